@@ -50,5 +50,17 @@
 <message id="player_position_tooltip"><translation>Your position</translation></message>
 <message id="viewpoint_tooltip"><translation>Point of interest</translation></message>
 <message id="cyclopedia_map_information_panel_level_separator"><translation>Floor shading</translation></message>
+<message id="charinfo_hireling_job_banker"><translation>Banker</translation></message>
+<message id="charinfo_hireling_job_cook"><translation>Cook</translation></message>
+<message id="charinfo_hireling_job_steward"><translation>Steward</translation></message>
+<message id="charinfo_hireling_job_trader"><translation>Trader</translation></message>
+<message id="houses_my_houses_town_name"><translation>My Houses</translation></message>
+<message id="houses_scheduled_for_renovation"><translation>Scheduled for renovation</translation></message>
+<message id="houses_state_auctioned"><translation>Auctioned</translation></message>
+<message id="houses_state_auctioned_no_bits"><translation>(no bid yet)</translation></message>
+<message id="houses_state_rented_by"><translation>Rented by</translation></message>
+<message id="houses_state_unoccupied"><translation>Unoccupied</translation></message>
+<message id="updating"><translation>Updating...</translation></message>
+<message id="inspect_inspecting"><translation>Inspecting: %1</translation></message>
 </context>
 </TS>

@@ -460,5 +460,11 @@
 <message id="buttonbar_premium_feature_hint"><translation>Party lists are a premium feature. Click to get premium time in the store.</translation></message>
 <message id="buttonbar_lenshelp_caption"><translation>Button Bar</translation></message>
 <message id="buttonbar_lenshelp"><translation>The store, the control buttons chosen in the options, the options and logging out. A right click on the control buttons lets you choose them.</translation></message>
+<message id="inspect_character_skillwheel_tooltip"><translation>Skill Wheel</translation></message>
+<message id="inspect_copy"><translation>Copy</translation></message>
+<message id="inspect_copy_information"><translation>Copy the information to the clipboard</translation></message>
+<message id="inspect_object_caption"><translation>Inspect Object</translation></message>
+<message id="inspect_open_charinfo"><translation>Character Information</translation></message>
+<message id="inspect_player_caption"><translation>Inspect Player</translation></message>
 </context>
 </TS>

@@ -116,6 +116,8 @@ class TDeathDialogController;
 class TEditTextController;
 class TEditMinimapMarkerDialogController;
 class TCyclopediaDialogController;
+class TInspectObjectDialogController;
+class TInspectPlayerDialogController;
 class TSkillWheelDialogController;
 class THirelingNameChangeController;
 class TLinkCopyWarningDialogController;
@@ -381,6 +383,8 @@ private:
     std::shared_ptr<orvan::gamewindow::TReportViolationController> m_pReportViolationController;
     std::shared_ptr<orvan::gamewindow::TBugReportDialogController> m_pBugReportDialogController;
     std::shared_ptr<orvan::gamewindow::TDeathDialogController> m_pDeathDialogController;
+    std::shared_ptr<orvan::gamewindow::TInspectObjectDialogController> m_pInspectObjectDialogController;
+    std::shared_ptr<orvan::gamewindow::TInspectPlayerDialogController> m_pInspectPlayerDialogController;
     std::shared_ptr<orvan::gamewindow::TEditTextController> m_pEditTextController;
     std::shared_ptr<orvan::gamewindow::TEditMinimapMarkerDialogController> m_pEditMinimapMarkerDialogController;
     std::shared_ptr<orvan::gamewindow::TCyclopediaDialogController> m_pCyclopediaDialogController;

@@ -18,6 +18,7 @@
 #include "containerui/stashdialogcontroller.h"
 #include "creatures/creature.h"
 #include "cyclopediaui/cyclopediadialogcontroller.h"
+#include "cyclopediaui/inspectdialogcontrollers.h"
 #include "skillwheelui/gematelierpagecontroller.h"
 #include "skillwheelui/skillwheeldialogcontroller.h"
 #include "skillwheelui/skillwheelpagecontroller.h"
@@ -125,6 +126,10 @@ void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGame
         m_pEditTextController->setGameSession(pGameSession);
     if (m_pDeathDialogController)
         m_pDeathDialogController->setGameSession(pGameSession);
+    if (m_pInspectObjectDialogController)
+        m_pInspectObjectDialogController->setGameSession(pGameSession);
+    if (m_pInspectPlayerDialogController)
+        m_pInspectPlayerDialogController->setGameSession(pGameSession);
     if (m_pBugReportDialogController)
         m_pBugReportDialogController->setGameSession(pGameSession);
     if (m_pOptionsMenuDialogController)

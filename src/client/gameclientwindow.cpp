@@ -27,6 +27,7 @@
 #include "cyclopediaui/cyclopediadialogcontroller.h"
 #include "config/configkeys.h"
 #include "cyclopediaui/cyclopediaui.h"
+#include "cyclopediaui/inspectdialogcontrollers.h"
 #include "skillwheelui/skillwheeldialogcontroller.h"
 #include "skillwheelui/skillwheelui.h"
 #include "dialogs/bugreportdialogcontroller.h"
@@ -381,6 +382,10 @@ void TGameClient::createDialogControllers(const orvan::gamewindow::TGameWindowCo
     connect(m_pCrashReportDialogController.get(),
             &orvan::gamewindow::TCrashReportDialogController::requestSendCrashReport, this,
             &TGameClient::onSendCrashReportRequested);
+    // Rows 44-45: the inspection dialogs.
+    auto inspectDialogs = orvan::gamewindow::createInspectDialogControllers(context);
+    m_pInspectObjectDialogController = std::move(inspectDialogs.pObject);
+    m_pInspectPlayerDialogController = std::move(inspectDialogs.pPlayer);
 
     // Rows 53-54 join with their areas; row 55, the cyclopedia, with its map tab.
     m_pCyclopediaDialogController =
@@ -452,7 +457,9 @@ void TGameClient::wireGameActions()
             orvan::gamewindow::TTextCopyController::instance())
         router().connectPublisher(pTextCopy.get());
     router().connectPublisher(m_pTutorialOverlayController.get());
-    // 24-27: prey dialog to the inspect player dialog.
+    // 24-25: prey and imbuing dialogs; 26-27 the inspection dialogs.
+    router().connectPublisher(m_pInspectObjectDialogController.get());
+    router().connectPublisher(m_pInspectPlayerDialogController.get());
     router().connectPublisher(m_pBottomActionBarManager.get());
     router().connectPublisher(m_pLeftActionBarManager.get());
     router().connectPublisher(m_pRightActionBarManager.get());
@@ -502,8 +509,9 @@ void TGameClient::wireGameActions()
     router().connectReceiver(m_pBottomActionBarManager.get());
     router().connectReceiver(m_pLeftActionBarManager.get());
     router().connectReceiver(m_pRightActionBarManager.get());
-    // 30-36: reward wall dialog to the exiva options dialog; 32 the
-    // cyclopedia.
+    // 30-36: reward wall dialog to the exiva options dialog; 31 the inspect
+    // object dialog, 32 the cyclopedia.
+    router().connectReceiver(m_pInspectObjectDialogController.get());
     router().connectReceiver(m_pCyclopediaDialogController.get());
     router().connectReceiver(m_pContainerStorageController.get());
     router().connectReceiver(m_pScreenshotManager.get());

@@ -1,9 +1,23 @@
 #include "cyclopedia/cyclopediasessionparts.h"
 
 #include "creatures/creaturestorage.h"
+#include "cyclopedia/bestiarytrackerprotocolmessagehandler.h"
+#include "cyclopedia/characterinfostorage.h"
+#include "cyclopedia/creaturetrackerstorage.h"
 #include "cyclopedia/cyclopediamapstorage.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
+#include "cyclopedia/housesstorage.h"
+#include "cyclopedia/monsterbonuseffectstorage.h"
+#include "cyclopedia/monsterracestorage.h"
+#include "protobuf/protocol/gameclient_cyclopedia.pb.h"
+#include "protobuf/protocol/gameclient_market.pb.h"
+#include "protobuf/protocol/gameclient_stash.pb.h"
+#include "protobuf/protocol/gameserver_analysers.pb.h"
+#include "protobuf/protocol/gameserver_bestiary.pb.h"
 #include "protobuf/protocol/gameserver_cyclopedia.pb.h"
+#include "protobuf/protocol/gameserver_login.pb.h"
+#include "protobuf/protocol/gameserver_market.pb.h"
+#include "protobuf/protocol/gameserver_player.pb.h"
 #include "protocol/messagequeue/protocolmessagequeue.h"
 #include "protocol/messagequeue/protocolmessageroutes.h"
 
@@ -12,11 +26,34 @@ namespace orvan::cyclopedia {
 void makeCyclopediaStorages(game::TSessionParts& parts, game::TSessionRowLog& log)
 {
     static const game::TSessionRow rows[] = {
-        // Delayed sounds (a missile's impact) wait the configured delay, or
-        // 100 ms in a client without sound.
+        {"TMonsterRaceStorage",
+         [](game::TSessionParts& s) {
+             s.m_pMonsterRaceStorage = std::make_shared<TMonsterRaceStorage>();
+             return true;
+         }},
         {"TCyclopediaMapStorage",
          [](game::TSessionParts& s) {
-             s.m_pCyclopediaMapStorage = std::make_shared<cyclopedia::TCyclopediaMapStorage>();
+             s.m_pCyclopediaMapStorage = std::make_shared<TCyclopediaMapStorage>();
+             return true;
+         }},
+        {"TMonsterBonusEffectStorage",
+         [](game::TSessionParts& s) {
+             s.m_pMonsterBonusEffectStorage = std::make_shared<TMonsterBonusEffectStorage>();
+             return true;
+         }},
+        {"THousesStorage",
+         [](game::TSessionParts& s) {
+             s.m_pHousesStorage = std::make_shared<THousesStorage>(s.m_pClock);
+             return true;
+         }},
+        {"TCreatureTrackerStorage",
+         [](game::TSessionParts& s) {
+             s.m_pCreatureTrackerStorage = std::make_shared<TCreatureTrackerStorage>();
+             return true;
+         }},
+        {"TCharacterInfoStorage",
+         [](game::TSessionParts& s) {
+             s.m_pCharacterInfoStorage = std::make_shared<TCharacterInfoStorage>();
              return true;
          }},
     };
@@ -42,8 +79,18 @@ void makeCyclopediaProtocolMessageHandlers(game::TSessionParts& parts, game::TSe
     static const game::TSessionRow rows[] = {
         {"TCyclopediaProtocolMessageHandler",
          [](game::TSessionParts& s) {
-             s.m_pCyclopediaProtocolMessageHandler =
-                 std::make_shared<cyclopedia::TCyclopediaProtocolMessageHandler>(s.m_pCyclopediaMapStorage);
+             // The analysers' storages (third to tenth) come with the
+             // analysers; the handler skips what is empty.
+             s.m_pCyclopediaProtocolMessageHandler = std::make_shared<TCyclopediaProtocolMessageHandler>(
+                 s.m_pAppearanceInstanceFactory, s.m_pClock, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                 nullptr, nullptr, s.m_pMonsterRaceStorage, s.m_pMonsterBonusEffectStorage, s.m_pCyclopediaMapStorage,
+                 s.m_pCharacterInfoStorage, s.m_pHousesStorage, s.m_pAppearancesManager);
+             return true;
+         }},
+        {"TBestiaryTrackerProtocolMessageHandler",
+         [](game::TSessionParts& s) {
+             s.m_pBestiaryTrackerProtocolMessageHandler =
+                 std::make_shared<TBestiaryTrackerProtocolMessageHandler>(s.m_pCreatureTrackerStorage);
              return true;
          }},
     };
@@ -55,15 +102,43 @@ void connectCyclopediaMessages(game::TSessionParts& parts, game::TSessionRowLog&
     auto& queue = *parts.m_pProtocolMessageQueue;
     const auto record = log.recorder(game::ESessionRowList::SignalConnections);
     protocol::routes::connectCyclopediaRoutes(queue, parts.m_pCyclopediaProtocolMessageHandler.get(), record);
+    protocol::routes::connectBestiaryTrackerRoutes(queue, parts.m_pBestiaryTrackerProtocolMessageHandler.get(), record);
 }
 
 void connectCyclopediaRequests(game::TSessionParts& parts, game::TSessionRowLog& log)
 {
+    using THandler = TCyclopediaProtocolMessageHandler;
+    using TQueue = protocol::TProtocolMessageQueue;
+    constexpr auto handler = &game::TSessionParts::m_pCyclopediaProtocolMessageHandler;
     static const game::TSessionRow rows[] = {
+        {"TCyclopediaProtocolMessageHandler::sendInspectObject → sendInspectObject",
+         &game::connectRequest<handler, &THandler::sendInspectObject, &TQueue::sendInspectObject>},
+        {"TCyclopediaProtocolMessageHandler::sendMarketStatistics → sendMarketStatistics",
+         &game::connectRequest<handler, &THandler::sendMarketStatistics, &TQueue::sendMarketStatistics>},
+        {"TCyclopediaProtocolMessageHandler::sendOpenMonsterCyclopedia → sendOpenMonsterCyclopedia",
+         &game::connectRequest<handler, &THandler::sendOpenMonsterCyclopedia, &TQueue::sendOpenMonsterCyclopedia>},
+        {"TCyclopediaProtocolMessageHandler::sendOpenMonsterCyclopediaMonsters → sendOpenMonsterCyclopediaMonsters",
+         &game::connectRequest<handler, &THandler::sendOpenMonsterCyclopediaMonsters,
+                               &TQueue::sendOpenMonsterCyclopediaMonsters>},
+        {"TCyclopediaProtocolMessageHandler::sendOpenMonsterCyclopediaRace → sendOpenMonsterCyclopediaRace",
+         &game::connectRequest<handler, &THandler::sendOpenMonsterCyclopediaRace,
+                               &TQueue::sendOpenMonsterCyclopediaRace>},
+        {"TCyclopediaProtocolMessageHandler::sendMonsterBonusEffectAction → sendMonsterBonusEffectAction",
+         &game::connectRequest<handler, &THandler::sendMonsterBonusEffectAction,
+                               &TQueue::sendMonsterBonusEffectAction>},
         {"TCyclopediaProtocolMessageHandler::sendCyclopediaMapAction → sendCyclopediaMapAction",
-         &game::connectRequest<&game::TSessionParts::m_pCyclopediaProtocolMessageHandler,
-                               &TCyclopediaProtocolMessageHandler::sendCyclopediaMapAction,
-                               &protocol::TProtocolMessageQueue::sendCyclopediaMapAction>},
+         &game::connectRequest<handler, &THandler::sendCyclopediaMapAction, &TQueue::sendCyclopediaMapAction>},
+        {"TCyclopediaProtocolMessageHandler::sendOpenCyclopediaCharacterInfo → sendOpenCyclopediaCharacterInfo",
+         &game::connectRequest<handler, &THandler::sendOpenCyclopediaCharacterInfo,
+                               &TQueue::sendOpenCyclopediaCharacterInfo>},
+        {"TCyclopediaProtocolMessageHandler::sendCyclopediaHouseAction → sendCyclopediaHouseAction",
+         &game::connectRequest<handler, &THandler::sendCyclopediaHouseAction, &TQueue::sendCyclopediaHouseAction>},
+        {"TCyclopediaProtocolMessageHandler::sendPartyHuntAnalyser → sendPartyHuntAnalyser",
+         &game::connectRequest<handler, &THandler::sendPartyHuntAnalyser, &TQueue::sendPartyHuntAnalyser>},
+        {"TBestiaryTrackerProtocolMessageHandler::sendTrackBestiaryRace → sendTrackBestiaryRace",
+         &game::connectRequest<&game::TSessionParts::m_pBestiaryTrackerProtocolMessageHandler,
+                               &TBestiaryTrackerProtocolMessageHandler::sendTrackBestiaryRace,
+                               &TQueue::sendTrackBestiaryRace>},
     };
     log.make(game::ESessionRowList::SignalConnections, parts, rows);
 }

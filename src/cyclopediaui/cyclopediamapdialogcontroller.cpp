@@ -751,7 +751,6 @@ QString TCyclopediaMapDialogController::tooltipForRenderInfo(const TWorldMapRend
     if (std::holds_alternative<worldmap::TPlayerPositionMapAreaData>(info.second))
         return qtTrId("player_position_tooltip");
     if (const auto* pHouse = std::get_if<worldmap::THouseMarkerWorldMapAreaData>(&info.second)) {
-        // The houses table comes with the houses tab; the state still shows.
         QString state;
         switch (pHouse->state) {
         case 0:
@@ -766,7 +765,7 @@ QString TCyclopediaMapDialogController::tooltipForRenderInfo(const TWorldMapRend
         default:
             break;
         }
-        return QStringLiteral("%1\n%2").arg(QString(), state);
+        return QStringLiteral("%1\n%2").arg(plain(staticdata::findHouseByID(pHouse->houseId).name), state);
     }
     return {};
 }

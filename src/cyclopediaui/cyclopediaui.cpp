@@ -2,6 +2,7 @@
 
 #include "cyclopediaui/cyclopediadialogcontroller.h"
 #include "cyclopediaui/cyclopediamapdialogcontroller.h"
+#include "cyclopediaui/inspectdialogcontrollers.h"
 #include "cyclopediaui/minimaprendererquickitem.h"
 #include "gamewindowbase/gamewindowcontrollercontext.h"
 #include "qmlservices/qmlmodule.h"
@@ -26,6 +27,10 @@ void registerCyclopediaQmlTypes()
                                                                QStringLiteral("Made by the cyclopedia dialog"));
     qRegisterMetaType<cyclopedia::TAreaData>();
     qRegisterMetaType<ICyclopediaMapSelectionInfo*>();
+    qmlRegisterUncreatableType<TInspectObjectQMLData>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
+                                                      "InspectObjectQMLData",
+                                                      QStringLiteral("Made by the inspection dialogs"));
+    qRegisterMetaType<std::vector<game::TInspectObjectData>>();
 }
 
 std::shared_ptr<TCyclopediaDialogController>
@@ -35,6 +40,14 @@ createCyclopediaDialogController(const TGameWindowControllerContext& context,
     return std::make_shared<TCyclopediaDialogController>(context.pQmlEngine, context.pDialogPlaceholder,
                                                          std::move(pAppearancesManager), context.pClientOptions,
                                                          context.pMouseInputToGameActionMapper);
+}
+
+TInspectDialogControllers createInspectDialogControllers(const TGameWindowControllerContext& context)
+{
+    return {std::make_shared<TInspectObjectDialogController>(context.pClientOptions, context.pQmlEngine,
+                                                             context.pDialogPlaceholder),
+            std::make_shared<TInspectPlayerDialogController>(context.pClientOptions, context.pQmlEngine,
+                                                             context.pDialogPlaceholder)};
 }
 
 } // namespace orvan::gamewindow

@@ -13,14 +13,27 @@ namespace orvan::gamewindow {
 
 struct TGameWindowControllerContext;
 
-// Registers the cyclopedia map's view ("MinimapRenderer"), the dialogs' enums and the map selection's value types. Called once by the one registration function of the
+// Registers the cyclopedia map's view ("MinimapRenderer"), the dialogs' enums, the map selection's value types
+// and the inspection dialogs' value object. Called once by the one registration function of the
 // client, on the GUI thread, before any QML file is loaded.
 void registerCyclopediaQmlTypes();
 
 class TCyclopediaDialogController;
 
+class TInspectObjectDialogController;
+class TInspectPlayerDialogController;
+
 std::shared_ptr<TCyclopediaDialogController>
 createCyclopediaDialogController(const TGameWindowControllerContext& context,
                                  std::shared_ptr<appearances::TAppearancesManager> pAppearancesManager);
+
+// The object and player inspection dialogs, one of each for the client's
+// whole life.
+struct TInspectDialogControllers
+{
+    std::shared_ptr<TInspectObjectDialogController> pObject;
+    std::shared_ptr<TInspectPlayerDialogController> pPlayer;
+};
+TInspectDialogControllers createInspectDialogControllers(const TGameWindowControllerContext& context);
 
 } // namespace orvan::gamewindow

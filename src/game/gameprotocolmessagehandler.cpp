@@ -158,15 +158,21 @@ void TGameProtocolMessageHandler::handleDeadMessage(pp::GameserverMessageDead me
 TInspectObjectData
 TGameProtocolMessageHandler::toInspectObjectData(const pp::InspectObjectInformation& information) const
 {
+    return inspectObjectDataFromMessage(information, *m_pFactory, m_pClock->getMilliseconds());
+}
+
+TInspectObjectData inspectObjectDataFromMessage(const pp::InspectObjectInformation& information,
+                                                appearances::TAppearanceInstanceFactory& factory, qint64 nowMs)
+{
     TInspectObjectData data;
     data.m_Details.reserve(static_cast<std::size_t>(information.details_size()));
     for (const pp::KeyValuePair& pair : information.details())
         data.m_Details.emplace_back(QString::fromStdString(pair.key()), QString::fromStdString(pair.value()));
 
     if (information.has_object() && information.object().type_id() != 0) {
-        const appearances::TAnimationInfo start{m_pClock->getMilliseconds()};
+        const appearances::TAnimationInfo start{nowMs};
         auto pObject =
-            m_pFactory->createObjectFromMessage(information.object(), worldmap::TWorldMapCoordinate(0, 0, 0), start);
+            factory.createObjectFromMessage(information.object(), worldmap::TWorldMapCoordinate(0, 0, 0), start);
         if (const auto* pCumulative =
                 dynamic_cast<const appearances::TCumulativeObjectAppearanceInstance*>(pObject.get());
             pCumulative && pCumulative->count() > 1) {
@@ -174,7 +180,7 @@ TGameProtocolMessageHandler::toInspectObjectData(const pp::InspectObjectInformat
         }
         data.m_pAppearanceInstance = std::move(pObject);
     } else if (information.has_outfit()) {
-        data.m_pAppearanceInstance = m_pFactory->createOutfitFromMessage(information.outfit(), creatures::SOUTH);
+        data.m_pAppearanceInstance = factory.createOutfitFromMessage(information.outfit(), creatures::SOUTH);
     }
 
     if (information.has_inventory_position())

@@ -88,6 +88,13 @@ struct TInspectObjectData
     std::vector<std::uint32_t> m_NumberList;
 };
 
+// One inspected object from the server's description: the object (or else
+// the outfit) as an instance, its stack count, slot (99 when none is given),
+// details and imbuements. A slot outside 1 to 13 throws "unhandled enum
+// value".
+TInspectObjectData inspectObjectDataFromMessage(const orvan::protobuf::protocol::InspectObjectInformation& information,
+                                                appearances::TAppearanceInstanceFactory& factory, qint64 nowMs);
+
 // What the outfit-memorial dialog shows: costs and owners of the golden and
 // the token outfits.
 struct TOutfitMemorialData

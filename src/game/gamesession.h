@@ -60,6 +60,12 @@ namespace orvan::cyclopedia {
 class TCyclopediaMapStaticDataStorage;
 class TCyclopediaMapStorage;
 class TCyclopediaProtocolMessageHandler;
+class TMonsterRaceStorage;
+class TMonsterBonusEffectStorage;
+class THousesStorage;
+class TCreatureTrackerStorage;
+class TCharacterInfoStorage;
+class TBestiaryTrackerProtocolMessageHandler;
 } // namespace orvan::cyclopedia
 
 namespace orvan::skillwheel {
@@ -239,6 +245,16 @@ public:
     virtual std::shared_ptr<chat::TChatChannelStorage> getChatChannelStorage() const { return {}; }
     virtual std::shared_ptr<cyclopedia::TCyclopediaMapStorage> getCyclopediaMapStorage() const { return {}; }
     virtual std::shared_ptr<cyclopedia::TCyclopediaProtocolMessageHandler> getCyclopediaProtocolMessageHandler() const
+    {
+        return {};
+    }
+    virtual std::shared_ptr<cyclopedia::TMonsterRaceStorage> getMonsterRaceStorage() const { return {}; }
+    virtual std::shared_ptr<cyclopedia::TMonsterBonusEffectStorage> getMonsterBonusEffectStorage() const { return {}; }
+    virtual std::shared_ptr<cyclopedia::THousesStorage> getHousesStorage() const { return {}; }
+    virtual std::shared_ptr<cyclopedia::TCreatureTrackerStorage> getCreatureTrackerStorage() const { return {}; }
+    virtual std::shared_ptr<cyclopedia::TCharacterInfoStorage> getCharacterInfoStorage() const { return {}; }
+    virtual std::shared_ptr<cyclopedia::TBestiaryTrackerProtocolMessageHandler>
+    getBestiaryTrackerProtocolMessageHandler() const
     {
         return {};
     }

@@ -27,6 +27,12 @@ namespace orvan::cyclopedia {
 class TItemPriceStorage;
 class TCyclopediaMapStorage;
 class TCyclopediaProtocolMessageHandler;
+class TMonsterRaceStorage;
+class TMonsterBonusEffectStorage;
+class THousesStorage;
+class TCreatureTrackerStorage;
+class TCharacterInfoStorage;
+class TBestiaryTrackerProtocolMessageHandler;
 } // namespace orvan::cyclopedia
 
 namespace orvan::minimap {
@@ -229,7 +235,13 @@ struct TSessionParts
     std::shared_ptr<TBlessingsProtocolMessageHandler> m_pBlessingsProtocolMessageHandler;
     std::shared_ptr<screenshot::TScreenshotProtocolMessageHandler> m_pScreenshotProtocolMessageHandler;
     std::shared_ptr<cyclopedia::TCyclopediaMapStorage> m_pCyclopediaMapStorage;
+    std::shared_ptr<cyclopedia::TMonsterRaceStorage> m_pMonsterRaceStorage;
+    std::shared_ptr<cyclopedia::TMonsterBonusEffectStorage> m_pMonsterBonusEffectStorage;
+    std::shared_ptr<cyclopedia::THousesStorage> m_pHousesStorage;
+    std::shared_ptr<cyclopedia::TCreatureTrackerStorage> m_pCreatureTrackerStorage;
+    std::shared_ptr<cyclopedia::TCharacterInfoStorage> m_pCharacterInfoStorage;
     std::shared_ptr<cyclopedia::TCyclopediaProtocolMessageHandler> m_pCyclopediaProtocolMessageHandler;
+    std::shared_ptr<cyclopedia::TBestiaryTrackerProtocolMessageHandler> m_pBestiaryTrackerProtocolMessageHandler;
     std::shared_ptr<tutorial::TTutorialProtocolMessageHandler> m_pTutorialProtocolMessageHandler;
     std::shared_ptr<reporting::EBugReportsAllowedState> m_pBugReportsAllowedState;
     std::shared_ptr<TEditTextProtocolMessageHandler> m_pEditTextProtocolMessageHandler;

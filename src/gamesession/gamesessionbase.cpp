@@ -449,6 +449,37 @@ TGameSessionBase::getCyclopediaProtocolMessageHandler() const
     return m_pCyclopediaProtocolMessageHandler;
 }
 
+std::shared_ptr<cyclopedia::TMonsterRaceStorage> TGameSessionBase::getMonsterRaceStorage() const
+{
+    return m_pMonsterRaceStorage;
+}
+
+std::shared_ptr<cyclopedia::TMonsterBonusEffectStorage> TGameSessionBase::getMonsterBonusEffectStorage() const
+{
+    return m_pMonsterBonusEffectStorage;
+}
+
+std::shared_ptr<cyclopedia::THousesStorage> TGameSessionBase::getHousesStorage() const
+{
+    return m_pHousesStorage;
+}
+
+std::shared_ptr<cyclopedia::TCreatureTrackerStorage> TGameSessionBase::getCreatureTrackerStorage() const
+{
+    return m_pCreatureTrackerStorage;
+}
+
+std::shared_ptr<cyclopedia::TCharacterInfoStorage> TGameSessionBase::getCharacterInfoStorage() const
+{
+    return m_pCharacterInfoStorage;
+}
+
+std::shared_ptr<cyclopedia::TBestiaryTrackerProtocolMessageHandler>
+TGameSessionBase::getBestiaryTrackerProtocolMessageHandler() const
+{
+    return m_pBestiaryTrackerProtocolMessageHandler;
+}
+
 std::shared_ptr<tutorial::TTutorialProtocolMessageHandler> TGameSessionBase::getTutorialProtocolMessageHandler() const
 {
     return m_pTutorialProtocolMessageHandler;

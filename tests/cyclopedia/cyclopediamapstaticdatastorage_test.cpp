@@ -243,8 +243,15 @@ TEST_F(CyclopediaMapStaticDataTest, housesStandOnEveryFloorOfTheirArea)
     area.houseId = 42;
     area.area = TWorldMapCuboid(TWorldMapCoordinate(100, 100, 6), TWorldMapExtent(5, 5, 2));
     staticdata::installStaticMapData({area});
-    auto pHouses = std::make_shared<cyclopedia::THousesStorage>();
-    pHouses->setHouseMarkers({{42, TWorldMapCoordinate(102, 102, 7), 3}, {43, TWorldMapCoordinate(1, 1, 7), 0}});
+    cyclopedia::THouseInfo inside;
+    inside.houseId = 42;
+    inside.position = TWorldMapCoordinate(102, 102, 7);
+    cyclopedia::THouseInfo outside;
+    outside.houseId = 43;
+    outside.position = TWorldMapCoordinate(1, 1, 7);
+    auto pHouses = std::make_shared<cyclopedia::THousesStorage>(nullptr, std::vector{inside, outside});
+    pHouses->setHouseMapCategory(42, 3);
+    pHouses->setHouseMapCategory(43, 0);
     m_Storage.setHouses(pHouses);
     for (int floor : {6, 7}) {
         const auto found = m_Storage.getMarkersNpcsAndHousesIn(

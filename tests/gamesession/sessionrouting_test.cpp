@@ -7,6 +7,7 @@
 #include "chatsession/chatprotocolmessagehandler.h"
 #include "container/containerprotocolmessagehandler.h"
 #include "creatures/unjustifiedpointsprotocolmessagehandler.h"
+#include "cyclopedia/bestiarytrackerprotocolmessagehandler.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/edittextprotocolmessagehandler.h"
@@ -340,10 +341,68 @@ const std::map<std::string, TRouteCheck>& routeChecks()
          &fromQueue<&TQueue::receivedPvpSituationsMessage,
                     &creatures::TUnjustifiedPointsProtocolMessageHandler::handlePvpSituations,
                     &TTestSession::getUnjustifiedPointsProtocolMessageHandler>},
+        {"receivedMarketStatisticsMessage → TCyclopediaProtocolMessageHandler::handleMarketStatisticsMessage",
+         &fromQueue<&TQueue::receivedMarketStatisticsMessage,
+                    &cyclopedia::TCyclopediaProtocolMessageHandler::handleMarketStatisticsMessage,
+                    &TTestSession::getCyclopediaProtocolMessageHandler>},
+        {"receivedMonsterCyclopediaMessage → TCyclopediaProtocolMessageHandler::handleMonsterCyclopediaMessage",
+         &fromQueue<&TQueue::receivedMonsterCyclopediaMessage,
+                    &cyclopedia::TCyclopediaProtocolMessageHandler::handleMonsterCyclopediaMessage,
+                    &TTestSession::getCyclopediaProtocolMessageHandler>},
+        {"receivedMonsterCyclopediaMonstersMessage → "
+         "TCyclopediaProtocolMessageHandler::handleMonsterCyclopediaMonstersMessage",
+         &fromQueue<&TQueue::receivedMonsterCyclopediaMonstersMessage,
+                    &cyclopedia::TCyclopediaProtocolMessageHandler::handleMonsterCyclopediaMonstersMessage,
+                    &TTestSession::getCyclopediaProtocolMessageHandler>},
+        {"receivedMonsterCyclopediaRaceMessage → TCyclopediaProtocolMessageHandler::handleMonsterCyclopediaRaceMessage",
+         &fromQueue<&TQueue::receivedMonsterCyclopediaRaceMessage,
+                    &cyclopedia::TCyclopediaProtocolMessageHandler::handleMonsterCyclopediaRaceMessage,
+                    &TTestSession::getCyclopediaProtocolMessageHandler>},
+        {"receivedMonsterCyclopediaNewDetailsMessage → "
+         "TCyclopediaProtocolMessageHandler::handleMonsterCyclopediaNewDetailsMessage",
+         &fromQueue<&TQueue::receivedMonsterCyclopediaNewDetailsMessage,
+                    &cyclopedia::TCyclopediaProtocolMessageHandler::handleMonsterCyclopediaNewDetailsMessage,
+                    &TTestSession::getCyclopediaProtocolMessageHandler>},
+        {"receivedMonsterCyclopediaBonusEffectsMessage → "
+         "TCyclopediaProtocolMessageHandler::handleMonsterCyclopediaBonusEffectsMessage",
+         &fromQueue<&TQueue::receivedMonsterCyclopediaBonusEffectsMessage,
+                    &cyclopedia::TCyclopediaProtocolMessageHandler::handleMonsterCyclopediaBonusEffectsMessage,
+                    &TTestSession::getCyclopediaProtocolMessageHandler>},
         {"receivedCyclopediaMapDataMessage → TCyclopediaProtocolMessageHandler::handleCyclopediaMapMessage",
          &fromQueue<&TQueue::receivedCyclopediaMapDataMessage,
                     &cyclopedia::TCyclopediaProtocolMessageHandler::handleCyclopediaMapMessage,
                     &TTestSession::getCyclopediaProtocolMessageHandler>},
+        {"receivedCyclopediaCharacterInfoMessage → "
+         "TCyclopediaProtocolMessageHandler::handleCyclopediaCharacterInfoMessage",
+         &fromQueue<&TQueue::receivedCyclopediaCharacterInfoMessage,
+                    &cyclopedia::TCyclopediaProtocolMessageHandler::handleCyclopediaCharacterInfoMessage,
+                    &TTestSession::getCyclopediaProtocolMessageHandler>},
+        {"receivedResourceBalanceMessage → TCyclopediaProtocolMessageHandler::handleResourceBalanceMessage",
+         &fromQueue<&TQueue::receivedResourceBalanceMessage,
+                    &cyclopedia::TCyclopediaProtocolMessageHandler::handleResourceBalanceMessage,
+                    &TTestSession::getCyclopediaProtocolMessageHandler>},
+        {"receivedDeadMessage → TCyclopediaProtocolMessageHandler::handleDeadMessage",
+         &fromQueue<&TQueue::receivedDeadMessage, &cyclopedia::TCyclopediaProtocolMessageHandler::handleDeadMessage,
+                    &TTestSession::getCyclopediaProtocolMessageHandler>},
+        {"receivedCyclopediaStaticHouseDataMessage → "
+         "TCyclopediaProtocolMessageHandler::handleCyclopediaStaticHouseDataMessage",
+         &fromQueue<&TQueue::receivedCyclopediaStaticHouseDataMessage,
+                    &cyclopedia::TCyclopediaProtocolMessageHandler::handleCyclopediaStaticHouseDataMessage,
+                    &TTestSession::getCyclopediaProtocolMessageHandler>},
+        {"receivedCyclopediaCurrentHouseDataMessage → "
+         "TCyclopediaProtocolMessageHandler::handleCyclopediaCurrentHouseDataMessage",
+         &fromQueue<&TQueue::receivedCyclopediaCurrentHouseDataMessage,
+                    &cyclopedia::TCyclopediaProtocolMessageHandler::handleCyclopediaCurrentHouseDataMessage,
+                    &TTestSession::getCyclopediaProtocolMessageHandler>},
+        {"receivedCyclopediaHouseActionResultMessage → "
+         "TCyclopediaProtocolMessageHandler::handleCyclopediaHouseActionResulMessage",
+         &fromQueue<&TQueue::receivedCyclopediaHouseActionResultMessage,
+                    &cyclopedia::TCyclopediaProtocolMessageHandler::handleCyclopediaHouseActionResulMessage,
+                    &TTestSession::getCyclopediaProtocolMessageHandler>},
+        {"receivedBestiaryTrackerMessage → TBestiaryTrackerProtocolMessageHandler::handleBestiaryTrackerMessage",
+         &fromQueue<&TQueue::receivedBestiaryTrackerMessage,
+                    &cyclopedia::TBestiaryTrackerProtocolMessageHandler::handleBestiaryTrackerMessage,
+                    &TTestSession::getBestiaryTrackerProtocolMessageHandler>},
         {"receivedScreenshotEventMessage → TScreenshotProtocolMessageHandler::handleScreenshotEventMessage",
          &fromQueue<&TQueue::receivedScreenshotEventMessage, &TScreenshotHandler::handleScreenshotEventMessage,
                     &TTestSession::getScreenshotProtocolMessageHandler>},

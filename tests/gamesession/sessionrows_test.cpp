@@ -142,7 +142,9 @@ TTable storagesTable()
           "TDamageInputStorage", "TImpactStorage", "TGainWasteStorage", "TItemTrackingStorage",
           "TCharacterConfigurationManager"})
         markBuilt(table, pPart);
-    markBuilt(table, "TCyclopediaMapStorage");
+    for (const char* pPart : {"TMonsterRaceStorage", "TCyclopediaMapStorage", "TMonsterBonusEffectStorage",
+                              "THousesStorage", "TCreatureTrackerStorage", "TCharacterInfoStorage"})
+        markBuilt(table, pPart);
     markBuilt(table, "TSoundStorage");
     markBuilt(table, "TManagedContainerStorage");
     for (const char* pPart : {"TContainerStorage", "TStashStorage", "TObjectCountStorage",
@@ -170,7 +172,8 @@ TTable protocolMessageHandlersTable()
                                   "TBugReportProtocolMessageHandler", "TEditTextProtocolMessageHandler",
                                   "TChatProtocolMessageHandler", "TUnjustifiedPointsProtocolMessageHandler",
                                   "TManagedContainersProtocolMessageHandler", "TGatherAllProtocolMessageHandler",
-                                  "TSkillWheelProtocolMessageHandler", "TNewsProtocolMessageHandler"});
+                                  "TSkillWheelProtocolMessageHandler", "TBestiaryTrackerProtocolMessageHandler",
+                                  "TNewsProtocolMessageHandler"});
     };
     TTable table = handlers({"TCreatureProtocolMessageHandler", "TWorldmapProtocolMessageHandler",
                              "TEffectProtocolMessageHandler", "TChatProtocolMessageHandler"});
@@ -453,31 +456,27 @@ std::vector<TReceiver> baseRoutingTable()
           {"DailyRewardCollectionState", nullptr},
           {"ShowMessageDialog", nullptr}},
          open},
+        // The analysers' receivers of the cyclopedia handler come with the
+        // analysers.
+        {"TCyclopediaProtocolMessageHandler", {{"KillTracking", nullptr}, {"ImpactTracking", nullptr}}, open},
+        {"TCyclopediaProtocolMessageHandler", {{"MarketStatistics", nullptr}}, built},
+        {"TCyclopediaProtocolMessageHandler", {{"ItemLooted", nullptr}, {"ItemWasted", nullptr}}, open},
         {"TCyclopediaProtocolMessageHandler",
-         {{"KillTracking", nullptr},
-          {"ImpactTracking", nullptr},
-          {"MarketStatistics", nullptr},
-          {"ItemLooted", nullptr},
-          {"ItemWasted", nullptr},
-          {"MonsterCyclopedia", nullptr},
+         {{"MonsterCyclopedia", nullptr},
           {"MonsterCyclopediaMonsters", nullptr},
           {"MonsterCyclopediaRace", nullptr},
           {"MonsterCyclopediaNewDetails", nullptr},
-          {"MonsterCyclopediaBonusEffects", nullptr}},
-         open},
-        // Of the cyclopedia handler's routes only the map's is made so far.
-        {"TCyclopediaProtocolMessageHandler", {{"CyclopediaMapData", "handleCyclopediaMapMessage"}}, built},
-        {"TCyclopediaProtocolMessageHandler",
-         {{"CyclopediaCharacterInfo", nullptr},
+          {"MonsterCyclopediaBonusEffects", nullptr},
+          {"CyclopediaMapData", "handleCyclopediaMapMessage"},
+          {"CyclopediaCharacterInfo", nullptr},
           {"ResourceBalance", nullptr},
           {"Dead", nullptr},
           {"CyclopediaStaticHouseData", nullptr},
           {"CyclopediaCurrentHouseData", nullptr},
-          {"CyclopediaHouseActionResult", "handleCyclopediaHouseActionResulMessage"},
-          {"PartyHuntAnalyser", nullptr},
-          {"XpChanged", nullptr}},
-         open},
-        {"TBestiaryTrackerProtocolMessageHandler", {{"BestiaryTracker", nullptr}}, open},
+          {"CyclopediaHouseActionResult", "handleCyclopediaHouseActionResulMessage"}},
+         built},
+        {"TCyclopediaProtocolMessageHandler", {{"PartyHuntAnalyser", nullptr}, {"XpChanged", nullptr}}, open},
+        {"TBestiaryTrackerProtocolMessageHandler", {{"BestiaryTracker", nullptr}}, built},
         {"TManagedContainersProtocolMessageHandler", {{"UpdateManagedContainers", nullptr}}, built},
         {"TExivaOptionsProtocolMessageHandler", {{"ExivaSuppressed", nullptr}, {"UpdateExivaOptions", nullptr}}, open},
         {"TFriendsProtocolMessageHandler", {{"FriendSystemData", nullptr}}, open},

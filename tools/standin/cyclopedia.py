@@ -414,12 +414,22 @@ class Cyclopedia:
     def _InspectObject(self, fields):
         location = fields["location"]
         if location == LOCATION_POSITION:
-            x, y, _ = fields["position"]
+            x, y, z = fields["position"]
             import containers
-            if x != 0xFFFF or y not in containers.INVENTORY:
+            if x != 0xFFFF:
+                # A field of the world: its topmost object as it lay at the start.
+                import world
+                things = [thing for thing in world.World(self.character, self.ids).content(x, y, z)
+                          if getattr(thing, "type_id", None) in self.names]
+                if not things:
+                    return {"refused": "nothing to inspect there"}
+                type_id, window = things[-1].type_id, 0
+                name, extra = self.names[type_id], {}
+            elif y not in containers.INVENTORY:
                 return {"refused": "nothing to inspect there"}
-            name, extra = containers.INVENTORY[y]
-            type_id, window = self.ids["objects"][name]["id"], 0
+            else:
+                name, extra = containers.INVENTORY[y]
+                type_id, window = self.ids["objects"][name]["id"], 0
         elif location in (LOCATION_NPC_TRADE, LOCATION_ITEM_INFO):
             type_id, window = fields["type_id"], 1 if location == LOCATION_ITEM_INFO else 0
             if type_id not in self.names:
@@ -562,9 +572,12 @@ class Cyclopedia:
 
 
 # --- houses ---------------------------------------------------------------------------------------
-TOWNS = ("Standin", "Lakeside")
-GUILD_HALL = 2004
-SHOP = 1005
+# The houses and towns of the generated static data, so the client lists them:
+# Oakford's first three houses and the world's house (200, the player's own,
+# east of the spawn), and four of Saltmere's houses and its keep (300).
+TOWNS = ("Oakford", "Saltmere")
+GUILD_HALL = 300
+SHOP = 102
 HOUSE_MINIMUM_BID = 1000
 AUCTION_END = 1799971200
 AUCTION_BIDDER = "Rider Quen"
@@ -575,20 +588,20 @@ def initial_houses(player):
     offered to the player by transfer, one is a guild hall."""
     base = {"rentable": True}
     return [
-        dict(base, id=1001, town="Standin", state=0, bidder=AUCTION_BIDDER, own_bid=False, bid_flags=0,
+        dict(base, id=100, town="Oakford", state=0, bidder=AUCTION_BIDDER, own_bid=False, bid_flags=0,
              bid_end=AUCTION_END, bid=5000),
-        dict(base, id=1002, town="Standin", state=0, bidder="", own_bid=False, bid_flags=0),
-        dict(base, id=1003, town="Standin", state=1),
-        dict(base, id=1004, town="Standin", state=2, tenant="Skull Marked", paid_until=1799971200, own=False),
-        dict(base, id=1005, town="Standin", state=2, tenant=player, paid_until=1799971200, own=True,
+        dict(base, id=101, town="Oakford", state=0, bidder="", own_bid=False, bid_flags=0),
+        dict(base, id=102, town="Oakford", state=1),
+        dict(base, id=200, town="Oakford", state=2, tenant=player, paid_until=1799971200, own=True,
              own_values=(1, 0)),
-        dict(base, id=2001, town="Lakeside", state=3, tenant="Rider Quen", paid_until=1801440000, own=False,
+        dict(base, id=410, town="Saltmere", state=3, tenant="Rider Quen", paid_until=1801440000, own=False,
              transfer_date=1801440000, new_owner=player, accepted=False, price=250000, offered_to_me=True,
              offered_values=(1, 1)),
-        dict(base, id=2002, town="Lakeside", state=4, tenant="Party Lumen", paid_until=1801440000, own=False,
+        dict(base, id=411, town="Saltmere", state=4, tenant="Party Lumen", paid_until=1801440000, own=False,
              move_out_date=1801440000),
-        dict(base, id=2003, town="Lakeside", state=1, rentable=False),
-        dict(base, id=GUILD_HALL, town="Lakeside", state=2, tenant="Standin Guild", paid_until=1801440000,
+        dict(base, id=412, town="Saltmere", state=1, rentable=False),
+        dict(base, id=413, town="Saltmere", state=2, tenant="Skull Marked", paid_until=1799971200, own=False),
+        dict(base, id=GUILD_HALL, town="Saltmere", state=2, tenant="Standin Guild", paid_until=1801440000,
              own=False),
     ]
 

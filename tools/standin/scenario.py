@@ -245,11 +245,12 @@ Cyclopedia (cyclopedia.py; every scenario, once the world is entered)
   item information (3) of a known type answers window 1, NPC trade (1) window 0. InspectPlayer 4 of Party
   Lumen answers InspectionList kind 1 window 0 with his equipment; commands 1, 2, 3 and 5 InspectionState
   (player, command); 6 and 7 nothing.
-  Houses (cyclopedia.initial_houses): Standin 1001 auctioned (bidder Rider Quen, bid 5000), 1002 auctioned
-  without bidder, 1003 unoccupied, 1004 rented by Skull Marked, 1005 rented by the player (own); Lakeside
-  2001 transfer pending from Rider Quen to the player (offered, 250000), 2002 move-out pending, 2003
-  unoccupied and not rentable, guild hall 2004 rented by Standin Guild. House data of a town answers
-  CyclopediaStaticHouseData (own house, values 1 0 1 3 1 2, guild hall 2004, shop 1005) and
+  Houses (cyclopedia.initial_houses, the generated static data's ids and towns): Oakford 100 auctioned
+  (bidder Rider Quen, bid 5000), 101 auctioned without bidder, 102 unoccupied, 200 (the world's house)
+  rented by the player (own); Saltmere 410 transfer pending from Rider Quen to the player (offered,
+  250000), 411 move-out pending, 412 unoccupied and not rentable, 413 rented by Skull Marked, guild hall
+  300 rented by Standin Guild. House data of a town answers
+  CyclopediaStaticHouseData (own house, values 1 0 1 3 1 2, guild hall 300, shop 102) and
   CyclopediaCurrentHouseData of the town; the empty town lists the own and offered houses. Actions answer
   CyclopediaHouseActionResult (0 done, 1 not in this state, 2 no such house, 3 bid too low) and, when done,
   the changed house: a bid over the current one makes the player the bidder (limit = amount), move-out

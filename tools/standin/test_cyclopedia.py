@@ -46,12 +46,12 @@ class RequestLayout(unittest.TestCase):
         cases = [
             (bytes([42, 3, 0, 1]), {"race": 3, "tracked": True}),
             (house_action(0, ""), {"action": 0, "town": ""}),
-            (house_action(1, 1001, struct.pack("<Q", (1 << 32) + 5)), {"action": 1, "house": 1001,
+            (house_action(1, 100, struct.pack("<Q", (1 << 32) + 5)), {"action": 1, "house": 100,
                                                                       "amount": (1 << 32) + 5}),
-            (house_action(2, 1005, struct.pack("<I", 1719820800)), {"action": 2, "date": 1719820800}),
-            (house_action(3, 1005, struct.pack("<I", 7), text("Bo"), struct.pack("<Q", 9)),
+            (house_action(2, 200, struct.pack("<I", 1719820800)), {"action": 2, "date": 1719820800}),
+            (house_action(3, 200, struct.pack("<I", 7), text("Bo"), struct.pack("<Q", 9)),
              {"action": 3, "date": 7, "new_owner": "Bo", "amount": 9}),
-            (house_action(7, 2001), {"action": 7, "house": 2001}),
+            (house_action(7, 410), {"action": 7, "house": 410}),
             (bytes([174]), {"request": "OpenBosstiary"}),
             (bytes([175]), {"request": "OpenBossSlots"}),
             (bytes([176, 2]) + struct.pack("<I", 3007), {"slot": 2, "race": 3007}),
@@ -150,6 +150,15 @@ class Model(unittest.TestCase):
                          (118, 0, 1, "gold coin"))
         (_, worn), = self.ask(bytes([205, 0]) + struct.pack("<HHB", 0xFFFF, 6, 0))[0]
         self.assertEqual((worn["window"], worn["objects"][0]["name"]), (0, "short sword"))
+        # A field object of the world: the topmost object of the field.
+        import world
+        spawn = world.SPAWN
+        field = next((x, y) for y in range(spawn[1] - 3, spawn[1] + 4) for x in range(spawn[0] - 3, spawn[0] + 4)
+                     if any(thing.type_id in self.model.names
+                            for thing in world.World(ALDO, self.model.ids).content(x, y, spawn[2])
+                            if hasattr(thing, "type_id")))
+        (_, lying), = self.ask(bytes([205, 0]) + struct.pack("<HHB", field[0], field[1], spawn[2]))[0]
+        self.assertEqual((lying["kind"], lying["window"], len(lying["objects"])), (0, 0, 1))
         (_, player), = self.ask(bytes([206, 4]) + struct.pack("<I", cyclopedia.SECOND_PLAYER))[0]
         self.assertEqual((player["kind"], player["window"], player["player"]["name"]), (1, 0, "Party Lumen"))
         self.assertEqual(self.ask(bytes([206, 2]) + struct.pack("<I", cyclopedia.SECOND_PLAYER))[0],
@@ -162,13 +171,13 @@ class Model(unittest.TestCase):
         return {h["id"]: h for h in messages[1][1]["houses"]}
 
     def test_houses_of_two_towns_in_every_state(self):
-        standin, lakeside = self.houses("Standin"), self.houses("Lakeside")
+        standin, lakeside = self.houses("Oakford"), self.houses("Saltmere")
         self.assertEqual(sorted({h["state"] for h in list(standin.values()) + list(lakeside.values())}),
                          [0, 1, 2, 3, 4])
-        self.assertTrue(lakeside[2001]["offered_to_me"])
-        self.assertEqual(lakeside[2001]["new_owner"], "Aldo Vance")
+        self.assertTrue(lakeside[410]["offered_to_me"])
+        self.assertEqual(lakeside[410]["new_owner"], "Aldo Vance")
         self.assertIn(cyclopedia.GUILD_HALL, lakeside)
-        self.assertEqual(sorted(self.houses("")), [1005, 2001])
+        self.assertEqual(sorted(self.houses("")), [200, 410])
         self.assertEqual(self.houses("Nowhere"), {})
 
     def test_house_actions_change_the_houses(self):
@@ -176,21 +185,21 @@ class Model(unittest.TestCase):
             messages, outcome = self.ask(message)
             return messages[0][1], [h for _, body in messages[1:] for h in body["houses"]], outcome
 
-        result, changed, _ = act(house_action(1, 1002, struct.pack("<Q", 3000)))
+        result, changed, _ = act(house_action(1, 101, struct.pack("<Q", 3000)))
         self.assertEqual((result["result"], result["outbid"], changed[0]["bidder"], changed[0]["limit"]),
                          (0, False, "Aldo Vance", 3000))
-        self.assertEqual(act(house_action(1, 1001, struct.pack("<Q", 10)))[0]["result"], 3)
-        self.assertEqual(act(house_action(2, 1005, struct.pack("<I", 1801440000)))[1][0]["state"], 4)
-        self.assertEqual(act(house_action(3, 1005, struct.pack("<I", 1), text("Bo"), struct.pack("<Q", 5)))[0],
-                         {"house": 1005, "action": 3, "result": 1})
-        self.assertEqual(act(house_action(4, 1005))[1][0]["state"], 2)
-        changed = act(house_action(3, 1005, struct.pack("<I", 1), text("Bo"), struct.pack("<Q", 5)))[1][0]
+        self.assertEqual(act(house_action(1, 100, struct.pack("<Q", 10)))[0]["result"], 3)
+        self.assertEqual(act(house_action(2, 200, struct.pack("<I", 1801440000)))[1][0]["state"], 4)
+        self.assertEqual(act(house_action(3, 200, struct.pack("<I", 1), text("Bo"), struct.pack("<Q", 5)))[0],
+                         {"house": 200, "action": 3, "result": 1})
+        self.assertEqual(act(house_action(4, 200))[1][0]["state"], 2)
+        changed = act(house_action(3, 200, struct.pack("<I", 1), text("Bo"), struct.pack("<Q", 5)))[1][0]
         self.assertEqual((changed["state"], changed["new_owner"], changed["price"]), (3, "Bo", 5))
-        self.assertEqual(act(house_action(5, 1005))[1][0]["state"], 2)
-        self.assertTrue(act(house_action(6, 2001))[1][0]["accepted"])
-        changed = act(house_action(7, 2001))[1][0]
+        self.assertEqual(act(house_action(5, 200))[1][0]["state"], 2)
+        self.assertTrue(act(house_action(6, 410))[1][0]["accepted"])
+        changed = act(house_action(7, 410))[1][0]
         self.assertEqual((changed["state"], changed["tenant"]), (2, "Rider Quen"))
-        self.assertEqual(act(house_action(6, 2001))[0]["result"], 1)
+        self.assertEqual(act(house_action(6, 410))[0]["result"], 1)
         self.assertEqual(act(house_action(4, 4242))[0]["result"], 2)
 
     def test_bosstiary_podium_notices_once(self):

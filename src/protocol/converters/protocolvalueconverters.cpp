@@ -116,6 +116,11 @@ pp::ECharacterInfoType toProtobufCyclopediaCharacterInfoType(EClientCharacterInf
     return characterInfoTypes.toLeftOrThrow(value);
 }
 
+EClientCharacterInfoType toClientCyclopediaCharacterInfoType(pp::ECharacterInfoType value)
+{
+    return characterInfoTypes.toRightOrThrow(value);
+}
+
 std::vector<QString> toQStringList(const google::protobuf::RepeatedPtrField<std::string>& texts)
 {
     std::vector<QString> result;

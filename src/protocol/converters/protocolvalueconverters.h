@@ -59,6 +59,7 @@ EClientWorldType toClientWorldType(orvan::protobuf::protocol::EPvpType value);
 orvan::protobuf::protocol::EConnectionType toProtobufConnectionType(orvan::network::EConnectionType value);
 EClientHighscoresVocationFilter toClientHighscoresVocationFilter(orvan::protobuf::protocol::EVocationFilter value);
 orvan::protobuf::protocol::ECharacterInfoType toProtobufCyclopediaCharacterInfoType(EClientCharacterInfoType value);
+EClientCharacterInfoType toClientCyclopediaCharacterInfoType(orvan::protobuf::protocol::ECharacterInfoType value);
 
 // Each UTF-8 text as a QString, in order.
 std::vector<QString> toQStringList(const google::protobuf::RepeatedPtrField<std::string>& texts);

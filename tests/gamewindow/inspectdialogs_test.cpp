@@ -1,0 +1,213 @@
+// The object and player inspection dialogs on their real pages: the objects
+// and their copied texts in order, an object without details, which replies
+// open the object dialog, the paper doll's eleven entries with the
+// last-record rule, and the escaping of the server's texts.
+#include "dialogsession.h"
+#include "graphicsdialogtest.h"
+
+#include "creatures/creature.h"
+#include "cyclopediaui/inspectdialogcontrollers.h"
+#include "input/chatgameactions.h"
+#include "input/gameactioncontext.h"
+#include "input/objectgameactions.h"
+#include "instances/appearanceinstance.h"
+#include "instances/outfitappearanceinstance.h"
+#include "support/appearancetypebuilder.h"
+
+#include <QQmlProperty>
+
+namespace orvan::gamewindow::test {
+namespace {
+
+using orvan::game::TInspectObjectData;
+
+TInspectObjectData record(const QString& name, std::vector<std::pair<QString, QString>> details, std::int32_t slot = 99)
+{
+    TInspectObjectData data;
+    data.m_Name = name;
+    data.m_Details = std::move(details);
+    data.m_InventoryPosition = slot;
+    return data;
+}
+
+class InspectDialogs : public TGraphicsDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        TGraphicsDialogTest::SetUp();
+        m_pSession = std::make_shared<TDialogSession>();
+        m_pObjectDialog = std::make_unique<TInspectObjectDialogController>(nullptr, m_pEngine.get(), root());
+        m_pPlayerDialog = std::make_unique<TInspectPlayerDialogController>(nullptr, m_pEngine.get(), root());
+        m_pObjectDialog->setGameSession(m_pSession);
+        m_pPlayerDialog->setGameSession(m_pSession);
+        QObject::connect(m_pObjectDialog.get(), &TInspectObjectDialogController::publishGameAction,
+                         [this](std::shared_ptr<input::IGameAction> pAction) { m_Published.push_back(pAction); });
+        QObject::connect(m_pPlayerDialog.get(), &TInspectPlayerDialogController::publishGameAction,
+                         [this](std::shared_ptr<input::IGameAction> pAction) { m_Published.push_back(pAction); });
+        m_pOutfitType = std::make_unique<appearances::TAppearanceType>(
+            orvan::test::TAppearanceTypeBuilder(appearances::EAppearanceKind::Outfit, 130).build());
+        m_pObjectType = std::make_unique<appearances::TAppearanceType>(
+            orvan::test::TAppearanceTypeBuilder(appearances::EAppearanceKind::Object, 3031).build());
+    }
+    void TearDown() override
+    {
+        m_pObjectDialog.reset();
+        m_pPlayerDialog.reset();
+        TGraphicsDialogTest::TearDown();
+        EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    }
+
+    QString copied(std::size_t index) const
+    {
+        const auto* pCopy =
+            dynamic_cast<const input::TGameActionCopyTrustedTextToClipboard*>(m_Published.at(index).get());
+        return pCopy ? pCopy->getText() : QStringLiteral("(not a copy)");
+    }
+    std::shared_ptr<appearances::TAppearanceInstance> outfit() const
+    {
+        return std::make_shared<appearances::TOutfitAppearanceInstance>(*m_pOutfitType, 2,
+                                                                        appearances::TAnimationInfo());
+    }
+    std::shared_ptr<appearances::TAppearanceInstance> object() const
+    {
+        return std::make_shared<appearances::TObjectAppearanceInstance>(*m_pObjectType, appearances::TAnimationInfo());
+    }
+    TInspectObjectQMLData* entry(const QList<QObject*>& list, int index) const
+    {
+        return qobject_cast<TInspectObjectQMLData*>(list.at(index));
+    }
+
+    std::shared_ptr<TDialogSession> m_pSession;
+    std::unique_ptr<TInspectObjectDialogController> m_pObjectDialog;
+    std::unique_ptr<TInspectPlayerDialogController> m_pPlayerDialog;
+    std::vector<std::shared_ptr<input::IGameAction>> m_Published;
+    std::unique_ptr<appearances::TAppearanceType> m_pOutfitType;
+    std::unique_ptr<appearances::TAppearanceType> m_pObjectType;
+};
+
+TEST_F(InspectDialogs, ThreeObjectsAreShownAndCopiedInOrderWithTheServersTextsEscaped)
+{
+    m_pObjectDialog->showDialog({record("sword", {{"Attack", "12"}, {"Weight", "35 oz"}}), record("plain", {}),
+                                 record("<b>odd</b>", {{"A<B", "x & y"}})});
+    ASSERT_TRUE(m_pObjectDialog->isShown());
+    ASSERT_NE(findItem(m_pObjectDialog->dialogItem(), "inspectedObjects"), nullptr);
+    const QList<QObject*> objects = m_pObjectDialog->inspectObjectList();
+    ASSERT_EQ(objects.size(), 3);
+
+    // An object without details: the table's two tags and the one line.
+    EXPECT_EQ(entry(objects, 1)->objectInformation(), "<table width=\"100%\"></table>");
+    const QString inspecting = shownText("inspect_inspecting");
+    EXPECT_EQ(entry(objects, 1)->clipboardReadyText(), inspecting.arg("plain") + "\n");
+    // The first row has no top padding, the next ones five pixels.
+    const QString sword = entry(objects, 0)->objectInformation();
+    EXPECT_TRUE(
+        sword.contains("padding-right:5px; padding-top:0px\">Attack:</td>  <td style=\"padding-top:0px\">12</td>"))
+        << sword.toStdString();
+    EXPECT_TRUE(sword.contains("padding-top:5px\">Weight:</td>"));
+    // The server's texts are escaped in the table and kept in the copy.
+    const QString odd = entry(objects, 2)->objectInformation();
+    EXPECT_TRUE(odd.contains("A&lt;B:</td>") && odd.contains("x &amp; y")) << odd.toStdString();
+    EXPECT_EQ(entry(objects, 2)->clipboardReadyText(), inspecting.arg("<b>odd</b>") + "\nA<B: x & y\n");
+
+    QQuickItem* pCopy = findItem(m_pObjectDialog->dialogItem(), "copyButton");
+    ASSERT_NE(pCopy, nullptr);
+    clickItem(pCopy);
+    ASSERT_EQ(m_Published.size(), 1u);
+    EXPECT_EQ(copied(0), inspecting.arg("sword") + "\nAttack: 12\nWeight: 35 oz\n" + inspecting.arg("plain") + "\n" +
+                             inspecting.arg("<b>odd</b>") + "\nA<B: x & y\n");
+
+    clickItem(findItem(m_pObjectDialog->dialogItem(), "closeButton"));
+    EXPECT_FALSE(m_pObjectDialog->isShown());
+    EXPECT_TRUE(m_pObjectDialog->inspectObjectList().isEmpty());
+}
+
+TEST_F(InspectDialogs, OneInspectActionOpensAtMostOneDialogAndOnlyForTheInspectionWindow)
+{
+    const auto inspect = [this](input::TGameActionContextPtr pContext) {
+        m_pObjectDialog->handleGameAction(std::make_shared<input::TGameActionInspectObject>(std::move(pContext)));
+    };
+    const auto reply = [this](const char* name, game::EInspectionListWindow window) {
+        emit m_pSession->gameProtocolMessageHandler->inspectObjectDataReceived({record(name, {})}, window);
+    };
+    inspect(std::make_shared<input::TLocationInventoryGameActionContext>(1));
+    // A reply for the cyclopedia's item information opens nothing.
+    reply("for the cyclopedia", game::EInspectionListWindow::CyclopediaItemInformation);
+    EXPECT_FALSE(m_pObjectDialog->isShown());
+    reply("first", game::EInspectionListWindow::InspectionWindow);
+    ASSERT_TRUE(m_pObjectDialog->isShown());
+    // A second reply is ignored until the next inspect action.
+    reply("second", game::EInspectionListWindow::InspectionWindow);
+    ASSERT_EQ(m_pObjectDialog->inspectObjectList().size(), 1);
+    EXPECT_EQ(entry(m_pObjectDialog->inspectObjectList(), 0)->objectName(), "first");
+
+    // A trade's object is not inspected yet: nothing is awaited.
+    m_pObjectDialog->close();
+    inspect(std::make_shared<input::TLocationPlayerTradeGameActionContext>(0, 0));
+    reply("trade", game::EInspectionListWindow::InspectionWindow);
+    EXPECT_FALSE(m_pObjectDialog->isShown());
+
+    // Without a session an inspect action is ignored.
+    m_pObjectDialog->setGameSession(nullptr);
+    inspect(std::make_shared<input::TLocationInventoryGameActionContext>(1));
+    reply("no session", game::EInspectionListWindow::InspectionWindow);
+    EXPECT_FALSE(m_pObjectDialog->isShown());
+}
+
+TEST_F(InspectDialogs, ThePaperDollHasElevenEntriesAndTheLastOutfitRecordIsThePlayer)
+{
+    TInspectObjectData helmet = record("helmet", {{"Armor", "5"}}, 1);
+    helmet.m_pAppearanceInstance = object();
+    TInspectObjectData ring = record("ring", {}, 9);
+    TInspectObjectData betterHelmet = record("better helmet", {}, 1);
+    TInspectObjectData inbox = record("inbox", {}, 11);
+    TInspectObjectData player = record("Knight", {{"Level", "20"}});
+    player.m_pAppearanceInstance = outfit();
+    emit m_pSession->gameProtocolMessageHandler->requestOpenInspectPlayerDialog(
+        {helmet, ring, betterHelmet, inbox, player}, 77);
+    ASSERT_TRUE(m_pPlayerDialog->isShown());
+    ASSERT_NE(findItem(m_pPlayerDialog->dialogItem(), "paperDoll"), nullptr);
+    EXPECT_EQ(m_pPlayerDialog->inspectedPlayerId(), 77u);
+
+    const QList<QObject*> entries = m_pPlayerDialog->inspectObjectList();
+    ASSERT_EQ(entries.size(), 11);
+    for (int index = 0; index < 10; ++index)
+        EXPECT_EQ(entry(entries, index)->inventorySlot(), index + 1) << index;
+    EXPECT_EQ(entry(entries, 10)->inventorySlot(), 99);
+    // A later record of the same slot wins; an empty slot shows its picture.
+    EXPECT_EQ(entry(entries, 0)->objectName(), "better helmet");
+    EXPECT_EQ(entry(entries, 8)->objectName(), "ring");
+    EXPECT_EQ(entry(entries, 1)->objectName(), QString());
+    EXPECT_EQ(entry(entries, 1)->backgroundImageUrl(), "/images/inventory-neck.png");
+    EXPECT_EQ(entry(entries, 10)->backgroundImageUrl(), QString());
+    EXPECT_EQ(entry(entries, 10)->objectName(), "Knight");
+    EXPECT_TRUE(entry(entries, 10)->isOutfit());
+
+    // The character information only for the own character.
+    EXPECT_FALSE(m_pPlayerDialog->showCharacterInfoButton());
+    m_pSession->playerCreature = creatures::TCreature::create(1u);
+    m_pSession->playerCreature->setName("Knight");
+    EXPECT_TRUE(m_pPlayerDialog->showCharacterInfoButton());
+
+    // The selected entry (the player at first) is what the copy button takes.
+    clickItem(findItem(m_pPlayerDialog->dialogItem(), "copyButton"));
+    ASSERT_EQ(m_Published.size(), 1u);
+    EXPECT_EQ(copied(0), shownText("inspect_inspecting").arg("Knight") + "\nLevel: 20\n");
+
+    // A last record that is no outfit leaves the player entry empty.
+    emit m_pSession->gameProtocolMessageHandler->requestOpenInspectPlayerDialog({player, helmet}, 78);
+    ASSERT_EQ(m_pPlayerDialog->inspectObjectList().size(), 11);
+    EXPECT_EQ(entry(m_pPlayerDialog->inspectObjectList(), 10)->objectName(), QString());
+    EXPECT_EQ(entry(m_pPlayerDialog->inspectObjectList(), 0)->objectName(), "helmet");
+
+    // An empty list still opens the (empty) dialog and keeps the player id.
+    emit m_pSession->gameProtocolMessageHandler->requestOpenInspectPlayerDialog({}, 79);
+    EXPECT_TRUE(m_pPlayerDialog->isShown());
+    EXPECT_TRUE(m_pPlayerDialog->inspectObjectList().isEmpty());
+    EXPECT_EQ(m_pPlayerDialog->inspectedPlayerId(), 79u);
+    m_pPlayerDialog->okButtonClicked();
+    EXPECT_FALSE(m_pPlayerDialog->isShown());
+}
+
+} // namespace
+} // namespace orvan::gamewindow::test
