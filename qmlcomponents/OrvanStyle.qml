@@ -95,4 +95,8 @@ QtObject {
     readonly property var skillWheelFillColors: ["#4fbf4f", "#5f7fff", "#ff5f5f", "#e0c040"]
     readonly property color skillWheelHoverColor: "#50ffffff"
     readonly property int skillWheelLineWidth: 2
+    // The imbuement tracker's time left: plenty, some, almost gone.
+    readonly property color remainingTimeAlmostNewColor: "#44ad25"
+    readonly property color remainingTimeUsedColor: "#e0c040"
+    readonly property color remainingTimeAlmostGoneColor: "#ff6060"
 }

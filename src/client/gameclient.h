@@ -118,6 +118,8 @@ class TEditMinimapMarkerDialogController;
 class TCyclopediaDialogController;
 class TInspectObjectDialogController;
 class TInspectPlayerDialogController;
+class TImbuingDialogController;
+class TRewardWallDialogController;
 class TSkillWheelDialogController;
 class THirelingNameChangeController;
 class TLinkCopyWarningDialogController;
@@ -388,6 +390,8 @@ private:
     std::shared_ptr<orvan::gamewindow::TEditTextController> m_pEditTextController;
     std::shared_ptr<orvan::gamewindow::TEditMinimapMarkerDialogController> m_pEditMinimapMarkerDialogController;
     std::shared_ptr<orvan::gamewindow::TCyclopediaDialogController> m_pCyclopediaDialogController;
+    std::shared_ptr<orvan::gamewindow::TImbuingDialogController> m_pImbuingDialogController;
+    std::shared_ptr<orvan::gamewindow::TRewardWallDialogController> m_pRewardWallDialogController;
     std::shared_ptr<orvan::gamewindow::TSkillWheelDialogController> m_pSkillWheelDialogController;
     std::shared_ptr<orvan::gamewindow::TLinkCopyWarningDialogController> m_pLinkCopyWarningDialogController;
     std::shared_ptr<orvan::gamewindow::THirelingNameChangeController> m_pHirelingNameChangeController;

@@ -19,6 +19,7 @@
 #include "creatures/creature.h"
 #include "cyclopediaui/cyclopediadialogcontroller.h"
 #include "cyclopediaui/inspectdialogcontrollers.h"
+#include "dailyrewardui/rewardwalldialogcontroller.h"
 #include "skillwheelui/gematelierpagecontroller.h"
 #include "skillwheelui/skillwheeldialogcontroller.h"
 #include "skillwheelui/skillwheelpagecontroller.h"
@@ -34,6 +35,7 @@
 #include "gamewindow/mapwindowcontroller.h"
 #include "hotkeysui/actionbarmanager.h"
 #include "hotkeysui/cooldownbarcontroller.h"
+#include "imbuingui/imbuingdialogcontroller.h"
 #include "input/gameactionrouter.h"
 #include "newsui/newsdialogcontroller.h"
 #include "optionsui/clientoptionsmodeswitcher.h"
@@ -152,6 +154,14 @@ void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGame
         m_pCyclopediaDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
         m_pCyclopediaDialogController->setMinimapStorages(getMinimapMarkerStorage(),
                                                           getCyclopediaMapStaticDataStorage());
+    }
+    if (m_pImbuingDialogController) {
+        m_pImbuingDialogController->onGameSessionChanged(pGameSession);
+        m_pImbuingDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    }
+    if (m_pRewardWallDialogController) {
+        m_pRewardWallDialogController->onGameSessionChanged(pGameSession);
+        m_pRewardWallDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
     }
     // Row 48: closed, both pages and the dialog given the session, and the
     // premium link.

@@ -28,6 +28,8 @@
 #include "config/configkeys.h"
 #include "cyclopediaui/cyclopediaui.h"
 #include "cyclopediaui/inspectdialogcontrollers.h"
+#include "dailyrewardui/dailyrewardui.h"
+#include "dailyrewardui/rewardwalldialogcontroller.h"
 #include "skillwheelui/skillwheeldialogcontroller.h"
 #include "skillwheelui/skillwheelui.h"
 #include "dialogs/bugreportdialogcontroller.h"
@@ -60,6 +62,8 @@
 #include "hotkeysui/actionbarmanager.h"
 #include "hotkeysui/cooldownbarcontroller.h"
 #include "hotkeysui/hotkeysui.h"
+#include "imbuingui/imbuingdialogcontroller.h"
+#include "imbuingui/imbuingui.h"
 #include "input/clipboardgameactionhandler.h"
 #include "input/dialoggameactions.h"
 #include "input/eventfiltermanager.h"
@@ -390,6 +394,10 @@ void TGameClient::createDialogControllers(const orvan::gamewindow::TGameWindowCo
     // Rows 53-54 join with their areas; row 55, the cyclopedia, with its map tab.
     m_pCyclopediaDialogController =
         orvan::gamewindow::createCyclopediaDialogController(context, getAppearancesManager());
+    // The imbuing dialog and the reward wall with its pick dialog.
+    m_pImbuingDialogController =
+        orvan::gamewindow::createImbuingDialogController(context, getAppearanceInstanceFactory());
+    m_pRewardWallDialogController = orvan::gamewindow::createRewardWallDialogController(context);
     // Row 56 joins with its area. Rows 57 and 59.
     auto stashDialogs =
         orvan::gamewindow::createStashDialogControllers(context, getAppearancesManager(), getTraderStorage());
@@ -457,13 +465,17 @@ void TGameClient::wireGameActions()
             orvan::gamewindow::TTextCopyController::instance())
         router().connectPublisher(pTextCopy.get());
     router().connectPublisher(m_pTutorialOverlayController.get());
-    // 24-25: prey and imbuing dialogs; 26-27 the inspection dialogs.
+    // 24-27: the prey dialog (when it exists), the imbuing dialog and the
+    // inspection dialogs.
+    router().connectPublisher(m_pImbuingDialogController.get());
     router().connectPublisher(m_pInspectObjectDialogController.get());
     router().connectPublisher(m_pInspectPlayerDialogController.get());
     router().connectPublisher(m_pBottomActionBarManager.get());
     router().connectPublisher(m_pLeftActionBarManager.get());
     router().connectPublisher(m_pRightActionBarManager.get());
-    // 31-36: blessings dialog to the exiva options dialog; 33 the cyclopedia.
+    // 31-36: blessings dialog to the exiva options dialog; 32 the reward
+    // wall, 33 the cyclopedia.
+    router().connectPublisher(m_pRewardWallDialogController.get());
     router().connectPublisher(m_pCyclopediaDialogController.get());
     router().connectPublisher(m_pScreenshotManager.get());
     router().connectPublisher(m_pSelectObjectAmountDialogController.get());
@@ -511,6 +523,7 @@ void TGameClient::wireGameActions()
     router().connectReceiver(m_pRightActionBarManager.get());
     // 30-36: reward wall dialog to the exiva options dialog; 31 the inspect
     // object dialog, 32 the cyclopedia.
+    router().connectReceiver(m_pRewardWallDialogController.get());
     router().connectReceiver(m_pInspectObjectDialogController.get());
     router().connectReceiver(m_pCyclopediaDialogController.get());
     router().connectReceiver(m_pContainerStorageController.get());

@@ -16,19 +16,6 @@ namespace {
 
 constexpr std::uint32_t compactCap = 65000;
 
-const char* const instanceRoleNames[] = {"typeID",
-                                         "cumulativeCount",
-                                         "typeCount",
-                                         "countString",
-                                         "alternativeSlotString",
-                                         "liquideType",
-                                         "hookDirection",
-                                         "lootvalueImageSourceUnderItem",
-                                         "lootvalueImageSourceOverItem",
-                                         "managedContainerTooltip",
-                                         "upgradeTier",
-                                         "decoItemObjectID"};
-
 QString fullCountText(std::uint32_t count)
 {
     return ::shared::createCountSearchAliases(count);
@@ -194,7 +181,7 @@ QHash<int, QByteArray> TAppearanceInstanceListModel::roleNames() const
 {
     QHash<int, QByteArray> names = QAbstractListModel::roleNames();
     for (int i = 0; i < appearanceInstanceRoleCount; ++i)
-        names.insert(firstRole + i, instanceRoleNames[i]);
+        names.insert(firstRole + i, appearanceInstanceRoleName(i));
     return names;
 }
 

@@ -31,6 +31,26 @@ QString lootValueImage(std::uint32_t lootValueClass, int style, bool overObject)
     return {};
 }
 
+QByteArray appearanceInstanceRoleName(int roleIndex)
+{
+    static const char* const names[] = {"typeID",
+                                        "cumulativeCount",
+                                        "typeCount",
+                                        "countString",
+                                        "alternativeSlotString",
+                                        "liquideType",
+                                        "hookDirection",
+                                        "lootvalueImageSourceUnderItem",
+                                        "lootvalueImageSourceOverItem",
+                                        "managedContainerTooltip",
+                                        "upgradeTier",
+                                        "decoItemObjectID"};
+    static_assert(sizeof(names) / sizeof(names[0]) == appearanceInstanceRoleCount);
+    if (roleIndex < 0 || roleIndex >= appearanceInstanceRoleCount)
+        return {};
+    return names[roleIndex];
+}
+
 QVariant appearanceInstanceRoleData(int roleIndex, const std::shared_ptr<config::TClientOptions>& pOptions,
                                     bool shortCount, const std::shared_ptr<container::TObjectCountStorage>& pCounts,
                                     const std::shared_ptr<IItemPriceSource>& pPrices,

@@ -4,6 +4,7 @@
 // tracking storages offer once they exist.
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -75,6 +76,9 @@ enum EAppearanceInstanceRole : int {
     RoleDecoItemObjectId,
     appearanceInstanceRoleCount
 };
+
+// The QML name of a role index of the table above; empty outside it.
+QByteArray appearanceInstanceRoleName(int roleIndex);
 
 // An invalid value without an object or for an index outside the table.
 QVariant appearanceInstanceRoleData(int roleIndex, const std::shared_ptr<config::TClientOptions>& pOptions,

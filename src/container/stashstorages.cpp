@@ -117,7 +117,7 @@ void TObjectAppearanceInstanceInfoStorage::resetOwnedCounts()
 {
     for (auto it = m_Entries.begin(); it != m_Entries.end();) {
         it->second.m_OwnedCount = 0;
-        if (it->second.m_Name.isEmpty() && it->second.m_Value == 0)
+        if (it->second.m_Name.isEmpty() && it->second.m_Value == 0 && it->second.m_Weight == 0)
             it = m_Entries.erase(it);
         else
             ++it;
@@ -173,6 +173,21 @@ std::uint32_t TObjectAppearanceInstanceInfoStorage::getValue(const TKey& key) co
 void TObjectAppearanceInstanceInfoStorage::onAsyncEmitObjectInfosChanged()
 {
     emit objectInfosChanged();
+}
+
+void TObjectAppearanceInstanceInfoStorage::setWeight(const TKey& key, std::uint32_t weight)
+{
+    TEntry& entry = m_Entries[key];
+    if (entry.m_Weight == weight)
+        return;
+    entry.m_Weight = weight;
+    m_Timer.start();
+}
+
+std::uint32_t TObjectAppearanceInstanceInfoStorage::getWeight(const TKey& key) const
+{
+    const TEntry* pEntry = find(key);
+    return pEntry ? pEntry->m_Weight : 0;
 }
 
 const TObjectAppearanceInstanceInfoStorage::TEntry* TObjectAppearanceInstanceInfoStorage::find(const TKey& key) const

@@ -96,7 +96,7 @@ public:
     TObjectAppearanceInstanceInfoStorage();
     ~TObjectAppearanceInstanceInfoStorage() override;
 
-    // Every owned count to 0; entries left without name and value go.
+    // Every owned count to 0; entries left without name, value and weight go.
     virtual void resetOwnedCounts();
     // Counts above 65,535 are kept as 65,535.
     virtual void setOwnedCount(const TKey& key, std::uint32_t count);
@@ -105,6 +105,9 @@ public:
     virtual QString getName(const TKey& key) const;
     virtual void setValue(const TKey& key, std::uint32_t value);
     virtual std::uint32_t getValue(const TKey& key) const;
+    // The weight of one object in hundredths; 0 when unknown.
+    virtual void setWeight(const TKey& key, std::uint32_t weight);
+    virtual std::uint32_t getWeight(const TKey& key) const;
 
 signals:
     void objectInfosChanged();
@@ -118,6 +121,7 @@ private:
         std::uint16_t m_OwnedCount = 0;
         QString m_Name;
         std::uint32_t m_Value = 0;
+        std::uint32_t m_Weight = 0;
     };
 
     const TEntry* find(const TKey& key) const;

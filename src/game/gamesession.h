@@ -137,6 +137,17 @@ class TObjectCountStorage;
 class TStashStorage;
 } // namespace orvan::container
 
+namespace orvan::imbuing {
+class TImbuingStorage;
+class TImbuementDurationsStorage;
+class TImbuingProtocolMessageHandler;
+} // namespace orvan::imbuing
+
+namespace orvan::dailyreward {
+class TDailyRewardStorage;
+class TDailyRewardProtocolMessageHandler;
+} // namespace orvan::dailyreward
+
 namespace orvan::game {
 
 class TBlessingsProtocolMessageHandler;
@@ -356,6 +367,23 @@ public:
     virtual std::shared_ptr<quickloot::TManagedContainerStorage> getManagedContainerStorage() const { return nullptr; }
     virtual std::shared_ptr<quickloot::TManagedContainersProtocolMessageHandler>
     getManagedContainersProtocolMessageHandler() const
+    {
+        return nullptr;
+    }
+    // Imbuing: the dialog's and the tracker's storages and their handler.
+    virtual std::shared_ptr<imbuing::TImbuingStorage> getImbuingStorage() const { return nullptr; }
+    virtual std::shared_ptr<imbuing::TImbuementDurationsStorage> getImbuementDurationsStorage() const
+    {
+        return nullptr;
+    }
+    virtual std::shared_ptr<imbuing::TImbuingProtocolMessageHandler> getImbuingProtocolMessageHandler() const
+    {
+        return nullptr;
+    }
+    // The reward wall's storage and protocol handler.
+    virtual std::shared_ptr<dailyreward::TDailyRewardStorage> getDailyRewardStorage() const { return nullptr; }
+    virtual std::shared_ptr<dailyreward::TDailyRewardProtocolMessageHandler>
+    getDailyRewardProtocolMessageHandler() const
     {
         return nullptr;
     }

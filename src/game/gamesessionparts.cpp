@@ -635,6 +635,13 @@ void publishBattleListGameActions(game::TSessionParts& parts, game::TSessionRowL
              s.m_pGameActionRouter->connectPublisher(s.m_pBattleListGameActionHandler.get());
              return true;
          }},
+    };
+    log.make(game::ESessionRowList::GameActionRouting, parts, rows);
+}
+
+void publishCharacterConfigurationGameActions(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    static const game::TSessionRow rows[] = {
         {"TCharacterConfigurationManager::publishGameAction → handleGameActionInternal",
          [](TSessionParts& s) {
              if (!s.m_pCharacterConfigurationManager)

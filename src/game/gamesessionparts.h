@@ -72,8 +72,10 @@ void connectPremiumMessages(game::TSessionParts& parts, game::TSessionRowLog& lo
 void connectBlessingsMessages(game::TSessionParts& parts, game::TSessionRowLog& log);
 // The queue and the gather-all handler receive game actions.
 void routeQueueGameActions(game::TSessionParts& parts, game::TSessionRowLog& log);
-// The battle-list handler and the character settings publish.
+// The battle-list handler publishes.
 void publishBattleListGameActions(game::TSessionParts& parts, game::TSessionRowLog& log);
+// The character settings publish, after the features that follow the battle list.
+void publishCharacterConfigurationGameActions(game::TSessionParts& parts, game::TSessionRowLog& log);
 // The player data publishes.
 void publishPlayerDataGameActions(game::TSessionParts& parts, game::TSessionRowLog& log);
 // The world-map handler, the battle list and the effect storage publish.

@@ -134,6 +134,18 @@ namespace orvan::news {
 class TNewsProtocolMessageHandler;
 }
 
+namespace orvan::imbuing {
+class TImbuingStorage;
+class TImbuementDurationsStorage;
+class TImbuingProtocolMessageHandler;
+} // namespace orvan::imbuing
+
+namespace orvan::dailyreward {
+class TDailyRewardStorage;
+class TDailyRewardProtocolMessageHandler;
+class TDailyRewardGameActionHandler;
+} // namespace orvan::dailyreward
+
 namespace orvan::game {
 
 struct TCharacterConfigurationParts;
@@ -254,6 +266,12 @@ struct TSessionParts
     std::shared_ptr<skillwheel::TSkillWheelProtocolMessageHandler> m_pSkillWheelProtocolMessageHandler;
     std::shared_ptr<skillwheel::TSkillWheelGameActionHandler> m_pSkillWheelGameActionHandler;
     std::shared_ptr<news::TNewsProtocolMessageHandler> m_pNewsProtocolMessageHandler;
+    std::shared_ptr<imbuing::TImbuingStorage> m_pImbuingStorage;
+    std::shared_ptr<imbuing::TImbuementDurationsStorage> m_pImbuementDurationsStorage;
+    std::shared_ptr<imbuing::TImbuingProtocolMessageHandler> m_pImbuingProtocolMessageHandler;
+    std::shared_ptr<dailyreward::TDailyRewardStorage> m_pDailyRewardStorage;
+    std::shared_ptr<dailyreward::TDailyRewardProtocolMessageHandler> m_pDailyRewardProtocolMessageHandler;
+    std::shared_ptr<dailyreward::TDailyRewardGameActionHandler> m_pDailyRewardGameActionHandler;
 
     std::shared_ptr<input::TGenericObjectGameActionProvider> m_pGenericObjectGameActionProvider;
     std::shared_ptr<input::TGenericChatGameActionProvider> m_pGenericChatGameActionProvider;

@@ -16,6 +16,7 @@
 #include "creatures/creature.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "cyclopedia/cyclopediasessionparts.h"
+#include "dailyreward/dailyrewardsessionparts.h"
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/characterconfigurationmanager.h"
 #include "game/edittextprotocolmessagehandler.h"
@@ -32,6 +33,7 @@
 #include "gameactionhandlers/usewithgameactionhandler.h"
 #include "gameactionhandlers/worldmapgameactionhandler.h"
 #include "gamesession/actionbuttongameactionhandler.h"
+#include "imbuing/imbuingsessionparts.h"
 #include "input/gameactionrouter.h"
 #include "input/gatherallgameactionhandler.h"
 #include "minimap/minimaptilestorage.h"
@@ -620,6 +622,8 @@ void TGameserverGameSession::connectLaterRequests()
     cyclopedia::connectCyclopediaRequests(parts(), rowLog());
     skillwheel::connectSkillWheelRequests(parts(), rowLog());
     news::connectNewsRequests(parts(), rowLog());
+    imbuing::connectImbuingRequests(parts(), rowLog());
+    dailyreward::connectDailyRewardRequests(parts(), rowLog());
     quickloot::connectQuickLootRequests(parts(), rowLog());
     connectGatherAllRequests(parts(), rowLog());
 }

@@ -11,6 +11,7 @@
 #include "cyclopedia/cyclopediamapstorage.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "cyclopedia/cyclopediasessionparts.h"
+#include "dailyreward/dailyrewardsessionparts.h"
 #include "game/gamelogging.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/gamesessionparts.h"
@@ -21,6 +22,7 @@
 #include "gameactionhandlers/genericgameactionhandler.h"
 #include "gameactionhandlers/genericobjectgameactionprovider.h"
 #include "gamesession/nextframeupdater.h"
+#include "imbuing/imbuingsessionparts.h"
 #include "input/gameactioncontexthelper.h"
 #include "input/genericchatgameactionprovider.h"
 #include "minimap/minimapmarkerhandlers.h"
@@ -636,6 +638,8 @@ void TGameSessionBase::createStorages()
     chat::makeChatStorages(parts(), m_RowLog);
     container::makeContainerStorages(parts(), m_RowLog);
     makeCharacterStorages(parts(), m_RowLog);
+    imbuing::makeImbuingStorages(parts(), m_RowLog);
+    dailyreward::makeDailyRewardStorages(parts(), m_RowLog);
     quickloot::makeQuickLootStorages(parts(), m_RowLog);
     cyclopedia::makeCyclopediaStorages(parts(), m_RowLog);
     sound::makeSoundStorages(parts(), m_RowLog);
@@ -709,7 +713,9 @@ void TGameSessionBase::createProtocolMessageHandlers()
     news::makeNewsProtocolMessageHandlers(parts(), m_RowLog);
     makePremiumProtocolMessageHandlers(parts(), m_RowLog);
     tutorial::makeTutorialProtocolMessageHandlers(parts(), m_RowLog);
+    imbuing::makeImbuingProtocolMessageHandlers(parts(), m_RowLog);
     makeBlessingsProtocolMessageHandlers(parts(), m_RowLog);
+    dailyreward::makeDailyRewardProtocolMessageHandlers(parts(), m_RowLog);
     cyclopedia::makeCyclopediaProtocolMessageHandlers(parts(), m_RowLog);
     quickloot::makeQuickLootProtocolMessageHandlers(parts(), m_RowLog);
     screenshot::makeScreenshotProtocolMessageHandlers(parts(), m_RowLog);
@@ -769,6 +775,7 @@ void TGameSessionBase::createGameActionHandlers()
     gameactionhandlers::makeMapGameActionHandlers(parts(), m_RowLog);
     chat::makeChatGameActionHandlers(parts(), m_RowLog);
     gameactionhandlers::makeTradeGameActionHandlers(parts(), m_RowLog);
+    dailyreward::makeDailyRewardGameActionHandlers(parts(), m_RowLog);
     quickloot::makeQuickLootGameActionHandlers(parts(), m_RowLog);
     makeGatherAllGameActionHandlers(parts(), m_RowLog);
     skillwheel::makeSkillWheelGameActionHandlers(parts(), m_RowLog);
@@ -799,7 +806,9 @@ void TGameSessionBase::connectSignals()
     news::connectNewsMessages(parts(), m_RowLog);
     connectPremiumMessages(parts(), m_RowLog);
     tutorial::connectTutorialMessages(parts(), m_RowLog);
+    imbuing::connectImbuingMessages(parts(), m_RowLog);
     connectBlessingsMessages(parts(), m_RowLog);
+    dailyreward::connectDailyRewardMessages(parts(), m_RowLog);
     cyclopedia::connectCyclopediaMessages(parts(), m_RowLog);
     quickloot::connectQuickLootMessages(parts(), m_RowLog);
     screenshot::connectScreenshotMessages(parts(), m_RowLog);
@@ -816,6 +825,7 @@ void TGameSessionBase::connectGameActionRouting()
     gameactionhandlers::routeMapGameActions(parts(), m_RowLog);
     chat::routeChatGameActions(parts(), m_RowLog);
     gameactionhandlers::routeTradeGameActions(parts(), m_RowLog);
+    dailyreward::routeDailyRewardGameActions(parts(), m_RowLog);
     quickloot::routeQuickLootGameActions(parts(), m_RowLog);
     skillwheel::routeSkillWheelGameActions(parts(), m_RowLog);
     routeQueueGameActions(parts(), m_RowLog);
@@ -823,6 +833,8 @@ void TGameSessionBase::connectGameActionRouting()
     tutorial::publishTutorialGameActions(parts(), m_RowLog);
     chat::publishChatGameActions(parts(), m_RowLog);
     publishBattleListGameActions(parts(), m_RowLog);
+    dailyreward::publishDailyRewardGameActions(parts(), m_RowLog);
+    publishCharacterConfigurationGameActions(parts(), m_RowLog);
     quickloot::publishQuickLootGameActions(parts(), m_RowLog);
     screenshot::publishScreenshotGameActions(parts(), m_RowLog);
     publishPlayerDataGameActions(parts(), m_RowLog);
@@ -847,6 +859,37 @@ std::shared_ptr<skillwheel::TSkillWheelProtocolMessageHandler>
 TGameSessionBase::getSkillWheelProtocolMessageHandler() const
 {
     return m_pSkillWheelProtocolMessageHandler;
+}
+
+std::shared_ptr<imbuing::TImbuingStorage> TGameSessionBase::getImbuingStorage() const
+{
+    return m_pImbuingStorage;
+}
+
+std::shared_ptr<imbuing::TImbuementDurationsStorage> TGameSessionBase::getImbuementDurationsStorage() const
+{
+    return m_pImbuementDurationsStorage;
+}
+
+std::shared_ptr<imbuing::TImbuingProtocolMessageHandler> TGameSessionBase::getImbuingProtocolMessageHandler() const
+{
+    return m_pImbuingProtocolMessageHandler;
+}
+
+std::shared_ptr<dailyreward::TDailyRewardStorage> TGameSessionBase::getDailyRewardStorage() const
+{
+    return m_pDailyRewardStorage;
+}
+
+std::shared_ptr<dailyreward::TDailyRewardProtocolMessageHandler>
+TGameSessionBase::getDailyRewardProtocolMessageHandler() const
+{
+    return m_pDailyRewardProtocolMessageHandler;
+}
+
+std::shared_ptr<dailyreward::TDailyRewardGameActionHandler> TGameSessionBase::getDailyRewardGameActionHandler() const
+{
+    return m_pDailyRewardGameActionHandler;
 }
 
 std::shared_ptr<renderer::TWorldMapCamera> TGameSessionBase::getWorldMapCamera() const

@@ -106,6 +106,13 @@ public:
     std::shared_ptr<skillwheel::TSkillWheelProtocolMessageHandler>
     getSkillWheelProtocolMessageHandler() const override;
     std::shared_ptr<news::TNewsProtocolMessageHandler> getNewsProtocolMessageHandler() const override;
+    std::shared_ptr<imbuing::TImbuingStorage> getImbuingStorage() const override;
+    std::shared_ptr<imbuing::TImbuementDurationsStorage> getImbuementDurationsStorage() const override;
+    std::shared_ptr<imbuing::TImbuingProtocolMessageHandler> getImbuingProtocolMessageHandler() const override;
+    std::shared_ptr<dailyreward::TDailyRewardStorage> getDailyRewardStorage() const override;
+    std::shared_ptr<dailyreward::TDailyRewardProtocolMessageHandler>
+    getDailyRewardProtocolMessageHandler() const override;
+    std::shared_ptr<dailyreward::TDailyRewardGameActionHandler> getDailyRewardGameActionHandler() const;
     std::shared_ptr<tutorial::TTutorialProtocolMessageHandler> getTutorialProtocolMessageHandler() const;
     std::shared_ptr<sound::TSoundStorage> getSoundStorage() const override;
     std::shared_ptr<sound::TGameSessionSoundProvider> getSoundProvider() const override;

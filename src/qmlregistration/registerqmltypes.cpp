@@ -4,12 +4,14 @@
 #include "newsui/newsui.h"
 #include "chatsession/speechbubbleoverlay.h"
 #include "cyclopediaui/cyclopediaui.h"
+#include "dailyrewardui/dailyrewardui.h"
 #include "skillwheelui/skillwheelui.h"
 #include "game/skillswidgetentry.h"
 #include "game/tutorialhelperqmlservice.h"
 #include "gamewindow/gamewindow.h"
 #include "gamewindowbase/gamewindowbase.h"
 #include "hotkeysui/hotkeysui.h"
+#include "imbuingui/imbuingui.h"
 #include "minimapui/minimapui.h"
 #include "optionsui/optionsui.h"
 #include "qmlcomponents/appearanceinstanceinfoqmltypes.h"
@@ -161,6 +163,8 @@ void registerQmlTypes()
     orvan::gamewindow::registerSidebarWidgetsQmlTypes();
     orvan::gamewindow::registerOptionsQmlTypes();
     orvan::gamewindow::registerCyclopediaQmlTypes();
+    orvan::gamewindow::registerImbuingQmlTypes();
+    orvan::gamewindow::registerDailyRewardQmlTypes();
     orvan::gamewindow::registerSkillWheelQmlTypes();
 }
 

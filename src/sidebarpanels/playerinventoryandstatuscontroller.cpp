@@ -8,6 +8,7 @@
 #include "container/containerstorage.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
+#include "dailyreward/dailyrewardprotocolmessagehandler.h"
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/characterconfigurationmanager.h"
 #include "game/gamesession.h"
@@ -159,6 +160,10 @@ void TPlayerInventoryAndStatusController::setGameSession(std::shared_ptr<orvan::
         m_SessionConnections.add(
             connect(m_pSidebarOptions.get(), &orvan::config::TSidebarOptions::sidebarPanelsOptionsChanged, this,
                     &TPlayerInventoryAndStatusController::applyPlayerTacticsAndInventorySizeFromOptions));
+    if (const auto pDailyRewards = m_pGameSession->getDailyRewardProtocolMessageHandler())
+        m_SessionConnections.add(connect(
+            pDailyRewards.get(), &orvan::dailyreward::TDailyRewardProtocolMessageHandler::restingAreaStateChanged, this,
+            &TPlayerInventoryAndStatusController::onRestingAreaStateChanged));
     applyPlayerTacticsAndInventorySizeFromOptions();
     refreshFromPlayerData();
     onInventoryChanged();

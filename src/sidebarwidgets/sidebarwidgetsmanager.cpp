@@ -9,6 +9,8 @@
 #include "game/premiumtimestorage.h"
 #include "gamewindowbase/gamewindowlogging.h"
 #include "gamewindowbase/sidebarmanager.h"
+#include "imbuing/imbuingprotocolmessagehandler.h"
+#include "imbuingui/imbuementtrackerwidgetcontroller.h"
 #include "input/chatgameactions.h"
 #include "input/containergameactions.h"
 #include "input/gameactiontype.h"
@@ -131,6 +133,8 @@ void TSidebarWidgetsManager::closeWidget(config::EWidgetType type, bool saveWidg
         m_Widgets.erase(found);
         if (pWidget && saveWidgetOptions)
             pWidget->saveWidgetOptions();
+        if (type == W::ImbuementTracker)
+            trackImbuements(false);
     }
     saveCurrentOpenWidgets();
     emit widgetHidden(static_cast<int>(type));
@@ -259,6 +263,9 @@ void TSidebarWidgetsManager::toggleWidget(config::EWidgetType type, config::TSid
         pWidget = std::move(pSelector);
         break;
     }
+    case W::ImbuementTracker:
+        pWidget = std::make_unique<TImbuementTrackerWidgetController>(pItem, m_pEngine);
+        break;
     case W::SpellList:
         pWidget = std::make_unique<TSpellListWidgetController>(
             m_pGameSession ? m_pGameSession->getSpellInfoStorage() : nullptr, pItem, m_pEngine);
@@ -297,6 +304,8 @@ void TSidebarWidgetsManager::toggleWidget(config::EWidgetType type, config::TSid
         pRaw->maximize();
     if (m_pSidebarManager)
         m_pSidebarManager->addWidget(target, pRaw);
+    if (type == W::ImbuementTracker)
+        trackImbuements(true);
     emit widgetVisible(static_cast<int>(type));
 }
 
@@ -319,6 +328,14 @@ void TSidebarWidgetsManager::handleGameAction(std::shared_ptr<orvan::input::IGam
     }
 }
 
+void TSidebarWidgetsManager::trackImbuements(bool on)
+{
+    // The server reports the equipment's imbuements only while the tracker
+    // shows them.
+    if (const auto pHandler = m_pGameSession ? m_pGameSession->getImbuingProtocolMessageHandler() : nullptr)
+        pHandler->trackImbuements(on);
+}
+
 void TSidebarWidgetsManager::updateWithTimestamp(qint64 currentTimestamp)
 {
     try {
@@ -327,6 +344,8 @@ void TSidebarWidgetsManager::updateWithTimestamp(qint64 currentTimestamp)
             pQuests->triggerUpdate();
         if (m_pDepotSearch)
             m_pDepotSearch->updateWithTimestamp(currentTimestamp);
+        if (auto* pImbuements = dynamic_cast<TImbuementTrackerWidgetController*>(widget(W::ImbuementTracker)))
+            pImbuements->updateRemainingTimes(currentTimestamp);
         // The bosstiary tracker's cooldowns join with the session's game time.
         if (m_pContainerStorageController) {
             for (const auto& entry : m_pContainerStorageController->containerControllers())

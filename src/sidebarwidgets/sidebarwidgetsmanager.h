@@ -94,6 +94,8 @@ private slots:
     void onPremiumTimeChanged();
 
 private:
+    // Asks the session's imbuing handler to start or stop the durations.
+    void trackImbuements(bool on);
     void closeAllWidgets();
     void closeSingleInstanceWidgets();
     // Opens or closes a kind whose controller does not belong to the

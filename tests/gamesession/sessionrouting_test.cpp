@@ -9,6 +9,7 @@
 #include "creatures/unjustifiedpointsprotocolmessagehandler.h"
 #include "cyclopedia/bestiarytrackerprotocolmessagehandler.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
+#include "dailyreward/dailyrewardprotocolmessagehandler.h"
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/edittextprotocolmessagehandler.h"
 #include "game/gameprotocolmessagehandler.h"
@@ -17,6 +18,7 @@
 #include "game/servermodaldialogprotocolmessagehandler.h"
 #include "gamesession/gamesessionrows.h"
 #include "news/newsprotocolmessagehandler.h"
+#include "imbuing/imbuingprotocolmessagehandler.h"
 #include "protobuf/protocol/gameserver.pb.h"
 #include "protocol/messagequeue/protocolmessagequeue.h"
 #include "quickloot/managedcontainers.h"
@@ -51,6 +53,8 @@ using TBugReportHandler = reporting::TBugReportProtocolMessageHandler;
 using TEditTextHandler = TEditTextProtocolMessageHandler;
 using TChatHandler = chat::TChatProtocolMessageHandler;
 using TContainerHandler = container::TContainerProtocolMessageHandler;
+using TImbuingHandler = imbuing::TImbuingProtocolMessageHandler;
+using TDailyRewardHandler = dailyreward::TDailyRewardProtocolMessageHandler;
 
 template <class TMessage>
 using TCreatureSlot = void (TCreatureHandler::*)(TMessage);
@@ -525,6 +529,45 @@ const std::map<std::string, TRouteCheck>& routeChecks()
          &fromQueue<&TQueue::receivedUpdateManagedContainersMessage,
                     &quickloot::TManagedContainersProtocolMessageHandler::handleUpdateManagedContainersMessage,
                     &TTestSession::getManagedContainersProtocolMessageHandler>},
+        {"receivedImbuingDialogRefreshMessage → TImbuingProtocolMessageHandler::handleImbuingDialogRefreshMessage",
+         &fromQueue<&TQueue::receivedImbuingDialogRefreshMessage, &TImbuingHandler::handleImbuingDialogRefreshMessage,
+                    &TTestSession::getImbuingProtocolMessageHandler>},
+        {"receivedShowMessageDialogMessage → TImbuingProtocolMessageHandler::handleShowMessageDialogMessage",
+         &fromQueue<&TQueue::receivedShowMessageDialogMessage, &TImbuingHandler::handleShowMessageDialogMessage,
+                    &TTestSession::getImbuingProtocolMessageHandler>},
+        {"receivedCloseImbuingDialogMessage → TImbuingProtocolMessageHandler::handleCloseImbuingDialogMessage",
+         &fromQueue<&TQueue::receivedCloseImbuingDialogMessage, &TImbuingHandler::handleCloseImbuingDialogMessage,
+                    &TTestSession::getImbuingProtocolMessageHandler>},
+        {"receivedDeadMessage → TImbuingProtocolMessageHandler::handleDeadMessage",
+         &fromQueue<&TQueue::receivedDeadMessage, &TImbuingHandler::handleDeadMessage,
+                    &TTestSession::getImbuingProtocolMessageHandler>},
+        {"receivedImbuementDurationsMessage → TImbuingProtocolMessageHandler::handleImbuementDurationsMessage",
+         &fromQueue<&TQueue::receivedImbuementDurationsMessage, &TImbuingHandler::handleImbuementDurationsMessage,
+                    &TTestSession::getImbuingProtocolMessageHandler>},
+        {"receivedRestingAreaStateMessage → TDailyRewardProtocolMessageHandler::handleRestingAreaStateMessage",
+         &fromQueue<&TQueue::receivedRestingAreaStateMessage, &TDailyRewardHandler::handleRestingAreaStateMessage,
+                    &TTestSession::getDailyRewardProtocolMessageHandler>},
+        {"receivedOpenRewardWallMessage → TDailyRewardProtocolMessageHandler::handleOpenRewardWallMessage",
+         &fromQueue<&TQueue::receivedOpenRewardWallMessage, &TDailyRewardHandler::handleOpenRewardWallMessage,
+                    &TTestSession::getDailyRewardProtocolMessageHandler>},
+        {"receivedCloseRewardWallMessage → TDailyRewardProtocolMessageHandler::handleCloseRewardWallMessage",
+         &fromQueue<&TQueue::receivedCloseRewardWallMessage, &TDailyRewardHandler::handleCloseRewardWallMessage,
+                    &TTestSession::getDailyRewardProtocolMessageHandler>},
+        {"receivedResourceBalanceMessage → TDailyRewardProtocolMessageHandler::handleResourceBalanceMessage",
+         &fromQueue<&TQueue::receivedResourceBalanceMessage, &TDailyRewardHandler::handleResourceBalanceMessage,
+                    &TTestSession::getDailyRewardProtocolMessageHandler>},
+        {"receivedDailyRewardBasicMessage → TDailyRewardProtocolMessageHandler::handleDailyRewardBasicMessage",
+         &fromQueue<&TQueue::receivedDailyRewardBasicMessage, &TDailyRewardHandler::handleDailyRewardBasicMessage,
+                    &TTestSession::getDailyRewardProtocolMessageHandler>},
+        {"receivedDailyRewardHistoryMessage → TDailyRewardProtocolMessageHandler::handleDailyRewardHistoryMessage",
+         &fromQueue<&TQueue::receivedDailyRewardHistoryMessage, &TDailyRewardHandler::handleDailyRewardHistoryMessage,
+                    &TTestSession::getDailyRewardProtocolMessageHandler>},
+        {"receivedDailyRewardCollectionStateMessage → TDailyRewardProtocolMessageHandler::handleDailyRewardCollectionStateMessage",
+         &fromQueue<&TQueue::receivedDailyRewardCollectionStateMessage, &TDailyRewardHandler::handleDailyRewardCollectionStateMessage,
+                    &TTestSession::getDailyRewardProtocolMessageHandler>},
+        {"receivedShowMessageDialogMessage → TDailyRewardProtocolMessageHandler::handleShowMessageDialogMessage",
+         &fromQueue<&TQueue::receivedShowMessageDialogMessage, &TDailyRewardHandler::handleShowMessageDialogMessage,
+                    &TTestSession::getDailyRewardProtocolMessageHandler>},
     };
     return checks;
 }

@@ -147,6 +147,8 @@ TTable storagesTable()
         markBuilt(table, pPart);
     markBuilt(table, "TSoundStorage");
     markBuilt(table, "TManagedContainerStorage");
+    for (const char* pPart : {"TImbuingStorage", "TImbuementDurationsStorage", "TDailyRewardStorage"})
+        markBuilt(table, pPart);
     for (const char* pPart : {"TContainerStorage", "TStashStorage", "TObjectCountStorage",
                               "TDepotSearchDetailListStorage", "TObjectAppearanceInstanceInfoStorage"})
         markBuilt(table, pPart);
@@ -173,7 +175,8 @@ TTable protocolMessageHandlersTable()
                                   "TChatProtocolMessageHandler", "TUnjustifiedPointsProtocolMessageHandler",
                                   "TManagedContainersProtocolMessageHandler", "TGatherAllProtocolMessageHandler",
                                   "TSkillWheelProtocolMessageHandler", "TBestiaryTrackerProtocolMessageHandler",
-                                  "TNewsProtocolMessageHandler"});
+                                  "TNewsProtocolMessageHandler",
+                                  "TImbuingProtocolMessageHandler", "TDailyRewardProtocolMessageHandler"});
     };
     TTable table = handlers({"TCreatureProtocolMessageHandler", "TWorldmapProtocolMessageHandler",
                              "TEffectProtocolMessageHandler", "TChatProtocolMessageHandler"});
@@ -269,6 +272,7 @@ TTable gameActionHandlersTable()
     markBuilt(table, "TQuickLootGameActionHandler");
     markBuilt(table, "TGatherAllGameActionHandler");
     markBuilt(table, "TSkillWheelGameActionHandler");
+    markBuilt(table, "TDailyRewardGameActionHandler");
     table.push_back({"TCreatureStorage::playerAdded → TSkillWheelGameActionHandler", built});
     return table;
 }
@@ -444,7 +448,7 @@ std::vector<TReceiver> baseRoutingTable()
           {"CloseImbuingDialog", nullptr},
           {"Dead", nullptr},
           {"ImbuementDurations", nullptr}},
-         open},
+         built},
         {"TBlessingsProtocolMessageHandler", {{"BlessingsDialog", nullptr}}, built},
         {"TDailyRewardProtocolMessageHandler",
          {{"RestingAreaState", nullptr},
@@ -455,7 +459,7 @@ std::vector<TReceiver> baseRoutingTable()
           {"DailyRewardHistory", nullptr},
           {"DailyRewardCollectionState", nullptr},
           {"ShowMessageDialog", nullptr}},
-         open},
+         built},
         // The analysers' receivers of the cyclopedia handler come with the
         // analysers.
         {"TCyclopediaProtocolMessageHandler", {{"KillTracking", nullptr}, {"ImpactTracking", nullptr}}, open},
@@ -554,7 +558,7 @@ TTable gameActionRoutingTable()
         {"TChatGameActionHandler", built},        {"TVipGameActionHandler", open},
         {"TPlayerTradeGameActionHandler", built}, {"TStoreGameActionHandler", open},
         {"TPreyGameActionHandler", open},         {"TBattleListGameActionHandler", built},
-        {"TDailyRewardGameActionHandler", open},  {"TQuestLogGameActionHandler", open},
+        {"TDailyRewardGameActionHandler", built}, {"TQuestLogGameActionHandler", open},
         {"TQuickLootGameActionHandler", built},   {"TExivaOptionsGameActionHandler", open},
         {"TMarketGameActionHandler", open},       {"TExaltationGameActionHandler", open},
         {"TSkillWheelGameActionHandler", built},  {"TProtocolMessageQueue", built},
@@ -569,8 +573,8 @@ TTable gameActionRoutingTable()
                                                                   {"TTutorialProtocolMessageHandler", built},
                                                                   {"TChatGameActionHandler", built},
                                                                   {"TBattleListGameActionHandler", built},
-                                                                  {"TDailyRewardProtocolMessageHandler", open},
-                                                                  {"TDailyRewardGameActionHandler", open},
+                                                                  {"TDailyRewardProtocolMessageHandler", built},
+                                                                  {"TDailyRewardGameActionHandler", built},
                                                                   {"TCharacterConfigurationManager", built},
                                                                   {"TQuickLootGameActionHandler", built},
                                                                   {"TExivaOptionsProtocolMessageHandler", open},

@@ -15,6 +15,8 @@
 #include "gamewindowbase/dialogcontrollerbase.h"
 #include "gamewindowbase/genericentertextdialogcontroller.h"
 #include "gamewindowbase/sidebarmanager.h"
+#include "imbuing/imbuingprotocolmessagehandler.h"
+#include "imbuing/imbuingstorage.h"
 #include "input/chatgameactions.h"
 #include "input/containergameactions.h"
 #include "input/dialoggameactions.h"
@@ -593,7 +595,7 @@ TEST_F(SidebarWidgets, kindsWithoutControllerOpenNothingAndTheLayoutKeepsTheOthe
 {
     resizeWindow(1200);
     QSignalSpy visible(m_pWidgets.get(), &TSidebarWidgetsManager::widgetVisible);
-    for (const int kind : {3, 8, 13, 14, 23})
+    for (const int kind : {3, 8, 13, 14})
         m_pWidgets->handleGameAction(std::make_shared<input::TGameActionToggleWidget>(kind));
     EXPECT_TRUE(visible.isEmpty());
 
@@ -607,6 +609,26 @@ TEST_F(SidebarWidgets, kindsWithoutControllerOpenNothingAndTheLayoutKeepsTheOthe
     ASSERT_EQ(current.sidebars.size(), 1);
     ASSERT_EQ(current.sidebars[0].size(), 2);
     EXPECT_EQ(current.sidebars[0][1].widgetType, config::EWidgetType::UnjustifiedPoints);
+}
+
+TEST_F(SidebarWidgets, theImbuementTrackerAsksForDurationsWhileItIsShown)
+{
+    resizeWindow(1200);
+    auto pHandler = std::make_shared<imbuing::TImbuingProtocolMessageHandler>(
+        std::make_shared<imbuing::TImbuingStorage>(), std::make_shared<imbuing::TImbuementDurationsStorage>(), nullptr,
+        nullptr);
+    m_pSession->imbuingProtocolMessageHandler = pHandler;
+    m_pSession->imbuementDurationsStorage = std::make_shared<imbuing::TImbuementDurationsStorage>();
+    m_pWidgets->setGameSession(m_pSession);
+    std::vector<bool> tracking;
+    QObject::connect(pHandler.get(), &imbuing::TImbuingProtocolMessageHandler::sendTrackImbuementsMessage,
+                     [&](const auto& request) { tracking.push_back(request.enabled()); });
+    m_pWidgets->handleGameAction(std::make_shared<input::TGameActionToggleWidget>(23));
+    ASSERT_TRUE(widgetOf(config::EWidgetType::ImbuementTracker));
+    EXPECT_EQ(tracking, std::vector<bool>{true});
+    m_pWidgets->handleGameAction(std::make_shared<input::TGameActionToggleWidget>(23));
+    EXPECT_FALSE(widgetOf(config::EWidgetType::ImbuementTracker));
+    EXPECT_EQ(tracking, (std::vector<bool>{true, false}));
 }
 
 TEST_F(SidebarWidgets, theAnalyticsSelectorFollowsTheKindsAndThePremium)

@@ -5,7 +5,12 @@
 
 #include "authentication/accountcreationservice.h"
 #include "authenticationui/createaccountdialogcontroller.h"
+#include "container/stashstorages.h"
+#include "dailyreward/dailyrewardstorage.h"
+#include "dailyrewardui/rewardwalldialogcontroller.h"
 #include "dialogs/crashreportdialogcontroller.h"
+#include "game/playerdata.h"
+#include "game/premiumtimestorage.h"
 #include "gamewindowbase/genericentertextdialogcontroller.h"
 #include "gamewindowbase/messagedialogcontroller.h"
 #include "gamewindowbase/waitdialogcontroller.h"
@@ -15,7 +20,12 @@
 #include "newsui/calendardialogcontroller.h"
 #include "newsui/newsdialogcontroller.h"
 #include "shared/clock/clockservice.h"
+#include "imbuing/imbuingprotocolmessagehandler.h"
+#include "imbuing/imbuingstorage.h"
+#include "imbuingui/imbuingdialogcontroller.h"
 #include "shared/crashhandler/crashreportdata.h"
+#include "support/fakegamesession.h"
+#include "support/settableclockservice.h"
 
 #include <QTest>
 
@@ -36,9 +46,73 @@ struct TDialogCase
 
 using TDialogReadability = TDialogTest;
 
+// A session with an item at the imbuing station and a wall whose next reward
+// is a pick of three.
+struct TFeatureSession
+{
+    TFeatureSession()
+    {
+        pSession->playerData = std::make_shared<game::TPlayerData>();
+        pSession->playerData->setFreeCapacity(150000);
+        pSession->imbuingStorage = std::make_shared<imbuing::TImbuingStorage>();
+        pSession->imbuingProtocolMessageHandler = std::make_shared<imbuing::TImbuingProtocolMessageHandler>(
+            pSession->imbuingStorage, std::make_shared<imbuing::TImbuementDurationsStorage>(), nullptr, pClock);
+        imbuing::TImbuementInfo strike(2);
+        strike.name = QStringLiteral("Intricate Strike");
+        strike.category = QStringLiteral("Strike");
+        strike.description = QStringLiteral("Intricate Strike for twenty hours.");
+        strike.astralSources = {{140, 5, QStringLiteral("vial")}};
+        strike.goldCost = 10000;
+        strike.successRate = 0.6;
+        pSession->imbuingStorage->setImbuingData(183, std::nullopt, {imbuing::TImbuementSlotInfo()}, {strike},
+                                                 {{140, 10, {}}});
+        pSession->dailyRewardStorage = std::make_shared<dailyreward::TDailyRewardStorage>();
+        pSession->objectAppearanceInstanceInfoStorage =
+            std::make_shared<container::TObjectAppearanceInstanceInfoStorage>();
+        const auto rune = dailyreward::TObjectInfoKey::plain(189);
+        pSession->objectAppearanceInstanceInfoStorage->setName(rune, QStringLiteral("light rune"));
+        pSession->objectAppearanceInstanceInfoStorage->setWeight(rune, 120);
+        auto& rewards = *pSession->dailyRewardStorage;
+        rewards.beginAddReward();
+        rewards.setPickItemsReward(false, 3, {rune});
+        rewards.setFixedItemsReward(true, 2, 30, {}, {});
+        rewards.finishAddReward();
+        rewards.setDailyRewardStreakState(dailyreward::EDailyRewardStreakState::Running);
+        rewards.setRewardStreakExpiryTime(1800007200);
+    }
+    std::shared_ptr<testsupport::TSettableClockService> pClock =
+        testsupport::TSettableClockService::atSeconds(1800000000);
+    std::shared_ptr<testsupport::TFakeGameSession> pSession = std::make_shared<testsupport::TFakeGameSession>();
+    std::shared_ptr<game::TPremiumTimeStorage> pPremium = std::make_shared<game::TPremiumTimeStorage>(pClock);
+};
+
 TEST_F(TDialogReadability, EveryDialogPageReadsOnAPictureOfTheWindow)
 {
+    TFeatureSession features;
     const TDialogCase cases[] = {
+        {"imbuing",
+         [&features](QQmlEngine* pEngine, QQuickItem* pRoot) {
+             auto pDialog = std::make_unique<TImbuingDialogController>(pEngine, pRoot, nullptr, nullptr);
+             pDialog->onGameSessionChanged(features.pSession);
+             pDialog->showDialog();
+             return std::unique_ptr<TDialogControllerBase>(std::move(pDialog));
+         }},
+        {"reward wall",
+         [&features](QQmlEngine* pEngine, QQuickItem* pRoot) {
+             auto pDialog = std::make_unique<TRewardWallDialogController>(features.pClock, pEngine, pRoot);
+             pDialog->onGameSessionChanged(features.pSession);
+             pDialog->setPremiumTimeStorage(features.pPremium);
+             pDialog->showDialog();
+             return std::unique_ptr<TDialogControllerBase>(std::move(pDialog));
+         }},
+        {"pick items",
+         [&features](QQmlEngine* pEngine, QQuickItem* pRoot) {
+             auto pDialog = std::make_unique<TDailyRewardPickItemsDialogController>(pEngine, pRoot);
+             pDialog->setGameSession(features.pSession);
+             pDialog->setPremiumTimeStorage(features.pPremium);
+             pDialog->showDialog();
+             return std::unique_ptr<TDialogControllerBase>(std::move(pDialog));
+         }},
         {"message",
          [](QQmlEngine* pEngine, QQuickItem* pRoot) {
              auto pDialog = std::make_unique<TMessageDialogController>(pEngine, pRoot);

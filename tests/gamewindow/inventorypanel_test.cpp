@@ -6,6 +6,8 @@
 
 #include "charactersession.h"
 #include "config/clientoptions.h"
+#include "dailyreward/dailyrewardprotocolmessagehandler.h"
+#include "dailyreward/dailyrewardstorage.h"
 #include "input/creaturegameactions.h"
 #include "input/gameaction.h"
 #include "qmlservices/qmlcomponentcreation.h"
@@ -142,6 +144,32 @@ TEST_F(InventoryPanel, CapacityWarningsAndHungerIcons)
     m_pSession->playerData->setFoodTime(std::chrono::seconds(60));
     emit m_pSession->playerData->playerDataChanged();
     EXPECT_EQ(m_Panel.playerStates().size(), 2);
+}
+
+TEST_F(InventoryPanel, TheRestingAreaStateFollowsTheServer)
+{
+    // The session's reward handler reports the resting area; a new session
+    // starts outside it.
+    auto pHandler = std::make_shared<dailyreward::TDailyRewardProtocolMessageHandler>(
+        std::make_shared<dailyreward::TDailyRewardStorage>(), nullptr, nullptr);
+    m_pSession->dailyRewardProtocolMessageHandler = pHandler;
+    m_Panel.setGameSession(m_pSession);
+    const int before = m_Panel.playerStates().size();
+    orvan::protobuf::protocol::GameserverMessageRestingAreaState message;
+    message.set_in_resting_area(true);
+    message.set_has_bonus(true);
+    message.set_bonus_text("You are within a resting area.");
+    pHandler->handleRestingAreaStateMessage(message);
+    ASSERT_EQ(m_Panel.playerStates().size(), before + 1);
+    message.set_in_resting_area(false);
+    message.set_has_bonus(false);
+    pHandler->handleRestingAreaStateMessage(message);
+    EXPECT_EQ(m_Panel.playerStates().size(), before);
+    // Without the session the handler reaches the panel no more.
+    m_Panel.setGameSession(nullptr);
+    message.set_in_resting_area(true);
+    pHandler->handleRestingAreaStateMessage(message);
+    EXPECT_EQ(m_Panel.playerStates().size(), before);
 }
 
 } // namespace orvan::gamewindow::test

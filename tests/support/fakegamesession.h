@@ -56,6 +56,11 @@ public:
     std::shared_ptr<orvan::game::TServerModalDialogProtocolMessageHandler> serverModalDialogProtocolMessageHandler;
     std::shared_ptr<orvan::game::TGameProtocolMessageHandler> gameProtocolMessageHandler;
     std::shared_ptr<orvan::game::TPlayerProtocolMessageHandler> playerProtocolMessageHandler;
+    std::shared_ptr<imbuing::TImbuingStorage> imbuingStorage;
+    std::shared_ptr<imbuing::TImbuementDurationsStorage> imbuementDurationsStorage;
+    std::shared_ptr<imbuing::TImbuingProtocolMessageHandler> imbuingProtocolMessageHandler;
+    std::shared_ptr<dailyreward::TDailyRewardStorage> dailyRewardStorage;
+    std::shared_ptr<dailyreward::TDailyRewardProtocolMessageHandler> dailyRewardProtocolMessageHandler;
 
     // ---- How the flags answer.
     bool loginRampUpFinished = false;
@@ -139,6 +144,24 @@ public:
     std::shared_ptr<container::TContainerProtocolMessageHandler> getContainerProtocolMessageHandler() const override
     {
         return containerProtocolMessageHandler;
+    }
+    std::shared_ptr<imbuing::TImbuingStorage> getImbuingStorage() const override { return imbuingStorage; }
+    std::shared_ptr<imbuing::TImbuementDurationsStorage> getImbuementDurationsStorage() const override
+    {
+        return imbuementDurationsStorage;
+    }
+    std::shared_ptr<imbuing::TImbuingProtocolMessageHandler> getImbuingProtocolMessageHandler() const override
+    {
+        return imbuingProtocolMessageHandler;
+    }
+    std::shared_ptr<dailyreward::TDailyRewardStorage> getDailyRewardStorage() const override
+    {
+        return dailyRewardStorage;
+    }
+    std::shared_ptr<dailyreward::TDailyRewardProtocolMessageHandler>
+    getDailyRewardProtocolMessageHandler() const override
+    {
+        return dailyRewardProtocolMessageHandler;
     }
     std::shared_ptr<appearances::TAppearancesManager> getAppearancesManager() const override
     {

@@ -13,6 +13,7 @@ import time
 import protocol
 import servermessages as sm
 
+REQ_TRACK_IMBUEMENTS = 96
 REQ_PREY_HUNTING_TASK_ACTION = 186
 REQ_UPDATE_EXIVA_OPTIONS = 202
 REQ_TRACK_QUESTFLAGS = 208
@@ -36,6 +37,7 @@ REQUEST_NAMES = {
     REQ_CLOSE_IMBUING_DIALOG: "CloseImbuingDialog", REQ_OPEN_REWARD_WALL: "OpenRewardWall",
     REQ_DAILY_REWARD_HISTORY: "DailyRewardHistory", REQ_COLLECT_DAILY_REWARD: "CollectDailyReward",
     REQ_PREY_ACTION: "PreyAction", REQ_GET_QUEST_LOG: "GetQuestLog", REQ_GET_QUEST_LINE: "GetQuestLine",
+    REQ_TRACK_IMBUEMENTS: "TrackImbuements",
 }
 PREY_REQUESTS = frozenset(REQUEST_NAMES)
 
@@ -90,6 +92,8 @@ def parse(message):
         fields["slot"], fields["imbuement"], fields["protection"] = r.u8(), r.u32(), bool(r.u8())
     elif request == REQ_APPLY_CLEARING_CHARM:
         fields["slot"] = r.u8()
+    elif request == REQ_TRACK_IMBUEMENTS:
+        fields["enabled"] = bool(r.u8())
     elif request == REQ_COLLECT_DAILY_REWARD:
         fields["shrine"] = bool(r.u8())
         fields["objects"] = [[r.u16(), r.u8()] for _ in range(r.u8())]
@@ -292,6 +296,12 @@ class Prey:
         self.imbued[slot] = None
         self.send(self.imbuing_dialog() + sm.imbuement_durations(self.durations()))
         return {"imbued": [s[0]["id"] if s else None for s in self.imbued]}
+
+    def _TrackImbuements(self, fields):
+        """While the client's tracker is shown it gets the durations at once."""
+        if fields["enabled"]:
+            self.send(sm.imbuement_durations(self.durations()))
+        return {"tracking": fields["enabled"]}
 
     def _CloseImbuingDialog(self, fields):
         self.send(sm.close_imbuing_dialog())

@@ -125,6 +125,11 @@ class Model(unittest.TestCase):
         self.assertEqual(self.ask(bytes([214, 0]))[1]["imbued"], [None, 2, None])
         self.assertEqual(self.ask(bytes([215]))[0], [(sm.OP_CLOSE_IMBUING_DIALOG, {})])
 
+    def test_tracking_imbuements_answers_the_durations_at_once(self):
+        messages, outcome = self.ask(bytes([96, 1]))
+        self.assertEqual((messages[0][0], outcome), (sm.OP_IMBUEMENT_DURATIONS, {"tracking": True}))
+        self.assertEqual(self.ask(bytes([96, 0])), ([], {"tracking": False}))
+
     def test_daily_rewards_collect_once(self):
         messages, _ = self.ask(bytes([216]))
         wall, basic = messages

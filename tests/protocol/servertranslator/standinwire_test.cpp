@@ -27,7 +27,7 @@ TEST(ServerTranslatorStandinWire, EachLaterAreaMessageIsReadWhole)
              EXPECT_EQ(m.type(), 98);
          }},
         {"stand-in offered house",
-         "c70100d107000001030a005269646572205175656e00cb5f6b0000cb5f6b0a00416c646f2056616e63650090d0030000"
+         "c701009a01000001030a005269646572205175656e00cb5f6b0000cb5f6b0a00416c646f2056616e63650090d0030000"
          "000000010101",
          54, [](const pp::GameserverMessage& m) {
              EXPECT_EQ(m.type(), 199);

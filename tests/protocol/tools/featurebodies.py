@@ -1084,23 +1084,29 @@ def standin_cyclopedia():
                     f.append(V(24, h["own_flag"]))
         return f
 
-    static = [V(1, 1005), V(2, 1), V(3, 0), V(4, 1), V(5, 3), V(6, 1), V(7, 2), V(8, cy.GUILD_HALL), V(9, cy.SHOP)]
+    houses_of = {h["id"]: h for h in cy.initial_houses("Aldo Vance")}
+    own = min(h["id"] for h in houses_of.values() if h.get("own"))
+    static = [V(1, own), V(2, 1), V(3, 0), V(4, 1), V(5, 3), V(6, 1), V(7, 2), V(8, cy.GUILD_HALL), V(9, cy.SHOP)]
     static_length = len(sm.cyclopedia_static_house_data(0, (0,) * 6, [0], [0]))
-    for town in ("Standin", "Lakeside", ""):
+    for town in cy.TOWNS + ("",):
         data = ask(bytes([173, 0]) + text(town))
-        houses = [h for h in cy.initial_houses("Aldo Vance")
-                  if (h["town"] == town if town else h.get("own") or h.get("offered_to_me"))]
+        houses = sorted((h for h in houses_of.values()
+                         if (h["town"] == town if town else h.get("own") or h.get("offered_to_me"))),
+                        key=lambda h: h["id"])
         steps.append(sent(data[:static_length], static))
         steps.append(sent(data[static_length:], [M(1, house_fields(h)) for h in houses]))
-    data = ask(bytes([173, 1]) + struct_pack("<IQ", 1002, 3000))
-    bid = dict(cy.initial_houses("Aldo Vance")[1], bidder="Aldo Vance", own_bid=True, limit=3000, bid=1000,
-               bid_end=cy.AUCTION_END)
-    steps.append(sent(data[:8], [V(1, 1), V(2, 1002), V(3, 0), B(4, False)]))
+    # A bid on the free house without bids, then one too low on the auctioned one.
+    free = next(h for h in sorted(houses_of.values(), key=lambda h: h["id"]) if h["state"] == 0 and not h["bidder"])
+    auctioned = next(h for h in sorted(houses_of.values(), key=lambda h: h["id"]) if h["state"] == 0 and h["bidder"])
+    data = ask(bytes([173, 1]) + struct_pack("<IQ", free["id"], 3000))
+    bid = dict(free, bidder="Aldo Vance", own_bid=True, limit=3000, bid=1000, bid_end=cy.AUCTION_END)
+    steps.append(sent(data[:8], [V(1, 1), V(2, free["id"]), V(3, 0), B(4, False)]))
     steps.append(sent(data[8:], [M(1, house_fields(bid))]))
-    steps.append(sent(ask(bytes([173, 1]) + struct_pack("<IQ", 1001, 10)), [V(1, 1), V(2, 1001), V(3, 3)]))
-    data = ask(bytes([173, 2]) + struct_pack("<II", 1005, 1801440000))
-    moving = dict(cy.initial_houses("Aldo Vance")[4], state=4, move_out_date=1801440000, own_flag=0)
-    steps.append(sent(data[:7], [V(1, 2), V(2, 1005), V(3, 0)]))
+    steps.append(sent(ask(bytes([173, 1]) + struct_pack("<IQ", auctioned["id"], 10)),
+                      [V(1, 1), V(2, auctioned["id"]), V(3, 3)]))
+    data = ask(bytes([173, 2]) + struct_pack("<II", own, 1801440000))
+    moving = dict(houses_of[own], state=4, move_out_date=1801440000, own_flag=0)
+    steps.append(sent(data[:7], [V(1, 2), V(2, own), V(3, 0)]))
     steps.append(sent(data[7:], [M(1, house_fields(moving))]))
     steps.append(sent(ask(bytes([173, 7]) + struct_pack("<I", 4242)), [V(1, 7), V(2, 4242), V(3, 2)]))
     case("the stand-in's houses and house actions", *steps)

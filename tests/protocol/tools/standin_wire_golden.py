@@ -29,7 +29,8 @@ def golden_cases():
         ("stand-in classifications", sm.monster_cyclopedia(cyclopedia.classification_summary())),
         ("stand-in boss slots", sm.boss_slots(*cyclopedia.BOSS_SLOT_POINTS,
                                               [cyclopedia.SLOT_FIRST, ("empty",), ("locked", 4000)], [(3003, 2)])),
-        ("stand-in offered house", sm.cyclopedia_current_house_data([cyclopedia.initial_houses("Aldo Vance")[5]])),
+        ("stand-in offered house", sm.cyclopedia_current_house_data(
+            [next(h for h in cyclopedia.initial_houses("Aldo Vance") if h.get("offered_to_me"))])),
         ("stand-in store categories", sm.store_categories(commerce.CATEGORIES[:6])),
         ("stand-in coin balance", sm.credit_balance(commerce.COINS)),
         ("stand-in skill wheel of the second player",

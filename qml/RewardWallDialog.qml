@@ -1,0 +1,326 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import com.quenmar.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
+
+// The reward wall: the streak, the resting-area bonuses, the row of daily
+// rewards with the next one to collect, the balances and the history.
+OrvanDialogFrame {
+    id: dialog
+
+    property QtObject controller: null
+    property bool showHistory: false
+    property int hoveredBonus: -1
+    readonly property int streakState: controller ? controller.dailyRewardStreakState : 1
+    readonly property int position: controller ? controller.nextDailyRewardPosition : 0
+
+    function hover(text) {
+        return controller ? text : qsTrId("dummy_unknown")
+    }
+
+    width: 640
+    caption: qsTrId("rewardwall_caption")
+    onAccepted: if (controller) controller.closeButtonClicked()
+    onRejected: if (controller) controller.closeButtonClicked()
+
+    // The streak.
+    Row {
+        spacing: 16
+        Text {
+            objectName: "streakLength"
+            text: dialog.controller ? String(dialog.controller.rewardStreakLength) : "0"
+            textFormat: Text.PlainText
+            color: OrvanStyle.textColor
+            font.pixelSize: 22
+            font.bold: true
+            MouseArea {
+                id: streakLengthHover
+                anchors.fill: parent
+                hoverEnabled: true
+            }
+            ToolTip.visible: streakLengthHover.containsMouse
+            ToolTip.text: dialog.controller ? dialog.controller.rewardStreakLengthHoverText() : qsTrId("dummy_unknown")
+        }
+        Column {
+            spacing: 2
+            ProgressBar {
+                objectName: "streakProgress"
+                width: 200
+                value: dialog.controller ? dialog.controller.rewardStreakTimeLeftProgress : 0
+            }
+            Text {
+                objectName: "streakTimeLeft"
+                text: dialog.controller ? dialog.controller.rewardStreakTimeLeft.split("\u009c")[0] : ""
+                textFormat: Text.PlainText
+                color: OrvanStyle.bodyTextColor
+                font.pixelSize: 12
+            }
+        }
+        Text {
+            objectName: "streakState"
+            width: 280
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+            color: OrvanStyle.bodyTextColor
+            font.pixelSize: 12
+            text: {
+                switch (dialog.streakState) {
+                case 0: return qsTrId("rewardwall_reward_streak_already_collected")
+                case 1: return qsTrId("rewardwall_reward_streak_expired").arg(qsTrId("currency_view_daily_reward_joker_tooltip"))
+                case 2: return qsTrId(dialog.controller && dialog.controller.jokersNeededForCollecting > 0
+                                      ? "rewardwall_reward_streak_running_was_protected" : "rewardwall_reward_streak_running")
+                case 3: return qsTrId("rewardwall_reward_streak_already_frozen")
+                default: return qsTrId("rewardwall_reward_streak_never_collected")
+                }
+            }
+            MouseArea {
+                id: streakStateHover
+                anchors.fill: parent
+                hoverEnabled: true
+            }
+            ToolTip.visible: streakStateHover.containsMouse
+            ToolTip.text: dialog.controller ? dialog.controller.rewardStreakStateHoverText() : qsTrId("dummy_unknown")
+        }
+    }
+
+    Text {
+        objectName: "jokerPrice"
+        text: dialog.controller ? (dialog.controller.jokersNeededForCollecting > dialog.controller.maxDailyRewardJokerAmount
+                                   ? ">" + dialog.controller.maxDailyRewardJokerAmount
+                                   : String(dialog.controller.jokersNeededForCollecting)) : "0"
+        textFormat: Text.PlainText
+        color: dialog.controller && dialog.controller.dailyRewardJokerAmount < dialog.controller.jokersNeededForCollecting
+               ? OrvanStyle.warningTextColor : OrvanStyle.bodyTextColor
+        font.pixelSize: 12
+        MouseArea {
+            id: jokerHover
+            anchors.fill: parent
+            hoverEnabled: true
+        }
+        ToolTip.visible: jokerHover.containsMouse
+        ToolTip.text: dialog.controller ? dialog.controller.jokersNeededCurrencyViewhHoverText() : qsTrId("dummy_unknown")
+    }
+
+    // The resting-area bonuses.
+    Text {
+        visible: !dialog.showHistory
+        text: qsTrId("rewardwall_resting_area_bonuses_header")
+        textFormat: Text.PlainText
+        color: OrvanStyle.textColor
+        font.bold: true
+        font.pixelSize: 13
+    }
+    Row {
+        objectName: "restingAreaBonuses"
+        visible: !dialog.showHistory
+        spacing: 6
+        Repeater {
+            model: dialog.controller ? dialog.controller.restingAreaBonuses : []
+            delegate: Rectangle {
+                objectName: "bonus" + index
+                width: 48
+                height: 48
+                color: OrvanStyle.fieldBackgroundColor
+                border.color: OrvanStyle.borderColor
+                opacity: modelData.isLockedByPremium || modelData.isLockedByRewardStreakLength ? 0.5 : 1.0
+                Image {
+                    anchors.centerIn: parent
+                    width: 32
+                    height: 32
+                    source: "image://resting-area-bonuses-levels/" + index
+                }
+                Text {
+                    anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
+                    visible: modelData.isLockedByRewardStreakLength
+                    text: String(modelData.neededRewardStreakLength)
+                    textFormat: Text.PlainText
+                    color: OrvanStyle.textColor
+                    font.pixelSize: 10
+                }
+                MouseArea {
+                    id: bonusHover
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onContainsMouseChanged: dialog.hoveredBonus = containsMouse ? index : -1
+                }
+                ToolTip.visible: bonusHover.containsMouse
+                ToolTip.text: dialog.controller ? dialog.controller.restingBonusHoverText(dialog.hoveredBonus)
+                                                : qsTrId("dummy_unknown")
+            }
+        }
+    }
+
+    // The daily rewards.
+    Text {
+        visible: !dialog.showHistory
+        text: qsTrId("rewardwall_daily_rewards_header")
+        textFormat: Text.PlainText
+        color: OrvanStyle.textColor
+        font.bold: true
+        font.pixelSize: 13
+    }
+    Row {
+        objectName: "dailyRewards"
+        visible: !dialog.showHistory
+        spacing: 6
+        Repeater {
+            model: dialog.controller ? dialog.controller.dailyRewards : []
+            delegate: Rectangle {
+                id: slot
+                objectName: "reward" + index
+                readonly property bool collected: index < dialog.position
+                readonly property bool current: index === dialog.position
+                readonly property bool ready: current && dialog.controller && !dialog.controller.isDailyRewardLocked
+                width: 72
+                height: 72
+                color: OrvanStyle.fieldBackgroundColor
+                border.color: current ? OrvanStyle.accentColor : OrvanStyle.borderColor
+                border.width: current ? 2 : 1
+                Text {
+                    anchors.centerIn: parent
+                    text: slot.collected ? "\u2713" : (modelData.containsXPBoost ? "XP"
+                                                       : (modelData.isFixedItemsReward ? "\u25a3" : "\u2630"))
+                    textFormat: Text.PlainText
+                    color: OrvanStyle.textColor
+                    font.pixelSize: 20
+                }
+                Text {
+                    objectName: "price"
+                    anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
+                    visible: slot.ready
+                    text: dialog.controller && dialog.controller.isUsingRewardShrine ? "0" : "1"
+                    textFormat: Text.PlainText
+                    color: dialog.controller && !dialog.controller.isUsingRewardShrine
+                           && dialog.controller.instantRewardAccessAmount === 0
+                           ? OrvanStyle.warningTextColor : OrvanStyle.bodyTextColor
+                    font.pixelSize: 10
+                }
+                Text {
+                    objectName: "timeToUnlock"
+                    anchors { top: parent.top; horizontalCenter: parent.horizontalCenter }
+                    visible: slot.current && !slot.ready
+                    text: dialog.controller ? dialog.controller.dailyRewardTimeToUnlock.split("\u009c")[0] : ""
+                    textFormat: Text.PlainText
+                    color: OrvanStyle.bodyTextColor
+                    font.pixelSize: 10
+                }
+                MouseArea {
+                    id: rewardHover
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onClicked: if (slot.ready && dialog.controller) dialog.controller.collectRewardButtonClicked()
+                }
+                ToolTip.visible: rewardHover.containsMouse
+                ToolTip.text: dialog.controller ? dialog.controller.dailyRewardHoverText(index) + "<br>"
+                                                  + dialog.controller.dailyRewardStateHoverText(index)
+                                                : qsTrId("dummy_unknown")
+            }
+        }
+    }
+
+    Text {
+        objectName: "premiumLine"
+        visible: !dialog.showHistory
+        text: qsTrId(dialog.controller && dialog.controller.isPremium ? "rewardwall_premium_rewards_active"
+                                                                      : "rewardwall_get_better_rewards_with_premium")
+        textFormat: Text.PlainText
+        color: OrvanStyle.linkColor
+        font.pixelSize: 12
+        MouseArea {
+            anchors.fill: parent
+            onClicked: if (dialog.controller) dialog.controller.getPremiumClicked()
+        }
+    }
+
+    // The history.
+    Column {
+        objectName: "history"
+        visible: dialog.showHistory
+        width: parent.width
+        spacing: 2
+        Text {
+            text: qsTrId("history")
+            textFormat: Text.PlainText
+            color: OrvanStyle.textColor
+            font.bold: true
+            font.pixelSize: 13
+        }
+        Row {
+            spacing: 8
+            Text { width: 160; text: qsTrId("date_column_header"); textFormat: Text.PlainText; color: OrvanStyle.textColor; font.pixelSize: 12 }
+            Text { width: 80; text: qsTrId("rewardwall_history_reward_streak_header"); textFormat: Text.PlainText; color: OrvanStyle.textColor; font.pixelSize: 12 }
+            Text { width: 300; text: qsTrId("rewardwall_history_event_header"); textFormat: Text.PlainText; color: OrvanStyle.textColor; font.pixelSize: 12 }
+        }
+        Repeater {
+            model: dialog.controller ? dialog.controller.history : []
+            delegate: Row {
+                objectName: "historyEntry" + index
+                spacing: 8
+                readonly property color lineColor: modelData.changedBySupport ? OrvanStyle.remainingTimeAlmostNewColor
+                                                                             : OrvanStyle.bodyTextColor
+                Text { width: 160; text: modelData.timestamp; textFormat: Text.PlainText; color: parent.lineColor; font.pixelSize: 12 }
+                Text { width: 80; text: String(modelData.newRewardStreakLength); textFormat: Text.PlainText; color: parent.lineColor; font.pixelSize: 12 }
+                Text {
+                    width: 300
+                    text: modelData.description
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    color: parent.lineColor
+                    font.pixelSize: 12
+                }
+            }
+        }
+    }
+
+    Row {
+        spacing: 12
+        Text {
+            objectName: "jokerBalance"
+            text: qsTrId("currency_view_daily_reward_joker_tooltip") + ": "
+                  + (dialog.controller ? dialog.controller.dailyRewardJokerAmount : 0)
+            textFormat: Text.PlainText
+            color: OrvanStyle.bodyTextColor
+            font.pixelSize: 12
+        }
+        Text {
+            objectName: "instantRewardAccessBalance"
+            text: qsTrId("currency_view_instant_reward_access_tooltip") + ": "
+                  + (dialog.controller ? dialog.controller.instantRewardAccessAmount : 0)
+            textFormat: Text.PlainText
+            color: OrvanStyle.bodyTextColor
+            font.pixelSize: 12
+        }
+        NoticeButton {
+            objectName: "moreTokensButton"
+            label: "+"
+            width: 30
+            ToolTip.visible: moreHover.containsMouse
+            ToolTip.text: qsTrId("rewardwall_get_more_instant_reward_access_tooltip")
+            MouseArea {
+                id: moreHover
+                anchors.fill: parent
+                hoverEnabled: true
+                acceptedButtons: Qt.NoButton
+            }
+            onClicked: if (dialog.controller) dialog.controller.getMoreInstantRewardAccessClicked()
+        }
+    }
+
+    dialogButtons: Row {
+        spacing: 8
+        NoticeButton {
+            objectName: "historyButton"
+            label: qsTrId(dialog.showHistory ? "back" : "history")
+            onClicked: {
+                dialog.showHistory = !dialog.showHistory
+                if (dialog.showHistory && dialog.controller)
+                    dialog.controller.historyButtonClicked()
+            }
+        }
+        NoticeButton {
+            objectName: "closeButton"
+            label: qsTrId("close")
+            onClicked: if (dialog.controller) dialog.controller.closeButtonClicked()
+        }
+    }
+}

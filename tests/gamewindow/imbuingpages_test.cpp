@@ -1,0 +1,254 @@
+// The imbuing dialog and the imbuement tracker on their real pages: the
+// server's refresh opens the dialog, real clicks choose slots and imbue or
+// clear through the confirmations, Escape closes; the tracker lists the
+// imbued equipment with its cells.
+#include "graphicsdialogtest.h"
+
+#include "appearances/appearancesmanager.h"
+#include "config/sidebaroptions.h"
+#include "creatures/appearanceinstancefactory.h"
+#include "game/playerdata.h"
+#include "game/premiumtimestorage.h"
+#include "gamewindowbase/messagedialogcontroller.h"
+#include "imbuing/imbuingprotocolmessagehandler.h"
+#include "imbuing/imbuingstorage.h"
+#include "imbuingui/imbuedobjectsmodel.h"
+#include "imbuingui/imbuementtrackerwidgetcontroller.h"
+#include "imbuingui/imbuingdialogcontroller.h"
+#include "qmlservices/imageproviders.h"
+#include "support/appearancetypebuilder.h"
+#include "support/fakegamesession.h"
+#include "support/settableclockservice.h"
+
+#include <QQmlProperty>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace orvan::gamewindow::test {
+namespace {
+
+namespace pp = orvan::protobuf::protocol;
+
+constexpr std::uint32_t sword = 183;
+constexpr std::uint32_t vial = 140;
+
+void fill(pp::ImbuementData& data, std::uint32_t id, std::uint32_t chance)
+{
+    data.set_imbuement_id(id);
+    data.set_name("Strike " + std::to_string(id));
+    data.set_description("Strike for twenty hours.");
+    data.set_category("Strike");
+    data.set_icon_id(id);
+    data.set_duration(12000);
+    auto* pSource = data.add_astral_sources();
+    pSource->mutable_object()->set_type_id(vial);
+    pSource->mutable_object()->set_count(5);
+    pSource->set_name("vial");
+    data.set_gold_cost(5000);
+    data.set_success_rate(chance);
+    data.set_protection_gold_cost(10000);
+}
+
+// Slot 0 carries strike 1 with 90 of its 200 minutes left; slot 1 is empty;
+// strike 2 (60 %) is on offer; the player holds 10 vials.
+pp::GameserverMessageImbuingDialogRefresh refresh()
+{
+    pp::GameserverMessageImbuingDialogRefresh message;
+    message.set_object_type_id(sword);
+    auto* pImbued = message.add_imbuement_slots();
+    fill(*pImbued->mutable_imbuement(), 1, 100);
+    pImbued->set_remaining_time(5400);
+    pImbued->set_clearing_gold_cost(15000);
+    message.add_imbuement_slots();
+    fill(*message.add_imbuements(), 2, 60);
+    auto* pAmount = message.add_astral_source_counts();
+    pAmount->set_type_id(vial);
+    pAmount->set_count(10);
+    return message;
+}
+
+class ImbuingPages : public TGraphicsDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        TGraphicsDialogTest::SetUp();
+        orvan::shared::registerImageProviders(*m_pEngine);
+        auto pManager = std::make_shared<appearances::TAppearancesManager>();
+        for (std::uint16_t id : {std::uint16_t(sword), std::uint16_t(vial)})
+            pManager->addAppearanceType(
+                appearances::EAppearanceKind::Object, id,
+                orvan::test::TAppearanceTypeBuilder(appearances::EAppearanceKind::Object, id).build());
+        m_pFactory = std::make_shared<appearances::TAppearanceInstanceFactory>(pManager);
+        m_pSession->playerData = std::make_shared<game::TPlayerData>();
+        m_pSession->playerData->setBankGold(100000);
+        m_pSession->imbuingStorage = m_pStorage;
+        m_pSession->imbuementDurationsStorage = m_pDurations;
+        m_pSession->imbuingProtocolMessageHandler = m_pHandler;
+        m_pSession->appearanceInstanceFactory = m_pFactory;
+        QObject::connect(m_pHandler.get(), &imbuing::TImbuingProtocolMessageHandler::sendApplyImbuement,
+                         [this](const auto& request) { m_Applies.push_back(request); });
+        QObject::connect(m_pHandler.get(), &imbuing::TImbuingProtocolMessageHandler::sendApplyClearingCharm,
+                         [this](const auto& request) { m_Clears.push_back(request); });
+        QObject::connect(m_pHandler.get(), &imbuing::TImbuingProtocolMessageHandler::sendCloseImbuingDialog,
+                         [this] { ++m_Closes; });
+        m_pDialog = std::make_unique<TImbuingDialogController>(m_pEngine.get(), root(), nullptr, m_pFactory);
+        m_pDialog->onGameSessionChanged(m_pSession);
+        m_pDialog->setPremiumTimeStorage(std::make_shared<game::TPremiumTimeStorage>(m_pClock));
+        m_Closes = 0;
+    }
+    void TearDown() override
+    {
+        m_pDialog.reset();
+        TGraphicsDialogTest::TearDown();
+    }
+
+    QQuickItem* item(const char* pName) const { return findItem(m_pDialog->dialogItem(), QLatin1String(pName)); }
+    void waitForFrames() const
+    {
+        QSignalSpy frames(m_pWindow.get(), &QQuickWindow::frameSwapped);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            m_pWindow->update();
+            return frames.count() > 1;
+        }));
+    }
+    void click(const char* pName) const
+    {
+        waitForFrames();
+        clickItem(item(pName));
+    }
+    QString confirmationText(TMessageDialogController& dialog) const
+    {
+        return QQmlProperty::read(findItem(dialog.dialogItem(), QStringLiteral("message")), "text").toString();
+    }
+
+    std::shared_ptr<testsupport::TSettableClockService> m_pClock = testsupport::TSettableClockService::atSeconds(1000);
+    std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pFactory;
+    std::shared_ptr<testsupport::TFakeGameSession> m_pSession = std::make_shared<testsupport::TFakeGameSession>();
+    std::shared_ptr<imbuing::TImbuingStorage> m_pStorage = std::make_shared<imbuing::TImbuingStorage>();
+    std::shared_ptr<imbuing::TImbuementDurationsStorage> m_pDurations =
+        std::make_shared<imbuing::TImbuementDurationsStorage>();
+    std::shared_ptr<imbuing::TImbuingProtocolMessageHandler> m_pHandler =
+        std::make_shared<imbuing::TImbuingProtocolMessageHandler>(m_pStorage, m_pDurations, nullptr, m_pClock);
+    std::unique_ptr<TImbuingDialogController> m_pDialog;
+    std::vector<pp::GameclientMessageApplyImbuement> m_Applies;
+    std::vector<pp::GameclientMessageApplyClearingCharm> m_Clears;
+    int m_Closes = 0;
+};
+
+TEST_F(ImbuingPages, TheRefreshOpensTheDialogAndClicksImbueTheEmptySlot)
+{
+    m_pHandler->handleImbuingDialogRefreshMessage(refresh());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pDialog->isShown() && m_pDialog->dialogItem(); }));
+    // The imbued first slot shows its time left and its clearing price.
+    EXPECT_EQ(QQmlProperty::read(item("price"), "text").toString(), "15,000");
+    EXPECT_TRUE(QQmlProperty::read(item("clearButton"), "visible").toBool());
+
+    click("slotButton1");
+    ASSERT_EQ(m_pDialog->selectedSlotIndex(), 1);
+    EXPECT_EQ(QQmlProperty::read(item("successRate"), "text").toString(), "60%");
+    click("imbueButton");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pDialog->imbueConfirmationDialog().isShown(); }));
+    EXPECT_EQ(confirmationText(m_pDialog->imbueConfirmationDialog()),
+              qtTrId("imbuing_confirm_imbuing_text").arg("Strike 2", "60", "5,000"));
+    m_pDialog->imbueConfirmationDialog().onDialogButtonClicked(TMessageDialogButton::YES, false);
+    ASSERT_EQ(m_Applies.size(), 1u);
+    EXPECT_EQ(m_Applies[0].slot(), 1u);
+    EXPECT_EQ(m_Applies[0].imbuement_id(), 2u);
+    EXPECT_FALSE(m_Applies[0].use_protection_charm());
+
+    // With the charm: 100 % and both prices.
+    click("protectionCharm");
+    EXPECT_EQ(QQmlProperty::read(item("successRate"), "text").toString(), "100%");
+    click("imbueButton");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pDialog->imbueConfirmationDialog().isShown(); }));
+    EXPECT_EQ(confirmationText(m_pDialog->imbueConfirmationDialog()),
+              qtTrId("imbuing_confirm_imbuing_text").arg("Strike 2", "100", "15,000"));
+    m_pDialog->imbueConfirmationDialog().onDialogButtonClicked(TMessageDialogButton::YES, false);
+    ASSERT_EQ(m_Applies.size(), 2u);
+    EXPECT_TRUE(m_Applies[1].use_protection_charm());
+}
+
+TEST_F(ImbuingPages, TheImbuedSlotIsClearedAfterItsConfirmation)
+{
+    m_pHandler->handleImbuingDialogRefreshMessage(refresh());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pDialog->dialogItem() != nullptr; }));
+    click("clearButton");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pDialog->clearConfirmationDialog().isShown(); }));
+    EXPECT_EQ(confirmationText(m_pDialog->clearConfirmationDialog()),
+              qtTrId("imbuing_confirm_clearing_text").arg("15,000", "Strike 1"));
+    m_pDialog->clearConfirmationDialog().onDialogButtonClicked(TMessageDialogButton::NO, false);
+    EXPECT_TRUE(m_Clears.empty());
+    click("clearButton");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pDialog->clearConfirmationDialog().isShown(); }));
+    m_pDialog->clearConfirmationDialog().onDialogButtonClicked(TMessageDialogButton::YES, false);
+    ASSERT_EQ(m_Clears.size(), 1u);
+    EXPECT_EQ(m_Clears[0].slot(), 0u);
+}
+
+TEST_F(ImbuingPages, EscapeAndTheServerCloseItOnceEach)
+{
+    m_pHandler->handleImbuingDialogRefreshMessage(refresh());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pDialog->dialogItem() != nullptr; }));
+    waitForFrames();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pDialog->dialogItem()->hasActiveFocus(); }));
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pDialog->dialogItem() == nullptr; }));
+    EXPECT_EQ(m_Closes, 1);
+    m_pHandler->handleImbuingDialogRefreshMessage(refresh());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pDialog->dialogItem() != nullptr; }));
+    m_pHandler->handleDeadMessage(pp::GameserverMessageDead());
+    EXPECT_EQ(m_pDialog->dialogItem(), nullptr);
+    EXPECT_EQ(m_Closes, 2);
+}
+
+TEST_F(ImbuingPages, TheServersResultIsShownAsPlainText)
+{
+    pp::GameserverMessageShowMessageDialog message;
+    message.set_dialog_type(pp::MESSAGE_IMBUEMENT_CHANCE_FAILED);
+    message.set_text("<b>The imbuement failed.</b>");
+    m_pHandler->handleShowMessageDialogMessage(message);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pDialog->resultDialog().isShown(); }));
+    EXPECT_EQ(confirmationText(m_pDialog->resultDialog()), "<b>The imbuement failed.</b>");
+    EXPECT_EQ(m_pDialog->resultDialog().messageDialogTextFormat(), TMessageDialogController::PLAIN_TEXT);
+}
+
+// --- the tracker --------------------------------------------------------------------------------
+
+using ImbuementTrackerPage = ImbuingPages;
+
+TEST_F(ImbuementTrackerPage, TheTrackerListsTheImbuedEquipmentWithItsCells)
+{
+    auto pOptions = std::make_shared<config::TSidebarOptions>();
+    TImbuementTrackerWidgetController tracker(root(), m_pEngine.get());
+    tracker.filterModel().setSidebarOptions(pOptions);
+    tracker.filterModel().onOptionsChanged();
+    tracker.widgetQuickItem()->setParentItem(root());
+    tracker.widgetQuickItem()->setSize(QSizeF(200, 300));
+    imbuing::TImbuedObjectInformation object;
+    object.inventoryPosition = 6;
+    object.object = m_pFactory->createObject(sword, {}, {});
+    object.imbuements = {{true, "Strike 1", 1, 2 * 3600000, true}, {false, {}, 0, 0, false}};
+    tracker.listModel().setItems({object});
+    ASSERT_EQ(tracker.filterModel().rowCount(), 1);
+    QQuickItem* pRow = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        pRow = findItem(tracker.widgetQuickItem(), QStringLiteral("imbuedObjectRow0"));
+        return pRow != nullptr;
+    }));
+    QQuickItem* pFirst = findItem(pRow, QStringLiteral("imbuementCell1"));
+    QQuickItem* pSecond = findItem(pRow, QStringLiteral("imbuementCell2"));
+    QQuickItem* pThird = findItem(pRow, QStringLiteral("imbuementCell3"));
+    ASSERT_TRUE(pFirst && pSecond && pThird);
+    EXPECT_TRUE(pFirst->isVisible());
+    EXPECT_EQ(QQmlProperty::read(pFirst, "iconId").toInt(), 1);
+    EXPECT_EQ(QQmlProperty::read(pFirst, "visualization").toInt(), 1);
+    EXPECT_TRUE(pSecond->isVisible());
+    EXPECT_FALSE(QQmlProperty::read(pSecond, "inUse").toBool());
+    EXPECT_FALSE(pThird->isVisible());
+    EXPECT_EQ(QQmlProperty::read(findItem(pFirst, QStringLiteral("remainingTime")), "color").value<QColor>(),
+              QColor("#e0c040"));
+}
+
+} // namespace
+} // namespace orvan::gamewindow::test

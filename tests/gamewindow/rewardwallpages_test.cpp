@@ -1,0 +1,280 @@
+// The reward wall and the pick dialog on their real pages: collecting at a
+// shrine, with a token away from it and without one; picking objects with
+// the page's buttons and its two-digit field, by clicks and keys.
+#include "graphicsdialogtest.h"
+
+#include "container/stashstorages.h"
+#include "dailyreward/dailyrewardgameactions.h"
+#include "dailyreward/dailyrewardstorage.h"
+#include "dailyrewardui/dailyrewardpickitemsdialogcontroller.h"
+#include "dailyrewardui/dailyrewardqmlobjects.h"
+#include "dailyrewardui/rewardwalldialogcontroller.h"
+#include "game/playerdata.h"
+#include "game/premiumtimestorage.h"
+#include "gamewindowbase/messagedialogcontroller.h"
+#include "input/gameaction.h"
+#include "qmlservices/imageproviders.h"
+#include "support/fakegamesession.h"
+#include "support/settableclockservice.h"
+
+#include <QQmlProperty>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace orvan::gamewindow::test {
+namespace {
+
+using dailyreward::TObjectInfoKey;
+
+constexpr qint64 now = 1800000000;
+constexpr std::uint16_t lightRune = 189;
+constexpr std::uint16_t vial = 140;
+
+class RewardWallPages : public TGraphicsDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        TGraphicsDialogTest::SetUp();
+        orvan::shared::registerImageProviders(*m_pEngine);
+        m_pSession->playerData = std::make_shared<game::TPlayerData>();
+        m_pSession->playerData->setFreeCapacity(150000);
+        m_pSession->dailyRewardStorage = m_pStorage;
+        m_pSession->objectAppearanceInstanceInfoStorage = m_pInfo;
+        m_pInfo->setName(TObjectInfoKey::plain(lightRune), "light rune");
+        m_pInfo->setWeight(TObjectInfoKey::plain(lightRune), 250);
+        m_pInfo->setName(TObjectInfoKey::plain(vial), "vial");
+        m_pInfo->setWeight(TObjectInfoKey::plain(vial), 1000);
+        m_pWall = std::make_unique<TRewardWallDialogController>(m_pClock, m_pEngine.get(), root());
+        m_pWall->onGameSessionChanged(m_pSession);
+        m_pWall->setPremiumTimeStorage(m_pPremium);
+        QObject::connect(m_pWall.get(), &TRewardWallDialogController::publishGameAction,
+                         [this](std::shared_ptr<input::IGameAction> pAction) { m_Published.push_back(pAction); });
+    }
+    void TearDown() override
+    {
+        m_pWall.reset();
+        TGraphicsDialogTest::TearDown();
+    }
+
+    // The stand-in's first day: a pick of 3 out of light runes and vials for
+    // free accounts, a fixed bundle for premium ones.
+    void storeWall(bool pickReward)
+    {
+        m_pStorage->clearDailyRewards();
+        m_pStorage->beginAddReward();
+        if (pickReward)
+            m_pStorage->setPickItemsReward(false, 3, {TObjectInfoKey::plain(lightRune), TObjectInfoKey::plain(vial)});
+        else
+            m_pStorage->setFixedItemsReward(false, 2, 0, {TObjectInfoKey::plain(lightRune)}, {5});
+        m_pStorage->setFixedItemsReward(true, 2, 30, {}, {});
+        m_pStorage->finishAddReward();
+        m_pStorage->setNextDailyRewardPosition(0);
+        m_pStorage->setDailyRewardUnlockTime(static_cast<std::uint32_t>(now - 10));
+        m_pStorage->setDailyRewardStreakState(dailyreward::EDailyRewardStreakState::Running);
+        m_pStorage->setRewardStreakExpiryTime(static_cast<std::uint32_t>(now + 7200));
+        m_pStorage->addRestingAreaBonus(1, "Hit points regeneration");
+        m_pWall->handleGameAction(
+            std::make_shared<input::gameactions::TGameActionSimple>(input::EGameActionType::RewardWallOpened));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_pWall->isShown() && m_pWall->dialogItem(); }));
+    }
+    void waitForFrames() const
+    {
+        QSignalSpy frames(m_pWindow.get(), &QQuickWindow::frameSwapped);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            m_pWindow->update();
+            return frames.count() > 1;
+        }));
+    }
+    void click(QQuickItem* pItem) const
+    {
+        waitForFrames();
+        clickItem(pItem);
+    }
+    QQuickItem* wallItem(const char* pName) const { return findItem(m_pWall->dialogItem(), QLatin1String(pName)); }
+    QQuickItem* pickItem(int row, const char* pName) const
+    {
+        QQuickItem* pRow = findItem(m_pWall->pickItemsDialog().dialogItem(), QStringLiteral("object%1").arg(row));
+        return pRow ? findItem(pRow, QLatin1String(pName)) : nullptr;
+    }
+    std::vector<qint32> publishedTypes() const
+    {
+        std::vector<qint32> types;
+        for (const auto& pAction : m_Published)
+            types.push_back(pAction->type());
+        return types;
+    }
+    QString messageOf(TMessageDialogController& dialog) const
+    {
+        return QQmlProperty::read(findItem(dialog.dialogItem(), QStringLiteral("message")), "text").toString();
+    }
+
+    std::shared_ptr<testsupport::TSettableClockService> m_pClock = testsupport::TSettableClockService::atSeconds(now);
+    std::shared_ptr<testsupport::TFakeGameSession> m_pSession = std::make_shared<testsupport::TFakeGameSession>();
+    std::shared_ptr<dailyreward::TDailyRewardStorage> m_pStorage = std::make_shared<dailyreward::TDailyRewardStorage>();
+    std::shared_ptr<container::TObjectAppearanceInstanceInfoStorage> m_pInfo =
+        std::make_shared<container::TObjectAppearanceInstanceInfoStorage>();
+    std::shared_ptr<game::TPremiumTimeStorage> m_pPremium = std::make_shared<game::TPremiumTimeStorage>(m_pClock);
+    std::unique_ptr<TRewardWallDialogController> m_pWall;
+    std::vector<std::shared_ptr<input::IGameAction>> m_Published;
+};
+
+TEST_F(RewardWallPages, AtAShrineTheFixedRewardIsCollectedWithOneClick)
+{
+    m_pStorage->setUsingRewardShrine(true);
+    storeWall(false);
+    QQuickItem* pSlot = wallItem("reward0");
+    ASSERT_NE(pSlot, nullptr);
+    EXPECT_EQ(QQmlProperty::read(findItem(pSlot, QStringLiteral("price")), "text").toString(), "0");
+    click(pSlot);
+    EXPECT_EQ(publishedTypes(), (std::vector<qint32>{238}));
+}
+
+TEST_F(RewardWallPages, AwayFromAShrineATokenIsConfirmedFirst)
+{
+    m_pStorage->setInstantRewardAccessAmount(1);
+    storeWall(false);
+    click(wallItem("reward0"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pWall->confirmationDialog().isShown(); }));
+    EXPECT_EQ(messageOf(m_pWall->confirmationDialog()), qtTrId("rewardwall_for_free_using_shrine") + "\n\n" +
+                                                            qtTrId("rewardwall_confirm_instant_reward_access_last"));
+    EXPECT_TRUE(m_Published.empty());
+    m_pWall->confirmationDialog().onDialogButtonClicked(TMessageDialogButton::OK, false);
+    EXPECT_EQ(publishedTypes(), (std::vector<qint32>{238}));
+}
+
+TEST_F(RewardWallPages, WithoutATokenCollectingIsNotPossible)
+{
+    storeWall(false);
+    click(wallItem("reward0"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pWall->confirmationDialog().isShown(); }));
+    EXPECT_EQ(messageOf(m_pWall->confirmationDialog()),
+              qtTrId("rewardwall_for_free_using_shrine") + "\n\n" +
+                  qtTrId("rewardwall_confirm_instant_reward_access_not_possible"));
+    // Its only button reports Cancel.
+    ASSERT_EQ(m_pWall->confirmationDialog().buttons().size(), 1u);
+    m_pWall->confirmationDialog().onDialogButtonClicked(m_pWall->confirmationDialog().buttons()[0]->identifier(),
+                                                        false);
+    EXPECT_TRUE(m_Published.empty());
+    EXPECT_TRUE(m_pWall->pickedItems().empty());
+}
+
+TEST_F(RewardWallPages, APickRewardIsChosenWithClicksAndCollectedAtTheShrine)
+{
+    m_pStorage->setUsingRewardShrine(true);
+    storeWall(true);
+    click(wallItem("reward0"));
+    auto& pick = m_pWall->pickItemsDialog();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pick.isShown() && pick.dialogItem(); }));
+    EXPECT_EQ(pick.totalPickCount(), 3u);
+    QQuickItem* pOk = findItem(pick.dialogItem(), QStringLiteral("okButton"));
+    click(pickItem(0, "plusButton"));
+    click(pickItem(0, "plusButton"));
+    EXPECT_FALSE(QQmlProperty::read(pOk, "enabled").toBool());
+    click(pickItem(1, "allButton"));
+    EXPECT_EQ(pick.pickCountLeft(), 0u);
+    EXPECT_EQ(pick.currentTotalWeight(), "15.00");
+    EXPECT_FALSE(QQmlProperty::read(pickItem(1, "plusButton"), "enabled").toBool());
+    ASSERT_TRUE(QQmlProperty::read(pOk, "enabled").toBool());
+    click(pOk);
+    ASSERT_EQ(publishedTypes(), (std::vector<qint32>{239}));
+    const auto pCollect = std::dynamic_pointer_cast<input::TGameActionCollectPickItemsDailyReward>(m_Published[0]);
+    ASSERT_TRUE(pCollect);
+    EXPECT_EQ(pCollect->getItems(), (dailyreward::TDailyRewardItemWithCountList{{TObjectInfoKey::plain(lightRune), 2},
+                                                                                {TObjectInfoKey::plain(vial), 1}}));
+    EXPECT_FALSE(pick.isShown());
+}
+
+TEST_F(RewardWallPages, TheAmountFieldTakesTwoDigitsAndClampsToThePickCount)
+{
+    storeWall(true);
+    auto& pick = m_pWall->pickItemsDialog();
+    m_pWall->collectRewardButtonClicked();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pick.dialogItem() != nullptr; }));
+    QQuickItem* pField = pickItem(0, "amountField");
+    ASSERT_NE(pField, nullptr);
+    click(pField);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pField->hasActiveFocus(); }));
+    QTest::keyClick(m_pWindow.get(), Qt::Key_A, Qt::ControlModifier);
+    for (const Qt::Key key : {Qt::Key_9, Qt::Key_8, Qt::Key_7})
+        QTest::keyClick(m_pWindow.get(), key);
+    EXPECT_EQ(QQmlProperty::read(pField, "text").toString(), "98");
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pick.currentPickCount() == 3; }));
+    EXPECT_EQ(QQmlProperty::read(pField, "text").toString(), "3");
+    // Zero and minus by clicks.
+    click(pickItem(0, "minusButton"));
+    EXPECT_EQ(pick.currentPickCount(), 2u);
+    click(pickItem(0, "zeroButton"));
+    EXPECT_EQ(pick.currentPickCount(), 0u);
+    // Escape closes without a choice.
+    QSignalSpy picked(&pick, &TDailyRewardPickItemsDialogController::itemsPicked);
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pick.isShown(); }));
+    EXPECT_EQ(picked.count(), 0);
+}
+
+TEST_F(RewardWallPages, SumsPastThePickCountOrTheCapacityLetNothingThrough)
+{
+    storeWall(true);
+    auto& pick = m_pWall->pickItemsDialog();
+    m_pWall->collectRewardButtonClicked();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pick.dialogItem() != nullptr; }));
+    const auto objects = pick.objectToPickModel();
+    ASSERT_EQ(objects.size(), 2);
+    auto* pRunes = qobject_cast<dailyreward::TQmlObjectToPick*>(objects[0]);
+    auto* pVials = qobject_cast<dailyreward::TQmlObjectToPick*>(objects[1]);
+    QSignalSpy picked(&pick, &TDailyRewardPickItemsDialogController::itemsPicked);
+    QSignalSpy closed(&pick, &TDialogControllerBase::dialogClosed);
+    const struct
+    {
+        uint runes;
+        uint vials;
+        quint32 capacity;
+        bool canConfirm;
+        uint left;
+    } cases[] = {
+        {2, 1, 150000, true, 0},    {2, 1, 1499, false, 0}, // 15.00 oz against 14.99
+        {3, 1, 150000, false, 0},                           // 4 of 3
+        {255, 1, 150000, false, 0},                         // 256 of 3, which would wrap to 0
+        {1, 1, 150000, false, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.runes);
+        m_pSession->playerData->setFreeCapacity(c.capacity);
+        pRunes->setAmount(c.runes);
+        pVials->setAmount(c.vials);
+        EXPECT_EQ(pick.canConfirm(), c.canConfirm);
+        EXPECT_EQ(pick.pickCountLeft(), c.left);
+        EXPECT_EQ(pick.currentPickCount(), c.runes + c.vials);
+        if (!c.canConfirm) {
+            pick.okButtonClicked();
+            EXPECT_EQ(picked.count(), 0);
+        }
+    }
+    m_pSession->playerData->setFreeCapacity(1499);
+    pRunes->setAmount(2);
+    pVials->setAmount(1);
+    EXPECT_TRUE(pick.isTooHeavy());
+    EXPECT_EQ(pick.capacity(), "14.99");
+    pick.closeButtonClicked();
+    EXPECT_EQ(picked.count(), 0);
+    EXPECT_EQ(closed.count(), 2);
+    EXPECT_TRUE(pick.objectToPickModel().isEmpty());
+}
+
+TEST_F(RewardWallPages, TheWallClosesOnTheServersWordAndShowsTheHistoryOnRequest)
+{
+    storeWall(false);
+    m_pStorage->setDailyRewardHistory({{1799971200, dailyreward::EDailyRewardHistoryKind::Collection, "Reward 0", 0}});
+    click(wallItem("historyButton"));
+    EXPECT_EQ(publishedTypes(), (std::vector<qint32>{237}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wallItem("historyEntry0") != nullptr; }));
+    m_pWall->handleGameAction(
+        std::make_shared<input::gameactions::TGameActionSimple>(input::EGameActionType::RewardWallClosed));
+    EXPECT_EQ(m_pWall->dialogItem(), nullptr);
+    EXPECT_TRUE(m_pWall->dailyRewards().isEmpty());
+}
+
+} // namespace
+} // namespace orvan::gamewindow::test
