@@ -228,6 +228,12 @@ void TNewsDialogController::handleGameAction(std::shared_ptr<orvan::input::IGame
     });
 }
 
+void TNewsDialogController::handleOpenNewsDialogGameAction(
+    std::shared_ptr<orvan::input::TGameActionOpenNewsDialog> pGameAction)
+{
+    handleGameAction(std::move(pGameAction));
+}
+
 void TNewsDialogController::openNewsOfType(ENewsType type)
 {
     m_PendingAutoOpenNewsType = type;

@@ -28,7 +28,8 @@ class IGameSession;
 
 namespace orvan::input {
 class IGameAction;
-}
+class TGameActionOpenNewsDialog;
+} // namespace orvan::input
 
 namespace orvan::news {
 
@@ -144,6 +145,8 @@ signals:
 
 public slots:
     void handleGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
+    // The same as an OpenNewsDialog action through handleGameAction.
+    void handleOpenNewsDialogGameAction(std::shared_ptr<orvan::input::TGameActionOpenNewsDialog> pGameAction);
     void showDialog();
     void closeDialog();
     void onNewsQueryFailed(QString ErrorMessage);
