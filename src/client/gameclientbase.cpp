@@ -43,6 +43,7 @@
 #include "sprites/spritesheetmanager.h"
 #include "staticdata/staticdata.h"
 #include "staticdata/staticmapdata.h"
+#include "exaltation/exaltationstorage.h"
 #include "storeui/storebalancehelper.h"
 #include "storeui/storeui.h"
 #include "trade/traderstorage.h"
@@ -220,6 +221,17 @@ void TGameClientBase::initializeQmlHelpers()
 
     m_pStoreAndResourceBalanceHelperController =
         orvan::gamewindow::createStoreAndResourceBalanceHelperController(m_pQmlEngine);
+    // The forge's currencies come from the session's forge storage, where it
+    // has one.
+    m_pStoreAndResourceBalanceHelperController->setExaltedCurrenciesReader(
+        [](const orvan::game::IGameSession& session)
+            -> std::optional<orvan::gamewindow::TStoreAndResourceBalanceHelperController::TExaltedCurrencies> {
+            const auto pForge = session.getExaltationStorage();
+            if (!pForge)
+                return std::nullopt;
+            return orvan::gamewindow::TStoreAndResourceBalanceHelperController::TExaltedCurrencies{
+                pForge->exaltedDust(), pForge->currentDustLimit(), pForge->exaltedSlivers(), pForge->exaltedCores()};
+        });
 
     if (m_pQmlEngine != nullptr) {
         m_pAppearanceTypeHelperQmlService =

@@ -29,6 +29,7 @@
 #include "skillwheelui/gematelierpagecontroller.h"
 #include "skillwheelui/skillwheeldialogcontroller.h"
 #include "skillwheelui/skillwheelpagecontroller.h"
+#include "exaltation/exaltationstorage.h"
 #include "dialogs/bugreportdialogcontroller.h"
 #include "dialogs/deathdialogcontroller.h"
 #include "dialogs/edittextcontroller.h"
@@ -202,8 +203,20 @@ void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGame
     }
     if (m_pSoundController)
         m_pSoundController->setGameSession(pGameSession);
-    if (m_pStoreAndResourceBalanceHelperController)
+    if (m_pStoreAndResourceBalanceHelperController) {
         m_pStoreAndResourceBalanceHelperController->setGameSession(pGameSession);
+        // A change of the forge's currencies or dust limit refreshes the
+        // balance; the storage lives and dies with its session.
+        if (const auto pForge = pGameSession ? pGameSession->getExaltationStorage() : nullptr) {
+            auto* pHelper = m_pStoreAndResourceBalanceHelperController.get();
+            using THelper = orvan::gamewindow::TStoreAndResourceBalanceHelperController;
+            QObject::connect(pForge.get(), &orvan::exaltation::TExaltationStorage::exaltedCurrencyBalanceChanged,
+                             pHelper, &THelper::onExaltedCurrencyBalanceChanged);
+            QObject::connect(pForge.get(), &orvan::exaltation::TExaltationStorage::currentDustLimitChanged, pHelper,
+                             &THelper::onExaltedCurrencyBalanceChanged);
+            pHelper->onExaltedCurrencyBalanceChanged();
+        }
+    }
     if (m_pAuthenticationProcessController) {
         m_pAuthenticationProcessController->setGameSession(pGameSession);
         // The login flow keeps the session for itself only: its uploader
