@@ -43,6 +43,7 @@ endif()
 # With the sanitizers on, LeakSanitizer skips the leaks at exit that belong to
 # third-party libraries (listed in the file, frame by frame).
 set(ORVAN_LSAN_SUPPRESSIONS ${CMAKE_SOURCE_DIR}/tools/sanitizers/lsan.supp)
+set(ORVAN_UBSAN_SUPPRESSIONS ${CMAKE_SOURCE_DIR}/tools/sanitizers/ubsan.supp)
 
 # Mesa's software OpenGL driver keeps two blocks of its own in its static data
 # for the process's lifetime and is unloaded at exit before LeakSanitizer
@@ -79,7 +80,8 @@ endfunction()
 # Gives the sanitizer build's tests the suppressions; nothing otherwise.
 function(orvan_sanitizer_test_environment TEST)
   if(ORVAN_SANITIZE)
-    set_property(TEST ${TEST} APPEND PROPERTY ENVIRONMENT "LSAN_OPTIONS=suppressions=${ORVAN_LSAN_SUPPRESSIONS}")
+    set_property(TEST ${TEST} APPEND PROPERTY ENVIRONMENT "LSAN_OPTIONS=suppressions=${ORVAN_LSAN_SUPPRESSIONS}"
+                 "UBSAN_OPTIONS=suppressions=${ORVAN_UBSAN_SUPPRESSIONS}:print_stacktrace=1")
   endif()
 endfunction()
 
