@@ -4,6 +4,8 @@
 // storages hold and their signals carry.
 #pragma once
 
+#include "shared/arithmetic/saturating.h"
+
 #include <QMetaType>
 #include <QString>
 #include <QStringList>
@@ -145,7 +147,7 @@ constexpr TNarrow saturatingCount(TWide value)
 {
     static_assert(std::numeric_limits<TNarrow>::is_integer && !std::numeric_limits<TNarrow>::is_signed);
     static_assert(std::numeric_limits<TWide>::is_integer && !std::numeric_limits<TWide>::is_signed);
-    return value > TWide(std::numeric_limits<TNarrow>::max()) ? std::numeric_limits<TNarrow>::max() : TNarrow(value);
+    return shared::saturatingNarrow<TNarrow>(value);
 }
 
 constexpr TMonsterRaceID raceIdFromWire(std::uint32_t wireId)

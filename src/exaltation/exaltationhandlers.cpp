@@ -3,6 +3,7 @@
 #include "exaltation/exaltationstorage.h"
 #include "input/dialoggameactions.h"
 #include "input/gameaction.h"
+#include "shared/arithmetic/saturating.h"
 #include "shared/logging/slotborder.h"
 
 #include <QLoggingCategory>
@@ -25,8 +26,8 @@ using input::EGameActionType;
 template <typename TNarrow, typename TWide>
 TNarrow saturated(TWide value)
 {
-    return value > TWide(std::numeric_limits<TNarrow>::max()) ? std::numeric_limits<TNarrow>::max()
-                                                               : TNarrow(value);
+    static_assert(std::numeric_limits<TWide>::is_integer && !std::numeric_limits<TWide>::is_signed);
+    return shared::saturatingNarrow<TNarrow>(value);
 }
 
 std::uint16_t typeIdOf(std::uint32_t wire)
