@@ -205,3 +205,52 @@ TEST_F(ForgeDialog, ASecondResultReplacesTheFirstAndRestarts)
 
 } // namespace
 } // namespace orvan::gamewindow::test
+
+namespace orvan::gamewindow::test {
+namespace {
+
+// The tab bar: a click on a tab and the tab keys reach the controller; the
+// page shown holds the keyboard focus, and Escape still closes; the four
+// balances sit in the row under the pages.
+TEST_F(ForgeDialog, TheTabBarAnswersClicksAndTabKeysFromThePage)
+{
+    handle(EGameActionType::ExaltationForgeDialogRefresh);
+    ASSERT_NE(m_pDialog->dialogItem(), nullptr);
+    QQuickItem* pBar = findItem(root(), QStringLiteral("tabBar"));
+    ASSERT_NE(pBar, nullptr);
+    QQuickItem* pPage = findItem(root(), QStringLiteral("fusionPage"));
+    ASSERT_NE(pPage, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pPage->hasActiveFocus(); }));
+
+    clickItem(findItem(pBar, QStringLiteral("tab_4")));
+    EXPECT_EQ(m_pDialog->dialogTab(), TTab::History);
+
+    const struct
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        TTab expected;
+    } keys[] = {{Qt::Key_Tab, Qt::ControlModifier, TTab::Fusion},
+                {Qt::Key_Tab, Qt::ControlModifier, TTab::Transfer},
+                {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, TTab::Fusion},
+                {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, TTab::History},
+                {Qt::Key_Tab, Qt::NoModifier, TTab::History}};
+    for (const auto& step : keys) {
+        QTest::keyClick(m_pWindow.get(), step.key, step.modifiers);
+        EXPECT_EQ(m_pDialog->dialogTab(), step.expected) << step.key << " " << int(step.modifiers);
+    }
+
+    for (const char* pName : {"goldBalance", "dustBalance", "sliverBalance", "coreBalance"})
+        EXPECT_NE(findItem(root(), QString::fromLatin1(pName)), nullptr) << pName;
+    for (QQuickItem* pIcon : pBar->findChildren<QQuickItem*>(QStringLiteral("tabIcon")))
+        EXPECT_TRUE(pIcon->isVisible());
+
+    const auto before = m_Published.size();
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Escape);
+    EXPECT_EQ(m_pDialog->dialogTab(), TTab::NoTabInitialState);
+    ASSERT_EQ(m_Published.size(), before + 1);
+    EXPECT_TRUE(m_Published.back()->hasType(EGameActionType::ExaltationForgeDialogClosed));
+}
+
+} // namespace
+} // namespace orvan::gamewindow::test
