@@ -60,6 +60,7 @@ Column {
         ExaltationForgeConversionPanel {
             objectName: "sliverPanel"
             caption: qsTrId("exaltation_forge_conversion_convert_slivers")
+            payBalance: "Slivers"
             sourceTypeId: OrvanStyle.exaltedslivertId
             amount: page.controller ? page.controller.convertSliversToCoresCost : 0
             tooLow: page.exaltedSliversCount < amount
