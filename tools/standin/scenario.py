@@ -354,7 +354,7 @@ Skill wheel and forge (wheel.py; every scenario, once the world is entered)
   next id and the wheel; destroying (not a locked gem), switching the domain and toggling the lock answer
   the wheel.
   Forge: UseObject of the object at (5, -1) (action_open) answers ExaltationBaseData (gold costs of
-  classifications 1, 2, 3 (none) and 4, core costs, convergence costs, values 3 3 50 75 100 225 100 130 100
+  classifications 1 to 4, core costs, convergence costs, values 3 3 50 75 100 225 100 130 100
   160 50 15 50), ExaltationDialogRefresh and ResourceBalance 70 (dust 300), 71 (slivers 60), 72 (cores 3).
   The tiered object is type 1007 (the upgradeable object of the generated small set, seed 1): 3 of tier 0,
   1 of tier 1, 1 of tier 2. A fusion of two objects of a tier (100 dust, 130 convergence) makes one of the
