@@ -213,8 +213,11 @@ OrvanDialogFrame {
             ColorOverlay {
                 objectName: "leftTint"
                 visible: !dialog.softwareCovers
-                anchors.fill: leftObject
-                source: leftObject
+                // Over the drawn object, which sits in the middle of its frame.
+                anchors.centerIn: leftObject
+                width: leftObject.objectSize
+                height: leftObject.objectSize
+                source: leftObject.objectItem
                 color: leftOverlay.color
                 opacity: leftOverlay.opacity
             }
@@ -253,8 +256,11 @@ OrvanDialogFrame {
             ColorOverlay {
                 objectName: "rightTint"
                 visible: !dialog.softwareCovers
-                anchors.fill: rightObject
-                source: rightObject
+                // Over the drawn object, which sits in the middle of its frame.
+                anchors.centerIn: rightObject
+                width: rightObject.objectSize
+                height: rightObject.objectSize
+                source: rightObject.objectItem
                 color: rightOverlay.color
                 opacity: rightOverlay.opacity
             }
