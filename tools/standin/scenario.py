@@ -144,7 +144,7 @@ Inventory and containers (containers.py; every scenario, once the world is enter
   and 100, gold 100, platinum 20, crystal 1, then light runes of 3 to 15. UseObject of a container slot
   (65535, 64 + window, slot) opens the bag there (parent true); UseObject of the bag at (1, -1), the
   corpse "dead rat" at (4, -4) or the depot at (-4, 2) (its objects are containers.DEPOT, the ones the
-  depot search finds) opens them; UseObject of the supply stash at (-5, 2) answers Stash; anything else
+  depot search finds; its window offers the depot search) opens them; UseObject of the supply stash at (-5, 2) answers Stash; anything else
   answers a FAILURE text (world.BAG_AT, CORPSE_AT, DEPOT_AT, STASH_AT; all in the full map, beside free
   ground). SeekInContainer sends
   the page holding the index; UpContainer shows the parent in the same window; CloseContainer answers
