@@ -287,8 +287,9 @@ Commerce (commerce.py; every scenario, once the world is entered)
   "goods", "offers", "coins", "transferable", "purchases", "asked"), or "refused" "malformed: ...";
   "NPCTradeKeyword" and "UseMarket" events when the trade or the market opens.
   Scenario "normal": the entry packet has StoreButtonIndicators (true, false),
-  SetStoreButtonDeeplink (category "Runes", sort 0, source 3) and the gold (ResourceBalance 0 and 1, as
-  the NPC trade below). The login success names the store image
+  SetStoreButtonDeeplink (category "Runes", sort 0, source 3), the gold (ResourceBalance 0 and 1, as
+  the NPC trade below) and the wheel's balances (ResourceBalance 80 unspent skill points 4, 81 to 83
+  unrevealed gems 2, 1, 0). The login success names the store image
   base Config.store_image_base (the web service's store images, "<base>/<size>/<identifier>").
   NPC trade: NPC_TO "trade" to Ysolde (after her answer) sends NPCOffer "Ysolde" paid in gold (currency 0):
   light rune (value 1) weight 120 sold 40 bought 10, vial (liquid 0) 180 sold 5 not bought, short sword 3500
