@@ -15,11 +15,12 @@ Accounts (e-mail / password -> characters; session apart from the defaults)
 Web list versus what the game server sends once a character plays
   character       web: level, outfit (look, colours, add-on flags)  game: level, outfit, promoted
   Aldo Vance      8,  128 (78, 69, 58, 76) 0                         9,  129 (95, 113, 21, 114) 1, yes
-  Bryn Halloway   42, 129 (0, 94, 114, 3) 3                          43, 129 (19, 86, 132, 7) 2, yes
+  Bryn Halloway   60, 129 (0, 94, 114, 3) 3                          61, 129 (19, 86, 132, 7) 2, yes
   Cato Preview    1,  128 (10, 20, 30, 40) 1                         2,  129 (50, 60, 70, 80) 0, no
   the others      their level, 128 (1, 2, 3, 4) 0                    level + 1, 129 (5, 6, 7, 8) 3, no
   The basic player data says premium (end time 0) for all but Edric Holm of the free account.
-  (Bryn keeps look 129: the world-map test expects the "wanderer" outfit on her.)
+  (Bryn keeps look 129: the world-map test expects the "wanderer" outfit on her. Her level opens the
+  skill wheel, which needs 51 and a promotion.)
 
 Scenario "notices" (every successful login reply, any account)
   session: "isreturner", "showrewardnews", "returnernotification" all true
@@ -622,11 +623,11 @@ CHARACTERS = [
      "outfitid": 128, "headcolor": 78, "torsocolor": 69, "legscolor": 58, "detailcolor": 76,
      "addonsflags": 0, "vocation_id": 1, "creature_id": 0x10000001,
      "game_level": 9, "game_promoted": True, "game_outfit": (129, (95, 113, 21, 114), 1)},
-    {"name": "Bryn Halloway", "worldid": 1, "level": 42, "vocation": "Elder Druid", "ismale": False,
+    {"name": "Bryn Halloway", "worldid": 1, "level": 60, "vocation": "Elder Druid", "ismale": False,
      "ishidden": False, "ismaincharacter": False, "tutorial": False, "dailyrewardstate": 0,
      "outfitid": 129, "headcolor": 0, "torsocolor": 94, "legscolor": 114, "detailcolor": 3,
      "addonsflags": 3, "vocation_id": 4, "creature_id": 0x10000002,
-     "game_level": 43, "game_promoted": True, "game_outfit": (129, (19, 86, 132, 7), 2)},
+     "game_level": 61, "game_promoted": True, "game_outfit": (129, (19, 86, 132, 7), 2)},
     {"name": "Cato Preview", "worldid": 2, "level": 1, "vocation": "None", "ismale": True,
      "ishidden": True, "ismaincharacter": False, "tutorial": True, "dailyrewardstate": 2,
      "outfitid": 128, "headcolor": 10, "torsocolor": 20, "legscolor": 30, "detailcolor": 40,
