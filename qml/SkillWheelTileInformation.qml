@@ -133,8 +133,8 @@ Column {
             }
         }
     }
-    // The four point buttons, two a row, so that each caption fits the
-    // narrow panel.
+    // The four point buttons, two low rows, so that each caption fits the
+    // narrow panel and both rows its frame.
     readonly property real pointButtonWidth: (width - 2) / 2
     Grid {
         objectName: "pointButtons"
@@ -144,6 +144,7 @@ Column {
         SkillWheelReasonButton {
             objectName: "clearTileButton"
             width: panel.pointButtonWidth
+            height: 24
             tooltip: panel.decreaseTooltip
             text: qsTrId("skill_wheel_dialog_button_decreas_max")
             buttonEnabled: panel.decreaseEnabled
@@ -152,6 +153,7 @@ Column {
         SkillWheelReasonButton {
             objectName: "decreaseTileButton"
             width: panel.pointButtonWidth
+            height: 24
             tooltip: panel.decreaseTooltip
             text: qsTrId("skill_wheel_dialog_button_decreas")
             buttonEnabled: panel.decreaseEnabled
@@ -161,6 +163,7 @@ Column {
         SkillWheelReasonButton {
             objectName: "increaseTileButton"
             width: panel.pointButtonWidth
+            height: 24
             tooltip: panel.increaseTooltip
             text: qsTrId("skill_wheel_dialog_button_increase")
             buttonEnabled: panel.increaseEnabled
@@ -170,6 +173,7 @@ Column {
         SkillWheelReasonButton {
             objectName: "fillTileButton"
             width: panel.pointButtonWidth
+            height: 24
             tooltip: panel.increaseTooltip
             text: qsTrId("skill_wheel_dialog_button_increase_max")
             buttonEnabled: panel.increaseEnabled
