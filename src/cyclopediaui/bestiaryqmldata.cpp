@@ -2,6 +2,8 @@
 
 #include "chat/chatcolors.h"
 #include "game/damagetypenames.h"
+#include "game/gamesession.h"
+#include "game/playerdata.h"
 #include "instances/appearanceinstance.h"
 #include "instances/outfitappearanceinstance.h"
 #include "qmlservices/imageproviders.h"
@@ -48,6 +50,14 @@ TRaceOutfitLook raceOutfitLook(const std::shared_ptr<appearances::TAppearanceIns
         look.secondAddOn = configuration.m_SecondAddon;
     }
     return look;
+}
+
+quint64 totalGoldBalanceOf(const std::shared_ptr<orvan::game::IGameSession>& pSession)
+{
+    const auto pPlayer = pSession ? pSession->getPlayerData() : nullptr;
+    return pPlayer ? quint64(std::max<qint64>(0, pPlayer->getBankGold())) +
+                         quint64(std::max<qint64>(0, pPlayer->getInventoryGold()))
+                   : 0;
 }
 
 void releaseQmlObjects(QList<QObject*>& objects)
@@ -185,7 +195,7 @@ QString TQmlLootOfRarity::rarityTooltip() const
 TQmlMonsterRace::TQmlMonsterRace(const cyclopedia::TMonsterRace& race,
                                  std::vector<cyclopedia::TMonsterBonusEffect> assignableBonusEffects,
                                  bool graphicEffectsSupported, QObject* pParent)
-    : QObject(pParent)
+    : TQmlRaceLookObject(race.appearance, pParent)
     , m_Race(race)
     , m_Assignable(std::move(assignableBonusEffects))
     , m_GraphicEffectsSupported(graphicEffectsSupported)
@@ -368,41 +378,6 @@ void TQmlMonsterRace::setCanAffordCurrentlySelectedEffectUnassignment(bool canAf
 bool TQmlMonsterRace::canAssignAnotherEffect() const
 {
     return m_Race.charmDetails && !m_Race.charmDetails->hasCharm && m_Race.charmDetails->canAssign;
-}
-
-uint TQmlMonsterRace::creatureOutfitId() const
-{
-    return raceOutfitLook(m_Race.appearance).outfitId;
-}
-
-QColor TQmlMonsterRace::creatureHeadColor() const
-{
-    return raceOutfitLook(m_Race.appearance).head;
-}
-
-QColor TQmlMonsterRace::creatureTorsoColor() const
-{
-    return raceOutfitLook(m_Race.appearance).torso;
-}
-
-QColor TQmlMonsterRace::creatureLegsColor() const
-{
-    return raceOutfitLook(m_Race.appearance).legs;
-}
-
-QColor TQmlMonsterRace::creatureDetailColor() const
-{
-    return raceOutfitLook(m_Race.appearance).detail;
-}
-
-bool TQmlMonsterRace::creatureFirstAddOn() const
-{
-    return raceOutfitLook(m_Race.appearance).firstAddOn;
-}
-
-bool TQmlMonsterRace::creatureSecondAddOn() const
-{
-    return raceOutfitLook(m_Race.appearance).secondAddOn;
 }
 
 } // namespace orvan::gamewindow

@@ -16,7 +16,54 @@
 #include <memory>
 #include <vector>
 
+namespace orvan::game {
+class IGameSession;
+}
+
 namespace orvan::gamewindow {
+
+// The outfit colours and add-ons of a race's picture; all zero for a race
+// drawn as an object or without a picture.
+struct TRaceOutfitLook
+{
+    uint outfitId = 0;
+    QColor head, torso, legs, detail;
+    bool firstAddOn = false;
+    bool secondAddOn = false;
+};
+TRaceOutfitLook raceOutfitLook(const std::shared_ptr<appearances::TAppearanceInstance>& pInstance);
+
+// A snapshot that shows a race's picture: its look, read once.
+class TQmlRaceLookObject : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(uint creatureOutfitId READ creatureOutfitId CONSTANT)
+    Q_PROPERTY(QColor creatureHeadColor READ creatureHeadColor CONSTANT)
+    Q_PROPERTY(QColor creatureTorsoColor READ creatureTorsoColor CONSTANT)
+    Q_PROPERTY(QColor creatureLegsColor READ creatureLegsColor CONSTANT)
+    Q_PROPERTY(QColor creatureDetailColor READ creatureDetailColor CONSTANT)
+    Q_PROPERTY(bool creatureFirstAddOn READ creatureFirstAddOn CONSTANT)
+    Q_PROPERTY(bool creatureSecondAddOn READ creatureSecondAddOn CONSTANT)
+
+public:
+    uint creatureOutfitId() const { return m_Look.outfitId; }
+    QColor creatureHeadColor() const { return m_Look.head; }
+    QColor creatureTorsoColor() const { return m_Look.torso; }
+    QColor creatureLegsColor() const { return m_Look.legs; }
+    QColor creatureDetailColor() const { return m_Look.detail; }
+    bool creatureFirstAddOn() const { return m_Look.firstAddOn; }
+    bool creatureSecondAddOn() const { return m_Look.secondAddOn; }
+
+protected:
+    TQmlRaceLookObject(const std::shared_ptr<appearances::TAppearanceInstance>& pAppearance, QObject* pParent)
+        : QObject(pParent)
+        , m_Look(raceOutfitLook(pAppearance))
+    {
+    }
+
+private:
+    TRaceOutfitLook m_Look;
+};
 
 class TQmlMonsterClassificationSummary : public QObject
 {
@@ -135,7 +182,7 @@ private:
     QList<QObject*> m_Items;
 };
 
-class TQmlMonsterRace : public QObject
+class TQmlMonsterRace : public TQmlRaceLookObject
 {
     Q_OBJECT
     Q_PROPERTY(uint raceID READ raceID CONSTANT)
@@ -178,13 +225,6 @@ class TQmlMonsterRace : public QObject
     Q_PROPERTY(bool canAffordCurrentlySelectedEffectUnassignment READ canAffordCurrentlySelectedEffectUnassignment
                    NOTIFY canAffordCurrentlySelectedEffectUnassignmentChanged)
     Q_PROPERTY(bool canAssignAnotherEffect READ canAssignAnotherEffect CONSTANT)
-    Q_PROPERTY(uint creatureOutfitId READ creatureOutfitId CONSTANT)
-    Q_PROPERTY(QColor creatureHeadColor READ creatureHeadColor CONSTANT)
-    Q_PROPERTY(QColor creatureTorsoColor READ creatureTorsoColor CONSTANT)
-    Q_PROPERTY(QColor creatureLegsColor READ creatureLegsColor CONSTANT)
-    Q_PROPERTY(QColor creatureDetailColor READ creatureDetailColor CONSTANT)
-    Q_PROPERTY(bool creatureFirstAddOn READ creatureFirstAddOn CONSTANT)
-    Q_PROPERTY(bool creatureSecondAddOn READ creatureSecondAddOn CONSTANT)
 
 public:
     // The sensitivities' rows, in the order the page lists them.
@@ -239,13 +279,6 @@ public:
     bool canAffordCurrentlySelectedEffectUnassignment() const { return m_CanAffordUnassignment; }
     void setCanAffordCurrentlySelectedEffectUnassignment(bool canAfford);
     bool canAssignAnotherEffect() const;
-    uint creatureOutfitId() const;
-    QColor creatureHeadColor() const;
-    QColor creatureTorsoColor() const;
-    QColor creatureLegsColor() const;
-    QColor creatureDetailColor() const;
-    bool creatureFirstAddOn() const;
-    bool creatureSecondAddOn() const;
 
 signals:
     void canAffordCurrentlySelectedEffectUnassignmentChanged();
@@ -265,16 +298,9 @@ private:
 QString groupedNumber(qulonglong value);
 // "image://monster-bonus-effects/<id>".
 QString bonusEffectImageSource(std::uint8_t id);
-// The outfit colours and add-ons of a race's picture; all zero for a race
-// drawn as an object or without a picture.
-struct TRaceOutfitLook
-{
-    uint outfitId = 0;
-    QColor head, torso, legs, detail;
-    bool firstAddOn = false;
-    bool secondAddOn = false;
-};
-TRaceOutfitLook raceOutfitLook(const std::shared_ptr<appearances::TAppearanceInstance>& pInstance);
+
+// The player's bank and inventory gold; 0 without a session.
+quint64 totalGoldBalanceOf(const std::shared_ptr<orvan::game::IGameSession>& pSession);
 
 // Deletes the objects of a replaced list once no binding reads them.
 void releaseQmlObjects(QList<QObject*>& objects);

@@ -39,7 +39,7 @@ TQmlMonsterBonusEffect::TQmlMonsterBonusEffect(const cyclopedia::TMonsterBonusEf
                                                bool notEnoughForRemoving,
                                                std::shared_ptr<appearances::TAppearanceInstance> pAppearance,
                                                QObject* pParent)
-    : QObject(pParent)
+    : TQmlRaceLookObject(pAppearance, pParent)
     , m_Charm(charm)
     , m_NotEnoughForUnlocking(notEnoughForUnlocking)
     , m_NotEnoughForRemoving(notEnoughForRemoving)
@@ -58,41 +58,6 @@ QString TQmlMonsterBonusEffect::resourceCostString() const
 {
     return TCyclopediaDialogController::lengthVariantString(unlocked() ? quint64(m_Charm.clearCost)
                                                                        : quint64(m_Charm.cost));
-}
-
-uint TQmlMonsterBonusEffect::creatureOutfitId() const
-{
-    return raceOutfitLook(m_pAppearance).outfitId;
-}
-
-QColor TQmlMonsterBonusEffect::creatureHeadColor() const
-{
-    return raceOutfitLook(m_pAppearance).head;
-}
-
-QColor TQmlMonsterBonusEffect::creatureTorsoColor() const
-{
-    return raceOutfitLook(m_pAppearance).torso;
-}
-
-QColor TQmlMonsterBonusEffect::creatureLegsColor() const
-{
-    return raceOutfitLook(m_pAppearance).legs;
-}
-
-QColor TQmlMonsterBonusEffect::creatureDetailColor() const
-{
-    return raceOutfitLook(m_pAppearance).detail;
-}
-
-bool TQmlMonsterBonusEffect::creatureFirstAddOn() const
-{
-    return raceOutfitLook(m_pAppearance).firstAddOn;
-}
-
-bool TQmlMonsterBonusEffect::creatureSecondAddOn() const
-{
-    return raceOutfitLook(m_pAppearance).secondAddOn;
 }
 
 // ---- the tab -------------------------------------------------------------
@@ -182,14 +147,6 @@ void TMonsterBonusEffectsDialogController::selectCharm(std::uint8_t id)
     emit qmlSelectedBonusEffectIdChanged();
 }
 
-quint64 TMonsterBonusEffectsDialogController::totalGoldBalance() const
-{
-    const auto pPlayer = m_pSession ? m_pSession->getPlayerData() : nullptr;
-    return pPlayer ? quint64(std::max<qint64>(0, pPlayer->getBankGold())) +
-                         quint64(std::max<qint64>(0, pPlayer->getInventoryGold()))
-                   : 0;
-}
-
 std::shared_ptr<appearances::TAppearanceInstance>
 TMonsterBonusEffectsDialogController::findMonsterInfo(cyclopedia::TMonsterRaceID race) const
 {
@@ -205,7 +162,7 @@ void TMonsterBonusEffectsDialogController::onMonsterBonusEffectsChanged()
         const auto pEffects = m_pSession ? m_pSession->getMonsterBonusEffectStorage() : nullptr;
         if (pEffects) {
             m_CopiedBonusPoints = pEffects->bonusPoints();
-            m_CopiedGold = totalGoldBalance();
+            m_CopiedGold = totalGoldBalanceOf(m_pSession);
             std::vector<TQmlMonsterBonusEffect*> charms;
             for (const auto& charm : pEffects->bonusEffects())
                 charms.push_back(new TQmlMonsterBonusEffect(charm, std::int64_t(charm.cost) > m_CopiedBonusPoints,
@@ -229,7 +186,7 @@ void TMonsterBonusEffectsDialogController::onMonsterBonusEffectsChanged()
 
 void TMonsterBonusEffectsDialogController::onPlayerDataChanged()
 {
-    if (totalGoldBalance() != m_CopiedGold)
+    if (totalGoldBalanceOf(m_pSession) != m_CopiedGold)
         onMonsterBonusEffectsChanged();
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "cyclopedia/monsterrace.h"
+#include "cyclopediaui/bestiaryqmldata.h"
 #include "cyclopediaui/cyclopediadialogtab.h"
 #include "shared/qtconnection/qtconnectionmanager.h"
 
@@ -31,7 +32,7 @@ namespace orvan::gamewindow {
 
 class TMessageDialogController;
 
-class TQmlMonsterBonusEffect : public QObject
+class TQmlMonsterBonusEffect : public TQmlRaceLookObject
 {
     Q_OBJECT
     Q_PROPERTY(int id READ id CONSTANT)
@@ -44,13 +45,6 @@ class TQmlMonsterBonusEffect : public QObject
     Q_PROPERTY(bool assigned READ assigned CONSTANT)
     Q_PROPERTY(int assignedMonsterRaceID READ assignedMonsterRaceID CONSTANT)
     Q_PROPERTY(bool hasAppearanceInstance READ hasAppearanceInstance CONSTANT)
-    Q_PROPERTY(uint creatureOutfitId READ creatureOutfitId CONSTANT)
-    Q_PROPERTY(QColor creatureHeadColor READ creatureHeadColor CONSTANT)
-    Q_PROPERTY(QColor creatureTorsoColor READ creatureTorsoColor CONSTANT)
-    Q_PROPERTY(QColor creatureLegsColor READ creatureLegsColor CONSTANT)
-    Q_PROPERTY(QColor creatureDetailColor READ creatureDetailColor CONSTANT)
-    Q_PROPERTY(bool creatureFirstAddOn READ creatureFirstAddOn CONSTANT)
-    Q_PROPERTY(bool creatureSecondAddOn READ creatureSecondAddOn CONSTANT)
 
 public:
     TQmlMonsterBonusEffect(const cyclopedia::TMonsterBonusEffect& charm, bool notEnoughForUnlocking,
@@ -69,13 +63,6 @@ public:
     bool assigned() const { return m_Charm.assignedRace != 0; }
     int assignedMonsterRaceID() const { return m_Charm.assignedRace; }
     bool hasAppearanceInstance() const { return m_pAppearance != nullptr; }
-    uint creatureOutfitId() const;
-    QColor creatureHeadColor() const;
-    QColor creatureTorsoColor() const;
-    QColor creatureLegsColor() const;
-    QColor creatureDetailColor() const;
-    bool creatureFirstAddOn() const;
-    bool creatureSecondAddOn() const;
 
 signals:
     void qmlNotEnoughResourceChanged();
@@ -209,7 +196,6 @@ private slots:
     void onRemainingNumberOfAssignableBonusEffectsChanged();
 
 private:
-    quint64 totalGoldBalance() const;
     std::shared_ptr<appearances::TAppearanceInstance> findMonsterInfo(cyclopedia::TMonsterRaceID race) const;
     void selectCharm(std::uint8_t id);
 

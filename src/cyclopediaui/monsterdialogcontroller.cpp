@@ -32,6 +32,17 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcMonsterDialog, "orvan.gamewindow.monsterdialog")
 
+// One object per entry of a page: the entries (page - 1) * 15 up to, not
+// including, page * 15 or the end.
+template <typename TEntries, typename TMake>
+void appendPage(QList<QObject*>& objects, const TEntries& entries, int page, TMake make)
+{
+    const std::size_t perPage = TMonsterDialogController::entriesPerPage;
+    const std::size_t end = std::min<std::size_t>(std::size_t(page) * perPage, entries.size());
+    for (std::size_t i = std::size_t(page - 1) * perPage; i < end; ++i)
+        objects.append(make(entries[i]));
+}
+
 int pagesFor(std::size_t entries)
 {
     return int((entries + TMonsterDialogController::entriesPerPage - 1) / TMonsterDialogController::entriesPerPage);
@@ -193,10 +204,8 @@ void TMonsterDialogController::requestClassificationPageSwitch(int Page)
     const auto pRaces = m_pSession ? m_pSession->getMonsterRaceStorage() : nullptr;
     if (pRaces && Page != m_ClassificationPage && Page >= 1 && Page <= m_ClassificationTotalPages) {
         m_ClassificationPage = Page;
-        const auto& summaries = pRaces->classificationSummaries();
-        const std::size_t end = std::min<std::size_t>(std::size_t(Page) * entriesPerPage, summaries.size());
-        for (std::size_t i = std::size_t(Page - 1) * entriesPerPage; i < end; ++i)
-            m_Classifications.append(new TQmlMonsterClassificationSummary(summaries[i]));
+        appendPage(m_Classifications, pRaces->classificationSummaries(), Page,
+                   [](const auto& summary) { return new TQmlMonsterClassificationSummary(summary); });
     }
     emit qmlMonsterClassificationSummaryChanged();
     emit qmlMonsterClassificationPageChanged();
@@ -260,11 +269,9 @@ void TMonsterDialogController::requestMonsterPageSwitch(int Page)
         const auto pRaces = m_pSession ? m_pSession->getMonsterRaceStorage() : nullptr;
         if (pRaces && Page != m_RacePage && Page >= 1 && Page <= m_RaceTotalPages) {
             m_RacePage = Page;
-            const auto& races = pRaces->monsterRaces();
-            const std::size_t end = std::min<std::size_t>(std::size_t(Page) * entriesPerPage, races.size());
             const bool effects = config::activeRenderer() != config::EQtRenderer::Software;
-            for (std::size_t i = std::size_t(Page - 1) * entriesPerPage; i < end; ++i)
-                m_Races.append(new TQmlMonsterRace(races[i], {}, effects));
+            appendPage(m_Races, pRaces->monsterRaces(), Page,
+                       [effects](const auto& race) { return new TQmlMonsterRace(race, {}, effects); });
         }
         emit qmlMonsterRacesPageChanged();
         emit qmlMonsterRaceSummaryChanged();
@@ -279,14 +286,6 @@ void TMonsterDialogController::onMonsterRaceClicked(uint RaceIdentifier)
         return;
     m_RaceId = cyclopedia::TMonsterRaceID(RaceIdentifier);
     pHandler->openMonsterRace(m_RaceId);
-}
-
-quint64 TMonsterDialogController::totalGoldBalance() const
-{
-    const auto pPlayer = m_pSession ? m_pSession->getPlayerData() : nullptr;
-    return pPlayer ? quint64(std::max<qint64>(0, pPlayer->getBankGold())) +
-                         quint64(std::max<qint64>(0, pPlayer->getInventoryGold()))
-                   : 0;
 }
 
 void TMonsterDialogController::applyLootValueImages(TQmlMonsterRace& race) const
@@ -331,7 +330,7 @@ void TMonsterDialogController::onMonsterRaceDetailsChanged(const cyclopedia::TMo
                 effects);
             applyLootValueImages(*m_pSingleMonster);
             if (hasCharm)
-                m_pSingleMonster->setCanAffordCurrentlySelectedEffectUnassignment(totalGoldBalance() >=
+                m_pSingleMonster->setCanAffordCurrentlySelectedEffectUnassignment(totalGoldBalanceOf(m_pSession) >=
                                                                                  Race.charmDetails->charm.clearCost);
         }
         setState(SingleMonster);
@@ -347,7 +346,7 @@ void TMonsterDialogController::requestBonusEffectSwitch(int Index)
     const auto pBonusEffects = m_pSession ? m_pSession->getMonsterBonusEffectStorage() : nullptr;
     if (pBonusEffects && m_pSingleMonster && m_pSingleMonster->hasAssignedCharm()) {
         const auto charm = pBonusEffects->getBonusEffect(m_SelectedBonusEffect);
-        m_pSingleMonster->setCanAffordCurrentlySelectedEffectUnassignment(totalGoldBalance() >= charm.clearCost);
+        m_pSingleMonster->setCanAffordCurrentlySelectedEffectUnassignment(totalGoldBalanceOf(m_pSession) >= charm.clearCost);
         return;
     }
     if (pBonusEffects && m_pSingleMonster) {

@@ -120,7 +120,6 @@ private:
 
     QObject* singleMonsterObject() const;
     void setState(DialogState state);
-    quint64 totalGoldBalance() const;
     void applyLootValueImages(TQmlMonsterRace& race) const;
     // The first page of a list that holds the position, or 1 for none; or
     // the pending page, clamped to the pages there are.
