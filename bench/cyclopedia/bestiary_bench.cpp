@@ -77,7 +77,9 @@ void BM_BestiaryRaceFilter2000(benchmark::State& state)
     for (auto _ : state) {
         controller.requestMonsterSearch(QStringLiteral("ho"));
         benchmark::DoNotOptimize(controller.monsterRaceSummary().size());
-        // The objects of the replaced page go with the next event loop turn.
+        // The event loop's turn: the replaced page's objects go, and nothing
+        // posted piles up.
+        QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     if (controller.monsterRaceSummary().size() != 15 || controller.monsterRacesTotalPages() != 134)

@@ -207,20 +207,6 @@ TQmlMonsterRace::TQmlMonsterRace(const cyclopedia::TMonsterRace& race,
                 m_LootGroups.append(new TQmlLootOfRarity(rarity, loot, this));
         }
     }
-    for (qint32 damageType : sensitivityOrder) {
-        bool known = false;
-        qint16 value = 0;
-        if (m_Race.sensitivitiesAndLocations) {
-            for (const auto& sensitivity : m_Race.sensitivitiesAndLocations->sensitivities) {
-                if (qint32(sensitivity.element) == damageType) {
-                    known = true;
-                    value = sensitivity.value;
-                    break;
-                }
-            }
-        }
-        m_Sensitivities.append(new TQmlMonsterSensitivity(damageType, value, known, this));
-    }
 }
 
 TQmlMonsterRace::~TQmlMonsterRace() = default;
@@ -319,6 +305,28 @@ QString TQmlMonsterRace::mitigationString() const
 QString TQmlMonsterRace::bonusPointsOnUnlockString() const
 {
     return m_Race.combatDetails ? groupedNumber(m_Race.combatDetails->bonusPointsOnUnlock) : unknownData();
+}
+
+QList<QObject*> TQmlMonsterRace::monsterSensitivities() const
+{
+    if (!m_Sensitivities.isEmpty())
+        return m_Sensitivities;
+    auto* pSelf = const_cast<TQmlMonsterRace*>(this);
+    for (qint32 damageType : sensitivityOrder) {
+        bool known = false;
+        qint16 value = 0;
+        if (m_Race.sensitivitiesAndLocations) {
+            for (const auto& sensitivity : m_Race.sensitivitiesAndLocations->sensitivities) {
+                if (qint32(sensitivity.element) == damageType) {
+                    known = true;
+                    value = sensitivity.value;
+                    break;
+                }
+            }
+        }
+        m_Sensitivities.append(new TQmlMonsterSensitivity(damageType, value, known, pSelf));
+    }
+    return m_Sensitivities;
 }
 
 QString TQmlMonsterRace::monsterLocations() const

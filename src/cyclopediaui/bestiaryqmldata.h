@@ -267,7 +267,8 @@ public:
     QString armorString() const;
     QString mitigationString() const;
     QString bonusPointsOnUnlockString() const;
-    QList<QObject*> monsterSensitivities() const { return m_Sensitivities; }
+    // Made on the first read: a page of races never shows them.
+    QList<QObject*> monsterSensitivities() const;
     QString monsterLocations() const;
     QString bonusEffectName() const;
     QString bonusEffectDescription() const;
@@ -289,7 +290,7 @@ private:
     cyclopedia::TMonsterRace m_Race;
     std::vector<cyclopedia::TMonsterBonusEffect> m_Assignable;
     QList<QObject*> m_LootGroups;
-    QList<QObject*> m_Sensitivities;
+    mutable QList<QObject*> m_Sensitivities;
     bool m_GraphicEffectsSupported;
     bool m_CanAffordUnassignment = false;
 };

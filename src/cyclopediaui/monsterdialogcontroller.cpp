@@ -229,10 +229,9 @@ void TMonsterDialogController::requestMonsterSearch(const QString& SearchText)
         return;
     m_ClassificationId.clear();
     m_SearchText = SearchText;
-    const QString wanted = SearchText.toLower();
     std::vector<cyclopedia::TMonsterRaceID> races;
     for (const auto& monster : staticdata::monsterTable())
-        if (monster.name.toLower().contains(wanted))
+        if (monster.name.contains(SearchText, Qt::CaseInsensitive))
             races.push_back(monster.raceId);
     pHandler->openMonsterRaces(races);
 }
