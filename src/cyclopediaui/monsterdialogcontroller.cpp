@@ -304,10 +304,11 @@ void TMonsterDialogController::applyLootValueImages(TQmlMonsterRace& race) const
             const int tier = pPrices->getValueTier(std::uint16_t(pLoot->appearanceTypeID()));
             if (tier == 0)
                 continue;
+            // The helpers take the tier and name its cell, tier - 1.
             if (style == 1)
-                pLoot->setLootValueImages(orvan::shared::containerSlotGlowingBorderImageUrl(tier - 1), QString());
+                pLoot->setLootValueImages(orvan::shared::containerSlotGlowingBorderImageUrl(tier), QString());
             else if (style == 2)
-                pLoot->setLootValueImages(QString(), orvan::shared::containerSlotColorEdgeImageUrl(tier - 1));
+                pLoot->setLootValueImages(QString(), orvan::shared::containerSlotColorEdgeImageUrl(tier));
         }
     }
 }

@@ -5,6 +5,9 @@
 
 #include "graphicsdialogtest.h"
 
+#include "analysers/itempricestorage.h"
+#include "config/clientoption.h"
+#include "config/clientoptions.h"
 #include "cyclopedia/bestiarytrackerprotocolmessagehandler.h"
 #include "cyclopedia/creaturetrackerstorage.h"
 #include "cyclopedia/cyclopediamapstorage.h"
@@ -26,11 +29,15 @@
 #include "qmlservices/imageproviders.h"
 #include "sidebarpanels/sidebarbuttoncontrollers.h"
 #include "staticdata/staticdata.h"
+#include "shared/filesystemhelper/filesystemhelper.h"
+#include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
+#include "support/characterconfiguration.h"
 #include "support/fakegamesession.h"
 #include "support/generatedrendering.h"
 #include "support/settableclockservice.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -576,6 +583,59 @@ TEST_F(Bestiary, trackingStopsAtFiftyAndTheCharmSelectorPicksTheLowestAssignable
     monsters().requestBonusEffectSwitch(0);
     EXPECT_TRUE(single()->canAffordCurrentlySelectedEffectUnassignment());
     EXPECT_TRUE(takeQmlWarnings().isEmpty());
+}
+
+// Prices that put object 3031 in value tier 3 and every other object in 0.
+class TTierThreePrices : public cyclopedia::TItemPriceStorage
+{
+public:
+    TTierThreePrices()
+        : cyclopedia::TItemPriceStorage(nullptr)
+    {
+    }
+    int getValueTier(std::uint16_t id) override { return id == 3031 ? 3 : 0; }
+};
+
+TEST_F(Bestiary, lootValueFramesFollowTheColourStyleAndTheTier)
+{
+    QTemporaryDir base;
+    ASSERT_TRUE(base.isValid());
+    testsupport::TCharacterConfigurationParts parts;
+    parts.itemPrices = std::make_shared<TTierThreePrices>();
+    m_pSession->characterConfigurationManager = testsupport::makeCharacterConfigurationManager(
+        std::make_shared<orvan::shared::TOrvanFileSystemHelper>(QDir(base.path()),
+                                                                std::make_shared<::shared::TFileSystemHelper>()),
+        parts);
+    TMonsterRace race = raceOf(3);
+    race.summaryDetails = cyclopedia::TMonsterSummaryDetails{};
+    race.summaryDetails->loot = {{3031, QStringLiteral("valued"), cyclopedia::ELootDropKind::One,
+                                  cyclopedia::ELootRarity::Common, false, nullptr},
+                                 {3032, QStringLiteral("plain"), cyclopedia::ELootDropKind::One,
+                                  cyclopedia::ELootRarity::Common, false, nullptr}};
+    struct
+    {
+        qint32 style;
+        QString under, over;
+    } cases[] = {
+        {0, QString(), QString()},
+        {1, QStringLiteral("image://containerslot-glowingborders/2"), QString()},
+        {2, QString(), QStringLiteral("image://containerslot-coloredges/2")},
+    };
+    for (const auto& c : cases) {
+        auto pOptions = std::make_shared<config::TClientOptions>();
+        pOptions->setIntOption(config::colorizeLootStyle, c.style);
+        TMonsterDialogController tab(pOptions, m_pEngine.get(), root());
+        tab.setGameSession(m_pSession);
+        races().addOrReplaceMonsterRace(race);
+        ASSERT_TRUE(tab.singleMonster()) << c.style;
+        const auto items = static_cast<TQmlLootOfRarity*>(tab.singleMonster()->monsterLoot().at(0))->lootItems();
+        const auto* pValued = static_cast<TQmlLoot*>(items.at(0));
+        const auto* pPlain = static_cast<TQmlLoot*>(items.at(1));
+        EXPECT_EQ(pValued->lootvalueImageSourceUnderItem(), c.under) << c.style;
+        EXPECT_EQ(pValued->lootvalueImageSourceOverItem(), c.over) << c.style;
+        EXPECT_TRUE(pPlain->lootvalueImageSourceUnderItem().isEmpty() && pPlain->lootvalueImageSourceOverItem().isEmpty())
+            << "tier 0 gets no frame, style " << c.style;
+    }
 }
 
 // ---- the charms tab -----------------------------------------------------------
