@@ -9,6 +9,7 @@
 #include "qmlservices/imageproviders.h"
 
 #include <QLocale>
+#include <QQmlEngine>
 
 #include <algorithm>
 #include <cstdlib>
@@ -58,6 +59,11 @@ quint64 totalGoldBalanceOf(const std::shared_ptr<orvan::game::IGameSession>& pSe
     return pPlayer ? quint64(std::max<qint64>(0, pPlayer->getBankGold())) +
                          quint64(std::max<qint64>(0, pPlayer->getInventoryGold()))
                    : 0;
+}
+
+void setNativeOwnership(QObject* pObject)
+{
+    QQmlEngine::setObjectOwnership(pObject, QQmlEngine::CppOwnership);
 }
 
 void releaseQmlObjects(QList<QObject*>& objects)

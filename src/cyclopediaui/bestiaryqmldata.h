@@ -303,6 +303,16 @@ QString bonusEffectImageSource(std::uint8_t id);
 // The player's bank and inventory gold; 0 without a session.
 quint64 totalGoldBalanceOf(const std::shared_ptr<orvan::game::IGameSession>& pSession);
 
+// Marks an object that the page shows as owned natively, whatever QML
+// reads it through; returns it.
+template <typename T>
+T* ownedNatively(T* pObject)
+{
+    setNativeOwnership(pObject);
+    return pObject;
+}
+void setNativeOwnership(QObject* pObject);
+
 // Deletes the objects of a replaced list once no binding reads them.
 void releaseQmlObjects(QList<QObject*>& objects);
 

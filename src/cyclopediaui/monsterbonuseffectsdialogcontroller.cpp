@@ -165,9 +165,9 @@ void TMonsterBonusEffectsDialogController::onMonsterBonusEffectsChanged()
             m_CopiedGold = totalGoldBalanceOf(m_pSession);
             std::vector<TQmlMonsterBonusEffect*> charms;
             for (const auto& charm : pEffects->bonusEffects())
-                charms.push_back(new TQmlMonsterBonusEffect(charm, std::int64_t(charm.cost) > m_CopiedBonusPoints,
+                charms.push_back(ownedNatively(new TQmlMonsterBonusEffect(charm, std::int64_t(charm.cost) > m_CopiedBonusPoints,
                                                             quint64(charm.clearCost) > m_CopiedGold,
-                                                            findMonsterInfo(charm.assignedRace)));
+                                                            findMonsterInfo(charm.assignedRace))));
             std::stable_sort(charms.begin(), charms.end(), [](const auto* pA, const auto* pB) {
                 if (pA->unlocked() != pB->unlocked())
                     return pA->unlocked();
@@ -216,7 +216,7 @@ void TMonsterBonusEffectsDialogController::onFullyUnlockedMonsterRaceInformation
                 const staticdata::TMonsterInfo record = staticdata::findMonsterByRaceID(raceId);
                 const QString name = staticdata::getMonsterName(record.raceId);
                 if (name.contains(m_NameFilter, Qt::CaseInsensitive))
-                    infos.push_back(new TQmlMonsterInfo(record.raceId, name));
+                    infos.push_back(ownedNatively(new TQmlMonsterInfo(record.raceId, name)));
             }
             std::stable_sort(infos.begin(), infos.end(),
                              [](const auto* pA, const auto* pB) { return pA->name() < pB->name(); });

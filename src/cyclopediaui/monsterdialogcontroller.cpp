@@ -205,7 +205,7 @@ void TMonsterDialogController::requestClassificationPageSwitch(int Page)
     if (pRaces && Page != m_ClassificationPage && Page >= 1 && Page <= m_ClassificationTotalPages) {
         m_ClassificationPage = Page;
         appendPage(m_Classifications, pRaces->classificationSummaries(), Page,
-                   [](const auto& summary) { return new TQmlMonsterClassificationSummary(summary); });
+                   [](const auto& summary) { return ownedNatively(new TQmlMonsterClassificationSummary(summary)); });
     }
     emit qmlMonsterClassificationSummaryChanged();
     emit qmlMonsterClassificationPageChanged();
@@ -270,7 +270,7 @@ void TMonsterDialogController::requestMonsterPageSwitch(int Page)
             m_RacePage = Page;
             const bool effects = config::activeRenderer() != config::EQtRenderer::Software;
             appendPage(m_Races, pRaces->monsterRaces(), Page,
-                       [effects](const auto& race) { return new TQmlMonsterRace(race, {}, effects); });
+                       [effects](const auto& race) { return ownedNatively(new TQmlMonsterRace(race, {}, effects)); });
         }
         emit qmlMonsterRacesPageChanged();
         emit qmlMonsterRaceSummaryChanged();
@@ -325,9 +325,9 @@ void TMonsterDialogController::onMonsterRaceDetailsChanged(const cyclopedia::TMo
         if (m_pSession) {
             const auto pBonusEffects = m_pSession->getMonsterBonusEffectStorage();
             const bool effects = config::activeRenderer() != config::EQtRenderer::Software;
-            m_pSingleMonster = new TQmlMonsterRace(
+            m_pSingleMonster = ownedNatively(new TQmlMonsterRace(
                 Race, pBonusEffects ? pBonusEffects->assignableBonusEffects() : std::vector<cyclopedia::TMonsterBonusEffect>{},
-                effects);
+                effects));
             applyLootValueImages(*m_pSingleMonster);
             if (hasCharm)
                 m_pSingleMonster->setCanAffordCurrentlySelectedEffectUnassignment(totalGoldBalanceOf(m_pSession) >=
