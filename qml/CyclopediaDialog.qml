@@ -61,7 +61,8 @@ OrvanDialogFrame {
         id: tabBar
         spacing: 4
         Repeater {
-            model: [{ tab: 4, label: "cyclopedia_tab_map" }]
+            model: [{ tab: 4, label: "cyclopedia_tab_map" },
+                    { tab: 7, label: "cyclopedia_tab_bosstiary" }, { tab: 8, label: "cyclopedia_tab_boss_slots" }]
             delegate: Rectangle {
                 objectName: "tab_" + modelData.tab
                 width: tabLabel.implicitWidth + 20
@@ -97,6 +98,20 @@ OrvanDialogFrame {
             active: dialog.currentTab === 4 && dialog.controller !== null
             source: "CyclopediaMapDialog.qml"
             onLoaded: item.controller = dialog.controller.mapDialogController
+        }
+        Loader {
+            objectName: "bosstiaryLoader"
+            anchors.fill: parent
+            active: dialog.currentTab === 7 && dialog.controller !== null
+            source: "BosstiaryDialog.qml"
+            onLoaded: item.controller = dialog.controller.bosstiaryDialogController
+        }
+        Loader {
+            objectName: "bossSlotsLoader"
+            anchors.fill: parent
+            active: dialog.currentTab === 8 && dialog.controller !== null
+            source: "BossSlotsDialog.qml"
+            onLoaded: item.controller = dialog.controller.bossSlotsDialogController
         }
     }
 
