@@ -88,5 +88,10 @@
 <message id="bosstracker_no_bosses"><translation>No tracked bosses</translation></message>
 <message id="bosstracker_sort_remaining_cooldown"><translation>Sort by remaining cooldown</translation></message>
 <message id="bosstracker_sort_name"><translation>Sort by name</translation></message>
+<message id="podium_dialog_caption"><translation>Configure Podium</translation></message>
+<message id="podium_show_podium"><translation>Show podium</translation></message>
+<message id="podium_show_outfit"><translation>Show outfit</translation></message>
+<message id="podium_show_floor"><translation>Show floor</translation></message>
+<message id="podium_turn"><translation>Turn</translation></message>
 </context>
 </TS>

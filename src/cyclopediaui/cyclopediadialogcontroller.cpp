@@ -1,6 +1,8 @@
 #include "cyclopediaui/cyclopediadialogcontroller.h"
 
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
+#include "cyclopediaui/bossslotsdialogcontroller.h"
+#include "cyclopediaui/bosstiarydialogcontroller.h"
 #include "cyclopediaui/cyclopediamapdialogcontroller.h"
 #include "game/gamesession.h"
 #include "game/playerdata.h"
@@ -23,6 +25,8 @@ constexpr qint32 resourceBonusEffectPoints = 30;
 constexpr qint32 resourceBankGold = 0;
 constexpr qint32 resourceInventoryGold = 1;
 constexpr qint32 mapSelector = 4;
+constexpr qint32 bosstiarySelector = 6;
+constexpr qint32 bossSlotsSelector = 7;
 
 QString grouped(quint64 value)
 {
@@ -38,6 +42,8 @@ TCyclopediaDialogController::TCyclopediaDialogController(QQmlEngine* pEngine, QQ
                                                          QObject* pParent)
     : TDialogControllerBase(pEngine, pParentItem, pParent)
     , m_pMapTab(std::make_unique<TCyclopediaMapDialogController>(std::move(pMapper), pEngine, pParentItem))
+    , m_pBosstiaryTab(std::make_unique<TBosstiaryDialogController>(pEngine, pParentItem))
+    , m_pBossSlotsTab(std::make_unique<TBossSlotsDialogController>())
 {
     connect(m_pMapTab.get(), &TCyclopediaMapDialogController::publishGameAction, this,
             &TCyclopediaDialogController::publishGameAction);
@@ -55,9 +61,37 @@ QObject* TCyclopediaDialogController::mapDialogControllerObject() const
     return m_pMapTab.get();
 }
 
+QObject* TCyclopediaDialogController::bosstiaryDialogControllerObject() const
+{
+    return m_pBosstiaryTab.get();
+}
+
+QObject* TCyclopediaDialogController::bossSlotsDialogControllerObject() const
+{
+    return m_pBossSlotsTab.get();
+}
+
 ICyclopediaDialogTab* TCyclopediaDialogController::tabController(DialogTab tab) const
 {
+    if (tab == Bosstiary)
+        return m_pBosstiaryTab.get();
+    if (tab == BossSlots)
+        return m_pBossSlotsTab.get();
     return tab == Map ? m_pMapTab.get() : nullptr;
+}
+
+bool TCyclopediaDialogController::showBossTab(qint32 selector, qint32 raceId)
+{
+    if (selector == bossSlotsSelector) {
+        captureNavigationBacklogContextIfNeedAndShowDialog(BossSlots);
+        return true;
+    }
+    if (selector != bosstiarySelector)
+        return false;
+    captureNavigationBacklogContextIfNeedAndShowDialog(Bosstiary);
+    if (raceId != 0)
+        m_pBosstiaryTab->showBoss(static_cast<cyclopedia::TMonsterRaceID>(raceId & 0xFFFF));
+    return true;
 }
 
 TCyclopediaDialogController::DialogTab
@@ -88,6 +122,8 @@ void TCyclopediaDialogController::setGameSession(std::shared_ptr<orvan::game::IG
     clearBacklog();
     closeDialog();
     m_pMapTab->setGameSession(pSession);
+    m_pBosstiaryTab->setGameSession(pSession);
+    m_pBossSlotsTab->setGameSession(pSession);
     m_Connections.disconnectAll();
     m_pSession = std::move(pSession);
     if (m_pSession) {
@@ -218,7 +254,7 @@ void TCyclopediaDialogController::handleGameAction(std::shared_ptr<orvan::input:
                 const worldmap::TWorldMapCoordinate at = pOpen->getCoordinate();
                 if (at.getX() != 0 || at.getY() != 0 || at.getZ() != 0)
                     m_pMapTab->centerAtWorldMapCoordinate(at, pOpen->getFloatValue());
-            } else if (pOpen) {
+            } else if (pOpen && !showBossTab(pOpen->getTab(), pOpen->getValue())) {
                 qCInfo(lcCyclopediaDialog) << "The cyclopedia's tab" << pOpen->getTab() << "is not offered yet";
             }
         } else if (pGameAction->hasType(EGameActionType::CloseCyclopedia)) {
@@ -228,6 +264,8 @@ void TCyclopediaDialogController::handleGameAction(std::shared_ptr<orvan::input:
         qCWarning(lcCyclopediaDialog) << "Handling game action" << pGameAction->type() << "failed:" << error.what();
     }
     m_pMapTab->handleGameAction(pGameAction);
+    // The podium notice shows also while another tab is open.
+    m_pBosstiaryTab->handleGameAction(pGameAction);
 }
 
 QString TCyclopediaDialogController::bankGoldBalanceString() const
