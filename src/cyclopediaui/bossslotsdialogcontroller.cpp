@@ -101,7 +101,7 @@ void TAssignableBossModel::setBossPoints(const bossbestiary::TBossGradeTable& ta
 }
 
 TAssignableBossSortProxyModel::TAssignableBossSortProxyModel(QObject* pParent)
-    : QSortFilterProxyModel(pParent)
+    : TNameFilterSortProxyModel(TAssignableBossModel::NameRole, pParent)
 {
     setSourceModel(&m_Model);
     sort(0, Qt::AscendingOrder);
@@ -109,26 +109,8 @@ TAssignableBossSortProxyModel::TAssignableBossSortProxyModel(QObject* pParent)
 
 void TAssignableBossSortProxyModel::setNameFilter(const QString& text)
 {
-    if (text == m_NameFilter)
-        return;
-    m_NameFilter = text;
-    invalidateFilter();
-    emit filterChanged();
-}
-
-bool TAssignableBossSortProxyModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
-{
-    return left.data(TAssignableBossModel::NameRole).toString() < right.data(TAssignableBossModel::NameRole).toString();
-}
-
-bool TAssignableBossSortProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
-{
-    if (m_NameFilter.isEmpty())
-        return true;
-    return m_Model.index(sourceRow, 0, sourceParent)
-        .data(TAssignableBossModel::NameRole)
-        .toString()
-        .contains(m_NameFilter, Qt::CaseInsensitive);
+    if (setNameFilterText(text))
+        emit filterChanged();
 }
 
 TBossSlotsDialogController::TBossSlotsDialogController(QObject* pParent)

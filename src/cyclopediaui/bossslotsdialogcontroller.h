@@ -6,10 +6,10 @@
 
 #include "cyclopedia/bosstiarytypes.h"
 #include "cyclopediaui/cyclopediadialogtab.h"
+#include "cyclopediaui/namefiltersortproxymodel.h"
 #include "shared/listmodel/simplevectorabstractlistmodel.h"
 #include "shared/qtconnection/qtconnectionmanager.h"
 
-#include <QSortFilterProxyModel>
 #include <QString>
 
 #include <memory>
@@ -92,7 +92,7 @@ private:
     bossbestiary::TBossGradeTable m_BossPoints{};
 };
 
-class TAssignableBossSortProxyModel : public QSortFilterProxyModel
+class TAssignableBossSortProxyModel : public TNameFilterSortProxyModel
 {
     Q_OBJECT
     Q_PROPERTY(QString nameFilter READ nameFilter WRITE setNameFilter NOTIFY filterChanged)
@@ -102,7 +102,7 @@ public:
     explicit TAssignableBossSortProxyModel(QObject* pParent = nullptr);
 
     TAssignableBossModel& bossModel() { return m_Model; }
-    QString nameFilter() const { return m_NameFilter; }
+    QString nameFilter() const { return nameFilterText(); }
     void setNameFilter(const QString& text);
     int raceIDRoleEnumValue() const { return TAssignableBossModel::BossRaceIdRole; }
     Q_INVOKABLE void resetFilter() { setNameFilter(QString()); }
@@ -110,13 +110,8 @@ public:
 signals:
     void filterChanged();
 
-protected:
-    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
-    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
-
 private:
     TAssignableBossModel m_Model;
-    QString m_NameFilter;
 };
 
 class TBossSlotsDialogController : public ICyclopediaDialogTab

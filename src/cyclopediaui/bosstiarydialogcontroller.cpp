@@ -8,6 +8,7 @@
 #include "gamewindowbase/messagedialogcontroller.h"
 #include "input/dialoggameactions.h"
 #include "input/gameactiontype.h"
+#include "qmlservices/imageproviders.h"
 #include "qmlservices/texthelperqmlservice.h"
 #include "shared/logging/slotborder.h"
 #include "staticdata/staticdata.h"
@@ -26,6 +27,19 @@ Q_LOGGING_CATEGORY(lcBosstiaryPage, "orvan.gamewindow.bosstiary")
 
 using TBossFilter = bossbestiary::TBosstiaryFilter;
 
+// A boss the static data lacks shows the unknown name; each race is logged
+// once.
+QString shownBossName(const bossbestiary::TBosstiaryEntry& entry)
+{
+    if (!entry.name.isEmpty())
+        return entry.name;
+    static std::set<cyclopedia::TMonsterRaceID> logged;
+    if (logged.insert(entry.raceId).second)
+        qCWarning(lcBosstiaryPage) << "The bosstiary lists the boss race" << entry.raceId
+                                   << "that the static data lacks";
+    return qtTrId("dummy_unknown");
+}
+
 const char* rarityWord(int rarity)
 {
     return rarity == 1 ? "archfoe" : rarity == 2 ? "nemesis" : "bane";
@@ -35,16 +49,7 @@ const char* rarityWord(int rarity)
 
 QString bossRaritySource(int rarity)
 {
-    switch (rarity) {
-    case 0:
-        return QStringLiteral("/images/icon-bosstiary-bane.png");
-    case 1:
-        return QStringLiteral("/images/icon-bosstiary-archfoe.png");
-    case 2:
-        return QStringLiteral("/images/icon-bosstiary-nemesis.png");
-    default:
-        return {};
-    }
+    return orvan::shared::bosstiaryCategoryIconPath(rarity);
 }
 
 QString bossRarityTooltip(int rarity, const bossbestiary::TBossGradeTable& bossPoints)
@@ -79,7 +84,7 @@ QVariant TBossesModel::getItemData(const bossbestiary::TBosstiaryEntry& entry, i
     case BossRaceIdRole:
         return entry.raceId;
     case NameRole:
-        return entry.name;
+        return shownBossName(entry);
     case KillsRole:
         return entry.kills;
     case KillsForProwessRole:

@@ -80,7 +80,7 @@ QVariant TBossSkinModel::getItemData(const game::TBossSkinData& skin, int role) 
 }
 
 TBossSkinSortProxyModel::TBossSkinSortProxyModel(QObject* pParent)
-    : QSortFilterProxyModel(pParent)
+    : TNameFilterSortProxyModel(TBossSkinModel::OutfitNameRole, pParent)
 {
     setSourceModel(&m_Model);
     sort(0, Qt::AscendingOrder);
@@ -88,29 +88,13 @@ TBossSkinSortProxyModel::TBossSkinSortProxyModel(QObject* pParent)
 
 void TBossSkinSortProxyModel::setOutfitNameFilter(const QString& text)
 {
-    if (text == m_Filter)
-        return;
-    m_Filter = text;
-    invalidateFilter();
-    emit filterChanged();
+    if (setNameFilterText(text))
+        emit filterChanged();
 }
 
 void TBossSkinSortProxyModel::resetFilter()
 {
     setOutfitNameFilter(QString());
-}
-
-bool TBossSkinSortProxyModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
-{
-    return left.data(TBossSkinModel::OutfitNameRole).toString() < right.data(TBossSkinModel::OutfitNameRole).toString();
-}
-
-bool TBossSkinSortProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
-{
-    return m_Filter.isEmpty() || m_Model.index(sourceRow, 0, sourceParent)
-                                     .data(TBossSkinModel::OutfitNameRole)
-                                     .toString()
-                                     .contains(m_Filter, Qt::CaseInsensitive);
 }
 
 TConfigureCreaturePodiumDialogController::TConfigureCreaturePodiumDialogController(

@@ -4,11 +4,11 @@
 #pragma once
 
 #include "game/outfitdialogdata.h"
+#include "cyclopediaui/namefiltersortproxymodel.h"
 #include "gamewindowbase/dialogcontrollerbase.h"
 #include "shared/listmodel/simplevectorabstractlistmodel.h"
 #include "shared/qtconnection/qtconnectionmanager.h"
 
-#include <QSortFilterProxyModel>
 
 #include <memory>
 
@@ -55,7 +55,7 @@ signals:
     void rowCountChanged();
 };
 
-class TBossSkinSortProxyModel : public QSortFilterProxyModel
+class TBossSkinSortProxyModel : public TNameFilterSortProxyModel
 {
     Q_OBJECT
     Q_PROPERTY(QString outfitNameFilter READ outfitNameFilter WRITE setOutfitNameFilter NOTIFY filterChanged)
@@ -63,20 +63,15 @@ class TBossSkinSortProxyModel : public QSortFilterProxyModel
 public:
     explicit TBossSkinSortProxyModel(QObject* pParent = nullptr);
     TBossSkinModel& skinModel() { return m_Model; }
-    QString outfitNameFilter() const { return m_Filter; }
+    QString outfitNameFilter() const { return nameFilterText(); }
     void setOutfitNameFilter(const QString& text);
     Q_INVOKABLE void resetFilter();
 
 signals:
     void filterChanged();
 
-protected:
-    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
-    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
-
 private:
     TBossSkinModel m_Model;
-    QString m_Filter;
 };
 
 class TConfigureCreaturePodiumDialogController : public TDialogControllerBase

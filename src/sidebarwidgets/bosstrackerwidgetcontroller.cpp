@@ -148,7 +148,7 @@ void TBossTrackerModel::setCurrentTime(qint64 milliseconds)
 }
 
 TBossTrackerSortProxyModel::TBossTrackerSortProxyModel(QObject* pParent)
-    : QSortFilterProxyModel(pParent)
+    : TNameFilterSortProxyModel(TBossTrackerModel::NameRole, pParent)
 {
     setSourceModel(&m_Model);
     sort(0, Qt::AscendingOrder);
@@ -161,14 +161,6 @@ bool TBossTrackerSortProxyModel::setSortMode(EBossTrackerSortMode mode)
     m_SortMode = mode;
     invalidate();
     return true;
-}
-
-void TBossTrackerSortProxyModel::setNameFilter(const QString& text)
-{
-    if (text == m_NameFilter)
-        return;
-    m_NameFilter = text;
-    invalidate();
 }
 
 bool TBossTrackerSortProxyModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
@@ -186,16 +178,6 @@ bool TBossTrackerSortProxyModel::lessThan(const QModelIndex& left, const QModelI
             return leftEnd < rightEnd;
     }
     return leftName < rightName;
-}
-
-bool TBossTrackerSortProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
-{
-    if (m_NameFilter.isEmpty())
-        return true;
-    return m_Model.index(sourceRow, 0, sourceParent)
-        .data(TBossTrackerModel::NameRole)
-        .toString()
-        .contains(m_NameFilter, Qt::CaseInsensitive);
 }
 
 TBossTrackerWidgetController::TBossTrackerWidgetController(QQuickItem* pGameWindowItem, QQmlEngine* pEngine)
@@ -279,7 +261,7 @@ void TBossTrackerWidgetController::requestWidgetConfigurationMenu()
 
 void TBossTrackerWidgetController::requestFilterByBossName(QString Filter)
 {
-    m_pProxy->setNameFilter(Filter);
+    m_pProxy->setNameFilterText(Filter);
 }
 
 void TBossTrackerWidgetController::requestOpenBosstiary(int BossRaceID)

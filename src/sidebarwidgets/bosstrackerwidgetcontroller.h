@@ -5,11 +5,11 @@
 #pragma once
 
 #include "cyclopedia/bosstrackerstorage.h"
+#include "cyclopediaui/namefiltersortproxymodel.h"
 #include "gamewindowbase/sidebarwidgetcontrollerbase.h"
 #include "shared/listmodel/partialupdatevectorabstractlistmodel.h"
 #include "shared/qtconnection/qtconnectionmanager.h"
 
-#include <QSortFilterProxyModel>
 
 #include <map>
 #include <memory>
@@ -78,7 +78,7 @@ private:
     std::map<cyclopedia::TMonsterRaceID, TOutfitQmlModel*> m_Outfits;
 };
 
-class TBossTrackerSortProxyModel : public QSortFilterProxyModel
+class TBossTrackerSortProxyModel : public TNameFilterSortProxyModel
 {
     Q_OBJECT
 
@@ -89,17 +89,13 @@ public:
     EBossTrackerSortMode sortMode() const { return m_SortMode; }
     // True when the mode changed (and the rows were sorted anew).
     bool setSortMode(EBossTrackerSortMode mode);
-    QString nameFilter() const { return m_NameFilter; }
-    void setNameFilter(const QString& text);
 
 protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
-    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
 
 private:
     TBossTrackerModel m_Model;
     EBossTrackerSortMode m_SortMode = EBossTrackerSortMode::RemainingCooldown;
-    QString m_NameFilter;
 };
 
 class TBossTrackerWidgetController : public TSidebarWidgetControllerBase

@@ -193,6 +193,11 @@ TEST_F(BosstiaryPages, SearchAndProgressFlagsFilterTheBosses)
     EXPECT_EQ(filterChanged.count(), 1);
     EXPECT_FALSE(bosstiary().showNemesisBosses());
     EXPECT_FALSE(bosstiary().baneTooltip().isEmpty());
+
+    // A boss the static data lacks shows the unknown name.
+    m_pSession->bosstiary->setBosstiaryEntries({boss(9, QString(), 3)});
+    ASSERT_EQ(bosstiary().bossesModel().rowCount(), 1);
+    EXPECT_EQ(bosstiary().bossesModel().index(0).data(TBossesModel::NameRole).toString(), qtTrId("dummy_unknown"));
 }
 
 TEST_F(BosstiaryPages, OpeningForOneBossSearchesItAndHidingForgetsList)
