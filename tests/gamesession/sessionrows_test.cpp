@@ -145,6 +145,8 @@ TTable storagesTable()
     for (const char* pPart : {"TMonsterRaceStorage", "TCyclopediaMapStorage", "TMonsterBonusEffectStorage",
                               "THousesStorage", "TCreatureTrackerStorage", "TCharacterInfoStorage"})
         markBuilt(table, pPart);
+    for (const char* pPart : {"TBossTrackerStorage", "TBosstiaryStorage"})
+        markBuilt(table, pPart);
     markBuilt(table, "TExaltationStorage");
     markBuilt(table, "TSoundStorage");
     markBuilt(table, "TManagedContainerStorage");
@@ -183,7 +185,8 @@ TTable protocolMessageHandlersTable()
                                   "TPlayerTradeProtocolMessageHandler", "TStoreProtocolMessageHandler",
                                   "TImbuingProtocolMessageHandler", "TDailyRewardProtocolMessageHandler",
                                   "TExaltationProtocolMessageHandler",
-                                  "TQuestLogProtocolMessageHandler", "TExivaOptionsProtocolMessageHandler"});
+                                  "TQuestLogProtocolMessageHandler", "TExivaOptionsProtocolMessageHandler",
+                                  "TBossBestiaryProtocolMessageHandler"});
     };
     TTable table = handlers({"TCreatureProtocolMessageHandler", "TWorldmapProtocolMessageHandler",
                              "TEffectProtocolMessageHandler", "TChatProtocolMessageHandler"});
@@ -509,7 +512,7 @@ std::vector<TReceiver> baseRoutingTable()
           {"Bosstiary", nullptr},
           {"BossSlots", nullptr},
           {"ShowMessageDialog", nullptr}},
-         open},
+         built},
         {"TExaltationProtocolMessageHandler",
          {{"ResourceBalance", nullptr},
           {"ExaltationBaseData", nullptr},
@@ -597,7 +600,7 @@ TTable gameActionRoutingTable()
                                                                   {"TRuleViolationProtocolMessageHandler", built},
                                                                   {"TExaltationProtocolMessageHandler", built},
                                                                   {"TChatProtocolMessageHandler", built},
-                                                                  {"TBossBestiaryProtocolMessageHandler", open},
+                                                                  {"TBossBestiaryProtocolMessageHandler", built},
                                                                   {"TWorldmapProtocolMessageHandler", built},
                                                                   {"TBattleListRenderProvider", built},
                                                                   {"TEffectStorage", built},
