@@ -156,6 +156,8 @@ TTable storagesTable()
     markBuilt(table, "TReportingStorage");
     for (const char* pPart : {"TMarketStorage", "TPlayerTradeStorage", "TStoreStorage"})
         markBuilt(table, pPart);
+    for (const char* pPart : {"TNPCTradeStorage", "TCharacterTradeStorage"})
+        markBuilt(table, pPart);
     markBuilt(table, "TExivaOptionsStorage");
     table.push_back(
         {"TCreatureStorage::playerAdded → TGameSessionBase::onPlayerCreatureAddedToCreatureStorage", built});
@@ -183,7 +185,8 @@ TTable protocolMessageHandlersTable()
                                   "TPlayerTradeProtocolMessageHandler", "TStoreProtocolMessageHandler",
                                   "TImbuingProtocolMessageHandler", "TDailyRewardProtocolMessageHandler",
                                   "TExaltationProtocolMessageHandler",
-                                  "TQuestLogProtocolMessageHandler", "TExivaOptionsProtocolMessageHandler"});
+                                  "TQuestLogProtocolMessageHandler", "TExivaOptionsProtocolMessageHandler",
+                                  "TNPCTradeProtocolMessageHandler", "TCharacterTradeProtocolMessageHandler"});
     };
     TTable table = handlers({"TCreatureProtocolMessageHandler", "TWorldmapProtocolMessageHandler",
                              "TEffectProtocolMessageHandler", "TChatProtocolMessageHandler"});
@@ -415,7 +418,7 @@ std::vector<TReceiver> baseRoutingTable()
           {"ResourceBalance", nullptr},
           {"CloseNPCTrade", nullptr},
           {"Dead", nullptr}},
-         open},
+         built},
         {"TPlayerTradeProtocolMessageHandler",
          {{"OwnOffer", nullptr}, {"CounterOffer", nullptr}, {"CloseTrade", nullptr}},
          built},
@@ -501,7 +504,7 @@ std::vector<TReceiver> baseRoutingTable()
         {"TTeamFinderProtocolMessageHandler",
          {{"TeamFinderTeamLeader", nullptr}, {"TeamFinderTeamMember", nullptr}},
          open},
-        {"TCharacterTradeProtocolMessageHandler", {{"CharacterTradeConfiguration", nullptr}}, open},
+        {"TCharacterTradeProtocolMessageHandler", {{"CharacterTradeConfiguration", nullptr}}, built},
         {"TBossBestiaryProtocolMessageHandler",
          {{"BossTracking", nullptr},
           {"BosstiaryHighlight", nullptr},
