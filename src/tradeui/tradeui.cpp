@@ -1,7 +1,10 @@
 #include "tradeui/tradeui.h"
 
 #include "qmlservices/qmlmodule.h"
+#include "gamewindowbase/gamewindowcontrollercontext.h"
+#include "tradeui/charactertradedialogcontroller.h"
 #include "tradeui/playertradecontroller.h"
+#include "tradeui/storeinputdialogs.h"
 
 #include <QQmlEngine>
 
@@ -17,6 +20,31 @@ void registerTradeQmlTypes()
 std::unique_ptr<TPlayerTradeController> createPlayerTradeController(QQuickItem* pGameWindowItem, QQmlEngine* pEngine)
 {
     return std::make_unique<TPlayerTradeController>(pGameWindowItem, pEngine);
+}
+
+std::shared_ptr<gamewindow::TCharacterTradeDialogController>
+createCharacterTradeDialogController(const gamewindow::TGameWindowControllerContext& context)
+{
+    return std::make_shared<gamewindow::TCharacterTradeDialogController>(context.pQmlEngine,
+                                                                         context.pDialogPlaceholder);
+}
+
+std::unique_ptr<gamewindow::TCharacterWorldTransferDialogController>
+createCharacterWorldTransferDialogController(QQmlEngine* pEngine, QQuickItem* pDialogParentItem)
+{
+    return std::make_unique<gamewindow::TCharacterWorldTransferDialogController>(pEngine, pDialogParentItem);
+}
+
+std::unique_ptr<gamewindow::TMainCharacterChangeDialogController>
+createMainCharacterChangeDialogController(QQmlEngine* pEngine, QQuickItem* pDialogParentItem)
+{
+    return std::make_unique<gamewindow::TMainCharacterChangeDialogController>(pEngine, pDialogParentItem);
+}
+
+std::unique_ptr<gamewindow::TMarketCoinTransactionDetailsDialogController>
+createMarketCoinTransactionDetailsDialogController(QQmlEngine* pEngine, QQuickItem* pDialogParentItem)
+{
+    return std::make_unique<gamewindow::TMarketCoinTransactionDetailsDialogController>(pEngine, pDialogParentItem);
 }
 
 } // namespace orvan::trade
