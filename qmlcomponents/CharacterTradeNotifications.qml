@@ -22,13 +22,15 @@ Column {
             Image {
                 width: 12
                 height: 12
-                source: status === 0 ? "qrc:/images/icon-yes.png"
-                                     : status === 1 ? "qrc:/images/icon-no.png" : "qrc:/images/icon-exclamationmark.png"
+                // The row's role, not the image's own status.
+                source: model.status === 0 ? "qrc:/images/icon-yes.png"
+                                           : model.status === 1 ? "qrc:/images/icon-no.png"
+                                                                : "qrc:/images/icon-exclamationmark.png"
             }
             Text {
                 objectName: "notificationText"
                 width: parent.width - 20
-                text: notification
+                text: model.notification
                 textFormat: Text.RichText
                 wrapMode: Text.Wrap
                 color: OrvanStyle.textColor
