@@ -83,5 +83,24 @@
 <message id="charactertrade_store_items_category"><translation>Store Items</translation></message>
 <message id="charactertrade_store_items_template"><translation>%1x %2</translation></message>
 <message id="charactertrade_tooltip_minimum_bid"><translation>The bid must be at least %1 coins.</translation></message>
+<message id="npc_trade_allow_large_trades_without_warning"><translation>Do you really want to %1 %2 objects?</translation></message>
+<message id="npc_trade_allow_large_trades_without_warning_context_menue"><translation>Trade large amounts without warning</translation></message>
+<message id="npc_trade_amount"><translation>Amount:</translation></message>
+<message id="npc_trade_buy_backpacks"><translation>Buy in backpacks</translation></message>
+<message id="npc_trade_caption"><translation>NPC Trade</translation></message>
+<message id="npc_trade_currency"><translation>Currency:</translation></message>
+<message id="npc_trade_currency_gold"><translation>Gold:</translation></message>
+<message id="npc_trade_currency_stock"><translation>Stock:</translation></message>
+<message id="npc_trade_ignore_capacity"><translation>Ignore capacity</translation></message>
+<message id="npc_trade_item_price"><translation>%1 gold</translation></message>
+<message id="npc_trade_item_price_and_weight"><translation>%1 gold, %2 oz</translation></message>
+<message id="npc_trade_price"><translation>Price:</translation></message>
+<message id="npc_trade_sell"><translation>Sell</translation></message>
+<message id="npc_trade_sell_equipped"><translation>Sell equipped objects</translation></message>
+<message id="npc_trade_show_name_filter"><translation>Show the name filter</translation></message>
+<message id="npc_trade_sort_amount"><translation>Sort by amount</translation></message>
+<message id="npc_trade_sort_name"><translation>Sort by name</translation></message>
+<message id="npc_trade_sort_price"><translation>Sort by price</translation></message>
+<message id="npc_trade_sort_weight"><translation>Sort by weight</translation></message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "qmlservices/qmlmodule.h"
 #include "gamewindowbase/gamewindowcontrollercontext.h"
 #include "tradeui/charactertradedialogcontroller.h"
+#include "tradeui/npctradecontroller.h"
 #include "tradeui/playertradecontroller.h"
 #include "tradeui/storeinputdialogs.h"
 
@@ -15,11 +16,20 @@ void registerTradeQmlTypes()
     qmlRegisterUncreatableType<TPlayerTradeObject>(qmlcomponents::qmlModuleUri, qmlcomponents::qmlModuleVersionMajor,
                                                    qmlcomponents::qmlModuleVersionMinor, "PlayerTradeObject",
                                                    QStringLiteral("Made by the player trade widget"));
+    qmlRegisterUncreatableType<gamewindow::TNPCTradeController>(
+        qmlcomponents::qmlModuleUri, qmlcomponents::qmlModuleVersionMajor, qmlcomponents::qmlModuleVersionMinor,
+        "NPCTradeController", QStringLiteral("Made by the sidebar widgets manager"));
 }
 
 std::unique_ptr<TPlayerTradeController> createPlayerTradeController(QQuickItem* pGameWindowItem, QQmlEngine* pEngine)
 {
     return std::make_unique<TPlayerTradeController>(pGameWindowItem, pEngine);
+}
+
+std::unique_ptr<gamewindow::TSidebarWidgetControllerBase> createNPCTradeController(QQuickItem* pGameWindowItem,
+                                                                                  QQmlEngine* pEngine)
+{
+    return std::make_unique<gamewindow::TNPCTradeController>(pGameWindowItem, pEngine);
 }
 
 std::shared_ptr<gamewindow::TCharacterTradeDialogController>

@@ -9,6 +9,7 @@ class QQmlEngine;
 class QQuickItem;
 
 namespace orvan::gamewindow {
+class TSidebarWidgetControllerBase;
 class TCharacterTradeDialogController;
 struct TGameWindowControllerContext;
 class TCharacterWorldTransferDialogController;
@@ -23,6 +24,10 @@ class TPlayerTradeController;
 void registerTradeQmlTypes();
 
 std::unique_ptr<TPlayerTradeController> createPlayerTradeController(QQuickItem* pGameWindowItem, QQmlEngine* pEngine);
+// The NPC trade widget, made by the sidebar widgets manager on the NPC trade
+// handler's request.
+std::unique_ptr<gamewindow::TSidebarWidgetControllerBase> createNPCTradeController(QQuickItem* pGameWindowItem,
+                                                                                  QQmlEngine* pEngine);
 
 // The character auction dialog (client row 21): opened by game action 281,
 // handed every session.
