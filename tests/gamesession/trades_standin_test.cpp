@@ -21,7 +21,7 @@ namespace {
 
 using namespace orvan::input;
 
-constexpr std::uint16_t lightRune = 189;
+constexpr std::uint16_t tradedRune = 189;
 
 class TradesStandinTest : public ::testing::Test
 {
@@ -56,22 +56,22 @@ TEST_F(TradesStandinTest, TheNpcTradeOpensAndFollowsTheStandinsAnswers)
     ASSERT_TRUE(m_Live.tickUntil([&] { return opened.count() == 1 && !pStorage->playerGoods().empty(); }));
     const auto goods = pStorage->tradableGoods();
     const auto rune = std::find_if(goods.begin(), goods.end(), [](const trade::TNPCTradeItem& row) {
-        return row.appearance && row.appearance->appearanceType().id() == lightRune;
+        return row.appearance && row.appearance->appearanceType().id() == tradedRune;
     });
     ASSERT_NE(rune, goods.end());
     EXPECT_EQ(rune->salePrice, 40u);
     EXPECT_EQ(rune->purchasePrice, 10u);
     EXPECT_FALSE(pStorage->hasTradeCurrency()) << "paid in gold";
-    const std::uint16_t carried = pStorage->playerGoods().at(lightRune);
+    const std::uint16_t carried = pStorage->playerGoods().at(tradedRune);
     const auto pPlayer = m_Live.session().getPlayerData();
     ASSERT_TRUE(m_Live.tickUntil([&] { return pPlayer->getInventoryGold() > 0; }));
     const qint64 gold = pPlayer->getInventoryGold();
 
     ASSERT_TRUE(pHandler->buyObject(*rune, 2, false, false));
-    ASSERT_TRUE(m_Live.tickUntil([&] { return pStorage->playerGoods().at(lightRune) == carried + 2; }));
+    ASSERT_TRUE(m_Live.tickUntil([&] { return pStorage->playerGoods().at(tradedRune) == carried + 2; }));
     ASSERT_TRUE(m_Live.tickUntil([&] { return pPlayer->getInventoryGold() == gold - 80; }));
     ASSERT_TRUE(pHandler->sellObject(*rune, 3, true));
-    ASSERT_TRUE(m_Live.tickUntil([&] { return pStorage->playerGoods().at(lightRune) == carried - 1; }));
+    ASSERT_TRUE(m_Live.tickUntil([&] { return pStorage->playerGoods().at(tradedRune) == carried - 1; }));
     EXPECT_FALSE(pHandler->buyObject(*rune, 70000, false, false)) << "refused, never cut";
 
     pHandler->closeNPCTrade();
@@ -98,7 +98,7 @@ TEST_F(TradesStandinTest, TheCharacterAuctionRunsToItsSummary)
 
     trade::TCharacterTradeConfiguration configuration;
     configuration.minimumBid = 300;
-    configuration.highlightedItems = {{lightRune, 0}};
+    configuration.highlightedItems = {{tradedRune, 0}};
     configuration.textualHighlightIds = {4};
     pHandler->checkConfiguration(configuration);
     ASSERT_TRUE(m_Live.tickUntil([&] { return pStorage->auctionFee() != 0; }));
