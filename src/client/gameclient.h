@@ -133,6 +133,7 @@ class TRewardWallDialogController;
 class TSkillWheelDialogController;
 class TQuestLogController;
 class TExivaOptionsDialogController;
+class TCharacterTradeDialogController;
 class TSelectOutfitDialogController;
 class THirelingNameChangeController;
 class TLinkCopyWarningDialogController;
@@ -406,6 +407,7 @@ private:
     std::shared_ptr<orvan::gamewindow::TEditMinimapMarkerDialogController> m_pEditMinimapMarkerDialogController;
     std::shared_ptr<orvan::gamewindow::TCyclopediaDialogController> m_pCyclopediaDialogController;
     std::shared_ptr<orvan::gamewindow::TConfigureCreaturePodiumDialogController> m_pCreaturePodiumDialogController;
+    std::shared_ptr<orvan::gamewindow::TCharacterTradeDialogController> m_pCharacterTradeDialogController;
     std::shared_ptr<orvan::gamewindow::TExaltationForgeDialogController> m_pExaltationForgeDialogController;
     std::shared_ptr<orvan::market::TMarketController> m_pMarketController;
     std::shared_ptr<orvan::gamewindow::TImbuingDialogController> m_pImbuingDialogController;

@@ -3,6 +3,7 @@
 #include "client/gameclient.h"
 #include "marketui/marketcontroller.h"
 #include "exivaoptionsui/exivaoptionsdialogcontroller.h"
+#include "tradeui/charactertradedialogcontroller.h"
 #include "outfitsui/selectoutfitdialogcontroller.h"
 #include "questlogui/questlogcontroller.h"
 #include "sound/soundconfiguration.h"
@@ -181,6 +182,9 @@ void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGame
         m_pRewardWallDialogController->onGameSessionChanged(pGameSession);
         m_pRewardWallDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
     }
+    // Row 45: closed, then following the new session's character auction.
+    if (m_pCharacterTradeDialogController)
+        m_pCharacterTradeDialogController->setGameSession(pGameSession);
     // Row 46.
     if (m_pExaltationForgeDialogController)
         m_pExaltationForgeDialogController->setGameSession(pGameSession);

@@ -35,6 +35,8 @@
 #include "dailyrewardui/rewardwalldialogcontroller.h"
 #include "exivaoptionsui/exivaoptionsdialogcontroller.h"
 #include "exivaoptionsui/exivaoptionsui.h"
+#include "tradeui/charactertradedialogcontroller.h"
+#include "tradeui/tradeui.h"
 #include "skillwheelui/skillwheeldialogcontroller.h"
 #include "skillwheelui/skillwheelui.h"
 #include "dialogs/bugreportdialogcontroller.h"
@@ -309,6 +311,8 @@ void TGameClient::createDialogControllers(const orvan::gamewindow::TGameWindowCo
     // join with their areas.
     // Row 19.
     m_pManageLootContainerDialogController = orvan::gamewindow::createManageLootContainerDialogController(context);
+    // Row 21: the character auction.
+    m_pCharacterTradeDialogController = orvan::trade::createCharacterTradeDialogController(context);
     // Row 22.
     m_pExaltationForgeDialogController = orvan::gamewindow::createExaltationForgeDialogController(context);
     // Row 23: the skill wheel, whose export appends a code to the planner's
@@ -514,6 +518,7 @@ void TGameClient::wireGameActions()
     // 42: social dialog.
     router().connectPublisher(m_pGameSessionDisconnectReactionController.get());
     // 44: character trade.
+    router().connectPublisher(m_pCharacterTradeDialogController.get());
     router().connectPublisher(m_pExaltationForgeDialogController.get());
     router().connectPublisher(m_pEditTextController.get());
     // 47: sound helper; 48 the skill wheel.
@@ -566,6 +571,7 @@ void TGameClient::wireGameActions()
     router().connectReceiver(m_pStashDialogController.get());
     router().connectReceiver(m_pConfirmMoveObjectToStashDialogController.get());
     router().connectReceiver(m_pCalendarDialogController.get());
+    router().connectReceiver(m_pCharacterTradeDialogController.get());
     // 45: the forge dialog.
     router().connectReceiver(m_pExaltationForgeDialogController.get());
     // The skill wheel dialog is the last handler.

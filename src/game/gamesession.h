@@ -161,6 +161,10 @@ class TStoreProtocolMessageHandler;
 namespace orvan::trade {
 class TPlayerTradeStorage;
 class TPlayerTradeProtocolMessageHandler;
+class TNPCTradeStorage;
+class TNPCTradeProtocolMessageHandler;
+class TCharacterTradeStorage;
+class TCharacterTradeProtocolMessageHandler;
 } // namespace orvan::trade
 namespace orvan::imbuing {
 class TImbuingStorage;
@@ -437,6 +441,17 @@ public:
     }
     virtual std::shared_ptr<trade::TPlayerTradeStorage> getPlayerTradeStorage() const { return nullptr; }
     virtual std::shared_ptr<trade::TPlayerTradeProtocolMessageHandler> getPlayerTradeProtocolMessageHandler() const
+    {
+        return nullptr;
+    }
+    virtual std::shared_ptr<trade::TNPCTradeStorage> getNPCTradeStorage() const { return nullptr; }
+    virtual std::shared_ptr<trade::TNPCTradeProtocolMessageHandler> getNPCTradeProtocolMessageHandler() const
+    {
+        return nullptr;
+    }
+    virtual std::shared_ptr<trade::TCharacterTradeStorage> getCharacterTradeStorage() const { return nullptr; }
+    virtual std::shared_ptr<trade::TCharacterTradeProtocolMessageHandler>
+    getCharacterTradeProtocolMessageHandler() const
     {
         return nullptr;
     }

@@ -145,6 +145,10 @@ class TStoreGameActionHandler;
 namespace orvan::trade {
 class TPlayerTradeStorage;
 class TPlayerTradeProtocolMessageHandler;
+class TNPCTradeStorage;
+class TNPCTradeProtocolMessageHandler;
+class TCharacterTradeStorage;
+class TCharacterTradeProtocolMessageHandler;
 } // namespace orvan::trade
 
 namespace orvan::skillwheel {
@@ -375,6 +379,11 @@ struct TSessionParts
     std::shared_ptr<store::TStoreProtocolMessageHandler> m_pStoreProtocolMessageHandler;
     std::shared_ptr<store::TStoreGameActionHandler> m_pStoreGameActionHandler;
     std::shared_ptr<market::TMarketGameActionHandler> m_pMarketGameActionHandler;
+    // The NPC trade and the character auction.
+    std::shared_ptr<trade::TNPCTradeStorage> m_pNPCTradeStorage;
+    std::shared_ptr<trade::TCharacterTradeStorage> m_pCharacterTradeStorage;
+    std::shared_ptr<trade::TNPCTradeProtocolMessageHandler> m_pNPCTradeProtocolMessageHandler;
+    std::shared_ptr<trade::TCharacterTradeProtocolMessageHandler> m_pCharacterTradeProtocolMessageHandler;
 };
 
 // One row that makes a component or a connection from the parts and says

@@ -236,6 +236,27 @@ TGameSessionBase::getPlayerTradeProtocolMessageHandler() const
     return m_pPlayerTradeProtocolMessageHandler;
 }
 
+std::shared_ptr<trade::TNPCTradeStorage> TGameSessionBase::getNPCTradeStorage() const
+{
+    return m_pNPCTradeStorage;
+}
+
+std::shared_ptr<trade::TNPCTradeProtocolMessageHandler> TGameSessionBase::getNPCTradeProtocolMessageHandler() const
+{
+    return m_pNPCTradeProtocolMessageHandler;
+}
+
+std::shared_ptr<trade::TCharacterTradeStorage> TGameSessionBase::getCharacterTradeStorage() const
+{
+    return m_pCharacterTradeStorage;
+}
+
+std::shared_ptr<trade::TCharacterTradeProtocolMessageHandler>
+TGameSessionBase::getCharacterTradeProtocolMessageHandler() const
+{
+    return m_pCharacterTradeProtocolMessageHandler;
+}
+
 std::shared_ptr<store::TStoreStorage> TGameSessionBase::getStoreStorage() const
 {
     return m_pStoreStorage;
@@ -735,6 +756,7 @@ void TGameSessionBase::createStorages()
     container::makeContainerStorages(parts(), m_RowLog);
     makeCharacterStorages(parts(), m_RowLog);
     market::makeMarketStorages(parts(), m_RowLog);
+    trade::makeNPCTradeStorages(parts(), m_RowLog);
     trade::makePlayerTradeStorages(parts(), m_RowLog);
     store::makeStoreStorages(parts(), m_RowLog);
     imbuing::makeImbuingStorages(parts(), m_RowLog);
@@ -744,6 +766,7 @@ void TGameSessionBase::createStorages()
     exivaoptions::makeExivaOptionsStorages(parts(), m_RowLog);
     cyclopedia::makeCharacterInfoStorages(parts(), m_RowLog);
     cyclopedia::makeBossBestiaryStorages(parts(), m_RowLog);
+    trade::makeCharacterTradeStorages(parts(), m_RowLog);
     exaltation::makeExaltationStorages(parts(), m_RowLog);
     sound::makeSoundStorages(parts(), m_RowLog);
     reporting::makeReportingStorages(parts(), m_RowLog);
@@ -812,6 +835,7 @@ void TGameSessionBase::createProtocolMessageHandlers()
     makeRows(ESessionRowList::ProtocolMessageHandlers, sessionSignalRows);
     container::makeContainerProtocolMessageHandlers(parts(), m_RowLog);
     market::makeMarketProtocolMessageHandlers(parts(), m_RowLog);
+    trade::makeNPCTradeProtocolMessageHandlers(parts(), m_RowLog);
     trade::makePlayerTradeProtocolMessageHandlers(parts(), m_RowLog);
     questlog::makeQuestLogProtocolMessageHandlers(parts(), m_RowLog);
     makeDialogProtocolMessageHandlers(parts(), m_RowLog);
@@ -829,6 +853,7 @@ void TGameSessionBase::createProtocolMessageHandlers()
     exivaoptions::makeExivaOptionsProtocolMessageHandlers(parts(), m_RowLog);
     screenshot::makeScreenshotProtocolMessageHandlers(parts(), m_RowLog);
     cyclopedia::makeBossBestiaryProtocolMessageHandlers(parts(), m_RowLog);
+    trade::makeCharacterTradeProtocolMessageHandlers(parts(), m_RowLog);
     exaltation::makeExaltationProtocolMessageHandlers(parts(), m_RowLog);
     makeGatherAllProtocolMessageHandlers(parts(), m_RowLog);
     skillwheel::makeSkillWheelProtocolMessageHandlers(parts(), m_RowLog);
@@ -921,6 +946,7 @@ void TGameSessionBase::connectSignals()
     connectGameMessages(parts(), m_RowLog);
     container::connectContainerMessages(parts(), m_RowLog);
     market::connectMarketMessages(parts(), m_RowLog);
+    trade::connectNPCTradeMessages(parts(), m_RowLog);
     trade::connectPlayerTradeMessages(parts(), m_RowLog);
     questlog::connectQuestLogMessages(parts(), m_RowLog);
     connectDialogMessages(parts(), m_RowLog);
@@ -938,6 +964,7 @@ void TGameSessionBase::connectSignals()
     exivaoptions::connectExivaOptionsMessages(parts(), m_RowLog);
     screenshot::connectScreenshotMessages(parts(), m_RowLog);
     cyclopedia::connectBossBestiaryMessages(parts(), m_RowLog);
+    trade::connectCharacterTradeMessages(parts(), m_RowLog);
     exaltation::connectExaltationMessages(parts(), m_RowLog);
     sound::connectSoundMessages(parts(), m_RowLog);
     skillwheel::connectSkillWheelMessages(parts(), m_RowLog);

@@ -174,6 +174,11 @@ public:
     std::shared_ptr<market::TMarketProtocolMessageHandler> getMarketProtocolMessageHandler() const override;
     std::shared_ptr<market::TMarketGameActionHandler> getMarketGameActionHandler() const;
     std::shared_ptr<trade::TPlayerTradeStorage> getPlayerTradeStorage() const override;
+    std::shared_ptr<trade::TNPCTradeStorage> getNPCTradeStorage() const override;
+    std::shared_ptr<trade::TNPCTradeProtocolMessageHandler> getNPCTradeProtocolMessageHandler() const override;
+    std::shared_ptr<trade::TCharacterTradeStorage> getCharacterTradeStorage() const override;
+    std::shared_ptr<trade::TCharacterTradeProtocolMessageHandler>
+    getCharacterTradeProtocolMessageHandler() const override;
     std::shared_ptr<trade::TPlayerTradeProtocolMessageHandler> getPlayerTradeProtocolMessageHandler() const override;
     std::shared_ptr<store::TStoreStorage> getStoreStorage() const override;
     std::shared_ptr<store::TStoreProtocolMessageHandler> getStoreProtocolMessageHandler() const override;

@@ -1,7 +1,9 @@
 #include "sidebarwidgets/sidebarwidgetsmanager.h"
 
+#include "trade/npctradeprotocolmessagehandler.h"
 #include "trade/playertradeprotocolmessagehandler.h"
 #include "tradeui/playertradecontroller.h"
+#include "tradeui/tradeui.h"
 #include "tradeui/tradeui.h"
 
 #include "analysersui/analysersui.h"
@@ -185,6 +187,13 @@ void TSidebarWidgetsManager::setGameSession(std::shared_ptr<orvan::game::IGameSe
             m_SessionConnections.add(connect(pTrade.get(), &THandler::requestClosePlayerTradeWidget, this,
                                              &TSidebarWidgetsManager::onPlayerTradeWidgetCloseRequest));
         }
+        if (const auto pNPCTrade = m_pGameSession->getNPCTradeProtocolMessageHandler()) {
+            using THandler = trade::TNPCTradeProtocolMessageHandler;
+            m_SessionConnections.add(connect(pNPCTrade.get(), &THandler::requestOpenNPCTradeWidget, this,
+                                             &TSidebarWidgetsManager::onNPCTradeWidgetOpenRequest));
+            m_SessionConnections.add(connect(pNPCTrade.get(), &THandler::requestCloseNPCTradeWidget, this,
+                                             &TSidebarWidgetsManager::onNPCTradeWidgetCloseRequest));
+        }
     }
     m_pBattleLists->setGameSession(m_pGameSession);
 }
@@ -230,6 +239,7 @@ void TSidebarWidgetsManager::closeAllWidgets()
 {
     m_pDepotSearch.reset();
     m_pPlayerTrade.reset();
+    m_pNPCTrade.reset();
     m_pBattleLists->closeAllBattleLists();
     closeSingleInstanceWidgets();
     if (m_pSidebarManager) {
@@ -619,6 +629,37 @@ void TSidebarWidgetsManager::onPlayerTradeWidgetOpenRequest()
 void TSidebarWidgetsManager::onPlayerTradeWidgetCloseRequest()
 {
     m_pPlayerTrade.reset();
+}
+
+void TSidebarWidgetsManager::onNPCTradeWidgetOpenRequest()
+{
+    if (m_pNPCTrade)
+        return;
+    try {
+        auto pTrade = trade::createNPCTradeController(m_pGameWindowItem, m_pEngine);
+        TSidebarWidgetControllerBase* pRaw = pTrade.get();
+        m_pNPCTrade = std::move(pTrade);
+        connect(
+            pRaw, &TSidebarWidgetControllerBase::widgetClosed, this,
+            [this, pRaw] {
+                if (m_pNPCTrade.get() == pRaw)
+                    onNPCTradeWidgetCloseRequest();
+            },
+            Qt::QueuedConnection);
+        connect(pRaw, &TSidebarWidgetControllerBase::publishGameAction, this,
+                &TSidebarWidgetsManager::publishGameAction);
+        pRaw->setGameSession(m_pGameSession);
+        if (m_pSidebarManager)
+            m_pSidebarManager->addWidgetToSidebarWithSpace(pRaw);
+    } catch (const std::exception& error) {
+        qCWarning(lcSidebars) << "The NPC trade window could not be opened:" << error.what();
+        m_pNPCTrade.reset();
+    }
+}
+
+void TSidebarWidgetsManager::onNPCTradeWidgetCloseRequest()
+{
+    m_pNPCTrade.reset();
 }
 
 void TSidebarWidgetsManager::placeRemainingContainerWindows()

@@ -110,7 +110,7 @@ TEST(GraphicsResources, PicturesAreFlatUniqueAndWhereTheirViewsLookForThem)
                                  QStringLiteral("monster-resist"), QStringLiteral("bosstiary"), QStringLiteral("prey"), QStringLiteral("imbuing"),
                                  QStringLiteral("skill-wheel"), QStringLiteral("gem-atelier"),
                                  QStringLiteral("badges"), QStringLiteral("exaltation-forge"),
-                                 QStringLiteral("commerce")}),
+                                 QStringLiteral("commerce"), QStringLiteral("trades")}),
               [&groups] {
                   std::set<QString> names;
                   for (const auto& group : groups)

@@ -32,6 +32,8 @@
 #include "screenshot/screenshotprotocolmessagehandler.h"
 #include "skillwheel/skillwheelhandlers.h"
 #include "store/storeprotocolmessagehandler.h"
+#include "trade/charactertradeprotocolmessagehandler.h"
+#include "trade/npctradeprotocolmessagehandler.h"
 #include "trade/playertradeprotocolmessagehandler.h"
 #include "tutorial/tutorialprotocolmessagehandler.h"
 #include "worldmap/creatureprotocolmessagehandler.h"
@@ -608,6 +610,26 @@ const std::map<std::string, TRouteCheck>& routeChecks()
         {"receivedMessageMessage → TMarketProtocolMessageHandler::handleMessageMessage",
          &fromQueue<&TQueue::receivedMessageMessage, &market::TMarketProtocolMessageHandler::handleMessageMessage,
                     &TTestSession::getMarketProtocolMessageHandler>},
+        {"receivedNPCOfferMessage → TNPCTradeProtocolMessageHandler::handleNPCOfferMessage",
+         &fromQueue<&TQueue::receivedNPCOfferMessage, &trade::TNPCTradeProtocolMessageHandler::handleNPCOfferMessage,
+                    &TTestSession::getNPCTradeProtocolMessageHandler>},
+        {"receivedPlayerGoodsMessage → TNPCTradeProtocolMessageHandler::handlePlayerGoodsMessage",
+         &fromQueue<&TQueue::receivedPlayerGoodsMessage, &trade::TNPCTradeProtocolMessageHandler::handlePlayerGoodsMessage,
+                    &TTestSession::getNPCTradeProtocolMessageHandler>},
+        {"receivedResourceBalanceMessage → TNPCTradeProtocolMessageHandler::handleResourceBalanceMessage",
+         &fromQueue<&TQueue::receivedResourceBalanceMessage, &trade::TNPCTradeProtocolMessageHandler::handleResourceBalanceMessage,
+                    &TTestSession::getNPCTradeProtocolMessageHandler>},
+        {"receivedCloseNPCTradeMessage → TNPCTradeProtocolMessageHandler::handleCloseNPCTradeMessage",
+         &fromQueue<&TQueue::receivedCloseNPCTradeMessage, &trade::TNPCTradeProtocolMessageHandler::handleCloseNPCTradeMessage,
+                    &TTestSession::getNPCTradeProtocolMessageHandler>},
+        {"receivedDeadMessage → TNPCTradeProtocolMessageHandler::handleDeadMessage",
+         &fromQueue<&TQueue::receivedDeadMessage, &trade::TNPCTradeProtocolMessageHandler::handleDeadMessage,
+                    &TTestSession::getNPCTradeProtocolMessageHandler>},
+        {"receivedCharacterTradeConfigurationMessage → "
+         "TCharacterTradeProtocolMessageHandler::handleCharacterTradeConfigurationMessage",
+         &fromQueue<&TQueue::receivedCharacterTradeConfigurationMessage,
+                    &trade::TCharacterTradeProtocolMessageHandler::handleCharacterTradeConfigurationMessage,
+                    &TTestSession::getCharacterTradeProtocolMessageHandler>},
         {"receivedOwnOfferMessage → TPlayerTradeProtocolMessageHandler::handleOwnOfferMessage",
          &fromQueue<&TQueue::receivedOwnOfferMessage, &trade::TPlayerTradeProtocolMessageHandler::handleOwnOfferMessage,
                     &TTestSession::getPlayerTradeProtocolMessageHandler>},

@@ -158,6 +158,8 @@ TTable storagesTable()
     markBuilt(table, "TReportingStorage");
     for (const char* pPart : {"TMarketStorage", "TPlayerTradeStorage", "TStoreStorage"})
         markBuilt(table, pPart);
+    for (const char* pPart : {"TNPCTradeStorage", "TCharacterTradeStorage"})
+        markBuilt(table, pPart);
     markBuilt(table, "TExivaOptionsStorage");
     table.push_back(
         {"TCreatureStorage::playerAdded → TGameSessionBase::onPlayerCreatureAddedToCreatureStorage", built});
@@ -186,7 +188,8 @@ TTable protocolMessageHandlersTable()
                                   "TImbuingProtocolMessageHandler", "TDailyRewardProtocolMessageHandler",
                                   "TExaltationProtocolMessageHandler",
                                   "TQuestLogProtocolMessageHandler", "TExivaOptionsProtocolMessageHandler",
-                                  "TBossBestiaryProtocolMessageHandler"});
+                                  "TBossBestiaryProtocolMessageHandler", "TNPCTradeProtocolMessageHandler",
+                                  "TCharacterTradeProtocolMessageHandler"});
     };
     TTable table = handlers({"TCreatureProtocolMessageHandler", "TWorldmapProtocolMessageHandler",
                              "TEffectProtocolMessageHandler", "TChatProtocolMessageHandler"});
@@ -418,7 +421,7 @@ std::vector<TReceiver> baseRoutingTable()
           {"ResourceBalance", nullptr},
           {"CloseNPCTrade", nullptr},
           {"Dead", nullptr}},
-         open},
+         built},
         {"TPlayerTradeProtocolMessageHandler",
          {{"OwnOffer", nullptr}, {"CounterOffer", nullptr}, {"CloseTrade", nullptr}},
          built},
@@ -504,7 +507,7 @@ std::vector<TReceiver> baseRoutingTable()
         {"TTeamFinderProtocolMessageHandler",
          {{"TeamFinderTeamLeader", nullptr}, {"TeamFinderTeamMember", nullptr}},
          open},
-        {"TCharacterTradeProtocolMessageHandler", {{"CharacterTradeConfiguration", nullptr}}, open},
+        {"TCharacterTradeProtocolMessageHandler", {{"CharacterTradeConfiguration", nullptr}}, built},
         {"TBossBestiaryProtocolMessageHandler",
          {{"BossTracking", nullptr},
           {"BosstiaryHighlight", nullptr},

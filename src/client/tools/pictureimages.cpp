@@ -274,6 +274,11 @@ std::vector<TPictureGroup> pictureGroups()
           {"images/icon-exaltation-sliver.png", 12, 12, 1},
           {"images/icon-exaltation-core.png", 12, 12, 1},
           {"images/icon-exaltation-dust.png", 12, 12, 1}}},
+        // The trades' status marks: met, not met, a warning.
+        {"trades",
+         {{"images/icon-yes.png", 12, 12, 1},
+          {"images/icon-no.png", 12, 12, 1},
+          {"images/icon-exclamationmark.png", 12, 12, 1}}},
     };
 }
 
