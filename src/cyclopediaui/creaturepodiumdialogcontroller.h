@@ -19,6 +19,7 @@ namespace orvan::input {
 class IGameAction;
 }
 namespace orvan::game {
+class IGameSession;
 class TOutfitDialogStorage;
 }
 namespace orvan::qmlcomponents {
