@@ -130,6 +130,24 @@ void TDownloadPool::startDownload(const QUrl& url)
     m_RunningDownloads[url] = reply;
 }
 
+void TDownloadPool::abort(const QUrl& url)
+{
+    const auto it = m_RunningDownloads.find(url);
+    if (it != m_RunningDownloads.end()) {
+        const QPointer<QNetworkReplyWrapper> reply = it->second;
+        m_RunningDownloads.erase(it);
+        if (!reply.isNull()) {
+            reply->disconnect(this);
+            reply->abort();
+            reply->release();
+        }
+    } else if (!dequeue(url)) {
+        return;
+    }
+    emit failed(url, QNetworkReply::OperationCanceledError, QStringLiteral("Download aborted"));
+    startPendingDownloads();
+}
+
 bool TDownloadPool::takeRunning(const QUrl& url, const QNetworkReplyWrapper* reply)
 {
     const auto it = m_RunningDownloads.find(url);
