@@ -74,13 +74,19 @@ QString TTransferCreditsDialogController::formatCreditNumber(qlonglong Value) co
     return ::shared::formatInt64WithDigitGrouping(Value);
 }
 
+void TTransferCreditsDialogController::prepare(store::TStoreCredits transferableCredits,
+                                               store::TStoreCredits creditPacketSize)
+{
+    close();
+    m_TransferableCredits = transferableCredits;
+    m_CreditPacketSize = creditPacketSize;
+    setRefusalText(QString());
+}
+
 void TTransferCreditsDialogController::showDialog(store::TStoreCredits TransferableCredits,
                                                   store::TStoreCredits CreditPacketSize)
 {
-    close();
-    m_TransferableCredits = TransferableCredits;
-    m_CreditPacketSize = CreditPacketSize;
-    setRefusalText(QString());
+    prepare(TransferableCredits, CreditPacketSize);
     createQmlObject();
     show();
 }

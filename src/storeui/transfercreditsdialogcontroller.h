@@ -31,6 +31,8 @@ public:
     [[nodiscard]] qlonglong creditPacketSize() const { return m_CreditPacketSize; }
     [[nodiscard]] int maximumNameLength() const { return 29; }
     [[nodiscard]] QString refusalText() const { return m_RefusalText; }
+    // Closes a shown page and takes the amounts the next page shows.
+    void prepare(store::TStoreCredits transferableCredits, store::TStoreCredits creditPacketSize);
     // The refusal's text for an amount, empty when it may be sent.
     [[nodiscard]] QString refusalFor(const QString& recipient, store::TStoreCredits amount) const;
 

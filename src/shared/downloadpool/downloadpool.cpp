@@ -40,7 +40,9 @@ TDownloadPool::~TDownloadPool()
 
 void TDownloadPool::request(const QUrl& url)
 {
-    const QUrl strict(url.toString(), QUrl::StrictMode);
+    // Checked in its encoded form: a decoded "%20" is a space, which the
+    // strict parser refuses.
+    const QUrl strict(url.toString(QUrl::FullyEncoded), QUrl::StrictMode);
     if (!strict.isValid() || strict.isRelative()) {
         // Stop here: handing it on would only add a second failure.
         qCWarning(lcDownloadPool) << "Invalid URL requested:" << url.toString();
