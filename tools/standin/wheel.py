@@ -77,7 +77,8 @@ MODE_READ_ONLY, MODE_EDIT = 0, 1
 # The forge, opened by UseObject of the object at (5, -1) (world: action_open).
 FORGE_OBJECT = "action_open"
 FORGE_AT = (5, -1)
-GOLD_COSTS = ((1, ((0, 10000), (1, 25000))), (2, ((0, 20000), (1, 50000), (2, 100000))), (3, ()),
+GOLD_COSTS = ((1, ((0, 10000), (1, 25000))), (2, ((0, 20000), (1, 50000), (2, 100000))),
+              (3, ((0, 30000), (1, 60000), (2, 120000))),
               (4, ((0, 40000), (1, 90000), (2, 180000), (3, 400000))))
 CORE_COSTS = ((1, 1), (2, 2), (3, 5))
 CONVERGENCE_FUSION = ((1, 55000000), (2, 110000000))
