@@ -149,12 +149,13 @@ TEST_F(StoreStandinTest, GetCoinsOpensOnlyTheWebsite)
     pSettings->setValue(QStringLiteral("URLS/orvanStoreGetCoinsUrl"), QStringLiteral("https://coins.example/"));
     input::TOpenWebsiteGameActionHandler website(std::make_shared<config::TOrvanConfig>(pSettings));
     TPageCatcher catcher;
-    const auto requestsBefore = m_Live.requestNames().size();
     website.handleGameAction(
         std::make_shared<input::gameactions::TGameActionSimple>(input::EGameActionType::OpenStoreGetCoinsUrl));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !catcher.opened.empty(); }));
     EXPECT_EQ(catcher.opened.front(), QUrl(QStringLiteral("https://coins.example/")));
-    EXPECT_EQ(m_Live.requestNames().size(), requestsBefore);
+    // The session goes on with its own requests meanwhile; none is the store's.
+    for (const char* request : {"RequestStoreCategories", "RequestStoreOffers", "BuyStoreOffer"})
+        EXPECT_EQ(m_Live.requests(QLatin1String(request)), 0) << request;
 }
 
 TEST(StoreDeathStandinTest, TheDeathDialogsStoreAnswerOpensTheStoreAtTheNextWorldEntry)
