@@ -52,6 +52,9 @@ OrvanDialogFrame {
                         text: qsTrId("blessings_dialog_charges_value").arg(modelData.blessingCharges).arg(modelData.blessingChargesFromStore)
                         color: OrvanStyle.bodyTextColor
                         font.pixelSize: 10
+                        ToolTipArea {
+                            text: qsTrId("blessings_dialog_charges_tooltip").arg(modelData.blessingCharges).arg(modelData.blessingChargesFromStore)
+                        }
                     }
                     NoticeButton {
                         objectName: "blessingStoreButton"

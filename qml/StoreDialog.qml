@@ -111,11 +111,13 @@ OrvanDialogFrame {
             objectName: "transferButton"
             label: qsTrId("store_transfer_coins")
             onClicked: if (dialog.controller) dialog.controller.requestTransferCredits()
+            ToolTipArea { acceptedButtons: Qt.NoButton; text: qsTrId("store_transfer_coins_tooltip") }
         },
         NoticeButton {
             objectName: "tradeCharacterButton"
             label: qsTrId("store_trade_character")
             onClicked: if (dialog.controller) dialog.controller.requestTradeCharacter()
+            ToolTipArea { acceptedButtons: Qt.NoButton; text: qsTrId("store_trade_character_tooltip") }
         },
         NoticeButton {
             objectName: "historyButton"

@@ -16,6 +16,7 @@ OrvanDialogFrame {
             return
         pressed = true
         frame = 0
+        SoundHelper.playSound(SoundHelper.STORE_ANIMATION_BUY)
         pressedAnimation.start()
     }
 
@@ -49,7 +50,11 @@ OrvanDialogFrame {
         interval: 150
         repeat: true
         running: !dialog.pressed && dialog.visible
-        onTriggered: dialog.frame = (dialog.frame + 1) % 6
+        onTriggered: {
+            if (dialog.frame === 0)
+                SoundHelper.playSound(SoundHelper.STORE_ANIMATION_RATTLING)
+            dialog.frame = (dialog.frame + 1) % 6
+        }
     }
     Timer {
         id: pressedAnimation

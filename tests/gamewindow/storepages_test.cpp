@@ -421,7 +421,8 @@ TEST_F(StorePages, ASuccessWhileFightingGoesToTheGameWindow)
 TEST_F(StorePages, TheTransferDialogOffersWholePacketsAndRefusesTheRest)
 {
     open();
-    m_pStore->requestTransferCredits();
+    // The button under its hover text still takes the click.
+    clickItem(findItem(m_pStore->dialogItem(), QStringLiteral("transferButton")));
     auto* pTransfer = m_pStore->transferCreditsDialog();
     ASSERT_TRUE(QTest::qWaitFor([&] { return pTransfer->isShown() && pTransfer->dialogItem(); }));
     EXPECT_EQ(pTransfer->sliderMinimum(), 250);
