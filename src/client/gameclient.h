@@ -131,6 +131,9 @@ class TInspectPlayerDialogController;
 class TImbuingDialogController;
 class TRewardWallDialogController;
 class TSkillWheelDialogController;
+class TStoreDialogController;
+class TOutfitMemorialDialogController;
+class TBlessingsDialogController;
 class TQuestLogController;
 class TExivaOptionsDialogController;
 class TCharacterTradeDialogController;
@@ -413,6 +416,10 @@ private:
     std::shared_ptr<orvan::gamewindow::TImbuingDialogController> m_pImbuingDialogController;
     std::shared_ptr<orvan::gamewindow::TRewardWallDialogController> m_pRewardWallDialogController;
     std::shared_ptr<orvan::gamewindow::TSkillWheelDialogController> m_pSkillWheelDialogController;
+    // Rows 11, 49 (with its image manager, row 47) and 54.
+    std::shared_ptr<orvan::gamewindow::TOutfitMemorialDialogController> m_pOutfitMemorialDialogController;
+    std::shared_ptr<orvan::gamewindow::TStoreDialogController> m_pStoreDialogController;
+    std::shared_ptr<orvan::gamewindow::TBlessingsDialogController> m_pBlessingsDialogController;
     std::shared_ptr<orvan::gamewindow::TQuestLogController> m_pQuestLogController;
     std::shared_ptr<orvan::gamewindow::TExivaOptionsDialogController> m_pExivaOptionsDialogController;
     std::shared_ptr<orvan::gamewindow::TSelectOutfitDialogController> m_pSelectOutfitDialogController;

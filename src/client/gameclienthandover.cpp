@@ -53,6 +53,9 @@
 #include "sidebarpanels/sidebarpanelsmanager.h"
 #include "sidebarpanels/statusbarcontroller.h"
 #include "sidebarwidgets/sidebarwidgetsmanager.h"
+#include "storeui/blessingsdialogcontroller.h"
+#include "storeui/outfitmemorialdialogcontroller.h"
+#include "storeui/storedialogcontroller.h"
 #include "worldmap/nextframetimestamppredictor.h"
 
 namespace orvan::client {
@@ -196,6 +199,16 @@ void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGame
         m_pSkillWheelDialogController->gemAtelierPage()->setGameSession(pGameSession);
         m_pSkillWheelDialogController->setGameSession(pGameSession);
         m_pSkillWheelDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    }
+    // Rows 8, 23 and 32: the outfit memorial, the store (closing the old
+    // session's store first) and the blessings with their premium link.
+    if (m_pOutfitMemorialDialogController)
+        m_pOutfitMemorialDialogController->setGameSession(pGameSession);
+    if (m_pStoreDialogController)
+        m_pStoreDialogController->setGameSession(pGameSession);
+    if (m_pBlessingsDialogController) {
+        m_pBlessingsDialogController->setGameSession(pGameSession);
+        m_pBlessingsDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
     }
     if (m_pSoundConfiguration) {
         m_pSoundConfiguration->setGameSession(pGameSession);

@@ -105,6 +105,10 @@
 #include "sidebarwidgets/sidebarwidgets.h"
 #include "sidebarwidgets/sidebarwidgetsmanager.h"
 #include "sound/soundconfiguration.h"
+#include "storeui/blessingsdialogcontroller.h"
+#include "storeui/outfitmemorialdialogcontroller.h"
+#include "storeui/storedialogcontroller.h"
+#include "storeui/storeui.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
@@ -431,6 +435,12 @@ void TGameClient::createDialogControllers(const orvan::gamewindow::TGameWindowCo
     m_pConfirmMoveObjectToStashDialogController = std::move(stashDialogs.pConfirmMoveObjectToStash);
     // Row 60.
     m_pClientOptionsModeSwitcher = orvan::gamewindow::createClientOptionsModeSwitcher(context);
+    // Row 11, the outfit memorial; rows 47 and 49, the store's image manager
+    // (held by the store dialog only) and the store; row 54, the blessings.
+    m_pOutfitMemorialDialogController = orvan::gamewindow::createOutfitMemorialDialogController(context);
+    m_pStoreDialogController = orvan::gamewindow::createStoreDialogController(
+        context, orvan::gamewindow::createDynamicallyLoadedImageManager(context.pFileSystemHelper));
+    m_pBlessingsDialogController = orvan::gamewindow::createBlessingsDialogController(context);
 }
 
 void TGameClient::createSidebarContentControllers(const orvan::gamewindow::TGameWindowControllerContext& context,
@@ -523,6 +533,9 @@ void TGameClient::wireGameActions()
     router().connectPublisher(m_pEditTextController.get());
     // 47: sound helper; 48 the skill wheel.
     router().connectPublisher(m_pSkillWheelDialogController.get());
+    // The store and the blessings dialog.
+    router().connectPublisher(m_pStoreDialogController.get());
+    router().connectPublisher(m_pBlessingsDialogController.get());
     router().connectPublisher(this);
 
     // Handlers, in the order of the list, after the base's.
@@ -574,6 +587,8 @@ void TGameClient::wireGameActions()
     router().connectReceiver(m_pCharacterTradeDialogController.get());
     // 45: the forge dialog.
     router().connectReceiver(m_pExaltationForgeDialogController.get());
+    // The store closes its notice on action 220.
+    router().connectReceiver(m_pStoreDialogController.get());
     // The skill wheel dialog is the last handler.
     router().connectReceiver(m_pSkillWheelDialogController.get());
 }

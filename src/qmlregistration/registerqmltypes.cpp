@@ -20,6 +20,7 @@
 #include "outfitsui/outfitsui.h"
 #include "qmlcomponents/appearanceinstanceinfoqmltypes.h"
 #include "qmlcomponents/appearanceinstancerenderer.h"
+#include "qmlcomponents/dynamicallyloadedimagequickitem.h"
 #include "qmlcomponents/globalconstants.h"
 #include "qmlcomponents/lenshelpquickitem.h"
 #include "qmlcomponents/outfitqmltypes.h"
@@ -114,6 +115,8 @@ void registerQmlTypes()
     qmlRegisterType<TTutorialMarkerQuickItem>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
                                               "OrvanTutorialMarker");
     qmlRegisterType<TLenshelpQuickItem>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "Lenshelp");
+    qmlRegisterType<TDynamicallyLoadedImageQuickItem>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
+                                                      "DynamicallyLoadedImage");
     qmlRegisterType<orvan::worldmap::TLightmapPaintedItem>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
                                                            "LightMap");
     qmlRegisterType<orvan::worldmap::TNumericalEffectOverlayQuickItem>(qmlModuleUri, qmlModuleVersionMajor,

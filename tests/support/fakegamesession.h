@@ -76,6 +76,7 @@ public:
     std::shared_ptr<trade::TCharacterTradeProtocolMessageHandler> characterTradeProtocolMessageHandler;
     std::shared_ptr<store::TStoreStorage> storeStorage;
     std::shared_ptr<store::TStoreProtocolMessageHandler> storeProtocolMessageHandler;
+    std::shared_ptr<orvan::game::TBlessingsProtocolMessageHandler> blessingsProtocolMessageHandler;
     std::shared_ptr<imbuing::TImbuingStorage> imbuingStorage;
     std::shared_ptr<imbuing::TImbuementDurationsStorage> imbuementDurationsStorage;
     std::shared_ptr<imbuing::TImbuingProtocolMessageHandler> imbuingProtocolMessageHandler;
@@ -299,6 +300,10 @@ public:
         return playerTradeProtocolMessageHandler;
     }
     std::shared_ptr<store::TStoreStorage> getStoreStorage() const override { return storeStorage; }
+    std::shared_ptr<orvan::game::TBlessingsProtocolMessageHandler> getBlessingsProtocolMessageHandler() const override
+    {
+        return blessingsProtocolMessageHandler;
+    }
     std::shared_ptr<store::TStoreProtocolMessageHandler> getStoreProtocolMessageHandler() const override
     {
         return storeProtocolMessageHandler;

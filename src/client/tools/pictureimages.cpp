@@ -279,6 +279,18 @@ std::vector<TPictureGroup> pictureGroups()
          {{"images/icon-yes.png", 12, 12, 1},
           {"images/icon-no.png", 12, 12, 1},
           {"images/icon-exclamationmark.png", 12, 12, 1}}},
+        // The store dialog: its fixed category icons, the offers' flags and
+        // the downloaded pictures' loading and error icons.
+        {"store",
+         {{"images/icon-store-home.png", 13, 13, 1},
+          {"images/icon-store-search-result.png", 13, 13, 1},
+          {"images/store-flag-new.png", 22, 22, 1},
+          {"images/store-flag-sale.png", 22, 22, 1},
+          {"images/store-flag-expires.png", 22, 22, 1},
+          {"images/dynamic/dynamic-image-loading.png", 32, 32, 1},
+          {"images/dynamic/dynamic-image-loading_13x13.png", 13, 13, 1},
+          {"images/dynamic/dynamic-image-error.png", 32, 32, 1},
+          {"images/dynamic/dynamic-image-error_13x13.png", 13, 13, 1}}},
     };
 }
 
