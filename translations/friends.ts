@@ -4,6 +4,17 @@
 <TS version="2.1" language="en_US">
 <context>
 <name></name>
+<message id="add_new_vip_caption"><translation>Add to VIP List</translation></message>
+<message id="add_new_vip_group_caption"><translation>Add VIP Group (%1 left)</translation></message>
+<message id="add_new_vip_group_text"><translation>Please enter a group name:</translation></message>
+<message id="add_new_vip_text"><translation>Please enter a character name:</translation></message>
+<message id="edit_vip_caption"><translation>Edit VIP</translation></message>
+<message id="edit_vip_description"><translation>Description:</translation></message>
+<message id="edit_vip_group_caption"><translation>Edit VIP Group</translation></message>
+<message id="edit_vip_group_text"><translation>Please enter the group's new name:</translation></message>
+<message id="edit_vip_groups_caption"><translation>Member of the groups:</translation></message>
+<message id="edit_vip_notify_on_login"><translation>Notify at login</translation></message>
+<message id="edit_vip_select_type"><translation>Select an icon:</translation></message>
 <message id="friends_accept_invite_closefriend"><translation>Accept as Close Friend</translation></message>
 <message id="friends_accept_invite_contact"><translation>Accept as Contact</translation></message>
 <message id="friends_accept_invite_friend"><translation>Accept as Friend</translation></message>
@@ -64,7 +75,17 @@
 <message id="friends_unfriend"><translation>End Friendship</translation></message>
 <message id="friends_unfriend_confirmation"><translation>Do you really want to end your friendship with %1?</translation></message>
 <message id="friends_unfriend_confirmation_title"><translation>End Friendship</translation></message>
+<message id="no_more_userdefined_groups_caption"><translation>No More Groups</translation></message>
+<message id="no_more_userdefined_groups_text"><translation>You cannot create more VIP groups.</translation></message>
 <message id="noresults"><translation>No results.</translation></message>
 <message id="speech_volume_vip_has_logged_in"><translation>VIP %1 has logged in.</translation></message>
+<message id="vip_caption"><translation>VIP</translation></message>
+<message id="vip_configure_tooltip"><translation>Configure the VIP list</translation></message>
+<message id="vip_entry_tooltip"><translation>%1 (%2)</translation></message>
+<message id="vip_exerciseweapon_training"><translation>training with an exercise weapon</translation></message>
+<message id="vip_offline"><translation>offline</translation></message>
+<message id="vip_online"><translation>online</translation></message>
+<message id="vip_pending"><translation>pending</translation></message>
+<message id="vip_ungrouped_group_name"><translation>No Group</translation></message>
 </context>
 </TS>
