@@ -171,22 +171,24 @@ void TFriendsProtocolMessageHandler::removeFriend(std::uint32_t accountId)
     sendAccountAction(pp::FRIENDSYSTEM_ACTION_REMOVEFRIEND, accountId);
 }
 
-void TFriendsProtocolMessageHandler::acceptInvite(std::uint32_t accountId, EFriendGroup group)
+void TFriendsProtocolMessageHandler::sendGroupAction(pp::EFriendSystemAction action, std::uint32_t accountId,
+                                                     EFriendGroup group)
 {
     pp::GameclientMessageFriendSystemAction request;
-    request.set_action(pp::FRIENDSYSTEM_ACTION_ACCEPTINVITE);
+    request.set_action(action);
     request.set_target_id(accountId);
     request.set_group(toProtocolFriendGroup(group));
     emit sendFriendSystemAction(request);
 }
 
+void TFriendsProtocolMessageHandler::acceptInvite(std::uint32_t accountId, EFriendGroup group)
+{
+    sendGroupAction(pp::FRIENDSYSTEM_ACTION_ACCEPTINVITE, accountId, group);
+}
+
 void TFriendsProtocolMessageHandler::changeFriendGroup(std::uint32_t accountId, EFriendGroup group)
 {
-    pp::GameclientMessageFriendSystemAction request;
-    request.set_action(pp::FRIENDSYSTEM_ACTION_CHANGEFRIENDGROUP);
-    request.set_target_id(accountId);
-    request.set_group(toProtocolFriendGroup(group));
-    emit sendFriendSystemAction(request);
+    sendGroupAction(pp::FRIENDSYSTEM_ACTION_CHANGEFRIENDGROUP, accountId, group);
 }
 
 void TFriendsProtocolMessageHandler::searchAccount(const QString& text)

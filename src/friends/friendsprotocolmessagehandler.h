@@ -65,6 +65,8 @@ private:
     void handleError(const orvan::protobuf::protocol::FriendDataError& error);
     void sendAction(orvan::protobuf::protocol::EFriendSystemAction action);
     void sendAccountAction(orvan::protobuf::protocol::EFriendSystemAction action, std::uint32_t accountId);
+    void sendGroupAction(orvan::protobuf::protocol::EFriendSystemAction action, std::uint32_t accountId,
+                         EFriendGroup group);
 
     std::shared_ptr<TFriendsStorage> m_pStorage;
 };

@@ -152,6 +152,7 @@ void TVipWidgetDataModel::rebuild()
     if (!m_Rows.empty()) {
         beginRemoveRows(QModelIndex(), 0, static_cast<int>(m_Rows.size()) - 1);
         release(m_Rows);
+        m_RowsOf.clear();
         endRemoveRows();
     }
     m_GroupNames.clear();
@@ -180,6 +181,14 @@ void TVipWidgetDataModel::rebuild()
         }
         endInsertRows();
     }
+    reindex();
+}
+
+void TVipWidgetDataModel::reindex()
+{
+    m_RowsOf.clear();
+    for (std::size_t i = 0; i < m_Rows.size(); ++i)
+        m_RowsOf[m_Rows[i]->characterId].push_back(static_cast<int>(i));
 }
 
 int TVipWidgetDataModel::rowCount(const QModelIndex& parent) const
@@ -239,26 +248,35 @@ void TVipWidgetDataModel::onVipStateChanged(creatures::TCharacterID CharacterID,
 {
     ::shared::runLoggingExceptions(lcVipWidget, "a VIP's state", [&] {
         const int state = static_cast<int>(State);
-        for (auto& pRow : m_Rows) {
-            if (pRow->characterId != CharacterID || pRow->state == state)
+        const auto found = m_RowsOf.find(CharacterID);
+        if (found == m_RowsOf.end())
+            return;
+        bool changed = false;
+        for (const int index : found->second) {
+            TVipRenderInfo* pRow = m_Rows[static_cast<std::size_t>(index)].get();
+            if (pRow->state == state)
                 continue;
             // A login always shows its second; other changes leave a running
             // highlight to its timer.
             if (isLogin(pRow->state, state))
                 pRow->highlight();
             pRow->state = state;
-            emit pRow->vipRenderInfoChanged(CharacterID);
+            changed = true;
         }
+        if (changed)
+            onVipRenderInfoChanged(CharacterID);
     });
 }
 
 void TVipWidgetDataModel::onVipRenderInfoChanged(creatures::TCharacterID CharacterID)
 {
-    for (std::size_t i = 0; i < m_Rows.size(); ++i) {
-        if (m_Rows[i]->characterId != CharacterID)
-            continue;
-        // One row may announce for all of the VIP's rows: the first one does.
-        const QModelIndex at = index(static_cast<int>(i));
+    const auto found = m_RowsOf.find(CharacterID);
+    if (found == m_RowsOf.end())
+        return;
+    // Copied: a receiver may change the rows.
+    const std::vector<int> rows = found->second;
+    for (const int row : rows) {
+        const QModelIndex at = index(row);
         emit dataChanged(at, at, {VipName, VipHighlighted, VipState, VipIconId, GroupName});
     }
 }
@@ -273,6 +291,7 @@ void TVipWidgetDataModel::onVipRemoved(creatures::TCharacterID CharacterID)
             std::vector<std::shared_ptr<TVipRenderInfo>> removed{m_Rows[i]};
             m_Rows.erase(m_Rows.begin() + static_cast<std::ptrdiff_t>(i));
             release(removed);
+            reindex();
             endRemoveRows();
         }
     });

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <map>
+#include <unordered_map>
 #include <memory>
 #include <vector>
 
@@ -93,11 +94,14 @@ public slots:
 private:
     void rebuild();
     void release(std::vector<std::shared_ptr<TVipRenderInfo>>& rows);
+    // The rows of each VIP, after every change of the rows.
+    void reindex();
 
     std::shared_ptr<creatures::TVipStorage> m_pStorage;
     ::shared::TQtConnectionManager m_StorageConnections;
     std::vector<std::shared_ptr<TVipRenderInfo>> m_Rows;
     std::map<std::uint8_t, QString> m_GroupNames;
+    std::unordered_map<creatures::TCharacterID, std::vector<int>> m_RowsOf;
 };
 
 class TVipWidgetDataModelSortFilterProxy : public QSortFilterProxyModel
