@@ -62,25 +62,32 @@ OrvanDialogFrame {
         }
     }
     Text { text: qsTrId("edit_vip_description"); color: OrvanStyle.bodyTextColor }
-    OrvanTextArea {
-        id: description
-        objectName: "description"
+    Rectangle {
         width: dialog.contentWidth
         height: 60
-        textFormat: TextEdit.PlainText
-        wrapMode: TextEdit.Wrap
-        text: dialog.vipDescription
-        Component.onCompleted: cursorPosition = length
-        onTextChanged: {
-            if (length > dialog.maximumDescriptionLength) {
-                const position = Math.min(cursorPosition, dialog.maximumDescriptionLength)
-                text = text.substring(0, dialog.maximumDescriptionLength)
-                cursorPosition = position
+        color: OrvanStyle.fieldBackgroundColor
+        border.color: OrvanStyle.borderColor
+        OrvanTextArea {
+            id: description
+            objectName: "description"
+            anchors.fill: parent
+            color: OrvanStyle.textColor
+            font.pixelSize: 12
+            textFormat: TextEdit.PlainText
+            wrapMode: TextEdit.Wrap
+            text: dialog.vipDescription
+            Component.onCompleted: cursorPosition = length
+            onTextChanged: {
+                if (length > dialog.maximumDescriptionLength) {
+                    const position = Math.min(cursorPosition, dialog.maximumDescriptionLength)
+                    text = text.substring(0, dialog.maximumDescriptionLength)
+                    cursorPosition = position
+                }
             }
+            Keys.onReturnPressed: dialog.accept()
+            Keys.onEnterPressed: dialog.accept()
+            Keys.onEscapePressed: if (dialog.controller) dialog.controller.onCancelClicked()
         }
-        Keys.onReturnPressed: dialog.accept()
-        Keys.onEnterPressed: dialog.accept()
-        Keys.onEscapePressed: if (dialog.controller) dialog.controller.onCancelClicked()
     }
     NoticeCheckBox {
         id: notify
