@@ -301,6 +301,7 @@ void TVipWidgetDataModel::onVipRemoved(creatures::TCharacterID CharacterID)
 
 TVipWidgetDataModelSortFilterProxy::TVipWidgetDataModelSortFilterProxy(QObject* parent)
     : QSortFilterProxyModel(parent)
+    , m_UngroupedName(ungroupedName())
 {
     setDynamicSortFilter(true);
     sort(0, Qt::AscendingOrder);
@@ -359,12 +360,11 @@ bool TVipWidgetDataModelSortFilterProxy::filterAcceptsRow(int sourceRow, const Q
 bool TVipWidgetDataModelSortFilterProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
     if (m_ShowGroups) {
-        const QString ungrouped = ungroupedName();
         QString a = left.data(TVipWidgetDataModel::GroupName).toString();
         QString b = right.data(TVipWidgetDataModel::GroupName).toString();
-        if (a == ungrouped)
+        if (a == m_UngroupedName)
             a.clear();
-        if (b == ungrouped)
+        if (b == m_UngroupedName)
             b.clear();
         if (a.isEmpty() != b.isEmpty())
             return b.isEmpty();

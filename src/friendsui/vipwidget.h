@@ -135,6 +135,8 @@ private:
     bool m_HideOfflineVips = false;
     bool m_ShowGroups = false;
     QList<int> m_SortKeys;
+    // Translated once per proxy: the order compares it on every step.
+    QString m_UngroupedName;
 };
 
 class TVipWidgetController : public TSidebarWidgetControllerBase
