@@ -39,7 +39,14 @@ class TCreatureStorage;
 class TBattleListRenderProvider;
 class TBattleListGameActionProvider;
 class TUnjustifiedPointsStorage;
+class TVipStorage;
+class TVipWidgetGameActionProvider;
 } // namespace orvan::creatures
+
+namespace orvan::friends {
+class TFriendsStorage;
+class TFriendsProtocolMessageHandler;
+} // namespace orvan::friends
 
 namespace orvan::effects {
 class TEffectStorage;
@@ -416,6 +423,18 @@ public:
         return nullptr;
     }
     virtual std::shared_ptr<exivaoptions::TExivaOptionsStorage> getExivaOptionsStorage() const { return nullptr; }
+    // The VIP list and its widget's actions, the friend system's storages
+    // and requests; empty in a session without them.
+    virtual std::shared_ptr<creatures::TVipStorage> getVipStorage() const { return nullptr; }
+    virtual std::shared_ptr<creatures::TVipWidgetGameActionProvider> getVipWidgetGameActionProvider() const
+    {
+        return nullptr;
+    }
+    virtual std::shared_ptr<friends::TFriendsStorage> getFriendsStorage() const { return nullptr; }
+    virtual std::shared_ptr<friends::TFriendsProtocolMessageHandler> getFriendsProtocolMessageHandler() const
+    {
+        return nullptr;
+    }
     // The server's managed containers and the requests that change them.
     virtual std::shared_ptr<quickloot::TManagedContainerStorage> getManagedContainerStorage() const { return nullptr; }
     virtual std::shared_ptr<quickloot::TManagedContainersProtocolMessageHandler>

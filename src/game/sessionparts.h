@@ -178,6 +178,21 @@ class TExivaOptionsProtocolMessageHandler;
 class TExivaOptionsGameActionHandler;
 } // namespace orvan::exivaoptions
 
+namespace orvan::creatures {
+class TVipStorage;
+class TVipProtocolMessageHandler;
+class TVipGameActionHandler;
+class TVipWidgetGameActionProvider;
+} // namespace orvan::creatures
+
+namespace orvan::friends {
+class TFriendsStorage;
+class TFriendsFriendListStorage;
+class TFriendsAccountSearchStorage;
+class TFriendsInviteStorage;
+class TFriendsProtocolMessageHandler;
+} // namespace orvan::friends
+
 namespace orvan::imbuing {
 class TImbuingStorage;
 class TImbuementDurationsStorage;
@@ -284,6 +299,11 @@ struct TSessionParts
     std::shared_ptr<questlog::TQuestLogStorage> m_pQuestLogStorage;
     std::shared_ptr<config::ICharacterConfigurationBase> m_pQuestTrackingPart;
     std::shared_ptr<exivaoptions::TExivaOptionsStorage> m_pExivaOptionsStorage;
+    std::shared_ptr<creatures::TVipStorage> m_pVipStorage;
+    std::shared_ptr<friends::TFriendsFriendListStorage> m_pFriendsFriendListStorage;
+    std::shared_ptr<friends::TFriendsAccountSearchStorage> m_pFriendsAccountSearchStorage;
+    std::shared_ptr<friends::TFriendsInviteStorage> m_pFriendsInviteStorage;
+    std::shared_ptr<friends::TFriendsStorage> m_pFriendsStorage;
     std::shared_ptr<config::TCharacterConfigurationManager> m_pCharacterConfigurationManager;
     std::shared_ptr<exaltation::TExaltationStorage> m_pExaltationStorage;
 
@@ -333,6 +353,10 @@ struct TSessionParts
     std::shared_ptr<questlog::TQuestLogGameActionHandler> m_pQuestLogGameActionHandler;
     std::shared_ptr<exivaoptions::TExivaOptionsProtocolMessageHandler> m_pExivaOptionsProtocolMessageHandler;
     std::shared_ptr<exivaoptions::TExivaOptionsGameActionHandler> m_pExivaOptionsGameActionHandler;
+    std::shared_ptr<creatures::TVipProtocolMessageHandler> m_pVipProtocolMessageHandler;
+    std::shared_ptr<friends::TFriendsProtocolMessageHandler> m_pFriendsProtocolMessageHandler;
+    std::shared_ptr<creatures::TVipGameActionHandler> m_pVipGameActionHandler;
+    std::shared_ptr<creatures::TVipWidgetGameActionProvider> m_pVipWidgetGameActionProvider;
 
     std::shared_ptr<input::TGenericObjectGameActionProvider> m_pGenericObjectGameActionProvider;
     std::shared_ptr<input::TGenericChatGameActionProvider> m_pGenericChatGameActionProvider;

@@ -18,6 +18,7 @@
 #include "cyclopedia/cyclopediasessionparts.h"
 #include "dailyreward/dailyrewardsessionparts.h"
 #include "exivaoptions/exivaoptionssessionparts.h"
+#include "friends/friendssessionparts.h"
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/characterconfigurationmanager.h"
 #include "game/edittextprotocolmessagehandler.h"
@@ -640,6 +641,7 @@ void TGameserverGameSession::connectLaterRequests()
     questlog::connectQuestLogRequests(parts(), rowLog());
     exivaoptions::connectExivaOptionsRequests(parts(), rowLog());
     trade::connectCharacterTradeRequests(parts(), rowLog());
+    friends::connectFriendsRequests(parts(), rowLog());
     quickloot::connectQuickLootRequests(parts(), rowLog());
     connectGatherAllRequests(parts(), rowLog());
 }

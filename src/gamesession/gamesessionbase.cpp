@@ -8,11 +8,14 @@
 #include "container/containerstorage.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
+#include "creatures/vipstorage.h"
 #include "cyclopedia/cyclopediamapstorage.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "cyclopedia/cyclopediasessionparts.h"
 #include "dailyreward/dailyrewardsessionparts.h"
 #include "exivaoptions/exivaoptionssessionparts.h"
+#include "friends/friendssessionparts.h"
+#include "friends/vipwidgetgameactionprovider.h"
 #include "exaltation/exaltationhandlers.h"
 #include "exaltation/exaltationsessionparts.h"
 #include "exaltation/exaltationstorage.h"
@@ -338,12 +341,27 @@ void TGameSessionBase::setWhiteBlacklist(const std::shared_ptr<chat::TWhiteBlack
         m_pGenericChatGameActionProvider->setWhiteBlacklist(pWhiteBlacklist);
     if (m_pChatGameActionHandler)
         m_pChatGameActionHandler->setWhiteBlacklist(pWhiteBlacklist);
+    // The VIP rule finds this session's VIPs; names compare as the lists do,
+    // without letter case.
+    if (pWhiteBlacklist) {
+        std::weak_ptr<creatures::TVipStorage> pVips = m_pVipStorage;
+        pWhiteBlacklist->setVipLookup([pVips](const QString& name) {
+            const auto pStorage = pVips.lock();
+            if (!pStorage)
+                return false;
+            const QString wanted = name.toLower();
+            for (const creatures::TVipData& vip : pStorage->allVipData()) {
+                if (vip.name.toLower() == wanted)
+                    return true;
+            }
+            return false;
+        });
+    }
 }
 
 void TGameSessionBase::setPremiumTimeStorage(const std::shared_ptr<TPremiumTimeStorage>& pPremiumTimeStorage)
 {
-    // The VIP-widget provider and the skill-wheel handler get it too when
-    // their areas exist.
+    // The skill-wheel handler gets it too when its area exists.
     if (m_pCharacterConfigurationManager) {
         std::weak_ptr<TPremiumTimeStorage> pPremium = pPremiumTimeStorage;
         m_pCharacterConfigurationManager->itemTrackingStorage()->setPremiumQuery([pPremium] {
@@ -355,6 +373,8 @@ void TGameSessionBase::setPremiumTimeStorage(const std::shared_ptr<TPremiumTimeS
         m_pPremiumProtocolMessageHandler->setPremiumTimeStorage(pPremiumTimeStorage);
     if (m_pGenericObjectGameActionProvider)
         m_pGenericObjectGameActionProvider->setPremiumStatusProvider(pPremiumTimeStorage);
+    if (m_pVipWidgetGameActionProvider)
+        m_pVipWidgetGameActionProvider->setPremiumStatusProvider(pPremiumTimeStorage);
 }
 
 bool TGameSessionBase::isLoginRampUpFinished() const
@@ -744,7 +764,8 @@ void TGameSessionBase::onWorldTypeReceived(EWorldType worldType)
 {
     m_WorldType = worldType;
     emit worldTypeSet();
-    // The VIP-widget game-action provider gets the type when it exists.
+    if (m_pVipWidgetGameActionProvider)
+        m_pVipWidgetGameActionProvider->setWorldType(static_cast<std::int32_t>(worldType));
 }
 
 void TGameSessionBase::createStorages()
@@ -754,10 +775,12 @@ void TGameSessionBase::createStorages()
     makeWorldStorages(parts(), m_RowLog);
     chat::makeChatStorages(parts(), m_RowLog);
     container::makeContainerStorages(parts(), m_RowLog);
+    friends::makeVipStorages(parts(), m_RowLog);
     makeCharacterStorages(parts(), m_RowLog);
     market::makeMarketStorages(parts(), m_RowLog);
     trade::makeNPCTradeStorages(parts(), m_RowLog);
     trade::makePlayerTradeStorages(parts(), m_RowLog);
+    friends::makeFriendsStorages(parts(), m_RowLog);
     store::makeStoreStorages(parts(), m_RowLog);
     imbuing::makeImbuingStorages(parts(), m_RowLog);
     dailyreward::makeDailyRewardStorages(parts(), m_RowLog);
@@ -837,7 +860,9 @@ void TGameSessionBase::createProtocolMessageHandlers()
     market::makeMarketProtocolMessageHandlers(parts(), m_RowLog);
     trade::makeNPCTradeProtocolMessageHandlers(parts(), m_RowLog);
     trade::makePlayerTradeProtocolMessageHandlers(parts(), m_RowLog);
+    friends::makeVipProtocolMessageHandlers(parts(), m_RowLog);
     questlog::makeQuestLogProtocolMessageHandlers(parts(), m_RowLog);
+    friends::makeFriendsProtocolMessageHandlers(parts(), m_RowLog);
     makeDialogProtocolMessageHandlers(parts(), m_RowLog);
     reporting::makeReportingProtocolMessageHandlers(parts(), m_RowLog);
     makeAccountProtocolMessageHandlers(parts(), m_RowLog);
@@ -898,6 +923,7 @@ void TGameSessionBase::createGameActionHandlers()
     gameactionhandlers::makeGameActionProviders(parts(), m_RowLog);
     container::makeContainerGameActionProviders(parts(), m_RowLog);
     chat::makeChatGameActionProvider(parts(), m_RowLog);
+    friends::makeVipGameActionProviders(parts(), m_RowLog);
     makeGameActionContextHelper(parts(), m_RowLog);
     static const TRow genericHandlerRows[] = {
         {"TGenericGameActionHandler",
@@ -913,6 +939,7 @@ void TGameSessionBase::createGameActionHandlers()
     container::makeContainerGameActionHandlers(parts(), m_RowLog);
     gameactionhandlers::makeMapGameActionHandlers(parts(), m_RowLog);
     chat::makeChatGameActionHandlers(parts(), m_RowLog);
+    friends::makeVipGameActionHandlers(parts(), m_RowLog);
     gameactionhandlers::makeTradeGameActionHandlers(parts(), m_RowLog);
     store::makeStoreGameActionHandlers(parts(), m_RowLog);
     gameactionhandlers::makeBattleListGameActionHandlers(parts(), m_RowLog);
@@ -962,6 +989,7 @@ void TGameSessionBase::connectSignals()
     cyclopedia::connectCyclopediaMessages(parts(), m_RowLog);
     quickloot::connectQuickLootMessages(parts(), m_RowLog);
     exivaoptions::connectExivaOptionsMessages(parts(), m_RowLog);
+    friends::connectFriendsMessages(parts(), m_RowLog);
     screenshot::connectScreenshotMessages(parts(), m_RowLog);
     cyclopedia::connectBossBestiaryMessages(parts(), m_RowLog);
     trade::connectCharacterTradeMessages(parts(), m_RowLog);
@@ -978,6 +1006,7 @@ void TGameSessionBase::connectGameActionRouting()
     container::routeContainerGameActions(parts(), m_RowLog);
     gameactionhandlers::routeMapGameActions(parts(), m_RowLog);
     chat::routeChatGameActions(parts(), m_RowLog);
+    friends::routeFriendsGameActions(parts(), m_RowLog);
     gameactionhandlers::routeTradeGameActions(parts(), m_RowLog);
     store::routeStoreGameActions(parts(), m_RowLog);
     gameactionhandlers::routeBattleListGameActions(parts(), m_RowLog);
@@ -1021,6 +1050,31 @@ std::shared_ptr<questlog::TQuestLogStorage> TGameSessionBase::getQuestLogStorage
 std::shared_ptr<questlog::TQuestLogProtocolMessageHandler> TGameSessionBase::getQuestLogProtocolMessageHandler() const
 {
     return m_pQuestLogProtocolMessageHandler;
+}
+
+std::shared_ptr<creatures::TVipStorage> TGameSessionBase::getVipStorage() const
+{
+    return m_pVipStorage;
+}
+
+std::shared_ptr<creatures::TVipProtocolMessageHandler> TGameSessionBase::getVipProtocolMessageHandler() const
+{
+    return m_pVipProtocolMessageHandler;
+}
+
+std::shared_ptr<creatures::TVipWidgetGameActionProvider> TGameSessionBase::getVipWidgetGameActionProvider() const
+{
+    return m_pVipWidgetGameActionProvider;
+}
+
+std::shared_ptr<friends::TFriendsStorage> TGameSessionBase::getFriendsStorage() const
+{
+    return m_pFriendsStorage;
+}
+
+std::shared_ptr<friends::TFriendsProtocolMessageHandler> TGameSessionBase::getFriendsProtocolMessageHandler() const
+{
+    return m_pFriendsProtocolMessageHandler;
 }
 
 std::shared_ptr<exivaoptions::TExivaOptionsStorage> TGameSessionBase::getExivaOptionsStorage() const

@@ -120,6 +120,11 @@ public:
     std::shared_ptr<questlog::TQuestLogStorage> getQuestLogStorage() const override;
     std::shared_ptr<questlog::TQuestLogProtocolMessageHandler> getQuestLogProtocolMessageHandler() const override;
     std::shared_ptr<exivaoptions::TExivaOptionsStorage> getExivaOptionsStorage() const override;
+    std::shared_ptr<creatures::TVipStorage> getVipStorage() const override;
+    std::shared_ptr<creatures::TVipProtocolMessageHandler> getVipProtocolMessageHandler() const;
+    std::shared_ptr<creatures::TVipWidgetGameActionProvider> getVipWidgetGameActionProvider() const override;
+    std::shared_ptr<friends::TFriendsStorage> getFriendsStorage() const override;
+    std::shared_ptr<friends::TFriendsProtocolMessageHandler> getFriendsProtocolMessageHandler() const override;
     std::shared_ptr<exivaoptions::TExivaOptionsProtocolMessageHandler> getExivaOptionsProtocolMessageHandler() const;
     std::shared_ptr<tutorial::TTutorialProtocolMessageHandler> getTutorialProtocolMessageHandler() const;
     std::shared_ptr<sound::TSoundStorage> getSoundStorage() const override;

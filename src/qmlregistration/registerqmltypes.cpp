@@ -7,6 +7,7 @@
 #include "cyclopediaui/cyclopediaui.h"
 #include "dailyrewardui/dailyrewardui.h"
 #include "exaltationui/exaltationui.h"
+#include "friendsui/friendsui.h"
 #include "skillwheelui/skillwheelui.h"
 #include "game/skillswidgetentry.h"
 #include "game/tutorialhelperqmlservice.h"
@@ -183,6 +184,7 @@ void registerQmlTypes()
     orvan::market::registerMarketQmlTypes();
     orvan::trade::registerTradeQmlTypes();
     orvan::gamewindow::registerAnalysersQmlTypes();
+    orvan::gamewindow::registerFriendsQmlTypes();
 }
 
 } // namespace orvan::qmlcomponents

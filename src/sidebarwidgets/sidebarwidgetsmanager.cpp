@@ -15,6 +15,7 @@
 #include "container/containerprotocolmessagehandler.h"
 #include "containerui/containerstoragecontroller.h"
 #include "containerui/depotsearchwidgetcontroller.h"
+#include "friendsui/vipwidget.h"
 #include "game/characterconfigurationmanager.h"
 #include "game/gamesession.h"
 #include "game/premiumtimestorage.h"
@@ -298,6 +299,9 @@ void TSidebarWidgetsManager::toggleWidget(config::EWidgetType type, config::TSid
     case W::ImbuementTracker:
         pWidget = std::make_unique<TImbuementTrackerWidgetController>(pItem, m_pEngine);
         break;
+    case W::Vip:
+        pWidget = std::make_unique<TVipWidgetController>(m_pMapper, m_pEngine, pItem);
+        break;
     case W::SpellList:
         pWidget = std::make_unique<TSpellListWidgetController>(
             m_pGameSession ? m_pGameSession->getSpellInfoStorage() : nullptr, pItem, m_pEngine);
@@ -376,6 +380,9 @@ void TSidebarWidgetsManager::handleGameAction(std::shared_ptr<orvan::input::IGam
             }
         }
         m_pBattleLists->handleGameAction(pGameAction);
+        // The VIP widget takes every action; it answers its own.
+        if (auto* pVip = dynamic_cast<TVipWidgetController*>(widget(W::Vip)))
+            pVip->handleGameAction(pGameAction);
     } catch (const std::exception& error) {
         qCWarning(lcSidebars) << "Sidebar widgets: handling game action" << pGameAction->type()
                               << "failed:" << error.what();

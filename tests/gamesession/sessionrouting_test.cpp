@@ -7,12 +7,14 @@
 #include "chatsession/chatprotocolmessagehandler.h"
 #include "container/containerprotocolmessagehandler.h"
 #include "creatures/unjustifiedpointsprotocolmessagehandler.h"
+#include "creatures/vipprotocolmessagehandler.h"
 #include "cyclopedia/bestiarytrackerprotocolmessagehandler.h"
 #include "cyclopedia/bossbestiaryprotocolmessagehandler.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "dailyreward/dailyrewardprotocolmessagehandler.h"
 #include "exivaoptions/exivaoptionshandlers.h"
 #include "exaltation/exaltationhandlers.h"
+#include "friends/friendsprotocolmessagehandler.h"
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/edittextprotocolmessagehandler.h"
 #include "game/gameprotocolmessagehandler.h"
@@ -60,6 +62,8 @@ using TSkillWheelHandler = skillwheel::TSkillWheelProtocolMessageHandler;
 using TQuestLogHandler = questlog::TQuestLogProtocolMessageHandler;
 using TBossHandler = bossbestiary::TBossBestiaryProtocolMessageHandler;
 using TExivaHandler = exivaoptions::TExivaOptionsProtocolMessageHandler;
+using TVipHandler = creatures::TVipProtocolMessageHandler;
+using TFriendsHandler = friends::TFriendsProtocolMessageHandler;
 using TExaltationHandler = exaltation::TExaltationProtocolMessageHandler;
 using TRuleViolationHandler = reporting::TRuleViolationProtocolMessageHandler;
 using TBugReportHandler = reporting::TBugReportProtocolMessageHandler;
@@ -564,6 +568,18 @@ const std::map<std::string, TRouteCheck>& routeChecks()
         {"receivedTrackedQuestflagsMessage → TQuestLogProtocolMessageHandler::handleTrackedQuestflagsMessage",
          &fromQueue<&TQueue::receivedTrackedQuestflagsMessage, &TQuestLogHandler::handleTrackedQuestflagsMessage,
                     &TTestSession::getQuestLogProtocolMessageHandler>},
+        {"receivedBuddyDataMessage → TVipProtocolMessageHandler::handleBuddyData",
+         &fromQueue<&TQueue::receivedBuddyDataMessage, &TVipHandler::handleBuddyData,
+                    &TTestSession::getVipProtocolMessageHandler>},
+        {"receivedBuddyStatusChangeMessage → TVipProtocolMessageHandler::handleBuddyStatusChange",
+         &fromQueue<&TQueue::receivedBuddyStatusChangeMessage, &TVipHandler::handleBuddyStatusChange,
+                    &TTestSession::getVipProtocolMessageHandler>},
+        {"receivedBuddyGroupDataMessage → TVipProtocolMessageHandler::handleBuddyGroupData",
+         &fromQueue<&TQueue::receivedBuddyGroupDataMessage, &TVipHandler::handleBuddyGroupData,
+                    &TTestSession::getVipProtocolMessageHandler>},
+        {"receivedFriendSystemDataMessage → TFriendsProtocolMessageHandler::handleFriendSystemDataMessage",
+         &fromQueue<&TQueue::receivedFriendSystemDataMessage, &TFriendsHandler::handleFriendSystemDataMessage,
+                    &TTestSession::getFriendsProtocolMessageHandler>},
         {"receivedExivaSuppressedMessage → TExivaOptionsProtocolMessageHandler::handleExivaSuppressedMessage",
          &fromQueue<&TQueue::receivedExivaSuppressedMessage, &TExivaHandler::handleExivaSuppressedMessage,
                     &TTestSession::getExivaOptionsProtocolMessageHandler>},

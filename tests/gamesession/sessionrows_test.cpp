@@ -161,6 +161,9 @@ TTable storagesTable()
     for (const char* pPart : {"TNPCTradeStorage", "TCharacterTradeStorage"})
         markBuilt(table, pPart);
     markBuilt(table, "TExivaOptionsStorage");
+    for (const char* pPart : {"TVipStorage", "TFriendsFriendListStorage", "TFriendsAccountSearchStorage",
+                              "TFriendsInviteStorage", "TFriendsStorage"})
+        markBuilt(table, pPart);
     table.push_back(
         {"TCreatureStorage::playerAdded → TGameSessionBase::onPlayerCreatureAddedToCreatureStorage", built});
     table.push_back({"TCreatureStorage::playerAdded → TTextStorage::onPlayerCreatureAddedToGameSession", built});
@@ -189,7 +192,8 @@ TTable protocolMessageHandlersTable()
                                   "TExaltationProtocolMessageHandler",
                                   "TQuestLogProtocolMessageHandler", "TExivaOptionsProtocolMessageHandler",
                                   "TBossBestiaryProtocolMessageHandler", "TNPCTradeProtocolMessageHandler",
-                                  "TCharacterTradeProtocolMessageHandler"});
+                                  "TCharacterTradeProtocolMessageHandler",
+                                  "TVipProtocolMessageHandler", "TFriendsProtocolMessageHandler"});
     };
     TTable table = handlers({"TCreatureProtocolMessageHandler", "TWorldmapProtocolMessageHandler",
                              "TEffectProtocolMessageHandler", "TChatProtocolMessageHandler"});
@@ -291,6 +295,8 @@ TTable gameActionHandlersTable()
     markBuilt(table, "TDailyRewardGameActionHandler");
     markBuilt(table, "TQuestLogGameActionHandler");
     markBuilt(table, "TExivaOptionsGameActionHandler");
+    markBuilt(table, "TVipWidgetGameActionProvider");
+    markBuilt(table, "TVipGameActionHandler");
     table.push_back({"TCreatureStorage::playerAdded → TSkillWheelGameActionHandler", built});
     return table;
 }
@@ -358,7 +364,7 @@ std::vector<TReceiver> baseRoutingTable()
          {{"BuddyData", "handleBuddyData"},
           {"BuddyStatusChange", "handleBuddyStatusChange"},
           {"BuddyGroupData", "handleBuddyGroupData"}},
-         open},
+         built},
         {"TUnjustifiedPointsProtocolMessageHandler",
          {{"UnjustifiedPoints", "handleUnjustifiedPoints"}, {"PvpSituations", "handlePvpSituations"}},
          built},
@@ -501,7 +507,7 @@ std::vector<TReceiver> baseRoutingTable()
         {"TBestiaryTrackerProtocolMessageHandler", {{"BestiaryTracker", nullptr}}, built},
         {"TManagedContainersProtocolMessageHandler", {{"UpdateManagedContainers", nullptr}}, built},
         {"TExivaOptionsProtocolMessageHandler", {{"ExivaSuppressed", nullptr}, {"UpdateExivaOptions", nullptr}}, built},
-        {"TFriendsProtocolMessageHandler", {{"FriendSystemData", nullptr}}, open},
+        {"TFriendsProtocolMessageHandler", {{"FriendSystemData", nullptr}}, built},
         {"TScreenshotProtocolMessageHandler", {{"ScreenshotEvent", nullptr}}, built},
         {"THighscoresProtocolMessageHandler", {{"Highscores", nullptr}}, open},
         {"TTeamFinderProtocolMessageHandler",
@@ -573,7 +579,7 @@ TTable gameActionRoutingTable()
         {"TCreaturesGameActionHandler", built},   {"TPlayerGameActionHandler", built},
         {"TGenericGameActionHandler", built},     {"TContainerGameActionHandler", built},
         {"TWorldMapGameActionHandler", built},    {"TUseWithGameActionHandler", built},
-        {"TChatGameActionHandler", built},        {"TVipGameActionHandler", open},
+        {"TChatGameActionHandler", built},        {"TVipGameActionHandler", built},
         {"TPlayerTradeGameActionHandler", built}, {"TStoreGameActionHandler", built},
         {"TPreyGameActionHandler", open},         {"TBattleListGameActionHandler", built},
         {"TDailyRewardGameActionHandler", built}, {"TQuestLogGameActionHandler", built},
@@ -585,7 +591,7 @@ TTable gameActionRoutingTable()
                                                                   {"TUseWithGameActionHandler", built},
                                                                   {"TPlayerGameActionHandler", built},
                                                                   {"TCreaturesGameActionHandler", built},
-                                                                  {"TVipStorage", open},
+                                                                  {"TVipStorage", built},
                                                                   {"TPlayerTradeGameActionHandler", built},
                                                                   {"TPlayerProtocolMessageHandler", built},
                                                                   {"TTutorialProtocolMessageHandler", built},

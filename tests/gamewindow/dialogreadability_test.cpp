@@ -15,6 +15,8 @@
 #include "dialogs/crashreportdialogcontroller.h"
 #include "exivaoptions/exivaoptionsstorage.h"
 #include "exivaoptionsui/exivaoptionsdialogcontroller.h"
+#include "friendsui/editvipdialogcontroller.h"
+#include "qmlservices/imageproviders.h"
 #include "game/outfitdialogdata.h"
 #include "game/outfitdialogstorage.h"
 #include "outfitsui/selectoutfitdialogcontroller.h"
@@ -38,6 +40,7 @@
 #include "support/fakegamesession.h"
 #include "support/settableclockservice.h"
 
+#include <QResource>
 #include <QTest>
 
 #include <functional>
@@ -226,6 +229,25 @@ TEST_F(TDialogReadability, EveryDialogPageReadsOnAPictureOfTheWindow)
              pSession->exivaOptionsStorage->addToCharacterWhitelist({QStringLiteral("Anna")});
              pDialog->setGameSession(pSession);
              pDialog->showDialog();
+             return std::unique_ptr<TDialogControllerBase>(std::move(pDialog));
+         }},
+        {"edit VIP",
+         [](QQmlEngine* pEngine, QQuickItem* pRoot) {
+             // Its icon buttons show the VIP icons' strip of the painted pictures.
+             static const bool pictures =
+                 QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE));
+             EXPECT_TRUE(pictures);
+             if (!pEngine->imageProvider(QStringLiteral("vip-icons")))
+                 shared::registerImageProviders(*pEngine);
+             auto pDialog = std::make_unique<TEditVipDialogController>(pEngine, pRoot);
+             creatures::TVipData data;
+             data.id = 7;
+             data.name = QStringLiteral("Party Lumen");
+             data.description = QStringLiteral("Met at the lake");
+             data.notify = true;
+             data.groupIds = {1};
+             pDialog->showEditDialog(data, {{1, {1, QStringLiteral("Friends"), true}},
+                                            {255, {255, QStringLiteral("Hunting Mates"), true}}});
              return std::unique_ptr<TDialogControllerBase>(std::move(pDialog));
          }},
         {"customise character",

@@ -105,6 +105,8 @@ SECOND_PLAYER = 0x10000010
 SECOND_PLAYER_NAME = "Party Lumen"
 ONLINE_AFTER, OFFLINE_AFTER = 5.0, 20.0
 OFFLINE, ONLINE = 0, 1
+# The second player's timed login and logout, as a fresh login sends them.
+INITIAL_LOGIN, LOGOUT = 4, 5
 GROUPS = [(1, "Friends", False), (2, "Enemies", False), (255, "Hunting Mates", True)]
 GROUP_LIMIT = 5
 BUDDIES = {SECOND_PLAYER: [SECOND_PLAYER_NAME, "Met at the lake", 3, True, OFFLINE, [1, 255]],
@@ -174,10 +176,10 @@ class Social:
                 + sm.show_game_news(NEWS, True))
 
     def start_status_changes(self, delays=(ONLINE_AFTER, OFFLINE_AFTER)):
-        """The second player comes online after the first delay and goes offline after the second."""
+        """The second player logs in after the first delay and logs out after the second."""
         def run():
             started = 0.0
-            for delay, status in zip(delays, (ONLINE, OFFLINE)):
+            for delay, status in zip(delays, (INITIAL_LOGIN, LOGOUT)):
                 if self.closed.wait(delay - started):
                     return
                 started = delay

@@ -257,10 +257,16 @@ std::vector<TPictureGroup> pictureGroups()
           {"images/icon_3arrows.png", 32, 16, 1},
           {"images/icon-questionmark.png", 32, 32, 1},
           {"images/backdrop-dark-grey.png", 32, 32, 1}}},
-        // The friends dialog's badge page.
+        // The friends dialog's pages (badges, row buttons, the account
+        // search's marks) and the VIP widget's header icon.
         {"badges",
          {{"images/social/friend-badge-locked.png", 32, 32, 1},
-          {"images/social/icon-friends-badges.png", 16, 16, 1}}},
+          {"images/social/icon-friends-badges.png", 16, 16, 1},
+          {"images/icon-edit.png", 16, 16, 1},
+          {"images/icon-search.png", 16, 16, 1},
+          {"images/maincharacter.png", 12, 12, 1},
+          {"images/dynamic/dynamic-image-loading.png", 32, 32, 1},
+          {"images/skin/classic/icon-vip-widget.png", 12, 12, 1}}},
         // Commerce: the store button's marks, the balances' currency icons
         // and the market's store shortcut.
         {"commerce",
