@@ -175,6 +175,16 @@ namespace orvan::exivaoptions {
 class TExivaOptionsStorage;
 }
 
+namespace orvan::highscores {
+class THighscoresStorage;
+class THighscoresProtocolMessageHandler;
+} // namespace orvan::highscores
+
+namespace orvan::teamfinder {
+class TTeamFinderStorage;
+class TTeamFinderProtocolMessageHandler;
+} // namespace orvan::teamfinder
+
 namespace orvan::game {
 
 class IUpgradeTierSource;
@@ -399,6 +409,18 @@ public:
         return nullptr;
     }
     virtual std::shared_ptr<exivaoptions::TExivaOptionsStorage> getExivaOptionsStorage() const { return nullptr; }
+    // The highscores and the team finder with their requests; empty in a
+    // session without them.
+    virtual std::shared_ptr<highscores::THighscoresStorage> getHighscoresStorage() const { return nullptr; }
+    virtual std::shared_ptr<highscores::THighscoresProtocolMessageHandler> getHighscoresProtocolMessageHandler() const
+    {
+        return nullptr;
+    }
+    virtual std::shared_ptr<teamfinder::TTeamFinderStorage> getTeamFinderStorage() const { return nullptr; }
+    virtual std::shared_ptr<teamfinder::TTeamFinderProtocolMessageHandler> getTeamFinderProtocolMessageHandler() const
+    {
+        return nullptr;
+    }
     // The server's managed containers and the requests that change them.
     virtual std::shared_ptr<quickloot::TManagedContainerStorage> getManagedContainerStorage() const { return nullptr; }
     virtual std::shared_ptr<quickloot::TManagedContainersProtocolMessageHandler>

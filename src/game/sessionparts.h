@@ -180,6 +180,16 @@ class TDailyRewardProtocolMessageHandler;
 class TDailyRewardGameActionHandler;
 } // namespace orvan::dailyreward
 
+namespace orvan::highscores {
+class THighscoresStorage;
+class THighscoresProtocolMessageHandler;
+} // namespace orvan::highscores
+
+namespace orvan::teamfinder {
+class TTeamFinderStorage;
+class TTeamFinderProtocolMessageHandler;
+} // namespace orvan::teamfinder
+
 namespace orvan::game {
 
 struct TCharacterConfigurationParts;
@@ -320,6 +330,10 @@ struct TSessionParts
     std::shared_ptr<questlog::TQuestLogGameActionHandler> m_pQuestLogGameActionHandler;
     std::shared_ptr<exivaoptions::TExivaOptionsProtocolMessageHandler> m_pExivaOptionsProtocolMessageHandler;
     std::shared_ptr<exivaoptions::TExivaOptionsGameActionHandler> m_pExivaOptionsGameActionHandler;
+    std::shared_ptr<highscores::THighscoresStorage> m_pHighscoresStorage;
+    std::shared_ptr<highscores::THighscoresProtocolMessageHandler> m_pHighscoresProtocolMessageHandler;
+    std::shared_ptr<teamfinder::TTeamFinderStorage> m_pTeamFinderStorage;
+    std::shared_ptr<teamfinder::TTeamFinderProtocolMessageHandler> m_pTeamFinderProtocolMessageHandler;
 
     std::shared_ptr<input::TGenericObjectGameActionProvider> m_pGenericObjectGameActionProvider;
     std::shared_ptr<input::TGenericChatGameActionProvider> m_pGenericChatGameActionProvider;

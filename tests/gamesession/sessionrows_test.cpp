@@ -157,6 +157,8 @@ TTable storagesTable()
     for (const char* pPart : {"TMarketStorage", "TPlayerTradeStorage", "TStoreStorage"})
         markBuilt(table, pPart);
     markBuilt(table, "TExivaOptionsStorage");
+    for (const char* pPart : {"THighscoresStorage", "TTeamFinderStorage"})
+        markBuilt(table, pPart);
     table.push_back(
         {"TCreatureStorage::playerAdded → TGameSessionBase::onPlayerCreatureAddedToCreatureStorage", built});
     table.push_back({"TCreatureStorage::playerAdded → TTextStorage::onPlayerCreatureAddedToGameSession", built});
@@ -183,7 +185,8 @@ TTable protocolMessageHandlersTable()
                                   "TPlayerTradeProtocolMessageHandler", "TStoreProtocolMessageHandler",
                                   "TImbuingProtocolMessageHandler", "TDailyRewardProtocolMessageHandler",
                                   "TExaltationProtocolMessageHandler",
-                                  "TQuestLogProtocolMessageHandler", "TExivaOptionsProtocolMessageHandler"});
+                                  "TQuestLogProtocolMessageHandler", "TExivaOptionsProtocolMessageHandler",
+                                  "THighscoresProtocolMessageHandler", "TTeamFinderProtocolMessageHandler"});
     };
     TTable table = handlers({"TCreatureProtocolMessageHandler", "TWorldmapProtocolMessageHandler",
                              "TEffectProtocolMessageHandler", "TChatProtocolMessageHandler"});
@@ -497,10 +500,10 @@ std::vector<TReceiver> baseRoutingTable()
         {"TExivaOptionsProtocolMessageHandler", {{"ExivaSuppressed", nullptr}, {"UpdateExivaOptions", nullptr}}, built},
         {"TFriendsProtocolMessageHandler", {{"FriendSystemData", nullptr}}, open},
         {"TScreenshotProtocolMessageHandler", {{"ScreenshotEvent", nullptr}}, built},
-        {"THighscoresProtocolMessageHandler", {{"Highscores", nullptr}}, open},
+        {"THighscoresProtocolMessageHandler", {{"Highscores", nullptr}}, built},
         {"TTeamFinderProtocolMessageHandler",
          {{"TeamFinderTeamLeader", nullptr}, {"TeamFinderTeamMember", nullptr}},
-         open},
+         built},
         {"TCharacterTradeProtocolMessageHandler", {{"CharacterTradeConfiguration", nullptr}}, open},
         {"TBossBestiaryProtocolMessageHandler",
          {{"BossTracking", nullptr},
