@@ -131,6 +131,8 @@ class TImbuingDialogController;
 class TRewardWallDialogController;
 class TSkillWheelDialogController;
 class TQuestLogController;
+class TSocialDialogController;
+class THighscoresDialogController;
 class TExivaOptionsDialogController;
 class TSelectOutfitDialogController;
 class THirelingNameChangeController;
@@ -410,6 +412,8 @@ private:
     std::shared_ptr<orvan::gamewindow::TRewardWallDialogController> m_pRewardWallDialogController;
     std::shared_ptr<orvan::gamewindow::TSkillWheelDialogController> m_pSkillWheelDialogController;
     std::shared_ptr<orvan::gamewindow::TQuestLogController> m_pQuestLogController;
+    std::shared_ptr<orvan::gamewindow::TSocialDialogController> m_pSocialDialogController;
+    std::shared_ptr<orvan::gamewindow::THighscoresDialogController> m_pHighscoresDialogController;
     std::shared_ptr<orvan::gamewindow::TExivaOptionsDialogController> m_pExivaOptionsDialogController;
     std::shared_ptr<orvan::gamewindow::TSelectOutfitDialogController> m_pSelectOutfitDialogController;
     std::shared_ptr<orvan::gamewindow::TLinkCopyWarningDialogController> m_pLinkCopyWarningDialogController;

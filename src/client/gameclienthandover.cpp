@@ -5,6 +5,8 @@
 #include "exivaoptionsui/exivaoptionsdialogcontroller.h"
 #include "outfitsui/selectoutfitdialogcontroller.h"
 #include "questlogui/questlogcontroller.h"
+#include "teamfinderui/socialdialogcontroller.h"
+#include "highscoresui/highscoresdialogcontroller.h"
 #include "sound/soundconfiguration.h"
 #include "sound/soundcontroller.h"
 #include "storeui/storebalancehelper.h"
@@ -160,6 +162,13 @@ void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGame
         m_pNewsDialogController->connectToGameSession(pGameSession);
     if (m_pQuestLogController)
         m_pQuestLogController->setGameSession(pGameSession);
+    if (m_pSocialDialogController) {
+        m_pSocialDialogController->setGameSession(pGameSession);
+        m_pSocialDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
+        m_pSocialDialogController->setCyclopediaMapStaticDataStorage(getCyclopediaMapStaticDataStorage());
+    }
+    if (m_pHighscoresDialogController)
+        m_pHighscoresDialogController->setGameSession(pGameSession);
     if (m_pExivaOptionsDialogController)
         m_pExivaOptionsDialogController->setGameSession(pGameSession);
     if (m_pSelectOutfitDialogController)

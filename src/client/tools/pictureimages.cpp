@@ -256,6 +256,22 @@ std::vector<TPictureGroup> pictureGroups()
         {"badges",
          {{"images/social/friend-badge-locked.png", 32, 32, 1},
           {"images/social/icon-friends-badges.png", 16, 16, 1}}},
+        // The social dialog's tabs and the team finder's and highscores'
+        // marks.
+        {"social",
+         {{"images/social/icon-findpartygroup.png", 16, 16, 1},
+          {"images/social/icon-createpartygroup.png", 16, 16, 1},
+          {"images/social/icon-friends-friendlist.png", 16, 16, 1},
+          {"images/social/icon-friends-invites.png", 16, 16, 1},
+          {"images/social/icon-friends-accountsearch.png", 16, 16, 1},
+          {"images/social/icon-friends-configuration.png", 16, 16, 1},
+          {"images/icon-pending.png", 16, 16, 1},
+          {"images/icon-invite.png", 16, 16, 1},
+          {"images/icon-yes.png", 16, 16, 1},
+          {"images/icon-no.png", 16, 16, 1},
+          {"images/icon-leader.png", 16, 16, 1},
+          {"images/icon-edit.png", 16, 16, 1},
+          {"images/dynamic/dynamic-image-loading.png", 32, 32, 1}}},
         // Commerce: the store button's marks, the balances' currency icons
         // and the market's store shortcut.
         {"commerce",
