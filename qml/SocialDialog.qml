@@ -14,19 +14,19 @@ OrvanDialogFrame {
     readonly property int currentTab: controller ? controller.dialogTab : SocialDialogController.NoTabInitialState
     readonly property var tabs: [
         { tab: SocialDialogController.JoinTeam, caption: "social_jointeam_tab_caption",
-          tip: "social_jointeam_tab_caption", icon: "/images/social/icon-findpartygroup.png" },
+          tooltip: "social_jointeam_tab_caption", icon: "/images/social/icon-findpartygroup.png" },
         { tab: SocialDialogController.AssembleTeam, caption: "social_assembleteam_tab_caption",
-          tip: "social_assembleteam_tab_caption", icon: "/images/social/icon-createpartygroup.png" },
+          tooltip: "social_assembleteam_tab_caption", icon: "/images/social/icon-createpartygroup.png" },
         { tab: SocialDialogController.FriendList, caption: "social_friendlist_tab_caption",
-          tip: "social_friendlist_tab_caption", icon: "/images/social/icon-friends-friendlist.png" },
+          tooltip: "social_friendlist_tab_caption", icon: "/images/social/icon-friends-friendlist.png" },
         { tab: SocialDialogController.Invites, caption: "social_friendsinvites_tab_caption",
-          tip: "social_friendsinvites_tab_tooltip", icon: "/images/social/icon-friends-invites.png" },
+          tooltip: "social_friendsinvites_tab_tooltip", icon: "/images/social/icon-friends-invites.png" },
         { tab: SocialDialogController.AccountSearch, caption: "social_accountsearch_tab_caption",
-          tip: "social_accountsearch_tab_tooltip", icon: "/images/social/icon-friends-accountsearch.png" },
+          tooltip: "social_accountsearch_tab_tooltip", icon: "/images/social/icon-friends-accountsearch.png" },
         { tab: SocialDialogController.Badges, caption: "social_badges_tab_caption",
-          tip: "social_badges_tab_caption", icon: "/images/social/icon-friends-badges.png" },
+          tooltip: "social_badges_tab_caption", icon: "/images/social/icon-friends-badges.png" },
         { tab: SocialDialogController.FriendsConfiguration, caption: "social_friendsconfiguration_tab_caption",
-          tip: "social_friendsconfiguration_tab_caption", icon: "/images/social/icon-friends-configuration.png" }
+          tooltip: "social_friendsconfiguration_tab_caption", icon: "/images/social/icon-friends-configuration.png" }
     ]
 
     function pageSource(tab) {
@@ -64,14 +64,6 @@ OrvanDialogFrame {
         if (controller)
             controller.requestTabSwitch(tab)
     }
-    function stepTab(step) {
-        var index = 0
-        for (var i = 0; i < tabs.length; ++i) {
-            if (tabs[i].tab === currentTab)
-                index = i
-        }
-        switchTo(tabs[(index + step + tabs.length) % tabs.length].tab)
-    }
 
     width: 753
     caption: qsTrId("social_dialog_caption")
@@ -80,49 +72,16 @@ OrvanDialogFrame {
     initialFocusItem: tabBar
     onRejected: if (controller) controller.requestClose()
 
-    Row {
+    OrvanDialogTabBar {
         id: tabBar
         objectName: "socialTabBar"
-        spacing: 2
         focus: true
-        // The page's own fields keep the arrow keys while they need them.
-        readonly property bool navigationAllowed: !(pageLoader.item && pageLoader.item.needsTabNavigation === true)
-        Keys.onLeftPressed: if (navigationAllowed) dialog.stepTab(-1)
-        Keys.onRightPressed: if (navigationAllowed) dialog.stepTab(1)
-
-        Repeater {
-            model: dialog.tabs
-            delegate: Rectangle {
-                objectName: "socialTab_" + modelData.tab
-                width: (dialog.contentWidth - 12) / 7
-                height: 26
-                color: dialog.currentTab === modelData.tab ? "#3a5573" : OrvanStyle.fieldBackgroundColor
-                border.color: OrvanStyle.borderColor
-                Row {
-                    anchors.centerIn: parent
-                    spacing: 3
-                    Image {
-                        source: modelData.icon
-                        width: 16
-                        height: 16
-                        anchors.verticalCenter: parent.verticalCenter
-                    }
-                    Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: qsTrId(modelData.caption)
-                        textFormat: Text.PlainText
-                        color: OrvanStyle.textColor
-                        font.pixelSize: 11
-                        elide: Text.ElideRight
-                    }
-                }
-                ToolTipArea {
-                    anchors.fill: parent
-                    text: qsTrId(modelData.tip)
-                    onClicked: dialog.switchTo(modelData.tab)
-                }
-            }
-        }
+        spacing: 2
+        tabs: dialog.tabs
+        currentTab: dialog.currentTab
+        // The page's own fields keep the keys while they need them.
+        shortcutsEnabled: !(pageLoader.item && pageLoader.item.needsTabNavigation === true)
+        onTabRequested: dialog.switchTo(tab)
     }
 
     Item {
@@ -138,8 +97,10 @@ OrvanDialogFrame {
             onSourceChanged: loadedTab = dialog.currentTab
             onLoaded: {
                 item.controller = Qt.binding(function () { return dialog.pageController(dialog.currentTab) })
-                if (item.initialFocusItem)
+                if (item.initialFocusItem) {
+                    item.initialFocusItem.Keys.forwardTo = [tabBar]
                     item.initialFocusItem.forceActiveFocus()
+                }
             }
         }
         // Before a tab change the old page drops its bindings.

@@ -66,6 +66,8 @@ protected:
     }
     void TearDown() override
     {
+        // The pointer leaves no later page hovered.
+        QTest::mouseMove(m_pWindow.get(), QPoint(1, 1));
         m_pDialog.reset();
         TDialogTest::TearDown();
     }
@@ -114,7 +116,7 @@ TEST_F(SocialDialog, TabsSwitchByClickAndButtonsFollowTheTab)
     clickItem(item("refreshButton"));
     EXPECT_EQ(m_ListRequests, before + 1);
 
-    clickItem(item("socialTab_7"));
+    clickItem(item("tab_7"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_pDialog->dialogTab() == EDialogTab::AssembleTeam; }));
     EXPECT_FALSE(m_pDialog->refreshButtonVisible());
     ASSERT_TRUE(QTest::qWaitFor([&] { return item("teamAssemblePage") != nullptr; }));
@@ -124,7 +126,7 @@ TEST_F(SocialDialog, TabsSwitchByClickAndButtonsFollowTheTab)
     m_pDialog->requestTabSwitch(EDialogTab::AssembleTeam);
     EXPECT_EQ(tabChanged.count(), 0);
 
-    clickItem(item("socialTab_3"));
+    clickItem(item("tab_3"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_pDialog->dialogTab() == EDialogTab::AccountSearch; }));
     EXPECT_EQ(pSearch->shown, 1);
     EXPECT_FALSE(m_pDialog->backButtonVisible());
@@ -179,6 +181,8 @@ protected:
     }
     void TearDown() override
     {
+        // The pointer leaves no later page hovered.
+        QTest::mouseMove(m_pWindow.get(), QPoint(1, 1));
         m_pDialog.reset();
         TDialogTest::TearDown();
     }
