@@ -31,8 +31,8 @@ OrvanDialogFrame {
     width: 700
     caption: qsTrId("highscores_dialog_caption")
     separatorAboveButtons: true
-    returnAccepts: false
     initialFocusItem: submitButton
+    onAccepted: if (controller && !loading) controller.applyFilters()
     onRejected: if (controller) controller.requestClose()
 
     Column {

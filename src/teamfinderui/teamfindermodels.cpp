@@ -44,9 +44,10 @@ bool activityKindShown(int kind, bool bosses, bool hunts, bool quests, bool othe
 
 // ---- kind and word filters ----------------------------------------------------
 
+// invalidate() filters and sorts anew; invalidateFilter() before it would
+// sort the rows twice.
 void TActivityKindFilterProxyModel::refilter()
 {
-    invalidateFilter();
     invalidate();
 }
 
@@ -233,7 +234,6 @@ TTeamMembersSortProxyModel::TTeamMembersSortProxyModel(QObject* parent)
 
 void TTeamMembersSortProxyModel::refilter()
 {
-    invalidateFilter();
     invalidate();
 }
 

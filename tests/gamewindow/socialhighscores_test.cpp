@@ -142,6 +142,17 @@ TEST_F(SocialDialog, TabsSwitchByClickAndButtonsFollowTheTab)
         EXPECT_TRUE(warning.contains(QLatin1String("FriendsAccountSearchPage.qml"))) << warning.toStdString();
 }
 
+TEST_F(SocialDialog, EscapeClosesWithoutAClick)
+{
+    open(6);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pDialog->dialogItem() && m_pDialog->dialogItem()->isVisible(); }));
+    waitForTwoFrames(m_pWindow.get());
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Return);
+    EXPECT_TRUE(m_pDialog->isShown());
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_pDialog->isShown(); }));
+}
+
 TEST_F(SocialDialog, TheButtonLightsOnlyWhileTheDialogIsClosed)
 {
     TSocialButtonController button(m_pDialog);
@@ -275,6 +286,19 @@ TEST_F(HighscoresDialog, LoadsTheOwnWorldAndShowsThePageAnswered)
     EXPECT_EQ(m_Sent[2].request_type(), pp::HIGHSCORES_REQUEST_OWNCHARACTER);
     EXPECT_EQ(m_Sent[2].page(), 2u);
     EXPECT_EQ(m_Sent[2].world_types_size(), 0);
+}
+
+TEST_F(HighscoresDialog, ReturnAppliesTheFiltersAndEscapeCloses)
+{
+    m_pDialog->showDialog();
+    answer(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pDialog->dialogItem() && m_pDialog->dialogItem()->isVisible(); }));
+    waitForTwoFrames(m_pWindow.get());
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_Sent.size() == 1; }));
+    EXPECT_EQ(m_Sent[0].page(), 1u);
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_pDialog->isShown(); }));
 }
 
 TEST_F(HighscoresDialog, ErrorsAndRefusedWorldTypes)
