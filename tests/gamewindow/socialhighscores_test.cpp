@@ -4,6 +4,7 @@
 #include "dialogtestfixture.h"
 #include "socialtestsession.h"
 
+#include "game/playerdata.h"
 #include "game/premiumtimestorage.h"
 #include "gamewindowbase/sessiondialogtabpage.h"
 #include "highscoresui/highscoresdialogcontroller.h"
@@ -151,6 +152,21 @@ TEST_F(SocialDialog, EscapeClosesWithoutAClick)
     EXPECT_TRUE(m_pDialog->isShown());
     QTest::keyClick(m_pWindow.get(), Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !m_pDialog->isShown(); }));
+}
+
+TEST_F(SocialDialog, TheSharedRangeButtonSuggestsTheLeadersRange)
+{
+    m_pSession->playerData = std::make_shared<game::TPlayerData>();
+    const std::tuple<quint16, const char*, const char*> cases[] = {{100, "80", "120"}, {7, "5", "8"}};
+    for (const auto& [level, minimum, maximum] : cases) {
+        m_pSession->playerData->setLevel(level);
+        open(6);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return item("sharedRangeButton") != nullptr; }));
+        waitForTwoFrames(m_pWindow.get());
+        clickItem(item("sharedRangeButton"));
+        EXPECT_EQ(QQmlProperty::read(item("minLevelField"), "text").toString(), QLatin1String(minimum)) << level;
+        EXPECT_EQ(QQmlProperty::read(item("maxLevelField"), "text").toString(), QLatin1String(maximum)) << level;
+    }
 }
 
 TEST_F(SocialDialog, TheButtonLightsOnlyWhileTheDialogIsClosed)
