@@ -7,7 +7,9 @@
 #include "gamewindowbase/messagedialogcontroller.h"
 #include "input/dialoggameactions.h"
 #include "input/gameaction.h"
+#include "qmlcomponents/tooltipquickitems.h"
 
+#include <QCursor>
 #include <QSignalSpy>
 #include <QtTest/QTest>
 
@@ -300,6 +302,26 @@ TEST_F(ForgeDialog, TheFusionExplanationsCarryTheirHelpTexts)
     pPage->setProperty("hoverText", QStringLiteral("hovered"));
     EXPECT_FALSE(findItem(pPage, QStringLiteral("explanations"))->isVisible());
     EXPECT_TRUE(findItem(pPage, QStringLiteral("informationText"))->isVisible());
+}
+
+} // namespace
+} // namespace orvan::gamewindow::test
+
+namespace orvan::gamewindow::test {
+namespace {
+
+// A tab shows its tooltip while the real pointer rests on it.
+TEST_F(ForgeDialog, ATabShowsItsTooltipUnderThePointer)
+{
+    handle(EGameActionType::ExaltationForgeDialogRefresh);
+    QQuickItem* pTab = findItem(root(), QStringLiteral("tab_2"));
+    ASSERT_NE(pTab, nullptr);
+    auto* pTooltip = pTab->findChild<qmlcomponents::TTooltipQuickItem*>();
+    ASSERT_NE(pTooltip, nullptr);
+    const QPointF centre = pTab->mapToScene(QPointF(pTab->width() / 2, pTab->height() / 2));
+    QCursor::setPos(m_pWindow->mapToGlobal(centre.toPoint() + QPoint(1, 0)));
+    QCursor::setPos(m_pWindow->mapToGlobal(centre.toPoint()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pTooltip->tooltipVisible(); }, 5000));
 }
 
 } // namespace
