@@ -110,7 +110,7 @@ TEST(GraphicsResources, PicturesAreFlatUniqueAndWhereTheirViewsLookForThem)
                                  QStringLiteral("monster-resist"), QStringLiteral("prey"), QStringLiteral("imbuing"),
                                  QStringLiteral("skill-wheel"), QStringLiteral("gem-atelier"),
                                  QStringLiteral("badges"), QStringLiteral("exaltation-forge"),
-                                 QStringLiteral("commerce")}),
+                                 QStringLiteral("social"), QStringLiteral("commerce")}),
               [&groups] {
                   std::set<QString> names;
                   for (const auto& group : groups)
