@@ -135,6 +135,8 @@ class TStoreDialogController;
 class TOutfitMemorialDialogController;
 class TBlessingsDialogController;
 class TQuestLogController;
+class TSocialDialogController;
+class THighscoresDialogController;
 class TExivaOptionsDialogController;
 class TCharacterTradeDialogController;
 class TSelectOutfitDialogController;
@@ -421,6 +423,8 @@ private:
     std::shared_ptr<orvan::gamewindow::TStoreDialogController> m_pStoreDialogController;
     std::shared_ptr<orvan::gamewindow::TBlessingsDialogController> m_pBlessingsDialogController;
     std::shared_ptr<orvan::gamewindow::TQuestLogController> m_pQuestLogController;
+    std::shared_ptr<orvan::gamewindow::TSocialDialogController> m_pSocialDialogController;
+    std::shared_ptr<orvan::gamewindow::THighscoresDialogController> m_pHighscoresDialogController;
     std::shared_ptr<orvan::gamewindow::TExivaOptionsDialogController> m_pExivaOptionsDialogController;
     std::shared_ptr<orvan::gamewindow::TSelectOutfitDialogController> m_pSelectOutfitDialogController;
     std::shared_ptr<orvan::gamewindow::TLinkCopyWarningDialogController> m_pLinkCopyWarningDialogController;

@@ -6,6 +6,8 @@
 #include "tradeui/charactertradedialogcontroller.h"
 #include "outfitsui/selectoutfitdialogcontroller.h"
 #include "questlogui/questlogcontroller.h"
+#include "teamfinderui/socialdialogcontroller.h"
+#include "highscoresui/highscoresdialogcontroller.h"
 #include "sound/soundconfiguration.h"
 #include "sound/soundcontroller.h"
 #include "storeui/storebalancehelper.h"
@@ -165,6 +167,13 @@ void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGame
         m_pNewsDialogController->connectToGameSession(pGameSession);
     if (m_pQuestLogController)
         m_pQuestLogController->setGameSession(pGameSession);
+    if (m_pSocialDialogController) {
+        m_pSocialDialogController->setGameSession(pGameSession);
+        m_pSocialDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
+        m_pSocialDialogController->setCyclopediaMapStaticDataStorage(getCyclopediaMapStaticDataStorage());
+    }
+    if (m_pHighscoresDialogController)
+        m_pHighscoresDialogController->setGameSession(pGameSession);
     if (m_pExivaOptionsDialogController)
         m_pExivaOptionsDialogController->setGameSession(pGameSession);
     if (m_pSelectOutfitDialogController)

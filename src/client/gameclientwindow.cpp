@@ -94,6 +94,10 @@
 #include "qmlservices/qmlcomponentcreation.h"
 #include "questlogui/questlogcontroller.h"
 #include "questlogui/questlogui.h"
+#include "teamfinderui/socialdialogcontroller.h"
+#include "teamfinderui/teamfinderui.h"
+#include "highscoresui/highscoresdialogcontroller.h"
+#include "highscoresui/highscoresui.h"
 #include "screenshot/screenshotmanager.h"
 #include "shared/clock/clockservice.h"
 #include "shared/jsonwebrequest/jsondocumenthttppostsender.h"
@@ -311,8 +315,11 @@ void TGameClient::createDialogControllers(const orvan::gamewindow::TGameWindowCo
         orvan::gamewindow::createEditMinimapMarkerDialogController(context, getMinimapMarkerStorage());
     // Rows 14-15 (outfit, creature podium) join with their areas. Row 16.
     m_pHirelingNameChangeController = orvan::gamewindow::createHirelingNameChangeController(context);
-    // Rows 17-22 and 27 (prey dialog to the inspect dialogs, highscores)
-    // join with their areas.
+    // Rows 17-22 (prey dialog to the inspect dialogs) join with their
+    // areas. Row 27, and the social dialog, which the button bar's social
+    // button asks whether it is shown.
+    m_pHighscoresDialogController = orvan::gamewindow::createHighscoresDialogController(context);
+    m_pSocialDialogController = orvan::gamewindow::createSocialDialogController(context);
     // Row 19.
     m_pManageLootContainerDialogController = orvan::gamewindow::createManageLootContainerDialogController(context);
     // Row 21: the character auction.
@@ -463,7 +470,8 @@ void TGameClient::createSidebarContentControllers(const orvan::gamewindow::TGame
     m_pContainerStorageController = orvan::gamewindow::createContainerStorageController(context, m_pSidebarManager);
     // Row 63; the panels of other areas join it with their areas.
     m_pSidebarPanelsManager =
-        orvan::gamewindow::createSidebarPanelsManager(context, m_pSidebarManager, m_pPremiumTimeStorage);
+        orvan::gamewindow::createSidebarPanelsManager(context, m_pSidebarManager, m_pPremiumTimeStorage,
+                                                      m_pSocialDialogController);
     // Row 64.
     m_pSidebarWidgetsManager = orvan::gamewindow::createSidebarWidgetsManager(
         context, m_pSidebarManager, m_pContainerStorageController, m_pPremiumTimeStorage);
@@ -525,7 +533,7 @@ void TGameClient::wireGameActions()
     router().connectPublisher(m_pStashDialogController.get());
     router().connectPublisher(m_pConfirmMoveObjectToStashDialogController.get());
     router().connectPublisher(m_pHirelingNameChangeController.get());
-    // 42: social dialog.
+    router().connectPublisher(m_pSocialDialogController.get());
     router().connectPublisher(m_pGameSessionDisconnectReactionController.get());
     // 44: character trade.
     router().connectPublisher(m_pCharacterTradeDialogController.get());
@@ -585,6 +593,8 @@ void TGameClient::wireGameActions()
     router().connectReceiver(m_pConfirmMoveObjectToStashDialogController.get());
     router().connectReceiver(m_pCalendarDialogController.get());
     router().connectReceiver(m_pCharacterTradeDialogController.get());
+    router().connectReceiver(m_pSocialDialogController.get());
+    router().connectReceiver(m_pHighscoresDialogController.get());
     // 45: the forge dialog.
     router().connectReceiver(m_pExaltationForgeDialogController.get());
     // The store closes its notice on action 220.

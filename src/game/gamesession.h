@@ -192,6 +192,16 @@ namespace orvan::exivaoptions {
 class TExivaOptionsStorage;
 }
 
+namespace orvan::highscores {
+class THighscoresStorage;
+class THighscoresProtocolMessageHandler;
+} // namespace orvan::highscores
+
+namespace orvan::teamfinder {
+class TTeamFinderStorage;
+class TTeamFinderProtocolMessageHandler;
+} // namespace orvan::teamfinder
+
 namespace orvan::game {
 
 class IUpgradeTierSource;
@@ -432,6 +442,18 @@ public:
     }
     virtual std::shared_ptr<friends::TFriendsStorage> getFriendsStorage() const { return nullptr; }
     virtual std::shared_ptr<friends::TFriendsProtocolMessageHandler> getFriendsProtocolMessageHandler() const
+    {
+        return nullptr;
+    }
+    // The highscores and the team finder with their requests; empty in a
+    // session without them.
+    virtual std::shared_ptr<highscores::THighscoresStorage> getHighscoresStorage() const { return nullptr; }
+    virtual std::shared_ptr<highscores::THighscoresProtocolMessageHandler> getHighscoresProtocolMessageHandler() const
+    {
+        return nullptr;
+    }
+    virtual std::shared_ptr<teamfinder::TTeamFinderStorage> getTeamFinderStorage() const { return nullptr; }
+    virtual std::shared_ptr<teamfinder::TTeamFinderProtocolMessageHandler> getTeamFinderProtocolMessageHandler() const
     {
         return nullptr;
     }

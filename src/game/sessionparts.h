@@ -205,6 +205,16 @@ class TDailyRewardProtocolMessageHandler;
 class TDailyRewardGameActionHandler;
 } // namespace orvan::dailyreward
 
+namespace orvan::highscores {
+class THighscoresStorage;
+class THighscoresProtocolMessageHandler;
+} // namespace orvan::highscores
+
+namespace orvan::teamfinder {
+class TTeamFinderStorage;
+class TTeamFinderProtocolMessageHandler;
+} // namespace orvan::teamfinder
+
 namespace orvan::game {
 
 struct TCharacterConfigurationParts;
@@ -357,6 +367,10 @@ struct TSessionParts
     std::shared_ptr<friends::TFriendsProtocolMessageHandler> m_pFriendsProtocolMessageHandler;
     std::shared_ptr<creatures::TVipGameActionHandler> m_pVipGameActionHandler;
     std::shared_ptr<creatures::TVipWidgetGameActionProvider> m_pVipWidgetGameActionProvider;
+    std::shared_ptr<highscores::THighscoresStorage> m_pHighscoresStorage;
+    std::shared_ptr<highscores::THighscoresProtocolMessageHandler> m_pHighscoresProtocolMessageHandler;
+    std::shared_ptr<teamfinder::TTeamFinderStorage> m_pTeamFinderStorage;
+    std::shared_ptr<teamfinder::TTeamFinderProtocolMessageHandler> m_pTeamFinderProtocolMessageHandler;
 
     std::shared_ptr<input::TGenericObjectGameActionProvider> m_pGenericObjectGameActionProvider;
     std::shared_ptr<input::TGenericChatGameActionProvider> m_pGenericChatGameActionProvider;

@@ -69,6 +69,8 @@
 #include "protocol/protocolwriter.h"
 #include "protocol/servertranslator/protobufservermessagetranslator.h"
 #include "questlog/questlogsessionparts.h"
+#include "highscores/highscoressessionparts.h"
+#include "teamfinder/teamfindersessionparts.h"
 #include "quickloot/managedcontainers.h"
 #include "quickloot/quicklootsessionparts.h"
 #include "reporting/bugreportprotocolmessagehandler.h"
@@ -639,6 +641,8 @@ void TGameserverGameSession::connectLaterRequests()
     imbuing::connectImbuingRequests(parts(), rowLog());
     dailyreward::connectDailyRewardRequests(parts(), rowLog());
     questlog::connectQuestLogRequests(parts(), rowLog());
+    highscores::connectHighscoresRequests(parts(), rowLog());
+    teamfinder::connectTeamFinderRequests(parts(), rowLog());
     exivaoptions::connectExivaOptionsRequests(parts(), rowLog());
     trade::connectCharacterTradeRequests(parts(), rowLog());
     friends::connectFriendsRequests(parts(), rowLog());

@@ -42,6 +42,8 @@
 #include "protocol/messagequeue/protocolmessagequeue.h"
 #include "protocol/messagequeue/protocolmessageroutes.h"
 #include "questlog/questlogsessionparts.h"
+#include "highscores/highscoressessionparts.h"
+#include "teamfinder/teamfindersessionparts.h"
 #include "quickloot/quicklootsessionparts.h"
 #include "renderer/rendervolumeprovider.h"
 #include "renderer/worldmapcamera.h"
@@ -334,7 +336,7 @@ std::shared_ptr<creatures::TBattleListRenderProvider> TGameSessionBase::getBattl
 
 void TGameSessionBase::setWhiteBlacklist(const std::shared_ptr<chat::TWhiteBlacklist>& pWhiteBlacklist)
 {
-    // The team finder gets it too when its area exists.
+    teamfinder::setTeamFinderWhiteBlacklist(parts(), pWhiteBlacklist);
     if (m_pChatProtocolMessageHandler)
         m_pChatProtocolMessageHandler->setWhiteBlacklist(pWhiteBlacklist);
     if (m_pGenericChatGameActionProvider)
@@ -790,6 +792,8 @@ void TGameSessionBase::createStorages()
     cyclopedia::makeCharacterInfoStorages(parts(), m_RowLog);
     cyclopedia::makeBossBestiaryStorages(parts(), m_RowLog);
     trade::makeCharacterTradeStorages(parts(), m_RowLog);
+    highscores::makeHighscoresStorages(parts(), m_RowLog);
+    teamfinder::makeTeamFinderStorages(parts(), m_RowLog);
     exaltation::makeExaltationStorages(parts(), m_RowLog);
     sound::makeSoundStorages(parts(), m_RowLog);
     reporting::makeReportingStorages(parts(), m_RowLog);
@@ -879,6 +883,8 @@ void TGameSessionBase::createProtocolMessageHandlers()
     screenshot::makeScreenshotProtocolMessageHandlers(parts(), m_RowLog);
     cyclopedia::makeBossBestiaryProtocolMessageHandlers(parts(), m_RowLog);
     trade::makeCharacterTradeProtocolMessageHandlers(parts(), m_RowLog);
+    highscores::makeHighscoresProtocolMessageHandlers(parts(), m_RowLog);
+    teamfinder::makeTeamFinderProtocolMessageHandlers(parts(), m_RowLog);
     exaltation::makeExaltationProtocolMessageHandlers(parts(), m_RowLog);
     makeGatherAllProtocolMessageHandlers(parts(), m_RowLog);
     skillwheel::makeSkillWheelProtocolMessageHandlers(parts(), m_RowLog);
@@ -993,6 +999,8 @@ void TGameSessionBase::connectSignals()
     screenshot::connectScreenshotMessages(parts(), m_RowLog);
     cyclopedia::connectBossBestiaryMessages(parts(), m_RowLog);
     trade::connectCharacterTradeMessages(parts(), m_RowLog);
+    highscores::connectHighscoresMessages(parts(), m_RowLog);
+    teamfinder::connectTeamFinderMessages(parts(), m_RowLog);
     exaltation::connectExaltationMessages(parts(), m_RowLog);
     sound::connectSoundMessages(parts(), m_RowLog);
     skillwheel::connectSkillWheelMessages(parts(), m_RowLog);
@@ -1040,6 +1048,28 @@ void TGameSessionBase::connectGameActionRouting()
 std::shared_ptr<news::TNewsProtocolMessageHandler> TGameSessionBase::getNewsProtocolMessageHandler() const
 {
     return m_pNewsProtocolMessageHandler;
+}
+
+std::shared_ptr<highscores::THighscoresStorage> TGameSessionBase::getHighscoresStorage() const
+{
+    return m_pHighscoresStorage;
+}
+
+std::shared_ptr<highscores::THighscoresProtocolMessageHandler>
+TGameSessionBase::getHighscoresProtocolMessageHandler() const
+{
+    return m_pHighscoresProtocolMessageHandler;
+}
+
+std::shared_ptr<teamfinder::TTeamFinderStorage> TGameSessionBase::getTeamFinderStorage() const
+{
+    return m_pTeamFinderStorage;
+}
+
+std::shared_ptr<teamfinder::TTeamFinderProtocolMessageHandler>
+TGameSessionBase::getTeamFinderProtocolMessageHandler() const
+{
+    return m_pTeamFinderProtocolMessageHandler;
 }
 
 std::shared_ptr<questlog::TQuestLogStorage> TGameSessionBase::getQuestLogStorage() const

@@ -38,6 +38,8 @@
 #include "qmlservices/orvanenums.h"
 #include "qmlservices/texthelperqmlservice.h"
 #include "questlogui/questlogui.h"
+#include "teamfinderui/teamfinderui.h"
+#include "highscoresui/highscoresui.h"
 #include "sidebarpanels/sidebarpanels.h"
 #include "sidebarwidgets/sidebarwidgets.h"
 #include "storeui/storeui.h"
@@ -177,6 +179,8 @@ void registerQmlTypes()
     orvan::gamewindow::registerImbuingQmlTypes();
     orvan::gamewindow::registerDailyRewardQmlTypes();
     orvan::gamewindow::registerQuestLogQmlTypes();
+    orvan::gamewindow::registerTeamFinderQmlTypes();
+    orvan::gamewindow::registerHighscoresQmlTypes();
     orvan::gamewindow::registerOutfitsQmlTypes();
     orvan::gamewindow::registerExaltationQmlTypes();
     orvan::gamewindow::registerSkillWheelQmlTypes();

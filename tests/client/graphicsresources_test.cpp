@@ -111,7 +111,8 @@ TEST(GraphicsResources, PicturesAreFlatUniqueAndWhereTheirViewsLookForThem)
                                  QStringLiteral("skill-wheel"), QStringLiteral("gem-atelier"),
                                  QStringLiteral("badges"), QStringLiteral("exaltation-forge"),
                                  QStringLiteral("commerce"), QStringLiteral("trades"),
-                                 QStringLiteral("store")}),
+                                 QStringLiteral("store"),
+                                 QStringLiteral("social")}),
               [&groups] {
                   std::set<QString> names;
                   for (const auto& group : groups)

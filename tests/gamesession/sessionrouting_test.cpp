@@ -25,6 +25,8 @@
 #include "market/marketprotocolmessagehandler.h"
 #include "news/newsprotocolmessagehandler.h"
 #include "imbuing/imbuingprotocolmessagehandler.h"
+#include "highscores/highscoresprotocolmessagehandler.h"
+#include "teamfinder/teamfinderprotocolmessagehandler.h"
 #include "protobuf/protocol/gameserver.pb.h"
 #include "protocol/messagequeue/protocolmessagequeue.h"
 #include "questlog/questloghandlers.h"
@@ -72,6 +74,8 @@ using TChatHandler = chat::TChatProtocolMessageHandler;
 using TContainerHandler = container::TContainerProtocolMessageHandler;
 using TImbuingHandler = imbuing::TImbuingProtocolMessageHandler;
 using TDailyRewardHandler = dailyreward::TDailyRewardProtocolMessageHandler;
+using THighscoresHandler = highscores::THighscoresProtocolMessageHandler;
+using TTeamFinderHandler = teamfinder::TTeamFinderProtocolMessageHandler;
 
 template <class TMessage>
 using TCreatureSlot = void (TCreatureHandler::*)(TMessage);
@@ -580,6 +584,15 @@ const std::map<std::string, TRouteCheck>& routeChecks()
         {"receivedFriendSystemDataMessage → TFriendsProtocolMessageHandler::handleFriendSystemDataMessage",
          &fromQueue<&TQueue::receivedFriendSystemDataMessage, &TFriendsHandler::handleFriendSystemDataMessage,
                     &TTestSession::getFriendsProtocolMessageHandler>},
+        {"receivedHighscoresMessage → THighscoresProtocolMessageHandler::handleHighscoresMessage",
+         &fromQueue<&TQueue::receivedHighscoresMessage, &THighscoresHandler::handleHighscoresMessage,
+                    &TTestSession::getHighscoresProtocolMessageHandler>},
+        {"receivedTeamFinderTeamLeaderMessage → TTeamFinderProtocolMessageHandler::handleTeamFinderTeamLeaderMessage",
+         &fromQueue<&TQueue::receivedTeamFinderTeamLeaderMessage, &TTeamFinderHandler::handleTeamFinderTeamLeaderMessage,
+                    &TTestSession::getTeamFinderProtocolMessageHandler>},
+        {"receivedTeamFinderTeamMemberMessage → TTeamFinderProtocolMessageHandler::handleTeamFinderTeamMemberMessage",
+         &fromQueue<&TQueue::receivedTeamFinderTeamMemberMessage, &TTeamFinderHandler::handleTeamFinderTeamMemberMessage,
+                    &TTestSession::getTeamFinderProtocolMessageHandler>},
         {"receivedExivaSuppressedMessage → TExivaOptionsProtocolMessageHandler::handleExivaSuppressedMessage",
          &fromQueue<&TQueue::receivedExivaSuppressedMessage, &TExivaHandler::handleExivaSuppressedMessage,
                     &TTestSession::getExivaOptionsProtocolMessageHandler>},

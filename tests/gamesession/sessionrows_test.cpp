@@ -162,7 +162,7 @@ TTable storagesTable()
         markBuilt(table, pPart);
     markBuilt(table, "TExivaOptionsStorage");
     for (const char* pPart : {"TVipStorage", "TFriendsFriendListStorage", "TFriendsAccountSearchStorage",
-                              "TFriendsInviteStorage", "TFriendsStorage"})
+                              "TFriendsInviteStorage", "TFriendsStorage", "THighscoresStorage", "TTeamFinderStorage"})
         markBuilt(table, pPart);
     table.push_back(
         {"TCreatureStorage::playerAdded → TGameSessionBase::onPlayerCreatureAddedToCreatureStorage", built});
@@ -193,7 +193,8 @@ TTable protocolMessageHandlersTable()
                                   "TQuestLogProtocolMessageHandler", "TExivaOptionsProtocolMessageHandler",
                                   "TBossBestiaryProtocolMessageHandler", "TNPCTradeProtocolMessageHandler",
                                   "TCharacterTradeProtocolMessageHandler",
-                                  "TVipProtocolMessageHandler", "TFriendsProtocolMessageHandler"});
+                                  "TVipProtocolMessageHandler", "TFriendsProtocolMessageHandler",
+                                  "THighscoresProtocolMessageHandler", "TTeamFinderProtocolMessageHandler"});
     };
     TTable table = handlers({"TCreatureProtocolMessageHandler", "TWorldmapProtocolMessageHandler",
                              "TEffectProtocolMessageHandler", "TChatProtocolMessageHandler"});
@@ -509,10 +510,10 @@ std::vector<TReceiver> baseRoutingTable()
         {"TExivaOptionsProtocolMessageHandler", {{"ExivaSuppressed", nullptr}, {"UpdateExivaOptions", nullptr}}, built},
         {"TFriendsProtocolMessageHandler", {{"FriendSystemData", nullptr}}, built},
         {"TScreenshotProtocolMessageHandler", {{"ScreenshotEvent", nullptr}}, built},
-        {"THighscoresProtocolMessageHandler", {{"Highscores", nullptr}}, open},
+        {"THighscoresProtocolMessageHandler", {{"Highscores", nullptr}}, built},
         {"TTeamFinderProtocolMessageHandler",
          {{"TeamFinderTeamLeader", nullptr}, {"TeamFinderTeamMember", nullptr}},
-         open},
+         built},
         {"TCharacterTradeProtocolMessageHandler", {{"CharacterTradeConfiguration", nullptr}}, built},
         {"TBossBestiaryProtocolMessageHandler",
          {{"BossTracking", nullptr},

@@ -22,6 +22,10 @@
 #include "outfitsui/selectoutfitdialogcontroller.h"
 #include "questlog/questlogstorage.h"
 #include "questlogui/questlogcontroller.h"
+#include "socialtestsession.h"
+#include "qmlservices/imageproviders.h"
+#include "teamfinderui/socialdialogcontroller.h"
+#include "highscoresui/highscoresdialogcontroller.h"
 #include "support/fakegamesession.h"
 #include "support/generatedappearances.h"
 #include "gamewindowbase/genericentertextdialogcontroller.h"
@@ -71,6 +75,7 @@ protected:
     }
 
     std::shared_ptr<testsupport::TFakeGameSession> m_pSession = std::make_shared<testsupport::TFakeGameSession>();
+    std::unique_ptr<TGraphicsResources> m_pPictures;
 };
 
 // A session with an item at the imbuing station and a wall whose next reward
@@ -264,6 +269,42 @@ TEST_F(TDialogReadability, EveryDialogPageReadsOnAPictureOfTheWindow)
              pSession->outfitDialogStorage->setOutfitDialogData(pData);
              pDialog->setGameSession(pSession);
              pDialog->onShowSelectOutfitDialog();
+             return std::unique_ptr<TDialogControllerBase>(std::move(pDialog));
+         }},
+        // Last, with the pictures they show; the earlier pages are read
+        // without them.
+        {"social dialog",
+         [this, pSession = std::make_shared<TSocialTestSession>()](QQmlEngine* pEngine, QQuickItem* pRoot) {
+             m_pPictures = std::make_unique<TGraphicsResources>();
+             auto pDialog = std::make_unique<TSocialDialogController>(pEngine, pRoot);
+             pDialog->setGameSession(pSession);
+             teamfinder::TTeamData data;
+             data.teamId = 5000;
+             data.leaderName = QStringLiteral("Team 0");
+             data.parameters.minLevel = 20;
+             data.parameters.startTime = 1;
+             pSession->teamFinderStorage->setTeams({data});
+             pDialog->showDialog(TSocialDialogController::JoinTeam);
+             return std::unique_ptr<TDialogControllerBase>(std::move(pDialog));
+         }},
+        {"highscores",
+         [pSession = std::make_shared<TSocialTestSession>()](QQmlEngine* pEngine, QQuickItem* pRoot) {
+             auto pDialog = std::make_unique<THighscoresDialogController>(pEngine, pRoot, nullptr);
+             pDialog->setGameSession(pSession);
+             pDialog->showDialog();
+             orvan::protobuf::protocol::GameserverMessageHighscores page;
+             page.set_error(orvan::protobuf::protocol::HIGHSCORES_NO_ERROR);
+             page.add_worlds("Standin");
+             page.set_selected_vocation_filter(orvan::protobuf::protocol::VOCATION_FILTER_ANY);
+             page.set_score_type(orvan::protobuf::protocol::HIGHSCORES_POINTS);
+             page.set_page(1);
+             page.set_total_pages(2);
+             auto* pEntry = page.add_entries();
+             pEntry->set_rank(1);
+             pEntry->set_character_name("Player 01");
+             pEntry->set_vocation(orvan::protobuf::protocol::VOCATION_DRUID);
+             pEntry->set_score(1000000);
+             pSession->highscoresHandler->handleHighscoresMessage(page);
              return std::unique_ptr<TDialogControllerBase>(std::move(pDialog));
          }},
     };

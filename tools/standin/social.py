@@ -330,7 +330,9 @@ class Social:
     def _Highscores(self, fields):
         per_page = max(1, fields["entries_per_page"])
         pages = -(-len(HIGHSCORE_ENTRIES) // per_page)
-        if fields["world"] not in WORLDS:
+        # "OWN" is the demo character's world; an empty name asks for all worlds.
+        world = WORLDS[0] if fields["world"] == "OWN" else fields["world"]
+        if world not in WORLDS and world != "":
             self.send(sm.highscores(1))
             return {"error": 1}
         if fields["request_kind"] == 1:
@@ -340,7 +342,7 @@ class Social:
                 return {"error": 2}
         page = min(max(1, fields.get("page", 1)), pages)
         self.send(sm.highscores(0, {
-            "worlds": WORLDS, "world": fields["world"], "world_types": [0, 1], "filter": -1,
+            "worlds": WORLDS, "world": world, "world_types": [0, 1], "filter": -1,
             "vocations": VOCATIONS, "vocation": fields["vocation"], "categories": CATEGORIES,
             "category": fields["category"], "page": page, "pages": pages,
             "entries": HIGHSCORE_ENTRIES[(page - 1) * per_page:page * per_page], "own": -1, "flag": False,

@@ -143,6 +143,8 @@ class Model(unittest.TestCase):
         second = self.ask(highscores(page=2))[0][0][1]
         self.assertEqual(second["entries"][0][0], 21)
         self.assertEqual(self.ask(highscores(world="Elsewhere"))[0][0][1], {"error": 1})
+        self.assertEqual(self.ask(highscores(world="OWN"))[0][0][1]["world"], "Standin")
+        self.assertEqual(self.ask(highscores(world=""))[0][0][1]["world"], "")
         self.assertEqual(self.ask(highscores(kind=1))[0][0][1], {"error": 2})
 
 

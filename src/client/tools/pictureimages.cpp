@@ -267,6 +267,20 @@ std::vector<TPictureGroup> pictureGroups()
           {"images/maincharacter.png", 12, 12, 1},
           {"images/dynamic/dynamic-image-loading.png", 32, 32, 1},
           {"images/skin/classic/icon-vip-widget.png", 12, 12, 1}}},
+        // The social dialog's tabs and the team finder's and highscores'
+        // marks.
+        {"social",
+         {{"images/social/icon-findpartygroup.png", 16, 16, 1},
+          {"images/social/icon-createpartygroup.png", 16, 16, 1},
+          {"images/social/icon-friends-friendlist.png", 16, 16, 1},
+          {"images/social/icon-friends-invites.png", 16, 16, 1},
+          {"images/social/icon-friends-accountsearch.png", 16, 16, 1},
+          {"images/social/icon-friends-configuration.png", 16, 16, 1},
+          {"images/icon-pending.png", 16, 16, 1},
+          {"images/icon-invite.png", 16, 16, 1},
+          {"images/icon-yes.png", 16, 16, 1},
+          {"images/icon-no.png", 16, 16, 1},
+          {"images/icon-leader.png", 16, 16, 1}}},
         // Commerce: the store button's marks, the balances' currency icons
         // and the market's store shortcut.
         {"commerce",
@@ -281,10 +295,8 @@ std::vector<TPictureGroup> pictureGroups()
           {"images/icon-exaltation-core.png", 12, 12, 1},
           {"images/icon-exaltation-dust.png", 12, 12, 1}}},
         // The trades' status marks: met, not met, a warning.
-        {"trades",
-         {{"images/icon-yes.png", 12, 12, 1},
-          {"images/icon-no.png", 12, 12, 1},
-          {"images/icon-exclamationmark.png", 12, 12, 1}}},
+        // (Its met and not-met marks are the social group's.)
+        {"trades", {{"images/icon-exclamationmark.png", 12, 12, 1}}},
         // The store dialog: its fixed category icons, the offers' flags and
         // the downloaded pictures' loading and error icons.
         {"store",
@@ -293,7 +305,6 @@ std::vector<TPictureGroup> pictureGroups()
           {"images/store-flag-new.png", 22, 22, 1},
           {"images/store-flag-sale.png", 22, 22, 1},
           {"images/store-flag-expires.png", 22, 22, 1},
-          {"images/dynamic/dynamic-image-loading.png", 32, 32, 1},
           {"images/dynamic/dynamic-image-loading_13x13.png", 13, 13, 1},
           {"images/dynamic/dynamic-image-error.png", 32, 32, 1},
           {"images/dynamic/dynamic-image-error_13x13.png", 13, 13, 1}}},
