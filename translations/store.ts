@@ -89,7 +89,6 @@ of which transferable: %2</translation></message>
 <message id="outfitmemorial_tokenoutfit_noowner"><translation>Nobody owns the token outfit yet.</translation></message>
 <message id="outfitmemorial_tokenoutfit_oneaddonoutfit"><translation>Token outfit with one add-on (%1 silver, %2 gold tokens):
 </translation></message>
-<message id="store_buy_now"><translation>Buy Now</translation></message>
 <message id="store_buy_quantity"><translation>Buy %1</translation></message>
 <message id="store_caption"><translation>Store</translation></message>
 <message id="store_configuring_order"><translation>Your order is being configured...</translation></message>

@@ -790,10 +790,10 @@ void TGameSessionBase::createStorages()
     cyclopedia::makeCyclopediaStorages(parts(), m_RowLog);
     exivaoptions::makeExivaOptionsStorages(parts(), m_RowLog);
     cyclopedia::makeCharacterInfoStorages(parts(), m_RowLog);
-    cyclopedia::makeBossBestiaryStorages(parts(), m_RowLog);
     trade::makeCharacterTradeStorages(parts(), m_RowLog);
     highscores::makeHighscoresStorages(parts(), m_RowLog);
     teamfinder::makeTeamFinderStorages(parts(), m_RowLog);
+    cyclopedia::makeBossBestiaryStorages(parts(), m_RowLog);
     exaltation::makeExaltationStorages(parts(), m_RowLog);
     sound::makeSoundStorages(parts(), m_RowLog);
     reporting::makeReportingStorages(parts(), m_RowLog);
@@ -881,10 +881,10 @@ void TGameSessionBase::createProtocolMessageHandlers()
     quickloot::makeQuickLootProtocolMessageHandlers(parts(), m_RowLog);
     exivaoptions::makeExivaOptionsProtocolMessageHandlers(parts(), m_RowLog);
     screenshot::makeScreenshotProtocolMessageHandlers(parts(), m_RowLog);
-    cyclopedia::makeBossBestiaryProtocolMessageHandlers(parts(), m_RowLog);
-    trade::makeCharacterTradeProtocolMessageHandlers(parts(), m_RowLog);
     highscores::makeHighscoresProtocolMessageHandlers(parts(), m_RowLog);
     teamfinder::makeTeamFinderProtocolMessageHandlers(parts(), m_RowLog);
+    trade::makeCharacterTradeProtocolMessageHandlers(parts(), m_RowLog);
+    cyclopedia::makeBossBestiaryProtocolMessageHandlers(parts(), m_RowLog);
     exaltation::makeExaltationProtocolMessageHandlers(parts(), m_RowLog);
     makeGatherAllProtocolMessageHandlers(parts(), m_RowLog);
     skillwheel::makeSkillWheelProtocolMessageHandlers(parts(), m_RowLog);
@@ -997,10 +997,10 @@ void TGameSessionBase::connectSignals()
     exivaoptions::connectExivaOptionsMessages(parts(), m_RowLog);
     friends::connectFriendsMessages(parts(), m_RowLog);
     screenshot::connectScreenshotMessages(parts(), m_RowLog);
-    cyclopedia::connectBossBestiaryMessages(parts(), m_RowLog);
-    trade::connectCharacterTradeMessages(parts(), m_RowLog);
     highscores::connectHighscoresMessages(parts(), m_RowLog);
     teamfinder::connectTeamFinderMessages(parts(), m_RowLog);
+    trade::connectCharacterTradeMessages(parts(), m_RowLog);
+    cyclopedia::connectBossBestiaryMessages(parts(), m_RowLog);
     exaltation::connectExaltationMessages(parts(), m_RowLog);
     sound::connectSoundMessages(parts(), m_RowLog);
     skillwheel::connectSkillWheelMessages(parts(), m_RowLog);

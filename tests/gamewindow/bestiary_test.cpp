@@ -251,8 +251,9 @@ TEST_F(Bestiary, openingARaceFromAnotherTabPushesItAndAsksTheBalancesFirst)
     EXPECT_TRUE(m_pDialog->dialogItem());
     EXPECT_EQ(m_Requests.last(), QStringLiteral("race 7"));
 
-    // Selectors of tabs not offered yet show the dialog where it is.
-    open(6);
+    // Selectors of tabs not offered yet (the houses') show the dialog where
+    // it is.
+    open(5);
     EXPECT_EQ(m_pDialog->dialogTab(), TCyclopediaDialogController::Monsters);
     EXPECT_TRUE(m_pDialog->dialogItem());
     EXPECT_TRUE(takeQmlWarnings().isEmpty());
