@@ -125,6 +125,7 @@ class TEditTextController;
 class TEditMinimapMarkerDialogController;
 class TCyclopediaDialogController;
 class TExaltationForgeDialogController;
+class TPreyDialogController;
 class TInspectObjectDialogController;
 class TInspectPlayerDialogController;
 class TImbuingDialogController;
@@ -405,6 +406,7 @@ private:
     std::shared_ptr<orvan::gamewindow::TEditMinimapMarkerDialogController> m_pEditMinimapMarkerDialogController;
     std::shared_ptr<orvan::gamewindow::TCyclopediaDialogController> m_pCyclopediaDialogController;
     std::shared_ptr<orvan::gamewindow::TExaltationForgeDialogController> m_pExaltationForgeDialogController;
+    std::shared_ptr<orvan::gamewindow::TPreyDialogController> m_pPreyDialogController;
     std::shared_ptr<orvan::market::TMarketController> m_pMarketController;
     std::shared_ptr<orvan::gamewindow::TImbuingDialogController> m_pImbuingDialogController;
     std::shared_ptr<orvan::gamewindow::TRewardWallDialogController> m_pRewardWallDialogController;

@@ -44,6 +44,7 @@
 #include "staticdata/staticdata.h"
 #include "staticdata/staticmapdata.h"
 #include "exaltation/exaltationstorage.h"
+#include "prey/preystorage.h"
 #include "storeui/storebalancehelper.h"
 #include "storeui/storeui.h"
 #include "trade/traderstorage.h"
@@ -55,8 +56,11 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -231,6 +235,25 @@ void TGameClientBase::initializeQmlHelpers()
                 return std::nullopt;
             return orvan::gamewindow::TStoreAndResourceBalanceHelperController::TExaltedCurrencies{
                 pForge->exaltedDust(), pForge->currentDustLimit(), pForge->exaltedSlivers(), pForge->exaltedCores()};
+        });
+    // The prey currencies come from the session's prey storages; amounts
+    // beyond what QML's int holds read as the largest.
+    const auto asQmlAmount = [](std::uint32_t amount) {
+        return static_cast<int>(std::min<std::uint32_t>(amount, std::numeric_limits<int>::max()));
+    };
+    m_pStoreAndResourceBalanceHelperController->setPreyWildcardsReader(
+        [asQmlAmount](const orvan::game::IGameSession& session) -> std::optional<int> {
+            const auto pPrey = session.getPreyStorage();
+            if (!pPrey)
+                return std::nullopt;
+            return asQmlAmount(pPrey->getPreyWildcardAmount());
+        });
+    m_pStoreAndResourceBalanceHelperController->setHuntingTaskTokensReader(
+        [asQmlAmount](const orvan::game::IGameSession& session) -> std::optional<int> {
+            const auto pTasks = session.getPreyHuntingTaskStorage();
+            if (!pTasks)
+                return std::nullopt;
+            return asQmlAmount(pTasks->getPreyHuntingTaskTokenAmount());
         });
 
     if (m_pQmlEngine != nullptr) {

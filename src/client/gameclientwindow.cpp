@@ -27,6 +27,8 @@
 #include "cyclopediaui/cyclopediadialogcontroller.h"
 #include "exaltationui/exaltationforgedialogcontroller.h"
 #include "exaltationui/exaltationui.h"
+#include "preyui/preydialogcontroller.h"
+#include "preyui/preyui.h"
 #include "config/configkeys.h"
 #include "cyclopediaui/cyclopediaui.h"
 #include "cyclopediaui/inspectdialogcontrollers.h"
@@ -304,8 +306,9 @@ void TGameClient::createDialogControllers(const orvan::gamewindow::TGameWindowCo
         orvan::gamewindow::createEditMinimapMarkerDialogController(context, getMinimapMarkerStorage());
     // Rows 14-15 (outfit, creature podium) join with their areas. Row 16.
     m_pHirelingNameChangeController = orvan::gamewindow::createHirelingNameChangeController(context);
-    // Rows 17-22 and 27 (prey dialog to the inspect dialogs, highscores)
-    // join with their areas.
+    // Row 17: the prey dialog. Rows 18-22 and 27 (to the inspect dialogs,
+    // highscores) join with their areas.
+    m_pPreyDialogController = orvan::gamewindow::createPreyDialogController(context);
     // Row 19.
     m_pManageLootContainerDialogController = orvan::gamewindow::createManageLootContainerDialogController(context);
     // Row 22.
@@ -487,8 +490,8 @@ void TGameClient::wireGameActions()
             orvan::gamewindow::TTextCopyController::instance())
         router().connectPublisher(pTextCopy.get());
     router().connectPublisher(m_pTutorialOverlayController.get());
-    // 24-27: the prey dialog (when it exists), the imbuing dialog and the
-    // inspection dialogs.
+    // 24-27: the prey dialog, the imbuing dialog and the inspection dialogs.
+    router().connectPublisher(m_pPreyDialogController.get());
     router().connectPublisher(m_pImbuingDialogController.get());
     router().connectPublisher(m_pInspectObjectDialogController.get());
     router().connectPublisher(m_pInspectPlayerDialogController.get());
@@ -544,6 +547,7 @@ void TGameClient::wireGameActions()
     router().connectReceiver(orvan::gamewindow::globalContextMenu().get());
     router().connectReceiver(m_pClientOptionsModeSwitcher.get());
     // 25: prey dialog.
+    router().connectReceiver(m_pPreyDialogController.get());
     router().connectReceiver(m_pChatModeManager.get());
     router().connectReceiver(m_pBottomActionBarManager.get());
     router().connectReceiver(m_pLeftActionBarManager.get());

@@ -83,6 +83,7 @@
 #include "shared/xtea/xteahelper.h"
 #include "shared/zlib/compressionhelper.h"
 #include "exaltation/exaltationsessionparts.h"
+#include "prey/preysessionparts.h"
 #include "skillwheel/skillwheelsessionparts.h"
 #include "news/newssessionparts.h"
 #include "store/storesessionparts.h"
@@ -632,6 +633,7 @@ void TGameserverGameSession::connectLaterRequests()
     connectTextInspectionAndBlessingsRequests(parts(), rowLog());
     cyclopedia::connectCyclopediaRequests(parts(), rowLog());
     exaltation::connectExaltationRequests(parts(), rowLog());
+    prey::connectPreyRequests(parts(), rowLog());
     skillwheel::connectSkillWheelRequests(parts(), rowLog());
     news::connectNewsRequests(parts(), rowLog());
     imbuing::connectImbuingRequests(parts(), rowLog());

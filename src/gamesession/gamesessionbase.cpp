@@ -16,6 +16,9 @@
 #include "exaltation/exaltationhandlers.h"
 #include "exaltation/exaltationsessionparts.h"
 #include "exaltation/exaltationstorage.h"
+#include "prey/preyhandlers.h"
+#include "prey/preysessionparts.h"
+#include "prey/preystorage.h"
 #include "game/gamelogging.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/gamesessionparts.h"
@@ -717,7 +720,7 @@ void TGameSessionBase::createStorages()
     makeWorldStorages(parts(), m_RowLog);
     chat::makeChatStorages(parts(), m_RowLog);
     container::makeContainerStorages(parts(), m_RowLog);
-    makeCharacterStorages(parts(), m_RowLog);
+    makeCharacterStorages(parts(), m_RowLog, &prey::makePreyStorages);
     market::makeMarketStorages(parts(), m_RowLog);
     trade::makePlayerTradeStorages(parts(), m_RowLog);
     store::makeStoreStorages(parts(), m_RowLog);
@@ -804,6 +807,7 @@ void TGameSessionBase::createProtocolMessageHandlers()
     news::makeNewsProtocolMessageHandlers(parts(), m_RowLog);
     makePremiumProtocolMessageHandlers(parts(), m_RowLog);
     tutorial::makeTutorialProtocolMessageHandlers(parts(), m_RowLog);
+    prey::makePreyProtocolMessageHandlers(parts(), m_RowLog);
     imbuing::makeImbuingProtocolMessageHandlers(parts(), m_RowLog);
     makeBlessingsProtocolMessageHandlers(parts(), m_RowLog);
     dailyreward::makeDailyRewardProtocolMessageHandlers(parts(), m_RowLog);
@@ -872,6 +876,7 @@ void TGameSessionBase::createGameActionHandlers()
     chat::makeChatGameActionHandlers(parts(), m_RowLog);
     gameactionhandlers::makeTradeGameActionHandlers(parts(), m_RowLog);
     store::makeStoreGameActionHandlers(parts(), m_RowLog);
+    prey::makePreyGameActionHandlers(parts(), m_RowLog);
     gameactionhandlers::makeBattleListGameActionHandlers(parts(), m_RowLog);
     dailyreward::makeDailyRewardGameActionHandlers(parts(), m_RowLog);
     questlog::makeQuestLogGameActionHandlers(parts(), m_RowLog);
@@ -912,6 +917,7 @@ void TGameSessionBase::connectSignals()
     news::connectNewsMessages(parts(), m_RowLog);
     connectPremiumMessages(parts(), m_RowLog);
     tutorial::connectTutorialMessages(parts(), m_RowLog);
+    prey::connectPreyMessages(parts(), m_RowLog);
     imbuing::connectImbuingMessages(parts(), m_RowLog);
     connectBlessingsMessages(parts(), m_RowLog);
     dailyreward::connectDailyRewardMessages(parts(), m_RowLog);
@@ -934,6 +940,7 @@ void TGameSessionBase::connectGameActionRouting()
     chat::routeChatGameActions(parts(), m_RowLog);
     gameactionhandlers::routeTradeGameActions(parts(), m_RowLog);
     store::routeStoreGameActions(parts(), m_RowLog);
+    prey::routePreyGameActions(parts(), m_RowLog);
     gameactionhandlers::routeBattleListGameActions(parts(), m_RowLog);
     dailyreward::routeDailyRewardGameActions(parts(), m_RowLog);
     questlog::routeQuestLogGameActions(parts(), m_RowLog);
@@ -959,6 +966,26 @@ void TGameSessionBase::connectGameActionRouting()
     chat::publishChatMessageGameActions(parts(), m_RowLog);
     publishWorldGameActions(parts(), m_RowLog);
     skillwheel::publishSkillWheelGameActions(parts(), m_RowLog);
+}
+
+std::shared_ptr<prey::TPreyStorage> TGameSessionBase::getPreyStorage() const
+{
+    return m_pPreyStorage;
+}
+
+std::shared_ptr<prey::TPreyHuntingTaskStorage> TGameSessionBase::getPreyHuntingTaskStorage() const
+{
+    return m_pPreyHuntingTaskStorage;
+}
+
+std::shared_ptr<prey::TPreyProtocolMessageHandler> TGameSessionBase::getPreyProtocolMessageHandler() const
+{
+    return m_pPreyProtocolMessageHandler;
+}
+
+std::shared_ptr<prey::TPreyGameActionHandler> TGameSessionBase::getPreyGameActionHandler() const
+{
+    return m_pPreyGameActionHandler;
 }
 
 std::shared_ptr<news::TNewsProtocolMessageHandler> TGameSessionBase::getNewsProtocolMessageHandler() const

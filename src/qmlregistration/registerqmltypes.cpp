@@ -7,6 +7,7 @@
 #include "cyclopediaui/cyclopediaui.h"
 #include "dailyrewardui/dailyrewardui.h"
 #include "exaltationui/exaltationui.h"
+#include "preyui/preyui.h"
 #include "skillwheelui/skillwheelui.h"
 #include "game/skillswidgetentry.h"
 #include "game/tutorialhelperqmlservice.h"
@@ -175,6 +176,7 @@ void registerQmlTypes()
     orvan::gamewindow::registerQuestLogQmlTypes();
     orvan::gamewindow::registerOutfitsQmlTypes();
     orvan::gamewindow::registerExaltationQmlTypes();
+    orvan::gamewindow::registerPreyQmlTypes();
     orvan::gamewindow::registerSkillWheelQmlTypes();
     orvan::gamewindow::registerStoreQmlTypes();
     orvan::market::registerMarketQmlTypes();

@@ -21,6 +21,7 @@
 #include "gamesession/gamesessionrows.h"
 #include "market/marketprotocolmessagehandler.h"
 #include "news/newsprotocolmessagehandler.h"
+#include "prey/preyhandlers.h"
 #include "imbuing/imbuingprotocolmessagehandler.h"
 #include "protobuf/protocol/gameserver.pb.h"
 #include "protocol/messagequeue/protocolmessagequeue.h"
@@ -64,6 +65,7 @@ using TChatHandler = chat::TChatProtocolMessageHandler;
 using TContainerHandler = container::TContainerProtocolMessageHandler;
 using TImbuingHandler = imbuing::TImbuingProtocolMessageHandler;
 using TDailyRewardHandler = dailyreward::TDailyRewardProtocolMessageHandler;
+using TPreyHandler = prey::TPreyProtocolMessageHandler;
 
 template <class TMessage>
 using TCreatureSlot = void (TCreatureHandler::*)(TMessage);
@@ -548,6 +550,27 @@ const std::map<std::string, TRouteCheck>& routeChecks()
         {"receivedUpdateExivaOptionsMessage → TExivaOptionsProtocolMessageHandler::handleUpdateExivaOptionsMessage",
          &fromQueue<&TQueue::receivedUpdateExivaOptionsMessage, &TExivaHandler::handleUpdateExivaOptionsMessage,
                     &TTestSession::getExivaOptionsProtocolMessageHandler>},
+        {"receivedPreyTimeLeftMessage → TPreyProtocolMessageHandler::handlePreyTimeLeftMessage",
+         &fromQueue<&TQueue::receivedPreyTimeLeftMessage, &TPreyHandler::handlePreyTimeLeftMessage,
+                    &TTestSession::getPreyProtocolMessageHandler>},
+        {"receivedPreyDataMessage → TPreyProtocolMessageHandler::handlePreyDataMessage",
+         &fromQueue<&TQueue::receivedPreyDataMessage, &TPreyHandler::handlePreyDataMessage,
+                    &TTestSession::getPreyProtocolMessageHandler>},
+        {"receivedPreyPricesMessage → TPreyProtocolMessageHandler::handlePreyPricesMessage",
+         &fromQueue<&TQueue::receivedPreyPricesMessage, &TPreyHandler::handlePreyPricesMessage,
+                    &TTestSession::getPreyProtocolMessageHandler>},
+        {"receivedResourceBalanceMessage → TPreyProtocolMessageHandler::handleResourceBalanceMessage",
+         &fromQueue<&TQueue::receivedResourceBalanceMessage, &TPreyHandler::handleResourceBalanceMessage,
+                    &TTestSession::getPreyProtocolMessageHandler>},
+        {"receivedShowMessageDialogMessage → TPreyProtocolMessageHandler::handleShowMessageDialogMessage",
+         &fromQueue<&TQueue::receivedShowMessageDialogMessage, &TPreyHandler::handleShowMessageDialogMessage,
+                    &TTestSession::getPreyProtocolMessageHandler>},
+        {"receivedPreyHuntingTaskDataMessage → TPreyProtocolMessageHandler::handlePreyHuntingTaskDataMessage",
+         &fromQueue<&TQueue::receivedPreyHuntingTaskDataMessage, &TPreyHandler::handlePreyHuntingTaskDataMessage,
+                    &TTestSession::getPreyProtocolMessageHandler>},
+        {"receivedPreyHuntingTaskBaseDataMessage → TPreyProtocolMessageHandler::handlePreyHuntingTaskBaseDataMessage",
+         &fromQueue<&TQueue::receivedPreyHuntingTaskBaseDataMessage, &TPreyHandler::handlePreyHuntingTaskBaseDataMessage,
+                    &TTestSession::getPreyProtocolMessageHandler>},
         {"receivedResourceBalanceMessage → TExaltationProtocolMessageHandler::handleResourceBalanceMessage",
          &fromQueue<&TQueue::receivedResourceBalanceMessage, &TExaltationHandler::handleResourceBalanceMessage,
                     &TTestSession::getExaltationProtocolMessageHandler>},
