@@ -221,7 +221,7 @@ PreyHuntingTaskSlotLayout {
                         width: 12
                         height: 12
                         text: index < helper.rewardRating ? "\u2605" : "\u2606"
-                        color: index < helper.rewardRating ? "#f0c040" : "#808080"
+                        color: index < helper.rewardRating ? "#f0c040" : OrvanStyle.textColor
                         font.pixelSize: 11
                     }
                 }

@@ -179,7 +179,7 @@ Rectangle {
                             width: 12
                             height: 12
                             text: index < view.bonusGrade ? "\u2605" : "\u2606"
-                            color: index < view.bonusGrade ? "#f0c040" : "#808080"
+                            color: index < view.bonusGrade ? "#f0c040" : OrvanStyle.textColor
                             font.pixelSize: 11
                         }
                     }

@@ -238,23 +238,22 @@ void TGameClientBase::initializeQmlHelpers()
         });
     // The prey currencies come from the session's prey storages; amounts
     // beyond what QML's int holds read as the largest.
-    const auto asQmlAmount = [](std::uint32_t amount) {
-        return static_cast<int>(std::min<std::uint32_t>(amount, std::numeric_limits<int>::max()));
+    const auto amountReader = [](auto storageOf, auto amountOf) {
+        return [storageOf, amountOf](const orvan::game::IGameSession& session) -> std::optional<int> {
+            const auto pStorage = storageOf(session);
+            if (!pStorage)
+                return std::nullopt;
+            return static_cast<int>(std::min<std::uint32_t>(amountOf(*pStorage), std::numeric_limits<int>::max()));
+        };
     };
     m_pStoreAndResourceBalanceHelperController->setPreyWildcardsReader(
-        [asQmlAmount](const orvan::game::IGameSession& session) -> std::optional<int> {
-            const auto pPrey = session.getPreyStorage();
-            if (!pPrey)
-                return std::nullopt;
-            return asQmlAmount(pPrey->getPreyWildcardAmount());
-        });
+        amountReader([](const orvan::game::IGameSession& session) { return session.getPreyStorage(); },
+                     [](const orvan::prey::TPreyStorage& prey) { return prey.getPreyWildcardAmount(); }));
     m_pStoreAndResourceBalanceHelperController->setHuntingTaskTokensReader(
-        [asQmlAmount](const orvan::game::IGameSession& session) -> std::optional<int> {
-            const auto pTasks = session.getPreyHuntingTaskStorage();
-            if (!pTasks)
-                return std::nullopt;
-            return asQmlAmount(pTasks->getPreyHuntingTaskTokenAmount());
-        });
+        amountReader([](const orvan::game::IGameSession& session) { return session.getPreyHuntingTaskStorage(); },
+                     [](const orvan::prey::TPreyHuntingTaskStorage& tasks) {
+                         return tasks.getPreyHuntingTaskTokenAmount();
+                     }));
 
     if (m_pQmlEngine != nullptr) {
         m_pAppearanceTypeHelperQmlService =

@@ -187,8 +187,8 @@ TEST_F(PreyHandlers, TheWorldEntryFillsBothStorages)
     EXPECT_EQ(task(1).getState(), EPreyHuntingTaskState::Running);
     EXPECT_EQ(task(1).getRaces().front().raceId, 6);
     EXPECT_TRUE(task(1).isBigAmountSelected());
-    EXPECT_EQ(task(1).getAmountToHunt(), 40);
-    EXPECT_EQ(task(1).getAmountHunted(), 200);
+    EXPECT_EQ(task(1).getAmountToHunt(), 200);
+    EXPECT_EQ(task(1).getAmountHunted(), 40);
     EXPECT_EQ(task(1).getRewardRating(), 2);
     EXPECT_EQ(task(1).getFreeListRerollTime(), now + 600);
     EXPECT_EQ(task(2).getState(), EPreyHuntingTaskState::Exhausted);

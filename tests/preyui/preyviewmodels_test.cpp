@@ -193,7 +193,7 @@ TEST_F(PreyViewModels, AHuntingTaskReadsItsStateRewardsAndRaces)
     // The running task hunts race 6 (difficulty 0) at two stars: no row.
     EXPECT_EQ(running.slotState(), TPreyDialogController::Running);
     EXPECT_EQ(running.rewardTokens(), 0);
-    EXPECT_EQ(running.amountToHunt(), 40);
+    EXPECT_EQ(running.amountToHunt(), 200);
 
     // Race 4 of difficulty 1 at three stars pays 20 for the normal amount.
     m_pSession->deliver(prey::test::preyTaskFinished);
