@@ -39,7 +39,7 @@ private:
 void setOutfit(pp::NameAndOutfit& monster, const char* name, std::uint32_t look)
 {
     monster.set_name(name);
-    monster.mutable_outfit()->set_look_type(look);
+    monster.mutable_outfit()->set_outfit_id(look);
 }
 
 // The three slots as the server sends them, serialised.
@@ -135,24 +135,24 @@ void BM_PreyIdleSecond(benchmark::State& state)
         message.ParseFromString(slot);
         views.handler.handlePreyDataMessage(message);
     }
-    long signals = 0;
+    long emissions = 0;
     using prey::TPreyData;
     using prey::TPreyStorage;
     for (auto signal : {&TPreyStorage::listRerollPriceChanged, &TPreyStorage::bonusRerollPriceChanged,
                         &TPreyStorage::bonusRerollPossibleChanged, &TPreyStorage::choosePreyPriceChanged,
                         &TPreyStorage::choosePreyPossibleChanged, &TPreyStorage::preyWildcardAmountChanged})
-        countEmissions(views.pPrey.get(), signal, signals);
-    countEmissions(views.pTasks.get(), &prey::TPreyHuntingTaskStorage::pricesChanged, signals);
-    countEmissions(views.pTasks.get(), &prey::TPreyHuntingTaskStorage::preyHuntingTaskTokensAmountChanged, signals);
+        countEmissions(views.pPrey.get(), signal, emissions);
+    countEmissions(views.pTasks.get(), &prey::TPreyHuntingTaskStorage::pricesChanged, emissions);
+    countEmissions(views.pTasks.get(), &prey::TPreyHuntingTaskStorage::preyHuntingTaskTokensAmountChanged, emissions);
     for (const auto& pData : views.pPrey->getPreyDataList())
         for (auto signal : {&TPreyData::stateChanged, &TPreyData::unlockOptionChanged, &TPreyData::timeLeftChanged,
                             &TPreyData::timeUntilFreeListRerollChanged, &TPreyData::automaticExtendTypeChanged,
                             &TPreyData::bonusChanged, &TPreyData::monsterInformationChanged,
                             &TPreyData::monsterListChanged, &TPreyData::monsterRaceListChanged,
                             &TPreyData::huntingTaskRacesChanged})
-            countEmissions(pData.get(), signal, signals);
+            countEmissions(pData.get(), signal, emissions);
     for (const auto& pTask : views.pTasks->getPreyHuntingTaskDataList())
-        countEmissions(pTask.get(), &prey::TPreyHuntingTaskData::preyHuntingTaskChanged, signals);
+        countEmissions(pTask.get(), &prey::TPreyHuntingTaskData::preyHuntingTaskChanged, emissions);
     using gamewindow::TPreyRenderInfo;
     for (const auto& pInfo : views.infos)
         for (auto signal : {&TPreyRenderInfo::stateChanged, &TPreyRenderInfo::unlockOptionChanged,
@@ -160,13 +160,13 @@ void BM_PreyIdleSecond(benchmark::State& state)
                             &TPreyRenderInfo::automaticExtendTypeChanged, &TPreyRenderInfo::bonusChanged,
                             &TPreyRenderInfo::monsterChanged, &TPreyRenderInfo::listRerollDataChanged,
                             &TPreyRenderInfo::bestiarySelectionDataChanged})
-            countEmissions(pInfo.get(), signal, signals);
+            countEmissions(pInfo.get(), signal, emissions);
     using gamewindow::TSinglePreyHuntingTaskController;
     for (const auto& pTask : views.tasks)
         for (auto signal : {&TSinglePreyHuntingTaskController::slotStateChanged,
                             &TSinglePreyHuntingTaskController::slotChanged,
                             &TSinglePreyHuntingTaskController::freeListRerollChangedChanged})
-            countEmissions(pTask.get(), signal, signals);
+            countEmissions(pTask.get(), signal, emissions);
     QCoreApplication::processEvents();
     const std::size_t before = bench::allocationCount();
     for (auto _ : state) {
@@ -175,7 +175,7 @@ void BM_PreyIdleSecond(benchmark::State& state)
     }
     const double iterations = static_cast<double>(state.iterations());
     state.counters["allocations/second"] = static_cast<double>(bench::allocationCount() - before) / iterations;
-    state.counters["signals/second"] = static_cast<double>(signals) / iterations;
+    state.counters["emissions/second"] = static_cast<double>(emissions) / iterations;
 }
 BENCHMARK(BM_PreyIdleSecond);
 
