@@ -3,6 +3,8 @@
 #include "cyclopediaui/cyclopediadialogcontroller.h"
 #include "cyclopediaui/cyclopediamapdialogcontroller.h"
 #include "cyclopediaui/inspectdialogcontrollers.h"
+#include "cyclopediaui/monsterbonuseffectsdialogcontroller.h"
+#include "cyclopediaui/monsterdialogcontroller.h"
 #include "cyclopediaui/minimaprendererquickitem.h"
 #include "gamewindowbase/gamewindowcontrollercontext.h"
 #include "qmlservices/qmlmodule.h"
@@ -31,6 +33,21 @@ void registerCyclopediaQmlTypes()
                                                       "InspectObjectQMLData",
                                                       QStringLiteral("Made by the inspection dialogs"));
     qRegisterMetaType<std::vector<game::TInspectObjectData>>();
+    registerBestiaryQmlTypes();
+}
+
+void registerBestiaryQmlTypes()
+{
+    using qmlcomponents::qmlModuleUri;
+    using qmlcomponents::qmlModuleVersionMajor;
+    using qmlcomponents::qmlModuleVersionMinor;
+    const QString madeByTheTabs = QStringLiteral("Made by the cyclopedia's bestiary and charm tabs");
+    qmlRegisterUncreatableType<TMonsterDialogController>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
+                                                         "MonsterDialogController", madeByTheTabs);
+    qmlRegisterUncreatableType<TMonsterBonusEffectsDialogController>(
+        qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "MonsterBonusEffectsDialogController", madeByTheTabs);
+    qRegisterMetaType<cyclopedia::TMonsterRace>();
+    qRegisterMetaType<cyclopedia::TMonsterClassificationID>("orvan::cyclopedia::TMonsterClassificationID");
 }
 
 std::shared_ptr<TCyclopediaDialogController>

@@ -17,6 +17,9 @@ struct TGameWindowControllerContext;
 // and the inspection dialogs' value object. Called once by the one registration function of the
 // client, on the GUI thread, before any QML file is loaded.
 void registerCyclopediaQmlTypes();
+// The bestiary's and charms' tab types and the records their signals carry;
+// part of the above.
+void registerBestiaryQmlTypes();
 
 class TCyclopediaDialogController;
 

@@ -117,7 +117,7 @@ TEST(SkillWheelDialogStandinTest, TheOwnWheelIsEditedSavedAndItsPresetKept)
     EXPECT_EQ(dialog.dialogTab(), TSkillWheelDialogController::Wheel);
     gamewindow::TSkillWheelPageController& page = *dialog.wheelPage();
     EXPECT_EQ(page.totalSkillPoints(), 42);
-    EXPECT_EQ(page.spentSkillPoints(), 108);
+    EXPECT_EQ(page.spentSkillPoints(), 8);
     page.questionDialog()->close();
 
     // Cleared, ten points on the centre tile, applied.

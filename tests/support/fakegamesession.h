@@ -38,6 +38,11 @@ public:
     std::shared_ptr<chat::TChatProtocolMessageHandler> chatProtocolMessageHandler;
     std::shared_ptr<cyclopedia::TCyclopediaMapStorage> cyclopediaMapStorage;
     std::shared_ptr<cyclopedia::TCyclopediaProtocolMessageHandler> cyclopediaProtocolMessageHandler;
+    // The bestiary's and charms' storages and the tracker's handler.
+    std::shared_ptr<cyclopedia::TMonsterRaceStorage> monsterRaceStorage;
+    std::shared_ptr<cyclopedia::TMonsterBonusEffectStorage> monsterBonusEffectStorage;
+    std::shared_ptr<cyclopedia::TCreatureTrackerStorage> creatureTrackerStorage;
+    std::shared_ptr<cyclopedia::TBestiaryTrackerProtocolMessageHandler> bestiaryTrackerProtocolMessageHandler;
     std::shared_ptr<skillwheel::TSkillWheelProtocolMessageHandler> skillWheelProtocolMessageHandler;
     std::shared_ptr<container::TContainerStorage> containerStorage;
     std::shared_ptr<container::TStashStorage> stashStorage;
@@ -148,6 +153,20 @@ public:
     std::shared_ptr<cyclopedia::TCyclopediaProtocolMessageHandler> getCyclopediaProtocolMessageHandler() const override
     {
         return cyclopediaProtocolMessageHandler;
+    }
+    std::shared_ptr<cyclopedia::TMonsterRaceStorage> getMonsterRaceStorage() const override { return monsterRaceStorage; }
+    std::shared_ptr<cyclopedia::TMonsterBonusEffectStorage> getMonsterBonusEffectStorage() const override
+    {
+        return monsterBonusEffectStorage;
+    }
+    std::shared_ptr<cyclopedia::TCreatureTrackerStorage> getCreatureTrackerStorage() const override
+    {
+        return creatureTrackerStorage;
+    }
+    std::shared_ptr<cyclopedia::TBestiaryTrackerProtocolMessageHandler>
+    getBestiaryTrackerProtocolMessageHandler() const override
+    {
+        return bestiaryTrackerProtocolMessageHandler;
     }
     std::shared_ptr<skillwheel::TSkillWheelProtocolMessageHandler> getSkillWheelProtocolMessageHandler() const override
     {

@@ -289,7 +289,7 @@ Commerce (commerce.py; every scenario, once the world is entered)
   "NPCTradeKeyword" and "UseMarket" events when the trade or the market opens.
   Scenario "normal": the entry packet has StoreButtonIndicators (true, false),
   SetStoreButtonDeeplink (category "Runes", sort 0, source 3), the gold (ResourceBalance 0 and 1, as
-  the NPC trade below) and the wheel's balances (ResourceBalance 80 unspent skill points 4, 81 to 83
+  the NPC trade below) and the wheel's balances (ResourceBalance 80 unspent skill points 34, 81 to 83
   unrevealed gems 2, 1, 0). The login success names the store image
   base Config.store_image_base (the web service's store images, "<base>/<size>/<identifier>").
   NPC trade: NPC_TO "trade" to Ysolde (after her answer) sends NPCOffer "Ysolde" paid in gold (currency 0):
@@ -349,7 +349,7 @@ Skill wheel and forge (wheel.py; every scenario, once the world is entered)
   "revealed", "gems", "held", "resources", "dust_limit"); "UseForge" when the forge opens.
   Wheels: RequestSkillWheel of the own character (or 0) answers SkillWheel in edit mode (1) with its
   vocation (character vocation id mod 10; the accounts hold knights, paladins, sorcerers and druids), 40
-  and 2 points, tile points (n mod 4) * 2, bonus object light rune, gems 1 (domain 0, lesser), 2 (locked,
+  and 2 points, 5 points on tile 14 and 3 on tile 21, bonus object light rune, gems 1 (domain 0, lesser), 2 (locked,
   domain 1, regular), 3 (domain 2, greater), 4 (domain 3, lesser), 1 and 3 socketed; a character of
   vocation 0 and an unknown creature get the id alone. Party Lumen (0x10000010) answers read-only (0), druid,
   tile points n mod 3, no gems. ApplySkillWheel within the 42 points stores the tiles and the socketed gems

@@ -67,7 +67,9 @@ SECOND_PLAYER = 0x10000010
 TIERED = 1007
 LIGHT_RUNE = 189
 POINTS = (40, 2)
-TILES = tuple((n % 4) * 2 for n in range(36))
+# A wheel the rules allow: points only on two of the four centre tiles, 8 of
+# the 42 spent.
+TILES = tuple({14: 5, 21: 3}.get(n, 0) for n in range(36))
 SECOND_PLAYER_TILES = tuple(n % 3 for n in range(36))
 # id -> (locked, domain, quality, modifiers); gems 1 and 3 are socketed.
 GEMS = {1: (False, 0, 0, (5,)), 2: (True, 1, 1, (5, 6)), 3: (False, 2, 2, (5, 6, 7)), 4: (False, 3, 0, (9,))}
@@ -93,7 +95,7 @@ RESOURCES = {DUST: 300, SLIVERS: 60, CORES: 3}
 # Sent with the world entry: unspent skill points (lights the wheel button) and
 # the unrevealed lesser, regular and greater gems of the atelier.
 UNSPENT_SKILL_POINTS, LESSER_GEMS, REGULAR_GEMS, GREATER_GEMS = 80, 81, 82, 83
-ENTRY_RESOURCES = ((UNSPENT_SKILL_POINTS, 4), (LESSER_GEMS, 2), (REGULAR_GEMS, 1), (GREATER_GEMS, 0))
+ENTRY_RESOURCES = ((UNSPENT_SKILL_POINTS, sum(POINTS) - sum(TILES)), (LESSER_GEMS, 2), (REGULAR_GEMS, 1), (GREATER_GEMS, 0))
 HISTORY = [(1799971200 - 3600 * n, n % 5, "Entry %d" % n, n % 2 == 0) for n in range(12)]
 
 
