@@ -169,11 +169,7 @@ void TPreyHuntingTasksPageController::confirmWildcardSpending(std::uint32_t pric
 {
     const auto pPrey = m_pSession->getPreyStorage();
     const std::uint32_t balance = pPrey ? pPrey->getPreyWildcardAmount() : 0;
-    const QString currency = qtTrId("currency_view_preywildcard_tooltip");
-    const QString message =
-        price == balance ? qtTrId("prey_confirm_use_prey_wildcard_last").arg(englishNumber(price), currency)
-                         : qtTrId("prey_confirm_use_prey_wildcard")
-                               .arg(englishNumber(price), englishNumber(balance), currency);
+    const QString message = wildcardSpendingText(price, balance);
     confirm(qtTrId("preyhuntingtask_confirm_using_prey_wildcard_caption"), message, true, std::move(request));
 }
 

@@ -142,14 +142,8 @@ void TPreyPreyPageController::confirmWildcardSpending(TMessageDialogController& 
     if (!possible) {
         dialog.showMessage(caption, qtTrId("prey_confirm_use_prey_wildcard_not_possible").arg(currencyText()),
                            TMessageDialogButton::cancelButtons());
-    } else if (price == wildcards) {
-        dialog.showMessage(caption, qtTrId("prey_confirm_use_prey_wildcard_last").arg(englishNumber(price), currencyText()),
-                           TMessageDialogButton::yesNoButtons());
     } else {
-        dialog.showMessage(caption,
-                           qtTrId("prey_confirm_use_prey_wildcard")
-                               .arg(englishNumber(price), englishNumber(wildcards), currencyText()),
-                           TMessageDialogButton::yesNoButtons());
+        dialog.showMessage(caption, wildcardSpendingText(price, wildcards), TMessageDialogButton::yesNoButtons());
     }
 }
 
