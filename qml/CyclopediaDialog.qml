@@ -62,7 +62,8 @@ OrvanDialogFrame {
         spacing: 4
         Repeater {
             model: [{ tab: 2, label: "cyclopedia_tab_monsters" }, { tab: 3, label: "cyclopedia_tab_charms" },
-                    { tab: 4, label: "cyclopedia_tab_map" }]
+                    { tab: 4, label: "cyclopedia_tab_map" },
+                    { tab: 7, label: "cyclopedia_tab_bosstiary" }, { tab: 8, label: "cyclopedia_tab_boss_slots" }]
             delegate: Rectangle {
                 objectName: "tab_" + modelData.tab
                 width: tabLabel.implicitWidth + 20
@@ -116,6 +117,20 @@ OrvanDialogFrame {
             active: dialog.currentTab === 4 && dialog.controller !== null
             source: "CyclopediaMapDialog.qml"
             onLoaded: item.controller = dialog.controller.mapDialogController
+        }
+        Loader {
+            objectName: "bosstiaryLoader"
+            anchors.fill: parent
+            active: dialog.currentTab === 7 && dialog.controller !== null
+            source: "BosstiaryDialog.qml"
+            onLoaded: item.controller = dialog.controller.bosstiaryDialogController
+        }
+        Loader {
+            objectName: "bossSlotsLoader"
+            anchors.fill: parent
+            active: dialog.currentTab === 8 && dialog.controller !== null
+            source: "BossSlotsDialog.qml"
+            onLoaded: item.controller = dialog.controller.bossSlotsDialogController
         }
     }
 

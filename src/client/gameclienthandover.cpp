@@ -3,6 +3,7 @@
 #include "client/gameclient.h"
 #include "marketui/marketcontroller.h"
 #include "exivaoptionsui/exivaoptionsdialogcontroller.h"
+#include "tradeui/charactertradedialogcontroller.h"
 #include "outfitsui/selectoutfitdialogcontroller.h"
 #include "questlogui/questlogcontroller.h"
 #include "sound/soundconfiguration.h"
@@ -22,6 +23,7 @@
 #include "containerui/selectobjectamountdialogcontroller.h"
 #include "containerui/stashdialogcontroller.h"
 #include "creatures/creature.h"
+#include "cyclopediaui/creaturepodiumdialogcontroller.h"
 #include "cyclopediaui/cyclopediadialogcontroller.h"
 #include "cyclopediaui/inspectdialogcontrollers.h"
 #include "dailyrewardui/rewardwalldialogcontroller.h"
@@ -166,6 +168,8 @@ void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGame
         m_pExivaOptionsDialogController->setGameSession(pGameSession);
     if (m_pSelectOutfitDialogController)
         m_pSelectOutfitDialogController->setGameSession(pGameSession);
+    if (m_pCreaturePodiumDialogController)
+        m_pCreaturePodiumDialogController->setGameSession(pGameSession);
     if (m_pCyclopediaDialogController) {
         m_pCyclopediaDialogController->setGameSession(pGameSession);
         m_pCyclopediaDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
@@ -183,6 +187,9 @@ void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGame
     // Row 25.
     if (m_pPreyDialogController)
         m_pPreyDialogController->onGameSessionChanged(pGameSession);
+    // Row 45: closed, then following the new session's character auction.
+    if (m_pCharacterTradeDialogController)
+        m_pCharacterTradeDialogController->setGameSession(pGameSession);
     // Row 46.
     if (m_pExaltationForgeDialogController)
         m_pExaltationForgeDialogController->setGameSession(pGameSession);

@@ -24,6 +24,7 @@
 #include "containerui/managelootcontainerdialogcontroller.h"
 #include "containerui/selectobjectamountdialogcontroller.h"
 #include "containerui/stashdialogcontroller.h"
+#include "cyclopediaui/creaturepodiumdialogcontroller.h"
 #include "cyclopediaui/cyclopediadialogcontroller.h"
 #include "exaltationui/exaltationforgedialogcontroller.h"
 #include "exaltationui/exaltationui.h"
@@ -36,6 +37,8 @@
 #include "dailyrewardui/rewardwalldialogcontroller.h"
 #include "exivaoptionsui/exivaoptionsdialogcontroller.h"
 #include "exivaoptionsui/exivaoptionsui.h"
+#include "tradeui/charactertradedialogcontroller.h"
+#include "tradeui/tradeui.h"
 #include "skillwheelui/skillwheeldialogcontroller.h"
 #include "skillwheelui/skillwheelui.h"
 #include "dialogs/bugreportdialogcontroller.h"
@@ -311,6 +314,8 @@ void TGameClient::createDialogControllers(const orvan::gamewindow::TGameWindowCo
     m_pPreyDialogController = orvan::gamewindow::createPreyDialogController(context);
     // Row 19.
     m_pManageLootContainerDialogController = orvan::gamewindow::createManageLootContainerDialogController(context);
+    // Row 21: the character auction.
+    m_pCharacterTradeDialogController = orvan::trade::createCharacterTradeDialogController(context);
     // Row 22.
     m_pExaltationForgeDialogController = orvan::gamewindow::createExaltationForgeDialogController(context);
     // Row 23: the skill wheel, whose export appends a code to the planner's
@@ -417,6 +422,7 @@ void TGameClient::createDialogControllers(const orvan::gamewindow::TGameWindowCo
     // Rows 53-54 join with their areas; row 55, the cyclopedia, with its map tab.
     m_pCyclopediaDialogController =
         orvan::gamewindow::createCyclopediaDialogController(context, getAppearancesManager());
+    m_pCreaturePodiumDialogController = orvan::gamewindow::createConfigureCreaturePodiumDialogController(context);
     // The imbuing dialog and the reward wall with its pick dialog.
     m_pImbuingDialogController =
         orvan::gamewindow::createImbuingDialogController(context, getAppearanceInstanceFactory());
@@ -505,6 +511,7 @@ void TGameClient::wireGameActions()
     router().connectPublisher(m_pQuestLogController.get());
     router().connectPublisher(m_pExivaOptionsDialogController.get());
     router().connectPublisher(m_pCyclopediaDialogController.get());
+    router().connectPublisher(m_pCreaturePodiumDialogController.get());
     router().connectPublisher(m_pScreenshotManager.get());
     router().connectPublisher(m_pSelectObjectAmountDialogController.get());
     router().connectPublisher(m_pManageLootContainerDialogController.get());
@@ -514,6 +521,7 @@ void TGameClient::wireGameActions()
     // 42: social dialog.
     router().connectPublisher(m_pGameSessionDisconnectReactionController.get());
     // 44: character trade.
+    router().connectPublisher(m_pCharacterTradeDialogController.get());
     router().connectPublisher(m_pExaltationForgeDialogController.get());
     router().connectPublisher(m_pEditTextController.get());
     // 47: sound helper; 48 the skill wheel.
@@ -567,6 +575,7 @@ void TGameClient::wireGameActions()
     router().connectReceiver(m_pStashDialogController.get());
     router().connectReceiver(m_pConfirmMoveObjectToStashDialogController.get());
     router().connectReceiver(m_pCalendarDialogController.get());
+    router().connectReceiver(m_pCharacterTradeDialogController.get());
     // 45: the forge dialog.
     router().connectReceiver(m_pExaltationForgeDialogController.get());
     // The skill wheel dialog is the last handler.

@@ -4,6 +4,8 @@
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "cyclopedia/monsterbonuseffectstorage.h"
 #include "cyclopedia/monsterracestorage.h"
+#include "cyclopediaui/bossslotsdialogcontroller.h"
+#include "cyclopediaui/bosstiarydialogcontroller.h"
 #include "cyclopediaui/cyclopediamapdialogcontroller.h"
 #include "cyclopediaui/monsterbonuseffectsdialogcontroller.h"
 #include "cyclopediaui/monsterdialogcontroller.h"
@@ -31,6 +33,8 @@ constexpr qint32 monstersSelector = 1;
 constexpr qint32 characterInfoSelector = 2;
 constexpr qint32 bonusEffectsSelector = 3;
 constexpr qint32 mapSelector = 4;
+constexpr qint32 bosstiarySelector = 6;
+constexpr qint32 bossSlotsSelector = 7;
 
 QString grouped(quint64 value)
 {
@@ -48,6 +52,8 @@ TCyclopediaDialogController::TCyclopediaDialogController(QQmlEngine* pEngine, QQ
     , m_pMonstersTab(std::make_unique<TMonsterDialogController>(pOptions, pEngine, pParentItem))
     , m_pBonusEffectsTab(std::make_unique<TMonsterBonusEffectsDialogController>(pEngine, pParentItem))
     , m_pMapTab(std::make_unique<TCyclopediaMapDialogController>(std::move(pMapper), pEngine, pParentItem))
+    , m_pBosstiaryTab(std::make_unique<TBosstiaryDialogController>(pEngine, pParentItem))
+    , m_pBossSlotsTab(std::make_unique<TBossSlotsDialogController>())
 {
     connect(m_pMonstersTab.get(), &TMonsterDialogController::publishGameAction, this,
             &TCyclopediaDialogController::publishGameAction);
@@ -81,6 +87,16 @@ QObject* TCyclopediaDialogController::bonusEffectsDialogControllerObject() const
     return m_pBonusEffectsTab.get();
 }
 
+QObject* TCyclopediaDialogController::bosstiaryDialogControllerObject() const
+{
+    return m_pBosstiaryTab.get();
+}
+
+QObject* TCyclopediaDialogController::bossSlotsDialogControllerObject() const
+{
+    return m_pBossSlotsTab.get();
+}
+
 ICyclopediaDialogTab* TCyclopediaDialogController::tabController(DialogTab tab) const
 {
     switch (tab) {
@@ -90,11 +106,28 @@ ICyclopediaDialogTab* TCyclopediaDialogController::tabController(DialogTab tab) 
         return m_pBonusEffectsTab.get();
     case Map:
         return m_pMapTab.get();
+    case Bosstiary:
+        return m_pBosstiaryTab.get();
+    case BossSlots:
+        return m_pBossSlotsTab.get();
     default:
-        // The item, character, houses, bosstiary and boss-slot tabs are not
-        // offered yet.
+        // The item, character and houses tabs are not offered yet.
         return nullptr;
     }
+}
+
+bool TCyclopediaDialogController::showBossTab(qint32 selector, qint32 raceId)
+{
+    if (selector == bossSlotsSelector) {
+        captureNavigationBacklogContextIfNeedAndShowDialog(BossSlots);
+        return true;
+    }
+    if (selector != bosstiarySelector)
+        return false;
+    captureNavigationBacklogContextIfNeedAndShowDialog(Bosstiary);
+    if (raceId != 0)
+        m_pBosstiaryTab->showBoss(static_cast<cyclopedia::TMonsterRaceID>(raceId & 0xFFFF));
+    return true;
 }
 
 TCyclopediaDialogController::DialogTab
@@ -127,6 +160,8 @@ void TCyclopediaDialogController::setGameSession(std::shared_ptr<orvan::game::IG
     m_pMonstersTab->setGameSession(pSession);
     m_pBonusEffectsTab->setGameSession(pSession);
     m_pMapTab->setGameSession(pSession);
+    m_pBosstiaryTab->setGameSession(pSession);
+    m_pBossSlotsTab->setGameSession(pSession);
     m_Connections.disconnectAll();
     m_pSession = std::move(pSession);
     if (m_pSession) {
@@ -282,8 +317,10 @@ void TCyclopediaDialogController::handleGameAction(std::shared_ptr<orvan::input:
                 const worldmap::TWorldMapCoordinate at = pOpen->getCoordinate();
                 if (at.getX() != 0 || at.getY() != 0 || at.getZ() != 0)
                     m_pMapTab->centerAtWorldMapCoordinate(at, pOpen->getFloatValue());
-            } else if (selector == 0 || (selector >= 5 && selector <= 7)) {
+            } else if (selector == 0 || selector == 5) {
                 showOnCurrentTab(selector);
+            } else if (pOpen && !showBossTab(selector, pOpen->getValue())) {
+                qCInfo(lcCyclopediaDialog) << "The cyclopedia's tab" << selector << "is not offered yet";
             }
         } else if (pGameAction->hasType(EGameActionType::CloseCyclopedia)) {
             requestClose();
@@ -292,6 +329,8 @@ void TCyclopediaDialogController::handleGameAction(std::shared_ptr<orvan::input:
         qCWarning(lcCyclopediaDialog) << "Handling game action" << pGameAction->type() << "failed:" << error.what();
     }
     m_pMapTab->handleGameAction(pGameAction);
+    // The podium notice shows also while another tab is open.
+    m_pBosstiaryTab->handleGameAction(pGameAction);
 }
 
 void TCyclopediaDialogController::showOnCurrentTab(qint32 selector)

@@ -37,6 +37,8 @@ namespace orvan::gamewindow {
 class TCyclopediaMapDialogController;
 class TMonsterDialogController;
 class TMonsterBonusEffectsDialogController;
+class TBosstiaryDialogController;
+class TBossSlotsDialogController;
 
 class TCyclopediaDialogController : public TDialogControllerBase
 {
@@ -47,8 +49,8 @@ class TCyclopediaDialogController : public TDialogControllerBase
     Q_PROPERTY(QObject* bonusEffectsDialogController READ bonusEffectsDialogControllerObject CONSTANT)
     Q_PROPERTY(QObject* mapDialogController READ mapDialogControllerObject CONSTANT)
     Q_PROPERTY(QObject* housesDialogController READ nullTab CONSTANT)
-    Q_PROPERTY(QObject* bosstiaryDialogController READ nullTab CONSTANT)
-    Q_PROPERTY(QObject* bossSlotsDialogController READ nullTab CONSTANT)
+    Q_PROPERTY(QObject* bosstiaryDialogController READ bosstiaryDialogControllerObject CONSTANT)
+    Q_PROPERTY(QObject* bossSlotsDialogController READ bossSlotsDialogControllerObject CONSTANT)
     Q_PROPERTY(DialogTab dialogTab READ dialogTab NOTIFY dialogTabChanged)
     Q_PROPERTY(QString bankGoldBalanceString READ bankGoldBalanceString NOTIFY goldBalanceChanged)
     Q_PROPERTY(QString inventoryGoldBalanceString READ inventoryGoldBalanceString NOTIFY goldBalanceChanged)
@@ -138,6 +140,11 @@ private:
     void showOnCurrentTab(qint32 selector);
     QObject* nullTab() const { return nullptr; }
     QObject* mapDialogControllerObject() const;
+    QObject* bosstiaryDialogControllerObject() const;
+    QObject* bossSlotsDialogControllerObject() const;
+    // The bosstiary's and boss slots' action selectors; the bosstiary's race
+    // searches for that boss.
+    bool showBossTab(qint32 selector, qint32 raceId);
     void switchToTab(DialogTab tab);
     void clearBacklog();
     static DialogTab tabOfContext(const TCyclopediaDialogContext& context);
@@ -147,6 +154,8 @@ private:
     std::unique_ptr<TMonsterDialogController> m_pMonstersTab;
     std::unique_ptr<TMonsterBonusEffectsDialogController> m_pBonusEffectsTab;
     std::unique_ptr<TCyclopediaMapDialogController> m_pMapTab;
+    std::unique_ptr<TBosstiaryDialogController> m_pBosstiaryTab;
+    std::unique_ptr<TBossSlotsDialogController> m_pBossSlotsTab;
     DialogTab m_CurrentTab = NoTabInitialState;
     std::shared_ptr<orvan::game::IGameSession> m_pSession;
     std::deque<TCyclopediaDialogContext> m_Backlog;

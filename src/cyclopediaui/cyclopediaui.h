@@ -39,4 +39,9 @@ struct TInspectDialogControllers
 };
 TInspectDialogControllers createInspectDialogControllers(const TGameWindowControllerContext& context);
 
+class TConfigureCreaturePodiumDialogController;
+// The creature podium dialog, one for the client's whole life.
+std::shared_ptr<TConfigureCreaturePodiumDialogController>
+createConfigureCreaturePodiumDialogController(const TGameWindowControllerContext& context);
+
 } // namespace orvan::gamewindow

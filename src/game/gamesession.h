@@ -68,6 +68,12 @@ class TCharacterInfoStorage;
 class TBestiaryTrackerProtocolMessageHandler;
 } // namespace orvan::cyclopedia
 
+namespace orvan::bossbestiary {
+class TBossTrackerStorage;
+class TBosstiaryStorage;
+class TBossBestiaryProtocolMessageHandler;
+} // namespace orvan::bossbestiary
+
 namespace orvan::skillwheel {
 class TSkillWheelProtocolMessageHandler;
 }
@@ -161,6 +167,10 @@ class TStoreProtocolMessageHandler;
 namespace orvan::trade {
 class TPlayerTradeStorage;
 class TPlayerTradeProtocolMessageHandler;
+class TNPCTradeStorage;
+class TNPCTradeProtocolMessageHandler;
+class TCharacterTradeStorage;
+class TCharacterTradeProtocolMessageHandler;
 } // namespace orvan::trade
 namespace orvan::imbuing {
 class TImbuingStorage;
@@ -303,6 +313,13 @@ public:
     {
         return {};
     }
+    virtual std::shared_ptr<bossbestiary::TBossTrackerStorage> getBossTrackerStorage() const { return {}; }
+    virtual std::shared_ptr<bossbestiary::TBosstiaryStorage> getBosstiaryStorage() const { return {}; }
+    virtual std::shared_ptr<bossbestiary::TBossBestiaryProtocolMessageHandler>
+    getBossBestiaryProtocolMessageHandler() const
+    {
+        return {};
+    }
     virtual std::shared_ptr<chat::TChatProtocolMessageHandler> getChatProtocolMessageHandler() const { return {}; }
     virtual std::shared_ptr<news::TNewsProtocolMessageHandler> getNewsProtocolMessageHandler() const { return {}; }
     // The skill wheel's requests; its storage is the character part of the
@@ -438,6 +455,17 @@ public:
     }
     virtual std::shared_ptr<trade::TPlayerTradeStorage> getPlayerTradeStorage() const { return nullptr; }
     virtual std::shared_ptr<trade::TPlayerTradeProtocolMessageHandler> getPlayerTradeProtocolMessageHandler() const
+    {
+        return nullptr;
+    }
+    virtual std::shared_ptr<trade::TNPCTradeStorage> getNPCTradeStorage() const { return nullptr; }
+    virtual std::shared_ptr<trade::TNPCTradeProtocolMessageHandler> getNPCTradeProtocolMessageHandler() const
+    {
+        return nullptr;
+    }
+    virtual std::shared_ptr<trade::TCharacterTradeStorage> getCharacterTradeStorage() const { return nullptr; }
+    virtual std::shared_ptr<trade::TCharacterTradeProtocolMessageHandler>
+    getCharacterTradeProtocolMessageHandler() const
     {
         return nullptr;
     }

@@ -35,6 +35,12 @@ class TCharacterInfoStorage;
 class TBestiaryTrackerProtocolMessageHandler;
 } // namespace orvan::cyclopedia
 
+namespace orvan::bossbestiary {
+class TBossTrackerStorage;
+class TBosstiaryStorage;
+class TBossBestiaryProtocolMessageHandler;
+} // namespace orvan::bossbestiary
+
 namespace orvan::minimap {
 class TMinimapProtocolMessageHandler;
 }
@@ -139,6 +145,10 @@ class TStoreGameActionHandler;
 namespace orvan::trade {
 class TPlayerTradeStorage;
 class TPlayerTradeProtocolMessageHandler;
+class TNPCTradeStorage;
+class TNPCTradeProtocolMessageHandler;
+class TCharacterTradeStorage;
+class TCharacterTradeProtocolMessageHandler;
 } // namespace orvan::trade
 
 namespace orvan::skillwheel {
@@ -303,6 +313,9 @@ struct TSessionParts
     std::shared_ptr<cyclopedia::TCharacterInfoStorage> m_pCharacterInfoStorage;
     std::shared_ptr<cyclopedia::TCyclopediaProtocolMessageHandler> m_pCyclopediaProtocolMessageHandler;
     std::shared_ptr<cyclopedia::TBestiaryTrackerProtocolMessageHandler> m_pBestiaryTrackerProtocolMessageHandler;
+    std::shared_ptr<bossbestiary::TBossTrackerStorage> m_pBossTrackerStorage;
+    std::shared_ptr<bossbestiary::TBosstiaryStorage> m_pBosstiaryStorage;
+    std::shared_ptr<bossbestiary::TBossBestiaryProtocolMessageHandler> m_pBossBestiaryProtocolMessageHandler;
     std::shared_ptr<tutorial::TTutorialProtocolMessageHandler> m_pTutorialProtocolMessageHandler;
     std::shared_ptr<reporting::EBugReportsAllowedState> m_pBugReportsAllowedState;
     std::shared_ptr<TEditTextProtocolMessageHandler> m_pEditTextProtocolMessageHandler;
@@ -377,6 +390,11 @@ struct TSessionParts
     std::shared_ptr<store::TStoreProtocolMessageHandler> m_pStoreProtocolMessageHandler;
     std::shared_ptr<store::TStoreGameActionHandler> m_pStoreGameActionHandler;
     std::shared_ptr<market::TMarketGameActionHandler> m_pMarketGameActionHandler;
+    // The NPC trade and the character auction.
+    std::shared_ptr<trade::TNPCTradeStorage> m_pNPCTradeStorage;
+    std::shared_ptr<trade::TCharacterTradeStorage> m_pCharacterTradeStorage;
+    std::shared_ptr<trade::TNPCTradeProtocolMessageHandler> m_pNPCTradeProtocolMessageHandler;
+    std::shared_ptr<trade::TCharacterTradeProtocolMessageHandler> m_pCharacterTradeProtocolMessageHandler;
 };
 
 // One row that makes a component or a connection from the parts and says

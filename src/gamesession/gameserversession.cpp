@@ -624,6 +624,7 @@ void TGameserverGameSession::connectLaterRequests()
 {
     chat::connectChatRequests(parts(), rowLog());
     market::connectMarketRequests(parts(), rowLog());
+    trade::connectNPCTradeRequests(parts(), rowLog());
     trade::connectPlayerTradeRequests(parts(), rowLog());
     gameactionhandlers::connectTradeAndDialogRequests(parts(), rowLog());
     reporting::connectReportingRequests(parts(), rowLog());
@@ -640,6 +641,7 @@ void TGameserverGameSession::connectLaterRequests()
     dailyreward::connectDailyRewardRequests(parts(), rowLog());
     questlog::connectQuestLogRequests(parts(), rowLog());
     exivaoptions::connectExivaOptionsRequests(parts(), rowLog());
+    trade::connectCharacterTradeRequests(parts(), rowLog());
     quickloot::connectQuickLootRequests(parts(), rowLog());
     connectGatherAllRequests(parts(), rowLog());
 }

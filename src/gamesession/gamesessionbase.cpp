@@ -239,6 +239,27 @@ TGameSessionBase::getPlayerTradeProtocolMessageHandler() const
     return m_pPlayerTradeProtocolMessageHandler;
 }
 
+std::shared_ptr<trade::TNPCTradeStorage> TGameSessionBase::getNPCTradeStorage() const
+{
+    return m_pNPCTradeStorage;
+}
+
+std::shared_ptr<trade::TNPCTradeProtocolMessageHandler> TGameSessionBase::getNPCTradeProtocolMessageHandler() const
+{
+    return m_pNPCTradeProtocolMessageHandler;
+}
+
+std::shared_ptr<trade::TCharacterTradeStorage> TGameSessionBase::getCharacterTradeStorage() const
+{
+    return m_pCharacterTradeStorage;
+}
+
+std::shared_ptr<trade::TCharacterTradeProtocolMessageHandler>
+TGameSessionBase::getCharacterTradeProtocolMessageHandler() const
+{
+    return m_pCharacterTradeProtocolMessageHandler;
+}
+
 std::shared_ptr<store::TStoreStorage> TGameSessionBase::getStoreStorage() const
 {
     return m_pStoreStorage;
@@ -565,6 +586,22 @@ TGameSessionBase::getBestiaryTrackerProtocolMessageHandler() const
     return m_pBestiaryTrackerProtocolMessageHandler;
 }
 
+std::shared_ptr<bossbestiary::TBossTrackerStorage> TGameSessionBase::getBossTrackerStorage() const
+{
+    return m_pBossTrackerStorage;
+}
+
+std::shared_ptr<bossbestiary::TBosstiaryStorage> TGameSessionBase::getBosstiaryStorage() const
+{
+    return m_pBosstiaryStorage;
+}
+
+std::shared_ptr<bossbestiary::TBossBestiaryProtocolMessageHandler>
+TGameSessionBase::getBossBestiaryProtocolMessageHandler() const
+{
+    return m_pBossBestiaryProtocolMessageHandler;
+}
+
 std::shared_ptr<tutorial::TTutorialProtocolMessageHandler> TGameSessionBase::getTutorialProtocolMessageHandler() const
 {
     return m_pTutorialProtocolMessageHandler;
@@ -722,6 +759,7 @@ void TGameSessionBase::createStorages()
     container::makeContainerStorages(parts(), m_RowLog);
     makeCharacterStorages(parts(), m_RowLog, &prey::makePreyStorages);
     market::makeMarketStorages(parts(), m_RowLog);
+    trade::makeNPCTradeStorages(parts(), m_RowLog);
     trade::makePlayerTradeStorages(parts(), m_RowLog);
     store::makeStoreStorages(parts(), m_RowLog);
     imbuing::makeImbuingStorages(parts(), m_RowLog);
@@ -730,6 +768,8 @@ void TGameSessionBase::createStorages()
     cyclopedia::makeCyclopediaStorages(parts(), m_RowLog);
     exivaoptions::makeExivaOptionsStorages(parts(), m_RowLog);
     cyclopedia::makeCharacterInfoStorages(parts(), m_RowLog);
+    cyclopedia::makeBossBestiaryStorages(parts(), m_RowLog);
+    trade::makeCharacterTradeStorages(parts(), m_RowLog);
     exaltation::makeExaltationStorages(parts(), m_RowLog);
     sound::makeSoundStorages(parts(), m_RowLog);
     reporting::makeReportingStorages(parts(), m_RowLog);
@@ -798,6 +838,7 @@ void TGameSessionBase::createProtocolMessageHandlers()
     makeRows(ESessionRowList::ProtocolMessageHandlers, sessionSignalRows);
     container::makeContainerProtocolMessageHandlers(parts(), m_RowLog);
     market::makeMarketProtocolMessageHandlers(parts(), m_RowLog);
+    trade::makeNPCTradeProtocolMessageHandlers(parts(), m_RowLog);
     trade::makePlayerTradeProtocolMessageHandlers(parts(), m_RowLog);
     questlog::makeQuestLogProtocolMessageHandlers(parts(), m_RowLog);
     makeDialogProtocolMessageHandlers(parts(), m_RowLog);
@@ -815,6 +856,8 @@ void TGameSessionBase::createProtocolMessageHandlers()
     quickloot::makeQuickLootProtocolMessageHandlers(parts(), m_RowLog);
     exivaoptions::makeExivaOptionsProtocolMessageHandlers(parts(), m_RowLog);
     screenshot::makeScreenshotProtocolMessageHandlers(parts(), m_RowLog);
+    cyclopedia::makeBossBestiaryProtocolMessageHandlers(parts(), m_RowLog);
+    trade::makeCharacterTradeProtocolMessageHandlers(parts(), m_RowLog);
     exaltation::makeExaltationProtocolMessageHandlers(parts(), m_RowLog);
     makeGatherAllProtocolMessageHandlers(parts(), m_RowLog);
     skillwheel::makeSkillWheelProtocolMessageHandlers(parts(), m_RowLog);
@@ -908,6 +951,7 @@ void TGameSessionBase::connectSignals()
     connectGameMessages(parts(), m_RowLog);
     container::connectContainerMessages(parts(), m_RowLog);
     market::connectMarketMessages(parts(), m_RowLog);
+    trade::connectNPCTradeMessages(parts(), m_RowLog);
     trade::connectPlayerTradeMessages(parts(), m_RowLog);
     questlog::connectQuestLogMessages(parts(), m_RowLog);
     connectDialogMessages(parts(), m_RowLog);
@@ -925,6 +969,8 @@ void TGameSessionBase::connectSignals()
     quickloot::connectQuickLootMessages(parts(), m_RowLog);
     exivaoptions::connectExivaOptionsMessages(parts(), m_RowLog);
     screenshot::connectScreenshotMessages(parts(), m_RowLog);
+    cyclopedia::connectBossBestiaryMessages(parts(), m_RowLog);
+    trade::connectCharacterTradeMessages(parts(), m_RowLog);
     exaltation::connectExaltationMessages(parts(), m_RowLog);
     sound::connectSoundMessages(parts(), m_RowLog);
     skillwheel::connectSkillWheelMessages(parts(), m_RowLog);
@@ -964,6 +1010,7 @@ void TGameSessionBase::connectGameActionRouting()
     reporting::publishRuleViolationGameActions(parts(), m_RowLog);
     exaltation::publishExaltationGameActions(parts(), m_RowLog);
     chat::publishChatMessageGameActions(parts(), m_RowLog);
+    cyclopedia::publishBossBestiaryGameActions(parts(), m_RowLog);
     publishWorldGameActions(parts(), m_RowLog);
     skillwheel::publishSkillWheelGameActions(parts(), m_RowLog);
 }

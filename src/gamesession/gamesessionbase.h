@@ -102,6 +102,10 @@ public:
     std::shared_ptr<cyclopedia::TCharacterInfoStorage> getCharacterInfoStorage() const override;
     std::shared_ptr<cyclopedia::TBestiaryTrackerProtocolMessageHandler>
     getBestiaryTrackerProtocolMessageHandler() const override;
+    std::shared_ptr<bossbestiary::TBossTrackerStorage> getBossTrackerStorage() const override;
+    std::shared_ptr<bossbestiary::TBosstiaryStorage> getBosstiaryStorage() const override;
+    std::shared_ptr<bossbestiary::TBossBestiaryProtocolMessageHandler>
+    getBossBestiaryProtocolMessageHandler() const override;
     std::shared_ptr<skillwheel::TSkillWheelStorage> getSkillWheelStorage() const;
     std::shared_ptr<skillwheel::TSkillWheelProtocolMessageHandler>
     getSkillWheelProtocolMessageHandler() const override;
@@ -174,6 +178,11 @@ public:
     std::shared_ptr<market::TMarketProtocolMessageHandler> getMarketProtocolMessageHandler() const override;
     std::shared_ptr<market::TMarketGameActionHandler> getMarketGameActionHandler() const;
     std::shared_ptr<trade::TPlayerTradeStorage> getPlayerTradeStorage() const override;
+    std::shared_ptr<trade::TNPCTradeStorage> getNPCTradeStorage() const override;
+    std::shared_ptr<trade::TNPCTradeProtocolMessageHandler> getNPCTradeProtocolMessageHandler() const override;
+    std::shared_ptr<trade::TCharacterTradeStorage> getCharacterTradeStorage() const override;
+    std::shared_ptr<trade::TCharacterTradeProtocolMessageHandler>
+    getCharacterTradeProtocolMessageHandler() const override;
     std::shared_ptr<trade::TPlayerTradeProtocolMessageHandler> getPlayerTradeProtocolMessageHandler() const override;
     std::shared_ptr<store::TStoreStorage> getStoreStorage() const override;
     std::shared_ptr<store::TStoreProtocolMessageHandler> getStoreProtocolMessageHandler() const override;

@@ -2,6 +2,7 @@
 
 #include "cyclopedia/cyclopediamapstorage.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
+#include "cyclopedia/bossbestiaryprotocolmessagehandler.h"
 #include "game/gamesession.h"
 #include "gamewindowbase/dialogcontrollerbase.h"
 #include "input/dialoggameactions.h"
@@ -235,12 +236,16 @@ void TBosstiaryButtonController::onOpenBosstiaryButtonClicked()
 
 void TBosstiaryButtonController::connectToGameSession(std::shared_ptr<orvan::game::IGameSession> pGameSession)
 {
-    m_Connections.disconnectAll();
-    m_pGameSession = std::move(pGameSession);
     if (m_HighlightedBossRace != 0) {
         m_HighlightedBossRace = 0;
         emit changed();
     }
+    m_Connections.disconnectAll();
+    m_pGameSession = std::move(pGameSession);
+    if (const auto pHandler = m_pGameSession ? m_pGameSession->getBossBestiaryProtocolMessageHandler() : nullptr)
+        m_Connections.add(connect(pHandler.get(),
+                                  &bossbestiary::TBossBestiaryProtocolMessageHandler::requestBosstiaryButtonHighlight,
+                                  this, &TBosstiaryButtonController::onHighlightRequested));
 }
 
 void TBosstiaryButtonController::onHighlightRequested(quint16 BossRaceID)

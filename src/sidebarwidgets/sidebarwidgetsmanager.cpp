@@ -1,7 +1,9 @@
 #include "sidebarwidgets/sidebarwidgetsmanager.h"
 
+#include "trade/npctradeprotocolmessagehandler.h"
 #include "trade/playertradeprotocolmessagehandler.h"
 #include "tradeui/playertradecontroller.h"
+#include "tradeui/tradeui.h"
 #include "tradeui/tradeui.h"
 
 #include "analysersui/analysersui.h"
@@ -23,9 +25,11 @@
 #include "input/chatgameactions.h"
 #include "input/containergameactions.h"
 #include "input/gameactiontype.h"
+#include "shared/clock/clockservice.h"
 #include "sidebarwidgets/analyticsselectorwidgetcontroller.h"
 #include "sidebarwidgets/battlelistcontroller.h"
 #include "sidebarwidgets/battlelistcontrollerstorage.h"
+#include "sidebarwidgets/bosstrackerwidgetcontroller.h"
 #include "sidebarwidgets/featurewidgetcontrollers.h"
 #include "sidebarwidgets/skillswidgetcontroller.h"
 #include "sidebarwidgets/spelllistwidgetcontroller.h"
@@ -183,6 +187,13 @@ void TSidebarWidgetsManager::setGameSession(std::shared_ptr<orvan::game::IGameSe
             m_SessionConnections.add(connect(pTrade.get(), &THandler::requestClosePlayerTradeWidget, this,
                                              &TSidebarWidgetsManager::onPlayerTradeWidgetCloseRequest));
         }
+        if (const auto pNPCTrade = m_pGameSession->getNPCTradeProtocolMessageHandler()) {
+            using THandler = trade::TNPCTradeProtocolMessageHandler;
+            m_SessionConnections.add(connect(pNPCTrade.get(), &THandler::requestOpenNPCTradeWidget, this,
+                                             &TSidebarWidgetsManager::onNPCTradeWidgetOpenRequest));
+            m_SessionConnections.add(connect(pNPCTrade.get(), &THandler::requestCloseNPCTradeWidget, this,
+                                             &TSidebarWidgetsManager::onNPCTradeWidgetCloseRequest));
+        }
     }
     m_pBattleLists->setGameSession(m_pGameSession);
 }
@@ -228,6 +239,7 @@ void TSidebarWidgetsManager::closeAllWidgets()
 {
     m_pDepotSearch.reset();
     m_pPlayerTrade.reset();
+    m_pNPCTrade.reset();
     m_pBattleLists->closeAllBattleLists();
     closeSingleInstanceWidgets();
     if (m_pSidebarManager) {
@@ -309,6 +321,9 @@ void TSidebarWidgetsManager::toggleWidget(config::EWidgetType type, config::TSid
         pWidget = std::move(pProgress);
         break;
     }
+    case W::BossCooldowns:
+        pWidget = std::make_unique<TBossTrackerWidgetController>(pItem, m_pEngine);
+        break;
     case W::HuntingSessionAnalyser:
         if (!(m_pPremiumTimeStorage && m_pPremiumTimeStorage->isPremium())) {
             emit publishGameAction(std::make_shared<input::TGameActionSetStatusLine>(qtTrId("battlelist_need_premium"),
@@ -385,7 +400,10 @@ void TSidebarWidgetsManager::updateWithTimestamp(qint64 currentTimestamp)
             m_pDepotSearch->updateWithTimestamp(currentTimestamp);
         if (auto* pImbuements = dynamic_cast<TImbuementTrackerWidgetController*>(widget(W::ImbuementTracker)))
             pImbuements->updateRemainingTimes(currentTimestamp);
-        // The bosstiary tracker's cooldowns join with the session's game time.
+        // The boss tracker counts its cooldowns down on the session clock.
+        if (auto* pBosses = dynamic_cast<TBossTrackerWidgetController*>(widget(W::BossCooldowns)))
+            if (const auto pClock = m_pGameSession ? m_pGameSession->getClockService() : nullptr)
+                pBosses->proxy().trackerModel().setCurrentTime(pClock->getMilliseconds());
         if (m_pContainerStorageController) {
             for (const auto& entry : m_pContainerStorageController->containerControllers())
                 entry.second->slotModel().updateWithTimestamp(currentTimestamp);
@@ -611,6 +629,37 @@ void TSidebarWidgetsManager::onPlayerTradeWidgetOpenRequest()
 void TSidebarWidgetsManager::onPlayerTradeWidgetCloseRequest()
 {
     m_pPlayerTrade.reset();
+}
+
+void TSidebarWidgetsManager::onNPCTradeWidgetOpenRequest()
+{
+    if (m_pNPCTrade)
+        return;
+    try {
+        auto pTrade = trade::createNPCTradeController(m_pGameWindowItem, m_pEngine);
+        TSidebarWidgetControllerBase* pRaw = pTrade.get();
+        m_pNPCTrade = std::move(pTrade);
+        connect(
+            pRaw, &TSidebarWidgetControllerBase::widgetClosed, this,
+            [this, pRaw] {
+                if (m_pNPCTrade.get() == pRaw)
+                    onNPCTradeWidgetCloseRequest();
+            },
+            Qt::QueuedConnection);
+        connect(pRaw, &TSidebarWidgetControllerBase::publishGameAction, this,
+                &TSidebarWidgetsManager::publishGameAction);
+        pRaw->setGameSession(m_pGameSession);
+        if (m_pSidebarManager)
+            m_pSidebarManager->addWidgetToSidebarWithSpace(pRaw);
+    } catch (const std::exception& error) {
+        qCWarning(lcSidebars) << "The NPC trade window could not be opened:" << error.what();
+        m_pNPCTrade.reset();
+    }
+}
+
+void TSidebarWidgetsManager::onNPCTradeWidgetCloseRequest()
+{
+    m_pNPCTrade.reset();
 }
 
 void TSidebarWidgetsManager::placeRemainingContainerWindows()

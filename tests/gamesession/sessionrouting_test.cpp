@@ -8,6 +8,7 @@
 #include "container/containerprotocolmessagehandler.h"
 #include "creatures/unjustifiedpointsprotocolmessagehandler.h"
 #include "cyclopedia/bestiarytrackerprotocolmessagehandler.h"
+#include "cyclopedia/bossbestiaryprotocolmessagehandler.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "dailyreward/dailyrewardprotocolmessagehandler.h"
 #include "exivaoptions/exivaoptionshandlers.h"
@@ -32,6 +33,8 @@
 #include "screenshot/screenshotprotocolmessagehandler.h"
 #include "skillwheel/skillwheelhandlers.h"
 #include "store/storeprotocolmessagehandler.h"
+#include "trade/charactertradeprotocolmessagehandler.h"
+#include "trade/npctradeprotocolmessagehandler.h"
 #include "trade/playertradeprotocolmessagehandler.h"
 #include "tutorial/tutorialprotocolmessagehandler.h"
 #include "worldmap/creatureprotocolmessagehandler.h"
@@ -56,6 +59,7 @@ using TCreatureHandler = creatures::TCreatureProtocolMessageHandler;
 using TScreenshotHandler = screenshot::TScreenshotProtocolMessageHandler;
 using TSkillWheelHandler = skillwheel::TSkillWheelProtocolMessageHandler;
 using TQuestLogHandler = questlog::TQuestLogProtocolMessageHandler;
+using TBossHandler = bossbestiary::TBossBestiaryProtocolMessageHandler;
 using TExivaHandler = exivaoptions::TExivaOptionsProtocolMessageHandler;
 using TExaltationHandler = exaltation::TExaltationProtocolMessageHandler;
 using TRuleViolationHandler = reporting::TRuleViolationProtocolMessageHandler;
@@ -418,6 +422,24 @@ const std::map<std::string, TRouteCheck>& routeChecks()
          &fromQueue<&TQueue::receivedBestiaryTrackerMessage,
                     &cyclopedia::TBestiaryTrackerProtocolMessageHandler::handleBestiaryTrackerMessage,
                     &TTestSession::getBestiaryTrackerProtocolMessageHandler>},
+        {"receivedBossTrackingMessage → TBossBestiaryProtocolMessageHandler::handleBossTrackingMessage",
+         &fromQueue<&TQueue::receivedBossTrackingMessage, &TBossHandler::handleBossTrackingMessage,
+                    &TTestSession::getBossBestiaryProtocolMessageHandler>},
+        {"receivedBosstiaryHighlightMessage → TBossBestiaryProtocolMessageHandler::handleBosstiaryHighlightMessage",
+         &fromQueue<&TQueue::receivedBosstiaryHighlightMessage, &TBossHandler::handleBosstiaryHighlightMessage,
+                    &TTestSession::getBossBestiaryProtocolMessageHandler>},
+        {"receivedBosstiaryStaticDataMessage → TBossBestiaryProtocolMessageHandler::handleBosstiaryStaticDataMessage",
+         &fromQueue<&TQueue::receivedBosstiaryStaticDataMessage, &TBossHandler::handleBosstiaryStaticDataMessage,
+                    &TTestSession::getBossBestiaryProtocolMessageHandler>},
+        {"receivedBosstiaryMessage → TBossBestiaryProtocolMessageHandler::handleBosstiaryMessage",
+         &fromQueue<&TQueue::receivedBosstiaryMessage, &TBossHandler::handleBosstiaryMessage,
+                    &TTestSession::getBossBestiaryProtocolMessageHandler>},
+        {"receivedBossSlotsMessage → TBossBestiaryProtocolMessageHandler::handleBossSlotsMessage",
+         &fromQueue<&TQueue::receivedBossSlotsMessage, &TBossHandler::handleBossSlotsMessage,
+                    &TTestSession::getBossBestiaryProtocolMessageHandler>},
+        {"receivedShowMessageDialogMessage → TBossBestiaryProtocolMessageHandler::handleShowMessageDialogMessage",
+         &fromQueue<&TQueue::receivedShowMessageDialogMessage, &TBossHandler::handleShowMessageDialogMessage,
+                    &TTestSession::getBossBestiaryProtocolMessageHandler>},
         {"receivedScreenshotEventMessage → TScreenshotProtocolMessageHandler::handleScreenshotEventMessage",
          &fromQueue<&TQueue::receivedScreenshotEventMessage, &TScreenshotHandler::handleScreenshotEventMessage,
                     &TTestSession::getScreenshotProtocolMessageHandler>},
@@ -611,6 +633,26 @@ const std::map<std::string, TRouteCheck>& routeChecks()
         {"receivedMessageMessage → TMarketProtocolMessageHandler::handleMessageMessage",
          &fromQueue<&TQueue::receivedMessageMessage, &market::TMarketProtocolMessageHandler::handleMessageMessage,
                     &TTestSession::getMarketProtocolMessageHandler>},
+        {"receivedNPCOfferMessage → TNPCTradeProtocolMessageHandler::handleNPCOfferMessage",
+         &fromQueue<&TQueue::receivedNPCOfferMessage, &trade::TNPCTradeProtocolMessageHandler::handleNPCOfferMessage,
+                    &TTestSession::getNPCTradeProtocolMessageHandler>},
+        {"receivedPlayerGoodsMessage → TNPCTradeProtocolMessageHandler::handlePlayerGoodsMessage",
+         &fromQueue<&TQueue::receivedPlayerGoodsMessage, &trade::TNPCTradeProtocolMessageHandler::handlePlayerGoodsMessage,
+                    &TTestSession::getNPCTradeProtocolMessageHandler>},
+        {"receivedResourceBalanceMessage → TNPCTradeProtocolMessageHandler::handleResourceBalanceMessage",
+         &fromQueue<&TQueue::receivedResourceBalanceMessage, &trade::TNPCTradeProtocolMessageHandler::handleResourceBalanceMessage,
+                    &TTestSession::getNPCTradeProtocolMessageHandler>},
+        {"receivedCloseNPCTradeMessage → TNPCTradeProtocolMessageHandler::handleCloseNPCTradeMessage",
+         &fromQueue<&TQueue::receivedCloseNPCTradeMessage, &trade::TNPCTradeProtocolMessageHandler::handleCloseNPCTradeMessage,
+                    &TTestSession::getNPCTradeProtocolMessageHandler>},
+        {"receivedDeadMessage → TNPCTradeProtocolMessageHandler::handleDeadMessage",
+         &fromQueue<&TQueue::receivedDeadMessage, &trade::TNPCTradeProtocolMessageHandler::handleDeadMessage,
+                    &TTestSession::getNPCTradeProtocolMessageHandler>},
+        {"receivedCharacterTradeConfigurationMessage → "
+         "TCharacterTradeProtocolMessageHandler::handleCharacterTradeConfigurationMessage",
+         &fromQueue<&TQueue::receivedCharacterTradeConfigurationMessage,
+                    &trade::TCharacterTradeProtocolMessageHandler::handleCharacterTradeConfigurationMessage,
+                    &TTestSession::getCharacterTradeProtocolMessageHandler>},
         {"receivedOwnOfferMessage → TPlayerTradeProtocolMessageHandler::handleOwnOfferMessage",
          &fromQueue<&TQueue::receivedOwnOfferMessage, &trade::TPlayerTradeProtocolMessageHandler::handleOwnOfferMessage,
                     &TTestSession::getPlayerTradeProtocolMessageHandler>},

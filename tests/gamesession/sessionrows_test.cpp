@@ -147,6 +147,8 @@ TTable storagesTable()
     for (const char* pPart : {"TMonsterRaceStorage", "TCyclopediaMapStorage", "TMonsterBonusEffectStorage",
                               "THousesStorage", "TCreatureTrackerStorage", "TCharacterInfoStorage"})
         markBuilt(table, pPart);
+    for (const char* pPart : {"TBossTrackerStorage", "TBosstiaryStorage"})
+        markBuilt(table, pPart);
     markBuilt(table, "TExaltationStorage");
     markBuilt(table, "TSoundStorage");
     markBuilt(table, "TManagedContainerStorage");
@@ -157,6 +159,8 @@ TTable storagesTable()
         markBuilt(table, pPart);
     markBuilt(table, "TReportingStorage");
     for (const char* pPart : {"TMarketStorage", "TPlayerTradeStorage", "TStoreStorage"})
+        markBuilt(table, pPart);
+    for (const char* pPart : {"TNPCTradeStorage", "TCharacterTradeStorage"})
         markBuilt(table, pPart);
     markBuilt(table, "TExivaOptionsStorage");
     table.push_back(
@@ -185,7 +189,9 @@ TTable protocolMessageHandlersTable()
                                   "TPlayerTradeProtocolMessageHandler", "TStoreProtocolMessageHandler",
                                   "TImbuingProtocolMessageHandler", "TDailyRewardProtocolMessageHandler",
                                   "TExaltationProtocolMessageHandler", "TPreyProtocolMessageHandler",
-                                  "TQuestLogProtocolMessageHandler", "TExivaOptionsProtocolMessageHandler"});
+                                  "TQuestLogProtocolMessageHandler", "TExivaOptionsProtocolMessageHandler",
+                                  "TBossBestiaryProtocolMessageHandler", "TNPCTradeProtocolMessageHandler",
+                                  "TCharacterTradeProtocolMessageHandler"});
     };
     TTable table = handlers({"TCreatureProtocolMessageHandler", "TWorldmapProtocolMessageHandler",
                              "TEffectProtocolMessageHandler", "TChatProtocolMessageHandler"});
@@ -418,7 +424,7 @@ std::vector<TReceiver> baseRoutingTable()
           {"ResourceBalance", nullptr},
           {"CloseNPCTrade", nullptr},
           {"Dead", nullptr}},
-         open},
+         built},
         {"TPlayerTradeProtocolMessageHandler",
          {{"OwnOffer", nullptr}, {"CounterOffer", nullptr}, {"CloseTrade", nullptr}},
          built},
@@ -504,7 +510,7 @@ std::vector<TReceiver> baseRoutingTable()
         {"TTeamFinderProtocolMessageHandler",
          {{"TeamFinderTeamLeader", nullptr}, {"TeamFinderTeamMember", nullptr}},
          open},
-        {"TCharacterTradeProtocolMessageHandler", {{"CharacterTradeConfiguration", nullptr}}, open},
+        {"TCharacterTradeProtocolMessageHandler", {{"CharacterTradeConfiguration", nullptr}}, built},
         {"TBossBestiaryProtocolMessageHandler",
          {{"BossTracking", nullptr},
           {"BosstiaryHighlight", nullptr},
@@ -512,7 +518,7 @@ std::vector<TReceiver> baseRoutingTable()
           {"Bosstiary", nullptr},
           {"BossSlots", nullptr},
           {"ShowMessageDialog", nullptr}},
-         open},
+         built},
         {"TExaltationProtocolMessageHandler",
          {{"ResourceBalance", nullptr},
           {"ExaltationBaseData", nullptr},
@@ -600,7 +606,7 @@ TTable gameActionRoutingTable()
                                                                   {"TRuleViolationProtocolMessageHandler", built},
                                                                   {"TExaltationProtocolMessageHandler", built},
                                                                   {"TChatProtocolMessageHandler", built},
-                                                                  {"TBossBestiaryProtocolMessageHandler", open},
+                                                                  {"TBossBestiaryProtocolMessageHandler", built},
                                                                   {"TWorldmapProtocolMessageHandler", built},
                                                                   {"TBattleListRenderProvider", built},
                                                                   {"TEffectStorage", built},

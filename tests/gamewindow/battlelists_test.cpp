@@ -595,7 +595,7 @@ TEST_F(SidebarWidgets, kindsWithoutControllerOpenNothingAndTheLayoutKeepsTheOthe
 {
     resizeWindow(1200);
     QSignalSpy visible(m_pWidgets.get(), &TSidebarWidgetsManager::widgetVisible);
-    for (const int kind : {3, 8, 13, 14})
+    for (const int kind : {3, 8, 14})
         m_pWidgets->handleGameAction(std::make_shared<input::TGameActionToggleWidget>(kind));
     EXPECT_TRUE(visible.isEmpty());
 

@@ -73,6 +73,10 @@ public:
     std::shared_ptr<market::TMarketProtocolMessageHandler> marketProtocolMessageHandler;
     std::shared_ptr<trade::TPlayerTradeStorage> playerTradeStorage;
     std::shared_ptr<trade::TPlayerTradeProtocolMessageHandler> playerTradeProtocolMessageHandler;
+    std::shared_ptr<trade::TNPCTradeStorage> npcTradeStorage;
+    std::shared_ptr<trade::TNPCTradeProtocolMessageHandler> npcTradeProtocolMessageHandler;
+    std::shared_ptr<trade::TCharacterTradeStorage> characterTradeStorage;
+    std::shared_ptr<trade::TCharacterTradeProtocolMessageHandler> characterTradeProtocolMessageHandler;
     std::shared_ptr<store::TStoreStorage> storeStorage;
     std::shared_ptr<store::TStoreProtocolMessageHandler> storeProtocolMessageHandler;
     std::shared_ptr<imbuing::TImbuingStorage> imbuingStorage;
@@ -286,6 +290,20 @@ public:
     std::shared_ptr<market::TMarketProtocolMessageHandler> getMarketProtocolMessageHandler() const override
     {
         return marketProtocolMessageHandler;
+    }
+    std::shared_ptr<trade::TNPCTradeStorage> getNPCTradeStorage() const override { return npcTradeStorage; }
+    std::shared_ptr<trade::TNPCTradeProtocolMessageHandler> getNPCTradeProtocolMessageHandler() const override
+    {
+        return npcTradeProtocolMessageHandler;
+    }
+    std::shared_ptr<trade::TCharacterTradeStorage> getCharacterTradeStorage() const override
+    {
+        return characterTradeStorage;
+    }
+    std::shared_ptr<trade::TCharacterTradeProtocolMessageHandler>
+    getCharacterTradeProtocolMessageHandler() const override
+    {
+        return characterTradeProtocolMessageHandler;
     }
     std::shared_ptr<trade::TPlayerTradeStorage> getPlayerTradeStorage() const override { return playerTradeStorage; }
     std::shared_ptr<trade::TPlayerTradeProtocolMessageHandler> getPlayerTradeProtocolMessageHandler() const override
