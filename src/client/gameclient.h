@@ -126,6 +126,7 @@ class TEditMinimapMarkerDialogController;
 class TCyclopediaDialogController;
 class TConfigureCreaturePodiumDialogController;
 class TExaltationForgeDialogController;
+class TPreyDialogController;
 class TInspectObjectDialogController;
 class TInspectPlayerDialogController;
 class TImbuingDialogController;
@@ -414,6 +415,7 @@ private:
     std::shared_ptr<orvan::gamewindow::TConfigureCreaturePodiumDialogController> m_pCreaturePodiumDialogController;
     std::shared_ptr<orvan::gamewindow::TCharacterTradeDialogController> m_pCharacterTradeDialogController;
     std::shared_ptr<orvan::gamewindow::TExaltationForgeDialogController> m_pExaltationForgeDialogController;
+    std::shared_ptr<orvan::gamewindow::TPreyDialogController> m_pPreyDialogController;
     std::shared_ptr<orvan::market::TMarketController> m_pMarketController;
     std::shared_ptr<orvan::gamewindow::TImbuingDialogController> m_pImbuingDialogController;
     std::shared_ptr<orvan::gamewindow::TRewardWallDialogController> m_pRewardWallDialogController;

@@ -44,6 +44,7 @@
 #include "staticdata/staticdata.h"
 #include "staticdata/staticmapdata.h"
 #include "exaltation/exaltationstorage.h"
+#include "prey/preystorage.h"
 #include "storeui/storebalancehelper.h"
 #include "storeui/storeui.h"
 #include "trade/traderstorage.h"
@@ -55,8 +56,11 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -232,6 +236,24 @@ void TGameClientBase::initializeQmlHelpers()
             return orvan::gamewindow::TStoreAndResourceBalanceHelperController::TExaltedCurrencies{
                 pForge->exaltedDust(), pForge->currentDustLimit(), pForge->exaltedSlivers(), pForge->exaltedCores()};
         });
+    // The prey currencies come from the session's prey storages; amounts
+    // beyond what QML's int holds read as the largest.
+    const auto amountReader = [](auto storageOf, auto amountOf) {
+        return [storageOf, amountOf](const orvan::game::IGameSession& session) -> std::optional<int> {
+            const auto pStorage = storageOf(session);
+            if (!pStorage)
+                return std::nullopt;
+            return static_cast<int>(std::min<std::uint32_t>(amountOf(*pStorage), std::numeric_limits<int>::max()));
+        };
+    };
+    m_pStoreAndResourceBalanceHelperController->setPreyWildcardsReader(
+        amountReader([](const orvan::game::IGameSession& session) { return session.getPreyStorage(); },
+                     [](const orvan::prey::TPreyStorage& prey) { return prey.getPreyWildcardAmount(); }));
+    m_pStoreAndResourceBalanceHelperController->setHuntingTaskTokensReader(
+        amountReader([](const orvan::game::IGameSession& session) { return session.getPreyHuntingTaskStorage(); },
+                     [](const orvan::prey::TPreyHuntingTaskStorage& tasks) {
+                         return tasks.getPreyHuntingTaskTokenAmount();
+                     }));
 
     if (m_pQmlEngine != nullptr) {
         m_pAppearanceTypeHelperQmlService =

@@ -34,6 +34,8 @@
 #include "skillwheelui/skillwheeldialogcontroller.h"
 #include "skillwheelui/skillwheelpagecontroller.h"
 #include "exaltation/exaltationstorage.h"
+#include "preyui/preydialogcontroller.h"
+#include "prey/preystorage.h"
 #include "dialogs/bugreportdialogcontroller.h"
 #include "dialogs/deathdialogcontroller.h"
 #include "dialogs/edittextcontroller.h"
@@ -194,6 +196,9 @@ void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGame
         m_pRewardWallDialogController->onGameSessionChanged(pGameSession);
         m_pRewardWallDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
     }
+    // Row 25.
+    if (m_pPreyDialogController)
+        m_pPreyDialogController->onGameSessionChanged(pGameSession);
     // Row 45: closed, then following the new session's character auction.
     if (m_pCharacterTradeDialogController)
         m_pCharacterTradeDialogController->setGameSession(pGameSession);
@@ -244,6 +249,20 @@ void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGame
             QObject::connect(pForge.get(), &orvan::exaltation::TExaltationStorage::currentDustLimitChanged, pHelper,
                              &THelper::onExaltedCurrencyBalanceChanged);
             pHelper->onExaltedCurrencyBalanceChanged();
+        }
+        // The prey wildcards and hunting-task tokens follow their storages.
+        if (const auto pPrey = pGameSession ? pGameSession->getPreyStorage() : nullptr) {
+            QObject::connect(pPrey.get(), &orvan::prey::TPreyStorage::preyWildcardAmountChanged,
+                             m_pStoreAndResourceBalanceHelperController.get(),
+                             &orvan::gamewindow::TStoreAndResourceBalanceHelperController::onPreyWildcardsChanged);
+            m_pStoreAndResourceBalanceHelperController->onPreyWildcardsChanged();
+        }
+        if (const auto pTasks = pGameSession ? pGameSession->getPreyHuntingTaskStorage() : nullptr) {
+            QObject::connect(
+                pTasks.get(), &orvan::prey::TPreyHuntingTaskStorage::preyHuntingTaskTokensAmountChanged,
+                m_pStoreAndResourceBalanceHelperController.get(),
+                &orvan::gamewindow::TStoreAndResourceBalanceHelperController::onPreyHuntingTaskTokensChanged);
+            m_pStoreAndResourceBalanceHelperController->onPreyHuntingTaskTokensChanged();
         }
     }
     if (m_pAuthenticationProcessController) {

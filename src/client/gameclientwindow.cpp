@@ -28,6 +28,8 @@
 #include "cyclopediaui/cyclopediadialogcontroller.h"
 #include "exaltationui/exaltationforgedialogcontroller.h"
 #include "exaltationui/exaltationui.h"
+#include "preyui/preydialogcontroller.h"
+#include "preyui/preyui.h"
 #include "config/configkeys.h"
 #include "cyclopediaui/cyclopediaui.h"
 #include "cyclopediaui/inspectdialogcontrollers.h"
@@ -315,9 +317,10 @@ void TGameClient::createDialogControllers(const orvan::gamewindow::TGameWindowCo
         orvan::gamewindow::createEditMinimapMarkerDialogController(context, getMinimapMarkerStorage());
     // Rows 14-15 (outfit, creature podium) join with their areas. Row 16.
     m_pHirelingNameChangeController = orvan::gamewindow::createHirelingNameChangeController(context);
-    // Rows 17-22 (prey dialog to the inspect dialogs) join with their
-    // areas. Row 27, and the social dialog, which the button bar's social
-    // button asks whether it is shown.
+    // Row 17: the prey dialog. Rows 18-22 (to the inspect dialogs) join with
+    // their areas. Row 27, and the social dialog, which the button bar's
+    // social button asks whether it is shown.
+    m_pPreyDialogController = orvan::gamewindow::createPreyDialogController(context);
     m_pHighscoresDialogController = orvan::gamewindow::createHighscoresDialogController(context);
     m_pSocialDialogController = orvan::gamewindow::createSocialDialogController(context);
     // Row 19.
@@ -511,8 +514,8 @@ void TGameClient::wireGameActions()
             orvan::gamewindow::TTextCopyController::instance())
         router().connectPublisher(pTextCopy.get());
     router().connectPublisher(m_pTutorialOverlayController.get());
-    // 24-27: the prey dialog (when it exists), the imbuing dialog and the
-    // inspection dialogs.
+    // 24-27: the prey dialog, the imbuing dialog and the inspection dialogs.
+    router().connectPublisher(m_pPreyDialogController.get());
     router().connectPublisher(m_pImbuingDialogController.get());
     router().connectPublisher(m_pInspectObjectDialogController.get());
     router().connectPublisher(m_pInspectPlayerDialogController.get());
@@ -573,6 +576,7 @@ void TGameClient::wireGameActions()
     router().connectReceiver(orvan::gamewindow::globalContextMenu().get());
     router().connectReceiver(m_pClientOptionsModeSwitcher.get());
     // 25: prey dialog.
+    router().connectReceiver(m_pPreyDialogController.get());
     router().connectReceiver(m_pChatModeManager.get());
     router().connectReceiver(m_pBottomActionBarManager.get());
     router().connectReceiver(m_pLeftActionBarManager.get());

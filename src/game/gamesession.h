@@ -155,6 +155,12 @@ class TExaltationProtocolMessageHandler;
 class TExaltationStorage;
 } // namespace orvan::exaltation
 
+namespace orvan::prey {
+class TPreyStorage;
+class TPreyHuntingTaskStorage;
+class TPreyProtocolMessageHandler;
+} // namespace orvan::prey
+
 namespace orvan::market {
 class TMarketStorage;
 class TMarketProtocolMessageHandler;
@@ -473,6 +479,14 @@ public:
         return nullptr;
     }
     virtual std::shared_ptr<IUpgradeTierSource> getUpgradeTierSource() const { return nullptr; }
+    // The prey slots, the hunting tasks and their requests; empty in a
+    // session without them.
+    virtual std::shared_ptr<prey::TPreyStorage> getPreyStorage() const { return nullptr; }
+    virtual std::shared_ptr<prey::TPreyHuntingTaskStorage> getPreyHuntingTaskStorage() const { return nullptr; }
+    virtual std::shared_ptr<prey::TPreyProtocolMessageHandler> getPreyProtocolMessageHandler() const
+    {
+        return nullptr;
+    }
     // Commerce: the market, the player trade and the store; empty in a
     // session without them.
     virtual std::shared_ptr<market::TMarketStorage> getMarketStorage() const { return nullptr; }

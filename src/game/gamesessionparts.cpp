@@ -191,9 +191,9 @@ void makeWorldStorages(game::TSessionParts& parts, game::TSessionRowLog& log)
     log.make(game::ESessionRowList::Storages, parts, rows);
 }
 
-void makeCharacterStorages(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makeCharacterStorages(game::TSessionParts& parts, game::TSessionRowLog& log, TSessionPartsStep afterUnjustifiedPoints)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TSessionRow ownRows[] = {
         {"TCooldownStorage",
          [](TSessionParts& s) {
              s.m_pCooldownStorage = std::make_shared<TCooldownStorage>(s.m_pSpellInfoStorage, s.m_pClock);
@@ -204,6 +204,12 @@ void makeCharacterStorages(game::TSessionParts& parts, game::TSessionRowLog& log
              s.m_pUnjustifiedPointsStorage = std::make_shared<creatures::TUnjustifiedPointsStorage>();
              return true;
          }},
+    };
+    log.make(game::ESessionRowList::Storages, parts, ownRows);
+    // The storages of the areas that come between, before the settings parts.
+    if (afterUnjustifiedPoints)
+        afterUnjustifiedPoints(parts, log);
+    static const game::TSessionRow rows[] = {
         {"TProgressStorage",
          [](TSessionParts& s) {
              s.m_pCharacterParts = std::make_shared<TCharacterConfigurationParts>();

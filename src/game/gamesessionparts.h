@@ -19,9 +19,13 @@ namespace orvan::game {
 void makeSessionConstructorParts(game::TSessionParts& parts, game::TSessionRowLog& log);
 // The world map, ambient light, creature and effect storages.
 void makeWorldStorages(game::TSessionParts& parts, game::TSessionRowLog& log);
+// An area's step of the session, which a phase runs at its place.
+using TSessionPartsStep = void (*)(game::TSessionParts&, game::TSessionRowLog&);
 // The cooldowns, the unjustified points and the per-character settings
-// parts with their manager.
-void makeCharacterStorages(game::TSessionParts& parts, game::TSessionRowLog& log);
+// parts with their manager; afterUnjustifiedPoints runs between the first two
+// and the parts.
+void makeCharacterStorages(game::TSessionParts& parts, game::TSessionRowLog& log,
+                           TSessionPartsStep afterUnjustifiedPoints = nullptr);
 // The character settings load for the own creature; the previous
 // character's spell entries go.
 void connectCharacterStorages(game::TSessionParts& parts, game::TSessionRowLog& log);

@@ -163,6 +163,13 @@ class TExaltationProtocolMessageHandler;
 class TExaltationGameActionHandler;
 } // namespace orvan::exaltation
 
+namespace orvan::prey {
+class TPreyStorage;
+class TPreyHuntingTaskStorage;
+class TPreyProtocolMessageHandler;
+class TPreyGameActionHandler;
+} // namespace orvan::prey
+
 namespace orvan::news {
 class TNewsProtocolMessageHandler;
 }
@@ -352,6 +359,10 @@ struct TSessionParts
     std::shared_ptr<skillwheel::TSkillWheelGameActionHandler> m_pSkillWheelGameActionHandler;
     std::shared_ptr<exaltation::TExaltationProtocolMessageHandler> m_pExaltationProtocolMessageHandler;
     std::shared_ptr<exaltation::TExaltationGameActionHandler> m_pExaltationGameActionHandler;
+    std::shared_ptr<prey::TPreyStorage> m_pPreyStorage;
+    std::shared_ptr<prey::TPreyHuntingTaskStorage> m_pPreyHuntingTaskStorage;
+    std::shared_ptr<prey::TPreyProtocolMessageHandler> m_pPreyProtocolMessageHandler;
+    std::shared_ptr<prey::TPreyGameActionHandler> m_pPreyGameActionHandler;
     std::shared_ptr<news::TNewsProtocolMessageHandler> m_pNewsProtocolMessageHandler;
     std::shared_ptr<imbuing::TImbuingStorage> m_pImbuingStorage;
     std::shared_ptr<imbuing::TImbuementDurationsStorage> m_pImbuementDurationsStorage;

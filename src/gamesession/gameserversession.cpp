@@ -86,6 +86,7 @@
 #include "shared/xtea/xteahelper.h"
 #include "shared/zlib/compressionhelper.h"
 #include "exaltation/exaltationsessionparts.h"
+#include "prey/preysessionparts.h"
 #include "skillwheel/skillwheelsessionparts.h"
 #include "news/newssessionparts.h"
 #include "store/storesessionparts.h"
@@ -636,6 +637,7 @@ void TGameserverGameSession::connectLaterRequests()
     connectTextInspectionAndBlessingsRequests(parts(), rowLog());
     cyclopedia::connectCyclopediaRequests(parts(), rowLog());
     exaltation::connectExaltationRequests(parts(), rowLog());
+    prey::connectPreyRequests(parts(), rowLog());
     skillwheel::connectSkillWheelRequests(parts(), rowLog());
     news::connectNewsRequests(parts(), rowLog());
     imbuing::connectImbuingRequests(parts(), rowLog());

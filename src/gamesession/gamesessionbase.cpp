@@ -19,6 +19,9 @@
 #include "exaltation/exaltationhandlers.h"
 #include "exaltation/exaltationsessionparts.h"
 #include "exaltation/exaltationstorage.h"
+#include "prey/preyhandlers.h"
+#include "prey/preysessionparts.h"
+#include "prey/preystorage.h"
 #include "game/gamelogging.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/gamesessionparts.h"
@@ -778,7 +781,7 @@ void TGameSessionBase::createStorages()
     chat::makeChatStorages(parts(), m_RowLog);
     container::makeContainerStorages(parts(), m_RowLog);
     friends::makeVipStorages(parts(), m_RowLog);
-    makeCharacterStorages(parts(), m_RowLog);
+    makeCharacterStorages(parts(), m_RowLog, &prey::makePreyStorages);
     market::makeMarketStorages(parts(), m_RowLog);
     trade::makeNPCTradeStorages(parts(), m_RowLog);
     trade::makePlayerTradeStorages(parts(), m_RowLog);
@@ -874,6 +877,7 @@ void TGameSessionBase::createProtocolMessageHandlers()
     news::makeNewsProtocolMessageHandlers(parts(), m_RowLog);
     makePremiumProtocolMessageHandlers(parts(), m_RowLog);
     tutorial::makeTutorialProtocolMessageHandlers(parts(), m_RowLog);
+    prey::makePreyProtocolMessageHandlers(parts(), m_RowLog);
     imbuing::makeImbuingProtocolMessageHandlers(parts(), m_RowLog);
     makeBlessingsProtocolMessageHandlers(parts(), m_RowLog);
     dailyreward::makeDailyRewardProtocolMessageHandlers(parts(), m_RowLog);
@@ -948,6 +952,7 @@ void TGameSessionBase::createGameActionHandlers()
     friends::makeVipGameActionHandlers(parts(), m_RowLog);
     gameactionhandlers::makeTradeGameActionHandlers(parts(), m_RowLog);
     store::makeStoreGameActionHandlers(parts(), m_RowLog);
+    prey::makePreyGameActionHandlers(parts(), m_RowLog);
     gameactionhandlers::makeBattleListGameActionHandlers(parts(), m_RowLog);
     dailyreward::makeDailyRewardGameActionHandlers(parts(), m_RowLog);
     questlog::makeQuestLogGameActionHandlers(parts(), m_RowLog);
@@ -989,6 +994,7 @@ void TGameSessionBase::connectSignals()
     news::connectNewsMessages(parts(), m_RowLog);
     connectPremiumMessages(parts(), m_RowLog);
     tutorial::connectTutorialMessages(parts(), m_RowLog);
+    prey::connectPreyMessages(parts(), m_RowLog);
     imbuing::connectImbuingMessages(parts(), m_RowLog);
     connectBlessingsMessages(parts(), m_RowLog);
     dailyreward::connectDailyRewardMessages(parts(), m_RowLog);
@@ -1017,6 +1023,7 @@ void TGameSessionBase::connectGameActionRouting()
     friends::routeFriendsGameActions(parts(), m_RowLog);
     gameactionhandlers::routeTradeGameActions(parts(), m_RowLog);
     store::routeStoreGameActions(parts(), m_RowLog);
+    prey::routePreyGameActions(parts(), m_RowLog);
     gameactionhandlers::routeBattleListGameActions(parts(), m_RowLog);
     dailyreward::routeDailyRewardGameActions(parts(), m_RowLog);
     questlog::routeQuestLogGameActions(parts(), m_RowLog);
@@ -1043,6 +1050,26 @@ void TGameSessionBase::connectGameActionRouting()
     cyclopedia::publishBossBestiaryGameActions(parts(), m_RowLog);
     publishWorldGameActions(parts(), m_RowLog);
     skillwheel::publishSkillWheelGameActions(parts(), m_RowLog);
+}
+
+std::shared_ptr<prey::TPreyStorage> TGameSessionBase::getPreyStorage() const
+{
+    return m_pPreyStorage;
+}
+
+std::shared_ptr<prey::TPreyHuntingTaskStorage> TGameSessionBase::getPreyHuntingTaskStorage() const
+{
+    return m_pPreyHuntingTaskStorage;
+}
+
+std::shared_ptr<prey::TPreyProtocolMessageHandler> TGameSessionBase::getPreyProtocolMessageHandler() const
+{
+    return m_pPreyProtocolMessageHandler;
+}
+
+std::shared_ptr<prey::TPreyGameActionHandler> TGameSessionBase::getPreyGameActionHandler() const
+{
+    return m_pPreyGameActionHandler;
 }
 
 std::shared_ptr<news::TNewsProtocolMessageHandler> TGameSessionBase::getNewsProtocolMessageHandler() const

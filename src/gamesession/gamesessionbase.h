@@ -179,6 +179,10 @@ public:
     std::shared_ptr<exaltation::TExaltationProtocolMessageHandler> getExaltationProtocolMessageHandler() const override;
     std::shared_ptr<IUpgradeTierSource> getUpgradeTierSource() const override;
     std::shared_ptr<exaltation::TExaltationGameActionHandler> getExaltationGameActionHandler() const;
+    std::shared_ptr<prey::TPreyStorage> getPreyStorage() const override;
+    std::shared_ptr<prey::TPreyHuntingTaskStorage> getPreyHuntingTaskStorage() const override;
+    std::shared_ptr<prey::TPreyProtocolMessageHandler> getPreyProtocolMessageHandler() const override;
+    std::shared_ptr<prey::TPreyGameActionHandler> getPreyGameActionHandler() const;
     std::shared_ptr<market::TMarketStorage> getMarketStorage() const override;
     std::shared_ptr<market::TMarketProtocolMessageHandler> getMarketProtocolMessageHandler() const override;
     std::shared_ptr<market::TMarketGameActionHandler> getMarketGameActionHandler() const;

@@ -8,6 +8,7 @@
 #include "dailyrewardui/dailyrewardui.h"
 #include "exaltationui/exaltationui.h"
 #include "friendsui/friendsui.h"
+#include "preyui/preyui.h"
 #include "skillwheelui/skillwheelui.h"
 #include "game/skillswidgetentry.h"
 #include "game/tutorialhelperqmlservice.h"
@@ -183,6 +184,7 @@ void registerQmlTypes()
     orvan::gamewindow::registerHighscoresQmlTypes();
     orvan::gamewindow::registerOutfitsQmlTypes();
     orvan::gamewindow::registerExaltationQmlTypes();
+    orvan::gamewindow::registerPreyQmlTypes();
     orvan::gamewindow::registerSkillWheelQmlTypes();
     orvan::gamewindow::registerStoreQmlTypes();
     orvan::market::registerMarketQmlTypes();

@@ -7,6 +7,9 @@
 #include "gamewindowbase/contextmenucontroller.h"
 #include "gamewindowbase/dialogcontrollerbase.h"
 #include "input/dialoggameactions.h"
+#include "prey/preystorage.h"
+#include "preyui/preyrenderinfo.h"
+#include "preyui/singlepreyhuntingtaskcontroller.h"
 #include "questlog/questloggameactions.h"
 #include "questlog/questlogstorage.h"
 #include "shared/clock/clockservice.h"
@@ -230,13 +233,65 @@ TPreyWidgetController::TPreyWidgetController(QQuickItem* pGameWindowItem, QQmlEn
     placeWidgetController(this);
 }
 
-TPreyWidgetController::~TPreyWidgetController() = default;
+TPreyWidgetController::~TPreyWidgetController()
+{
+    m_SessionConnections.disconnectAll();
+    qDeleteAll(m_PreyList);
+    qDeleteAll(m_PreyHuntingTaskList);
+}
+
+void TPreyWidgetController::clearLists()
+{
+    const QList<QObject*> oldPrey = m_PreyList;
+    m_PreyList.clear();
+    emit preyListChanged();
+    for (QObject* pInfo : oldPrey)
+        pInfo->deleteLater();
+    const QList<QObject*> oldTasks = m_PreyHuntingTaskList;
+    m_PreyHuntingTaskList.clear();
+    emit preyHuntingTaskListChanged();
+    for (QObject* pTask : oldTasks)
+        pTask->deleteLater();
+}
 
 void TPreyWidgetController::setGameSession(std::shared_ptr<orvan::game::IGameSession> pGameSession)
 {
+    clearLists();
+    m_pPreyStorage = pGameSession ? pGameSession->getPreyStorage() : nullptr;
+    m_pHuntingTaskStorage = pGameSession ? pGameSession->getPreyHuntingTaskStorage() : nullptr;
+    const auto pClock = pGameSession ? pGameSession->getClockService() : nullptr;
     takeFeatureWidgetSession(*this, std::move(pGameSession), m_pGameSession, m_pSidebarOptions, m_SessionConnections,
                              &config::TSidebarOptions::preyWidgetOptionsChanged,
                              &TPreyWidgetController::onWidgetOptionsChanged);
+    if (!m_pGameSession)
+        return;
+    // The widget only shows these; their requests stay unconnected.
+    if (m_pPreyStorage) {
+        for (const auto& pData : m_pPreyStorage->getPreyDataList())
+            m_PreyList.append(new TPreyRenderInfo(pData, pClock));
+        emit preyListChanged();
+        m_SessionConnections.add(connect(m_pPreyStorage.get(), &prey::TPreyStorage::bonusRerollPossibleChanged, this,
+                                         &TPreyWidgetController::bonusRerollPossibleChanged));
+        m_SessionConnections.add(connect(m_pPreyStorage.get(), &prey::TPreyStorage::choosePreyPossibleChanged, this,
+                                         &TPreyWidgetController::lockPreyPossibleChanged));
+    }
+    if (m_pHuntingTaskStorage) {
+        for (const auto& pTask : m_pHuntingTaskStorage->getPreyHuntingTaskDataList())
+            m_PreyHuntingTaskList.append(new TSinglePreyHuntingTaskController(pTask, pClock));
+        emit preyHuntingTaskListChanged();
+    }
+    emit bonusRerollPossibleChanged();
+    emit lockPreyPossibleChanged();
+}
+
+bool TPreyWidgetController::bonusRerollPossible() const
+{
+    return m_pPreyStorage && m_pPreyStorage->isBonusRerollPossible();
+}
+
+bool TPreyWidgetController::lockPreyPossible() const
+{
+    return m_pPreyStorage && m_pPreyStorage->isChoosePreyPossible();
 }
 
 void TPreyWidgetController::requestOpenPreyDialog()

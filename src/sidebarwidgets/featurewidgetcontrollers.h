@@ -24,6 +24,11 @@ namespace orvan::questlog {
 class TQuestLogStorage;
 }
 
+namespace orvan::prey {
+class TPreyStorage;
+class TPreyHuntingTaskStorage;
+} // namespace orvan::prey
+
 namespace orvan::gamewindow {
 
 // The tracked creatures of a creature tracker; rows arrive with the
@@ -190,8 +195,8 @@ public:
     QList<QObject*> preyList() const { return m_PreyList; }
     QList<QObject*> preyHuntingTaskList() const { return m_PreyHuntingTaskList; }
     // Without the prey storage nothing can be paid.
-    bool bonusRerollPossible() const { return false; }
-    bool lockPreyPossible() const { return false; }
+    bool bonusRerollPossible() const;
+    bool lockPreyPossible() const;
 
 signals:
     void preyListChanged();
@@ -208,6 +213,11 @@ protected slots:
     void onWidgetOptionsChanged() override;
 
 private:
+    // Empties both lists; the old objects go once the views let go of them.
+    void clearLists();
+
+    std::shared_ptr<prey::TPreyStorage> m_pPreyStorage;
+    std::shared_ptr<prey::TPreyHuntingTaskStorage> m_pHuntingTaskStorage;
     QList<QObject*> m_PreyList;
     QList<QObject*> m_PreyHuntingTaskList;
 };

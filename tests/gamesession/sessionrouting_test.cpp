@@ -24,6 +24,7 @@
 #include "gamesession/gamesessionrows.h"
 #include "market/marketprotocolmessagehandler.h"
 #include "news/newsprotocolmessagehandler.h"
+#include "prey/preyhandlers.h"
 #include "imbuing/imbuingprotocolmessagehandler.h"
 #include "highscores/highscoresprotocolmessagehandler.h"
 #include "teamfinder/teamfinderprotocolmessagehandler.h"
@@ -76,6 +77,7 @@ using TImbuingHandler = imbuing::TImbuingProtocolMessageHandler;
 using TDailyRewardHandler = dailyreward::TDailyRewardProtocolMessageHandler;
 using THighscoresHandler = highscores::THighscoresProtocolMessageHandler;
 using TTeamFinderHandler = teamfinder::TTeamFinderProtocolMessageHandler;
+using TPreyHandler = prey::TPreyProtocolMessageHandler;
 
 template <class TMessage>
 using TCreatureSlot = void (TCreatureHandler::*)(TMessage);
@@ -599,6 +601,27 @@ const std::map<std::string, TRouteCheck>& routeChecks()
         {"receivedUpdateExivaOptionsMessage → TExivaOptionsProtocolMessageHandler::handleUpdateExivaOptionsMessage",
          &fromQueue<&TQueue::receivedUpdateExivaOptionsMessage, &TExivaHandler::handleUpdateExivaOptionsMessage,
                     &TTestSession::getExivaOptionsProtocolMessageHandler>},
+        {"receivedPreyTimeLeftMessage → TPreyProtocolMessageHandler::handlePreyTimeLeftMessage",
+         &fromQueue<&TQueue::receivedPreyTimeLeftMessage, &TPreyHandler::handlePreyTimeLeftMessage,
+                    &TTestSession::getPreyProtocolMessageHandler>},
+        {"receivedPreyDataMessage → TPreyProtocolMessageHandler::handlePreyDataMessage",
+         &fromQueue<&TQueue::receivedPreyDataMessage, &TPreyHandler::handlePreyDataMessage,
+                    &TTestSession::getPreyProtocolMessageHandler>},
+        {"receivedPreyPricesMessage → TPreyProtocolMessageHandler::handlePreyPricesMessage",
+         &fromQueue<&TQueue::receivedPreyPricesMessage, &TPreyHandler::handlePreyPricesMessage,
+                    &TTestSession::getPreyProtocolMessageHandler>},
+        {"receivedResourceBalanceMessage → TPreyProtocolMessageHandler::handleResourceBalanceMessage",
+         &fromQueue<&TQueue::receivedResourceBalanceMessage, &TPreyHandler::handleResourceBalanceMessage,
+                    &TTestSession::getPreyProtocolMessageHandler>},
+        {"receivedShowMessageDialogMessage → TPreyProtocolMessageHandler::handleShowMessageDialogMessage",
+         &fromQueue<&TQueue::receivedShowMessageDialogMessage, &TPreyHandler::handleShowMessageDialogMessage,
+                    &TTestSession::getPreyProtocolMessageHandler>},
+        {"receivedPreyHuntingTaskDataMessage → TPreyProtocolMessageHandler::handlePreyHuntingTaskDataMessage",
+         &fromQueue<&TQueue::receivedPreyHuntingTaskDataMessage, &TPreyHandler::handlePreyHuntingTaskDataMessage,
+                    &TTestSession::getPreyProtocolMessageHandler>},
+        {"receivedPreyHuntingTaskBaseDataMessage → TPreyProtocolMessageHandler::handlePreyHuntingTaskBaseDataMessage",
+         &fromQueue<&TQueue::receivedPreyHuntingTaskBaseDataMessage, &TPreyHandler::handlePreyHuntingTaskBaseDataMessage,
+                    &TTestSession::getPreyProtocolMessageHandler>},
         {"receivedResourceBalanceMessage → TExaltationProtocolMessageHandler::handleResourceBalanceMessage",
          &fromQueue<&TQueue::receivedResourceBalanceMessage, &TExaltationHandler::handleResourceBalanceMessage,
                     &TTestSession::getExaltationProtocolMessageHandler>},

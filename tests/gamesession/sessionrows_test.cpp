@@ -136,6 +136,8 @@ TTable storagesTable()
                               {"TWorldMapStorage", "TAmbientLightStorage", "TCreatureStorage", "TEffectStorage",
                                "TTextStorage", "TClientChatEntryFactory", "TChatChannelStorage", "TCooldownStorage"});
     markBuilt(table, "TUnjustifiedPointsStorage");
+    markBuilt(table, "TPreyStorage");
+    markBuilt(table, "TPreyHuntingTaskStorage");
     for (const char* pPart :
          {"TProgressStorage", "TSkillWheelStorage", "TCyclopediaMapCharacterConfigurationStorage", "TStatusbarStorage",
           "TActionBarOptions", "TSidebarOptions", "TQuickLootBlackWhitelistStorage", "THuntingSessionStorage",
@@ -189,7 +191,7 @@ TTable protocolMessageHandlersTable()
                                   "TNewsProtocolMessageHandler", "TMarketProtocolMessageHandler",
                                   "TPlayerTradeProtocolMessageHandler", "TStoreProtocolMessageHandler",
                                   "TImbuingProtocolMessageHandler", "TDailyRewardProtocolMessageHandler",
-                                  "TExaltationProtocolMessageHandler",
+                                  "TExaltationProtocolMessageHandler", "TPreyProtocolMessageHandler",
                                   "TQuestLogProtocolMessageHandler", "TExivaOptionsProtocolMessageHandler",
                                   "TBossBestiaryProtocolMessageHandler", "TNPCTradeProtocolMessageHandler",
                                   "TCharacterTradeProtocolMessageHandler",
@@ -291,6 +293,7 @@ TTable gameActionHandlersTable()
     markBuilt(table, "TGatherAllGameActionHandler");
     markBuilt(table, "TExaltationGameActionHandler");
     markBuilt(table, "TSkillWheelGameActionHandler");
+    markBuilt(table, "TPreyGameActionHandler");
     markBuilt(table, "TStoreGameActionHandler");
     markBuilt(table, "TMarketGameActionHandler");
     markBuilt(table, "TDailyRewardGameActionHandler");
@@ -466,7 +469,7 @@ std::vector<TReceiver> baseRoutingTable()
           {"ShowMessageDialog", nullptr},
           {"PreyHuntingTaskBaseData", nullptr},
           {"PreyHuntingTaskData", nullptr}},
-         open},
+         built},
         {"TImbuingProtocolMessageHandler",
          {{"ImbuingDialogRefresh", nullptr},
           {"ShowMessageDialog", nullptr},
@@ -582,7 +585,7 @@ TTable gameActionRoutingTable()
         {"TWorldMapGameActionHandler", built},    {"TUseWithGameActionHandler", built},
         {"TChatGameActionHandler", built},        {"TVipGameActionHandler", built},
         {"TPlayerTradeGameActionHandler", built}, {"TStoreGameActionHandler", built},
-        {"TPreyGameActionHandler", open},         {"TBattleListGameActionHandler", built},
+        {"TPreyGameActionHandler", built},         {"TBattleListGameActionHandler", built},
         {"TDailyRewardGameActionHandler", built}, {"TQuestLogGameActionHandler", built},
         {"TQuickLootGameActionHandler", built},   {"TExivaOptionsGameActionHandler", built},
         {"TMarketGameActionHandler", built},       {"TExaltationGameActionHandler", built},

@@ -1,6 +1,7 @@
 // The dialogs' pages, each with typical content, read at a contrast of at
 // least 4.5:1 on a picture of the window.
 #include "dialogtestfixture.h"
+#include "graphicsdialogtest.h"
 #include "readability.h"
 
 #include "authentication/accountcreationservice.h"
@@ -40,6 +41,8 @@
 #include "imbuing/imbuingprotocolmessagehandler.h"
 #include "imbuing/imbuingstorage.h"
 #include "imbuingui/imbuingdialogcontroller.h"
+#include "preyui/preydialogcontroller.h"
+#include "preyui/preysession.h"
 #include "shared/crashhandler/crashreportdata.h"
 #include "support/fakegamesession.h"
 #include "support/settableclockservice.h"
@@ -62,12 +65,13 @@ struct TDialogCase
     std::function<std::unique_ptr<TDialogControllerBase>(QQmlEngine*, QQuickItem*)> show;
 };
 
-class TDialogReadability : public TDialogTest
+// The pages show the painted pictures, as in the client.
+class TDialogReadability : public TGraphicsDialogTest
 {
 protected:
     void SetUp() override
     {
-        TDialogTest::SetUp();
+        TGraphicsDialogTest::SetUp();
         m_pSession->worldType = 1;
         m_pSession->questLogStorage = std::make_shared<questlog::TQuestLogStorage>();
         m_pSession->exivaOptionsStorage = std::make_shared<exivaoptions::TExivaOptionsStorage>();
@@ -122,6 +126,15 @@ TEST_F(TDialogReadability, EveryDialogPageReadsOnAPictureOfTheWindow)
 {
     TFeatureSession features;
     const TDialogCase cases[] = {
+        {"prey",
+         [](QQmlEngine* pEngine, QQuickItem* pRoot) {
+             const auto pPrey = std::make_shared<prey::test::TPreySession>();
+             pPrey->deliverWorldEntry();
+             auto pDialog = std::make_unique<TPreyDialogController>(nullptr, pEngine, pRoot);
+             pDialog->onGameSessionChanged(pPrey);
+             pDialog->showDialog(TPreyDialogController::PreyCreatures);
+             return std::unique_ptr<TDialogControllerBase>(std::move(pDialog));
+         }},
         {"imbuing",
          [&features](QQmlEngine* pEngine, QQuickItem* pRoot) {
              auto pDialog = std::make_unique<TImbuingDialogController>(pEngine, pRoot, nullptr, nullptr);

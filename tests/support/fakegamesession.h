@@ -63,6 +63,9 @@ public:
     std::shared_ptr<orvan::game::TPlayerProtocolMessageHandler> playerProtocolMessageHandler;
     std::shared_ptr<exaltation::TExaltationStorage> exaltationStorage;
     std::shared_ptr<exaltation::TExaltationProtocolMessageHandler> exaltationProtocolMessageHandler;
+    std::shared_ptr<prey::TPreyStorage> preyStorage;
+    std::shared_ptr<prey::TPreyHuntingTaskStorage> preyHuntingTaskStorage;
+    std::shared_ptr<prey::TPreyProtocolMessageHandler> preyProtocolMessageHandler;
     // The forge's storage, where the test sets it.
     std::shared_ptr<orvan::game::IUpgradeTierSource> upgradeTierSource;
     // Commerce.
@@ -266,6 +269,15 @@ public:
         return playerProtocolMessageHandler;
     }
     std::shared_ptr<exaltation::TExaltationStorage> getExaltationStorage() const override { return exaltationStorage; }
+    std::shared_ptr<prey::TPreyStorage> getPreyStorage() const override { return preyStorage; }
+    std::shared_ptr<prey::TPreyHuntingTaskStorage> getPreyHuntingTaskStorage() const override
+    {
+        return preyHuntingTaskStorage;
+    }
+    std::shared_ptr<prey::TPreyProtocolMessageHandler> getPreyProtocolMessageHandler() const override
+    {
+        return preyProtocolMessageHandler;
+    }
     std::shared_ptr<exaltation::TExaltationProtocolMessageHandler> getExaltationProtocolMessageHandler() const override
     {
         return exaltationProtocolMessageHandler;

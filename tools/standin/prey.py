@@ -178,7 +178,7 @@ class Prey:
         self.slots = {0: {"state": 2, "creature": RAT, "bonus": [0, 20, 5, PREY_SECONDS]},
                       1: {"state": 3, "grid": list(GRID)},
                       2: {"state": 0}}
-        self.tasks = {0: {"state": 2}, 1: {"state": 4, "task": (6, True, 40, 200, 2)}, 2: {"state": 1}}
+        self.tasks = {0: {"state": 2}, 1: {"state": 4, "task": (6, True, 200, 40, 2)}, 2: {"state": 1}}
         self.imbued = [IMBUED_SLOT, None, None]
         self.sources = dict(HELD_SOURCES)
         self.collected = False
@@ -246,7 +246,8 @@ class Prey:
         if t is None:
             return {"refused": "no such slot"}
         if action == 3 and t["state"] in (2, 3):
-            self.tasks[slot] = {"state": 4, "task": (fields["race"], fields["big"], 0, 400 if fields["big"] else 200,
+            # Amount to hunt first, then the amount hunted so far.
+            self.tasks[slot] = {"state": 4, "task": (fields["race"], fields["big"], 400 if fields["big"] else 200, 0,
                                                      1)}
         elif action == 4 and t["state"] == 4:
             self.tasks[slot] = {"state": 2}

@@ -1628,7 +1628,7 @@ def standin_prey():
                     + [M(2, [V(1, d), V(2, r), M(3, [V(1, a[0]), V(2, a[1])]), M(4, [V(1, b[0]), V(2, b[1])])])
                        for d, r, a, b in pr.HUNTING_RATINGS])
     expected += [task_fields(0, 2, races=[(r, r % 2 == 1) for r, _ in pr.HUNTING_RACES]),
-                 task_fields(1, 4, task=(6, True, 40, 200, 2), reroll=600), task_fields(2, 1)]
+                 task_fields(1, 4, task=(6, True, 200, 40, 2), reroll=600), task_fields(2, 1)]
     expected += [[B(1, False)], [B(1, False), B(2, False), S(3, pr.LEFT_RESTING_TEXT)]]
     expected.append([M(1, [V(1, 6), M(2, [V(1, pr.IMBUABLE)]),
                            M(3, [B(1, True), S(2, "Basic Strike"), V(3, 1), V(4, 5400), B(5, False)]),
@@ -1638,7 +1638,7 @@ def standin_prey():
     steps = [sent(m, f) for m, f in zip(entry, expected)]
     steps.append(sent(ask(bytes([235, 0, 1])), slot_fields(0, 2, creature=pr.RAT, bonus=(1, 25, 6, pr.PREY_SECONDS),
                                                            reroll=1200)))
-    steps.append(sent(ask(bytes([186, 0, 3, 1, 6, 0])), task_fields(0, 4, task=(6, True, 0, 400, 1), reroll=600)))
+    steps.append(sent(ask(bytes([186, 0, 3, 1, 6, 0])), task_fields(0, 4, task=(6, True, 400, 0, 1), reroll=600)))
     del rat_look
     case("the stand-in's prey and hunting tasks", *steps)
 

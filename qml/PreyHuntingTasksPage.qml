@@ -1,0 +1,48 @@
+import QtQuick 2.15
+import com.quenmar.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
+
+// The hunting-tasks tab (TPreyHuntingTasksPageController): one
+// SingleHuntingTaskView per slot and the shared hover-text box below them.
+Column {
+    id: page
+    objectName: "preyHuntingTasksPage"
+
+    property QtObject controller: null
+
+    spacing: 6
+
+    Row {
+        objectName: "huntingTaskRow"
+        spacing: 10
+        Repeater {
+            model: page.controller ? page.controller.slots : []
+            SingleHuntingTaskView {
+                objectName: "singleHuntingTaskView_" + index
+                controller: modelData
+                goldRerollPrice: page.controller ? page.controller.goldRerollPrice : -1
+                raceSelectionPrice: page.controller ? page.controller.raceSelectionPrice : -1
+                cancelHuntingTaskPrice: page.controller ? page.controller.cancelHuntingTaskPrice : -1
+                rerollRewardPrice: page.controller ? page.controller.rerollRewardPrice : -1
+                onHoverTextChanged: hoverBox.text = hoverText
+            }
+        }
+    }
+
+    Rectangle {
+        width: parent.width
+        height: 50
+        color: OrvanStyle.fieldBackgroundColor
+        border.color: OrvanStyle.borderColor
+        Text {
+            id: hoverBox
+            objectName: "huntingTaskHoverText"
+            anchors.fill: parent
+            anchors.margins: 4
+            textFormat: Text.RichText
+            wrapMode: Text.WordWrap
+            color: OrvanStyle.textColor
+            font.pixelSize: 11
+        }
+    }
+}

@@ -1,0 +1,245 @@
+// The prey dialog on its real pages over a session fed the stand-in's prey
+// bytes: when it refuses to open, what it asks for when it opens, its tabs
+// and keys, the confirmations of paid actions and the grid choice.
+#include "dialogtestfixture.h"
+#include "graphicsdialogtest.h"
+#include "preysession.h"
+
+#include "gamewindowbase/messagedialogcontroller.h"
+#include "input/chatgameactions.h"
+#include "input/dialoggameactions.h"
+#include "input/gameaction.h"
+#include "preyui/preydialogcontroller.h"
+#include "preyui/preyhuntingtaskspagecontroller.h"
+#include "preyui/preypreypagecontroller.h"
+#include "preyui/preyrenderinfo.h"
+
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+namespace orvan::gamewindow::test {
+namespace {
+
+using input::EGameActionType;
+using TTab = TPreyDialogController::EDialogTab;
+
+class PreyDialog : public TGraphicsDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        TGraphicsDialogTest::SetUp();
+        m_pDialog = std::make_unique<TPreyDialogController>(nullptr, m_pEngine.get(), root());
+        QObject::connect(m_pDialog.get(), &TPreyDialogController::publishGameAction,
+                         [this](std::shared_ptr<input::IGameAction> pAction) { m_Published.push_back(pAction); });
+        QObject::connect(m_pSession->preyProtocolMessageHandler.get(),
+                         &prey::TPreyProtocolMessageHandler::sendPreyAction,
+                         [this](const orvan::protobuf::protocol::GameclientMessagePreyAction&) { ++m_PreyRequests; });
+        m_pDialog->onGameSessionChanged(m_pSession);
+    }
+    void TearDown() override
+    {
+        m_pDialog.reset();
+        TGraphicsDialogTest::TearDown();
+    }
+
+    void open(qint32 page) { m_pDialog->handleGameAction(std::make_shared<input::TGameActionOpenPreyDialog>(page)); }
+
+    std::vector<int> publishedTypes() const
+    {
+        std::vector<int> types;
+        for (const auto& pAction : m_Published)
+            types.push_back(pAction->type());
+        return types;
+    }
+
+    static QString messageOf(TMessageDialogController& dialog)
+    {
+        return dialog.dialogItem() ? dialog.dialogItem()->property("message").toString() : QString();
+    }
+
+    // Waits until the window has drawn twice, so that clicks reach the page.
+    void waitForFrames()
+    {
+        QSignalSpy frames(m_pWindow.get(), &QQuickWindow::frameSwapped);
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            m_pWindow->update();
+            return frames.count() > 1;
+        }));
+    }
+
+    std::shared_ptr<prey::test::TPreySession> m_pSession = std::make_shared<prey::test::TPreySession>();
+    std::unique_ptr<TPreyDialogController> m_pDialog;
+    std::vector<std::shared_ptr<input::IGameAction>> m_Published;
+    int m_PreyRequests = 0;
+};
+
+TEST_F(PreyDialog, ItRefusesToOpenBeforeTheMainLandAndBeforeEverySlotIsKnown)
+{
+    m_pSession->playerData->setReachedMain(false);
+    m_pSession->deliverWorldEntry();
+    open(0);
+    EXPECT_EQ(m_pDialog->dialogItem(), nullptr);
+    EXPECT_EQ(messageOf(m_pDialog->infoDialog()), qtTrId("prey_need_to_reach_main_text"));
+    EXPECT_TRUE(m_Published.empty());
+
+    auto pFresh = std::make_shared<prey::test::TPreySession>();
+    pFresh->deliver(prey::test::preyActiveRat);
+    pFresh->deliver(prey::test::preyGridOfNine);
+    m_pDialog->onGameSessionChanged(pFresh);
+    open(0);
+    EXPECT_EQ(m_pDialog->dialogItem(), nullptr);
+    ASSERT_EQ(m_Published.size(), 1u);
+    const auto pStatus = std::dynamic_pointer_cast<input::TGameActionSetStatusLine>(m_Published.front());
+    ASSERT_TRUE(pStatus);
+    EXPECT_EQ(pStatus->getText(), qtTrId("prey_information_not_available"));
+}
+
+TEST_F(PreyDialog, EachOpeningAsksForTheFourBalancesAndShowsTheAskedTab)
+{
+    m_pSession->deliverWorldEntry();
+    open(1);
+    ASSERT_NE(m_pDialog->dialogItem(), nullptr);
+    EXPECT_EQ(m_pDialog->activeTab(), TTab::HuntingTasks);
+    open(0);
+    EXPECT_EQ(m_pDialog->activeTab(), TTab::PreyCreatures);
+    std::vector<int> resources;
+    for (const auto& pAction : m_Published)
+        if (const auto pRequest = std::dynamic_pointer_cast<input::TGameActionRequestResourceBalance>(pAction))
+            resources.push_back(pRequest->getValue());
+    EXPECT_EQ(resources, (std::vector<int>{0, 1, 10, 50, 0, 1, 10, 50}));
+
+    // An unknown page is ignored; an unknown tab opens without a page.
+    open(2);
+    EXPECT_EQ(m_pDialog->activeTab(), TTab::PreyCreatures);
+    m_pDialog->showDialog(static_cast<TTab>(3));
+    EXPECT_EQ(m_pDialog->activeTab(), TTab::NoTabInitialState);
+    EXPECT_NE(m_pDialog->dialogItem(), nullptr);
+}
+
+TEST_F(PreyDialog, TabShiftTabAndEscapeWorkWithoutAClick)
+{
+    m_pSession->deliverWorldEntry();
+    open(0);
+    waitForFrames();
+    ASSERT_NE(m_pDialog->dialogItem(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return m_pDialog->dialogItem()->hasActiveFocus(); }, 5000));
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Tab);
+    EXPECT_EQ(m_pDialog->activeTab(), TTab::HuntingTasks);
+    EXPECT_NE(findItem(root(), QStringLiteral("preyHuntingTasksPage")), nullptr);
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(m_pDialog->activeTab(), TTab::PreyCreatures);
+    QSignalSpy closed(m_pDialog.get(), &TDialogControllerBase::dialogClosed);
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Escape);
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_EQ(m_pDialog->dialogItem(), nullptr);
+    EXPECT_EQ(m_pDialog->activeTab(), TTab::NoTabInitialState);
+}
+
+TEST_F(PreyDialog, ABonusRerollAsksAccordingToTheWildcards)
+{
+    m_pSession->deliverWorldEntry();
+    m_pSession->preyStorage->setBonusRerollPrice(5);
+    open(0);
+    auto& page = m_pDialog->preyPage();
+    const struct
+    {
+        std::uint32_t wildcards;
+        QString text;
+        bool confirms;
+    } cases[] = {
+        {5, qtTrId("prey_confirm_use_prey_wildcard_last").arg(QStringLiteral("5"), qtTrId("currency_view_preywildcard_tooltip")),
+         true},
+        {1234, qtTrId("prey_confirm_use_prey_wildcard")
+                   .arg(QStringLiteral("5"), QStringLiteral("1,234"), qtTrId("currency_view_preywildcard_tooltip")),
+         true},
+        {4, qtTrId("prey_confirm_use_prey_wildcard_not_possible").arg(qtTrId("currency_view_preywildcard_tooltip")),
+         false},
+    };
+    for (const auto& c : cases) {
+        m_pSession->preyStorage->setPreyWildcardAmount(c.wildcards);
+        m_Published.clear();
+        page.onRequestBonusReroll(0);
+        EXPECT_EQ(messageOf(page.bonusRerollDialog()), c.text) << c.wildcards;
+        // Return triggers the dialog's default button: yes, or the lone cancel.
+        page.bonusRerollDialog().onDialogReturnKeyPressed();
+        EXPECT_EQ(publishedTypes(), c.confirms ? std::vector<int>{202} : std::vector<int>{}) << c.wildcards;
+    }
+}
+
+TEST_F(PreyDialog, AListRerollIsFreeOrPaidAgainstTheGold)
+{
+    m_pSession->deliverWorldEntry();
+    open(0);
+    auto& page = m_pDialog->preyPage();
+    ASSERT_TRUE(QTest::qWaitFor([&page] { return page.preyList().size() == 3; }, 5000));
+    // Slot 1 rerolls for free; slot 0's free reroll is 1200 s away.
+    m_pSession->playerData->setBankGold(0);
+    page.onRequestListReroll(1);
+    EXPECT_EQ(messageOf(page.listRerollDialog()), qtTrId("prey_confirm_list_reroll_free"));
+
+    m_pSession->playerData->setBankGold(1500);
+    page.onRequestListReroll(0);
+    EXPECT_EQ(messageOf(page.listRerollDialog()),
+              qtTrId("prey_confirm_list_reroll_normal").arg(QStringLiteral("1,500"), QStringLiteral("1,500")));
+    m_pSession->playerData->setBankGold(1499);
+    page.onRequestListReroll(0);
+    EXPECT_EQ(messageOf(page.listRerollDialog()),
+              qtTrId("prey_confirm_list_reroll_not_possible").arg(QStringLiteral("1,499"), QStringLiteral("1,500")));
+}
+
+TEST_F(PreyDialog, AConfirmationPublishesForTheLatestRequest)
+{
+    m_pSession->deliverWorldEntry();
+    m_pSession->preyStorage->setPreyWildcardAmount(10);
+    open(0);
+    auto& page = m_pDialog->preyPage();
+    page.onRequestBonusReroll(0);
+    page.onRequestChoosePrey(2);
+    m_Published.clear();
+    page.onConfirmBonusReroll();
+    ASSERT_EQ(m_Published.size(), 1u);
+    const auto pAction = std::dynamic_pointer_cast<input::TGameActionPreySystem>(m_Published.front());
+    ASSERT_TRUE(pAction);
+    EXPECT_EQ(pAction->getPreySlot(), 2);
+}
+
+TEST_F(PreyDialog, AGridClickPublishesTheCellsIndexAndTheActiveSlotShowsItsBonus)
+{
+    m_pSession->deliverWorldEntry();
+    open(0);
+    waitForFrames();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return findItem(root(), QStringLiteral("gridCell_4")) != nullptr; }, 5000));
+    waitForFrames();
+    QQuickItem* pBonusIcon = findItem(findItem(root(), QStringLiteral("singlePreyView_0")), QStringLiteral("bonusIcon"));
+    ASSERT_NE(pBonusIcon, nullptr);
+    EXPECT_EQ(pBonusIcon->property("source").toUrl(), QUrl(QStringLiteral("qrc:/images/prey-bonus-damage-boost.png")));
+
+    clickItem(findItem(root(), QStringLiteral("gridCell_4")));
+    QQuickItem* pConfirm = findItem(findItem(root(), QStringLiteral("singlePreyView_1")), QStringLiteral("confirmButton"));
+    ASSERT_NE(pConfirm, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([pConfirm] { return pConfirm->property("enabled").toBool(); }, 5000));
+    m_Published.clear();
+    clickItem(pConfirm);
+    ASSERT_EQ(m_Published.size(), 1u);
+    const auto pSelect = std::dynamic_pointer_cast<input::TGameActionSelectPreyMonsterFromList>(m_Published.front());
+    ASSERT_TRUE(pSelect);
+    EXPECT_EQ(pSelect->getPreySlot(), 1);
+    EXPECT_EQ(pSelect->getListIndex(), 4);
+}
+
+TEST_F(PreyDialog, WildcardsReadZeroAfterTheSessionEndedAndServerMessagesShowWhileClosed)
+{
+    m_pSession->deliver(prey::test::preyWildcards);
+    EXPECT_EQ(m_pDialog->preyWildcards(), 7);
+    m_pSession->deliver(prey::test::preyErrorDialog);
+    EXPECT_EQ(messageOf(m_pDialog->serverMessageDialog()), QStringLiteral("Not enough wildcards."));
+    m_pDialog->onGameSessionChanged(nullptr);
+    EXPECT_EQ(m_pDialog->preyWildcards(), 0);
+}
+
+} // namespace
+} // namespace orvan::gamewindow::test

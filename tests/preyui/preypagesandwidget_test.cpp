@@ -1,0 +1,185 @@
+// The hunting-tasks page's confirmations over the stand-in's tasks, and the
+// prey widget's rows and clicks.
+#include "dialogtestfixture.h"
+#include "graphicsdialogtest.h"
+#include "preysession.h"
+
+#include "gamewindowbase/messagedialogcontroller.h"
+#include "input/dialoggameactions.h"
+#include "input/gameaction.h"
+#include "preyui/preyhuntingtaskspagecontroller.h"
+#include "preyui/singlepreyhuntingtaskcontroller.h"
+#include "sidebarwidgets/featurewidgetcontrollers.h"
+
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+namespace orvan::gamewindow::test {
+namespace {
+
+namespace pp = orvan::protobuf::protocol;
+
+class HuntingTasksPage : public TGraphicsDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        TGraphicsDialogTest::SetUp();
+        m_pSession->deliverWorldEntry();
+        m_pPage = std::make_unique<TPreyHuntingTasksPageController>(nullptr, m_pEngine.get(), root());
+        QObject::connect(m_pSession->preyProtocolMessageHandler.get(),
+                         &prey::TPreyProtocolMessageHandler::sendPreyHuntingTaskAction,
+                         [this](const pp::GameclientMessagePreyHuntingTaskAction& r) { m_Requests.push_back(r); });
+        m_pPage->onGameSessionChanged(m_pSession);
+        m_pPage->showDialogTab();
+    }
+    void TearDown() override
+    {
+        m_pPage.reset();
+        TGraphicsDialogTest::TearDown();
+    }
+
+    TSinglePreyHuntingTaskController& slot(int index)
+    {
+        return *qobject_cast<TSinglePreyHuntingTaskController*>(m_pPage->taskSlots().at(index));
+    }
+    QString message() const
+    {
+        auto& dialog = m_pPage->messageDialog();
+        return dialog.dialogItem() ? dialog.dialogItem()->property("message").toString() : QString();
+    }
+
+    std::shared_ptr<prey::test::TPreySession> m_pSession = std::make_shared<prey::test::TPreySession>();
+    std::unique_ptr<TPreyHuntingTasksPageController> m_pPage;
+    std::vector<pp::GameclientMessagePreyHuntingTaskAction> m_Requests;
+};
+
+TEST_F(HuntingTasksPage, TheSlotsAndPricesComeFromTheSession)
+{
+    ASSERT_EQ(m_pPage->taskSlots().size(), 3);
+    EXPECT_EQ(m_pPage->goldRerollPrice(), 2000);
+    EXPECT_EQ(m_pPage->raceSelectionPrice(), 1);
+    EXPECT_EQ(m_pPage->cancelHuntingTaskPrice(), 100000);
+    EXPECT_EQ(m_pPage->rerollRewardPrice(), 5);
+    m_pPage->onGameSessionChanged(nullptr);
+    EXPECT_EQ(m_pPage->goldRerollPrice(), -1);
+}
+
+TEST_F(HuntingTasksPage, AListRerollIsFreeAffordableOrRefused)
+{
+    // Slot 0 rerolls for free; slot 1's free reroll is 600 s away.
+    slot(0).rerollRaces();
+    EXPECT_EQ(message(), qtTrId("prey_confirm_list_reroll_free"));
+    m_pSession->playerData->setBankGold(2000);
+    slot(1).rerollRaces();
+    EXPECT_EQ(message(), qtTrId("prey_confirm_list_reroll_normal").arg(QStringLiteral("2,000"), QStringLiteral("2,000")));
+    m_pSession->playerData->setBankGold(1999);
+    slot(1).rerollRaces();
+    EXPECT_EQ(message(),
+              qtTrId("prey_confirm_list_reroll_not_possible").arg(QStringLiteral("1,999"), QStringLiteral("2,000")));
+    m_pPage->messageDialog().onDialogReturnKeyPressed();
+    EXPECT_TRUE(m_Requests.empty());
+}
+
+TEST_F(HuntingTasksPage, AnAcceptSendsTheLatestConfirmationsRequestOnce)
+{
+    m_pSession->preyStorage->setPreyWildcardAmount(1);
+    slot(0).selectAllRaces();
+    EXPECT_EQ(message(), qtTrId("prey_confirm_use_prey_wildcard_last")
+                             .arg(QStringLiteral("1"), qtTrId("currency_view_preywildcard_tooltip")));
+    slot(0).startPreyHuntTask(6, true);
+    m_pPage->messageDialog().onDialogReturnKeyPressed();
+    emit m_pPage->messageDialog().acceptClicked(false);
+    ASSERT_EQ(m_Requests.size(), 1u);
+    EXPECT_EQ(m_Requests.front().action(), pp::PREY_HUNTING_TASK_START_TASK);
+    EXPECT_EQ(m_Requests.front().race_id(), 6u);
+    EXPECT_TRUE(m_Requests.front().big_amount());
+
+    // A claim goes without asking.
+    slot(1).claimReward();
+    ASSERT_EQ(m_Requests.size(), 2u);
+    EXPECT_EQ(m_Requests.back().action(), pp::PREY_HUNTING_TASK_CLAIM_REWARD);
+}
+
+class PreyWidget : public TGraphicsDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        TGraphicsDialogTest::SetUp();
+        m_pSession->deliverWorldEntry();
+        m_pWidget = std::make_unique<TPreyWidgetController>(root(), m_pEngine.get());
+        m_pWidget->widgetQuickItem()->setParentItem(root());
+        m_pWidget->widgetQuickItem()->setWidth(180);
+        QObject::connect(m_pWidget.get(), &TPreyWidgetController::publishGameAction,
+                         [this](std::shared_ptr<input::IGameAction> p) { m_Published.push_back(p); });
+    }
+    void TearDown() override
+    {
+        m_pWidget.reset();
+        TGraphicsDialogTest::TearDown();
+    }
+
+    std::shared_ptr<prey::test::TPreySession> m_pSession = std::make_shared<prey::test::TPreySession>();
+    std::unique_ptr<TPreyWidgetController> m_pWidget;
+    std::vector<std::shared_ptr<input::IGameAction>> m_Published;
+};
+
+TEST_F(PreyWidget, WithoutASessionBothListsAreEmptyAndNothingCanBePaid)
+{
+    m_pWidget->setGameSession(nullptr);
+    EXPECT_TRUE(m_pWidget->preyList().isEmpty());
+    EXPECT_TRUE(m_pWidget->preyHuntingTaskList().isEmpty());
+    EXPECT_FALSE(m_pWidget->bonusRerollPossible());
+    EXPECT_FALSE(m_pWidget->lockPreyPossible());
+}
+
+TEST_F(PreyWidget, LockedSlotsGetNoRowAndTheTaskListOpensTheHuntingTasksTab)
+{
+    m_pSession->deliver(prey::test::preyTaskLocked);
+    m_pWidget->setGameSession(m_pSession);
+    ASSERT_EQ(m_pWidget->preyList().size(), 3);
+    ASSERT_EQ(m_pWidget->preyHuntingTaskList().size(), 3);
+    QQuickItem* pItem = m_pWidget->widgetQuickItem();
+    const auto visible = [pItem](const char* name) {
+        QQuickItem* pRow = findItem(pItem, QString::fromLatin1(name));
+        return pRow && pRow->isVisible();
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return findItem(pItem, QStringLiteral("huntingTaskRow_2")) != nullptr; }, 5000));
+    EXPECT_TRUE(visible("preyRow_0"));
+    EXPECT_TRUE(visible("preyRow_1"));
+    EXPECT_FALSE(visible("preyRow_2"));
+    EXPECT_TRUE(visible("huntingTaskRow_1"));
+    EXPECT_FALSE(visible("huntingTaskRow_2"));
+
+    // Tall enough for both lists, as a sidebar with room gives it.
+    pItem->setProperty("widgetHeight", 300);
+    QSignalSpy frames(m_pWindow.get(), &QQuickWindow::frameSwapped);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        m_pWindow->update();
+        return frames.count() > 1;
+    }));
+    clickItem(findItem(pItem, QStringLiteral("huntingTaskListClickArea")));
+    ASSERT_EQ(m_Published.size(), 1u);
+    const auto pOpen = std::dynamic_pointer_cast<input::TGameActionOpenPreyDialog>(m_Published.front());
+    ASSERT_TRUE(pOpen);
+    EXPECT_EQ(pOpen->getValue(), 1);
+}
+
+TEST_F(PreyWidget, TheAffordabilityFollowsTheWildcards)
+{
+    m_pWidget->setGameSession(m_pSession);
+    QSignalSpy bonus(m_pWidget.get(), &TPreyWidgetController::bonusRerollPossibleChanged);
+    m_pSession->preyStorage->setPreyWildcardAmount(0);
+    m_pSession->deliver(prey::test::preyWildcards);
+    EXPECT_TRUE(m_pWidget->bonusRerollPossible());
+    EXPECT_EQ(bonus.count(), 1);
+    m_pSession->preyStorage->setBonusRerollPrice(8);
+    EXPECT_FALSE(m_pWidget->bonusRerollPossible());
+}
+
+} // namespace
+} // namespace orvan::gamewindow::test
