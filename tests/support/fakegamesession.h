@@ -38,6 +38,9 @@ public:
     std::shared_ptr<chat::TChatProtocolMessageHandler> chatProtocolMessageHandler;
     std::shared_ptr<cyclopedia::TCyclopediaMapStorage> cyclopediaMapStorage;
     std::shared_ptr<cyclopedia::TCyclopediaProtocolMessageHandler> cyclopediaProtocolMessageHandler;
+    std::shared_ptr<cyclopedia::TPartyHuntStorage> partyHuntStorage;
+    std::shared_ptr<cyclopedia::TCreatureTrackerStorage> creatureTrackerStorage;
+    std::shared_ptr<cyclopedia::TBestiaryTrackerProtocolMessageHandler> bestiaryTrackerProtocolMessageHandler;
     std::shared_ptr<skillwheel::TSkillWheelProtocolMessageHandler> skillWheelProtocolMessageHandler;
     std::shared_ptr<container::TContainerStorage> containerStorage;
     std::shared_ptr<container::TStashStorage> stashStorage;
@@ -137,6 +140,16 @@ public:
     std::shared_ptr<chat::TChatProtocolMessageHandler> getChatProtocolMessageHandler() const override
     {
         return chatProtocolMessageHandler;
+    }
+    std::shared_ptr<cyclopedia::TPartyHuntStorage> getPartyHuntStorage() const override { return partyHuntStorage; }
+    std::shared_ptr<cyclopedia::TCreatureTrackerStorage> getCreatureTrackerStorage() const override
+    {
+        return creatureTrackerStorage;
+    }
+    std::shared_ptr<cyclopedia::TBestiaryTrackerProtocolMessageHandler>
+    getBestiaryTrackerProtocolMessageHandler() const override
+    {
+        return bestiaryTrackerProtocolMessageHandler;
     }
     std::shared_ptr<cyclopedia::TCyclopediaMapStorage> getCyclopediaMapStorage() const override
     {
