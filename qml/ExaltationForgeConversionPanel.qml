@@ -8,6 +8,8 @@ Rectangle {
     id: panel
 
     property string caption: ""
+    // What the panel pays with: "Dust" or "Slivers".
+    property string payBalance: "Dust"
     property int sourceTypeId: 0
     property int amount: 0
     property bool tooLow: false
@@ -39,10 +41,15 @@ Rectangle {
         y: 4
         spacing: 4
         Text {
+            objectName: "caption"
             anchors.horizontalCenter: parent.horizontalCenter
             text: panel.caption
             color: OrvanStyle.textColor
             font.pixelSize: 11
+            Tooltip {
+                anchors.fill: parent
+                text: panel.caption
+            }
         }
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -59,12 +66,25 @@ Rectangle {
                 cumulativeCount: 100
             }
         }
-        Text {
-            objectName: "amount"
+        Row {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: panel.amount
-            color: panel.tooLow ? OrvanStyle.warningTextColor : OrvanStyle.textColor
-            font.pixelSize: 12
+            spacing: 3
+            Text {
+                objectName: "amount"
+                anchors.verticalCenter: parent.verticalCenter
+                text: TextHelper.formatNumberWithThousandSeparators(panel.amount)
+                textFormat: Text.PlainText
+                color: panel.tooLow ? OrvanStyle.warningTextColor : OrvanStyle.textColor
+                font.pixelSize: 12
+            }
+            Image {
+                objectName: "payIcon"
+                anchors.verticalCenter: parent.verticalCenter
+                source: panel.payBalance === "Slivers" ? "qrc:/images/icon-exaltation-sliver.png"
+                                                       : "qrc:/images/icon-exaltation-dust.png"
+                width: 12
+                height: 12
+            }
         }
         Image { anchors.horizontalCenter: parent.horizontalCenter; source: "qrc:/images/icon-arrow-downlarge.png" }
         Item {
@@ -75,7 +95,6 @@ Rectangle {
                 objectName: "button"
                 anchors.fill: parent
                 enabled: panel.buttonEnabled
-                opacity: enabled ? 1.0 : 0.5
                 color: OrvanStyle.buttonColor
                 border.color: OrvanStyle.borderColor
                 SingleObjecAppearanceInstanceRenderer {
@@ -86,6 +105,7 @@ Rectangle {
                     height: 64
                     typeid: panel.resultTypeId
                     cumulativeCount: 100
+                    animated: panel.buttonEnabled
                 }
                 SingleObjecAppearanceInstanceRenderer {
                     visible: panel.doublePicture
@@ -96,10 +116,19 @@ Rectangle {
                     height: 64
                     typeid: panel.resultTypeId
                     cumulativeCount: 100
+                    animated: panel.buttonEnabled
                 }
                 MouseArea {
                     anchors.fill: parent
                     onClicked: panel.clicked()
+                }
+                // What cannot be paid or done now is covered.
+                Rectangle {
+                    objectName: "disabledOverlay"
+                    anchors.fill: parent
+                    visible: !panel.buttonEnabled
+                    color: "#000000"
+                    opacity: 0.55
                 }
             }
             MouseArea {

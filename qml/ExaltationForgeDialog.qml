@@ -39,6 +39,7 @@ OrvanDialogFrame {
     width: 500
     caption: qsTrId("exaltation_forge_dialog_caption")
     returnAccepts: false
+    initialFocusItem: pageLoader
     onRejected: if (controller) controller.requestClose()
 
     onDialogTabChanged: {
@@ -49,41 +50,20 @@ OrvanDialogFrame {
     }
     Component.onCompleted: pageLoader.source = pageUrl(dialogTab)
 
-    Row {
+    OrvanDialogTabBar {
         id: tabBar
         objectName: "tabBar"
-        spacing: 4
-        Repeater {
-            model: [{ tab: ExaltationForgeDialogController.Fusion, label: QT_TRID_NOOP("exaltation_forge_fusion_tab_caption"),
-                      icon: "qrc:/images/icon-fusion.png" },
-                    { tab: ExaltationForgeDialogController.Transfer, label: QT_TRID_NOOP("exaltation_forge_transfer_tab_caption"),
-                      icon: "qrc:/images/icon-transfer.png" },
-                    { tab: ExaltationForgeDialogController.Conversion,
-                      label: QT_TRID_NOOP("exaltation_forge_conversion_tab_caption"), icon: "qrc:/images/icon-conversion.png" },
-                    { tab: ExaltationForgeDialogController.History, label: QT_TRID_NOOP("history"),
-                      icon: "qrc:/images/icon-history.png" }]
-            delegate: Rectangle {
-                objectName: "tab_" + modelData.tab
-                width: tabLabel.implicitWidth + 20
-                height: 22
-                color: dialog.dialogTab === modelData.tab ? OrvanStyle.highlightColor : OrvanStyle.fieldBackgroundColor
-                border.color: OrvanStyle.borderColor
-                Text {
-                    id: tabLabel
-                    anchors.centerIn: parent
-                    text: qsTrId(modelData.label)
-                    textFormat: Text.PlainText
-                    color: OrvanStyle.textColor
-                    font.pixelSize: 12
-                }
-                MouseArea {
-                    id: tabArea
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    onClicked: if (dialog.controller) dialog.controller.requestTabSwitch(modelData.tab)
-                }
-            }
-        }
+        tabs: [{ tab: ExaltationForgeDialogController.Fusion, caption: QT_TRID_NOOP("exaltation_forge_fusion_tab_caption"),
+                 icon: "qrc:/images/icon-fusion.png" },
+               { tab: ExaltationForgeDialogController.Transfer, caption: QT_TRID_NOOP("exaltation_forge_transfer_tab_caption"),
+                 icon: "qrc:/images/icon-transfer.png" },
+               { tab: ExaltationForgeDialogController.Conversion,
+                 caption: QT_TRID_NOOP("exaltation_forge_conversion_tab_caption"), icon: "qrc:/images/icon-conversion.png" },
+               { tab: ExaltationForgeDialogController.History, caption: QT_TRID_NOOP("history"),
+                 icon: "qrc:/images/icon-history.png" }]
+        currentTab: dialog.dialogTab
+        shortcutsEnabled: !(pageLoader.item && pageLoader.item.needsTabNavigation === true)
+        onTabRequested: if (dialog.controller) dialog.controller.requestTabSwitch(tab)
     }
 
     Loader {
@@ -91,8 +71,14 @@ OrvanDialogFrame {
         objectName: "pageLoader"
         width: parent.width
         height: 313
+        // Keys the page does not take reach the tab bar (its tab shortcuts).
+        Keys.forwardTo: [tabBar]
         onLoaded: {
             item.controller = Qt.binding(function() { return dialog.pageController(dialog.dialogTab) })
+            if (item.initialFocusItem)
+                item.initialFocusItem.focus = true
+            item.focus = true
+            pageLoader.forceActiveFocus()
             if (item.hasOwnProperty("readOnlyMode"))
                 item.readOnlyMode = Qt.binding(function() { return dialog.readOnlyMode })
             if (item.hasOwnProperty("smoothTextureFiltering"))
@@ -109,12 +95,14 @@ OrvanDialogFrame {
     Item {
         width: parent.width
         height: 26
-        // The balances (gold coins, dust, slivers, exalted cores) of the
-        // store's balance helper go into this row once it exists.
         Row {
             objectName: "balanceRow"
             anchors.verticalCenter: parent.verticalCenter
             spacing: 6
+            OrvanCurrentBalanceView { objectName: "goldBalance"; balanceType: "GoldCoin"; width: 110 }
+            OrvanCurrentBalanceView { objectName: "dustBalance"; balanceType: "Dust"; width: 80 }
+            OrvanCurrentBalanceView { objectName: "sliverBalance"; balanceType: "Slivers"; width: 60 }
+            OrvanCurrentBalanceView { objectName: "coreBalance"; balanceType: "ExaltedCore"; width: 60 }
         }
         NoticeButton {
             objectName: "closeButton"

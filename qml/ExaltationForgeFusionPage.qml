@@ -17,8 +17,8 @@ Column {
     property bool successOption: false
     property bool tierLossOption: false
 
-    // The balances come from the store's balance helper; until it is part of
-    // the client they read 0.
+    // The balances come from the store's balance helper; without one (a page
+    // shown on its own) they read 0.
     readonly property var balances: typeof storeAndResourceBalanceHelper !== "undefined"
                                     ? storeAndResourceBalanceHelper : null
     readonly property int exaltedDustBalance: balances ? balances.exaltedDustBalance : 0
@@ -334,22 +334,57 @@ Column {
         border.color: OrvanStyle.borderColor
         Text {
             objectName: "informationText"
+            visible: page.hoverText !== ""
             anchors.fill: parent
             anchors.margins: 4
             wrapMode: Text.WordWrap
             textFormat: Text.RichText
             color: OrvanStyle.bodyTextColor
             font.pixelSize: 11
-            text: page.hoverText !== "" ? page.hoverText
-                  : (page.convergence
-                     ? [qsTrId("exaltation_forge_fusion_what_is_convergence_fusion"),
-                        qsTrId("exaltation_forge_fusion_convergence_success_rate"),
-                        qsTrId("exaltation_forge_fusion_convergence_no_bonus_effects"),
-                        qsTrId("exaltation_forge_fusion_convergence_restriction_classification")].join("<br>")
-                     : [qsTrId("exaltation_forge_fusion_what_is_fusion"),
-                        qsTrId("exaltation_forge_what_are_upgrade_categories_for"),
-                        qsTrId("exaltation_forge_fusion_why_use_cores"),
-                        qsTrId("exaltation_forge_what_are_tiers_for")].join("<br>"))
+            text: page.hoverText
+        }
+        // Without a hover text: the page's explanations, each with its help.
+        Column {
+            objectName: "explanations"
+            visible: page.hoverText === ""
+            anchors.fill: parent
+            anchors.margins: 4
+            spacing: 1
+            Repeater {
+                model: page.convergence
+                       ? [{ line: "exaltation_forge_fusion_what_is_convergence_fusion",
+                            help: "exaltation_forge_fusion_what_is_convergence_fusion_additional" },
+                          { line: "exaltation_forge_fusion_convergence_success_rate", help: "" },
+                          { line: "exaltation_forge_fusion_convergence_no_bonus_effects", help: "" },
+                          { line: "exaltation_forge_fusion_convergence_restriction_classification", help: "" }]
+                       : [{ line: "exaltation_forge_fusion_what_is_fusion",
+                            help: "exaltation_forge_fusion_what_is_fusion_additional" },
+                          { line: "exaltation_forge_what_are_upgrade_categories_for",
+                            help: "exaltation_forge_what_are_upgrade_categories_for_additional", rich: true },
+                          { line: "exaltation_forge_fusion_why_use_cores",
+                            help: "exaltation_forge_fusion_why_use_cores_additional" },
+                          { line: "exaltation_forge_what_are_tiers_for",
+                            help: "exaltation_forge_what_are_tiers_for_additional" }]
+                delegate: Row {
+                    spacing: 4
+                    Text {
+                        width: page.width - 30
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTrId(modelData.line)
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        color: OrvanStyle.bodyTextColor
+                        font.pixelSize: 11
+                    }
+                    OrvanHelpButton {
+                        objectName: "help_" + modelData.line
+                        visible: modelData.help !== ""
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: modelData.help !== "" ? qsTrId(modelData.help) : ""
+                        useRichText: modelData.rich === true
+                    }
+                }
+            }
         }
     }
 }

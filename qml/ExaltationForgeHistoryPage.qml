@@ -18,8 +18,8 @@ Column {
     Row {
         id: header
         Repeater {
-            model: [{ title: QT_TRID_NOOP("date_column_header"), width: 150 }, { title: QT_TRID_NOOP("action_column_header"), width: 95 },
-                    { title: QT_TRID_NOOP("details"), width: page.width - 245 }]
+            model: [{ title: QT_TRID_NOOP("date_column_header"), width: 150 }, { title: QT_TRID_NOOP("action_column_header"), width: 130 },
+                    { title: QT_TRID_NOOP("details"), width: page.width - 280 }]
             delegate: Rectangle {
                 width: modelData.width
                 height: 20
@@ -60,16 +60,18 @@ Column {
                 }
                 Text {
                     objectName: "actionString"
-                    width: 95
+                    width: 130
                     text: model.actionString
                     textFormat: Text.RichText
+                    // The longest action names take two lines.
+                    wrapMode: Text.WordWrap
                     color: OrvanStyle.textColor
                     font.pixelSize: 11
                     anchors.verticalCenter: parent.verticalCenter
                 }
                 Text {
                     objectName: "detailsString"
-                    width: table.width - 245
+                    width: table.width - 280
                     text: model.detailsString
                     textFormat: Text.PlainText
                     elide: Text.ElideRight

@@ -13,6 +13,8 @@ Rectangle {
     property bool selected: false
     property int count: 1
     property int objectSize: 32 * OrvanStyle.exaltationForgeItemScaleFactor
+    // The drawn object alone, for effects that follow its shape.
+    readonly property Item objectItem: objectRenderer
     signal clicked()
 
     width: objectSize + 4
@@ -22,6 +24,7 @@ Rectangle {
     border.width: selected ? 2 : 1
 
     SingleObjecAppearanceInstanceRenderer {
+        id: objectRenderer
         objectName: "object"
         anchors.centerIn: parent
         width: display.objectSize

@@ -14,8 +14,8 @@ Column {
     property bool smoothTextureFiltering: false
     property string hoverText: ""
 
-    // The balances come from the store's balance helper; until it is part of
-    // the client they read 0.
+    // The balances come from the store's balance helper; without one (a page
+    // shown on its own) they read 0.
     readonly property var balances: typeof storeAndResourceBalanceHelper !== "undefined"
                                     ? storeAndResourceBalanceHelper : null
     readonly property int exaltedDustBalance: balances ? balances.exaltedDustBalance : 0

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtGraphicalEffects 1.15
 import com.quenmar.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
@@ -6,7 +7,8 @@ import "qrc:/qmlcomponents"
 // turns into the result object, then the outcome reads below; a fusion with a
 // bonus shows the bonus on a second stage. The dialog closes only through its
 // button, which stays disabled until the animation has given it a text. Each
-// object is covered by a rounded square of its overlay colour.
+// object is tinted by its overlay colour; the software renderer has no
+// shader effects, so there a rounded square of that colour covers it.
 OrvanDialogFrame {
     id: dialog
     objectName: "exaltationResultDialog"
@@ -30,6 +32,7 @@ OrvanDialogFrame {
     property bool leftShownAtEnd: false
     property bool rightShownAtEnd: true
     property int rightTier: 0
+    readonly property bool softwareCovers: GlobalConstants.isSoftwareRenderer
 
     width: 400
     readonly property bool isConvergence: controller ? controller.isConvergence : false
@@ -147,6 +150,10 @@ OrvanDialogFrame {
                 dialog.arrowStepCount = 0
                 rightOverlay.color = dialog.rightFade
                 dialog.rightTier = dialog.controller ? dialog.controller.resultObjectUpgradeTier : 0
+                if (!dialog.softwareCovers) {
+                    leftObject.visible = dialog.leftShownAtEnd
+                    rightObject.visible = dialog.rightShownAtEnd
+                }
             }
         }
         PauseAnimation { duration: 100 }
@@ -155,10 +162,13 @@ OrvanDialogFrame {
                               easing.type: Easing.InQuad }
             NumberAnimation { target: rightOverlay; property: "opacity"; from: 1; to: 0; duration: 1000
                               easing.type: Easing.InQuad }
-            NumberAnimation { target: leftObject; property: "opacity"; to: dialog.leftShownAtEnd ? 1 : 0
-                              duration: 1000 }
-            NumberAnimation { target: rightObject; property: "opacity"; to: dialog.rightShownAtEnd ? 1 : 0
-                              duration: 1000 }
+            // Without the tint the objects themselves cross-fade.
+            NumberAnimation { target: leftObject; property: "opacity"; duration: dialog.softwareCovers ? 1000 : 0
+                              from: dialog.softwareCovers && dialog.leftShownAtEnd ? 0 : 1
+                              to: !dialog.softwareCovers || dialog.leftShownAtEnd ? 1 : 0 }
+            NumberAnimation { target: rightObject; property: "opacity"; duration: dialog.softwareCovers ? 1000 : 0
+                              from: dialog.softwareCovers && dialog.rightShownAtEnd ? 0 : 1
+                              to: !dialog.softwareCovers || dialog.rightShownAtEnd ? 1 : 0 }
         }
         ScriptAction {
             script: {
@@ -175,7 +185,9 @@ OrvanDialogFrame {
         visible: !dialog.bonusStage
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 10
-        topPadding: 10
+        topPadding: dialog.softwareCovers ? 10 : 0
+        leftPadding: dialog.softwareCovers ? 10 : 0
+        rightPadding: dialog.softwareCovers ? 10 : 0
         Item {
             width: 84
             height: 84
@@ -186,14 +198,28 @@ OrvanDialogFrame {
                 typeID: dialog.controller ? dialog.controller.inputObjectTypeId : 0
                 tier: dialog.controller ? dialog.controller.inputObjectUpgradeTier : 0
             }
+            // Holds the overlay's colour and opacity; drawn only as the
+            // software renderer's cover.
             Rectangle {
                 id: leftOverlay
                 objectName: "leftOverlay"
+                visible: dialog.softwareCovers
                 anchors.centerIn: parent
                 width: 84
                 height: 84
                 radius: 30
                 color: OrvanStyle.transparent
+            }
+            ColorOverlay {
+                objectName: "leftTint"
+                visible: !dialog.softwareCovers
+                // Over the drawn object, which sits in the middle of its frame.
+                anchors.centerIn: leftObject
+                width: leftObject.objectSize
+                height: leftObject.objectSize
+                source: leftObject.objectItem
+                color: leftOverlay.color
+                opacity: leftOverlay.opacity
             }
         }
         Repeater {
@@ -215,14 +241,28 @@ OrvanDialogFrame {
                 typeID: dialog.controller ? dialog.controller.resultObjectTypeId : 0
                 tier: dialog.rightTier
             }
+            // Holds the overlay's colour and opacity; drawn only as the
+            // software renderer's cover.
             Rectangle {
                 id: rightOverlay
                 objectName: "rightOverlay"
+                visible: dialog.softwareCovers
                 anchors.centerIn: parent
                 width: 84
                 height: 84
                 radius: 30
                 color: OrvanStyle.transparent
+            }
+            ColorOverlay {
+                objectName: "rightTint"
+                visible: !dialog.softwareCovers
+                // Over the drawn object, which sits in the middle of its frame.
+                anchors.centerIn: rightObject
+                width: rightObject.objectSize
+                height: rightObject.objectSize
+                source: rightObject.objectItem
+                color: rightOverlay.color
+                opacity: rightOverlay.opacity
             }
         }
     }

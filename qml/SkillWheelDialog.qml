@@ -98,12 +98,10 @@ OrvanDialogFrame {
             ToolTip.text: qsTrId("get_premium")
             MouseArea { id: storeHover; anchors.fill: parent; hoverEnabled: true; onClicked: dialog.controller.getPremiumClicked() }
         }
-        // The gold balance ("GoldCoin") is shown here once the store's
-        // balance helper exists in this client; until then the place stays
-        // empty.
-        Loader {
-            objectName: "goldBalanceSpot"
-            active: false
+        OrvanCurrentBalanceView {
+            objectName: "goldBalance"
+            balanceType: "GoldCoin"
+            width: 110
         }
         Image {
             objectName: "copyCodeButton"

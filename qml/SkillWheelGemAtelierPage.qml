@@ -11,11 +11,10 @@ Item {
 
     property QtObject controller: null
     property bool isPremium: false
-    // The player's gold. The store's balance helper (the context object
-    // "storeAndResourceBalanceHelper") is not part of this client yet: until
-    // it is, the balance is unknown and no button is held back for gold; the
-    // server decides.
-    property QtObject balanceHelper: null
+    // The player's gold, from the client's balance helper; without one (a
+    // page shown on its own) the server alone decides what is affordable.
+    property QtObject balanceHelper: typeof storeAndResourceBalanceHelper !== "undefined"
+                                     ? storeAndResourceBalanceHelper : null
     readonly property bool balanceKnown: balanceHelper !== null
     readonly property real goldBalance: balanceKnown ? balanceHelper.totalGoldBalance : 0
     function affordable(cost) { return !balanceKnown || cost <= goldBalance }

@@ -10,6 +10,9 @@ Column {
     objectName: "largePerkInformation"
 
     property QtObject information: null
+    // Texts with a long and a short form (separated by U+009C): wrapped
+    // styled text does not choose between them, so the long one is shown.
+    function longForm(text) { return text.split("\u009c")[0] }
     property bool hoverMode: false
 
     width: 180
@@ -50,7 +53,7 @@ Column {
         width: parent.width
         wrapMode: Text.Wrap
         textFormat: Text.StyledText
-        text: panel.information ? panel.information.shortInformation : ""
+        text: panel.information ? panel.longForm(panel.information.shortInformation) : ""
         color: panel.information && panel.information.currentLevel > 0 ? OrvanStyle.textColor
                                                                        : OrvanStyle.widgetTextColor
         font.pixelSize: 11

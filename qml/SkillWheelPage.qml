@@ -198,6 +198,10 @@ Item {
                                 objectName: modelData.name
                                 width: (leftColumn.width - 12) / 3
                                 text: qsTrId(modelData.label)
+                                // Small enough that the longest caption fits a third of the column.
+                                font.pixelSize: 11
+                                leftPadding: 4
+                                rightPadding: 4
                                 focusPolicy: Qt.NoFocus
                                 readonly property var c: page.controller
                                 enabled: c !== null && (modelData.name === "newPresetButton" ? c.morePresetsPossible

@@ -10,6 +10,9 @@ Column {
     objectName: "tileInformation"
 
     property QtObject information: null
+    // Texts with a long and a short form (separated by U+009C): wrapped
+    // styled text does not choose between them, so the long one is shown.
+    function longForm(text) { return text.split("\u009c")[0] }
     property QtObject pageController: null
     property var tile: null
     property bool hoverMode: false
@@ -75,7 +78,7 @@ Column {
         height: 28
         wrapMode: Text.Wrap
         textFormat: Text.StyledText
-        text: panel.information ? panel.information.smallPerkSumInfo : ""
+        text: panel.information ? panel.longForm(panel.information.smallPerkSumInfo) : ""
         enabled: panel.information !== null && panel.information.currentSkillPoints > 0
         color: enabled ? OrvanStyle.textColor : OrvanStyle.widgetTextColor
         font.pixelSize: 11
@@ -92,7 +95,7 @@ Column {
         width: parent.width
         wrapMode: Text.Wrap
         textFormat: Text.StyledText
-        text: panel.information ? panel.information.mediumPerkInfo : ""
+        text: panel.information ? panel.longForm(panel.information.mediumPerkInfo) : ""
         color: panel.information && panel.information.mediumPerkUnlocked ? OrvanStyle.textColor
                                                                           : OrvanStyle.widgetTextColor
         font.pixelSize: 11
@@ -102,7 +105,7 @@ Column {
         wrapMode: Text.Wrap
         textFormat: Text.StyledText
         visible: panel.information !== null && panel.information.aug1Info === "" && panel.information.aug2Info === ""
-        text: panel.information ? panel.information.mediumPerkAdditional : ""
+        text: panel.information ? panel.longForm(panel.information.mediumPerkAdditional) : ""
         color: OrvanStyle.bodyTextColor
         font.pixelSize: 11
     }
@@ -124,17 +127,24 @@ Column {
                 elide: Text.ElideRight
                 wrapMode: Text.Wrap
                 textFormat: Text.StyledText
-                text: ": " + parent.info
+                text: ": " + panel.longForm(parent.info)
                 color: parent.active ? OrvanStyle.textColor : OrvanStyle.widgetTextColor
                 font.pixelSize: 11
             }
         }
     }
-    Row {
+    // The four point buttons, two low rows, so that each caption fits the
+    // narrow panel and both rows its frame.
+    readonly property real pointButtonWidth: (width - 2) / 2
+    Grid {
+        objectName: "pointButtons"
         visible: panel.ownWheel && !panel.hoverMode
+        columns: 2
         spacing: 2
         SkillWheelReasonButton {
             objectName: "clearTileButton"
+            width: panel.pointButtonWidth
+            height: 24
             tooltip: panel.decreaseTooltip
             text: qsTrId("skill_wheel_dialog_button_decreas_max")
             buttonEnabled: panel.decreaseEnabled
@@ -142,6 +152,8 @@ Column {
         }
         SkillWheelReasonButton {
             objectName: "decreaseTileButton"
+            width: panel.pointButtonWidth
+            height: 24
             tooltip: panel.decreaseTooltip
             text: qsTrId("skill_wheel_dialog_button_decreas")
             buttonEnabled: panel.decreaseEnabled
@@ -150,6 +162,8 @@ Column {
         }
         SkillWheelReasonButton {
             objectName: "increaseTileButton"
+            width: panel.pointButtonWidth
+            height: 24
             tooltip: panel.increaseTooltip
             text: qsTrId("skill_wheel_dialog_button_increase")
             buttonEnabled: panel.increaseEnabled
@@ -158,6 +172,8 @@ Column {
         }
         SkillWheelReasonButton {
             objectName: "fillTileButton"
+            width: panel.pointButtonWidth
+            height: 24
             tooltip: panel.increaseTooltip
             text: qsTrId("skill_wheel_dialog_button_increase_max")
             buttonEnabled: panel.increaseEnabled

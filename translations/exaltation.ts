@@ -54,8 +54,11 @@
 <message id="exaltation_forge_fusion_tab_caption"><translation>Fusion</translation></message>
 <message id="exaltation_forge_fusion_tier_loss"><translation>Tier loss on failure:</translation></message>
 <message id="exaltation_forge_fusion_what_is_convergence_fusion"><translation>A convergence fusion combines two objects of the same tier and classification.</translation></message>
+<message id="exaltation_forge_fusion_what_is_convergence_fusion_additional"><translation>A convergence fusion takes two objects of the highest classification and the same tier, even of different kinds. It always succeeds, costs more dust and gold, and takes no exalted cores.</translation></message>
 <message id="exaltation_forge_fusion_what_is_fusion"><translation>A fusion combines two objects of the same kind and tier into one of the next tier.</translation></message>
+<message id="exaltation_forge_fusion_what_is_fusion_additional"><translation>Choose an object you own at least twice at the same tier. One copy is raised by one tier, the other is the resource the fusion uses up. When a fusion fails, the raised copy stays as it was and the resource may lose a tier.</translation></message>
 <message id="exaltation_forge_fusion_why_use_cores"><translation>Exalted cores raise the success chance or lower the chance of losing a tier.</translation></message>
+<message id="exaltation_forge_fusion_why_use_cores_additional"><translation>One exalted core raises the success chance of a fusion; another lowers the chance that the resource loses a tier when the fusion fails. Both together cost two cores.</translation></message>
 <message id="exaltation_forge_info_dialog_caption"><translation>Exaltation Forge</translation></message>
 <message id="exaltation_forge_no_item_selected_hover_text"><translation>Choose an object first.</translation></message>
 <message id="exaltation_forge_readonly_mode_hover_area"><translation>Use a forge to perform a %1.</translation></message>
@@ -84,7 +87,9 @@
 <message id="exaltation_forge_transfer_what_is_convergence_transfer"><translation>A convergence transfer moves the full tier onto an object of the same classification.</translation></message>
 <message id="exaltation_forge_transfer_what_is_transfer"><translation>A transfer moves the tier of an object onto another object of its kind, one tier lower.</translation></message>
 <message id="exaltation_forge_what_are_tiers_for"><translation>Every tier adds to the special property of an object.</translation></message>
+<message id="exaltation_forge_what_are_tiers_for_additional"><translation>An object shows its tier on its picture. A transfer moves the tiers of one object to another object of the same classification.</translation></message>
 <message id="exaltation_forge_what_are_upgrade_categories_for"><translation>The classification of an object decides which tiers it can reach and what a fusion costs.</translation></message>
+<message id="exaltation_forge_what_are_upgrade_categories_for_additional"><translation>Objects belong to classifications 1 to 4.&lt;br&gt;The classification sets the highest tier an object can reach and what a fusion or a transfer costs.&lt;br&gt;The depot search and the market can show the objects of one classification.</translation></message>
 <message id="exaltation_result_bonus_backfill_dust"><translation>Some of the dust came back.</translation></message>
 <message id="exaltation_result_bonus_downgrade_resource_object"><translation>The resource object lost only one tier.</translation></message>
 <message id="exaltation_result_bonus_keep_resource_object"><translation>The resource object was kept.</translation></message>

@@ -120,6 +120,7 @@
 <message id="apply"><translation>Apply</translation></message>
 <message id="copy_to_clipboard"><translation>Copy to Clipboard</translation></message>
 <message id="damage_and_healing"><translation>Damage and Healing</translation></message>
+<message id="export"><translation>Export</translation></message>
 <message id="import"><translation>Import</translation></message>
 <message id="manage_presets_caption"><translation>Manage Presets</translation></message>
 <message id="name"><translation>Name</translation></message>

@@ -276,6 +276,11 @@ void TTooltipAreaQuickItem::hoverMoveEvent(QHoverEvent* pEvent)
 {
     QQuickItem::hoverMoveEvent(pEvent);
     pEvent->ignore();
+    // The window repeats the hover at a resting pointer after every frame in
+    // which something under it changed (the map below a dialog animates all
+    // the time): only a real move hides the tooltip and waits anew.
+    if (pEvent->posF() == pEvent->oldPosF())
+        return;
     if (tooltipVisible()) {
         internalHideTooltip(false);
         m_DelayTimer.start();

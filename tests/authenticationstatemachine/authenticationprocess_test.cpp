@@ -951,7 +951,7 @@ TEST_F(AuthenticationProcessTest, StandinLoginPlaysTheChosenCharacterAndTheListS
     // The other characters keep their web values.
     const TCharacterInformationModelData* pOtherRow = findRow(QStringLiteral("Bryn Halloway"));
     ASSERT_NE(pOtherRow, nullptr);
-    EXPECT_EQ(pOtherRow->level(), QLatin1String("42"));
+    EXPECT_EQ(pOtherRow->level(), QLatin1String("60"));
     m_pController->stopLoginProcess();
 }
 

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -52,8 +53,9 @@ TEST(GraphicsResources, StripsMatchThePaintersManifest)
 }
 
 // The single pictures: each of the size the manifest gives, flat in its
-// colour over every pixel, no colour shared with another picture or strip
-// cell; the groups name the pictures their views load.
+// colour over every pixel (a hollow one over its border), no colour shared
+// with another picture or strip cell; the groups name the pictures their
+// views load.
 TEST(GraphicsResources, PicturesAreFlatUniqueAndWhereTheirViewsLookForThem)
 {
     QFile file(QStringLiteral(ORVAN_GRAPHICS_MANIFEST_FILE));
@@ -84,10 +86,19 @@ TEST(GraphicsResources, PicturesAreFlatUniqueAndWhereTheirViewsLookForThem)
         const QImage image(path);
         ASSERT_FALSE(image.isNull());
         ASSERT_EQ(image.size(), size);
+        // A hollow picture (an overlay) keeps a border in its colour and is
+        // transparent inside.
+        const bool hollow = picture.value(QLatin1String("hollow")).toBool();
+        if (path.endsWith(QLatin1String("/backdrop_skillwheel_front.png")))
+            EXPECT_TRUE(hollow) << "the wheel's front lies over its slices";
+        const int border = std::max(2, std::min(size.width(), size.height()) / 12);
         int others = 0;
         for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                others += image.pixel(x, y) != colour;
+            for (int x = 0; x < image.width(); ++x) {
+                const bool inside = x >= border && y >= border && x < size.width() - border &&
+                                    y < size.height() - border;
+                others += hollow && inside ? qAlpha(image.pixel(x, y)) != 0 : image.pixel(x, y) != colour;
+            }
         EXPECT_EQ(others, 0);
     }
     QResource::unregisterResource(resourceFile);

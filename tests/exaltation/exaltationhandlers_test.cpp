@@ -89,8 +89,7 @@ TEST_F(ExaltationHandlers, TheStandInsBaseDataFillsTheStorage)
     EXPECT_EQ(m_pStorage->convergenceFusionDustCost(), 130);
     EXPECT_EQ(m_pStorage->convergenceTransferDustCost(), 160);
     EXPECT_EQ(m_pStorage->fusionSuccessChanceBonus(), 15);
-    // Classification 3 comes without prices and so is not known.
-    EXPECT_EQ(m_pStorage->classifications(), (std::vector<std::uint8_t>{1, 2, 4}));
+    EXPECT_EQ(m_pStorage->classifications(), (std::vector<std::uint8_t>{1, 2, 3, 4}));
     EXPECT_EQ(m_pStorage->fusionGoldCost(4, 3), 400000u);
     EXPECT_EQ(m_pStorage->transferCoreCost(3), 5);
     EXPECT_EQ(m_pStorage->convergenceFusionGoldCost(2), 110000000u);

@@ -44,7 +44,7 @@ private:
 TEST_F(ForgeLists, ClassificationAndTierTextsComeFromTheBaseData)
 {
     EXPECT_EQ(appearances::marketClassFilterTexts(true, lists()),
-              (QStringList{"All classes", "No class", "Class 1", "Class 2", "Class 4"}));
+              (QStringList{"All classes", "No class", "Class 1", "Class 2", "Class 3", "Class 4"}));
     const TMarketFilterValue two{TMarketFilterValue::One, 2, {}};
     EXPECT_EQ(appearances::marketTierFilterTexts(true, lists(), two),
               (QStringList{"Tier 0", "Tier 1", "Tier 2", "Tier 3"}));
@@ -52,7 +52,7 @@ TEST_F(ForgeLists, ClassificationAndTierTextsComeFromTheBaseData)
     EXPECT_EQ(appearances::marketTierFilterTexts(true, lists(), all),
               (QStringList{"Tier 0", "Tier 1", "Tier 2", "Tier 3", "Tier 4"}));
     // Row 4 of the classification box is the third known classification.
-    EXPECT_EQ(appearances::marketClassFilterSelection(true, lists(), 4), (TMarketFilterValue{3, 4, {}}));
+    EXPECT_EQ(appearances::marketClassFilterSelection(true, lists(), 4), (TMarketFilterValue{3, 3, {}}));
     EXPECT_EQ(appearances::marketFilterSelection(true, lists(), two, 3), (TMarketFilterValue{3, 3, {}}));
     EXPECT_EQ(appearances::marketFilterSelection(true, lists(), two, 4), TMarketFilterValue{});
 }
@@ -73,7 +73,9 @@ TEST_F(ForgeLists, ObjectsExpandIntoOneRowPerTierOfTheirClassification)
     const auto& classified = set.roleType(QStringLiteral("upgradeable"));
     ASSERT_TRUE(classified.upgradeClassification());
     const std::uint8_t classification = *classified.upgradeClassification();
-    // The stand-in prices no tier of this classification yet: no row.
+    // Without a price for any tier of its classification: no tier row.
+    m_pStorage = std::make_shared<TExaltationStorage>();
+    m_Session.upgradeTierSource = m_pStorage;
     ASSERT_TRUE(m_pStorage->tiersOfClassification(classification).empty());
     EXPECT_EQ(appearances::expandObjectsByTier({plain, classified}, lists()).size(), 1u);
 

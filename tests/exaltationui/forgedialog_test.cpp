@@ -7,7 +7,9 @@
 #include "gamewindowbase/messagedialogcontroller.h"
 #include "input/dialoggameactions.h"
 #include "input/gameaction.h"
+#include "qmlcomponents/tooltipquickitems.h"
 
+#include <QCursor>
 #include <QSignalSpy>
 #include <QtTest/QTest>
 
@@ -170,8 +172,12 @@ TEST_F(ForgeDialog, AFailedFusionFlashesRedAndKeepsTheInput)
             return pOverlay && pOverlay->property("color").value<QColor>() == QColor(QStringLiteral("#A40F0F"));
         },
         animationWait));
+    // One of the two ways of colouring is drawn, the tint following the colour.
+    EXPECT_NE(resultItem("rightTint")->isVisible(), resultItem("rightOverlay")->isVisible());
+    EXPECT_EQ(resultItem("rightTint")->property("color").value<QColor>(), QColor(QStringLiteral("#A40F0F")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return resultButtonReads("close"); }, animationWait));
     EXPECT_TRUE(resultItem("leftObject")->isVisible());
+    EXPECT_EQ(resultItem("leftObject")->opacity(), 1.0);
     EXPECT_FALSE(resultItem("rightObject")->isVisible());
     EXPECT_EQ(resultItem("resultText")->property("opacity").toReal(), 1.0);
 }
@@ -201,6 +207,121 @@ TEST_F(ForgeDialog, ASecondResultReplacesTheFirstAndRestarts)
     ASSERT_NE(m_pDialog->resultDialog().dialogItem(), nullptr);
     EXPECT_FALSE(resultItem("resultButton")->isEnabled()) << "the animation starts over";
     EXPECT_FALSE(m_pDialog->resultDialog().wasSuccessful());
+}
+
+} // namespace
+} // namespace orvan::gamewindow::test
+
+namespace orvan::gamewindow::test {
+namespace {
+
+// The tab bar: a click on a tab and the tab keys reach the controller; the
+// page shown holds the keyboard focus, and Escape still closes; the four
+// balances sit in the row under the pages.
+TEST_F(ForgeDialog, TheTabBarAnswersClicksAndTabKeysFromThePage)
+{
+    handle(EGameActionType::ExaltationForgeDialogRefresh);
+    ASSERT_NE(m_pDialog->dialogItem(), nullptr);
+    QQuickItem* pBar = findItem(root(), QStringLiteral("tabBar"));
+    ASSERT_NE(pBar, nullptr);
+    QQuickItem* pPage = findItem(root(), QStringLiteral("fusionPage"));
+    ASSERT_NE(pPage, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pPage->hasActiveFocus(); }));
+
+    clickItem(findItem(pBar, QStringLiteral("tab_4")));
+    EXPECT_EQ(m_pDialog->dialogTab(), TTab::History);
+
+    const struct
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        TTab expected;
+    } keys[] = {{Qt::Key_Tab, Qt::ControlModifier, TTab::Fusion},
+                {Qt::Key_Tab, Qt::ControlModifier, TTab::Transfer},
+                {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, TTab::Fusion},
+                {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, TTab::History},
+                {Qt::Key_Tab, Qt::NoModifier, TTab::History}};
+    for (const auto& step : keys) {
+        QTest::keyClick(m_pWindow.get(), step.key, step.modifiers);
+        EXPECT_EQ(m_pDialog->dialogTab(), step.expected) << step.key << " " << int(step.modifiers);
+    }
+
+    for (const char* pName : {"goldBalance", "dustBalance", "sliverBalance", "coreBalance"})
+        EXPECT_NE(findItem(root(), QString::fromLatin1(pName)), nullptr) << pName;
+    for (QQuickItem* pIcon : pBar->findChildren<QQuickItem*>(QStringLiteral("tabIcon")))
+        EXPECT_TRUE(pIcon->isVisible());
+
+    const auto before = m_Published.size();
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Escape);
+    EXPECT_EQ(m_pDialog->dialogTab(), TTab::NoTabInitialState);
+    ASSERT_EQ(m_Published.size(), before + 1);
+    EXPECT_TRUE(m_Published.back()->hasType(EGameActionType::ExaltationForgeDialogClosed));
+}
+
+} // namespace
+} // namespace orvan::gamewindow::test
+
+namespace orvan::gamewindow::test {
+namespace {
+
+// The fusion page's explanations carry their help texts (rich text for the
+// classifications), in both modes, and give way to a hover text.
+TEST_F(ForgeDialog, TheFusionExplanationsCarryTheirHelpTexts)
+{
+    handle(EGameActionType::ExaltationForgeDialogRefresh);
+    QQuickItem* pPage = findItem(root(), QStringLiteral("fusionPage"));
+    ASSERT_NE(pPage, nullptr);
+    const auto help = [&](const char* pLine) -> QQuickItem* {
+        QQuickItem* pButton = nullptr;
+        // The repeater builds its rows when the model changes.
+        (void)QTest::qWaitFor([&] {
+            pButton = findItem(pPage, QStringLiteral("help_") + QLatin1String(pLine));
+            return pButton != nullptr;
+        });
+        return pButton;
+    };
+    for (const char* pLine : {"exaltation_forge_fusion_what_is_fusion", "exaltation_forge_what_are_upgrade_categories_for",
+                              "exaltation_forge_fusion_why_use_cores", "exaltation_forge_what_are_tiers_for"}) {
+        QQuickItem* pButton = help(pLine);
+        ASSERT_NE(pButton, nullptr) << pLine;
+        const QByteArray helpId = QByteArray(pLine) + "_additional";
+        EXPECT_EQ(pButton->property("text").toString(), qtTrId(helpId.constData())) << pLine;
+        EXPECT_NE(qtTrId(helpId.constData()), QString::fromLatin1(helpId)) << "no English text for " << helpId.constData();
+        EXPECT_EQ(pButton->property("useRichText").toBool(),
+                  QByteArray(pLine) == "exaltation_forge_what_are_upgrade_categories_for");
+    }
+
+    m_pDialog->fusionController()->setProperty("convergenceFusionEnabled", true);
+    QQuickItem* pConvergence = help("exaltation_forge_fusion_what_is_convergence_fusion");
+    ASSERT_NE(pConvergence, nullptr);
+    EXPECT_TRUE(pConvergence->isVisible());
+    QQuickItem* pRate = help("exaltation_forge_fusion_convergence_success_rate");
+    ASSERT_NE(pRate, nullptr);
+    EXPECT_FALSE(pRate->isVisible()) << "a line without help shows no button";
+
+    pPage->setProperty("hoverText", QStringLiteral("hovered"));
+    EXPECT_FALSE(findItem(pPage, QStringLiteral("explanations"))->isVisible());
+    EXPECT_TRUE(findItem(pPage, QStringLiteral("informationText"))->isVisible());
+}
+
+} // namespace
+} // namespace orvan::gamewindow::test
+
+namespace orvan::gamewindow::test {
+namespace {
+
+// A tab shows its tooltip while the real pointer rests on it.
+TEST_F(ForgeDialog, ATabShowsItsTooltipUnderThePointer)
+{
+    handle(EGameActionType::ExaltationForgeDialogRefresh);
+    QQuickItem* pTab = findItem(root(), QStringLiteral("tab_2"));
+    ASSERT_NE(pTab, nullptr);
+    auto* pTooltip = pTab->findChild<qmlcomponents::TTooltipQuickItem*>();
+    ASSERT_NE(pTooltip, nullptr);
+    const QPointF centre = pTab->mapToScene(QPointF(pTab->width() / 2, pTab->height() / 2));
+    QCursor::setPos(m_pWindow->mapToGlobal(centre.toPoint() + QPoint(1, 0)));
+    QCursor::setPos(m_pWindow->mapToGlobal(centre.toPoint()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pTooltip->tooltipVisible(); }, 5000));
 }
 
 } // namespace

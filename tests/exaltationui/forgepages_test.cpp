@@ -224,6 +224,15 @@ TEST_F(ForgePages, TheConversionPricesFollowTheBaseDataAndTheLimit)
     EXPECT_EQ(findItem(pLimit, QStringLiteral("actionText"))->property("text").toString(),
               qtTrId("exaltation_forge_conversion_increase_dust_limit_maximum_action"));
     EXPECT_FALSE(findItem(pLimit, QStringLiteral("button"))->isEnabled());
+    EXPECT_TRUE(findItem(pLimit, QStringLiteral("disabledOverlay"))->isVisible());
+
+    // Each panel names what it pays with; the dust panel asks for six dust.
+    QQuickItem* pDust = findItem(root(), QStringLiteral("dustPanel"));
+    QQuickItem* pSliver = findItem(root(), QStringLiteral("sliverPanel"));
+    ASSERT_TRUE(pDust && pSliver);
+    EXPECT_EQ(findItem(pDust, QStringLiteral("amount"))->property("text").toString(), QStringLiteral("6"));
+    EXPECT_TRUE(findItem(pDust, QStringLiteral("payIcon"))->property("source").toString().endsWith("dust.png"));
+    EXPECT_TRUE(findItem(pSliver, QStringLiteral("payIcon"))->property("source").toString().endsWith("sliver.png"));
 }
 
 TEST_F(ForgePages, HistoryPagesStepThroughTheGameActionsAndShowTheNewestFirst)

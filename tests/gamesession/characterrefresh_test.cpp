@@ -57,7 +57,7 @@ TEST_F(CharacterRefreshTest, EndingTheSessionRefreshesThePlayedEntryOnly)
     m_Uploader.setGameSession(nullptr);
 
     const TCharacterListEntry& bryn = m_Uploader.characters()[1];
-    EXPECT_EQ(bryn.m_Level, 43);
+    EXPECT_EQ(bryn.m_Level, 61);
     EXPECT_EQ(bryn.m_Vocation, orvan::shared::vocationName(true, 4));
     EXPECT_EQ(bryn.m_OutfitId, 129);
     EXPECT_EQ(bryn.m_HeadColor, 19);

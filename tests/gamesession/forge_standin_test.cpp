@@ -116,7 +116,7 @@ TEST(ForgeStandinTest, TheForgeOpensFusesTransfersAndPagesThroughTheHistory)
     // The depot search's filters know the stand-in's classifications.
     const auto lists = appearances::upgradeTierLists(&live.session());
     ASSERT_TRUE(lists);
-    EXPECT_EQ(lists->m_Classifications, (std::vector<std::uint8_t>{1, 2, 4}));
+    EXPECT_EQ(lists->m_Classifications, (std::vector<std::uint8_t>{1, 2, 3, 4}));
 
     dialog.requestClose();
     ASSERT_TRUE(live.tickUntil([&] { return pStorage->fusionGroups().empty(); }));

@@ -85,7 +85,8 @@ TEST(SkillWheelStandinTest, OwnWheelArrivesAppliedWheelIsSentAndALowLevelGetsThe
     EXPECT_EQ(pStorage->getRegularSkillPoints(), 40);
     EXPECT_EQ(pStorage->getSpecialSkillPoints(), 2);
     for (int tile = 0; tile < ::skillwheel::tileCount; ++tile)
-        EXPECT_EQ(wheel.grid.points[tile], (tile % 4) * 2) << tile;
+        EXPECT_EQ(wheel.grid.points[tile], tile == 14 ? 5 : tile == 21 ? 3 : 0) << tile;
+    EXPECT_TRUE(::skillwheel::isValidGrid(wheel.grid));
     ASSERT_EQ(pStorage->getGemInventory().size(), 4u);
     ASSERT_TRUE(wheel.gems[0] && wheel.gems[2]);
     EXPECT_FALSE(wheel.gems[1] || wheel.gems[3]);

@@ -19,8 +19,11 @@ public:
     explicit TCharacterSession(const QString& basePath,
                                std::shared_ptr<orvan::config::ICharacterConfigurationBase> pSkillWheel = nullptr)
     {
-        characterConfigurationManager = orvan::testsupport::makeCharacterConfigurationManager(
-            basePath, {{}, m_pSidebarOptions, {}, m_pStatusbar, std::move(pSkillWheel)});
+        orvan::testsupport::TCharacterConfigurationParts parts;
+        parts.sidebarOptions = m_pSidebarOptions;
+        parts.statusbar = m_pStatusbar;
+        parts.skillWheel = std::move(pSkillWheel);
+        characterConfigurationManager = orvan::testsupport::makeCharacterConfigurationManager(basePath, parts);
         playerData = std::make_shared<orvan::game::TPlayerData>();
     }
 

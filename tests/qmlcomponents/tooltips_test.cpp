@@ -240,3 +240,33 @@ TEST_F(Tooltips, ATemplateThatFailsToLoadShowsNothingAndIsLogged)
 }
 
 } // namespace
+
+namespace {
+
+// An animation elsewhere in the window makes it repeat the hover at the
+// resting pointer after every frame: the tooltip stays until the pointer
+// really moves.
+TEST_F(Tooltips, ATooltipStaysWhileTheSceneAnimatesUnderARestingPointer)
+{
+    auto* pSpinner = create<QQuickItem>(
+        "Rectangle { x: 300; y: 200; width: 40; height: 40; color: 'green';"
+        "  RotationAnimation on rotation { from: 0; to: 360; duration: 400; loops: Animation.Infinite } }");
+    auto* pArea =
+        create<TTooltipQuickItem>("Tooltip { x: 0; y: 0; width: 150; height: 100; delayInMs: 20; text: 'resting' }");
+    ASSERT_TRUE(pSpinner && pArea);
+    moveTo(QPoint(50, 60));
+    ASSERT_TRUE(waitVisible(*pArea, true));
+
+    QSignalSpy hidden(pArea, &TManualTooltipAreaQuickItem::tooltipVisibleChanged);
+    int frames = 0;
+    const auto connection = QObject::connect(&m_Window, &QQuickWindow::frameSwapped, [&] { ++frames; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frames >= 10; }, 10000));
+    QObject::disconnect(connection);
+    EXPECT_EQ(hidden.count(), 0) << "hidden and shown again while the pointer rested";
+    EXPECT_TRUE(pArea->tooltipVisible());
+
+    moveTo(QPoint(60, 70));
+    EXPECT_TRUE(waitVisible(*pArea, false));
+}
+
+} // namespace

@@ -17,6 +17,8 @@
 #include "skillwheelui/skillwheeldialogcontroller.h"
 #include "skillwheelui/skillwheelpagecontroller.h"
 
+#include <QQmlContext>
+#include <QQmlPropertyMap>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -234,6 +236,43 @@ TEST_F(SkillWheelDialog, AnAtelierGemActionOpensTheAtelierOnTheGem)
     const QPersistentModelIndex selected = m_pDialog->gemAtelierPage()->selectedGemIndex();
     ASSERT_TRUE(selected.isValid());
     EXPECT_EQ(selected.data(skillwheel::TInventoryGemListModel::GemIdRole).toInt(), 3);
+}
+
+} // namespace
+} // namespace orvan::gamewindow::test
+
+namespace orvan::gamewindow::test {
+namespace {
+
+// With the client's balance helper the footer shows the gold, and the atelier
+// holds back what the gold does not cover (the reason in the button's hover
+// text).
+TEST_F(SkillWheelDialog, TheAtelierReadsTheGoldOfTheBalanceHelper)
+{
+    QQmlPropertyMap balances;
+    balances.insert(QStringLiteral("totalGoldBalance"), 200000.0);
+    m_pEngine->rootContext()->setContextProperty(QStringLiteral("storeAndResourceBalanceHelper"), &balances);
+    arrive(grownWheel(0, 100));
+    EXPECT_NE(findItem(root(), QStringLiteral("goldBalance")), nullptr);
+    m_pDialog->requestTabSwitch(TDialog::GemAtelier);
+    QQuickItem* pPage = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (pPage = findItem(root(), QStringLiteral("gemAtelierPage"))) != nullptr; }));
+
+    const QString tooShort = qtTrId("skill_wheel_atelier_reveal_insufficient_money").section(QStringLiteral("%1"), 1);
+    ASSERT_FALSE(tooShort.isEmpty());
+    const auto hover = [&](const char* pButton) {
+        QQuickItem* pItem = findItem(pPage, QString::fromLatin1(pButton));
+        return pItem ? pItem->property("tooltip").toString() : QStringLiteral("<no button>");
+    };
+    EXPECT_FALSE(hover("revealLesserButton").contains(tooShort)) << hover("revealLesserButton").toStdString();
+    EXPECT_TRUE(hover("revealRegularButton").contains(tooShort)) << hover("revealRegularButton").toStdString();
+
+    // More gold lifts the reason without reopening the page.
+    balances.insert(QStringLiteral("totalGoldBalance"), 2000000.0);
+    emit balances.valueChanged(QStringLiteral("totalGoldBalance"), 2000000.0);
+    EXPECT_FALSE(hover("revealRegularButton").contains(tooShort)) << hover("revealRegularButton").toStdString();
+    m_pDialog->closeDialog();
+    m_pEngine->rootContext()->setContextProperty(QStringLiteral("storeAndResourceBalanceHelper"), nullptr);
 }
 
 } // namespace

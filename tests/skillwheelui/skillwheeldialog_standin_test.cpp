@@ -24,6 +24,8 @@
 #include <QQmlEngine>
 #include <QSignalSpy>
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace orvan::game {
@@ -115,7 +117,7 @@ TEST(SkillWheelDialogStandinTest, TheOwnWheelIsEditedSavedAndItsPresetKept)
     EXPECT_EQ(dialog.dialogTab(), TSkillWheelDialogController::Wheel);
     gamewindow::TSkillWheelPageController& page = *dialog.wheelPage();
     EXPECT_EQ(page.totalSkillPoints(), 42);
-    EXPECT_EQ(page.spentSkillPoints(), 108);
+    EXPECT_EQ(page.spentSkillPoints(), 8);
     page.questionDialog()->close();
 
     // Cleared, ten points on the centre tile, applied.
@@ -128,11 +130,16 @@ TEST(SkillWheelDialogStandinTest, TheOwnWheelIsEditedSavedAndItsPresetKept)
         const auto server = page.storage()->getServerSkillWheel();
         return server && ::skillwheel::getTotalPoints(*server) == 10;
     }));
-    QJsonObject apply;
-    for (const QJsonObject& event : live.events(QStringLiteral("wheel")))
-        if (event.value(QLatin1String("request")) == QLatin1String("ApplySkillWheel"))
-            apply = event;
-    EXPECT_EQ(apply.value(QLatin1String("tiles")).toInt(), 10);
+    // The stand-in writes its own line after it has answered: wait for it too.
+    const auto wheelEvents = [&](const char* pRequest) {
+        std::vector<QJsonObject> found;
+        for (const QJsonObject& event : live.events(QStringLiteral("wheel")))
+            if (event.value(QLatin1String("request")) == QLatin1String(pRequest))
+                found.push_back(event);
+        return found;
+    };
+    ASSERT_TRUE(live.tickUntil([&] { return wheelEvents("ApplySkillWheel").size() == 1; }));
+    EXPECT_EQ(wheelEvents("ApplySkillWheel").back().value(QLatin1String("tiles")).toInt(), 10);
 
     // Closed and asked for again: the stand-in's answer shows.
     dialog.closeDialog();
@@ -158,11 +165,10 @@ TEST(SkillWheelDialogStandinTest, TheOwnWheelIsEditedSavedAndItsPresetKept)
     gamewindow::TGemAtelierPageController& atelier = *dialog.gemAtelierPage();
     atelier.revealGem(1);
     atelier.toggleGemLock(2);
-    ASSERT_TRUE(live.tickUntil([&] { return live.requests(QStringLiteral("GemAtelier")) == 2; }));
+    ASSERT_TRUE(live.tickUntil([&] { return wheelEvents("GemAtelier").size() == 2; }));
     QList<int> actions;
-    for (const QJsonObject& event : live.events(QStringLiteral("wheel")))
-        if (event.value(QLatin1String("request")) == QLatin1String("GemAtelier"))
-            actions << event.value(QLatin1String("action")).toInt();
+    for (const QJsonObject& event : wheelEvents("GemAtelier"))
+        actions << event.value(QLatin1String("action")).toInt();
     EXPECT_EQ(actions, QList<int>({1, 3}));
 
     // The relogin reads the preset back from the character's file.

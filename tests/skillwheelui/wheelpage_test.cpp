@@ -370,8 +370,9 @@ TEST_F(SkillWheelPage, SwitchingWithUnsavedChangesAsksFirst)
         const sw::TSkillWheel storedA = *m_Session.pStorage->getPreset(QStringLiteral("A"));
         EXPECT_EQ(storedA.grid.points[13], save ? 1 : 0) << save;
         ASSERT_EQ(m_Actions.size(), save ? 1u : 0u);
-        if (save)
+        if (save) {
             EXPECT_EQ(std::dynamic_pointer_cast<input::TGameActionSaveSkillWheel>(m_Actions[0])->wheel(), storedA);
+        }
     }
 }
 

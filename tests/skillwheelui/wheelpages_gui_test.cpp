@@ -104,6 +104,29 @@ TEST_F(SkillWheelPages, ThePointButtonsSayWhyTheyAreDisabled)
     EXPECT_EQ(pClear->property("tooltip").toString(), qtTrId("skill_wheel_dialog_no_reduction_because_zero"));
     QQuickItem* pFill = findItem(root(), QStringLiteral("fillTileButton"));
     EXPECT_TRUE(pFill->property("buttonEnabled").toBool());
+    // All four buttons lie inside the panel, and its texts show one form of
+    // a text that has a long and a short one.
+    QQuickItem* pPanel = pClear->parentItem()->parentItem();
+    ASSERT_EQ(pPanel->objectName(), QStringLiteral("tileInformation"));
+    for (const char* pName : {"clearTileButton", "decreaseTileButton", "increaseTileButton", "fillTileButton"}) {
+        QQuickItem* pButton = findItem(pPanel, QString::fromLatin1(pName));
+        ASSERT_NE(pButton, nullptr) << pName;
+        const QRectF inPanel = pButton->mapRectToItem(pPanel, QRectF(0, 0, pButton->width(), pButton->height()));
+        EXPECT_GE(inPanel.left(), 0.0) << pName;
+        EXPECT_LE(inPanel.right(), pPanel->width() + 0.5) << pName;
+    }
+    // Tile 14 (QTL0), whose medium perk's name has both forms.
+    QTest::mouseClick(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, at(pArea, 261 - 18, 261 - 18));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return QQmlProperty::read(wheelItem(), QStringLiteral("selectedSkillId")).toInt() == 14; }));
+    QStringList shown;
+    for (const QObject* pText : pPanel->findChildren<QObject*>()) {
+        if (pText->metaObject()->indexOfProperty("textFormat") >= 0)
+            shown << pText->property("text").toString();
+    }
+    EXPECT_FALSE(shown.join(QLatin1Char('|')).contains(QChar(0x9c))) << shown.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(shown.join(QLatin1Char('|')).contains(QStringLiteral("Vessel Resonance")))
+        << shown.join(QLatin1Char('|')).toStdString();
     m_pDialog->wheelPage()->fillSkill(13);
     ASSERT_EQ(m_Session.pStorage->getCurrentSkillWheel()->grid.points[13], 75);
     EXPECT_EQ(pFill->property("tooltip").toString(), qtTrId("skill_wheel_dialog_no_increase_because_max"));

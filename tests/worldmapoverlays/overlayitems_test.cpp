@@ -251,7 +251,8 @@ Item {
     QQuickItem* waitForChild(QQuickItem* pParent, const char* pName, TWork&& refresh)
     {
         QQuickItem* pFound = nullptr;
-        QTest::qWaitFor([&] {
+        // The caller checks for null: a missing child is its failure to report.
+        (void)QTest::qWaitFor([&] {
             refresh();
             pFound = pParent->findChild<QQuickItem*>(QString::fromLatin1(pName));
             return pFound != nullptr;

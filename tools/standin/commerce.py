@@ -241,7 +241,7 @@ DESCRIPTIONS = {201: "Lights {ITEMNAME}.\nA second line <img src=\"http://127.0.
                 101: "Thirty days of {PREMIUM}."}
 TRANSFER_WORLDS = (True, [("Standin", True, False, 0), ("Standin Preview", False, True, 1),
                           ("Locked Shore", True, True, 4)])
-MAIN_CHARACTERS = (("Bryn Halloway", "Elder Druid", "Standin", 43), ("Cato Preview", "None", "Standin Preview", 2))
+MAIN_CHARACTERS = (("Bryn Halloway", "Elder Druid", "Standin", 61), ("Cato Preview", "None", "Standin Preview", 2))
 HISTORY = [(1000 + n, 1799971200 - 86400 * n, n % 3, (-250 if n % 2 else 1000) - n, n % 3,
             "Transaction %d" % n, n == 0) for n in range(40)]
 DEEPLINK = sm.store_open_parameters(2, ("Runes", ""), 0, 3)

@@ -216,7 +216,7 @@ class Containers:
         self.first[container_id] = first
         return sm.container(container_id, node.thing, NAMES.get(node.name, node.name), page, objects,
                             total=len(node.contents), first=first, has_parent=node.parent is not None,
-                            paginated=bool(node.page))
+                            depot_search=node.name == "depot", paginated=bool(node.page))
 
     def _referenced(self, position, stack):
         """The container node a use request names, or None."""

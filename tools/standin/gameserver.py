@@ -521,6 +521,7 @@ class GameServer:
         if scenario == "normal":
             session.send(world.entry_messages() + session.containers.inventory_messages()
                          + session.cyclopedia.entry_messages() + session.commerce.store_entry()
+                         + session.commerce.gold_balances() + session.wheel.entry_messages()
                          + session.prey.entry_messages() + session.social.entry_messages())
             session.social.start_status_changes()
             session.chat.entered()

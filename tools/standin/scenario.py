@@ -15,11 +15,12 @@ Accounts (e-mail / password -> characters; session apart from the defaults)
 Web list versus what the game server sends once a character plays
   character       web: level, outfit (look, colours, add-on flags)  game: level, outfit, promoted
   Aldo Vance      8,  128 (78, 69, 58, 76) 0                         9,  129 (95, 113, 21, 114) 1, yes
-  Bryn Halloway   42, 129 (0, 94, 114, 3) 3                          43, 129 (19, 86, 132, 7) 2, yes
+  Bryn Halloway   60, 129 (0, 94, 114, 3) 3                          61, 129 (19, 86, 132, 7) 2, yes
   Cato Preview    1,  128 (10, 20, 30, 40) 1                         2,  129 (50, 60, 70, 80) 0, no
   the others      their level, 128 (1, 2, 3, 4) 0                    level + 1, 129 (5, 6, 7, 8) 3, no
   The basic player data says premium (end time 0) for all but Edric Holm of the free account.
-  (Bryn keeps look 129: the world-map test expects the "wanderer" outfit on her.)
+  (Bryn keeps look 129: the world-map test expects the "wanderer" outfit on her. Her level opens the
+  skill wheel, which needs 51 and a promotion.)
 
 Scenario "notices" (every successful login reply, any account)
   session: "isreturner", "showrewardnews", "returnernotification" all true
@@ -144,7 +145,7 @@ Inventory and containers (containers.py; every scenario, once the world is enter
   and 100, gold 100, platinum 20, crystal 1, then light runes of 3 to 15. UseObject of a container slot
   (65535, 64 + window, slot) opens the bag there (parent true); UseObject of the bag at (1, -1), the
   corpse "dead rat" at (4, -4) or the depot at (-4, 2) (its objects are containers.DEPOT, the ones the
-  depot search finds) opens them; UseObject of the supply stash at (-5, 2) answers Stash; anything else
+  depot search finds; its window offers the depot search) opens them; UseObject of the supply stash at (-5, 2) answers Stash; anything else
   answers a FAILURE text (world.BAG_AT, CORPSE_AT, DEPOT_AT, STASH_AT; all in the full map, beside free
   ground). SeekInContainer sends
   the page holding the index; UpContainer shows the parent in the same window; CloseContainer answers
@@ -286,8 +287,10 @@ Commerce (commerce.py; every scenario, once the world is entered)
   "commerce" event per request with its decoded fields and what it changed ("refused", "gold", "bank",
   "goods", "offers", "coins", "transferable", "purchases", "asked"), or "refused" "malformed: ...";
   "NPCTradeKeyword" and "UseMarket" events when the trade or the market opens.
-  Scenario "normal": the entry packet ends with StoreButtonIndicators (true, false) and
-  SetStoreButtonDeeplink (category "Runes", sort 0, source 3). The login success names the store image
+  Scenario "normal": the entry packet has StoreButtonIndicators (true, false),
+  SetStoreButtonDeeplink (category "Runes", sort 0, source 3), the gold (ResourceBalance 0 and 1, as
+  the NPC trade below) and the wheel's balances (ResourceBalance 80 unspent skill points 34, 81 to 83
+  unrevealed gems 2, 1, 0). The login success names the store image
   base Config.store_image_base (the web service's store images, "<base>/<size>/<identifier>").
   NPC trade: NPC_TO "trade" to Ysolde (after her answer) sends NPCOffer "Ysolde" paid in gold (currency 0):
   light rune (value 1) weight 120 sold 40 bought 10, vial (liquid 0) 180 sold 5 not bought, short sword 3500
@@ -346,7 +349,7 @@ Skill wheel and forge (wheel.py; every scenario, once the world is entered)
   "revealed", "gems", "held", "resources", "dust_limit"); "UseForge" when the forge opens.
   Wheels: RequestSkillWheel of the own character (or 0) answers SkillWheel in edit mode (1) with its
   vocation (character vocation id mod 10; the accounts hold knights, paladins, sorcerers and druids), 40
-  and 2 points, tile points (n mod 4) * 2, bonus object light rune, gems 1 (domain 0, lesser), 2 (locked,
+  and 2 points, 5 points on tile 14 and 3 on tile 21, bonus object light rune, gems 1 (domain 0, lesser), 2 (locked,
   domain 1, regular), 3 (domain 2, greater), 4 (domain 3, lesser), 1 and 3 socketed; a character of
   vocation 0 and an unknown creature get the id alone. Party Lumen (0x10000010) answers read-only (0), druid,
   tile points n mod 3, no gems. ApplySkillWheel within the 42 points stores the tiles and the socketed gems
@@ -354,7 +357,7 @@ Skill wheel and forge (wheel.py; every scenario, once the world is entered)
   next id and the wheel; destroying (not a locked gem), switching the domain and toggling the lock answer
   the wheel.
   Forge: UseObject of the object at (5, -1) (action_open) answers ExaltationBaseData (gold costs of
-  classifications 1, 2, 3 (none) and 4, core costs, convergence costs, values 3 3 50 75 100 225 100 130 100
+  classifications 1 to 4, core costs, convergence costs, values 3 3 50 75 100 225 100 130 100
   160 50 15 50), ExaltationDialogRefresh and ResourceBalance 70 (dust 300), 71 (slivers 60), 72 (cores 3).
   The tiered object is type 1007 (the upgradeable object of the generated small set, seed 1): 3 of tier 0,
   1 of tier 1, 1 of tier 2. A fusion of two objects of a tier (100 dust, 130 convergence) makes one of the
@@ -620,11 +623,11 @@ CHARACTERS = [
      "outfitid": 128, "headcolor": 78, "torsocolor": 69, "legscolor": 58, "detailcolor": 76,
      "addonsflags": 0, "vocation_id": 1, "creature_id": 0x10000001,
      "game_level": 9, "game_promoted": True, "game_outfit": (129, (95, 113, 21, 114), 1)},
-    {"name": "Bryn Halloway", "worldid": 1, "level": 42, "vocation": "Elder Druid", "ismale": False,
+    {"name": "Bryn Halloway", "worldid": 1, "level": 60, "vocation": "Elder Druid", "ismale": False,
      "ishidden": False, "ismaincharacter": False, "tutorial": False, "dailyrewardstate": 0,
      "outfitid": 129, "headcolor": 0, "torsocolor": 94, "legscolor": 114, "detailcolor": 3,
      "addonsflags": 3, "vocation_id": 4, "creature_id": 0x10000002,
-     "game_level": 43, "game_promoted": True, "game_outfit": (129, (19, 86, 132, 7), 2)},
+     "game_level": 61, "game_promoted": True, "game_outfit": (129, (19, 86, 132, 7), 2)},
     {"name": "Cato Preview", "worldid": 2, "level": 1, "vocation": "None", "ismale": True,
      "ishidden": True, "ismaincharacter": False, "tutorial": True, "dailyrewardstate": 2,
      "outfitid": 128, "headcolor": 10, "torsocolor": 20, "legscolor": 30, "detailcolor": 40,

@@ -67,7 +67,9 @@ SECOND_PLAYER = 0x10000010
 TIERED = 1007
 LIGHT_RUNE = 189
 POINTS = (40, 2)
-TILES = tuple((n % 4) * 2 for n in range(36))
+# A wheel the rules allow: points only on two of the four centre tiles, 8 of
+# the 42 spent.
+TILES = tuple({14: 5, 21: 3}.get(n, 0) for n in range(36))
 SECOND_PLAYER_TILES = tuple(n % 3 for n in range(36))
 # id -> (locked, domain, quality, modifiers); gems 1 and 3 are socketed.
 GEMS = {1: (False, 0, 0, (5,)), 2: (True, 1, 1, (5, 6)), 3: (False, 2, 2, (5, 6, 7)), 4: (False, 3, 0, (9,))}
@@ -77,7 +79,8 @@ MODE_READ_ONLY, MODE_EDIT = 0, 1
 # The forge, opened by UseObject of the object at (5, -1) (world: action_open).
 FORGE_OBJECT = "action_open"
 FORGE_AT = (5, -1)
-GOLD_COSTS = ((1, ((0, 10000), (1, 25000))), (2, ((0, 20000), (1, 50000), (2, 100000))), (3, ()),
+GOLD_COSTS = ((1, ((0, 10000), (1, 25000))), (2, ((0, 20000), (1, 50000), (2, 100000))),
+              (3, ((0, 30000), (1, 60000), (2, 120000))),
               (4, ((0, 40000), (1, 90000), (2, 180000), (3, 400000))))
 CORE_COSTS = ((1, 1), (2, 2), (3, 5))
 CONVERGENCE_FUSION = ((1, 55000000), (2, 110000000))
@@ -89,6 +92,10 @@ BASE_VALUES = (3, 3, 50, 75, 100, 225, 100, 130, 100, 160, 50, 15, 50)
 # What the character holds: tier -> count of the tiered object; and its resources.
 HELD = {0: 3, 1: 1, 2: 1}
 RESOURCES = {DUST: 300, SLIVERS: 60, CORES: 3}
+# Sent with the world entry: unspent skill points (lights the wheel button) and
+# the unrevealed lesser, regular and greater gems of the atelier.
+UNSPENT_SKILL_POINTS, LESSER_GEMS, REGULAR_GEMS, GREATER_GEMS = 80, 81, 82, 83
+ENTRY_RESOURCES = ((UNSPENT_SKILL_POINTS, sum(POINTS) - sum(TILES)), (LESSER_GEMS, 2), (REGULAR_GEMS, 1), (GREATER_GEMS, 0))
 HISTORY = [(1799971200 - 3600 * n, n % 5, "Entry %d" % n, n % 2 == 0) for n in range(12)]
 
 
@@ -186,6 +193,10 @@ class Wheel:
 
     def balances(self):
         return b"".join(sm.resource_balance(kind, amount) for kind, amount in sorted(self.resources.items()))
+
+    def entry_messages(self):
+        """The wheel's balances, sent once the world is entered."""
+        return b"".join(sm.resource_balance(kind, amount) for kind, amount in ENTRY_RESOURCES)
 
     def open_forge(self):
         self.send(self.base_data() + self.refresh() + self.balances())

@@ -7,6 +7,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <algorithm>
+
 namespace orvan::client::tools {
 
 std::vector<TStripImage> stripImages()
@@ -85,18 +87,27 @@ unsigned int stripCellColour(int index)
     return 0xFF000000u | rgb;
 }
 
+int hollowBorder(const TStripImage& strip)
+{
+    return std::max(2, std::min(strip.cellWidth, strip.cellHeight) / 12);
+}
+
 QJsonObject paintStripImage(const TStripImage& strip, int firstColourIndex, const QString& outputFolder)
 {
     const QString path = QDir(outputFolder).filePath(QString::fromLatin1(strip.path));
     if (!QDir().mkpath(QFileInfo(path).path()))
         return {};
     QImage image(strip.cellWidth * strip.cells, strip.cellHeight, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    const int border = hollowBorder(strip);
     QJsonArray colours;
     for (int cell = 0; cell < strip.cells; ++cell) {
         const unsigned int colour = stripCellColour(firstColourIndex + cell);
         for (int y = 0; y < strip.cellHeight; ++y)
             for (int x = 0; x < strip.cellWidth; ++x)
-                image.setPixel(cell * strip.cellWidth + x, y, colour);
+                if (!strip.hollow || x < border || y < border || x >= strip.cellWidth - border ||
+                    y >= strip.cellHeight - border)
+                    image.setPixel(cell * strip.cellWidth + x, y, colour);
         colours.append(QStringLiteral("#%1").arg(colour & 0xFFFFFFu, 6, 16, QLatin1Char('0')));
     }
     // A ".jpg" picture is written as JPEG at full quality; JPEG keeps a flat
@@ -123,6 +134,7 @@ QJsonObject paintStripImage(const TStripImage& strip, int firstColourIndex, cons
                        {QStringLiteral("cellWidth"), strip.cellWidth},
                        {QStringLiteral("cellHeight"), strip.cellHeight},
                        {QStringLiteral("cells"), strip.cells},
+                       {QStringLiteral("hollow"), strip.hollow},
                        {QStringLiteral("colours"), colours}};
 }
 

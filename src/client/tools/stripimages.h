@@ -19,12 +19,19 @@ struct TStripImage
     int cellWidth;
     int cellHeight;
     int cells;
+    // An overlay its view draws over other pictures (a frame, a light): only
+    // a border in the colour, the inside transparent, so that what lies
+    // below stays visible.
+    bool hollow = false;
 };
 
 std::vector<TStripImage> stripImages();
 
 // The colour of the n-th cell painted, counting over all strip images.
 unsigned int stripCellColour(int index);
+
+// The width of a hollow picture's border.
+int hollowBorder(const TStripImage& strip);
 
 // Paints the strip (cell after cell from the left, starting at the colour
 // index given) into a file below the output folder; returns the manifest
