@@ -32,8 +32,9 @@ constexpr std::uint16_t watchedType = 100;
 std::shared_ptr<appearances::TAppearancesManager> makeAppearances()
 {
     auto pManager = std::make_shared<appearances::TAppearancesManager>();
-    pManager->addAppearanceType(appearances::EAppearanceKind::Object, watchedType,
-                                appearances::TAppearanceType(watchedType, appearances::EAppearanceKind::Object));
+    appearances::TAppearanceType type(watchedType, appearances::EAppearanceKind::Object);
+    type.addFrameGroup(appearances::EFrameGroup::Initial, appearances::TAppearanceTypeSpritesInfo());
+    pManager->addAppearanceType(appearances::EAppearanceKind::Object, watchedType, type);
     return pManager;
 }
 
