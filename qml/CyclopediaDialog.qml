@@ -3,8 +3,8 @@ import com.quenmar.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
 // The cyclopedia: a tab bar over the current tab's page, the back and close
-// buttons, and the gold balances in the footer. Only the map tab is offered
-// so far; Escape closes the dialog.
+// buttons, and the gold and charm-point balances in the footer. The
+// monsters, charms and map tabs are offered so far; Escape closes the dialog.
 OrvanDialogFrame {
     id: dialog
     objectName: "cyclopediaDialog"
@@ -61,7 +61,9 @@ OrvanDialogFrame {
         id: tabBar
         spacing: 4
         Repeater {
-            model: [{ tab: 4, label: "cyclopedia_tab_map" }]
+            model: [{ tab: 2, label: "cyclopedia_tab_monsters" }, { tab: 3, label: "cyclopedia_tab_charms" },
+                    { tab: 4, label: "cyclopedia_tab_map" },
+                    { tab: 7, label: "cyclopedia_tab_bosstiary" }, { tab: 8, label: "cyclopedia_tab_boss_slots" }]
             delegate: Rectangle {
                 objectName: "tab_" + modelData.tab
                 width: tabLabel.implicitWidth + 20
@@ -91,6 +93,24 @@ OrvanDialogFrame {
         height: dialog.availableContentHeight - tabBar.height - footer.height - 2 * dialog.spacing
 
         Loader {
+            id: monstersLoader
+            objectName: "monstersLoader"
+            anchors.fill: parent
+            active: dialog.currentTab === 2 && dialog.controller !== null
+            source: "MonsterDialog.qml"
+            onLoaded: item.controller = dialog.controller.monstersDialogController
+        }
+
+        Loader {
+            id: charmsLoader
+            objectName: "charmsLoader"
+            anchors.fill: parent
+            active: dialog.currentTab === 3 && dialog.controller !== null
+            source: "MonsterBonusEffectsDialog.qml"
+            onLoaded: item.controller = dialog.controller.bonusEffectsDialogController
+        }
+
+        Loader {
             id: mapLoader
             objectName: "mapLoader"
             anchors.fill: parent
@@ -98,16 +118,43 @@ OrvanDialogFrame {
             source: "CyclopediaMapDialog.qml"
             onLoaded: item.controller = dialog.controller.mapDialogController
         }
+        Loader {
+            objectName: "bosstiaryLoader"
+            anchors.fill: parent
+            active: dialog.currentTab === 7 && dialog.controller !== null
+            source: "BosstiaryDialog.qml"
+            onLoaded: item.controller = dialog.controller.bosstiaryDialogController
+        }
+        Loader {
+            objectName: "bossSlotsLoader"
+            anchors.fill: parent
+            active: dialog.currentTab === 8 && dialog.controller !== null
+            source: "BossSlotsDialog.qml"
+            onLoaded: item.controller = dialog.controller.bossSlotsDialogController
+        }
     }
 
-    Text {
+    Row {
         id: footer
-        objectName: "goldBalance"
-        text: qsTrId("cyclopedia_gold_balance").arg(dialog.controller ? dialog.controller.totalGoldBalanceString : "")
-        textFormat: Text.PlainText
-        elide: Text.ElideRight
         width: parent.width
-        color: OrvanStyle.bodyTextColor
-        font.pixelSize: 12
+        spacing: 20
+        Text {
+            objectName: "goldBalance"
+            text: qsTrId("cyclopedia_gold_balance").arg(dialog.controller ? dialog.controller.totalGoldBalanceString : "")
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            width: parent.width / 2
+            color: OrvanStyle.bodyTextColor
+            font.pixelSize: 12
+        }
+        Text {
+            objectName: "charmPoints"
+            text: qsTrId("cyclopedia_charm_points").arg(dialog.controller ? dialog.controller.monsterBonusPointsString : "")
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            width: parent.width / 2 - 20
+            color: OrvanStyle.bodyTextColor
+            font.pixelSize: 12
+        }
     }
 }

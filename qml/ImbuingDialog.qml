@@ -266,6 +266,8 @@ OrvanDialogFrame {
             CheckBox {
                 id: protectionCharm
                 objectName: "protectionCharm"
+                // Light text on the dark dialog, as the game window's own check boxes.
+                palette.windowText: OrvanStyle.lightTextColor
                 visible: !dialog.editing
                 enabled: dialog.imbuement !== null && dialog.imbuement.successRate < 1.0
                          && dialog.imbuement.protectionGoldCost <= dialog.goldBalance

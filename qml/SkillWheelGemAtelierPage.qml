@@ -296,6 +296,8 @@ Item {
                 }
                 CheckBox {
                     objectName: "lockedOnlyFilter"
+                    // Light text on the dark dialog, as the game window's own check boxes.
+                    palette.windowText: OrvanStyle.lightTextColor
                     text: qsTrId("skill_wheel_atelier_gem_show_locked_only")
                     checked: page.filter ? page.filter.showLockedOnly : false
                     onToggled: if (page.filter) page.filter.showLockedOnly = checked

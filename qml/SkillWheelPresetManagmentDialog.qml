@@ -49,12 +49,16 @@ OrvanDialogFrame {
         spacing: 2
         RadioButton {
             objectName: "emptyPresetChoice"
+            // Light text on the dark dialog, as the game window's own check boxes.
+            palette.windowText: OrvanStyle.lightTextColor
             text: qsTrId("skill_wheel_manage_presets_empty_preset")
             checked: dialog.choice === 1
             onClicked: dialog.choice = 1
         }
         RadioButton {
             objectName: "copyPresetChoice"
+            // Light text on the dark dialog, as the game window's own check boxes.
+            palette.windowText: OrvanStyle.lightTextColor
             text: qsTrId("skill_wheel_manage_presets_copy_current_preset") + " "
                   + (dialog.controller ? dialog.controller.currentPresetName : "")
             checked: dialog.choice === 2
@@ -62,6 +66,8 @@ OrvanDialogFrame {
         }
         RadioButton {
             objectName: "importPresetChoice"
+            // Light text on the dark dialog, as the game window's own check boxes.
+            palette.windowText: OrvanStyle.lightTextColor
             text: qsTrId("import")
             checked: dialog.choice === 3
             onClicked: dialog.choice = 3

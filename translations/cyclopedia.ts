@@ -62,5 +62,36 @@
 <message id="houses_state_unoccupied"><translation>Unoccupied</translation></message>
 <message id="updating"><translation>Updating...</translation></message>
 <message id="inspect_inspecting"><translation>Inspecting: %1</translation></message>
+<message id="cyclopedia_tab_bosstiary"><translation>Bosstiary</translation></message>
+<message id="cyclopedia_tab_boss_slots"><translation>Boss Slots</translation></message>
+<message id="bosstiary_rarity_tooltip"><translation>%1: %2 boss points at prowess, %3 at expertise, %4 at mastery</translation></message>
+<message id="bosstiary_bane"><translation>Bane</translation></message>
+<message id="bosstiary_archfoe"><translation>Archfoe</translation></message>
+<message id="bosstiary_nemesis"><translation>Nemesis</translation></message>
+<message id="bosstiary_free_podium_received"><translation>Podium Received</translation></message>
+<message id="bosstiary_unknown_boss_name"><translation>?</translation></message>
+<message id="bosstiary_filter_no_kills"><translation>No Kills</translation></message>
+<message id="bosstiary_filter_few_kills"><translation>Few Kills</translation></message>
+<message id="bosstiary_filter_prowess"><translation>Prowess</translation></message>
+<message id="bosstiary_filter_expertise"><translation>Expertise</translation></message>
+<message id="bosstiary_filter_mastery"><translation>Mastery</translation></message>
+<message id="bosstiary_kills"><translation>Kills: %1</translation></message>
+<message id="bosstiary_grades"><translation>Grades at %1 / %2 / %3 kills</translation></message>
+<message id="bosstiary_track"><translation>Track</translation></message>
+<message id="bosstiary_page"><translation>Page %1 of %2</translation></message>
+<message id="bossslots_locked"><translation>Locked: %1 boss points unlock this slot</translation></message>
+<message id="bossslots_empty"><translation>Choose a boss</translation></message>
+<message id="bossslots_details"><translation>Kills: %1, loot bonus: %2%, kill bonus: %3</translation></message>
+<message id="bossslots_clear"><translation>Remove for %1 gold</translation></message>
+<message id="bossslots_points"><translation>Boss points: %1 of %2. Loot bonus: %3% (next %4%)</translation></message>
+<message id="bosstracker_caption"><translation>Boss Tracker</translation></message>
+<message id="bosstracker_no_bosses"><translation>No tracked bosses</translation></message>
+<message id="bosstracker_sort_remaining_cooldown"><translation>Sort by remaining cooldown</translation></message>
+<message id="bosstracker_sort_name"><translation>Sort by name</translation></message>
+<message id="podium_dialog_caption"><translation>Configure Podium</translation></message>
+<message id="podium_show_podium"><translation>Show podium</translation></message>
+<message id="podium_show_outfit"><translation>Show outfit</translation></message>
+<message id="podium_show_floor"><translation>Show floor</translation></message>
+<message id="podium_turn"><translation>Turn</translation></message>
 </context>
 </TS>

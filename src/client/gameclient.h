@@ -124,6 +124,7 @@ class TDeathDialogController;
 class TEditTextController;
 class TEditMinimapMarkerDialogController;
 class TCyclopediaDialogController;
+class TConfigureCreaturePodiumDialogController;
 class TExaltationForgeDialogController;
 class TInspectObjectDialogController;
 class TInspectPlayerDialogController;
@@ -404,6 +405,7 @@ private:
     std::shared_ptr<orvan::gamewindow::TEditTextController> m_pEditTextController;
     std::shared_ptr<orvan::gamewindow::TEditMinimapMarkerDialogController> m_pEditMinimapMarkerDialogController;
     std::shared_ptr<orvan::gamewindow::TCyclopediaDialogController> m_pCyclopediaDialogController;
+    std::shared_ptr<orvan::gamewindow::TConfigureCreaturePodiumDialogController> m_pCreaturePodiumDialogController;
     std::shared_ptr<orvan::gamewindow::TExaltationForgeDialogController> m_pExaltationForgeDialogController;
     std::shared_ptr<orvan::market::TMarketController> m_pMarketController;
     std::shared_ptr<orvan::gamewindow::TImbuingDialogController> m_pImbuingDialogController;

@@ -22,6 +22,7 @@
 #include "containerui/selectobjectamountdialogcontroller.h"
 #include "containerui/stashdialogcontroller.h"
 #include "creatures/creature.h"
+#include "cyclopediaui/creaturepodiumdialogcontroller.h"
 #include "cyclopediaui/cyclopediadialogcontroller.h"
 #include "cyclopediaui/inspectdialogcontrollers.h"
 #include "dailyrewardui/rewardwalldialogcontroller.h"
@@ -164,6 +165,8 @@ void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGame
         m_pExivaOptionsDialogController->setGameSession(pGameSession);
     if (m_pSelectOutfitDialogController)
         m_pSelectOutfitDialogController->setGameSession(pGameSession);
+    if (m_pCreaturePodiumDialogController)
+        m_pCreaturePodiumDialogController->setGameSession(pGameSession);
     if (m_pCyclopediaDialogController) {
         m_pCyclopediaDialogController->setGameSession(pGameSession);
         m_pCyclopediaDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);

@@ -24,6 +24,7 @@
 #include "containerui/managelootcontainerdialogcontroller.h"
 #include "containerui/selectobjectamountdialogcontroller.h"
 #include "containerui/stashdialogcontroller.h"
+#include "cyclopediaui/creaturepodiumdialogcontroller.h"
 #include "cyclopediaui/cyclopediadialogcontroller.h"
 #include "exaltationui/exaltationforgedialogcontroller.h"
 #include "exaltationui/exaltationui.h"
@@ -414,6 +415,7 @@ void TGameClient::createDialogControllers(const orvan::gamewindow::TGameWindowCo
     // Rows 53-54 join with their areas; row 55, the cyclopedia, with its map tab.
     m_pCyclopediaDialogController =
         orvan::gamewindow::createCyclopediaDialogController(context, getAppearancesManager());
+    m_pCreaturePodiumDialogController = orvan::gamewindow::createConfigureCreaturePodiumDialogController(context);
     // The imbuing dialog and the reward wall with its pick dialog.
     m_pImbuingDialogController =
         orvan::gamewindow::createImbuingDialogController(context, getAppearanceInstanceFactory());
@@ -502,6 +504,7 @@ void TGameClient::wireGameActions()
     router().connectPublisher(m_pQuestLogController.get());
     router().connectPublisher(m_pExivaOptionsDialogController.get());
     router().connectPublisher(m_pCyclopediaDialogController.get());
+    router().connectPublisher(m_pCreaturePodiumDialogController.get());
     router().connectPublisher(m_pScreenshotManager.get());
     router().connectPublisher(m_pSelectObjectAmountDialogController.get());
     router().connectPublisher(m_pManageLootContainerDialogController.get());

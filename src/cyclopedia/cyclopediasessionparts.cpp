@@ -11,6 +11,9 @@
 #include "analysers/progressstorage.h"
 #include "creatures/creaturestorage.h"
 #include "cyclopedia/bestiarytrackerprotocolmessagehandler.h"
+#include "cyclopedia/bossbestiaryprotocolmessagehandler.h"
+#include "cyclopedia/bosstiarystorage.h"
+#include "cyclopedia/bosstrackerstorage.h"
 #include "cyclopedia/characterinfostorage.h"
 #include "cyclopedia/creaturetrackerstorage.h"
 #include "cyclopedia/cyclopediamapstorage.h"
@@ -19,6 +22,7 @@
 #include "cyclopedia/monsterbonuseffectstorage.h"
 #include "cyclopedia/monsterracestorage.h"
 #include "game/characterconfigurationmanager.h"
+#include "input/gameactionrouter.h"
 #include "protobuf/protocol/gameclient_cyclopedia.pb.h"
 #include "protobuf/protocol/gameclient_market.pb.h"
 #include "protobuf/protocol/gameclient_stash.pb.h"
@@ -109,6 +113,57 @@ void makeCharacterInfoStorages(game::TSessionParts& parts, game::TSessionRowLog&
          }},
     };
     log.make(game::ESessionRowList::Storages, parts, rows);
+}
+
+void makeBossBestiaryStorages(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    static const game::TSessionRow rows[] = {
+        {"TBossTrackerStorage",
+         [](game::TSessionParts& s) {
+             s.m_pBossTrackerStorage = std::make_shared<bossbestiary::TBossTrackerStorage>();
+             return true;
+         }},
+        {"TBosstiaryStorage",
+         [](game::TSessionParts& s) {
+             s.m_pBosstiaryStorage = std::make_shared<bossbestiary::TBosstiaryStorage>();
+             return true;
+         }},
+    };
+    log.make(game::ESessionRowList::Storages, parts, rows);
+}
+
+void makeBossBestiaryProtocolMessageHandlers(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    static const game::TSessionRow rows[] = {
+        {"TBossBestiaryProtocolMessageHandler",
+         [](game::TSessionParts& s) {
+             s.m_pBossBestiaryProtocolMessageHandler = std::make_shared<bossbestiary::TBossBestiaryProtocolMessageHandler>(
+                 s.m_pMonsterRaceStorage, s.m_pBossTrackerStorage, s.m_pBosstiaryStorage);
+             return true;
+         }},
+    };
+    log.make(game::ESessionRowList::ProtocolMessageHandlers, parts, rows);
+}
+
+void connectBossBestiaryMessages(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    protocol::routes::connectBossBestiaryRoutes(*parts.m_pProtocolMessageQueue,
+                                                parts.m_pBossBestiaryProtocolMessageHandler.get(),
+                                                log.recorder(game::ESessionRowList::SignalConnections));
+}
+
+void publishBossBestiaryGameActions(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    static const game::TSessionRow rows[] = {
+        {"TBossBestiaryProtocolMessageHandler::publishGameAction → handleGameActionInternal",
+         [](game::TSessionParts& s) {
+             if (!s.m_pBossBestiaryProtocolMessageHandler)
+                 return false;
+             s.m_pGameActionRouter->connectPublisher(s.m_pBossBestiaryProtocolMessageHandler.get());
+             return true;
+         }},
+    };
+    log.make(game::ESessionRowList::GameActionRouting, parts, rows);
 }
 
 void connectCyclopediaStorages(game::TSessionParts& parts, game::TSessionRowLog& log)
@@ -203,6 +258,18 @@ void connectCyclopediaRequests(game::TSessionParts& parts, game::TSessionRowLog&
          &game::connectRequest<&game::TSessionParts::m_pBestiaryTrackerProtocolMessageHandler,
                                &TBestiaryTrackerProtocolMessageHandler::sendTrackBestiaryRace,
                                &TQueue::sendTrackBestiaryRace>},
+        {"TBossBestiaryProtocolMessageHandler::sendEditBossSlot → sendEditBossSlot",
+         &game::connectRequest<&game::TSessionParts::m_pBossBestiaryProtocolMessageHandler,
+                               &bossbestiary::TBossBestiaryProtocolMessageHandler::sendEditBossSlot,
+                               &TQueue::sendEditBossSlot>},
+        {"TBossBestiaryProtocolMessageHandler::sendOpenBossSlots → sendOpenBossSlots",
+         &game::connectRequest<&game::TSessionParts::m_pBossBestiaryProtocolMessageHandler,
+                               &bossbestiary::TBossBestiaryProtocolMessageHandler::sendOpenBossSlots,
+                               &TQueue::sendOpenBossSlots>},
+        {"TBossBestiaryProtocolMessageHandler::sendOpenBosstiary → sendOpenBosstiary",
+         &game::connectRequest<&game::TSessionParts::m_pBossBestiaryProtocolMessageHandler,
+                               &bossbestiary::TBossBestiaryProtocolMessageHandler::sendOpenBosstiary,
+                               &TQueue::sendOpenBosstiary>},
     };
     log.make(game::ESessionRowList::SignalConnections, parts, rows);
 }

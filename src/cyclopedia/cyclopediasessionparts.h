@@ -19,7 +19,16 @@ void makeCyclopediaProtocolMessageHandlers(game::TSessionParts& parts, game::TSe
 // Both handlers' received kinds, before the minimap's handler, which
 // connects when the client hands over its minimap.
 void connectCyclopediaMessages(game::TSessionParts& parts, game::TSessionRowLog& log);
-// A live session's step: both handlers' requests.
+// The bosstiary's and the boss tracker's storages, after the character
+// information's.
+void makeBossBestiaryStorages(game::TSessionParts& parts, game::TSessionRowLog& log);
+// The boss bestiary handler, after the screenshot handler.
+void makeBossBestiaryProtocolMessageHandlers(game::TSessionParts& parts, game::TSessionRowLog& log);
+// Its six received kinds, after the screenshot handler's.
+void connectBossBestiaryMessages(game::TSessionParts& parts, game::TSessionRowLog& log);
+// Its podium notice, a game action, after the chat's publishers.
+void publishBossBestiaryGameActions(game::TSessionParts& parts, game::TSessionRowLog& log);
+// A live session's step: the handlers' requests.
 void connectCyclopediaRequests(game::TSessionParts& parts, game::TSessionRowLog& log);
 
 } // namespace orvan::cyclopedia

@@ -62,3 +62,13 @@ const TMonsterRace* TMonsterRaceStorage::findMonsterRace(TMonsterRaceID raceId) 
 }
 
 } // namespace orvan::cyclopedia
+
+namespace orvan::cyclopedia {
+
+std::shared_ptr<appearances::TAppearanceInstance> TMonsterRaceStorage::findMonsterInfo(TMonsterRaceID raceId) const
+{
+    const auto found = m_FullyUnlockedRaces.find(raceId);
+    return found == m_FullyUnlockedRaces.end() ? nullptr : found->second.appearance;
+}
+
+} // namespace orvan::cyclopedia

@@ -43,6 +43,9 @@ public:
     const std::map<TMonsterRaceID, TMonsterRace>& fullyUnlockedMonsterRaces() const { return m_FullyUnlockedRaces; }
     // The race of that id in the current list, or nullptr.
     const TMonsterRace* findMonsterRace(TMonsterRaceID raceId) const;
+    // The picture of a charm-related race, shared with its entry; empty when
+    // the race is not among them.
+    std::shared_ptr<appearances::TAppearanceInstance> findMonsterInfo(TMonsterRaceID raceId) const;
 
 signals:
     void monsterClassificationSummaryChanged();

@@ -1,7 +1,14 @@
 #include "cyclopediaui/cyclopediadialogcontroller.h"
 
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
+#include "cyclopedia/cyclopediaprotocolmessagehandler.h"
+#include "cyclopedia/monsterbonuseffectstorage.h"
+#include "cyclopedia/monsterracestorage.h"
+#include "cyclopediaui/bossslotsdialogcontroller.h"
+#include "cyclopediaui/bosstiarydialogcontroller.h"
 #include "cyclopediaui/cyclopediamapdialogcontroller.h"
+#include "cyclopediaui/monsterbonuseffectsdialogcontroller.h"
+#include "cyclopediaui/monsterdialogcontroller.h"
 #include "game/gamesession.h"
 #include "game/playerdata.h"
 #include "input/dialoggameactions.h"
@@ -22,7 +29,12 @@ using input::EGameActionType;
 constexpr qint32 resourceBonusEffectPoints = 30;
 constexpr qint32 resourceBankGold = 0;
 constexpr qint32 resourceInventoryGold = 1;
+constexpr qint32 monstersSelector = 1;
+constexpr qint32 characterInfoSelector = 2;
+constexpr qint32 bonusEffectsSelector = 3;
 constexpr qint32 mapSelector = 4;
+constexpr qint32 bosstiarySelector = 6;
+constexpr qint32 bossSlotsSelector = 7;
 
 QString grouped(quint64 value)
 {
@@ -33,12 +45,22 @@ QString grouped(quint64 value)
 
 TCyclopediaDialogController::TCyclopediaDialogController(QQmlEngine* pEngine, QQuickItem* pParentItem,
                                                          std::shared_ptr<appearances::TAppearancesManager>,
-                                                         std::shared_ptr<config::TClientOptions>,
+                                                         std::shared_ptr<config::TClientOptions> pOptions,
                                                          std::shared_ptr<input::TMouseInputToGameActionMapper> pMapper,
                                                          QObject* pParent)
     : TDialogControllerBase(pEngine, pParentItem, pParent)
+    , m_pMonstersTab(std::make_unique<TMonsterDialogController>(pOptions, pEngine, pParentItem))
+    , m_pBonusEffectsTab(std::make_unique<TMonsterBonusEffectsDialogController>(pEngine, pParentItem))
     , m_pMapTab(std::make_unique<TCyclopediaMapDialogController>(std::move(pMapper), pEngine, pParentItem))
+    , m_pBosstiaryTab(std::make_unique<TBosstiaryDialogController>(pEngine, pParentItem))
+    , m_pBossSlotsTab(std::make_unique<TBossSlotsDialogController>())
 {
+    connect(m_pMonstersTab.get(), &TMonsterDialogController::publishGameAction, this,
+            &TCyclopediaDialogController::publishGameAction);
+    connect(m_pMonstersTab.get(), &TMonsterDialogController::itemInfoDialogRequested, this,
+            &TCyclopediaDialogController::onSwitchToItemInfoDialogRequested);
+    connect(m_pBonusEffectsTab.get(), &TMonsterBonusEffectsDialogController::publishGameAction, this,
+            &TCyclopediaDialogController::publishGameAction);
     connect(m_pMapTab.get(), &TCyclopediaMapDialogController::publishGameAction, this,
             &TCyclopediaDialogController::publishGameAction);
 }
@@ -55,9 +77,57 @@ QObject* TCyclopediaDialogController::mapDialogControllerObject() const
     return m_pMapTab.get();
 }
 
+QObject* TCyclopediaDialogController::monstersDialogControllerObject() const
+{
+    return m_pMonstersTab.get();
+}
+
+QObject* TCyclopediaDialogController::bonusEffectsDialogControllerObject() const
+{
+    return m_pBonusEffectsTab.get();
+}
+
+QObject* TCyclopediaDialogController::bosstiaryDialogControllerObject() const
+{
+    return m_pBosstiaryTab.get();
+}
+
+QObject* TCyclopediaDialogController::bossSlotsDialogControllerObject() const
+{
+    return m_pBossSlotsTab.get();
+}
+
 ICyclopediaDialogTab* TCyclopediaDialogController::tabController(DialogTab tab) const
 {
-    return tab == Map ? m_pMapTab.get() : nullptr;
+    switch (tab) {
+    case Monsters:
+        return m_pMonstersTab.get();
+    case BonusEffects:
+        return m_pBonusEffectsTab.get();
+    case Map:
+        return m_pMapTab.get();
+    case Bosstiary:
+        return m_pBosstiaryTab.get();
+    case BossSlots:
+        return m_pBossSlotsTab.get();
+    default:
+        // The item, character and houses tabs are not offered yet.
+        return nullptr;
+    }
+}
+
+bool TCyclopediaDialogController::showBossTab(qint32 selector, qint32 raceId)
+{
+    if (selector == bossSlotsSelector) {
+        captureNavigationBacklogContextIfNeedAndShowDialog(BossSlots);
+        return true;
+    }
+    if (selector != bosstiarySelector)
+        return false;
+    captureNavigationBacklogContextIfNeedAndShowDialog(Bosstiary);
+    if (raceId != 0)
+        m_pBosstiaryTab->showBoss(static_cast<cyclopedia::TMonsterRaceID>(raceId & 0xFFFF));
+    return true;
 }
 
 TCyclopediaDialogController::DialogTab
@@ -87,20 +157,33 @@ void TCyclopediaDialogController::setGameSession(std::shared_ptr<orvan::game::IG
 {
     clearBacklog();
     closeDialog();
+    m_pMonstersTab->setGameSession(pSession);
+    m_pBonusEffectsTab->setGameSession(pSession);
     m_pMapTab->setGameSession(pSession);
+    m_pBosstiaryTab->setGameSession(pSession);
+    m_pBossSlotsTab->setGameSession(pSession);
     m_Connections.disconnectAll();
     m_pSession = std::move(pSession);
     if (m_pSession) {
         if (const auto pPlayerData = m_pSession->getPlayerData())
             m_Connections.add(connect(pPlayerData.get(), &game::TPlayerData::playerDataChanged, this,
                                       &TCyclopediaDialogController::goldBalanceChanged));
+        if (const auto pBonusEffects = m_pSession->getMonsterBonusEffectStorage())
+            m_Connections.add(connect(pBonusEffects.get(), &cyclopedia::TMonsterBonusEffectStorage::bonusPointsChanged,
+                                      this, &TCyclopediaDialogController::monsterBonusPointsChanged));
+        if (const auto pHandler = m_pSession->getCyclopediaProtocolMessageHandler())
+            m_Connections.add(connect(pHandler.get(),
+                                      &cyclopedia::TCyclopediaProtocolMessageHandler::requestCloseCyclopediaDialog, this,
+                                      &TCyclopediaDialogController::closeDialog));
     }
     emit goldBalanceChanged();
+    emit monsterBonusPointsChanged();
 }
 
-void TCyclopediaDialogController::setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage>)
+void TCyclopediaDialogController::setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTime)
 {
-    // Only the item, charms and character tabs read it.
+    // Of the tabs offered, only the charms tab reads it.
+    m_pBonusEffectsTab->setPremiumTimeStorage(std::move(pPremiumTime));
 }
 
 void TCyclopediaDialogController::switchToTab(DialogTab tab)
@@ -171,6 +254,13 @@ void TCyclopediaDialogController::showDialog(DialogTab Tab)
 void TCyclopediaDialogController::closeDialog()
 {
     switchToTab(NoTabInitialState);
+    // The tabs ask for the race details and charms again when shown.
+    if (m_pSession) {
+        if (const auto pRaces = m_pSession->getMonsterRaceStorage())
+            pRaces->clearMonsterRaces();
+        if (const auto pBonusEffects = m_pSession->getMonsterBonusEffectStorage())
+            pBonusEffects->clear();
+    }
     destroyQmlObject();
     emit dialogClosed();
 }
@@ -213,13 +303,24 @@ void TCyclopediaDialogController::handleGameAction(std::shared_ptr<orvan::input:
     try {
         if (pGameAction->hasType(EGameActionType::OpenCyclopedia)) {
             const auto* pOpen = dynamic_cast<const input::TGameActionOpenCyclopedia*>(pGameAction.get());
-            if (pOpen && pOpen->getTab() == mapSelector) {
+            const qint32 selector = pOpen ? pOpen->getTab() : -1;
+            if (selector == monstersSelector) {
+                captureNavigationBacklogContextIfNeedAndShowDialog(Monsters);
+                if (pOpen->getValue() != 0)
+                    m_pMonstersTab->onMonsterRaceClicked(uint(pOpen->getValue()));
+            } else if (selector == characterInfoSelector) {
+                showOnCurrentTab(selector);
+            } else if (selector == bonusEffectsSelector) {
+                captureNavigationBacklogContextIfNeedAndShowDialog(BonusEffects);
+            } else if (selector == mapSelector) {
                 captureNavigationBacklogContextIfNeedAndShowDialog(Map);
                 const worldmap::TWorldMapCoordinate at = pOpen->getCoordinate();
                 if (at.getX() != 0 || at.getY() != 0 || at.getZ() != 0)
                     m_pMapTab->centerAtWorldMapCoordinate(at, pOpen->getFloatValue());
-            } else if (pOpen) {
-                qCInfo(lcCyclopediaDialog) << "The cyclopedia's tab" << pOpen->getTab() << "is not offered yet";
+            } else if (selector == 0 || selector == 5) {
+                showOnCurrentTab(selector);
+            } else if (pOpen && !showBossTab(selector, pOpen->getValue())) {
+                qCInfo(lcCyclopediaDialog) << "The cyclopedia's tab" << selector << "is not offered yet";
             }
         } else if (pGameAction->hasType(EGameActionType::CloseCyclopedia)) {
             requestClose();
@@ -228,6 +329,28 @@ void TCyclopediaDialogController::handleGameAction(std::shared_ptr<orvan::input:
         qCWarning(lcCyclopediaDialog) << "Handling game action" << pGameAction->type() << "failed:" << error.what();
     }
     m_pMapTab->handleGameAction(pGameAction);
+    // The podium notice shows also while another tab is open.
+    m_pBosstiaryTab->handleGameAction(pGameAction);
+}
+
+void TCyclopediaDialogController::showOnCurrentTab(qint32 selector)
+{
+    // A closed dialog has no current tab: it opens on the monsters tab, the
+    // first one offered.
+    const DialogTab tab = m_CurrentTab == NoTabInitialState ? Monsters : m_CurrentTab;
+    qCInfo(lcCyclopediaDialog) << "The cyclopedia's tab" << selector << "is not offered yet; showing tab" << tab;
+    captureNavigationBacklogContextIfNeedAndShowDialog(tab);
+}
+
+void TCyclopediaDialogController::onSwitchToItemInfoDialogRequested(std::uint16_t AppearanceTypeID)
+{
+    qCInfo(lcCyclopediaDialog) << "The item page of" << AppearanceTypeID << "is not offered yet";
+}
+
+QString TCyclopediaDialogController::monsterBonusPointsString() const
+{
+    const auto pBonusEffects = m_pSession ? m_pSession->getMonsterBonusEffectStorage() : nullptr;
+    return pBonusEffects ? lengthVariantString(pBonusEffects->bonusPoints(), false) : QStringLiteral("0");
 }
 
 QString TCyclopediaDialogController::bankGoldBalanceString() const
@@ -275,6 +398,28 @@ QString TCyclopediaDialogController::lengthVariantString(quint64 value)
         if (value < level.divisor)
             break;
         const QString number = grouped(value / level.divisor);
+        renderings << number + QLatin1Char(' ') + QLatin1String(level.suffix) << number + QLatin1String(level.suffix);
+    }
+    return renderings.join(QChar(0x9c));
+}
+
+} // namespace orvan::gamewindow
+
+namespace orvan::gamewindow {
+
+QString TCyclopediaDialogController::lengthVariantString(qint32 value, bool withPlusSign)
+{
+    const QString prefix = withPlusSign && value > 0 ? QStringLiteral("+") : QString();
+    static const struct
+    {
+        qint32 divisor;
+        const char* suffix;
+    } levels[] = {{1000, "k"}, {1000000, "kk"}, {1000000000, "kkk"}};
+    QStringList renderings{prefix + QLocale(QLocale::English).toString(value)};
+    for (const auto& level : levels) {
+        if (value < level.divisor && value > -level.divisor)
+            break;
+        const QString number = prefix + QLocale(QLocale::English).toString(value / level.divisor);
         renderings << number + QLatin1Char(' ') + QLatin1String(level.suffix) << number + QLatin1String(level.suffix);
     }
     return renderings.join(QChar(0x9c));

@@ -1,7 +1,8 @@
 // The cyclopedia dialog: one page with tabs, a navigation backlog for the
 // back button, the gold and charm-point balances of its footer, opened by the
 // open-cyclopedia game action on a tab and closed by the close action. So far
-// it hosts the map tab; the other tabs' selectors are logged and ignored.
+// it hosts the monsters, charms and map tabs; the other tabs' selectors show
+// the dialog where it is, with a log line.
 #pragma once
 
 #include "cyclopediaui/cyclopediadialogtab.h"
@@ -34,18 +35,22 @@ class TCyclopediaMapStaticDataStorage;
 namespace orvan::gamewindow {
 
 class TCyclopediaMapDialogController;
+class TMonsterDialogController;
+class TMonsterBonusEffectsDialogController;
+class TBosstiaryDialogController;
+class TBossSlotsDialogController;
 
 class TCyclopediaDialogController : public TDialogControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(QObject* itemInfoDialogController READ nullTab CONSTANT)
-    Q_PROPERTY(QObject* monstersDialogController READ nullTab CONSTANT)
+    Q_PROPERTY(QObject* monstersDialogController READ monstersDialogControllerObject CONSTANT)
     Q_PROPERTY(QObject* characterInfoDialogController READ nullTab CONSTANT)
-    Q_PROPERTY(QObject* bonusEffectsDialogController READ nullTab CONSTANT)
+    Q_PROPERTY(QObject* bonusEffectsDialogController READ bonusEffectsDialogControllerObject CONSTANT)
     Q_PROPERTY(QObject* mapDialogController READ mapDialogControllerObject CONSTANT)
     Q_PROPERTY(QObject* housesDialogController READ nullTab CONSTANT)
-    Q_PROPERTY(QObject* bosstiaryDialogController READ nullTab CONSTANT)
-    Q_PROPERTY(QObject* bossSlotsDialogController READ nullTab CONSTANT)
+    Q_PROPERTY(QObject* bosstiaryDialogController READ bosstiaryDialogControllerObject CONSTANT)
+    Q_PROPERTY(QObject* bossSlotsDialogController READ bossSlotsDialogControllerObject CONSTANT)
     Q_PROPERTY(DialogTab dialogTab READ dialogTab NOTIFY dialogTabChanged)
     Q_PROPERTY(QString bankGoldBalanceString READ bankGoldBalanceString NOTIFY goldBalanceChanged)
     Q_PROPERTY(QString inventoryGoldBalanceString READ inventoryGoldBalanceString NOTIFY goldBalanceChanged)
@@ -88,19 +93,24 @@ public:
                             std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage> pStaticData);
 
     TCyclopediaMapDialogController* mapDialogController() const { return m_pMapTab.get(); }
+    TMonsterDialogController* monstersDialogController() const { return m_pMonstersTab.get(); }
+    TMonsterBonusEffectsDialogController* bonusEffectsDialogController() const { return m_pBonusEffectsTab.get(); }
     ICyclopediaDialogTab* tabController(DialogTab tab) const;
     DialogTab dialogTab() const { return m_CurrentTab; }
     QString bankGoldBalanceString() const;
     QString inventoryGoldBalanceString() const;
     qulonglong totalGoldBalance() const;
     QString totalGoldBalanceString() const;
-    QString monsterBonusPointsString() const { return QStringLiteral("0"); }
+    QString monsterBonusPointsString() const;
     bool backPossible() const { return !m_Backlog.empty(); }
     const std::deque<TCyclopediaDialogContext>& backlog() const { return m_Backlog; }
     void pushContext(const TCyclopediaDialogContext& context);
 
     // Renderings of a number, longest first, joined by U+009C.
     static QString lengthVariantString(quint64 value);
+    // The same for a signed value, with a leading plus for a positive one
+    // when asked.
+    static QString lengthVariantString(qint32 value, bool withPlusSign);
 
 signals:
     void publishGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
@@ -120,15 +130,32 @@ public slots:
     void requestOpenManageQuickLootDialog();
     void requestBack();
 
+private slots:
+    void onSwitchToItemInfoDialogRequested(std::uint16_t AppearanceTypeID);
+
 private:
+    QObject* monstersDialogControllerObject() const;
+    QObject* bonusEffectsDialogControllerObject() const;
+    // The selectors whose tab is not offered show the dialog where it is.
+    void showOnCurrentTab(qint32 selector);
     QObject* nullTab() const { return nullptr; }
     QObject* mapDialogControllerObject() const;
+    QObject* bosstiaryDialogControllerObject() const;
+    QObject* bossSlotsDialogControllerObject() const;
+    // The bosstiary's and boss slots' action selectors; the bosstiary's race
+    // searches for that boss.
+    bool showBossTab(qint32 selector, qint32 raceId);
     void switchToTab(DialogTab tab);
     void clearBacklog();
     static DialogTab tabOfContext(const TCyclopediaDialogContext& context);
 
     ::shared::TQtConnectionManager m_Connections;
+    // In the order of construction; destroyed in the reverse.
+    std::unique_ptr<TMonsterDialogController> m_pMonstersTab;
+    std::unique_ptr<TMonsterBonusEffectsDialogController> m_pBonusEffectsTab;
     std::unique_ptr<TCyclopediaMapDialogController> m_pMapTab;
+    std::unique_ptr<TBosstiaryDialogController> m_pBosstiaryTab;
+    std::unique_ptr<TBossSlotsDialogController> m_pBossSlotsTab;
     DialogTab m_CurrentTab = NoTabInitialState;
     std::shared_ptr<orvan::game::IGameSession> m_pSession;
     std::deque<TCyclopediaDialogContext> m_Backlog;

@@ -1,8 +1,11 @@
 #include "cyclopediaui/cyclopediaui.h"
 
+#include "cyclopediaui/creaturepodiumdialogcontroller.h"
 #include "cyclopediaui/cyclopediadialogcontroller.h"
 #include "cyclopediaui/cyclopediamapdialogcontroller.h"
 #include "cyclopediaui/inspectdialogcontrollers.h"
+#include "cyclopediaui/monsterbonuseffectsdialogcontroller.h"
+#include "cyclopediaui/monsterdialogcontroller.h"
 #include "cyclopediaui/minimaprendererquickitem.h"
 #include "gamewindowbase/gamewindowcontrollercontext.h"
 #include "qmlservices/qmlmodule.h"
@@ -31,6 +34,21 @@ void registerCyclopediaQmlTypes()
                                                       "InspectObjectQMLData",
                                                       QStringLiteral("Made by the inspection dialogs"));
     qRegisterMetaType<std::vector<game::TInspectObjectData>>();
+    registerBestiaryQmlTypes();
+}
+
+void registerBestiaryQmlTypes()
+{
+    using qmlcomponents::qmlModuleUri;
+    using qmlcomponents::qmlModuleVersionMajor;
+    using qmlcomponents::qmlModuleVersionMinor;
+    const QString madeByTheTabs = QStringLiteral("Made by the cyclopedia's bestiary and charm tabs");
+    qmlRegisterUncreatableType<TMonsterDialogController>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
+                                                         "MonsterDialogController", madeByTheTabs);
+    qmlRegisterUncreatableType<TMonsterBonusEffectsDialogController>(
+        qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "MonsterBonusEffectsDialogController", madeByTheTabs);
+    qRegisterMetaType<cyclopedia::TMonsterRace>();
+    qRegisterMetaType<cyclopedia::TMonsterClassificationID>("orvan::cyclopedia::TMonsterClassificationID");
 }
 
 std::shared_ptr<TCyclopediaDialogController>
@@ -48,6 +66,13 @@ TInspectDialogControllers createInspectDialogControllers(const TGameWindowContro
                                                              context.pDialogPlaceholder),
             std::make_shared<TInspectPlayerDialogController>(context.pClientOptions, context.pQmlEngine,
                                                              context.pDialogPlaceholder)};
+}
+
+std::shared_ptr<TConfigureCreaturePodiumDialogController>
+createConfigureCreaturePodiumDialogController(const TGameWindowControllerContext& context)
+{
+    return std::make_shared<TConfigureCreaturePodiumDialogController>(context.pClientOptions, context.pQmlEngine,
+                                                                     context.pDialogPlaceholder);
 }
 
 } // namespace orvan::gamewindow

@@ -17,6 +17,9 @@ struct TGameWindowControllerContext;
 // and the inspection dialogs' value object. Called once by the one registration function of the
 // client, on the GUI thread, before any QML file is loaded.
 void registerCyclopediaQmlTypes();
+// The bestiary's and charms' tab types and the records their signals carry;
+// part of the above.
+void registerBestiaryQmlTypes();
 
 class TCyclopediaDialogController;
 
@@ -35,5 +38,10 @@ struct TInspectDialogControllers
     std::shared_ptr<TInspectPlayerDialogController> pPlayer;
 };
 TInspectDialogControllers createInspectDialogControllers(const TGameWindowControllerContext& context);
+
+class TConfigureCreaturePodiumDialogController;
+// The creature podium dialog, one for the client's whole life.
+std::shared_ptr<TConfigureCreaturePodiumDialogController>
+createConfigureCreaturePodiumDialogController(const TGameWindowControllerContext& context);
 
 } // namespace orvan::gamewindow

@@ -1,5 +1,7 @@
 #include "cyclopediaui/inspectdialogcontrollers.h"
 
+#include "gamewindowbase/mousecursorcontroller.h"
+
 #include "chat/chatcolors.h"
 #include "config/clientoptions.h"
 #include "creatures/creature.h"
@@ -389,6 +391,9 @@ void TInspectPlayerDialogController::openSkillWheelDialog()
 
 void TInspectPlayerDialogController::close()
 {
+    // A link of the page may have left the pointing hand on.
+    if (const auto pCursor = TMouseCursorController::instance())
+        pCursor->setPointingHand(false);
     clearEntries();
     TDialogControllerBase::close();
 }

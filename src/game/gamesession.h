@@ -69,6 +69,12 @@ class TCharacterInfoStorage;
 class TBestiaryTrackerProtocolMessageHandler;
 } // namespace orvan::cyclopedia
 
+namespace orvan::bossbestiary {
+class TBossTrackerStorage;
+class TBosstiaryStorage;
+class TBossBestiaryProtocolMessageHandler;
+} // namespace orvan::bossbestiary
+
 namespace orvan::skillwheel {
 class TSkillWheelProtocolMessageHandler;
 }
@@ -296,6 +302,13 @@ public:
     virtual std::shared_ptr<cyclopedia::TCharacterInfoStorage> getCharacterInfoStorage() const { return {}; }
     virtual std::shared_ptr<cyclopedia::TBestiaryTrackerProtocolMessageHandler>
     getBestiaryTrackerProtocolMessageHandler() const
+    {
+        return {};
+    }
+    virtual std::shared_ptr<bossbestiary::TBossTrackerStorage> getBossTrackerStorage() const { return {}; }
+    virtual std::shared_ptr<bossbestiary::TBosstiaryStorage> getBosstiaryStorage() const { return {}; }
+    virtual std::shared_ptr<bossbestiary::TBossBestiaryProtocolMessageHandler>
+    getBossBestiaryProtocolMessageHandler() const
     {
         return {};
     }

@@ -36,6 +36,12 @@ class TCharacterInfoStorage;
 class TBestiaryTrackerProtocolMessageHandler;
 } // namespace orvan::cyclopedia
 
+namespace orvan::bossbestiary {
+class TBossTrackerStorage;
+class TBosstiaryStorage;
+class TBossBestiaryProtocolMessageHandler;
+} // namespace orvan::bossbestiary
+
 namespace orvan::minimap {
 class TMinimapProtocolMessageHandler;
 }
@@ -298,6 +304,9 @@ struct TSessionParts
     std::shared_ptr<cyclopedia::TCharacterInfoStorage> m_pCharacterInfoStorage;
     std::shared_ptr<cyclopedia::TCyclopediaProtocolMessageHandler> m_pCyclopediaProtocolMessageHandler;
     std::shared_ptr<cyclopedia::TBestiaryTrackerProtocolMessageHandler> m_pBestiaryTrackerProtocolMessageHandler;
+    std::shared_ptr<bossbestiary::TBossTrackerStorage> m_pBossTrackerStorage;
+    std::shared_ptr<bossbestiary::TBosstiaryStorage> m_pBosstiaryStorage;
+    std::shared_ptr<bossbestiary::TBossBestiaryProtocolMessageHandler> m_pBossBestiaryProtocolMessageHandler;
     std::shared_ptr<tutorial::TTutorialProtocolMessageHandler> m_pTutorialProtocolMessageHandler;
     std::shared_ptr<reporting::EBugReportsAllowedState> m_pBugReportsAllowedState;
     std::shared_ptr<TEditTextProtocolMessageHandler> m_pEditTextProtocolMessageHandler;

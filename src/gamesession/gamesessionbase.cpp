@@ -567,6 +567,22 @@ TGameSessionBase::getBestiaryTrackerProtocolMessageHandler() const
     return m_pBestiaryTrackerProtocolMessageHandler;
 }
 
+std::shared_ptr<bossbestiary::TBossTrackerStorage> TGameSessionBase::getBossTrackerStorage() const
+{
+    return m_pBossTrackerStorage;
+}
+
+std::shared_ptr<bossbestiary::TBosstiaryStorage> TGameSessionBase::getBosstiaryStorage() const
+{
+    return m_pBosstiaryStorage;
+}
+
+std::shared_ptr<bossbestiary::TBossBestiaryProtocolMessageHandler>
+TGameSessionBase::getBossBestiaryProtocolMessageHandler() const
+{
+    return m_pBossBestiaryProtocolMessageHandler;
+}
+
 std::shared_ptr<tutorial::TTutorialProtocolMessageHandler> TGameSessionBase::getTutorialProtocolMessageHandler() const
 {
     return m_pTutorialProtocolMessageHandler;
@@ -732,6 +748,7 @@ void TGameSessionBase::createStorages()
     cyclopedia::makeCyclopediaStorages(parts(), m_RowLog);
     exivaoptions::makeExivaOptionsStorages(parts(), m_RowLog);
     cyclopedia::makeCharacterInfoStorages(parts(), m_RowLog);
+    cyclopedia::makeBossBestiaryStorages(parts(), m_RowLog);
     exaltation::makeExaltationStorages(parts(), m_RowLog);
     sound::makeSoundStorages(parts(), m_RowLog);
     reporting::makeReportingStorages(parts(), m_RowLog);
@@ -816,6 +833,7 @@ void TGameSessionBase::createProtocolMessageHandlers()
     quickloot::makeQuickLootProtocolMessageHandlers(parts(), m_RowLog);
     exivaoptions::makeExivaOptionsProtocolMessageHandlers(parts(), m_RowLog);
     screenshot::makeScreenshotProtocolMessageHandlers(parts(), m_RowLog);
+    cyclopedia::makeBossBestiaryProtocolMessageHandlers(parts(), m_RowLog);
     exaltation::makeExaltationProtocolMessageHandlers(parts(), m_RowLog);
     makeGatherAllProtocolMessageHandlers(parts(), m_RowLog);
     skillwheel::makeSkillWheelProtocolMessageHandlers(parts(), m_RowLog);
@@ -924,6 +942,7 @@ void TGameSessionBase::connectSignals()
     quickloot::connectQuickLootMessages(parts(), m_RowLog);
     exivaoptions::connectExivaOptionsMessages(parts(), m_RowLog);
     screenshot::connectScreenshotMessages(parts(), m_RowLog);
+    cyclopedia::connectBossBestiaryMessages(parts(), m_RowLog);
     exaltation::connectExaltationMessages(parts(), m_RowLog);
     sound::connectSoundMessages(parts(), m_RowLog);
     skillwheel::connectSkillWheelMessages(parts(), m_RowLog);
@@ -962,6 +981,7 @@ void TGameSessionBase::connectGameActionRouting()
     reporting::publishRuleViolationGameActions(parts(), m_RowLog);
     exaltation::publishExaltationGameActions(parts(), m_RowLog);
     chat::publishChatMessageGameActions(parts(), m_RowLog);
+    cyclopedia::publishBossBestiaryGameActions(parts(), m_RowLog);
     publishWorldGameActions(parts(), m_RowLog);
     skillwheel::publishSkillWheelGameActions(parts(), m_RowLog);
 }

@@ -103,6 +103,10 @@ public:
     std::shared_ptr<cyclopedia::TCharacterInfoStorage> getCharacterInfoStorage() const override;
     std::shared_ptr<cyclopedia::TBestiaryTrackerProtocolMessageHandler>
     getBestiaryTrackerProtocolMessageHandler() const override;
+    std::shared_ptr<bossbestiary::TBossTrackerStorage> getBossTrackerStorage() const override;
+    std::shared_ptr<bossbestiary::TBosstiaryStorage> getBosstiaryStorage() const override;
+    std::shared_ptr<bossbestiary::TBossBestiaryProtocolMessageHandler>
+    getBossBestiaryProtocolMessageHandler() const override;
     std::shared_ptr<skillwheel::TSkillWheelStorage> getSkillWheelStorage() const;
     std::shared_ptr<skillwheel::TSkillWheelProtocolMessageHandler>
     getSkillWheelProtocolMessageHandler() const override;

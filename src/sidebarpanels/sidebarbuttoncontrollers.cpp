@@ -1,5 +1,8 @@
 #include "sidebarpanels/sidebarbuttoncontrollers.h"
 
+#include "cyclopedia/cyclopediamapstorage.h"
+#include "cyclopedia/cyclopediaprotocolmessagehandler.h"
+#include "cyclopedia/bossbestiaryprotocolmessagehandler.h"
 #include "game/gamesession.h"
 #include "gamewindowbase/dialogcontrollerbase.h"
 #include "input/dialoggameactions.h"
@@ -12,7 +15,9 @@ namespace orvan::gamewindow {
 
 namespace {
 
-// The cyclopedia's bosstiary tab.
+// The cyclopedia's tab selectors of the open-cyclopedia action.
+constexpr qint32 monstersTab = 1;
+constexpr qint32 mapTab = 4;
 constexpr qint32 bosstiaryTab = 6;
 
 } // namespace
@@ -137,26 +142,84 @@ void TStoreButtonController::onRequestOpenStoreDialog()
 
 // ---- cyclopedia ---------------------------------------------------------
 
+TCyclopediaButtonController::~TCyclopediaButtonController()
+{
+    m_Connections.disconnectAll();
+}
+
 void TCyclopediaButtonController::onCyclopediaButtonClicked()
 {
-    // Without a pending target the cyclopedia opens at its first tab.
-    emit publishGameAction(std::make_shared<orvan::input::TGameActionOpenCyclopedia>(0));
-    endHighlight();
+    std::shared_ptr<orvan::input::IGameAction> pAction;
+    if (const auto* pRace = std::get_if<std::uint16_t>(&m_Reason))
+        pAction = std::make_shared<orvan::input::TGameActionOpenCyclopedia>(monstersTab, qint32(*pRace));
+    else if (const auto* pActive = std::get_if<TActiveRaid>(&m_Reason))
+        pAction = std::make_shared<orvan::input::TGameActionOpenCyclopedia>(mapTab, 0, pActive->at);
+    else if (const auto* pImminent = std::get_if<TImminentRaid>(&m_Reason))
+        pAction = std::make_shared<orvan::input::TGameActionOpenCyclopedia>(mapTab, 0, pImminent->at,
+                                                                            pImminent->scaleFactor);
+    else
+        // Without a pending target the cyclopedia opens at its first tab.
+        pAction = std::make_shared<orvan::input::TGameActionOpenCyclopedia>(0);
+    emit publishGameAction(pAction);
+    stopHighlight();
 }
 
 void TCyclopediaButtonController::connectToGameSession(std::shared_ptr<orvan::game::IGameSession> pGameSession)
 {
+    stopHighlight();
+    m_Connections.disconnectAll();
     m_pGameSession = std::move(pGameSession);
+    if (!m_pGameSession)
+        return;
+    if (const auto pHandler = m_pGameSession->getCyclopediaProtocolMessageHandler())
+        m_Connections.add(connect(pHandler.get(),
+                                  &orvan::cyclopedia::TCyclopediaProtocolMessageHandler::monsterCyclopediaNewDetailsForMonster,
+                                  this, &TCyclopediaButtonController::onMonsterCyclopediaNewDetailsMessage));
+    if (const auto pMap = m_pGameSession->getCyclopediaMapStorage()) {
+        m_Connections.add(connect(pMap.get(), &orvan::cyclopedia::TCyclopediaMapStorage::activeRaidAdded, this,
+                                  &TCyclopediaButtonController::onCyclopediaMapActiveRaidAdded));
+        m_Connections.add(connect(pMap.get(), &orvan::cyclopedia::TCyclopediaMapStorage::imminentRaidAnnouncement,
+                                  this, &TCyclopediaButtonController::onCyclopediaMapImminentRaidsChanged));
+    }
+}
+
+void TCyclopediaButtonController::onMonsterCyclopediaNewDetailsMessage(std::uint16_t MonsterRaceID)
+{
+    highlightFor(MonsterRaceID);
+}
+
+void TCyclopediaButtonController::onCyclopediaMapActiveRaidAdded(orvan::worldmap::TWorldMapCoordinate WorldMapCoordinate)
+{
+    highlightFor(TActiveRaid{WorldMapCoordinate});
+}
+
+void TCyclopediaButtonController::onCyclopediaMapImminentRaidsChanged(
+    orvan::worldmap::TWorldMapCoordinate WorldMapCoordinate, float MapScaleFactor)
+{
+    highlightFor(TImminentRaid{WorldMapCoordinate, MapScaleFactor});
 }
 
 void TCyclopediaButtonController::onHighlightCyclopediaButtonEnds()
 {
-    endHighlight();
+    stopHighlight();
 }
 
 void TCyclopediaButtonController::onHighlightTimeout(bool)
 {
     onHighlightCyclopediaButtonEnds();
+}
+
+void TCyclopediaButtonController::highlightFor(THighlightReason reason)
+{
+    m_Reason = std::move(reason);
+    // The timer's change signal is the button's.
+    startHighlight();
+}
+
+void TCyclopediaButtonController::stopHighlight()
+{
+    endHighlight();
+    m_Reason = std::monostate{};
 }
 
 // ---- bosstiary ----------------------------------------------------------
@@ -173,12 +236,16 @@ void TBosstiaryButtonController::onOpenBosstiaryButtonClicked()
 
 void TBosstiaryButtonController::connectToGameSession(std::shared_ptr<orvan::game::IGameSession> pGameSession)
 {
-    m_Connections.disconnectAll();
-    m_pGameSession = std::move(pGameSession);
     if (m_HighlightedBossRace != 0) {
         m_HighlightedBossRace = 0;
         emit changed();
     }
+    m_Connections.disconnectAll();
+    m_pGameSession = std::move(pGameSession);
+    if (const auto pHandler = m_pGameSession ? m_pGameSession->getBossBestiaryProtocolMessageHandler() : nullptr)
+        m_Connections.add(connect(pHandler.get(),
+                                  &bossbestiary::TBossBestiaryProtocolMessageHandler::requestBosstiaryButtonHighlight,
+                                  this, &TBosstiaryButtonController::onHighlightRequested));
 }
 
 void TBosstiaryButtonController::onHighlightRequested(quint16 BossRaceID)

@@ -4,13 +4,16 @@
 // the feature areas feed their notifications in through the slots.
 #pragma once
 
+#include "coordinates/worldmapcoordinate.h"
 #include "input/storeopenparameters.h"
 #include "shared/qtconnection/qtconnectionmanager.h"
 #include "uihelpers/highlighttimer.h"
 
 #include <QObject>
 
+#include <cstdint>
 #include <memory>
+#include <variant>
 
 namespace orvan::game {
 class IGameSession;
@@ -113,23 +116,47 @@ private:
     bool m_bSaleFlag = false;
 };
 
+// Lit for ten minutes by new details of a monster race or by a raid on the
+// cyclopedia map; a click opens what lit it.
 class TCyclopediaButtonController : public TTimedSidebarButtonControllerBase
 {
     Q_OBJECT
 
 public:
+    struct TActiveRaid
+    {
+        worldmap::TWorldMapCoordinate at{0, 0, 0};
+    };
+    struct TImminentRaid
+    {
+        worldmap::TWorldMapCoordinate at{0, 0, 0};
+        float scaleFactor = 0.0f;
+    };
+    using THighlightReason = std::variant<std::monostate, std::uint16_t, TActiveRaid, TImminentRaid>;
+
     using TTimedSidebarButtonControllerBase::TTimedSidebarButtonControllerBase;
+    ~TCyclopediaButtonController() override;
+    const THighlightReason& highlightReason() const { return m_Reason; }
 
 public slots:
     void onCyclopediaButtonClicked();
     void connectToGameSession(std::shared_ptr<orvan::game::IGameSession> pGameSession);
+    void onMonsterCyclopediaNewDetailsMessage(std::uint16_t MonsterRaceID);
+    void onCyclopediaMapActiveRaidAdded(orvan::worldmap::TWorldMapCoordinate WorldMapCoordinate);
+    void onCyclopediaMapImminentRaidsChanged(orvan::worldmap::TWorldMapCoordinate WorldMapCoordinate,
+                                             float MapScaleFactor);
     void onHighlightCyclopediaButtonEnds();
 
 protected:
     void onHighlightTimeout(bool Protected) override;
 
 private:
+    void highlightFor(THighlightReason reason);
+    void stopHighlight();
+
     std::shared_ptr<orvan::game::IGameSession> m_pGameSession;
+    ::shared::TQtConnectionManager m_Connections;
+    THighlightReason m_Reason;
 };
 
 class TBosstiaryButtonController : public TSidebarButtonControllerBase

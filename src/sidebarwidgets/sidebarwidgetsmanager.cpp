@@ -28,9 +28,11 @@
 #include "input/chatgameactions.h"
 #include "input/containergameactions.h"
 #include "input/gameactiontype.h"
+#include "shared/clock/clockservice.h"
 #include "sidebarwidgets/analyticsselectorwidgetcontroller.h"
 #include "sidebarwidgets/battlelistcontroller.h"
 #include "sidebarwidgets/battlelistcontrollerstorage.h"
+#include "sidebarwidgets/bosstrackerwidgetcontroller.h"
 #include "sidebarwidgets/featurewidgetcontrollers.h"
 #include "sidebarwidgets/skillswidgetcontroller.h"
 #include "sidebarwidgets/spelllistwidgetcontroller.h"
@@ -326,6 +328,9 @@ void TSidebarWidgetsManager::toggleWidget(config::EWidgetType type, config::TSid
         pWidget = std::move(pProgress);
         break;
     }
+    case W::BossCooldowns:
+        pWidget = std::make_unique<TBossTrackerWidgetController>(pItem, m_pEngine);
+        break;
     case W::HuntingSessionAnalyser:
         if (!(m_pPremiumTimeStorage && m_pPremiumTimeStorage->isPremium())) {
             emit publishGameAction(std::make_shared<input::TGameActionSetStatusLine>(qtTrId("battlelist_need_premium"),
@@ -402,7 +407,10 @@ void TSidebarWidgetsManager::updateWithTimestamp(qint64 currentTimestamp)
             m_pDepotSearch->updateWithTimestamp(currentTimestamp);
         if (auto* pImbuements = dynamic_cast<TImbuementTrackerWidgetController*>(widget(W::ImbuementTracker)))
             pImbuements->updateRemainingTimes(currentTimestamp);
-        // The bosstiary tracker's cooldowns join with the session's game time.
+        // The boss tracker counts its cooldowns down on the session clock.
+        if (auto* pBosses = dynamic_cast<TBossTrackerWidgetController*>(widget(W::BossCooldowns)))
+            if (const auto pClock = m_pGameSession ? m_pGameSession->getClockService() : nullptr)
+                pBosses->proxy().trackerModel().setCurrentTime(pClock->getMilliseconds());
         if (m_pContainerStorageController) {
             for (const auto& entry : m_pContainerStorageController->containerControllers())
                 entry.second->slotModel().updateWithTimestamp(currentTimestamp);

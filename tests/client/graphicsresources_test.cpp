@@ -107,7 +107,7 @@ TEST(GraphicsResources, PicturesAreFlatUniqueAndWhereTheirViewsLookForThem)
                                  QStringLiteral("minimap-marker"), QStringLiteral("action-bar"),
                                  QStringLiteral("tutorial-popup"), QStringLiteral("minimap-panel"),
                                  QStringLiteral("inventory"), QStringLiteral("premium"), QStringLiteral("containers"),
-                                 QStringLiteral("monster-resist"), QStringLiteral("prey"), QStringLiteral("imbuing"),
+                                 QStringLiteral("monster-resist"), QStringLiteral("bosstiary"), QStringLiteral("prey"), QStringLiteral("imbuing"),
                                  QStringLiteral("skill-wheel"), QStringLiteral("gem-atelier"),
                                  QStringLiteral("badges"), QStringLiteral("exaltation-forge"),
                                  QStringLiteral("commerce")}),

@@ -8,6 +8,7 @@
 #include "container/containerprotocolmessagehandler.h"
 #include "creatures/unjustifiedpointsprotocolmessagehandler.h"
 #include "cyclopedia/bestiarytrackerprotocolmessagehandler.h"
+#include "cyclopedia/bossbestiaryprotocolmessagehandler.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "dailyreward/dailyrewardprotocolmessagehandler.h"
 #include "exivaoptions/exivaoptionshandlers.h"
@@ -55,6 +56,7 @@ using TCreatureHandler = creatures::TCreatureProtocolMessageHandler;
 using TScreenshotHandler = screenshot::TScreenshotProtocolMessageHandler;
 using TSkillWheelHandler = skillwheel::TSkillWheelProtocolMessageHandler;
 using TQuestLogHandler = questlog::TQuestLogProtocolMessageHandler;
+using TBossHandler = bossbestiary::TBossBestiaryProtocolMessageHandler;
 using TExivaHandler = exivaoptions::TExivaOptionsProtocolMessageHandler;
 using TExaltationHandler = exaltation::TExaltationProtocolMessageHandler;
 using TRuleViolationHandler = reporting::TRuleViolationProtocolMessageHandler;
@@ -434,6 +436,24 @@ const std::map<std::string, TRouteCheck>& routeChecks()
          &fromQueue<&TQueue::receivedBestiaryTrackerMessage,
                     &cyclopedia::TBestiaryTrackerProtocolMessageHandler::handleBestiaryTrackerMessage,
                     &TTestSession::getBestiaryTrackerProtocolMessageHandler>},
+        {"receivedBossTrackingMessage → TBossBestiaryProtocolMessageHandler::handleBossTrackingMessage",
+         &fromQueue<&TQueue::receivedBossTrackingMessage, &TBossHandler::handleBossTrackingMessage,
+                    &TTestSession::getBossBestiaryProtocolMessageHandler>},
+        {"receivedBosstiaryHighlightMessage → TBossBestiaryProtocolMessageHandler::handleBosstiaryHighlightMessage",
+         &fromQueue<&TQueue::receivedBosstiaryHighlightMessage, &TBossHandler::handleBosstiaryHighlightMessage,
+                    &TTestSession::getBossBestiaryProtocolMessageHandler>},
+        {"receivedBosstiaryStaticDataMessage → TBossBestiaryProtocolMessageHandler::handleBosstiaryStaticDataMessage",
+         &fromQueue<&TQueue::receivedBosstiaryStaticDataMessage, &TBossHandler::handleBosstiaryStaticDataMessage,
+                    &TTestSession::getBossBestiaryProtocolMessageHandler>},
+        {"receivedBosstiaryMessage → TBossBestiaryProtocolMessageHandler::handleBosstiaryMessage",
+         &fromQueue<&TQueue::receivedBosstiaryMessage, &TBossHandler::handleBosstiaryMessage,
+                    &TTestSession::getBossBestiaryProtocolMessageHandler>},
+        {"receivedBossSlotsMessage → TBossBestiaryProtocolMessageHandler::handleBossSlotsMessage",
+         &fromQueue<&TQueue::receivedBossSlotsMessage, &TBossHandler::handleBossSlotsMessage,
+                    &TTestSession::getBossBestiaryProtocolMessageHandler>},
+        {"receivedShowMessageDialogMessage → TBossBestiaryProtocolMessageHandler::handleShowMessageDialogMessage",
+         &fromQueue<&TQueue::receivedShowMessageDialogMessage, &TBossHandler::handleShowMessageDialogMessage,
+                    &TTestSession::getBossBestiaryProtocolMessageHandler>},
         {"receivedScreenshotEventMessage → TScreenshotProtocolMessageHandler::handleScreenshotEventMessage",
          &fromQueue<&TQueue::receivedScreenshotEventMessage, &TScreenshotHandler::handleScreenshotEventMessage,
                     &TTestSession::getScreenshotProtocolMessageHandler>},

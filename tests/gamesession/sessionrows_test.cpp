@@ -146,6 +146,8 @@ TTable storagesTable()
                               "TMonsterBonusEffectStorage", "THousesStorage", "TCreatureTrackerStorage",
                               "TCharacterInfoStorage"})
         markBuilt(table, pPart);
+    for (const char* pPart : {"TBossTrackerStorage", "TBosstiaryStorage"})
+        markBuilt(table, pPart);
     markBuilt(table, "TExaltationStorage");
     markBuilt(table, "TSoundStorage");
     markBuilt(table, "TManagedContainerStorage");
@@ -184,7 +186,8 @@ TTable protocolMessageHandlersTable()
                                   "TPlayerTradeProtocolMessageHandler", "TStoreProtocolMessageHandler",
                                   "TImbuingProtocolMessageHandler", "TDailyRewardProtocolMessageHandler",
                                   "TExaltationProtocolMessageHandler",
-                                  "TQuestLogProtocolMessageHandler", "TExivaOptionsProtocolMessageHandler"});
+                                  "TQuestLogProtocolMessageHandler", "TExivaOptionsProtocolMessageHandler",
+                                  "TBossBestiaryProtocolMessageHandler"});
     };
     TTable table = handlers({"TCreatureProtocolMessageHandler", "TWorldmapProtocolMessageHandler",
                              "TEffectProtocolMessageHandler", "TChatProtocolMessageHandler"});
@@ -508,7 +511,7 @@ std::vector<TReceiver> baseRoutingTable()
           {"Bosstiary", nullptr},
           {"BossSlots", nullptr},
           {"ShowMessageDialog", nullptr}},
-         open},
+         built},
         {"TExaltationProtocolMessageHandler",
          {{"ResourceBalance", nullptr},
           {"ExaltationBaseData", nullptr},
@@ -596,7 +599,7 @@ TTable gameActionRoutingTable()
                                                                   {"TRuleViolationProtocolMessageHandler", built},
                                                                   {"TExaltationProtocolMessageHandler", built},
                                                                   {"TChatProtocolMessageHandler", built},
-                                                                  {"TBossBestiaryProtocolMessageHandler", open},
+                                                                  {"TBossBestiaryProtocolMessageHandler", built},
                                                                   {"TWorldmapProtocolMessageHandler", built},
                                                                   {"TBattleListRenderProvider", built},
                                                                   {"TEffectStorage", built},

@@ -335,8 +335,8 @@ TEST_F(CyclopediaMap, opensOnThePlayersFieldAndNamesTheArea)
         std::make_shared<input::gameactions::TGameActionSimple>(EGameActionType::CloseCyclopedia));
     EXPECT_EQ(m_pDialog->dialogTab(), TCyclopediaDialogController::NoTabInitialState);
     EXPECT_FALSE(m_pDialog->dialogItem());
-    // Another tab's selector is not offered yet and opens nothing.
-    m_pDialog->handleGameAction(std::make_shared<input::TGameActionOpenCyclopedia>(1, 12));
+    // A selector of no tab opens nothing.
+    m_pDialog->handleGameAction(std::make_shared<input::TGameActionOpenCyclopedia>(8, 12));
     EXPECT_FALSE(m_pDialog->dialogItem());
 }
 

@@ -6,13 +6,16 @@
 #include "graphicsdialogtest.h"
 
 #include "creatures/creature.h"
+#include "config/clientoptions.h"
 #include "cyclopediaui/inspectdialogcontrollers.h"
+#include "gamewindowbase/mousecursorcontroller.h"
 #include "input/chatgameactions.h"
 #include "input/gameactioncontext.h"
 #include "input/objectgameactions.h"
 #include "instances/appearanceinstance.h"
 #include "instances/outfitappearanceinstance.h"
 #include "support/appearancetypebuilder.h"
+#include "support/settableclockservice.h"
 
 #include <QQmlProperty>
 
@@ -207,6 +210,24 @@ TEST_F(InspectDialogs, ThePaperDollHasElevenEntriesAndTheLastOutfitRecordIsThePl
     EXPECT_EQ(m_pPlayerDialog->inspectedPlayerId(), 79u);
     m_pPlayerDialog->okButtonClicked();
     EXPECT_FALSE(m_pPlayerDialog->isShown());
+}
+
+TEST_F(InspectDialogs, ClosingThePlayerDialogPutsThePointingHandAway)
+{
+    const auto pCursor = std::make_shared<TMouseCursorController>(
+        m_pEngine.get(), std::make_shared<orvan::config::TClientOptions>(),
+        std::make_shared<testsupport::TSettableClockService>());
+    TMouseCursorController::setInstance(pCursor);
+    TInspectObjectData player = record("Knight", {{"Level", "20"}});
+    player.m_pAppearanceInstance = outfit();
+    emit m_pSession->gameProtocolMessageHandler->requestOpenInspectPlayerDialog({player}, 77);
+    ASSERT_TRUE(m_pPlayerDialog->isShown());
+    // A link of the page turned the hand on; closing turns it off.
+    pCursor->setPointingHand(true);
+    m_pPlayerDialog->close();
+    EXPECT_FALSE(pCursor->isPointingHand());
+    EXPECT_TRUE(m_pPlayerDialog->inspectObjectList().isEmpty());
+    TMouseCursorController::setInstance(nullptr);
 }
 
 } // namespace

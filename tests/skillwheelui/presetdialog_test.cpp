@@ -6,6 +6,7 @@
 #include "skillwheel/presetcode.h"
 #include "skillwheelui/skillwheelpresetdialogcontroller.h"
 
+#include <QPalette>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -123,6 +124,27 @@ TEST_F(SkillWheelPresetDialog, OkRenamesCreatesAndImportsThroughTheStorage)
     m_pDialog->setNewName(QStringLiteral("Copy"));
     m_pDialog->onOkClicked(TPresetDialog::CopyPreset);
     EXPECT_EQ(m_Session.pStorage->getPreset(QStringLiteral("Copy")), grownWheel(0, 50));
+}
+
+} // namespace
+} // namespace orvan::gamewindow::test
+
+namespace orvan::gamewindow::test {
+namespace {
+
+// The page shows the English texts of its ids.
+TEST_F(SkillWheelPresetDialog, ThePageShowsItsTexts)
+{
+    m_pDialog->openDialog(QStringLiteral("Existing"), TPresetDialog::NewEmptyPreset);
+    QQuickItem* pItem = m_pDialog->dialogItem();
+    ASSERT_NE(pItem, nullptr);
+    EXPECT_EQ(pItem->property("caption").toString(), qtTrId("manage_presets_caption"));
+    EXPECT_NE(qtTrId("manage_presets_caption"), QStringLiteral("manage_presets_caption"));
+    QQuickItem* pEmpty = findItem(pItem, QStringLiteral("emptyPresetChoice"));
+    ASSERT_NE(pEmpty, nullptr);
+    EXPECT_EQ(pEmpty->property("text").toString(), qtTrId("skill_wheel_manage_presets_empty_preset"));
+    // The choices' captions read light on the dark dialog.
+    EXPECT_GT(pEmpty->property("palette").value<QPalette>().color(QPalette::WindowText).lightness(), 180);
 }
 
 } // namespace

@@ -39,6 +39,9 @@ public:
     std::shared_ptr<cyclopedia::TCyclopediaMapStorage> cyclopediaMapStorage;
     std::shared_ptr<cyclopedia::TCyclopediaProtocolMessageHandler> cyclopediaProtocolMessageHandler;
     std::shared_ptr<cyclopedia::TPartyHuntStorage> partyHuntStorage;
+    // The bestiary's and charms' storages and the tracker's handler.
+    std::shared_ptr<cyclopedia::TMonsterRaceStorage> monsterRaceStorage;
+    std::shared_ptr<cyclopedia::TMonsterBonusEffectStorage> monsterBonusEffectStorage;
     std::shared_ptr<cyclopedia::TCreatureTrackerStorage> creatureTrackerStorage;
     std::shared_ptr<cyclopedia::TBestiaryTrackerProtocolMessageHandler> bestiaryTrackerProtocolMessageHandler;
     std::shared_ptr<skillwheel::TSkillWheelProtocolMessageHandler> skillWheelProtocolMessageHandler;
@@ -142,6 +145,19 @@ public:
         return chatProtocolMessageHandler;
     }
     std::shared_ptr<cyclopedia::TPartyHuntStorage> getPartyHuntStorage() const override { return partyHuntStorage; }
+    std::shared_ptr<cyclopedia::TCyclopediaMapStorage> getCyclopediaMapStorage() const override
+    {
+        return cyclopediaMapStorage;
+    }
+    std::shared_ptr<cyclopedia::TCyclopediaProtocolMessageHandler> getCyclopediaProtocolMessageHandler() const override
+    {
+        return cyclopediaProtocolMessageHandler;
+    }
+    std::shared_ptr<cyclopedia::TMonsterRaceStorage> getMonsterRaceStorage() const override { return monsterRaceStorage; }
+    std::shared_ptr<cyclopedia::TMonsterBonusEffectStorage> getMonsterBonusEffectStorage() const override
+    {
+        return monsterBonusEffectStorage;
+    }
     std::shared_ptr<cyclopedia::TCreatureTrackerStorage> getCreatureTrackerStorage() const override
     {
         return creatureTrackerStorage;
@@ -150,14 +166,6 @@ public:
     getBestiaryTrackerProtocolMessageHandler() const override
     {
         return bestiaryTrackerProtocolMessageHandler;
-    }
-    std::shared_ptr<cyclopedia::TCyclopediaMapStorage> getCyclopediaMapStorage() const override
-    {
-        return cyclopediaMapStorage;
-    }
-    std::shared_ptr<cyclopedia::TCyclopediaProtocolMessageHandler> getCyclopediaProtocolMessageHandler() const override
-    {
-        return cyclopediaProtocolMessageHandler;
     }
     std::shared_ptr<skillwheel::TSkillWheelProtocolMessageHandler> getSkillWheelProtocolMessageHandler() const override
     {

@@ -67,6 +67,11 @@ class PaintedPictures(unittest.TestCase):
                 for y in (0, height // 2, height - 1):
                     for x in (0, entry["cellWidth"] // 2, entry["cellWidth"] - 1):
                         at = (y * width + cell * entry["cellWidth"] + x) * step
+                        if entry.get("hollow") and (x, y) == (entry["cellWidth"] // 2, height // 2):
+                            # An overlay: transparent inside its border.
+                            self.assertEqual(step, 4, entry["path"])
+                            self.assertEqual(raw[at + 3], 0, (entry["path"], cell, x, y))
+                            continue
                         self.assertEqual(raw[at:at + 3], expected, (entry["path"], cell, x, y))
 
     def test_the_news_style_sheet_is_a_resource(self):

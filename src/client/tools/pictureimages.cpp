@@ -128,6 +128,11 @@ std::vector<TPictureGroup> pictureGroups()
           {"images/monster-icon-lifeleech-resist.png", 16, 16, 1},
           {"images/monster-icon-manadrain-resist.png", 16, 16, 1},
           {"images/monster-icon-agony-resist.png", 16, 16, 1}}},
+        // The bosstiary's rarity icons.
+        {"bosstiary",
+         {{"images/icon-bosstiary-bane.png", 16, 16, 1},
+          {"images/icon-bosstiary-archfoe.png", 16, 16, 1},
+          {"images/icon-bosstiary-nemesis.png", 16, 16, 1}}},
         // The prey dialog, its sidebar widget and the hunting tasks.
         {"prey",
          {{"images/prey-bonus-damage-boost.png", 32, 32, 1},

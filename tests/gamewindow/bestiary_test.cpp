@@ -1,0 +1,792 @@
+// The cyclopedia's bestiary and charm tabs and the dialog's navigation over
+// them, on the real pages: the session's race, charm and tracker storages
+// are filled as the replies fill them, and the requests are read from the
+// handlers' send signals.
+
+#include "graphicsdialogtest.h"
+
+#include "analysers/itempricestorage.h"
+#include "config/clientoption.h"
+#include "config/clientoptions.h"
+#include "cyclopedia/bestiarytrackerprotocolmessagehandler.h"
+#include "cyclopedia/creaturetrackerstorage.h"
+#include "cyclopedia/cyclopediamapstorage.h"
+#include "cyclopedia/cyclopediaprotocolmessagehandler.h"
+#include "cyclopedia/monsterbonuseffectstorage.h"
+#include "cyclopedia/monsterracestorage.h"
+#include "cyclopediaui/bestiaryqmldata.h"
+#include "cyclopediaui/cyclopediadialogcontroller.h"
+#include "cyclopediaui/monsterbonuseffectsdialogcontroller.h"
+#include "cyclopediaui/monsterdialogcontroller.h"
+#include "game/playerdata.h"
+#include "game/premiumtimestorage.h"
+#include "gamewindowbase/messagedialogcontroller.h"
+#include "input/containergameactions.h"
+#include "input/dialoggameactions.h"
+#include "input/mapgameactions.h"
+#include "protobuf/protocol/gameclient_cyclopedia.pb.h"
+#include "protobuf/protocol/gameclient_stash.pb.h"
+#include "qmlservices/imageproviders.h"
+#include "sidebarpanels/sidebarbuttoncontrollers.h"
+#include "staticdata/staticdata.h"
+#include "shared/filesystemhelper/filesystemhelper.h"
+#include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
+#include "support/characterconfiguration.h"
+#include "support/fakegamesession.h"
+#include "support/generatedrendering.h"
+#include "support/settableclockservice.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <functional>
+
+namespace orvan::gamewindow::test {
+namespace {
+
+using cyclopedia::TMonsterBonusEffect;
+using cyclopedia::TMonsterClassificationSummary;
+using cyclopedia::TMonsterRace;
+namespace pp = orvan::protobuf::protocol;
+
+TMonsterRace raceOf(cyclopedia::TMonsterRaceID id, int stage = 4)
+{
+    TMonsterRace race;
+    race.raceId = id;
+    race.displayName = QStringLiteral("race %1").arg(id);
+    race.unlockState = cyclopedia::EMonsterUnlockState(stage);
+    race.totalKills = 10u * id;
+    return race;
+}
+
+TMonsterBonusEffect charmOf(std::uint8_t id, QString name, std::uint16_t cost, bool unlocked, std::uint32_t clearCost = 0,
+                            cyclopedia::TMonsterRaceID assignedRace = 0)
+{
+    TMonsterBonusEffect charm;
+    charm.id = id;
+    charm.name = std::move(name);
+    charm.cost = cost;
+    charm.unlocked = unlocked ? 1 : 0;
+    charm.clearCost = clearCost;
+    charm.assignedRace = assignedRace;
+    return charm;
+}
+
+class Bestiary : public TGraphicsDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        TDialogTest::SetUp();
+        m_pWindow->resize(1000, 700);
+        orvan::shared::registerImageProviders(*m_pEngine);
+        qRegisterMetaType<std::shared_ptr<input::IGameAction>>();
+        m_pRendering = std::make_unique<orvan::test::TGeneratedRendering>(*m_pEngine, *m_pWindow);
+        ASSERT_TRUE(m_pRendering->error().isEmpty()) << m_pRendering->error().toStdString();
+
+        m_pSession->playerData = std::make_shared<orvan::game::TPlayerData>();
+        m_pSession->cyclopediaMapStorage = std::make_shared<cyclopedia::TCyclopediaMapStorage>();
+        m_pSession->cyclopediaProtocolMessageHandler =
+            std::make_shared<cyclopedia::TCyclopediaProtocolMessageHandler>(m_pSession->cyclopediaMapStorage);
+        m_pSession->monsterRaceStorage = std::make_shared<cyclopedia::TMonsterRaceStorage>();
+        m_pSession->monsterBonusEffectStorage = std::make_shared<cyclopedia::TMonsterBonusEffectStorage>();
+        m_pSession->creatureTrackerStorage = std::make_shared<cyclopedia::TCreatureTrackerStorage>();
+        m_pSession->bestiaryTrackerProtocolMessageHandler =
+            std::make_shared<cyclopedia::TBestiaryTrackerProtocolMessageHandler>(m_pSession->creatureTrackerStorage);
+
+        const auto pHandler = m_pSession->cyclopediaProtocolMessageHandler.get();
+        QObject::connect(pHandler, &cyclopedia::TCyclopediaProtocolMessageHandler::sendOpenMonsterCyclopedia,
+                         [this](const pp::GameclientMessageOpenMonsterCyclopedia&) { m_Requests << "overview"; });
+        QObject::connect(pHandler, &cyclopedia::TCyclopediaProtocolMessageHandler::sendOpenMonsterCyclopediaMonsters,
+                         [this](const pp::GameclientMessageOpenMonsterCyclopediaMonsters& request) {
+                             QStringList ids;
+                             for (auto id : request.race_ids())
+                                 ids << QString::number(id);
+                             m_Requests << (request.race_ids_size() > 0 || request.classification().empty()
+                                                ? "races " + ids.join(',')
+                                                : "classification " + QString::fromStdString(request.classification()));
+                         });
+        QObject::connect(pHandler, &cyclopedia::TCyclopediaProtocolMessageHandler::sendOpenMonsterCyclopediaRace,
+                         [this](const pp::GameclientMessageOpenMonsterCyclopediaRace& request) {
+                             m_Requests << QStringLiteral("race %1").arg(request.race_id());
+                         });
+        QObject::connect(pHandler, &cyclopedia::TCyclopediaProtocolMessageHandler::sendMonsterBonusEffectAction,
+                         [this](const pp::GameclientMessageMonsterBonusEffectAction& request) {
+                             m_Requests << QStringLiteral("charm %1 action %2 race %3")
+                                               .arg(request.bonus_effect_id())
+                                               .arg(int(request.action()))
+                                               .arg(request.race_id());
+                         });
+        QObject::connect(m_pSession->bestiaryTrackerProtocolMessageHandler.get(),
+                         &cyclopedia::TBestiaryTrackerProtocolMessageHandler::sendTrackBestiaryRace,
+                         [this](const pp::GameclientMessageTrackBestiaryRace& request) {
+                             m_Requests << QStringLiteral("track %1 %2").arg(request.race_id()).arg(request.tracked());
+                         });
+
+        m_pDialog = std::make_unique<TCyclopediaDialogController>(m_pEngine.get(), root(), nullptr, nullptr, nullptr);
+        QObject::connect(m_pDialog.get(), &TCyclopediaDialogController::publishGameAction,
+                         [this](std::shared_ptr<input::IGameAction> pAction) { m_Published.push_back(pAction); });
+        m_pDialog->setGameSession(m_pSession);
+    }
+
+    void TearDown() override
+    {
+        m_pDialog.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TDialogTest::TearDown();
+        m_pRendering.reset();
+    }
+
+    TMonsterDialogController& monsters() const { return *m_pDialog->monstersDialogController(); }
+    TMonsterBonusEffectsDialogController& charms() const { return *m_pDialog->bonusEffectsDialogController(); }
+    cyclopedia::TMonsterRaceStorage& races() const { return *m_pSession->monsterRaceStorage; }
+    cyclopedia::TMonsterBonusEffectStorage& effects() const { return *m_pSession->monsterBonusEffectStorage; }
+
+    void open(qint32 selector, qint32 value = 0)
+    {
+        m_pDialog->handleGameAction(std::make_shared<input::TGameActionOpenCyclopedia>(selector, value));
+    }
+    void setClassifications(int count)
+    {
+        std::vector<TMonsterClassificationSummary> summaries;
+        for (int i = 0; i < count; ++i)
+            summaries.push_back({QStringLiteral("class%1").arg(i, 2, 10, QLatin1Char('0')), 10, 3});
+        races().setMonsterClassificationSummaries(summaries);
+    }
+    void setRaceList(const QString& classification, int count, int firstId = 1)
+    {
+        std::vector<TMonsterRace> list;
+        for (int i = 0; i < count; ++i)
+            list.push_back(raceOf(cyclopedia::TMonsterRaceID(firstId + i)));
+        races().setMonsterClassificationMonsters(classification, list);
+    }
+    QStringList names(const QList<QObject*>& objects, const char* property = "name") const
+    {
+        QStringList result;
+        for (QObject* pObject : objects)
+            result << pObject->property(property).toString();
+        return result;
+    }
+    TQmlMonsterRace* single() const { return monsters().singleMonster(); }
+    std::vector<qint32> balancesAsked() const
+    {
+        std::vector<qint32> resources;
+        for (const auto& pAction : m_Published)
+            if (const auto* p = dynamic_cast<const input::TGameActionRequestResourceBalance*>(pAction.get()))
+                resources.push_back(p->getValue());
+        return resources;
+    }
+
+    std::unique_ptr<orvan::test::TGeneratedRendering> m_pRendering;
+    std::shared_ptr<testsupport::TFakeGameSession> m_pSession = std::make_shared<testsupport::TFakeGameSession>();
+    std::unique_ptr<TCyclopediaDialogController> m_pDialog;
+    std::vector<std::shared_ptr<input::IGameAction>> m_Published;
+    QStringList m_Requests;
+};
+
+// ---- the dialog ----------------------------------------------------------
+
+TEST_F(Bestiary, tabBarSwitchesAndBackRestoresEachEarlierTabOnce)
+{
+    open(1);
+    ASSERT_EQ(m_pDialog->dialogTab(), TCyclopediaDialogController::Monsters);
+    setClassifications(31);
+    monsters().requestClassificationPageSwitch(2);
+    ASSERT_EQ(monsters().monsterClassificationCurrentPage(), 2);
+
+    QSignalSpy backlogChanged(m_pDialog.get(), &TCyclopediaDialogController::navigationBacklogChanged);
+    m_pDialog->requestTabSwitch(TCyclopediaDialogController::BonusEffects);
+    charms().setTemporarySelectedMonsterIndex(4);
+    m_pDialog->requestTabSwitch(TCyclopediaDialogController::Monsters);
+    charms().setTemporarySelectedMonsterIndex(0);
+    ASSERT_EQ(m_pDialog->backlog().size(), 2u);
+    EXPECT_EQ(backlogChanged.count(), 2);
+    EXPECT_EQ(std::get<TMonsterInfoCyclopediaContext>(m_pDialog->backlog().front()).classificationPage, 2);
+
+    // The same tab again changes nothing; an unchanged context is not pushed
+    // twice in a row.
+    m_pDialog->requestTabSwitch(TCyclopediaDialogController::Monsters);
+    EXPECT_EQ(m_pDialog->backlog().size(), 2u);
+    m_pDialog->pushContext(m_pDialog->backlog().back());
+    EXPECT_EQ(backlogChanged.count(), 2);
+
+    m_pDialog->requestBack();
+    EXPECT_EQ(m_pDialog->dialogTab(), TCyclopediaDialogController::BonusEffects);
+    EXPECT_EQ(charms().temporarySelectedMonsterIndex(), 4);
+    monsters().requestClassificationPageSwitch(1);
+    m_pDialog->requestBack();
+    EXPECT_EQ(m_pDialog->dialogTab(), TCyclopediaDialogController::Monsters);
+    EXPECT_EQ(monsters().monsterClassificationCurrentPage(), 2);
+    EXPECT_FALSE(m_pDialog->backPossible());
+
+    // An empty backlog: back does nothing.
+    backlogChanged.clear();
+    m_pDialog->requestBack();
+    EXPECT_EQ(backlogChanged.count(), 0);
+    EXPECT_EQ(m_pDialog->dialogTab(), TCyclopediaDialogController::Monsters);
+
+    // A tab given another tab's context refuses it.
+    EXPECT_THROW(monsters().restoreContext(TBossSlotsCyclopediaContext{}), std::invalid_argument);
+    EXPECT_THROW(charms().restoreContext(TMonsterInfoCyclopediaContext{}), std::invalid_argument);
+    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+}
+
+TEST_F(Bestiary, openingARaceFromAnotherTabPushesItAndAsksTheBalancesFirst)
+{
+    open(3);
+    ASSERT_EQ(m_pDialog->dialogTab(), TCyclopediaDialogController::BonusEffects);
+    QPointer<QQuickItem> pFirstPage = m_pDialog->dialogItem();
+    ASSERT_TRUE(pFirstPage);
+    m_Published.clear();
+    m_Requests.clear();
+
+    open(1, 7);
+    EXPECT_EQ(m_pDialog->dialogTab(), TCyclopediaDialogController::Monsters);
+    ASSERT_EQ(m_pDialog->backlog().size(), 1u);
+    EXPECT_EQ(m_pDialog->backlog().back().index(), 2u) << "the charms tab's context";
+    EXPECT_EQ(balancesAsked(), (std::vector<qint32>{30, 0, 1}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pFirstPage.isNull(); })) << "the page is made anew";
+    EXPECT_TRUE(m_pDialog->dialogItem());
+    EXPECT_EQ(m_Requests.last(), QStringLiteral("race 7"));
+
+    // Selectors of tabs not offered yet show the dialog where it is.
+    open(6);
+    EXPECT_EQ(m_pDialog->dialogTab(), TCyclopediaDialogController::Monsters);
+    EXPECT_TRUE(m_pDialog->dialogItem());
+    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+}
+
+TEST_F(Bestiary, closingDropsTheRaceDetailsAndCharmsButKeepsTheBacklogUnlessAsked)
+{
+    open(1);
+    m_pDialog->requestTabSwitch(TCyclopediaDialogController::BonusEffects);
+    setRaceList(QStringLiteral("class00"), 3);
+    effects().setBonusEffects({charmOf(1, QStringLiteral("a"), 10, true)});
+    effects().setBonusPoints(50);
+
+    // The server's request to close keeps the way back.
+    emit m_pSession->cyclopediaProtocolMessageHandler->requestCloseCyclopediaDialog();
+    EXPECT_EQ(m_pDialog->dialogTab(), TCyclopediaDialogController::NoTabInitialState);
+    EXPECT_FALSE(m_pDialog->dialogItem());
+    EXPECT_TRUE(races().monsterRaces().empty());
+    EXPECT_TRUE(effects().bonusEffects().empty());
+    EXPECT_EQ(effects().bonusPoints(), 0);
+    EXPECT_TRUE(m_pDialog->backPossible());
+
+    open(3);
+    m_pDialog->requestClose();
+    EXPECT_FALSE(m_pDialog->backPossible());
+}
+
+TEST_F(Bestiary, balancesRenderEveryLengthLongestFirst)
+{
+    const QChar st(0x9c);
+    struct
+    {
+        qint32 value;
+        bool plus;
+        QString expected;
+    } cases[] = {
+        {999, false, QStringLiteral("999")},
+        {1000, false, QStringLiteral("1,000") + st + "1 k" + st + "1k"},
+        {-1500, false, QStringLiteral("-1,500") + st + "-1 k" + st + "-1k"},
+        {1500, true, QStringLiteral("+1,500") + st + "+1 k" + st + "+1k"},
+        {-1000000, false, QStringLiteral("-1,000,000") + st + "-1,000 k" + st + "-1,000k" + st + "-1 kk" + st + "-1kk"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TCyclopediaDialogController::lengthVariantString(c.value, c.plus), c.expected) << c.value;
+
+    QSignalSpy pointsChanged(m_pDialog.get(), &TCyclopediaDialogController::monsterBonusPointsChanged);
+    effects().setBonusPoints(-1500);
+    EXPECT_EQ(pointsChanged.count(), 1);
+    EXPECT_EQ(m_pDialog->monsterBonusPointsString(), cases[2].expected);
+    m_pSession->playerData->setBankGold(600);
+    m_pSession->playerData->setInventoryGold(400);
+    EXPECT_EQ(m_pDialog->totalGoldBalance(), 1000u);
+    EXPECT_EQ(m_pDialog->totalGoldBalanceString(), cases[1].expected);
+
+    m_pDialog->setGameSession(nullptr);
+    EXPECT_EQ(m_pDialog->monsterBonusPointsString(), QStringLiteral("0"));
+    EXPECT_EQ(m_pDialog->totalGoldBalanceString(), qtTrId("dummy_unknown"));
+}
+
+// ---- the button ------------------------------------------------------------
+
+TEST_F(Bestiary, theButtonLightsForNewDetailsAndRaidsAndItsClickOpensTheReason)
+{
+    TCyclopediaButtonController button;
+    button.connectToGameSession(m_pSession);
+    std::vector<std::shared_ptr<input::IGameAction>> published;
+    QObject::connect(&button, &TSidebarButtonControllerBase::publishGameAction,
+                     [&](std::shared_ptr<input::IGameAction> pAction) { published.push_back(pAction); });
+    const worldmap::TWorldMapCoordinate raid(1000, 1010, 7);
+    struct
+    {
+        const char* what;
+        std::function<void()> report;
+        qint32 selector;
+        qint32 value;
+        worldmap::TWorldMapCoordinate at;
+        float scale; // NaN: left at its default
+    } cases[] = {
+        {"nothing", [] {}, 0, 0, {0, 0, 0}, NAN},
+        {"new details", [&] { emit m_pSession->cyclopediaProtocolMessageHandler->monsterCyclopediaNewDetailsForMonster(12); },
+         1, 12, {0, 0, 0}, NAN},
+        {"an active raid", [&] { emit m_pSession->cyclopediaMapStorage->activeRaidAdded(raid); }, 4, 0, raid, NAN},
+        {"an imminent raid", [&] { emit m_pSession->cyclopediaMapStorage->imminentRaidAnnouncement(raid, 0.0625f); }, 4, 0,
+         raid, 0.0625f},
+    };
+    for (const auto& c : cases) {
+        published.clear();
+        c.report();
+        EXPECT_EQ(button.highlighted(), c.selector != 0) << c.what;
+        button.onCyclopediaButtonClicked();
+        ASSERT_EQ(published.size(), 1u) << c.what;
+        const auto* pOpen = dynamic_cast<const input::TGameActionOpenCyclopedia*>(published[0].get());
+        ASSERT_TRUE(pOpen) << c.what;
+        EXPECT_EQ(pOpen->getTab(), c.selector) << c.what;
+        EXPECT_EQ(pOpen->getValue(), c.value) << c.what;
+        EXPECT_EQ(pOpen->getCoordinate(), c.at) << c.what;
+        EXPECT_EQ(std::isnan(pOpen->getFloatValue()), std::isnan(c.scale)) << c.what;
+        if (!std::isnan(c.scale))
+            EXPECT_FLOAT_EQ(pOpen->getFloatValue(), c.scale) << c.what;
+        EXPECT_FALSE(button.highlighted()) << c.what;
+        EXPECT_EQ(button.highlightReason().index(), 0u) << c.what;
+    }
+
+    // The timer's end and a session change each put the light out.
+    for (const auto& end : std::vector<std::function<void()>>{[&] { button.onHighlightCyclopediaButtonEnds(); },
+                                                               [&] { button.connectToGameSession(nullptr); }}) {
+        button.onMonsterCyclopediaNewDetailsMessage(3);
+        ASSERT_TRUE(button.highlighted());
+        QSignalSpy changed(&button, &TSidebarButtonControllerBase::changed);
+        end();
+        EXPECT_FALSE(button.highlighted());
+        EXPECT_GE(changed.count(), 1);
+        EXPECT_EQ(button.highlightReason().index(), 0u);
+    }
+}
+
+// ---- the monsters tab --------------------------------------------------------
+
+TEST_F(Bestiary, classificationsPageByFifteen)
+{
+    open(1);
+    EXPECT_TRUE(m_Requests.contains(QStringLiteral("overview")));
+    setClassifications(31);
+    EXPECT_EQ(monsters().dialogState(), TMonsterDialogController::MonsterClassification);
+    EXPECT_EQ(monsters().monsterClassificationTotalPages(), 3);
+    EXPECT_EQ(monsters().monsterClassificationCurrentPage(), 1);
+    EXPECT_EQ(monsters().monsterClassificationSummary().size(), 15);
+
+    monsters().requestClassificationPageSwitch(3);
+    EXPECT_EQ(names(monsters().monsterClassificationSummary()), QStringList{QStringLiteral("class30")});
+    for (int outside : {4, 0}) {
+        monsters().requestClassificationPageSwitch(outside);
+        EXPECT_TRUE(monsters().monsterClassificationSummary().isEmpty()) << outside;
+        EXPECT_EQ(monsters().monsterClassificationCurrentPage(), 3) << outside;
+    }
+
+    // The page shows on screen.
+    monsters().requestClassificationPageSwitch(2);
+    QQuickItem* pPage = findItem(m_pDialog->dialogItem(), QStringLiteral("monsterDialog"));
+    ASSERT_TRUE(pPage);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return findItem(pPage, QStringLiteral("classification_class29")) != nullptr; }));
+    QQuickItem* pCell = findItem(pPage, QStringLiteral("classification_class20"));
+    ASSERT_TRUE(pCell);
+    clickItem(pCell);
+    EXPECT_EQ(m_Requests.last(), QStringLiteral("classification class20"));
+    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+}
+
+TEST_F(Bestiary, aSearchAndGoingBackToItShowsTheCapturedRacePage)
+{
+    open(1);
+    const auto& table = staticdata::monsterTable();
+    ASSERT_FALSE(table.empty());
+    const QString text = table.front().name.left(2).toUpper();
+    QStringList expected;
+    for (const auto& monster : table)
+        if (monster.name.toLower().contains(text.toLower()))
+            expected << QString::number(monster.raceId);
+    monsters().requestMonsterSearch(text);
+    EXPECT_EQ(m_Requests.last(), "races " + expected.join(','));
+
+    // The reply: 20 races, shown on page 2; then one race opened.
+    setRaceList(QString(), 20);
+    EXPECT_EQ(monsters().dialogState(), TMonsterDialogController::MonsterRaces);
+    EXPECT_EQ(monsters().monsterRacesTotalPages(), 2);
+    monsters().requestMonsterPageSwitch(2);
+    EXPECT_EQ(monsters().monsterRaceSummary().size(), 5);
+    const TCyclopediaDialogContext onPage2 = monsters().captureContext();
+    monsters().onMonsterRaceClicked(17);
+    EXPECT_EQ(m_Requests.last(), QStringLiteral("race 17"));
+    races().addOrReplaceMonsterRace(raceOf(17));
+    EXPECT_EQ(monsters().dialogState(), TMonsterDialogController::SingleMonster);
+
+    m_Requests.clear();
+    monsters().restoreContext(onPage2);
+    EXPECT_EQ(m_Requests, QStringList{"races " + expected.join(',')}) << "the search is made again";
+    setRaceList(QString(), 20);
+    EXPECT_EQ(monsters().monsterRacesCurrentPage(), 2);
+
+    // A captured page beyond the new list's pages shows the last page.
+    auto beyond = std::get<TMonsterInfoCyclopediaContext>(onPage2);
+    beyond.racePage = 5;
+    beyond.searchText.clear();
+    beyond.classificationIdentifier = QStringLiteral("class01");
+    monsters().restoreContext(beyond);
+    EXPECT_EQ(m_Requests.last(), QStringLiteral("classification class01"));
+    setRaceList(QStringLiteral("class01"), 31);
+    EXPECT_EQ(monsters().monsterRacesCurrentPage(), 3);
+    EXPECT_EQ(monsters().monsterRaceSummary().size(), 1);
+
+    // A race reply the player did not ask for opens that race.
+    races().addOrReplaceMonsterRace(raceOf(44));
+    EXPECT_EQ(monsters().dialogState(), TMonsterDialogController::SingleMonster);
+    EXPECT_EQ(single()->raceID(), 44u);
+    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+}
+
+TEST_F(Bestiary, raceObjectsRenderStagesSensitivitiesAndLoot)
+{
+    struct
+    {
+        int stage;
+        QString unlock;
+        bool unknown, details1, full;
+    } stages[] = {
+        {0, qtTrId("monsters_unknown_data"), true, false, false},
+        {1, qtTrId("monsters_unlock_state").arg(0).arg(3).arg(QString()), false, false, false},
+        {2, qtTrId("monsters_unlock_state").arg(1).arg(3).arg(QString()), false, true, false},
+        {3, qtTrId("monsters_unlock_state").arg(2).arg(3).arg(QString()), false, true, false},
+        {4, qtTrId("monsters_unlock_state").arg(3).arg(3).arg(QString()), false, true, true},
+    };
+    for (const auto& s : stages) {
+        TQmlMonsterRace race(raceOf(1, s.stage));
+        EXPECT_EQ(race.unlockState(), s.unlock) << s.stage;
+        EXPECT_EQ(race.isUnknown(), s.unknown) << s.stage;
+        EXPECT_EQ(race.hasDetails1(), s.details1) << s.stage;
+        EXPECT_EQ(race.isFullyUnlocked(), s.full) << s.stage;
+        // Without summary details: trivial, common, no loot.
+        EXPECT_EQ(race.monsterDifficulty(), 1);
+        EXPECT_EQ(race.monsterRarityString(), qtTrId("monsters_rarity_tooltip").arg(qtTrId("monsters_rarity_common")));
+        EXPECT_TRUE(race.monsterLoot().isEmpty());
+    }
+
+    // Sensitivities: the eight rows in their order, the values clamped.
+    TMonsterRace race = raceOf(2);
+    race.sensitivitiesAndLocations = cyclopedia::TMonsterSensitivitiesAndLocations{};
+    race.sensitivitiesAndLocations->sensitivities = {{cyclopedia::EMonsterElement::Fire, 150},
+                                                     {cyclopedia::EMonsterElement::Earth, -100},
+                                                     {cyclopedia::EMonsterElement::Death, 250},
+                                                     {cyclopedia::EMonsterElement::Energy, -300},
+                                                     {cyclopedia::EMonsterElement::Holy, 100},
+                                                     {cyclopedia::EMonsterElement::Ice, 0}};
+    TQmlMonsterRace withSensitivities(race);
+    std::vector<std::pair<qint32, double>> fills;
+    for (QObject* pObject : withSensitivities.monsterSensitivities()) {
+        auto* p = static_cast<TQmlMonsterSensitivity*>(pObject);
+        fills.emplace_back(p->damageType(), p->fillPercentage());
+    }
+    const std::vector<std::pair<qint32, double>> expectedFills = {{0, 0.0},      {2, 0.166665}, {1, 0.83333},
+                                                                  {6, 1.0},      {3, 0.33333},  {5, 0.66666},
+                                                                  {4, 0.33333}, {7, 0.0}};
+    ASSERT_EQ(fills.size(), expectedFills.size());
+    for (std::size_t i = 0; i < fills.size(); ++i) {
+        EXPECT_EQ(fills[i].first, expectedFills[i].first) << i;
+        EXPECT_NEAR(fills[i].second, expectedFills[i].second, 1e-9) << i;
+    }
+    auto* pFire = static_cast<TQmlMonsterSensitivity*>(withSensitivities.monsterSensitivities().at(2));
+    EXPECT_EQ(pFire->readableSensitivity(), qtTrId("monsters_sensitivity")
+                                                .arg(pFire->elementName().toLower(), QStringLiteral("150"),
+                                                     qtTrId("monsters_sensitivity_weak")));
+    EXPECT_EQ(static_cast<TQmlMonsterSensitivity*>(withSensitivities.monsterSensitivities().at(0))->readableSensitivity(),
+              qtTrId("monsters_unknown_data"));
+
+    // Loot: a group of 30 fills two rows; one of 1 gets 14 empty cells.
+    race.summaryDetails = cyclopedia::TMonsterSummaryDetails{};
+    for (int i = 0; i < 30; ++i)
+        race.summaryDetails->loot.push_back({std::uint16_t(100 + i), QStringLiteral("loot"), cyclopedia::ELootDropKind::One,
+                                             cyclopedia::ELootRarity::Common, false, nullptr});
+    race.summaryDetails->loot.push_back({200, QStringLiteral("rare"), cyclopedia::ELootDropKind::Several,
+                                         cyclopedia::ELootRarity::Rare, true, nullptr});
+    TQmlMonsterRace withLoot(race);
+    ASSERT_EQ(withLoot.monsterLoot().size(), 2);
+    auto* pCommon = static_cast<TQmlLootOfRarity*>(withLoot.monsterLoot().at(0));
+    auto* pRare = static_cast<TQmlLootOfRarity*>(withLoot.monsterLoot().at(1));
+    EXPECT_EQ(pCommon->lootRows(), 2);
+    EXPECT_EQ(pCommon->lootItems().size(), 30);
+    EXPECT_EQ(pRare->rarityString(), qtTrId("monsters_object_rarity_rare"));
+    ASSERT_EQ(pRare->lootItems().size(), 15);
+    EXPECT_EQ(static_cast<TQmlLoot*>(pRare->lootItems().at(0))->dropCountString(), qtTrId("monsters_dropcount_several"));
+    EXPECT_TRUE(static_cast<TQmlLoot*>(pRare->lootItems().at(0))->isSpecialEventOnly());
+    for (int i = 1; i < 15; ++i)
+        EXPECT_TRUE(static_cast<TQmlLoot*>(pRare->lootItems().at(i))->isEmpty()) << i;
+
+    // Mitigation without decimals at 0, with two otherwise.
+    race.combatDetails = cyclopedia::TMonsterCombatDetails{};
+    EXPECT_EQ(TQmlMonsterRace(race).mitigationString(), QStringLiteral("0%"));
+    race.combatDetails->mitigation = 12.5;
+    EXPECT_EQ(TQmlMonsterRace(race).mitigationString(), QStringLiteral("12.50%"));
+}
+
+TEST_F(Bestiary, trackingStopsAtFiftyAndTheCharmSelectorPicksTheLowestAssignable)
+{
+    open(1);
+    effects().setBonusEffects({charmOf(9, QStringLiteral("nine"), 10, true), charmOf(4, QStringLiteral("four"), 10, true),
+                               charmOf(2, QStringLiteral("two"), 10, false),
+                               charmOf(6, QStringLiteral("six"), 10, true, 500, 33)});
+    TMonsterRace race = raceOf(5);
+    race.charmDetails = cyclopedia::TMonsterCharmDetails{false, true, {}};
+    races().addOrReplaceMonsterRace(race);
+    ASSERT_TRUE(single());
+    EXPECT_EQ(single()->availableBonusEffects(), (QStringList{QStringLiteral("four"), QStringLiteral("nine")}));
+    monsters().requestBonusEffectSwitch(0);
+    EXPECT_EQ(monsters().selectedBonusEffect(), 4);
+    monsters().requestBonusEffectSwitch(2);
+    EXPECT_EQ(monsters().selectedBonusEffect(), 0) << "outside the list";
+
+    // Assigning asks first, then sends and asks for the race again.
+    monsters().requestBonusEffectSwitch(1);
+    monsters().requestAssignBonusEffect();
+    m_Requests.clear();
+    emit monsters().confirmationDialog().acceptClicked(false);
+    EXPECT_EQ(m_Requests, (QStringList{QStringLiteral("charm 9 action 1 race 5"), QStringLiteral("race 5")}));
+
+    // Fifty tracked races: no more, but the tracked one can still stop.
+    std::vector<cyclopedia::TCreatureTrackerEntry> tracked;
+    for (int i = 0; i < 50; ++i)
+        tracked.push_back(cyclopedia::TCreatureTrackerEntry::fromWire(std::uint32_t(i + 1), QString(), 0, 1, 2, 3, false));
+    QSignalSpy canTrack(&monsters(), &TMonsterDialogController::qmlCanTrackMoreMonstersChanged);
+    m_pSession->creatureTrackerStorage->setTrackedMonsters(tracked);
+    EXPECT_GE(canTrack.count(), 1);
+    EXPECT_FALSE(monsters().canTrackMoreMonsters());
+    EXPECT_TRUE(monsters().isMonsterTracked());
+    monsters().requestToggleBestiaryTracking();
+    EXPECT_EQ(m_Requests.last(), QStringLiteral("track 5 0"));
+    tracked.pop_back();
+    m_pSession->creatureTrackerStorage->setTrackedMonsters({});
+    EXPECT_TRUE(monsters().canTrackMoreMonsters());
+    monsters().requestToggleBestiaryTracking();
+    EXPECT_EQ(m_Requests.last(), QStringLiteral("track 5 1"));
+
+    // A race with a charm: removal affordable by the total gold.
+    race.charmDetails = cyclopedia::TMonsterCharmDetails{true, false, charmOf(6, QStringLiteral("six"), 10, true, 500, 5)};
+    m_pSession->playerData->setBankGold(499);
+    races().addOrReplaceMonsterRace(race);
+    EXPECT_EQ(monsters().selectedBonusEffect(), 6);
+    EXPECT_FALSE(single()->canAffordCurrentlySelectedEffectUnassignment());
+    m_pSession->playerData->setInventoryGold(1);
+    monsters().requestBonusEffectSwitch(0);
+    EXPECT_TRUE(single()->canAffordCurrentlySelectedEffectUnassignment());
+    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+}
+
+// Prices that put object 3031 in value tier 3 and every other object in 0.
+class TTierThreePrices : public cyclopedia::TItemPriceStorage
+{
+public:
+    TTierThreePrices()
+        : cyclopedia::TItemPriceStorage(nullptr)
+    {
+    }
+    int getValueTier(std::uint16_t id) override { return id == 3031 ? 3 : 0; }
+};
+
+TEST_F(Bestiary, lootValueFramesFollowTheColourStyleAndTheTier)
+{
+    QTemporaryDir base;
+    ASSERT_TRUE(base.isValid());
+    testsupport::TCharacterConfigurationParts parts;
+    parts.itemPrices = std::make_shared<TTierThreePrices>();
+    m_pSession->characterConfigurationManager = testsupport::makeCharacterConfigurationManager(
+        std::make_shared<orvan::shared::TOrvanFileSystemHelper>(QDir(base.path()),
+                                                                std::make_shared<::shared::TFileSystemHelper>()),
+        parts);
+    TMonsterRace race = raceOf(3);
+    race.summaryDetails = cyclopedia::TMonsterSummaryDetails{};
+    race.summaryDetails->loot = {{3031, QStringLiteral("valued"), cyclopedia::ELootDropKind::One,
+                                  cyclopedia::ELootRarity::Common, false, nullptr},
+                                 {3032, QStringLiteral("plain"), cyclopedia::ELootDropKind::One,
+                                  cyclopedia::ELootRarity::Common, false, nullptr}};
+    struct
+    {
+        qint32 style;
+        QString under, over;
+    } cases[] = {
+        {0, QString(), QString()},
+        {1, QStringLiteral("image://containerslot-glowingborders/2"), QString()},
+        {2, QString(), QStringLiteral("image://containerslot-coloredges/2")},
+    };
+    for (const auto& c : cases) {
+        auto pOptions = std::make_shared<config::TClientOptions>();
+        pOptions->setIntOption(config::colorizeLootStyle, c.style);
+        TMonsterDialogController tab(pOptions, m_pEngine.get(), root());
+        tab.setGameSession(m_pSession);
+        races().addOrReplaceMonsterRace(race);
+        ASSERT_TRUE(tab.singleMonster()) << c.style;
+        const auto items = static_cast<TQmlLootOfRarity*>(tab.singleMonster()->monsterLoot().at(0))->lootItems();
+        const auto* pValued = static_cast<TQmlLoot*>(items.at(0));
+        const auto* pPlain = static_cast<TQmlLoot*>(items.at(1));
+        EXPECT_EQ(pValued->lootvalueImageSourceUnderItem(), c.under) << c.style;
+        EXPECT_EQ(pValued->lootvalueImageSourceOverItem(), c.over) << c.style;
+        EXPECT_TRUE(pPlain->lootvalueImageSourceUnderItem().isEmpty() && pPlain->lootvalueImageSourceOverItem().isEmpty())
+            << "tier 0 gets no frame, style " << c.style;
+    }
+}
+
+// ---- the charms tab -----------------------------------------------------------
+
+TEST_F(Bestiary, charmsListUnlockedFirstThenByCostThenByName)
+{
+    open(3);
+    effects().setBonusPoints(100);
+    m_pSession->playerData->setBankGold(299);
+    effects().setBonusEffects({charmOf(1, QStringLiteral("A"), 100, false), charmOf(2, QStringLiteral("B"), 300, true, 300),
+                               charmOf(3, QStringLiteral("C"), 200, true, 299), charmOf(4, QStringLiteral("0D"), 100, false)});
+    EXPECT_EQ(names(charms().monsterBonusEffects()),
+              (QStringList{QStringLiteral("C"), QStringLiteral("B"), QStringLiteral("0D"), QStringLiteral("A")}));
+    const auto notEnough = [&](int position) {
+        return static_cast<TQmlMonsterBonusEffect*>(charms().monsterBonusEffects().at(position))->notEnoughResource();
+    };
+    EXPECT_FALSE(notEnough(3)) << "a locked charm at exactly the points";
+    EXPECT_TRUE(notEnough(1)) << "a removal one gold over the balance";
+    EXPECT_FALSE(notEnough(0));
+
+    // A position outside the list is ignored; selection reads as a position.
+    charms().setSelectedBonusEffectId(1);
+    EXPECT_EQ(charms().selectedBonusEffect(), 2);
+    charms().setSelectedBonusEffectId(4);
+    EXPECT_EQ(charms().selectedBonusEffect(), 2);
+    EXPECT_EQ(charms().selectedBonusEffectId(), 1);
+
+    // Other player data leaving the gold as it is rebuilds nothing.
+    QSignalSpy rebuilt(&charms(), &TMonsterBonusEffectsDialogController::qmlMonsterBonusEffectsChanged);
+    m_pSession->playerData->setInventoryGold(0);
+    emit m_pSession->playerData->playerDataChanged();
+    EXPECT_EQ(rebuilt.count(), 0);
+    m_pSession->playerData->setInventoryGold(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rebuilt.count() >= 1; }));
+    EXPECT_FALSE(static_cast<TQmlMonsterBonusEffect*>(charms().monsterBonusEffects().at(1))->notEnoughResource());
+
+    // Unlocking asks first and sends the unlock.
+    charms().unlockBonusEffect(1);
+    EXPECT_TRUE(charms().confirmationDialog().isShown());
+    m_Requests.clear();
+    emit charms().confirmationDialog().acceptClicked(false);
+    EXPECT_EQ(m_Requests, QStringList{QStringLiteral("charm 1 action 0 race 0")});
+    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+}
+
+TEST_F(Bestiary, theStoreTooltipFollowsTheRemainingCharmsAndPremium)
+{
+    open(3);
+    auto pPremium = std::make_shared<orvan::game::TPremiumTimeStorage>(std::make_shared<testsupport::TSettableClockService>());
+    m_pDialog->setPremiumTimeStorage(pPremium);
+    std::vector<std::shared_ptr<input::IGameAction>> published;
+    QObject::connect(&charms(), &TMonsterBonusEffectsDialogController::publishGameAction,
+                     [&](std::shared_ptr<input::IGameAction> pAction) { published.push_back(pAction); });
+    const auto storeKind = [&] {
+        const auto* pStore = dynamic_cast<const input::TGameActionOpenStore*>(published.back().get());
+        return pStore ? pStore->getParameters().kind : -1;
+    };
+
+    effects().setRemainingNumberOfAssignableBonusEffects(255);
+    EXPECT_FALSE(charms().showStoreButtonTooltip());
+    EXPECT_TRUE(charms().storeButtonTooltip().isEmpty());
+    charms().onStoreButtonClicked();
+    EXPECT_EQ(storeKind(), 3) << "the charm expansion offer";
+
+    effects().setRemainingNumberOfAssignableBonusEffects(0);
+    EXPECT_TRUE(charms().showStoreButtonTooltip());
+    EXPECT_FALSE(charms().canAssignMoreBonusEffects());
+    EXPECT_EQ(charms().storeButtonTooltip(), qtTrId("monster_bonus_effects_no_more_remaining_unassigned_bonus_effects") +
+                                                 "\n" + qtTrId("monster_bonus_effects_no_premium_tooltip"));
+    charms().onStoreButtonClicked();
+    EXPECT_EQ(storeKind(), 1) << "premium time";
+
+    effects().setRemainingNumberOfAssignableBonusEffects(2);
+    EXPECT_EQ(charms().storeButtonTooltip(),
+              qtTrId("monster_bonus_effects_remaining_unassigned_bonus_effects").arg(2) + "\n" +
+                  qtTrId("monster_bonus_effects_no_premium_tooltip"));
+}
+
+TEST_F(Bestiary, theRaceFilterMatchesNamesIgnoringCase)
+{
+    open(3);
+    const auto& table = staticdata::monsterTable();
+    ASSERT_GE(table.size(), 2u);
+    std::vector<TMonsterRace> unlocked;
+    for (const auto& monster : table)
+        unlocked.push_back(raceOf(monster.raceId));
+    // One of them carries a charm and is not offered.
+    unlocked.front().charmDetails = cyclopedia::TMonsterCharmDetails{true, false, charmOf(1, "x", 1, true)};
+    races().setFullyUnlockedMonsterRaces(unlocked);
+    QStringList expected;
+    for (std::size_t i = 1; i < table.size(); ++i)
+        expected << staticdata::getMonsterName(table[i].raceId);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names(charms().monsterInfos()), expected);
+
+    const QString filter = expected.last().mid(1, 3).toLower();
+    charms().setUnassignedMonstersNameFilter(filter);
+    QStringList filtered;
+    for (const QString& name : expected)
+        if (name.contains(filter, Qt::CaseInsensitive))
+            filtered << name;
+    EXPECT_EQ(names(charms().monsterInfos()), filtered);
+    EXPECT_TRUE(filtered.contains(expected.last()));
+}
+
+// Under Xvfb: the race page draws the race's picture and the sensitivity
+// bars as long as their values say.
+TEST_F(Bestiary, theRacePageDrawsThePictureAndTheSensitivityBars)
+{
+    open(1);
+    TMonsterRace race = raceOf(1);
+    race.sensitivitiesAndLocations = cyclopedia::TMonsterSensitivitiesAndLocations{};
+    race.sensitivitiesAndLocations->sensitivities = {{cyclopedia::EMonsterElement::Physical, 150}};
+    races().addOrReplaceMonsterRace(race);
+    QQuickItem* pPage = findItem(m_pDialog->dialogItem(), QStringLiteral("monsterDialog"));
+    ASSERT_TRUE(pPage);
+    QQuickItem* pPicture = nullptr;
+    QQuickItem* pBar = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        pPicture = findItem(pPage, QStringLiteral("racePicture"));
+        pBar = findItem(pPage, QStringLiteral("sensitivityBar_0"));
+        return pPicture && pBar && pPicture->isVisible() && pBar->width() > 0;
+    }));
+
+    const auto colours = orvan::test::probesOf("race", 1).at("2,0,0").second;
+    ASSERT_FALSE(colours.empty());
+    const auto pictureShowsRace = [&] {
+        const QImage grab = m_pWindow->grabWindow();
+        const QRect area = pPicture->mapRectToScene(QRectF(0, 0, pPicture->width(), pPicture->height())).toRect();
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (grab.valid(x, y) && colours.count(grab.pixel(x, y) | 0xff000000u))
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(pictureShowsRace));
+
+    // 150 fills 0.83333 of the 150 pixels inside the one-pixel frame: the
+    // fill's last pixel and the one after it.
+    const int filled = int(std::lround(0.83333 * 150));
+    const QPointF lastFilled = pBar->mapToScene(QPointF(filled, 6));
+    const QPointF firstEmpty = pBar->mapToScene(QPointF(filled + 1, 6));
+    QString seen;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        const QImage grab = m_pWindow->grabWindow();
+        seen = QColor(grab.pixel(lastFilled.toPoint())).name() + " " + QColor(grab.pixel(firstEmpty.toPoint())).name();
+        return (grab.pixel(lastFilled.toPoint()) | 0xff000000u) == qRgb(0xc8, 0xa0, 0x40) &&
+               (grab.pixel(firstEmpty.toPoint()) | 0xff000000u) == qRgb(0x20, 0x20, 0x20);
+    })) << seen.toStdString() << " at " << lastFilled.x() << "," << lastFilled.y();
+    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+}
+
+} // namespace
+} // namespace orvan::gamewindow::test

@@ -1,0 +1,436 @@
+// The cyclopedia's bosstiary and boss-slots tabs on the real pages: paging
+// and filtering the bosses, opening the tab for one boss, the podium
+// notice, the bosstiary button's highlight; the boss slots' values, lists
+// and requests.
+#include "dialogtestfixture.h"
+#include "graphicsdialogtest.h"
+
+#include "cyclopedia/bestiarytrackerprotocolmessagehandler.h"
+#include "cyclopedia/bossbestiaryprotocolmessagehandler.h"
+#include "cyclopedia/bosstiarystorage.h"
+#include "cyclopedia/bosstrackerstorage.h"
+#include "cyclopedia/creaturetrackerstorage.h"
+#include "cyclopediaui/bossslotsdialogcontroller.h"
+#include "cyclopediaui/bosstiarydialogcontroller.h"
+#include "cyclopediaui/creaturepodiumdialogcontroller.h"
+#include "cyclopediaui/cyclopediadialogcontroller.h"
+#include "game/outfitdialogstorage.h"
+#include "game/playerdata.h"
+#include "gamewindowbase/messagedialogcontroller.h"
+#include "input/dialoggameactions.h"
+#include "input/mapgameactions.h"
+#include "qmlcomponents/outfitqmltypes.h"
+#include "protobuf/protocol/gameclient_cyclopedia.pb.h"
+#include "protobuf/protocol/gameserver_bestiary.pb.h"
+#include "sidebarpanels/sidebarbuttoncontrollers.h"
+#include "staticdata/staticdata.h"
+#include "support/fakegamesession.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <stdexcept>
+
+namespace orvan::gamewindow::test {
+namespace {
+
+namespace pp = orvan::protobuf::protocol;
+using bossbestiary::EBossRarity;
+using bossbestiary::TBosstiaryEntry;
+
+// The fake session with the bosstiary's parts.
+class TBossSession : public testsupport::TFakeGameSession
+{
+public:
+    std::shared_ptr<bossbestiary::TBosstiaryStorage> bosstiary = std::make_shared<bossbestiary::TBosstiaryStorage>();
+    std::shared_ptr<bossbestiary::TBossTrackerStorage> bossTracker =
+        std::make_shared<bossbestiary::TBossTrackerStorage>();
+    std::shared_ptr<bossbestiary::TBossBestiaryProtocolMessageHandler> bossHandler =
+        std::make_shared<bossbestiary::TBossBestiaryProtocolMessageHandler>(nullptr, bossTracker, bosstiary);
+    std::shared_ptr<cyclopedia::TCreatureTrackerStorage> tracker =
+        std::make_shared<cyclopedia::TCreatureTrackerStorage>();
+    std::shared_ptr<cyclopedia::TBestiaryTrackerProtocolMessageHandler> trackerHandler =
+        std::make_shared<cyclopedia::TBestiaryTrackerProtocolMessageHandler>(tracker);
+
+    std::shared_ptr<bossbestiary::TBosstiaryStorage> getBosstiaryStorage() const override { return bosstiary; }
+    std::shared_ptr<bossbestiary::TBossTrackerStorage> getBossTrackerStorage() const override { return bossTracker; }
+    std::shared_ptr<bossbestiary::TBossBestiaryProtocolMessageHandler>
+    getBossBestiaryProtocolMessageHandler() const override
+    {
+        return bossHandler;
+    }
+    std::shared_ptr<cyclopedia::TCreatureTrackerStorage> getCreatureTrackerStorage() const override { return tracker; }
+    std::shared_ptr<cyclopedia::TBestiaryTrackerProtocolMessageHandler>
+    getBestiaryTrackerProtocolMessageHandler() const override
+    {
+        return trackerHandler;
+    }
+};
+
+TBosstiaryEntry boss(cyclopedia::TMonsterRaceID raceId, QString name, std::int32_t kills,
+                     EBossRarity rarity = EBossRarity::Bane)
+{
+    TBosstiaryEntry entry;
+    entry.raceId = raceId;
+    entry.name = std::move(name);
+    entry.kills = kills;
+    entry.rarity = rarity;
+    return entry;
+}
+
+class BosstiaryPages : public TGraphicsDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        TGraphicsDialogTest::SetUp();
+        staticdata::TStaticData data;
+        data.bosses.push_back({700, QStringLiteral("dragon matriarch"), 130, 0, {}, false});
+        staticdata::installStaticData(data);
+        m_pSession->playerData = std::make_shared<game::TPlayerData>();
+        bossbestiary::TBossGradeTable kills{};
+        kills[0] = {5, 15, 30};
+        m_pSession->bosstiary->setUnlockKillRequirements(kills);
+        m_pDialog = std::make_unique<TCyclopediaDialogController>(m_pEngine.get(), root(), nullptr, nullptr, nullptr);
+        QObject::connect(m_pDialog.get(), &TCyclopediaDialogController::publishGameAction,
+                         [this](std::shared_ptr<input::IGameAction> pAction) { m_pDialog->handleGameAction(pAction); });
+        m_pDialog->setGameSession(m_pSession);
+    }
+    void TearDown() override
+    {
+        m_pDialog.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        staticdata::installStaticData({});
+        TGraphicsDialogTest::TearDown();
+    }
+
+    TBosstiaryDialogController& bosstiary() const
+    {
+        return *static_cast<TBosstiaryDialogController*>(m_pDialog->tabController(TCyclopediaDialogController::Bosstiary));
+    }
+    TBossSlotsDialogController& slotsPage() const
+    {
+        return *static_cast<TBossSlotsDialogController*>(m_pDialog->tabController(TCyclopediaDialogController::BossSlots));
+    }
+    void openTab(qint32 selector, qint32 raceId = 0)
+    {
+        m_pDialog->handleGameAction(std::make_shared<input::TGameActionOpenCyclopedia>(selector, raceId));
+    }
+    QStringList shownNames() const
+    {
+        QStringList names;
+        for (const auto& entry : bosstiary().bossesModel().getItems())
+            names << entry.name;
+        return names;
+    }
+    void fillBosses(int count, std::int32_t kills = 3)
+    {
+        std::vector<TBosstiaryEntry> entries;
+        for (int i = 0; i < count; ++i)
+            entries.push_back(boss(static_cast<cyclopedia::TMonsterRaceID>(800 + i),
+                                   QStringLiteral("Boss %1").arg(i, 2, 10, QLatin1Char('0')), kills));
+        m_pSession->bosstiary->setBosstiaryEntries(entries);
+    }
+
+    std::shared_ptr<TBossSession> m_pSession = std::make_shared<TBossSession>();
+    std::unique_ptr<TCyclopediaDialogController> m_pDialog;
+};
+
+} // namespace
+
+TEST_F(BosstiaryPages, SeventeenBossesMakeThreePagesAndNarrowingReturnsToPageOne)
+{
+    openTab(6);
+    ASSERT_TRUE(m_pDialog->dialogItem());
+    EXPECT_EQ(m_pDialog->dialogTab(), TCyclopediaDialogController::Bosstiary);
+    EXPECT_EQ(bosstiary().numberOfPages(), 1);
+    EXPECT_TRUE(shownNames().isEmpty());
+
+    fillBosses(17);
+    EXPECT_EQ(bosstiary().numberOfPages(), 3);
+    EXPECT_EQ(shownNames().size(), 8);
+    bosstiary().requestNextPage();
+    bosstiary().requestNextPage();
+    EXPECT_EQ(bosstiary().currentPage(), 3);
+    EXPECT_EQ(shownNames(), QStringList({"Boss 16"}));
+
+    // Five bosses match "Boss 1": the page falls back to the first.
+    QSignalSpy filterChanged(&bosstiary(), &TBosstiaryDialogController::filterChanged);
+    bosstiary().setSearchString(QStringLiteral("boss 1"));
+    EXPECT_EQ(bosstiary().currentPage(), 1);
+    EXPECT_EQ(bosstiary().numberOfPages(), 1);
+    EXPECT_EQ(shownNames().size(), 7);
+    EXPECT_GE(filterChanged.count(), 1);
+
+    bosstiary().setSearchString(QString());
+    bosstiary().requestNextPage();
+    bosstiary().requestNextPage();
+    bosstiary().requestNextPage();
+    EXPECT_EQ(bosstiary().currentPage(), 1) << "past the last page comes the first";
+
+    // The page shows the grid's bosses without QML warnings.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return findItem(m_pDialog->dialogItem(), "boss_800") != nullptr; }));
+    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
+}
+
+TEST_F(BosstiaryPages, SearchAndProgressFlagsFilterTheBosses)
+{
+    openTab(6);
+    m_pSession->bosstiary->setBosstiaryEntries({boss(1, "Dragon Lord", 4), boss(2, "Draken Elder", 0),
+                                                boss(3, "Rat King", 10), boss(4, "Old Bat", 15)});
+    bosstiary().setSearchString(QStringLiteral("DRA"));
+    EXPECT_EQ(shownNames(), QStringList({"Dragon Lord"}));
+    bosstiary().setSearchString(QString());
+
+    // Prowess (5 to 14 kills) off: the boss with 10 kills goes, 15 stays.
+    bosstiary().setShowProwessBosses(false);
+    EXPECT_EQ(shownNames(), QStringList({"Dragon Lord", "Old Bat", "Draken Elder"}));
+
+    QSignalSpy filterChanged(&bosstiary(), &TBosstiaryDialogController::filterChanged);
+    bosstiary().setShowNemesisBosses(false);
+    EXPECT_EQ(filterChanged.count(), 1);
+    bosstiary().setShowNemesisBosses(false);
+    EXPECT_EQ(filterChanged.count(), 1);
+    EXPECT_FALSE(bosstiary().showNemesisBosses());
+    EXPECT_FALSE(bosstiary().baneTooltip().isEmpty());
+
+    // A boss the static data lacks shows the unknown name.
+    m_pSession->bosstiary->setBosstiaryEntries({boss(9, QString(), 3)});
+    ASSERT_EQ(bosstiary().bossesModel().rowCount(), 1);
+    EXPECT_EQ(bosstiary().bossesModel().index(0).data(TBossesModel::NameRole).toString(), qtTrId("dummy_unknown"));
+}
+
+TEST_F(BosstiaryPages, OpeningForOneBossSearchesItAndHidingForgetsList)
+{
+    int opened = 0;
+    QObject::connect(m_pSession->bossHandler.get(), &bossbestiary::TBossBestiaryProtocolMessageHandler::sendOpenBosstiary,
+                     [&](const pp::GameclientMessageOpenBosstiary&) { ++opened; });
+    m_pSession->bosstiary->setBosstiaryEntries({boss(700, "Dragon Matriarch", 4), boss(2, "Rat King", 3)});
+    openTab(6, 700);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(bosstiary().searchString(), "Dragon Matriarch");
+    EXPECT_EQ(shownNames(), QStringList({"Dragon Matriarch"}));
+
+    // Another tab's context is refused and changes nothing.
+    EXPECT_THROW(bosstiary().restoreContext(TMapInfoCyclopediaContext()), std::invalid_argument);
+    EXPECT_EQ(bosstiary().searchString(), "Dragon Matriarch");
+
+    openTab(7);
+    EXPECT_EQ(m_pDialog->dialogTab(), TCyclopediaDialogController::BossSlots);
+    EXPECT_TRUE(m_pSession->bosstiary->entries().empty());
+    EXPECT_EQ(m_pSession->bosstiary->filter(), bossbestiary::TBosstiaryFilter());
+    EXPECT_EQ(bosstiary().currentPage(), 1);
+
+    // Back restores the bosstiary's search.
+    m_pDialog->requestBack();
+    EXPECT_EQ(m_pDialog->dialogTab(), TCyclopediaDialogController::Bosstiary);
+    EXPECT_EQ(bosstiary().searchString(), "Dragon Matriarch");
+
+    // Opening anew starts from the default filter; an unknown race searches
+    // nothing and still shows the tab.
+    openTab(6, 4242);
+    EXPECT_EQ(m_pDialog->dialogTab(), TCyclopediaDialogController::Bosstiary);
+    EXPECT_TRUE(bosstiary().searchString().isEmpty());
+}
+
+TEST_F(BosstiaryPages, ThePodiumNoticeShowsOnAnyTab)
+{
+    openTab(7);
+    m_pDialog->handleGameAction(std::make_shared<input::TGameActionShowMessageDialog>(
+        input::EGameActionType::ShowBosstiaryMessageDialog, QStringLiteral("You received a podium.")));
+    ASSERT_TRUE(bosstiary().messageDialog().dialogItem());
+    EXPECT_EQ(bosstiary().messageDialog().dialogItem()->property("message").toString(), "You received a podium.");
+    EXPECT_EQ(bosstiary().messageDialog().dialogItem()->property("caption").toString(),
+              qtTrId("bosstiary_free_podium_received"));
+}
+
+TEST_F(BosstiaryPages, TheButtonLightsUpForTheServerAndOpensThatBoss)
+{
+    TBosstiaryButtonController button;
+    std::vector<std::shared_ptr<input::IGameAction>> published;
+    QObject::connect(&button, &TBosstiaryButtonController::publishGameAction,
+                     [&](std::shared_ptr<input::IGameAction> pAction) { published.push_back(pAction); });
+    button.connectToGameSession(m_pSession);
+    QSignalSpy changed(&button, &TBosstiaryButtonController::changed);
+    pp::GameserverMessageBosstiaryHighlight highlight;
+    highlight.set_race_id(700);
+    m_pSession->bossHandler->handleBosstiaryHighlightMessage(highlight);
+    m_pSession->bossHandler->handleBosstiaryHighlightMessage(highlight);
+    EXPECT_TRUE(button.highlighted());
+    EXPECT_EQ(changed.count(), 1);
+
+    button.onOpenBosstiaryButtonClicked();
+    EXPECT_FALSE(button.highlighted());
+    ASSERT_EQ(published.size(), 1u);
+    const auto* pOpen = dynamic_cast<const input::TGameActionOpenCyclopedia*>(published[0].get());
+    ASSERT_NE(pOpen, nullptr);
+    EXPECT_EQ(pOpen->getTab(), 6);
+    EXPECT_EQ(pOpen->getValue(), 700);
+}
+
+TEST_F(BosstiaryPages, BossSlotsShowTheRecordAndSendTheirChoices)
+{
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> edits;
+    QObject::connect(m_pSession->bossHandler.get(), &bossbestiary::TBossBestiaryProtocolMessageHandler::sendEditBossSlot,
+                     [&](const pp::GameclientMessageEditBossSlot& m) { edits.emplace_back(m.slot(), m.boss_race_id()); });
+    openTab(7);
+    const auto& first = slotsPage().slot(0);
+    EXPECT_FALSE(first.unlocked());
+    EXPECT_EQ(first.priceForReset(), "0");
+
+    bossbestiary::TBossSlotsMessageData data;
+    data.maximumBossPoints = 5000;
+    data.firstSlot.unlocked = true;
+    data.firstSlot.raceId = 700;
+    data.firstSlot.name = QStringLiteral("Dragon Matriarch");
+    data.firstSlot.details = bossbestiary::TBossSlotDetails{EBossRarity::Bane, 12, 25, 2,
+                                                            bossbestiary::EBossUnlockGrade::Prowess, 1500000, false};
+    data.secondSlot.unlocked = true;
+    data.assignableBosses = {{11, EBossRarity::Archfoe, QStringLiteral("Zealot")},
+                             {12, EBossRarity::Bane, QStringLiteral("Ancient One")}};
+    data.hasAssignableBosses = true;
+    QSignalSpy changed(&slotsPage(), &TBossSlotsDialogController::dataChanged);
+    m_pSession->bosstiary->setBossSlotsMessageData(data);
+    m_pSession->bosstiary->setBossSlotsMessageData(data);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(slotsPage().maximumBosspoints(), 5000);
+    EXPECT_EQ(first.priceForReset(), "1,500,000");
+    EXPECT_EQ(first.resetPriceNumber(), 1500000);
+    EXPECT_EQ(first.killsForExpertise(), 15);
+    EXPECT_EQ(slotsPage().secondList().rowCount(), 2);
+    EXPECT_EQ(slotsPage().secondList().index(0, 0).data(TAssignableBossModel::NameRole).toString(), "Ancient One");
+
+    slotsPage().secondList().setNameFilter(QStringLiteral("zeal"));
+    slotsPage().firstList().setNameFilter(QStringLiteral("x"));
+    EXPECT_EQ(slotsPage().secondList().rowCount(), 1);
+    slotsPage().onSelectClicked(2, 11);
+    EXPECT_TRUE(slotsPage().secondList().nameFilter().isEmpty());
+    EXPECT_EQ(slotsPage().firstList().nameFilter(), "x");
+    slotsPage().onClearClicked(1);
+    slotsPage().onClearClicked(5);
+    EXPECT_EQ(edits, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{2, 11}, {1, 0}, {2, 0}}));
+
+    // New boss points reach the lists at once, the slots with the next record.
+    QSignalSpy listChanged(&slotsPage().firstList().bossModel(), &QAbstractItemModel::dataChanged);
+    const QString slotTooltip = first.bossRarityTooltip();
+    bossbestiary::TBossGradeTable points{};
+    points[1] = {10, 20, 40};
+    m_pSession->bosstiary->setBossPointsGranted(points);
+    EXPECT_EQ(listChanged.count(), 1);
+    EXPECT_EQ(first.bossRarityTooltip(), slotTooltip);
+
+    ASSERT_TRUE(QTest::qWaitFor([this] { return findItem(m_pDialog->dialogItem(), "firstSlot") != nullptr; }));
+    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
+}
+
+namespace {
+
+game::TOutfitRecord look(std::uint16_t lookType, std::uint8_t head)
+{
+    game::TOutfitRecord outfit;
+    outfit.m_LookType = lookType;
+    outfit.m_Configuration.m_Head = head;
+    return outfit;
+}
+
+class PodiumDialog : public TDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        TDialogTest::SetUp();
+        m_pSession->outfitDialogStorage = std::make_shared<game::TOutfitDialogStorage>();
+        m_pDialog = std::make_unique<TConfigureCreaturePodiumDialogController>(nullptr, m_pEngine.get(), root());
+        QObject::connect(m_pDialog.get(), &TConfigureCreaturePodiumDialogController::publishGameAction,
+                         [this](std::shared_ptr<input::IGameAction> p) { m_Published.push_back(p); });
+        m_pDialog->setGameSession(m_pSession);
+    }
+    void TearDown() override
+    {
+        m_pDialog.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TDialogTest::TearDown();
+    }
+    // A podium at (100, 200, 7) with two skins; the first is on it when asked.
+    void open(bool withOutfit, bool showOutfit, bool showSocket)
+    {
+        auto pData = std::make_shared<game::TConfigureCreaturePodiumData>();
+        pData->m_Creatures = {{QStringLiteral("Zealot Skin"), 1234, look(300, 5)},
+                              {QStringLiteral("Ancient Skin"), 77, look(301, 6)}};
+        if (withOutfit) {
+            pData->m_PodiumOutfit = look(300, 5);
+            pData->m_PodiumRaceID = 1234;
+        }
+        pData->m_ShowOutfit = showOutfit;
+        pData->m_ShowSocket = showSocket;
+        pData->m_ShowOffSocketPosition = worldmap::TWorldMapCoordinate(100, 200, 7);
+        pData->m_ShowOffSocketTypeID = 150;
+        pData->m_ShowOffLookDirection = 1;
+        m_pSession->outfitDialogStorage->setPodiumDialogData(pData);
+        m_pDialog->onShowConfigureCreaturePodiumDialog();
+    }
+
+    std::shared_ptr<testsupport::TFakeGameSession> m_pSession = std::make_shared<testsupport::TFakeGameSession>();
+    std::unique_ptr<TConfigureCreaturePodiumDialogController> m_pDialog;
+    std::vector<std::shared_ptr<input::IGameAction>> m_Published;
+};
+
+} // namespace
+
+TEST_F(PodiumDialog, OpensOnTheStoredConfigurationAndSelectsTheSkinOnThePodium)
+{
+    open(true, false, true);
+    ASSERT_TRUE(m_pDialog->dialogItem());
+    EXPECT_FALSE(m_pDialog->showOutfit());
+    EXPECT_TRUE(m_pDialog->showSocket());
+    EXPECT_EQ(m_pDialog->direction(), 1);
+    EXPECT_EQ(m_pDialog->selectedIndex(), 0);
+    EXPECT_EQ(m_pDialog->chosenRace(), 1234);
+    EXPECT_EQ(m_pDialog->chosenOutfit(), 300);
+    EXPECT_EQ(m_pDialog->outfitPreset()->outfitID(), 300);
+    // Sorted by name.
+    EXPECT_EQ(m_pDialog->skins().index(0, 0).data(TBossSkinModel::OutfitNameRole).toString(), "Ancient Skin");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return findItem(m_pDialog->dialogItem(), "skin_77") != nullptr; }));
+    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
+
+    // Without an outfit on it the figure shows whatever the server says.
+    m_pDialog->close();
+    open(false, false, false);
+    EXPECT_TRUE(m_pDialog->showOutfit());
+    EXPECT_EQ(m_pDialog->selectedIndex(), -1);
+
+    QSignalSpy showChanged(m_pDialog.get(), &TConfigureCreaturePodiumDialogController::showChanged);
+    m_pDialog->setShowFloor(false);
+    m_pDialog->setShowFloor(false);
+    EXPECT_EQ(showChanged.count(), 1);
+}
+
+TEST_F(PodiumDialog, ARowWithoutSkinEmptiesThePresetAndOkNeedsARaceOrThePodium)
+{
+    open(false, true, false);
+    m_pDialog->onIndexChanged(3, 999);
+    EXPECT_EQ(m_pDialog->chosenRace(), 0);
+    EXPECT_EQ(m_pDialog->outfitPreset()->outfitID(), 0);
+
+    // Podium hidden, figure shown: race 0 is refused and the dialog stays.
+    m_pDialog->onOkClicked();
+    EXPECT_TRUE(m_Published.empty());
+    EXPECT_TRUE(m_pDialog->dialogItem());
+
+    m_pDialog->onIndexChanged(1, 1234);
+    EXPECT_EQ(m_pDialog->outfitPreset()->outfitID(), 300);
+    m_pDialog->onOkClicked();
+    ASSERT_EQ(m_Published.size(), 1u);
+    EXPECT_TRUE(m_Published[0]->hasType(input::EGameActionType::SetCreaturePodiumConfiguration));
+    const auto* pAction = dynamic_cast<const input::TGameActionSetCreaturePodiumConfiguration*>(m_Published[0].get());
+    ASSERT_NE(pAction, nullptr);
+    EXPECT_EQ(pAction->getValue(), 1234u);
+    EXPECT_EQ(pAction->getCoordinate(), worldmap::TWorldMapCoordinate(100, 200, 7));
+    EXPECT_EQ(pAction->getTargetValue2(), 150);
+    EXPECT_EQ(pAction->getValueE1(), 1);
+    EXPECT_EQ(pAction->getValueE2(), 0);
+    EXPECT_EQ(pAction->getValueE3(), 1);
+    EXPECT_FALSE(m_pDialog->dialogItem());
+}
+
+} // namespace orvan::gamewindow::test

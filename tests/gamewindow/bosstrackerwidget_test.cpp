@@ -1,0 +1,185 @@
+// The boss tracker widget over the boss tracker storage: cooldowns counted
+// down on a fake clock, the two sort modes and the name filter, a changed
+// row updated alone with its outfit object kept, the sort menu saving the
+// options, and a row opening the bosstiary at its boss.
+#include "dialogtestfixture.h"
+
+#include "charactersession.h"
+#include "config/sidebaroptions.h"
+#include "cyclopedia/bosstrackerstorage.h"
+#include "game/characterconfigurationmanager.h"
+#include "gamewindowbase/contextmenucontroller.h"
+#include "gamewindowbase/outfitqmlmodel.h"
+#include "input/mapgameactions.h"
+#include "qmlservices/texthelperqmlservice.h"
+#include "sidebarwidgets/bosstrackerwidgetcontroller.h"
+#include "support/settableclockservice.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace orvan::gamewindow::test {
+namespace {
+
+using bossbestiary::TBossTrackingEntry;
+
+// A session whose boss tracker storage the widget reads.
+class TBossTrackerSession : public TCharacterSession
+{
+public:
+    using TCharacterSession::TCharacterSession;
+    std::shared_ptr<bossbestiary::TBossTrackerStorage> bossTracker =
+        std::make_shared<bossbestiary::TBossTrackerStorage>();
+    std::shared_ptr<bossbestiary::TBossTrackerStorage> getBossTrackerStorage() const override { return bossTracker; }
+};
+
+TBossTrackingEntry tracked(cyclopedia::TMonsterRaceID raceId, const char* name, std::uint32_t cooldownEnd,
+                           std::uint16_t outfitId = 130)
+{
+    TBossTrackingEntry entry;
+    entry.raceId = raceId;
+    entry.name = QString::fromUtf8(name);
+    entry.cooldownEnd = cooldownEnd;
+    entry.outfit.m_OutfitID = outfitId;
+    return entry;
+}
+
+constexpr qint64 t0 = 1'800'000'000;
+
+class BossTrackerWidget : public TDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        TDialogTest::SetUp();
+        setGlobalContextMenu(std::make_shared<TContextMenuController>(m_pEngine.get(), root(), m_pEventFilterManager));
+        m_pClock->setSeconds(t0);
+        m_pSession->clockService = m_pClock;
+        m_pWidget = std::make_unique<TBossTrackerWidgetController>(root(), m_pEngine.get());
+        m_pWidget->widgetQuickItem()->setParentItem(root());
+        QObject::connect(m_pWidget.get(), &TBossTrackerWidgetController::publishGameAction,
+                         [this](std::shared_ptr<input::IGameAction> p) { m_Published.push_back(p); });
+        m_pWidget->setGameSession(m_pSession);
+    }
+    void TearDown() override
+    {
+        m_pWidget.reset();
+        setGlobalContextMenu(nullptr);
+        m_pSession.reset();
+        TDialogTest::TearDown();
+    }
+
+    TBossTrackerModel& model() const { return m_pWidget->proxy().trackerModel(); }
+    QStringList shownNames() const
+    {
+        QStringList names;
+        const auto& proxy = m_pWidget->proxy();
+        for (int row = 0; row < proxy.rowCount(); ++row)
+            names << proxy.index(row, 0).data(TBossTrackerModel::NameRole).toString();
+        return names;
+    }
+    QVariant sourceData(int row, int role) const { return model().index(row, 0).data(role); }
+
+    QTemporaryDir m_Base;
+    std::shared_ptr<TBossTrackerSession> m_pSession = std::make_shared<TBossTrackerSession>(m_Base.path());
+    std::shared_ptr<testsupport::TSettableClockService> m_pClock = std::make_shared<testsupport::TSettableClockService>();
+    std::unique_ptr<TBossTrackerWidgetController> m_pWidget;
+    std::vector<std::shared_ptr<input::IGameAction>> m_Published;
+};
+
+} // namespace
+
+TEST_F(BossTrackerWidget, ACooldownCountsDownOnTheClockAndEndsAtItsSecond)
+{
+    EXPECT_FALSE(m_pWidget->hasUnlockedAnyBosses());
+    m_pSession->bossTracker->setBossEntries({tracked(900, "Old Queen", t0 + 90)});
+    EXPECT_TRUE(m_pWidget->hasUnlockedAnyBosses());
+    EXPECT_TRUE(sourceData(0, TBossTrackerModel::HasCooldownRole).toBool());
+    EXPECT_EQ(sourceData(0, TBossTrackerModel::CooldownEndStringRole).toString(),
+              qmlcomponents::TTextHelperQmlService::
+                  formatSecondsToShortDaysHoursMinOrHoursMinOrMinSecondsOrSecondsTimeString(qint64(90)));
+
+    QSignalSpy changed(&model(), &QAbstractItemModel::dataChanged);
+    model().setCurrentTime(t0 * 1000 + 400);
+    model().setCurrentTime(t0 * 1000 + 999);
+    EXPECT_EQ(changed.count(), 0) << "within the same second nothing is refreshed";
+    model().setCurrentTime((t0 + 90) * 1000);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_FALSE(sourceData(0, TBossTrackerModel::HasCooldownRole).toBool());
+    // A clock going backwards changes nothing.
+    model().setCurrentTime(t0 * 1000);
+    EXPECT_EQ(model().currentTime(), (t0 + 90) * 1000);
+}
+
+TEST_F(BossTrackerWidget, SortModesNameFilterAndTheIdentifierOrder)
+{
+    m_pSession->bossTracker->setBossEntries({tracked(100, "zealot", 0), tracked(20, "Late", t0 + 200),
+                                             tracked(30, "Early", t0 + 100), tracked(40, "Ancient", 0)});
+    // The model holds the rows by the text of their race ids.
+    EXPECT_EQ(sourceData(0, TBossTrackerModel::BossRaceIdRole).toInt(), 100);
+    EXPECT_EQ(sourceData(1, TBossTrackerModel::BossRaceIdRole).toInt(), 20);
+    EXPECT_EQ(shownNames(), QStringList({"Early", "Late", "Ancient", "zealot"}));
+
+    m_pWidget->chooseSortMode(EBossTrackerSortMode::Name);
+    EXPECT_EQ(shownNames(), QStringList({"Ancient", "Early", "Late", "zealot"}));
+    const auto pOptions = m_pSession->getCharacterConfigurationManager()->sidebarOptions();
+    EXPECT_EQ(pOptions->getBossTrackerWidgetOptions().sortKey, config::EBossTrackerSortKey::Name);
+
+    m_pWidget->requestFilterByBossName(QStringLiteral("EA"));
+    EXPECT_EQ(shownNames(), QStringList({"Early", "zealot"}));
+    m_pWidget->requestFilterByBossName(QString());
+
+    // The options from elsewhere bring their sort mode.
+    config::TBossTrackerWidgetOptions options = pOptions->getBossTrackerWidgetOptions();
+    options.sortKey = config::EBossTrackerSortKey::RemainingCooldown;
+    pOptions->setBossTrackerWidgetOptions(options);
+    EXPECT_EQ(m_pWidget->proxy().sortMode(), EBossTrackerSortMode::RemainingCooldown);
+}
+
+TEST_F(BossTrackerWidget, AChangedCooldownUpdatesItsRowAloneAndKeepsTheOutfitObject)
+{
+    m_pSession->bossTracker->setBossEntries({tracked(900, "Old Queen", t0 + 90), tracked(901, "Rat King", 0, 77)});
+    TOutfitQmlModel* pQueen = model().outfitOf(900);
+    TOutfitQmlModel* pKing = model().outfitOf(901);
+    ASSERT_TRUE(pQueen && pKing);
+    EXPECT_EQ(pKing->outfitID(), 77u);
+    QSignalSpy changed(&model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy inserted(&model(), &QAbstractItemModel::rowsInserted);
+    m_pSession->bossTracker->setBossEntries({tracked(900, "Old Queen", t0 + 95), tracked(901, "Rat King", 0, 77)});
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.first().at(0).toModelIndex().row(), 0);
+    EXPECT_EQ(inserted.count(), 0);
+    EXPECT_EQ(model().outfitOf(900), pQueen);
+    EXPECT_EQ(model().index(1, 0).data(TBossTrackerModel::OutfitRole).value<QObject*>(), pKing);
+}
+
+TEST_F(BossTrackerWidget, TheMenuOffersBothModesAndARowOpensItsBoss)
+{
+    m_pSession->bossTracker->setBossEntries({tracked(900, "Old Queen", t0 + 90)});
+    m_pWidget->requestWidgetConfigurationMenu();
+    const QList<QObject*> entries = globalContextMenu()->entries();
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_TRUE(static_cast<TContextMenuEntryItem*>(entries[0])->checked());
+    EXPECT_FALSE(static_cast<TContextMenuEntryItem*>(entries[1])->checked());
+    // The mode in use: no new order, but the options are written.
+    QSignalSpy saved(m_pSession->getCharacterConfigurationManager()->sidebarOptions().get(),
+                     &config::TSidebarOptions::bossTrackerWidgetOptionsChanged);
+    QSignalSpy reordered(&m_pWidget->proxy(), &QAbstractItemModel::layoutChanged);
+    emit static_cast<TContextMenuEntryItem*>(entries[0])->triggered();
+    EXPECT_EQ(reordered.count(), 0);
+
+    m_pWidget->requestOpenBosstiary(900);
+    ASSERT_EQ(m_Published.size(), 1u);
+    const auto* pOpen = dynamic_cast<const input::TGameActionOpenCyclopedia*>(m_Published[0].get());
+    ASSERT_NE(pOpen, nullptr);
+    EXPECT_EQ(pOpen->getTab(), 6);
+    EXPECT_EQ(pOpen->getValue(), 900);
+
+    ASSERT_TRUE(QTest::qWaitFor([this] { return findItem(m_pWidget->widgetQuickItem(), "bossRow_900") != nullptr; }));
+    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
+}
+
+} // namespace orvan::gamewindow::test
