@@ -10,5 +10,8 @@
 <message id="accept"><translation>Accept</translation></message>
 <message id="dummy_unknown"><translation>Unknown</translation></message>
 <message id="expired"><translation>Expired</translation></message>
+<message id="data_loading_wait"><translation>Loading data, please wait...</translation></message>
+<message id="store_buy_now"><translation>Buy Now</translation></message>
+<message id="hotkeyoptions_clear_search_tooltip"><translation>Clear the search</translation></message>
 </context>
 </TS>

@@ -64,6 +64,9 @@ public:
 
     // Each question that answers true emits messageFiltered once.
     virtual bool isMessageFiltered(const QString& senderName);
+    // A character name, as the team finder asks about its applicants: the
+    // same rule as a message's sender.
+    bool isNameFiltered(const QString& name) { return isMessageFiltered(name); }
     virtual bool isYellFiltered(const QString& senderName);
     virtual bool isPrivateMessageFiltered(const QString& senderName);
     virtual bool isBlacklisted(const QString& name) const;

@@ -2,6 +2,7 @@
 
 #include "chatsession/chatchannelstorage.h"
 #include "config/clientoptions.h"
+#include "creatures/vipstorage.h"
 #include "input/chatgameactions.h"
 #include "input/objectgameactions.h"
 #include "input/socialgameactions.h"
@@ -43,6 +44,16 @@ std::optional<quint16> TOwnPrivateChannelQuery::ownPrivateChannelId() const
     if (!pChannel || pChannel->isClosed())
         return std::nullopt;
     return channelIdOf(*pChannel->getIdentifier());
+}
+
+TVipNameQuery::TVipNameQuery(std::shared_ptr<creatures::TVipStorage> pVipStorage)
+    : m_pVipStorage(std::move(pVipStorage))
+{
+}
+
+bool TVipNameQuery::hasVip(const QString& playerName) const
+{
+    return m_pVipStorage && !m_pVipStorage->findVipDataByName(playerName).isNull();
 }
 
 TChatGameActionProvider::TChatGameActionProvider(

@@ -15,6 +15,10 @@ namespace orvan::config {
 class TClientOptions;
 }
 
+namespace orvan::creatures {
+class TVipStorage;
+}
+
 namespace orvan::chat {
 
 class TChatChannelStorage;
@@ -29,6 +33,18 @@ public:
 
 private:
     std::shared_ptr<TChatChannelStorage> m_pChannelStorage;
+};
+
+// The player-name provider's view of the session's VIP list: whether a VIP
+// has exactly that name.
+class TVipNameQuery : public input::IVipNameQuery
+{
+public:
+    explicit TVipNameQuery(std::shared_ptr<creatures::TVipStorage> pVipStorage);
+    bool hasVip(const QString& playerName) const override;
+
+private:
+    std::shared_ptr<creatures::TVipStorage> m_pVipStorage;
 };
 
 class TChatGameActionProvider

@@ -119,14 +119,15 @@ void makeChatRenderProviders(game::TSessionParts& parts, game::TSessionRowLog& l
     log.make(game::ESessionRowList::RenderProviders, parts, rows);
 }
 
-// The VIP list is not part of a session yet: the provider reads it as empty.
+// Without a VIP storage the provider reads the VIP list as empty.
 void makeGenericChatGameActionProvider(game::TSessionParts& parts, game::TSessionRowLog& log)
 {
     static const game::TSessionRow rows[] = {
         {"TGenericChatGameActionProvider",
          [](game::TSessionParts& s) {
              s.m_pGenericChatGameActionProvider = std::make_shared<input::TGenericChatGameActionProvider>(
-                 std::make_shared<chat::TOwnPrivateChannelQuery>(s.m_pChatChannelStorage), nullptr);
+                 std::make_shared<chat::TOwnPrivateChannelQuery>(s.m_pChatChannelStorage),
+                 s.m_pVipStorage ? std::make_shared<chat::TVipNameQuery>(s.m_pVipStorage) : nullptr);
              return true;
          }},
     };

@@ -3,8 +3,11 @@
 #include "client/gameclient.h"
 #include "marketui/marketcontroller.h"
 #include "exivaoptionsui/exivaoptionsdialogcontroller.h"
+#include "tradeui/charactertradedialogcontroller.h"
 #include "outfitsui/selectoutfitdialogcontroller.h"
 #include "questlogui/questlogcontroller.h"
+#include "teamfinderui/socialdialogcontroller.h"
+#include "highscoresui/highscoresdialogcontroller.h"
 #include "sound/soundconfiguration.h"
 #include "sound/soundcontroller.h"
 #include "storeui/storebalancehelper.h"
@@ -52,6 +55,9 @@
 #include "sidebarpanels/sidebarpanelsmanager.h"
 #include "sidebarpanels/statusbarcontroller.h"
 #include "sidebarwidgets/sidebarwidgetsmanager.h"
+#include "storeui/blessingsdialogcontroller.h"
+#include "storeui/outfitmemorialdialogcontroller.h"
+#include "storeui/storedialogcontroller.h"
 #include "worldmap/nextframetimestamppredictor.h"
 
 namespace orvan::client {
@@ -161,6 +167,13 @@ void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGame
         m_pNewsDialogController->connectToGameSession(pGameSession);
     if (m_pQuestLogController)
         m_pQuestLogController->setGameSession(pGameSession);
+    if (m_pSocialDialogController) {
+        m_pSocialDialogController->setGameSession(pGameSession);
+        m_pSocialDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
+        m_pSocialDialogController->setCyclopediaMapStaticDataStorage(getCyclopediaMapStaticDataStorage());
+    }
+    if (m_pHighscoresDialogController)
+        m_pHighscoresDialogController->setGameSession(pGameSession);
     if (m_pExivaOptionsDialogController)
         m_pExivaOptionsDialogController->setGameSession(pGameSession);
     if (m_pSelectOutfitDialogController)
@@ -181,6 +194,9 @@ void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGame
         m_pRewardWallDialogController->onGameSessionChanged(pGameSession);
         m_pRewardWallDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
     }
+    // Row 45: closed, then following the new session's character auction.
+    if (m_pCharacterTradeDialogController)
+        m_pCharacterTradeDialogController->setGameSession(pGameSession);
     // Row 46.
     if (m_pExaltationForgeDialogController)
         m_pExaltationForgeDialogController->setGameSession(pGameSession);
@@ -192,6 +208,16 @@ void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGame
         m_pSkillWheelDialogController->gemAtelierPage()->setGameSession(pGameSession);
         m_pSkillWheelDialogController->setGameSession(pGameSession);
         m_pSkillWheelDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    }
+    // Rows 8, 23 and 32: the outfit memorial, the store (closing the old
+    // session's store first) and the blessings with their premium link.
+    if (m_pOutfitMemorialDialogController)
+        m_pOutfitMemorialDialogController->setGameSession(pGameSession);
+    if (m_pStoreDialogController)
+        m_pStoreDialogController->setGameSession(pGameSession);
+    if (m_pBlessingsDialogController) {
+        m_pBlessingsDialogController->setGameSession(pGameSession);
+        m_pBlessingsDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
     }
     if (m_pSoundConfiguration) {
         m_pSoundConfiguration->setGameSession(pGameSession);

@@ -35,6 +35,8 @@
 #include "dailyrewardui/rewardwalldialogcontroller.h"
 #include "exivaoptionsui/exivaoptionsdialogcontroller.h"
 #include "exivaoptionsui/exivaoptionsui.h"
+#include "tradeui/charactertradedialogcontroller.h"
+#include "tradeui/tradeui.h"
 #include "skillwheelui/skillwheeldialogcontroller.h"
 #include "skillwheelui/skillwheelui.h"
 #include "dialogs/bugreportdialogcontroller.h"
@@ -92,6 +94,10 @@
 #include "qmlservices/qmlcomponentcreation.h"
 #include "questlogui/questlogcontroller.h"
 #include "questlogui/questlogui.h"
+#include "teamfinderui/socialdialogcontroller.h"
+#include "teamfinderui/teamfinderui.h"
+#include "highscoresui/highscoresdialogcontroller.h"
+#include "highscoresui/highscoresui.h"
 #include "screenshot/screenshotmanager.h"
 #include "shared/clock/clockservice.h"
 #include "shared/jsonwebrequest/jsondocumenthttppostsender.h"
@@ -103,6 +109,10 @@
 #include "sidebarwidgets/sidebarwidgets.h"
 #include "sidebarwidgets/sidebarwidgetsmanager.h"
 #include "sound/soundconfiguration.h"
+#include "storeui/blessingsdialogcontroller.h"
+#include "storeui/outfitmemorialdialogcontroller.h"
+#include "storeui/storedialogcontroller.h"
+#include "storeui/storeui.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
@@ -305,10 +315,15 @@ void TGameClient::createDialogControllers(const orvan::gamewindow::TGameWindowCo
         orvan::gamewindow::createEditMinimapMarkerDialogController(context, getMinimapMarkerStorage());
     // Rows 14-15 (outfit, creature podium) join with their areas. Row 16.
     m_pHirelingNameChangeController = orvan::gamewindow::createHirelingNameChangeController(context);
-    // Rows 17-22 and 27 (prey dialog to the inspect dialogs, highscores)
-    // join with their areas.
+    // Rows 17-22 (prey dialog to the inspect dialogs) join with their
+    // areas. Row 27, and the social dialog, which the button bar's social
+    // button asks whether it is shown.
+    m_pHighscoresDialogController = orvan::gamewindow::createHighscoresDialogController(context);
+    m_pSocialDialogController = orvan::gamewindow::createSocialDialogController(context);
     // Row 19.
     m_pManageLootContainerDialogController = orvan::gamewindow::createManageLootContainerDialogController(context);
+    // Row 21: the character auction.
+    m_pCharacterTradeDialogController = orvan::trade::createCharacterTradeDialogController(context);
     // Row 22.
     m_pExaltationForgeDialogController = orvan::gamewindow::createExaltationForgeDialogController(context);
     // Row 23: the skill wheel, whose export appends a code to the planner's
@@ -427,6 +442,12 @@ void TGameClient::createDialogControllers(const orvan::gamewindow::TGameWindowCo
     m_pConfirmMoveObjectToStashDialogController = std::move(stashDialogs.pConfirmMoveObjectToStash);
     // Row 60.
     m_pClientOptionsModeSwitcher = orvan::gamewindow::createClientOptionsModeSwitcher(context);
+    // Row 11, the outfit memorial; rows 47 and 49, the store's image manager
+    // (held by the store dialog only) and the store; row 54, the blessings.
+    m_pOutfitMemorialDialogController = orvan::gamewindow::createOutfitMemorialDialogController(context);
+    m_pStoreDialogController = orvan::gamewindow::createStoreDialogController(
+        context, orvan::gamewindow::createDynamicallyLoadedImageManager(context.pFileSystemHelper));
+    m_pBlessingsDialogController = orvan::gamewindow::createBlessingsDialogController(context);
 }
 
 void TGameClient::createSidebarContentControllers(const orvan::gamewindow::TGameWindowControllerContext& context,
@@ -449,7 +470,8 @@ void TGameClient::createSidebarContentControllers(const orvan::gamewindow::TGame
     m_pContainerStorageController = orvan::gamewindow::createContainerStorageController(context, m_pSidebarManager);
     // Row 63; the panels of other areas join it with their areas.
     m_pSidebarPanelsManager =
-        orvan::gamewindow::createSidebarPanelsManager(context, m_pSidebarManager, m_pPremiumTimeStorage);
+        orvan::gamewindow::createSidebarPanelsManager(context, m_pSidebarManager, m_pPremiumTimeStorage,
+                                                      m_pSocialDialogController);
     // Row 64.
     m_pSidebarWidgetsManager = orvan::gamewindow::createSidebarWidgetsManager(
         context, m_pSidebarManager, m_pContainerStorageController, m_pPremiumTimeStorage);
@@ -511,13 +533,17 @@ void TGameClient::wireGameActions()
     router().connectPublisher(m_pStashDialogController.get());
     router().connectPublisher(m_pConfirmMoveObjectToStashDialogController.get());
     router().connectPublisher(m_pHirelingNameChangeController.get());
-    // 42: social dialog.
+    router().connectPublisher(m_pSocialDialogController.get());
     router().connectPublisher(m_pGameSessionDisconnectReactionController.get());
     // 44: character trade.
+    router().connectPublisher(m_pCharacterTradeDialogController.get());
     router().connectPublisher(m_pExaltationForgeDialogController.get());
     router().connectPublisher(m_pEditTextController.get());
     // 47: sound helper; 48 the skill wheel.
     router().connectPublisher(m_pSkillWheelDialogController.get());
+    // The store and the blessings dialog.
+    router().connectPublisher(m_pStoreDialogController.get());
+    router().connectPublisher(m_pBlessingsDialogController.get());
     router().connectPublisher(this);
 
     // Handlers, in the order of the list, after the base's.
@@ -566,8 +592,13 @@ void TGameClient::wireGameActions()
     router().connectReceiver(m_pStashDialogController.get());
     router().connectReceiver(m_pConfirmMoveObjectToStashDialogController.get());
     router().connectReceiver(m_pCalendarDialogController.get());
+    router().connectReceiver(m_pCharacterTradeDialogController.get());
+    router().connectReceiver(m_pSocialDialogController.get());
+    router().connectReceiver(m_pHighscoresDialogController.get());
     // 45: the forge dialog.
     router().connectReceiver(m_pExaltationForgeDialogController.get());
+    // The store closes its notice on action 220.
+    router().connectReceiver(m_pStoreDialogController.get());
     // The skill wheel dialog is the last handler.
     router().connectReceiver(m_pSkillWheelDialogController.get());
 }

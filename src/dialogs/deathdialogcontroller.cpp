@@ -4,10 +4,16 @@
 #include "game/playerprotocolmessagehandler.h"
 #include "gamewindowbase/gamewindowlogging.h"
 #include "input/dialoggameactions.h"
+#include "store/storeprotocolmessagehandler.h"
 
 #include <exception>
 
 namespace orvan::gamewindow {
+
+namespace {
+// The store offer that redeems a death.
+constexpr qint32 deathRedemptionOfferDeepLink = 11;
+} // namespace
 
 using orvan::game::EDeathType;
 
@@ -129,9 +135,16 @@ void TDeathDialogController::onWorldEntered()
     if (!m_pSession || !m_bStoreRequested)
         return;
     m_bStoreRequested = false;
-    // The store opens at the death-redemption offer once the store area
-    // exists; until then the flag only clears.
-    qCInfo(lcMessageDialog) << "Death dialog: store requested after the world entry";
+    const auto pHandler = m_pSession->getStoreProtocolMessageHandler();
+    if (!pHandler) {
+        qCWarning(lcMessageDialog) << "Death dialog: the session has no store to open";
+        return;
+    }
+    store::TStoreOpenParameters parameters;
+    parameters.kind = store::STORE_OFFER_DEEPLINK;
+    parameters.kind1Value = -1;
+    parameters.kind3Value = deathRedemptionOfferDeepLink;
+    pHandler->requestStoreOffers(parameters);
 }
 
 } // namespace orvan::gamewindow

@@ -39,7 +39,14 @@ class TCreatureStorage;
 class TBattleListRenderProvider;
 class TBattleListGameActionProvider;
 class TUnjustifiedPointsStorage;
+class TVipStorage;
+class TVipWidgetGameActionProvider;
 } // namespace orvan::creatures
+
+namespace orvan::friends {
+class TFriendsStorage;
+class TFriendsProtocolMessageHandler;
+} // namespace orvan::friends
 
 namespace orvan::effects {
 class TEffectStorage;
@@ -162,6 +169,10 @@ class TStoreProtocolMessageHandler;
 namespace orvan::trade {
 class TPlayerTradeStorage;
 class TPlayerTradeProtocolMessageHandler;
+class TNPCTradeStorage;
+class TNPCTradeProtocolMessageHandler;
+class TCharacterTradeStorage;
+class TCharacterTradeProtocolMessageHandler;
 } // namespace orvan::trade
 namespace orvan::imbuing {
 class TImbuingStorage;
@@ -181,6 +192,16 @@ class TQuestLogProtocolMessageHandler;
 namespace orvan::exivaoptions {
 class TExivaOptionsStorage;
 }
+
+namespace orvan::highscores {
+class THighscoresStorage;
+class THighscoresProtocolMessageHandler;
+} // namespace orvan::highscores
+
+namespace orvan::teamfinder {
+class TTeamFinderStorage;
+class TTeamFinderProtocolMessageHandler;
+} // namespace orvan::teamfinder
 
 namespace orvan::game {
 
@@ -414,6 +435,30 @@ public:
         return nullptr;
     }
     virtual std::shared_ptr<exivaoptions::TExivaOptionsStorage> getExivaOptionsStorage() const { return nullptr; }
+    // The VIP list and its widget's actions, the friend system's storages
+    // and requests; empty in a session without them.
+    virtual std::shared_ptr<creatures::TVipStorage> getVipStorage() const { return nullptr; }
+    virtual std::shared_ptr<creatures::TVipWidgetGameActionProvider> getVipWidgetGameActionProvider() const
+    {
+        return nullptr;
+    }
+    virtual std::shared_ptr<friends::TFriendsStorage> getFriendsStorage() const { return nullptr; }
+    virtual std::shared_ptr<friends::TFriendsProtocolMessageHandler> getFriendsProtocolMessageHandler() const
+    {
+        return nullptr;
+    }
+    // The highscores and the team finder with their requests; empty in a
+    // session without them.
+    virtual std::shared_ptr<highscores::THighscoresStorage> getHighscoresStorage() const { return nullptr; }
+    virtual std::shared_ptr<highscores::THighscoresProtocolMessageHandler> getHighscoresProtocolMessageHandler() const
+    {
+        return nullptr;
+    }
+    virtual std::shared_ptr<teamfinder::TTeamFinderStorage> getTeamFinderStorage() const { return nullptr; }
+    virtual std::shared_ptr<teamfinder::TTeamFinderProtocolMessageHandler> getTeamFinderProtocolMessageHandler() const
+    {
+        return nullptr;
+    }
     // The server's managed containers and the requests that change them.
     virtual std::shared_ptr<quickloot::TManagedContainerStorage> getManagedContainerStorage() const { return nullptr; }
     virtual std::shared_ptr<quickloot::TManagedContainersProtocolMessageHandler>
@@ -439,6 +484,17 @@ public:
     }
     virtual std::shared_ptr<trade::TPlayerTradeStorage> getPlayerTradeStorage() const { return nullptr; }
     virtual std::shared_ptr<trade::TPlayerTradeProtocolMessageHandler> getPlayerTradeProtocolMessageHandler() const
+    {
+        return nullptr;
+    }
+    virtual std::shared_ptr<trade::TNPCTradeStorage> getNPCTradeStorage() const { return nullptr; }
+    virtual std::shared_ptr<trade::TNPCTradeProtocolMessageHandler> getNPCTradeProtocolMessageHandler() const
+    {
+        return nullptr;
+    }
+    virtual std::shared_ptr<trade::TCharacterTradeStorage> getCharacterTradeStorage() const { return nullptr; }
+    virtual std::shared_ptr<trade::TCharacterTradeProtocolMessageHandler>
+    getCharacterTradeProtocolMessageHandler() const
     {
         return nullptr;
     }

@@ -18,6 +18,7 @@
 #include "creatures/creaturestorage.h"
 #include "creatures/unjustifiedpointsprotocolmessagehandler.h"
 #include "creatures/unjustifiedpointsstorage.h"
+#include "creatures/vipprotocolmessagehandler.h"
 #include "effects/effectstorage.h"
 #include "game/battlelistgameactionhandler.h"
 #include "game/battlelistrenderprovider.h"
@@ -546,6 +547,7 @@ void connectWorldMessages(game::TSessionParts& parts, game::TSessionRowLog& log)
     const auto record = log.recorder(game::ESessionRowList::SignalConnections);
     protocol::routes::connectWorldmapRoutes(queue, parts.m_pWorldmapProtocolMessageHandler.get(), record);
     protocol::routes::connectCreaturesRoutes(queue, parts.m_pCreatureProtocolMessageHandler.get(), record);
+    protocol::routes::connectVipRoutes(queue, parts.m_pVipProtocolMessageHandler.get(), record);
     protocol::routes::connectUnjustifiedPointsRoutes(queue, parts.m_pUnjustifiedPointsProtocolMessageHandler.get(),
                                                      record);
     protocol::routes::connectPlayerRoutes(queue, parts.m_pPlayerProtocolMessageHandler.get(), record);

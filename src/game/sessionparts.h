@@ -146,6 +146,10 @@ class TStoreGameActionHandler;
 namespace orvan::trade {
 class TPlayerTradeStorage;
 class TPlayerTradeProtocolMessageHandler;
+class TNPCTradeStorage;
+class TNPCTradeProtocolMessageHandler;
+class TCharacterTradeStorage;
+class TCharacterTradeProtocolMessageHandler;
 } // namespace orvan::trade
 
 namespace orvan::skillwheel {
@@ -175,6 +179,21 @@ class TExivaOptionsProtocolMessageHandler;
 class TExivaOptionsGameActionHandler;
 } // namespace orvan::exivaoptions
 
+namespace orvan::creatures {
+class TVipStorage;
+class TVipProtocolMessageHandler;
+class TVipGameActionHandler;
+class TVipWidgetGameActionProvider;
+} // namespace orvan::creatures
+
+namespace orvan::friends {
+class TFriendsStorage;
+class TFriendsFriendListStorage;
+class TFriendsAccountSearchStorage;
+class TFriendsInviteStorage;
+class TFriendsProtocolMessageHandler;
+} // namespace orvan::friends
+
 namespace orvan::imbuing {
 class TImbuingStorage;
 class TImbuementDurationsStorage;
@@ -186,6 +205,16 @@ class TDailyRewardStorage;
 class TDailyRewardProtocolMessageHandler;
 class TDailyRewardGameActionHandler;
 } // namespace orvan::dailyreward
+
+namespace orvan::highscores {
+class THighscoresStorage;
+class THighscoresProtocolMessageHandler;
+} // namespace orvan::highscores
+
+namespace orvan::teamfinder {
+class TTeamFinderStorage;
+class TTeamFinderProtocolMessageHandler;
+} // namespace orvan::teamfinder
 
 namespace orvan::game {
 
@@ -281,6 +310,11 @@ struct TSessionParts
     std::shared_ptr<questlog::TQuestLogStorage> m_pQuestLogStorage;
     std::shared_ptr<config::ICharacterConfigurationBase> m_pQuestTrackingPart;
     std::shared_ptr<exivaoptions::TExivaOptionsStorage> m_pExivaOptionsStorage;
+    std::shared_ptr<creatures::TVipStorage> m_pVipStorage;
+    std::shared_ptr<friends::TFriendsFriendListStorage> m_pFriendsFriendListStorage;
+    std::shared_ptr<friends::TFriendsAccountSearchStorage> m_pFriendsAccountSearchStorage;
+    std::shared_ptr<friends::TFriendsInviteStorage> m_pFriendsInviteStorage;
+    std::shared_ptr<friends::TFriendsStorage> m_pFriendsStorage;
     std::shared_ptr<config::TCharacterConfigurationManager> m_pCharacterConfigurationManager;
     std::shared_ptr<exaltation::TExaltationStorage> m_pExaltationStorage;
 
@@ -331,6 +365,14 @@ struct TSessionParts
     std::shared_ptr<questlog::TQuestLogGameActionHandler> m_pQuestLogGameActionHandler;
     std::shared_ptr<exivaoptions::TExivaOptionsProtocolMessageHandler> m_pExivaOptionsProtocolMessageHandler;
     std::shared_ptr<exivaoptions::TExivaOptionsGameActionHandler> m_pExivaOptionsGameActionHandler;
+    std::shared_ptr<creatures::TVipProtocolMessageHandler> m_pVipProtocolMessageHandler;
+    std::shared_ptr<friends::TFriendsProtocolMessageHandler> m_pFriendsProtocolMessageHandler;
+    std::shared_ptr<creatures::TVipGameActionHandler> m_pVipGameActionHandler;
+    std::shared_ptr<creatures::TVipWidgetGameActionProvider> m_pVipWidgetGameActionProvider;
+    std::shared_ptr<highscores::THighscoresStorage> m_pHighscoresStorage;
+    std::shared_ptr<highscores::THighscoresProtocolMessageHandler> m_pHighscoresProtocolMessageHandler;
+    std::shared_ptr<teamfinder::TTeamFinderStorage> m_pTeamFinderStorage;
+    std::shared_ptr<teamfinder::TTeamFinderProtocolMessageHandler> m_pTeamFinderProtocolMessageHandler;
 
     std::shared_ptr<input::TGenericObjectGameActionProvider> m_pGenericObjectGameActionProvider;
     std::shared_ptr<input::TGenericChatGameActionProvider> m_pGenericChatGameActionProvider;
@@ -377,6 +419,11 @@ struct TSessionParts
     std::shared_ptr<store::TStoreProtocolMessageHandler> m_pStoreProtocolMessageHandler;
     std::shared_ptr<store::TStoreGameActionHandler> m_pStoreGameActionHandler;
     std::shared_ptr<market::TMarketGameActionHandler> m_pMarketGameActionHandler;
+    // The NPC trade and the character auction.
+    std::shared_ptr<trade::TNPCTradeStorage> m_pNPCTradeStorage;
+    std::shared_ptr<trade::TCharacterTradeStorage> m_pCharacterTradeStorage;
+    std::shared_ptr<trade::TNPCTradeProtocolMessageHandler> m_pNPCTradeProtocolMessageHandler;
+    std::shared_ptr<trade::TCharacterTradeProtocolMessageHandler> m_pCharacterTradeProtocolMessageHandler;
 };
 
 // One row that makes a component or a connection from the parts and says

@@ -2,6 +2,7 @@
 
 #include "config/lootblackwhitelist.h"
 #include "creatures/creaturestorage.h"
+#include "creatures/vipstorage.h"
 #include "game/battlelistgameactionhandler.h"
 #include "game/battlelistrenderprovider.h"
 #include "game/characterconfigurationmanager.h"
@@ -236,6 +237,14 @@ void publishCoreGameActions(game::TSessionParts& parts, game::TSessionRowLog& lo
         {"TCreaturesGameActionHandler::publishGameAction → handleGameActionInternal",
          [](game::TSessionParts& s) {
              s.m_pGameActionRouter->connectPublisher(s.m_pCreaturesGameActionHandler.get());
+             return true;
+         }},
+        // The VIP list's login announcements.
+        {"TVipStorage::publishGameAction → handleGameActionInternal",
+         [](game::TSessionParts& s) {
+             if (!s.m_pVipStorage)
+                 return false;
+             s.m_pGameActionRouter->connectPublisher(s.m_pVipStorage.get());
              return true;
          }},
         {"TPlayerTradeGameActionHandler::publishGameAction → handleGameActionInternal",

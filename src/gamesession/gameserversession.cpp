@@ -18,6 +18,7 @@
 #include "cyclopedia/cyclopediasessionparts.h"
 #include "dailyreward/dailyrewardsessionparts.h"
 #include "exivaoptions/exivaoptionssessionparts.h"
+#include "friends/friendssessionparts.h"
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/characterconfigurationmanager.h"
 #include "game/edittextprotocolmessagehandler.h"
@@ -68,6 +69,8 @@
 #include "protocol/protocolwriter.h"
 #include "protocol/servertranslator/protobufservermessagetranslator.h"
 #include "questlog/questlogsessionparts.h"
+#include "highscores/highscoressessionparts.h"
+#include "teamfinder/teamfindersessionparts.h"
 #include "quickloot/managedcontainers.h"
 #include "quickloot/quicklootsessionparts.h"
 #include "reporting/bugreportprotocolmessagehandler.h"
@@ -623,6 +626,7 @@ void TGameserverGameSession::connectLaterRequests()
 {
     chat::connectChatRequests(parts(), rowLog());
     market::connectMarketRequests(parts(), rowLog());
+    trade::connectNPCTradeRequests(parts(), rowLog());
     trade::connectPlayerTradeRequests(parts(), rowLog());
     gameactionhandlers::connectTradeAndDialogRequests(parts(), rowLog());
     reporting::connectReportingRequests(parts(), rowLog());
@@ -637,7 +641,11 @@ void TGameserverGameSession::connectLaterRequests()
     imbuing::connectImbuingRequests(parts(), rowLog());
     dailyreward::connectDailyRewardRequests(parts(), rowLog());
     questlog::connectQuestLogRequests(parts(), rowLog());
+    highscores::connectHighscoresRequests(parts(), rowLog());
+    teamfinder::connectTeamFinderRequests(parts(), rowLog());
     exivaoptions::connectExivaOptionsRequests(parts(), rowLog());
+    trade::connectCharacterTradeRequests(parts(), rowLog());
+    friends::connectFriendsRequests(parts(), rowLog());
     quickloot::connectQuickLootRequests(parts(), rowLog());
     connectGatherAllRequests(parts(), rowLog());
 }

@@ -8,11 +8,14 @@
 #include "container/containerstorage.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
+#include "creatures/vipstorage.h"
 #include "cyclopedia/cyclopediamapstorage.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "cyclopedia/cyclopediasessionparts.h"
 #include "dailyreward/dailyrewardsessionparts.h"
 #include "exivaoptions/exivaoptionssessionparts.h"
+#include "friends/friendssessionparts.h"
+#include "friends/vipwidgetgameactionprovider.h"
 #include "exaltation/exaltationhandlers.h"
 #include "exaltation/exaltationsessionparts.h"
 #include "exaltation/exaltationstorage.h"
@@ -39,6 +42,8 @@
 #include "protocol/messagequeue/protocolmessagequeue.h"
 #include "protocol/messagequeue/protocolmessageroutes.h"
 #include "questlog/questlogsessionparts.h"
+#include "highscores/highscoressessionparts.h"
+#include "teamfinder/teamfindersessionparts.h"
 #include "quickloot/quicklootsessionparts.h"
 #include "renderer/rendervolumeprovider.h"
 #include "renderer/worldmapcamera.h"
@@ -236,6 +241,27 @@ TGameSessionBase::getPlayerTradeProtocolMessageHandler() const
     return m_pPlayerTradeProtocolMessageHandler;
 }
 
+std::shared_ptr<trade::TNPCTradeStorage> TGameSessionBase::getNPCTradeStorage() const
+{
+    return m_pNPCTradeStorage;
+}
+
+std::shared_ptr<trade::TNPCTradeProtocolMessageHandler> TGameSessionBase::getNPCTradeProtocolMessageHandler() const
+{
+    return m_pNPCTradeProtocolMessageHandler;
+}
+
+std::shared_ptr<trade::TCharacterTradeStorage> TGameSessionBase::getCharacterTradeStorage() const
+{
+    return m_pCharacterTradeStorage;
+}
+
+std::shared_ptr<trade::TCharacterTradeProtocolMessageHandler>
+TGameSessionBase::getCharacterTradeProtocolMessageHandler() const
+{
+    return m_pCharacterTradeProtocolMessageHandler;
+}
+
 std::shared_ptr<store::TStoreStorage> TGameSessionBase::getStoreStorage() const
 {
     return m_pStoreStorage;
@@ -310,19 +336,34 @@ std::shared_ptr<creatures::TBattleListRenderProvider> TGameSessionBase::getBattl
 
 void TGameSessionBase::setWhiteBlacklist(const std::shared_ptr<chat::TWhiteBlacklist>& pWhiteBlacklist)
 {
-    // The team finder gets it too when its area exists.
+    teamfinder::setTeamFinderWhiteBlacklist(parts(), pWhiteBlacklist);
     if (m_pChatProtocolMessageHandler)
         m_pChatProtocolMessageHandler->setWhiteBlacklist(pWhiteBlacklist);
     if (m_pGenericChatGameActionProvider)
         m_pGenericChatGameActionProvider->setWhiteBlacklist(pWhiteBlacklist);
     if (m_pChatGameActionHandler)
         m_pChatGameActionHandler->setWhiteBlacklist(pWhiteBlacklist);
+    // The VIP rule finds this session's VIPs; names compare as the lists do,
+    // without letter case.
+    if (pWhiteBlacklist) {
+        std::weak_ptr<creatures::TVipStorage> pVips = m_pVipStorage;
+        pWhiteBlacklist->setVipLookup([pVips](const QString& name) {
+            const auto pStorage = pVips.lock();
+            if (!pStorage)
+                return false;
+            const QString wanted = name.toLower();
+            for (const creatures::TVipData& vip : pStorage->allVipData()) {
+                if (vip.name.toLower() == wanted)
+                    return true;
+            }
+            return false;
+        });
+    }
 }
 
 void TGameSessionBase::setPremiumTimeStorage(const std::shared_ptr<TPremiumTimeStorage>& pPremiumTimeStorage)
 {
-    // The VIP-widget provider and the skill-wheel handler get it too when
-    // their areas exist.
+    // The skill-wheel handler gets it too when its area exists.
     if (m_pCharacterConfigurationManager) {
         std::weak_ptr<TPremiumTimeStorage> pPremium = pPremiumTimeStorage;
         m_pCharacterConfigurationManager->itemTrackingStorage()->setPremiumQuery([pPremium] {
@@ -334,6 +375,8 @@ void TGameSessionBase::setPremiumTimeStorage(const std::shared_ptr<TPremiumTimeS
         m_pPremiumProtocolMessageHandler->setPremiumTimeStorage(pPremiumTimeStorage);
     if (m_pGenericObjectGameActionProvider)
         m_pGenericObjectGameActionProvider->setPremiumStatusProvider(pPremiumTimeStorage);
+    if (m_pVipWidgetGameActionProvider)
+        m_pVipWidgetGameActionProvider->setPremiumStatusProvider(pPremiumTimeStorage);
 }
 
 bool TGameSessionBase::isLoginRampUpFinished() const
@@ -728,7 +771,8 @@ void TGameSessionBase::onWorldTypeReceived(EWorldType worldType)
 {
     m_WorldType = worldType;
     emit worldTypeSet();
-    // The VIP-widget game-action provider gets the type when it exists.
+    if (m_pVipWidgetGameActionProvider)
+        m_pVipWidgetGameActionProvider->setWorldType(static_cast<std::int32_t>(worldType));
 }
 
 void TGameSessionBase::createStorages()
@@ -738,9 +782,12 @@ void TGameSessionBase::createStorages()
     makeWorldStorages(parts(), m_RowLog);
     chat::makeChatStorages(parts(), m_RowLog);
     container::makeContainerStorages(parts(), m_RowLog);
+    friends::makeVipStorages(parts(), m_RowLog);
     makeCharacterStorages(parts(), m_RowLog);
     market::makeMarketStorages(parts(), m_RowLog);
+    trade::makeNPCTradeStorages(parts(), m_RowLog);
     trade::makePlayerTradeStorages(parts(), m_RowLog);
+    friends::makeFriendsStorages(parts(), m_RowLog);
     store::makeStoreStorages(parts(), m_RowLog);
     imbuing::makeImbuingStorages(parts(), m_RowLog);
     dailyreward::makeDailyRewardStorages(parts(), m_RowLog);
@@ -749,6 +796,9 @@ void TGameSessionBase::createStorages()
     exivaoptions::makeExivaOptionsStorages(parts(), m_RowLog);
     cyclopedia::makeCharacterInfoStorages(parts(), m_RowLog);
     cyclopedia::makeBossBestiaryStorages(parts(), m_RowLog);
+    trade::makeCharacterTradeStorages(parts(), m_RowLog);
+    highscores::makeHighscoresStorages(parts(), m_RowLog);
+    teamfinder::makeTeamFinderStorages(parts(), m_RowLog);
     exaltation::makeExaltationStorages(parts(), m_RowLog);
     sound::makeSoundStorages(parts(), m_RowLog);
     reporting::makeReportingStorages(parts(), m_RowLog);
@@ -817,8 +867,11 @@ void TGameSessionBase::createProtocolMessageHandlers()
     makeRows(ESessionRowList::ProtocolMessageHandlers, sessionSignalRows);
     container::makeContainerProtocolMessageHandlers(parts(), m_RowLog);
     market::makeMarketProtocolMessageHandlers(parts(), m_RowLog);
+    trade::makeNPCTradeProtocolMessageHandlers(parts(), m_RowLog);
     trade::makePlayerTradeProtocolMessageHandlers(parts(), m_RowLog);
+    friends::makeVipProtocolMessageHandlers(parts(), m_RowLog);
     questlog::makeQuestLogProtocolMessageHandlers(parts(), m_RowLog);
+    friends::makeFriendsProtocolMessageHandlers(parts(), m_RowLog);
     makeDialogProtocolMessageHandlers(parts(), m_RowLog);
     reporting::makeReportingProtocolMessageHandlers(parts(), m_RowLog);
     makeAccountProtocolMessageHandlers(parts(), m_RowLog);
@@ -834,6 +887,9 @@ void TGameSessionBase::createProtocolMessageHandlers()
     exivaoptions::makeExivaOptionsProtocolMessageHandlers(parts(), m_RowLog);
     screenshot::makeScreenshotProtocolMessageHandlers(parts(), m_RowLog);
     cyclopedia::makeBossBestiaryProtocolMessageHandlers(parts(), m_RowLog);
+    trade::makeCharacterTradeProtocolMessageHandlers(parts(), m_RowLog);
+    highscores::makeHighscoresProtocolMessageHandlers(parts(), m_RowLog);
+    teamfinder::makeTeamFinderProtocolMessageHandlers(parts(), m_RowLog);
     exaltation::makeExaltationProtocolMessageHandlers(parts(), m_RowLog);
     makeGatherAllProtocolMessageHandlers(parts(), m_RowLog);
     skillwheel::makeSkillWheelProtocolMessageHandlers(parts(), m_RowLog);
@@ -877,6 +933,7 @@ void TGameSessionBase::createGameActionHandlers()
     gameactionhandlers::makeGameActionProviders(parts(), m_RowLog);
     container::makeContainerGameActionProviders(parts(), m_RowLog);
     chat::makeChatGameActionProvider(parts(), m_RowLog);
+    friends::makeVipGameActionProviders(parts(), m_RowLog);
     makeGameActionContextHelper(parts(), m_RowLog);
     static const TRow genericHandlerRows[] = {
         {"TGenericGameActionHandler",
@@ -893,6 +950,7 @@ void TGameSessionBase::createGameActionHandlers()
     container::makeContainerGameActionHandlers(parts(), m_RowLog);
     gameactionhandlers::makeMapGameActionHandlers(parts(), m_RowLog);
     chat::makeChatGameActionHandlers(parts(), m_RowLog);
+    friends::makeVipGameActionHandlers(parts(), m_RowLog);
     gameactionhandlers::makeTradeGameActionHandlers(parts(), m_RowLog);
     store::makeStoreGameActionHandlers(parts(), m_RowLog);
     gameactionhandlers::makeBattleListGameActionHandlers(parts(), m_RowLog);
@@ -926,6 +984,7 @@ void TGameSessionBase::connectSignals()
     connectGameMessages(parts(), m_RowLog);
     container::connectContainerMessages(parts(), m_RowLog);
     market::connectMarketMessages(parts(), m_RowLog);
+    trade::connectNPCTradeMessages(parts(), m_RowLog);
     trade::connectPlayerTradeMessages(parts(), m_RowLog);
     questlog::connectQuestLogMessages(parts(), m_RowLog);
     connectDialogMessages(parts(), m_RowLog);
@@ -941,8 +1000,12 @@ void TGameSessionBase::connectSignals()
     cyclopedia::connectCyclopediaMessages(parts(), m_RowLog);
     quickloot::connectQuickLootMessages(parts(), m_RowLog);
     exivaoptions::connectExivaOptionsMessages(parts(), m_RowLog);
+    friends::connectFriendsMessages(parts(), m_RowLog);
     screenshot::connectScreenshotMessages(parts(), m_RowLog);
     cyclopedia::connectBossBestiaryMessages(parts(), m_RowLog);
+    trade::connectCharacterTradeMessages(parts(), m_RowLog);
+    highscores::connectHighscoresMessages(parts(), m_RowLog);
+    teamfinder::connectTeamFinderMessages(parts(), m_RowLog);
     exaltation::connectExaltationMessages(parts(), m_RowLog);
     sound::connectSoundMessages(parts(), m_RowLog);
     skillwheel::connectSkillWheelMessages(parts(), m_RowLog);
@@ -956,6 +1019,7 @@ void TGameSessionBase::connectGameActionRouting()
     container::routeContainerGameActions(parts(), m_RowLog);
     gameactionhandlers::routeMapGameActions(parts(), m_RowLog);
     chat::routeChatGameActions(parts(), m_RowLog);
+    friends::routeFriendsGameActions(parts(), m_RowLog);
     gameactionhandlers::routeTradeGameActions(parts(), m_RowLog);
     store::routeStoreGameActions(parts(), m_RowLog);
     gameactionhandlers::routeBattleListGameActions(parts(), m_RowLog);
@@ -991,6 +1055,28 @@ std::shared_ptr<news::TNewsProtocolMessageHandler> TGameSessionBase::getNewsProt
     return m_pNewsProtocolMessageHandler;
 }
 
+std::shared_ptr<highscores::THighscoresStorage> TGameSessionBase::getHighscoresStorage() const
+{
+    return m_pHighscoresStorage;
+}
+
+std::shared_ptr<highscores::THighscoresProtocolMessageHandler>
+TGameSessionBase::getHighscoresProtocolMessageHandler() const
+{
+    return m_pHighscoresProtocolMessageHandler;
+}
+
+std::shared_ptr<teamfinder::TTeamFinderStorage> TGameSessionBase::getTeamFinderStorage() const
+{
+    return m_pTeamFinderStorage;
+}
+
+std::shared_ptr<teamfinder::TTeamFinderProtocolMessageHandler>
+TGameSessionBase::getTeamFinderProtocolMessageHandler() const
+{
+    return m_pTeamFinderProtocolMessageHandler;
+}
+
 std::shared_ptr<questlog::TQuestLogStorage> TGameSessionBase::getQuestLogStorage() const
 {
     return m_pQuestLogStorage;
@@ -999,6 +1085,31 @@ std::shared_ptr<questlog::TQuestLogStorage> TGameSessionBase::getQuestLogStorage
 std::shared_ptr<questlog::TQuestLogProtocolMessageHandler> TGameSessionBase::getQuestLogProtocolMessageHandler() const
 {
     return m_pQuestLogProtocolMessageHandler;
+}
+
+std::shared_ptr<creatures::TVipStorage> TGameSessionBase::getVipStorage() const
+{
+    return m_pVipStorage;
+}
+
+std::shared_ptr<creatures::TVipProtocolMessageHandler> TGameSessionBase::getVipProtocolMessageHandler() const
+{
+    return m_pVipProtocolMessageHandler;
+}
+
+std::shared_ptr<creatures::TVipWidgetGameActionProvider> TGameSessionBase::getVipWidgetGameActionProvider() const
+{
+    return m_pVipWidgetGameActionProvider;
+}
+
+std::shared_ptr<friends::TFriendsStorage> TGameSessionBase::getFriendsStorage() const
+{
+    return m_pFriendsStorage;
+}
+
+std::shared_ptr<friends::TFriendsProtocolMessageHandler> TGameSessionBase::getFriendsProtocolMessageHandler() const
+{
+    return m_pFriendsProtocolMessageHandler;
 }
 
 std::shared_ptr<exivaoptions::TExivaOptionsStorage> TGameSessionBase::getExivaOptionsStorage() const

@@ -121,6 +121,15 @@ public:
     std::shared_ptr<questlog::TQuestLogStorage> getQuestLogStorage() const override;
     std::shared_ptr<questlog::TQuestLogProtocolMessageHandler> getQuestLogProtocolMessageHandler() const override;
     std::shared_ptr<exivaoptions::TExivaOptionsStorage> getExivaOptionsStorage() const override;
+    std::shared_ptr<creatures::TVipStorage> getVipStorage() const override;
+    std::shared_ptr<creatures::TVipProtocolMessageHandler> getVipProtocolMessageHandler() const;
+    std::shared_ptr<creatures::TVipWidgetGameActionProvider> getVipWidgetGameActionProvider() const override;
+    std::shared_ptr<friends::TFriendsStorage> getFriendsStorage() const override;
+    std::shared_ptr<friends::TFriendsProtocolMessageHandler> getFriendsProtocolMessageHandler() const override;
+    std::shared_ptr<highscores::THighscoresStorage> getHighscoresStorage() const override;
+    std::shared_ptr<highscores::THighscoresProtocolMessageHandler> getHighscoresProtocolMessageHandler() const override;
+    std::shared_ptr<teamfinder::TTeamFinderStorage> getTeamFinderStorage() const override;
+    std::shared_ptr<teamfinder::TTeamFinderProtocolMessageHandler> getTeamFinderProtocolMessageHandler() const override;
     std::shared_ptr<exivaoptions::TExivaOptionsProtocolMessageHandler> getExivaOptionsProtocolMessageHandler() const;
     std::shared_ptr<tutorial::TTutorialProtocolMessageHandler> getTutorialProtocolMessageHandler() const;
     std::shared_ptr<sound::TSoundStorage> getSoundStorage() const override;
@@ -175,6 +184,11 @@ public:
     std::shared_ptr<market::TMarketProtocolMessageHandler> getMarketProtocolMessageHandler() const override;
     std::shared_ptr<market::TMarketGameActionHandler> getMarketGameActionHandler() const;
     std::shared_ptr<trade::TPlayerTradeStorage> getPlayerTradeStorage() const override;
+    std::shared_ptr<trade::TNPCTradeStorage> getNPCTradeStorage() const override;
+    std::shared_ptr<trade::TNPCTradeProtocolMessageHandler> getNPCTradeProtocolMessageHandler() const override;
+    std::shared_ptr<trade::TCharacterTradeStorage> getCharacterTradeStorage() const override;
+    std::shared_ptr<trade::TCharacterTradeProtocolMessageHandler>
+    getCharacterTradeProtocolMessageHandler() const override;
     std::shared_ptr<trade::TPlayerTradeProtocolMessageHandler> getPlayerTradeProtocolMessageHandler() const override;
     std::shared_ptr<store::TStoreStorage> getStoreStorage() const override;
     std::shared_ptr<store::TStoreProtocolMessageHandler> getStoreProtocolMessageHandler() const override;

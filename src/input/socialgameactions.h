@@ -2,6 +2,7 @@
 #pragma once
 
 #include "coordinates/worldmapcoordinate.h"
+#include "creatures/vipdata.h"
 #include "input/gameaction.h"
 
 #include <QString>
@@ -56,6 +57,20 @@ class TGameActionOpenEditVipDialog : public TVipGameAction<EGameActionType::Open
 {
 public:
     using TVipGameAction::TVipGameAction;
+};
+
+// The edited entry of the edit-VIP dialog, to be stored and sent.
+class TGameActionRequestVipDataUpdate : public TFixedTypeGameAction<EGameActionType::RequestVipDataUpdate>
+{
+public:
+    explicit TGameActionRequestVipDataUpdate(creatures::TVipData data)
+        : m_Data(std::move(data))
+    {
+    }
+    const creatures::TVipData& getVipData() const { return m_Data; }
+
+private:
+    creatures::TVipData m_Data;
 };
 
 // Numbers 128 to 130.

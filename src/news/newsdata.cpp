@@ -2,6 +2,7 @@
 
 #include "news/newslogging.h"
 #include "news/webcachestamps.h"
+#include "shared/text/textformatting.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -84,29 +85,7 @@ QString TNewsEntry::shownText() const
 
 QString withoutForeignImages(const QString& markup, bool* pRefused)
 {
-    // Every img element with its src, a quoted or bare value. An element
-    // whose address is not "qrc:" goes whole: an empty address would load
-    // the page's own file.
-    static const QRegularExpression image(
-        QStringLiteral(R"(<img\b[^>]*?\bsrc\s*=\s*("[^"]*"|'[^']*'|[^\s>]+)[^>]*>)"),
-        QRegularExpression::CaseInsensitiveOption);
-    QString result;
-    int last = 0;
-    auto it = image.globalMatch(markup);
-    while (it.hasNext()) {
-        const auto match = it.next();
-        QString value = match.captured(1);
-        if (value.startsWith(QLatin1Char('"')) || value.startsWith(QLatin1Char('\'')))
-            value = value.mid(1, value.size() - 2);
-        if (value.trimmed().startsWith(QLatin1String("qrc:"), Qt::CaseInsensitive))
-            continue;
-        if (pRefused)
-            *pRefused = true;
-        result += markup.mid(last, match.capturedStart(0) - last);
-        last = match.capturedEnd(0);
-    }
-    result += markup.mid(last);
-    return result;
+    return orvan::shared::withoutForeignImages(markup, pRefused);
 }
 
 void TNewsEntry::setIsRead(bool isRead)

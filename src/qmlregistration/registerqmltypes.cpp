@@ -7,6 +7,7 @@
 #include "cyclopediaui/cyclopediaui.h"
 #include "dailyrewardui/dailyrewardui.h"
 #include "exaltationui/exaltationui.h"
+#include "friendsui/friendsui.h"
 #include "skillwheelui/skillwheelui.h"
 #include "game/skillswidgetentry.h"
 #include "game/tutorialhelperqmlservice.h"
@@ -20,6 +21,7 @@
 #include "outfitsui/outfitsui.h"
 #include "qmlcomponents/appearanceinstanceinfoqmltypes.h"
 #include "qmlcomponents/appearanceinstancerenderer.h"
+#include "qmlcomponents/dynamicallyloadedimagequickitem.h"
 #include "qmlcomponents/globalconstants.h"
 #include "qmlcomponents/lenshelpquickitem.h"
 #include "qmlcomponents/outfitqmltypes.h"
@@ -36,6 +38,8 @@
 #include "qmlservices/orvanenums.h"
 #include "qmlservices/texthelperqmlservice.h"
 #include "questlogui/questlogui.h"
+#include "teamfinderui/teamfinderui.h"
+#include "highscoresui/highscoresui.h"
 #include "sidebarpanels/sidebarpanels.h"
 #include "sidebarwidgets/sidebarwidgets.h"
 #include "storeui/storeui.h"
@@ -114,6 +118,8 @@ void registerQmlTypes()
     qmlRegisterType<TTutorialMarkerQuickItem>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
                                               "OrvanTutorialMarker");
     qmlRegisterType<TLenshelpQuickItem>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "Lenshelp");
+    qmlRegisterType<TDynamicallyLoadedImageQuickItem>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
+                                                      "DynamicallyLoadedImage");
     qmlRegisterType<orvan::worldmap::TLightmapPaintedItem>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
                                                            "LightMap");
     qmlRegisterType<orvan::worldmap::TNumericalEffectOverlayQuickItem>(qmlModuleUri, qmlModuleVersionMajor,
@@ -173,6 +179,8 @@ void registerQmlTypes()
     orvan::gamewindow::registerImbuingQmlTypes();
     orvan::gamewindow::registerDailyRewardQmlTypes();
     orvan::gamewindow::registerQuestLogQmlTypes();
+    orvan::gamewindow::registerTeamFinderQmlTypes();
+    orvan::gamewindow::registerHighscoresQmlTypes();
     orvan::gamewindow::registerOutfitsQmlTypes();
     orvan::gamewindow::registerExaltationQmlTypes();
     orvan::gamewindow::registerSkillWheelQmlTypes();
@@ -180,6 +188,7 @@ void registerQmlTypes()
     orvan::market::registerMarketQmlTypes();
     orvan::trade::registerTradeQmlTypes();
     orvan::gamewindow::registerAnalysersQmlTypes();
+    orvan::gamewindow::registerFriendsQmlTypes();
 }
 
 } // namespace orvan::qmlcomponents

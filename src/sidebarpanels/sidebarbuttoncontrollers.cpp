@@ -8,6 +8,7 @@
 #include "input/dialoggameactions.h"
 #include "input/mapgameactions.h"
 #include "input/socialgameactions.h"
+#include "teamfinder/teamfinderprotocolmessagehandler.h"
 #include "news/newsprotocolmessagehandler.h"
 #include "store/storeprotocolmessagehandler.h"
 
@@ -269,10 +270,24 @@ TSocialButtonController::~TSocialButtonController()
     m_Connections.disconnectAll();
 }
 
-void TSocialButtonController::connectToGameSession(std::shared_ptr<orvan::game::IGameSession>)
+void TSocialButtonController::connectToGameSession(std::shared_ptr<orvan::game::IGameSession> pGameSession)
 {
-    // The friends and team-finder handlers join with the social area.
+    if (m_Reason != NoReason && !socialDialogShown()) {
+        m_Reason = NoReason;
+        emit changed();
+    }
     m_Connections.disconnectAll();
+    if (!pGameSession)
+        return;
+    // The friends handler's invitation and friendship notices join with the
+    // friends' area, which connects them to the two friends slots.
+    if (const auto pTeamFinder = pGameSession->getTeamFinderProtocolMessageHandler()) {
+        using THandler = orvan::teamfinder::TTeamFinderProtocolMessageHandler;
+        m_Connections.add(connect(pTeamFinder.get(), &THandler::ownTeamUpdateAvailable, this,
+                                  &TSocialButtonController::onOwnTeamUpdateAvailable));
+        m_Connections.add(connect(pTeamFinder.get(), &THandler::teamLisUpdateAvailable, this,
+                                  &TSocialButtonController::onTeamLisUpdateAvailable));
+    }
 }
 
 bool TSocialButtonController::socialDialogShown() const

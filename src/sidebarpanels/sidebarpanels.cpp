@@ -29,7 +29,8 @@ void registerSidebarPanelsQmlTypes()
 std::shared_ptr<TSidebarPanelsManager>
 createSidebarPanelsManager(const TGameWindowControllerContext& context,
                            std::shared_ptr<TSidebarManager> pSidebarManager,
-                           std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage)
+                           std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage,
+                           std::shared_ptr<TDialogControllerBase> pSocialDialog)
 {
     QQmlEngine* pEngine = context.pQmlEngine;
     TSidebarPanelsManager::TOtherPanels otherPanels;
@@ -38,7 +39,7 @@ createSidebarPanelsManager(const TGameWindowControllerContext& context,
     otherPanels.pInventory->setPanelQuickItem(qmlcomponents::createQuickItemFromUrl(
         QUrl(TPlayerInventoryAndStatusController::panelUrl), pEngine, nullptr, nullptr));
     auto pButtonBar = std::make_unique<TButtonBarController>(pEngine, context.pDialogPlaceholder, nullptr,
-                                                             context.pClientOptions, nullptr);
+                                                             context.pClientOptions, std::move(pSocialDialog));
     pButtonBar->setPanelQuickItem(
         qmlcomponents::createQuickItemFromUrl(QUrl(TButtonBarController::panelUrl), pEngine, nullptr, nullptr));
     otherPanels.pButtonBar = std::move(pButtonBar);

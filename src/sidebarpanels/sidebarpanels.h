@@ -17,6 +17,7 @@ struct TGameWindowControllerContext;
 // client, on the GUI thread, before any QML file is loaded.
 void registerSidebarPanelsQmlTypes();
 
+class TDialogControllerBase;
 class TSidebarManager;
 class TSidebarPanelsManager;
 
@@ -25,6 +26,7 @@ class TSidebarPanelsManager;
 std::shared_ptr<TSidebarPanelsManager>
 createSidebarPanelsManager(const TGameWindowControllerContext& context,
                            std::shared_ptr<TSidebarManager> pSidebarManager,
-                           std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage);
+                           std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage,
+                           std::shared_ptr<TDialogControllerBase> pSocialDialog = nullptr);
 
 } // namespace orvan::gamewindow

@@ -1,7 +1,9 @@
 #include "sidebarwidgets/sidebarwidgetsmanager.h"
 
+#include "trade/npctradeprotocolmessagehandler.h"
 #include "trade/playertradeprotocolmessagehandler.h"
 #include "tradeui/playertradecontroller.h"
+#include "tradeui/tradeui.h"
 #include "tradeui/tradeui.h"
 
 #include "analysersui/analysersui.h"
@@ -18,6 +20,7 @@
 #include "container/containerprotocolmessagehandler.h"
 #include "containerui/containerstoragecontroller.h"
 #include "containerui/depotsearchwidgetcontroller.h"
+#include "friendsui/vipwidget.h"
 #include "game/characterconfigurationmanager.h"
 #include "game/gamesession.h"
 #include "game/premiumtimestorage.h"
@@ -190,6 +193,13 @@ void TSidebarWidgetsManager::setGameSession(std::shared_ptr<orvan::game::IGameSe
             m_SessionConnections.add(connect(pTrade.get(), &THandler::requestClosePlayerTradeWidget, this,
                                              &TSidebarWidgetsManager::onPlayerTradeWidgetCloseRequest));
         }
+        if (const auto pNPCTrade = m_pGameSession->getNPCTradeProtocolMessageHandler()) {
+            using THandler = trade::TNPCTradeProtocolMessageHandler;
+            m_SessionConnections.add(connect(pNPCTrade.get(), &THandler::requestOpenNPCTradeWidget, this,
+                                             &TSidebarWidgetsManager::onNPCTradeWidgetOpenRequest));
+            m_SessionConnections.add(connect(pNPCTrade.get(), &THandler::requestCloseNPCTradeWidget, this,
+                                             &TSidebarWidgetsManager::onNPCTradeWidgetCloseRequest));
+        }
     }
     m_pBattleLists->setGameSession(m_pGameSession);
 }
@@ -235,6 +245,7 @@ void TSidebarWidgetsManager::closeAllWidgets()
 {
     m_pDepotSearch.reset();
     m_pPlayerTrade.reset();
+    m_pNPCTrade.reset();
     m_pBattleLists->closeAllBattleLists();
     closeSingleInstanceWidgets();
     if (m_pSidebarManager) {
@@ -292,6 +303,9 @@ void TSidebarWidgetsManager::toggleWidget(config::EWidgetType type, config::TSid
     }
     case W::ImbuementTracker:
         pWidget = std::make_unique<TImbuementTrackerWidgetController>(pItem, m_pEngine);
+        break;
+    case W::Vip:
+        pWidget = std::make_unique<TVipWidgetController>(m_pMapper, m_pEngine, pItem);
         break;
     case W::SpellList:
         pWidget = std::make_unique<TSpellListWidgetController>(
@@ -383,6 +397,9 @@ void TSidebarWidgetsManager::handleGameAction(std::shared_ptr<orvan::input::IGam
             }
         }
         m_pBattleLists->handleGameAction(pGameAction);
+        // The VIP widget takes every action; it answers its own.
+        if (auto* pVip = dynamic_cast<TVipWidgetController*>(widget(W::Vip)))
+            pVip->handleGameAction(pGameAction);
     } catch (const std::exception& error) {
         qCWarning(lcSidebars) << "Sidebar widgets: handling game action" << pGameAction->type()
                               << "failed:" << error.what();
@@ -636,6 +653,37 @@ void TSidebarWidgetsManager::onPlayerTradeWidgetOpenRequest()
 void TSidebarWidgetsManager::onPlayerTradeWidgetCloseRequest()
 {
     m_pPlayerTrade.reset();
+}
+
+void TSidebarWidgetsManager::onNPCTradeWidgetOpenRequest()
+{
+    if (m_pNPCTrade)
+        return;
+    try {
+        auto pTrade = trade::createNPCTradeController(m_pGameWindowItem, m_pEngine);
+        TSidebarWidgetControllerBase* pRaw = pTrade.get();
+        m_pNPCTrade = std::move(pTrade);
+        connect(
+            pRaw, &TSidebarWidgetControllerBase::widgetClosed, this,
+            [this, pRaw] {
+                if (m_pNPCTrade.get() == pRaw)
+                    onNPCTradeWidgetCloseRequest();
+            },
+            Qt::QueuedConnection);
+        connect(pRaw, &TSidebarWidgetControllerBase::publishGameAction, this,
+                &TSidebarWidgetsManager::publishGameAction);
+        pRaw->setGameSession(m_pGameSession);
+        if (m_pSidebarManager)
+            m_pSidebarManager->addWidgetToSidebarWithSpace(pRaw);
+    } catch (const std::exception& error) {
+        qCWarning(lcSidebars) << "The NPC trade window could not be opened:" << error.what();
+        m_pNPCTrade.reset();
+    }
+}
+
+void TSidebarWidgetsManager::onNPCTradeWidgetCloseRequest()
+{
+    m_pNPCTrade.reset();
 }
 
 void TSidebarWidgetsManager::placeRemainingContainerWindows()

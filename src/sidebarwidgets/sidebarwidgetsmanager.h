@@ -72,6 +72,8 @@ public:
     TDepotSearchWidgetController* depotSearch() const { return m_pDepotSearch.get(); }
     // The trade with another player while one runs.
     TSidebarWidgetControllerBase* playerTrade() const { return m_pPlayerTrade.get(); }
+    // The trade with a non-player character while it is open.
+    TSidebarWidgetControllerBase* npcTrade() const { return m_pNPCTrade.get(); }
     bool isRestoring() const { return m_bRestoring; }
 
     // How many right and left sidebars a stored layout opens in a window of
@@ -95,6 +97,10 @@ public slots:
     // and the widget's own close take it down.
     void onPlayerTradeWidgetOpenRequest();
     void onPlayerTradeWidgetCloseRequest();
+    // An offer opens the widget unless it is open; the server's close, death
+    // and the widget's own close take it down.
+    void onNPCTradeWidgetOpenRequest();
+    void onNPCTradeWidgetCloseRequest();
 
 private slots:
     void onPremiumTimeChanged();
@@ -129,6 +135,7 @@ private:
     std::unique_ptr<TBattleListControllerStorage> m_pBattleLists;
     std::unique_ptr<TDepotSearchWidgetController> m_pDepotSearch;
     std::unique_ptr<TSidebarWidgetControllerBase> m_pPlayerTrade;
+    std::unique_ptr<TSidebarWidgetControllerBase> m_pNPCTrade;
     QQmlEngine* m_pEngine = nullptr;
     std::map<config::EWidgetType, std::unique_ptr<TSidebarWidgetControllerBase>> m_Widgets;
     ::shared::TQtConnectionManager m_PermanentConnections;

@@ -3,6 +3,7 @@
 #include <QCollator>
 
 #include <algorithm>
+#include <numeric>
 
 namespace orvan::store {
 
@@ -149,8 +150,30 @@ bool TStoreStorage::offerLess(const TStoreOffer& first, const TStoreOffer& secon
 
 void TStoreStorage::sortOffers(std::vector<TStoreOffer>& offers, EStoreSortOrder order)
 {
-    std::sort(offers.begin(), offers.end(),
-              [order](const TStoreOffer& first, const TStoreOffer& second) { return offerLess(first, second, order); });
+    // One collator and one sort key per name for the whole sort: a collator
+    // made for each comparison costs far more than the comparison itself.
+    QCollator collator;
+    collator.setNumericMode(true);
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(offers.size());
+    for (const auto& offer : offers)
+        keys.push_back(collator.sortKey(offer.name));
+    std::vector<std::size_t> positions(offers.size());
+    std::iota(positions.begin(), positions.end(), std::size_t{0});
+    std::sort(positions.begin(), positions.end(), [&](std::size_t first, std::size_t second) {
+        const TStoreOffer& a = offers[first];
+        const TStoreOffer& b = offers[second];
+        if (order == STORE_SORT_ORDER_NEWEST && a.newness != b.newness)
+            return a.newness > b.newness;
+        if (order == STORE_SORT_ORDER_POPULARITY && a.popularity != b.popularity)
+            return a.popularity > b.popularity;
+        return keys[first].compare(keys[second]) < 0;
+    });
+    std::vector<TStoreOffer> sorted;
+    sorted.reserve(offers.size());
+    for (const std::size_t position : positions)
+        sorted.push_back(std::move(offers[position]));
+    offers = std::move(sorted);
 }
 
 void TStoreStorage::setHomePage(const std::vector<TStoreFeaturedOfferData>& featuredOffers,

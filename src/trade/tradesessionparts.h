@@ -1,5 +1,6 @@
-// The player trade's part of a game session: its storage and protocol
-// handler, their message routes and requests.
+// The trades' part of a game session: the player trade's, the NPC trade's
+// and the character auction's storages and protocol handlers, their message
+// routes and requests.
 #pragma once
 
 #include "game/sessionparts.h"
@@ -14,5 +15,21 @@ void makePlayerTradeProtocolMessageHandlers(game::TSessionParts& parts, game::TS
 void connectPlayerTradeMessages(game::TSessionParts& parts, game::TSessionRowLog& log);
 // A live session's step: accept, reject, look and inspect.
 void connectPlayerTradeRequests(game::TSessionParts& parts, game::TSessionRowLog& log);
+
+// The NPC trade: its storage (player data, inventory, sidebar options) after
+// the market's, its handler after the market's, its received kinds after the
+// market's, and a live session's buy, sell, look, inspect and close requests.
+void makeNPCTradeStorages(game::TSessionParts& parts, game::TSessionRowLog& log);
+void makeNPCTradeProtocolMessageHandlers(game::TSessionParts& parts, game::TSessionRowLog& log);
+void connectNPCTradeMessages(game::TSessionParts& parts, game::TSessionRowLog& log);
+void connectNPCTradeRequests(game::TSessionParts& parts, game::TSessionRowLog& log);
+
+// The character auction: its storage after the character information's, its
+// handler after the screenshot's, its one received kind likewise, and a live
+// session's configuration actions.
+void makeCharacterTradeStorages(game::TSessionParts& parts, game::TSessionRowLog& log);
+void makeCharacterTradeProtocolMessageHandlers(game::TSessionParts& parts, game::TSessionRowLog& log);
+void connectCharacterTradeMessages(game::TSessionParts& parts, game::TSessionRowLog& log);
+void connectCharacterTradeRequests(game::TSessionParts& parts, game::TSessionRowLog& log);
 
 } // namespace orvan::trade

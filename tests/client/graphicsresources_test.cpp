@@ -110,7 +110,9 @@ TEST(GraphicsResources, PicturesAreFlatUniqueAndWhereTheirViewsLookForThem)
                                  QStringLiteral("monster-resist"), QStringLiteral("bosstiary"), QStringLiteral("prey"), QStringLiteral("imbuing"),
                                  QStringLiteral("skill-wheel"), QStringLiteral("gem-atelier"),
                                  QStringLiteral("badges"), QStringLiteral("exaltation-forge"),
-                                 QStringLiteral("commerce")}),
+                                 QStringLiteral("commerce"), QStringLiteral("trades"),
+                                 QStringLiteral("store"),
+                                 QStringLiteral("social")}),
               [&groups] {
                   std::set<QString> names;
                   for (const auto& group : groups)
@@ -128,6 +130,9 @@ TEST(GraphicsResources, PicturesAreFlatUniqueAndWhereTheirViewsLookForThem)
             1u)
             << hint;
     EXPECT_EQ(sizes[QStringLiteral(":/images/slot-actionbar.png")], QSize(34, 34));
+    // The store pictures' loading and error icons, large and at 13 pixels.
+    EXPECT_EQ(sizes[QStringLiteral(":/images/dynamic/dynamic-image-loading.png")], QSize(32, 32));
+    EXPECT_EQ(sizes[QStringLiteral(":/images/dynamic/dynamic-image-error_13x13.png")], QSize(13, 13));
     EXPECT_EQ(sizes[QStringLiteral(":/images/skin/classic/icon-skills-widget.png")], QSize(12, 12));
     EXPECT_EQ(sizes[QStringLiteral(":/images/minimap/background-for-highlighting-markers.png")], QSize(21, 21));
     // The minimap panel's nine rose cells, two crosshairs, time strip and glass.

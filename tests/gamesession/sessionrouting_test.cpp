@@ -7,12 +7,14 @@
 #include "chatsession/chatprotocolmessagehandler.h"
 #include "container/containerprotocolmessagehandler.h"
 #include "creatures/unjustifiedpointsprotocolmessagehandler.h"
+#include "creatures/vipprotocolmessagehandler.h"
 #include "cyclopedia/bestiarytrackerprotocolmessagehandler.h"
 #include "cyclopedia/bossbestiaryprotocolmessagehandler.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "dailyreward/dailyrewardprotocolmessagehandler.h"
 #include "exivaoptions/exivaoptionshandlers.h"
 #include "exaltation/exaltationhandlers.h"
+#include "friends/friendsprotocolmessagehandler.h"
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/edittextprotocolmessagehandler.h"
 #include "game/gameprotocolmessagehandler.h"
@@ -23,6 +25,8 @@
 #include "market/marketprotocolmessagehandler.h"
 #include "news/newsprotocolmessagehandler.h"
 #include "imbuing/imbuingprotocolmessagehandler.h"
+#include "highscores/highscoresprotocolmessagehandler.h"
+#include "teamfinder/teamfinderprotocolmessagehandler.h"
 #include "protobuf/protocol/gameserver.pb.h"
 #include "protocol/messagequeue/protocolmessagequeue.h"
 #include "questlog/questloghandlers.h"
@@ -32,6 +36,8 @@
 #include "screenshot/screenshotprotocolmessagehandler.h"
 #include "skillwheel/skillwheelhandlers.h"
 #include "store/storeprotocolmessagehandler.h"
+#include "trade/charactertradeprotocolmessagehandler.h"
+#include "trade/npctradeprotocolmessagehandler.h"
 #include "trade/playertradeprotocolmessagehandler.h"
 #include "tutorial/tutorialprotocolmessagehandler.h"
 #include "worldmap/creatureprotocolmessagehandler.h"
@@ -58,6 +64,8 @@ using TSkillWheelHandler = skillwheel::TSkillWheelProtocolMessageHandler;
 using TQuestLogHandler = questlog::TQuestLogProtocolMessageHandler;
 using TBossHandler = bossbestiary::TBossBestiaryProtocolMessageHandler;
 using TExivaHandler = exivaoptions::TExivaOptionsProtocolMessageHandler;
+using TVipHandler = creatures::TVipProtocolMessageHandler;
+using TFriendsHandler = friends::TFriendsProtocolMessageHandler;
 using TExaltationHandler = exaltation::TExaltationProtocolMessageHandler;
 using TRuleViolationHandler = reporting::TRuleViolationProtocolMessageHandler;
 using TBugReportHandler = reporting::TBugReportProtocolMessageHandler;
@@ -66,6 +74,8 @@ using TChatHandler = chat::TChatProtocolMessageHandler;
 using TContainerHandler = container::TContainerProtocolMessageHandler;
 using TImbuingHandler = imbuing::TImbuingProtocolMessageHandler;
 using TDailyRewardHandler = dailyreward::TDailyRewardProtocolMessageHandler;
+using THighscoresHandler = highscores::THighscoresProtocolMessageHandler;
+using TTeamFinderHandler = teamfinder::TTeamFinderProtocolMessageHandler;
 
 template <class TMessage>
 using TCreatureSlot = void (TCreatureHandler::*)(TMessage);
@@ -580,6 +590,27 @@ const std::map<std::string, TRouteCheck>& routeChecks()
         {"receivedTrackedQuestflagsMessage → TQuestLogProtocolMessageHandler::handleTrackedQuestflagsMessage",
          &fromQueue<&TQueue::receivedTrackedQuestflagsMessage, &TQuestLogHandler::handleTrackedQuestflagsMessage,
                     &TTestSession::getQuestLogProtocolMessageHandler>},
+        {"receivedBuddyDataMessage → TVipProtocolMessageHandler::handleBuddyData",
+         &fromQueue<&TQueue::receivedBuddyDataMessage, &TVipHandler::handleBuddyData,
+                    &TTestSession::getVipProtocolMessageHandler>},
+        {"receivedBuddyStatusChangeMessage → TVipProtocolMessageHandler::handleBuddyStatusChange",
+         &fromQueue<&TQueue::receivedBuddyStatusChangeMessage, &TVipHandler::handleBuddyStatusChange,
+                    &TTestSession::getVipProtocolMessageHandler>},
+        {"receivedBuddyGroupDataMessage → TVipProtocolMessageHandler::handleBuddyGroupData",
+         &fromQueue<&TQueue::receivedBuddyGroupDataMessage, &TVipHandler::handleBuddyGroupData,
+                    &TTestSession::getVipProtocolMessageHandler>},
+        {"receivedFriendSystemDataMessage → TFriendsProtocolMessageHandler::handleFriendSystemDataMessage",
+         &fromQueue<&TQueue::receivedFriendSystemDataMessage, &TFriendsHandler::handleFriendSystemDataMessage,
+                    &TTestSession::getFriendsProtocolMessageHandler>},
+        {"receivedHighscoresMessage → THighscoresProtocolMessageHandler::handleHighscoresMessage",
+         &fromQueue<&TQueue::receivedHighscoresMessage, &THighscoresHandler::handleHighscoresMessage,
+                    &TTestSession::getHighscoresProtocolMessageHandler>},
+        {"receivedTeamFinderTeamLeaderMessage → TTeamFinderProtocolMessageHandler::handleTeamFinderTeamLeaderMessage",
+         &fromQueue<&TQueue::receivedTeamFinderTeamLeaderMessage, &TTeamFinderHandler::handleTeamFinderTeamLeaderMessage,
+                    &TTestSession::getTeamFinderProtocolMessageHandler>},
+        {"receivedTeamFinderTeamMemberMessage → TTeamFinderProtocolMessageHandler::handleTeamFinderTeamMemberMessage",
+         &fromQueue<&TQueue::receivedTeamFinderTeamMemberMessage, &TTeamFinderHandler::handleTeamFinderTeamMemberMessage,
+                    &TTestSession::getTeamFinderProtocolMessageHandler>},
         {"receivedExivaSuppressedMessage → TExivaOptionsProtocolMessageHandler::handleExivaSuppressedMessage",
          &fromQueue<&TQueue::receivedExivaSuppressedMessage, &TExivaHandler::handleExivaSuppressedMessage,
                     &TTestSession::getExivaOptionsProtocolMessageHandler>},
@@ -626,6 +657,26 @@ const std::map<std::string, TRouteCheck>& routeChecks()
         {"receivedMessageMessage → TMarketProtocolMessageHandler::handleMessageMessage",
          &fromQueue<&TQueue::receivedMessageMessage, &market::TMarketProtocolMessageHandler::handleMessageMessage,
                     &TTestSession::getMarketProtocolMessageHandler>},
+        {"receivedNPCOfferMessage → TNPCTradeProtocolMessageHandler::handleNPCOfferMessage",
+         &fromQueue<&TQueue::receivedNPCOfferMessage, &trade::TNPCTradeProtocolMessageHandler::handleNPCOfferMessage,
+                    &TTestSession::getNPCTradeProtocolMessageHandler>},
+        {"receivedPlayerGoodsMessage → TNPCTradeProtocolMessageHandler::handlePlayerGoodsMessage",
+         &fromQueue<&TQueue::receivedPlayerGoodsMessage, &trade::TNPCTradeProtocolMessageHandler::handlePlayerGoodsMessage,
+                    &TTestSession::getNPCTradeProtocolMessageHandler>},
+        {"receivedResourceBalanceMessage → TNPCTradeProtocolMessageHandler::handleResourceBalanceMessage",
+         &fromQueue<&TQueue::receivedResourceBalanceMessage, &trade::TNPCTradeProtocolMessageHandler::handleResourceBalanceMessage,
+                    &TTestSession::getNPCTradeProtocolMessageHandler>},
+        {"receivedCloseNPCTradeMessage → TNPCTradeProtocolMessageHandler::handleCloseNPCTradeMessage",
+         &fromQueue<&TQueue::receivedCloseNPCTradeMessage, &trade::TNPCTradeProtocolMessageHandler::handleCloseNPCTradeMessage,
+                    &TTestSession::getNPCTradeProtocolMessageHandler>},
+        {"receivedDeadMessage → TNPCTradeProtocolMessageHandler::handleDeadMessage",
+         &fromQueue<&TQueue::receivedDeadMessage, &trade::TNPCTradeProtocolMessageHandler::handleDeadMessage,
+                    &TTestSession::getNPCTradeProtocolMessageHandler>},
+        {"receivedCharacterTradeConfigurationMessage → "
+         "TCharacterTradeProtocolMessageHandler::handleCharacterTradeConfigurationMessage",
+         &fromQueue<&TQueue::receivedCharacterTradeConfigurationMessage,
+                    &trade::TCharacterTradeProtocolMessageHandler::handleCharacterTradeConfigurationMessage,
+                    &TTestSession::getCharacterTradeProtocolMessageHandler>},
         {"receivedOwnOfferMessage → TPlayerTradeProtocolMessageHandler::handleOwnOfferMessage",
          &fromQueue<&TQueue::receivedOwnOfferMessage, &trade::TPlayerTradeProtocolMessageHandler::handleOwnOfferMessage,
                     &TTestSession::getPlayerTradeProtocolMessageHandler>},

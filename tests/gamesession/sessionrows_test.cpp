@@ -159,7 +159,12 @@ TTable storagesTable()
     markBuilt(table, "TReportingStorage");
     for (const char* pPart : {"TMarketStorage", "TPlayerTradeStorage", "TStoreStorage"})
         markBuilt(table, pPart);
+    for (const char* pPart : {"TNPCTradeStorage", "TCharacterTradeStorage"})
+        markBuilt(table, pPart);
     markBuilt(table, "TExivaOptionsStorage");
+    for (const char* pPart : {"TVipStorage", "TFriendsFriendListStorage", "TFriendsAccountSearchStorage",
+                              "TFriendsInviteStorage", "TFriendsStorage", "THighscoresStorage", "TTeamFinderStorage"})
+        markBuilt(table, pPart);
     table.push_back(
         {"TCreatureStorage::playerAdded → TGameSessionBase::onPlayerCreatureAddedToCreatureStorage", built});
     table.push_back({"TCreatureStorage::playerAdded → TTextStorage::onPlayerCreatureAddedToGameSession", built});
@@ -187,7 +192,10 @@ TTable protocolMessageHandlersTable()
                                   "TImbuingProtocolMessageHandler", "TDailyRewardProtocolMessageHandler",
                                   "TExaltationProtocolMessageHandler",
                                   "TQuestLogProtocolMessageHandler", "TExivaOptionsProtocolMessageHandler",
-                                  "TBossBestiaryProtocolMessageHandler"});
+                                  "TBossBestiaryProtocolMessageHandler", "TNPCTradeProtocolMessageHandler",
+                                  "TCharacterTradeProtocolMessageHandler",
+                                  "TVipProtocolMessageHandler", "TFriendsProtocolMessageHandler",
+                                  "THighscoresProtocolMessageHandler", "TTeamFinderProtocolMessageHandler"});
     };
     TTable table = handlers({"TCreatureProtocolMessageHandler", "TWorldmapProtocolMessageHandler",
                              "TEffectProtocolMessageHandler", "TChatProtocolMessageHandler"});
@@ -289,6 +297,8 @@ TTable gameActionHandlersTable()
     markBuilt(table, "TDailyRewardGameActionHandler");
     markBuilt(table, "TQuestLogGameActionHandler");
     markBuilt(table, "TExivaOptionsGameActionHandler");
+    markBuilt(table, "TVipWidgetGameActionProvider");
+    markBuilt(table, "TVipGameActionHandler");
     table.push_back({"TCreatureStorage::playerAdded → TSkillWheelGameActionHandler", built});
     return table;
 }
@@ -356,7 +366,7 @@ std::vector<TReceiver> baseRoutingTable()
          {{"BuddyData", "handleBuddyData"},
           {"BuddyStatusChange", "handleBuddyStatusChange"},
           {"BuddyGroupData", "handleBuddyGroupData"}},
-         open},
+         built},
         {"TUnjustifiedPointsProtocolMessageHandler",
          {{"UnjustifiedPoints", "handleUnjustifiedPoints"}, {"PvpSituations", "handlePvpSituations"}},
          built},
@@ -419,7 +429,7 @@ std::vector<TReceiver> baseRoutingTable()
           {"ResourceBalance", nullptr},
           {"CloseNPCTrade", nullptr},
           {"Dead", nullptr}},
-         open},
+         built},
         {"TPlayerTradeProtocolMessageHandler",
          {{"OwnOffer", nullptr}, {"CounterOffer", nullptr}, {"CloseTrade", nullptr}},
          built},
@@ -497,13 +507,13 @@ std::vector<TReceiver> baseRoutingTable()
         {"TBestiaryTrackerProtocolMessageHandler", {{"BestiaryTracker", nullptr}}, built},
         {"TManagedContainersProtocolMessageHandler", {{"UpdateManagedContainers", nullptr}}, built},
         {"TExivaOptionsProtocolMessageHandler", {{"ExivaSuppressed", nullptr}, {"UpdateExivaOptions", nullptr}}, built},
-        {"TFriendsProtocolMessageHandler", {{"FriendSystemData", nullptr}}, open},
+        {"TFriendsProtocolMessageHandler", {{"FriendSystemData", nullptr}}, built},
         {"TScreenshotProtocolMessageHandler", {{"ScreenshotEvent", nullptr}}, built},
-        {"THighscoresProtocolMessageHandler", {{"Highscores", nullptr}}, open},
+        {"THighscoresProtocolMessageHandler", {{"Highscores", nullptr}}, built},
         {"TTeamFinderProtocolMessageHandler",
          {{"TeamFinderTeamLeader", nullptr}, {"TeamFinderTeamMember", nullptr}},
-         open},
-        {"TCharacterTradeProtocolMessageHandler", {{"CharacterTradeConfiguration", nullptr}}, open},
+         built},
+        {"TCharacterTradeProtocolMessageHandler", {{"CharacterTradeConfiguration", nullptr}}, built},
         {"TBossBestiaryProtocolMessageHandler",
          {{"BossTracking", nullptr},
           {"BosstiaryHighlight", nullptr},
@@ -569,7 +579,7 @@ TTable gameActionRoutingTable()
         {"TCreaturesGameActionHandler", built},   {"TPlayerGameActionHandler", built},
         {"TGenericGameActionHandler", built},     {"TContainerGameActionHandler", built},
         {"TWorldMapGameActionHandler", built},    {"TUseWithGameActionHandler", built},
-        {"TChatGameActionHandler", built},        {"TVipGameActionHandler", open},
+        {"TChatGameActionHandler", built},        {"TVipGameActionHandler", built},
         {"TPlayerTradeGameActionHandler", built}, {"TStoreGameActionHandler", built},
         {"TPreyGameActionHandler", open},         {"TBattleListGameActionHandler", built},
         {"TDailyRewardGameActionHandler", built}, {"TQuestLogGameActionHandler", built},
@@ -581,7 +591,7 @@ TTable gameActionRoutingTable()
                                                                   {"TUseWithGameActionHandler", built},
                                                                   {"TPlayerGameActionHandler", built},
                                                                   {"TCreaturesGameActionHandler", built},
-                                                                  {"TVipStorage", open},
+                                                                  {"TVipStorage", built},
                                                                   {"TPlayerTradeGameActionHandler", built},
                                                                   {"TPlayerProtocolMessageHandler", built},
                                                                   {"TTutorialProtocolMessageHandler", built},

@@ -596,13 +596,13 @@ TEST_F(SidebarWidgets, kindsWithoutControllerOpenNothingAndTheLayoutKeepsTheOthe
 {
     resizeWindow(1200);
     QSignalSpy visible(m_pWidgets.get(), &TSidebarWidgetsManager::widgetVisible);
-    for (const int kind : {3, 8})
+    for (const int kind : {8})
         m_pWidgets->handleGameAction(std::make_shared<input::TGameActionToggleWidget>(kind));
     EXPECT_TRUE(visible.isEmpty());
 
     config::TSidebarWidgetsManagerOptions layout = layoutOf({{254}}, 0);
     layout.sidebars[0].append({config::EWidgetType::UnjustifiedPoints, 0});
-    layout.sidebars[0].append({config::EWidgetType::Vip, 0});
+    layout.sidebars[0].append({config::EWidgetType::Container, 0});
     options().setSidebarWidgetsManagerOptions(layout);
     ASSERT_TRUE(widgetOf(config::EWidgetType::UnjustifiedPoints));
     EXPECT_EQ(widgetOf(config::EWidgetType::UnjustifiedPoints)->parentSidebarId(), 0);

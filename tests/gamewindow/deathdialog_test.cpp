@@ -7,6 +7,8 @@
 #include "input/dialoggameactions.h"
 #include "protobuf/protocol/gameclient.pb.h"
 #include "protobuf/protocol/gameserver_login.pb.h"
+#include "store/storeprotocolmessagehandler.h"
+#include "store/storestorage.h"
 
 #include <QQmlProperty>
 #include <QSignalSpy>
@@ -153,9 +155,29 @@ TEST_F(DeathDialog, TheAnswersEnterTheWorldLogOutOrAskForTheStore)
     EXPECT_EQ(m_EnterWorldRequests, 2);
     EXPECT_TRUE(m_pDialog->storeRequested());
     EXPECT_FALSE(m_pDialog->isShown());
+    m_pSession->storeStorage = std::make_shared<store::TStoreStorage>();
+    m_pSession->storeProtocolMessageHandler =
+        std::make_shared<store::TStoreProtocolMessageHandler>(m_pSession->storeStorage, nullptr);
+    QSignalSpy categories(m_pSession->storeProtocolMessageHandler.get(),
+                          &store::TStoreProtocolMessageHandler::sendRequestStoreCategories);
+    std::vector<protobuf::protocol::GameclientMessageRequestStoreOffers> offers;
+    QObject::connect(m_pSession->storeProtocolMessageHandler.get(),
+                     &store::TStoreProtocolMessageHandler::sendRequestStoreOffers,
+                     [&](const protobuf::protocol::GameclientMessageRequestStoreOffers& message) {
+                         offers.push_back(message);
+                     });
     emit m_pSession->playerProtocolMessageHandler->worldEntered();
     EXPECT_FALSE(m_pDialog->storeRequested());
     EXPECT_EQ(m_Published.size(), 1u);
+    // The store opens once, at the offer that redeems a death, asking for
+    // its categories first.
+    EXPECT_EQ(categories.count(), 1);
+    ASSERT_EQ(offers.size(), 1u);
+    EXPECT_EQ(offers[0].store_open_parameters().type(), protobuf::protocol::STORE_OFFER_DEEPLINK);
+    EXPECT_EQ(offers[0].store_open_parameters().offer_deeplink(),
+              protobuf::protocol::STORE_OFFER_DEEPLINK_DEATH_REDEMPTION);
+    emit m_pSession->playerProtocolMessageHandler->worldEntered();
+    EXPECT_EQ(offers.size(), 1u);
 }
 
 } // namespace

@@ -15,11 +15,17 @@
 #include "dialogs/crashreportdialogcontroller.h"
 #include "exivaoptions/exivaoptionsstorage.h"
 #include "exivaoptionsui/exivaoptionsdialogcontroller.h"
+#include "friendsui/editvipdialogcontroller.h"
+#include "qmlservices/imageproviders.h"
 #include "game/outfitdialogdata.h"
 #include "game/outfitdialogstorage.h"
 #include "outfitsui/selectoutfitdialogcontroller.h"
 #include "questlog/questlogstorage.h"
 #include "questlogui/questlogcontroller.h"
+#include "socialtestsession.h"
+#include "qmlservices/imageproviders.h"
+#include "teamfinderui/socialdialogcontroller.h"
+#include "highscoresui/highscoresdialogcontroller.h"
 #include "support/fakegamesession.h"
 #include "support/generatedappearances.h"
 #include "gamewindowbase/genericentertextdialogcontroller.h"
@@ -38,6 +44,7 @@
 #include "support/fakegamesession.h"
 #include "support/settableclockservice.h"
 
+#include <QResource>
 #include <QTest>
 
 #include <functional>
@@ -68,6 +75,7 @@ protected:
     }
 
     std::shared_ptr<testsupport::TFakeGameSession> m_pSession = std::make_shared<testsupport::TFakeGameSession>();
+    std::unique_ptr<TGraphicsResources> m_pPictures;
 };
 
 // A session with an item at the imbuing station and a wall whose next reward
@@ -228,6 +236,25 @@ TEST_F(TDialogReadability, EveryDialogPageReadsOnAPictureOfTheWindow)
              pDialog->showDialog();
              return std::unique_ptr<TDialogControllerBase>(std::move(pDialog));
          }},
+        {"edit VIP",
+         [](QQmlEngine* pEngine, QQuickItem* pRoot) {
+             // Its icon buttons show the VIP icons' strip of the painted pictures.
+             static const bool pictures =
+                 QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE));
+             EXPECT_TRUE(pictures);
+             if (!pEngine->imageProvider(QStringLiteral("vip-icons")))
+                 shared::registerImageProviders(*pEngine);
+             auto pDialog = std::make_unique<TEditVipDialogController>(pEngine, pRoot);
+             creatures::TVipData data;
+             data.id = 7;
+             data.name = QStringLiteral("Party Lumen");
+             data.description = QStringLiteral("Met at the lake");
+             data.notify = true;
+             data.groupIds = {1};
+             pDialog->showEditDialog(data, {{1, {1, QStringLiteral("Friends"), true}},
+                                            {255, {255, QStringLiteral("Hunting Mates"), true}}});
+             return std::unique_ptr<TDialogControllerBase>(std::move(pDialog));
+         }},
         {"customise character",
          [pSession = m_pSession](QQmlEngine* pEngine, QQuickItem* pRoot) {
              auto pFactory = std::make_shared<appearances::TAppearanceInstanceFactory>(
@@ -242,6 +269,42 @@ TEST_F(TDialogReadability, EveryDialogPageReadsOnAPictureOfTheWindow)
              pSession->outfitDialogStorage->setOutfitDialogData(pData);
              pDialog->setGameSession(pSession);
              pDialog->onShowSelectOutfitDialog();
+             return std::unique_ptr<TDialogControllerBase>(std::move(pDialog));
+         }},
+        // Last, with the pictures they show; the earlier pages are read
+        // without them.
+        {"social dialog",
+         [this, pSession = std::make_shared<TSocialTestSession>()](QQmlEngine* pEngine, QQuickItem* pRoot) {
+             m_pPictures = std::make_unique<TGraphicsResources>();
+             auto pDialog = std::make_unique<TSocialDialogController>(pEngine, pRoot);
+             pDialog->setGameSession(pSession);
+             teamfinder::TTeamData data;
+             data.teamId = 5000;
+             data.leaderName = QStringLiteral("Team 0");
+             data.parameters.minLevel = 20;
+             data.parameters.startTime = 1;
+             pSession->teamFinderStorage->setTeams({data});
+             pDialog->showDialog(TSocialDialogController::JoinTeam);
+             return std::unique_ptr<TDialogControllerBase>(std::move(pDialog));
+         }},
+        {"highscores",
+         [pSession = std::make_shared<TSocialTestSession>()](QQmlEngine* pEngine, QQuickItem* pRoot) {
+             auto pDialog = std::make_unique<THighscoresDialogController>(pEngine, pRoot, nullptr);
+             pDialog->setGameSession(pSession);
+             pDialog->showDialog();
+             orvan::protobuf::protocol::GameserverMessageHighscores page;
+             page.set_error(orvan::protobuf::protocol::HIGHSCORES_NO_ERROR);
+             page.add_worlds("Standin");
+             page.set_selected_vocation_filter(orvan::protobuf::protocol::VOCATION_FILTER_ANY);
+             page.set_score_type(orvan::protobuf::protocol::HIGHSCORES_POINTS);
+             page.set_page(1);
+             page.set_total_pages(2);
+             auto* pEntry = page.add_entries();
+             pEntry->set_rank(1);
+             pEntry->set_character_name("Player 01");
+             pEntry->set_vocation(orvan::protobuf::protocol::VOCATION_DRUID);
+             pEntry->set_score(1000000);
+             pSession->highscoresHandler->handleHighscoresMessage(page);
              return std::unique_ptr<TDialogControllerBase>(std::move(pDialog));
          }},
     };

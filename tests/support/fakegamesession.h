@@ -71,8 +71,13 @@ public:
     std::shared_ptr<market::TMarketProtocolMessageHandler> marketProtocolMessageHandler;
     std::shared_ptr<trade::TPlayerTradeStorage> playerTradeStorage;
     std::shared_ptr<trade::TPlayerTradeProtocolMessageHandler> playerTradeProtocolMessageHandler;
+    std::shared_ptr<trade::TNPCTradeStorage> npcTradeStorage;
+    std::shared_ptr<trade::TNPCTradeProtocolMessageHandler> npcTradeProtocolMessageHandler;
+    std::shared_ptr<trade::TCharacterTradeStorage> characterTradeStorage;
+    std::shared_ptr<trade::TCharacterTradeProtocolMessageHandler> characterTradeProtocolMessageHandler;
     std::shared_ptr<store::TStoreStorage> storeStorage;
     std::shared_ptr<store::TStoreProtocolMessageHandler> storeProtocolMessageHandler;
+    std::shared_ptr<orvan::game::TBlessingsProtocolMessageHandler> blessingsProtocolMessageHandler;
     std::shared_ptr<imbuing::TImbuingStorage> imbuingStorage;
     std::shared_ptr<imbuing::TImbuementDurationsStorage> imbuementDurationsStorage;
     std::shared_ptr<imbuing::TImbuingProtocolMessageHandler> imbuingProtocolMessageHandler;
@@ -277,12 +282,30 @@ public:
     {
         return marketProtocolMessageHandler;
     }
+    std::shared_ptr<trade::TNPCTradeStorage> getNPCTradeStorage() const override { return npcTradeStorage; }
+    std::shared_ptr<trade::TNPCTradeProtocolMessageHandler> getNPCTradeProtocolMessageHandler() const override
+    {
+        return npcTradeProtocolMessageHandler;
+    }
+    std::shared_ptr<trade::TCharacterTradeStorage> getCharacterTradeStorage() const override
+    {
+        return characterTradeStorage;
+    }
+    std::shared_ptr<trade::TCharacterTradeProtocolMessageHandler>
+    getCharacterTradeProtocolMessageHandler() const override
+    {
+        return characterTradeProtocolMessageHandler;
+    }
     std::shared_ptr<trade::TPlayerTradeStorage> getPlayerTradeStorage() const override { return playerTradeStorage; }
     std::shared_ptr<trade::TPlayerTradeProtocolMessageHandler> getPlayerTradeProtocolMessageHandler() const override
     {
         return playerTradeProtocolMessageHandler;
     }
     std::shared_ptr<store::TStoreStorage> getStoreStorage() const override { return storeStorage; }
+    std::shared_ptr<orvan::game::TBlessingsProtocolMessageHandler> getBlessingsProtocolMessageHandler() const override
+    {
+        return blessingsProtocolMessageHandler;
+    }
     std::shared_ptr<store::TStoreProtocolMessageHandler> getStoreProtocolMessageHandler() const override
     {
         return storeProtocolMessageHandler;

@@ -105,6 +105,8 @@ SECOND_PLAYER = 0x10000010
 SECOND_PLAYER_NAME = "Party Lumen"
 ONLINE_AFTER, OFFLINE_AFTER = 5.0, 20.0
 OFFLINE, ONLINE = 0, 1
+# The second player's timed login and logout, as a fresh login sends them.
+INITIAL_LOGIN, LOGOUT = 4, 5
 GROUPS = [(1, "Friends", False), (2, "Enemies", False), (255, "Hunting Mates", True)]
 GROUP_LIMIT = 5
 BUDDIES = {SECOND_PLAYER: [SECOND_PLAYER_NAME, "Met at the lake", 3, True, OFFLINE, [1, 255]],
@@ -174,10 +176,10 @@ class Social:
                 + sm.show_game_news(NEWS, True))
 
     def start_status_changes(self, delays=(ONLINE_AFTER, OFFLINE_AFTER)):
-        """The second player comes online after the first delay and goes offline after the second."""
+        """The second player logs in after the first delay and logs out after the second."""
         def run():
             started = 0.0
-            for delay, status in zip(delays, (ONLINE, OFFLINE)):
+            for delay, status in zip(delays, (INITIAL_LOGIN, LOGOUT)):
                 if self.closed.wait(delay - started):
                     return
                 started = delay
@@ -328,7 +330,9 @@ class Social:
     def _Highscores(self, fields):
         per_page = max(1, fields["entries_per_page"])
         pages = -(-len(HIGHSCORE_ENTRIES) // per_page)
-        if fields["world"] not in WORLDS:
+        # "OWN" is the demo character's world; an empty name asks for all worlds.
+        world = WORLDS[0] if fields["world"] == "OWN" else fields["world"]
+        if world not in WORLDS and world != "":
             self.send(sm.highscores(1))
             return {"error": 1}
         if fields["request_kind"] == 1:
@@ -338,7 +342,7 @@ class Social:
                 return {"error": 2}
         page = min(max(1, fields.get("page", 1)), pages)
         self.send(sm.highscores(0, {
-            "worlds": WORLDS, "world": fields["world"], "world_types": [0, 1], "filter": -1,
+            "worlds": WORLDS, "world": world, "world_types": [0, 1], "filter": -1,
             "vocations": VOCATIONS, "vocation": fields["vocation"], "categories": CATEGORIES,
             "category": fields["category"], "page": page, "pages": pages,
             "entries": HIGHSCORE_ENTRIES[(page - 1) * per_page:page * per_page], "own": -1, "flag": False,

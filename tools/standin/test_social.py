@@ -104,7 +104,7 @@ class Model(unittest.TestCase):
         self.addCleanup(model.closed.set)
         model.start_status_changes((0.05, 0.1))
         self.assertTrue(done.wait(5))
-        self.assertEqual([testclient.read_server_messages(d)[0][1]["status"] for d in sent], [1, 0])
+        self.assertEqual([testclient.read_server_messages(d)[0][1]["status"] for d in sent], [4, 5])
 
     def test_friend_system(self):
         self.assertEqual(len(self.ask(bytes([129, 0]))[0][0][1]["friends"]), 2)
@@ -143,16 +143,18 @@ class Model(unittest.TestCase):
         second = self.ask(highscores(page=2))[0][0][1]
         self.assertEqual(second["entries"][0][0], 21)
         self.assertEqual(self.ask(highscores(world="Elsewhere"))[0][0][1], {"error": 1})
+        self.assertEqual(self.ask(highscores(world="OWN"))[0][0][1]["world"], "Standin")
+        self.assertEqual(self.ask(highscores(world=""))[0][0][1]["world"], "")
         self.assertEqual(self.ask(highscores(kind=1))[0][0][1], {"error": 2})
 
 
 class Session(unittest.TestCase):
-    def test_the_second_player_comes_online_after_5_seconds(self):
+    def test_the_second_player_logs_in_after_5_seconds(self):
         running = Running("normal", ping_interval=0)
         self.addCleanup(running.close)
         connection, _ = enter_world(self, running)
         change = read_until(connection, sm.OP_BUDDY_STATUS_CHANGE, limit=40)[-1][1]
-        self.assertEqual(change, {"id": LUMEN, "status": 1})
+        self.assertEqual(change, {"id": LUMEN, "status": 4})
         connection.send(highscores())
         read_until(connection, sm.OP_HIGHSCORES)
         (event,) = running.wait_for("social")

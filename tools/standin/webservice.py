@@ -203,8 +203,11 @@ class _Handler(http.server.BaseHTTPRequestHandler):
         status, data, what, slow = webcontent.store_image(size_text, identifier, edge)
         self.server.transcript.record("web", "image", path=self.path, size=size_text, identifier=identifier,
                                       status=status, reply=what, slow=slow, bytes=len(data))
+        # A picture may be kept an hour: the client's disk cache then serves
+        # a second fetch without asking again.
+        cache = {"Cache-Control": "max-age=3600"} if status == 200 else {}
         if not slow:
-            self._send(status, data, "image/png" if status == 200 else "text/plain")
+            self._send(status, data, "image/png" if status == 200 else "text/plain", cache)
             return
         self.send_response(status)
         self.send_header("Content-Type", "image/png")
@@ -217,9 +220,11 @@ class _Handler(http.server.BaseHTTPRequestHandler):
             self.wfile.write(data[start:start + step])
             self.wfile.flush()
 
-    def _send(self, status, payload, content_type="text/plain"):
+    def _send(self, status, payload, content_type="text/plain", headers=None):
         self.send_response(status)
         self.send_header("Content-Type", content_type)
+        for name, value in (headers or {}).items():
+            self.send_header(name, value)
         self.send_header("Content-Length", str(len(payload)))
         self.end_headers()
         self.wfile.write(payload)

@@ -257,10 +257,30 @@ std::vector<TPictureGroup> pictureGroups()
           {"images/icon_3arrows.png", 32, 16, 1},
           {"images/icon-questionmark.png", 32, 32, 1},
           {"images/backdrop-dark-grey.png", 32, 32, 1}}},
-        // The friends dialog's badge page.
+        // The friends dialog's pages (badges, row buttons, the account
+        // search's marks) and the VIP widget's header icon.
         {"badges",
          {{"images/social/friend-badge-locked.png", 32, 32, 1},
-          {"images/social/icon-friends-badges.png", 16, 16, 1}}},
+          {"images/social/icon-friends-badges.png", 16, 16, 1},
+          {"images/icon-edit.png", 16, 16, 1},
+          {"images/icon-search.png", 16, 16, 1},
+          {"images/maincharacter.png", 12, 12, 1},
+          {"images/dynamic/dynamic-image-loading.png", 32, 32, 1},
+          {"images/skin/classic/icon-vip-widget.png", 12, 12, 1}}},
+        // The social dialog's tabs and the team finder's and highscores'
+        // marks.
+        {"social",
+         {{"images/social/icon-findpartygroup.png", 16, 16, 1},
+          {"images/social/icon-createpartygroup.png", 16, 16, 1},
+          {"images/social/icon-friends-friendlist.png", 16, 16, 1},
+          {"images/social/icon-friends-invites.png", 16, 16, 1},
+          {"images/social/icon-friends-accountsearch.png", 16, 16, 1},
+          {"images/social/icon-friends-configuration.png", 16, 16, 1},
+          {"images/icon-pending.png", 16, 16, 1},
+          {"images/icon-invite.png", 16, 16, 1},
+          {"images/icon-yes.png", 16, 16, 1},
+          {"images/icon-no.png", 16, 16, 1},
+          {"images/icon-leader.png", 16, 16, 1}}},
         // Commerce: the store button's marks, the balances' currency icons
         // and the market's store shortcut.
         {"commerce",
@@ -274,6 +294,20 @@ std::vector<TPictureGroup> pictureGroups()
           {"images/icon-exaltation-sliver.png", 12, 12, 1},
           {"images/icon-exaltation-core.png", 12, 12, 1},
           {"images/icon-exaltation-dust.png", 12, 12, 1}}},
+        // The trades' status marks: met, not met, a warning.
+        // (Its met and not-met marks are the social group's.)
+        {"trades", {{"images/icon-exclamationmark.png", 12, 12, 1}}},
+        // The store dialog: its fixed category icons, the offers' flags and
+        // the downloaded pictures' loading and error icons.
+        {"store",
+         {{"images/icon-store-home.png", 13, 13, 1},
+          {"images/icon-store-search-result.png", 13, 13, 1},
+          {"images/store-flag-new.png", 22, 22, 1},
+          {"images/store-flag-sale.png", 22, 22, 1},
+          {"images/store-flag-expires.png", 22, 22, 1},
+          {"images/dynamic/dynamic-image-loading_13x13.png", 13, 13, 1},
+          {"images/dynamic/dynamic-image-error.png", 32, 32, 1},
+          {"images/dynamic/dynamic-image-error_13x13.png", 13, 13, 1}}},
     };
 }
 

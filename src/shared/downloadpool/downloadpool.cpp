@@ -40,7 +40,9 @@ TDownloadPool::~TDownloadPool()
 
 void TDownloadPool::request(const QUrl& url)
 {
-    const QUrl strict(url.toString(), QUrl::StrictMode);
+    // Checked in its encoded form: a decoded "%20" is a space, which the
+    // strict parser refuses.
+    const QUrl strict(url.toString(QUrl::FullyEncoded), QUrl::StrictMode);
     if (!strict.isValid() || strict.isRelative()) {
         // Stop here: handing it on would only add a second failure.
         qCWarning(lcDownloadPool) << "Invalid URL requested:" << url.toString();
@@ -128,6 +130,24 @@ void TDownloadPool::startDownload(const QUrl& url)
     connect(reply, &QNetworkReplyWrapper::progress, this,
             [this, reply](qlonglong bytesReceived) { emit progress(reply->url(), bytesReceived); });
     m_RunningDownloads[url] = reply;
+}
+
+void TDownloadPool::abort(const QUrl& url)
+{
+    const auto it = m_RunningDownloads.find(url);
+    if (it != m_RunningDownloads.end()) {
+        const QPointer<QNetworkReplyWrapper> reply = it->second;
+        m_RunningDownloads.erase(it);
+        if (!reply.isNull()) {
+            reply->disconnect(this);
+            reply->abort();
+            reply->release();
+        }
+    } else if (!dequeue(url)) {
+        return;
+    }
+    emit failed(url, QNetworkReply::OperationCanceledError, QStringLiteral("Download aborted"));
+    startPendingDownloads();
 }
 
 bool TDownloadPool::takeRunning(const QUrl& url, const QNetworkReplyWrapper* reply)

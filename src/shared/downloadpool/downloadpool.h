@@ -57,6 +57,9 @@ public:
     [[nodiscard]] virtual int getRunningDownloadCount() const;
     [[nodiscard]] virtual int getUnfinishedDownloadCount() const;
     virtual void setCache(QAbstractNetworkCache* cache);
+    // Stops a running or queued download of the URL and reports it as
+    // failed (operation cancelled); an unknown URL does nothing.
+    virtual void abort(const QUrl& url);
 
 signals:
     void success(QUrl url, QByteArray data);

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QKeySequence>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTimeZone>
 
@@ -231,6 +232,38 @@ QString formatCountShort(quint32 count)
     if (count < 10000)
         return QString::number(count);
     return QStringLiteral("%1k").arg(QString::number(count / 1000));
+}
+
+QString withoutForeignImages(const QString& markup, bool* pRefused)
+{
+    // Every img element with its src, a quoted or bare value. An element
+    // whose address is not "qrc:" goes whole: an empty address would load
+    // the page's own file.
+    static const QRegularExpression image(
+        QStringLiteral(R"(<img\b[^>]*?\bsrc\s*=\s*("[^"]*"|'[^']*'|[^\s>]+)[^>]*>)"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString result;
+    int last = 0;
+    auto it = image.globalMatch(markup);
+    while (it.hasNext()) {
+        const auto match = it.next();
+        QString value = match.captured(1);
+        if (value.startsWith(QLatin1Char('"')) || value.startsWith(QLatin1Char('\'')))
+            value = value.mid(1, value.size() - 2);
+        if (value.trimmed().startsWith(QLatin1String("qrc:"), Qt::CaseInsensitive))
+            continue;
+        if (pRefused)
+            *pRefused = true;
+        result += markup.mid(last, match.capturedStart(0) - last);
+        last = match.capturedEnd(0);
+    }
+    result += markup.mid(last);
+    return result;
+}
+
+QString formatLocalDateTimeWithSeconds(quint32 seconds)
+{
+    return QDateTime::fromSecsSinceEpoch(seconds).toLocalTime().toString(QStringLiteral("yyyy-MM-dd, HH:mm:ss"));
 }
 
 } // namespace orvan::shared

@@ -78,6 +78,12 @@ QString formatSecondsAsDaysHoursMinutes(qint64 seconds);
 // Ctrl+Shift+F1, "C+" of Ctrl++.
 QString formatKeySequenceShort(const QKeySequence& keySequence);
 
+// Server markup shown as rich text: every image that does not load from
+// "qrc:" is taken out whole; sets *pRefused when one was.
+QString withoutForeignImages(const QString& markup, bool* pRefused = nullptr);
+// Local time "yyyy-MM-dd, HH:mm:ss" of seconds since 1970.
+QString formatLocalDateTimeWithSeconds(quint32 seconds);
+
 // A count for a small badge: "9999", "64k", "65k+".
 QString formatCountShort(quint32 count);
 

@@ -7,6 +7,9 @@
 #include "market/marketprotocolmessagehandler.h"
 #include "market/marketstorage.h"
 #include "marketui/marketcontroller.h"
+#include "input/dialoggameactions.h"
+#include "trade/charactertradeprotocolmessagehandler.h"
+#include "tradeui/charactertradedialogcontroller.h"
 #include "store/storestorage.h"
 #include "storeui/storebalancehelper.h"
 
@@ -122,6 +125,10 @@ struct TGameClientTestPeer
     static orvan::market::TMarketController* marketController(const TGameClient& client)
     {
         return client.m_pMarketController.get();
+    }
+    static orvan::gamewindow::TCharacterTradeDialogController* characterTradeDialog(const TGameClient& client)
+    {
+        return client.m_pCharacterTradeDialogController.get();
     }
     static void setSession(TGameClient& client, std::shared_ptr<orvan::game::IGameSession> pSession)
     {
@@ -612,6 +619,34 @@ TEST_F(ClientWindowTest, TheCommerceRowsAreBuiltAndHandedOver)
     EXPECT_NE(TGameClientTestPeer::marketController(*m_pClient)->dialogItem(), nullptr);
     TGameClientTestPeer::setSession(*m_pClient, nullptr);
     EXPECT_EQ(TGameClientTestPeer::marketController(*m_pClient)->dialogItem(), nullptr);
+}
+
+// Row 21 and hand-over row 45: the character auction opens on its action
+// from the router, asks the session's handler, and a session change closes it.
+TEST_F(ClientWindowTest, TheCharacterAuctionOpensOnItsActionAndFollowsTheSession)
+{
+    showGameWindowWithoutAssets();
+    auto* pDialog = TGameClientTestPeer::characterTradeDialog(*m_pClient);
+    ASSERT_NE(pDialog, nullptr);
+    auto pSession = orvan::test::makeClientSession();
+    pSession->characterTradeStorage = std::make_shared<orvan::trade::TCharacterTradeStorage>();
+    pSession->characterTradeProtocolMessageHandler =
+        std::make_shared<orvan::trade::TCharacterTradeProtocolMessageHandler>(pSession->characterTradeStorage);
+    int sent = 0;
+    QObject::connect(pSession->characterTradeProtocolMessageHandler.get(),
+                     &orvan::trade::TCharacterTradeProtocolMessageHandler::sendCharacterTradeConfigurationAction,
+                     [&sent] { ++sent; });
+    TGameClientTestPeer::setSession(*m_pClient, pSession);
+    m_pClient->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
+        std::make_shared<orvan::input::TGameActionOpenTradeCharacterDialog>());
+    ASSERT_NE(pDialog->dialogItem(), nullptr);
+    EXPECT_EQ(sent, 2) << "base data and highlights";
+    orvan::trade::TCharacterTradeBaseInfo base;
+    base.characterName = QStringLiteral("Aldo");
+    pSession->characterTradeStorage->setCharacterBaseData(base);
+    EXPECT_EQ(pDialog->characterDataObject()->characterName(), QStringLiteral("Aldo"));
+    TGameClientTestPeer::setSession(*m_pClient, nullptr);
+    EXPECT_EQ(pDialog->dialogItem(), nullptr);
 }
 
 TEST_F(ClientWindowTest, TheSidebarsStandBesideTheMapWithTheHitpointPanel)

@@ -1,0 +1,117 @@
+import QtQuick 2.15
+import com.quenmar.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
+
+// The held blessings with their charges, the promotion's reduction, the
+// death penalties, and the history behind its button.
+OrvanDialogFrame {
+    id: dialog
+
+    property QtObject controller: null
+    readonly property QtObject blessings: controller ? controller.blessingsData : null
+    property bool showHistory: false
+
+    width: 615
+    caption: qsTrId("blessings_dialog_caption")
+    onAccepted: if (controller) controller.requestClose()
+    onRejected: if (controller) controller.requestClose()
+
+    Column {
+        width: parent.width
+        spacing: 8
+        visible: !dialog.showHistory
+
+        Text { text: qsTrId("blessings_dialog_inventory_header"); color: OrvanStyle.accentColor }
+        Flow {
+            width: parent.width
+            spacing: 6
+            Repeater {
+                model: dialog.blessings ? dialog.blessings.blessingsWithCharges : []
+                delegate: Column {
+                    width: 66
+                    spacing: 2
+                    Rectangle {
+                        width: 66; height: 66
+                        color: OrvanStyle.fieldBackgroundColor
+                        border.color: OrvanStyle.borderColor
+                        opacity: modelData.blessingCharges === 0 ? 0.4 : 1.0
+                        Image { anchors.fill: parent; source: modelData.blessingImage }
+                        Text {
+                            anchors.fill: parent
+                            text: modelData.blessingName
+                            textFormat: Text.PlainText
+                            wrapMode: Text.Wrap
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignBottom
+                            color: OrvanStyle.textColor
+                            font.pixelSize: 10
+                        }
+                    }
+                    Text {
+                        visible: modelData.blessingCharges > 0
+                        text: qsTrId("blessings_dialog_charges_value").arg(modelData.blessingCharges).arg(modelData.blessingChargesFromStore)
+                        color: OrvanStyle.bodyTextColor
+                        font.pixelSize: 10
+                        ToolTipArea {
+                            text: qsTrId("blessings_dialog_charges_tooltip").arg(modelData.blessingCharges).arg(modelData.blessingChargesFromStore)
+                        }
+                    }
+                    NoticeButton {
+                        objectName: "blessingStoreButton"
+                        visible: modelData.blessingCharges === 0
+                        width: 66
+                        label: qsTrId("store")
+                        onClicked: dialog.controller.requestOpenStoreWithBlessingOffer(modelData.blessingId)
+                    }
+                }
+            }
+        }
+
+        Text { text: qsTrId("blessings_dialog_promotion_header"); color: OrvanStyle.accentColor }
+        Row {
+            spacing: 8
+            Text {
+                objectName: "promotionText"
+                width: 450
+                text: dialog.blessings ? dialog.blessings.promotionLossReductionText : ""
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: OrvanStyle.bodyTextColor
+            }
+            NoticeButton {
+                objectName: "premiumButton"
+                label: qsTrId("blessings_dialog_premium_button")
+                highlighted: dialog.blessings ? !dialog.blessings.isPremium : false
+                enabled: dialog.blessings ? !dialog.blessings.isPremium : false
+                onClicked: dialog.controller.requestOpenStoreWithPremiumCategory()
+            }
+        }
+
+        Text { text: qsTrId("blessings_dialog_death_penalty_header"); color: OrvanStyle.accentColor }
+        Repeater {
+            model: dialog.blessings ? dialog.blessings.deathPenaltyText : []
+            delegate: Text { text: "\u2022 " + modelData; textFormat: Text.PlainText; color: OrvanStyle.bodyTextColor }
+        }
+    }
+
+    Column {
+        width: parent.width
+        visible: dialog.showHistory
+        Text { text: qsTrId("blessings_dialog_history_header"); color: OrvanStyle.accentColor }
+        ListView {
+            width: parent.width
+            height: 300
+            clip: true
+            model: dialog.blessings ? dialog.blessings.blessingHistory : []
+            delegate: Row {
+                Text { width: 150; text: modelData.timestamp; color: modelData.blessingWasGained ? OrvanStyle.bodyTextColor : OrvanStyle.warningTextColor }
+                Text { width: 395; text: modelData.description; textFormat: Text.PlainText; color: modelData.blessingWasGained ? OrvanStyle.bodyTextColor : OrvanStyle.warningTextColor }
+            }
+        }
+    }
+
+    dialogButtons: [
+        NoticeButton { objectName: "historyButton"; label: dialog.showHistory ? qsTrId("back") : qsTrId("history"); onClicked: dialog.showHistory = !dialog.showHistory },
+        NoticeButton { objectName: "closeButton"; label: qsTrId("close"); onClicked: dialog.controller.requestClose() }
+    ]
+}

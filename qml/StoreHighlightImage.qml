@@ -1,0 +1,13 @@
+import QtQuick 2.15
+import com.quenmar.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
+
+// The flag of a quantity's highlight state.
+Image {
+    property int highlightState: TOffer.STATE_NONE
+
+    source: highlightState === TOffer.STATE_NEW ? "qrc:/images/store-flag-new.png"
+          : highlightState === TOffer.STATE_SALE ? "qrc:/images/store-flag-sale.png"
+          : highlightState === TOffer.STATE_TIMED ? "qrc:/images/store-flag-expires.png" : ""
+    visible: source != ""
+}

@@ -1,0 +1,73 @@
+import QtQuick 2.15
+import com.quenmar.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
+
+// The server's success text and a button that plays its animation before
+// the dialog closes.
+OrvanDialogFrame {
+    id: dialog
+
+    property QtObject controller: null
+    property bool pressed: false
+    property int frame: 0
+
+    function press() {
+        if (pressed)
+            return
+        pressed = true
+        frame = 0
+        SoundHelper.playSound(SoundHelper.STORE_ANIMATION_BUY)
+        pressedAnimation.start()
+    }
+
+    width: 350
+    caption: qsTrId("store_purchase_success")
+    onAccepted: press()
+    onRejected: if (controller) controller.requestClose()
+
+    OrvanTextArea {
+        objectName: "successMessage"
+        width: parent.width
+        height: 108
+        readOnly: true
+        text: dialog.controller ? dialog.controller.message : ""
+    }
+
+    Rectangle {
+        objectName: "animatedButton"
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 108; height: 108
+        color: "#2050a0"
+        Image {
+            anchors.fill: parent
+            source: dialog.pressed ? "image://purchasecomplete-pressed-animation/" + dialog.frame
+                                   : "image://purchasecomplete-idle-animation/" + dialog.frame
+        }
+        MouseArea { anchors.fill: parent; onClicked: dialog.press() }
+    }
+
+    Timer {
+        interval: 150
+        repeat: true
+        running: !dialog.pressed && dialog.visible
+        onTriggered: {
+            if (dialog.frame === 0)
+                SoundHelper.playSound(SoundHelper.STORE_ANIMATION_RATTLING)
+            dialog.frame = (dialog.frame + 1) % 6
+        }
+    }
+    Timer {
+        id: pressedAnimation
+        interval: dialog.frame < 7 ? 150 : 100
+        repeat: true
+        onTriggered: {
+            if (dialog.frame >= 12) {
+                stop()
+                if (dialog.controller)
+                    dialog.controller.requestClose()
+                return
+            }
+            dialog.frame = dialog.frame + 1
+        }
+    }
+}

@@ -1,0 +1,208 @@
+import QtQuick 2.15
+import "qrc:/qmlcomponents"
+
+// The team finder's join page (TTeamJoinPageController): the filters over
+// the listed teams, the team table and, without premium, the premium note.
+// Team, leader and activity names are plain text.
+Item {
+    id: page
+    objectName: "teamJoinPage"
+
+    property QtObject controller: null
+    readonly property QtObject teams: controller ? controller.teamsList : null
+    readonly property bool hasPremium: controller ? controller.hasPremium : false
+    property alias initialFocusItem: searchField
+    readonly property bool needsTabNavigation: filterArea.activeFocus
+    readonly property var offsets: [{ id: "0min", minutes: 0 }, { id: "15min", minutes: 15 },
+                                    { id: "30min", minutes: 30 }, { id: "1h", minutes: 60 },
+                                    { id: "2h", minutes: 120 }, { id: "3h", minutes: 180 },
+                                    { id: "6h", minutes: 360 }, { id: "12h", minutes: 720 }]
+
+    function offsetIndex(minutes) {
+        for (var i = 0; i < offsets.length; ++i) {
+            if (offsets[i].minutes === minutes)
+                return i
+        }
+        return 0
+    }
+
+    Column {
+        id: filterArea
+        objectName: "teamFilters"
+        width: 200
+        height: parent.height
+        spacing: 4
+
+        Text { text: qsTrId("teamfinder_filter_teams"); color: OrvanStyle.textColor; font.bold: true; font.pixelSize: 12 }
+        Text { text: qsTrId("level"); color: OrvanStyle.bodyTextColor; font.pixelSize: 11 }
+        OrvanTextField {
+            objectName: "filterLevelField"
+            width: 60
+            maximumLength: 4
+            validator: IntValidator { bottom: 0; top: 9999 }
+            text: page.teams ? page.teams.filterLevel : ""
+            onTextEdited: if (page.teams) page.teams.filterLevel = text
+        }
+        Text { text: qsTrId("teamfinder_vocations"); color: OrvanStyle.bodyTextColor; font.pixelSize: 11 }
+        Repeater {
+            model: [{ id: "druid", prop: "druidWanted" }, { id: "knight", prop: "knightWanted" },
+                    { id: "paladin", prop: "paladinWanted" }, { id: "sorcerer", prop: "sorcererWanted" }]
+            delegate: NoticeCheckBox {
+                objectName: "filter_" + modelData.prop
+                label: qsTrId(modelData.id)
+                checked: page.teams ? page.teams[modelData.prop] : false
+                onToggled: if (page.teams) page.teams[modelData.prop] = checked
+            }
+        }
+        Text { text: qsTrId("teamfinder_activity_type"); color: OrvanStyle.bodyTextColor; font.pixelSize: 11 }
+        Repeater {
+            model: [{ id: "teamfinder_activty_boss", prop: "showBosses" },
+                    { id: "teamfinder_activty_hunt", prop: "showHunts" },
+                    { id: "teamfinder_activty_quest", prop: "showQuests" },
+                    { id: "teamfinder_activty_other", prop: "showOther" }]
+            delegate: NoticeCheckBox {
+                objectName: "filter_" + modelData.prop
+                label: qsTrId(modelData.id)
+                checked: page.teams ? page.teams[modelData.prop] : true
+                onToggled: if (page.teams) page.teams[modelData.prop] = checked
+            }
+        }
+        Text { text: qsTrId("teamfinder_team_size"); color: OrvanStyle.bodyTextColor; font.pixelSize: 11 }
+        Row {
+            spacing: 4
+            OrvanTextField {
+                objectName: "minTeamSizeField"
+                width: 40
+                maximumLength: 3
+                text: page.teams ? page.teams.minTeamSize : ""
+                onTextEdited: if (page.teams) page.teams.minTeamSize = text
+            }
+            OrvanTextField {
+                objectName: "maxTeamSizeField"
+                width: 40
+                maximumLength: 3
+                text: page.teams ? page.teams.maxTeamSize : ""
+                onTextEdited: if (page.teams) page.teams.maxTeamSize = text
+            }
+        }
+        Text { text: qsTrId("teamfinder_start_time"); color: OrvanStyle.bodyTextColor; font.pixelSize: 11 }
+        NoticeCheckBox {
+            objectName: "startImmediatelyBox"
+            label: qsTrId("teamfinder_start_time_immediately")
+            checked: page.teams ? page.teams.startTimeManager.startImmediately : false
+            onToggled: if (page.teams) page.teams.startTimeManager.startImmediately = checked
+        }
+        Row {
+            spacing: 4
+            Text { text: qsTrId("teamfinder_start_time_offest_prefix"); color: OrvanStyle.bodyTextColor; font.pixelSize: 11 }
+            ChoiceBox {
+                objectName: "jitterChoice"
+                implicitWidth: 70
+                model: page.offsets.map(function (o) { return qsTrId(o.id) })
+                currentIndex: page.offsetIndex(page.teams ? page.teams.jitterTime : 0)
+                onActivated: if (page.teams) page.teams.jitterTime = page.offsets[index].minutes
+            }
+            Text { text: qsTrId("teamfinder_start_time_offest_sufix"); color: OrvanStyle.bodyTextColor; font.pixelSize: 11 }
+        }
+        Text { text: qsTrId("search"); color: OrvanStyle.bodyTextColor; font.pixelSize: 11 }
+        OrvanTextField {
+            id: searchField
+            objectName: "teamSearchField"
+            width: 180
+            text: page.teams ? page.teams.nameFilter : ""
+            onTextEdited: if (page.teams) page.teams.nameFilter = text
+        }
+    }
+
+    Column {
+        anchors { left: filterArea.right; leftMargin: 8; right: parent.right; top: parent.top; bottom: parent.bottom }
+        spacing: 2
+
+        Row {
+            objectName: "teamTableHeader"
+            Repeater {
+                model: [{ id: "teamfinder_activity", w: 0 }, { id: "level", w: 80 }, { id: "teamfinder_size", w: 65 },
+                        { id: "teamfinder_vocations", w: 100 }, { id: "teamfinder_start_time", w: 90 },
+                        { id: "teamfinder_leader", w: 100 }, { id: "status", w: 60 }]
+                delegate: Text {
+                    width: modelData.w > 0 ? modelData.w : table.width - 495
+                    text: qsTrId(modelData.id)
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    color: OrvanStyle.textColor
+                    font.pixelSize: 11
+                    font.bold: true
+                }
+            }
+        }
+        ListView {
+            id: table
+            objectName: "teamTable"
+            width: parent.width
+            height: parent.height - 60
+            clip: true
+            model: page.teams
+            delegate: Rectangle {
+                objectName: "teamRow_" + teamId
+                width: table.width
+                height: 22
+                color: ListView.isCurrentItem ? "#3a5573" : (index % 2 ? OrvanStyle.fieldBackgroundColor : "transparent")
+                Row {
+                    anchors.verticalCenter: parent.verticalCenter
+                    Text { width: table.width - 495; elide: Text.ElideRight; textFormat: Text.PlainText
+                           text: (typeName || "") + " " + (name || ""); color: OrvanStyle.bodyTextColor; font.pixelSize: 11 }
+                    Text { width: 80; horizontalAlignment: Text.AlignHCenter; textFormat: Text.PlainText
+                           text: levelRange || ""; color: OrvanStyle.bodyTextColor; font.pixelSize: 11 }
+                    Text { width: 65; horizontalAlignment: Text.AlignHCenter; textFormat: Text.PlainText
+                           text: teamSizeString || ""; color: OrvanStyle.bodyTextColor; font.pixelSize: 11 }
+                    Text { width: 100; elide: Text.ElideRight; textFormat: Text.PlainText
+                           text: vocationString || ""; color: OrvanStyle.bodyTextColor; font.pixelSize: 11 }
+                    Text { width: 90; horizontalAlignment: Text.AlignRight; textFormat: Text.PlainText
+                           text: startTimeString || ""; color: OrvanStyle.bodyTextColor; font.pixelSize: 11 }
+                    Text { width: 100; elide: Text.ElideRight; textFormat: Text.PlainText
+                           text: leaderName || ""; color: OrvanStyle.bodyTextColor; font.pixelSize: 11 }
+                    Row {
+                        width: 60
+                        spacing: 2
+                        OrvanTeamFinderStatus { status: model.status !== undefined ? model.status : 0 }
+                        Image {
+                            objectName: "editTeamButton"
+                            source: "/images/icon-edit.png"
+                            width: 16
+                            height: 16
+                            visible: table.currentIndex === index && !isLeader && model.status !== 4
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: if (page.controller) page.controller.onJoinLeaveTeamClicked(teamId, model.status)
+                            }
+                        }
+                    }
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    z: -1
+                    onClicked: table.currentIndex = index
+                }
+            }
+            Text {
+                objectName: "noTeamsText"
+                anchors.centerIn: parent
+                visible: page.teams ? page.teams.numberOfTeams === 0 : true
+                text: page.hasPremium ? qsTrId("teamfinder_no_teams") : qsTrId("teamfinder_no_teams_no_premium")
+                textFormat: Text.PlainText
+                color: OrvanStyle.bodyTextColor
+                font.pixelSize: 12
+            }
+        }
+        Row {
+            visible: !page.hasPremium
+            spacing: 8
+            Text { text: qsTrId("teamfinder_premium_required"); color: OrvanStyle.bodyTextColor; font.pixelSize: 11 }
+            NoticeButton {
+                objectName: "getPremiumButton"
+                label: qsTrId("teamfinder_get_premium")
+                onClicked: if (page.controller) page.controller.getPremiumClicked()
+            }
+        }
+    }
+}

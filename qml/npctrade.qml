@@ -1,0 +1,235 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import com.quenmar.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
+
+// The trade with a non-player character (TNPCTradeController): the
+// currency, buy or sell, the trader's goods, an optional name filter, the
+// amount, the price and the balance, and "ok".
+OrvanSidebarWidget {
+    id: widget
+    objectName: "npcTradeWidget"
+
+    readonly property QtObject ctrl: widgetController
+    readonly property var goods: ctrl ? ctrl.traderInventoryModel : null
+    property int currentMaximum: 0
+    property string currentName: ""
+    property real savedContentY: -1
+
+    function findCurrentRow() {
+        list.currentIndex = -1
+        currentMaximum = 0
+        currentName = ""
+        if (!ctrl || !goods)
+            return
+        for (let row = 0; row < goods.rowCount(); ++row) {
+            const index = goods.index(row, 0)
+            if (goods.data(index, goods.appearanceIDEnumValue) === ctrl.selectedTypeId
+                    && goods.data(index, goods.liquidTypeEnumValue) === ctrl.selectedLiquidType) {
+                list.currentIndex = row
+                currentMaximum = goods.data(index, goods.appearanceIDEnumValue + 4)
+                currentName = goods.data(index, goods.appearanceIDEnumValue + 5)
+                break
+            }
+        }
+        if (savedContentY >= 0) {
+            list.contentY = savedContentY
+            savedContentY = -1
+        }
+    }
+
+    caption: qsTrId("npc_trade_caption")
+    picSource: "/images/skin/classic/icon-trade.png"
+    minContentHeight: 150 + (ctrl && ctrl.showNameFilter ? 22 : 0)
+    initialContentHeight: 211
+
+    Timer {
+        id: selectionTimer
+        interval: 0
+        onTriggered: widget.findCurrentRow()
+    }
+    Connections {
+        target: widget.ctrl
+        function onSelectedTypeIdChanged() { selectionTimer.restart() }
+        function onSelectedLiquidTypeChanged() { selectionTimer.restart() }
+        function onRequestSaveScrollPositionAndRestoreAfterTradableGoodsListUpdate() { widget.savedContentY = list.contentY }
+        function onRequestPositionViewAtBeginning() { list.positionViewAtBeginning() }
+    }
+
+    Column {
+        anchors.fill: parent
+        spacing: 3
+
+        Row {
+            spacing: 4
+            Column {
+                Text { text: qsTrId("npc_trade_currency"); color: OrvanStyle.widgetTextColor; font.pixelSize: 10 }
+                Text {
+                    objectName: "currencyName"
+                    text: widget.ctrl ? widget.ctrl.currencyName : ""
+                    textFormat: Text.PlainText
+                    color: OrvanStyle.widgetTextColor
+                    font.pixelSize: 10
+                }
+            }
+            SingleObjecAppearanceInstanceRenderer {
+                objectName: "currencyImage"
+                visible: widget.ctrl !== null && widget.ctrl.currencyTypeId !== 0
+                width: 24
+                height: 24
+                typeid: widget.ctrl ? widget.ctrl.currencyTypeId : 0
+                cumulativeCount: 250
+            }
+            Button {
+                objectName: "buyButton"
+                text: qsTrId("buy")
+                checkable: true
+                checked: widget.ctrl ? widget.ctrl.npcIsBuying : true
+                onClicked: { searchField.text = ""; list.positionViewAtBeginning(); widget.ctrl.switchToBuyItems() }
+            }
+            Button {
+                objectName: "sellButton"
+                text: qsTrId("npc_trade_sell")
+                checkable: true
+                checked: widget.ctrl ? !widget.ctrl.npcIsBuying : false
+                onClicked: { searchField.text = ""; list.positionViewAtBeginning(); widget.ctrl.switchToSellItems() }
+            }
+            SidebarWidgetHeaderButton {
+                objectName: "configureButton"
+                onClicked: if (widget.ctrl) widget.ctrl.contextMenuForObject(0, 0)
+            }
+        }
+
+        TextField {
+            id: searchField
+            objectName: "searchField"
+            visible: widget.ctrl !== null && widget.ctrl.showNameFilter
+            width: parent.width
+            height: visible ? 22 : 0
+            onVisibleChanged: text = ""
+            onTextChanged: if (widget.ctrl) widget.ctrl.requestFilterByName(text)
+        }
+
+        ListView {
+            id: list
+            objectName: "goodsList"
+            width: parent.width
+            height: Math.max(35, parent.height - 120 - searchField.height)
+            clip: true
+            model: widget.goods
+            currentIndex: -1
+            highlightFollowsCurrentItem: widget.ctrl ? widget.ctrl.npcIsBuying : true
+            delegate: Item {
+                width: list.width
+                height: 35
+                Row {
+                    spacing: 4
+                    SingleObjecAppearanceInstanceRenderer {
+                        width: 32
+                        height: 32
+                        typeid: appearanceID
+                        liquidType: model.liquidType
+                        hookDirection: model.hookDirection
+                    }
+                    Column {
+                        Text {
+                            text: name
+                            textFormat: Text.PlainText
+                            color: canBeTraded ? OrvanStyle.widgetTextColor : OrvanStyle.borderColor
+                            font.pixelSize: 11
+                        }
+                        Text {
+                            text: priceAndWeight
+                            color: canBeTraded ? OrvanStyle.widgetTextColor : OrvanStyle.borderColor
+                            font.pixelSize: 10
+                        }
+                    }
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    visible: index === list.currentIndex
+                    color: "transparent"
+                    border.color: OrvanStyle.accentColor
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    onClicked: {
+                        if (mouse.button === Qt.RightButton)
+                            widget.ctrl.contextMenuForObject(appearanceID, model.liquidType)
+                        else
+                            widget.ctrl.traderObjectSelected(appearanceID, model.liquidType)
+                    }
+                }
+            }
+        }
+
+        Row {
+            spacing: 4
+            Slider {
+                id: slider
+                objectName: "amountSlider"
+                width: 120
+                from: Math.min(1, widget.currentMaximum)
+                to: widget.currentMaximum
+                stepSize: 1
+                value: widget.ctrl ? widget.ctrl.amountPreselected : 0
+                onMoved: if (value > 0 && widget.ctrl) widget.ctrl.setAmountPreselected(Math.round(value))
+            }
+            Text {
+                objectName: "amountText"
+                text: qsTrId("npc_trade_amount") + " " + Math.round(slider.value)
+                color: OrvanStyle.widgetTextColor
+                font.pixelSize: 10
+            }
+        }
+        Text {
+            objectName: "priceText"
+            text: qsTrId("npc_trade_price") + " " + (widget.ctrl ? widget.ctrl.buyOrSellPrice : "")
+            color: OrvanStyle.widgetTextColor
+            font.pixelSize: 10
+        }
+        Text {
+            objectName: "balanceText"
+            text: (widget.ctrl && !widget.ctrl.currencyIsGold ? qsTrId("npc_trade_currency_stock")
+                                                              : qsTrId("npc_trade_currency_gold"))
+                  + " " + (widget.ctrl ? widget.ctrl.totalBalance : "")
+            color: OrvanStyle.widgetTextColor
+            font.pixelSize: 10
+            ToolTip.visible: balanceArea.containsMouse && widget.ctrl !== null && widget.ctrl.currencyIsGold
+            ToolTip.text: widget.ctrl ? qsTrId("gold_balance_tooltip").arg(widget.ctrl.inventoryBalance)
+                                                                      .arg(widget.ctrl.bankBalance) : ""
+            MouseArea { id: balanceArea; anchors.fill: parent; hoverEnabled: true }
+        }
+        Row {
+            spacing: 4
+            Item {
+                width: 34
+                height: 34
+                SingleObjecAppearanceInstanceRenderer {
+                    anchors.centerIn: parent
+                    width: 32
+                    height: 32
+                    typeid: widget.ctrl ? widget.ctrl.selectedTypeId : 0
+                    liquidType: widget.ctrl ? widget.ctrl.selectedLiquidType : 0
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    onClicked: {
+                        if (mouse.button === Qt.RightButton)
+                            widget.ctrl.contextMenuForObject(widget.ctrl.selectedTypeId, widget.ctrl.selectedLiquidType)
+                        else
+                            widget.ctrl.lookSelectedGoods()
+                    }
+                }
+            }
+            Button {
+                objectName: "okButton"
+                text: qsTrId("ok")
+                onClicked: if (widget.ctrl && slider.value > 0 && list.currentIndex >= 0)
+                               widget.ctrl.buyOrSellSelectedGoods(Math.round(slider.value))
+            }
+        }
+    }
+}

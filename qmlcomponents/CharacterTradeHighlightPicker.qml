@@ -1,0 +1,52 @@
+import QtQuick 2.15
+import "qrc:/qmlcomponents"
+
+// The highlights not chosen yet, in sections by category.
+Column {
+    id: root
+
+    property var model: null
+    signal picked(int highlightId)
+    signal chosen(int highlightId)
+
+    spacing: 4
+    CharacterTradeSearchField { model: root.model }
+    ListView {
+        id: list
+        objectName: "highlightList"
+        width: root.width
+        height: root.height - 40
+        clip: true
+        model: root.model
+        currentIndex: -1
+        section.property: "category"
+        section.delegate: Text {
+            text: section
+            textFormat: Text.PlainText
+            color: OrvanStyle.accentColor
+            font.pixelSize: 12
+        }
+        delegate: Rectangle {
+            width: list.width
+            height: 16
+            color: ListView.isCurrentItem ? OrvanStyle.highlightColor
+                                          : (index % 2 ? OrvanStyle.fieldBackgroundColor : "transparent")
+            Row {
+                spacing: 4
+                Image { width: 10; height: 10; anchors.verticalCenter: parent.verticalCenter; source: categoryicon }
+                Text {
+                    text: highlight
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    color: OrvanStyle.textColor
+                    font.pixelSize: 11
+                }
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: { list.currentIndex = index; root.picked(highlightid) }
+                onDoubleClicked: root.chosen(highlightid)
+            }
+        }
+    }
+}

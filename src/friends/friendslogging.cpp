@@ -1,0 +1,3 @@
+#include "friends/friendslogging.h"
+
+Q_LOGGING_CATEGORY(lcFriends, "orvan.friends")

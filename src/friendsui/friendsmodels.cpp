@@ -1,0 +1,322 @@
+#include "friendsui/friendsmodels.h"
+
+#include "qmlservices/texthelperqmlservice.h"
+#include "shared/outfitpalette/outfitpalette.h"
+
+namespace orvan::gamewindow {
+
+namespace {
+
+template <class TModel>
+void countRows(TModel* pModel)
+{
+    QObject::connect(pModel, &QAbstractItemModel::rowsInserted, pModel, &TModel::rowCountChanged);
+    QObject::connect(pModel, &QAbstractItemModel::rowsRemoved, pModel, &TModel::rowCountChanged);
+}
+
+QString dateText(std::uint32_t seconds)
+{
+    return qmlcomponents::TTextHelperQmlService::formatDateTime(static_cast<int>(seconds), true);
+}
+
+} // namespace
+
+QColor friendsOutfitColor(std::uint8_t index)
+{
+    return shared::colorFromPaletteIndex(index);
+}
+
+QString friendBadgeIconUrl(std::uint32_t badgeId)
+{
+    return QStringLiteral("image://%1/%2").arg(QStringLiteral("friendbadge-icons")).arg(static_cast<qint64>(badgeId) - 1);
+}
+
+TFriendListModel::TFriendListModel(QObject* parent)
+    : TSimpleVectorAbstractListModel(parent)
+{
+    countRows(this);
+}
+
+QVariant TFriendListModel::getItemData(const friends::TFriendList::TFriendEntry& item, int role) const
+{
+    const friends::TAccountCharacterListEntry& c = item.character;
+    switch (role) {
+    case AccountId:
+        return static_cast<uint>(c.accountId);
+    case MaincharName:
+        return c.name;
+    case Title:
+        return c.title;
+    case FriendGroup:
+        return item.friendGroup;
+    case World:
+        return c.world;
+    case Vocation:
+        return c.vocation;
+    case Level:
+        return static_cast<uint>(c.level);
+    case OutfitId:
+        return static_cast<uint>(c.outfitId);
+    case OutfitHeadColor:
+        return friendsOutfitColor(c.headColor);
+    case OutfitTorsoColor:
+        return friendsOutfitColor(c.torsoColor);
+    case OutfitLegsColor:
+        return friendsOutfitColor(c.legsColor);
+    case OutfitDetailColor:
+        return friendsOutfitColor(c.detailColor);
+    case OutfitFirstAddOn:
+        return c.firstAddOn;
+    case OutfitSecondAddOn:
+        return c.secondAddOn;
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> TFriendListModel::roleNames() const
+{
+    return {{AccountId, "accountID"},
+            {MaincharName, "maincharName"},
+            {Title, "title"},
+            {FriendGroup, "friendGroup"},
+            {World, "world"},
+            {Vocation, "vocation"},
+            {Level, "level"},
+            {OutfitId, "outfitID"},
+            {OutfitHeadColor, "outfitHeadColor"},
+            {OutfitTorsoColor, "outfitTorsoColor"},
+            {OutfitLegsColor, "outfitLegsColor"},
+            {OutfitDetailColor, "outfitDetailColor"},
+            {OutfitFirstAddOn, "outfitFirstAddOn"},
+            {OutfitSecondAddOn, "outfitSecondAddOn"}};
+}
+
+TFriendListSortProxyModel::TFriendListSortProxyModel(QObject* parent)
+    : QSortFilterProxyModel(parent)
+{
+    setSourceModel(&m_Source);
+    sort(0, Qt::AscendingOrder);
+}
+
+void TFriendListSortProxyModel::setShowFilter(int filter)
+{
+    m_ShowFilter = filter;
+    invalidateFilter();
+}
+
+void TFriendListSortProxyModel::refresh()
+{
+    invalidate();
+    sort(0, Qt::AscendingOrder);
+}
+
+bool TFriendListSortProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
+{
+    const QModelIndex index = m_Source.index(sourceRow, 0, sourceParent);
+    if (!index.isValid())
+        return false;
+    // 0 all, 1 close friends, 2 friends, 3 contacts.
+    if (m_ShowFilter == 0)
+        return true;
+    const int group = index.data(TFriendListModel::FriendGroup).toInt();
+    switch (static_cast<friends::EFriendGroup>(group)) {
+    case friends::EFriendGroup::Contact:
+        return m_ShowFilter == 3;
+    case friends::EFriendGroup::Friend:
+        return m_ShowFilter == 2;
+    case friends::EFriendGroup::CloseFriend:
+        return m_ShowFilter == 1;
+    default:
+        return false;
+    }
+}
+
+bool TFriendListSortProxyModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
+{
+    const QString a = left.data(TFriendListModel::MaincharName).toString().toLower();
+    const QString b = right.data(TFriendListModel::MaincharName).toString().toLower();
+    if (a != b)
+        return a < b;
+    // Equal names keep the server's order.
+    return left.row() < right.row();
+}
+
+TInviteListModel::TInviteListModel(QObject* parent)
+    : TSimpleVectorAbstractListModel(parent)
+{
+    countRows(this);
+}
+
+QVariant TInviteListModel::getItemData(const friends::TInviteList::TInviteListEntry& item, int role) const
+{
+    switch (role) {
+    case AccountId:
+        return static_cast<uint>(item.accountId);
+    case MaincharName:
+        return item.mainCharacterName;
+    case Title:
+        return item.title;
+    case InviterName:
+        return item.inviterName;
+    case InviteDate:
+        return dateText(item.inviteDate);
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> TInviteListModel::roleNames() const
+{
+    return {{AccountId, "accountID"},
+            {MaincharName, "maincharName"},
+            {Title, "title"},
+            {InviterName, "inviterName"},
+            {InviteDate, "inviteDate"}};
+}
+
+TBlacklistModel::TBlacklistModel(QObject* parent)
+    : TSimpleVectorAbstractListModel(parent)
+{
+    countRows(this);
+}
+
+QVariant TBlacklistModel::getItemData(const friends::TBlacklist::TBlacklistEntry& item, int role) const
+{
+    switch (role) {
+    case AccountId:
+        return static_cast<uint>(item.accountId);
+    case MaincharName:
+        return item.mainCharacterName;
+    case BlacklistDate:
+        return dateText(item.blacklistDate);
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> TBlacklistModel::roleNames() const
+{
+    return {{AccountId, "accountID"}, {MaincharName, "maincharName"}, {BlacklistDate, "blacklistDate"}};
+}
+
+TAccountCharactersModel::TAccountCharactersModel(QObject* parent)
+    : TSimpleVectorAbstractListModel(parent)
+{
+}
+
+QVariant TAccountCharactersModel::getItemData(const friends::TAccountCharacterListEntry& c, int role) const
+{
+    switch (role - Qt::UserRole) {
+    case 1:
+        return static_cast<uint>(c.characterId);
+    case 2:
+        return c.name;
+    case 3:
+        return c.isMainCharacter;
+    case 4:
+        return c.title;
+    case 5:
+        return c.world;
+    case 6:
+        return c.vocation;
+    case 7:
+        return static_cast<uint>(c.level);
+    case 8:
+        return static_cast<uint>(c.outfitId);
+    case 9:
+        return friendsOutfitColor(c.headColor);
+    case 10:
+        return friendsOutfitColor(c.torsoColor);
+    case 11:
+        return friendsOutfitColor(c.legsColor);
+    case 12:
+        return friendsOutfitColor(c.detailColor);
+    case 13:
+        return c.firstAddOn;
+    case 14:
+        return c.secondAddOn;
+    case 15:
+        return c.isOnline;
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> TAccountCharactersModel::roleNames() const
+{
+    const char* names[] = {"characterID", "characterName", "isMainCharacter", "characterTitle", "world",
+                           "vocation",    "level",         "outfitID",        "headColor",      "torsoColor",
+                           "legsColor",   "detailColor",   "addon1",          "addon2",         "isOnline"};
+    QHash<int, QByteArray> roles;
+    int role = Qt::UserRole + 1;
+    for (const char* name : names)
+        roles.insert(role++, name);
+    return roles;
+}
+
+TAccountBadgesModel::TAccountBadgesModel(bool pageRoles, QObject* parent)
+    : TSimpleVectorAbstractListModel(parent)
+    , m_PageRoles(pageRoles)
+{
+}
+
+QVariant TAccountBadgesModel::getItemData(const friends::TAccountBadge& item, int role) const
+{
+    if (!m_PageRoles) {
+        switch (role) {
+        case BadgeId:
+            return static_cast<uint>(item.badgeId);
+        case BadgeName:
+            return item.name;
+        case BadgeIcon:
+            return friendBadgeIconUrl(item.badgeId);
+        default:
+            return {};
+        }
+    }
+    switch (role) {
+    case PageBadgeId:
+        return static_cast<uint>(item.badgeId);
+    case PageBadgeName:
+        return item.name;
+    case PageBadgeDescription:
+        return item.description;
+    case PageBadgeIcon:
+        return friendBadgeIconUrl(item.badgeId);
+    case PageIsBadgeVisible:
+        return item.isVisible;
+    case PageIsBadgeUnlocked:
+        return item.isUnlocked;
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> TAccountBadgesModel::roleNames() const
+{
+    if (!m_PageRoles)
+        return {{BadgeId, "badgeID"}, {BadgeName, "badgeName"}, {BadgeIcon, "badgeIcon"}};
+    return {{PageBadgeId, "badgeID"},
+            {PageBadgeName, "badgeName"},
+            {PageBadgeDescription, "badgeDescription"},
+            {PageBadgeIcon, "badgeIcon"},
+            {PageIsBadgeVisible, "isBadgeVisible"},
+            {PageIsBadgeUnlocked, "isBadgeUnlocked"}};
+}
+
+TAccountCharacterListData::TAccountCharacterListData(
+    const std::vector<friends::TAccountCharacterListEntry>& characters, QObject* parent)
+    : QObject(parent)
+{
+    m_Model.setItems(characters);
+}
+
+TAccountBadgeListData::TAccountBadgeListData(const std::vector<friends::TAccountBadge>& badges, QObject* parent)
+    : QObject(parent)
+    , m_Model(false)
+{
+    m_Model.setItems(badges);
+}
+
+} // namespace orvan::gamewindow

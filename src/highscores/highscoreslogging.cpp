@@ -1,0 +1,3 @@
+#include "highscores/highscoreslogging.h"
+
+Q_LOGGING_CATEGORY(lcHighscores, "orvan.highscores")

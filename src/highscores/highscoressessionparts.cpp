@@ -1,0 +1,62 @@
+#include "highscores/highscoressessionparts.h"
+
+#include "highscores/highscoresprotocolmessagehandler.h"
+#include "highscores/highscoresstorage.h"
+#include "protocol/messagequeue/protocolmessagequeue.h"
+#include "protocol/messagequeue/protocolmessageroutes.h"
+
+namespace orvan::highscores {
+
+void makeHighscoresStorages(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    static const game::TSessionRow rows[] = {
+        {"THighscoresStorage",
+         [](game::TSessionParts& s) {
+             s.m_pHighscoresStorage = std::make_shared<THighscoresStorage>();
+             return true;
+         }},
+    };
+    log.make(game::ESessionRowList::Storages, parts, rows);
+}
+
+void makeHighscoresProtocolMessageHandlers(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    static const game::TSessionRow rows[] = {
+        {"THighscoresProtocolMessageHandler",
+         [](game::TSessionParts& s) {
+             if (!s.m_pHighscoresStorage)
+                 return false;
+             s.m_pHighscoresProtocolMessageHandler =
+                 std::make_shared<THighscoresProtocolMessageHandler>(s.m_pHighscoresStorage);
+             return true;
+         }},
+    };
+    log.make(game::ESessionRowList::ProtocolMessageHandlers, parts, rows);
+}
+
+void connectHighscoresMessages(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    if (!parts.m_pHighscoresProtocolMessageHandler)
+        return;
+    auto& queue = *parts.m_pProtocolMessageQueue;
+    const auto record = log.recorder(game::ESessionRowList::SignalConnections);
+    protocol::routes::connectHighscoresRoutes(queue, parts.m_pHighscoresProtocolMessageHandler.get(), record);
+}
+
+void connectHighscoresRequests(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    using TQueue = protocol::TProtocolMessageQueue;
+    static const game::TSessionRow rows[] = {
+        {"THighscoresProtocolMessageHandler::sendHighscoresMessage → sendHighscoresMessage",
+         [](game::TSessionParts& s) {
+             if (!s.m_pHighscoresProtocolMessageHandler)
+                 return false;
+             return game::connectRequest<&game::TSessionParts::m_pHighscoresProtocolMessageHandler,
+                                         &THighscoresProtocolMessageHandler::sendHighscoresMessage,
+                                         &TQueue::sendHighscoresMessage>(s);
+         }},
+    };
+    log.make(game::ESessionRowList::SignalConnections, parts, rows);
+}
+
+} // namespace orvan::highscores

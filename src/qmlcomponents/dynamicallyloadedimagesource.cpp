@@ -1,0 +1,7 @@
+#include "qmlcomponents/dynamicallyloadedimagesource.h"
+
+namespace orvan::store {
+
+IDynamicallyLoadedImageManager::~IDynamicallyLoadedImageManager() = default;
+
+} // namespace orvan::store

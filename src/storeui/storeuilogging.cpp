@@ -1,0 +1,3 @@
+#include "storeui/storeuilogging.h"
+
+Q_LOGGING_CATEGORY(lcStoreDialogs, "orvan.gamewindow.store")

@@ -1,0 +1,3 @@
+#include "teamfinder/teamfinderlogging.h"
+
+Q_LOGGING_CATEGORY(lcTeamFinder, "orvan.teamfinder")

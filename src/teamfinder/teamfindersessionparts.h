@@ -1,0 +1,23 @@
+// The team finder's part of a game session: its storage and protocol
+// handler, their message routes and requests, and the hand-over of the
+// chat's white/black list.
+#pragma once
+
+#include "game/sessionparts.h"
+
+namespace orvan::chat {
+class TWhiteBlacklist;
+}
+
+namespace orvan::teamfinder {
+
+void makeTeamFinderStorages(game::TSessionParts& parts, game::TSessionRowLog& log);
+void makeTeamFinderProtocolMessageHandlers(game::TSessionParts& parts, game::TSessionRowLog& log);
+void connectTeamFinderMessages(game::TSessionParts& parts, game::TSessionRowLog& log);
+// A live session's step: the assemble and join requests.
+void connectTeamFinderRequests(game::TSessionParts& parts, game::TSessionRowLog& log);
+// The session's hand-over of the list its applicants are checked against.
+void setTeamFinderWhiteBlacklist(game::TSessionParts& parts,
+                                 const std::shared_ptr<chat::TWhiteBlacklist>& pWhiteBlacklist);
+
+} // namespace orvan::teamfinder

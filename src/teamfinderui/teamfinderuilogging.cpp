@@ -1,0 +1,3 @@
+#include "teamfinderui/teamfinderuilogging.h"
+
+Q_LOGGING_CATEGORY(lcSocialDialog, "orvan.gamewindow.social")

@@ -1,0 +1,357 @@
+// The friends pages over a session of real friends storages and handler:
+// filters and order, the unfriend confirmation, the invitation menus, the
+// account search's views, the badge filters and the configuration's
+// group-0 rule; and each page's QML loading clean.
+#include "graphicsdialogtest.h"
+
+#include "friends/friendsprotocolmessagehandler.h"
+#include "friends/friendsstorage.h"
+#include "friendsui/friendspages.h"
+#include "gamewindowbase/contextmenucontroller.h"
+#include "gamewindowbase/messagedialogcontroller.h"
+#include "input/socialgameactions.h"
+#include "qmlservices/imageproviders.h"
+#include "support/nullgamesession.h"
+
+#include <QQmlComponent>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace orvan::gamewindow::test {
+namespace {
+
+namespace pp = orvan::protobuf::protocol;
+using friends::EFriendGroup;
+
+class TFriendsSession : public testsupport::TNullGameSession
+{
+public:
+    std::shared_ptr<friends::TFriendsStorage> getFriendsStorage() const override { return pStorage; }
+    std::shared_ptr<friends::TFriendsProtocolMessageHandler> getFriendsProtocolMessageHandler() const override
+    {
+        return pHandler;
+    }
+
+    std::shared_ptr<friends::TFriendsStorage> pStorage = std::make_shared<friends::TFriendsStorage>(
+        std::make_shared<friends::TFriendsFriendListStorage>(), std::make_shared<friends::TFriendsAccountSearchStorage>(),
+        std::make_shared<friends::TFriendsInviteStorage>());
+    std::shared_ptr<friends::TFriendsProtocolMessageHandler> pHandler =
+        std::make_shared<friends::TFriendsProtocolMessageHandler>(pStorage);
+};
+
+friends::TFriendList::TFriendEntry friendEntry(std::uint32_t account, const char* name, int group)
+{
+    friends::TFriendList::TFriendEntry entry;
+    entry.character.accountId = account;
+    entry.character.name = QString::fromUtf8(name);
+    entry.friendGroup = group;
+    return entry;
+}
+
+QStringList column(QAbstractItemModel* pModel, const char* role)
+{
+    QStringList values;
+    const int id = pModel->roleNames().key(role);
+    for (int row = 0; row < pModel->rowCount(); ++row)
+        values.append(pModel->index(row, 0).data(id).toString());
+    return values;
+}
+
+// Waits until the page is laid out: the first swapped frame may have been
+// under way before it changed, so the second counts.
+void waitForTwoFrames(QQuickWindow* pWindow)
+{
+    QSignalSpy frames(pWindow, &QQuickWindow::frameSwapped);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        pWindow->update();
+        return frames.count() > 1;
+    }));
+}
+
+class FriendsPages : public TGraphicsDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        TGraphicsDialogTest::SetUp();
+        shared::registerImageProviders(*m_pEngine);
+        setGlobalContextMenu(std::make_shared<TContextMenuController>(m_pEngine.get(), root(), m_pEventFilterManager));
+        QObject::connect(m_pSession->pHandler.get(), &friends::TFriendsProtocolMessageHandler::sendFriendSystemAction,
+                         [this](const pp::GameclientMessageFriendSystemAction& r) { m_Sent.push_back(r); });
+    }
+    void TearDown() override
+    {
+        setGlobalContextMenu(nullptr);
+        m_Pages.clear();
+        TGraphicsDialogTest::TearDown();
+    }
+
+    std::vector<int> sentActions() const
+    {
+        std::vector<int> actions;
+        for (const auto& r : m_Sent)
+            actions.push_back(r.action());
+        return actions;
+    }
+
+    // The menu's entries that are not separators, by their texts.
+    std::vector<TContextMenuEntryItem*> menuEntries() const
+    {
+        std::vector<TContextMenuEntryItem*> entries;
+        for (QObject* pObject : globalContextMenu()->entries()) {
+            auto* pEntry = qobject_cast<TContextMenuEntryItem*>(pObject);
+            if (pEntry && !pEntry->property("text").toString().isEmpty())
+                entries.push_back(pEntry);
+        }
+        return entries;
+    }
+
+    QQuickItem* loadPage(const char* url, QObject* pController)
+    {
+        QQmlComponent component(m_pEngine.get(), QUrl(QString::fromUtf8(url)));
+        auto* pItem = qobject_cast<QQuickItem*>(component.create());
+        EXPECT_TRUE(pItem) << component.errorString().toStdString();
+        if (!pItem)
+            return nullptr;
+        pItem->setParentItem(root());
+        pItem->setSize(QSizeF(750, 420));
+        pItem->setProperty("controller", QVariant::fromValue(pController));
+        m_Pages.emplace_back(pItem);
+        return pItem;
+    }
+
+    std::shared_ptr<TFriendsSession> m_pSession = std::make_shared<TFriendsSession>();
+    std::vector<pp::GameclientMessageFriendSystemAction> m_Sent;
+    std::vector<std::unique_ptr<QQuickItem>> m_Pages;
+};
+
+TEST_F(FriendsPages, FriendListFiltersSortsAndEndsAFriendshipAfterConfirmation)
+{
+    TFriendsFriendListPageController page(m_pEngine.get(), root());
+    page.setGameSession(m_pSession);
+    m_pSession->pStorage->friendListStorage()->setFriendList(
+        {{friendEntry(1, "bryn", 2), friendEntry(2, "Aldor", 1), friendEntry(3, "aldor", 3), friendEntry(4, "Cid", 0),
+          friendEntry(5, "Dana", 2)}});
+    page.showDialogTab();
+    page.showDialogTab();
+    EXPECT_EQ(sentActions(), (std::vector<int>{0, 0}));
+    auto* pList = qobject_cast<QAbstractItemModel*>(page.friendList());
+    EXPECT_EQ(column(pList, "maincharName"), (QStringList{"Aldor", "aldor", "bryn", "Cid", "Dana"}));
+
+    struct TCase
+    {
+        TFriendsFriendListPageController::EShowFilter filter;
+        QStringList names;
+    };
+    for (const TCase& c : {TCase{TFriendsFriendListPageController::ShowFriends, {"bryn", "Dana"}},
+                           TCase{TFriendsFriendListPageController::ShowContacts, {"Aldor"}},
+                           TCase{TFriendsFriendListPageController::ShowCloseFriends, {"aldor"}}}) {
+        page.setShowFilter(c.filter);
+        EXPECT_EQ(column(pList, "maincharName"), c.names) << c.filter;
+    }
+    page.setShowFilter(TFriendsFriendListPageController::ShowAll);
+
+    // A change shows at once and the connection is one: one refresh.
+    page.showContextMenuForAccountID(1);
+    auto entries = menuEntries();
+    ASSERT_EQ(entries.size(), 4u);
+    EXPECT_TRUE(entries[1]->property("checked").toBool()) << "the friend's group is marked";
+    emit entries[1]->triggered();
+    ASSERT_EQ(m_Sent.size(), 3u);
+    EXPECT_EQ(m_Sent.back().action(), pp::FRIENDSYSTEM_ACTION_CHANGEFRIENDGROUP);
+    EXPECT_EQ(m_Sent.back().group(), pp::FRIENDSYSTEM_GROUP_FRIEND) << "the marked group is sent again";
+    emit menuEntries()[0]->triggered();
+    EXPECT_EQ(m_pSession->pStorage->friendListStorage()->friendList().entries[0].friendGroup, 1);
+
+    // Declining sends nothing; the next unfriend replaces the awaited account.
+    page.showContextMenuForAccountID(2);
+    emit menuEntries().back()->triggered();
+    EXPECT_EQ(page.awaitingConfirmation(), 2u);
+    page.showContextMenuForAccountID(5);
+    emit menuEntries().back()->triggered();
+    EXPECT_EQ(page.awaitingConfirmation(), 5u);
+    const std::size_t before = m_Sent.size();
+    emit page.confirmationDialog()->acceptClicked(false);
+    ASSERT_EQ(m_Sent.size(), before + 1);
+    EXPECT_EQ(m_Sent.back().action(), pp::FRIENDSYSTEM_ACTION_REMOVEFRIEND);
+    EXPECT_EQ(m_Sent.back().target_id(), 5u);
+    EXPECT_EQ(page.awaitingConfirmation(), 0u);
+    EXPECT_EQ(column(pList, "maincharName"), (QStringList{"Aldor", "aldor", "bryn", "Cid"}));
+
+    std::vector<std::shared_ptr<input::IGameAction>> published;
+    QObject::connect(&page, &TFriendsFriendListPageController::publishGameAction,
+                     [&published](std::shared_ptr<input::IGameAction> p) { published.push_back(p); });
+    page.showAccountDetails(3);
+    page.showAccountDetails(99);
+    ASSERT_EQ(published.size(), 2u);
+    EXPECT_EQ(std::static_pointer_cast<input::TGameActionFriendsDialogSearchAccount>(published[0])->getAccountName(),
+              QStringLiteral("aldor"));
+    EXPECT_TRUE(std::static_pointer_cast<input::TGameActionFriendsDialogSearchAccount>(published[1])
+                    ->getAccountName()
+                    .isEmpty());
+
+}
+
+TEST_F(FriendsPages, FriendListPageFiltersByAClickOnItsRadioButton)
+{
+    TFriendsFriendListPageController page(m_pEngine.get(), root());
+    page.setGameSession(m_pSession);
+    m_pSession->pStorage->friendListStorage()->setFriendList({{friendEntry(1, "bryn", 2), friendEntry(2, "Aldor", 1)}});
+    page.showDialogTab();
+    QQuickItem* pItem = loadPage("qrc:/qml/FriendsFriendListPage.qml", &page);
+    ASSERT_TRUE(pItem);
+    auto* pContacts = findItem(pItem, QStringLiteral("showFilter3"));
+    ASSERT_TRUE(pContacts);
+    waitForTwoFrames(m_pWindow.get());
+    clickItem(pContacts);
+    EXPECT_TRUE(QTest::qWaitFor([&page] { return page.showFilter() == TFriendsFriendListPageController::ShowContacts; }));
+    EXPECT_EQ(column(qobject_cast<QAbstractItemModel*>(page.friendList()), "maincharName"), QStringList{"Aldor"});
+    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
+}
+
+TEST_F(FriendsPages, FriendListWithoutSessionShowsNoMenuAndSendsNothing)
+{
+    TFriendsFriendListPageController page(m_pEngine.get(), root());
+    page.showDialogTab();
+    page.showContextMenuForAccountID(1);
+    EXPECT_TRUE(globalContextMenu()->entries().isEmpty());
+    EXPECT_TRUE(m_Sent.empty());
+}
+
+TEST_F(FriendsPages, InvitationMenusSendTheirRequestsAndShowingReturnsToReceived)
+{
+    TFriendsInvitesPageController page;
+    page.setGameSession(m_pSession);
+    int typeChanges = 0;
+    QObject::connect(&page, &TFriendsInvitesPageController::shownListTypeChanged, [&typeChanges] { ++typeChanges; });
+    page.setShownListType(TFriendsInvitesPageController::Blacklist);
+    page.showDialogTab();
+    EXPECT_EQ(page.shownListType(), TFriendsInvitesPageController::ReceivedInvites);
+    EXPECT_EQ(typeChanges, 2);
+    EXPECT_EQ(sentActions(), (std::vector<int>{1, 2}));
+
+    m_pSession->pStorage->inviteStorage()->setInviteLists({{true, 14, "Outgoing Oto", "", "Me", 1799971300}},
+                                                          {{true, 13, "Incoming Ina", "", "Ina", 1799971200}});
+    m_pSession->pStorage->inviteStorage()->setBlacklist({{true, 11, "Skull Marked", 1799000000}});
+    page.setShownListType(TFriendsInvitesPageController::SentInvites);
+    EXPECT_EQ(qobject_cast<QAbstractItemModel*>(page.receivedInvites())->property("count").toInt(), 1)
+        << "counts follow while another list is shown";
+    EXPECT_EQ(qobject_cast<QAbstractItemModel*>(page.blacklist())->property("count").toInt(), 1);
+
+    m_Sent.clear();
+    page.showContextMenuForReceivedInvite(13);
+    auto entries = menuEntries();
+    ASSERT_EQ(entries.size(), 5u);
+    emit entries[4]->triggered();
+    EXPECT_EQ(sentActions(), (std::vector<int>{5, 7})) << "blacklisting declines first";
+    EXPECT_EQ(m_Sent[0].target_id(), 13u);
+    EXPECT_EQ(m_Sent[1].target_id(), 13u);
+    emit entries[1]->triggered();
+    EXPECT_EQ(m_Sent.back().action(), pp::FRIENDSYSTEM_ACTION_ACCEPTINVITE);
+    EXPECT_EQ(m_Sent.back().group(), pp::FRIENDSYSTEM_GROUP_FRIEND);
+    page.showContextMenuForSentInvite(14);
+    emit menuEntries()[0]->triggered();
+    EXPECT_EQ(m_Sent.back().action(), pp::FRIENDSYSTEM_ACTION_CANCELINVITE);
+    page.showContextMenuForBlacklistedAccount(11);
+    emit menuEntries()[0]->triggered();
+    EXPECT_EQ(m_Sent.back().action(), pp::FRIENDSYSTEM_ACTION_REMOVEFROMBLACKLIST);
+    EXPECT_TRUE(m_pSession->pStorage->inviteStorage()->blacklist().size() == 1u) << "the server's list decides";
+
+    ASSERT_TRUE(loadPage("qrc:/qml/FriendsInvitesPage.qml", &page));
+    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
+}
+
+TEST_F(FriendsPages, AccountSearchShowsNoResultsAndKeepsItsButtonsDisabledAfterAClick)
+{
+    TFriendsAccountSearchPageController page;
+    page.onClickedSearchForCharacter(QStringLiteral("Nobody"));
+    EXPECT_FALSE(page.showLoadingComponent()) << "without a session nothing happens";
+    EXPECT_TRUE(m_Sent.empty());
+
+    page.setGameSession(m_pSession);
+    page.showDialogTab();
+    page.onClickedSearchForCharacter(QStringLiteral("Nobody"));
+    EXPECT_TRUE(page.showLoadingComponent());
+    ASSERT_EQ(m_Sent.size(), 1u);
+    EXPECT_EQ(m_Sent[0].search_text(), "Nobody");
+    pp::GameserverMessageFriendSystemData error;
+    error.set_data_type(pp::FRIENDSYSTEM_DATATYPE_ERROR);
+    error.mutable_error()->set_error_code(pp::FRIENDSYSTEM_ERROR_ACCOUNT_SEARCH_NO_RESULTS);
+    m_pSession->pHandler->handleFriendSystemDataMessage(error);
+    EXPECT_TRUE(page.showNoResultsFound());
+    EXPECT_TRUE(page.showEmptyTab());
+    EXPECT_FALSE(page.showLoadingComponent());
+
+    friends::TAccountSearchResult result;
+    result.accountId = 42;
+    result.characters.push_back({});
+    result.characters.back().isMainCharacter = true;
+    m_pSession->pStorage->accountSearchStorage()->setSearchResult(result);
+    EXPECT_FALSE(page.showEmptyTab());
+    EXPECT_TRUE(page.hasMainCharacter());
+    page.onClickedInviteAsFriend();
+    EXPECT_TRUE(page.disableButtonsAfterClick());
+    EXPECT_EQ(m_Sent.back().action(), pp::FRIENDSYSTEM_ACTION_SENDINVITE);
+    EXPECT_EQ(m_Sent.back().target_id(), 42u);
+
+    // Opening a character needs the character view; without it nothing opens.
+    page.openCyclopediaCharacterInfo(7);
+    EXPECT_FALSE(page.showCharacterInfo());
+
+    QQuickItem* pItem = loadPage("qrc:/qml/FriendsAccountSearchPage.qml", &page);
+    ASSERT_TRUE(pItem);
+    EXPECT_FALSE(findItem(pItem, QStringLiteral("inviteButton"))->isEnabled());
+    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
+}
+
+TEST_F(FriendsPages, BadgeFiltersAndTheConfigurationsGroupZeroRule)
+{
+    TFriendsBadgesPageController badges;
+    badges.setGameSession(m_pSession);
+    badges.setBadgeFilter(TFriendsBadgesPageController::ShowHidden);
+    badges.showDialogTab();
+    EXPECT_EQ(badges.badgeFilter(), TFriendsBadgesPageController::ShowAll);
+    m_pSession->pStorage->setAccountBadges(
+        {{1, "Loyal", "", true, true}, {2, "Explorer", "", false, true}, {3, "Hidden", "", true, false}});
+    auto* pBadges = qobject_cast<QAbstractItemModel*>(badges.badges());
+    struct TCase
+    {
+        TFriendsBadgesPageController::EBadgeFilter filter;
+        QStringList names;
+    };
+    for (const TCase& c : {TCase{TFriendsBadgesPageController::ShowAll, {"Loyal", "Explorer", "Hidden"}},
+                           TCase{TFriendsBadgesPageController::ShowLocked, {"Explorer"}},
+                           TCase{TFriendsBadgesPageController::ShowUnlocked, {"Loyal", "Hidden"}},
+                           TCase{TFriendsBadgesPageController::ShowPublic, {"Loyal", "Explorer"}},
+                           TCase{TFriendsBadgesPageController::ShowHidden, {"Hidden"}}}) {
+        badges.setBadgeFilter(c.filter);
+        EXPECT_EQ(column(pBadges, "badgeName"), c.names) << c.filter;
+    }
+    EXPECT_EQ(column(pBadges, "badgeIcon"), (QStringList{"image://friendbadge-icons/2"}));
+    badges.updateBadgeVisibility(3, true);
+    EXPECT_EQ(m_Sent.back().action(), pp::FRIENDSYSTEM_ACTION_CHANGEBADGEVISIBILITY);
+    EXPECT_FALSE(m_pSession->pStorage->accountBadges()[2].isVisible) << "the server's list decides";
+    ASSERT_TRUE(loadPage("qrc:/qml/FriendsBadgesPage.qml", &badges));
+
+    TFriendsConfigurationPageController configuration;
+    configuration.setGameSession(m_pSession);
+    configuration.showDialogTab();
+    auto* pSettings = qobject_cast<QAbstractItemModel*>(configuration.friendSettings());
+    EXPECT_EQ(column(pSettings, "settingType"), (QStringList{"3", "2", "1", "0"}));
+    EXPECT_EQ(column(pSettings, "enableShowAccountInfo"), (QStringList{"true", "true", "true", "true"}));
+    m_pSession->pStorage->setVisibilitySettings({{0, false, true, false}, {2, false, false, true}});
+    EXPECT_EQ(column(pSettings, "settingType"), (QStringList{"2", "0"}));
+    EXPECT_EQ(column(pSettings, "showAccountInfo"), (QStringList{"true", "true"}));
+    EXPECT_EQ(column(pSettings, "enableShowAccountInfo"), (QStringList{"false", "true"}));
+    EXPECT_EQ(column(pSettings, "enableAllowInspect"), (QStringList{"true", "true"}));
+    configuration.setFriendGroupSetting(2, false, true, true);
+    EXPECT_EQ(m_Sent.back().setting().friend_group(), pp::FRIENDSYSTEM_GROUP_FRIEND);
+    EXPECT_TRUE(m_Sent.back().setting().show_account_info());
+    ASSERT_TRUE(loadPage("qrc:/qml/FriendsConfigurationPage.qml", &configuration));
+    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
+}
+
+} // namespace
+} // namespace orvan::gamewindow::test

@@ -1,0 +1,207 @@
+// The VIP widget over a session's VIP storage: rows with and without groups,
+// the order by its keys, hiding offline VIPs, a login's one-second highlight
+// and sound, and the edit-VIP dialog's change test.
+#include "graphicsdialogtest.h"
+
+#include "creatures/vipstorage.h"
+#include "exivaoptions/exivaoptionsstorage.h"
+#include "friends/vipwidgetgameactionprovider.h"
+#include "friendsui/editvipdialogcontroller.h"
+#include "friendsui/vipwidget.h"
+#include "input/mouseinputmapping/mouseinputtogameactionmapper.h"
+#include "input/socialgameactions.h"
+#include "qmlcomponents/soundhelperservice.h"
+#include "qmlservices/imageproviders.h"
+#include "support/nullgamesession.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace orvan::gamewindow::test {
+namespace {
+
+using creatures::EVipState;
+using creatures::TVipData;
+
+class TVipSession : public testsupport::TNullGameSession
+{
+public:
+    std::shared_ptr<creatures::TVipStorage> getVipStorage() const override { return pStorage; }
+    std::shared_ptr<creatures::TVipWidgetGameActionProvider> getVipWidgetGameActionProvider() const override
+    {
+        return pProvider;
+    }
+
+    std::shared_ptr<creatures::TVipStorage> pStorage = std::make_shared<creatures::TVipStorage>();
+    std::shared_ptr<creatures::TVipWidgetGameActionProvider> pProvider =
+        std::make_shared<creatures::TVipWidgetGameActionProvider>(pStorage,
+                                                                  std::make_shared<exivaoptions::TExivaOptionsStorage>());
+};
+
+TVipData vip(creatures::TCharacterID id, const char* name, EVipState state, std::vector<std::uint8_t> groups = {},
+             std::uint8_t icon = 0)
+{
+    TVipData data;
+    data.id = id;
+    data.name = QString::fromUtf8(name);
+    data.state = state;
+    data.groupIds = std::move(groups);
+    data.iconId = icon;
+    data.notify = true;
+    return data;
+}
+
+QStringList shown(QAbstractItemModel& model, int role)
+{
+    QStringList values;
+    for (int row = 0; row < model.rowCount(); ++row)
+        values.append(model.index(row, 0).data(role).toString());
+    return values;
+}
+
+class VipWidget : public TGraphicsDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        TGraphicsDialogTest::SetUp();
+        shared::registerImageProviders(*m_pEngine);
+        m_pSession->pStorage->setVipGroups({{1, QStringLiteral("friends"), true}, {2, QStringLiteral("Enemies"), false}},
+                                           2);
+        for (const TVipData& data : {vip(1, "Bryn", EVipState::Online, {1, 2}, 3), vip(2, "aldor", EVipState::Offline),
+                                     vip(3, "Cid", EVipState::Pending, {2}, 1), vip(4, "Dana", EVipState::Logout, {1}, 2)})
+            m_pSession->pStorage->insertOrUpdateVipData(data);
+        m_pWidget = std::make_unique<TVipWidgetController>(std::make_shared<input::TMouseInputToGameActionMapper>(),
+                                                           m_pEngine.get(), root());
+        m_pWidget->setGameSession(m_pSession);
+    }
+    void TearDown() override
+    {
+        m_pWidget.reset();
+        TGraphicsDialogTest::TearDown();
+    }
+
+    std::shared_ptr<TVipSession> m_pSession = std::make_shared<TVipSession>();
+    std::unique_ptr<TVipWidgetController> m_pWidget;
+};
+
+TEST_F(VipWidget, RowsByGroupOrderAndTheOfflineFilter)
+{
+    auto& proxy = m_pWidget->proxy();
+    EXPECT_EQ(m_pWidget->model().rowCount(), 5) << "one row per group, one for the ungrouped";
+    EXPECT_EQ(proxy.rowCount(), 4) << "without groups each VIP once";
+
+    m_pWidget->handleGameAction(
+        std::make_shared<input::TGameActionSortFilterVipList>(input::EGameActionType::SortVipByStatus));
+    m_pWidget->handleGameAction(
+        std::make_shared<input::TGameActionSortFilterVipList>(input::EGameActionType::SortVipByName));
+    EXPECT_EQ(proxy.sortKeys(), (QList<int>{0, 2}));
+    EXPECT_EQ(shown(proxy, TVipWidgetDataModel::VipName), (QStringList{"aldor", "Bryn", "Cid", "Dana"}));
+    m_pWidget->handleGameAction(
+        std::make_shared<input::TGameActionSortFilterVipList>(input::EGameActionType::SortVipByIcon));
+    EXPECT_EQ(shown(proxy, TVipWidgetDataModel::VipName), (QStringList{"aldor", "Cid", "Dana", "Bryn"}));
+
+    m_pWidget->handleGameAction(
+        std::make_shared<input::TGameActionSortFilterVipList>(input::EGameActionType::ShowVipGroups));
+    EXPECT_TRUE(proxy.showGroups());
+    EXPECT_EQ(shown(proxy, TVipWidgetDataModel::GroupName),
+              (QStringList{"Enemies", "Enemies", "friends", "friends", "No Group"}))
+        << "the ungrouped section comes last";
+    EXPECT_EQ(shown(proxy, TVipWidgetDataModel::VipName), (QStringList{"Cid", "Bryn", "Dana", "Bryn", "aldor"}));
+
+    m_pWidget->handleGameAction(
+        std::make_shared<input::TGameActionSortFilterVipList>(input::EGameActionType::HideOfflineVips));
+    EXPECT_EQ(shown(proxy, TVipWidgetDataModel::VipName), (QStringList{"Cid", "Bryn", "Bryn"}))
+        << "pending stays, offline and logged out go";
+
+    m_pSession->pStorage->removeVipData(1);
+    EXPECT_EQ(m_pWidget->model().rowCount(), 3);
+}
+
+TEST_F(VipWidget, ALoginIsHighlightedForASecondWithOneSound)
+{
+    QSignalSpy sounds(qmlcomponents::TSoundHelperService::instance(),
+                      &qmlcomponents::TSoundHelperService::publishGameAction);
+    auto& model = m_pWidget->model();
+    const auto danaHighlighted = [&model] {
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QModelIndex index = model.index(row);
+            if (index.data(TVipWidgetDataModel::VipName).toString() == QStringLiteral("Dana"))
+                return index.data(TVipWidgetDataModel::VipHighlighted).toBool();
+        }
+        return false;
+    };
+    m_pSession->pStorage->setVipState(4, EVipState::InitialLogin);
+    EXPECT_TRUE(danaHighlighted());
+    EXPECT_EQ(sounds.count(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !danaHighlighted(); }, 5000));
+    EXPECT_EQ(sounds.count(), 1);
+
+    // Five logins and logouts in a row: the last login's second, then none.
+    for (int n = 0; n < 5; ++n) {
+        m_pSession->pStorage->setVipState(4, EVipState::Online);
+        m_pSession->pStorage->setVipState(4, EVipState::Offline);
+    }
+    m_pSession->pStorage->setVipState(4, EVipState::Online);
+    EXPECT_TRUE(danaHighlighted());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !danaHighlighted(); }, 5000));
+
+    // No highlight from pending to online.
+    m_pSession->pStorage->setVipState(3, EVipState::Online);
+    for (int row = 0; row < model.rowCount(); ++row)
+        EXPECT_FALSE(model.index(row).data(TVipWidgetDataModel::VipHighlighted).toBool());
+}
+
+TEST_F(VipWidget, TheEditDialogSendsOnlyAChange)
+{
+    std::vector<std::shared_ptr<input::IGameAction>> published;
+    QObject::connect(m_pWidget.get(), &TVipWidgetController::publishGameAction,
+                     [&published](std::shared_ptr<input::IGameAction> p) { published.push_back(p); });
+    m_pSession->pStorage->setVipGroups({{1, QStringLiteral("b"), true},
+                                        {2, QStringLiteral("A"), true},
+                                        {3, QStringLiteral("c"), true}},
+                                       2);
+    m_pSession->pStorage->insertOrUpdateVipData(vip(1, "Bryn", EVipState::Online, {1, 2}, 3));
+    m_pWidget->handleGameAction(std::make_shared<input::TGameActionOpenEditVipDialog>(QStringLiteral("Bryn")));
+    auto& dialog = m_pWidget->editDialog();
+    ASSERT_TRUE(dialog.dialogItem());
+    QStringList names;
+    for (QObject* pInfo : dialog.groupInfos())
+        names.append(pInfo->property("groupName").toString());
+    EXPECT_EQ(names, (QStringList{"A", "b", "c"}));
+
+    QSignalSpy aborted(&dialog, &TDialogControllerBase::abort);
+    // The same groups in the dialog's order count as a change.
+    dialog.onOkClicked(3, QStringLiteral("Met at the lake"), true);
+    ASSERT_EQ(published.size(), 1u);
+    const auto pEdit = std::dynamic_pointer_cast<input::TGameActionRequestVipDataUpdate>(published[0]);
+    ASSERT_TRUE(pEdit);
+    EXPECT_EQ(pEdit->getVipData().groupIds, (std::vector<std::uint8_t>{2, 1}));
+
+    m_pSession->pStorage->insertOrUpdateVipData(pEdit->getVipData());
+    m_pWidget->handleGameAction(std::make_shared<input::TGameActionOpenEditVipDialog>(QStringLiteral("Bryn")));
+    dialog.groupInfos()[2]->setProperty("selected", true);
+    dialog.groupInfos()[2]->setProperty("selected", false);
+    dialog.onOkClicked(3, QStringLiteral("Met at the lake"), true);
+    EXPECT_EQ(published.size(), 1u) << "ticking and unticking is no change";
+    EXPECT_EQ(aborted.count(), 1);
+
+    // The description takes 128 characters at most.
+    m_pWidget->handleGameAction(std::make_shared<input::TGameActionOpenEditVipDialog>(QStringLiteral("Bryn")));
+    QQuickItem* pDescription = findItem(dialog.dialogItem(), QStringLiteral("description"));
+    ASSERT_TRUE(pDescription);
+    pDescription->setProperty("text", QString(200, QLatin1Char('x')));
+    EXPECT_EQ(pDescription->property("text").toString().size(), 128);
+    dialog.onCancelClicked();
+    EXPECT_EQ(aborted.count(), 2);
+
+    // A name the storage does not hold opens nothing.
+    m_pWidget->handleGameAction(std::make_shared<input::TGameActionOpenEditVipDialog>(QStringLiteral("Nobody")));
+    EXPECT_FALSE(dialog.dialogItem());
+    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
+}
+
+} // namespace
+} // namespace orvan::gamewindow::test

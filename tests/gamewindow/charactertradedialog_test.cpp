@@ -1,0 +1,200 @@
+// The character auction dialog on its real page over a fake session with the
+// character-trade storage and handler: opening, the three steps' conditions,
+// the bounds of bid and end, the selections through the proxies and the
+// confirmations.
+#include "graphicsdialogtest.h"
+
+#include "input/dialoggameactions.h"
+#include "support/fakegamesession.h"
+#include "support/generatedappearances.h"
+#include "trade/charactertradeprotocolmessagehandler.h"
+#include "tradeui/charactertradedialogcontroller.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace orvan::gamewindow::test {
+namespace {
+
+namespace pp = orvan::protobuf::protocol;
+
+class CharacterTradeDialog : public TGraphicsDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        TDialogTest::SetUp();
+        m_pSession->appearancesManager = orvan::test::TGeneratedAppearances::instance().manager();
+        m_pSession->characterTradeStorage = m_pStorage;
+        m_pSession->characterTradeProtocolMessageHandler = m_pHandler;
+        QObject::connect(m_pHandler.get(), &trade::TCharacterTradeProtocolMessageHandler::sendCharacterTradeConfigurationAction,
+                         [this](const pp::GameclientMessageCharacterTradeConfigurationAction& m) { m_Sent.push_back(m); });
+        m_pDialog = std::make_unique<TCharacterTradeDialogController>(m_pEngine.get(), root());
+        m_pDialog->setGameSession(m_pSession);
+    }
+    void TearDown() override
+    {
+        m_pDialog.reset();
+        TDialogTest::TearDown();
+    }
+
+    QQuickItem* item(const char* name) const { return findItem(m_pDialog->dialogItem(), QString::fromLatin1(name)); }
+    bool nextEnabled() const
+    {
+        auto* pNext = item("nextButton");
+        return pNext && pNext->property("enabled").toBool();
+    }
+    trade::TCharacterTradeBaseInfo baseData(std::vector<trade::TCharacterTradeSellCondition> conditions) const
+    {
+        trade::TCharacterTradeBaseInfo base;
+        base.characterName = QStringLiteral("Aldo");
+        base.vocationText = QStringLiteral("Druid");
+        base.level = 120;
+        base.minimumAuctionEnd = 1700000000;
+        base.maximumAuctionEnd = 1700600000;
+        base.lowestMinimumBid = 10;
+        base.sellConditions = std::move(conditions);
+        return base;
+    }
+
+    std::shared_ptr<orvan::testsupport::TFakeGameSession> m_pSession =
+        std::make_shared<orvan::testsupport::TFakeGameSession>();
+    std::shared_ptr<trade::TCharacterTradeStorage> m_pStorage = std::make_shared<trade::TCharacterTradeStorage>();
+    std::shared_ptr<trade::TCharacterTradeProtocolMessageHandler> m_pHandler =
+        std::make_shared<trade::TCharacterTradeProtocolMessageHandler>(m_pStorage);
+    std::unique_ptr<TCharacterTradeDialogController> m_pDialog;
+    std::vector<pp::GameclientMessageCharacterTradeConfigurationAction> m_Sent;
+};
+
+TEST_F(CharacterTradeDialog, OpeningRestartsTheExchangeAndNextWaitsForTheConditions)
+{
+    m_pDialog->handleGameAction(std::make_shared<input::TGameActionOpenTradeCharacterDialog>());
+    ASSERT_NE(m_pDialog->dialogItem(), nullptr);
+    ASSERT_EQ(m_Sent.size(), 2u);
+    EXPECT_EQ(m_Sent[0].action(), pp::REQUEST_BASE_DATA);
+    EXPECT_EQ(m_Sent[1].action(), pp::REQUEST_HIGHLIGHTS);
+    EXPECT_TRUE(m_pDialog->hasUnfulfilledConditions());
+    EXPECT_FALSE(nextEnabled()) << "before the base data";
+
+    m_pStorage->setCharacterBaseData(baseData({{QStringLiteral("Not banished"), true}, {QStringLiteral("No house"), false}}));
+    EXPECT_TRUE(m_pDialog->hasUnfulfilledConditions());
+    EXPECT_EQ(m_pDialog->conditions().rowCount(), 2);
+    EXPECT_FALSE(nextEnabled()) << "a condition is not met";
+    m_pStorage->setCharacterBaseData(baseData({{QStringLiteral("Not banished"), true}}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return nextEnabled(); }));
+
+    // The end goes to the latest allowed time and the bid to the lowest.
+    EXPECT_EQ(m_pDialog->configuration()->auctionEndTimestamp(), 1700600000);
+    EXPECT_EQ(m_pDialog->configuration()->minimumBid(), 10);
+
+    // A second opening resets bid, end and selections and shows a new page.
+    m_pDialog->configuration()->setMinimumBid(500);
+    m_pDialog->addHighlight(7);
+    QPointer<QQuickItem> pFirstPage = m_pDialog->dialogItem();
+    QSignalSpy closed(m_pDialog.get(), &TDialogControllerBase::dialogClosed);
+    m_pDialog->showDialog();
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pFirstPage.isNull(); }));
+    EXPECT_EQ(m_pDialog->configuration()->minimumBid(), 0);
+    EXPECT_EQ(m_pDialog->configuration()->auctionEndTimestamp(), 0);
+    EXPECT_EQ(m_pDialog->configuration()->selectedHighlightCount(), 0);
+    EXPECT_FALSE(nextEnabled());
+    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(CharacterTradeDialog, TheBaseDataBoundsBidAndEnd)
+{
+    struct Case
+    {
+        int end;
+        int bid;
+        int expectedEnd;
+        int expectedBid;
+    };
+    for (const Case& c : {Case{0, 5, 1700600000, 10}, Case{1700300000, 20, 1700300000, 20},
+                          Case{1800000000, 10, 1700600000, 10}, Case{1600000000, 10, 1700600000, 10}}) {
+        m_pDialog->configuration()->setAuctionEndTimestamp(c.end);
+        m_pDialog->configuration()->setMinimumBid(c.bid);
+        m_pStorage->setCharacterBaseData(baseData({}));
+        EXPECT_EQ(m_pDialog->configuration()->auctionEndTimestamp(), c.expectedEnd) << c.end;
+        EXPECT_EQ(m_pDialog->configuration()->minimumBid(), c.expectedBid) << c.bid;
+    }
+}
+
+TEST_F(CharacterTradeDialog, SelectionsMoveBetweenThePickerAndTheOverview)
+{
+    const auto& set = orvan::test::TGeneratedAppearances::instance();
+    const auto bag = static_cast<std::uint16_t>(set.role(QStringLiteral("table:bag")).second);
+    m_pStorage->setHighlightItems({{bag, 1, 2}, {bag, 2, 1}, {65000, 0, 1}});
+    ASSERT_EQ(m_pDialog->itemPicker().rowCount(), 3);
+    EXPECT_EQ(m_pDialog->itemOverview().rowCount(), 0);
+    const auto names = [&] {
+        QStringList result;
+        for (int row = 0; row < m_pDialog->itemPicker().rowCount(); ++row)
+            result << m_pDialog->itemPicker().index(row, 0).data(TItemHighlightsAbstractListModel::NameRole).toString();
+        return result;
+    };
+    EXPECT_TRUE(names().contains(qtTrId("dummy_unknown"))) << "an unknown type keeps its row";
+
+    QSignalSpy reset(&m_pDialog->itemPicker().source(), &QAbstractItemModel::modelReset);
+    m_pDialog->addItem(bag, 1);
+    EXPECT_EQ(m_pDialog->itemPicker().rowCount(), 2) << "tiers apart";
+    EXPECT_EQ(m_pDialog->itemOverview().rowCount(), 1);
+    EXPECT_EQ(reset.count(), 0) << "no reset of the source";
+    m_pDialog->addItem(65000, 0);
+    const auto configuration = m_pDialog->currentConfiguration();
+    EXPECT_EQ(configuration.highlightedItems.size(), 2u) << "an unknown type is sent by its id";
+
+    // Store items join the highlights above the server's ids.
+    m_pStorage->setStoreItems({{3043, 0, 5}});
+    m_pStorage->setTextualHighlights(
+        {{1, QStringLiteral("Gold"), {{7, QStringLiteral("1,000,000 gold")}}},
+         {0, QStringLiteral("Skills"), {{8, QStringLiteral("Magic level 80")}, {9, QStringLiteral("gold digger")}}}});
+    auto& picker = m_pDialog->highlightPicker();
+    ASSERT_EQ(picker.rowCount(), 4);
+    picker.setFilterString(QStringLiteral("gold"));
+    EXPECT_EQ(picker.rowCount(), 2) << "the Gold category's entry and an entry whose own text holds it";
+    picker.setFilterString({});
+    m_pDialog->addHighlight(3043 + 65535);
+    m_pDialog->addHighlight(8);
+    const auto withStoreItem = m_pDialog->currentConfiguration();
+    ASSERT_EQ(withStoreItem.highlightedStoreItems.size(), 1u);
+    EXPECT_EQ(withStoreItem.highlightedStoreItems[0].typeId, 3043);
+    EXPECT_EQ(withStoreItem.highlightedStoreItems[0].upgradeTier, 0);
+    EXPECT_EQ(withStoreItem.textualHighlightIds, (std::vector<std::uint16_t>{8}));
+
+    // New highlight data clears the selection, even the same data.
+    m_pStorage->setTextualHighlights(m_pStorage->textualHighlights());
+    EXPECT_EQ(m_pDialog->configuration()->selectedHighlightCount(), 0);
+}
+
+TEST_F(CharacterTradeDialog, TheSummaryFillsTheConfirmationsAsText)
+{
+    m_pDialog->showDialog();
+    m_pStorage->setCharacterBaseData(baseData({}));
+    m_pStorage->setSummary({QStringLiteral("<img src=x> is not allowed"), QStringLiteral("second")}, 25);
+    ASSERT_EQ(m_pDialog->confirmations().rowCount(), 8);
+    EXPECT_TRUE(m_pDialog->hasConfirmationError());
+    int counts[3] = {0, 0, 0};
+    for (const auto& row : m_pDialog->confirmations().items())
+        ++counts[row.status];
+    EXPECT_EQ(counts[0], 3);
+    EXPECT_EQ(counts[1], 2);
+    EXPECT_EQ(counts[2], 3);
+    EXPECT_TRUE(m_pDialog->confirmations().items()[0].text.startsWith(QStringLiteral("&lt;img src=x&gt;")));
+
+    // Fee 0 is no answer yet: the list empties and the error stays.
+    m_pStorage->setSummary({}, 0);
+    EXPECT_EQ(m_pDialog->confirmations().rowCount(), 0);
+    EXPECT_TRUE(m_pDialog->hasConfirmationError());
+
+    QSignalSpy closed(m_pDialog.get(), &TDialogControllerBase::dialogClosed);
+    m_pDialog->closeButtonClicked();
+    EXPECT_EQ(closed.count(), 2);
+    m_pDialog->closeDialog();
+    EXPECT_EQ(closed.count(), 3);
+    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+}
+
+} // namespace
+} // namespace orvan::gamewindow::test

@@ -1,0 +1,208 @@
+// The NPC trade widget on its real page over a session with the NPC trade
+// storage and handler: preselected amounts, the large-trade warning, prices
+// with backpacks, currencies, the name filter, sorting and the list's
+// scroll requests.
+#include "charactersession.h"
+#include "graphicsdialogtest.h"
+
+#include "config/sidebaroptions.h"
+#include "creatures/appearanceinstancefactory.h"
+#include "gamewindowbase/messagedialogcontroller.h"
+#include "instances/objectappearanceinstances.h"
+#include "support/generatedappearances.h"
+#include "trade/npctradeprotocolmessagehandler.h"
+#include "tradeui/npctradecontroller.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace orvan::gamewindow::test {
+namespace {
+
+namespace pp = orvan::protobuf::protocol;
+using trade::TNPCTradeItem;
+
+class NPCTradeWidget : public TGraphicsDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        TDialogTest::SetUp();
+        ASSERT_TRUE(set().error().isEmpty());
+        m_pSession = std::make_shared<TCharacterSession>(m_Base.path());
+        m_pSession->appearancesManager = set().manager();
+        m_pStorage = std::make_shared<trade::TNPCTradeStorage>(m_pSession->playerData, nullptr, m_pSession->m_pSidebarOptions);
+        m_pHandler = std::make_shared<trade::TNPCTradeProtocolMessageHandler>(m_pStorage, m_pFactory, nullptr);
+        m_pSession->npcTradeStorage = m_pStorage;
+        m_pSession->npcTradeProtocolMessageHandler = m_pHandler;
+        QObject::connect(m_pHandler.get(), &trade::TNPCTradeProtocolMessageHandler::sendBuyObject,
+                         [this](const pp::GameclientMessageBuyObject& m) { m_Buys.push_back(m); });
+        QObject::connect(m_pHandler.get(), &trade::TNPCTradeProtocolMessageHandler::sendSellObject,
+                         [this](const pp::GameclientMessageSellObject& m) { m_Sells.push_back(m); });
+        m_pSession->playerData->setBankGold(1000000);
+        m_pSession->playerData->setFreeCapacity(1000000);
+        m_pStorage->onPlayerDataChanged();
+        m_pStorage->setTraderOffer(QStringLiteral("Aldo"), {row("table:light_rune", "light rune", 1, 1, 10),
+                                                            row("table:bag", "bag", 10, 5, 800)});
+        m_pWidget = std::make_unique<TNPCTradeController>(root(), m_pEngine.get());
+        m_pWidget->setGameSession(m_pSession);
+        m_pWidget->updateListNow();
+    }
+    void TearDown() override
+    {
+        m_pWidget.reset();
+        TDialogTest::TearDown();
+    }
+
+    static const orvan::test::TGeneratedAppearances& set() { return orvan::test::TGeneratedAppearances::instance(); }
+    static std::uint16_t idOf(const char* role)
+    {
+        return static_cast<std::uint16_t>(set().role(QString::fromLatin1(role)).second);
+    }
+    TNPCTradeItem row(const char* role, const char* name, std::uint32_t sale, std::uint32_t purchase,
+                      std::uint32_t weight) const
+    {
+        TNPCTradeItem item;
+        const auto& type = set().roleType(QString::fromLatin1(role));
+        item.appearance = type.isCumulative() ? m_pFactory->createCumulativeObject(type.id(), 1, {})
+                                              : m_pFactory->createObject(type.id(), {}, {});
+        item.name = QString::fromLatin1(name);
+        item.salePrice = sale;
+        item.purchasePrice = purchase;
+        item.weight = weight;
+        return item;
+    }
+    QStringList shownNames() const
+    {
+        QStringList names;
+        auto& proxy = m_pWidget->proxy();
+        for (int r = 0; r < proxy.rowCount(); ++r)
+            names << proxy.index(r, 0).data(TTraderInventoryModel::NameRole).toString();
+        return names;
+    }
+    void setOptions(const std::function<void(config::TNpcTradeOptions&)>& change)
+    {
+        auto options = m_pSession->m_pSidebarOptions->getNpcTradeOptions();
+        change(options);
+        m_pSession->m_pSidebarOptions->setNpcTradeOptions(options);
+        m_pWidget->updateListNow();
+    }
+
+    QTemporaryDir m_Base;
+    std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pFactory =
+        std::make_shared<appearances::TAppearanceInstanceFactory>(set().manager());
+    std::shared_ptr<TCharacterSession> m_pSession;
+    std::shared_ptr<trade::TNPCTradeStorage> m_pStorage;
+    std::shared_ptr<trade::TNPCTradeProtocolMessageHandler> m_pHandler;
+    std::unique_ptr<TNPCTradeController> m_pWidget;
+    std::vector<pp::GameclientMessageBuyObject> m_Buys;
+    std::vector<pp::GameclientMessageSellObject> m_Sells;
+};
+
+TEST_F(NPCTradeWidget, SelectingPreselectsWhatCanBeTraded)
+{
+    const auto rune = idOf("table:light_rune");
+    const auto bag = idOf("table:bag");
+    m_pWidget->traderObjectSelected(rune, 0);
+    EXPECT_EQ(m_pWidget->amountPreselected(), 1) << "buying preselects one";
+
+    m_pStorage->setPlayerGoods({{rune, 20000}, {bag, 300}});
+    m_pWidget->switchToSellItems();
+    m_pWidget->updateListNow();
+    m_pWidget->traderObjectSelected(rune, 0);
+    EXPECT_EQ(m_pWidget->amountPreselected(), 10000) << "a stack sells at most 10,000";
+    m_pWidget->traderObjectSelected(bag, 0);
+    EXPECT_EQ(m_pWidget->amountPreselected(), 100) << "other objects at most 100";
+
+    m_pWidget->switchToBuyItems();
+    m_pSession->playerData->setBankGold(0);
+    m_pSession->playerData->setInventoryGold(5);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pWidget->availableBalance() == 5; }));
+    m_pWidget->updateListNow();
+    m_pWidget->traderObjectSelected(bag, 0);
+    EXPECT_EQ(m_pWidget->amountPreselected(), 0) << "nothing affordable";
+    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(NPCTradeWidget, LargeTradesAskFirstUnlessTheWarningIsOff)
+{
+    m_pWidget->traderObjectSelected(idOf("table:light_rune"), 0);
+    m_pWidget->buyOrSellSelectedGoods(0);
+    m_pWidget->buyOrSellSelectedGoods(10001);
+    EXPECT_TRUE(m_Buys.empty());
+    m_pWidget->buyOrSellSelectedGoods(100);
+    ASSERT_EQ(m_Buys.size(), 1u) << "100 trades at once";
+    EXPECT_EQ(m_Buys[0].amount(), 100u);
+
+    m_pWidget->buyOrSellSelectedGoods(101);
+    EXPECT_EQ(m_Buys.size(), 1u) << "101 asks first";
+    ASSERT_NE(m_pWidget->largeTradeDialog()->dialogItem(), nullptr);
+    emit m_pWidget->largeTradeDialog()->acceptClicked(false);
+    ASSERT_EQ(m_Buys.size(), 2u);
+    EXPECT_EQ(m_Buys[1].amount(), 101u);
+    EXPECT_FALSE(m_pSession->m_pSidebarOptions->getNpcTradeOptions().allowLargeTradesWithoutWarning);
+
+    m_pWidget->buyOrSellSelectedGoods(150);
+    emit m_pWidget->largeTradeDialog()->acceptClicked(true);
+    EXPECT_EQ(m_Buys.size(), 3u);
+    EXPECT_TRUE(m_pSession->m_pSidebarOptions->getNpcTradeOptions().allowLargeTradesWithoutWarning)
+        << "the ticked box turns the warning off";
+    m_pWidget->buyOrSellSelectedGoods(200);
+    EXPECT_EQ(m_Buys.size(), 4u) << "no question any more";
+}
+
+TEST_F(NPCTradeWidget, BackpacksAddToThePriceWhenPaidInGold)
+{
+    setOptions([](config::TNpcTradeOptions& o) { o.purchaseShoppingBagWhenBuying = true; });
+    m_pWidget->traderObjectSelected(idOf("table:light_rune"), 0);
+    m_pWidget->setAmountPreselected(250);
+    EXPECT_EQ(m_pWidget->buyOrSellPriceValue(), 250u + 20u) << "three stacks, one backpack";
+    m_pWidget->traderObjectSelected(idOf("table:bag"), 0);
+    m_pWidget->setAmountPreselected(21);
+    EXPECT_EQ(m_pWidget->buyOrSellPriceValue(), 210u + 40u) << "21 objects, two backpacks";
+    m_pWidget->buyOrSellSelectedGoods(21);
+    ASSERT_EQ(m_Buys.size(), 1u);
+    EXPECT_TRUE(m_Buys[0].buy_in_backpacks());
+
+    // A quest-flag currency: no picture, the stock label, no backpacks.
+    m_pStorage->setTradeCurrency(trade::TQuestFlagCurrency{QStringLiteral("Festival Tokens")});
+    EXPECT_EQ(m_pWidget->currencyTypeId(), 0);
+    EXPECT_FALSE(m_pWidget->currencyIsGold());
+    EXPECT_EQ(m_pWidget->currencyName(), QStringLiteral("Festival Tokens"));
+    EXPECT_EQ(m_pWidget->buyOrSellPriceValue(), 210u);
+}
+
+TEST_F(NPCTradeWidget, TheNameFilterIsTrimmedAndCaseBlindAndSortingFollowsTheOptions)
+{
+    m_pWidget->requestFilterByName(QStringLiteral("  RUNE "));
+    EXPECT_EQ(shownNames(), QStringList{QStringLiteral("light rune")});
+    m_pWidget->requestFilterByName(QString());
+    EXPECT_EQ(shownNames(), (QStringList{QStringLiteral("bag"), QStringLiteral("light rune")})) << "by name";
+
+    setOptions([](config::TNpcTradeOptions& o) { o.sortFieldWhenBuying = config::ENpcTradeSortField::Price; });
+    EXPECT_EQ(shownNames(), (QStringList{QStringLiteral("light rune"), QStringLiteral("bag")})) << "by price";
+}
+
+TEST_F(NPCTradeWidget, AmountChangesWhileSellingKeepTheScrollAndARemovedTypeResetsIt)
+{
+    const auto rune = idOf("table:light_rune");
+    const auto bag = idOf("table:bag");
+    m_pStorage->setPlayerGoods({{rune, 5}, {bag, 2}});
+    m_pWidget->switchToSellItems();
+    m_pWidget->updateListNow();
+    QSignalSpy keep(m_pWidget.get(), &TNPCTradeController::requestSaveScrollPositionAndRestoreAfterTradableGoodsListUpdate);
+    QSignalSpy top(m_pWidget.get(), &TNPCTradeController::requestPositionViewAtBeginning);
+    m_pStorage->setPlayerGoods({{rune, 4}, {bag, 2}});
+    m_pWidget->updateListNow();
+    EXPECT_EQ(keep.count(), 1);
+    EXPECT_EQ(top.count(), 0);
+
+    m_pStorage->setTraderOffer(QStringLiteral("Aldo"), {row("table:bag", "bag", 10, 5, 800)});
+    m_pStorage->setTradeDirection(trade::SELL);
+    m_pWidget->updateListNow();
+    EXPECT_EQ(top.count(), 1);
+}
+
+} // namespace
+} // namespace orvan::gamewindow::test

@@ -1,0 +1,53 @@
+// The fake session with the team finder's and the highscores' storages and
+// handlers, for the social and highscores dialogs' tests.
+#pragma once
+
+#include "highscores/highscoresprotocolmessagehandler.h"
+#include "highscores/highscoresstorage.h"
+#include "support/fakegamesession.h"
+#include "teamfinder/teamfinderprotocolmessagehandler.h"
+#include "teamfinder/teamfinderstorage.h"
+
+#include <QResource>
+
+namespace orvan::gamewindow::test {
+
+// The client's generated pictures, for the pages that show them.
+struct TGraphicsResources
+{
+    TGraphicsResources() { registered = QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)); }
+    ~TGraphicsResources()
+    {
+        if (registered)
+            QResource::unregisterResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE));
+    }
+    TGraphicsResources(const TGraphicsResources&) = delete;
+    TGraphicsResources& operator=(const TGraphicsResources&) = delete;
+    bool registered = false;
+};
+
+class TSocialTestSession : public testsupport::TFakeGameSession
+{
+public:
+    std::shared_ptr<teamfinder::TTeamFinderStorage> teamFinderStorage =
+        std::make_shared<teamfinder::TTeamFinderStorage>();
+    std::shared_ptr<teamfinder::TTeamFinderProtocolMessageHandler> teamFinderHandler =
+        std::make_shared<teamfinder::TTeamFinderProtocolMessageHandler>(teamFinderStorage);
+    std::shared_ptr<highscores::THighscoresStorage> highscoresStorage =
+        std::make_shared<highscores::THighscoresStorage>();
+    std::shared_ptr<highscores::THighscoresProtocolMessageHandler> highscoresHandler =
+        std::make_shared<highscores::THighscoresProtocolMessageHandler>(highscoresStorage);
+
+    std::shared_ptr<teamfinder::TTeamFinderStorage> getTeamFinderStorage() const override { return teamFinderStorage; }
+    std::shared_ptr<teamfinder::TTeamFinderProtocolMessageHandler> getTeamFinderProtocolMessageHandler() const override
+    {
+        return teamFinderHandler;
+    }
+    std::shared_ptr<highscores::THighscoresStorage> getHighscoresStorage() const override { return highscoresStorage; }
+    std::shared_ptr<highscores::THighscoresProtocolMessageHandler> getHighscoresProtocolMessageHandler() const override
+    {
+        return highscoresHandler;
+    }
+};
+
+} // namespace orvan::gamewindow::test

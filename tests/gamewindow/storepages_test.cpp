@@ -1,0 +1,717 @@
+// The store on its real pages over a session whose store storage holds the
+// stand-in's catalogue (categories, home page, offers): opening and closing,
+// the category list, view-offer events, sorting, filtering and searching;
+// the purchase flow with its confirmation, configured purchases and notices;
+// the coin transfer and its refusals; and the hireling, outfit memorial and
+// blessings dialogs.
+#include "graphicsdialogtest.h"
+
+#include "config/clientoptions.h"
+#include "dialogsession.h"
+#include "game/premiumtimestorage.h"
+#include "gamewindowbase/genericentertextdialogcontroller.h"
+#include "gamewindowbase/messagedialogcontroller.h"
+#include "input/chatgameactions.h"
+#include "input/dialoggameactions.h"
+#include "protobuf/protocol/gameclient_store.pb.h"
+#include "qmlservices/imageproviders.h"
+#include "qmlcomponents/dynamicallyloadedimagequickitem.h"
+#include "shared/downloadpool/downloadpool.h"
+#include "shared/downloadpool/networkwrappers.h"
+#include "sprites/spritesheetdecompressor.h"
+#include "store/dynamicallyloadedimagemanager.h"
+#include "protobuf/protocol/gameserver_store.pb.h"
+#include "store/qmlstoreobjects.h"
+#include "store/storeprotocolmessagehandler.h"
+#include "store/storestorage.h"
+#include "storeui/blessingsdialogcontroller.h"
+#include "storeui/hirelingconfigurationdialogcontroller.h"
+#include "storeui/outfitmemorialdialogcontroller.h"
+#include "storeui/storedialogcontroller.h"
+#include "storeui/storepurchasedialogcontrollers.h"
+#include "storeui/transfercreditsdialogcontroller.h"
+#include "support/standinprocess.h"
+
+#include <QNetworkAccessManager>
+#include <QQmlComponent>
+#include <QQmlProperty>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace orvan::gamewindow::test {
+namespace {
+
+namespace pp = orvan::protobuf::protocol;
+using store::TStoreOffer;
+
+// The stand-in's offers: a gold pouch in three sizes, a potion, an outfit
+// for both genders that can be tried on, and a hireling that needs input.
+TStoreOffer offer(const char* name, std::vector<store::TOfferID> ids, std::uint32_t price, const char* tag = "",
+                  std::int32_t kind = 0, bool configure = false)
+{
+    TStoreOffer result;
+    result.name = QString::fromLatin1(name);
+    for (const auto id : ids) {
+        store::TStoreOfferQuantityConfigurationData quantity;
+        quantity.offerId = id;
+        quantity.quantity = ids.size() > 1 ? id % 100 : 1;
+        quantity.price = price;
+        quantity.basePrice = price;
+        quantity.canBeBought = true;
+        result.quantityConfigurations.push_back(quantity);
+    }
+    result.visualisation.kind = kind;
+    result.visualisation.imageIdentifier = QStringLiteral("offer-gold-pouch");
+    result.visualisation.appearanceTypeId = 128;
+    result.visualisation.maleAppearanceTypeId = 128;
+    result.visualisation.femaleAppearanceTypeId = 136;
+    // Every offer may be tried on; only outfits and mounts can be.
+    result.tryOnKind = configure ? 2 : 1;
+    result.filterTag = QString::fromLatin1(tag);
+    result.needsUserConfiguration = configure;
+    return result;
+}
+
+// In order of popularity.
+std::vector<TStoreOffer> catalogue()
+{
+    std::vector<TStoreOffer> offers{offer("Gold Pouch", {101, 105, 110}, 250, "pouches"),
+                                    offer("Blue Potion", {201}, 40, "potions"), offer("Green Tunic", {301}, 750, "", 4),
+                                    offer("Hireling", {401}, 1500, "", 2, true)};
+    std::uint32_t popularity = 40;
+    for (auto& entry : offers) {
+        entry.popularity = popularity;
+        popularity -= 10;
+    }
+    return offers;
+}
+
+class StorePages : public TGraphicsDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        TGraphicsDialogTest::SetUp();
+        orvan::shared::registerImageProviders(*m_pEngine);
+        m_pSession->storeStorage = m_pStorage;
+        m_pSession->storeProtocolMessageHandler = m_pHandler;
+        m_pSession->playerData = std::make_shared<game::TPlayerData>();
+        m_pStore = std::make_unique<TStoreDialogController>(nullptr, m_pOptions, m_pEngine.get(), root(), m_pClock);
+        m_pStore->setGameSession(m_pSession);
+        QObject::connect(m_pStore.get(), &TStoreDialogController::publishGameAction,
+                         [this](std::shared_ptr<input::IGameAction> pAction) { m_Published.push_back(pAction); });
+        QObject::connect(m_pHandler.get(), &store::TStoreProtocolMessageHandler::sendStoreEvent,
+                         [this](const pp::GameclientMessageStoreEvent& event) { m_Events.push_back(event); });
+        QObject::connect(m_pHandler.get(), &store::TStoreProtocolMessageHandler::sendBuyStoreOffer,
+                         [this](const pp::GameclientMessageBuyStoreOffer& buy) { m_Purchases.push_back(buy); });
+        QObject::connect(m_pHandler.get(), &store::TStoreProtocolMessageHandler::sendTransferCurrency,
+                         [this](const pp::GameclientMessageTransferCurrency& transfer) { m_Transfers.push_back(transfer); });
+        QObject::connect(m_pHandler.get(), &store::TStoreProtocolMessageHandler::sendRequestStoreOffers,
+                         [this](const pp::GameclientMessageRequestStoreOffers& request) { m_Requests.push_back(request); });
+        store::TStoreCategoryData mounts{QStringLiteral("Mounts"), 0, {QStringLiteral("category-mounts")}, {}, {}};
+        store::TStoreCategoryData potions{QStringLiteral("Potions"), 0, {}, {}, {}};
+        m_pStorage->addCategory(mounts, QString());
+        m_pStorage->addCategory(potions, QString());
+        m_pStorage->addCategory({QStringLiteral("Fast Mounts"), 0, {}, {}, {}}, QStringLiteral("Mounts"));
+        m_pStorage->setBalance({2000, 1234, 0, true});
+        m_pStorage->setCreditPacketSize(250);
+    }
+    void TearDown() override
+    {
+        m_pStore.reset();
+        m_pBlessings.reset();
+        m_pMemorial.reset();
+        TGraphicsDialogTest::TearDown();
+    }
+
+    void open()
+    {
+        emit m_pHandler->requestOpenStoreDialog();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_pStore->isShown() && m_pStore->dialogItem(); }));
+    }
+    void showCategory(const char* name, std::vector<TStoreOffer> offers = catalogue())
+    {
+        m_pStorage->setCategoryOffers(QString::fromLatin1(name), offers, 0, store::STORE_SORT_ORDER_POPULARITY);
+    }
+    std::vector<pp::EStoreEventType> eventTypes() const
+    {
+        std::vector<pp::EStoreEventType> types;
+        for (const auto& event : m_Events)
+            types.push_back(event.event_type());
+        return types;
+    }
+    QString loadedPage() const
+    {
+        auto* pLoader = findItem(m_pStore->dialogItem(), QStringLiteral("pageLoader"));
+        return pLoader ? QQmlProperty::read(pLoader, QStringLiteral("source")).toUrl().toString() : QString();
+    }
+    template <class TAction>
+    std::vector<std::shared_ptr<TAction>> published() const
+    {
+        std::vector<std::shared_ptr<TAction>> actions;
+        for (const auto& pAction : m_Published)
+            if (auto pTyped = std::dynamic_pointer_cast<TAction>(pAction))
+                actions.push_back(pTyped);
+        return actions;
+    }
+
+    std::shared_ptr<TDialogSession> m_pSession = std::make_shared<TDialogSession>();
+    std::shared_ptr<store::TStoreStorage> m_pStorage = std::make_shared<store::TStoreStorage>();
+    std::shared_ptr<store::TStoreProtocolMessageHandler> m_pHandler =
+        std::make_shared<store::TStoreProtocolMessageHandler>(m_pStorage, nullptr);
+    std::shared_ptr<config::TClientOptions> m_pOptions = std::make_shared<config::TClientOptions>();
+    std::shared_ptr<testsupport::TSettableClockService> m_pClock = testsupport::TSettableClockService::atSeconds(1000);
+    std::unique_ptr<TStoreDialogController> m_pStore;
+    std::unique_ptr<TBlessingsDialogController> m_pBlessings;
+    std::unique_ptr<TOutfitMemorialDialogController> m_pMemorial;
+    std::vector<std::shared_ptr<input::IGameAction>> m_Published;
+    std::vector<pp::GameclientMessageStoreEvent> m_Events;
+    std::vector<pp::GameclientMessageBuyStoreOffer> m_Purchases;
+    std::vector<pp::GameclientMessageTransferCurrency> m_Transfers;
+    std::vector<pp::GameclientMessageRequestStoreOffers> m_Requests;
+};
+
+TEST_F(StorePages, OpeningTwiceShowsOnceAndAnUnchangedCategoryListStays)
+{
+    QSignalSpy categories(m_pStore.get(), &TStoreDialogController::categoryListChanged);
+    open();
+    ASSERT_EQ(categories.count(), 1);
+    ASSERT_EQ(m_pStore->categoryList().size(), 3);
+    EXPECT_EQ(m_pStore->categoryList()[0]->property("name").toString(), QStringLiteral("Home"));
+    EXPECT_TRUE(loadedPage().endsWith(QLatin1String("StoreMainPage.qml")));
+    auto* pFirstItem = m_pStore->dialogItem();
+
+    emit m_pHandler->requestOpenStoreDialog();
+    EXPECT_EQ(categories.count(), 1);
+    EXPECT_EQ(m_pStore->dialogItem(), pFirstItem);
+
+    // A changed tree is rebuilt.
+    m_pStorage->addCategory({QStringLiteral("Boosts"), 0, {}, {}, {}}, QString());
+    emit m_pHandler->requestOpenStoreDialog();
+    EXPECT_EQ(categories.count(), 2);
+    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(StorePages, ClosingSendsTheSecondsOpenAndResetsTheSortOrder)
+{
+    open();
+    showCategory("Mounts");
+    m_pStore->setSelectedSortOrderIndex(1);
+    EXPECT_EQ(m_pStorage->getSortOrder(), store::STORE_SORT_ORDER_NAME);
+    m_pClock->set(1000 * 1000 + 900);
+    m_pStore->requestClose();
+    EXPECT_FALSE(m_pStore->isShown());
+    ASSERT_FALSE(m_Events.empty());
+    EXPECT_EQ(m_Events.back().event_type(), pp::STORE_EVENT_TYPE_STORECLOSED);
+    EXPECT_EQ(m_Events.back().open_duration(), 0u);
+    EXPECT_EQ(m_pStorage->getSortOrder(), store::STORE_SORT_ORDER_POPULARITY);
+    EXPECT_FALSE(m_pStorage->categoriesReceived());
+    EXPECT_EQ(m_pStore->selectedSortOrderIndex(), 0);
+
+    // Open for a while; a new session closes the store through the old one.
+    open();
+    m_pClock->set(1000 * 1000 + 61000);
+    const auto before = m_Events.size();
+    m_pStore->setGameSession(nullptr);
+    ASSERT_EQ(m_Events.size(), before + 1);
+    EXPECT_EQ(m_Events.back().open_duration(), 60u);
+    EXPECT_FALSE(m_pStore->isShown());
+}
+
+TEST_F(StorePages, OffersAreViewedAfterTwoSecondsOnlyInACategory)
+{
+    open();
+    showCategory("Mounts");
+    EXPECT_TRUE(loadedPage().endsWith(QLatin1String("StoreOfferPage.qml")));
+    EXPECT_EQ(m_pStore->selectedOfferIndex(), 0);
+    EXPECT_TRUE(m_pStore->viewEventTimer().isActive());
+    // A second selection before the timer ends restarts it: the first offer
+    // is never reported.
+    m_pStore->setSelectedOfferIndex(1);
+    EXPECT_TRUE(m_Events.empty());
+    m_pStore->onViewEventTimeoutElapsed();
+    ASSERT_EQ(m_Events.size(), 1u);
+    EXPECT_EQ(m_Events[0].event_type(), pp::STORE_EVENT_TYPE_VIEWOFFER);
+    EXPECT_EQ(m_Events[0].offer_id(), 201u);
+    m_pStore->onViewEventTimeoutElapsed();
+    EXPECT_EQ(m_Events.size(), 1u);
+
+    // Outside the model nothing changes; the gold pouch reports each size.
+    m_pStore->setSelectedOfferIndex(17);
+    m_pStore->setSelectedOfferIndex(-1);
+    EXPECT_EQ(m_pStore->selectedOfferIndex(), 1);
+    m_pStore->setSelectedOfferIndex(0);
+    m_pStore->onViewEventTimeoutElapsed();
+    EXPECT_EQ(m_Events.size(), 4u);
+
+    // The home page never reports.
+    m_pStorage->setHomePage({}, 5, catalogue(), store::STORE_SORT_ORDER_POPULARITY);
+    EXPECT_EQ(m_pStore->selectedCategoryName(), QStringLiteral("Home"));
+    m_pStore->onViewEventTimeoutElapsed();
+    EXPECT_EQ(m_Events.size(), 4u);
+
+    // Empty offers keep the index; the page then shows no offer.
+    showCategory("Potions", {});
+    EXPECT_EQ(m_pStore->selectedOfferIndex(), 0);
+    EXPECT_TRUE(m_pStore->availableOffers().isEmpty());
+    auto* pName = findItem(m_pStore->dialogItem(), QStringLiteral("selectedOfferName"));
+    ASSERT_NE(pName, nullptr);
+    EXPECT_EQ(pName->property("text").toString(), shownText(QStringLiteral("dummy_unknown")));
+}
+
+TEST_F(StorePages, SortAndFilterIndexesOutsideTheirModelsChangeNothing)
+{
+    open();
+    showCategory("Mounts");
+    m_pStorage->setFilterTags({QStringLiteral("pouches"), QStringLiteral("potions")});
+    EXPECT_EQ(m_pStore->filterTagsModel().size(), 3);
+    m_pStore->setSelectedSortOrderIndex(3);
+    m_pStore->setSelectedFilterTagIndex(3);
+    m_pStore->setSelectedFilterTagIndex(-1);
+    EXPECT_TRUE(m_Events.empty());
+
+    m_pStore->setSelectedFilterTagIndex(2);
+    EXPECT_EQ(m_pStorage->getActiveFilterTag(), QStringLiteral("potions"));
+    ASSERT_EQ(m_pStore->availableOffers().size(), 1);
+    ASSERT_EQ(m_Events.size(), 1u);
+    EXPECT_EQ(m_Events[0].event_type(), pp::STORE_EVENT_TYPE_FILTER_USED);
+    EXPECT_EQ(m_pStore->selectedFilterTagIndex(), 2);
+    // "All" clears the filter and reports nothing.
+    m_pStore->setSelectedFilterTagIndex(0);
+    EXPECT_TRUE(m_pStorage->getActiveFilterTag().isEmpty());
+    EXPECT_EQ(m_pStore->availableOffers().size(), 4);
+    EXPECT_EQ(m_Events.size(), 1u);
+
+    m_pStore->setSelectedSortOrderIndex(2);
+    EXPECT_EQ(m_pStorage->getSortOrder(), store::STORE_SORT_ORDER_NEWEST);
+    ASSERT_EQ(m_Events.size(), 2u);
+    EXPECT_EQ(m_Events[1].event_type(), pp::STORE_EVENT_TYPE_SORT_USED);
+}
+
+TEST_F(StorePages, TheUsersOwnSearchBringsItsNoticesTheAutomaticRepeatDoesNot)
+{
+    open();
+    m_pStore->requestSearch(QStringLiteral("pouch"));
+    ASSERT_EQ(m_Requests.size(), 1u);
+    EXPECT_EQ(m_Requests.back().store_open_parameters().search_text(), "pouch");
+    m_pStorage->setSearchResults(catalogue(), 0, store::STORE_SORT_ORDER_POPULARITY, true);
+    EXPECT_EQ(m_pStore->selectedCategoryName(), shownText(QStringLiteral("store_search_result_catergory_name")));
+    ASSERT_TRUE(m_pStore->searchNoticeDialog()->isShown());
+    m_pStore->searchNoticeDialog()->close();
+
+    // A purchase success refreshes the search; its answers show no notice.
+    pp::GameserverMessageStoreSuccess success;
+    success.set_success_type(pp::STORE_SUCCESS_PURCHASE);
+    success.set_message("Thanks!");
+    m_pHandler->handleStoreSuccessMessage(success);
+    ASSERT_TRUE(m_pHandler->isSearchRefresh());
+    m_pStorage->setSearchResults(catalogue(), 0, store::STORE_SORT_ORDER_POPULARITY, true);
+    EXPECT_FALSE(m_pStore->searchNoticeDialog()->isShown());
+    m_pStore->purchaseSuccessDialog()->close();
+
+    // An empty answer to the user's search returns home with its notice.
+    m_pStore->requestSearch(QStringLiteral("zzz"));
+    const auto requests = m_Requests.size();
+    m_pStorage->setSearchResults({}, 0, store::STORE_SORT_ORDER_POPULARITY, false);
+    ASSERT_EQ(m_Requests.size(), requests + 1);
+    EXPECT_EQ(m_Requests.back().store_open_parameters().type(), pp::STORE_MAIN_PAGE);
+    ASSERT_TRUE(m_pStore->searchNoticeDialog()->isShown());
+    auto* pMessage = findItem(m_pStore->searchNoticeDialog()->dialogItem(), QStringLiteral("message"));
+    ASSERT_NE(pMessage, nullptr);
+    EXPECT_TRUE(pMessage->property("text").toString().contains(QStringLiteral("zzz")));
+}
+
+TEST_F(StorePages, AskingBeforeBuyingAndTheCheckboxThatTurnsItOff)
+{
+    open();
+    showCategory("Mounts");
+    m_pStore->buyOffer(201);
+    auto* pConfirmation = m_pStore->purchaseConfirmationDialog();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pConfirmation->isShown() && pConfirmation->dialogItem(); }));
+    EXPECT_TRUE(m_Purchases.empty());
+    auto* pCheckBox = findItem(pConfirmation->dialogItem(), QStringLiteral("askAgainCheckBox"));
+    ASSERT_NE(pCheckBox, nullptr);
+    EXPECT_TRUE(pCheckBox->isVisible());
+    QQmlProperty::write(pCheckBox, QStringLiteral("checked"), true);
+    clickItem(findItem(pConfirmation->dialogItem(), QStringLiteral("buyButton")));
+    ASSERT_EQ(m_Purchases.size(), 1u);
+    EXPECT_EQ(m_Purchases[0].offer_id(), 201u);
+    EXPECT_FALSE(pConfirmation->isShown());
+    EXPECT_FALSE(m_pOptions->getBoolOption(config::EClientOption::storeAskBeforeBuyingProducts));
+    EXPECT_TRUE(m_pStore->storeMessageDialog()->isShown());
+    EXPECT_EQ(m_pStore->pendingPreselectedOfferId(), 201u);
+
+    // Off: the purchase goes at once, with the view events of a selection
+    // shorter than two seconds first.
+    m_pStore->setSelectedOfferIndex(0);
+    m_Events.clear();
+    m_pStore->buyOffer(105);
+    ASSERT_EQ(m_Purchases.size(), 2u);
+    EXPECT_EQ(eventTypes(), (std::vector<pp::EStoreEventType>(3, pp::STORE_EVENT_TYPE_VIEWOFFER)));
+
+    // A configured purchase never confirms directly; its confirmation
+    // (without the checkbox) turns asking on again.
+    m_pStore->buyOffer(401);
+    ASSERT_EQ(m_Purchases.size(), 3u);
+    EXPECT_FALSE(pConfirmation->isShown());
+    emit m_pHandler->requestHirelingInputDialog(401);
+    auto* pHireling = m_pStore->hirelingConfigurationDialog();
+    ASSERT_TRUE(pHireling->isShown());
+    pHireling->requestHireling(QStringLiteral("Tom"), 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pConfirmation->isShown() && pConfirmation->dialogItem(); }));
+    EXPECT_FALSE(findItem(pConfirmation->dialogItem(), QStringLiteral("askAgainCheckBox"))->isVisible());
+    // The hireling is shown in the chosen sex.
+    EXPECT_EQ(pConfirmation->preparedOffer()->storeVisualisation()->genderToShow(),
+              store::TQmlStoreVisualisation::FEMALE);
+    QSignalSpy hirelings(m_pHandler.get(), &store::TStoreProtocolMessageHandler::sendBuyStoreOffer);
+    pConfirmation->purchaseRequested(true);
+    ASSERT_EQ(hirelings.count(), 1);
+    EXPECT_TRUE(m_pOptions->getBoolOption(config::EClientOption::storeAskBeforeBuyingProducts));
+    EXPECT_EQ(m_pStore->pendingPurchaseKind(), 0);
+    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(StorePages, TheExtraConfirmationSendsKindFiveWithoutAConfirmationDialog)
+{
+    open();
+    showCategory("Mounts");
+    m_pOptions->setBoolOption(config::EClientOption::storeAskBeforeBuyingProducts, false);
+    emit m_pHandler->requestConfirmationDialog(201, QStringLiteral("Really?"));
+    ASSERT_TRUE(m_pStore->extraConfirmationDialog()->isShown());
+    m_pStore->extraConfirmationDialog()->onDialogButtonClicked(TMessageDialogButton::OK, false);
+    ASSERT_EQ(m_Purchases.size(), 1u);
+    EXPECT_EQ(m_Purchases[0].offer_id(), 201u);
+    EXPECT_FALSE(m_pStore->purchaseConfirmationDialog()->isShown());
+    EXPECT_FALSE(m_pStore->extraConfirmationDialog()->isShown());
+    EXPECT_FALSE(m_pOptions->getBoolOption(config::EClientOption::storeAskBeforeBuyingProducts));
+
+    // Cancel sends nothing; an unknown offer ends the step silently.
+    emit m_pHandler->requestConfirmationDialog(201, QStringLiteral("Really?"));
+    m_pStore->extraConfirmationDialog()->onDialogButtonClicked(TMessageDialogButton::CANCEL, false);
+    emit m_pHandler->requestConfirmationDialog(999, QStringLiteral("Really?"));
+    m_pStore->extraConfirmationDialog()->onDialogButtonClicked(TMessageDialogButton::OK, false);
+    m_pStore->buyOffer(999);
+    EXPECT_EQ(m_Purchases.size(), 1u);
+}
+
+TEST_F(StorePages, ASuccessWhileFightingGoesToTheGameWindow)
+{
+    open();
+    m_pSession->playerData->setPlayerStates({7});
+    emit m_pHandler->requestPurchaseSuccessNotification(QStringLiteral("  Bought.  "));
+    EXPECT_FALSE(m_pStore->purchaseSuccessDialog()->isShown());
+    auto texts = published<input::TGameActionAddTextMessage>();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0]->type(), 157);
+    EXPECT_EQ(texts[1]->type(), 156);
+    EXPECT_EQ(texts[1]->getText(), QStringLiteral("Bought."));
+
+    m_pOptions->setBoolOption(config::EClientOption::gameWindowShowStoreMessages, false);
+    emit m_pHandler->requestPurchaseSuccessNotification(QStringLiteral("Bought."));
+    EXPECT_EQ(published<input::TGameActionAddTextMessage>().size(), 3u);
+
+    m_pSession->playerData->setPlayerStates({});
+    emit m_pHandler->requestPurchaseSuccessNotification(QStringLiteral(" Bought again. "));
+    auto* pSuccess = m_pStore->purchaseSuccessDialog();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pSuccess->isShown() && pSuccess->dialogItem(); }));
+    EXPECT_EQ(pSuccess->message(), QStringLiteral("Bought again."));
+    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(StorePages, TheTransferDialogOffersWholePacketsAndRefusesTheRest)
+{
+    open();
+    // The button under its hover text still takes the click.
+    clickItem(findItem(m_pStore->dialogItem(), QStringLiteral("transferButton")));
+    auto* pTransfer = m_pStore->transferCreditsDialog();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pTransfer->isShown() && pTransfer->dialogItem(); }));
+    EXPECT_EQ(pTransfer->sliderMinimum(), 250);
+    EXPECT_EQ(pTransfer->sliderMaximum(), 1000);
+    auto* pSlider = findItem(pTransfer->dialogItem(), QStringLiteral("amountSlider"));
+    ASSERT_NE(pSlider, nullptr);
+    EXPECT_EQ(pSlider->property("stepSize").toDouble(), 250.0);
+    EXPECT_EQ(pSlider->property("value").toDouble(), 250.0);
+    // The gift button waits for a name.
+    EXPECT_FALSE(findItem(pTransfer->dialogItem(), QStringLiteral("giftButton"))->isEnabled());
+
+    const struct
+    {
+        const char* recipient;
+        qlonglong amount;
+        const char* refusal;
+    } refused[] = {{"Aldo", 0, "store_transfer_refused_not_positive"},
+                   {"Aldo", -250, "store_transfer_refused_not_positive"},
+                   {"Aldo", 1250, "store_transfer_refused_above_balance"},
+                   {"Aldo", 300, "store_transfer_refused_not_whole_packets"},
+                   {"Aldo", 4294967296LL, "store_transfer_refused_too_large"},
+                   {"", 250, "store_transfer_refused_no_recipient"}};
+    for (const auto& entry : refused) {
+        pTransfer->requestTransfer(QString::fromLatin1(entry.recipient), entry.amount);
+        EXPECT_TRUE(pTransfer->isShown()) << entry.amount;
+        EXPECT_TRUE(pTransfer->refusalText().startsWith(shownText(QString::fromLatin1(entry.refusal)).section(QLatin1Char('%'), 0, 0)))
+            << entry.refusal;
+    }
+    auto* pRefusal = findItem(pTransfer->dialogItem(), QStringLiteral("refusalText"));
+    ASSERT_NE(pRefusal, nullptr);
+    EXPECT_TRUE(pRefusal->isVisible());
+    EXPECT_TRUE(m_Transfers.empty());
+
+    pTransfer->requestTransfer(QStringLiteral("Aldo"), 1000);
+    ASSERT_EQ(m_Transfers.size(), 1u);
+    EXPECT_EQ(m_Transfers[0].amount(), 1000u);
+    EXPECT_FALSE(pTransfer->isShown());
+
+    // A packet-sized balance gives one position; one coin less, a notice.
+    m_pStorage->setBalance({2000, 250, 0, true});
+    m_pStore->requestTransferCredits();
+    EXPECT_EQ(pTransfer->sliderMinimum(), pTransfer->sliderMaximum());
+    pTransfer->requestCancel();
+    m_pStorage->setBalance({2000, 249, 0, true});
+    m_pStore->requestTransferCredits();
+    EXPECT_FALSE(pTransfer->isShown());
+    EXPECT_TRUE(m_pStore->storeMessageDialog()->isShown());
+}
+
+TEST_F(StorePages, OnlyOutfitOffersCanBeTriedOn)
+{
+    open();
+    showCategory("Mounts");
+    m_pStore->setSelectedOfferIndex(0);
+    m_pStore->tryOutfitForCurrentOffer();
+    EXPECT_TRUE(published<input::TGameActionRequestOutfitsFromServer>().empty());
+    m_pStore->setSelectedOfferIndex(2);
+    m_pStore->tryOutfitForCurrentOffer();
+    auto tries = published<input::TGameActionRequestOutfitsFromServer>();
+    ASSERT_EQ(tries.size(), 1u);
+    EXPECT_EQ(tries[0]->getWindowKind(), 1);
+    EXPECT_EQ(tries[0]->getValue(), 128);
+    // The hireling's outfit is tried on as a hireling's.
+    m_pStore->setSelectedOfferIndex(3);
+    m_pStore->tryOutfitForCurrentOffer();
+    tries = published<input::TGameActionRequestOutfitsFromServer>();
+    ASSERT_EQ(tries.size(), 2u);
+    EXPECT_EQ(tries[1]->getWindowKind(), 3);
+    // Get coins goes only through the website handler's action.
+    m_pStore->openGetCoinsUrl();
+    ASSERT_FALSE(m_Published.empty());
+    EXPECT_EQ(m_Published.back()->type(), 172);
+}
+
+TEST_F(StorePages, TheHistoryShowsItsPageAndIgnoresOtherDetails)
+{
+    open();
+    m_pStore->openTransactionHistory();
+    EXPECT_TRUE(m_pStore->transactionHistoryLoading());
+    store::TStoreTransactionHistoryPageData page;
+    page.numberOfPages = 2;
+    page.entries.push_back({7, 1800000000, 0, -250, QStringLiteral("<b>Gold Pouch</b>"), 0, true});
+    m_pStorage->setTransactionHistory(page);
+    EXPECT_FALSE(m_pStore->transactionHistoryLoading());
+    EXPECT_TRUE(m_pStore->selectedCategoryName().isEmpty());
+    ASSERT_NE(m_pStore->transactionPage(), nullptr);
+    EXPECT_TRUE(m_pStore->transactionPage()->property("canLoadNextPage").toBool());
+
+    m_pStore->requestTransactionDetailsAndShowPage(7);
+    ASSERT_EQ(m_Published.size(), 1u);
+    EXPECT_EQ(m_Published[0]->type(), 276);
+    QSignalSpy details(m_pStorage.get(), &store::TStoreStorage::transactionDetailsLoaded);
+    m_pStorage->setTransactionDetails({8, 0, {}, {}});
+    m_pStorage->setTransactionDetails({7, 0, {}, {}});
+    EXPECT_EQ(details.count(), 2);
+}
+
+TEST_F(StorePages, HirelingNamesGoOnAsTypedAndASecondOfferRestarts)
+{
+    auto* pHireling = m_pStore->hirelingConfigurationDialog();
+    QSignalSpy done(pHireling, &THirelingConfigurationDialogController::hirelingConfigurationDone);
+    pHireling->showDialog(401);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pHireling->isShown() && pHireling->dialogItem(); }));
+    auto* pFirstPage = pHireling->dialogItem();
+    // One character cannot be confirmed on the page.
+    auto* pName = findItem(pHireling->dialogItem(), QStringLiteral("hirelingName"));
+    QQmlProperty::write(pName, QStringLiteral("text"), QStringLiteral("T"));
+    EXPECT_FALSE(findItem(pHireling->dialogItem(), QStringLiteral("buyNowButton"))->isEnabled());
+    pHireling->requestHireling(QString(), 1);
+    EXPECT_TRUE(pHireling->isShown());
+
+    pHireling->showDialog(402);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pHireling->dialogItem() != nullptr; }));
+    EXPECT_NE(pHireling->dialogItem(), pFirstPage);
+    pHireling->requestHireling(QStringLiteral(" t "), 2);
+    ASSERT_EQ(done.count(), 1);
+    EXPECT_EQ(done[0][0].value<store::TOfferID>(), 402u);
+    EXPECT_EQ(done[0][1].toString(), QStringLiteral(" t "));
+    EXPECT_FALSE(pHireling->isShown());
+}
+
+TEST_F(StorePages, TheMemorialListsFullOutfitsFirstAndShowsEachNewMessage)
+{
+    m_pMemorial = std::make_unique<TOutfitMemorialDialogController>(m_pEngine.get(), root());
+    m_pMemorial->setGameSession(m_pSession);
+    game::TOutfitMemorialData data;
+    data.m_FullGoldenOutfitCost = 1000;
+    data.m_FullGoldenOutfitOwners = QStringList{QStringLiteral("Aldo")};
+    emit m_pSession->gameProtocolMessageHandler->requestOpenOutfitMemorialDialog(data);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pMemorial->isShown() && m_pMemorial->dialogItem(); }));
+    EXPECT_EQ(m_pMemorial->goldenOutfitText(),
+              shownText(QStringLiteral("outfitmemorial_goldenoutfit_header")) +
+                  shownText(QStringLiteral("outfitmemorial_goldenoutfit_fulloutfit")).arg(1000) +
+                  shownText(QStringLiteral("outfitmemorial_list_entry")).arg(QStringLiteral("Aldo")) +
+                  QStringLiteral("\n\n"));
+    EXPECT_EQ(m_pMemorial->tokenOutfitText(), shownText(QStringLiteral("outfitmemorial_tokenoutfit_noowner")));
+    auto* pText = findItem(m_pMemorial->dialogItem(), QStringLiteral("memorialText"));
+    ASSERT_NE(pText, nullptr);
+    EXPECT_EQ(pText->property("text").toString(), m_pMemorial->goldenOutfitText());
+
+    emit m_pSession->gameProtocolMessageHandler->requestOpenOutfitMemorialDialog(game::TOutfitMemorialData());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pMemorial->dialogItem() != nullptr; }));
+    pText = findItem(m_pMemorial->dialogItem(), QStringLiteral("memorialText"));
+    EXPECT_EQ(pText->property("text").toString(), shownText(QStringLiteral("outfitmemorial_goldenoutfit_noowner")));
+    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(StorePages, BlessingsShowTheirPenaltiesAndLinkToTheStore)
+{
+    m_pSession->blessingsProtocolMessageHandler = std::make_shared<game::TBlessingsProtocolMessageHandler>();
+    m_pBlessings = std::make_unique<TBlessingsDialogController>(m_pEngine.get(), root());
+    m_pBlessings->setGameSession(m_pSession);
+    auto pPremium = std::make_shared<game::TPremiumTimeStorage>(m_pClock);
+    m_pBlessings->setPremiumTimeStorage(pPremium);
+    std::vector<std::shared_ptr<input::IGameAction>> published;
+    QObject::connect(m_pBlessings.get(), &TBlessingsDialogController::publishGameAction,
+                     [&](std::shared_ptr<input::IGameAction> pAction) { published.push_back(pAction); });
+
+    game::TBlessingDialogData data;
+    data.blessings = {{1, 0, 3}, {2, 0, 0}};
+    data.history = {{1800000000, 5, QStringLiteral("used")}, {1800000000, 3, QStringLiteral("bought")}};
+    data.pvpDeathChanceMinimum = 10;
+    data.pvpDeathChanceMaximum = 20;
+    data.wearsAmuletOfLoss = true;
+    data.hasSkull = true;
+    data.isPromoted = true;
+    data.promotionLossReduction = 30;
+    emit m_pSession->blessingsProtocolMessageHandler->requestBlessingsDialog(data);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pBlessings->isShown() && m_pBlessings->dialogItem(); }));
+    auto* pData = m_pBlessings->dialogData();
+    ASSERT_NE(pData, nullptr);
+    // The adventurer's blessing has no tile and, without own charges, no line.
+    ASSERT_EQ(pData->blessingsWithCharges().size(), 1);
+    const QStringList lines = pData->deathPenaltyText();
+    EXPECT_EQ(lines[0], shownText(QStringLiteral("blessings_dialog_pvp_death_range_chance")).arg(10).arg(20));
+    EXPECT_EQ(lines.mid(lines.size() - 2),
+              (QStringList{shownText(QStringLiteral("blessings_dialog_amulet_of_loss_disabled_by_skull")),
+                           shownText(QStringLiteral("blessings_dialog_has_skull"))}));
+    EXPECT_FALSE(lines.contains(shownText(QStringLiteral("blessings_dialog_adventurers_blessing"))));
+    EXPECT_FALSE(static_cast<game::TQmlBlessingHistoryEntry*>(pData->blessingHistory()[0])->blessingWasGained());
+    EXPECT_TRUE(static_cast<game::TQmlBlessingHistoryEntry*>(pData->blessingHistory()[1])->blessingWasGained());
+    EXPECT_EQ(pData->promotionLossReductionText(),
+              shownText(QStringLiteral("blessings_dialog_nopremium_promoted")).arg(30));
+
+    // 1 has no offer: nothing, the dialog stays; 2 opens deep link 12.
+    m_pBlessings->requestOpenStoreWithBlessingOffer(1);
+    m_pBlessings->requestOpenStoreWithBlessingOffer(4096);
+    EXPECT_TRUE(published.empty());
+    EXPECT_TRUE(m_pBlessings->isShown());
+    m_pBlessings->requestOpenStoreWithBlessingOffer(2);
+    ASSERT_EQ(published.size(), 1u);
+    const auto pOpen = std::dynamic_pointer_cast<input::TGameActionOpenStore>(published[0]);
+    ASSERT_NE(pOpen, nullptr);
+    EXPECT_EQ(pOpen->getParameters().kind, store::STORE_OFFER_DEEPLINK);
+    EXPECT_EQ(pOpen->getParameters().kind3Value, 12);
+    EXPECT_FALSE(m_pBlessings->isShown());
+    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join(QLatin1Char('\n')).toStdString();
+}
+
+// Answers only when the test says so.
+class TManualImageManager : public store::IDynamicallyLoadedImageManager
+{
+public:
+    void requestImage(const store::TImageRequest& request) override { requests.push_back(request); }
+    std::vector<store::TImageRequest> requests;
+};
+
+class DynamicallyLoadedImages : public TGraphicsDialogTest
+{
+protected:
+    qmlcomponents::TDynamicallyLoadedImageQuickItem* makeItem(int side, const QString& key)
+    {
+        QQmlComponent component(m_pEngine.get());
+        component.setData(QStringLiteral("import QtQuick 2.15\nimport com.quenmar.qmlcomponents 1.0\n"
+                                         "DynamicallyLoadedImage { width: %1; height: %1 }")
+                              .arg(side)
+                              .toUtf8(),
+                          QUrl());
+        auto* pItem = qobject_cast<qmlcomponents::TDynamicallyLoadedImageQuickItem*>(component.create());
+        EXPECT_NE(pItem, nullptr) << component.errorString().toStdString();
+        if (pItem == nullptr)
+            return nullptr;
+        pItem->setParentItem(root());
+        pItem->setParent(root());
+        pItem->setImageKey(key);
+        return pItem;
+    }
+};
+
+TEST_F(DynamicallyLoadedImages, TheLoadingIconAfterTheDelayAndTheErrorIcon)
+{
+    TManualImageManager manager;
+    auto* pItem = makeItem(64, QStringLiteral("offer-gold-pouch"));
+    ASSERT_NE(pItem, nullptr);
+    pItem->setDynamicallyLoadedImageManager(&manager);
+    ASSERT_EQ(manager.requests.size(), 1u);
+    EXPECT_EQ(manager.requests[0], (store::TImageRequest{QStringLiteral("offer-gold-pouch"), 64, 64}));
+    EXPECT_TRUE(pItem->shownImage().isNull());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pItem->showsLoadingIcon(); }));
+    // A second identical request is not sent again; an answer for another
+    // request is ignored.
+    pItem->setSourceImageSize(64);
+    EXPECT_EQ(manager.requests.size(), 1u);
+    emit manager.imageDownloadOrDecodingError({QStringLiteral("other"), 64, 64});
+    EXPECT_TRUE(pItem->showsLoadingIcon());
+    emit manager.imageDownloadOrDecodingError(manager.requests[0]);
+    EXPECT_TRUE(pItem->showsErrorIcon());
+    EXPECT_FALSE(pItem->shownImage().isNull());
+
+    // Another class of manager counts as none; a width that is no served
+    // size asks nothing and shows the loading icon later.
+    QObject stranger;
+    auto* pOdd = makeItem(40, QStringLiteral("offer-gold-pouch"));
+    pOdd->setDynamicallyLoadedImageManager(&stranger);
+    EXPECT_EQ(pOdd->dynamicallyLoadedImageManager(), nullptr);
+    pOdd->setDynamicallyLoadedImageManager(&manager);
+    EXPECT_EQ(manager.requests.size(), 1u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pOdd->showsLoadingIcon(); }));
+}
+
+TEST_F(DynamicallyLoadedImages, TheShownPicturesAreTheImageServersFlatColours)
+{
+    testsupport::TStandinProcess standin(QStringLiteral("normal"));
+    ASSERT_TRUE(standin.isRunning()) << standin.errorText().toStdString();
+    auto pManager = std::make_shared<store::TDynamicallyLoadedImageManager>(
+        std::make_shared<::shared::TDownloadPool>(
+            6, std::make_shared<::shared::QNetworkAccessManagerWrapper>(std::make_shared<QNetworkAccessManager>())),
+        nullptr, std::make_shared<sprites::TSpritesheetDecompressorSynchronous>());
+    pManager->setImageBaseUrl(standin.announcedUrl(QStringLiteral("store_image_base")));
+    const struct
+    {
+        const char* key;
+        int side;
+        QColor colour;
+    } pictures[] = {{"offer-gold-pouch", 64, QColor(0xc8, 0xa0, 0x40)},
+                    {"offer-blue-potion", 32, QColor(0x20, 0x60, 0xd0)},
+                    {"category-mounts", 13, QColor(0xc0, 0x30, 0x30)}};
+    for (const auto& picture : pictures) {
+        auto* pItem = makeItem(picture.side, QString::fromLatin1(picture.key));
+        pItem->setDynamicallyLoadedImageManager(pManager.get());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pItem->shownImage().size() == QSize(picture.side, picture.side); },
+                                    20000))
+            << picture.key;
+        EXPECT_EQ(pItem->shownImage().pixelColor(picture.side / 2, picture.side / 2), picture.colour) << picture.key;
+    }
+    auto* pWide = makeItem(64, QStringLiteral("wide"));
+    pWide->setDynamicallyLoadedImageManager(pManager.get());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pWide->showsErrorIcon(); }, 20000));
+}
+
+} // namespace
+} // namespace orvan::gamewindow::test

@@ -1,0 +1,348 @@
+// The team finder's models and pages: the team list's texts, filters and
+// order, the activity and member tables, and the assemble and join pages over
+// a fake session with a real storage and handler.
+#include "dialogtestfixture.h"
+#include "socialtestsession.h"
+
+#include "creatures/creature.h"
+#include "cyclopedia/cyclopediamapstaticdatastorage.h"
+#include "game/playerdata.h"
+#include "game/premiumtimestorage.h"
+#include "gamewindowbase/contextmenucontroller.h"
+#include "qmlservices/imageproviders.h"
+#include "support/settableclockservice.h"
+#include "teamfinderui/teamfindermodels.h"
+#include "teamfinderui/teampagecontrollers.h"
+
+#include <QQmlProperty>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <algorithm>
+#include <ctime>
+
+namespace orvan::gamewindow::test {
+namespace {
+
+namespace pp = orvan::protobuf::protocol;
+using teamfinder::TTeamData;
+using teamfinder::TTeamMember;
+
+TTeamData team(std::uint16_t id, teamfinder::TTeamActivity activity, std::uint32_t status = 0,
+               const char* leader = "Leader")
+{
+    TTeamData data;
+    data.teamId = id;
+    data.leaderName = QString::fromUtf8(leader);
+    data.parameters.activity = activity;
+    data.parameters.teamSize = teamfinder::notGiven;
+    data.parameters.freeSlots = 3;
+    data.parameters.startTime = 1;
+    data.status = status;
+    return data;
+}
+
+std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage> emptyMapData()
+{
+    return std::make_shared<cyclopedia::TCyclopediaMapStaticDataStorage>(nullptr);
+}
+
+QString roleText(const QAbstractItemModel& model, int row, int role)
+{
+    return model.data(model.index(row, 0), role).toString();
+}
+
+std::vector<int> proxyIds(const TTeamsListSortProxyModel& proxy)
+{
+    std::vector<int> ids;
+    for (int row = 0; row < proxy.rowCount(); ++row)
+        ids.push_back(proxy.data(proxy.index(row, 0), TTeamsListModel::TeamIdRole).toInt());
+    return ids;
+}
+
+class TeamListModel : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_Proxy.teams().setActivityNameResolver(
+            std::make_shared<teamfinder::TTeamfinderActivityNameResolver>(emptyMapData()));
+    }
+    TTeamsListSortProxyModel m_Proxy;
+};
+
+TEST_F(TeamListModel, LevelAndSizeTexts)
+{
+    struct TCase
+    {
+        std::uint16_t minLevel, maxLevel, teamSize, taken;
+        QString levels, size;
+    };
+    const TCase cases[] = {{0, 0, teamfinder::notGiven, 3, qtTrId("any"), QStringLiteral("3")},
+                           {50, 0, 5, 3, QStringLiteral("> 50"), QStringLiteral("3/5")},
+                           {0, 80, 5, 3, QStringLiteral("< 80"), QStringLiteral("3/5")},
+                           {50, 80, 5, 3, QStringLiteral("50-80"), QStringLiteral("3/5")}};
+    for (const TCase& c : cases) {
+        TTeamData data = team(1, teamfinder::TOtherActivity{});
+        data.parameters.minLevel = c.minLevel;
+        data.parameters.maxLevel = c.maxLevel;
+        data.parameters.teamSize = c.teamSize;
+        data.parameters.freeSlots = c.taken;
+        m_Proxy.setTeams({data});
+        EXPECT_EQ(roleText(m_Proxy.teams(), 0, TTeamsListModel::LevelRangeRole), c.levels);
+        EXPECT_EQ(roleText(m_Proxy.teams(), 0, TTeamsListModel::TeamSizeStringRole), c.size);
+    }
+}
+
+TEST_F(TeamListModel, WithoutAResolverEveryCellIsEmpty)
+{
+    TTeamsListSortProxyModel proxy;
+    proxy.setTeams({team(1, teamfinder::TOtherActivity{})});
+    EXPECT_FALSE(proxy.teams().data(proxy.teams().index(0, 0), TTeamsListModel::LeaderNameRole).isValid());
+    EXPECT_FALSE(proxy.teams().data(proxy.teams().index(0, 0), TTeamsListModel::NameRole).isValid());
+}
+
+// The shown teams whatever their order.
+std::vector<int> shownIds(const TTeamsListSortProxyModel& proxy)
+{
+    std::vector<int> ids = proxyIds(proxy);
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+TEST_F(TeamListModel, FiltersByLevelVocationsSizeAndKind)
+{
+    TTeamData high = team(1, teamfinder::TOtherActivity{});
+    high.parameters.minLevel = 70;
+    TTeamData low = team(2, teamfinder::TOtherActivity{});
+    low.parameters.minLevel = 50;
+    TTeamData druids = team(3, teamfinder::TOtherActivity{});
+    druids.parameters.vocations = {teamfinder::VocationDruid};
+    TTeamData everyone = team(4, teamfinder::TOtherActivity{});
+    everyone.parameters.vocations = {1, 2, 3, 4};
+    TTeamData hunt = team(5, teamfinder::THuntActivity{});
+    m_Proxy.setTeams({high, low, druids, everyone, hunt});
+
+    m_Proxy.setFilterLevel(QStringLiteral("60"));
+    EXPECT_EQ(shownIds(m_Proxy), (std::vector<int>{2, 3, 4, 5}));
+    m_Proxy.setFilterLevel(QString());
+    m_Proxy.setKnightWanted(true);
+    EXPECT_EQ(shownIds(m_Proxy), (std::vector<int>{1, 2, 4, 5}));
+    m_Proxy.setKnightWanted(false);
+    m_Proxy.setShowHunts(false);
+    EXPECT_EQ(shownIds(m_Proxy), (std::vector<int>{1, 2, 3, 4}));
+    m_Proxy.setShowHunts(true);
+    m_Proxy.setMinTeamSize(QStringLiteral("4"));
+    EXPECT_TRUE(shownIds(m_Proxy).empty());
+    // The number of teams stays at what arrived.
+    EXPECT_EQ(m_Proxy.numberOfTeams(), 5);
+    m_Proxy.resetFilters();
+    EXPECT_EQ(m_Proxy.rowCount(), 5);
+}
+
+TEST_F(TeamListModel, TwoWordNameFilterMatchesInAnyOrderAndCase)
+{
+    m_Proxy.setTeams({team(1, teamfinder::TOtherActivity{}, 0, "Aldo Vance"),
+                      team(2, teamfinder::TOtherActivity{}, 0, "Party Lumen")});
+    m_Proxy.setNameFilter(QStringLiteral("  vance   aldo "));
+    EXPECT_EQ(proxyIds(m_Proxy), (std::vector<int>{1}));
+}
+
+TEST_F(TeamListModel, StartTimeFilterWithJitter)
+{
+    qputenv("TZ", "Asia/Tokyo");
+    tzset();
+    const QDateTime six(QDate(2026, 12, 15), QTime(18, 0));
+    TTeamData atSix = team(1, teamfinder::TOtherActivity{});
+    atSix.parameters.startTime = quint32(six.toSecsSinceEpoch());
+    TTeamData atHalfPast = team(2, teamfinder::TOtherActivity{});
+    atHalfPast.parameters.startTime = quint32(six.toSecsSinceEpoch() + 1800);
+    TTeamData atEight = team(3, teamfinder::TOtherActivity{});
+    atEight.parameters.startTime = quint32(six.toSecsSinceEpoch() + 7200);
+    TTeamData now = team(4, teamfinder::TOtherActivity{});
+    m_Proxy.setTeams({atSix, atHalfPast, atEight, now});
+
+    m_Proxy.startTime().setStartTime(quint32(six.toSecsSinceEpoch()));
+    m_Proxy.setJitterTime(60);
+    EXPECT_EQ(proxyIds(m_Proxy), (std::vector<int>{1, 2}));
+    m_Proxy.startTime().setStartImmediately(true);
+    EXPECT_EQ(proxyIds(m_Proxy), (std::vector<int>{4}));
+    qunsetenv("TZ");
+    tzset();
+}
+
+TEST_F(TeamListModel, RequestedTeamsFirstThenTypeNameAndStatusesOutsideLast)
+{
+    m_Proxy.setTeams({team(1, teamfinder::TQuestActivity{}), team(2, teamfinder::THuntActivity{}),
+                      team(3, teamfinder::TOtherActivity{}, teamfinder::StatusRequest),
+                      team(4, teamfinder::TOtherActivity{}, 9)});
+    const bool huntsFirst = QStringLiteral("%1:").arg(teamfinder::activityTypeName(2)) <
+                            QStringLiteral("%1:").arg(teamfinder::activityTypeName(3));
+    EXPECT_EQ(proxyIds(m_Proxy), huntsFirst ? (std::vector<int>{3, 2, 1, 4}) : (std::vector<int>{3, 1, 2, 4}));
+}
+
+TEST(TeamFinderTables, ActivityFilterAndMemberOrderAndCounts)
+{
+    TActivitiesSortProxyModel activities;
+    activities.activities().setItems({{teamfinder::THuntActivity{}, QStringLiteral("Hunt"), QStringLiteral("Deep Caves"),
+                                       QStringLiteral("north")},
+                                      {teamfinder::TBossActivity{}, QStringLiteral("Boss"), QStringLiteral("Old King"),
+                                       QString()},
+                                      {teamfinder::TNoTeamActivity{}, QStringLiteral("None"), QString(), QString()}});
+    activities.refilter();
+    activities.setNameFilter(QStringLiteral(" NORTH  caves "));
+    EXPECT_EQ(activities.rowCount(), 1);
+    activities.setNameFilter(QString());
+    activities.setShowHunts(false);
+    EXPECT_EQ(activities.rowCount(), 2);
+    EXPECT_THROW(activities.activityAt(7), std::runtime_error);
+
+    TTeamMembersSortProxyModel members;
+    members.members().setItems({{1, QStringLiteral("leader"), 100, 1, teamfinder::StatusAccepted},
+                                {2, QStringLiteral("Druid"), 90, 4, teamfinder::StatusAccepted},
+                                {3, QStringLiteral("Invited A"), 10, 2, teamfinder::StatusInvited},
+                                {4, QStringLiteral("Invited B"), 10, 3, teamfinder::StatusInvited},
+                                {5, QStringLiteral("Gone"), 10, 3, teamfinder::StatusRejected},
+                                {6, QStringLiteral("Asking"), 10, 3, teamfinder::StatusRequest}});
+    members.refilter();
+    QStringList order;
+    for (int row = 0; row < members.rowCount(); ++row)
+        order << roleText(members, row, TTeamMembersModel::NameRole);
+    EXPECT_EQ(order, (QStringList{"Asking", "Invited A", "Invited B", "Druid", "leader", "Gone"}));
+    EXPECT_EQ(members.countAccepted(), 2u);
+    EXPECT_EQ(members.countKnight(), 1u);
+    EXPECT_EQ(members.countDruid(), 1u);
+    EXPECT_EQ(members.countInvited(), 2u);
+    EXPECT_EQ(members.countRejected(), 1u);
+    EXPECT_EQ(members.countPending(), 1u);
+}
+
+class TeamPages : public TDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        TDialogTest::SetUp();
+        orvan::shared::registerImageProviders(*m_pEngine);
+        m_pSession->playerData = std::make_shared<game::TPlayerData>();
+        m_pSession->playerCreature = creatures::TCreature::create(7);
+        m_pSession->playerCreature->setName(QStringLiteral("Aldo Vance"));
+        QObject::connect(m_pSession->teamFinderHandler.get(),
+                         &teamfinder::TTeamFinderProtocolMessageHandler::sendTeamFinderAssembleTeam,
+                         [this](const pp::GameclientMessageTeamFinderAssembleTeam& m) { m_Assemble.push_back(m); });
+        QObject::connect(m_pSession->teamFinderHandler.get(),
+                         &teamfinder::TTeamFinderProtocolMessageHandler::sendTeamFinderJoinTeam,
+                         [this](const pp::GameclientMessageTeamFinderJoinTeam& m) { m_Join.push_back(m); });
+        m_pPremium->setPremiumTime(true, 0);
+        setGlobalContextMenu(std::make_shared<TContextMenuController>(m_pEngine.get(), root(), m_pEventFilterManager));
+    }
+
+    TGraphicsResources m_Pictures;
+    std::shared_ptr<testsupport::TSettableClockService> m_pClock =
+        std::make_shared<testsupport::TSettableClockService>(1000);
+    std::shared_ptr<TSocialTestSession> m_pSession = std::make_shared<TSocialTestSession>();
+    std::shared_ptr<game::TPremiumTimeStorage> m_pPremium = std::make_shared<game::TPremiumTimeStorage>(m_pClock);
+    std::vector<pp::GameclientMessageTeamFinderAssembleTeam> m_Assemble;
+    std::vector<pp::GameclientMessageTeamFinderJoinTeam> m_Join;
+};
+
+TEST_F(TeamPages, StartingWithTooFewSpotsShowsTheErrorAndSendsNothing)
+{
+    TTeamAssemblePageController page(m_pEngine.get(), root());
+    page.setCyclopediaMapStaticDataStorage(emptyMapData());
+    page.setGameSession(m_pSession);
+    page.showDialogTab();
+    ASSERT_EQ(m_Assemble.size(), 1u); // the own team's data is asked for
+    // A fresh storage: no vocation ticked, no party.
+    EXPECT_FALSE(page.settings().druidNeeded() || page.settings().knightNeeded());
+    EXPECT_FALSE(page.settings().includeParty());
+
+    page.settings().setTeamSize(QStringLiteral("4"));
+    page.settings().setFreeSlots(QStringLiteral("4"));
+    page.settings().startTime().setStartImmediately(true);
+    page.onStartAssembleTeamClicked(0);
+    EXPECT_EQ(m_Assemble.size(), 1u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.messageDialog().isShown(); }));
+
+    page.settings().setFreeSlots(QStringLiteral("3"));
+    page.onStartAssembleTeamClicked(0);
+    ASSERT_EQ(m_Assemble.size(), 2u);
+    EXPECT_EQ(m_Assemble.back().action(), pp::ASSEMBLE_TEAM_ACTION_CREATEOREDITTEAM);
+    EXPECT_TRUE(page.assemblyStarted());
+}
+
+TEST_F(TeamPages, UnlistingEmptiesTheMembersAtOnceAndTheMenuOfAnInvitedCharacter)
+{
+    TTeamAssemblePageController page(m_pEngine.get(), root());
+    page.setGameSession(m_pSession);
+    page.showDialogTab();
+    teamfinder::TTeamParameters listed;
+    listed.activity = teamfinder::TOtherActivity{};
+    m_pSession->teamFinderStorage->setTeamParameters(listed);
+    m_pSession->teamFinderStorage->setMembers({{1, QStringLiteral("Aldo Vance"), 9, 1, teamfinder::StatusAccepted},
+                                               {2, QStringLiteral("Party Lumen"), 30, 4, teamfinder::StatusInvited}});
+    EXPECT_EQ(page.members().rowCount(), 2);
+    EXPECT_TRUE(page.members().data(page.members().index(0, 0), TTeamMembersModel::IsLeaderRole).toBool() ||
+                page.members().data(page.members().index(1, 0), TTeamMembersModel::IsLeaderRole).toBool());
+
+    page.onEditMemberStatusClicked(2, teamfinder::StatusInvited);
+    const auto pMenu = globalContextMenu();
+    ASSERT_TRUE(pMenu);
+    QStringList texts;
+    for (QObject* pEntry : pMenu->entries())
+        texts << static_cast<TContextMenuEntryItem*>(pEntry)->text();
+    EXPECT_EQ(texts, (QStringList{qtTrId("accept"), qtTrId("temfinder_reject")}));
+    emit static_cast<TContextMenuEntryItem*>(pMenu->entries().at(1))->triggered();
+    ASSERT_FALSE(m_Assemble.empty());
+    EXPECT_EQ(m_Assemble.back().member_status(), pp::TEAM_FINDER_STATUS_REJECTED);
+    EXPECT_EQ(page.members().countRejected(), 1u);
+
+    page.onUnlistTeamClicked();
+    EXPECT_EQ(page.members().rowCount(), 0);
+    EXPECT_EQ(page.members().countAccepted(), 0u);
+    EXPECT_FALSE(page.assemblyStarted());
+    EXPECT_EQ(m_Assemble.back().action(), pp::ASSEMBLE_TEAM_ACTION_UNLISTTEAM);
+}
+
+TEST_F(TeamPages, JoinPagePresetsOncePerSessionAndJoiningMovesTheTeamUp)
+{
+    TTeamJoinPageController page;
+    page.setCyclopediaMapStaticDataStorage(emptyMapData());
+    m_pSession->playerData->setLevel(45);
+    m_pSession->playerData->setVocation(teamfinder::VocationPaladin);
+    page.setGameSession(m_pSession);
+    page.showDialogTab();
+    EXPECT_EQ(page.teams().filterLevel(), QStringLiteral("45"));
+    EXPECT_TRUE(page.teams().paladinWanted());
+    EXPECT_FALSE(page.teams().knightWanted() || page.teams().druidWanted() || page.teams().sorcererWanted());
+    ASSERT_EQ(m_Join.size(), 1u);
+    EXPECT_EQ(m_Join.back().action(), pp::JOIN_TEAM_ACTION_REQUESTTEAMLIST);
+
+    page.teams().setFilterLevel(QString());
+    page.teams().setPaladinWanted(false);
+    page.hideDialogTab();
+    page.showDialogTab();
+    EXPECT_EQ(page.teams().filterLevel(), QString());
+    EXPECT_FALSE(page.teams().paladinWanted());
+    page.setGameSession(m_pSession);
+    page.showDialogTab();
+    EXPECT_EQ(page.teams().filterLevel(), QStringLiteral("45"));
+    page.teams().resetFilters();
+
+    m_pSession->teamFinderStorage->setTeams(
+        {team(5000, teamfinder::TOtherActivity{}, 0, "A"), team(5001, teamfinder::TOtherActivity{}, 0, "B")});
+    EXPECT_EQ(proxyIds(page.teams()), (std::vector<int>{5000, 5001}));
+    page.onJoinLeaveTeamClicked(5001, teamfinder::StatusNotInTeam);
+    const auto pMenu = globalContextMenu();
+    ASSERT_EQ(pMenu->entries().size(), 1);
+    emit static_cast<TContextMenuEntryItem*>(pMenu->entries().at(0))->triggered();
+    EXPECT_EQ(m_Join.back().action(), pp::JOIN_TEAM_ACTION_REQUESTJOINTEAM);
+    EXPECT_EQ(m_Join.back().team_id(), 5001u);
+    EXPECT_EQ(proxyIds(page.teams()), (std::vector<int>{5001, 5000}));
+    // A rejected team offers nothing.
+    page.onJoinLeaveTeamClicked(5000, teamfinder::StatusRejected);
+    EXPECT_TRUE(pMenu->entries().isEmpty());
+}
+
+} // namespace
+} // namespace orvan::gamewindow::test

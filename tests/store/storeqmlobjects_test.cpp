@@ -1,0 +1,256 @@
+// The objects the store's pages bind to, on a settable clock with the
+// client's English texts: prices, sales and their remaining times, the
+// description's requests, history entries and pages, and the gender switch.
+#include "store/qmlstoreobjects.h"
+
+#include "shared/text/textformatting.h"
+#include "store/storedescriptionmanager.h"
+#include "store/storeprotocolmessagehandler.h"
+#include "store/storestorage.h"
+#include "support/fakegamesession.h"
+#include "support/settableclockservice.h"
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+namespace orvan::store {
+namespace {
+
+constexpr qint64 now = 1800000000;
+
+class StoreQmlObjects : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_Translator.load(QStringLiteral(ORVAN_TRANSLATION_FILE)));
+        QCoreApplication::installTranslator(&m_Translator);
+        m_pSession->storeStorage = std::make_shared<TStoreStorage>();
+        m_pSession->storeProtocolMessageHandler = std::make_shared<TStoreProtocolMessageHandler>(
+            m_pSession->storeStorage, nullptr);
+        m_pDescriptions->setGameSession(m_pSession);
+    }
+    void TearDown() override { QCoreApplication::removeTranslator(&m_Translator); }
+
+    static TStoreOfferQuantityConfigurationData quantity(TOfferID id, std::uint32_t price, std::uint32_t basePrice,
+                                                         std::int32_t state = 0, qint64 saleEndFromNow = 0,
+                                                         std::uint32_t amount = 1)
+    {
+        TStoreOfferQuantityConfigurationData data;
+        data.offerId = id;
+        data.quantity = amount;
+        data.price = price;
+        data.basePrice = basePrice;
+        data.highlightState = state;
+        data.saleEnd = saleEndFromNow == 0 ? 0 : static_cast<std::uint32_t>(now + saleEndFromNow);
+        data.canBeBought = true;
+        return data;
+    }
+
+    QTranslator m_Translator;
+    std::shared_ptr<testsupport::TSettableClockService> m_pClock = testsupport::TSettableClockService::atSeconds(now);
+    std::shared_ptr<testsupport::TFakeGameSession> m_pSession = std::make_shared<testsupport::TFakeGameSession>();
+    std::shared_ptr<TStoreDescriptionManager> m_pDescriptions = std::make_shared<TStoreDescriptionManager>();
+};
+
+TEST_F(StoreQmlObjects, PricesAndSalesReadAsTheirTexts)
+{
+    const TQmlStoreOfferQuantityConfiguration free(quantity(1, 0, 0), m_pClock);
+    EXPECT_EQ(free.priceString(), qtTrId("store_offer_price_free"));
+    EXPECT_EQ(free.priceAmountText(), qtTrId("store_coin_amount_plural").arg(qtTrId("store_offer_price_free")));
+    EXPECT_FALSE(free.isOnSale());
+
+    const TQmlStoreOfferQuantityConfiguration one(quantity(2, 1, 1), m_pClock);
+    EXPECT_EQ(one.priceAmountText(), qtTrId("store_coin_amount").arg(QStringLiteral("1")));
+
+    // A sale at its base price is no sale.
+    const TQmlStoreOfferQuantityConfiguration atBase(quantity(3, 500, 500, 2, 3600), m_pClock);
+    EXPECT_FALSE(atBase.isOnSale());
+    EXPECT_TRUE(atBase.saleStringShort().isEmpty());
+
+    const TQmlStoreOfferQuantityConfiguration sale(quantity(4, 750, 1000, 2, 86400 + 5 * 3600), m_pClock);
+    EXPECT_TRUE(sale.isOnSale());
+    EXPECT_EQ(sale.priceString(), QStringLiteral("750"));
+    EXPECT_EQ(sale.basePriceString(), QStringLiteral("1,000"));
+    EXPECT_EQ(sale.discountPercent(), 25);
+    EXPECT_EQ(sale.saleStringShort(),
+              qtTrId("store_offer_sale_short").arg(25).arg(qtTrId("store_offer_sale_timed_day_short").arg(1)));
+
+    // Unknown states and currencies read as the first of their tables.
+    auto odd = quantity(5, 1, 1, 9);
+    odd.currency = 7;
+    const TQmlStoreOfferQuantityConfiguration oddObject(odd, m_pClock);
+    EXPECT_EQ(oddObject.highlightState(), TQmlStoreOfferQuantityConfiguration::STATE_NONE);
+    EXPECT_EQ(oddObject.currencyType(), TQmlStoreOfferQuantityConfiguration::ORVAN_COINS);
+}
+
+TEST_F(StoreQmlObjects, RemainingSaleTimesFollowTheClock)
+{
+    const struct
+    {
+        qint64 fromNow;
+        QString longText;
+        QString shortText;
+    } cases[] = {
+        {86400 + 5 * 3600, qtTrId("store_offer_sale_timed_day").arg(1),
+         qtTrId("store_offer_sale_timed_day_short").arg(1)},
+        {3 * 86400, qtTrId("store_offer_sale_timed_day_plural").arg(3),
+         qtTrId("store_offer_sale_timed_day_short").arg(3)},
+        {3600 + 59, qtTrId("store_offer_sale_timed_hour").arg(1), qtTrId("store_offer_sale_timed_hour_short").arg(1)},
+        {5 * 3600, qtTrId("store_offer_sale_timed_hour_plural").arg(5),
+         qtTrId("store_offer_sale_timed_hour_short").arg(5)},
+        {59 * 60, qtTrId("store_offer_sale_timed_minutes"), qtTrId("store_offer_sale_timed_minutes_short")},
+        {-10, QString(), QString()},
+    };
+    for (const auto& entry : cases) {
+        const TQmlStoreOfferQuantityConfiguration sale(quantity(1, 1, 2, 2, entry.fromNow), m_pClock);
+        EXPECT_EQ(sale.remainingSaleTimeText(false), entry.longText) << entry.fromNow;
+        EXPECT_EQ(sale.remainingSaleTimeText(true), entry.shortText) << entry.fromNow;
+    }
+    // An ended sale still counts as a sale by its state and prices.
+    const TQmlStoreOfferQuantityConfiguration ended(quantity(1, 1, 2, 2, -10), m_pClock);
+    EXPECT_TRUE(ended.isOnSale());
+    m_pClock->setSeconds(now + 86400 * 2);
+    const TQmlStoreOfferQuantityConfiguration later(quantity(1, 1, 2, 2, 86400 + 5 * 3600), m_pClock);
+    EXPECT_TRUE(later.remainingSaleTimeText(false).isEmpty());
+}
+
+TEST_F(StoreQmlObjects, EveryDescriptionReadAsksUntilTheTextArrives)
+{
+    TStoreOffer record;
+    record.name = QStringLiteral("Gold Pouch");
+    record.quantityConfigurations = {quantity(11, 750, 1000, 2, 3600 * 2, 3), quantity(12, 10, 10)};
+    TQmlStoreOffer offer(record, m_pDescriptions, m_pClock);
+    QSignalSpy requests(m_pSession->storeProtocolMessageHandler.get(),
+                        &TStoreProtocolMessageHandler::sendGetOfferDescription);
+    QSignalSpy changed(&offer, &TQmlStoreOffer::descriptionChanged);
+
+    const QString first = offer.description();
+    const QString second = offer.description();
+    EXPECT_EQ(requests.count(), 2);
+    const QString saleParagraph =
+        qtTrId("store_offer_sale_description")
+            .arg(::orvan::shared::formatLocalDateTimeWithSeconds(static_cast<quint32>(now + 7200)))
+            .arg(qtTrId("store_offer_sale_timed_hour_plural").arg(2))
+            .arg(qtTrId("store_coin_amount_plural").arg(QStringLiteral("750")))
+            .arg(25)
+            .arg(qtTrId("store_coin_amount_plural").arg(QStringLiteral("1,000")))
+            .arg(QStringLiteral("Gold Pouch"))
+            .arg(3)
+            .replace(QLatin1String("\n"), QLatin1String("<br/>"));
+    EXPECT_EQ(first, saleParagraph + qtTrId("store_description_loading"));
+    EXPECT_EQ(second, first);
+
+    // The answer for another quantity of the offer is its description too;
+    // foreign pictures never load and line breaks become markup.
+    emit m_pSession->storeProtocolMessageHandler->storeOfferDescriptionReceived(
+        99, QStringLiteral("not ours"));
+    EXPECT_EQ(changed.count(), 0);
+    emit m_pSession->storeProtocolMessageHandler->storeOfferDescriptionReceived(
+        11, QStringLiteral("Shiny\n<img src=\"http://127.0.0.1:9/x.png\"><img src=\"qrc:/images/a.png\">"));
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(offer.description(), saleParagraph + QStringLiteral("Shiny<br/><img src=\"qrc:/images/a.png\">"));
+    EXPECT_EQ(requests.count(), 2);
+    emit m_pSession->storeProtocolMessageHandler->storeOfferDescriptionReceived(12, QStringLiteral("x"));
+    EXPECT_EQ(changed.count(), 2);
+}
+
+TEST_F(StoreQmlObjects, OffersWithoutQuantitiesOrManagerAskNothing)
+{
+    TStoreOffer record;
+    record.name = QStringLiteral("Empty");
+    TQmlStoreOffer noQuantities(record, m_pDescriptions, m_pClock);
+    record.quantityConfigurations = {quantity(1, 1, 1)};
+    record.quantityConfigurations[0].canBeBought = false;
+    TQmlStoreOffer noManager(record, nullptr, m_pClock);
+    QSignalSpy requests(m_pSession->storeProtocolMessageHandler.get(),
+                        &TStoreProtocolMessageHandler::sendGetOfferDescription);
+    EXPECT_TRUE(noQuantities.description().isEmpty());
+    EXPECT_TRUE(noManager.description().isEmpty());
+    EXPECT_EQ(requests.count(), 0);
+    EXPECT_FALSE(noQuantities.canBeBought());
+    EXPECT_FALSE(noManager.canBeBought());
+    EXPECT_TRUE(noManager.oneOrMoreQuantitiesDisabled());
+}
+
+TEST_F(StoreQmlObjects, HistoryEntriesShowKindsAndSignedAmounts)
+{
+    const struct
+    {
+        std::int32_t kind;
+        std::int64_t amount;
+        QString text;
+        TQmlTransactionHistoryEntry::EQmlTransactionType type;
+    } cases[] = {
+        {1, -250, qtTrId("store_transaction_gift"), TQmlTransactionHistoryEntry::TRANSACTION_TYPE_GIFT_OR_REFUND},
+        {2, 250, qtTrId("store_transaction_refund"), TQmlTransactionHistoryEntry::TRANSACTION_TYPE_GIFT_OR_REFUND},
+        {0, 1500, QStringLiteral("+1,500"), TQmlTransactionHistoryEntry::TRANSACTION_TYPE_POSITIVE},
+        {0, -1500, QStringLiteral("-1,500"), TQmlTransactionHistoryEntry::TRANSACTION_TYPE_NEGATIVE},
+        {0, 0, qtTrId("store_offer_price_free"), TQmlTransactionHistoryEntry::TRANSACTION_TYPE_POSITIVE},
+    };
+    for (const auto& entry : cases) {
+        TStoreTransactionHistoryEntryData data;
+        data.kind = entry.kind;
+        data.amount = entry.amount;
+        data.description = QStringLiteral("<b>Bought</b>");
+        const TQmlTransactionHistoryEntry object(data);
+        EXPECT_EQ(object.changeText(), entry.text) << entry.amount;
+        EXPECT_EQ(object.transactionType(), entry.type) << entry.amount;
+        EXPECT_EQ(object.description(), QStringLiteral("&lt;b&gt;Bought&lt;/b&gt;"));
+    }
+}
+
+TEST_F(StoreQmlObjects, HistoryPagesKnowWhereTheyCanGo)
+{
+    const struct
+    {
+        int current;
+        int pages;
+        bool next;
+        bool previous;
+    } cases[] = {{0, 0, false, false}, {0, 1, false, false}, {0, 3, true, false}, {2, 3, false, true}};
+    for (const auto& entry : cases) {
+        TStoreTransactionHistoryPageData data;
+        data.currentPage = entry.current;
+        data.numberOfPages = entry.pages;
+        data.entries.resize(2);
+        const TQmlStoreTransactionHistoryPage page(data);
+        EXPECT_EQ(page.canLoadNextPage(), entry.next) << entry.current << "/" << entry.pages;
+        EXPECT_EQ(page.canLoadPreviousPage(), entry.previous) << entry.current << "/" << entry.pages;
+        EXPECT_EQ(page.transactionEntries().size(), 2);
+    }
+}
+
+TEST_F(StoreQmlObjects, GenderSwitchesOnceAndCategoriesCompareDeeply)
+{
+    TStoreVisualisationData data;
+    data.kind = 4;
+    data.maleAppearanceTypeId = 128;
+    data.femaleAppearanceTypeId = 136;
+    TQmlStoreVisualisation visualisation(data);
+    QSignalSpy changed(&visualisation, &TQmlStoreVisualisation::genderToShowChanged);
+    EXPECT_EQ(visualisation.appearanceTypeForGenderToShow(), 128);
+    visualisation.setGenderToShow(TQmlStoreVisualisation::FEMALE);
+    visualisation.setGenderToShow(TQmlStoreVisualisation::FEMALE);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(visualisation.appearanceTypeForGenderToShow(), 136);
+    data.kind = 17;
+    EXPECT_EQ(TQmlStoreVisualisation(data).visualisationType(), TQmlStoreVisualisation::VISUALISATION_IMAGE_IDENTIFIER);
+
+    const auto tree = [](const char* subName, const char* picture) {
+        return std::make_unique<TQmlStoreCategory>(
+            QStringLiteral("Mounts"), std::vector<QString>{QStringLiteral("category-mounts")},
+            QList<QObject*>{new TQmlStoreCategory(QString::fromLatin1(subName), {QString::fromLatin1(picture)})});
+    };
+    EXPECT_FALSE(tree("Fast", "a")->differsFrom(*tree("Fast", "a")));
+    EXPECT_TRUE(tree("Fast", "a")->differsFrom(*tree("Slow", "a")));
+    EXPECT_TRUE(tree("Fast", "a")->differsFrom(*tree("Fast", "b")));
+    const TQmlStoreCategory flat(QStringLiteral("Mounts"), {QStringLiteral("category-mounts")});
+    EXPECT_TRUE(tree("Fast", "a")->differsFrom(flat));
+}
+
+} // namespace
+} // namespace orvan::store
