@@ -54,14 +54,61 @@ OrvanSidebarWidget {
         anchors.margins: 2
         anchors.topMargin: 16
         clip: true
+        spacing: 2
         model: tracker.ctrl ? tracker.ctrl.trackedCreatures : null
-        delegate: Text {
+        delegate: Column {
+            objectName: "creatureTrackerRow"
             width: ListView.view.width
-            text: model.display !== undefined ? String(model.display) : ""
-            textFormat: Text.PlainText
-            elide: Text.ElideRight
-            color: OrvanStyle.widgetTextColor
-            font.pixelSize: 10
+            spacing: 1
+            Item {
+                width: parent.width
+                height: 12
+                MouseArea {
+                    anchors.fill: parent
+                    acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    hoverEnabled: true
+                    cursorShape: containsMouse ? Qt.PointingHandCursor : Qt.ArrowCursor
+                    onClicked: function(mouse) {
+                        if (!tracker.ctrl)
+                            return
+                        if (mouse.button === Qt.RightButton)
+                            tracker.ctrl.requestContextMenu(model.raceID, model.name)
+                        else
+                            tracker.ctrl.requestOpenBestiaryEntry(model.raceID)
+                    }
+                }
+                Text {
+                    text: model.name
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    width: parent.width - 14
+                    color: OrvanStyle.widgetTextColor
+                    font.pixelSize: 10
+                }
+                Text {
+                    objectName: "creatureTrackerCooldown"
+                    anchors.right: parent.right
+                    visible: model.creatureHasCooldown
+                    text: model.cooldownIsExpired ? "\u2713" : "\u231b"
+                    color: OrvanStyle.widgetTextColor
+                    font.pixelSize: 10
+                    ToolTip.visible: cooldownHover.containsMouse
+                    ToolTip.delay: 0
+                    ToolTip.text: model.cooldownEndText
+                    MouseArea { id: cooldownHover; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
+                }
+            }
+            Rectangle {
+                objectName: "creatureTrackerProgress"
+                width: parent.width
+                height: 4
+                color: "#303030"
+                Rectangle {
+                    width: parent.width * Math.min(1, Math.max(0, model.completionPercent))
+                    height: parent.height
+                    color: model.isFullyUnlocked ? "#44ad25" : "#c0a030"
+                }
+            }
         }
     }
 }

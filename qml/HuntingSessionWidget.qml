@@ -9,10 +9,15 @@ OrvanSidebarWidget {
     readonly property QtObject ctrl: widgetController
 
     caption: qsTrId("huntinganalyser_caption")
-    initialContentHeight: figures.height + 4
+    initialContentHeight: 200
 
     function value(name) {
         return hunting.ctrl ? String(hunting.ctrl[name]) : ""
+    }
+
+    function firstVariant(text) {
+        var cut = text.indexOf("\u009c")
+        return cut < 0 ? text : text.substring(0, cut)
     }
 
     Text {
@@ -33,34 +38,80 @@ OrvanSidebarWidget {
         }
     }
 
-    Column {
-        id: figures
+    Flickable {
         x: 2
         y: 16
         width: parent.width - 4
-        spacing: 1
-        Repeater {
-            model: [
-                { "label": "huntinganalyser_session", "value": "sessionLengthString" },
-                { "label": "huntinganalyser_xp_gain", "value": "accumulatedXpString" },
-                { "label": "huntinganalyser_xp_per_hour", "value": "xpPerHourString" },
-                { "label": "huntinganalyser_loot", "value": "gainString" },
-                { "label": "huntinganalyser_supplies", "value": "wasteString" },
-                { "label": "huntinganalyser_balance", "value": "gainWasteSumString" },
-                { "label": "huntinganalyser_damage", "value": "damageString" },
-                { "label": "huntinganalyser_healing", "value": "healingString" }
-            ]
-            Item {
-                width: figures.width
-                height: 12
+        height: parent.height - 18
+        contentHeight: figures.height
+        clip: true
+
+        Column {
+            id: figures
+            width: parent.width
+            spacing: 1
+            Repeater {
+                model: [
+                    { "label": "huntinganalyser_session", "value": "sessionLengthString", "base": false },
+                    { "label": "huntinganalyser_base_xp_gain", "value": "baseAccumulatedXpString", "base": true },
+                    { "label": "huntinganalyser_xp_gain", "value": "accumulatedXpString", "base": false },
+                    { "label": "huntinganalyser_base_xp_per_hour", "value": "baseXpPerHourString", "base": true },
+                    { "label": "huntinganalyser_xp_per_hour", "value": "xpPerHourString", "base": false },
+                    { "label": "huntinganalyser_loot", "value": "gainString", "base": false },
+                    { "label": "huntinganalyser_supplies", "value": "wasteString", "base": false },
+                    { "label": "huntinganalyser_balance", "value": "gainWasteSumString", "base": false },
+                    { "label": "huntinganalyser_damage", "value": "damageString", "base": false },
+                    { "label": "huntinganalyser_dph", "value": "damagePerHourString", "base": false },
+                    { "label": "huntinganalyser_healing", "value": "healingString", "base": false },
+                    { "label": "huntinganalyser_hph", "value": "healingPerHourString", "base": false }
+                ]
+                Item {
+                    objectName: "figure_" + modelData.value
+                    readonly property string shownValue: hunting.firstVariant(hunting.value(modelData.value))
+                    visible: !modelData.base || (hunting.ctrl ? hunting.ctrl.showBaseXp : false)
+                    width: figures.width
+                    height: visible ? 12 : 0
+                    Text {
+                        text: qsTrId(modelData.label) + ":"
+                        color: OrvanStyle.widgetTextColor
+                        font.pixelSize: 10
+                    }
+                    Text {
+                        anchors.right: parent.right
+                        text: parent.shownValue
+                        color: modelData.value === "gainWasteSumString" && hunting.ctrl
+                               ? (hunting.ctrl.gainWasteSum >= 0 ? "#44ad25" : "#d33c3c")
+                               : OrvanStyle.widgetTextColor
+                        font.pixelSize: 10
+                    }
+                }
+            }
+            Text {
+                text: qsTrId("huntinganalyser_killed_monsters") + ":"
+                color: OrvanStyle.textColor
+                font.pixelSize: 10
+            }
+            Repeater {
+                objectName: "killedMonsters"
+                model: hunting.ctrl && hunting.ctrl.killedMonsters.length > 0
+                       ? hunting.ctrl.killedMonsters : [qsTrId("subentry_prefix").arg(qsTrId("huntinganalyser_no_kills"))]
                 Text {
-                    text: qsTrId(modelData.label) + ":"
+                    text: modelData
                     color: OrvanStyle.widgetTextColor
                     font.pixelSize: 10
                 }
+            }
+            Text {
+                text: qsTrId("huntinganalyser_looted_items") + ":"
+                color: OrvanStyle.textColor
+                font.pixelSize: 10
+            }
+            Repeater {
+                objectName: "lootedItems"
+                model: hunting.ctrl && hunting.ctrl.lootedItems.length > 0
+                       ? hunting.ctrl.lootedItems : [qsTrId("subentry_prefix").arg(qsTrId("huntinganalyser_no_loot"))]
                 Text {
-                    anchors.right: parent.right
-                    text: hunting.value(modelData.value)
+                    text: modelData
                     color: OrvanStyle.widgetTextColor
                     font.pixelSize: 10
                 }

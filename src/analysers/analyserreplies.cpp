@@ -1,9 +1,11 @@
 #include "analysers/analyserreplies.h"
 
 #include "analysers/analyserslogging.h"
+#include "analysers/damageinputstorage.h"
 #include "analysers/gainwastestorage.h"
 #include "analysers/impactstorage.h"
 #include "analysers/itemtrackingstorage.h"
+#include "analysers/partyhuntstorage.h"
 #include "analysers/progressstorage.h"
 #include "creatures/appearanceinstancefactory.h"
 #include "instances/outfitappearanceinstance.h"
@@ -55,6 +57,41 @@ bool applyImpactTracking(const pp::GameserverMessageImpactTracking& message, TIm
     default:
         return false;
     }
+}
+
+bool applyDamageTaken(const pp::GameserverMessageImpactTracking& message, TDamageInputStorage& damageInput,
+                      ::shared::TMilliseconds now)
+{
+    if (message.impact_type() != pp::IMPACTMESSAGE_DAMAGE_TAKEN)
+        return false;
+    if (!message.has_damage_type()) {
+        qCWarning(lcAnalysers) << "A damage taken of an unknown element is dropped; amount" << message.amount();
+        return false;
+    }
+    damageInput.addDamageTaken(TDamageTakenEvent{message.amount(), static_cast<int>(message.damage_type()),
+                                                 QString::fromStdString(message.source_name()), now});
+    return true;
+}
+
+void applyPartyHuntAnalyser(const pp::GameserverMessagePartyHuntAnalyser& message, TPartyHuntStorage& partyHunt,
+                            qint64 nowSeconds)
+{
+    partyHunt.setSessionStart(static_cast<std::int32_t>(nowSeconds - static_cast<qint64>(message.session_duration())));
+    // A mode the wire did not know arrives unset and keeps the stored one.
+    if (message.has_price_mode()
+        && (message.price_mode() == pp::PARTY_LOOT_PRICE_AVERAGE_MARKET_PRICES
+            || message.price_mode() == pp::PARTY_LOOT_PRICE_PARTY_LEADER_PRICES))
+        partyHunt.setLootType(static_cast<std::uint32_t>(message.price_mode()));
+    partyHunt.setLeaderID(message.leader_id());
+    std::vector<TPartyMemberData> members;
+    members.reserve(static_cast<std::size_t>(message.member_stats_size()));
+    for (const pp::PartyMemberStats& stats : message.member_stats())
+        members.push_back(TPartyMemberData{stats.character_id(), QString(), stats.is_in_party(), stats.gain(),
+                                           stats.waste(), 0, stats.damage(), stats.healing()});
+    TPartyHuntStorage::TNames names;
+    for (const pp::PartyMemberName& entry : message.member_names())
+        names.emplace(entry.character_id(), QString::fromStdString(entry.name()));
+    partyHunt.setMembers(std::move(members), std::move(names));
 }
 
 void applyItemWasted(const pp::GameserverMessageItemWasted& message, appearances::TAppearanceInstanceFactory& factory,

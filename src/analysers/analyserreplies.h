@@ -17,6 +17,7 @@ class GameserverMessageItemLooted;
 class GameserverMessageItemWasted;
 class GameserverMessageKillTracking;
 class GameserverMessageMarketStatistics;
+class GameserverMessagePartyHuntAnalyser;
 class GameserverMessageXpChanged;
 } // namespace orvan::protobuf::protocol
 
@@ -28,7 +29,9 @@ namespace orvan::cyclopedia {
 
 class TGainWasteStorage;
 class TImpactStorage;
+class TDamageInputStorage;
 class TItemTrackingStorage;
+class TPartyHuntStorage;
 class TProgressStorage;
 
 // The kill's drops, all under one new kill id, go to the item tracking
@@ -53,6 +56,17 @@ void applyItemWasted(const protobuf::protocol::GameserverMessageItemWasted& mess
 void applyItemLooted(const protobuf::protocol::GameserverMessageItemLooted& message,
                      appearances::TAppearanceInstanceFactory& factory, TGainWasteStorage& gainWaste,
                      ::shared::TMilliseconds now);
+
+// Damage taken goes to the damage input (returns false for other kinds); a
+// message without a known element is dropped with one log line.
+bool applyDamageTaken(const protobuf::protocol::GameserverMessageImpactTracking& message,
+                      TDamageInputStorage& damageInput, ::shared::TMilliseconds now);
+
+// The party's report: session start (from the current time in seconds),
+// price mode (0 or 1; another value keeps the stored one), leader, then the
+// members with the first name given for each id.
+void applyPartyHuntAnalyser(const protobuf::protocol::GameserverMessagePartyHuntAnalyser& message,
+                            TPartyHuntStorage& partyHunt, qint64 nowSeconds);
 
 void applyXpChanged(const protobuf::protocol::GameserverMessageXpChanged& message, TProgressStorage& progress,
                     ::shared::TMilliseconds now);

@@ -274,6 +274,9 @@ void TItemTrackingStorage::handleKillDrops(const std::vector<TDroppedLoot>& drop
     if (m_Notifier)
         m_Notifier(text, html, color);
     m_ScreenshotWanted = true;
+    // The drop counts are saved with the list: a burst of kills marks the
+    // part changed once, when the timer fires.
+    m_ConfigurationChanged = true;
     if (!addedAutomatically) {
         m_RecentDropsChanged = true;
         m_UpdateTimer.start();

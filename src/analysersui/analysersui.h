@@ -4,12 +4,20 @@
 
 #include <memory>
 
+namespace orvan::shared {
+class TOrvanFileSystemHelper;
+}
+
 class QQmlEngine;
 class QQuickItem;
 
 namespace orvan::gamewindow {
 
+class TDamageInputWidgetController;
+class THuntingSessionWidgetController;
+class TPartyHuntWidgetController;
 class TImpactWidgetController;
+class TLootTrackingWidgetController;
 class TLootAndWasteWidgetController;
 class TProgressWidgetController;
 
@@ -24,6 +32,23 @@ std::unique_ptr<TLootAndWasteWidgetController> createLootAndWasteWidget(bool was
 
 // The impact analyser (widget kind 18).
 std::unique_ptr<TImpactWidgetController> createImpactWidget(QQuickItem* pGameWindowItem, QQmlEngine* pEngine);
+
+// The damage-input analyser (widget kind 19).
+std::unique_ptr<TDamageInputWidgetController> createDamageInputWidget(QQuickItem* pGameWindowItem,
+                                                                      QQmlEngine* pEngine);
+
+// The hunting-session analyser (widget kind 20); its exports go to the
+// helper's "log" folder.
+std::unique_ptr<THuntingSessionWidgetController>
+createHuntingSessionWidget(std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> pFileSystemHelper,
+                           QQuickItem* pGameWindowItem, QQmlEngine* pEngine);
+
+// The party-hunt analyser (widget kind 22).
+std::unique_ptr<TPartyHuntWidgetController> createPartyHuntWidget(QQuickItem* pGameWindowItem, QQmlEngine* pEngine);
+
+// The loot tracker (widget kind 14).
+std::unique_ptr<TLootTrackingWidgetController> createLootTrackingWidget(QQuickItem* pGameWindowItem,
+                                                                        QQmlEngine* pEngine);
 
 // The progress analyser (widget kind 15).
 std::unique_ptr<TProgressWidgetController> createProgressWidget(QQuickItem* pGameWindowItem, QQmlEngine* pEngine);

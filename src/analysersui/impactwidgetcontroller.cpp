@@ -26,74 +26,6 @@
 
 namespace orvan::gamewindow {
 
-namespace {
-
-enum ETypedDamageRole {
-    TypeNameRole = Qt::UserRole + 1,
-    TypeImageRole,
-    ValueRole,
-    ValueStringRole,
-    PercentageFromTotalStringRole,
-    TypeIdentifierRole,
-};
-
-} // namespace
-
-class TTypedDamageModel : public ::shared::TPartialUpdateVectorAbstractListModel<TTypedDamage>
-{
-public:
-    QHash<int, QByteArray> roleNames() const override
-    {
-        return {{TypeNameRole, "typeName"},
-                {TypeImageRole, "typeImage"},
-                {ValueRole, "value"},
-                {ValueStringRole, "valueString"},
-                {PercentageFromTotalStringRole, "percentageFromTotalString"},
-                {TypeIdentifierRole, "typeIdentifier"}};
-    }
-    QVariant getItemData(const TTypedDamage& item, int role) const override
-    {
-        switch (role) {
-        case TypeNameRole:
-            return game::damageTypeName(static_cast<quint32>(item.type));
-        case TypeImageRole:
-            return game::monsterResistIconImageUrl(static_cast<quint32>(item.type));
-        case ValueRole:
-            return QVariant::fromValue<quint64>(item.amount);
-        case ValueStringRole:
-            return groupedAmountText(item.amount);
-        case PercentageFromTotalStringRole:
-            return QString::number(item.fraction * 100.0, 'f', 1);
-        case TypeIdentifierRole:
-            return item.type;
-        default:
-            return {};
-        }
-    }
-};
-
-TSortedTypedDamageModel::TSortedTypedDamageModel(QObject* pParent)
-    : QSortFilterProxyModel(pParent)
-    , m_pSource(std::make_unique<TTypedDamageModel>())
-{
-    setSourceModel(m_pSource.get());
-    sort(0, Qt::AscendingOrder);
-}
-
-TSortedTypedDamageModel::~TSortedTypedDamageModel()
-{
-    setSourceModel(nullptr);
-}
-
-bool TSortedTypedDamageModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
-{
-    const quint64 leftValue = left.data(ValueRole).value<quint64>();
-    const quint64 rightValue = right.data(ValueRole).value<quint64>();
-    if (leftValue != rightValue)
-        return leftValue > rightValue;
-    return left.data(TypeIdentifierRole).toInt() < right.data(TypeIdentifierRole).toInt();
-}
-
 TImpactWidgetController::TImpactWidgetController(QQuickItem* pGameWindowItem, QQmlEngine* pEngine)
     : TAnalyserWidgetControllerBase(QUrl(qmlUrl), pGameWindowItem, pEngine)
     , m_pDpsTargetDialog(std::make_shared<TGenericEnterTextDialogController>(
@@ -302,7 +234,7 @@ void TImpactWidgetController::onDamageValuesChanged()
                                     total != 0 ? static_cast<double>(perType[type]) / static_cast<double>(total)
                                                : 0.0});
         }
-        m_pTypedDamage->typedDamage().setItems(rows);
+        m_pTypedDamage->setItems(rows);
         m_pTypedDamage->invalidate();
         emit damageValuesChanged();
     });

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "analysersui/analyserwidgetcontrollerbase.h"
+#include "analysersui/typeddamagemodel.h"
 
-#include <QSortFilterProxyModel>
 #include <QTimer>
 #include <QVariantList>
 
@@ -20,38 +20,6 @@ class TImpactStorage;
 namespace orvan::gamewindow {
 
 class TGenericEnterTextDialogController;
-class TTypedDamageModel;
-
-struct TTypedDamage
-{
-    int type = 0;
-    std::uint64_t amount = 0;
-    double fraction = 0.0;
-
-    int getIdentifier() const { return type; }
-    bool operator==(const TTypedDamage& other) const
-    {
-        return type == other.type && amount == other.amount && fraction == other.fraction;
-    }
-};
-
-// The damage types, the largest amount first, equal amounts by type number.
-class TSortedTypedDamageModel : public QSortFilterProxyModel
-{
-    Q_OBJECT
-
-public:
-    explicit TSortedTypedDamageModel(QObject* pParent = nullptr);
-    ~TSortedTypedDamageModel() override;
-
-    TTypedDamageModel& typedDamage() const { return *m_pSource; }
-
-protected:
-    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
-
-private:
-    std::unique_ptr<TTypedDamageModel> m_pSource;
-};
 
 class TImpactWidgetController : public TAnalyserWidgetControllerBase
 {

@@ -1,5 +1,7 @@
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 
+#include "analysers/analyserreplies.h"
+#include "analysers/huntingsessionstorage.h"
 #include "appearances/appearancesmanager.h"
 #include "appearances/appearancetype.h"
 #include "creatures/appearanceinstancefactory.h"
@@ -12,6 +14,7 @@
 #include "protobuf/protocol/gameclient_cyclopedia.pb.h"
 #include "protobuf/protocol/gameclient_market.pb.h"
 #include "protobuf/protocol/gameclient_stash.pb.h"
+#include "protobuf/protocol/gameserver_analysers.pb.h"
 #include "protobuf/protocol/gameserver_bestiary.pb.h"
 #include "protobuf/protocol/gameserver_cyclopedia.pb.h"
 #include "protobuf/protocol/gameserver_login.pb.h"
@@ -390,6 +393,68 @@ void TCyclopediaProtocolMessageHandler::sendPartyHuntLootPrices(const std::vecto
         pEntry->set_price(m_pPrices ? m_pPrices->priceOf(type) : 0);
     }
     emit sendPartyHuntAnalyser(request);
+}
+
+// --- The hunting analysers' replies ---
+
+void TCyclopediaProtocolMessageHandler::handleKillTrackingMessage(const pp::GameserverMessageKillTracking& message)
+{
+    ::shared::runLoggingExceptions(lcCyclopediaProtocol, "KillTracking", [&] {
+        QString monster = QString::fromStdString(message.creature().name());
+        if (m_pFactory && m_pItemTracking) {
+            const QDateTime nowDateTime = m_pClock ? m_pClock->getCurrentDateTime() : QDateTime::currentDateTime();
+            monster = applyKillTracking(message, *m_pFactory, *m_pItemTracking, nowMs(), nowDateTime);
+        }
+        if (m_pHuntingSession)
+            m_pHuntingSession->addKill(monster);
+    });
+}
+
+void TCyclopediaProtocolMessageHandler::handleImpactTrackingMessage(const pp::GameserverMessageImpactTracking& message)
+{
+    ::shared::runLoggingExceptions(lcCyclopediaProtocol, "ImpactTracking", [&] {
+        if (message.impact_type() == pp::IMPACTMESSAGE_DAMAGE_TAKEN) {
+            if (m_pDamageInput)
+                applyDamageTaken(message, *m_pDamageInput, nowMs());
+        } else if (m_pImpact) {
+            applyImpactTracking(message, *m_pImpact, nowMs());
+        }
+    });
+}
+
+void TCyclopediaProtocolMessageHandler::handleItemWastedMessage(const pp::GameserverMessageItemWasted& message)
+{
+    ::shared::runLoggingExceptions(lcCyclopediaProtocol, "ItemWasted", [&] {
+        if (m_pFactory && m_pGainWaste)
+            applyItemWasted(message, *m_pFactory, *m_pGainWaste, nowMs());
+    });
+}
+
+void TCyclopediaProtocolMessageHandler::handleItemLootedMessage(const pp::GameserverMessageItemLooted& message)
+{
+    ::shared::runLoggingExceptions(lcCyclopediaProtocol, "ItemLooted", [&] {
+        if (m_pFactory && m_pGainWaste)
+            applyItemLooted(message, *m_pFactory, *m_pGainWaste, nowMs());
+    });
+}
+
+void TCyclopediaProtocolMessageHandler::handlePartyHuntAnalyserMessage(
+    const pp::GameserverMessagePartyHuntAnalyser& message)
+{
+    ::shared::runLoggingExceptions(lcCyclopediaProtocol, "PartyHuntAnalyser", [&] {
+        if (!m_pPartyHunt)
+            return;
+        const QDateTime nowDateTime = m_pClock ? m_pClock->getCurrentDateTime() : QDateTime::currentDateTime();
+        applyPartyHuntAnalyser(message, *m_pPartyHunt, nowDateTime.toSecsSinceEpoch());
+    });
+}
+
+void TCyclopediaProtocolMessageHandler::handleXpChangedMessage(const pp::GameserverMessageXpChanged& message)
+{
+    ::shared::runLoggingExceptions(lcCyclopediaProtocol, "XpChanged", [&] {
+        if (m_pProgress)
+            applyXpChanged(message, *m_pProgress, nowMs());
+    });
 }
 
 // --- Small replies ---

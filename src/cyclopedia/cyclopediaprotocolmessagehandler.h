@@ -40,6 +40,12 @@ class GameserverMessageDead;
 class GameserverMessageCyclopediaStaticHouseData;
 class GameserverMessageCyclopediaCurrentHouseData;
 class GameserverMessageCyclopediaHouseActionResult;
+class GameserverMessageKillTracking;
+class GameserverMessageImpactTracking;
+class GameserverMessageItemWasted;
+class GameserverMessageItemLooted;
+class GameserverMessagePartyHuntAnalyser;
+class GameserverMessageXpChanged;
 class GameclientMessageInspectObject;
 class GameclientMessageMarketStatistics;
 class GameclientMessageOpenMonsterCyclopedia;
@@ -191,6 +197,13 @@ public slots:
         const orvan::protobuf::protocol::GameserverMessageCyclopediaCurrentHouseData& message);
     void handleCyclopediaHouseActionResulMessage(
         const orvan::protobuf::protocol::GameserverMessageCyclopediaHouseActionResult& message);
+    // The hunting analysers' replies.
+    void handleKillTrackingMessage(const orvan::protobuf::protocol::GameserverMessageKillTracking& message);
+    void handleImpactTrackingMessage(const orvan::protobuf::protocol::GameserverMessageImpactTracking& message);
+    void handleItemWastedMessage(const orvan::protobuf::protocol::GameserverMessageItemWasted& message);
+    void handleItemLootedMessage(const orvan::protobuf::protocol::GameserverMessageItemLooted& message);
+    void handlePartyHuntAnalyserMessage(const orvan::protobuf::protocol::GameserverMessagePartyHuntAnalyser& message);
+    void handleXpChangedMessage(const orvan::protobuf::protocol::GameserverMessageXpChanged& message);
 
 private:
     void applyMonsterCyclopediaRace(const orvan::protobuf::protocol::GameserverMessageMonsterCyclopediaRace& message);

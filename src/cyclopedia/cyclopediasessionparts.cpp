@@ -1,9 +1,13 @@
 #include "cyclopedia/cyclopediasessionparts.h"
 
+#include "analysers/analyserreplies.h"
+#include "analysers/damageinputstorage.h"
 #include "analysers/gainwastestorage.h"
+#include "analysers/huntingsessionstorage.h"
 #include "analysers/impactstorage.h"
 #include "analysers/itempricestorage.h"
 #include "analysers/itemtrackingstorage.h"
+#include "analysers/partyhuntstorage.h"
 #include "analysers/progressstorage.h"
 #include "creatures/creaturestorage.h"
 #include "cyclopedia/bestiarytrackerprotocolmessagehandler.h"
@@ -65,6 +69,11 @@ private:
 void makeCyclopediaStorages(game::TSessionParts& parts, game::TSessionRowLog& log)
 {
     static const game::TSessionRow rows[] = {
+        {"TPartyHuntStorage",
+         [](game::TSessionParts& s) {
+             s.m_pPartyHuntStorage = std::make_shared<TPartyHuntStorage>();
+             return true;
+         }},
         {"TMonsterRaceStorage",
          [](game::TSessionParts& s) {
              s.m_pMonsterRaceStorage = std::make_shared<TMonsterRaceStorage>();
@@ -176,15 +185,15 @@ void makeCyclopediaProtocolMessageHandlers(game::TSessionParts& parts, game::TSe
     static const game::TSessionRow rows[] = {
         {"TCyclopediaProtocolMessageHandler",
          [](game::TSessionParts& s) {
-             // The analysers' storages of the character's parts; the damage
-             // input, hunting session and party hunt come with their area,
-             // and the handler skips what is empty.
+             // The analysers' storages of the character's parts; without
+             // the manager the handler skips them.
              const auto& pParts = s.m_pCharacterConfigurationManager;
              s.m_pCyclopediaProtocolMessageHandler = std::make_shared<TCyclopediaProtocolMessageHandler>(
                  s.m_pAppearanceInstanceFactory, s.m_pClock, pParts ? pParts->itemTrackingStorage() : nullptr,
                  s.m_pItemPriceStorage, pParts ? pParts->gainWasteStorage() : nullptr,
-                 pParts ? pParts->impactStorage() : nullptr, nullptr, pParts ? pParts->progressStorage() : nullptr,
-                 nullptr, nullptr, s.m_pMonsterRaceStorage, s.m_pMonsterBonusEffectStorage, s.m_pCyclopediaMapStorage,
+                 pParts ? pParts->impactStorage() : nullptr, pParts ? pParts->damageInputStorage() : nullptr,
+                 pParts ? pParts->progressStorage() : nullptr, pParts ? pParts->huntingSessionStorage() : nullptr,
+                 s.m_pPartyHuntStorage, s.m_pMonsterRaceStorage, s.m_pMonsterBonusEffectStorage, s.m_pCyclopediaMapStorage,
                  s.m_pCharacterInfoStorage, s.m_pHousesStorage, s.m_pAppearancesManager);
              // The prices answer the handler's questions and take the market
              // statistics; their one request per world goes out through it.

@@ -1,6 +1,8 @@
 #include "game/characterconfigurationmanager.h"
 
+#include "analysers/damageinputstorage.h"
 #include "analysers/gainwastestorage.h"
+#include "analysers/huntingsessionstorage.h"
 #include "analysers/impactstorage.h"
 #include "analysers/itempricestorage.h"
 #include "analysers/itemtrackingstorage.h"
@@ -231,6 +233,17 @@ void TCharacterConfigurationManager::onConfigurationChanged()
 {
     m_Changed = true;
     emit configurationChangedFromUserInput();
+}
+
+void TCharacterConfigurationManager::resetHuntingAnalysers()
+{
+    m_pGainWaste->resetLootedItems();
+    m_pGainWaste->resetWastedItems();
+    m_pImpact->resetSession();
+    m_pDamageInput->reset();
+    m_pItemTracking->clearRecentDrops();
+    // The hunting session resets the progress with its own.
+    m_pHuntingSession->reset();
 }
 
 std::shared_ptr<TItemPriceStorage> TCharacterConfigurationManager::itemPriceStorage() const

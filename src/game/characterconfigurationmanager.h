@@ -31,7 +31,9 @@ class TOrvanFileSystemHelper;
 }
 namespace orvan::cyclopedia {
 class TCyclopediaMapCharacterConfigurationStorage;
+class TDamageInputStorage;
 class TGainWasteStorage;
+class THuntingSessionStorage;
 class TImpactStorage;
 class TItemPriceStorage;
 class TItemTrackingStorage;
@@ -58,9 +60,8 @@ using TItemTrackingStorage = orvan::cyclopedia::TItemTrackingStorage;
 using TGainWasteStorage = orvan::cyclopedia::TGainWasteStorage;
 using TImpactStorage = orvan::cyclopedia::TImpactStorage;
 using TProgressStorage = orvan::cyclopedia::TProgressStorage;
-// Parts whose classes come later keep their objects unchanged meanwhile.
-using TDamageInputStorage = TCharacterConfigurationPlaceholder;
-using THuntingSessionStorage = TCharacterConfigurationPlaceholder;
+using TDamageInputStorage = orvan::cyclopedia::TDamageInputStorage;
+using THuntingSessionStorage = orvan::cyclopedia::THuntingSessionStorage;
 // The skill wheel's and the quest log's storages sit above this area and are
 // held as their parts.
 using TSkillWheelStorage = ICharacterConfigurationBase;
@@ -107,6 +108,11 @@ public:
     virtual std::shared_ptr<TSkillWheelStorage> skillWheelStorage() const;
     std::shared_ptr<TQuestLogStorage> questLogStorage() const;
     std::shared_ptr<orvan::game::TOutfitDialogStorage> outfitDialogStorage() const;
+
+    // Resets every hunting analyser's figures: loot and waste, impact,
+    // damage input, the item tracker's recent drops, progress and the
+    // hunting session.
+    virtual void resetHuntingAnalysers();
 
     quint32 characterId() const { return m_CharacterId; }
     bool hasUnsavedChanges() const { return m_Changed; }

@@ -71,6 +71,7 @@ class TMonsterRaceStorage;
 class TMonsterBonusEffectStorage;
 class THousesStorage;
 class TCreatureTrackerStorage;
+class TPartyHuntStorage;
 class TCharacterInfoStorage;
 class TBestiaryTrackerProtocolMessageHandler;
 } // namespace orvan::cyclopedia
@@ -324,6 +325,7 @@ public:
     virtual std::shared_ptr<cyclopedia::TMonsterBonusEffectStorage> getMonsterBonusEffectStorage() const { return {}; }
     virtual std::shared_ptr<cyclopedia::THousesStorage> getHousesStorage() const { return {}; }
     virtual std::shared_ptr<cyclopedia::TCreatureTrackerStorage> getCreatureTrackerStorage() const { return {}; }
+    virtual std::shared_ptr<cyclopedia::TPartyHuntStorage> getPartyHuntStorage() const { return {}; }
     virtual std::shared_ptr<cyclopedia::TCharacterInfoStorage> getCharacterInfoStorage() const { return {}; }
     virtual std::shared_ptr<cyclopedia::TBestiaryTrackerProtocolMessageHandler>
     getBestiaryTrackerProtocolMessageHandler() const

@@ -1,6 +1,8 @@
 #include "game/gamesessionparts.h"
 
+#include "analysers/damageinputstorage.h"
 #include "analysers/gainwastestorage.h"
+#include "analysers/huntingsessionstorage.h"
 #include "analysers/impactstorage.h"
 #include "analysers/itempricestorage.h"
 #include "analysers/itemtrackingstorage.h"
@@ -80,8 +82,8 @@ struct TCharacterConfigurationParts
     std::shared_ptr<config::TActionBarOptions> pActionBars;
     std::shared_ptr<config::TSidebarOptions> pSidebars;
     std::shared_ptr<quickloot::TQuickLootBlackWhitelistStorage> pLootLists;
-    std::shared_ptr<config::TCharacterConfigurationPlaceholder> pHuntingSession;
-    std::shared_ptr<config::TCharacterConfigurationPlaceholder> pDamageInput;
+    std::shared_ptr<cyclopedia::THuntingSessionStorage> pHuntingSession;
+    std::shared_ptr<cyclopedia::TDamageInputStorage> pDamageInput;
     std::shared_ptr<cyclopedia::TImpactStorage> pImpact;
     std::shared_ptr<cyclopedia::TGainWasteStorage> pGainWaste;
     std::shared_ptr<cyclopedia::TItemTrackingStorage> pItemTracking;
@@ -253,13 +255,12 @@ void makeCharacterStorages(game::TSessionParts& parts, game::TSessionRowLog& log
         {"THuntingSessionStorage",
          [](TSessionParts& s) {
              s.m_pCharacterParts->pHuntingSession =
-                 std::make_shared<config::TCharacterConfigurationPlaceholder>(QStringLiteral("huntingsessionanalyser"));
+                 std::make_shared<cyclopedia::THuntingSessionStorage>(s.m_pCharacterParts->pProgress);
              return true;
          }},
         {"TDamageInputStorage",
          [](TSessionParts& s) {
-             s.m_pCharacterParts->pDamageInput =
-                 std::make_shared<config::TCharacterConfigurationPlaceholder>(QStringLiteral("damageinputanalyser"));
+             s.m_pCharacterParts->pDamageInput = std::make_shared<cyclopedia::TDamageInputStorage>();
              return true;
          }},
         {"TImpactStorage",

@@ -31,6 +31,7 @@ class TMonsterRaceStorage;
 class TMonsterBonusEffectStorage;
 class THousesStorage;
 class TCreatureTrackerStorage;
+class TPartyHuntStorage;
 class TCharacterInfoStorage;
 class TBestiaryTrackerProtocolMessageHandler;
 } // namespace orvan::cyclopedia
@@ -340,6 +341,7 @@ struct TSessionParts
     std::shared_ptr<cyclopedia::TMonsterBonusEffectStorage> m_pMonsterBonusEffectStorage;
     std::shared_ptr<cyclopedia::THousesStorage> m_pHousesStorage;
     std::shared_ptr<cyclopedia::TCreatureTrackerStorage> m_pCreatureTrackerStorage;
+    std::shared_ptr<cyclopedia::TPartyHuntStorage> m_pPartyHuntStorage;
     std::shared_ptr<cyclopedia::TCharacterInfoStorage> m_pCharacterInfoStorage;
     std::shared_ptr<cyclopedia::TCyclopediaProtocolMessageHandler> m_pCyclopediaProtocolMessageHandler;
     std::shared_ptr<cyclopedia::TBestiaryTrackerProtocolMessageHandler> m_pBestiaryTrackerProtocolMessageHandler;

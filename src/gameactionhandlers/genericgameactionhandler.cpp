@@ -1,6 +1,7 @@
 #include "gameactionhandlers/genericgameactionhandler.h"
 
 #include "config/clientoptions.h"
+#include "game/characterconfigurationmanager.h"
 #include "gameactionhandlers/gameactionhandlersupport.h"
 #include "input/dialoggameactions.h"
 #include "input/gameactioncontext.h"
@@ -14,6 +15,8 @@
 #include "protobuf/protocol/gameclient_social.pb.h"
 #include "shared/logging/slotborder.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
+
+#include <QSaveFile>
 
 #include <map>
 #include <stdexcept>
@@ -296,8 +299,8 @@ void TGenericGameActionHandler::handleTeleportToCoordinateAction(
 
 void TGenericGameActionHandler::handleResetHuntingSessionAction()
 {
-    // The hunting analysers are not part of a session yet.
-    qCInfo(lcGameActionHandlers) << "reset hunting session: no hunting analysers to reset";
+    if (m_pCharacterConfigurationManager)
+        m_pCharacterConfigurationManager->resetHuntingAnalysers();
 }
 
 void TGenericGameActionHandler::handleToggleCreatureHudsVisibleGameAction()
@@ -343,29 +346,43 @@ void TGenericGameActionHandler::handleToggleCreatureHudsVisibleGameAction()
         m_pClientOptions->setBoolOption(config::creatureHudEnabled, nextCreature);
 }
 
+namespace {
+
+// Writes a user file whole through a temporary copy; the reason when it
+// failed, empty when it was written.
+QString saveUserFile(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    if (file.write(bytes) != bytes.size())
+        return file.errorString();
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
+
+template <typename TAction>
+void saveAndReport(const TAction& action, const QByteArray& bytes, const char* pWhat)
+{
+    const QString reason = saveUserFile(action.getFileName(), bytes);
+    if (!reason.isEmpty())
+        qCWarning(lcGameActionHandlers).noquote()
+            << "Saving" << pWhat << "to" << action.getFileName() << "failed:" << reason;
+    action.reportOutcome(reason.isEmpty(), reason);
+}
+
+} // namespace
+
 void TGenericGameActionHandler::handleSaveTextToFile(std::shared_ptr<TGameActionSaveTextToFile> pGameAction)
 {
-    if (!m_pFileSystemHelper)
-        return;
-    try {
-        m_pFileSystemHelper->writeTextFileAt(pGameAction->getText(), pGameAction->getFileName());
-    } catch (const std::exception& exception) {
-        qCWarning(lcGameActionHandlers) << "saving text to" << pGameAction->getFileName()
-                                        << "failed:" << exception.what();
-    }
+    saveAndReport(*pGameAction, pGameAction->getText().toUtf8(), "text");
 }
 
 void TGenericGameActionHandler::handleSaveJsonDocumentToFile(
     std::shared_ptr<TGameActionSaveJsonDocumentToFile> pGameAction)
 {
-    if (!m_pFileSystemHelper)
-        return;
-    try {
-        m_pFileSystemHelper->writeJsonDocument(pGameAction->getFileName(), pGameAction->getDocument());
-    } catch (const std::exception& exception) {
-        qCWarning(lcGameActionHandlers) << "saving a JSON document to" << pGameAction->getFileName()
-                                        << "failed:" << exception.what();
-    }
+    saveAndReport(*pGameAction, pGameAction->getDocument().toJson(QJsonDocument::Indented), "a JSON document");
 }
 
 void TGenericGameActionHandler::handleToggleSoundGameAction()

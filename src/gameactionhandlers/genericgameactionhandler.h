@@ -18,6 +18,7 @@ class TOrvanFileSystemHelper;
 }
 
 namespace orvan::config {
+class TCharacterConfigurationManager;
 class TClientOptions;
 }
 
@@ -74,6 +75,12 @@ public:
                               std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> pFileSystemHelper);
     ~TGenericGameActionHandler() override;
 
+    // The hunting analysers that action 245 resets; none before it is set.
+    void setCharacterConfigurationManager(std::shared_ptr<config::TCharacterConfigurationManager> pManager)
+    {
+        m_pCharacterConfigurationManager = std::move(pManager);
+    }
+
 public slots:
     // Catches at its border: a failed action is logged and dropped.
     virtual void handleGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
@@ -124,6 +131,7 @@ private:
     std::shared_ptr<protocol::TGameActionContextHelper> m_pContextHelper;
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
     std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> m_pFileSystemHelper;
+    std::shared_ptr<config::TCharacterConfigurationManager> m_pCharacterConfigurationManager;
 };
 
 } // namespace orvan::input

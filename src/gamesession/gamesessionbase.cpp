@@ -597,6 +597,11 @@ std::shared_ptr<cyclopedia::TCreatureTrackerStorage> TGameSessionBase::getCreatu
     return m_pCreatureTrackerStorage;
 }
 
+std::shared_ptr<cyclopedia::TPartyHuntStorage> TGameSessionBase::getPartyHuntStorage() const
+{
+    return m_pPartyHuntStorage;
+}
+
 std::shared_ptr<cyclopedia::TCharacterInfoStorage> TGameSessionBase::getCharacterInfoStorage() const
 {
     return m_pCharacterInfoStorage;
@@ -898,16 +903,15 @@ void TGameSessionBase::createRenderProviders()
 {
     makeRenderVolumeProvider(parts(), m_RowLog);
     static const TRow updaterRows[] = {
-        // The damage input and the hunting session join with their area;
-        // until then the updater skips them.
         {"TNextFrameUpdater",
          [](TGameSessionBase& s) {
              const auto& pParts = s.m_pCharacterConfigurationManager;
              s.m_pNextFrameUpdater = std::make_shared<renderer::TNextFrameUpdater>(
                  s.m_pWorldMapStorage, s.m_pEffectStorage, s.m_pTextStorage, s.m_pCooldownStorage,
                  s.m_pAmbientLightStorage, pParts ? pParts->itemTrackingStorage() : nullptr,
-                 pParts ? pParts->gainWasteStorage() : nullptr, pParts ? pParts->impactStorage() : nullptr, nullptr,
-                 pParts ? pParts->progressStorage() : nullptr, nullptr, s.m_pSoundStorage);
+                 pParts ? pParts->gainWasteStorage() : nullptr, pParts ? pParts->impactStorage() : nullptr,
+                 pParts ? pParts->damageInputStorage() : nullptr, pParts ? pParts->progressStorage() : nullptr,
+                 pParts ? pParts->huntingSessionStorage() : nullptr, s.m_pSoundStorage);
              return true;
          }},
     };
@@ -941,6 +945,7 @@ void TGameSessionBase::createGameActionHandlers()
              s.m_pGenericGameActionHandler = std::make_shared<input::TGenericGameActionHandler>(
                  std::make_shared<TFreeContainerIdSource>(s.m_pContainerStorage), s.m_pGameActionContextHelper,
                  s.m_pClientOptions, s.m_pFileSystemHelper);
+             s.m_pGenericGameActionHandler->setCharacterConfigurationManager(s.m_pCharacterConfigurationManager);
              return true;
          }},
     };

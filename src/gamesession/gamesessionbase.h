@@ -99,6 +99,7 @@ public:
     std::shared_ptr<cyclopedia::TMonsterBonusEffectStorage> getMonsterBonusEffectStorage() const override;
     std::shared_ptr<cyclopedia::THousesStorage> getHousesStorage() const override;
     std::shared_ptr<cyclopedia::TCreatureTrackerStorage> getCreatureTrackerStorage() const override;
+    std::shared_ptr<cyclopedia::TPartyHuntStorage> getPartyHuntStorage() const override;
     std::shared_ptr<cyclopedia::TCharacterInfoStorage> getCharacterInfoStorage() const override;
     std::shared_ptr<cyclopedia::TBestiaryTrackerProtocolMessageHandler>
     getBestiaryTrackerProtocolMessageHandler() const override;

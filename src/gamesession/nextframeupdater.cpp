@@ -1,6 +1,8 @@
 #include "gamesession/nextframeupdater.h"
 
+#include "analysers/damageinputstorage.h"
 #include "analysers/gainwastestorage.h"
+#include "analysers/huntingsessionstorage.h"
 #include "analysers/impactstorage.h"
 #include "analysers/itemtrackingstorage.h"
 #include "analysers/progressstorage.h"
@@ -60,10 +62,12 @@ void TNextFrameUpdater::updateToNextFrame(::shared::TMilliseconds frameTime)
         m_pGainWasteStorage->update(frameTime);
     if (m_pImpactStorage)
         m_pImpactStorage->update(frameTime);
-    // The damage input and the hunting session advance here once their
-    // storages exist.
+    if (m_pDamageInputStorage)
+        m_pDamageInputStorage->update(frameTime);
     if (m_pProgressStorage)
         m_pProgressStorage->update(frameTime);
+    if (m_pHuntingSessionStorage)
+        m_pHuntingSessionStorage->update(frameTime);
     if (m_pSoundStorage)
         m_pSoundStorage->updateWithTimestamp(frameTime);
 }

@@ -13,6 +13,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
 #include <memory>
 
 namespace orvan::sprites {
@@ -212,7 +214,24 @@ public:
     using TSingleValueGameAction::TSingleValueGameAction;
 };
 
-class TGameActionSaveTextToFile : public gameactions::TGameActionSimple
+// A user file's save tells its publisher how it went: the handler that
+// writes it calls the outcome with success or with the reason it failed.
+class TSaveToFileOutcome
+{
+public:
+    using TOutcome = std::function<void(bool succeeded, const QString& reason)>;
+    void setOutcome(TOutcome outcome) { m_Outcome = std::move(outcome); }
+    void reportOutcome(bool succeeded, const QString& reason) const
+    {
+        if (m_Outcome)
+            m_Outcome(succeeded, reason);
+    }
+
+private:
+    TOutcome m_Outcome;
+};
+
+class TGameActionSaveTextToFile : public gameactions::TGameActionSimple, public TSaveToFileOutcome
 {
 public:
     TGameActionSaveTextToFile(QString fileName, QString text)
@@ -229,7 +248,7 @@ private:
     QString m_Text;
 };
 
-class TGameActionSaveJsonDocumentToFile : public gameactions::TGameActionSimple
+class TGameActionSaveJsonDocumentToFile : public gameactions::TGameActionSimple, public TSaveToFileOutcome
 {
 public:
     TGameActionSaveJsonDocumentToFile(QString fileName, QJsonDocument document)

@@ -8,6 +8,11 @@
 
 #include "analysersui/analysersui.h"
 #include "analysersui/analyserwidgetcontrollerbase.h"
+#include "analysersui/creaturetrackerwidgetcontroller.h"
+#include "analysersui/damageinputwidgetcontroller.h"
+#include "analysersui/huntingsessionwidgetcontroller.h"
+#include "analysersui/loottrackingwidgetcontroller.h"
+#include "analysersui/partyhuntwidgetcontroller.h"
 #include "analysersui/impactwidgetcontroller.h"
 #include "analysersui/lootandwastewidgetcontroller.h"
 #include "analysersui/progresswidgetcontroller.h"
@@ -319,6 +324,18 @@ void TSidebarWidgetsManager::toggleWidget(config::EWidgetType type, config::TSid
         pWidget = std::move(pImpact);
         break;
     }
+    case W::DamageInputAnalyser:
+        pWidget = createDamageInputWidget(pItem, m_pEngine);
+        break;
+    case W::LootTracker:
+        pWidget = createLootTrackingWidget(pItem, m_pEngine);
+        break;
+    case W::PartyHuntAnalyser: {
+        auto pPartyHunt = createPartyHuntWidget(pItem, m_pEngine);
+        pPartyHunt->setPremiumTimeStorage(m_pPremiumTimeStorage);
+        pWidget = std::move(pPartyHunt);
+        break;
+    }
     case W::XpAnalyser: {
         auto pProgress = createProgressWidget(pItem, m_pEngine);
         pProgress->setPremiumTimeStorage(m_pPremiumTimeStorage);
@@ -334,7 +351,7 @@ void TSidebarWidgetsManager::toggleWidget(config::EWidgetType type, config::TSid
                                                                                      QColor(24, 114, 195)));
             return;
         }
-        pWidget = std::make_unique<THuntingSessionWidgetController>(m_pFileSystemHelper, pItem, m_pEngine);
+        pWidget = createHuntingSessionWidget(m_pFileSystemHelper, pItem, m_pEngine);
         break;
     default:
         // The other kinds open here once their controllers exist: the spell

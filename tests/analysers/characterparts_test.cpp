@@ -1,14 +1,24 @@
-// The five parts through the character configuration manager: a round trip
-// of each part's file, mistyped members, and a file that does not read kept
-// byte for byte across a save.
+// The seven parts through the character configuration manager: a round trip
+// of each part's file, mistyped members, a file that does not read kept byte
+// for byte across a save, and a burst of kills that ends in one write.
+#include "analysers/analyserreplies.h"
+#include "analysers/damageinputstorage.h"
 #include "analysers/gainwastestorage.h"
+#include "analysers/huntingsessionstorage.h"
 #include "analysers/impactstorage.h"
 #include "analysers/itemtrackingstorage.h"
 #include "analysers/progressstorage.h"
 #include "analysersfixture.h"
+#include "input/dialoggameactions.h"
+#include "protobuf/protocol/gameserver_analysers.pb.h"
 #include "support/characterconfiguration.h"
 
+#include <QSignalSpy>
+#include <QTest>
+
 #include <QDir>
+#include <QFileInfo>
+#include <QMap>
 #include <QFile>
 #include <QJsonDocument>
 #include <QTemporaryDir>
@@ -68,6 +78,11 @@ TEST_F(CharacterParts, EachPartRoundTripsAndMistypedMembersReadAsDefaults)
          {{"desiredExperienceGaugeVisible", "no"}, {"experienceGaugeTargetValue", true}},
          {{"desiredExperienceGaugeVisible", true}, {"experienceGaugeTargetValue", 100}, {"desiredXPGraphVisible", true},
           {"showBaseXp", false}}},
+        {"damageinputanalyser",
+         {{"showSessionValues", true}, {"showDamageGraph", false}, {"showDamageTypes", true}, {"showDamageSources", false}},
+         {{"showSessionValues", "yes"}, {"showDamageGraph", 0}},
+         {{"showSessionValues", false}, {"showDamageGraph", true}, {"showDamageTypes", true}, {"showDamageSources", true}}},
+        {"huntingsessionanalyser", {{"showBaseXp", true}}, {{"showBaseXp", 1}}, {{"showBaseXp", false}}},
     };
     for (const TCase& c : cases) {
         write(c.key, QJsonDocument(c.stored).toJson());
@@ -78,7 +93,8 @@ TEST_F(CharacterParts, EachPartRoundTripsAndMistypedMembersReadAsDefaults)
              std::initializer_list<config::ICharacterConfigurationBase*>{
                  pManager->itemPriceStorage().get(), pManager->gainWasteStorage().get(),
                  pManager->progressStorage().get(), pManager->impactStorage().get(),
-                 pManager->itemTrackingStorage().get()})
+                 pManager->itemTrackingStorage().get(), pManager->damageInputStorage().get(),
+                 pManager->huntingSessionStorage().get()})
             if (pCandidate->configurationKey() == QLatin1String(c.key))
                 pPart = pCandidate;
         ASSERT_NE(pPart, nullptr) << c.key;
@@ -91,7 +107,8 @@ TEST_F(CharacterParts, EachPartRoundTripsAndMistypedMembersReadAsDefaults)
 TEST_F(CharacterParts, AFileThatDoesNotReadIsKeptByteForByte)
 {
     const QByteArray broken = "{\"trackedItems\": [ {\"objectType\": 5, ";
-    for (const char* key : {"itemprices", "itemtracking", "gainandwaste", "impactanalyser", "xpanalyser"})
+    for (const char* key : {"itemprices", "itemtracking", "gainandwaste", "impactanalyser", "xpanalyser",
+                            "damageinputanalyser", "huntingsessionanalyser"})
         write(key, broken);
     auto pManager = manager();
     pManager->loadConfigurationForCharacter(7);
@@ -101,14 +118,75 @@ TEST_F(CharacterParts, AFileThatDoesNotReadIsKeptByteForByte)
     pManager->gainWasteStorage()->setGainGaugeTarget(7);
     pManager->itemTrackingStorage()->setAutoTrackAboveValue(9);
     m_pPrices->setCustomSalePrice(1200, 3);
+    pManager->damageInputStorage()->setShowDamageTypes(false);
+    pManager->huntingSessionStorage()->setShowBaseXp(true);
     pManager->saveConfiguration();
-    for (const char* key : {"itemprices", "itemtracking", "gainandwaste", "impactanalyser", "xpanalyser"}) {
+    for (const char* key : {"itemprices", "itemtracking", "gainandwaste", "impactanalyser", "xpanalyser",
+                            "damageinputanalyser", "huntingsessionanalyser"}) {
         EXPECT_EQ(read(key), broken) << key;
         EXPECT_TRUE(QDir(m_Base.path() + "/characterdata/7").entryList({QString(key) + ".json.broken-*"}).isEmpty())
             << key;
     }
     // The other parts are written.
     EXPECT_FALSE(read("sidebars").isEmpty());
+}
+
+// The disk, counting the writes of each file name.
+class TCountingFiles : public ::shared::TFileSystemHelper
+{
+public:
+    void writeFile(const QString& path, const QByteArray& bytes) override
+    {
+        ++writes[QFileInfo(path).fileName()];
+        TFileSystemHelper::writeFile(path, bytes);
+    }
+    QMap<QString, int> writes;
+};
+
+TEST_F(CharacterParts, ABurstOfKillsEndsInOneWriteOfTheSettings)
+{
+    namespace pp = ::orvan::protobuf::protocol;
+    auto pFiles = std::make_shared<TCountingFiles>();
+    auto pTracking = std::make_shared<TItemTrackingStorage>(m_pFactory, nullptr, m_pPrices);
+    testsupport::TCharacterConfigurationParts parts;
+    parts.itemPrices = m_pPrices;
+    parts.itemTracking = pTracking;
+    auto pManager = testsupport::makeCharacterConfigurationManager(
+        std::make_shared<orvan::shared::TOrvanFileSystemHelper>(QDir(m_Base.path()), pFiles), parts);
+    pManager->loadConfigurationForCharacter(7);
+    const std::uint16_t watched = npcGood("npc_sold_single");
+    ASSERT_TRUE(pTracking->startTracking(watched, false, true));
+    pManager->saveConfiguration();
+    pFiles->writes.clear();
+
+    QSignalSpy changed(pManager.get(), &config::TCharacterConfigurationManager::configurationChangedFromUserInput);
+    QSignalSpy drops(pTracking.get(), &TItemTrackingStorage::recentLootDropAddedOrRemoved);
+    QSignalSpy actions(pManager.get(), &config::TCharacterConfigurationManager::publishGameAction);
+    pp::GameserverMessageKillTracking kill;
+    kill.mutable_creature()->set_name("Rat");
+    for (int i = 0; i < 2; ++i)
+        kill.add_loot()->set_type_id(watched);
+    ::shared::TMilliseconds now = 1700000000000;
+    for (int i = 0; i < 100; ++i) {
+        applyKillTracking(kill, *m_pFactory, *pTracking, now, QDateTime::fromMSecsSinceEpoch(now));
+        pManager->huntingSessionStorage()->addKill(QStringLiteral("Rat"));
+        now += 10;
+    }
+    // The coalescing timer fires once, 100 ms after the last kill.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return drops.count() > 0; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return actions.count() > 0; }));
+    EXPECT_EQ(drops.count(), 1);
+    EXPECT_EQ(actions.count(), 1);
+    // The drop counts changed the part once for the whole burst.
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(pManager->huntingSessionStorage()->killedMonsters().at(QStringLiteral("Rat")), 100);
+    EXPECT_EQ(pTracking->trackedItems().front().dropCount, 200u);
+    pManager->saveConfiguration();
+    // One write of each file, the counts among them.
+    EXPECT_EQ(pFiles->writes.value(QStringLiteral("itemtracking.json")), 1);
+    EXPECT_TRUE(read("itemtracking").contains("\"dropCount\": 200"));
+    for (auto it = pFiles->writes.begin(); it != pFiles->writes.end(); ++it)
+        EXPECT_EQ(it.value(), 1) << it.key().toStdString();
 }
 
 } // namespace

@@ -1,4 +1,6 @@
+#include "analysers/damageinputstorage.h"
 #include "analysers/gainwastestorage.h"
+#include "analysers/huntingsessionstorage.h"
 #include "analysers/impactstorage.h"
 #include "analysers/itempricestorage.h"
 #include "analysers/itemtrackingstorage.h"
@@ -122,8 +124,9 @@ protected:
             std::make_shared<orvan::shared::TOrvanFileSystemHelper>(QDir(m_Base.path()), m_pFiles), m_pItemPrices,
             std::make_shared<orvan::cyclopedia::TItemTrackingStorage>(nullptr, nullptr, m_pItemPrices), m_pQuestLog,
             std::make_shared<orvan::cyclopedia::TGainWasteStorage>(m_pItemPrices, nullptr),
-            std::make_shared<orvan::cyclopedia::TImpactStorage>(), placeholder("damageinputanalyser"),
-            std::make_shared<orvan::cyclopedia::TProgressStorage>(), placeholder("huntingsessionanalyser"), m_pLootLists, m_pSidebars, std::make_shared<TActionBarOptions>(),
+            std::make_shared<orvan::cyclopedia::TImpactStorage>(), std::make_shared<orvan::cyclopedia::TDamageInputStorage>(),
+            std::make_shared<orvan::cyclopedia::TProgressStorage>(),
+            std::make_shared<orvan::cyclopedia::THuntingSessionStorage>(nullptr), m_pLootLists, m_pSidebars, std::make_shared<TActionBarOptions>(),
             std::make_shared<orvan::game::TStatusbarStorage>(),
             std::make_shared<orvan::cyclopedia::TCyclopediaMapCharacterConfigurationStorage>(),
             std::make_shared<orvan::game::TOutfitDialogStorage>(), placeholder("wheelOfDestiny"));

@@ -1,6 +1,7 @@
 // The requests the generic, creatures, player and world-map game-action
 // handlers build for each action number, field by field, and what they
 // publish or change instead.
+#include "support/characterconfiguration.h"
 #include "gameactionhandlers/creaturesgameactionhandler.h"
 #include "gameactionhandlers/genericgameactionhandler.h"
 #include "gameactionhandlers/playergameactionhandler.h"
@@ -29,6 +30,7 @@
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
 
 #include <QJsonObject>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -75,24 +77,6 @@ class TFreeIds : public IFreeContainerIdSource
 {
 public:
     quint8 lowestFreeContainerId() const override { return 2; }
-};
-
-// Writing fails as a full disk would.
-class TFailingFiles : public orvan::shared::TOrvanFileSystemHelper
-{
-public:
-    explicit TFailingFiles(const QDir& base)
-        : TOrvanFileSystemHelper(base, std::make_shared<::shared::TFileSystemHelper>())
-    {
-    }
-    void writeJsonDocument(const QString& path, const QJsonDocument&) override
-    {
-        throw std::runtime_error(("I/O error on file '" + path + "': disk full").toStdString());
-    }
-    void writeTextFileAt(const QString&, const QString& path) override
-    {
-        throw std::runtime_error(("I/O error on file '" + path + "': disk full").toStdString());
-    }
 };
 
 class GenericGameActionHandler : public ::testing::Test
@@ -296,16 +280,53 @@ TEST_F(GenericGameActionHandler, SoundMutesRememberingTheVolumeAndRestoresIt)
     EXPECT_EQ(toggle(), std::make_pair(0, 0));
 }
 
-TEST_F(GenericGameActionHandler, AFailedWriteStaysInTheHandler)
+TEST_F(GenericGameActionHandler, SavesReportTheirOutcomeToThePublisher)
 {
     QTemporaryDir base;
     ASSERT_TRUE(base.isValid());
-    TGenericGameActionHandler handler(nullptr, m_pHelper, m_pOptions,
-                                      std::make_shared<TFailingFiles>(QDir(base.path())));
+    TGenericGameActionHandler handler(nullptr, m_pHelper, m_pOptions, nullptr);
+    // A folder that is a file cannot take the file (permissions do not stop
+    // root); the failure stays in the handler and is reported.
+    QFile blocker(base.filePath(QStringLiteral("blocked")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    std::vector<std::pair<bool, QString>> outcomes;
+    const auto record = [&outcomes](bool succeeded, const QString& reason) { outcomes.emplace_back(succeeded, reason); };
+    auto pJson = std::make_shared<TGameActionSaveJsonDocumentToFile>(base.filePath(QStringLiteral("blocked/x.json")),
+                                                                     QJsonDocument(QJsonObject{{"a", 1}}));
+    pJson->setOutcome(record);
+    EXPECT_NO_THROW(handler.handleGameAction(pJson));
+    auto pText = std::make_shared<TGameActionSaveTextToFile>(base.filePath(QStringLiteral("x.txt")),
+                                                             QStringLiteral("text \u00e4"));
+    pText->setOutcome(record);
+    EXPECT_NO_THROW(handler.handleGameAction(pText));
+    ASSERT_EQ(outcomes.size(), 2u);
+    EXPECT_FALSE(outcomes[0].first);
+    EXPECT_FALSE(outcomes[0].second.isEmpty());
+    EXPECT_TRUE(outcomes[1].first);
+    QFile written(base.filePath(QStringLiteral("x.txt")));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(written.readAll()), QStringLiteral("text \u00e4"));
+}
+
+TEST_F(GenericGameActionHandler, ResettingTheHuntingSessionResetsEveryAnalyser)
+{
+    QTemporaryDir base;
+    const auto pManager = orvan::testsupport::makeCharacterConfigurationManager(base.path());
+    TGenericGameActionHandler handler(nullptr, m_pHelper, m_pOptions, nullptr);
+    // Without the manager the action changes nothing and throws nothing.
     EXPECT_NO_THROW(handler.handleGameAction(
-        std::make_shared<TGameActionSaveJsonDocumentToFile>(QStringLiteral("x.json"), QJsonDocument(QJsonObject()))));
-    EXPECT_NO_THROW(handler.handleGameAction(
-        std::make_shared<TGameActionSaveTextToFile>(QStringLiteral("x.txt"), QStringLiteral("text"))));
+        std::make_shared<gameactions::TGameActionSimple>(EGameActionType::ResetHuntingSession)));
+    handler.setCharacterConfigurationManager(pManager);
+    pManager->damageInputStorage()->addDamageTaken({40, 1, QStringLiteral("Rat"), 1000});
+    pManager->huntingSessionStorage()->addKill(QStringLiteral("Rat"));
+    pManager->impactStorage()->addDamageImpact(30, 1, 1000);
+    pManager->progressStorage()->onExperienceGained(10, 20, 1000);
+    handler.handleGameAction(std::make_shared<gameactions::TGameActionSimple>(EGameActionType::ResetHuntingSession));
+    EXPECT_EQ(pManager->damageInputStorage()->sessionDamage(), 0u);
+    EXPECT_TRUE(pManager->huntingSessionStorage()->killedMonsters().empty());
+    EXPECT_EQ(pManager->impactStorage()->sessionDamage(), 0u);
+    EXPECT_EQ(pManager->progressStorage()->actualExperienceTracker()->getTotalExperience(), 0);
 }
 
 class CreaturesGameActionHandler : public ::testing::Test

@@ -144,8 +144,9 @@ TTable storagesTable()
           "TDamageInputStorage", "TImpactStorage", "TGainWasteStorage", "TItemTrackingStorage",
           "TCharacterConfigurationManager"})
         markBuilt(table, pPart);
-    for (const char* pPart : {"TMonsterRaceStorage", "TCyclopediaMapStorage", "TMonsterBonusEffectStorage",
-                              "THousesStorage", "TCreatureTrackerStorage", "TCharacterInfoStorage"})
+    for (const char* pPart : {"TPartyHuntStorage", "TMonsterRaceStorage", "TCyclopediaMapStorage",
+                              "TMonsterBonusEffectStorage", "THousesStorage", "TCreatureTrackerStorage",
+                              "TCharacterInfoStorage"})
         markBuilt(table, pPart);
     for (const char* pPart : {"TBossTrackerStorage", "TBosstiaryStorage"})
         markBuilt(table, pPart);
@@ -488,11 +489,9 @@ std::vector<TReceiver> baseRoutingTable()
           {"DailyRewardCollectionState", nullptr},
           {"ShowMessageDialog", nullptr}},
          built},
-        // The analysers' receivers of the cyclopedia handler come with the
-        // analysers.
-        {"TCyclopediaProtocolMessageHandler", {{"KillTracking", nullptr}, {"ImpactTracking", nullptr}}, open},
+        {"TCyclopediaProtocolMessageHandler", {{"KillTracking", nullptr}, {"ImpactTracking", nullptr}}, built},
         {"TCyclopediaProtocolMessageHandler", {{"MarketStatistics", nullptr}}, built},
-        {"TCyclopediaProtocolMessageHandler", {{"ItemLooted", nullptr}, {"ItemWasted", nullptr}}, open},
+        {"TCyclopediaProtocolMessageHandler", {{"ItemLooted", nullptr}, {"ItemWasted", nullptr}}, built},
         {"TCyclopediaProtocolMessageHandler",
          {{"MonsterCyclopedia", nullptr},
           {"MonsterCyclopediaMonsters", nullptr},
@@ -507,7 +506,7 @@ std::vector<TReceiver> baseRoutingTable()
           {"CyclopediaCurrentHouseData", nullptr},
           {"CyclopediaHouseActionResult", "handleCyclopediaHouseActionResulMessage"}},
          built},
-        {"TCyclopediaProtocolMessageHandler", {{"PartyHuntAnalyser", nullptr}, {"XpChanged", nullptr}}, open},
+        {"TCyclopediaProtocolMessageHandler", {{"PartyHuntAnalyser", nullptr}, {"XpChanged", nullptr}}, built},
         {"TBestiaryTrackerProtocolMessageHandler", {{"BestiaryTracker", nullptr}}, built},
         {"TManagedContainersProtocolMessageHandler", {{"UpdateManagedContainers", nullptr}}, built},
         {"TExivaOptionsProtocolMessageHandler", {{"ExivaSuppressed", nullptr}, {"UpdateExivaOptions", nullptr}}, built},

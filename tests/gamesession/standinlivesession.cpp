@@ -22,9 +22,11 @@ constexpr int standinWaitMilliseconds = 20000;
 using testsupport::TStandinProcess;
 
 TStandinLiveSession::TStandinLiveSession(const char* scenario, bool secondLink,
-                                         std::shared_ptr<sound::TSoundController> pSoundController)
+                                         std::shared_ptr<sound::TSoundController> pSoundController,
+                                         const QStringList& extraArguments)
     : m_Standin(QLatin1String(scenario),
-                {QStringLiteral("--transcript"), m_Folder.filePath(QStringLiteral("transcript.json"))})
+                QStringList{QStringLiteral("--transcript"), m_Folder.filePath(QStringLiteral("transcript.json"))}
+                    + extraArguments)
     , m_pClientOptions(std::make_shared<config::TClientOptions>())
     , m_pSoundController(std::move(pSoundController))
 {

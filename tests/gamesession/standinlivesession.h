@@ -31,8 +31,10 @@ class TStandinLiveSession
 {
 public:
     // With a sound controller the session makes its sound rows over it.
+    // The extra arguments go to the stand-in's command line.
     explicit TStandinLiveSession(const char* scenario, bool secondLink = false,
-                                 std::shared_ptr<sound::TSoundController> pSoundController = nullptr);
+                                 std::shared_ptr<sound::TSoundController> pSoundController = nullptr,
+                                 const QStringList& extraArguments = {});
 
     // Builds and initialises the session; false when the stand-in did not start.
     bool start();

@@ -7,13 +7,28 @@
 
 #include "charactersession.h"
 #include "gamewindowbase/contextmenucontroller.h"
+#include "input/gameaction.h"
 
+#include <QQuickItem>
 #include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
 
 namespace orvan::gamewindow::test {
+
+// A page's item by name, delegates included.
+inline QQuickItem* itemNamed(QQuickItem* pItem, const QString& name)
+{
+    if (!pItem)
+        return nullptr;
+    if (pItem->objectName() == name)
+        return pItem;
+    for (QQuickItem* pChild : pItem->childItems())
+        if (QQuickItem* pFound = itemNamed(pChild, name))
+            return pFound;
+    return nullptr;
+}
 
 template <typename TController>
 class TAnalyserWidgetTest : public TDialogTest
@@ -28,6 +43,8 @@ protected:
     void SetUp() override
     {
         TDialogTest::SetUp();
+        // The widgets' published actions, as the spies record them.
+        qRegisterMetaType<std::shared_ptr<input::IGameAction>>();
         setGlobalContextMenu(std::make_shared<TContextMenuController>(m_pEngine.get(), root(), m_pEventFilterManager));
         m_pWidget = m_Make(root(), m_pEngine.get());
         m_pWidget->widgetQuickItem()->setParentItem(root());

@@ -5,6 +5,7 @@
 #include "sidebarscenetest.h"
 #include "support/characterconfiguration.h"
 
+#include "analysersui/creaturetrackerwidgetcontroller.h"
 #include "config/sidebaroptions.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
@@ -595,13 +596,13 @@ TEST_F(SidebarWidgets, kindsWithoutControllerOpenNothingAndTheLayoutKeepsTheOthe
 {
     resizeWindow(1200);
     QSignalSpy visible(m_pWidgets.get(), &TSidebarWidgetsManager::widgetVisible);
-    for (const int kind : {8, 14})
+    for (const int kind : {8})
         m_pWidgets->handleGameAction(std::make_shared<input::TGameActionToggleWidget>(kind));
     EXPECT_TRUE(visible.isEmpty());
 
     config::TSidebarWidgetsManagerOptions layout = layoutOf({{254}}, 0);
     layout.sidebars[0].append({config::EWidgetType::UnjustifiedPoints, 0});
-    layout.sidebars[0].append({config::EWidgetType::LootTracker, 0});
+    layout.sidebars[0].append({config::EWidgetType::Container, 0});
     options().setSidebarWidgetsManagerOptions(layout);
     ASSERT_TRUE(widgetOf(config::EWidgetType::UnjustifiedPoints));
     EXPECT_EQ(widgetOf(config::EWidgetType::UnjustifiedPoints)->parentSidebarId(), 0);

@@ -1,10 +1,12 @@
 // A character configuration manager with every part in place, the analysers
-// without appearances and the parts still to come as placeholders, over the
+// without appearances and the parts of other areas as placeholders, over the
 // files of a test folder. The parts a test reads or changes it hands in; the
 // others are made fresh.
 #pragma once
 
+#include "analysers/damageinputstorage.h"
 #include "analysers/gainwastestorage.h"
+#include "analysers/huntingsessionstorage.h"
 #include "analysers/impactstorage.h"
 #include "analysers/itempricestorage.h"
 #include "analysers/itemtrackingstorage.h"
@@ -38,6 +40,7 @@ struct TCharacterConfigurationParts
     std::shared_ptr<orvan::cyclopedia::TProgressStorage> progress;
     // The quest log's part; a placeholder when not given.
     std::shared_ptr<orvan::config::ICharacterConfigurationBase> questTracking;
+    std::shared_ptr<orvan::cyclopedia::TItemTrackingStorage> itemTracking;
 };
 
 template <typename T>
@@ -54,12 +57,15 @@ makeCharacterConfigurationManager(const std::shared_ptr<orvan::shared::TOrvanFil
         return std::make_shared<orvan::config::TCharacterConfigurationPlaceholder>(QString::fromLatin1(key));
     };
     const auto pPrices = parts.itemPrices ? parts.itemPrices : std::make_shared<orvan::cyclopedia::TItemPriceStorage>(nullptr);
+    const auto pProgress = orFresh(parts.progress);
     return std::make_shared<orvan::config::TCharacterConfigurationManager>(
-        pFiles, pPrices, std::make_shared<orvan::cyclopedia::TItemTrackingStorage>(nullptr, nullptr, pPrices),
+        pFiles, pPrices,
+        parts.itemTracking ? parts.itemTracking
+                           : std::make_shared<orvan::cyclopedia::TItemTrackingStorage>(nullptr, nullptr, pPrices),
         parts.questTracking ? parts.questTracking : part("questtracking"),
         std::make_shared<orvan::cyclopedia::TGainWasteStorage>(pPrices, nullptr),
-        std::make_shared<orvan::cyclopedia::TImpactStorage>(), part("damageinputanalyser"), orFresh(parts.progress),
-        part("huntingsessionanalyser"),
+        std::make_shared<orvan::cyclopedia::TImpactStorage>(), std::make_shared<orvan::cyclopedia::TDamageInputStorage>(),
+        pProgress, std::make_shared<orvan::cyclopedia::THuntingSessionStorage>(pProgress),
         orFresh(parts.lootLists), orFresh(parts.sidebarOptions), orFresh(parts.actionBarOptions),
         orFresh(parts.statusbar), std::make_shared<orvan::cyclopedia::TCyclopediaMapCharacterConfigurationStorage>(),
         std::make_shared<orvan::game::TOutfitDialogStorage>(),

@@ -38,6 +38,7 @@ public:
     std::shared_ptr<chat::TChatProtocolMessageHandler> chatProtocolMessageHandler;
     std::shared_ptr<cyclopedia::TCyclopediaMapStorage> cyclopediaMapStorage;
     std::shared_ptr<cyclopedia::TCyclopediaProtocolMessageHandler> cyclopediaProtocolMessageHandler;
+    std::shared_ptr<cyclopedia::TPartyHuntStorage> partyHuntStorage;
     // The bestiary's and charms' storages and the tracker's handler.
     std::shared_ptr<cyclopedia::TMonsterRaceStorage> monsterRaceStorage;
     std::shared_ptr<cyclopedia::TMonsterBonusEffectStorage> monsterBonusEffectStorage;
@@ -151,6 +152,7 @@ public:
     {
         return chatProtocolMessageHandler;
     }
+    std::shared_ptr<cyclopedia::TPartyHuntStorage> getPartyHuntStorage() const override { return partyHuntStorage; }
     std::shared_ptr<cyclopedia::TCyclopediaMapStorage> getCyclopediaMapStorage() const override
     {
         return cyclopediaMapStorage;

@@ -42,11 +42,15 @@ def parse_arguments(argv):
     parser.add_argument("--ping-interval", type=float, default=10.0, help="seconds between the server's pings")
     parser.add_argument("--session-key", help="the web session key (default: random)")
     parser.add_argument("--tutorial-dir", help="the folder whose files /tutorial/<file> serves")
+    parser.add_argument("--analyser-scale", type=float, default=1.0,
+                        help="the analysers stream's times multiplied by this (tests shorten it)")
     parser.add_argument("--list-scenarios", action="store_true")
     arguments = parser.parse_args(argv)
     for port in [arguments.web_port] + list(arguments.game_ports):
         if not 0 <= port <= 65535:
             parser.error("port %d out of range" % port)
+    if not 0 < arguments.analyser_scale <= 1:
+        parser.error("--analyser-scale must be above 0 and at most 1")
     if not 0 < arguments.time_limit <= MAX_TIME_LIMIT:
         parser.error("--time-limit must be above 0 and at most %d" % MAX_TIME_LIMIT)
     return arguments
@@ -113,7 +117,7 @@ def main(argv):
         return 0
     config = Config(arguments.scenario, session_key=arguments.session_key,
                     compression=arguments.compression, ping_interval=arguments.ping_interval,
-                    tutorial_dir=arguments.tutorial_dir)
+                    tutorial_dir=arguments.tutorial_dir, analyser_scale=arguments.analyser_scale)
     transcript = Transcript(arguments.transcript)
     standin = Standin(config, transcript, arguments.web_port, arguments.game_ports)
     signal.signal(signal.SIGTERM, lambda *_: standin.stop_event.set())

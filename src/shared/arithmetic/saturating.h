@@ -29,4 +29,23 @@ constexpr TNarrow saturatingNarrow(std::uint64_t value)
                                                        : static_cast<TNarrow>(value);
 }
 
+// a − b of two unsigned amounts as a signed balance, stopping at the signed
+// type's limits: a loss stays negative, never wraps to a large gain.
+constexpr std::int64_t saturatingDifference(std::uint64_t a, std::uint64_t b)
+{
+    constexpr auto largest = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+    if (a >= b)
+        return a - b > largest ? std::numeric_limits<std::int64_t>::max() : static_cast<std::int64_t>(a - b);
+    return b - a > largest ? std::numeric_limits<std::int64_t>::min() : -static_cast<std::int64_t>(b - a);
+}
+
+constexpr std::int64_t saturatingAddSigned(std::int64_t a, std::int64_t b)
+{
+    if (b > 0 && a > std::numeric_limits<std::int64_t>::max() - b)
+        return std::numeric_limits<std::int64_t>::max();
+    if (b < 0 && a < std::numeric_limits<std::int64_t>::min() - b)
+        return std::numeric_limits<std::int64_t>::min();
+    return a + b;
+}
+
 } // namespace orvan::shared

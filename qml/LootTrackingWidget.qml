@@ -1,0 +1,111 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import com.quenmar.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
+
+// The watched item types: image, name, value, drop count, tracking start and
+// the drops of the last minute with the creature that dropped them.
+OrvanSidebarWidget {
+    id: lootTracker
+
+    readonly property QtObject ctrl: widgetController
+
+    caption: qsTrId("loottracker_caption")
+    minContentHeight: 40
+    initialContentHeight: Math.max(60, rows.height + 24)
+
+    Text {
+        objectName: "lootTrackerOptions"
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 2
+        text: "\u2261"
+        color: OrvanStyle.widgetTextColor
+        font.pixelSize: 12
+        ToolTip.visible: optionsArea.containsMouse
+        ToolTip.text: qsTrId("loottracker_configure_tooltip")
+        MouseArea {
+            id: optionsArea
+            anchors.fill: parent
+            hoverEnabled: true
+            onClicked: if (lootTracker.ctrl) lootTracker.ctrl.requestConfigurationMenu()
+        }
+    }
+
+    Flickable {
+        x: 2
+        y: 16
+        width: parent.width - 4
+        height: parent.height - 18
+        contentHeight: rows.height
+        clip: true
+
+        Column {
+            id: rows
+            width: parent.width
+            spacing: 2
+            Repeater {
+                objectName: "lootTrackerRows"
+                model: lootTracker.ctrl ? lootTracker.ctrl.trackedItems : []
+                Column {
+                    id: row
+                    readonly property QtObject item: modelData
+                    width: rows.width
+                    MouseArea {
+                        width: row.width
+                        height: 34
+                        acceptedButtons: Qt.RightButton
+                        onClicked: if (lootTracker.ctrl) lootTracker.ctrl.requestContextMenu(row.item.appearanceTypeID)
+                        Row {
+                            spacing: 3
+                            SingleObjecAppearanceInstanceRenderer {
+                                width: 32
+                                height: 32
+                                typeid: row.item.objectID
+                                ToolTip.visible: imageHover.containsMouse
+                                ToolTip.text: qsTrId("loottracker_item_value").arg(row.item.itemValueString)
+                                MouseArea { id: imageHover; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
+                            }
+                            Column {
+                                Text {
+                                    text: row.item.itemName
+                                    color: OrvanStyle.widgetTextColor
+                                    font.pixelSize: 10
+                                }
+                                Text {
+                                    text: qsTrId("loottracker_drops").arg(row.item.dropCountString.split("\u009c")[0])
+                                    color: OrvanStyle.widgetTextColor
+                                    font.pixelSize: 10
+                                    ToolTip.visible: dropsHover.containsMouse
+                                    ToolTip.text: qsTrId("loottracker_tracked_since").arg(row.item.trackingStartTime)
+                                    MouseArea { id: dropsHover; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
+                                }
+                            }
+                        }
+                    }
+                    Repeater {
+                        model: row.item.lootDrops
+                        Row {
+                            spacing: 3
+                            Text { text: "\u2514"; color: OrvanStyle.widgetTextColor; font.pixelSize: 10 }
+                            Text {
+                                text: qsTrId("loottracker_monster_loot").arg(modelData.monsterName).arg(modelData.dropCountString)
+                                color: OrvanStyle.widgetTextColor
+                                font.pixelSize: 10
+                                ToolTip.visible: dropHover.containsMouse
+                                ToolTip.text: qsTrId("loottracker_drop_time").arg(modelData.dropTimestamp)
+                                MouseArea { id: dropHover; anchors.fill: parent; hoverEnabled: true }
+                            }
+                        }
+                    }
+                }
+            }
+            Button {
+                objectName: "lootTrackerTrackNew"
+                text: qsTrId("loottracker_track_new")
+                height: 20
+                onClicked: if (lootTracker.ctrl) lootTracker.ctrl.requestOpenItemInfoDialog()
+            }
+        }
+    }
+}

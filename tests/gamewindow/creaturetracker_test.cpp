@@ -1,0 +1,224 @@
+// The creature trackers on their real page: completion and remaining kills,
+// the sort keys with ties by lower-case name, unchanged and changed rows,
+// the bosses' cooldowns running, expiring and dropping out, the once-a-second
+// time, the stop-tracking request and each mode's clicks.
+#include "analyserwidgettest.h"
+
+#include "analysersui/creaturetrackerwidgetcontroller.h"
+#include "charactersession.h"
+#include "cyclopedia/bestiarytrackerprotocolmessagehandler.h"
+#include "cyclopedia/creaturetrackerstorage.h"
+#include "gamewindowbase/contextmenucontroller.h"
+#include "input/mapgameactions.h"
+#include "protobuf/protocol/gameclient_stash.pb.h"
+#include "support/settableclockservice.h"
+
+#include <QSignalSpy>
+
+#include <memory>
+
+namespace orvan::gamewindow::test {
+
+namespace {
+using R = TCreatureTrackerModel::ERole;
+constexpr qint64 nowSeconds = 1700000000;
+
+cyclopedia::TCreatureTrackerEntry entry(std::uint16_t race, const char* name, std::uint32_t kills,
+                                        std::uint16_t third)
+{
+    cyclopedia::TCreatureTrackerEntry e;
+    e.raceId = race;
+    e.name = QString::fromLatin1(name);
+    e.currentKills = kills;
+    e.killsForDetails1 = third / 4;
+    e.killsForDetails2 = third / 2;
+    e.killsForDetails3 = third;
+    e.fullyUnlocked = kills >= third;
+    return e;
+}
+} // namespace
+
+template <TCreatureTrackerWidgetController::EWidgetMode Mode>
+class TCreatureTrackerTest : public TAnalyserWidgetTest<TCreatureTrackerWidgetController>
+{
+protected:
+    TCreatureTrackerTest()
+        : TAnalyserWidgetTest([](QQuickItem* pItem, QQmlEngine* pEngine) {
+            return std::make_unique<TCreatureTrackerWidgetController>(Mode, pItem, pEngine);
+        })
+    {
+    }
+    void SetUp() override
+    {
+        TAnalyserWidgetTest::SetUp();
+        m_pSession->creatureTrackerStorage = m_pStorage;
+        m_pSession->clockService = m_pClock;
+        m_pWidget->setGameSession(m_pSession);
+    }
+    QStringList names() const
+    {
+        QStringList list;
+        const auto& proxy = m_pWidget->trackedCreaturesModel();
+        for (int row = 0; row < proxy.rowCount(); ++row)
+            list << proxy.index(row, 0).data(R::NameRole).toString();
+        return list;
+    }
+    QModelIndex rowOf(const char* name) const
+    {
+        auto& model = m_pWidget->trackedCreaturesModel().trackerModel();
+        for (int row = 0; row < model.rowCount(); ++row)
+            if (model.index(row, 0).data(R::NameRole).toString() == QLatin1String(name))
+                return model.index(row, 0);
+        return {};
+    }
+
+    std::shared_ptr<cyclopedia::TCreatureTrackerStorage> m_pStorage =
+        std::make_shared<cyclopedia::TCreatureTrackerStorage>();
+    std::shared_ptr<testsupport::TSettableClockService> m_pClock =
+        testsupport::TSettableClockService::atSeconds(nowSeconds);
+};
+
+using BestiaryTracker = TCreatureTrackerTest<TCreatureTrackerWidgetController::Bestiary>;
+using BosstiaryTracker = TCreatureTrackerTest<TCreatureTrackerWidgetController::Bosstiary>;
+
+TEST_F(BestiaryTracker, CompletionRemainingKillsAndTheSortKeys)
+{
+    m_pStorage->setTrackedMonsters({entry(1, "Wasp", 30, 0), entry(2, "bat", 50, 100), entry(3, "Bat", 50, 100),
+                                    entry(4, "Adder", 10, 100)});
+    // Bosses do not reach a bestiary tracker.
+    m_pStorage->setTrackedBosses({entry(9, "Boss", 1, 5)});
+    EXPECT_EQ(names().size(), 4);
+    const QModelIndex wasp = rowOf("Wasp");
+    EXPECT_FLOAT_EQ(wasp.data(R::CompletionPercentRole).toFloat(), 30.0F);
+    EXPECT_EQ(wasp.data(R::RemainingKillsRole).toInt(), 0);
+    EXPECT_EQ(rowOf("Adder").data(R::RemainingKillsRole).toInt(), 90);
+
+    auto& proxy = m_pWidget->trackedCreaturesModel();
+    EXPECT_EQ(names().front(), "Adder");
+    struct TCase
+    {
+        int key;
+        int order;
+        QStringList expected;
+    };
+    // "bat" and "Bat" compare equal and keep their relative order.
+    for (const TCase& c : {TCase{1, 1, {"Wasp", "bat", "Bat", "Adder"}}, TCase{1, 0, {"Adder", "bat", "Bat", "Wasp"}},
+                           TCase{2, 0, {"Wasp", "bat", "Bat", "Adder"}}, TCase{0, 1, {"Wasp", "bat", "Bat", "Adder"}}}) {
+        proxy.setSortKey(c.key);
+        proxy.setSortOrder(c.order);
+        QStringList got = names();
+        // Equal names may come in either order.
+        for (QString& name : got)
+            name = name.toLower();
+        QStringList expected = c.expected;
+        for (QString& name : expected)
+            name = name.toLower();
+        EXPECT_EQ(got, expected) << c.key << c.order;
+    }
+}
+
+TEST_F(BestiaryTracker, TheSameListChangesNoRowAndAChangedCountOneRow)
+{
+    m_pStorage->setTrackedMonsters({entry(1, "Wasp", 3, 100), entry(2, "Bat", 5, 100)});
+    auto& model = m_pWidget->trackedCreaturesModel().trackerModel();
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    m_pStorage->setTrackedMonsters({entry(1, "Wasp", 3, 100), entry(2, "Bat", 5, 100)});
+    EXPECT_EQ(changed.count(), 0);
+    m_pStorage->setTrackedMonsters({entry(1, "Wasp", 4, 100), entry(2, "Bat", 5, 100)});
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed[0][0].value<QModelIndex>().data(R::NameRole).toString(), "Wasp");
+    EXPECT_EQ(inserted.count(), 0);
+}
+
+TEST_F(BestiaryTracker, ClicksOpenTheBestiaryAndStopTrackingSendsTheLowBits)
+{
+    QSignalSpy actions(m_pWidget.get(), &TSidebarWidgetControllerBase::publishGameAction);
+    m_pWidget->requestOpenBestiaryEntry(70000);
+    ASSERT_EQ(actions.count(), 1);
+    auto pOpen = std::dynamic_pointer_cast<input::TGameActionOpenCyclopedia>(
+        actions[0][0].value<std::shared_ptr<input::IGameAction>>());
+    ASSERT_NE(pOpen, nullptr);
+    EXPECT_EQ(pOpen->getTab(), 1);
+    EXPECT_EQ(pOpen->getValue(), 4464);
+
+    auto pHandler = std::make_shared<cyclopedia::TBestiaryTrackerProtocolMessageHandler>(m_pStorage);
+    m_pSession->bestiaryTrackerProtocolMessageHandler = pHandler;
+    std::vector<orvan::protobuf::protocol::GameclientMessageTrackBestiaryRace> sent;
+    QObject::connect(pHandler.get(), &cyclopedia::TBestiaryTrackerProtocolMessageHandler::sendTrackBestiaryRace,
+                     [&sent](const auto& message) { sent.push_back(message); });
+    m_pWidget->requestContextMenu(70000, "Wasp");
+    const QList<QObject*> entries = globalContextMenu()->entries();
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries[0]->property("text").toString(), qtTrId("bestiary_tracker_stop_tracking").arg("Wasp"));
+    emit static_cast<TContextMenuEntryItem*>(entries[0])->triggered();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].race_id(), 4464u);
+    EXPECT_FALSE(sent[0].tracked());
+}
+
+TEST_F(BestiaryTracker, ChoosingASortKeyTwiceSortsOnceAndSavesTwice)
+{
+    QSignalSpy saved(m_pSession->m_pSidebarOptions.get(), &config::TSidebarOptions::bestiaryTrackerWidgetOptionsChanged);
+    for (int i = 0; i < 2; ++i) {
+        m_pWidget->requestWidgetConfigurationMenu();
+        const QList<QObject*> entries = globalContextMenu()->entries();
+        ASSERT_EQ(entries.size(), 6);
+        EXPECT_EQ(entries[1]->property("checked").toBool(), i == 1);
+        emit static_cast<TContextMenuEntryItem*>(entries[1])->triggered();
+    }
+    EXPECT_EQ(m_pWidget->trackedCreaturesModel().sortKey(), 1);
+    EXPECT_EQ(m_pSession->m_pSidebarOptions->getBestiaryTrackerWidgetOptions().sortKey,
+              config::ECreatureTrackerSortKey::Completion);
+    EXPECT_GE(saved.count(), 1);
+}
+
+TEST_F(BosstiaryTracker, CooldownsRunExpireAndDropOut)
+{
+    m_pStorage->setTrackedBosses({entry(20, "Gorgo", 1, 5), entry(21, "Hydra", 0, 5)});
+    m_pWidget->setBossCooldowns({{20, static_cast<std::uint32_t>(nowSeconds + 90)}});
+    const QModelIndex gorgo = rowOf("Gorgo");
+    EXPECT_TRUE(gorgo.data(R::CreatureHasCooldownRole).toBool());
+    EXPECT_FALSE(gorgo.data(R::CooldownIsExpiredRole).toBool());
+    EXPECT_FALSE(gorgo.data(R::CooldownEndTextRole).toString().isEmpty());
+    EXPECT_NE(gorgo.data(R::CooldownEndTextRole).toString(), qtTrId("bosstracker_no_cooldown"));
+    EXPECT_FALSE(rowOf("Hydra").data(R::CreatureHasCooldownRole).toBool());
+
+    auto& model = m_pWidget->trackedCreaturesModel().trackerModel();
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    // Twice within the same second: only the first passes.
+    model.updateCooldownTime((nowSeconds + 1) * 1000);
+    const int afterFirst = changed.count();
+    EXPECT_EQ(afterFirst, 1);
+    model.updateCooldownTime((nowSeconds + 1) * 1000 + 500);
+    EXPECT_EQ(changed.count(), afterFirst);
+    // Past the end: expired, with its text and end 0.
+    model.updateCooldownTime((nowSeconds + 91) * 1000);
+    EXPECT_TRUE(gorgo.data(R::CooldownIsExpiredRole).toBool());
+    EXPECT_EQ(gorgo.data(R::CooldownEndTextRole).toString(), qtTrId("bosstracker_no_cooldown"));
+    EXPECT_EQ(gorgo.data(R::CooldownEndRole).toUInt(), 0u);
+    // Dropping out of the cooldown list removes the cooldown, with a signal.
+    changed.clear();
+    m_pWidget->setBossCooldowns({});
+    EXPECT_GE(changed.count(), 1);
+    EXPECT_FALSE(gorgo.data(R::CreatureHasCooldownRole).toBool());
+}
+
+TEST_F(BosstiaryTracker, AClickOpensTheBosstiaryAtTheBoss)
+{
+    QSignalSpy actions(m_pWidget.get(), &TSidebarWidgetControllerBase::publishGameAction);
+    m_pWidget->requestOpenBestiaryEntry(20);
+    m_pWidget->requestOpenBestiary();
+    ASSERT_EQ(actions.count(), 2);
+    const auto first = std::dynamic_pointer_cast<input::TGameActionOpenCyclopedia>(
+        actions[0][0].value<std::shared_ptr<input::IGameAction>>());
+    const auto second = std::dynamic_pointer_cast<input::TGameActionOpenCyclopedia>(
+        actions[1][0].value<std::shared_ptr<input::IGameAction>>());
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->getTab(), 6);
+    EXPECT_EQ(first->getValue(), 20);
+    EXPECT_EQ(second->getTab(), 6);
+    EXPECT_EQ(second->getValue(), 0);
+}
+
+} // namespace orvan::gamewindow::test

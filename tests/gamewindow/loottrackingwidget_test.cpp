@@ -1,0 +1,121 @@
+// The loot tracker on its real page: five rows without premium, a drop's
+// count at once with the flash and its line after the coalescing timer, the
+// line gone after a minute, removing all, and an unchanged threshold.
+#include "analyserwidgettest.h"
+
+#include "analysers/itempricestorage.h"
+#include "analysers/itemtrackingstorage.h"
+#include "analysersui/analysersui.h"
+#include "analysersui/loottrackingwidgetcontroller.h"
+#include "charactersession.h"
+#include "creatures/appearanceinstancefactory.h"
+#include "gamewindowbase/contextmenucontroller.h"
+#include "support/generatedappearances.h"
+
+#include <QJsonObject>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace orvan::gamewindow::test {
+
+class LootTrackingWidget : public TAnalyserWidgetTest<TLootTrackingWidgetController>
+{
+protected:
+    LootTrackingWidget()
+        : TAnalyserWidgetTest(createLootTrackingWidget)
+    {
+    }
+    void SetUp() override
+    {
+        TAnalyserWidgetTest::SetUp();
+        const auto& set = orvan::test::TGeneratedAppearances::instance();
+        ASSERT_TRUE(set.error().isEmpty());
+        m_pFactory = std::make_shared<appearances::TAppearanceInstanceFactory>(set.manager());
+        m_pPrices = std::make_shared<cyclopedia::TItemPriceStorage>(set.manager());
+        m_pTracking = std::make_shared<cyclopedia::TItemTrackingStorage>(m_pFactory, nullptr, m_pPrices);
+        testsupport::TCharacterConfigurationParts parts;
+        parts.sidebarOptions = m_pSession->m_pSidebarOptions;
+        parts.itemPrices = m_pPrices;
+        parts.itemTracking = m_pTracking;
+        m_pSession->characterConfigurationManager = testsupport::makeCharacterConfigurationManager(m_Base.path(), parts);
+        m_pSession->characterConfigurationManager->loadConfigurationForCharacter(7);
+        const QJsonObject goods = set.manifest().value("trade_types").toObject().value("npc_goods").toObject();
+        for (auto it = goods.begin(); it != goods.end(); ++it)
+            m_Types.push_back(static_cast<std::uint16_t>(it.value().toInt()));
+        m_pWidget->setGameSession(m_pSession);
+    }
+    cyclopedia::TDroppedLoot drop(std::uint16_t type, const QUuid& kill) const
+    {
+        return cyclopedia::TDroppedLoot(QStringLiteral("Rat"), nullptr, m_pFactory->createObject(type, {}, {}), kill,
+                                        m_Now, 1700000000);
+    }
+    TQmlTrackedItem* row(int index) const { return static_cast<TQmlTrackedItem*>(m_pWidget->trackedItems()[index]); }
+
+    std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pFactory;
+    std::shared_ptr<cyclopedia::TItemPriceStorage> m_pPrices;
+    std::shared_ptr<cyclopedia::TItemTrackingStorage> m_pTracking;
+    std::vector<std::uint16_t> m_Types;
+    ::shared::TMilliseconds m_Now = 1700000000000;
+};
+
+TEST_F(LootTrackingWidget, WithoutPremiumOnlyFiveRows)
+{
+    ASSERT_GE(m_Types.size(), 5u);
+    for (std::size_t i = 0; i < 5; ++i)
+        ASSERT_TRUE(m_pTracking->startTracking(m_Types[i], false, true));
+    EXPECT_EQ(m_pWidget->trackedItems().size(), 5);
+    // The newest tracked comes first.
+    EXPECT_EQ(row(0)->objectID(), m_Types[4]);
+    EXPECT_EQ(row(0)->itemValueString(), "0");
+}
+
+TEST_F(LootTrackingWidget, ADropCountsAtOnceAndItsLineFollowsTheTimerAndExpires)
+{
+    ASSERT_TRUE(m_pTracking->startTracking(m_Types[0], false, true));
+    ASSERT_EQ(m_pWidget->trackedItems().size(), 1);
+    TQmlTrackedItem* pRow = row(0);
+    QSignalSpy count(pRow, &TQmlTrackedItem::dropCountChanged);
+    QSignalSpy rows(m_pWidget.get(), &TLootTrackingWidgetController::trackedItemsChanged);
+    m_pTracking->handleKillDrops({drop(m_Types[0], QUuid::createUuid())});
+    EXPECT_EQ(count.count(), 1);
+    EXPECT_EQ(pRow->dropCount(), 1);
+    EXPECT_TRUE(pRow->lootDrops().isEmpty());
+    // The line follows with the storage's coalescing timer.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !row(0)->lootDrops().isEmpty(); }));
+    ASSERT_EQ(row(0)->lootDrops().size(), 1);
+    EXPECT_EQ(row(0)->lootDrops()[0]->property("monsterName").toString(), "Rat");
+    EXPECT_EQ(row(0)->dropCount(), 1);
+    // A minute later the line is gone.
+    m_pTracking->update(m_Now + 60001);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return row(0)->lootDrops().isEmpty(); }));
+}
+
+TEST_F(LootTrackingWidget, RemoveAllEmptiesTheListAndTheLines)
+{
+    ASSERT_TRUE(m_pTracking->startTracking(m_Types[0], false, true));
+    ASSERT_TRUE(m_pTracking->startTracking(m_Types[1], false, true));
+    m_pWidget->requestContextMenu(m_Types[0]);
+    const QList<QObject*> entries = globalContextMenu()->entries();
+    ASSERT_EQ(entries.size(), 2);
+    emit static_cast<TContextMenuEntryItem*>(entries[1])->triggered();
+    EXPECT_TRUE(m_pWidget->trackedItems().isEmpty());
+    EXPECT_EQ(m_pTracking->trackedCount(), 0);
+}
+
+TEST_F(LootTrackingWidget, AnUnchangedThresholdTriggersNoSave)
+{
+    QSignalSpy changed(m_pSession->characterConfigurationManager.get(),
+                       &config::TCharacterConfigurationManager::configurationChangedFromUserInput);
+    m_pWidget->onAutoTrackLootValueChanged("0");
+    EXPECT_EQ(changed.count(), 0);
+    m_pWidget->onAutoTrackLootValueChanged("1000");
+    EXPECT_EQ(m_pTracking->autoTrackAboveValue(), 1000u);
+    EXPECT_EQ(changed.count(), 1);
+    m_pWidget->onAutoTrackLootValueChanged("abc");
+    EXPECT_EQ(m_pTracking->autoTrackAboveValue(), 1000u);
+}
+
+} // namespace orvan::gamewindow::test

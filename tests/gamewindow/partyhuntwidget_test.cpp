@@ -1,0 +1,157 @@
+// The party-hunt analyser on its real page: the member order, the menus of
+// a player outside a party and of a leader without premium, the leader's
+// requests, leaving the party and the local reset.
+#include "analyserwidgettest.h"
+
+#include "analysers/partyhuntstorage.h"
+#include "analysersui/analysersui.h"
+#include "analysersui/partyhuntwidgetcontroller.h"
+#include "charactersession.h"
+#include "creatures/creature.h"
+#include "cyclopedia/cyclopediaprotocolmessagehandler.h"
+#include "game/premiumtimestorage.h"
+#include "gamewindowbase/contextmenucontroller.h"
+#include "protobuf/protocol/gameclient_stash.pb.h"
+#include "support/settableclockservice.h"
+
+#include <QSignalSpy>
+
+#include <memory>
+
+namespace orvan::gamewindow::test {
+
+namespace {
+using PR = TPartyHuntMembersListModelSortFilterProxy::ERole;
+constexpr qint64 now = 1700000000;
+
+cyclopedia::TPartyMemberData member(std::uint32_t id, std::uint64_t gain, std::uint64_t waste, bool inParty = true)
+{
+    return {id, QString(), inParty, gain, waste, 0, gain * 2, waste * 2};
+}
+} // namespace
+
+class PartyHuntWidget : public TAnalyserWidgetTest<TPartyHuntWidgetController>
+{
+protected:
+    PartyHuntWidget()
+        : TAnalyserWidgetTest(createPartyHuntWidget)
+    {
+    }
+    void SetUp() override
+    {
+        TAnalyserWidgetTest::SetUp();
+        m_pSession->partyHuntStorage = m_pStorage;
+        m_pSession->cyclopediaProtocolMessageHandler = m_pHandler;
+        m_pSession->playerCreature = m_pPlayer;
+        m_pWidget->setNowSeconds([this] { return m_Now; });
+        m_pWidget->setGameSession(m_pSession);
+    }
+    QStringList menuTexts() const
+    {
+        QStringList texts;
+        for (QObject* pEntry : globalContextMenu()->entries())
+            texts << (pEntry->property("isSeparator").toBool() ? QStringLiteral("-")
+                                                              : pEntry->property("text").toString());
+        return texts;
+    }
+    void trigger(int index) const
+    {
+        emit static_cast<TContextMenuEntryItem*>(globalContextMenu()->entries()[index])->triggered();
+    }
+
+    std::shared_ptr<cyclopedia::TPartyHuntStorage> m_pStorage = std::make_shared<cyclopedia::TPartyHuntStorage>();
+    std::shared_ptr<cyclopedia::TCyclopediaProtocolMessageHandler> m_pHandler =
+        std::make_shared<cyclopedia::TCyclopediaProtocolMessageHandler>(nullptr);
+    std::shared_ptr<creatures::TCreature> m_pPlayer = creatures::TCreature::create(7);
+    qint64 m_Now = now;
+};
+
+TEST_F(PartyHuntWidget, MembersAreListedByNameIgnoringCase)
+{
+    m_pStorage->setLeaderID(2);
+    m_pStorage->setMembers({member(1, 10, 0), member(2, 100, 1600), member(3, 5, 5), member(0, 1, 0)},
+                           {{1, "bob"}, {2, "Alice"}, {3, "carl"}, {0, "Others"}});
+    const auto& model = m_pWidget->memberModel();
+    ASSERT_EQ(model.rowCount(), 4);
+    QStringList names;
+    for (int row = 0; row < model.rowCount(); ++row)
+        names << model.index(row, 0).data(PR::NameRole).toString();
+    EXPECT_EQ(names, QStringList({"Alice", "bob", "carl", "Others"}));
+    EXPECT_TRUE(model.index(0, 0).data(PR::IsLeaderRole).toBool());
+    EXPECT_EQ(model.index(0, 0).data(PR::BalanceRole).toLongLong(), -1500);
+    EXPECT_EQ(model.index(3, 0).data(PR::CharacterIdRole).toUInt(), 0u);
+    EXPECT_EQ(m_pWidget->totalBalance(), -1500 + 10 + 1);
+    // A new leader changes only the leader role.
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    m_pStorage->setLeaderID(3);
+    ASSERT_GE(changed.count(), 1);
+    EXPECT_EQ(changed.last()[2].value<QVector<int>>(), QVector<int>({PR::IsLeaderRole}));
+    EXPECT_TRUE(model.index(2, 0).data(PR::IsLeaderRole).toBool());
+    EXPECT_TRUE(m_pWidget->summaryText().contains("carl (Leader)"));
+}
+
+TEST_F(PartyHuntWidget, OutsideAPartyOnlyTheLocalResetAndTheCopy)
+{
+    m_pWidget->requestConfigurationContextMenu();
+    EXPECT_EQ(menuTexts(), QStringList({qtTrId("partyhunt_rest_local"), "-", qtTrId("copy_to_clipboard")}));
+    m_pStorage->setSessionStart(static_cast<std::int32_t>(now - 120));
+    m_pStorage->setMembers({member(1, 10, 0)}, {{1, "bob"}});
+    trigger(0);
+    EXPECT_TRUE(m_pStorage->members().empty());
+    EXPECT_EQ(m_pWidget->sessionLengthString(), "00:00h");
+}
+
+TEST_F(PartyHuntWidget, ALeaderWithoutPremiumMayResetButNotChangeTheLootType)
+{
+    std::vector<std::string> sent;
+    QObject::connect(m_pHandler.get(), &cyclopedia::TCyclopediaProtocolMessageHandler::sendPartyHuntAnalyser,
+                     [&sent](const orvan::protobuf::protocol::GameclientMessagePartyHuntAnalyser& message) {
+                         sent.push_back(message.SerializeAsString());
+                     });
+    m_pPlayer->setPartyFlag(creatures::PARTY_FLAG_LEADER_SHARED_EXPERIENCE_ACTIVE);
+    m_pStorage->setLeaderID(7);
+    m_pWidget->requestConfigurationContextMenu();
+    EXPECT_EQ(menuTexts(), QStringList({qtTrId("partyhunt_rest_for_group"), "-", qtTrId("copy_to_clipboard")}));
+    trigger(0);
+    ASSERT_EQ(sent.size(), 1u);
+    orvan::protobuf::protocol::GameclientMessagePartyHuntAnalyser reset;
+    ASSERT_TRUE(reset.ParseFromString(sent[0]));
+    EXPECT_EQ(reset.action(), 0);
+    EXPECT_FALSE(reset.has_price_mode());
+
+    // With premium the loot type can change.
+    auto pPremium =
+        std::make_shared<game::TPremiumTimeStorage>(testsupport::TSettableClockService::atSeconds(now));
+    pPremium->setPremiumTime(true, 0);
+    m_pWidget->setPremiumTimeStorage(pPremium);
+    m_pWidget->requestConfigurationContextMenu();
+    EXPECT_EQ(menuTexts(), QStringList({qtTrId("partyhunt_rest_for_group"), qtTrId("partyhunt_set_loot_type_leader"),
+                                        "-", qtTrId("copy_to_clipboard")}));
+    trigger(1);
+    ASSERT_EQ(sent.size(), 2u);
+    orvan::protobuf::protocol::GameclientMessagePartyHuntAnalyser mode;
+    ASSERT_TRUE(mode.ParseFromString(sent[1]));
+    EXPECT_EQ(mode.action(), 1);
+    EXPECT_EQ(mode.price_mode(), 1);
+
+    // A member who is not the leader gets no reset entry.
+    m_pStorage->setLeaderID(8);
+    m_pWidget->requestConfigurationContextMenu();
+    EXPECT_EQ(menuTexts(), QStringList({qtTrId("copy_to_clipboard")}));
+}
+
+TEST_F(PartyHuntWidget, LeavingThePartyStopsTheSessionLength)
+{
+    m_pStorage->setSessionStart(static_cast<std::int32_t>(now - 65 * 60));
+    m_pPlayer->setPartyFlag(creatures::PARTY_FLAG_MEMBER_SHARED_EXPERIENCE_ACTIVE);
+    EXPECT_TRUE(m_pWidget->isTimerActive());
+    EXPECT_EQ(m_pWidget->sessionLengthString(), "01:05h");
+    m_Now += 10 * 60;
+    m_pPlayer->setPartyFlag(creatures::PARTY_FLAG_NONE);
+    EXPECT_FALSE(m_pWidget->isTimerActive());
+    EXPECT_EQ(m_pWidget->sessionLengthString(), "01:15h");
+    m_Now += 60 * 60;
+    EXPECT_EQ(m_pWidget->sessionLengthString(), "01:15h");
+}
+
+} // namespace orvan::gamewindow::test
