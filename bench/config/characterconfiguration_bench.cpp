@@ -2,6 +2,13 @@
 // Its cost beyond the bare writes (building the JSON, the part loop, path
 // handling) should stay small: compare with the same bytes written through
 // QSaveFile alone.
+#include "analysers/damageinputstorage.h"
+#include "analysers/gainwastestorage.h"
+#include "analysers/huntingsessionstorage.h"
+#include "analysers/impactstorage.h"
+#include "analysers/itempricestorage.h"
+#include "analysers/itemtrackingstorage.h"
+#include "analysers/progressstorage.h"
 #include "config/actionbaroptions.h"
 #include "config/characterconfigurationplaceholder.h"
 #include "config/cyclopediamapconfiguration.h"
@@ -75,9 +82,13 @@ struct TBenchCharacter
         : pFiles(std::make_shared<orvan::shared::TOrvanFileSystemHelper>(
               QDir(base.path()), std::make_shared<::shared::TFileSystemHelper>()))
         , pSidebars(fullSidebarOptions())
-        , manager(pFiles, benchPart("itemprices"), benchPart("itemtracking"), benchPart("questtracking"),
-                  benchPart("gainandwaste"), benchPart("impactanalyser"), benchPart("damageinputanalyser"),
-                  benchPart("xpanalyser"), benchPart("huntingsessionanalyser"),
+        , pPrices(std::make_shared<orvan::cyclopedia::TItemPriceStorage>(nullptr))
+        , pProgress(std::make_shared<orvan::cyclopedia::TProgressStorage>())
+        , manager(pFiles, pPrices, std::make_shared<orvan::cyclopedia::TItemTrackingStorage>(nullptr, nullptr, pPrices),
+                  benchPart("questtracking"), std::make_shared<orvan::cyclopedia::TGainWasteStorage>(pPrices, nullptr),
+                  std::make_shared<orvan::cyclopedia::TImpactStorage>(),
+                  std::make_shared<orvan::cyclopedia::TDamageInputStorage>(), pProgress,
+                  std::make_shared<orvan::cyclopedia::THuntingSessionStorage>(pProgress),
                   std::make_shared<orvan::quickloot::TQuickLootBlackWhitelistStorage>(), pSidebars,
                   std::make_shared<TActionBarOptions>(), std::make_shared<orvan::game::TStatusbarStorage>(),
                   std::make_shared<orvan::cyclopedia::TCyclopediaMapCharacterConfigurationStorage>(),
@@ -91,6 +102,8 @@ struct TBenchCharacter
     QTemporaryDir base;
     std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> pFiles;
     std::shared_ptr<TSidebarOptions> pSidebars;
+    std::shared_ptr<orvan::cyclopedia::TItemPriceStorage> pPrices;
+    std::shared_ptr<orvan::cyclopedia::TProgressStorage> pProgress;
     TCharacterConfigurationManager manager;
 };
 
