@@ -16,6 +16,7 @@
 #include "chatui/whiteblacklistdialogcontroller.h"
 #include "client/clientlogging.h"
 #include "client/gameapplication.h"
+#include "client/storecharactertradedialogs.h"
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
 #include "config/orvanconfig.h"
@@ -450,6 +451,10 @@ void TGameClient::createDialogControllers(const orvan::gamewindow::TGameWindowCo
     m_pOutfitMemorialDialogController = orvan::gamewindow::createOutfitMemorialDialogController(context);
     m_pStoreDialogController = orvan::gamewindow::createStoreDialogController(
         context, orvan::gamewindow::createDynamicallyLoadedImageManager(context.pFileSystemHelper));
+    // The store's world transfer, main-character and transaction dialogs are
+    // the character trade area's.
+    m_pStoreDialogController->setCharacterDialogs(
+        std::make_shared<TStoreCharacterTradeDialogs>(context.pQmlEngine, context.pDialogPlaceholder));
     m_pBlessingsDialogController = orvan::gamewindow::createBlessingsDialogController(context);
 }
 

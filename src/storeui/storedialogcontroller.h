@@ -92,6 +92,7 @@ public:
     // The world transfer, main-character and transaction details dialogs;
     // a default that shows nothing until another area installs its own.
     void setCharacterDialogs(std::shared_ptr<TStoreCharacterDialogs> pDialogs);
+    const std::shared_ptr<TStoreCharacterDialogs>& characterDialogs() const { return m_pCharacterDialogs; }
 
     void close() override;
     void createQmlObject() override;

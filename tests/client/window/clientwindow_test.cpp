@@ -4,6 +4,9 @@
 // own: the game window fixes process-wide values (dialog stack, context
 // menu, QML context properties) that the other client tests must not see.
 #include "client/gameclient.h"
+#include "tradeui/storeinputdialogs.h"
+#include "storeui/storedialogcontroller.h"
+#include "client/storecharactertradedialogs.h"
 #include "market/marketprotocolmessagehandler.h"
 #include "market/marketstorage.h"
 #include "marketui/marketcontroller.h"
@@ -85,6 +88,10 @@ struct TGameClientTestPeer
     static orvan::gamewindow::TGameWindowController* gameWindowController(const TGameClient& client)
     {
         return client.m_pGameWindowController.get();
+    }
+    static orvan::gamewindow::TStoreDialogController* storeDialog(const TGameClient& client)
+    {
+        return client.m_pStoreDialogController.get();
     }
     static orvan::gamewindow::TMessageDialogController* configurationDialog(const TGameClient& client)
     {
@@ -619,6 +626,31 @@ TEST_F(ClientWindowTest, TheCommerceRowsAreBuiltAndHandedOver)
     EXPECT_NE(TGameClientTestPeer::marketController(*m_pClient)->dialogItem(), nullptr);
     TGameClientTestPeer::setSession(*m_pClient, nullptr);
     EXPECT_EQ(TGameClientTestPeer::marketController(*m_pClient)->dialogItem(), nullptr);
+}
+
+// The store reaches the character trade area's world transfer, main-character
+// and transaction dialogs, and their answers reach the store.
+TEST_F(ClientWindowTest, TheStoreShowsTheCharacterTradeAreasDialogs)
+{
+    showGameWindowWithoutAssets();
+    auto* pStore = TGameClientTestPeer::storeDialog(*m_pClient);
+    ASSERT_NE(pStore, nullptr);
+    auto* pDialogs = dynamic_cast<orvan::client::TStoreCharacterTradeDialogs*>(pStore->characterDialogs().get());
+    ASSERT_NE(pDialogs, nullptr);
+    QSignalSpy worlds(pDialogs, &orvan::gamewindow::TStoreCharacterDialogs::targetWorldConfirmed);
+    orvan::store::TWorldTransferInformation information;
+    pDialogs->showWorldTransfer(7, QStringLiteral("Aldo Vance"), information);
+    EXPECT_NE(pDialogs->worldTransfer().dialogItem(), nullptr);
+    emit pDialogs->worldTransfer().targetWorldConfirmed(7, QStringLiteral("Pelorin"));
+    ASSERT_EQ(worlds.count(), 1);
+    EXPECT_EQ(worlds.at(0).at(1).toString(), QStringLiteral("Pelorin"));
+    pDialogs->closeAll();
+    EXPECT_EQ(pDialogs->worldTransfer().dialogItem(), nullptr);
+
+    pDialogs->openTransactionDetails();
+    EXPECT_NE(pDialogs->transactionDetails().dialogItem(), nullptr);
+    pDialogs->closeTransactionDetails();
+    EXPECT_EQ(pDialogs->transactionDetails().dialogItem(), nullptr);
 }
 
 // Row 21 and hand-over row 45: the character auction opens on its action
