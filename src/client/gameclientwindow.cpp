@@ -112,6 +112,7 @@
 #include "sidebarwidgets/sidebarwidgets.h"
 #include "sidebarwidgets/sidebarwidgetsmanager.h"
 #include "sound/soundconfiguration.h"
+#include "friendsui/friendspages.h"
 #include "storeui/blessingsdialogcontroller.h"
 #include "storeui/outfitmemorialdialogcontroller.h"
 #include "storeui/storedialogcontroller.h"
@@ -324,6 +325,12 @@ void TGameClient::createDialogControllers(const orvan::gamewindow::TGameWindowCo
     m_pPreyDialogController = orvan::gamewindow::createPreyDialogController(context);
     m_pHighscoresDialogController = orvan::gamewindow::createHighscoresDialogController(context);
     m_pSocialDialogController = orvan::gamewindow::createSocialDialogController(context);
+    // Its five friends pages are the friends area's; the dialog owns them.
+    m_pSocialDialogController->installFriendsPages(
+        {new orvan::gamewindow::TFriendsFriendListPageController(context.pQmlEngine, context.pDialogPlaceholder),
+         new orvan::gamewindow::TFriendsInvitesPageController(),
+         new orvan::gamewindow::TFriendsAccountSearchPageController(),
+         new orvan::gamewindow::TFriendsBadgesPageController(), new orvan::gamewindow::TFriendsConfigurationPageController()});
     // Row 19.
     m_pManageLootContainerDialogController = orvan::gamewindow::createManageLootContainerDialogController(context);
     // Row 21: the character auction.

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "friendsui/friendsmodels.h"
-#include "gamewindowbase/dialogtabpage.h"
+#include "gamewindowbase/sessiondialogtabpage.h"
 #include "shared/qtconnection/qtconnectionmanager.h"
 
 #include <QPointer>
@@ -35,18 +35,15 @@ class TMessageDialogController;
 
 // What every friends page shares: the session and the connections made to
 // its storages.
-class TFriendsPageBase : public IDialogTabPage
+class TFriendsPageBase : public ISessionDialogTabPage
 {
     Q_OBJECT
 
 public:
-    using IDialogTabPage::IDialogTabPage;
+    using ISessionDialogTabPage::ISessionDialogTabPage;
     ~TFriendsPageBase() override;
 
-    virtual void setGameSession(std::shared_ptr<game::IGameSession> pSession);
-
-signals:
-    void publishGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
+    void setGameSession(std::shared_ptr<game::IGameSession> pSession) override;
 
 protected:
     // Empty without a session or without the friend system in it.

@@ -4,6 +4,7 @@
 // own: the game window fixes process-wide values (dialog stack, context
 // menu, QML context properties) that the other client tests must not see.
 #include "client/gameclient.h"
+#include "teamfinderui/socialdialogcontroller.h"
 #include "tradeui/storeinputdialogs.h"
 #include "storeui/storedialogcontroller.h"
 #include "client/storecharactertradedialogs.h"
@@ -92,6 +93,10 @@ struct TGameClientTestPeer
     static orvan::gamewindow::TStoreDialogController* storeDialog(const TGameClient& client)
     {
         return client.m_pStoreDialogController.get();
+    }
+    static orvan::gamewindow::TSocialDialogController* socialDialog(const TGameClient& client)
+    {
+        return client.m_pSocialDialogController.get();
     }
     static orvan::gamewindow::TMessageDialogController* configurationDialog(const TGameClient& client)
     {
@@ -629,7 +634,8 @@ TEST_F(ClientWindowTest, TheCommerceRowsAreBuiltAndHandedOver)
 }
 
 // The store reaches the character trade area's world transfer, main-character
-// and transaction dialogs, and their answers reach the store.
+// and transaction dialogs, and their answers reach the store; the social
+// dialog has the friends area's pages.
 TEST_F(ClientWindowTest, TheStoreShowsTheCharacterTradeAreasDialogs)
 {
     showGameWindowWithoutAssets();
@@ -646,6 +652,10 @@ TEST_F(ClientWindowTest, TheStoreShowsTheCharacterTradeAreasDialogs)
     EXPECT_EQ(worlds.at(0).at(1).toString(), QStringLiteral("Pelorin"));
     pDialogs->closeAll();
     EXPECT_EQ(pDialogs->worldTransfer().dialogItem(), nullptr);
+
+    // The social dialog hosts the friends area's own pages.
+    ASSERT_NE(TGameClientTestPeer::socialDialog(*m_pClient), nullptr);
+    EXPECT_TRUE(TGameClientTestPeer::socialDialog(*m_pClient)->friendsPagesInstalled());
 
     pDialogs->openTransactionDetails();
     EXPECT_NE(pDialogs->transactionDetails().dialogItem(), nullptr);
