@@ -2,6 +2,7 @@
 
 #include "config/sidebaroptions.h"
 #include "cyclopedia/bestiarytrackerprotocolmessagehandler.h"
+#include "cyclopedia/bosstrackerstorage.h"
 #include "game/characterconfigurationmanager.h"
 #include "game/gamesession.h"
 #include "gamewindowbase/contextmenucontroller.h"
@@ -261,6 +262,20 @@ void TCreatureTrackerWidgetController::setGameSession(std::shared_ptr<orvan::gam
                                                             : &TCreatureTrackerStorage::trackedBossesChanged,
                                          this, &C::onTrackedCreaturesChanged));
     onTrackedCreaturesChanged();
+    // The bosses' cooldowns are the boss tracker's.
+    if (const auto pBosses = m_pGameSession->getBossTrackerStorage(); pBosses && m_Mode != Bestiary) {
+        const auto readCooldowns = [this, pBosses = pBosses.get()] {
+            ::shared::runLoggingExceptions(lcSidebars, "the boss tracker's cooldowns", [&] {
+                TCreatureTrackerModel::TBossCooldowns cooldowns;
+                for (const auto& entry : pBosses->bossEntries())
+                    cooldowns[static_cast<std::uint16_t>(entry.raceId)] = entry.cooldownEnd;
+                setBossCooldowns(cooldowns);
+            });
+        };
+        m_SessionConnections.add(
+            connect(pBosses.get(), &bossbestiary::TBossTrackerStorage::bossEntriesChanged, this, readCooldowns));
+        readCooldowns();
+    }
     if (const auto pManager = m_pGameSession->getCharacterConfigurationManager()) {
         m_pSidebarOptions = pManager->sidebarOptions();
         m_SessionConnections.add(connect(m_pSidebarOptions.get(),

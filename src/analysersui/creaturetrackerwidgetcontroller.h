@@ -110,8 +110,8 @@ public:
     TCreatureTrackerSortProxyModel& trackedCreaturesModel() const { return *m_pProxy; }
 
     // The boss tracker's cooldowns, as its storage lists them (a later entry
-    // of a race wins); whoever holds the boss tracker calls this on each of
-    // its changes.
+    // of a race wins); the bosstiary tracker reads them from the session's
+    // boss tracker on each of its changes.
     void setBossCooldowns(const TCreatureTrackerModel::TBossCooldowns& cooldowns);
 
     Q_INVOKABLE void requestOpenBestiary();

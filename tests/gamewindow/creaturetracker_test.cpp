@@ -7,6 +7,7 @@
 #include "analysersui/creaturetrackerwidgetcontroller.h"
 #include "charactersession.h"
 #include "cyclopedia/bestiarytrackerprotocolmessagehandler.h"
+#include "cyclopedia/bosstrackerstorage.h"
 #include "cyclopedia/creaturetrackerstorage.h"
 #include "gamewindowbase/contextmenucontroller.h"
 #include "input/mapgameactions.h"
@@ -171,6 +172,27 @@ TEST_F(BestiaryTracker, ChoosingASortKeyTwiceSortsOnceAndSavesTwice)
     EXPECT_EQ(m_pSession->m_pSidebarOptions->getBestiaryTrackerWidgetOptions().sortKey,
               config::ECreatureTrackerSortKey::Completion);
     EXPECT_GE(saved.count(), 1);
+}
+
+// The boss tracker's cooldowns reach the rows, and follow its changes.
+TEST_F(BosstiaryTracker, TheBossTrackersCooldownsReachTheRows)
+{
+    m_pStorage->setTrackedBosses({entry(20, "Gorgo", 1, 5), entry(21, "Hydra", 0, 5)});
+    auto pBosses = std::make_shared<bossbestiary::TBossTrackerStorage>();
+    bossbestiary::TBossTrackingEntry gorgo;
+    gorgo.raceId = 20;
+    gorgo.cooldownEnd = static_cast<std::uint32_t>(nowSeconds + 90);
+    pBosses->setBossEntries({gorgo});
+    m_pSession->bossTrackerStorage = pBosses;
+    m_pWidget->setGameSession(m_pSession);
+    EXPECT_TRUE(rowOf("Gorgo").data(R::CreatureHasCooldownRole).toBool());
+    EXPECT_FALSE(rowOf("Hydra").data(R::CreatureHasCooldownRole).toBool());
+    bossbestiary::TBossTrackingEntry hydra;
+    hydra.raceId = 21;
+    hydra.cooldownEnd = static_cast<std::uint32_t>(nowSeconds + 30);
+    pBosses->setBossEntries({hydra});
+    EXPECT_FALSE(rowOf("Gorgo").data(R::CreatureHasCooldownRole).toBool());
+    EXPECT_TRUE(rowOf("Hydra").data(R::CreatureHasCooldownRole).toBool());
 }
 
 TEST_F(BosstiaryTracker, CooldownsRunExpireAndDropOut)

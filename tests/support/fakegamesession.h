@@ -43,6 +43,7 @@ public:
     std::shared_ptr<cyclopedia::TMonsterRaceStorage> monsterRaceStorage;
     std::shared_ptr<cyclopedia::TMonsterBonusEffectStorage> monsterBonusEffectStorage;
     std::shared_ptr<cyclopedia::TCreatureTrackerStorage> creatureTrackerStorage;
+    std::shared_ptr<bossbestiary::TBossTrackerStorage> bossTrackerStorage;
     std::shared_ptr<cyclopedia::TBestiaryTrackerProtocolMessageHandler> bestiaryTrackerProtocolMessageHandler;
     std::shared_ptr<skillwheel::TSkillWheelProtocolMessageHandler> skillWheelProtocolMessageHandler;
     std::shared_ptr<container::TContainerStorage> containerStorage;
@@ -169,6 +170,10 @@ public:
     std::shared_ptr<cyclopedia::TCreatureTrackerStorage> getCreatureTrackerStorage() const override
     {
         return creatureTrackerStorage;
+    }
+    std::shared_ptr<bossbestiary::TBossTrackerStorage> getBossTrackerStorage() const override
+    {
+        return bossTrackerStorage;
     }
     std::shared_ptr<cyclopedia::TBestiaryTrackerProtocolMessageHandler>
     getBestiaryTrackerProtocolMessageHandler() const override
