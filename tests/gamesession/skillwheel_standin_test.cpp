@@ -8,6 +8,7 @@
 #include "creatures/creature.h"
 #include "game/characterconfigurationmanager.h"
 #include "game/gamesession.h"
+#include "game/playerdata.h"
 #include "input/creaturegameactions.h"
 #include "input/gameactionrouter.h"
 #include "input/gameactiontype.h"
@@ -64,7 +65,12 @@ TEST(SkillWheelStandinTest, OwnWheelArrivesAppliedWheelIsSentAndALowLevelGetsThe
     };
 
     // Level 9: asking for the own wheel, directly or by inspecting oneself,
-    // offers the preview (303) and sends nothing.
+    // offers the preview (303) and sends nothing. The vocation decides
+    // between the preview and "not available": it comes after the creature.
+    ASSERT_TRUE(live.tickUntil([&] {
+        const auto pData = live.session().getPlayerData();
+        return pData && pData->getVocation() != 0 && pData->getLevel() == 9;
+    }));
     publish(std::make_shared<input::gameactions::TGameActionSimple>(input::EGameActionType::OpenOwnSkillWheel));
     publish(std::make_shared<input::TGameActionCreature>(input::EGameActionType::InspectPlayerByCreature,
                                                          standinCharacterId));

@@ -430,7 +430,7 @@ Social (social.py; every scenario, once the world is entered)
   ("kind", "connection", "service", "time") is written with "_field" appended.
   Scenario "normal": the entry packet ends with BuddyGroupData (1 "Friends", 2 "Enemies", 255 "Hunting
   Mates" editable; limit 5), BuddyData of Party Lumen (0x10000010, "Met at the lake", icon 3, notify,
-  offline, groups 1 and 255) and Skull Marked (0x10000011, online, group 2), and ShowGameNews 1799971200
+  offline, groups 1 and 255) and Skull Marked (0x10000011, online, group 2), and ShowGameNews of type 0
   (flag true); 5 s after the entry BuddyStatusChange Party Lumen online, after 20 s offline.
   AddBuddy of Rider Quen, Skull Marked or Party Lumen answers BuddyData (others a FAILURE text);
   EditBuddy stores description, icon (low 8 bits), notify and the known groups and answers BuddyData;

@@ -142,7 +142,8 @@ CATEGORIES = [(0, "Experience"), (1, "Magic"), (2, "Achievements")]
 VOCATIONS = [(-1, "All"), (1, "Knights"), (4, "Druids")]
 HIGHSCORE_ENTRIES = [(n + 1, "Player %02d" % (n + 1), "", n % 5 + (10 if n % 2 else 0), "Standin", 100 - n,
                      n == 4, 10 ** 9 - 1000 * n) for n in range(40)]
-NEWS = 1799971200
+# ShowGameNews: news type 0 (no particular category), the button only lights.
+NEWS = 0
 
 
 class Social:
