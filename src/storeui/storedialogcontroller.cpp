@@ -676,8 +676,10 @@ void TStoreDialogController::onTransactionHistoryChanged()
                 QQmlEngine::setObjectOwnership(pEntry, QQmlEngine::CppOwnership);
             auto pOld = std::move(m_pTransactionPage);
             m_pTransactionPage = std::move(pPage);
-            // The old page goes after the announcement below.
-            pOld.release()->deleteLater();
+            // The old page (none the first time) goes after the announcement
+            // below.
+            if (pOld)
+                pOld.release()->deleteLater();
         }
         setSelectedCategoryName(QString());
         m_bTransactionHistoryLoading = false;
