@@ -148,46 +148,42 @@ QVariant TTextualHighlightsAbstractListModel::itemData(const TTextualHighlight& 
     }
 }
 
-namespace {
-
-// One proxy's filter text: a changed text re-filters and tells.
-template <class TProxy>
-void storeFilter(TProxy& proxy, QString& member, const QString& filter)
+THighlightsSortProxyModelBase::THighlightsSortProxyModelBase(EMode mode)
+    : m_Mode(mode)
 {
-    if (filter == member)
-        return;
-    member = filter;
-    proxy.invalidate();
-    emit proxy.filterStringChanged();
 }
 
-} // namespace
-
-TItemHighlightsSortProxyModel::TItemHighlightsSortProxyModel(EMode mode, std::shared_ptr<TSelectedItems> pSelection)
-    : m_Mode(mode)
-    , m_pSelection(std::move(pSelection))
+void THighlightsSortProxyModelBase::takeSource(QAbstractItemModel* pSource)
 {
-    setSourceModel(&m_Source);
+    setSourceModel(pSource);
     setDynamicSortFilter(true);
     sort(0, Qt::AscendingOrder);
 }
 
-void TItemHighlightsSortProxyModel::setFilterString(const QString& filter)
+void THighlightsSortProxyModelBase::setFilterString(const QString& filter)
 {
-    storeFilter(*this, m_Filter, filter);
+    if (filter == m_Filter)
+        return;
+    m_Filter = filter;
+    invalidate();
+    emit filterStringChanged();
+}
+
+void THighlightsSortProxyModelBase::refresh()
+{
+    invalidate();
+}
+
+TItemHighlightsSortProxyModel::TItemHighlightsSortProxyModel(EMode mode, std::shared_ptr<TSelectedItems> pSelection)
+    : THighlightsSortProxyModelBase(mode)
+    , m_pSelection(std::move(pSelection))
+{
+    takeSource(&m_Source);
 }
 
 void TItemHighlightsSortProxyModel::setItems(const std::vector<THighlightItem>& items)
 {
-    m_Filter.clear();
-    m_Source.setItems(items);
-    refresh();
-    emit filterStringChanged();
-}
-
-void TItemHighlightsSortProxyModel::refresh()
-{
-    invalidate();
+    replaceRows([&] { m_Source.setItems(items); });
 }
 
 bool TItemHighlightsSortProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex&) const
@@ -195,10 +191,9 @@ bool TItemHighlightsSortProxyModel::filterAcceptsRow(int sourceRow, const QModel
     if (sourceRow < 0 || sourceRow >= m_Source.rowCount())
         return false;
     const THighlightItem& item = m_Source.items()[static_cast<std::size_t>(sourceRow)];
-    const bool selected = m_pSelection && m_pSelection->count({item.typeId, item.upgradeTier}) != 0;
-    if (selected != (m_Mode == Overview))
+    if (!shownInMode(m_pSelection && m_pSelection->count({item.typeId, item.upgradeTier}) != 0))
         return false;
-    return item.name.contains(m_Filter, Qt::CaseInsensitive);
+    return item.name.contains(filter(), Qt::CaseInsensitive);
 }
 
 bool TItemHighlightsSortProxyModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
@@ -209,30 +204,15 @@ bool TItemHighlightsSortProxyModel::lessThan(const QModelIndex& left, const QMod
 
 TTextualHighlightsSortProxyModel::TTextualHighlightsSortProxyModel(EMode mode,
                                                                    std::shared_ptr<TSelectedHighlights> pSelection)
-    : m_Mode(mode)
+    : THighlightsSortProxyModelBase(mode)
     , m_pSelection(std::move(pSelection))
 {
-    setSourceModel(&m_Source);
-    setDynamicSortFilter(true);
-    sort(0, Qt::AscendingOrder);
-}
-
-void TTextualHighlightsSortProxyModel::setFilterString(const QString& filter)
-{
-    storeFilter(*this, m_Filter, filter);
+    takeSource(&m_Source);
 }
 
 void TTextualHighlightsSortProxyModel::setItems(const std::vector<TTextualHighlight>& items)
 {
-    m_Filter.clear();
-    m_Source.setItems(items);
-    refresh();
-    emit filterStringChanged();
-}
-
-void TTextualHighlightsSortProxyModel::refresh()
-{
-    invalidate();
+    replaceRows([&] { m_Source.setItems(items); });
 }
 
 bool TTextualHighlightsSortProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex&) const
@@ -240,11 +220,10 @@ bool TTextualHighlightsSortProxyModel::filterAcceptsRow(int sourceRow, const QMo
     if (sourceRow < 0 || sourceRow >= m_Source.rowCount())
         return false;
     const TTextualHighlight& item = m_Source.items()[static_cast<std::size_t>(sourceRow)];
-    const bool selected = m_pSelection && m_pSelection->count(item.highlightId) != 0;
-    if (selected != (m_Mode == Overview))
+    if (!shownInMode(m_pSelection && m_pSelection->count(item.highlightId) != 0))
         return false;
-    return item.category.contains(m_Filter, Qt::CaseInsensitive) ||
-           item.highlight.contains(m_Filter, Qt::CaseInsensitive);
+    return item.category.contains(filter(), Qt::CaseInsensitive) ||
+           item.highlight.contains(filter(), Qt::CaseInsensitive);
 }
 
 // Rows of one category stay together in the server's order: equal

@@ -213,23 +213,53 @@ protected:
     QVariant itemData(const TTextualHighlight& item, int role) const override;
 };
 
-class TItemHighlightsSortProxyModel : public QSortFilterProxyModel
+// The highlight pickers and overviews share a name filter and a mode: the
+// overview shows the chosen rows, the picker the others.
+class THighlightsSortProxyModelBase : public QSortFilterProxyModel
 {
     Q_OBJECT
     Q_PROPERTY(QString filterString READ filterString WRITE setFilterString NOTIFY filterStringChanged)
 
 public:
     enum EMode { Picker = 0, Overview = 1 };
-    TItemHighlightsSortProxyModel(EMode mode, std::shared_ptr<TSelectedItems> pSelection);
     QString filterString() const { return m_Filter; }
     void setFilterString(const QString& filter);
-    // Clears the filter, replaces the rows, re-filters and re-sorts.
-    void setItems(const std::vector<THighlightItem>& items);
     void refresh();
-    TItemHighlightsAbstractListModel& source() { return m_Source; }
 
 signals:
     void filterStringChanged();
+
+protected:
+    explicit THighlightsSortProxyModelBase(EMode mode);
+    // Sorted by lessThan over the given rows; the rows belong to the
+    // subclass.
+    void takeSource(QAbstractItemModel* pSource);
+    // Clears the filter around a change of the rows.
+    template <class TSetRows>
+    void replaceRows(TSetRows&& setRows)
+    {
+        m_Filter.clear();
+        setRows();
+        refresh();
+        emit filterStringChanged();
+    }
+    bool shownInMode(bool selected) const { return selected == (m_Mode == Overview); }
+    const QString& filter() const { return m_Filter; }
+
+private:
+    EMode m_Mode;
+    QString m_Filter;
+};
+
+class TItemHighlightsSortProxyModel : public THighlightsSortProxyModelBase
+{
+    Q_OBJECT
+
+public:
+    TItemHighlightsSortProxyModel(EMode mode, std::shared_ptr<TSelectedItems> pSelection);
+    // Clears the filter, replaces the rows, re-filters and re-sorts.
+    void setItems(const std::vector<THighlightItem>& items);
+    TItemHighlightsAbstractListModel& source() { return m_Source; }
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
@@ -237,27 +267,17 @@ protected:
 
 private:
     TItemHighlightsAbstractListModel m_Source;
-    EMode m_Mode;
     std::shared_ptr<TSelectedItems> m_pSelection;
-    QString m_Filter;
 };
 
-class TTextualHighlightsSortProxyModel : public QSortFilterProxyModel
+class TTextualHighlightsSortProxyModel : public THighlightsSortProxyModelBase
 {
     Q_OBJECT
-    Q_PROPERTY(QString filterString READ filterString WRITE setFilterString NOTIFY filterStringChanged)
 
 public:
-    enum EMode { Picker = 0, Overview = 1 };
     TTextualHighlightsSortProxyModel(EMode mode, std::shared_ptr<TSelectedHighlights> pSelection);
-    QString filterString() const { return m_Filter; }
-    void setFilterString(const QString& filter);
     void setItems(const std::vector<TTextualHighlight>& items);
-    void refresh();
     TTextualHighlightsAbstractListModel& source() { return m_Source; }
-
-signals:
-    void filterStringChanged();
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
@@ -265,9 +285,7 @@ protected:
 
 private:
     TTextualHighlightsAbstractListModel m_Source;
-    EMode m_Mode;
     std::shared_ptr<TSelectedHighlights> m_pSelection;
-    QString m_Filter;
 };
 
 } // namespace orvan::gamewindow
