@@ -57,33 +57,13 @@ OrvanDialogFrame {
         }
     }
 
-    Row {
+    OrvanDialogTabBar {
         id: tabBar
-        spacing: 4
-        Repeater {
-            model: [{ tab: 2, label: "cyclopedia_tab_monsters" }, { tab: 3, label: "cyclopedia_tab_charms" },
-                    { tab: 4, label: "cyclopedia_tab_map" },
-                    { tab: 7, label: "cyclopedia_tab_bosstiary" }, { tab: 8, label: "cyclopedia_tab_boss_slots" }]
-            delegate: Rectangle {
-                objectName: "tab_" + modelData.tab
-                width: tabLabel.implicitWidth + 20
-                height: 22
-                color: dialog.currentTab === modelData.tab ? "#3a5573" : OrvanStyle.fieldBackgroundColor
-                border.color: OrvanStyle.borderColor
-                Text {
-                    id: tabLabel
-                    anchors.centerIn: parent
-                    text: qsTrId(modelData.label)
-                    textFormat: Text.PlainText
-                    color: OrvanStyle.textColor
-                    font.pixelSize: 12
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: if (dialog.controller) dialog.controller.requestTabSwitch(modelData.tab)
-                }
-            }
-        }
+        tabs: [{ tab: 2, caption: "cyclopedia_tab_monsters" }, { tab: 3, caption: "cyclopedia_tab_charms" },
+               { tab: 4, caption: "cyclopedia_tab_map" },
+               { tab: 7, caption: "cyclopedia_tab_bosstiary" }, { tab: 8, caption: "cyclopedia_tab_boss_slots" }]
+        currentTab: dialog.currentTab
+        onTabRequested: if (dialog.controller) dialog.controller.requestTabSwitch(tab)
     }
 
     Item {
