@@ -59,9 +59,9 @@ OrvanDialogFrame {
 
     OrvanDialogTabBar {
         id: tabBar
-        tabs: [{ tab: 2, caption: "cyclopedia_tab_monsters" }, { tab: 3, caption: "cyclopedia_tab_charms" },
-               { tab: 4, caption: "cyclopedia_tab_map" },
-               { tab: 7, caption: "cyclopedia_tab_bosstiary" }, { tab: 8, caption: "cyclopedia_tab_boss_slots" }]
+        tabs: [{ tab: 2, caption: QT_TRID_NOOP("cyclopedia_tab_monsters") }, { tab: 3, caption: QT_TRID_NOOP("cyclopedia_tab_charms") },
+               { tab: 4, caption: QT_TRID_NOOP("cyclopedia_tab_map") },
+               { tab: 7, caption: QT_TRID_NOOP("cyclopedia_tab_bosstiary") }, { tab: 8, caption: QT_TRID_NOOP("cyclopedia_tab_boss_slots") }]
         currentTab: dialog.currentTab
         onTabRequested: if (dialog.controller) dialog.controller.requestTabSwitch(tab)
     }

@@ -31,7 +31,9 @@
 <message id="cyclopedia_map_start_exploring_button"><translation>Start exploring</translation></message>
 <message id="cyclopedia_map_subarea"><translation>Sub-area</translation></message>
 <message id="cyclopedia_map_subarea_complete_caption"><translation>Complete</translation></message>
+<message id="cyclopedia_tab_charms"><translation>Charms</translation></message>
 <message id="cyclopedia_tab_map"><translation>Map</translation></message>
+<message id="cyclopedia_tab_monsters"><translation>Monsters</translation></message>
 <message id="cyclopediamap_confirm_donate_area"><translation>Do you want to donate %2 gold to %1?</translation></message>
 <message id="cyclopediamap_confirm_donate_caption"><translation>Donation</translation></message>
 <message id="cyclopediamap_confirm_generate_viewpoints"><translation>Do you want to start exploring %1?</translation></message>
