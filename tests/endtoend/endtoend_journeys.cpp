@@ -17,3 +17,4 @@
 #include "journeys/12_options.cpp"
 #include "journeys/13_closing.cpp"
 #include "journeys/14_tutorial.cpp"
+#include "journeys/20_features_login.cpp"

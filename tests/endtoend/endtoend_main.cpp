@@ -249,15 +249,22 @@ int main(int argc, char** argv)
     // The tutorial's steps run in a process of their own, the others
     // without them.
     const bool tutorial = qEnvironmentVariableIsSet("ORVAN_ENDTOEND_TUTORIAL");
-    ::testing::GTEST_FLAG(filter) = tutorial ? "EndToEndTutorial.*" : "-EndToEndTutorial.*";
+    // The last areas' steps too: a client of their own, after a login of
+    // their own.
+    const bool features = qEnvironmentVariableIsSet("ORVAN_ENDTOEND_FEATURES");
+    ::testing::GTEST_FLAG(filter) = tutorial   ? "EndToEndTutorial.*"
+                                    : features ? "EndToEndFeatures.*"
+                                               : "-EndToEndTutorial.*:EndToEndFeatures.*";
 
     // Emptied at every start: what is there belongs to this run.
     // One folder per back end and for the tutorial, so that the runs may go
     // side by side.
+    const bool software = qEnvironmentVariableIsSet("ORVAN_ENDTOEND_RENDERER_INDEX");
     g_ArtefactFolder.setPath(QStringLiteral(ORVAN_BINARY_DIR "/test-artefacts/endtoend/") +
-                             (tutorial                                                     ? QStringLiteral("tutorial")
-                              : qEnvironmentVariableIsSet("ORVAN_ENDTOEND_RENDERER_INDEX") ? QStringLiteral("software")
-                                                                                           : QStringLiteral("opengl")));
+                             (tutorial   ? QStringLiteral("tutorial")
+                              : features ? (software ? QStringLiteral("features-software") : QStringLiteral("features"))
+                              : software ? QStringLiteral("software")
+                                         : QStringLiteral("opengl")));
     g_ArtefactFolder.removeRecursively();
     if (!g_ArtefactFolder.mkpath(QStringLiteral("."))) {
         std::fprintf(stderr, "FAILED: cannot create the artefact folder %s\n", qPrintable(g_ArtefactFolder.path()));
