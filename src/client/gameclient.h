@@ -355,6 +355,15 @@ protected:
     QTimer m_FPSHistoryUploadTimer;
 
 private:
+    // Parts of createDialogControllers, in its order.
+    void createStartScreenDialogControllers(const orvan::gamewindow::TGameWindowControllerContext& context);
+    void createMessageDialogs(QQuickItem* pDialogPlaceholder);
+    // The steps of setCurrentGameSession, in their order.
+    void releaseCurrentGameSession(const std::shared_ptr<orvan::game::IGameSession>& pGameSession);
+    void handGameSessionToWindowReceivers(const std::shared_ptr<orvan::game::IGameSession>& pGameSession);
+    void handGameSessionToFeatureDialogs(const std::shared_ptr<orvan::game::IGameSession>& pGameSession);
+    void handGameSessionToServices(const std::shared_ptr<orvan::game::IGameSession>& pGameSession);
+    void adoptGameSession(const std::shared_ptr<orvan::game::IGameSession>& pGameSession);
     void wireCreatureDisplayOptions();
     bool startLauncherForPatch();
     // Runs the launcher hand-over; closes when the launcher took over.

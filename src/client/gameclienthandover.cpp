@@ -79,37 +79,48 @@ void unlinkRouters(const std::shared_ptr<orvan::game::TGameActionRouter>& pClien
 
 void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGameSession>& pGameSession)
 {
-    // Release of the old session.
-    if (m_pCurrentGameSession) {
-        const std::shared_ptr<orvan::game::IGameSession> pOldSession = m_pCurrentGameSession;
-        const std::shared_ptr<orvan::game::TGameActionRouter> pClientRouter = getGameActionRouter();
-        if (pGameSession)
-            unlinkRouters(pClientRouter, pGameSession->getGameActionRouter());
-        // The old session's router is cut as well: whoever still holds the
-        // session would otherwise keep receiving the client's actions.
-        unlinkRouters(pClientRouter, pOldSession->getGameActionRouter());
-        disconnect(pOldSession.get(), nullptr, this, nullptr);
-        // A report of the old session still waiting for the event loop
-        // would otherwise arrive as one of the next session's.
-        for (::shared::TQtConnectionWrapper* pWrapper :
-             {&m_SessionDisconnectedWrapper, &m_SessionLoginSuccessfulWrapper, &m_SessionConnectedWrapper}) {
-            pWrapper->disconnectAll();
-            pWrapper->cancelPending();
-        }
-        pOldSession->shutdown();
-        pOldSession->setMinimapServices(nullptr, nullptr, nullptr);
-        // The tile storage does not keep the old session's map alive.
-        if (m_pMinimapTileStorage)
-            m_pMinimapTileStorage->setWorldMapStorage(nullptr);
-        pOldSession->setWhiteBlacklist(nullptr);
-        pOldSession->setPremiumTimeStorage(nullptr);
-        m_pCurrentGameSession.reset();
-    }
+    releaseCurrentGameSession(pGameSession);
+    // The receivers, in a fixed order; those not made yet are skipped.
+    handGameSessionToWindowReceivers(pGameSession);
+    handGameSessionToFeatureDialogs(pGameSession);
+    handGameSessionToServices(pGameSession);
+    adoptGameSession(pGameSession);
+}
 
-    // The receivers, in a fixed order; those not made yet are skipped. The
-    // controllers of the map window, options, containers, chat, market,
-    // sidebars, action bars and the other dialogs join here with their
-    // areas, as do the sound services and the store helper.
+// The old session lets go of the client, and the client of it.
+void TGameClient::releaseCurrentGameSession(const std::shared_ptr<orvan::game::IGameSession>& pGameSession)
+{
+    if (!m_pCurrentGameSession)
+        return;
+    const std::shared_ptr<orvan::game::IGameSession> pOldSession = m_pCurrentGameSession;
+    const std::shared_ptr<orvan::game::TGameActionRouter> pClientRouter = getGameActionRouter();
+    if (pGameSession)
+        unlinkRouters(pClientRouter, pGameSession->getGameActionRouter());
+    // The old session's router is cut as well: whoever still holds the
+    // session would otherwise keep receiving the client's actions.
+    unlinkRouters(pClientRouter, pOldSession->getGameActionRouter());
+    disconnect(pOldSession.get(), nullptr, this, nullptr);
+    // A report of the old session still waiting for the event loop
+    // would otherwise arrive as one of the next session's.
+    for (::shared::TQtConnectionWrapper* pWrapper :
+         {&m_SessionDisconnectedWrapper, &m_SessionLoginSuccessfulWrapper, &m_SessionConnectedWrapper}) {
+        pWrapper->disconnectAll();
+        pWrapper->cancelPending();
+    }
+    pOldSession->shutdown();
+    pOldSession->setMinimapServices(nullptr, nullptr, nullptr);
+    // The tile storage does not keep the old session's map alive.
+    if (m_pMinimapTileStorage)
+        m_pMinimapTileStorage->setWorldMapStorage(nullptr);
+    pOldSession->setWhiteBlacklist(nullptr);
+    pOldSession->setPremiumTimeStorage(nullptr);
+    m_pCurrentGameSession.reset();
+}
+
+// The map window, containers, sidebars, chat, market and the dialogs of
+// the game window itself.
+void TGameClient::handGameSessionToWindowReceivers(const std::shared_ptr<orvan::game::IGameSession>& pGameSession)
+{
     if (m_pMapWindowController)
         m_pMapWindowController->setGameSession(pGameSession);
     if (m_pContainerStorageController)
@@ -163,6 +174,12 @@ void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGame
     }
     if (m_pNextFrameTimestampPredictor)
         m_pNextFrameTimestampPredictor->setGameSessionClock(pGameSession ? pGameSession->getClockService() : nullptr);
+}
+
+// The dialogs of the feature areas: news, quests, social, cyclopedia,
+// imbuing, rewards, prey, trade, forge, wheel, store and blessings.
+void TGameClient::handGameSessionToFeatureDialogs(const std::shared_ptr<orvan::game::IGameSession>& pGameSession)
+{
     if (m_pHirelingNameChangeController)
         m_pHirelingNameChangeController->setGameSession(pGameSession);
     if (m_pNewsDialogController)
@@ -224,6 +241,11 @@ void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGame
         m_pBlessingsDialogController->setGameSession(pGameSession);
         m_pBlessingsDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
     }
+}
+
+// Sound, the store balance helper and the login flow.
+void TGameClient::handGameSessionToServices(const std::shared_ptr<orvan::game::IGameSession>& pGameSession)
+{
     if (m_pSoundConfiguration) {
         m_pSoundConfiguration->setGameSession(pGameSession);
         // A channel the player muted keeps its sounds off.
@@ -272,8 +294,12 @@ void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGame
         if (const auto& pUploader = m_pAuthenticationProcessController->loginRequestUploader())
             pUploader->setGameSession(pGameSession);
     }
+}
 
-    // The new session.
+// The new session becomes the current one: routers linked, the client's
+// services given to it, its reports followed.
+void TGameClient::adoptGameSession(const std::shared_ptr<orvan::game::IGameSession>& pGameSession)
+{
     m_pCurrentGameSession = pGameSession;
     if (!m_pCurrentGameSession)
         return;

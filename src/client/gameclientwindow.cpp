@@ -342,53 +342,8 @@ void TGameClient::createDialogControllers(const orvan::gamewindow::TGameWindowCo
     m_pSkillWheelDialogController = orvan::gamewindow::createSkillWheelDialogController(
         context,
         m_pConfig->pageUrl(QString::fromLatin1(orvan::config::configKeyWheelOfDestinyPlannerUrl)).toString());
-    // Rows 24-26: the events uploader, the events storage and the calendar.
-    m_pEventsUploader = std::make_shared<orvan::news::TEventsUploader>(
-        m_pConfig->clientWebServiceUrl(), std::make_shared<::shared::TJsonDocumentHttpPostSender>(),
-        context.pFileSystemHelper, m_pClockService);
-    m_pEventsStorage = std::make_shared<orvan::news::TEventsStorage>();
-    m_pCalendarDialogController = orvan::gamewindow::createCalendarDialogController(
-        m_pQmlEngine, pDialogPlaceholder, m_pClockService, m_pEventsStorage);
-    // Row 28.
-    m_pCreateAccountDialogController = orvan::gamewindow::createCreateAccountDialogController(
-        m_pQmlEngine, pDialogPlaceholder, m_pConfig->accountCreationClientServicesUrl(),
-        m_pConfig->accountCreationClientServicesRecaptchaV2ContentUrl(),
-        m_pConfig->accountCreationClientServicesRecaptchaV3ContentUrl());
-    m_pCreateAccountDialogController->setCapsLockReader(
-        [pCapsLock = orvan::gamewindow::createPlatformCapsLockState()] { return pCapsLock->isCapsLockOn(); });
-    connect(m_pCreateAccountDialogController.get(),
-            &orvan::gamewindow::TCreateAccountDialogController::accountCreated, this,
-            &TGameClient::onRequestLoginWithCredentials);
-    connect(m_pGameWindowController.get(), &orvan::gamewindow::TGameWindowController::startScreenNowDisplayed,
-            m_pEventsUploader.get(), &orvan::news::TEventsUploader::requestUpdate);
-    connect(m_pEventsUploader.get(), &orvan::news::TEventsUploader::updated, m_pEventsStorage.get(),
-            &orvan::news::TEventsStorage::onEventsUpdated);
-    connect(m_pEventsUploader.get(), &orvan::news::TEventsUploader::updated, m_pGameWindowController.get(),
-            &orvan::gamewindow::TGameWindowController::onEventScheduleUpdated);
-    // Row 48, the news dialog, with the account creation's step: both need
-    // the client's news storage.
-    m_pNewsDialogController = orvan::gamewindow::createNewsDialogController(
-        m_pQmlEngine, pDialogPlaceholder, m_pConfig->clientWebServiceUrl(), m_pNewsStorage, context.pFileSystemHelper,
-        m_pClockService);
-
-    // Rows 29-34: the six message dialogs, no Qt parent.
-    m_pConnectingMessageDialog = std::make_shared<TMessageDialogController>(m_pQmlEngine, pDialogPlaceholder);
-    connect(m_pConnectingMessageDialog.get(), &TMessageDialogController::discardClicked, this,
-            &TGameClient::onAbortConnectClientToGameserver);
-    m_pReturnToCharacterSelectionMessageDialog =
-        std::make_shared<TMessageDialogController>(m_pQmlEngine, pDialogPlaceholder);
-    m_pReturnToCharacterSelectionMessageDialog->setTextCentered(true);
-    connect(m_pReturnToCharacterSelectionMessageDialog.get(), &TMessageDialogController::acceptClicked, this,
-            &TGameClient::onShowCharacterSelectionDialogRequested);
-    m_pExitConfirmationMessageDialog = std::make_unique<TMessageDialogController>(m_pQmlEngine, pDialogPlaceholder);
-    connect(m_pExitConfirmationMessageDialog.get(), &TMessageDialogController::buttonClicked, this,
-            &TGameClient::onConfirmOrCancelExitGame);
-    m_pLoginAdviceMessageDialog = std::make_shared<TMessageDialogController>(m_pQmlEngine, pDialogPlaceholder);
-    m_pLoginAdviceMessageDialog->setTextCentered(true);
-    m_pConfigurationMessageDialog = std::make_unique<TMessageDialogController>(m_pQmlEngine, pDialogPlaceholder);
-    m_pConfigurationMessageDialog->setTextCentered(true);
-    m_pOperatingSystemWarningMessageDialog =
-        std::make_unique<TMessageDialogController>(m_pQmlEngine, pDialogPlaceholder);
+    createStartScreenDialogControllers(context);
+    createMessageDialogs(pDialogPlaceholder);
 
     // Row 35 (quest log) joins with its area.
 
@@ -463,6 +418,63 @@ void TGameClient::createDialogControllers(const orvan::gamewindow::TGameWindowCo
     m_pStoreDialogController->setCharacterDialogs(
         std::make_shared<TStoreCharacterTradeDialogs>(context.pQmlEngine, context.pDialogPlaceholder));
     m_pBlessingsDialogController = orvan::gamewindow::createBlessingsDialogController(context);
+}
+
+// Rows 24-28 and 48: what the start screen offers before a login (events,
+// calendar, account creation, news).
+void TGameClient::createStartScreenDialogControllers(const orvan::gamewindow::TGameWindowControllerContext& context)
+{
+    QQuickItem* pDialogPlaceholder = context.pDialogPlaceholder;
+    // Rows 24-26: the events uploader, the events storage and the calendar.
+    m_pEventsUploader = std::make_shared<orvan::news::TEventsUploader>(
+        m_pConfig->clientWebServiceUrl(), std::make_shared<::shared::TJsonDocumentHttpPostSender>(),
+        context.pFileSystemHelper, m_pClockService);
+    m_pEventsStorage = std::make_shared<orvan::news::TEventsStorage>();
+    m_pCalendarDialogController = orvan::gamewindow::createCalendarDialogController(
+        m_pQmlEngine, pDialogPlaceholder, m_pClockService, m_pEventsStorage);
+    // Row 28.
+    m_pCreateAccountDialogController = orvan::gamewindow::createCreateAccountDialogController(
+        m_pQmlEngine, pDialogPlaceholder, m_pConfig->accountCreationClientServicesUrl(),
+        m_pConfig->accountCreationClientServicesRecaptchaV2ContentUrl(),
+        m_pConfig->accountCreationClientServicesRecaptchaV3ContentUrl());
+    m_pCreateAccountDialogController->setCapsLockReader(
+        [pCapsLock = orvan::gamewindow::createPlatformCapsLockState()] { return pCapsLock->isCapsLockOn(); });
+    connect(m_pCreateAccountDialogController.get(),
+            &orvan::gamewindow::TCreateAccountDialogController::accountCreated, this,
+            &TGameClient::onRequestLoginWithCredentials);
+    connect(m_pGameWindowController.get(), &orvan::gamewindow::TGameWindowController::startScreenNowDisplayed,
+            m_pEventsUploader.get(), &orvan::news::TEventsUploader::requestUpdate);
+    connect(m_pEventsUploader.get(), &orvan::news::TEventsUploader::updated, m_pEventsStorage.get(),
+            &orvan::news::TEventsStorage::onEventsUpdated);
+    connect(m_pEventsUploader.get(), &orvan::news::TEventsUploader::updated, m_pGameWindowController.get(),
+            &orvan::gamewindow::TGameWindowController::onEventScheduleUpdated);
+    // Row 48, the news dialog, with the account creation's step: both need
+    // the client's news storage.
+    m_pNewsDialogController = orvan::gamewindow::createNewsDialogController(
+        m_pQmlEngine, pDialogPlaceholder, m_pConfig->clientWebServiceUrl(), m_pNewsStorage, context.pFileSystemHelper,
+        m_pClockService);
+}
+
+void TGameClient::createMessageDialogs(QQuickItem* pDialogPlaceholder)
+{
+    // Rows 29-34: the six message dialogs, no Qt parent.
+    m_pConnectingMessageDialog = std::make_shared<TMessageDialogController>(m_pQmlEngine, pDialogPlaceholder);
+    connect(m_pConnectingMessageDialog.get(), &TMessageDialogController::discardClicked, this,
+            &TGameClient::onAbortConnectClientToGameserver);
+    m_pReturnToCharacterSelectionMessageDialog =
+        std::make_shared<TMessageDialogController>(m_pQmlEngine, pDialogPlaceholder);
+    m_pReturnToCharacterSelectionMessageDialog->setTextCentered(true);
+    connect(m_pReturnToCharacterSelectionMessageDialog.get(), &TMessageDialogController::acceptClicked, this,
+            &TGameClient::onShowCharacterSelectionDialogRequested);
+    m_pExitConfirmationMessageDialog = std::make_unique<TMessageDialogController>(m_pQmlEngine, pDialogPlaceholder);
+    connect(m_pExitConfirmationMessageDialog.get(), &TMessageDialogController::buttonClicked, this,
+            &TGameClient::onConfirmOrCancelExitGame);
+    m_pLoginAdviceMessageDialog = std::make_shared<TMessageDialogController>(m_pQmlEngine, pDialogPlaceholder);
+    m_pLoginAdviceMessageDialog->setTextCentered(true);
+    m_pConfigurationMessageDialog = std::make_unique<TMessageDialogController>(m_pQmlEngine, pDialogPlaceholder);
+    m_pConfigurationMessageDialog->setTextCentered(true);
+    m_pOperatingSystemWarningMessageDialog =
+        std::make_unique<TMessageDialogController>(m_pQmlEngine, pDialogPlaceholder);
 }
 
 void TGameClient::createSidebarContentControllers(const orvan::gamewindow::TGameWindowControllerContext& context,

@@ -799,6 +799,54 @@ void TCyclopediaProtocolMessageHandler::handleCyclopediaCharacterInfoMessage(
                                    [&] { applyCharacterInfo(message); });
 }
 
+// The item page's lines: the five lists merged into one line per object
+// type and tier, in the page's sort order.
+std::vector<TItemInformation>
+TCyclopediaProtocolMessageHandler::itemLines(const pp::CharacterInfoItemList& lists) const
+{
+    std::vector<TItemInformation> items;
+    const auto merge = [&](const google::protobuf::RepeatedPtrField<pp::CharacterInfoItemDetail>& list,
+                           std::uint32_t TItemInformation::*column) {
+        items.reserve(items.size() + std::size_t(list.size()));
+        for (const pp::CharacterInfoItemDetail& entry : list) {
+            const std::uint16_t type = lowId(entry.object_type_id());
+            const bool hasTier = entry.has_tier();
+            const std::uint8_t tier = hasTier ? std::uint8_t(entry.tier() & 0xFFu) : 0;
+            auto place =
+                std::lower_bound(items.begin(), items.end(), std::make_pair(type, tier),
+                                 [](const TItemInformation& item, std::pair<std::uint16_t, std::uint8_t> key) {
+                                     return itemLess(item, key.first, key.second);
+                                 });
+            // Among the lines of the same sort key (at most a tiered and
+            // an untiered one) only the one that agrees on the tier is it.
+            auto match = place;
+            while (match != items.end() && match->objectType == type &&
+                   (match->hasTier ? match->tier : 0) == tier && match->hasTier != hasTier)
+                ++match;
+            if (match != items.end() && match->objectType == type && match->hasTier == hasTier &&
+                (match->hasTier ? match->tier : 0) == tier) {
+                (*match).*column += entry.amount();
+                continue;
+            }
+            TItemInformation line;
+            line.objectType = type;
+            line.hasTier = hasTier;
+            line.tier = tier;
+            if (m_pFactory && m_pFactory->hasAppearanceType(appearances::EAppearanceKind::Object, type))
+                line.name = m_pFactory->getAppearanceType(appearances::EAppearanceKind::Object, type).name();
+            line.lootValueCategory = m_pPrices ? m_pPrices->lootValueCategoryOf(type) : 0;
+            line.*column = entry.amount();
+            items.insert(place, std::move(line));
+        }
+    };
+    merge(lists.inventory_items(), &TItemInformation::inventoryCount);
+    merge(lists.stash_items(), &TItemInformation::stashCount);
+    merge(lists.depot_items(), &TItemInformation::depotCount);
+    merge(lists.inbox_items(), &TItemInformation::inboxCount);
+    merge(lists.store_inbox_items(), &TItemInformation::storeInboxCount);
+    return items;
+}
+
 void TCyclopediaProtocolMessageHandler::applyCharacterInfo(const pp::GameserverMessageCyclopediaCharacterInfo& message)
 {
     using M = pp::GameserverMessageCyclopediaCharacterInfo;
@@ -882,51 +930,9 @@ void TCyclopediaProtocolMessageHandler::applyCharacterInfo(const pp::GameserverM
         storage.setAchievementsComplete();
         break;
     }
-    case EPage::Items: {
-        const pp::CharacterInfoItemList& lists = message.items();
-        std::vector<TItemInformation> items;
-        const auto merge = [&](const google::protobuf::RepeatedPtrField<pp::CharacterInfoItemDetail>& list,
-                               std::uint32_t TItemInformation::*column) {
-            items.reserve(items.size() + std::size_t(list.size()));
-            for (const pp::CharacterInfoItemDetail& entry : list) {
-                const std::uint16_t type = lowId(entry.object_type_id());
-                const bool hasTier = entry.has_tier();
-                const std::uint8_t tier = hasTier ? std::uint8_t(entry.tier() & 0xFFu) : 0;
-                auto place =
-                    std::lower_bound(items.begin(), items.end(), std::make_pair(type, tier),
-                                     [](const TItemInformation& item, std::pair<std::uint16_t, std::uint8_t> key) {
-                                         return itemLess(item, key.first, key.second);
-                                     });
-                // Among the lines of the same sort key (at most a tiered and
-                // an untiered one) only the one that agrees on the tier is it.
-                auto match = place;
-                while (match != items.end() && match->objectType == type &&
-                       (match->hasTier ? match->tier : 0) == tier && match->hasTier != hasTier)
-                    ++match;
-                if (match != items.end() && match->objectType == type && match->hasTier == hasTier &&
-                    (match->hasTier ? match->tier : 0) == tier) {
-                    (*match).*column += entry.amount();
-                    continue;
-                }
-                TItemInformation line;
-                line.objectType = type;
-                line.hasTier = hasTier;
-                line.tier = tier;
-                if (m_pFactory && m_pFactory->hasAppearanceType(appearances::EAppearanceKind::Object, type))
-                    line.name = m_pFactory->getAppearanceType(appearances::EAppearanceKind::Object, type).name();
-                line.lootValueCategory = m_pPrices ? m_pPrices->lootValueCategoryOf(type) : 0;
-                line.*column = entry.amount();
-                items.insert(place, std::move(line));
-            }
-        };
-        merge(lists.inventory_items(), &TItemInformation::inventoryCount);
-        merge(lists.stash_items(), &TItemInformation::stashCount);
-        merge(lists.depot_items(), &TItemInformation::depotCount);
-        merge(lists.inbox_items(), &TItemInformation::inboxCount);
-        merge(lists.store_inbox_items(), &TItemInformation::storeInboxCount);
-        storage.setItems(std::move(items));
+    case EPage::Items:
+        storage.setItems(itemLines(message.items()));
         break;
-    }
     case EPage::OutfitsMountsSummons:
         storage.setOutfitsMountsSummonSkins(message.outfits_mounts_summon_skins());
         break;

@@ -36,6 +36,7 @@ class GameserverMessageMonsterCyclopediaNewDetails;
 class GameserverMessageMonsterCyclopediaBonusEffects;
 class GameserverMessageResourceBalance;
 class GameserverMessageCyclopediaCharacterInfo;
+class CharacterInfoItemList;
 class GameserverMessageDead;
 class GameserverMessageCyclopediaStaticHouseData;
 class GameserverMessageCyclopediaCurrentHouseData;
@@ -59,6 +60,8 @@ class GameclientMessagePartyHuntAnalyser;
 } // namespace orvan::protobuf::protocol
 
 namespace orvan::cyclopedia {
+
+struct TItemInformation;
 
 // The analysers' storages, declared where the analysers are built.
 class TItemTrackingStorage;
@@ -209,6 +212,7 @@ private:
     void applyMonsterCyclopediaRace(const orvan::protobuf::protocol::GameserverMessageMonsterCyclopediaRace& message);
     void applyBonusEffects(const orvan::protobuf::protocol::GameserverMessageMonsterCyclopediaBonusEffects& message);
     void applyCharacterInfo(const orvan::protobuf::protocol::GameserverMessageCyclopediaCharacterInfo& message);
+    std::vector<TItemInformation> itemLines(const orvan::protobuf::protocol::CharacterInfoItemList& lists) const;
     void applyCurrentHouseData(const orvan::protobuf::protocol::GameserverMessageCyclopediaCurrentHouseData& message);
     std::shared_ptr<appearances::TAppearanceInstance> raceAppearance(TMonsterRaceID race) const;
     qint64 nowMs() const;

@@ -18,3 +18,4 @@
 #include "journeys/13_closing.cpp"
 #include "journeys/14_tutorial.cpp"
 #include "journeys/20_features_login.cpp"
+#include "journeys/99_features_closing.cpp"
