@@ -251,6 +251,12 @@ def run(arguments):
     subprocess.run(["bash", os.path.join(HERE, "place-assets.sh"), base], check=True)
     log_folder = os.path.join(base, "log")
     os.makedirs(log_folder, exist_ok=True)
+    # The web engine refuses root with its sandbox on and takes the client
+    # down with it; the pages it shows here are the stand-in's own loopback
+    # challenge pages, so as root they run without the sandbox.
+    if os.geteuid() == 0 and "QTWEBENGINE_DISABLE_SANDBOX" not in os.environ:
+        os.environ["QTWEBENGINE_DISABLE_SANDBOX"] = "1"
+        say("running as root: the account creation's loopback challenge pages run without the web engine's sandbox")
 
     # No interruption between starting the stand-in and the block that stops it.
     signal.pthread_sigmask(signal.SIG_BLOCK, HELD_SIGNALS)

@@ -14,6 +14,7 @@
 <message id="connecting_caption"><translation>Connecting</translation></message>
 <message id="connecting_description"><translation>Connecting to the game world. Please wait.</translation></message>
 <message id="login_advice_dialog_caption"><translation>Advice</translation></message>
+<message id="create_account_unavailable_as_root"><translation>Accounts cannot be created in the client while it runs as the administrator (root). Start the client as a normal user to create an account here, or create it on the game website.</translation></message>
 <message id="quit_game_logout_warning"><translation>A game is running. Do you want to log out and return to the character list, or exit the client?</translation></message>
 <message id="quit_game_end_tutorial_warning"><translation>Do you really want to leave the tutorial and exit the client?</translation></message>
 <message id="quit_game_exit_button"><translation>Exit</translation></message>

@@ -405,8 +405,19 @@ void TGameClient::onRequestLoginWithCredentials(QString EMailAddress, QString Pa
 void TGameClient::onRequestCreateAccount()
 {
     ::shared::runLoggingExceptions(lcGameClient, "Opening the account creation", [this] {
-        if (m_pCreateAccountDialogController)
-            m_pCreateAccountDialogController->showDialog();
+        if (!m_pCreateAccountDialogController)
+            return;
+        if (!webPagesCanRunInThisProcess()) {
+            qCWarning(lcGameClient) << "The account creation's challenge pages cannot run as root with the web engine's"
+                                       " sandbox on; run the client as a normal user, or set"
+                                       " QTWEBENGINE_DISABLE_SANDBOX=1 to run them without it.";
+            if (m_pLoginAdviceMessageDialog)
+                m_pLoginAdviceMessageDialog->showMessage(qtTrId("warning"),
+                                                         qtTrId("create_account_unavailable_as_root"),
+                                                         TMessageDialogButton::okButtons());
+            return;
+        }
+        m_pCreateAccountDialogController->showDialog();
     });
 }
 

@@ -23,6 +23,8 @@
 
 #include <stdexcept>
 
+#include <unistd.h>
+
 namespace orvan::client {
 
 namespace {
@@ -143,6 +145,22 @@ makeSpritesheetManager(const orvan::config::TOrvanConfig& configuration)
 {
     systemsurvey::TSystemSurveyValueRetriever valueRetriever;
     return makeSpritesheetManager(configuration, valueRetriever);
+}
+
+bool webPagesCanRun(bool runningAsRoot, const QByteArray& disableSandboxVariable, const QByteArray& engineFlags)
+{
+    if (!runningAsRoot)
+        return true;
+    const QByteArray disable = disableSandboxVariable.trimmed();
+    if (!disable.isEmpty() && disable != "0")
+        return true;
+    return engineFlags.simplified().split(' ').contains("--no-sandbox");
+}
+
+bool webPagesCanRunInThisProcess()
+{
+    return webPagesCanRun(::geteuid() == 0, qgetenv("QTWEBENGINE_DISABLE_SANDBOX"),
+                          qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"));
 }
 
 } // namespace orvan::client

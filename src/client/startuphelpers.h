@@ -51,6 +51,15 @@ QString externalResourceFilePath(const QString& name);
 TCrashReportMetadata mapFromJson(const QByteArray& utf8Json);
 QJsonDocument mapToJsonDocument(const TCrashReportMetadata& metadata);
 
+// Whether the web engine's pages (the account creation's challenges) can
+// run: its browser process ends the whole client when it starts as root
+// with its sandbox on, so as root only an explicit opt-out of the sandbox
+// ("QTWEBENGINE_DISABLE_SANDBOX" set, or "--no-sandbox" among the engine's
+// flags) lets them run.
+bool webPagesCanRun(bool runningAsRoot, const QByteArray& disableSandboxVariable, const QByteArray& engineFlags);
+// The same for this process and its environment.
+bool webPagesCanRunInThisProcess();
+
 // The file-name part of the path followed by ".json".
 QString jsonCompanionFileName(const QString& filePath);
 

@@ -56,6 +56,31 @@ TEST(CrashReportMetadata, RoundTripsThroughJson)
     EXPECT_EQ(orvan::client::mapFromJson(document.toJson()), metadata);
 }
 
+// The web engine's browser process ends the client as root unless the
+// sandbox is turned off on purpose.
+TEST(StartupHelpers, WebPagesRunAsRootOnlyWithTheSandboxTurnedOff)
+{
+    struct TCase
+    {
+        bool root;
+        const char* disableSandbox;
+        const char* flags;
+        bool canRun;
+    };
+    const TCase cases[] = {
+        {false, "", "", true},
+        {true, "", "", false},
+        {true, "0", "", false},
+        {true, "1", "", true},
+        {true, "", "--disable-gpu --no-sandbox", true},
+        {true, "", "--no-sandboxes", false},
+        {true, " ", "--disable-gpu", false},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(orvan::client::webPagesCanRun(c.root, c.disableSandbox, c.flags), c.canRun)
+            << c.root << " \"" << c.disableSandbox << "\" \"" << c.flags << "\"";
+}
+
 TEST(StartupHelpers, JsonCompanionFileNameTakesTheFileNamePart)
 {
     EXPECT_EQ(orvan::client::jsonCompanionFileName(QStringLiteral("/var/dumps/x.dmp")), QStringLiteral("x.dmp.json"));
