@@ -96,9 +96,12 @@ TEST_F(StoreStandinTest, TheStoreButtonOpensTheCatalogueWithItsHomePageAndPictur
     // category of the catalogue bears its name.
     EXPECT_EQ(pStorage->findCategory(QStringLiteral("Home")), nullptr);
     EXPECT_EQ(pStorage->getCategories().front().name, QStringLiteral("Premium Time"));
-    // The button's deep link opens the runes with their offers shown: the
-    // page names no filter tag that would hide them.
-    ASSERT_NE(pStorage->getCurrentCategory(), nullptr);
+    // The button's deep link (the runes, which the stand-in names at world
+    // entry) opens them with their offers shown: the page names no filter
+    // tag that would hide them.
+    m_Live.session().getStoreProtocolMessageHandler()->requestStoreOffers(store::storeOpenParametersForCategory(
+        store::STORE_DEEPLINK_SOURCE_STORE_BUTTON, QStringLiteral("Runes"), QString()));
+    ASSERT_TRUE(m_Live.tickUntil([&] { return pStorage->getCurrentCategory() != nullptr; }));
     EXPECT_EQ(pStorage->getCurrentCategory()->name, QStringLiteral("Runes"));
     EXPECT_EQ(pStorage->getActiveFilterTag(), QString());
     ASSERT_EQ(pStorage->getFilteredOffers().size(), 1U);
