@@ -81,6 +81,10 @@ OrvanDialogFrame {
             onLoaded: {
                 item.controller = dialog.controller.itemInfoDialogController
                 item.cancelRequested.connect(function() { if (dialog.controller) dialog.controller.requestClose() })
+                item.manageQuickLootRequested.connect(function() {
+                    if (dialog.controller)
+                        dialog.controller.requestOpenManageQuickLootDialog()
+                })
             }
         }
 

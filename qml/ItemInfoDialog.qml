@@ -17,6 +17,8 @@ Item {
 
     // Escape in the search field: the host dialog's cancel.
     signal cancelRequested()
+    // The quick-loot management, which the host dialog opens.
+    signal manageQuickLootRequested()
 
     Connections {
         id: requests
@@ -46,6 +48,7 @@ Item {
             offersTiers: false
             offersLocker: false
             objectListHeight: 150
+            handlesCancel: true
             onCategorySelected: if (page.controller)
                                     page.controller.requestCategorySelect(category, level, vocation, oneHand, twoHand)
             onFilterSelected: if (page.controller)
@@ -303,6 +306,12 @@ Item {
                     font.pixelSize: 11
                 }
             }
+        }
+
+        CyclopediaTabButton {
+            objectName: "manageQuickLootButton"
+            label: qsTrId("managecontainer_caption")
+            onClicked: page.manageQuickLootRequested()
         }
     }
 }

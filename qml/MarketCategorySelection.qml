@@ -18,6 +18,7 @@ Column {
     property bool offersTiers: true
     property bool offersLocker: true
     property int objectListHeight: 230
+    property bool handlesCancel: false
 
     signal categorySelected(int category, bool level, bool vocation, bool oneHand, bool twoHand, bool lockerOnly)
     signal filterSelected(string text, bool level, bool vocation, bool oneHand, bool twoHand, bool lockerOnly)
@@ -102,7 +103,13 @@ Column {
         font.pixelSize: 11
         placeholderText: qsTrId("type_to_search_placeholder")
         placeholderTextColor: "#595959"
-        Keys.onEscapePressed: view.cancelRequested()
+        // Taken here only where a host listens; elsewhere it goes on to the
+        // dialog.
+        Keys.onEscapePressed: {
+            event.accepted = view.handlesCancel
+            if (view.handlesCancel)
+                view.cancelRequested()
+        }
         onTextChanged: {
             if (text === "")
                 return

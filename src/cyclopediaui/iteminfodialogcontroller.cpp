@@ -97,7 +97,7 @@ void TItemInfoDialogController::setGameSession(std::shared_ptr<orvan::game::IGam
     m_pItemList->releaseSourceStorages();
     m_pSession = std::move(pSession);
     std::vector<appearances::TAppearanceType> types;
-    if (m_pSession && m_pAppearances) {
+    if (m_pAppearances) {
         // The types a player can look up: those of the market, of the NPCs'
         // offers and of the cyclopedia.
         m_pAppearances->forEachAppearanceType([&types](const appearances::TAppearanceType& type) {

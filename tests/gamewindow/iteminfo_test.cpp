@@ -347,6 +347,13 @@ TEST_F(ItemInfoTab, TrackingAndTheLootListOfferRoomOnlyWhileThereIs)
     EXPECT_EQ(QQmlProperty::read(pLoot, QStringLiteral("label")).toString(), shownText("iteminfo_whitelist_item"));
     EXPECT_FALSE(tab().isLootBlackWhitelisted()) << "the whitelist is empty";
     EXPECT_TRUE(takeQmlWarnings().isEmpty());
+
+    // The lists are managed in their own dialog, which closes the cyclopedia.
+    m_Published.clear();
+    clickItem(pageItem("manageQuickLootButton"));
+    EXPECT_EQ(m_pDialog->dialogTab(), TCyclopediaDialogController::NoTabInitialState);
+    ASSERT_EQ(m_Published.size(), 1U);
+    EXPECT_EQ(m_Published.back()->type(), 246);
 }
 
 TEST_F(ItemInfoTab, BrowsingByCategoryAndNameSetsTheClassificationChoice)
@@ -375,6 +382,15 @@ TEST_F(ItemInfoTab, BrowsingByCategoryAndNameSetsTheClassificationChoice)
     const auto context = std::get<TItemInfoCyclopediaContext>(tab().captureContext());
     EXPECT_EQ(context.value, -1);
     EXPECT_EQ(context.text, QStringLiteral("SWORD"));
+
+    // Escape in the search field closes the cyclopedia.
+    QQuickItem* pField = pageItem("marketSearchField");
+    ASSERT_NE(pField, nullptr);
+    pField->forceActiveFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pField->hasActiveFocus(); }));
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Escape);
+    EXPECT_EQ(m_pDialog->dialogTab(), TCyclopediaDialogController::NoTabInitialState);
+    EXPECT_EQ(m_pDialog->dialogItem(), nullptr);
 }
 
 TEST_F(ItemInfoTab, BackReturnsToTheCategoryAndItemAndOtherContextsAreRefused)
