@@ -366,7 +366,8 @@ void TCyclopediaDialogController::showOnCurrentTab(qint32 selector)
 
 void TCyclopediaDialogController::onSwitchToItemInfoDialogRequested(std::uint16_t AppearanceTypeID)
 {
-    ::shared::runLoggingExceptions(lcCyclopediaDialog, QStringLiteral("the item page of %1").arg(AppearanceTypeID), [&] {
+    const QString what = QStringLiteral("the item page of %1").arg(AppearanceTypeID);
+    ::shared::runLoggingExceptions(lcCyclopediaDialog, what, [&] {
         if (m_CurrentTab != ItemInfo) {
             if (ICyclopediaDialogTab* pCurrent = tabController(m_CurrentTab))
                 pushContext(pCurrent->captureContext());

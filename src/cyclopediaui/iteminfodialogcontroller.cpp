@@ -56,8 +56,7 @@ game::TInspectObjectData loadingRecord()
 } // namespace
 
 TItemInfoDialogController::TItemInfoDialogController(std::shared_ptr<appearances::TAppearancesManager> pAppearances,
-                                                     std::shared_ptr<config::TClientOptions> pOptions,
-                                                     QObject* pParent)
+                                                     std::shared_ptr<config::TClientOptions> pOptions, QObject* pParent)
     : ICyclopediaDialogTab(pParent)
     , m_pAppearances(std::move(pAppearances))
     , m_pOptions(pOptions)
@@ -229,8 +228,8 @@ void TItemInfoDialogController::selectItem(std::uint16_t typeId)
     resetSelection();
     setSelectedType(typeId);
     if (m_pSession) {
-        const qint64 wait = std::max<qint64>(minimumInspectDelayMs,
-                                             m_LastInspectRequestMs + inspectRequestSpacingMs - nowMs());
+        const qint64 wait =
+            std::max<qint64>(minimumInspectDelayMs, m_LastInspectRequestMs + inspectRequestSpacingMs - nowMs());
         m_InspectTimer.start(static_cast<int>(std::min<qint64>(wait, inspectRequestSpacingMs)));
         readPrimaryLootValueSource();
     }
@@ -299,8 +298,8 @@ void TItemInfoDialogController::buildNpcLines(const appearances::TAppearanceType
         return qtTrId("iteminfo_npcdata_other_currency").arg(name);
     };
     const auto line = [&](const appearances::TNpcTradeData& offer, std::uint32_t price) {
-        const QString location = offer.m_Locations.size() == 1 ? offer.m_Locations.front()
-                                                               : qtTrId("iteminfo_npc_multiple_locations");
+        const QString location =
+            offer.m_Locations.size() == 1 ? offer.m_Locations.front() : qtTrId("iteminfo_npc_multiple_locations");
         return qtTrId("iteminfo_npcdata")
             .arg(::shared::formatUInt64WithDigitGrouping(price), currencyText(offer), offer.m_NpcName, location);
     };
@@ -363,9 +362,8 @@ TAppearanceTypeFilter TItemInfoDialogController::buildFilter(bool level, bool vo
                                  {classification.m_Mode, classification.m_Value, classification.m_Text}, {});
 }
 
-void TItemInfoDialogController::requestCategorySelect(int CategoryIdentifier, bool FilterByLevel,
-                                                      bool FilterByVocation, bool OnlyOneHanWeapons,
-                                                      bool OnlyTwoHandWeapons)
+void TItemInfoDialogController::requestCategorySelect(int CategoryIdentifier, bool FilterByLevel, bool FilterByVocation,
+                                                      bool OnlyOneHanWeapons, bool OnlyTwoHandWeapons)
 {
     ::shared::runLoggingExceptions(lcItemInfo, QStringLiteral("category %1").arg(CategoryIdentifier), [&] {
         if (m_pItemList->hasClassifiedTypeInCategory(CategoryIdentifier)) {
@@ -401,9 +399,8 @@ void TItemInfoDialogController::requestNameSelect(QString NameFilter, bool Filte
             emit availableClassificationsChanged();
             setIndexOfSelectedClassification(0);
         }
-        m_pItemList->setFilter(NameFilter,
-                               buildFilter(FilterByLevel, FilterByVocation, OnlyOneHanWeapons, OnlyTwoHandWeapons),
-                               false);
+        m_pItemList->setFilter(
+            NameFilter, buildFilter(FilterByLevel, FilterByVocation, OnlyOneHanWeapons, OnlyTwoHandWeapons), false);
     });
 }
 
@@ -600,6 +597,9 @@ void TItemInfoDialogController::restoreContext(TCyclopediaDialogContext Cycloped
     for (int row = 0; row < m_pItemList->rowCount(); ++row) {
         if (m_pItemList->data(m_pItemList->index(row, 0), TAppearanceTypeListModel::TypeIdRole).toInt() ==
             pContext->id) {
+            // The item comes back with its details, not only its row.
+            if (m_SelectedType != pContext->id)
+                selectItem(pContext->id);
             emit itemListSelectionRequest(row);
             return;
         }

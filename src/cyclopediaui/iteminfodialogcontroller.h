@@ -60,8 +60,8 @@ class TItemInfoDialogController : public ICyclopediaDialogTab
     Q_PROPERTY(bool isTracked READ isTracked NOTIFY trackingChanged)
     Q_PROPERTY(bool canTrackAdditionalItems READ canTrackAdditionalItems NOTIFY trackingChanged)
     Q_PROPERTY(bool isLootBlackWhitelisted READ isLootBlackWhitelisted NOTIFY lootBlackWhitelistChanged)
-    Q_PROPERTY(bool canBlackWhitelistAdditionalItems READ canBlackWhitelistAdditionalItems NOTIFY
-                   lootBlackWhitelistChanged)
+    Q_PROPERTY(
+        bool canBlackWhitelistAdditionalItems READ canBlackWhitelistAdditionalItems NOTIFY lootBlackWhitelistChanged)
     Q_PROPERTY(int blackWhiteListType READ blackWhiteListType NOTIFY lootBlackWhitelistChanged)
     Q_PROPERTY(bool enableTierAndClassificationSelection READ enableTierAndClassificationSelection NOTIFY
                    enableTierAndClassificationSelectionChanged)

@@ -151,8 +151,8 @@ protected:
                              m_PartyPrices.push_back(types);
                          });
 
-        m_pDialog = std::make_unique<TCyclopediaDialogController>(m_pEngine.get(), root(), m_pAppearances,
-                                                                  m_pOptions, nullptr);
+        m_pDialog =
+            std::make_unique<TCyclopediaDialogController>(m_pEngine.get(), root(), m_pAppearances, m_pOptions, nullptr);
         QObject::connect(m_pDialog.get(), &TCyclopediaDialogController::publishGameAction,
                          [this](std::shared_ptr<input::IGameAction> pAction) { m_Published.push_back(pAction); });
         m_pDialog->setGameSession(m_pSession);
@@ -203,8 +203,8 @@ protected:
         std::make_shared<cyclopedia::TItemTrackingStorage>(m_pFactory, nullptr, m_pPrices);
     std::shared_ptr<quickloot::TQuickLootBlackWhitelistStorage> m_pLootList =
         std::make_shared<quickloot::TQuickLootBlackWhitelistStorage>();
-    std::shared_ptr<orvan::game::TPremiumTimeStorage> m_pPremium = std::make_shared<orvan::game::TPremiumTimeStorage>(
-        testsupport::TSettableClockService::atSeconds(1700000000));
+    std::shared_ptr<orvan::game::TPremiumTimeStorage> m_pPremium =
+        std::make_shared<orvan::game::TPremiumTimeStorage>(testsupport::TSettableClockService::atSeconds(1700000000));
     std::shared_ptr<creatures::TCreature> m_pPlayer = creatures::TCreature::create(4711);
     std::shared_ptr<TDialogSession> m_pSession = std::make_shared<TDialogSession>();
     std::unique_ptr<TCyclopediaDialogController> m_pDialog;
@@ -224,10 +224,10 @@ TEST_F(ItemInfoTab, OpeningOnAnItemShowsItsNpcLinesInOrderAndTheServersDetails)
     // Sorted by NPC, then by place; buying NPCs at one place highest price
     // first. An offer without a buy price is only sold, one without a sale
     // price only bought.
-    EXPECT_EQ(tab().npcBuyData(), QStringList({QStringLiteral("30 gold – Brann, several places"),
-                                               QStringLiteral("40 Crystal Coin – Ysolde, Bay"),
-                                               QStringLiteral("25 Lumen Shards – Ysolde, Bay"),
-                                               QStringLiteral("20 gold – Ysolde, Oakford")}));
+    EXPECT_EQ(
+        tab().npcBuyData(),
+        QStringList({QStringLiteral("30 gold – Brann, several places"), QStringLiteral("40 Crystal Coin – Ysolde, Bay"),
+                     QStringLiteral("25 Lumen Shards – Ysolde, Bay"), QStringLiteral("20 gold – Ysolde, Oakford")}));
     EXPECT_EQ(tab().npcSellData(), QStringList({QStringLiteral("1,200 Crystal Coin – Aldo, Harbour"),
                                                 QStringLiteral("70 gold – Brann, several places"),
                                                 QStringLiteral("60 gold – Ysolde, Oakford")}));
@@ -420,6 +420,8 @@ TEST_F(ItemInfoTab, BackReturnsToTheCategoryAndItemAndOtherContextsAreRefused)
     EXPECT_EQ(QQmlProperty::read(pSelection, QStringLiteral("chosenCategory")).toInt(), runesRow);
     EXPECT_EQ(tab().itemList().category(), runesCategory);
     EXPECT_EQ(QQmlProperty::read(pSelection, QStringLiteral("selectedRow")).toInt(), 0);
+    EXPECT_EQ(tab().selectedType(), lightRune) << "the item is shown again";
+    EXPECT_EQ(tab().npcSellData().size(), 3);
 
     // A monsters context is not this tab's: refused, nothing changes.
     const auto before = tab().captureContext();
