@@ -35,7 +35,7 @@ Item {
     }
 
     Column {
-        id: left
+        id: choiceColumn
         width: 230
         height: parent.height
         spacing: 8
@@ -91,8 +91,8 @@ Item {
     }
 
     Column {
-        id: right
-        anchors.left: left.right
+        id: detailsColumn
+        anchors.left: choiceColumn.right
         anchors.leftMargin: 12
         anchors.right: parent.right
         height: parent.height
@@ -140,7 +140,7 @@ Item {
                         { name: "npcSellHeader", label: "iteminfo_npc_sell_header" }]
                 delegate: Text {
                     objectName: modelData.name
-                    width: (right.width - 8) / 2
+                    width: (detailsColumn.width - 8) / 2
                     text: qsTrId(modelData.label)
                     textFormat: Text.PlainText
                     color: OrvanStyle.textColor
@@ -150,7 +150,7 @@ Item {
             Repeater {
                 model: [{ name: "npcBuyTable", lines: "npcBuyData" }, { name: "npcSellTable", lines: "npcSellData" }]
                 delegate: Rectangle {
-                    width: (right.width - 8) / 2
+                    width: (detailsColumn.width - 8) / 2
                     height: 100
                     color: OrvanStyle.fieldBackgroundColor
                     border.color: OrvanStyle.borderColor

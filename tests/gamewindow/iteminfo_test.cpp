@@ -232,6 +232,13 @@ TEST_F(ItemInfoTab, OpeningOnAnItemShowsItsNpcLinesInOrderAndTheServersDetails)
                                                 QStringLiteral("70 gold – Brann, several places"),
                                                 QStringLiteral("60 gold – Ysolde, Oakford")}));
     EXPECT_TRUE(QTest::qWaitFor([&] { return tableRows("npcBuyTable") == 4 && tableRows("npcSellTable") == 3; }));
+    // The two tables share the details column side by side.
+    QQuickItem* pBuy = pageItem("npcBuyTable");
+    QQuickItem* pSell = pageItem("npcSellTable");
+    ASSERT_TRUE(pBuy && pSell);
+    EXPECT_GT(pBuy->width(), 200);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return pSell->mapToScene({0, 0}).x() > pBuy->mapToScene({pBuy->width(), 0}).x(); }));
 
     // The details are asked for once the selection stays; the reply for the
     // inspection window is not this tab's.
