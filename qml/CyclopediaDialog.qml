@@ -3,8 +3,9 @@ import com.quenmar.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
 // The cyclopedia: a tab bar over the current tab's page, the back and close
-// buttons, and the gold and charm-point balances in the footer. The
-// monsters, charms and map tabs are offered so far; Escape closes the dialog.
+// buttons, and the gold and charm-point balances in the footer. The item,
+// monsters, charms, map, bosstiary and boss-slots tabs are offered so far;
+// Escape closes the dialog.
 OrvanDialogFrame {
     id: dialog
     objectName: "cyclopediaDialog"
@@ -59,7 +60,7 @@ OrvanDialogFrame {
 
     OrvanDialogTabBar {
         id: tabBar
-        tabs: [{ tab: 2, caption: QT_TRID_NOOP("cyclopedia_tab_monsters") }, { tab: 3, caption: QT_TRID_NOOP("cyclopedia_tab_charms") },
+        tabs: [{ tab: 1, caption: QT_TRID_NOOP("cyclopedia_tab_items") }, { tab: 2, caption: QT_TRID_NOOP("cyclopedia_tab_monsters") }, { tab: 3, caption: QT_TRID_NOOP("cyclopedia_tab_charms") },
                { tab: 4, caption: QT_TRID_NOOP("cyclopedia_tab_map") },
                { tab: 7, caption: QT_TRID_NOOP("cyclopedia_tab_bosstiary") }, { tab: 8, caption: QT_TRID_NOOP("cyclopedia_tab_boss_slots") }]
         currentTab: dialog.currentTab
@@ -71,6 +72,21 @@ OrvanDialogFrame {
         objectName: "cyclopediaContent"
         width: parent.width
         height: dialog.availableContentHeight - tabBar.height - footer.height - 2 * dialog.spacing
+
+        Loader {
+            objectName: "itemInfoLoader"
+            anchors.fill: parent
+            active: dialog.currentTab === 1 && dialog.controller !== null
+            source: "ItemInfoDialog.qml"
+            onLoaded: {
+                item.controller = dialog.controller.itemInfoDialogController
+                item.cancelRequested.connect(function() { if (dialog.controller) dialog.controller.requestClose() })
+                item.manageQuickLootRequested.connect(function() {
+                    if (dialog.controller)
+                        dialog.controller.requestOpenManageQuickLootDialog()
+                })
+            }
+        }
 
         Loader {
             id: monstersLoader

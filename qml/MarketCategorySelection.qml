@@ -2,9 +2,11 @@ import QtQuick 2.15
 import com.quenmar.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
-// The market's category, search and filter column and its object-type list.
-// A category clears the search; a typed name deselects the category; the
-// filters report their rows with the search text and the five flags.
+// The category, search and filter column and its object-type list of the
+// market and the cyclopedia's item tab. A category clears the search; a
+// typed name deselects the category; the filters report their rows with the
+// search text and the five flags. The item tab offers neither tiers nor the
+// locker filter.
 Column {
     id: view
 
@@ -13,6 +15,10 @@ Column {
     property int selectedRow: -1
     readonly property bool handWeapons: chosenCategoryObject ? chosenCategoryObject.isHandWeaponCategory() : false
     property QtObject chosenCategoryObject: null
+    property bool offersTiers: true
+    property bool offersLocker: true
+    property int objectListHeight: 230
+    property bool handlesCancel: false
 
     signal categorySelected(int category, bool level, bool vocation, bool oneHand, bool twoHand, bool lockerOnly)
     signal filterSelected(string text, bool level, bool vocation, bool oneHand, bool twoHand, bool lockerOnly)
@@ -21,6 +27,27 @@ Column {
                                            bool twoHand, bool lockerOnly)
     signal tierFilterWasSelected(int row, string text, bool level, bool vocation, bool oneHand, bool twoHand,
                                  bool lockerOnly)
+    // Escape in the search field.
+    signal cancelRequested()
+
+    function setFilterBoxes(level, vocation, oneHand, twoHand) {
+        levelBox.checked = level
+        vocationBox.checked = vocation
+        oneHandBox.checked = oneHand
+        twoHandBox.checked = twoHand
+    }
+    // A filter box changed: the list shown is filtered again.
+    function refilter() {
+        if (searchField.text !== "")
+            filterSelected(searchField.text, levelBox.checked, vocationBox.checked, oneHandBox.checked,
+                           twoHandBox.checked, lockerBox.checked)
+        else if (chosenCategoryObject)
+            categorySelected(chosenCategoryObject.categoryIdentifier, levelBox.checked, vocationBox.checked,
+                             oneHandBox.checked, twoHandBox.checked, lockerBox.checked)
+    }
+    function setSearchText(text) {
+        searchField.text = text
+    }
 
     function selectRow(row) {
         selectedRow = row
@@ -76,6 +103,13 @@ Column {
         font.pixelSize: 11
         placeholderText: qsTrId("type_to_search_placeholder")
         placeholderTextColor: "#595959"
+        // Taken here only where a host listens; elsewhere it goes on to the
+        // dialog.
+        Keys.onEscapePressed: {
+            event.accepted = view.handlesCancel
+            if (view.handlesCancel)
+                view.cancelRequested()
+        }
         onTextChanged: {
             if (text === "")
                 return
@@ -86,21 +120,23 @@ Column {
     }
     Row {
         spacing: 3
-        NoticeCheckBox { id: levelBox; label: qsTrId("level"); onToggled: checked = !checked }
-        NoticeCheckBox { id: vocationBox; label: qsTrId("market_vocation_filter_button"); onToggled: checked = !checked }
+        NoticeCheckBox { id: levelBox; objectName: "levelFilterBox"; label: qsTrId("level"); onToggled: view.refilter() }
+        NoticeCheckBox { id: vocationBox; objectName: "vocationFilterBox"; label: qsTrId("market_vocation_filter_button"); onToggled: view.refilter() }
     }
     Row {
         spacing: 3
         enabled: view.handWeapons || searchField.text !== ""
         NoticeCheckBox {
             id: oneHandBox
+            objectName: "oneHandFilterBox"
             label: qsTrId("market_onehand_filter_button")
-            onToggled: { checked = !checked; if (checked) twoHandBox.checked = false }
+            onToggled: { if (checked) twoHandBox.checked = false; view.refilter() }
         }
         NoticeCheckBox {
             id: twoHandBox
+            objectName: "twoHandFilterBox"
             label: qsTrId("market_twohand_filter_button")
-            onToggled: { checked = !checked; if (checked) oneHandBox.checked = false }
+            onToggled: { if (checked) oneHandBox.checked = false; view.refilter() }
         }
     }
     Row {
@@ -119,10 +155,11 @@ Column {
         ChoiceBox {
             objectName: "tierBox"
             width: 108
-            enabled: view.controller ? view.controller.enableTierAndClassificationSelection
-                                       && view.controller.enableTierSelection : false
-            model: view.controller ? view.controller.availableTiers : []
-            currentIndex: view.controller ? view.controller.indexOfSelectedTier : -1
+            visible: view.offersTiers
+            enabled: view.offersTiers && view.controller ? view.controller.enableTierAndClassificationSelection
+                                                           && view.controller.enableTierSelection : false
+            model: view.offersTiers && view.controller ? view.controller.availableTiers : []
+            currentIndex: view.offersTiers && view.controller ? view.controller.indexOfSelectedTier : -1
             onActivated: view.tierFilterWasSelected(index, searchField.text, levelBox.checked, vocationBox.checked,
                                                     oneHandBox.checked, twoHandBox.checked, lockerBox.checked)
         }
@@ -131,9 +168,9 @@ Column {
         id: lockerBox
         objectName: "lockerOnlyBox"
         label: qsTrId("market_show_locker_only")
-        checked: view.controller ? view.controller.showLockerOnly : false
+        visible: view.offersLocker
+        checked: view.offersLocker && view.controller ? view.controller.showLockerOnly : false
         onToggled: {
-            checked = !checked
             if (searchField.text !== "")
                 view.filterSelected(searchField.text, levelBox.checked, vocationBox.checked, oneHandBox.checked,
                                     twoHandBox.checked, checked)
@@ -146,7 +183,7 @@ Column {
         id: objectList
         objectName: "objectList"
         width: parent.width
-        height: 230
+        height: view.objectListHeight
         clip: true
         cacheBuffer: 0
         currentIndex: -1

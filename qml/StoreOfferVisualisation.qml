@@ -11,7 +11,16 @@ Item {
     property QtObject visualisation: null
     property QtObject imageManager: null
     property int imageSize: 64
-    readonly property bool isImage: visualisation ? visualisation.visualisationType === TOfferVisualisation.VISUALISATION_IMAGE_IDENTIFIER : false
+    readonly property int kind: visualisation ? visualisation.visualisationType : -1
+    readonly property bool isImage: kind === TOfferVisualisation.VISUALISATION_IMAGE_IDENTIFIER
+    readonly property bool isObject: kind === TOfferVisualisation.VISUALISATION_OBJECT
+    readonly property bool isCreatureLook: kind === TOfferVisualisation.VISUALISATION_OUTFIT
+                                           || kind === TOfferVisualisation.VISUALISATION_MOUNT
+                                           || kind === TOfferVisualisation.VISUALISATION_BOTH_GENDER_OUTFITS
+    // The type for the gender shown when both genders exist.
+    readonly property int lookTypeID: !visualisation ? 0
+                                      : kind === TOfferVisualisation.VISUALISATION_BOTH_GENDER_OUTFITS
+                                        ? visualisation.appearanceTypeForGenderToShow : visualisation.appearanceTypeID
 
     width: imageSize
     height: imageSize
@@ -26,14 +35,34 @@ Item {
         dynamicallyLoadedImageManager: root.imageManager
     }
 
-    Text {
-        anchors.centerIn: parent
-        visible: root.visualisation !== null && !root.isImage
-        text: root.visualisation ? (root.visualisation.visualisationType === TOfferVisualisation.VISUALISATION_BOTH_GENDER_OUTFITS
-                                    ? root.visualisation.appearanceTypeForGenderToShow
-                                    : root.visualisation.appearanceTypeID) : ""
-        textFormat: Text.PlainText
-        color: OrvanStyle.widgetTextColor
-        font.pixelSize: 11
+    // Outfits and mounts (mounts are outfit appearances), south-facing and
+    // standing still.
+    AppearanceInstanceRenderer {
+        objectName: "offerAppearance"
+        anchors.fill: parent
+        visible: root.isCreatureLook
+        center: true
+        shrinkToFit: true
+        appearanceInstances: [
+            OutfitAppearanceInstance {
+                objectName: "offerOutfit"
+                typeid: root.isCreatureLook ? root.lookTypeID : 0
+                headColor: root.visualisation ? root.visualisation.headColor : "black"
+                torsoColor: root.visualisation ? root.visualisation.torsoColor : "black"
+                legsColor: root.visualisation ? root.visualisation.legsColor : "black"
+                detailColor: root.visualisation ? root.visualisation.detailColor : "black"
+                firstAddOn: root.visualisation ? root.visualisation.hasAddon1 : false
+                secondAddOn: root.visualisation ? root.visualisation.hasAddon2 : false
+                lookDirection: OutfitAppearanceInstance.SOUTH
+                moving: false
+            }
+        ]
+    }
+
+    SingleObjecAppearanceInstanceRenderer {
+        objectName: "offerObject"
+        anchors.fill: parent
+        visible: root.isObject
+        typeid: root.isObject ? root.visualisation.appearanceTypeID : 0
     }
 }

@@ -95,5 +95,26 @@
 <message id="podium_show_outfit"><translation>Show outfit</translation></message>
 <message id="podium_show_floor"><translation>Show floor</translation></message>
 <message id="podium_turn"><translation>Turn</translation></message>
+<message id="cyclopedia_tab_items"><translation>Items</translation></message>
+<message id="iteminfo_loading_second_column"><translation>Loading …</translation></message>
+<message id="iteminfo_npcdata"><translation>%1 %2 – %3, %4</translation></message>
+<message id="iteminfo_npcdata_common_currency"><translation>gold</translation></message>
+<message id="iteminfo_npcdata_other_currency"><translation>%1</translation></message>
+<message id="iteminfo_npc_multiple_locations"><translation>several places</translation></message>
+<message id="iteminfo_pricing_caption"><translation>Loot value from</translation></message>
+<message id="iteminfo_pricing_npc"><translation>NPC price</translation></message>
+<message id="iteminfo_pricing_market"><translation>Market price</translation></message>
+<message id="iteminfo_inspect_caption"><translation>Details</translation></message>
+<message id="iteminfo_no_item_selected"><translation>No item selected</translation></message>
+<message id="iteminfo_npc_buy_header"><translation>Sell to</translation></message>
+<message id="iteminfo_npc_sell_header"><translation>Buy from</translation></message>
+<message id="iteminfo_market_average"><translation>Average market price:</translation></message>
+<message id="iteminfo_custom_loot_value"><translation>Your own value:</translation></message>
+<message id="iteminfo_custom_value_needs_premium"><translation>Premium needed</translation></message>
+<message id="insert_own_lootvalue_placeholder"><translation>Your value</translation></message>
+<message id="iteminfo_loot_value"><translation>Loot value:</translation></message>
+<message id="iteminfo_notify_on_drop"><translation>Notify me when it drops</translation></message>
+<message id="iteminfo_whitelist_item"><translation>On the loot whitelist</translation></message>
+<message id="iteminfo_blacklist_item"><translation>On the loot blacklist</translation></message>
 </context>
 </TS>

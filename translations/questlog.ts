@@ -4,7 +4,7 @@
 <TS version="2.1" language="en_US">
 <context>
 <name></name>
-<message id="iteminfo_maximum_number_of_tracked_items"><translation>You are already tracking the maximum number of missions.</translation></message>
+<message id="iteminfo_maximum_number_of_tracked_items"><translation>You are already tracking as many as you can.</translation></message>
 <message id="quest_line_caption"><translation>Quest Line</translation></message>
 <message id="quest_line_completed"><translation>%1 (completed)</translation></message>
 <message id="quest_log_caption"><translation>Quest Log</translation></message>

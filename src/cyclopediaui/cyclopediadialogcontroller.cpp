@@ -7,6 +7,7 @@
 #include "cyclopediaui/bossslotsdialogcontroller.h"
 #include "cyclopediaui/bosstiarydialogcontroller.h"
 #include "cyclopediaui/cyclopediamapdialogcontroller.h"
+#include "cyclopediaui/iteminfodialogcontroller.h"
 #include "cyclopediaui/monsterbonuseffectsdialogcontroller.h"
 #include "cyclopediaui/monsterdialogcontroller.h"
 #include "game/gamesession.h"
@@ -14,6 +15,7 @@
 #include "input/dialoggameactions.h"
 #include "input/gameactiontype.h"
 #include "input/mapgameactions.h"
+#include "shared/logging/slotborder.h"
 
 #include <QLocale>
 #include <QLoggingCategory>
@@ -29,6 +31,7 @@ using input::EGameActionType;
 constexpr qint32 resourceBonusEffectPoints = 30;
 constexpr qint32 resourceBankGold = 0;
 constexpr qint32 resourceInventoryGold = 1;
+constexpr qint32 itemInfoSelector = 0;
 constexpr qint32 monstersSelector = 1;
 constexpr qint32 characterInfoSelector = 2;
 constexpr qint32 bonusEffectsSelector = 3;
@@ -44,17 +47,20 @@ QString grouped(quint64 value)
 } // namespace
 
 TCyclopediaDialogController::TCyclopediaDialogController(QQmlEngine* pEngine, QQuickItem* pParentItem,
-                                                         std::shared_ptr<appearances::TAppearancesManager>,
+                                                         std::shared_ptr<appearances::TAppearancesManager> pAppearances,
                                                          std::shared_ptr<config::TClientOptions> pOptions,
                                                          std::shared_ptr<input::TMouseInputToGameActionMapper> pMapper,
                                                          QObject* pParent)
     : TDialogControllerBase(pEngine, pParentItem, pParent)
+    , m_pItemInfoTab(std::make_unique<TItemInfoDialogController>(std::move(pAppearances), pOptions))
     , m_pMonstersTab(std::make_unique<TMonsterDialogController>(pOptions, pEngine, pParentItem))
     , m_pBonusEffectsTab(std::make_unique<TMonsterBonusEffectsDialogController>(pEngine, pParentItem))
     , m_pMapTab(std::make_unique<TCyclopediaMapDialogController>(std::move(pMapper), pEngine, pParentItem))
     , m_pBosstiaryTab(std::make_unique<TBosstiaryDialogController>(pEngine, pParentItem))
     , m_pBossSlotsTab(std::make_unique<TBossSlotsDialogController>())
 {
+    connect(m_pItemInfoTab.get(), &TItemInfoDialogController::publishGameAction, this,
+            &TCyclopediaDialogController::publishGameAction);
     connect(m_pMonstersTab.get(), &TMonsterDialogController::publishGameAction, this,
             &TCyclopediaDialogController::publishGameAction);
     connect(m_pMonstersTab.get(), &TMonsterDialogController::itemInfoDialogRequested, this,
@@ -75,6 +81,11 @@ TCyclopediaDialogController::~TCyclopediaDialogController()
 QObject* TCyclopediaDialogController::mapDialogControllerObject() const
 {
     return m_pMapTab.get();
+}
+
+QObject* TCyclopediaDialogController::itemInfoDialogControllerObject() const
+{
+    return m_pItemInfoTab.get();
 }
 
 QObject* TCyclopediaDialogController::monstersDialogControllerObject() const
@@ -100,6 +111,8 @@ QObject* TCyclopediaDialogController::bossSlotsDialogControllerObject() const
 ICyclopediaDialogTab* TCyclopediaDialogController::tabController(DialogTab tab) const
 {
     switch (tab) {
+    case ItemInfo:
+        return m_pItemInfoTab.get();
     case Monsters:
         return m_pMonstersTab.get();
     case BonusEffects:
@@ -111,7 +124,7 @@ ICyclopediaDialogTab* TCyclopediaDialogController::tabController(DialogTab tab) 
     case BossSlots:
         return m_pBossSlotsTab.get();
     default:
-        // The item, character and houses tabs are not offered yet.
+        // The character and houses tabs are not offered yet.
         return nullptr;
     }
 }
@@ -157,6 +170,7 @@ void TCyclopediaDialogController::setGameSession(std::shared_ptr<orvan::game::IG
 {
     clearBacklog();
     closeDialog();
+    m_pItemInfoTab->setGameSession(pSession);
     m_pMonstersTab->setGameSession(pSession);
     m_pBonusEffectsTab->setGameSession(pSession);
     m_pMapTab->setGameSession(pSession);
@@ -182,7 +196,8 @@ void TCyclopediaDialogController::setGameSession(std::shared_ptr<orvan::game::IG
 
 void TCyclopediaDialogController::setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTime)
 {
-    // Of the tabs offered, only the charms tab reads it.
+    // Of the tabs offered, the item and charms tabs read it.
+    m_pItemInfoTab->setPremiumTimeStorage(pPremiumTime);
     m_pBonusEffectsTab->setPremiumTimeStorage(std::move(pPremiumTime));
 }
 
@@ -304,7 +319,14 @@ void TCyclopediaDialogController::handleGameAction(std::shared_ptr<orvan::input:
         if (pGameAction->hasType(EGameActionType::OpenCyclopedia)) {
             const auto* pOpen = dynamic_cast<const input::TGameActionOpenCyclopedia*>(pGameAction.get());
             const qint32 selector = pOpen ? pOpen->getTab() : -1;
-            if (selector == monstersSelector) {
+            if (selector == itemInfoSelector) {
+                captureNavigationBacklogContextIfNeedAndShowDialog(ItemInfo);
+                // The item's type rides in the high half of the value, a
+                // race's in the low half.
+                const auto itemType = static_cast<std::uint16_t>(static_cast<quint32>(pOpen->getValue()) >> 16);
+                if (itemType != 0)
+                    m_pItemInfoTab->showItem(itemType);
+            } else if (selector == monstersSelector) {
                 captureNavigationBacklogContextIfNeedAndShowDialog(Monsters);
                 if (pOpen->getValue() != 0)
                     m_pMonstersTab->onMonsterRaceClicked(uint(pOpen->getValue()));
@@ -317,7 +339,7 @@ void TCyclopediaDialogController::handleGameAction(std::shared_ptr<orvan::input:
                 const worldmap::TWorldMapCoordinate at = pOpen->getCoordinate();
                 if (at.getX() != 0 || at.getY() != 0 || at.getZ() != 0)
                     m_pMapTab->centerAtWorldMapCoordinate(at, pOpen->getFloatValue());
-            } else if (selector == 0 || selector == 5) {
+            } else if (selector == 5) {
                 showOnCurrentTab(selector);
             } else if (pOpen && !showBossTab(selector, pOpen->getValue())) {
                 qCInfo(lcCyclopediaDialog) << "The cyclopedia's tab" << selector << "is not offered yet";
@@ -335,16 +357,24 @@ void TCyclopediaDialogController::handleGameAction(std::shared_ptr<orvan::input:
 
 void TCyclopediaDialogController::showOnCurrentTab(qint32 selector)
 {
-    // A closed dialog has no current tab: it opens on the monsters tab, the
-    // first one offered.
-    const DialogTab tab = m_CurrentTab == NoTabInitialState ? Monsters : m_CurrentTab;
+    // A closed dialog has no current tab: it opens on the item tab, the
+    // first one.
+    const DialogTab tab = m_CurrentTab == NoTabInitialState ? ItemInfo : m_CurrentTab;
     qCInfo(lcCyclopediaDialog) << "The cyclopedia's tab" << selector << "is not offered yet; showing tab" << tab;
     captureNavigationBacklogContextIfNeedAndShowDialog(tab);
 }
 
 void TCyclopediaDialogController::onSwitchToItemInfoDialogRequested(std::uint16_t AppearanceTypeID)
 {
-    qCInfo(lcCyclopediaDialog) << "The item page of" << AppearanceTypeID << "is not offered yet";
+    const QString what = QStringLiteral("the item page of %1").arg(AppearanceTypeID);
+    ::shared::runLoggingExceptions(lcCyclopediaDialog, what, [&] {
+        if (m_CurrentTab != ItemInfo) {
+            if (ICyclopediaDialogTab* pCurrent = tabController(m_CurrentTab))
+                pushContext(pCurrent->captureContext());
+            switchToTab(ItemInfo);
+        }
+        m_pItemInfoTab->showItem(AppearanceTypeID);
+    });
 }
 
 QString TCyclopediaDialogController::monsterBonusPointsString() const

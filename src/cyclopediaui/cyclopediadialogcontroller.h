@@ -1,8 +1,8 @@
 // The cyclopedia dialog: one page with tabs, a navigation backlog for the
 // back button, the gold and charm-point balances of its footer, opened by the
 // open-cyclopedia game action on a tab and closed by the close action. So far
-// it hosts the monsters, charms and map tabs; the other tabs' selectors show
-// the dialog where it is, with a log line.
+// it hosts the item, monsters, charms, map, bosstiary and boss-slots tabs;
+// the other tabs' selectors show the dialog where it is, with a log line.
 #pragma once
 
 #include "cyclopediaui/cyclopediadialogtab.h"
@@ -35,6 +35,7 @@ class TCyclopediaMapStaticDataStorage;
 namespace orvan::gamewindow {
 
 class TCyclopediaMapDialogController;
+class TItemInfoDialogController;
 class TMonsterDialogController;
 class TMonsterBonusEffectsDialogController;
 class TBosstiaryDialogController;
@@ -43,7 +44,7 @@ class TBossSlotsDialogController;
 class TCyclopediaDialogController : public TDialogControllerBase
 {
     Q_OBJECT
-    Q_PROPERTY(QObject* itemInfoDialogController READ nullTab CONSTANT)
+    Q_PROPERTY(QObject* itemInfoDialogController READ itemInfoDialogControllerObject CONSTANT)
     Q_PROPERTY(QObject* monstersDialogController READ monstersDialogControllerObject CONSTANT)
     Q_PROPERTY(QObject* characterInfoDialogController READ nullTab CONSTANT)
     Q_PROPERTY(QObject* bonusEffectsDialogController READ bonusEffectsDialogControllerObject CONSTANT)
@@ -93,6 +94,7 @@ public:
                             std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage> pStaticData);
 
     TCyclopediaMapDialogController* mapDialogController() const { return m_pMapTab.get(); }
+    TItemInfoDialogController* itemInfoDialogController() const { return m_pItemInfoTab.get(); }
     TMonsterDialogController* monstersDialogController() const { return m_pMonstersTab.get(); }
     TMonsterBonusEffectsDialogController* bonusEffectsDialogController() const { return m_pBonusEffectsTab.get(); }
     ICyclopediaDialogTab* tabController(DialogTab tab) const;
@@ -134,6 +136,7 @@ private slots:
     void onSwitchToItemInfoDialogRequested(std::uint16_t AppearanceTypeID);
 
 private:
+    QObject* itemInfoDialogControllerObject() const;
     QObject* monstersDialogControllerObject() const;
     QObject* bonusEffectsDialogControllerObject() const;
     // The selectors whose tab is not offered show the dialog where it is.
@@ -151,6 +154,7 @@ private:
 
     ::shared::TQtConnectionManager m_Connections;
     // In the order of construction; destroyed in the reverse.
+    std::unique_ptr<TItemInfoDialogController> m_pItemInfoTab;
     std::unique_ptr<TMonsterDialogController> m_pMonstersTab;
     std::unique_ptr<TMonsterBonusEffectsDialogController> m_pBonusEffectsTab;
     std::unique_ptr<TCyclopediaMapDialogController> m_pMapTab;

@@ -1,5 +1,5 @@
 // The store over a live session on the stand-in: the store button opens it
-// on the stand-in's catalogue and pictures, a purchase and a coin transfer
+// on the stand-in's catalogue, its deep-linked category and pictures, a purchase and a coin transfer
 // reach the transcript while a transfer above the balance sends nothing,
 // the death dialog's store answer opens the store at the next world entry,
 // and "get coins" reaches only the website handler.
@@ -92,7 +92,20 @@ TEST_F(StoreStandinTest, TheStoreButtonOpensTheCatalogueWithItsHomePageAndPictur
     ASSERT_TRUE(m_Live.tickUntil([&] { return m_pOpened->count() == 0 && m_Images.imageBaseUrl().isValid(); }));
     button.onOpenStoreButtonClicked();
     ASSERT_TRUE(m_Live.tickUntil([&] { return m_pOpened->count() == 1 && pStorage->categoriesReceived(); }));
-    EXPECT_EQ(pStorage->getCategories().front().name, QStringLiteral("Home"));
+    // "Home" is the main page, which the dialog lists first itself: no
+    // category of the catalogue bears its name.
+    EXPECT_EQ(pStorage->findCategory(QStringLiteral("Home")), nullptr);
+    EXPECT_EQ(pStorage->getCategories().front().name, QStringLiteral("Premium Time"));
+    // The button's deep link (the runes, which the stand-in names at world
+    // entry) opens them with their offers shown: the page names no filter
+    // tag that would hide them.
+    m_Live.session().getStoreProtocolMessageHandler()->requestStoreOffers(store::storeOpenParametersForCategory(
+        store::STORE_DEEPLINK_SOURCE_STORE_BUTTON, QStringLiteral("Runes"), QString()));
+    ASSERT_TRUE(m_Live.tickUntil([&] { return pStorage->getCurrentCategory() != nullptr; }));
+    EXPECT_EQ(pStorage->getCurrentCategory()->name, QStringLiteral("Runes"));
+    EXPECT_EQ(pStorage->getActiveFilterTag(), QString());
+    ASSERT_EQ(pStorage->getFilteredOffers().size(), 1U);
+    EXPECT_EQ(pStorage->getFilteredOffers().front().name, QStringLiteral("Light Rune"));
     EXPECT_NE(pStorage->findCategory(QStringLiteral("Premium Time")), nullptr);
     EXPECT_NE(pStorage->findCategory(QStringLiteral("Decorations 24")), nullptr);
 

@@ -34,9 +34,13 @@
 
 #include <QNetworkAccessManager>
 #include <QQmlComponent>
+#include <QQmlListReference>
 #include <QQmlProperty>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <set>
+#include <string>
 
 namespace orvan::gamewindow::test {
 namespace {
@@ -495,6 +499,73 @@ TEST_F(StorePages, OnlyOutfitOffersCanBeTriedOn)
     m_pStore->openGetCoinsUrl();
     ASSERT_FALSE(m_Published.empty());
     EXPECT_EQ(m_Published.back()->type(), 172);
+}
+
+// The visible items of one name under an item, depth first.
+std::vector<QQuickItem*> visibleItemsNamed(QQuickItem* pRoot, const QString& name)
+{
+    std::vector<QQuickItem*> found;
+    if (!pRoot || !pRoot->isVisible())
+        return found;
+    if (pRoot->objectName() == name)
+        found.push_back(pRoot);
+    for (QQuickItem* pChild : pRoot->childItems()) {
+        const auto more = visibleItemsNamed(pChild, name);
+        found.insert(found.end(), more.begin(), more.end());
+    }
+    return found;
+}
+
+// The appearance types the visible pictures of one kind draw: the objects'
+// type ids, the outfits' and mounts' first instance's.
+std::multiset<int> drawnTypes(QQuickItem* pRoot, const char* name)
+{
+    std::multiset<int> types;
+    for (QQuickItem* pItem : visibleItemsNamed(pRoot, QString::fromLatin1(name))) {
+        if (std::string(name) == "offerObject") {
+            types.insert(pItem->property("typeid").toInt());
+            continue;
+        }
+        QQmlListReference instances(pItem, "appearanceInstances");
+        if (instances.count() > 0)
+            types.insert(instances.at(0)->property("typeid").toInt());
+    }
+    return types;
+}
+
+TEST_F(StorePages, ObjectMountAndOutfitOffersAreDrawnAsTheirAppearances)
+{
+    open();
+    std::vector<TStoreOffer> offers{offer("Light Rune", {501}, 60, "", 3), offer("Swift Horse", {502}, 700, "", 1),
+                                    offer("Wanderer Outfit", {503}, 500, "", 2),
+                                    offer("Green Tunic", {504}, 750, "", 4)};
+    offers[0].visualisation.appearanceTypeId = 189;
+    offers[1].visualisation.appearanceTypeId = 370;
+    offers[2].visualisation.appearanceTypeId = 129;
+    std::uint32_t popularity = 40;
+    for (auto& entry : offers)
+        entry.popularity = popularity--;
+    showCategory("Mounts", offers);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loadedPage().endsWith(QLatin1String("StoreOfferPage.qml")); }));
+    m_pStore->setSelectedOfferIndex(0);
+    QQuickItem* pDialog = m_pStore->dialogItem();
+    // Each entry of the list draws its picture; the selected rune's details
+    // draw it once more. No type number is shown as text.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return drawnTypes(pDialog, "offerObject").size() == 2; }));
+    EXPECT_EQ(drawnTypes(pDialog, "offerObject"), (std::multiset<int>{189, 189}));
+    EXPECT_EQ(drawnTypes(pDialog, "offerAppearance"), (std::multiset<int>{370, 129, 128}));
+    for (const char* number : {"189", "370", "129", "128"})
+        for (QQuickItem* pText : visibleItemsNamed(pDialog, QString()))
+            EXPECT_NE(pText->property("text").toString(), QString::fromLatin1(number));
+
+    // Both genders: the one shown is drawn.
+    auto* pTunic = qobject_cast<store::TQmlStoreOffer*>(m_pStore->availableOffers().at(3));
+    ASSERT_NE(pTunic, nullptr);
+    auto* pLook = qobject_cast<store::TQmlStoreVisualisation*>(pTunic->visualisation());
+    ASSERT_NE(pLook, nullptr);
+    pLook->setGenderToShow(store::TQmlStoreVisualisation::FEMALE);
+    EXPECT_EQ(drawnTypes(pDialog, "offerAppearance"), (std::multiset<int>{370, 129, 136}));
+    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(StorePages, TheHistoryShowsItsPageAndIgnoresOtherDetails)

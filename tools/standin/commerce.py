@@ -193,7 +193,8 @@ AVERAGE_PRICES = (("light_rune", 42), ("short_sword", 110), ("bone_amulet", 600)
 # The store.
 COINS = (1250, 1000, 0)         # total, transferable, reserved
 CREDIT_PACKET = 25
-CATEGORIES = (("Home", 0, ["home.png"], ""), ("Premium Time", 1, ["premium.png"], ""),
+# "Home" is the main page's name, never a category.
+CATEGORIES = (("Premium Time", 1, ["premium.png"], ""),
               ("Runes", 2, ["runes.png"], "Extras"), ("Extras", 0, ["extras.png"], ""),
               ("Services", 3, ["services.png"], "Extras"), ("Runes", 0, ["runes2.png"], "Premium Time")) + tuple(
     ("Decorations %d" % n, n % 4, [], "Extras" if n % 2 else "") for n in range(1, 25))
@@ -529,21 +530,21 @@ class Commerce:
         kind, value = fields["open"], fields.get("value")
         if kind == 2:
             category = value[0]
-            page = sm.store_offers(category, self._offers_of(category), parent=_parent(category))
+            page = sm.store_offers(category, self._offers_of(category))
         elif kind == 4:
             category = next((c for c, offers in STORE_OFFERS.items()
                              if any(q["id"] == value for o in offers for q in o["quantities"])), None)
             if category is None:
                 self.send(sm.store_error(0, "This offer is not available."))
                 return {"refused": "no such offer"}
-            page = sm.store_offers(category, self._offers_of(category), selected=value, parent=_parent(category))
+            page = sm.store_offers(category, self._offers_of(category), selected=value)
         elif kind == 5:
             found = [o for offers in STORE_OFFERS.values() for o in offers if value.lower() in o["name"].lower()]
             page = sm.store_offers("Search", found[:2], more=len(found) > 2)
             category = "Search"
         elif kind == 1 or kind == 3:
             category = CATEGORIES[value % len(CATEGORIES)][0]
-            page = sm.store_offers(category, self._offers_of(category), parent=_parent(category))
+            page = sm.store_offers(category, self._offers_of(category))
         else:
             category = "Home"
             page = sm.store_offers("Home", STORE_OFFERS["Runes"], featured=FEATURED, featured_byte=2)
@@ -663,10 +664,6 @@ class Commerce:
             self.send(sm.character_trade_summary(fields["first"] & 0xFFFF, texts)
                       + (sm.message(STATUS, "Your character is offered.") if action == 3 else b""))
         return {"action": action}
-
-
-def _parent(category):
-    return next((parent for name, _, _, parent in CATEGORIES if name == category), "")
 
 
 # --- scenario "commerce-edge" -------------------------------------------------------------------

@@ -313,8 +313,8 @@ Commerce (commerce.py; every scenario, once the world is entered)
   answers the own offers; accepting part of another's offer moves goods and bank gold and answers the
   type's MarketBrowse; each executed or cancelled offer enters the history. MarketLeave answers MarketLeave;
   MarketStatistics answers averages (light rune 42, short sword 110, bone amulet 600).
-  Store: 1250 coins, 1000 transferable, packets of 25. RequestStoreCategories answers StoreCategories (30:
-  "Home", "Premium Time", a "Runes" under "Extras" before "Extras", "Services", a second "Runes", then
+  Store: 1250 coins, 1000 transferable, packets of 25. RequestStoreCategories answers StoreCategories (29:
+  "Premium Time", a "Runes" under "Extras" before "Extras", "Services", a second "Runes", then
   "Decorations 1".."24"), UpdatingShopBalance false and CreditBalance. RequestStoreOffers: the main page
   answers "Home" (the light-rune offer, 2 featured offers, byte 2), a category name its offers, an offer id
   the category holding it (selected), a search "Search" with up to 2 results and "more"; offers 101 premium

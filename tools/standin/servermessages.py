@@ -1662,14 +1662,16 @@ def store_offer(o):
             + _counted(u16, [text(name) + look for name, look in o["products"]], 0xFFFF, "products"))
 
 
-def store_offers(category, offers, selected=0, sort=0, icons=(), parent="", filters=(), featured=None,
-                 featured_byte=0, more=False):
-    """One page of store offers; "Home" ends with its featured offers
+def store_offers(category, offers, selected=0, sort=0, filter_tags=(), active_tag="", disabled_reasons=(),
+                 featured=None, featured_byte=0, more=False):
+    """One page of store offers: the page's filter tags, the tag to make
+    active ("" leaves the client's choice) and the texts the offers'
+    disabled-reason indexes point into; "Home" ends with its featured offers
     ((name, open parameter bytes)) and a byte, "Search" with whether more
     results exist."""
     data = (u8(OP_STORE_OFFERS) + text(category) + u32(selected) + u8(sort)
-            + _counted(u8, [text(i) for i in icons], 0xFF, "icons") + text(parent)
-            + _counted(u16, [text(f) for f in filters], 0xFFFF, "filters")
+            + _counted(u8, [text(t) for t in filter_tags], 0xFF, "filter tags") + text(active_tag)
+            + _counted(u16, [text(r) for r in disabled_reasons], 0xFFFF, "disabled reasons")
             + _counted(u16, [store_offer(o) for o in offers], 0xFFFF, "offers"))
     if category == "Home":
         data += _counted(u8, [text(name) + parameters for name, parameters in (featured or ())], 0xFF,

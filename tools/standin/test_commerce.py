@@ -185,7 +185,8 @@ class Model(unittest.TestCase):
         messages, _ = self.ask(bytes([250]))
         categories = self.bodies(messages, sm.OP_STORE_CATEGORIES)[0]["categories"]
         names = [c[0] for c in categories]
-        self.assertEqual(len(categories), 30)
+        self.assertEqual(len(categories), 29)
+        self.assertNotIn("Home", names, "the main page is no category")
         self.assertLess(names.index("Runes"), names.index("Extras"))
         self.assertEqual(names.count("Runes"), 2)
         self.assertEqual(self.bodies(messages, sm.OP_CREDIT_BALANCE)[0]["balance"], commerce.COINS)
@@ -197,7 +198,7 @@ class Model(unittest.TestCase):
         self.assertEqual((none["offers"], none["more"]), ([], False))
         runes = self.bodies(self.ask(bytes([251, 4]) + struct.pack("<I", 202) + bytes([0, 0]))[0],
                             sm.OP_STORE_OFFERS)[0]
-        self.assertEqual((runes["category"], runes["selected"], runes["parent"]), ("Runes", 202, "Extras"))
+        self.assertEqual((runes["category"], runes["selected"], runes["active_tag"]), ("Runes", 202, ""))
         self.assertEqual(runes["offers"][0]["quantities"][1]["sale"], (150, 1801440000))
         description = self.ask(bytes([232]) + struct.pack("<I", 201))[0][0][1]["description"]
         self.assertIn("\n", description)

@@ -1097,8 +1097,8 @@ def read_commerce_message(opcode, reader):
     if opcode == 251:
         return {"categories": _counted(reader, "u16", lambda: (text(), u8(), _counted(reader, "u8", text), text()))}
     if opcode == 252:
-        body = {"category": text(), "selected": u32(), "sort": u8(), "icons": _counted(reader, "u8", text),
-                "parent": text(), "filters": _counted(reader, "u16", text),
+        body = {"category": text(), "selected": u32(), "sort": u8(), "filter_tags": _counted(reader, "u8", text),
+                "active_tag": text(), "disabled_reasons": _counted(reader, "u16", text),
                 "offers": _counted(reader, "u16", lambda: read_store_offer(reader))}
         if body["category"] == "Home":
             body["featured"] = _counted(reader, "u8", lambda: (text(), read_open_parameters(reader)))

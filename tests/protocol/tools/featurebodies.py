@@ -1362,7 +1362,7 @@ def standin_commerce():
                       [S(1, "Search"), V(3, 0), S(5, "")] + [M(7, offer_page_fields(o)) for o in
                                                              co.STORE_OFFERS["Services"][:2]] + [B(10, True)]))
     steps.append(sent(ask(bytes([251, 2]) + text("Services") + text("") + bytes([0, 0])),
-                      [S(1, "Services"), V(3, 0), S(5, "Extras")] + [M(7, offer_page_fields(o)) for o in
+                      [S(1, "Services"), V(3, 0), S(5, "")] + [M(7, offer_page_fields(o)) for o in
                                                                     co.STORE_OFFERS["Services"]]))
     steps.append(sent(ask(bytes([232]) + struct_pack("<I", 201)), [V(1, 201), S(2, co.DESCRIPTIONS[201])]))
     steps.append(sent(ask(bytes([252]) + struct_pack("<IB", 301, 0)), [V(1, 301), V(2, 1)]))
