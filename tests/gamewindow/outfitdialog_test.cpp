@@ -3,6 +3,7 @@
 // game action each mode confirms with, the presets and the clipboard
 // exchange of looks, and the page in each mode.
 #include "dialogtestfixture.h"
+#include "graphicsresources.h"
 
 #include "creatures/appearanceinstancefactory.h"
 #include "game/outfitdialogdata.h"
@@ -17,6 +18,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QQmlListReference>
 #include <QQmlProperty>
 #include <QSignalSpy>
 #include <QTest>
@@ -143,6 +145,7 @@ protected:
         }));
     }
 
+    TGraphicsResources m_Pictures;
     std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pFactory;
     std::shared_ptr<testsupport::TFakeGameSession> m_pSession = std::make_shared<testsupport::TFakeGameSession>();
     std::shared_ptr<game::TOutfitDialogStorage> m_pStorage = std::make_shared<game::TOutfitDialogStorage>();
@@ -414,6 +417,59 @@ TEST_F(OutfitDialog, OnThePageTheSearchAndOnlyMineFilterTheShownList)
     clickItem(item("type_outfits"));
     EXPECT_FALSE(m_pDialog->outfits().showOnlyOwnOutfits());
     EXPECT_TRUE(takeQmlWarnings().isEmpty());
+}
+
+// A store offer's tile becomes current and the name line turns into the
+// store button; the preview draws the mount under the rider and the summon
+// beside while their options are on, and the floor while its option is.
+TEST_F(OutfitDialog, OnThePageAStoreTileOffersTheStoreAndThePreviewFollowsTheOptions)
+{
+    TSelectOutfitDialogData data = standinData(EMode::SelectOutfit);
+    data.m_CurrentMountLookType = 1180;
+    data.m_Mounted = true;
+    data.m_CurrentSummon = 1102;
+    open(data);
+    waitForTwoFrames();
+    QObject* pPreview = item("outfitPreview");
+    ASSERT_TRUE(pPreview);
+    const auto instances = [&] {
+        std::vector<int> typeIds;
+        QQmlListReference list(pPreview, "appearanceInstances");
+        for (int at = 0; at < list.count(); ++at) {
+            const int id = list.at(at)->property("typeid").toInt();
+            if (id != 0)
+                typeIds.push_back(id);
+        }
+        return typeIds;
+    };
+    QQmlProperty::write(m_pDialog->dialogItem(), "optionSummon", true);
+    EXPECT_EQ(instances(), (std::vector<int>{1180, 129, 1102}));
+    QQmlListReference list(pPreview, "appearanceInstances");
+    EXPECT_TRUE(list.at(2)->property("mounted").toBool());
+    EXPECT_EQ(list.at(2)->property("movementSpeedInMillisecondsPerField").toInt(), 600);
+    clickItem(item("mountOption"));
+    clickItem(item("summonOption"));
+    EXPECT_EQ(instances(), (std::vector<int>{129}));
+    EXPECT_FALSE(list.at(2)->property("mounted").toBool());
+    EXPECT_TRUE(item("previewFloor")->isVisible());
+    clickItem(item("floorOption"));
+    EXPECT_FALSE(item("previewFloor")->isVisible());
+
+    // Owned first: the store offer is the fourth tile.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("tile4") != nullptr; }));
+    EXPECT_FALSE(item("storeOfferButton")->isVisible());
+    clickItem(item("tile4"));
+    EXPECT_EQ(QQmlProperty::read(m_pDialog->dialogItem(), "outfitId").toInt(), 4711);
+    EXPECT_TRUE(m_pDialog->isShown()) << "a tile only chooses";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("storeOfferButton")->isVisible(); }));
+    EXPECT_FALSE(item("currentName")->isVisible());
+    EXPECT_FALSE(QQmlProperty::read(m_pDialog->dialogItem(), "canConfirm").toBool());
+    clickItem(item("storeOfferButton"));
+    EXPECT_FALSE(m_pDialog->isShown());
+    const auto pStore = std::dynamic_pointer_cast<input::TGameActionOpenStore>(m_Published.back());
+    ASSERT_TRUE(pStore);
+    EXPECT_EQ(pStore->getParameters().offerId, 4711U);
+    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join("\n").toStdString();
 }
 
 } // namespace
