@@ -2,8 +2,7 @@
 // (gender pairs, owned entries first, filters), the look it starts from, the
 // game action each mode confirms with, the presets and the clipboard
 // exchange of looks, and the page in each mode.
-#include "dialogtestfixture.h"
-#include "graphicsresources.h"
+#include "graphicsdialogtest.h"
 
 #include "creatures/appearanceinstancefactory.h"
 #include "game/outfitdialogdata.h"
@@ -55,7 +54,7 @@ game::TAvailableAppearanceEntry appearanceEntry(std::uint16_t id, const char* na
     return entry;
 }
 
-class OutfitDialog : public TDialogTest
+class OutfitDialog : public TGraphicsDialogTest
 {
 protected:
     void SetUp() override
@@ -145,7 +144,6 @@ protected:
         }));
     }
 
-    TGraphicsResources m_Pictures;
     std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pFactory;
     std::shared_ptr<testsupport::TFakeGameSession> m_pSession = std::make_shared<testsupport::TFakeGameSession>();
     std::shared_ptr<game::TOutfitDialogStorage> m_pStorage = std::make_shared<game::TOutfitDialogStorage>();

@@ -314,7 +314,7 @@ protected:
         m_pDialog.reset();
         TDialogTest::TearDown();
     }
-    void answer(std::uint32_t page)
+    void answer(std::uint32_t page, std::int32_t selected = 1)
     {
         pp::GameserverMessageHighscores message;
         message.set_error(pp::HIGHSCORES_NO_ERROR);
@@ -340,7 +340,7 @@ protected:
             pEntry->set_vocation(pp::VOCATION_KNIGHT);
             pEntry->set_score(1234567);
         }
-        message.set_selected_index(1);
+        message.set_selected_index(selected);
         message.set_score_type(pp::HIGHSCORES_SKILL_LEVEL);
         m_pSession->highscoresHandler->handleHighscoresMessage(message);
     }
@@ -403,6 +403,25 @@ TEST_F(HighscoresDialog, LoadsTheOwnWorldAndShowsThePageAnswered)
     EXPECT_EQ(m_Sent[2].request_type(), pp::HIGHSCORES_REQUEST_OWNCHARACTER);
     EXPECT_EQ(m_Sent[2].page(), 2u);
     EXPECT_EQ(m_Sent[2].world_types_size(), 0);
+}
+
+// The row the server marks stays the selected one: each answer selects it
+// again, also with the same number of rows, and a click does not move it.
+TEST_F(HighscoresDialog, TheServersSelectedRowStaysSelected)
+{
+    m_pDialog->showDialog();
+    answer(1, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("highscoreRow_1") != nullptr; }));
+    waitForTwoFrames(m_pWindow.get());
+    const auto current = [&] { return QQmlProperty::read(item("highscoresTable"), "currentIndex").toInt(); };
+    EXPECT_EQ(current(), 1);
+    clickItem(item("highscoreRow_1"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return current() == 1; })) << current();
+    for (const std::int32_t selected : {2, -1, 0}) {
+        answer(2, selected);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return current() == selected; })) << selected << " " << current();
+    }
+    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join("\n").toStdString();
 }
 
 TEST_F(HighscoresDialog, ReturnAppliesTheFiltersAndEscapeCloses)

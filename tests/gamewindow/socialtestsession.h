@@ -2,8 +2,6 @@
 // storages and handlers, for the social and highscores dialogs' tests.
 #pragma once
 
-#include "graphicsresources.h"
-
 #include "friends/friendsprotocolmessagehandler.h"
 #include "friends/friendsstorage.h"
 #include "highscores/highscoresprotocolmessagehandler.h"
@@ -12,7 +10,23 @@
 #include "teamfinder/teamfinderprotocolmessagehandler.h"
 #include "teamfinder/teamfinderstorage.h"
 
+#include <QResource>
+
 namespace orvan::gamewindow::test {
+
+// The client's generated pictures, for the pages that show them.
+struct TGraphicsResources
+{
+    TGraphicsResources() { registered = QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)); }
+    ~TGraphicsResources()
+    {
+        if (registered)
+            QResource::unregisterResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE));
+    }
+    TGraphicsResources(const TGraphicsResources&) = delete;
+    TGraphicsResources& operator=(const TGraphicsResources&) = delete;
+    bool registered = false;
+};
 
 class TSocialTestSession : public testsupport::TFakeGameSession
 {
