@@ -366,11 +366,16 @@ OrvanDialogFrame {
                     animated: true
                     scaleFactor: dialog.previewScale
                     smoothTextureFiltering: dialog.clientSettingSmoothFiltering
-                    appearanceInstances: [
+                    // Only what is shown: an instance of type 0 would draw that
+                    // type's picture.
+                    appearanceInstances: [socketInstance, mountInstance, outfitInstance, summonInstance]
+                        .filter(function (instance) { return instance.typeid !== 0 })
                         ObjectAppearanceInstance {
+                            id: socketInstance
                             typeid: dialog.optionSocket ? dialog.socketAppearance : 0
-                        },
+                        }
                         OutfitAppearanceInstance {
+                            id: mountInstance
                             typeid: dialog.showsMount ? dialog.mountId : 0
                             headColor: mountColours.headColor
                             torsoColor: mountColours.torsoColor
@@ -379,8 +384,9 @@ OrvanDialogFrame {
                             lookDirection: dialog.direction
                             moving: dialog.optionMovement
                             movementSpeedInMillisecondsPerField: dialog.previewSpeed
-                        },
+                        }
                         OutfitAppearanceInstance {
+                            id: outfitInstance
                             typeid: dialog.optionOutfit ? dialog.outfitId : 0
                             headColor: outfitColours.headColor
                             torsoColor: outfitColours.torsoColor
@@ -392,15 +398,15 @@ OrvanDialogFrame {
                             mounted: dialog.showsMount
                             moving: dialog.optionMovement
                             movementSpeedInMillisecondsPerField: dialog.previewSpeed
-                        },
+                        }
                         OutfitAppearanceInstance {
+                            id: summonInstance
                             position: Qt.point(32, 0)
                             typeid: dialog.showsSummon ? dialog.summonId : 0
                             lookDirection: dialog.direction
                             moving: dialog.optionMovement
                             movementSpeedInMillisecondsPerField: dialog.previewSpeed
                         }
-                    ]
                 }
             }
             Row {
@@ -715,15 +721,17 @@ OrvanDialogFrame {
                             smoothTextureFiltering: dialog.clientSettingSmoothFiltering
                             readonly property QtObject colours: tile.presetTile ? presetColours
                                                                 : dialog.selectionType === "mounts" ? mountColours : outfitColours
-                            appearanceInstances: [
+                            appearanceInstances: tileMount.typeid !== 0 ? [tileMount, tileOutfit] : [tileOutfit]
                                 OutfitAppearanceInstance {
+                                    id: tileMount
                                     typeid: tile.presetTile ? dialog.presetId(tile.preset, "mount") : 0
                                     headColor: presetMountColours.headColor
                                     torsoColor: presetMountColours.torsoColor
                                     legsColor: presetMountColours.legsColor
                                     detailColor: presetMountColours.detailColor
-                                },
+                                }
                                 OutfitAppearanceInstance {
+                                    id: tileOutfit
                                     typeid: tile.presetTile ? dialog.presetId(tile.preset, "outfit")
                                                                      : dialog.tileLookId(model.outfitID, model.otherGenderOutfitID,
                                                                                          model.outfitGender)
@@ -737,7 +745,6 @@ OrvanDialogFrame {
                                                                           : model.secondAddOn === true
                                     mounted: tile.presetTile && dialog.presetId(tile.preset, "mount") !== 0
                                 }
-                            ]
                         }
                         Text {
                             anchors.bottom: parent.bottom
