@@ -27,9 +27,13 @@ Column {
             minuteField.text = manager ? twoDigits(manager.minute) : ""
         }
     }
+    // An hour without minutes is the full hour; no hour clears the time.
     function applyTime() {
-        if (manager)
-            manager.setTime(numberOf(hourField.text, 23), numberOf(minuteField.text, 59))
+        if (!manager)
+            return
+        var hour = numberOf(hourField.text, 23)
+        var minute = minuteField.text === "" ? 0 : numberOf(minuteField.text, 59)
+        manager.setTime(hour, hour < 0 ? -1 : minute)
     }
 
     onManagerChanged: showManagerTime()
