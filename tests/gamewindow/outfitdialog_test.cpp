@@ -481,10 +481,10 @@ TEST_F(OutfitDialog, OnThePageAStoreTileOffersTheStoreAndThePreviewFollowsTheOpt
     EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join("\n").toStdString();
 }
 
-// The preview draws the generated outfit's head-masked pixels in the palette
-// colour chosen: against the same look in white, the head colour changes
-// the picture, and every pixel it changes is the white look's pixel times
-// the palette colour.
+// The preview draws the generated outfit's masked pixels in the palette
+// colour chosen: against the same look in white, the torso colour changes
+// the torso band, and every pixel it changes is the white look's pixel
+// times the palette colour.
 class OutfitPreview : public OutfitDialog
 {
 protected:
@@ -559,9 +559,12 @@ TEST_F(OutfitPreview, ThePreviewShowsTheOutfitInThePaletteColours)
         20000))
         << "the outfit never showed";
 
-    // The head colour from the grid's first tab.
+    // The torso colour from the grid's second tab: the torso band lies
+    // wholly inside the outfit's drawn box (the head band mostly above it).
+    clickItem(item("colourTab1"));
     clickItem(item(("colour" + std::to_string(red)).c_str()));
-    ASSERT_EQ(QQmlProperty::read(m_pDialog->dialogItem(), "editedColours").value<QObject*>()->property("headColorIndex").toInt(), red);
+    ASSERT_EQ(QQmlProperty::read(m_pDialog->dialogItem(), "editedColours").value<QObject*>()->property("torsoColorIndex").toInt(),
+              red);
     int changed = 0;
     int wrong = 0;
     std::string firstWrong;
@@ -590,7 +593,7 @@ TEST_F(OutfitPreview, ThePreviewShowsTheOutfitInThePaletteColours)
                                          std::to_string(y);
                     }
                 }
-            return changed > 0 && wrong == 0;
+            return changed >= 200 && wrong == 0;
         },
         20000);
     EXPECT_TRUE(matched) << changed << " pixels changed, " << wrong << " not in the palette colour " 
