@@ -1,8 +1,8 @@
 import QtQuick 2.15
 import "qrc:/qmlcomponents"
 
-// One cell of the highscore table: the own character's rows in the online
-// colour; texts with the multi-string separator as plain text.
+// One cell of the highscore table: the own character's rows in the VIPs'
+// online colour; texts with the multi-string separator as plain text.
 Item {
     id: cell
 
@@ -19,7 +19,7 @@ Item {
         textFormat: cell.text.indexOf("\u009C") >= 0 ? Text.PlainText : Text.StyledText
         horizontalAlignment: cell.alignment
         elide: Text.ElideRight
-        color: cell.ownCharacter ? "#60e060" : OrvanStyle.bodyTextColor
+        color: cell.ownCharacter ? OrvanStyle.vipOnlineColor : OrvanStyle.bodyTextColor
         font.pixelSize: 11
     }
     Rectangle {

@@ -145,14 +145,28 @@ OrvanDialogFrame {
                 height: parent.height - 20
                 clip: true
                 model: dialog.entries
+                // The server's selected row stays selected: a new page, a
+                // new selection or the player's click select it again.
                 readonly property int wanted: dialog.controller ? dialog.controller.selectedIndex : -1
-                currentIndex: wanted
-                onCountChanged: currentIndex = wanted
+                function reselect() {
+                    if (currentIndex !== wanted)
+                        currentIndex = wanted
+                }
+                currentIndex: -1
+                onWantedChanged: reselect()
+                onModelChanged: reselect()
+                onCountChanged: reselect()
+                onCurrentIndexChanged: if (currentIndex !== wanted) Qt.callLater(reselect)
+                Connections {
+                    target: dialog.entries
+                    function onModelReset() { table.reselect() }
+                    function onDataChanged() { table.reselect() }
+                }
                 delegate: Rectangle {
                     objectName: "highscoreRow_" + rank
                     width: table.width
                     height: 18
-                    color: ListView.isCurrentItem ? "#3a5573" : "transparent"
+                    color: ListView.isCurrentItem ? OrvanStyle.highlightColor : "transparent"
                     Row {
                         HighscoreColumnContent { width: 42; text: rank; ownCharacter: isOwnCharacter }
                         HighscoreColumnContent { width: dialog.loyalty ? 152 : 227; text: character; ownCharacter: isOwnCharacter }
@@ -163,7 +177,7 @@ OrvanDialogFrame {
                         HighscoreColumnContent { width: table.width - (dialog.loyalty ? 582 : 515); text: score
                                                  ownCharacter: isOwnCharacter; alignment: Text.AlignRight }
                     }
-                    MouseArea { anchors.fill: parent; onClicked: table.currentIndex = Qt.binding(function () { return table.wanted }) }
+                    MouseArea { anchors.fill: parent; onClicked: table.currentIndex = index }
                 }
             }
         }

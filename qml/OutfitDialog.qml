@@ -56,6 +56,16 @@ OrvanDialogFrame {
                                                                          : (outfitRow !== null && outfitRow.canBeColorized)
     property int clipboardKind: 0 // 0 nothing, 1 colours, 2 a look
 
+    // The preview: its scale, the floor and socket pictures, the walking
+    // speed, and what of the look it shows.
+    readonly property real previewScale: 1.4
+    readonly property int floorAppearance: 429
+    readonly property int socketAppearance: 35973
+    readonly property int previewSpeed: 600
+    readonly property bool showsMount: optionMount && mountId !== 0
+    readonly property bool showsSummon: optionSummon && summonId !== 0
+    readonly property var summonRow: rowWithId(summons, summonId)
+
     // One row of a list as an object of its roles; null when out of range.
     function rowAt(model, row) {
         if (!model || row < 0 || row >= model.rowCount())
@@ -85,6 +95,31 @@ OrvanDialogFrame {
                 return entry
         }
         return rowAt(model, 0)
+    }
+
+    // A tile's outfit in the gender the page shows.
+    function tileLookId(outfitID, otherGenderOutfitID, outfitGender) {
+        if (selectionType === "outfits" && gender !== 2 && outfitGender !== 2 && outfitGender !== gender)
+            return otherGenderOutfitID
+        return outfitID
+    }
+    // Parts of a stored preset, read defensively: a preset that does not
+    // read shows nothing.
+    function presetPart(json, part) {
+        return json && typeof json[part] === "object" && json[part] !== null ? json[part] : null
+    }
+    function presetId(json, part) {
+        var object = presetPart(json, part)
+        return object && typeof object.id === "number" ? object.id : 0
+    }
+    function presetFlag(json, key) {
+        var object = presetPart(json, "outfit")
+        return object !== null && object[key] === true
+    }
+    function presetIndex(json, part, key) {
+        var object = presetPart(json, part)
+        var colour = object ? object.color : null
+        return colour && typeof colour[key] === "number" ? colour[key] : 0
     }
 
     function presetFromSettings(name) {
@@ -284,7 +319,6 @@ OrvanDialogFrame {
 
     Row {
         width: parent.width
-        height: 380
         spacing: 10
 
         // Preview and options.
@@ -298,20 +332,61 @@ OrvanDialogFrame {
                 font.bold: true
                 font.pixelSize: 13
             }
+            // Five by three fields: the floor under the whole area, then the
+            // socket, the mount, the outfit riding it and the summon beside.
             Rectangle {
-                width: 160
-                height: 160
+                objectName: "outfitPreviewArea"
+                width: 5 * 32 * dialog.previewScale + 2
+                height: 3 * 32 * dialog.previewScale + 2
                 color: OrvanStyle.fieldBackgroundColor
                 border.color: OrvanStyle.borderColor
+                Grid {
+                    objectName: "previewFloor"
+                    x: 1
+                    y: 1
+                    columns: 5
+                    visible: dialog.optionFloor
+                    Repeater {
+                        model: 15
+                        delegate: SingleObjecAppearanceInstanceRenderer {
+                            width: 32 * dialog.previewScale
+                            height: 32 * dialog.previewScale
+                            scaleFactor: dialog.previewScale
+                            typeid: dialog.floorAppearance
+                            smoothTextureFiltering: dialog.clientSettingSmoothFiltering
+                        }
+                    }
+                }
                 AppearanceInstanceRenderer {
                     id: preview
                     objectName: "outfitPreview"
                     anchors.fill: parent
+                    anchors.margins: 1
                     center: true
-                    shrinkToFit: true
+                    animated: true
+                    scaleFactor: dialog.previewScale
                     smoothTextureFiltering: dialog.clientSettingSmoothFiltering
-                    appearanceInstances: [
+                    // Only what is shown: an instance of type 0 would draw that
+                    // type's picture.
+                    appearanceInstances: [socketInstance, mountInstance, outfitInstance, summonInstance]
+                        .filter(function (instance) { return instance.typeid !== 0 })
+                        ObjectAppearanceInstance {
+                            id: socketInstance
+                            typeid: dialog.optionSocket ? dialog.socketAppearance : 0
+                        }
                         OutfitAppearanceInstance {
+                            id: mountInstance
+                            typeid: dialog.showsMount ? dialog.mountId : 0
+                            headColor: mountColours.headColor
+                            torsoColor: mountColours.torsoColor
+                            legsColor: mountColours.legsColor
+                            detailColor: mountColours.detailColor
+                            lookDirection: dialog.direction
+                            moving: dialog.optionMovement
+                            movementSpeedInMillisecondsPerField: dialog.previewSpeed
+                        }
+                        OutfitAppearanceInstance {
+                            id: outfitInstance
                             typeid: dialog.optionOutfit ? dialog.outfitId : 0
                             headColor: outfitColours.headColor
                             torsoColor: outfitColours.torsoColor
@@ -320,27 +395,40 @@ OrvanDialogFrame {
                             firstAddOn: dialog.firstAddOnEnabled && dialog.chosenFirstAddOn
                             secondAddOn: dialog.secondAddOnEnabled && dialog.chosenSecondAddOn
                             lookDirection: dialog.direction
+                            mounted: dialog.showsMount
                             moving: dialog.optionMovement
+                            movementSpeedInMillisecondsPerField: dialog.previewSpeed
                         }
-                    ]
+                        OutfitAppearanceInstance {
+                            id: summonInstance
+                            position: Qt.point(32, 0)
+                            typeid: dialog.showsSummon ? dialog.summonId : 0
+                            lookDirection: dialog.direction
+                            moving: dialog.optionMovement
+                            movementSpeedInMillisecondsPerField: dialog.previewSpeed
+                        }
                 }
             }
             Row {
                 spacing: 6
                 SmallButton {
                     objectName: "rotateLeftButton"
+                    width: 48
                     label: "\u25c0"
                     onClicked: dialog.direction = Rules.nextDirection(dialog.direction, -1)
                 }
                 SmallButton {
                     objectName: "rotateRightButton"
+                    width: 48
                     label: "\u25b6"
                     onClicked: dialog.direction = Rules.nextDirection(dialog.direction, 1)
                 }
                 SmallButton {
                     objectName: "maleButton"
+                    width: 48
                     visible: dialog.outfitRow !== null && dialog.outfitRow.outfitGender !== 2
                     label: "\u2642"
+                    ToolTipArea { acceptedButtons: Qt.NoButton; text: qsTrId("outfit_gender_male") }
                     onClicked: if (dialog.outfitRow) {
                                    dialog.gender = 0
                                    dialog.outfitId = dialog.outfitRow.outfitGender === 0 ? dialog.outfitRow.outfitID
@@ -349,8 +437,10 @@ OrvanDialogFrame {
                 }
                 SmallButton {
                     objectName: "femaleButton"
+                    width: 48
                     visible: dialog.outfitRow !== null && dialog.outfitRow.outfitGender !== 2
                     label: "\u2640"
+                    ToolTipArea { acceptedButtons: Qt.NoButton; text: qsTrId("outfit_gender_female") }
                     onClicked: if (dialog.outfitRow) {
                                    dialog.gender = 1
                                    dialog.outfitId = dialog.outfitRow.outfitGender === 1 ? dialog.outfitRow.outfitID
@@ -383,6 +473,20 @@ OrvanDialogFrame {
                 label: dialog.modeRules.outfitOption ? qsTrId("outfit_caption") : qsTrId("show_outfit_caption")
                 checked: dialog.optionOutfit
                 onToggled: dialog.optionOutfit = checked
+            }
+            Check {
+                objectName: "summonOption"
+                allowed: dialog.modeRules.summon && dialog.summons !== null && dialog.summons.count > 0
+                label: qsTrId("show_summon_caption")
+                checked: dialog.optionSummon
+                onToggled: dialog.optionSummon = checked
+            }
+            Text {
+                text: qsTrId("configure_caption")
+                textFormat: Text.PlainText
+                color: OrvanStyle.textColor
+                font.bold: true
+                font.pixelSize: 13
             }
             Check {
                 objectName: "socketOption"
@@ -422,13 +526,6 @@ OrvanDialogFrame {
                 checked: dialog.optionRandomMount
                 onToggled: dialog.optionRandomMount = checked
             }
-            Check {
-                objectName: "summonOption"
-                allowed: dialog.modeRules.summon && dialog.summons !== null && dialog.summons.count > 0
-                label: qsTrId("show_summon_caption")
-                checked: dialog.optionSummon
-                onToggled: dialog.optionSummon = checked
-            }
             Text {
                 visible: !dialog.modeRules.addOns
                 text: qsTrId("outfit_no_configuration")
@@ -442,6 +539,13 @@ OrvanDialogFrame {
         Column {
             width: parent.width - 240
             spacing: 6
+            Text {
+                text: qsTrId("change_appearance_caption")
+                textFormat: Text.PlainText
+                color: OrvanStyle.textColor
+                font.bold: true
+                font.pixelSize: 13
+            }
             Row {
                 spacing: 10
                 Repeater {
@@ -504,17 +608,61 @@ OrvanDialogFrame {
                     }
                 }
             }
-            Text {
-                objectName: "currentName"
+            Item {
+                id: currentEntry
+                // The current row of the shown list; a store offer shows as
+                // a button into the store instead of its name.
+                readonly property var row: dialog.selectionType === "outfits" ? dialog.outfitRow
+                                         : dialog.selectionType === "mounts" ? dialog.mountRow
+                                         : dialog.selectionType === "summons" && dialog.summonRow
+                                           && dialog.summonRow.outfitID === dialog.summonId ? dialog.summonRow : null
+                readonly property bool storeOffer: row !== null && row.outfitType === Rules.OutfitTypeStoreSold
                 width: parent.width
-                text: dialog.selectionType === "presets" ? dialog.presetName
-                      : dialog.selectionType === "mounts" ? (dialog.mountRow ? dialog.mountRow.outfitName : qsTrId("outfit_no_mount"))
-                      : dialog.selectionType === "summons" ? qsTrId("dummy_unknown")
-                      : (dialog.outfitRow ? dialog.outfitRow.outfitName : qsTrId("dummy_unknown"))
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                color: OrvanStyle.textColor
-                font.pixelSize: 13
+                height: 24
+                Text {
+                    objectName: "currentName"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width
+                    visible: !currentEntry.storeOffer
+                    text: dialog.selectionType === "presets" ? dialog.presetName
+                          : currentEntry.row ? currentEntry.row.outfitName
+                          : dialog.selectionType === "mounts" ? qsTrId("outfit_no_mount") : qsTrId("dummy_unknown")
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    color: OrvanStyle.textColor
+                    font.pixelSize: 13
+                }
+                Rectangle {
+                    objectName: "storeOfferButton"
+                    visible: currentEntry.storeOffer
+                    width: Math.min(parent.width, storeOfferRow.implicitWidth + 12)
+                    height: parent.height
+                    color: storeOfferArea.containsMouse ? "#2f5fb0" : "#1f3f7f"
+                    border.color: OrvanStyle.borderColor
+                    Row {
+                        id: storeOfferRow
+                        anchors.centerIn: parent
+                        spacing: 6
+                        Image {
+                            anchors.verticalCenter: parent.verticalCenter
+                            source: "qrc:/images/icon-orvanstore.png"
+                        }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: currentEntry.row ? currentEntry.row.outfitName : ""
+                            textFormat: Text.PlainText
+                            color: OrvanStyle.textColor
+                            font.pixelSize: 13
+                        }
+                    }
+                    MouseArea {
+                        id: storeOfferArea
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        onClicked: if (dialog.controller && currentEntry.row)
+                                       dialog.controller.onClickedOpenStoreOffer(currentEntry.row.offerID)
+                    }
+                }
             }
             Rectangle {
                 width: parent.width
@@ -533,6 +681,7 @@ OrvanDialogFrame {
                          : dialog.selectionType === "mounts" ? dialog.mounts
                          : dialog.selectionType === "summons" ? dialog.summons : dialog.presets
                     delegate: Rectangle {
+                        id: tile
                         objectName: "tile" + index
                         readonly property bool presetTile: dialog.selectionType === "presets"
                         readonly property bool current: presetTile ? index === dialog.selectedPresetRow
@@ -544,6 +693,59 @@ OrvanDialogFrame {
                         color: !presetTile && model.outfitType === 1 ? "#1f3f7f"
                              : presetTile && !model.everythingowned ? "#202830" : OrvanStyle.buttonColor
                         border.color: current ? "white" : OrvanStyle.borderColor
+                        // The row's look, or the preset's standing look.
+                        readonly property var preset: presetTile ? model.jsondata : null
+                        OutfitColor {
+                            id: presetColours
+                            headColorIndex: Rules.drawnIndex(dialog.presetIndex(tile.preset, "outfit", "head"))
+                            torsoColorIndex: Rules.drawnIndex(dialog.presetIndex(tile.preset, "outfit", "torso"))
+                            legsColorIndex: Rules.drawnIndex(dialog.presetIndex(tile.preset, "outfit", "legs"))
+                            detailColorIndex: Rules.drawnIndex(dialog.presetIndex(tile.preset, "outfit", "detail"))
+                        }
+                        OutfitColor {
+                            id: presetMountColours
+                            headColorIndex: Rules.drawnIndex(dialog.presetIndex(tile.preset, "mount", "head"))
+                            torsoColorIndex: Rules.drawnIndex(dialog.presetIndex(tile.preset, "mount", "torso"))
+                            legsColorIndex: Rules.drawnIndex(dialog.presetIndex(tile.preset, "mount", "legs"))
+                            detailColorIndex: Rules.drawnIndex(dialog.presetIndex(tile.preset, "mount", "detail"))
+                        }
+                        AppearanceInstanceRenderer {
+                            id: tileRenderer
+                            objectName: "tilePreview" + index
+                            anchors { top: parent.top; topMargin: 4; horizontalCenter: parent.horizontalCenter }
+                            width: 64
+                            height: 64
+                            center: true
+                            shrinkToFit: true
+                            animated: !tile.presetTile
+                            smoothTextureFiltering: dialog.clientSettingSmoothFiltering
+                            readonly property QtObject colours: tile.presetTile ? presetColours
+                                                                : dialog.selectionType === "mounts" ? mountColours : outfitColours
+                            appearanceInstances: tileMount.typeid !== 0 ? [tileMount, tileOutfit] : [tileOutfit]
+                                OutfitAppearanceInstance {
+                                    id: tileMount
+                                    typeid: tile.presetTile ? dialog.presetId(tile.preset, "mount") : 0
+                                    headColor: presetMountColours.headColor
+                                    torsoColor: presetMountColours.torsoColor
+                                    legsColor: presetMountColours.legsColor
+                                    detailColor: presetMountColours.detailColor
+                                }
+                                OutfitAppearanceInstance {
+                                    id: tileOutfit
+                                    typeid: tile.presetTile ? dialog.presetId(tile.preset, "outfit")
+                                                                     : dialog.tileLookId(model.outfitID, model.otherGenderOutfitID,
+                                                                                         model.outfitGender)
+                                    headColor: tileRenderer.colours.headColor
+                                    torsoColor: tileRenderer.colours.torsoColor
+                                    legsColor: tileRenderer.colours.legsColor
+                                    detailColor: tileRenderer.colours.detailColor
+                                    firstAddOn: tile.presetTile ? dialog.presetFlag(tile.preset, "firstAddOn")
+                                                                         : model.firstAddOn === true
+                                    secondAddOn: tile.presetTile ? dialog.presetFlag(tile.preset, "secondAddOn")
+                                                                          : model.secondAddOn === true
+                                    mounted: tile.presetTile && dialog.presetId(tile.preset, "mount") !== 0
+                                }
+                        }
                         Text {
                             anchors.bottom: parent.bottom
                             anchors.bottomMargin: 4
@@ -563,8 +765,6 @@ OrvanDialogFrame {
                             onClicked: {
                                 if (parent.presetTile)
                                     dialog.choosePreset(index)
-                                else if (model.outfitType === 1)
-                                    dialog.controller.onClickedOpenStoreOffer(model.offerID)
                                 else
                                     dialog.chooseRow(grid.model, index)
                             }
@@ -589,6 +789,14 @@ OrvanDialogFrame {
                         }
                     }
                 }
+            }
+            Text {
+                visible: dialog.selectionType === "presets"
+                text: qsTrId("manage_presets_caption")
+                textFormat: Text.PlainText
+                color: OrvanStyle.textColor
+                font.bold: true
+                font.pixelSize: 12
             }
             Row {
                 visible: dialog.selectionType === "presets"

@@ -75,6 +75,7 @@ Item {
                 }
             }
         }
+        Text { text: qsTrId("teamfinder_vocations"); color: OrvanStyle.bodyTextColor; font.pixelSize: 11 }
         Row {
             spacing: 2
             Repeater {
@@ -107,25 +108,15 @@ Item {
                 text: page.settings ? page.settings.freeSlots : ""
             }
         }
-        Row {
-            spacing: 4
-            NoticeCheckBox {
-                objectName: "startImmediatelyBox"
-                label: qsTrId("teamfinder_start_time_immediately")
-                checked: page.settings ? page.settings.startTimeManager.startImmediately : true
-                onToggled: if (page.settings) page.settings.startTimeManager.startImmediately = checked
-            }
-            Text {
-                objectName: "localDateText"
-                text: page.settings ? page.settings.startTimeManager.localDateString : qsTrId("teamfinder_not_time_selected")
-                textFormat: Text.PlainText
-                color: OrvanStyle.bodyTextColor
-                font.pixelSize: 11
-            }
+        Text { text: qsTrId("teamfinder_start_time"); color: OrvanStyle.bodyTextColor; font.pixelSize: 11 }
+        TeamStartTimePicker {
+            objectName: "startTimePicker"
+            manager: page.settings ? page.settings.startTimeManager : null
         }
         Column {
             visible: !page.listed
             spacing: 2
+            Text { text: qsTrId("teamfinder_activity_type"); color: OrvanStyle.bodyTextColor; font.pixelSize: 11 }
             Row {
                 spacing: 2
                 Repeater {
@@ -158,19 +149,37 @@ Item {
                 model: page.activities
                 onCountChanged: currentIndex = -1
                 delegate: Rectangle {
+                    objectName: "activityRow_" + index
                     width: activityTable.width
                     height: 18
-                    color: ListView.isCurrentItem ? "#3a5573" : "transparent"
-                    Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: typeName + " " + name
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        width: parent.width - 20
-                        color: OrvanStyle.bodyTextColor
-                        font.pixelSize: 11
-                    }
+                    color: ListView.isCurrentItem ? OrvanStyle.highlightColor : "transparent"
                     MouseArea { anchors.fill: parent; onClicked: activityTable.currentIndex = index }
+                    Row {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width - 20
+                        spacing: 4
+                        clip: true
+                        Text {
+                            text: typeName
+                            textFormat: Text.PlainText
+                            color: OrvanStyle.textColor
+                            font.bold: true
+                            font.pixelSize: 11
+                        }
+                        Text {
+                            text: name
+                            textFormat: Text.PlainText
+                            color: OrvanStyle.bodyTextColor
+                            font.pixelSize: 11
+                        }
+                    }
+                    // The narrow alias column.
+                    OrvanHelpButton {
+                        objectName: "activityAlias_" + index
+                        anchors { right: parent.right; rightMargin: 3; verticalCenter: parent.verticalCenter }
+                        visible: alias !== ""
+                        text: alias
+                    }
                 }
             }
             NoticeCheckBox {
@@ -233,6 +242,14 @@ Item {
             font.pixelSize: 11
         }
         Text {
+            visible: page.listed
+            text: qsTrId("info")
+            color: OrvanStyle.textColor
+            font.bold: true
+            font.pixelSize: 12
+        }
+        Text {
+            objectName: "assembleInfoText"
             visible: page.listed
             width: 350
             wrapMode: Text.Wrap
@@ -301,12 +318,24 @@ Item {
                 objectName: "memberRow_" + characterId
                 width: memberTable.width
                 height: 20
-                color: ListView.isCurrentItem ? "#3a5573" : "transparent"
+                color: ListView.isCurrentItem ? OrvanStyle.highlightColor : "transparent"
                 MouseArea { anchors.fill: parent; onClicked: memberTable.currentIndex = index }
                 Row {
                     anchors.verticalCenter: parent.verticalCenter
-                    Text { width: memberTable.width - 190; text: name; textFormat: Text.PlainText; elide: Text.ElideRight
-                           color: OrvanStyle.bodyTextColor; font.pixelSize: 11 }
+                    Row {
+                        width: memberTable.width - 190
+                        spacing: 3
+                        Text { width: Math.min(implicitWidth, parent.width - 20); text: name; textFormat: Text.PlainText
+                               elide: Text.ElideRight; color: OrvanStyle.bodyTextColor; font.pixelSize: 11 }
+                        Image {
+                            objectName: "leaderIcon"
+                            visible: isLeader
+                            source: "/images/icon-leader.png"
+                            width: 16
+                            height: 16
+                            ToolTipArea { text: qsTrId("teamfinder_leader") }
+                        }
+                    }
                     Text { width: 50; text: level; horizontalAlignment: Text.AlignRight
                            color: OrvanStyle.bodyTextColor; font.pixelSize: 11 }
                     Text { width: 80; text: vocationString; textFormat: Text.PlainText
@@ -329,6 +358,7 @@ Item {
                 }
             }
             Text {
+                objectName: "noTeamText"
                 anchors.centerIn: parent
                 visible: memberTable.count === 0
                 text: qsTrId("teamfinder_no_team")

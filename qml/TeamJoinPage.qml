@@ -86,11 +86,9 @@ Item {
             }
         }
         Text { text: qsTrId("teamfinder_start_time"); color: OrvanStyle.bodyTextColor; font.pixelSize: 11 }
-        NoticeCheckBox {
-            objectName: "startImmediatelyBox"
-            label: qsTrId("teamfinder_start_time_immediately")
-            checked: page.teams ? page.teams.startTimeManager.startImmediately : false
-            onToggled: if (page.teams) page.teams.startTimeManager.startImmediately = checked
+        TeamStartTimePicker {
+            objectName: "startTimePicker"
+            manager: page.teams ? page.teams.startTimeManager : null
         }
         Row {
             spacing: 4
@@ -146,21 +144,60 @@ Item {
                 objectName: "teamRow_" + teamId
                 width: table.width
                 height: 22
-                color: ListView.isCurrentItem ? "#3a5573" : (index % 2 ? OrvanStyle.fieldBackgroundColor : "transparent")
+                color: ListView.isCurrentItem ? OrvanStyle.highlightColor : (index % 2 ? OrvanStyle.fieldBackgroundColor : "transparent")
                 Row {
                     anchors.verticalCenter: parent.verticalCenter
-                    Text { width: table.width - 495; elide: Text.ElideRight; textFormat: Text.PlainText
-                           text: (typeName || "") + " " + (name || ""); color: OrvanStyle.bodyTextColor; font.pixelSize: 11 }
+                    Item {
+                        width: table.width - 495
+                        height: 18
+                        Row {
+                            anchors { left: parent.left; right: aliasHelp.left; verticalCenter: parent.verticalCenter }
+                            spacing: 4
+                            clip: true
+                            Text { text: typeName || ""; textFormat: Text.PlainText; color: OrvanStyle.textColor
+                                   font.bold: true; font.pixelSize: 11 }
+                            Text { text: name || ""; textFormat: Text.PlainText; color: OrvanStyle.bodyTextColor
+                                   font.pixelSize: 11 }
+                        }
+                        OrvanHelpButton {
+                            id: aliasHelp
+                            objectName: "teamAlias_" + teamId
+                            anchors { right: parent.right; rightMargin: 3; verticalCenter: parent.verticalCenter }
+                            visible: (alias || "") !== ""
+                            width: visible ? 14 : 0
+                            text: alias || ""
+                        }
+                    }
                     Text { width: 80; horizontalAlignment: Text.AlignHCenter; textFormat: Text.PlainText
                            text: levelRange || ""; color: OrvanStyle.bodyTextColor; font.pixelSize: 11 }
                     Text { width: 65; horizontalAlignment: Text.AlignHCenter; textFormat: Text.PlainText
                            text: teamSizeString || ""; color: OrvanStyle.bodyTextColor; font.pixelSize: 11 }
                     Text { width: 100; elide: Text.ElideRight; textFormat: Text.PlainText
                            text: vocationString || ""; color: OrvanStyle.bodyTextColor; font.pixelSize: 11 }
-                    Text { width: 90; horizontalAlignment: Text.AlignRight; textFormat: Text.PlainText
-                           text: startTimeString || ""; color: OrvanStyle.bodyTextColor; font.pixelSize: 11 }
-                    Text { width: 100; elide: Text.ElideRight; textFormat: Text.PlainText
-                           text: leaderName || ""; color: OrvanStyle.bodyTextColor; font.pixelSize: 11 }
+                    Text {
+                        objectName: "startTime_" + teamId
+                        width: 90
+                        horizontalAlignment: Text.AlignRight
+                        textFormat: Text.PlainText
+                        text: startTimeString || ""
+                        color: OrvanStyle.bodyTextColor
+                        font.pixelSize: 11
+                        ToolTipArea { text: startTimeDetailString || "" }
+                    }
+                    Row {
+                        width: 100
+                        spacing: 3
+                        Text { width: Math.min(implicitWidth, 80); elide: Text.ElideRight; textFormat: Text.PlainText
+                               text: leaderName || ""; color: OrvanStyle.bodyTextColor; font.pixelSize: 11 }
+                        Image {
+                            objectName: "leaderIcon_" + teamId
+                            visible: isLeader === true
+                            source: "/images/icon-leader.png"
+                            width: 16
+                            height: 16
+                            ToolTipArea { text: qsTrId("teamfinder_leader") }
+                        }
+                    }
                     Row {
                         width: 60
                         spacing: 2
@@ -184,14 +221,23 @@ Item {
                     onClicked: table.currentIndex = index
                 }
             }
-            Text {
-                objectName: "noTeamsText"
+            Column {
                 anchors.centerIn: parent
+                spacing: 4
                 visible: page.teams ? page.teams.numberOfTeams === 0 : true
-                text: page.hasPremium ? qsTrId("teamfinder_no_teams") : qsTrId("teamfinder_no_teams_no_premium")
-                textFormat: Text.PlainText
-                color: OrvanStyle.bodyTextColor
-                font.pixelSize: 12
+                Image {
+                    objectName: "noPremiumIcon"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    visible: !page.hasPremium
+                    source: "/images/premium/icon-nopremium.png"
+                }
+                Text {
+                    objectName: "noTeamsText"
+                    text: page.hasPremium ? qsTrId("teamfinder_no_teams") : qsTrId("teamfinder_no_teams_no_premium")
+                    textFormat: Text.PlainText
+                    color: OrvanStyle.bodyTextColor
+                    font.pixelSize: 12
+                }
             }
         }
         Row {

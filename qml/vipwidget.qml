@@ -23,7 +23,7 @@ OrvanSidebarWidget {
         case 0: case 5: return "#d04040"
         case 2: return "#e0a040"
         case 3: return "#60a0e0"
-        default: return "#40d040"
+        default: return OrvanStyle.vipOnlineColor
         }
     }
 

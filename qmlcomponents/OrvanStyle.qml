@@ -19,6 +19,8 @@ QtObject {
     readonly property color accentColor: "#a9c4e0"
     readonly property color buttonColor: "#2c4158"
     readonly property color warningTextColor: "#ff6060"
+    // Names of characters that are online: VIPs, the own character in lists.
+    readonly property color vipOnlineColor: "#40d040"
     // The secondary text and the small buttons of sidebar widgets.
     readonly property color widgetTextColor: "#c0c0c0"
     readonly property color widgetButtonColor: "#2c3a48"
@@ -29,6 +31,10 @@ QtObject {
     // start screen.
     readonly property color lightTextColor: "#e0e0e0"
     readonly property color linkColor: "#8fc0ff"
+
+    // How long a search or picker field waits after the last keystroke
+    // before it acts on what was typed.
+    readonly property int searchDelay: 500
 
     readonly property int defaultClientWindowWidth: 1024
     readonly property int defaultClientWindowHeight: 768

@@ -14,6 +14,14 @@ using appearances::TAppearanceInstance;
 TAppearanceInstanceInfoQmlType::TAppearanceInstanceInfoQmlType(QObject* pParent)
     : QObject(pParent)
 {
+    // The renderers listen to one signal: whatever picks the picture tells
+    // them to make it again.
+    connect(this, &TAppearanceInstanceInfoQmlType::typeIDChanged, this,
+            &TAppearanceInstanceInfoQmlType::appearanceInstancePropertyChanged);
+    connect(this, &TAppearanceInstanceInfoQmlType::positionChanged, this,
+            &TAppearanceInstanceInfoQmlType::appearanceInstancePropertyChanged);
+    connect(this, &TAppearanceInstanceInfoQmlType::currentElevationChanged, this,
+            &TAppearanceInstanceInfoQmlType::appearanceInstancePropertyChanged);
 }
 
 void TAppearanceInstanceInfoQmlType::setTypeID(int typeID)
@@ -169,6 +177,13 @@ TObjectAppearanceInstanceInfoQmlType::getQmlHookDirection(const std::shared_ptr<
 TOutfitAppearanceInstanceQmlType::TOutfitAppearanceInstanceQmlType(QObject* pParent)
     : TAppearanceInstanceInfoQmlType(pParent)
 {
+    // Colours, add-ons, direction, mount and walk change the picture too.
+    connect(this, &TOutfitAppearanceInstanceQmlType::outfitConfigurationChanged, this,
+            &TAppearanceInstanceInfoQmlType::appearanceInstancePropertyChanged);
+    connect(this, &TOutfitAppearanceInstanceQmlType::movingChanged, this,
+            &TAppearanceInstanceInfoQmlType::appearanceInstancePropertyChanged);
+    connect(this, &TOutfitAppearanceInstanceQmlType::mountedChanged, this,
+            &TAppearanceInstanceInfoQmlType::appearanceInstancePropertyChanged);
 }
 
 void TOutfitAppearanceInstanceQmlType::storeColorIndex(std::uint8_t& index, const QColor& color)

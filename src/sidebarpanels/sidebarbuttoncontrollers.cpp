@@ -3,6 +3,7 @@
 #include "cyclopedia/cyclopediamapstorage.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "cyclopedia/bossbestiaryprotocolmessagehandler.h"
+#include "friends/friendsprotocolmessagehandler.h"
 #include "game/gamesession.h"
 #include "gamewindowbase/dialogcontrollerbase.h"
 #include "input/dialoggameactions.h"
@@ -279,8 +280,13 @@ void TSocialButtonController::connectToGameSession(std::shared_ptr<orvan::game::
     m_Connections.disconnectAll();
     if (!pGameSession)
         return;
-    // The friends handler's invitation and friendship notices join with the
-    // friends' area, which connects them to the two friends slots.
+    if (const auto pFriends = pGameSession->getFriendsProtocolMessageHandler()) {
+        using THandler = orvan::friends::TFriendsProtocolMessageHandler;
+        m_Connections.add(connect(pFriends.get(), &THandler::newFriendInviteReceived, this,
+                                  &TSocialButtonController::onFriendsInviteReceived));
+        m_Connections.add(connect(pFriends.get(), &THandler::newFriendshipReceived, this,
+                                  &TSocialButtonController::onFriendshipEstablishedReceived));
+    }
     if (const auto pTeamFinder = pGameSession->getTeamFinderProtocolMessageHandler()) {
         using THandler = orvan::teamfinder::TTeamFinderProtocolMessageHandler;
         m_Connections.add(connect(pTeamFinder.get(), &THandler::ownTeamUpdateAvailable, this,

@@ -2,7 +2,7 @@
 // (gender pairs, owned entries first, filters), the look it starts from, the
 // game action each mode confirms with, the presets and the clipboard
 // exchange of looks, and the page in each mode.
-#include "dialogtestfixture.h"
+#include "graphicsdialogtest.h"
 
 #include "creatures/appearanceinstancefactory.h"
 #include "game/outfitdialogdata.h"
@@ -13,14 +13,19 @@
 #include "outfitsui/selectoutfitdialogcontroller.h"
 #include "qmlcomponents/outfitqmltypes.h"
 #include "support/fakegamesession.h"
+#include "shared/outfitpalette/outfitpalette.h"
 #include "support/generatedappearances.h"
+#include "support/generatedrendering.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QQmlListReference>
 #include <QQmlProperty>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cstdlib>
+#include <limits>
 #include <vector>
 
 namespace orvan::gamewindow::test {
@@ -53,7 +58,7 @@ game::TAvailableAppearanceEntry appearanceEntry(std::uint16_t id, const char* na
     return entry;
 }
 
-class OutfitDialog : public TDialogTest
+class OutfitDialog : public TGraphicsDialogTest
 {
 protected:
     void SetUp() override
@@ -414,6 +419,186 @@ TEST_F(OutfitDialog, OnThePageTheSearchAndOnlyMineFilterTheShownList)
     clickItem(item("type_outfits"));
     EXPECT_FALSE(m_pDialog->outfits().showOnlyOwnOutfits());
     EXPECT_TRUE(takeQmlWarnings().isEmpty());
+}
+
+// A store offer's tile becomes current and the name line turns into the
+// store button; the preview draws the mount under the rider and the summon
+// beside while their options are on, and the floor while its option is.
+TEST_F(OutfitDialog, OnThePageAStoreTileOffersTheStoreAndThePreviewFollowsTheOptions)
+{
+    TSelectOutfitDialogData data = standinData(EMode::SelectOutfit);
+    data.m_CurrentMountLookType = 1180;
+    data.m_Mounted = true;
+    data.m_CurrentSummon = 1102;
+    open(data);
+    waitForTwoFrames();
+    QObject* pPreview = item("outfitPreview");
+    ASSERT_TRUE(pPreview);
+    // Only what is shown is drawn: an instance of type 0 would draw a
+    // picture of its own.
+    const auto instances = [&] {
+        std::vector<int> typeIds;
+        QQmlListReference list(pPreview, "appearanceInstances");
+        for (int at = 0; at < list.count(); ++at)
+            typeIds.push_back(list.at(at)->property("typeid").toInt());
+        return typeIds;
+    };
+    const auto rider = [&]() -> QObject* {
+        QQmlListReference list(pPreview, "appearanceInstances");
+        for (int at = 0; at < list.count(); ++at)
+            if (list.at(at)->property("typeid").toInt() == 129)
+                return list.at(at);
+        return nullptr;
+    };
+    QQmlProperty::write(m_pDialog->dialogItem(), "optionSummon", true);
+    EXPECT_EQ(instances(), (std::vector<int>{1180, 129, 1102}));
+    ASSERT_TRUE(rider());
+    EXPECT_TRUE(rider()->property("mounted").toBool());
+    EXPECT_EQ(rider()->property("movementSpeedInMillisecondsPerField").toInt(), 600);
+    clickItem(item("mountOption"));
+    clickItem(item("summonOption"));
+    EXPECT_EQ(instances(), (std::vector<int>{129}));
+    ASSERT_TRUE(rider());
+    EXPECT_FALSE(rider()->property("mounted").toBool());
+    EXPECT_TRUE(item("previewFloor")->isVisible());
+    clickItem(item("floorOption"));
+    EXPECT_FALSE(item("previewFloor")->isVisible());
+
+    // Owned first: the store offer is the fourth tile.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("tile4") != nullptr; }));
+    EXPECT_FALSE(item("storeOfferButton")->isVisible());
+    clickItem(item("tile4"));
+    EXPECT_EQ(QQmlProperty::read(m_pDialog->dialogItem(), "outfitId").toInt(), 4711);
+    EXPECT_TRUE(m_pDialog->isShown()) << "a tile only chooses";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("storeOfferButton")->isVisible(); }));
+    EXPECT_FALSE(item("currentName")->isVisible());
+    EXPECT_FALSE(QQmlProperty::read(m_pDialog->dialogItem(), "canConfirm").toBool());
+    clickItem(item("storeOfferButton"));
+    EXPECT_FALSE(m_pDialog->isShown());
+    const auto pStore = std::dynamic_pointer_cast<input::TGameActionOpenStore>(m_Published.back());
+    ASSERT_TRUE(pStore);
+    EXPECT_EQ(pStore->getParameters().offerId, 4711U);
+    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join("\n").toStdString();
+}
+
+// The preview draws the generated outfit's masked pixels in the palette
+// colour chosen: against the same look in white, the torso colour changes
+// the torso band, and every pixel it changes is the white look's pixel
+// times the palette colour.
+class OutfitPreview : public OutfitDialog
+{
+protected:
+    void SetUp() override
+    {
+        OutfitDialog::SetUp();
+        if (HasFatalFailure())
+            return;
+        m_pRendering = std::make_unique<orvan::test::TGeneratedRendering>(*m_pEngine, *m_pWindow);
+        ASSERT_TRUE(m_pRendering->error().isEmpty()) << m_pRendering->error().toStdString();
+    }
+    void TearDown() override
+    {
+        OutfitDialog::TearDown();
+        m_pRendering.reset();
+    }
+    // The preview's pixels as the window shows them.
+    QImage grabPreview() const
+    {
+        const QRectF area = item("outfitPreview")->mapRectToScene(item("outfitPreview")->boundingRect());
+        return m_pWindow->grabWindow().copy(area.toAlignedRect());
+    }
+    // The palette index nearest to a colour.
+    static int paletteIndexNear(const QColor& wanted)
+    {
+        int best = 0;
+        int bestDistance = std::numeric_limits<int>::max();
+        for (int index = 0; index <= 132; ++index) {
+            const QColor colour = orvan::shared::colorFromPaletteIndex(index);
+            const int distance = std::abs(colour.red() - wanted.red()) + std::abs(colour.green() - wanted.green()) +
+                                 std::abs(colour.blue() - wanted.blue());
+            if (distance < bestDistance) {
+                best = index;
+                bestDistance = distance;
+            }
+        }
+        return best;
+    }
+
+    std::unique_ptr<orvan::test::TGeneratedRendering> m_pRendering;
+};
+
+TEST_F(OutfitPreview, ThePreviewShowsTheOutfitInThePaletteColours)
+{
+    const int white = paletteIndexNear(Qt::white);
+    const int red = paletteIndexNear(QColor(220, 40, 40));
+    const QColor redColour = orvan::shared::colorFromPaletteIndex(red);
+    ASSERT_NE(white, red);
+    m_pDialog->setShowFloor(false);
+    m_pDialog->setShowMovement(false);
+    TSelectOutfitDialogData data = standinData(EMode::SelectOutfit);
+    data.m_CurrentHead = data.m_CurrentTorso = data.m_CurrentLegs = data.m_CurrentDetail = std::uint8_t(white);
+    data.m_CurrentAddons = 0;
+    data.m_Summons.clear();
+    data.m_Mounts.clear();
+    open(data);
+    waitForTwoFrames();
+
+    // The white look, once its sprite shows (its probe lies outside the mask).
+    const auto [probe, probeColours] = orvan::test::probesOf("outfit", 129).at("2,0,0", "0");
+    ASSERT_FALSE(probeColours.empty());
+    QImage whiteLook;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            whiteLook = grabPreview();
+            for (int y = 0; y < whiteLook.height(); ++y)
+                for (int x = 0; x < whiteLook.width(); ++x)
+                    if (probeColours.count(whiteLook.pixel(x, y) | 0xff000000u) != 0)
+                        return true;
+            return false;
+        },
+        20000))
+        << "the outfit never showed";
+
+    // The torso colour from the grid's second tab: the torso band lies
+    // wholly inside the outfit's drawn box (the head band mostly above it).
+    clickItem(item("colourTab1"));
+    clickItem(item(("colour" + std::to_string(red)).c_str()));
+    ASSERT_EQ(QQmlProperty::read(m_pDialog->dialogItem(), "editedColours").value<QObject*>()->property("torsoColorIndex").toInt(),
+              red);
+    int changed = 0;
+    int wrong = 0;
+    std::string firstWrong;
+    const bool matched = QTest::qWaitFor(
+        [&] {
+            const QImage redLook = grabPreview();
+            if (redLook.size() != whiteLook.size())
+                return false;
+            changed = wrong = 0;
+            for (int y = 0; y < redLook.height(); ++y)
+                for (int x = 0; x < redLook.width(); ++x) {
+                    const QRgb before = whiteLook.pixel(x, y);
+                    const QRgb after = redLook.pixel(x, y);
+                    if (before == after)
+                        continue;
+                    ++changed;
+                    const auto near = [](int got, int base, int colour) {
+                        return std::abs(got - base * colour / 255) <= 2;
+                    };
+                    if (!near(qRed(after), qRed(before), redColour.red()) ||
+                        !near(qGreen(after), qGreen(before), redColour.green()) ||
+                        !near(qBlue(after), qBlue(before), redColour.blue())) {
+                        if (wrong++ == 0)
+                            firstWrong = QColor(before).name().toStdString() + " became " +
+                                         QColor(after).name().toStdString() + " at " + std::to_string(x) + "," +
+                                         std::to_string(y);
+                    }
+                }
+            return changed >= 200 && wrong == 0;
+        },
+        20000);
+    EXPECT_TRUE(matched) << changed << " pixels changed, " << wrong << " not in the palette colour " 
+                         << redColour.name().toStdString() << "; first: " << firstWrong;
+    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join("\n").toStdString();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "dialogtestfixture.h"
 #include "socialtestsession.h"
 
+#include "creatures/creature.h"
 #include "game/playerdata.h"
 #include "game/premiumtimestorage.h"
 #include "gamewindowbase/sessiondialogtabpage.h"
@@ -14,6 +15,7 @@
 #include "sidebarpanels/sidebarbuttoncontrollers.h"
 #include "support/settableclockservice.h"
 #include "teamfinderui/socialdialogcontroller.h"
+#include "teamfinderui/teamfindermodels.h"
 #include "teamfinderui/teampagecontrollers.h"
 
 #include <QQmlProperty>
@@ -73,6 +75,14 @@ protected:
         TDialogTest::TearDown();
     }
     void open(qint32 value) { m_pDialog->handleGameAction(std::make_shared<input::TGameActionOpenSocialDialog>(value)); }
+    // The tabs the button asks the dialog for, in order.
+    static void collectTabs(TSocialButtonController& button, std::vector<qint32>& tabs)
+    {
+        QObject::connect(&button, &TSocialButtonController::publishGameAction,
+                         [&tabs](std::shared_ptr<input::IGameAction> p) {
+                             tabs.push_back(std::dynamic_pointer_cast<input::TGameActionOpenSocialDialog>(p)->getTab());
+                         });
+    }
     QQuickItem* item(const char* pName) const { return findItem(m_pDialog->dialogItem(), QLatin1String(pName)); }
 
     TGraphicsResources m_Pictures;
@@ -174,10 +184,7 @@ TEST_F(SocialDialog, TheButtonLightsOnlyWhileTheDialogIsClosed)
     TSocialButtonController button(m_pDialog);
     button.connectToGameSession(m_pSession);
     std::vector<qint32> tabs;
-    QObject::connect(&button, &TSocialButtonController::publishGameAction,
-                     [&](std::shared_ptr<input::IGameAction> p) {
-                         tabs.push_back(std::dynamic_pointer_cast<input::TGameActionOpenSocialDialog>(p)->getTab());
-                     });
+    collectTabs(button, tabs);
     open(5);
     button.onFriendsInviteReceived();
     EXPECT_FALSE(button.highlighted());
@@ -191,6 +198,100 @@ TEST_F(SocialDialog, TheButtonLightsOnlyWhileTheDialogIsClosed)
     EXPECT_FALSE(button.highlighted());
     button.onSocialButtonClicked();
     EXPECT_EQ(tabs, (std::vector<qint32>{5, 5}));
+}
+
+// Both pages' start-time pickers: the second choice turns "immediately"
+// off, and a typed hour and minute reach the manager once typing pauses.
+TEST_F(SocialDialog, TheStartTimePickersWriteTheTypedTimeAfterThePause)
+{
+    struct TCase
+    {
+        qint32 tab;
+        teamfinder::TTeamStartTimeManager* pManager;
+    };
+    const TCase cases[] = {{6, &m_pDialog->assembleTeamPage().settings().startTime()},
+                           {5, &m_pDialog->joinTeamPage().teams().startTime()}};
+    for (const TCase& c : cases) {
+        open(c.tab);
+        const char* pageName = c.tab == 6 ? "teamAssemblePage" : "teamJoinPage";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return item(pageName) && item(pageName)->isVisible(); }));
+        QQuickItem* pPage = item(pageName);
+        const auto pageItem = [&](const char* pName) { return findItem(pPage, QLatin1String(pName)); };
+        const auto typeText = [&](const char* pText) {
+            for (const char* p = pText; *p != 0; ++p)
+                QTest::keyClick(m_pWindow.get(), *p);
+        };
+        waitForTwoFrames(m_pWindow.get());
+        c.pManager->setStartImmediately(true);
+        clickItem(pageItem("startAtTimeRadio"));
+        EXPECT_FALSE(c.pManager->startImmediately()) << c.tab;
+        clickItem(pageItem("startHourField"));
+        typeText("18");
+        clickItem(pageItem("startMinuteField"));
+        typeText("30");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return c.pManager->hour() == 18 && c.pManager->minute() == 30; }))
+            << c.tab << " " << c.pManager->hour() << ":" << c.pManager->minute();
+        EXPECT_EQ(QQmlProperty::read(pageItem("localDateText"), "text").toString(), c.pManager->localDateString());
+        clickItem(pageItem("startImmediatelyRadio"));
+        EXPECT_TRUE(c.pManager->startImmediately()) << c.tab;
+    }
+    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join("\n").toStdString();
+}
+
+// Without premium an empty team list shows the premium mark; the member
+// table marks the leader.
+TEST_F(SocialDialog, TheJoinPageMarksMissingPremiumAndTheAssemblePageTheLeader)
+{
+    m_pPremium->setPremiumTime(false, 0);
+    open(5);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("noPremiumIcon") && item("noPremiumIcon")->isVisible(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QQmlProperty::read(item("noPremiumIcon"), "status").toInt() == 1; }))
+        << "the picture is among the generated ones";
+
+    m_pSession->playerCreature = creatures::TCreature::create(7);
+    m_pSession->playerCreature->setName(QStringLiteral("Aldo Vance"));
+    open(6);
+    teamfinder::TTeamParameters listed;
+    listed.activity = teamfinder::TOtherActivity{};
+    m_pSession->teamFinderStorage->setTeamParameters(listed);
+    m_pSession->teamFinderStorage->setMembers({{1, QStringLiteral("Aldo Vance"), 9, 1, teamfinder::StatusAccepted},
+                                               {2, QStringLiteral("Party Lumen"), 30, 4, teamfinder::StatusInvited}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("memberRow_1") && item("memberRow_2"); }));
+    QQuickItem* pLeader = findItem(item("memberRow_1"), QLatin1String("leaderIcon"));
+    QQuickItem* pOther = findItem(item("memberRow_2"), QLatin1String("leaderIcon"));
+    ASSERT_TRUE(pLeader && pOther);
+    EXPECT_TRUE(pLeader->isVisible());
+    EXPECT_FALSE(pOther->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QQmlProperty::read(pLeader, "status").toInt() == 1; }));
+    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join("\n").toStdString();
+}
+
+// The friends handler's notices light the button through the session hook,
+// and each opens the tab of its kind.
+TEST_F(SocialDialog, FriendNoticesFromTheSessionLightTheButton)
+{
+    TSocialButtonController button(m_pDialog);
+    button.connectToGameSession(m_pSession);
+    std::vector<qint32> tabs;
+    collectTabs(button, tabs);
+    const auto notice = [](int type) {
+        pp::GameserverMessageFriendSystemData message;
+        message.set_data_type(static_cast<pp::EFriendSystemDataType>(type));
+        return message;
+    };
+    m_pSession->friendsHandler->handleFriendSystemDataMessage(notice(1)); // an invitation
+    EXPECT_TRUE(button.highlighted());
+    button.onSocialButtonClicked();
+    EXPECT_FALSE(button.highlighted());
+    m_pSession->friendsHandler->handleFriendSystemDataMessage(notice(7)); // a new friendship
+    EXPECT_TRUE(button.highlighted());
+    button.onSocialButtonClicked();
+    EXPECT_EQ(tabs, (std::vector<qint32>{1, 0}));
+
+    // A new session drops the old handler's notices.
+    button.connectToGameSession(std::make_shared<TSocialTestSession>());
+    m_pSession->friendsHandler->handleFriendSystemDataMessage(notice(1));
+    EXPECT_FALSE(button.highlighted());
 }
 
 class HighscoresDialog : public TDialogTest
@@ -213,7 +314,7 @@ protected:
         m_pDialog.reset();
         TDialogTest::TearDown();
     }
-    void answer(std::uint32_t page)
+    void answer(std::uint32_t page, std::int32_t selected = 1)
     {
         pp::GameserverMessageHighscores message;
         message.set_error(pp::HIGHSCORES_NO_ERROR);
@@ -239,7 +340,7 @@ protected:
             pEntry->set_vocation(pp::VOCATION_KNIGHT);
             pEntry->set_score(1234567);
         }
-        message.set_selected_index(1);
+        message.set_selected_index(selected);
         message.set_score_type(pp::HIGHSCORES_SKILL_LEVEL);
         m_pSession->highscoresHandler->handleHighscoresMessage(message);
     }
@@ -302,6 +403,25 @@ TEST_F(HighscoresDialog, LoadsTheOwnWorldAndShowsThePageAnswered)
     EXPECT_EQ(m_Sent[2].request_type(), pp::HIGHSCORES_REQUEST_OWNCHARACTER);
     EXPECT_EQ(m_Sent[2].page(), 2u);
     EXPECT_EQ(m_Sent[2].world_types_size(), 0);
+}
+
+// The row the server marks stays the selected one: each answer selects it
+// again, also with the same number of rows, and a click does not move it.
+TEST_F(HighscoresDialog, TheServersSelectedRowStaysSelected)
+{
+    m_pDialog->showDialog();
+    answer(1, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("highscoreRow_1") != nullptr; }));
+    waitForTwoFrames(m_pWindow.get());
+    const auto current = [&] { return QQmlProperty::read(item("highscoresTable"), "currentIndex").toInt(); };
+    EXPECT_EQ(current(), 1);
+    clickItem(item("highscoreRow_1"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return current() == 1; })) << current();
+    for (const std::int32_t selected : {2, -1, 0}) {
+        answer(2, selected);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return current() == selected; })) << selected << " " << current();
+    }
+    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join("\n").toStdString();
 }
 
 TEST_F(HighscoresDialog, ReturnAppliesTheFiltersAndEscapeCloses)

@@ -66,9 +66,13 @@ TEST(AppearanceInstanceInfo, SettersEmitOnlyOnChangeAndInTheirOrder)
               "appearanceInstancePropertyChanged");
     log.watch(&object, &TObjectAppearanceInstanceInfoQmlType::propertyChanged, "propertyChanged");
 
+    // A new type is a new picture for the renderers.
     object.setTypeID(130);
     object.setTypeID(130);
-    EXPECT_EQ(log.take(), Names{"typeIDChanged"});
+    EXPECT_EQ(log.take(), (Names{"appearanceInstancePropertyChanged", "typeIDChanged"}));
+    object.setPosition(QPoint(32, 0));
+    object.setCurrentElevation(8);
+    EXPECT_EQ(log.take(), (Names{"appearanceInstancePropertyChanged", "appearanceInstancePropertyChanged"}));
 
     object.setCumulativeCount(5);
     object.setCumulativeCount(5);
@@ -90,13 +94,18 @@ TEST(AppearanceInstanceInfo, OutfitSignalsAndPaletteColours)
     log.watch(&outfit, &TOutfitAppearanceInstanceQmlType::outfitConfigurationChanged, "outfit");
     log.watch(&outfit, &TOutfitAppearanceInstanceQmlType::movingChanged, "moving");
     log.watch(&outfit, &TOutfitAppearanceInstanceQmlType::mountedChanged, "mounted");
+    int pictureChanges = 0;
+    QObject::connect(&outfit, &TAppearanceInstanceInfoQmlType::appearanceInstancePropertyChanged,
+                     [&pictureChanges] { ++pictureChanges; });
 
+    // Each of them changes the picture the renderers draw.
     outfit.setMovementSpeedInMillisecondsPerField(400);
     outfit.setMoving(true);
     outfit.setMounted(true);
     outfit.setLookDirection(TOutfitAppearanceInstanceQmlType::WEST);
     outfit.setFirstAddOn(true);
     EXPECT_EQ(log.take(), (Names{"moving", "moving", "mounted", "outfit", "outfit"}));
+    EXPECT_EQ(pictureChanges, 5);
 
     const QColor five = orvan::shared::colorFromPaletteIndex(5);
     outfit.setHeadColor(five);
@@ -108,6 +117,7 @@ TEST(AppearanceInstanceInfo, OutfitSignalsAndPaletteColours)
     EXPECT_EQ(outfit.torsoColor(), orvan::shared::colorFromPaletteIndex(0));
     outfit.setHeadColor(five);
     EXPECT_TRUE(log.take().empty());
+    EXPECT_EQ(pictureChanges, 6);
 }
 
 TEST(AppearanceInstanceInfo, ScaleFactorForZoomFollowsTheWrittenDrawing)

@@ -268,7 +268,7 @@ std::vector<TPictureGroup> pictureGroups()
           {"images/dynamic/dynamic-image-loading.png", 32, 32, 1},
           {"images/skin/classic/icon-vip-widget.png", 12, 12, 1}}},
         // The social dialog's tabs and the team finder's and highscores'
-        // marks.
+        // marks, and the join page's mark of an empty list without premium.
         {"social",
          {{"images/social/icon-findpartygroup.png", 16, 16, 1},
           {"images/social/icon-createpartygroup.png", 16, 16, 1},
@@ -280,7 +280,8 @@ std::vector<TPictureGroup> pictureGroups()
           {"images/icon-invite.png", 16, 16, 1},
           {"images/icon-yes.png", 16, 16, 1},
           {"images/icon-no.png", 16, 16, 1},
-          {"images/icon-leader.png", 16, 16, 1}}},
+          {"images/icon-leader.png", 16, 16, 1},
+          {"images/premium/icon-nopremium.png", 32, 32, 1}}},
         // Commerce: the store button's marks, the balances' currency icons
         // and the market's store shortcut.
         {"commerce",
