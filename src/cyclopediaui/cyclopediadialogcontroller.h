@@ -5,7 +5,7 @@
 // the dialog where it is, with a log line.
 #pragma once
 
-#include "cyclopediaui/cyclopediadialogtab.h"
+#include "gamewindowbase/cyclopediadialogtab.h"
 #include "gamewindowbase/dialogcontrollerbase.h"
 #include "shared/qtconnection/qtconnectionmanager.h"
 

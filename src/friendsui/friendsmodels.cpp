@@ -1,5 +1,7 @@
 #include "friendsui/friendsmodels.h"
 
+#include "characterinfoui/characterinfoqmldata.h"
+
 #include "qmlservices/texthelperqmlservice.h"
 #include "shared/outfitpalette/outfitpalette.h"
 
@@ -24,11 +26,6 @@ QString dateText(std::uint32_t seconds)
 QColor friendsOutfitColor(std::uint8_t index)
 {
     return shared::colorFromPaletteIndex(index);
-}
-
-QString friendBadgeIconUrl(std::uint32_t badgeId)
-{
-    return QStringLiteral("image://%1/%2").arg(QStringLiteral("friendbadge-icons")).arg(static_cast<qint64>(badgeId) - 1);
 }
 
 TFriendListModel::TFriendListModel(QObject* parent)
@@ -270,7 +267,7 @@ QVariant TAccountBadgesModel::getItemData(const friends::TAccountBadge& item, in
         case BadgeName:
             return item.name;
         case BadgeIcon:
-            return friendBadgeIconUrl(item.badgeId);
+            return accountBadgeIconUrl(item.badgeId);
         default:
             return {};
         }
@@ -283,7 +280,7 @@ QVariant TAccountBadgesModel::getItemData(const friends::TAccountBadge& item, in
     case PageBadgeDescription:
         return item.description;
     case PageBadgeIcon:
-        return friendBadgeIconUrl(item.badgeId);
+        return accountBadgeIconUrl(item.badgeId);
     case PageIsBadgeVisible:
         return item.isVisible;
     case PageIsBadgeUnlocked:

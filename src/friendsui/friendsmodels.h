@@ -13,8 +13,6 @@ namespace orvan::gamewindow {
 
 // The outfit palette's colour of a stored colour index.
 QColor friendsOutfitColor(std::uint8_t index);
-// "image://friendbadge-icons/<id - 1>".
-QString friendBadgeIconUrl(std::uint32_t badgeId);
 
 
 // The friend list's rows; `count` follows inserted and removed rows.
