@@ -1,8 +1,9 @@
 // The cyclopedia dialog: one page with tabs, a navigation backlog for the
 // back button, the gold and charm-point balances of its footer, opened by the
 // open-cyclopedia game action on a tab and closed by the close action. So far
-// it hosts the monsters, charms and map tabs; the other tabs' selectors show
-// the dialog where it is, with a log line.
+// it hosts the monsters, charms, map, character information, bosstiary and
+// boss-slots tabs; the other tabs' selectors show the dialog where it is,
+// with a log line.
 #pragma once
 
 #include "gamewindowbase/cyclopediadialogtab.h"
@@ -39,13 +40,14 @@ class TMonsterDialogController;
 class TMonsterBonusEffectsDialogController;
 class TBosstiaryDialogController;
 class TBossSlotsDialogController;
+class TCharacterInfoDialogController;
 
 class TCyclopediaDialogController : public TDialogControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(QObject* itemInfoDialogController READ nullTab CONSTANT)
     Q_PROPERTY(QObject* monstersDialogController READ monstersDialogControllerObject CONSTANT)
-    Q_PROPERTY(QObject* characterInfoDialogController READ nullTab CONSTANT)
+    Q_PROPERTY(QObject* characterInfoDialogController READ characterInfoDialogControllerObject CONSTANT)
     Q_PROPERTY(QObject* bonusEffectsDialogController READ bonusEffectsDialogControllerObject CONSTANT)
     Q_PROPERTY(QObject* mapDialogController READ mapDialogControllerObject CONSTANT)
     Q_PROPERTY(QObject* housesDialogController READ nullTab CONSTANT)
@@ -95,6 +97,7 @@ public:
     TCyclopediaMapDialogController* mapDialogController() const { return m_pMapTab.get(); }
     TMonsterDialogController* monstersDialogController() const { return m_pMonstersTab.get(); }
     TMonsterBonusEffectsDialogController* bonusEffectsDialogController() const { return m_pBonusEffectsTab.get(); }
+    TCharacterInfoDialogController* characterInfoDialogController() const { return m_pCharacterInfoTab.get(); }
     ICyclopediaDialogTab* tabController(DialogTab tab) const;
     DialogTab dialogTab() const { return m_CurrentTab; }
     QString bankGoldBalanceString() const;
@@ -136,6 +139,7 @@ private slots:
 private:
     QObject* monstersDialogControllerObject() const;
     QObject* bonusEffectsDialogControllerObject() const;
+    QObject* characterInfoDialogControllerObject() const;
     // The selectors whose tab is not offered show the dialog where it is.
     void showOnCurrentTab(qint32 selector);
     QObject* nullTab() const { return nullptr; }
@@ -152,6 +156,7 @@ private:
     ::shared::TQtConnectionManager m_Connections;
     // In the order of construction; destroyed in the reverse.
     std::unique_ptr<TMonsterDialogController> m_pMonstersTab;
+    std::unique_ptr<TCharacterInfoDialogController> m_pCharacterInfoTab;
     std::unique_ptr<TMonsterBonusEffectsDialogController> m_pBonusEffectsTab;
     std::unique_ptr<TCyclopediaMapDialogController> m_pMapTab;
     std::unique_ptr<TBosstiaryDialogController> m_pBosstiaryTab;
