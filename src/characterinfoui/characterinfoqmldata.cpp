@@ -248,23 +248,54 @@ QString TKillQmlData::unjustified() const
 
 // --- Account information ---
 
-QVariant TCharacterInfoBadgesModel::getItemData(const cyclopedia::TAccountBadge& item, int role) const
+TAccountBadgesModel::TAccountBadgesModel(bool pageRoles, QObject* parent)
+    : TSimpleVectorAbstractListModel(parent)
+    , m_PageRoles(pageRoles)
 {
+}
+
+QVariant TAccountBadgesModel::getItemData(const cyclopedia::TAccountBadge& item, int role) const
+{
+    if (!m_PageRoles) {
+        switch (role) {
+        case BadgeId:
+            return static_cast<uint>(item.badgeId);
+        case BadgeName:
+            return item.name;
+        case BadgeIcon:
+            return accountBadgeIconUrl(item.badgeId);
+        default:
+            return {};
+        }
+    }
     switch (role) {
-    case BadgeId:
-        return static_cast<uint>(item.id);
-    case BadgeName:
+    case PageBadgeId:
+        return static_cast<uint>(item.badgeId);
+    case PageBadgeName:
         return item.name;
-    case BadgeIcon:
-        return accountBadgeIconUrl(item.id);
+    case PageBadgeDescription:
+        return item.description;
+    case PageBadgeIcon:
+        return accountBadgeIconUrl(item.badgeId);
+    case PageIsBadgeVisible:
+        return item.isVisible;
+    case PageIsBadgeUnlocked:
+        return item.isUnlocked;
     default:
         return {};
     }
 }
 
-QHash<int, QByteArray> TCharacterInfoBadgesModel::roleNames() const
+QHash<int, QByteArray> TAccountBadgesModel::roleNames() const
 {
-    return {{BadgeId, "badgeID"}, {BadgeName, "badgeName"}, {BadgeIcon, "badgeIcon"}};
+    if (!m_PageRoles)
+        return {{BadgeId, "badgeID"}, {BadgeName, "badgeName"}, {BadgeIcon, "badgeIcon"}};
+    return {{PageBadgeId, "badgeID"},
+            {PageBadgeName, "badgeName"},
+            {PageBadgeDescription, "badgeDescription"},
+            {PageBadgeIcon, "badgeIcon"},
+            {PageIsBadgeVisible, "isBadgeVisible"},
+            {PageIsBadgeUnlocked, "isBadgeUnlocked"}};
 }
 
 TAccountInfoQmlData::TAccountInfoQmlData(const cyclopedia::TAccountInfosStorage& infos, QObject* pParent)

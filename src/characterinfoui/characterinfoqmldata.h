@@ -202,8 +202,10 @@ private:
     int m_Status = 0;
 };
 
-// The public badges of an account (id, name, icon).
-class TCharacterInfoBadgesModel : public ::shared::TSimpleVectorAbstractListModel<cyclopedia::TAccountBadge>
+// The badges of an account: id, name and icon for the character
+// information and the social dialog's account search; all six roles for the
+// social dialog's badges page.
+class TAccountBadgesModel : public ::shared::TSimpleVectorAbstractListModel<cyclopedia::TAccountBadge>
 {
     Q_OBJECT
 
@@ -211,12 +213,25 @@ public:
     enum ERole {
         BadgeId = Qt::UserRole + 1,
         BadgeName,
+        // The account search's third role.
         BadgeIcon,
     };
+    // The badges page's roles.
+    enum EPageRole {
+        PageBadgeId = Qt::UserRole + 1,
+        PageBadgeName,
+        PageBadgeDescription,
+        PageBadgeIcon,
+        PageIsBadgeVisible,
+        PageIsBadgeUnlocked,
+    };
 
-    using TSimpleVectorAbstractListModel::TSimpleVectorAbstractListModel;
+    explicit TAccountBadgesModel(bool pageRoles, QObject* parent = nullptr);
     QVariant getItemData(const cyclopedia::TAccountBadge& item, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
+
+private:
+    bool m_PageRoles;
 };
 
 class TAccountInfoQmlData : public QObject
@@ -236,14 +251,14 @@ public:
     bool isPremium() const { return m_bPremium; }
     QString loyaltyTitle() const { return m_LoyaltyTitle; }
     QObject* accountBadges() { return &m_Badges; }
-    const TCharacterInfoBadgesModel& badgesModel() const { return m_Badges; }
+    const TAccountBadgesModel& badgesModel() const { return m_Badges; }
 
 private:
     bool m_bCanShow = false;
     bool m_bOnline = false;
     bool m_bPremium = false;
     QString m_LoyaltyTitle;
-    TCharacterInfoBadgesModel m_Badges;
+    TAccountBadgesModel m_Badges{false};
 };
 
 class TSimpleNameAndCountModel : public ::shared::TSimpleVectorAbstractListModel<cyclopedia::TNameAndCount>

@@ -252,56 +252,6 @@ QHash<int, QByteArray> TAccountCharactersModel::roleNames() const
     return roles;
 }
 
-TAccountBadgesModel::TAccountBadgesModel(bool pageRoles, QObject* parent)
-    : TSimpleVectorAbstractListModel(parent)
-    , m_PageRoles(pageRoles)
-{
-}
-
-QVariant TAccountBadgesModel::getItemData(const friends::TAccountBadge& item, int role) const
-{
-    if (!m_PageRoles) {
-        switch (role) {
-        case BadgeId:
-            return static_cast<uint>(item.badgeId);
-        case BadgeName:
-            return item.name;
-        case BadgeIcon:
-            return accountBadgeIconUrl(item.badgeId);
-        default:
-            return {};
-        }
-    }
-    switch (role) {
-    case PageBadgeId:
-        return static_cast<uint>(item.badgeId);
-    case PageBadgeName:
-        return item.name;
-    case PageBadgeDescription:
-        return item.description;
-    case PageBadgeIcon:
-        return accountBadgeIconUrl(item.badgeId);
-    case PageIsBadgeVisible:
-        return item.isVisible;
-    case PageIsBadgeUnlocked:
-        return item.isUnlocked;
-    default:
-        return {};
-    }
-}
-
-QHash<int, QByteArray> TAccountBadgesModel::roleNames() const
-{
-    if (!m_PageRoles)
-        return {{BadgeId, "badgeID"}, {BadgeName, "badgeName"}, {BadgeIcon, "badgeIcon"}};
-    return {{PageBadgeId, "badgeID"},
-            {PageBadgeName, "badgeName"},
-            {PageBadgeDescription, "badgeDescription"},
-            {PageBadgeIcon, "badgeIcon"},
-            {PageIsBadgeVisible, "isBadgeVisible"},
-            {PageIsBadgeUnlocked, "isBadgeUnlocked"}};
-}
-
 TAccountCharacterListData::TAccountCharacterListData(
     const std::vector<friends::TAccountCharacterListEntry>& characters, QObject* parent)
     : QObject(parent)
