@@ -79,6 +79,11 @@ T* ownedNatively(T* pObject)
     return pObject;
 }
 
+bool isStatisticsPage(EPage page)
+{
+    return page == EPage::GeneralStats || page == EPage::CombatStats;
+}
+
 void releaseAllLater(QList<QObject*>& objects)
 {
     for (QObject* pObject : objects)
@@ -401,8 +406,16 @@ void TCharacterInfoDialogController::onCharacterInfoUpdated(EPage DataType)
                                            buildBaseInformation();
                                        else
                                            clearPages({DataType});
-                                       if (DataType != m_CurrentPage)
+                                       if (DataType != m_CurrentPage) {
+                                           // Both statistics pages share their second block: the
+                                           // other page's reply must not leave the shown one
+                                           // without its rows.
+                                           if (isStatisticsPage(DataType) && isStatisticsPage(m_CurrentPage)) {
+                                               clearPages({m_CurrentPage});
+                                               buildPage(m_CurrentPage);
+                                           }
                                            return;
+                                       }
                                        buildPage(DataType);
                                    });
 }

@@ -291,17 +291,24 @@ TEST_F(CharacterInfoPage, StatisticsRepliesRebuildOrEmptyTheSharedBlock)
     EXPECT_TRUE(pFirstRow.isNull());
     EXPECT_EQ(shownText("loyaltyTitle"), "Keeper");
 
-    // Combat statistics while the general page shows: the shared second
-    // block empties and the combat page is not built.
+    // Combat statistics while the general page shows: the combat page is
+    // not built, and the general page keeps its skills in the block both
+    // pages share.
     storage().setCombatStatistics(std::make_unique<pp::CharacterInfoCombatStatistics>());
     EXPECT_EQ(controller().characterStatsFirstBlock().size(), 12);
-    EXPECT_TRUE(controller().characterStatsSecondBlock().isEmpty());
+    EXPECT_EQ(controller().characterStatsSecondBlock().size(), 8);
     EXPECT_EQ(controller().combatStats(), nullptr);
+    EXPECT_TRUE(controller().accountInfos());
+    EXPECT_EQ(findItem(root(), "statsSecondBlock")->property("count").toInt(), 8);
 
     controller().setDialogCategory(ECategory::CombatStats);
     ASSERT_TRUE(controller().combatStats());
     // Caption, four rows, a gap, four rows.
     EXPECT_EQ(controller().characterStatsSecondBlock().size(), 10);
+    // And the other way round.
+    storage().setGeneralStatistics(generalStatistics());
+    EXPECT_EQ(controller().characterStatsSecondBlock().size(), 10);
+    EXPECT_TRUE(controller().combatStats());
     EXPECT_TRUE(takeQmlWarnings().isEmpty());
 }
 
