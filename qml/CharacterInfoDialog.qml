@@ -986,7 +986,7 @@ Item {
                     }
                     MouseArea {
                         anchors.fill: parent
-                        enabled: canBeChosen && isUnlocked
+                        enabled: canBeChosen
                         acceptedButtons: Qt.LeftButton | Qt.RightButton
                         onClicked: page.controller.showContextMenuForCharacterTitleID(titleId)
                     }
