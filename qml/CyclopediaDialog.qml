@@ -4,8 +4,8 @@ import "qrc:/qmlcomponents"
 
 // The cyclopedia: a tab bar over the current tab's page, the back and close
 // buttons, and the gold and charm-point balances in the footer. The item,
-// monsters, charms, map, bosstiary and boss-slots tabs are offered so far;
-// Escape closes the dialog.
+// monsters, charms, map, character, bosstiary and boss-slots tabs are
+// offered so far; Escape closes the dialog.
 OrvanDialogFrame {
     id: dialog
     objectName: "cyclopediaDialog"
@@ -61,7 +61,7 @@ OrvanDialogFrame {
     OrvanDialogTabBar {
         id: tabBar
         tabs: [{ tab: 1, caption: QT_TRID_NOOP("cyclopedia_tab_items") }, { tab: 2, caption: QT_TRID_NOOP("cyclopedia_tab_monsters") }, { tab: 3, caption: QT_TRID_NOOP("cyclopedia_tab_charms") },
-               { tab: 4, caption: QT_TRID_NOOP("cyclopedia_tab_map") },
+               { tab: 4, caption: QT_TRID_NOOP("cyclopedia_tab_map") }, { tab: 5, caption: QT_TRID_NOOP("cyclopedia_tab_character") },
                { tab: 7, caption: QT_TRID_NOOP("cyclopedia_tab_bosstiary") }, { tab: 8, caption: QT_TRID_NOOP("cyclopedia_tab_boss_slots") }]
         currentTab: dialog.currentTab
         onTabRequested: if (dialog.controller) dialog.controller.requestTabSwitch(tab)
@@ -113,6 +113,13 @@ OrvanDialogFrame {
             active: dialog.currentTab === 4 && dialog.controller !== null
             source: "CyclopediaMapDialog.qml"
             onLoaded: item.controller = dialog.controller.mapDialogController
+        }
+        Loader {
+            objectName: "characterInfoLoader"
+            anchors.fill: parent
+            active: dialog.currentTab === 5 && dialog.controller !== null
+            source: "CharacterInfoDialog.qml"
+            onLoaded: item.controller = dialog.controller.characterInfoDialogController
         }
         Loader {
             objectName: "bosstiaryLoader"

@@ -4,6 +4,7 @@
 // clears and reads them and follows the two signals.
 #pragma once
 
+#include "cyclopedia/accountbadge.h"
 #include "cyclopedia/achievementstorage.h"
 #include "cyclopedia/characterinfotypes.h"
 #include "game/gameprotocolmessagehandler.h"
@@ -142,17 +143,6 @@ struct TOutfitsMountsSummonSkinsStorage
     std::uint8_t mountLegs = 0;
     std::uint8_t mountDetail = 0;
     std::vector<TCharacterInfoSummonSkinData> summonSkins;
-};
-
-// An account badge as the account information shows it. The social area's
-// own badge record sits above this one; the members match.
-struct TAccountBadge
-{
-    std::uint32_t id = 0;
-    QString name;
-    QString text;
-    bool flag1 = true;
-    bool flag2 = true;
 };
 
 struct TAccountInfosStorage

@@ -104,6 +104,8 @@ public:
 
     // The active concoctions, in the server's order.
     std::vector<TConcoctionEntry> getConcoctions() const;
+    // The message as the server sent it, for the values no skills row shows.
+    const protobuf::protocol::CharacterInfoCombatStatistics& statistics() const { return *m_pStatistics; }
 
 private:
     std::unique_ptr<protobuf::protocol::CharacterInfoCombatStatistics> m_pStatistics;

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "cyclopedia/bosstiarytypes.h"
-#include "cyclopediaui/cyclopediadialogtab.h"
+#include "gamewindowbase/cyclopediadialogtab.h"
 #include "shared/listmodel/simplevectorabstractlistmodel.h"
 #include "shared/qtconnection/qtconnectionmanager.h"
 

@@ -1,5 +1,6 @@
 #include "cyclopediaui/cyclopediadialogcontroller.h"
 
+#include "characterinfoui/characterinfodialogcontroller.h"
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "cyclopedia/monsterbonuseffectstorage.h"
@@ -54,6 +55,7 @@ TCyclopediaDialogController::TCyclopediaDialogController(QQmlEngine* pEngine, QQ
     : TDialogControllerBase(pEngine, pParentItem, pParent)
     , m_pItemInfoTab(std::make_unique<TItemInfoDialogController>(std::move(pAppearances), pOptions))
     , m_pMonstersTab(std::make_unique<TMonsterDialogController>(pOptions, pEngine, pParentItem))
+    , m_pCharacterInfoTab(std::make_unique<TCharacterInfoDialogController>(pEngine, pParentItem, pOptions))
     , m_pBonusEffectsTab(std::make_unique<TMonsterBonusEffectsDialogController>(pEngine, pParentItem))
     , m_pMapTab(std::make_unique<TCyclopediaMapDialogController>(std::move(pMapper), pEngine, pParentItem))
     , m_pBosstiaryTab(std::make_unique<TBosstiaryDialogController>(pEngine, pParentItem))
@@ -65,6 +67,8 @@ TCyclopediaDialogController::TCyclopediaDialogController(QQmlEngine* pEngine, QQ
             &TCyclopediaDialogController::publishGameAction);
     connect(m_pMonstersTab.get(), &TMonsterDialogController::itemInfoDialogRequested, this,
             &TCyclopediaDialogController::onSwitchToItemInfoDialogRequested);
+    connect(m_pCharacterInfoTab.get(), &TCharacterInfoDialogController::publishGameAction, this,
+            &TCyclopediaDialogController::publishGameAction);
     connect(m_pBonusEffectsTab.get(), &TMonsterBonusEffectsDialogController::publishGameAction, this,
             &TCyclopediaDialogController::publishGameAction);
     connect(m_pMapTab.get(), &TCyclopediaMapDialogController::publishGameAction, this,
@@ -98,6 +102,11 @@ QObject* TCyclopediaDialogController::bonusEffectsDialogControllerObject() const
     return m_pBonusEffectsTab.get();
 }
 
+QObject* TCyclopediaDialogController::characterInfoDialogControllerObject() const
+{
+    return m_pCharacterInfoTab.get();
+}
+
 QObject* TCyclopediaDialogController::bosstiaryDialogControllerObject() const
 {
     return m_pBosstiaryTab.get();
@@ -117,6 +126,8 @@ ICyclopediaDialogTab* TCyclopediaDialogController::tabController(DialogTab tab) 
         return m_pMonstersTab.get();
     case BonusEffects:
         return m_pBonusEffectsTab.get();
+    case CharacterInfo:
+        return m_pCharacterInfoTab.get();
     case Map:
         return m_pMapTab.get();
     case Bosstiary:
@@ -124,7 +135,7 @@ ICyclopediaDialogTab* TCyclopediaDialogController::tabController(DialogTab tab) 
     case BossSlots:
         return m_pBossSlotsTab.get();
     default:
-        // The character and houses tabs are not offered yet.
+        // The houses tab is not offered yet.
         return nullptr;
     }
 }
@@ -172,6 +183,7 @@ void TCyclopediaDialogController::setGameSession(std::shared_ptr<orvan::game::IG
     closeDialog();
     m_pItemInfoTab->setGameSession(pSession);
     m_pMonstersTab->setGameSession(pSession);
+    m_pCharacterInfoTab->setGameSession(pSession);
     m_pBonusEffectsTab->setGameSession(pSession);
     m_pMapTab->setGameSession(pSession);
     m_pBosstiaryTab->setGameSession(pSession);
@@ -196,9 +208,10 @@ void TCyclopediaDialogController::setGameSession(std::shared_ptr<orvan::game::IG
 
 void TCyclopediaDialogController::setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTime)
 {
-    // Of the tabs offered, the item and charms tabs read it.
+    // Of the tabs offered, the item, charms and character tabs read it.
     m_pItemInfoTab->setPremiumTimeStorage(pPremiumTime);
-    m_pBonusEffectsTab->setPremiumTimeStorage(std::move(pPremiumTime));
+    m_pBonusEffectsTab->setPremiumTimeStorage(pPremiumTime);
+    m_pCharacterInfoTab->setPremiumTimeStorage(std::move(pPremiumTime));
 }
 
 void TCyclopediaDialogController::switchToTab(DialogTab tab)
@@ -331,7 +344,7 @@ void TCyclopediaDialogController::handleGameAction(std::shared_ptr<orvan::input:
                 if (pOpen->getValue() != 0)
                     m_pMonstersTab->onMonsterRaceClicked(uint(pOpen->getValue()));
             } else if (selector == characterInfoSelector) {
-                showOnCurrentTab(selector);
+                captureNavigationBacklogContextIfNeedAndShowDialog(CharacterInfo);
             } else if (selector == bonusEffectsSelector) {
                 captureNavigationBacklogContextIfNeedAndShowDialog(BonusEffects);
             } else if (selector == mapSelector) {

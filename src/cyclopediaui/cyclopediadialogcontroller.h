@@ -1,11 +1,12 @@
 // The cyclopedia dialog: one page with tabs, a navigation backlog for the
 // back button, the gold and charm-point balances of its footer, opened by the
 // open-cyclopedia game action on a tab and closed by the close action. So far
-// it hosts the item, monsters, charms, map, bosstiary and boss-slots tabs;
-// the other tabs' selectors show the dialog where it is, with a log line.
+// it hosts the item, monsters, charms, map, character information,
+// bosstiary and boss-slots tabs; the houses selector shows the dialog where
+// it is, with a log line.
 #pragma once
 
-#include "cyclopediaui/cyclopediadialogtab.h"
+#include "gamewindowbase/cyclopediadialogtab.h"
 #include "gamewindowbase/dialogcontrollerbase.h"
 #include "shared/qtconnection/qtconnectionmanager.h"
 
@@ -40,13 +41,14 @@ class TMonsterDialogController;
 class TMonsterBonusEffectsDialogController;
 class TBosstiaryDialogController;
 class TBossSlotsDialogController;
+class TCharacterInfoDialogController;
 
 class TCyclopediaDialogController : public TDialogControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(QObject* itemInfoDialogController READ itemInfoDialogControllerObject CONSTANT)
     Q_PROPERTY(QObject* monstersDialogController READ monstersDialogControllerObject CONSTANT)
-    Q_PROPERTY(QObject* characterInfoDialogController READ nullTab CONSTANT)
+    Q_PROPERTY(QObject* characterInfoDialogController READ characterInfoDialogControllerObject CONSTANT)
     Q_PROPERTY(QObject* bonusEffectsDialogController READ bonusEffectsDialogControllerObject CONSTANT)
     Q_PROPERTY(QObject* mapDialogController READ mapDialogControllerObject CONSTANT)
     Q_PROPERTY(QObject* housesDialogController READ nullTab CONSTANT)
@@ -97,6 +99,7 @@ public:
     TItemInfoDialogController* itemInfoDialogController() const { return m_pItemInfoTab.get(); }
     TMonsterDialogController* monstersDialogController() const { return m_pMonstersTab.get(); }
     TMonsterBonusEffectsDialogController* bonusEffectsDialogController() const { return m_pBonusEffectsTab.get(); }
+    TCharacterInfoDialogController* characterInfoDialogController() const { return m_pCharacterInfoTab.get(); }
     ICyclopediaDialogTab* tabController(DialogTab tab) const;
     DialogTab dialogTab() const { return m_CurrentTab; }
     QString bankGoldBalanceString() const;
@@ -139,6 +142,7 @@ private:
     QObject* itemInfoDialogControllerObject() const;
     QObject* monstersDialogControllerObject() const;
     QObject* bonusEffectsDialogControllerObject() const;
+    QObject* characterInfoDialogControllerObject() const;
     // The selectors whose tab is not offered show the dialog where it is.
     void showOnCurrentTab(qint32 selector);
     QObject* nullTab() const { return nullptr; }
@@ -156,6 +160,7 @@ private:
     // In the order of construction; destroyed in the reverse.
     std::unique_ptr<TItemInfoDialogController> m_pItemInfoTab;
     std::unique_ptr<TMonsterDialogController> m_pMonstersTab;
+    std::unique_ptr<TCharacterInfoDialogController> m_pCharacterInfoTab;
     std::unique_ptr<TMonsterBonusEffectsDialogController> m_pBonusEffectsTab;
     std::unique_ptr<TCyclopediaMapDialogController> m_pMapTab;
     std::unique_ptr<TBosstiaryDialogController> m_pBosstiaryTab;

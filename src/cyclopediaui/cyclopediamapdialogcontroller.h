@@ -7,7 +7,7 @@
 
 #include "cyclopedia/areadata.h"
 #include "cyclopedia/maprenderinfo.h"
-#include "cyclopediaui/cyclopediadialogtab.h"
+#include "gamewindowbase/cyclopediadialogtab.h"
 #include "cyclopediaui/cyclopediamapselectioninfo.h"
 #include "shared/qtconnection/qtconnectionmanager.h"
 

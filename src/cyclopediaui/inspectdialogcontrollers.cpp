@@ -27,32 +27,6 @@ namespace {
 // The character information page of the cyclopedia.
 constexpr qint32 characterInfoPage = 2;
 
-const char* slotName(std::int32_t slot)
-{
-    static const char* const names[] = {"head", "neck", "back",   "torso", "right-hand", "left-hand",
-                                        "legs", "feet", "finger", "hip",   "store-inbox"};
-    return slot >= 1 && slot <= 11 ? names[slot - 1] : nullptr;
-}
-
-template <class TInstance>
-const TInstance* instanceAs(const std::shared_ptr<appearances::TAppearanceInstance>& pInstance)
-{
-    return dynamic_cast<const TInstance*>(pInstance.get());
-}
-
-const appearances::TCustomizableOutfitAppearanceInstance*
-customizable(const std::shared_ptr<appearances::TAppearanceInstance>& pInstance)
-{
-    return instanceAs<appearances::TCustomizableOutfitAppearanceInstance>(pInstance);
-}
-
-QColor outfitColor(const std::shared_ptr<appearances::TAppearanceInstance>& pInstance,
-                   std::uint8_t appearances::TOutfitConfiguration::*part)
-{
-    const auto* pOutfit = customizable(pInstance);
-    return pOutfit ? chat::outfitColorFromIndex(pOutfit->outfitConfiguration().*part) : QColor();
-}
-
 bool smoothFiltering(const std::shared_ptr<config::TClientOptions>& pOptions)
 {
     return pOptions && pOptions->getAntialiasingMode() == config::EAntialiasingMode::Antialiasing;
@@ -66,132 +40,6 @@ void releaseLater(QList<QObject*>& objects)
 }
 
 } // namespace
-
-// --- The value object ---
-
-TInspectObjectQMLData::TInspectObjectQMLData(std::int32_t inventorySlot, QObject* pParent)
-    : QObject(pParent)
-    , m_Information(informationTable({}))
-    , m_InventorySlot(inventorySlot)
-{
-}
-
-TInspectObjectQMLData::TInspectObjectQMLData(const game::TInspectObjectData& data, QObject* pParent)
-    : QObject(pParent)
-    , m_Name(data.m_Name)
-    , m_Information(informationTable(data.m_Details))
-    , m_pAppearance(data.m_pAppearanceInstance)
-    , m_TextOnSprite(data.m_CountText)
-    , m_InventorySlot(data.m_InventoryPosition)
-    , m_ClipboardText(clipboardText(data.m_Name, data.m_Details))
-{
-    for (const std::uint32_t id : data.m_NumberList)
-        m_ImbuementIcons << QStringLiteral("image://%1/%2").arg(QStringLiteral("imbuement-icons")).arg(id);
-}
-
-TInspectObjectQMLData::~TInspectObjectQMLData() = default;
-
-QString TInspectObjectQMLData::informationTable(const std::vector<std::pair<QString, QString>>& details)
-{
-    QString table = QStringLiteral("<table width=\"100%\">");
-    bool first = true;
-    for (const auto& [label, value] : details) {
-        table += QStringLiteral("<tr>  <td width=\"150\" style=\"text-align:right; padding-right:%3px; "
-                                "padding-top:%4px\">%1:</td>  <td style=\"padding-top:%4px\">%2</td></tr>")
-                     .arg(label.toHtmlEscaped(), value.toHtmlEscaped())
-                     .arg(5)
-                     .arg(first ? 0 : 5);
-        first = false;
-    }
-    return table + QStringLiteral("</table>");
-}
-
-QString TInspectObjectQMLData::clipboardText(const QString& name,
-                                             const std::vector<std::pair<QString, QString>>& details)
-{
-    QString text = qtTrId("inspect_inspecting").arg(name) + QLatin1Char('\n');
-    for (const auto& [label, value] : details)
-        text += QStringLiteral("%1: %2\n").arg(label, value);
-    return text;
-}
-
-QString TInspectObjectQMLData::backgroundImageUrl() const
-{
-    const char* pName = slotName(m_InventorySlot);
-    return pName ? QStringLiteral("/images/inventory-%1.png").arg(QLatin1String(pName)) : QString();
-}
-
-uint TInspectObjectQMLData::appearanceID() const
-{
-    return m_pAppearance ? m_pAppearance->appearanceType().id() : 0;
-}
-
-uint TInspectObjectQMLData::objectCount() const
-{
-    const auto* pCumulative = instanceAs<appearances::TCumulativeObjectAppearanceInstance>(m_pAppearance);
-    return pCumulative ? pCumulative->count() : 1;
-}
-
-uint TInspectObjectQMLData::objectUpgradeTier() const
-{
-    const auto* pUpgradeable = instanceAs<appearances::TUpgradeableObjectAppearanceInstance>(m_pAppearance);
-    return pUpgradeable ? pUpgradeable->tier() : 0;
-}
-
-uint TInspectObjectQMLData::decoItemObjectID() const
-{
-    const auto* pKit = instanceAs<appearances::TDecoItemKitAppearanceInstance>(m_pAppearance);
-    return pKit ? pKit->decorationObjectID() : 0;
-}
-
-int TInspectObjectQMLData::liquidType() const
-{
-    const auto* pLiquid = instanceAs<appearances::TLiquidObjectAppearanceInstance>(m_pAppearance);
-    return pLiquid ? int(pLiquid->liquidType()) : 0;
-}
-
-int TInspectObjectQMLData::hookDirection() const
-{
-    const auto* pHangable = instanceAs<appearances::THangableObjectAppearanceInstance>(m_pAppearance);
-    return pHangable ? pHangable->hookDirection() : 0;
-}
-
-bool TInspectObjectQMLData::isOutfit() const
-{
-    return instanceAs<appearances::TOutfitAppearanceInstance>(m_pAppearance) != nullptr;
-}
-
-QColor TInspectObjectQMLData::headColor() const
-{
-    return outfitColor(m_pAppearance, &appearances::TOutfitConfiguration::m_Head);
-}
-
-QColor TInspectObjectQMLData::torsoColor() const
-{
-    return outfitColor(m_pAppearance, &appearances::TOutfitConfiguration::m_Torso);
-}
-
-QColor TInspectObjectQMLData::legsColor() const
-{
-    return outfitColor(m_pAppearance, &appearances::TOutfitConfiguration::m_Legs);
-}
-
-QColor TInspectObjectQMLData::detailColor() const
-{
-    return outfitColor(m_pAppearance, &appearances::TOutfitConfiguration::m_Detail);
-}
-
-bool TInspectObjectQMLData::firstAddOn() const
-{
-    const auto* pOutfit = customizable(m_pAppearance);
-    return pOutfit && pOutfit->outfitConfiguration().m_FirstAddon;
-}
-
-bool TInspectObjectQMLData::secondAddOn() const
-{
-    const auto* pOutfit = customizable(m_pAppearance);
-    return pOutfit && pOutfit->outfitConfiguration().m_SecondAddon;
-}
 
 // --- The object dialog ---
 
@@ -342,25 +190,7 @@ void TInspectPlayerDialogController::showDialog(std::vector<game::TInspectObject
         close();
         clearEntries();
         if (!InspectObjectList.empty()) {
-            std::vector<const game::TInspectObjectData*> cells(equipmentSlots + 1, nullptr);
-            for (const game::TInspectObjectData& data : InspectObjectList) {
-                if (data.m_InventoryPosition >= 1 && data.m_InventoryPosition <= equipmentSlots)
-                    cells[std::size_t(data.m_InventoryPosition - 1)] = &data;
-            }
-            // The last record shows the player when it is an outfit.
-            const game::TInspectObjectData& last = InspectObjectList.back();
-            if (dynamic_cast<const appearances::TOutfitAppearanceInstance*>(last.m_pAppearanceInstance.get()))
-                cells[equipmentSlots] = &last;
-            for (int index = 0; index <= equipmentSlots; ++index) {
-                const std::int32_t slot = index < equipmentSlots ? index + 1 : playerEntrySlot;
-                if (const game::TInspectObjectData* pData = cells[std::size_t(index)]) {
-                    game::TInspectObjectData data = *pData;
-                    data.m_InventoryPosition = slot;
-                    m_Entries.append(new TInspectObjectQMLData(data, this));
-                } else {
-                    m_Entries.append(new TInspectObjectQMLData(slot, this));
-                }
-            }
+            m_Entries = paperDollEntries(InspectObjectList, this);
             emit inspectObjectListChanged();
         }
         m_PlayerId = InspectedPlayerId;

@@ -6,7 +6,7 @@
 
 #include "cyclopedia/monsterrace.h"
 #include "cyclopediaui/bestiaryqmldata.h"
-#include "cyclopediaui/cyclopediadialogtab.h"
+#include "gamewindowbase/cyclopediadialogtab.h"
 #include "shared/qtconnection/qtconnectionmanager.h"
 
 #include <QColor>

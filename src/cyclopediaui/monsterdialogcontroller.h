@@ -5,7 +5,7 @@
 #pragma once
 
 #include "cyclopedia/monsterrace.h"
-#include "cyclopediaui/cyclopediadialogtab.h"
+#include "gamewindowbase/cyclopediadialogtab.h"
 #include "shared/qtconnection/qtconnectionmanager.h"
 
 #include <QList>

@@ -5,6 +5,8 @@
 // change or a removal. Nothing is kept beyond the session.
 #pragma once
 
+#include "cyclopedia/accountbadge.h"
+
 #include <QObject>
 #include <QString>
 
@@ -87,14 +89,7 @@ struct TBlacklist
     };
 };
 
-struct TAccountBadge
-{
-    std::uint32_t badgeId = 0;
-    QString name;
-    QString description;
-    bool isUnlocked = false;
-    bool isVisible = false;
-};
+using TAccountBadge = cyclopedia::TAccountBadge;
 
 struct TVisibilitySetting
 {

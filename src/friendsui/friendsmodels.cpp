@@ -1,5 +1,7 @@
 #include "friendsui/friendsmodels.h"
 
+#include "characterinfoui/characterinfoqmldata.h"
+
 #include "qmlservices/texthelperqmlservice.h"
 #include "shared/outfitpalette/outfitpalette.h"
 
@@ -24,11 +26,6 @@ QString dateText(std::uint32_t seconds)
 QColor friendsOutfitColor(std::uint8_t index)
 {
     return shared::colorFromPaletteIndex(index);
-}
-
-QString friendBadgeIconUrl(std::uint32_t badgeId)
-{
-    return QStringLiteral("image://%1/%2").arg(QStringLiteral("friendbadge-icons")).arg(static_cast<qint64>(badgeId) - 1);
 }
 
 TFriendListModel::TFriendListModel(QObject* parent)
@@ -253,56 +250,6 @@ QHash<int, QByteArray> TAccountCharactersModel::roleNames() const
     for (const char* name : names)
         roles.insert(role++, name);
     return roles;
-}
-
-TAccountBadgesModel::TAccountBadgesModel(bool pageRoles, QObject* parent)
-    : TSimpleVectorAbstractListModel(parent)
-    , m_PageRoles(pageRoles)
-{
-}
-
-QVariant TAccountBadgesModel::getItemData(const friends::TAccountBadge& item, int role) const
-{
-    if (!m_PageRoles) {
-        switch (role) {
-        case BadgeId:
-            return static_cast<uint>(item.badgeId);
-        case BadgeName:
-            return item.name;
-        case BadgeIcon:
-            return friendBadgeIconUrl(item.badgeId);
-        default:
-            return {};
-        }
-    }
-    switch (role) {
-    case PageBadgeId:
-        return static_cast<uint>(item.badgeId);
-    case PageBadgeName:
-        return item.name;
-    case PageBadgeDescription:
-        return item.description;
-    case PageBadgeIcon:
-        return friendBadgeIconUrl(item.badgeId);
-    case PageIsBadgeVisible:
-        return item.isVisible;
-    case PageIsBadgeUnlocked:
-        return item.isUnlocked;
-    default:
-        return {};
-    }
-}
-
-QHash<int, QByteArray> TAccountBadgesModel::roleNames() const
-{
-    if (!m_PageRoles)
-        return {{BadgeId, "badgeID"}, {BadgeName, "badgeName"}, {BadgeIcon, "badgeIcon"}};
-    return {{PageBadgeId, "badgeID"},
-            {PageBadgeName, "badgeName"},
-            {PageBadgeDescription, "badgeDescription"},
-            {PageBadgeIcon, "badgeIcon"},
-            {PageIsBadgeVisible, "isBadgeVisible"},
-            {PageIsBadgeUnlocked, "isBadgeUnlocked"}};
 }
 
 TAccountCharacterListData::TAccountCharacterListData(

@@ -3,6 +3,7 @@
 // public badges as the account search shows them.
 #pragma once
 
+#include "characterinfoui/characterinfoqmldata.h"
 #include "friends/friendsstorage.h"
 #include "shared/listmodel/simplevectorabstractlistmodel.h"
 
@@ -13,8 +14,6 @@ namespace orvan::gamewindow {
 
 // The outfit palette's colour of a stored colour index.
 QColor friendsOutfitColor(std::uint8_t index);
-// "image://friendbadge-icons/<id - 1>".
-QString friendBadgeIconUrl(std::uint32_t badgeId);
 
 
 // The friend list's rows; `count` follows inserted and removed rows.
@@ -113,37 +112,6 @@ public:
     explicit TAccountCharactersModel(QObject* parent = nullptr);
     QVariant getItemData(const friends::TAccountCharacterListEntry& item, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
-};
-
-// Badge rows of the account search (id, name, icon) and of the badges page
-// (all six roles).
-class TAccountBadgesModel : public ::shared::TSimpleVectorAbstractListModel<friends::TAccountBadge>
-{
-    Q_OBJECT
-
-public:
-    enum ERole {
-        BadgeId = Qt::UserRole + 1,
-        BadgeName,
-        // The account search's third role.
-        BadgeIcon,
-    };
-    // The badges page's roles.
-    enum EPageRole {
-        PageBadgeId = Qt::UserRole + 1,
-        PageBadgeName,
-        PageBadgeDescription,
-        PageBadgeIcon,
-        PageIsBadgeVisible,
-        PageIsBadgeUnlocked,
-    };
-
-    explicit TAccountBadgesModel(bool pageRoles, QObject* parent = nullptr);
-    QVariant getItemData(const friends::TAccountBadge& item, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
-
-private:
-    bool m_PageRoles;
 };
 
 // One search result's characters, fixed when made.

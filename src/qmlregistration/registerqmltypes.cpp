@@ -4,6 +4,7 @@
 #include "newsui/newsui.h"
 #include "chatsession/speechbubbleoverlay.h"
 #include "analysersui/analysersui.h"
+#include "characterinfoui/characterinfoui.h"
 #include "cyclopediaui/cyclopediaui.h"
 #include "dailyrewardui/dailyrewardui.h"
 #include "exaltationui/exaltationui.h"
@@ -176,6 +177,7 @@ void registerQmlTypes()
         QStringLiteral("Made by the speech bubble overlay"));
     orvan::gamewindow::registerSidebarWidgetsQmlTypes();
     orvan::gamewindow::registerOptionsQmlTypes();
+    orvan::gamewindow::registerCharacterInfoQmlTypes();
     orvan::gamewindow::registerCyclopediaQmlTypes();
     orvan::gamewindow::registerImbuingQmlTypes();
     orvan::gamewindow::registerDailyRewardQmlTypes();

@@ -69,7 +69,8 @@ TEST(CharacterInfoStorage, PresenceAndPageNumbers)
     EXPECT_FALSE(storage.hasInfo(EPage::AccountInfos));
     ASSERT_EQ(storage.accountInfos()->badges.size(), 1u);
     EXPECT_EQ(storage.accountInfos()->badges[0].name, "Veteran");
-    EXPECT_TRUE(storage.accountInfos()->badges[0].flag1);
+    EXPECT_TRUE(storage.accountInfos()->badges[0].isUnlocked);
+    EXPECT_TRUE(storage.accountInfos()->badges[0].isVisible);
 
     // A full reset leaves the account information and resets the pages.
     storage.resetAllInfo();
