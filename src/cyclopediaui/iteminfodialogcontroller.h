@@ -5,7 +5,7 @@
 // drops and puts it on the quick-loot list.
 #pragma once
 
-#include "cyclopediaui/cyclopediadialogtab.h"
+#include "gamewindowbase/cyclopediadialogtab.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "shared/qtconnection/qtconnectionmanager.h"
 
