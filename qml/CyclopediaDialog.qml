@@ -4,7 +4,7 @@ import "qrc:/qmlcomponents"
 
 // The cyclopedia: a tab bar over the current tab's page, the back and close
 // buttons, and the gold and charm-point balances in the footer. The
-// monsters, charms and map tabs are offered so far; Escape closes the dialog.
+// monsters, charms, map, houses and boss tabs are offered so far; Escape closes the dialog.
 OrvanDialogFrame {
     id: dialog
     objectName: "cyclopediaDialog"
@@ -60,7 +60,7 @@ OrvanDialogFrame {
     OrvanDialogTabBar {
         id: tabBar
         tabs: [{ tab: 2, caption: QT_TRID_NOOP("cyclopedia_tab_monsters") }, { tab: 3, caption: QT_TRID_NOOP("cyclopedia_tab_charms") },
-               { tab: 4, caption: QT_TRID_NOOP("cyclopedia_tab_map") },
+               { tab: 4, caption: QT_TRID_NOOP("cyclopedia_tab_map") }, { tab: 6, caption: QT_TRID_NOOP("cyclopedia_tab_houses") },
                { tab: 7, caption: QT_TRID_NOOP("cyclopedia_tab_bosstiary") }, { tab: 8, caption: QT_TRID_NOOP("cyclopedia_tab_boss_slots") }]
         currentTab: dialog.currentTab
         onTabRequested: if (dialog.controller) dialog.controller.requestTabSwitch(tab)
@@ -97,6 +97,13 @@ OrvanDialogFrame {
             active: dialog.currentTab === 4 && dialog.controller !== null
             source: "CyclopediaMapDialog.qml"
             onLoaded: item.controller = dialog.controller.mapDialogController
+        }
+        Loader {
+            objectName: "housesLoader"
+            anchors.fill: parent
+            active: dialog.currentTab === 6 && dialog.controller !== null
+            source: "HousesInfoDialog.qml"
+            onLoaded: item.controller = dialog.controller.housesDialogController
         }
         Loader {
             objectName: "bosstiaryLoader"

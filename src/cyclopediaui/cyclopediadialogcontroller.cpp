@@ -7,6 +7,7 @@
 #include "cyclopediaui/bossslotsdialogcontroller.h"
 #include "cyclopediaui/bosstiarydialogcontroller.h"
 #include "cyclopediaui/cyclopediamapdialogcontroller.h"
+#include "cyclopediaui/housesinfodialogcontroller.h"
 #include "cyclopediaui/monsterbonuseffectsdialogcontroller.h"
 #include "cyclopediaui/monsterdialogcontroller.h"
 #include "game/gamesession.h"
@@ -33,6 +34,7 @@ constexpr qint32 monstersSelector = 1;
 constexpr qint32 characterInfoSelector = 2;
 constexpr qint32 bonusEffectsSelector = 3;
 constexpr qint32 mapSelector = 4;
+constexpr qint32 housesSelector = 5;
 constexpr qint32 bosstiarySelector = 6;
 constexpr qint32 bossSlotsSelector = 7;
 
@@ -52,6 +54,7 @@ TCyclopediaDialogController::TCyclopediaDialogController(QQmlEngine* pEngine, QQ
     , m_pMonstersTab(std::make_unique<TMonsterDialogController>(pOptions, pEngine, pParentItem))
     , m_pBonusEffectsTab(std::make_unique<TMonsterBonusEffectsDialogController>(pEngine, pParentItem))
     , m_pMapTab(std::make_unique<TCyclopediaMapDialogController>(std::move(pMapper), pEngine, pParentItem))
+    , m_pHousesTab(std::make_unique<THousesInfoDialogController>(pEngine, pParentItem))
     , m_pBosstiaryTab(std::make_unique<TBosstiaryDialogController>(pEngine, pParentItem))
     , m_pBossSlotsTab(std::make_unique<TBossSlotsDialogController>())
 {
@@ -62,6 +65,8 @@ TCyclopediaDialogController::TCyclopediaDialogController(QQmlEngine* pEngine, QQ
     connect(m_pBonusEffectsTab.get(), &TMonsterBonusEffectsDialogController::publishGameAction, this,
             &TCyclopediaDialogController::publishGameAction);
     connect(m_pMapTab.get(), &TCyclopediaMapDialogController::publishGameAction, this,
+            &TCyclopediaDialogController::publishGameAction);
+    connect(m_pHousesTab.get(), &THousesInfoDialogController::publishGameAction, this,
             &TCyclopediaDialogController::publishGameAction);
 }
 
@@ -92,6 +97,11 @@ QObject* TCyclopediaDialogController::bosstiaryDialogControllerObject() const
     return m_pBosstiaryTab.get();
 }
 
+QObject* TCyclopediaDialogController::housesDialogControllerObject() const
+{
+    return m_pHousesTab.get();
+}
+
 QObject* TCyclopediaDialogController::bossSlotsDialogControllerObject() const
 {
     return m_pBossSlotsTab.get();
@@ -106,12 +116,14 @@ ICyclopediaDialogTab* TCyclopediaDialogController::tabController(DialogTab tab) 
         return m_pBonusEffectsTab.get();
     case Map:
         return m_pMapTab.get();
+    case Houses:
+        return m_pHousesTab.get();
     case Bosstiary:
         return m_pBosstiaryTab.get();
     case BossSlots:
         return m_pBossSlotsTab.get();
     default:
-        // The item, character and houses tabs are not offered yet.
+        // The item and character tabs are not offered yet.
         return nullptr;
     }
 }
@@ -160,6 +172,7 @@ void TCyclopediaDialogController::setGameSession(std::shared_ptr<orvan::game::IG
     m_pMonstersTab->setGameSession(pSession);
     m_pBonusEffectsTab->setGameSession(pSession);
     m_pMapTab->setGameSession(pSession);
+    m_pHousesTab->setGameSession(pSession);
     m_pBosstiaryTab->setGameSession(pSession);
     m_pBossSlotsTab->setGameSession(pSession);
     m_Connections.disconnectAll();
@@ -317,7 +330,11 @@ void TCyclopediaDialogController::handleGameAction(std::shared_ptr<orvan::input:
                 const worldmap::TWorldMapCoordinate at = pOpen->getCoordinate();
                 if (at.getX() != 0 || at.getY() != 0 || at.getZ() != 0)
                     m_pMapTab->centerAtWorldMapCoordinate(at, pOpen->getFloatValue());
-            } else if (selector == 0 || selector == 5) {
+            } else if (selector == housesSelector) {
+                captureNavigationBacklogContextIfNeedAndShowDialog(Houses);
+                if (pOpen->getValue() != 0)
+                    m_pHousesTab->makeHouseVisible(static_cast<cyclopedia::THouseID>(pOpen->getValue()));
+            } else if (selector == 0) {
                 showOnCurrentTab(selector);
             } else if (pOpen && !showBossTab(selector, pOpen->getValue())) {
                 qCInfo(lcCyclopediaDialog) << "The cyclopedia's tab" << selector << "is not offered yet";

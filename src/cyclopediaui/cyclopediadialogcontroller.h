@@ -1,8 +1,8 @@
 // The cyclopedia dialog: one page with tabs, a navigation backlog for the
 // back button, the gold and charm-point balances of its footer, opened by the
 // open-cyclopedia game action on a tab and closed by the close action. So far
-// it hosts the monsters, charms and map tabs; the other tabs' selectors show
-// the dialog where it is, with a log line.
+// it hosts the monsters, charms, map, houses and boss tabs; the other tabs'
+// selectors show the dialog where it is, with a log line.
 #pragma once
 
 #include "cyclopediaui/cyclopediadialogtab.h"
@@ -39,6 +39,7 @@ class TMonsterDialogController;
 class TMonsterBonusEffectsDialogController;
 class TBosstiaryDialogController;
 class TBossSlotsDialogController;
+class THousesInfoDialogController;
 
 class TCyclopediaDialogController : public TDialogControllerBase
 {
@@ -48,7 +49,7 @@ class TCyclopediaDialogController : public TDialogControllerBase
     Q_PROPERTY(QObject* characterInfoDialogController READ nullTab CONSTANT)
     Q_PROPERTY(QObject* bonusEffectsDialogController READ bonusEffectsDialogControllerObject CONSTANT)
     Q_PROPERTY(QObject* mapDialogController READ mapDialogControllerObject CONSTANT)
-    Q_PROPERTY(QObject* housesDialogController READ nullTab CONSTANT)
+    Q_PROPERTY(QObject* housesDialogController READ housesDialogControllerObject CONSTANT)
     Q_PROPERTY(QObject* bosstiaryDialogController READ bosstiaryDialogControllerObject CONSTANT)
     Q_PROPERTY(QObject* bossSlotsDialogController READ bossSlotsDialogControllerObject CONSTANT)
     Q_PROPERTY(DialogTab dialogTab READ dialogTab NOTIFY dialogTabChanged)
@@ -93,6 +94,7 @@ public:
                             std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage> pStaticData);
 
     TCyclopediaMapDialogController* mapDialogController() const { return m_pMapTab.get(); }
+    THousesInfoDialogController* housesDialogController() const { return m_pHousesTab.get(); }
     TMonsterDialogController* monstersDialogController() const { return m_pMonstersTab.get(); }
     TMonsterBonusEffectsDialogController* bonusEffectsDialogController() const { return m_pBonusEffectsTab.get(); }
     ICyclopediaDialogTab* tabController(DialogTab tab) const;
@@ -142,6 +144,7 @@ private:
     QObject* mapDialogControllerObject() const;
     QObject* bosstiaryDialogControllerObject() const;
     QObject* bossSlotsDialogControllerObject() const;
+    QObject* housesDialogControllerObject() const;
     // The bosstiary's and boss slots' action selectors; the bosstiary's race
     // searches for that boss.
     bool showBossTab(qint32 selector, qint32 raceId);
@@ -154,6 +157,7 @@ private:
     std::unique_ptr<TMonsterDialogController> m_pMonstersTab;
     std::unique_ptr<TMonsterBonusEffectsDialogController> m_pBonusEffectsTab;
     std::unique_ptr<TCyclopediaMapDialogController> m_pMapTab;
+    std::unique_ptr<THousesInfoDialogController> m_pHousesTab;
     std::unique_ptr<TBosstiaryDialogController> m_pBosstiaryTab;
     std::unique_ptr<TBossSlotsDialogController> m_pBossSlotsTab;
     DialogTab m_CurrentTab = NoTabInitialState;
