@@ -211,7 +211,7 @@ Item {
 
                 WorldMapCameraViewport {
                     id: camera
-                    size: Qt.size(houseView.width, houseView.height)
+                    objectName: "housePreviewCamera"
                     scaleFactor: 0.5
                 }
                 WorldMap {
@@ -219,8 +219,15 @@ Item {
                     objectName: "housePreview"
                     anchors.fill: parent
                     anchors.margins: 1
-                    onWidthChanged: camera.size = Qt.size(width, height)
-                    onHeightChanged: camera.size = Qt.size(width, height)
+                    // A new size alone announces nothing: margins of 0 make
+                    // the camera announce a change, so the picture follows.
+                    function resizeCamera() {
+                        camera.size = Qt.size(width, height)
+                        camera.setAdditionalColumnsAndRows(0, 0, 0, 0)
+                    }
+                    onWidthChanged: resizeCamera()
+                    onHeightChanged: resizeCamera()
+                    Component.onCompleted: resizeCamera()
                 }
                 Column {
                     anchors.right: parent.right
