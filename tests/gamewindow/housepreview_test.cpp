@@ -162,6 +162,24 @@ TEST_F(HousePreviewPixels, TheBigHouseShowsItsFloorAndWallsWhereTheCameraPutsThe
     const std::vector<TFieldProbe> near = {wallProbe(at(50, 99)), groundProbe(at(50, 97), origin),
                                            groundProbe(at(49, 98), origin)};
     EXPECT_TRUE(QTest::qWaitFor([&] { return shows(near, &report); }, 30000)) << report.toStdString();
+
+    // One floor up the picture does not jump: the house's floor stays where
+    // it was. Below the ground floors it is not drawn at all.
+    std::vector<QPoint> before;
+    for (const TFieldProbe& probe : near)
+        before.push_back(windowPixel(probe));
+    m_pCamera->viewport().translateToLayer(6);
+    for (std::size_t i = 0; i < near.size(); ++i)
+        EXPECT_EQ(windowPixel(near[i]), before[i]);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shows(near, &report); }, 30000)) << report.toStdString();
+    m_pCamera->viewport().translateToLayer(8);
+    const auto hidden = [&] {
+        const QImage grab = m_pWindow->grabWindow();
+        return std::none_of(near.begin(), near.end(), [&](const TFieldProbe& probe) {
+            return probe.colours.count(grab.pixel(windowPixel(probe)) | 0xff000000) > 0;
+        });
+    };
+    EXPECT_TRUE(QTest::qWaitFor(hidden, 30000));
 }
 
 } // namespace
