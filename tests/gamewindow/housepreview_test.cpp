@@ -137,6 +137,7 @@ protected:
 TEST_F(HousePreviewPixels, TheBigHouseShowsItsFloorAndWallsWhereTheCameraPutsThem)
 {
     const auto houseId = m_Listing.value("big_house").toInt();
+    takeQmlWarnings();
     m_pDialog->handleGameAction(std::make_shared<input::TGameActionOpenCyclopedia>(5, houseId));
     ASSERT_TRUE(QTest::qWaitFor([&] { return (m_pView = findItem(root(), QStringLiteral("housePreview"))) != nullptr; }));
     m_pCamera = findItem(root(), QStringLiteral("housePreviewFrame"))
@@ -180,6 +181,7 @@ TEST_F(HousePreviewPixels, TheBigHouseShowsItsFloorAndWallsWhereTheCameraPutsThe
         });
     };
     EXPECT_TRUE(QTest::qWaitFor(hidden, 30000));
+    EXPECT_TRUE(takeQmlWarnings().isEmpty());
 }
 
 } // namespace

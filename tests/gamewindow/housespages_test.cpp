@@ -214,6 +214,7 @@ protected:
 
 TEST_F(HousesPages, TheTabListsTheTownsHousesOnThePage)
 {
+    takeQmlWarnings();
     openHouses();
     ASSERT_EQ(m_pDialog->dialogTab(), TCyclopediaDialogController::Houses);
     EXPECT_EQ(houses().townFilterModel(),
@@ -226,6 +227,9 @@ TEST_F(HousesPages, TheTabListsTheTownsHousesOnThePage)
     EXPECT_EQ(houses().currentHouseId(), 4U);
     ASSERT_TRUE(QTest::qWaitFor([&] { return findItem(root(), QStringLiteral("houseName")) != nullptr; }));
     EXPECT_EQ(findItem(root(), QStringLiteral("houseName"))->property("text").toString(), "Ash Court");
+    EXPECT_TRUE(findItem(root(), QStringLiteral("moveOutButton"))->isVisible()) << "the player's own rented house";
+    EXPECT_FALSE(findItem(root(), QStringLiteral("bidButton"))->isVisible());
+    EXPECT_TRUE(takeQmlWarnings().isEmpty());
 }
 
 TEST_F(HousesPages, SortsByNameNaturallyAndByBidInStateGroups)
