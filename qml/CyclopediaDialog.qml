@@ -3,9 +3,8 @@ import com.quenmar.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
 // The cyclopedia: a tab bar over the current tab's page, the back and close
-// buttons, and the gold and charm-point balances in the footer. The item,
-// monsters, charms, map, character, bosstiary and boss-slots tabs are
-// offered so far; Escape closes the dialog.
+// buttons, and the gold and charm-point balances in the footer; Escape
+// closes the dialog.
 OrvanDialogFrame {
     id: dialog
     objectName: "cyclopediaDialog"
@@ -62,6 +61,7 @@ OrvanDialogFrame {
         id: tabBar
         tabs: [{ tab: 1, caption: QT_TRID_NOOP("cyclopedia_tab_items") }, { tab: 2, caption: QT_TRID_NOOP("cyclopedia_tab_monsters") }, { tab: 3, caption: QT_TRID_NOOP("cyclopedia_tab_charms") },
                { tab: 4, caption: QT_TRID_NOOP("cyclopedia_tab_map") }, { tab: 5, caption: QT_TRID_NOOP("cyclopedia_tab_character") },
+               { tab: 6, caption: QT_TRID_NOOP("cyclopedia_tab_houses") },
                { tab: 7, caption: QT_TRID_NOOP("cyclopedia_tab_bosstiary") }, { tab: 8, caption: QT_TRID_NOOP("cyclopedia_tab_boss_slots") }]
         currentTab: dialog.currentTab
         onTabRequested: if (dialog.controller) dialog.controller.requestTabSwitch(tab)
@@ -120,6 +120,11 @@ OrvanDialogFrame {
             active: dialog.currentTab === 5 && dialog.controller !== null
             source: "CharacterInfoDialog.qml"
             onLoaded: item.controller = dialog.controller.characterInfoDialogController
+            objectName: "housesLoader"
+            anchors.fill: parent
+            active: dialog.currentTab === 6 && dialog.controller !== null
+            source: "HousesInfoDialog.qml"
+            onLoaded: item.controller = dialog.controller.housesDialogController
         }
         Loader {
             objectName: "bosstiaryLoader"

@@ -9,6 +9,7 @@
 #include "cyclopediaui/bosstiarydialogcontroller.h"
 #include "cyclopediaui/cyclopediamapdialogcontroller.h"
 #include "cyclopediaui/iteminfodialogcontroller.h"
+#include "cyclopediaui/housesinfodialogcontroller.h"
 #include "cyclopediaui/monsterbonuseffectsdialogcontroller.h"
 #include "cyclopediaui/monsterdialogcontroller.h"
 #include "game/gamesession.h"
@@ -37,6 +38,7 @@ constexpr qint32 monstersSelector = 1;
 constexpr qint32 characterInfoSelector = 2;
 constexpr qint32 bonusEffectsSelector = 3;
 constexpr qint32 mapSelector = 4;
+constexpr qint32 housesSelector = 5;
 constexpr qint32 bosstiarySelector = 6;
 constexpr qint32 bossSlotsSelector = 7;
 
@@ -58,6 +60,7 @@ TCyclopediaDialogController::TCyclopediaDialogController(QQmlEngine* pEngine, QQ
     , m_pCharacterInfoTab(std::make_unique<TCharacterInfoDialogController>(pEngine, pParentItem, pOptions))
     , m_pBonusEffectsTab(std::make_unique<TMonsterBonusEffectsDialogController>(pEngine, pParentItem))
     , m_pMapTab(std::make_unique<TCyclopediaMapDialogController>(std::move(pMapper), pEngine, pParentItem))
+    , m_pHousesTab(std::make_unique<THousesInfoDialogController>(pEngine, pParentItem))
     , m_pBosstiaryTab(std::make_unique<TBosstiaryDialogController>(pEngine, pParentItem))
     , m_pBossSlotsTab(std::make_unique<TBossSlotsDialogController>())
 {
@@ -72,6 +75,8 @@ TCyclopediaDialogController::TCyclopediaDialogController(QQmlEngine* pEngine, QQ
     connect(m_pBonusEffectsTab.get(), &TMonsterBonusEffectsDialogController::publishGameAction, this,
             &TCyclopediaDialogController::publishGameAction);
     connect(m_pMapTab.get(), &TCyclopediaMapDialogController::publishGameAction, this,
+            &TCyclopediaDialogController::publishGameAction);
+    connect(m_pHousesTab.get(), &THousesInfoDialogController::publishGameAction, this,
             &TCyclopediaDialogController::publishGameAction);
 }
 
@@ -112,6 +117,11 @@ QObject* TCyclopediaDialogController::bosstiaryDialogControllerObject() const
     return m_pBosstiaryTab.get();
 }
 
+QObject* TCyclopediaDialogController::housesDialogControllerObject() const
+{
+    return m_pHousesTab.get();
+}
+
 QObject* TCyclopediaDialogController::bossSlotsDialogControllerObject() const
 {
     return m_pBossSlotsTab.get();
@@ -130,12 +140,14 @@ ICyclopediaDialogTab* TCyclopediaDialogController::tabController(DialogTab tab) 
         return m_pCharacterInfoTab.get();
     case Map:
         return m_pMapTab.get();
+    case Houses:
+        return m_pHousesTab.get();
     case Bosstiary:
         return m_pBosstiaryTab.get();
     case BossSlots:
         return m_pBossSlotsTab.get();
     default:
-        // The houses tab is not offered yet.
+        // No tab before the first opening.
         return nullptr;
     }
 }
@@ -186,6 +198,7 @@ void TCyclopediaDialogController::setGameSession(std::shared_ptr<orvan::game::IG
     m_pCharacterInfoTab->setGameSession(pSession);
     m_pBonusEffectsTab->setGameSession(pSession);
     m_pMapTab->setGameSession(pSession);
+    m_pHousesTab->setGameSession(pSession);
     m_pBosstiaryTab->setGameSession(pSession);
     m_pBossSlotsTab->setGameSession(pSession);
     m_Connections.disconnectAll();
@@ -352,10 +365,12 @@ void TCyclopediaDialogController::handleGameAction(std::shared_ptr<orvan::input:
                 const worldmap::TWorldMapCoordinate at = pOpen->getCoordinate();
                 if (at.getX() != 0 || at.getY() != 0 || at.getZ() != 0)
                     m_pMapTab->centerAtWorldMapCoordinate(at, pOpen->getFloatValue());
-            } else if (selector == 5) {
-                showOnCurrentTab(selector);
+            } else if (selector == housesSelector) {
+                captureNavigationBacklogContextIfNeedAndShowDialog(Houses);
+                if (pOpen->getValue() != 0)
+                    m_pHousesTab->makeHouseVisible(static_cast<cyclopedia::THouseID>(pOpen->getValue()));
             } else if (pOpen && !showBossTab(selector, pOpen->getValue())) {
-                qCInfo(lcCyclopediaDialog) << "The cyclopedia's tab" << selector << "is not offered yet";
+                qCInfo(lcCyclopediaDialog) << "The cyclopedia's tab" << selector << "is not a tab of the dialog";
             }
         } else if (pGameAction->hasType(EGameActionType::CloseCyclopedia)) {
             requestClose();
@@ -366,15 +381,6 @@ void TCyclopediaDialogController::handleGameAction(std::shared_ptr<orvan::input:
     m_pMapTab->handleGameAction(pGameAction);
     // The podium notice shows also while another tab is open.
     m_pBosstiaryTab->handleGameAction(pGameAction);
-}
-
-void TCyclopediaDialogController::showOnCurrentTab(qint32 selector)
-{
-    // A closed dialog has no current tab: it opens on the item tab, the
-    // first one.
-    const DialogTab tab = m_CurrentTab == NoTabInitialState ? ItemInfo : m_CurrentTab;
-    qCInfo(lcCyclopediaDialog) << "The cyclopedia's tab" << selector << "is not offered yet; showing tab" << tab;
-    captureNavigationBacklogContextIfNeedAndShowDialog(tab);
 }
 
 void TCyclopediaDialogController::onSwitchToItemInfoDialogRequested(std::uint16_t AppearanceTypeID)

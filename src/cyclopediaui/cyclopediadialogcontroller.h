@@ -1,9 +1,8 @@
 // The cyclopedia dialog: one page with tabs, a navigation backlog for the
 // back button, the gold and charm-point balances of its footer, opened by the
-// open-cyclopedia game action on a tab and closed by the close action. So far
-// it hosts the item, monsters, charms, map, character information,
-// bosstiary and boss-slots tabs; the houses selector shows the dialog where
-// it is, with a log line.
+// open-cyclopedia game action on a tab and closed by the close action. It
+// hosts the item, monsters, charms, map, character information, houses,
+// bosstiary and boss-slots tabs.
 #pragma once
 
 #include "gamewindowbase/cyclopediadialogtab.h"
@@ -42,6 +41,7 @@ class TMonsterBonusEffectsDialogController;
 class TBosstiaryDialogController;
 class TBossSlotsDialogController;
 class TCharacterInfoDialogController;
+class THousesInfoDialogController;
 
 class TCyclopediaDialogController : public TDialogControllerBase
 {
@@ -51,7 +51,7 @@ class TCyclopediaDialogController : public TDialogControllerBase
     Q_PROPERTY(QObject* characterInfoDialogController READ characterInfoDialogControllerObject CONSTANT)
     Q_PROPERTY(QObject* bonusEffectsDialogController READ bonusEffectsDialogControllerObject CONSTANT)
     Q_PROPERTY(QObject* mapDialogController READ mapDialogControllerObject CONSTANT)
-    Q_PROPERTY(QObject* housesDialogController READ nullTab CONSTANT)
+    Q_PROPERTY(QObject* housesDialogController READ housesDialogControllerObject CONSTANT)
     Q_PROPERTY(QObject* bosstiaryDialogController READ bosstiaryDialogControllerObject CONSTANT)
     Q_PROPERTY(QObject* bossSlotsDialogController READ bossSlotsDialogControllerObject CONSTANT)
     Q_PROPERTY(DialogTab dialogTab READ dialogTab NOTIFY dialogTabChanged)
@@ -97,6 +97,7 @@ public:
 
     TCyclopediaMapDialogController* mapDialogController() const { return m_pMapTab.get(); }
     TItemInfoDialogController* itemInfoDialogController() const { return m_pItemInfoTab.get(); }
+    THousesInfoDialogController* housesDialogController() const { return m_pHousesTab.get(); }
     TMonsterDialogController* monstersDialogController() const { return m_pMonstersTab.get(); }
     TMonsterBonusEffectsDialogController* bonusEffectsDialogController() const { return m_pBonusEffectsTab.get(); }
     TCharacterInfoDialogController* characterInfoDialogController() const { return m_pCharacterInfoTab.get(); }
@@ -143,12 +144,11 @@ private:
     QObject* monstersDialogControllerObject() const;
     QObject* bonusEffectsDialogControllerObject() const;
     QObject* characterInfoDialogControllerObject() const;
-    // The selectors whose tab is not offered show the dialog where it is.
-    void showOnCurrentTab(qint32 selector);
     QObject* nullTab() const { return nullptr; }
     QObject* mapDialogControllerObject() const;
     QObject* bosstiaryDialogControllerObject() const;
     QObject* bossSlotsDialogControllerObject() const;
+    QObject* housesDialogControllerObject() const;
     // The bosstiary's and boss slots' action selectors; the bosstiary's race
     // searches for that boss.
     bool showBossTab(qint32 selector, qint32 raceId);
@@ -163,6 +163,7 @@ private:
     std::unique_ptr<TCharacterInfoDialogController> m_pCharacterInfoTab;
     std::unique_ptr<TMonsterBonusEffectsDialogController> m_pBonusEffectsTab;
     std::unique_ptr<TCyclopediaMapDialogController> m_pMapTab;
+    std::unique_ptr<THousesInfoDialogController> m_pHousesTab;
     std::unique_ptr<TBosstiaryDialogController> m_pBosstiaryTab;
     std::unique_ptr<TBossSlotsDialogController> m_pBossSlotsTab;
     DialogTab m_CurrentTab = NoTabInitialState;

@@ -234,3 +234,89 @@ void TWorldMapCameraQmlType::onTopLeftCoordinateChanged()
 }
 
 } // namespace orvan::qmlcomponents
+
+namespace orvan::qmlcomponents {
+
+TWorldMapCameraViewportQmlType::TWorldMapCameraViewportQmlType(QObject* pParent)
+    : QObject(pParent)
+{
+    connect(&m_Viewport, &renderer::TWorldMapCameraViewport::viewportChanged, this,
+            &TWorldMapCameraViewportQmlType::onViewportChanged);
+}
+
+TWorldMapCameraViewportQmlType::~TWorldMapCameraViewportQmlType() = default;
+
+void TWorldMapCameraViewportQmlType::onViewportChanged()
+{
+    emit viewportChanged();
+}
+
+TWorldMapSubfieldCoordinateQmlType* TWorldMapCameraViewportQmlType::centerSubfieldCoordinate() const
+{
+    return TWorldMapSubfieldCoordinateQmlType::fromCoordinate(m_Viewport.center());
+}
+
+void TWorldMapCameraViewportQmlType::setCenterSubfieldCoordinate(TWorldMapSubfieldCoordinateQmlType* pCoordinate)
+{
+    if (pCoordinate)
+        m_Viewport.setCenter(pCoordinate->coordinate());
+}
+
+TWorldMapSubfieldCoordinateQmlType* TWorldMapCameraViewportQmlType::centerLayerTopLeftSubfieldCoordinate() const
+{
+    return TWorldMapSubfieldCoordinateQmlType::fromCoordinate(m_Viewport.centerLayerTopLeftSubfieldCoordinate());
+}
+
+TWorldMapSubfieldCoordinateQmlType* TWorldMapCameraViewportQmlType::centerLayerBottomRightSubfieldCoordinate() const
+{
+    return TWorldMapSubfieldCoordinateQmlType::fromCoordinate(m_Viewport.centerLayerBottomRightSubfieldCoordinate());
+}
+
+TWorldMapCuboidQmlType* TWorldMapCameraViewportQmlType::volume() const
+{
+    return withJavaScriptOwnership(new TWorldMapCuboidQmlType(m_Viewport.visibleVolume()));
+}
+
+TWorldMapSubfieldCoordinateQmlType*
+TWorldMapCameraViewportQmlType::convertToWorldMapSubfieldCoordinate(const QPoint& pixel) const
+{
+    return TWorldMapSubfieldCoordinateQmlType::fromCoordinate(m_Viewport.convertToWorldMapSubfieldCoordinate(pixel));
+}
+
+QPoint TWorldMapCameraViewportQmlType::convertCoordinateToStretchedPixelCoordinate(
+    TWorldMapCoordinateQmlType* pCoordinate) const
+{
+    return m_Viewport.convertCoordinateToStretchedPixelCoordinate(
+        pCoordinate ? std::optional<TWorldMapCoordinate>(pCoordinate->coordinate()) : std::nullopt);
+}
+
+QPoint TWorldMapCameraViewportQmlType::convertSubfieldCoordinateToStretchedPixelCoordinate(
+    TWorldMapSubfieldCoordinateQmlType* pCoordinate) const
+{
+    return m_Viewport.convertSubfieldCoordinateToStretchedPixelCoordinate(
+        pCoordinate ? std::optional<TWorldMapSubfieldCoordinate>(pCoordinate->coordinate()) : std::nullopt);
+}
+
+void TWorldMapCameraViewportQmlType::zoomAtPoint(float scaleFactor, const QPoint& pixel)
+{
+    m_Viewport.zoomAtPoint(scaleFactor, pixel);
+}
+
+void TWorldMapCameraViewportQmlType::moveWorldMapSubfieldCoordinateToStretchedPixelCoordinate(
+    TWorldMapSubfieldCoordinateQmlType* pCoordinate, const QPoint& pixel)
+{
+    if (pCoordinate)
+        m_Viewport.moveWorldMapSubfieldCoordinateToStretchedPixelCoordinate(pCoordinate->coordinate(), pixel);
+}
+
+void TWorldMapCameraViewportQmlType::translateToLayer(int layer)
+{
+    m_Viewport.translateToLayer(layer);
+}
+
+void TWorldMapCameraViewportQmlType::setAdditionalColumnsAndRows(int left, int right, int top, int bottom)
+{
+    m_Viewport.setAdditionalColumnsAndRows(left, right, top, bottom);
+}
+
+} // namespace orvan::qmlcomponents

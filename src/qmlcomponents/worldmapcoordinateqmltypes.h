@@ -7,8 +7,11 @@
 #include "coordinates/worldmapcoordinate.h"
 #include "coordinates/worldmapcuboid.h"
 
+#include "renderer/worldmapcameraviewport.h"
+
 #include <QObject>
 #include <QPoint>
+#include <QSize>
 
 #include <memory>
 
@@ -140,6 +143,68 @@ private:
     std::shared_ptr<renderer::TWorldMapCamera> m_pCamera;
     TWorldMapSubfieldCoordinateQmlType* m_pTopLeftCoordinate;
     bool m_RefreshingTopLeft = false;
+};
+
+// The camera of a self-contained map view that a page creates ("the house
+// preview"): its zoom, size, centre and floor range, and the conversions
+// between pixels and map positions.
+class TWorldMapCameraViewportQmlType : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(float scaleFactor READ scaleFactor WRITE setScaleFactor NOTIFY viewportChanged)
+    Q_PROPERTY(QSize size READ size WRITE setSize NOTIFY viewportChanged)
+    Q_PROPERTY(orvan::qmlcomponents::TWorldMapSubfieldCoordinateQmlType* centerSubfieldCoordinate READ
+                   centerSubfieldCoordinate WRITE setCenterSubfieldCoordinate NOTIFY viewportChanged)
+    Q_PROPERTY(orvan::qmlcomponents::TWorldMapSubfieldCoordinateQmlType* centerLayerTopLeftSubfieldCoordinate READ
+                   centerLayerTopLeftSubfieldCoordinate NOTIFY viewportChanged)
+    Q_PROPERTY(orvan::qmlcomponents::TWorldMapSubfieldCoordinateQmlType* centerLayerBottomRightSubfieldCoordinate READ
+                   centerLayerBottomRightSubfieldCoordinate NOTIFY viewportChanged)
+    Q_PROPERTY(orvan::qmlcomponents::TWorldMapCuboidQmlType* volume READ volume NOTIFY viewportChanged)
+    Q_PROPERTY(int topLayer READ topLayer WRITE setTopLayer NOTIFY viewportChanged)
+    Q_PROPERTY(int bottomLayer READ bottomLayer WRITE setBottomLayer NOTIFY viewportChanged)
+
+public:
+    explicit TWorldMapCameraViewportQmlType(QObject* pParent = nullptr);
+    ~TWorldMapCameraViewportQmlType() override;
+
+    renderer::TWorldMapCameraViewport& viewport() { return m_Viewport; }
+    const renderer::TWorldMapCameraViewport& viewport() const { return m_Viewport; }
+
+    float scaleFactor() const { return m_Viewport.scaleFactor(); }
+    void setScaleFactor(float scaleFactor) { m_Viewport.setScaleFactor(scaleFactor); }
+    QSize size() const { return m_Viewport.size(); }
+    void setSize(const QSize& size) { m_Viewport.setSize(size.width(), size.height()); }
+    TWorldMapSubfieldCoordinateQmlType* centerSubfieldCoordinate() const;
+    // A null value is ignored.
+    void setCenterSubfieldCoordinate(TWorldMapSubfieldCoordinateQmlType* pCoordinate);
+    TWorldMapSubfieldCoordinateQmlType* centerLayerTopLeftSubfieldCoordinate() const;
+    TWorldMapSubfieldCoordinateQmlType* centerLayerBottomRightSubfieldCoordinate() const;
+    TWorldMapCuboidQmlType* volume() const;
+    int topLayer() const { return m_Viewport.topLayer(); }
+    void setTopLayer(int layer) { m_Viewport.setLayers(layer, m_Viewport.bottomLayer()); }
+    int bottomLayer() const { return m_Viewport.bottomLayer(); }
+    void setBottomLayer(int layer) { m_Viewport.setLayers(m_Viewport.topLayer(), layer); }
+
+    Q_INVOKABLE orvan::qmlcomponents::TWorldMapSubfieldCoordinateQmlType*
+    convertToWorldMapSubfieldCoordinate(const QPoint& pixel) const;
+    Q_INVOKABLE QPoint
+    convertCoordinateToStretchedPixelCoordinate(orvan::qmlcomponents::TWorldMapCoordinateQmlType* pCoordinate) const;
+    Q_INVOKABLE QPoint convertSubfieldCoordinateToStretchedPixelCoordinate(
+        orvan::qmlcomponents::TWorldMapSubfieldCoordinateQmlType* pCoordinate) const;
+    Q_INVOKABLE void zoomAtPoint(float scaleFactor, const QPoint& pixel);
+    Q_INVOKABLE void moveWorldMapSubfieldCoordinateToStretchedPixelCoordinate(
+        orvan::qmlcomponents::TWorldMapSubfieldCoordinateQmlType* pCoordinate, const QPoint& pixel);
+    Q_INVOKABLE void translateToLayer(int layer);
+    Q_INVOKABLE void setAdditionalColumnsAndRows(int left, int right, int top, int bottom);
+
+signals:
+    void viewportChanged();
+
+public slots:
+    void onViewportChanged();
+
+private:
+    renderer::TWorldMapCameraViewport m_Viewport;
 };
 
 } // namespace orvan::qmlcomponents

@@ -1,6 +1,7 @@
 #include "qmlcomponents/worldmapquickitem.h"
 
 #include "renderer/worldmapcamera.h"
+#include "renderer/worldmapcameraviewport.h"
 #include "renderer/worldmaprenderprovider.h"
 #include "worldmap/worldmapviewport.h"
 
@@ -25,7 +26,18 @@ void TWorldMapQuickItem::setRenderProviderViewportAndCamera(std::shared_ptr<TWor
     m_pRenderProvider = std::move(pRenderProvider);
     m_pViewport = std::move(pViewport);
     m_pSessionCamera = std::move(pSessionCamera);
+    m_pCameraViewport.reset();
     m_Ready = m_pRenderProvider && m_pViewport && m_pSessionCamera;
+    update();
+}
+
+void TWorldMapQuickItem::setRenderProviderAndCameraViewport(
+    std::shared_ptr<TWorldMapRenderProvider> pRenderProvider,
+    std::shared_ptr<renderer::TWorldMapCameraViewport> pCameraViewport)
+{
+    m_pRenderProvider = std::move(pRenderProvider);
+    m_pCameraViewport = std::move(pCameraViewport);
+    m_Ready = m_pRenderProvider && m_pCameraViewport;
     update();
 }
 
@@ -52,11 +64,18 @@ const renderer::TScenegraphDrawCommandPointer& TWorldMapQuickItem::buildDrawComm
 {
     renderer::TScenegraphDrawCommandPointer pRoot = std::make_unique<TScenegraphDrawCommandWithChilds>();
     if (m_Ready) {
-        const TWorldMapSubfieldCoordinate position = m_pViewport->getCenterLayerTopLeftSubfieldCoordinate();
-        m_pSessionCamera->setSubfieldPosition(position);
-        m_pOwnCamera->setSubfieldPosition(position);
-        QMatrix4x4 matrix = m_pOwnCamera->getScaledViewMatrix();
-        const float scale = m_pOwnCamera->getScaleFactor();
+        QMatrix4x4 matrix;
+        float scale = 1.0f;
+        if (m_pCameraViewport) {
+            matrix = m_pCameraViewport->viewMatrix();
+            scale = m_pCameraViewport->scaleFactor();
+        } else {
+            const TWorldMapSubfieldCoordinate position = m_pViewport->getCenterLayerTopLeftSubfieldCoordinate();
+            m_pSessionCamera->setSubfieldPosition(position);
+            m_pOwnCamera->setSubfieldPosition(position);
+            matrix = m_pOwnCamera->getScaledViewMatrix();
+            scale = m_pOwnCamera->getScaleFactor();
+        }
         QPoint origin = matrix.map(QPoint(0, 0));
         if (scale != 1.0f) {
             origin /= static_cast<qreal>(scale);

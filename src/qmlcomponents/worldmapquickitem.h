@@ -10,7 +10,8 @@
 
 namespace orvan::renderer {
 class TWorldMapCamera;
-}
+class TWorldMapCameraViewport;
+} // namespace orvan::renderer
 
 namespace orvan::worldmap {
 
@@ -32,6 +33,10 @@ public:
     void setRenderProviderViewportAndCamera(std::shared_ptr<TWorldMapRenderProvider> pRenderProvider,
                                             std::shared_ptr<TWorldMapViewport> pViewport,
                                             std::shared_ptr<renderer::TWorldMapCamera> pSessionCamera);
+    // A picture of a world of its own (the house preview), placed by the
+    // camera viewport's matrix and zoom; ready when both are present.
+    void setRenderProviderAndCameraViewport(std::shared_ptr<TWorldMapRenderProvider> pRenderProvider,
+                                            std::shared_ptr<renderer::TWorldMapCameraViewport> pCameraViewport);
     bool isReady() const { return m_Ready; }
 
     float renderScaleFactor() const { return m_RenderScaleFactor; }
@@ -50,6 +55,7 @@ private:
     std::shared_ptr<TWorldMapRenderProvider> m_pRenderProvider;
     std::shared_ptr<TWorldMapViewport> m_pViewport;
     std::shared_ptr<renderer::TWorldMapCamera> m_pSessionCamera;
+    std::shared_ptr<renderer::TWorldMapCameraViewport> m_pCameraViewport;
     bool m_Ready = false;
     renderer::TScenegraphDrawCommandPointer m_pDrawCommands;
     float m_RenderScaleFactor = 1.0f;

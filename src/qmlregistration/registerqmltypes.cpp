@@ -146,6 +146,8 @@ void registerQmlTypes()
     qmlRegisterUncreatableType<TWorldMapCameraQmlType>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
                                                        "WorldMapCamera",
                                                        QStringLiteral("can not instantiate WorldMapCamera in qml"));
+    qmlRegisterType<TWorldMapCameraViewportQmlType>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
+                                                    "WorldMapCameraViewport");
     qmlRegisterType<TRenderDriver>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "RenderDriver");
     qmlRegisterType<TOutfitColorQmlType>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "OutfitColor");
     qmlRegisterType<TOutfitPresetQmlType>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "OutfitPreset");

@@ -14,6 +14,7 @@
 #include "renderer/highlightpulse.h"
 #include "renderer/worldmapcamera.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
+#include "shared/memoryblob/readonlymemoryblob.h"
 #include "sprites/resourcespritesmanager.h"
 #include "sprites/sprite.h"
 #include "sprites/spriteidentifier.h"

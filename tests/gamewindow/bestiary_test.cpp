@@ -251,11 +251,14 @@ TEST_F(Bestiary, openingARaceFromAnotherTabPushesItAndAsksTheBalancesFirst)
     EXPECT_TRUE(m_pDialog->dialogItem());
     EXPECT_EQ(m_Requests.last(), QStringLiteral("race 7"));
 
-    // Selectors of tabs not offered yet (the houses') show the dialog where
-    // it is.
-    open(5);
+    // Selectors of tabs not offered yet (the character pages') show the
+    // dialog where it is.
+    open(2);
     EXPECT_EQ(m_pDialog->dialogTab(), TCyclopediaDialogController::Monsters);
     EXPECT_TRUE(m_pDialog->dialogItem());
+    // The houses' selector opens its tab, also in a session without houses.
+    open(5);
+    EXPECT_EQ(m_pDialog->dialogTab(), TCyclopediaDialogController::Houses);
     EXPECT_TRUE(takeQmlWarnings().isEmpty());
 }
 

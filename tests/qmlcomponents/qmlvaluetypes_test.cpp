@@ -195,6 +195,38 @@ TEST(WorldMapCameraWrapper, TopLeftIsOneObjectThatMovesTheCamera)
     EXPECT_EQ(pCamera->getTopLeftSubfieldCoordinate(), orvan::worldmap::TWorldMapSubfieldCoordinate(0, 0, 6));
 }
 
+TEST(WorldMapCameraViewportType, ForwardsToItsViewportAndIgnoresNullCoordinates)
+{
+    TWorldMapCameraViewportQmlType camera;
+    QSignalSpy changed(&camera, &TWorldMapCameraViewportQmlType::viewportChanged);
+    camera.setSize(QSize(0, 300));
+    EXPECT_EQ(camera.size(), QSize(0, 0));
+    EXPECT_EQ(changed.count(), 0);
+    camera.setSize(QSize(320, 320));
+
+    std::unique_ptr<TWorldMapSubfieldCoordinateQmlType> pCentre(
+        TWorldMapSubfieldCoordinateQmlType::fromCoordinate({3200, 3200, 7}));
+    camera.setCenterSubfieldCoordinate(pCentre.get());
+    EXPECT_EQ(changed.count(), 1);
+    camera.setCenterSubfieldCoordinate(nullptr);
+    camera.moveWorldMapSubfieldCoordinateToStretchedPixelCoordinate(nullptr, QPoint(0, 0));
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(camera.convertCoordinateToStretchedPixelCoordinate(nullptr), QPoint(-1, -1));
+    EXPECT_EQ(camera.convertSubfieldCoordinateToStretchedPixelCoordinate(nullptr), QPoint(-1, -1));
+    EXPECT_EQ(camera.convertSubfieldCoordinateToStretchedPixelCoordinate(pCentre.get()), QPoint(160, 160));
+
+    // Writing one layer keeps the other; the centre follows into the range.
+    camera.setBottomLayer(5);
+    EXPECT_EQ(camera.topLayer(), 0);
+    EXPECT_EQ(camera.bottomLayer(), 5);
+    std::unique_ptr<TWorldMapSubfieldCoordinateQmlType> pRead(camera.centerSubfieldCoordinate());
+    EXPECT_EQ(pRead->z(), 5);
+    std::unique_ptr<TWorldMapCuboidQmlType> pVolume(camera.volume());
+    std::unique_ptr<TWorldMapCoordinateQmlType> pExtent(pVolume->extent());
+    EXPECT_EQ(pExtent->z(), 6);
+    EXPECT_EQ(QQmlEngine::objectOwnership(pVolume.get()), QQmlEngine::JavaScriptOwnership);
+}
+
 TEST(OutfitColor, IndexRuleAndFactoryLimits)
 {
     std::unique_ptr<TOutfitColorQmlType> pColor(TOrvanObjectCreatorQmlService::createOutfitColor(0, 133, 134, 300));

@@ -7,6 +7,7 @@
 #include "qmlcomponents/textureatlasviewer.h"
 #include "qmlcomponents/tutorialmarkerquickitem.h"
 #include "renderer/worldmapcamera.h"
+#include "renderer/worldmapcameraviewport.h"
 #include "renderer/worldmaprenderprovider.h"
 #include "worldmap/worldmapviewport.h"
 
@@ -112,6 +113,34 @@ TEST_F(WorldMapQuickItemTest, ZoomTwoIsACameraThatScales)
     m_Item.setRenderScaleFactor(3.0f);
     EXPECT_EQ(changed.count(), 2);
     EXPECT_EQ(cameraMoved.count(), 0);
+}
+
+// The house preview's wiring: the camera viewport's matrix and zoom place the
+// sprites; the session's camera is left alone.
+TEST_F(WorldMapQuickItemTest, ACameraViewportPlacesTheSprites)
+{
+    auto pCamera = std::make_shared<TWorldMapCameraViewport>();
+    pCamera->setSize(320, 320);
+    pCamera->setCenter(TWorldMapSubfieldCoordinate(3200, 3200, 0));
+    m_Item.setRenderProviderAndCameraViewport(m_pProvider, nullptr);
+    EXPECT_FALSE(m_Item.isReady());
+    m_Item.setRenderProviderAndCameraViewport(m_pProvider, pCamera);
+    ASSERT_TRUE(m_Item.isReady());
+
+    const auto& pGroup = m_Item.buildDrawCommands();
+    ASSERT_EQ(pGroup->getType(), IScenegraphDrawCommand::TypeGroup);
+    const auto& first = static_cast<const TSpriteScenegraphDrawCommand&>(
+        *static_cast<const TScenegraphDrawCommandWithChilds&>(*pGroup).getChildren()[0]);
+    EXPECT_EQ(first.getTargetRect().topLeft(), pCamera->viewMatrix().map(QPoint(3200, 3232)));
+    EXPECT_EQ(first.getTargetRect().topLeft(), QPoint(160, 192));
+
+    pCamera->zoomAtPoint(2.0f, QPoint(160, 160));
+    const auto& pCameraTree = m_Item.buildDrawCommands();
+    ASSERT_EQ(pCameraTree->getType(), IScenegraphDrawCommand::TypeCamera);
+    const auto& camera = static_cast<const TCameraScenegraphDrawCommand&>(*pCameraTree);
+    const auto& scaled = static_cast<const TSpriteScenegraphDrawCommand&>(*camera.getChildren()[0]);
+    EXPECT_EQ(camera.getTransform().map(QPointF(scaled.getTargetRect().topLeft())), QPointF(160, 224));
+    EXPECT_EQ(m_pSessionCamera->getTopLeftSubfieldCoordinate(), TWorldMapSubfieldCoordinate(0, 0, 0));
 }
 
 TEST(TutorialMarkerQuickItem, ListedWhileAliveAndStartWithTheDefaultOverlay)

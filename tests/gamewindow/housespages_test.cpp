@@ -1,0 +1,492 @@
+// The cyclopedia's houses tab on the real page: the list's order and
+// filters, the reason texts, the house-data requests, the confirmed actions
+// and what they send, the result dialog, restoring a house, and the preview
+// of a house with packed fields that run past its area.
+#include "dialogtestfixture.h"
+#include "graphicsdialogtest.h"
+
+#include "cyclopedia/cyclopediaprotocolmessagehandler.h"
+#include "cyclopedia/housesstorage.h"
+#include "cyclopediaui/cyclopediadialogcontroller.h"
+#include "cyclopediaui/housesinfodialogcontroller.h"
+#include "cyclopediaui/housesmodel.h"
+#include "game/gameworldvolumestorage.h"
+#include "gamewindowbase/messagedialogcontroller.h"
+#include "input/mapgameactions.h"
+#include "protobuf/protocol/gameclient_cyclopedia.pb.h"
+#include "protobuf/protocol/worldtypes.pb.h"
+#include "staticdata/staticdata.h"
+#include "staticdata/staticmapdata.h"
+#include "support/fakegamesession.h"
+#include "support/settableclockservice.h"
+#include "worldmap/worldmapfield.h"
+#include "worldmap/worldmapstorage.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimeZone>
+
+#include <cstdlib>
+#include <ctime>
+#include <stdexcept>
+
+namespace orvan::gamewindow::test {
+namespace {
+
+namespace pp = orvan::protobuf::protocol;
+namespace hs = cyclopedia::housestate;
+using cyclopedia::THouseInfo;
+
+constexpr std::uint32_t guildHallId = 7;
+constexpr std::uint32_t badHouseId = 9;
+
+THouseInfo house(std::uint32_t id, QString name, QString town, std::int32_t rent = 1000, std::uint16_t size = 10,
+                 bool guildHall = false)
+{
+    THouseInfo info;
+    info.houseId = id;
+    info.name = std::move(name);
+    info.town = std::move(town);
+    info.rent = rent;
+    info.size = size;
+    info.isGuildHall = guildHall;
+    info.position = worldmap::TWorldMapCoordinate(1000 + static_cast<qint32>(id), 900, 7);
+    return info;
+}
+
+std::vector<THouseInfo> staticHouses()
+{
+    return {house(1, QStringLiteral("Elm Row 10"), QStringLiteral("Oakford"), 25000, 30),
+            house(2, QStringLiteral("elm Row 2"), QStringLiteral("Oakford"), 2500000, 12),
+            house(3, QStringLiteral("Fir Lane"), QStringLiteral("Oakford"), 9999, 12),
+            house(4, QStringLiteral("Ash Court"), QStringLiteral("Oakford"), 500, 40),
+            house(5, QStringLiteral("Birch Hall"), QStringLiteral("Oakford"), 700, 20),
+            house(6, QStringLiteral("Cedar Nook"), QStringLiteral("Saltmere"), 800, 8),
+            house(guildHallId, QStringLiteral("Harbour Guildhall"), QStringLiteral("Saltmere"), 90000, 200, true),
+            house(8, QStringLiteral("Dune Cottage"), QStringLiteral("Oakford"), 600, 9),
+            house(badHouseId, QStringLiteral("Crooked Cellar"), QStringLiteral("Saltmere"), 100, 6)};
+}
+
+class THousesSession : public testsupport::TFakeGameSession
+{
+public:
+    std::shared_ptr<testsupport::TSettableClockService> clock = std::make_shared<testsupport::TSettableClockService>();
+    std::shared_ptr<cyclopedia::THousesStorage> houses =
+        std::make_shared<cyclopedia::THousesStorage>(clock, staticHouses());
+    std::shared_ptr<cyclopedia::TCyclopediaProtocolMessageHandler> handler =
+        std::make_shared<cyclopedia::TCyclopediaProtocolMessageHandler>(
+            nullptr, clock, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+            nullptr, nullptr, houses, nullptr);
+
+    std::shared_ptr<cyclopedia::THousesStorage> getHousesStorage() const override { return houses; }
+    std::shared_ptr<cyclopedia::TCyclopediaProtocolMessageHandler> getCyclopediaProtocolMessageHandler() const override
+    {
+        return handler;
+    }
+};
+
+// The process's own zone is far from the server's: every server time must
+// come out the same.
+class TForeignLocalZone
+{
+public:
+    TForeignLocalZone()
+    {
+        const char* previous = std::getenv("TZ");
+        m_Had = previous != nullptr;
+        if (m_Had)
+            m_Previous = previous;
+        qputenv("TZ", "Pacific/Auckland");
+        tzset();
+    }
+    ~TForeignLocalZone()
+    {
+        if (m_Had)
+            qputenv("TZ", m_Previous);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    bool m_Had = false;
+    QByteArray m_Previous;
+};
+
+class HousesPages : public TGraphicsDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        TGraphicsDialogTest::SetUp();
+        staticdata::TStaticData data;
+        data.houses = staticHouses();
+        staticdata::installStaticData(data);
+        installAreas();
+        fillStates();
+        m_pDialog = std::make_unique<TCyclopediaDialogController>(m_pEngine.get(), root(), nullptr, nullptr, nullptr);
+        QObject::connect(m_pDialog.get(), &TCyclopediaDialogController::publishGameAction,
+                         [this](std::shared_ptr<input::IGameAction> pAction) { m_Published.push_back(pAction); });
+        m_pDialog->setGameSession(m_pSession);
+        houses().setNowSource([this] { return m_Now; });
+        QObject::connect(m_pSession->handler.get(),
+                         &cyclopedia::TCyclopediaProtocolMessageHandler::sendCyclopediaHouseAction,
+                         [this](const pp::GameclientMessageCyclopediaHouseAction& request) { m_Sent.push_back(request); });
+    }
+    void TearDown() override
+    {
+        m_pDialog.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        staticdata::installStaticData({});
+        staticdata::installStaticMapData({});
+        TGraphicsDialogTest::TearDown();
+    }
+
+    // Each house one 2 × 1 field area on floor 7; the bad one's last entry
+    // skips past its end.
+    void installAreas()
+    {
+        std::vector<staticdata::THouseMapArea> areas;
+        for (const THouseInfo& info : staticHouses()) {
+            staticdata::THouseMapArea area;
+            area.houseId = info.houseId;
+            area.area = worldmap::TWorldMapCuboid(info.position, worldmap::TWorldMapExtent(2, 1, 1));
+            pp::MapFields fields;
+            fields.add_fields();
+            fields.add_fields()->set_skip_count(info.houseId == badHouseId ? 3 : 0);
+            const std::string bytes = fields.SerializeAsString();
+            area.fieldData = QByteArray(bytes.data(), static_cast<int>(bytes.size()));
+            areas.push_back(area);
+        }
+        staticdata::installStaticMapData(areas);
+    }
+
+    void fillStates()
+    {
+        auto& s = *m_pSession->houses;
+        s.beginHouseUpdate();
+        s.setHouseAuctioned(1, QStringLiteral("Bidder"), false, 0, 1000, 5000, 0);
+        s.setHouseAuctioned(2, QStringLiteral("Other"), false, 0, 1000, 90000, 0);
+        s.setHouseAuctioned(3, QString(), false, 12, 1000, 0, 0);
+        s.setHouseRented(4, QStringLiteral("Renter <b>"), 2000, true, 0, 0);
+        s.setHouseRented(5, QStringLiteral("Someone"), 2000, false, 0, 0);
+        s.setHouseTransferPending(5, 3000, QStringLiteral("Me"), false, 700, true, 0, 0, 0);
+        s.setHouseUnoccupied(6);
+        s.setHouseAuctioned(guildHallId, QString(), true, 0, 1000, 0, 100);
+        s.setHouseRented(8, QStringLiteral("Mover"), 2000, false, 0, 0);
+        s.setHouseMoveOutPending(8, 4000, 0);
+        s.endHouseUpdate();
+        s.setCharacterHousesInfo(0, 3, 2, 1);
+        s.setHousesLimits(4, 3, 1);
+    }
+
+    THousesInfoDialogController& houses() const { return *m_pDialog->housesDialogController(); }
+    THousesSortProxyModel& proxy() const { return houses().housesProxy(); }
+    QStringList shownNames() const
+    {
+        QStringList names;
+        for (int row = 0; row < proxy().rowCount(); ++row)
+            names << proxy().index(row, 0).data(THousesModel::NameRole).toString();
+        return names;
+    }
+    QVariant roleOf(std::uint32_t houseId, int role) const
+    {
+        for (int row = 0; row < proxy().rowCount(); ++row)
+            if (proxy().index(row, 0).data(THousesModel::HouseIdRole).toUInt() == houseId)
+                return proxy().index(row, 0).data(role);
+        return {};
+    }
+    void openHouses(qint32 houseId = 0)
+    {
+        m_pDialog->handleGameAction(std::make_shared<input::TGameActionOpenCyclopedia>(5, houseId));
+    }
+    QString shownMessage(TMessageDialogController& dialog) const
+    {
+        return dialog.dialogItem() ? dialog.dialogItem()->property("message").toString() : QString();
+    }
+
+    std::shared_ptr<THousesSession> m_pSession = std::make_shared<THousesSession>();
+    std::unique_ptr<TCyclopediaDialogController> m_pDialog;
+    std::vector<pp::GameclientMessageCyclopediaHouseAction> m_Sent;
+    std::vector<std::shared_ptr<input::IGameAction>> m_Published;
+    QDateTime m_Now = QDateTime(QDate(2026, 7, 1), QTime(12, 0), Qt::UTC);
+};
+
+TEST_F(HousesPages, TheTabListsTheTownsHousesOnThePage)
+{
+    takeQmlWarnings();
+    openHouses();
+    ASSERT_EQ(m_pDialog->dialogTab(), TCyclopediaDialogController::Houses);
+    EXPECT_EQ(houses().townFilterModel(),
+              QStringList({QStringLiteral("My Houses"), QStringLiteral("Oakford"), QStringLiteral("Saltmere")}));
+    houses().setTownFilter(QStringLiteral("Oakford"));
+    QQuickItem* pList = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (pList = findItem(root(), QStringLiteral("housesList"))) != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return findItem(root(), QStringLiteral("house_4")) != nullptr; }));
+    clickItem(findItem(root(), QStringLiteral("house_4")));
+    EXPECT_EQ(houses().currentHouseId(), 4U);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return findItem(root(), QStringLiteral("houseName")) != nullptr; }));
+    EXPECT_EQ(findItem(root(), QStringLiteral("houseName"))->property("text").toString(), "Ash Court");
+    EXPECT_TRUE(findItem(root(), QStringLiteral("moveOutButton"))->isVisible()) << "the player's own rented house";
+    EXPECT_FALSE(findItem(root(), QStringLiteral("bidButton"))->isVisible());
+    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+}
+
+TEST_F(HousesPages, SortsByNameNaturallyAndByBidInStateGroups)
+{
+    proxy().setTownFilter(QStringLiteral("Oakford"));
+    // Digit runs compare as numbers, letters without case.
+    EXPECT_EQ(shownNames(), QStringList({"Ash Court", "Birch Hall", "Dune Cottage", "elm Row 2", "Elm Row 10",
+                                         "Fir Lane"}));
+    proxy().setSortOrder(3);
+    // Auctioned with bids by the highest bid, auctioned without bids by
+    // name, then rented, transfer and move-out pending together by name.
+    EXPECT_EQ(shownNames(), QStringList({"elm Row 2", "Elm Row 10", "Fir Lane", "Ash Court", "Birch Hall",
+                                         "Dune Cottage"}));
+    proxy().setSortOrder(2);
+    EXPECT_EQ(shownNames().first(), "Ash Court");
+    proxy().setSortOrder(1);
+    EXPECT_EQ(shownNames().mid(0, 3), QStringList({"Dune Cottage", "elm Row 2", "Fir Lane"}));
+}
+
+TEST_F(HousesPages, FiltersByStateTypeAndTheOwnHouses)
+{
+    struct
+    {
+        QString town;
+        qint32 state;
+        qint32 type;
+        QStringList expected;
+        const char* why;
+    } cases[] = {
+        {"oakford", hs::rented, 0, {"Ash Court", "Birch Hall", "Dune Cottage"}, "rented includes pending states"},
+        {"Oakford", hs::auctioned, 0, {"elm Row 2", "Elm Row 10", "Fir Lane"}, "auctioned only"},
+        {"Saltmere", hs::allStates, 1, {"Harbour Guildhall"}, "guild halls only"},
+        {"SALTMERE", hs::allStates, 0, {"Cedar Nook", "Crooked Cellar"}, "town case does not matter"},
+        {"My Houses", hs::allStates, 0, {"Ash Court", "Birch Hall"}, "rented by me and offered to me"},
+        {"My Houses", hs::allStates, 1, {"Harbour Guildhall"}, "a bid limit set"},
+        {"", hs::allStates, 2, {}, "an unknown type accepts nothing"},
+    };
+    for (const auto& c : cases) {
+        proxy().setTownFilter(c.town);
+        proxy().setStateFilter(c.state);
+        proxy().setHouseTypeFilter(c.type);
+        EXPECT_EQ(shownNames(), c.expected) << c.why;
+    }
+    EXPECT_EQ(houses().currentHouseId(), 0U) << "no rows: no current house";
+}
+
+TEST_F(HousesPages, ReasonTextsNameTheRightCountsAndFallBackToTheInternalError)
+{
+    const cyclopedia::TCharacterHousesInfo info{0, 3, 2, 1};
+    const cyclopedia::THousesLimits limits{4, 3, 1};
+    struct
+    {
+        QString text;
+        QString expected;
+    } cases[] = {
+        {houseBidReasonText(12, info, limits, true), "You already have 1 house of this kind; the limit is 1 house."},
+        {houseBidReasonText(12, info, limits, false), "You already have 2 houses of this kind; the limit is 3 houses."},
+        {houseBidReasonText(13, info, limits, false), "You already have 3 houses in all; the limit is 4 houses."},
+        {houseBidReasonText(0, info, limits, false), ""},
+        {houseBidReasonText(24, info, limits, false), "An internal error occurred."},
+        {ownHouseReasonText(29), "An internal error occurred."},
+        {incomingTransferReasonText(19), "An internal error occurred."},
+        {incomingTransferReasonText(0), ""},
+        {houseAmountText(0), "0 houses"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.text, c.expected);
+    proxy().setTownFilter(QStringLiteral("Oakford"));
+    EXPECT_EQ(roleOf(3, THousesModel::DisableBidReasonStringRole).toString(),
+              "You already have 2 houses of this kind; the limit is 3 houses.");
+    EXPECT_FALSE(roleOf(3, Qt::DisplayRole).isValid());
+}
+
+TEST_F(HousesPages, ThreeTownChangesInARowSendOneRequestForTheLast)
+{
+    houses().setTownFilter(QStringLiteral("Oakford"));
+    houses().setTownFilter(QStringLiteral("Saltmere"));
+    houses().setTownFilter(QStringLiteral("My Houses"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_Sent.empty(); }));
+    ASSERT_EQ(m_Sent.size(), 1U);
+    EXPECT_EQ(m_Sent[0].action(), pp::HOUSE_ACTION_REQUESTHOUSEDATA);
+    EXPECT_EQ(m_Sent[0].town_name(), "") << "the own houses ask with an empty town";
+    houses().setTownFilter(QStringLiteral("Saltmere"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_Sent.size() == 2; }));
+    EXPECT_EQ(m_Sent[1].town_name(), "Saltmere");
+}
+
+TEST_F(HousesPages, AMoveOutSendsTheDaysServerSaveOnEitherSideOfSummerTime)
+{
+    TForeignLocalZone zone;
+    proxy().setTownFilter(QStringLiteral("Oakford"));
+    houses().selectHouse(4);
+    struct
+    {
+        QDate day;
+        QDateTime expectedUtc;
+    } cases[] = {
+        {QDate(2026, 3, 28), QDateTime(QDate(2026, 3, 28), QTime(9, 0), Qt::UTC)},
+        {QDate(2026, 3, 29), QDateTime(QDate(2026, 3, 29), QTime(8, 0), Qt::UTC)},
+        {QDate(2026, 10, 24), QDateTime(QDate(2026, 10, 24), QTime(8, 0), Qt::UTC)},
+        {QDate(2026, 10, 25), QDateTime(QDate(2026, 10, 25), QTime(9, 0), Qt::UTC)},
+    };
+    QSignalSpy confirmed(&houses(), &THousesInfoDialogController::houseActionConfirmed);
+    for (const auto& c : cases) {
+        m_Sent.clear();
+        houses().onActionMoveOutClicked(c.day);
+        EXPECT_TRUE(shownMessage(houses().confirmationDialog()).contains(c.day.toString(Qt::ISODate)));
+        houses().confirmationDialog().onDialogReturnKeyPressed();
+        ASSERT_EQ(m_Sent.size(), 1U);
+        EXPECT_EQ(m_Sent[0].action(), pp::HOUSE_ACTION_MOVEOUT);
+        EXPECT_EQ(m_Sent[0].house_id(), 4U);
+        EXPECT_EQ(static_cast<qint64>(m_Sent[0].date()), c.expectedUtc.toSecsSinceEpoch()) << c.day.toString().toStdString();
+    }
+    EXPECT_EQ(confirmed.count(), 4);
+}
+
+TEST_F(HousesPages, TheDateBoundsFollowTheServerSave)
+{
+    TForeignLocalZone zone;
+    // 07:00 UTC on the first summer day is 09:00 in the server's zone: the
+    // last server save was the day before at 10:00 winter time.
+    m_Now = QDateTime(QDate(2026, 3, 29), QTime(7, 0), Qt::UTC);
+    EXPECT_EQ(houses().lastServerSave().toUTC(), QDateTime(QDate(2026, 3, 28), QTime(9, 0), Qt::UTC));
+    m_Now = QDateTime(QDate(2026, 3, 29), QTime(8, 0), Qt::UTC);
+    EXPECT_EQ(houses().lastServerSave().toUTC(), QDateTime(QDate(2026, 3, 29), QTime(8, 0), Qt::UTC));
+    EXPECT_EQ(houses().in30DaysServerSave().toUTC(), QDateTime(QDate(2026, 4, 28), QTime(8, 0), Qt::UTC));
+}
+
+TEST_F(HousesPages, ABidConfirmationShortensTheRentAndARefusalSendsNothing)
+{
+    proxy().setTownFilter(QStringLiteral("Oakford"));
+    QSignalSpy confirmed(&houses(), &THousesInfoDialogController::houseActionConfirmed);
+    struct
+    {
+        std::uint32_t houseId;
+        const char* rent;
+    } cases[] = {{1, "25 k"}, {2, "2 kk"}, {3, "9,999"}};
+    for (const auto& c : cases) {
+        houses().selectHouse(c.houseId);
+        houses().onActionBidClicked(1234567);
+        const QString message = shownMessage(houses().confirmationDialog());
+        EXPECT_TRUE(message.contains(QStringLiteral("1,234,567"))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("rent is %1 gold").arg(c.rent))) << message.toStdString();
+        houses().confirmationDialog().onDialogEscapeKeyPressed();
+    }
+    EXPECT_TRUE(m_Sent.empty());
+    EXPECT_EQ(confirmed.count(), 0);
+
+    houses().onActionBidClicked(500);
+    houses().confirmationDialog().onDialogReturnKeyPressed();
+    ASSERT_EQ(m_Sent.size(), 1U);
+    EXPECT_EQ(m_Sent[0].action(), pp::HOUSE_ACTION_BID);
+    EXPECT_EQ(m_Sent[0].house_id(), 3U);
+    EXPECT_EQ(m_Sent[0].amount(), 500U);
+}
+
+TEST_F(HousesPages, ServerNamesInConfirmationsAreEscapedAndTransfersCarryTheirFields)
+{
+    proxy().setTownFilter(QStringLiteral("Oakford"));
+    houses().selectHouse(4);
+    houses().onActionTransferClicked(QDate(2026, 7, 2), QStringLiteral("<i>Heir</i>"), 1500);
+    const QString message = shownMessage(houses().confirmationDialog());
+    EXPECT_TRUE(message.contains(QStringLiteral("&lt;i&gt;Heir&lt;/i&gt;"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("1,500")));
+    houses().confirmationDialog().onDialogReturnKeyPressed();
+    ASSERT_EQ(m_Sent.size(), 1U);
+    EXPECT_EQ(m_Sent[0].action(), pp::HOUSE_ACTION_TRANSFER);
+    EXPECT_EQ(m_Sent[0].new_owner(), "<i>Heir</i>");
+    EXPECT_EQ(m_Sent[0].amount(), 1500U);
+
+    houses().selectHouse(5);
+    houses().onActionAcceptTransferClicked();
+    EXPECT_TRUE(shownMessage(houses().confirmationDialog()).contains(QStringLiteral("Someone")));
+    houses().selectHouse(4);
+    houses().onActionRejectTransferClicked();
+    EXPECT_TRUE(shownMessage(houses().confirmationDialog()).contains(QStringLiteral("Renter &lt;b&gt;")));
+}
+
+TEST_F(HousesPages, AFailedBidOnAGuildHallNamesTheGuildHallCountAfterALineBreak)
+{
+    emit m_pSession->handler->requestHouseActionResultDialog(guildHallId, cyclopedia::EHouseAction::Bid, 12, false);
+    EXPECT_EQ(shownMessage(houses().resultDialog()),
+              "Your bid failed.<br>You already have 1 house of this kind; the limit is 1 house.");
+    emit m_pSession->handler->requestHouseActionResultDialog(1, cyclopedia::EHouseAction::Bid, 0, true);
+    EXPECT_EQ(shownMessage(houses().resultDialog()), "Your bid has been placed, but another character bid more.");
+    emit m_pSession->handler->requestHouseActionResultDialog(4, cyclopedia::EHouseAction::MoveOut, 99, false);
+    EXPECT_EQ(shownMessage(houses().resultDialog()),
+              "The move-out could not be scheduled.<br>An internal error occurred.");
+}
+
+TEST_F(HousesPages, MakingAGuildHallVisibleSwitchesTheFiltersAndHidingResetsThem)
+{
+    proxy().setStateFilter(hs::rented);
+    proxy().setSortOrder(2);
+    openHouses(static_cast<qint32>(guildHallId));
+    EXPECT_EQ(proxy().townFilter(), "Saltmere");
+    EXPECT_EQ(proxy().houseTypeFilter(), 1);
+    EXPECT_EQ(proxy().stateFilter(), hs::allStates);
+    EXPECT_EQ(proxy().sortOrder(), 0);
+    EXPECT_EQ(houses().currentHouseId(), guildHallId);
+    EXPECT_FALSE(houses().disableQmlSelect());
+    EXPECT_EQ(houses().townFilterCurrentIndex(), 2);
+
+    proxy().setStateFilter(hs::auctioned);
+    houses().hideDialogTab();
+    EXPECT_EQ(proxy().townFilter(), "");
+    EXPECT_EQ(proxy().houseTypeFilter(), 0);
+    EXPECT_EQ(proxy().sortOrder(), 0);
+    EXPECT_EQ(proxy().stateFilter(), hs::auctioned);
+    EXPECT_EQ(houses().currentHouseId(), 0U);
+    EXPECT_EQ(m_pSession->houses->getHouse(1).state(), hs::unknown) << "every house shows as updating";
+}
+
+TEST_F(HousesPages, ContextsRoundTripAndAnotherTabsContextIsRejected)
+{
+    proxy().setTownFilter(QStringLiteral("Oakford"));
+    houses().selectHouse(4);
+    const TCyclopediaDialogContext context = houses().captureContext();
+    houses().hideDialogTab();
+    houses().restoreContext(context);
+    EXPECT_EQ(houses().captureContext(), context);
+    EXPECT_THROW(houses().restoreContext(TMapInfoCyclopediaContext{}), std::invalid_argument);
+    EXPECT_EQ(houses().captureContext(), context);
+}
+
+TEST_F(HousesPages, APreviewThatRunsPastItsAreaShowsWhatWasReadAndTheNextHouseFillsAfresh)
+{
+    const auto pVolume = houses().volumeStorage();
+    ASSERT_TRUE(pVolume);
+    houses().selectHouse(badHouseId);
+    const worldmap::TWorldMapCoordinate badAt = staticHouses()[8].position;
+    EXPECT_TRUE(pVolume->getWorldMapStorage()->getField(badAt));
+    EXPECT_EQ(houses().currentHouseId(), badHouseId);
+    EXPECT_EQ(houses().minimumHouseLayer(), 7);
+    EXPECT_EQ(houses().maximumHouseLayer(), 7);
+
+    houses().selectHouse(4);
+    EXPECT_FALSE(pVolume->getWorldMapStorage()->getField(badAt));
+    EXPECT_TRUE(pVolume->getWorldMapStorage()->getField(staticHouses()[3].position));
+
+    // A house without map data: an empty preview and no floors.
+    houses().selectHouse(4711);
+    EXPECT_EQ(houses().maximumHouseLayer(), 0);
+    EXPECT_FALSE(pVolume->getWorldMapStorage()->getStoredVolume().isValid());
+}
+
+TEST_F(HousesPages, ShowingOnTheMapPublishesTheEntrance)
+{
+    houses().selectHouse(4);
+    houses().showOnCyclopediaMap();
+    ASSERT_FALSE(m_Published.empty());
+    const auto* pOpen = dynamic_cast<const input::TGameActionOpenCyclopedia*>(m_Published.back().get());
+    ASSERT_TRUE(pOpen);
+    EXPECT_EQ(pOpen->getTab(), 4);
+    EXPECT_EQ(pOpen->getCoordinate(), staticHouses()[3].position);
+    EXPECT_EQ(pOpen->getFloatValue(), 0.5f);
+}
+
+} // namespace
+} // namespace orvan::gamewindow::test
