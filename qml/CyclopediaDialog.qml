@@ -120,6 +120,8 @@ OrvanDialogFrame {
             active: dialog.currentTab === 5 && dialog.controller !== null
             source: "CharacterInfoDialog.qml"
             onLoaded: item.controller = dialog.controller.characterInfoDialogController
+        }
+        Loader {
             objectName: "housesLoader"
             anchors.fill: parent
             active: dialog.currentTab === 6 && dialog.controller !== null

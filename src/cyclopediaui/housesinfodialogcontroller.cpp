@@ -42,19 +42,14 @@ using worldmap::TWorldMapSubfieldCoordinate;
 constexpr qint32 mapTabSelector = 4;
 constexpr float entranceScaleFactor = 0.5f;
 
-QString grouped(quint64 value)
-{
-    return ::shared::formatUInt64WithDigitGrouping(value);
-}
-
 // 25,000 as "25 k", 2,500,000 as "2 kk".
 QString shortenedRent(quint32 rent)
 {
     if (rent > 999999)
-        return grouped(rent / 1000000) + QStringLiteral(" kk");
+        return ::shared::formatUInt64WithDigitGrouping(rent / 1000000) + QStringLiteral(" kk");
     if (rent > 9999)
-        return grouped(rent / 1000) + QStringLiteral(" k");
-    return grouped(rent);
+        return ::shared::formatUInt64WithDigitGrouping(rent / 1000) + QStringLiteral(" k");
+    return ::shared::formatUInt64WithDigitGrouping(rent);
 }
 
 // The chosen day at the server save, 10:00 in the server's zone.
@@ -511,7 +506,7 @@ void THousesInfoDialogController::onActionBidClicked(qulonglong Limit)
                                     : static_cast<quint32>(staticHouse(m_CurrentHouseId).rent);
     m_PendingAmount = Limit;
     confirmHouseAction(EHouseAction::Bid, qtTrId("houses_action_confirm_bid_message")
-                                              .arg(houseName(m_CurrentHouseId), grouped(Limit), shortenedRent(rent)));
+                                              .arg(houseName(m_CurrentHouseId), ::shared::formatUInt64WithDigitGrouping(Limit), shortenedRent(rent)));
 }
 
 void THousesInfoDialogController::onActionMoveOutClicked(QDate Date)
@@ -528,7 +523,7 @@ void THousesInfoDialogController::onActionTransferClicked(QDate Date, QString Ne
     m_PendingAmount = Price;
     confirmHouseAction(EHouseAction::Transfer, qtTrId("houses_action_confirm_transfer_message")
                                                    .arg(houseName(m_CurrentHouseId), NewOwner.toHtmlEscaped(),
-                                                        houseDateText(m_PendingDate), grouped(Price)));
+                                                        houseDateText(m_PendingDate), ::shared::formatUInt64WithDigitGrouping(Price)));
 }
 
 void THousesInfoDialogController::onActionCancelMoveOutClicked()
@@ -557,7 +552,7 @@ void THousesInfoDialogController::onActionAcceptTransferClicked()
     confirmHouseAction(EHouseAction::AcceptTransfer,
                        qtTrId("houses_action_confirm_accept_transfer_message")
                            .arg(houseName(m_CurrentHouseId), house.rental().renterName.toHtmlEscaped(),
-                                houseDateText(house.transfer().transferTime), grouped(house.transfer().transferPrice)));
+                                houseDateText(house.transfer().transferTime), ::shared::formatUInt64WithDigitGrouping(house.transfer().transferPrice)));
 }
 
 void THousesInfoDialogController::onActionRejectTransferClicked()

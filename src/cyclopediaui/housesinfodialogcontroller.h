@@ -6,7 +6,7 @@
 #pragma once
 
 #include "cyclopedia/housesstorage.h"
-#include "cyclopediaui/cyclopediadialogtab.h"
+#include "gamewindowbase/cyclopediadialogtab.h"
 #include "cyclopediaui/housesmodel.h"
 #include "qmlservices/orvanenums.h"
 #include "shared/qtconnection/qtconnectionmanager.h"

@@ -41,11 +41,6 @@ constexpr std::uint8_t lastPartyState = 10;
 // The leader's prices count in the party hunt analyser.
 constexpr std::uint32_t leaderPriceMode = 1;
 
-QString grouped(quint64 value)
-{
-    return ::shared::formatUInt64WithDigitGrouping(value);
-}
-
 game::TInspectObjectData loadingRecord()
 {
     game::TInspectObjectData record;
@@ -628,7 +623,7 @@ QString TItemInfoDialogController::marketValueString() const
     const auto pPrices = pManager ? pManager->itemPriceStorage() : nullptr;
     if (!pPrices || m_SelectedType == 0)
         return QStringLiteral("0");
-    return grouped(pPrices->getMarketPrice(m_SelectedType));
+    return ::shared::formatUInt64WithDigitGrouping(pPrices->getMarketPrice(m_SelectedType));
 }
 
 QString TItemInfoDialogController::lootValueString() const
@@ -637,7 +632,7 @@ QString TItemInfoDialogController::lootValueString() const
     const auto pPrices = pManager ? pManager->itemPriceStorage() : nullptr;
     if (!pPrices || m_SelectedType == 0)
         return QStringLiteral("0");
-    return grouped(pPrices->getLootValue(m_SelectedType));
+    return ::shared::formatUInt64WithDigitGrouping(pPrices->getLootValue(m_SelectedType));
 }
 
 QString TItemInfoDialogController::lootValueBackgroundUrlSource() const

@@ -251,10 +251,9 @@ TEST_F(Bestiary, openingARaceFromAnotherTabPushesItAndAsksTheBalancesFirst)
     EXPECT_TRUE(m_pDialog->dialogItem());
     EXPECT_EQ(m_Requests.last(), QStringLiteral("race 7"));
 
-    // Selectors of tabs not offered yet (the character pages') show the
-    // dialog where it is.
+    // The character pages' selector opens their tab.
     open(2);
-    EXPECT_EQ(m_pDialog->dialogTab(), TCyclopediaDialogController::Monsters);
+    EXPECT_EQ(m_pDialog->dialogTab(), TCyclopediaDialogController::CharacterInfo);
     EXPECT_TRUE(m_pDialog->dialogItem());
     // The houses' selector opens its tab, also in a session without houses.
     open(5);

@@ -48,7 +48,7 @@ namespace pa = orvan::protobuf::appearances;
 
 constexpr std::uint16_t lightRune = 3100;
 constexpr std::uint16_t shortSword = 3101;
-constexpr std::uint16_t vial = 3102;
+constexpr std::uint16_t manaVial = 3102;
 constexpr std::uint16_t crystalCoin = 3103;
 constexpr int runesCategory = 12;
 constexpr int swordsCategory = 20;
@@ -103,7 +103,7 @@ std::shared_ptr<appearances::TAppearancesManager> makeAppearances()
     add(objectType(shortSword, "short sword", swordsCategory, [](pa::Appearance& m) {
         m.mutable_flags()->mutable_upgradeclassification()->set_upgrade_classification(1);
     }));
-    add(objectType(vial, "vial", 11));
+    add(objectType(manaVial, "manaVial", 11));
     add(objectType(crystalCoin, "crystal coin", 15));
     for (std::uint16_t id = 3110; id < 3116; ++id)
         add(objectType(id, "trinket", 11));
@@ -264,7 +264,7 @@ TEST_F(ItemInfoTab, QuickSelectionsSendOneInspectRequestForTheLastItemHalfASecon
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_Inspected.size() == 1; }));
     QElapsedTimer sincePrevious;
     sincePrevious.start();
-    for (const std::uint16_t type : {shortSword, vial, crystalCoin})
+    for (const std::uint16_t type : {shortSword, manaVial, crystalCoin})
         tab().requestItemSelect(type);
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_Inspected.size() == 2; }));
     EXPECT_GE(sincePrevious.elapsed(), 450);
@@ -446,10 +446,10 @@ TEST_F(ItemInfoTab, TheMonstersTabOpensAnItemAndBackReturnsToIt)
 {
     m_pDialog->handleGameAction(std::make_shared<input::TGameActionOpenCyclopedia>(1));
     ASSERT_EQ(m_pDialog->dialogTab(), TCyclopediaDialogController::Monsters);
-    emit m_pDialog->monstersDialogController()->itemInfoDialogRequested(vial);
+    emit m_pDialog->monstersDialogController()->itemInfoDialogRequested(manaVial);
     ASSERT_EQ(m_pDialog->dialogTab(), TCyclopediaDialogController::ItemInfo);
-    EXPECT_EQ(tab().selectedType(), vial);
-    EXPECT_EQ(listedTypes(), std::vector<std::uint16_t>{vial});
+    EXPECT_EQ(tab().selectedType(), manaVial);
+    EXPECT_EQ(listedTypes(), std::vector<std::uint16_t>{manaVial});
     ASSERT_TRUE(m_pDialog->backPossible());
     m_pDialog->requestBack();
     EXPECT_EQ(m_pDialog->dialogTab(), TCyclopediaDialogController::Monsters);
