@@ -472,7 +472,9 @@ FocusScope {
             Text {
                 id: tooltipText
                 anchors.centerIn: parent
-                text: page.currentTooltip
+                // The controller's texts are escaped markup whose lines end
+                // in "\n", which styled text would fold into a space.
+                text: page.currentTooltip.replace(/\n/g, "<br>")
                 textFormat: Text.StyledText
                 color: OrvanStyle.textColor
                 font.pixelSize: 12

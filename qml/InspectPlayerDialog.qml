@@ -6,7 +6,8 @@ import "qrc:/qmlcomponents"
 // The page of TInspectPlayerDialogController: the inspected player's
 // equipment on a paper doll (left neck, left hand, finger; middle head,
 // torso, legs, feet; right back, right hand, hip) beside the player; a click
-// on a cell shows that entry's properties below.
+// on a cell shows that entry's properties below; the player's outfit beside
+// his name.
 OrvanDialogFrame {
     id: dialog
 
@@ -107,6 +108,32 @@ OrvanDialogFrame {
         Column {
             leftPadding: 12
             spacing: 4
+            // The player as he looks, from the entry his outfit record filled.
+            AppearanceInstanceRenderer {
+                id: playerOutfit
+                objectName: "playerOutfit"
+                readonly property QtObject player: dialog.entries.length > 10 ? dialog.entries[10] : null
+                visible: player !== null && player.isOutfit
+                width: 64
+                height: 64
+                center: true
+                shrinkToFit: true
+                appearanceInstances: [
+                    OutfitAppearanceInstance {
+                        typeid: playerOutfit.visible ? playerOutfit.player.appearanceID : 0
+                        headColor: playerOutfit.visible ? playerOutfit.player.headColor : "transparent"
+                        torsoColor: playerOutfit.visible ? playerOutfit.player.torsoColor : "transparent"
+                        legsColor: playerOutfit.visible ? playerOutfit.player.legsColor : "transparent"
+                        detailColor: playerOutfit.visible ? playerOutfit.player.detailColor : "transparent"
+                        firstAddOn: playerOutfit.visible && playerOutfit.player.firstAddOn
+                        secondAddOn: playerOutfit.visible && playerOutfit.player.secondAddOn
+                    }
+                ]
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: dialog.selectedIndex = 10
+                }
+            }
             Text {
                 objectName: "playerName"
                 text: dialog.entries.length > 10 ? dialog.entries[10].objectName : ""

@@ -5,6 +5,7 @@
 // NPC icons in their painted colour on their fields; captions by zoom;
 // selecting a sub-area by a click on its mask; the floor and zoom limits;
 // clicks and drags; the compass rose; the creature pictures of a selection;
+// the generated house at its entrance, its tooltip on two lines;
 // the backlog; refused donations.
 #include "dialogtestfixture.h"
 #include "graphicsdialogtest.h"
@@ -13,6 +14,7 @@
 #include "creatures/creature.h"
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "cyclopedia/cyclopediamapstorage.h"
+#include "cyclopedia/housesstorage.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "cyclopedia/minimapmanager.h"
 #include "cyclopedia/minimaprenderinfostorage.h"
@@ -39,6 +41,8 @@
 #include "sprites/resourcespritesmanager.h"
 #include "sprites/sprite.h"
 #include "sprites/spriteidentifier.h"
+#include "staticdata/staticdata.h"
+#include "staticdata/staticmapdata.h"
 #include "sprites/spritesheetmanager.h"
 #include "support/fakegamesession.h"
 #include "support/generatedrendering.h"
@@ -697,6 +701,73 @@ TEST_F(CyclopediaMap, tooltipsNameThePassagesSubAreasAndShowTypedTextsAsText)
     worldmap::TWorldMapRenderInfo area;
     area.second = worldmap::TAreaWorldMapAreaData{};
     EXPECT_TRUE(mapController().tooltipForRenderInfo(area).isEmpty());
+}
+
+TEST_F(CyclopediaMap, theGeneratedHouseShowsAtItsEntranceWithItsNameAndStateOnTwoLines)
+{
+    // The small set's static data: the world's house with its floors 6 and 7,
+    // handed to the map as the session does once its houses are known.
+    const QString assets = smallSet + QStringLiteral("/assets/");
+    staticdata::installStaticData(staticdata::parseStaticData(
+        ::shared::TLZMACompressedReadOnlyMemoryBlob(assets + QStringLiteral("staticdata.dat.lzma")).getData()));
+    staticdata::installStaticMapData(staticdata::parseStaticMapData(
+        ::shared::TLZMACompressedReadOnlyMemoryBlob(assets + QStringLiteral("staticmapdata.dat.lzma")).getData(),
+        QStringLiteral("staticmapdata")));
+    struct TRestore
+    {
+        ~TRestore()
+        {
+            staticdata::installStaticData({});
+            staticdata::installStaticMapData({});
+        }
+    } restore;
+    const QJsonObject listed = m_Manifest.value(QLatin1String("static_data")).toObject();
+    const std::uint32_t houseId = listed.value(QLatin1String("world_house")).toInt();
+    const cyclopedia::THouseInfo house = staticdata::findHouseByID(houseId);
+    ASSERT_EQ(house.name, QStringLiteral("Lakeside Lodge"));
+    const TWorldMapCoordinate entrance = house.position;
+    m_pStaticData->setHouses(std::make_shared<cyclopedia::THousesStorage>(nullptr));
+
+    QTemporaryDir base;
+    ASSERT_TRUE(base.isValid());
+    m_pSession->characterConfigurationManager =
+        orvan::testsupport::makeCharacterConfigurationManager(std::make_shared<orvan::shared::TOrvanFileSystemHelper>(
+            QDir(base.path()), std::make_shared<::shared::TFileSystemHelper>()));
+    m_pDialog->setGameSession(m_pSession);
+    openAtPlayer();
+    setScale(0.25f, entrance);
+    const QPointF door = pixelOfField(entrance);
+    const auto houseSymbols = [this] {
+        std::vector<TWorldMapCoordinate> fields;
+        for (const auto& info : renderer().renderInfoStorage()->getSymbolRenderInfos())
+            if (std::holds_alternative<worldmap::THouseMarkerWorldMapAreaData>(info.second))
+                fields.push_back(info.first.highestTopLeftCoordinate);
+        return fields;
+    };
+    // Houses are off until the player turns them on.
+    EXPECT_TRUE(houseSymbols().empty());
+    mapController().hoverAtPixelCoordinate(int(door.x()), int(door.y()));
+    EXPECT_FALSE(mapController().currentTooltip().contains(house.name));
+
+    QQuickItem* pShowHouses = findItem(page(), QStringLiteral("show_house"));
+    ASSERT_TRUE(pShowHouses);
+    clickItem(pShowHouses);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return renderer().showHouses(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const auto fields = houseSymbols();
+        return std::find(fields.begin(), fields.end(), entrance) != fields.end();
+    })) << "no house symbol on the entrance " << entrance.getX() << "," << entrance.getY() << "," << entrance.getZ();
+
+    // Hovering the entrance names the house, its state on a line of its own.
+    mapController().hoverAtPixelCoordinate(int(door.x()), int(door.y()));
+    const QString expected = house.name + QLatin1Char('\n') + qtTrId("house_not_auctionable_tooltip");
+    EXPECT_EQ(mapController().currentTooltip(), expected);
+    QQuickItem* pTooltip = findItem(page(), QStringLiteral("mapTooltip"));
+    ASSERT_TRUE(pTooltip);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pTooltip->isVisible(); }));
+    QQuickItem* pText = pTooltip->childItems().value(0);
+    ASSERT_TRUE(pText);
+    EXPECT_EQ(pText->property("lineCount").toInt(), 2) << pText->property("text").toString().toStdString();
 }
 
 TEST_F(CyclopediaMap, theCompassRoseCentresOnThePlayerAndItsEdgesMoveTheViewTenPixels)

@@ -1,7 +1,8 @@
 // The object and player inspection dialogs on their real pages: the objects
 // and their copied texts in order, an object without details, which replies
 // open the object dialog, the paper doll's eleven entries with the
-// last-record rule, and the escaping of the server's texts.
+// last-record rule and the player's outfit, and the escaping of the server's
+// texts.
 #include "dialogsession.h"
 #include "graphicsdialogtest.h"
 
@@ -17,6 +18,7 @@
 #include "support/appearancetypebuilder.h"
 #include "support/settableclockservice.h"
 
+#include <QQmlListReference>
 #include <QQmlProperty>
 
 namespace orvan::gamewindow::test {
@@ -185,6 +187,15 @@ TEST_F(InspectDialogs, ThePaperDollHasElevenEntriesAndTheLastOutfitRecordIsThePl
     EXPECT_EQ(entry(entries, 10)->backgroundImageUrl(), QString());
     EXPECT_EQ(entry(entries, 10)->objectName(), "Knight");
     EXPECT_TRUE(entry(entries, 10)->isOutfit());
+    // Beside the doll the player as he looks: his outfit record's type.
+    const auto shownOutfit = [this]() -> int {
+        QQuickItem* pOutfit = findItem(m_pPlayerDialog->dialogItem(), "playerOutfit");
+        if (!pOutfit || !pOutfit->isVisible())
+            return -1;
+        QQmlListReference instances(pOutfit, "appearanceInstances");
+        return instances.count() == 1 ? instances.at(0)->property("typeid").toInt() : -2;
+    };
+    EXPECT_EQ(shownOutfit(), 130);
 
     // The character information only for the own character.
     EXPECT_FALSE(m_pPlayerDialog->showCharacterInfoButton());
@@ -202,6 +213,7 @@ TEST_F(InspectDialogs, ThePaperDollHasElevenEntriesAndTheLastOutfitRecordIsThePl
     ASSERT_EQ(m_pPlayerDialog->inspectObjectList().size(), 11);
     EXPECT_EQ(entry(m_pPlayerDialog->inspectObjectList(), 10)->objectName(), QString());
     EXPECT_EQ(entry(m_pPlayerDialog->inspectObjectList(), 0)->objectName(), "helmet");
+    EXPECT_EQ(shownOutfit(), -1);
 
     // An empty list still opens the (empty) dialog and keeps the player id.
     emit m_pSession->gameProtocolMessageHandler->requestOpenInspectPlayerDialog({}, 79);

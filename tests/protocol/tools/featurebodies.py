@@ -1053,6 +1053,7 @@ def standin_cyclopedia():
     steps.append(sent(ask(bytes([206, 4]) + struct_pack("<I", lumen)),
                       [V(1, 1), V(2, 0), V(3, lumen)] + [M(4, f[2]) for f in lumen_worn]
                       + [M(4, lumen_player[2])]))
+    # Asked, he lets the character inspect him at once: asked (2) and may inspect (4).
     steps.append(sent(ask(bytes([206, 2]) + struct_pack("<I", lumen)), [M(1, [V(1, lumen), V(2, lumen), V(20, 6)])]))
     case("the stand-in's character pages and inspection", *steps)
 
