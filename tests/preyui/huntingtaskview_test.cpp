@@ -200,3 +200,83 @@ TEST_F(HuntingTaskView, WithoutAControllerTheSlotReadsExhaustedWithAFreeReroll)
 
 } // namespace
 } // namespace orvan::gamewindow::test
+
+#include "preyui/preyrenderinfo.h"
+
+namespace orvan::gamewindow::test {
+namespace {
+
+// One prey slot's view over the active slot of the stand-in: what it says
+// when the pointer is over a disabled button or an option box.
+class SinglePreyViewHover : public TGraphicsDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        TGraphicsDialogTest::SetUp();
+        m_pSession->deliverWorldEntry();
+        m_pInfo = std::make_unique<TPreyRenderInfo>(m_pSession->preyStorage->getPreyDataList().at(0), m_pSession->pClock);
+        QQmlComponent component(m_pEngine.get(), QUrl(QStringLiteral("qrc:/qmlcomponents/SinglePreyView.qml")));
+        m_pView.reset(qobject_cast<QQuickItem*>(component.beginCreate(m_pEngine->rootContext())));
+        ASSERT_TRUE(m_pView) << component.errorString().toStdString();
+        m_pView->setProperty("preyViewModel", QVariant::fromValue<QObject*>(m_pInfo.get()));
+        m_pView->setParentItem(root());
+        component.completeCreate();
+        m_pView->setProperty("allowHoverMouse", true);
+        m_pView->setProperty("bonusRerollPrice", QStringLiteral("5"));
+        m_pView->setProperty("choosePreyPrice", QStringLiteral("9"));
+        takeQmlWarnings();
+    }
+    void TearDown() override
+    {
+        m_pView.reset();
+        m_pInfo.reset();
+        TGraphicsDialogTest::TearDown();
+    }
+    // The hover text with the pointer over the middle of that item.
+    QString hoverOver(const char* name)
+    {
+        QQuickItem* pItem = findItem(m_pView.get(), QString::fromLatin1(name));
+        EXPECT_TRUE(pItem) << name;
+        if (!pItem)
+            return {};
+        QTest::qWaitFor([pItem] { return pItem->isVisible() && pItem->width() > 0; }, 2000);
+        const QString before = m_pView->property("hoverText").toString();
+        const QPoint centre = pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)).toPoint();
+        QTest::mouseMove(m_pWindow.get(), centre);
+        QString text;
+        QTest::qWaitFor([&] { return (text = m_pView->property("hoverText").toString()) != before; }, 5000);
+        return text;
+    }
+
+    std::shared_ptr<prey::test::TPreySession> m_pSession = std::make_shared<prey::test::TPreySession>();
+    std::unique_ptr<TPreyRenderInfo> m_pInfo;
+    std::unique_ptr<QQuickItem> m_pView;
+};
+
+TEST_F(SinglePreyViewHover, DisabledButtonsAndOptionBoxesSayWhy)
+{
+    ASSERT_TRUE(m_pInfo->property("isActive").toBool());
+    const QString getMore = qtTrId("prey_hover_bonus_reroll_get_more_in_store").arg(QStringLiteral("#4f8fe0"));
+    m_pView->setProperty("choosePreyTooExpensive", true);
+    m_pView->setProperty("bonusRerollTooExpensive", true);
+    EXPECT_EQ(hoverOver("choosePreyButton"),
+              getMore + QStringLiteral("<br>") +
+                  qtTrId("prey_hover_choose_prey_reactivate_too_expensive")
+                      .arg(qtTrId("currency_view_preywildcard_tooltip")));
+    EXPECT_EQ(hoverOver("bonusRerollButton"),
+              getMore + QStringLiteral("<br>") + qtTrId("prey_hover_bonus_reroll_shorter"));
+    EXPECT_EQ(hoverOver("autoRerollBox"),
+              qtTrId("prey_hover_auto_reroll") + QStringLiteral("<br><br>") +
+                  qtTrId("prey_hover_currency_spend_warning")
+                      .arg(QStringLiteral("#d33c3c"), QStringLiteral("5"), qtTrId("prey_auto_reroll"),
+                           qtTrId("currency_view_preywildcard_tooltip")));
+    EXPECT_TRUE(hoverOver("lockPreyBox").startsWith(qtTrId("prey_hover_lock_prey") + QStringLiteral("<br><br>")));
+    EXPECT_EQ(findItem(m_pView.get(), QStringLiteral("lockPreyBoxPrice"))->property("text").toString(),
+              QStringLiteral("9"));
+    const QStringList warnings = takeQmlWarnings();
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
+} // namespace orvan::gamewindow::test
