@@ -119,19 +119,23 @@ OrvanDialogFrame {
                     model: dialog.controller ? dialog.controller.characterOverviewItemsModel : null
                     delegate: Row {
                         spacing: 2
-                        Text {
-                            width: 120
-                            text: name + " (" + TextHelper.formatNumberWithThousandSeparators(amount) + ")"
-                            textFormat: Text.PlainText
-                            elide: Text.ElideRight
-                            color: OrvanStyle.textColor
-                            font.pixelSize: 11
+                        CharacterTradeObjectSlot {
+                            objectName: "selectedItemSlot_" + index
+                            typeId: model.id
+                            tier: upgradetier
+                            amount: model.amount
+                            name: model.name
+                            description: model.description
                         }
                         NoticeButton {
                             objectName: "removeItemButton"
                             width: 20
                             label: "x"
-                            onClicked: dialog.controller.removeItem(id, upgradetier)
+                            HoverHandler { id: removeItemHover }
+                            ToolTip.visible: removeItemHover.hovered
+                            ToolTip.text: qsTrId("charactertrade_remove_item_tooltip")
+                            onClicked: if (dialog.subState === CharacterTradeEnums.None)
+                                           dialog.controller.removeItem(model.id, upgradetier)
                         }
                     }
                 }
@@ -139,10 +143,15 @@ OrvanDialogFrame {
                     model: dialog.config ? Math.max(0, 4 - dialog.config.selectedItemCount) : 0
                     delegate: NoticeButton {
                         objectName: "addItemButton"
-                        width: 120
+                        width: 34
+                        height: 34
                         label: "+"
                         enabled: dialog.character !== null && dialog.character.characterVocation !== qsTrId("none")
-                        onClicked: dialog.openPicker(CharacterTradeEnums.Items)
+                        HoverHandler { id: addItemHover }
+                        ToolTip.visible: addItemHover.hovered
+                        ToolTip.text: qsTrId("charactertrade_add_item_tooltip")
+                        onClicked: if (dialog.subState === CharacterTradeEnums.None)
+                                       dialog.openPicker(CharacterTradeEnums.Items)
                     }
                 }
             }
@@ -209,7 +218,11 @@ OrvanDialogFrame {
                             objectName: "removeHighlightButton"
                             width: 20
                             label: "x"
-                            onClicked: dialog.controller.removeHighlight(highlightid)
+                            HoverHandler { id: removeHighlightHover }
+                            ToolTip.visible: removeHighlightHover.hovered
+                            ToolTip.text: qsTrId("charactertrade_remove_highlight_tooltip")
+                            onClicked: if (dialog.subState === CharacterTradeEnums.None)
+                                           dialog.controller.removeHighlight(highlightid)
                         }
                         Image { width: 10; height: 10; source: categoryicon }
                         Text {
@@ -230,7 +243,11 @@ OrvanDialogFrame {
                             objectName: "addHighlightButton"
                             width: 20
                             label: "+"
-                            onClicked: dialog.openPicker(CharacterTradeEnums.Highlights)
+                            HoverHandler { id: addHighlightHover }
+                            ToolTip.visible: addHighlightHover.hovered
+                            ToolTip.text: qsTrId("charactertrade_add_highlight_tooltip")
+                            onClicked: if (dialog.subState === CharacterTradeEnums.None)
+                                           dialog.openPicker(CharacterTradeEnums.Highlights)
                         }
                         Text {
                             text: qsTrId("charactertrade_add_highlight").arg(dialog.config.selectedHighlightCount + index + 1)

@@ -20,11 +20,11 @@ Column {
             SingleHuntingTaskView {
                 objectName: "singleHuntingTaskView_" + index
                 controller: modelData
-                goldRerollPrice: page.controller ? page.controller.goldRerollPrice : -1
-                raceSelectionPrice: page.controller ? page.controller.raceSelectionPrice : -1
-                cancelHuntingTaskPrice: page.controller ? page.controller.cancelHuntingTaskPrice : -1
-                rerollRewardPrice: page.controller ? page.controller.rerollRewardPrice : -1
-                onHoverTextChanged: hoverBox.text = hoverText
+                goldRerollPrice: page.controller ? page.controller.goldRerollPrice : 0
+                raceSelectionPrice: page.controller ? page.controller.raceSelectionPrice : 0
+                cancelHuntingTaskPrice: page.controller ? page.controller.cancelHuntingTaskPrice : 0
+                rerollRewardPrice: page.controller ? page.controller.rerollRewardPrice : 0
+                onHoverTextChanged: hoverBox.text = text
             }
         }
     }

@@ -48,6 +48,10 @@ Item {
     function toRadians(degrees) { return degrees * Math.PI / 180 }
 
     function angleOf(x, y) {
+        // Straight above the centre is 270, as the slices count it (the
+        // arctangent alone gives -90 there, which no slice covers).
+        if (x === 0)
+            return y < 0 ? 270 : 90
         var angle = Math.atan(y / x) * 180 / Math.PI
         if (x < 0)
             angle += 180

@@ -59,6 +59,14 @@ Item {
             ctx.beginPath()
             ctx.arc(c.x, c.y, 25, 0, 2 * Math.PI, false)
             ctx.fill()
+            // The band around the wheel towards the corner.
+            var w = root.toLocal(Qt.point(root.wheelItem.centre, root.wheelItem.centre))
+            var base = root.wheelItem.cornerBaseAngles[root.quarter]
+            ctx.beginPath()
+            ctx.arc(w.x, w.y, 285, root.wheelItem.toRadians(base + 40), root.wheelItem.toRadians(base + 50), false)
+            ctx.arc(w.x, w.y, 270, root.wheelItem.toRadians(base + 50), root.wheelItem.toRadians(base + 40), true)
+            ctx.closePath()
+            ctx.fill()
         }
     }
 

@@ -194,21 +194,35 @@ Item {
                                 { name: "importPresetButton", label: "import" },
                                 { name: "exportPresetButton", label: "export" }
                             ]
-                            delegate: Button {
+                            delegate: SkillWheelReasonButton {
                                 objectName: modelData.name
                                 width: (leftColumn.width - 12) / 3
+                                height: 24
                                 text: qsTrId(modelData.label)
                                 // Small enough that the longest caption fits a third of the column.
                                 font.pixelSize: 11
                                 leftPadding: 4
                                 rightPadding: 4
-                                focusPolicy: Qt.NoFocus
                                 readonly property var c: page.controller
-                                enabled: c !== null && (modelData.name === "newPresetButton" ? c.morePresetsPossible
+                                buttonEnabled: c !== null && (modelData.name === "newPresetButton" ? c.morePresetsPossible
                                          : modelData.name === "renamePresetButton" ? !c.isPresetDirty
                                          : modelData.name === "deletePresetButton" ? c.deletePresetsPossible
                                          : modelData.name === "applyPresetButton" ? c.isPresetDirty
                                          : modelData.name === "importPresetButton" ? c.morePresetsPossible : true)
+                                // What "apply" does, or why a button is disabled.
+                                tooltip: {
+                                    switch (modelData.name) {
+                                    case "newPresetButton":
+                                    case "importPresetButton":
+                                        return buttonEnabled ? "" : qsTrId("skill_wheel_dialog_max_presets_tooltip")
+                                    case "deletePresetButton":
+                                        return buttonEnabled ? "" : qsTrId("skill_wheel_dialog_last_prest_no_delete_tooltip")
+                                    case "applyPresetButton":
+                                        return qsTrId(buttonEnabled ? "skill_wheel_dialog_save_preset_tooltip"
+                                                                    : "skill_wheel_dialog_no_changes")
+                                    }
+                                    return ""
+                                }
                                 onClicked: {
                                     if (modelData.name === "newPresetButton") c.requestNewPresetClicked()
                                     else if (modelData.name === "renamePresetButton") c.requestRenamePresetClicked()
@@ -237,6 +251,20 @@ Item {
                         height: 160
                         clip: true
                         model: page.controller ? page.controller.presetsInfoModel : null
+                        // The current preset's row, found again when its name or the rows change.
+                        readonly property string currentName: page.controller ? page.controller.currentPresetName : ""
+                        function showCurrent() {
+                            for (var row = 0; row < count; ++row) {
+                                if (model.data(model.index(row, 0), model.nameEnumValue) === currentName) {
+                                    currentIndex = row
+                                    positionViewAtIndex(row, ListView.Contain)
+                                    return
+                                }
+                            }
+                            currentIndex = -1
+                        }
+                        onCurrentNameChanged: showCurrent()
+                        onCountChanged: showCurrent()
                         delegate: Rectangle {
                             objectName: "preset_" + name
                             width: ListView.view.width

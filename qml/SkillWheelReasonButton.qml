@@ -10,9 +10,14 @@ Item {
     property alias text: button.text
     property bool buttonEnabled: true
     property alias autoRepeat: button.autoRepeat
+    property alias font: button.font
+    property alias leftPadding: button.leftPadding
+    property alias rightPadding: button.rightPadding
     property string tooltip: ""
 
-    signal clicked()
+    // With the keyboard modifiers held when the button was pressed.
+    signal clicked(int modifiers)
+    property int pressedModifiers: 0
 
     implicitWidth: button.implicitWidth
     implicitHeight: button.implicitHeight
@@ -22,13 +27,18 @@ Item {
         anchors.fill: parent
         enabled: root.buttonEnabled
         focusPolicy: Qt.NoFocus
-        onClicked: root.clicked()
+        onClicked: root.clicked(root.pressedModifiers)
     }
+    // Notes the modifiers of a press and lets the button have it.
     MouseArea {
         id: hover
         anchors.fill: parent
         hoverEnabled: true
-        acceptedButtons: Qt.NoButton
+        acceptedButtons: Qt.LeftButton
+        onPressed: {
+            root.pressedModifiers = mouse.modifiers
+            mouse.accepted = false
+        }
     }
     ToolTip.visible: hover.containsMouse && tooltip !== ""
     ToolTip.text: tooltip

@@ -115,7 +115,14 @@ Column {
             readonly property string info: panel.information ? (index === 0 ? panel.information.aug1Info
                                                                             : panel.information.aug2Info) : ""
             readonly property bool active: panel.information !== null && panel.information.mediumPerkCount > index
+            // The line with its active or inactive prefix.
+            readonly property string hoverInfo: panel.information ? (index === 0 ? panel.information.aug1InfoHover
+                                                                                 : panel.information.aug2InfoHover) : ""
+            objectName: "augmentationLine_" + index
             visible: info !== ""
+            ToolTip.visible: augmentationHover.containsMouse && !panel.hoverMode
+            ToolTip.text: panel.longForm(hoverInfo)
+
             spacing: 2
             Image {
                 source: "/images/skillwheel/icon-augmentation" + (index + 1) + (parent.active ? "-active.png"
@@ -130,6 +137,12 @@ Column {
                 text: ": " + panel.longForm(parent.info)
                 color: parent.active ? OrvanStyle.textColor : OrvanStyle.widgetTextColor
                 font.pixelSize: 11
+                MouseArea {
+                    id: augmentationHover
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    acceptedButtons: Qt.NoButton
+                }
             }
         }
     }
@@ -158,7 +171,7 @@ Column {
             text: qsTrId("skill_wheel_dialog_button_decreas")
             buttonEnabled: panel.decreaseEnabled
             autoRepeat: true
-            onClicked: panel.pageController.removeFromSkill(panel.tile, 0)
+            onClicked: panel.pageController.removeFromSkill(panel.tile, modifiers)
         }
         SkillWheelReasonButton {
             objectName: "increaseTileButton"
@@ -168,7 +181,7 @@ Column {
             text: qsTrId("skill_wheel_dialog_button_increase")
             buttonEnabled: panel.increaseEnabled
             autoRepeat: true
-            onClicked: panel.pageController.addToSkill(panel.tile, 0)
+            onClicked: panel.pageController.addToSkill(panel.tile, modifiers)
         }
         SkillWheelReasonButton {
             objectName: "fillTileButton"

@@ -32,6 +32,7 @@ OrvanSidebarWidget {
                 break
             }
         }
+        slider.setAmount(ctrl.amountPreselected)
         if (savedContentY >= 0) {
             list.contentY = savedContentY
             savedContentY = -1
@@ -54,6 +55,13 @@ OrvanSidebarWidget {
         function onSelectedLiquidTypeChanged() { selectionTimer.restart() }
         function onRequestSaveScrollPositionAndRestoreAfterTradableGoodsListUpdate() { widget.savedContentY = list.contentY }
         function onRequestPositionViewAtBeginning() { list.positionViewAtBeginning() }
+        function onAmountPreselectedChanged() { slider.setAmount(widget.ctrl.amountPreselected) }
+    }
+
+    Lenshelp {
+        anchors.fill: parent
+        caption: qsTrId("npc_trade_lenshelp_caption")
+        content: qsTrId("npc_trade_lenshelp")
     }
 
     Column {
@@ -85,6 +93,8 @@ OrvanSidebarWidget {
                 text: qsTrId("buy")
                 checkable: true
                 checked: widget.ctrl ? widget.ctrl.npcIsBuying : true
+                ToolTip.visible: hovered
+                ToolTip.text: qsTrId(checked ? "npc_trade_buy_checked_tooltip" : "npc_trade_buy_tooltip")
                 onClicked: { searchField.text = ""; list.positionViewAtBeginning(); widget.ctrl.switchToBuyItems() }
             }
             Button {
@@ -92,10 +102,13 @@ OrvanSidebarWidget {
                 text: qsTrId("npc_trade_sell")
                 checkable: true
                 checked: widget.ctrl ? !widget.ctrl.npcIsBuying : false
+                ToolTip.visible: hovered
+                ToolTip.text: qsTrId(checked ? "npc_trade_sell_checked_tooltip" : "npc_trade_sell_tooltip")
                 onClicked: { searchField.text = ""; list.positionViewAtBeginning(); widget.ctrl.switchToSellItems() }
             }
             SidebarWidgetHeaderButton {
                 objectName: "configureButton"
+                tooltip: qsTrId("npc_trade_configure_tooltip")
                 onClicked: if (widget.ctrl) widget.ctrl.contextMenuForObject(0, 0)
             }
         }
@@ -108,6 +121,13 @@ OrvanSidebarWidget {
             height: visible ? 22 : 0
             onVisibleChanged: text = ""
             onTextChanged: if (widget.ctrl) widget.ctrl.requestFilterByName(text)
+            // The game's keys go to the field while it has the focus.
+            onActiveFocusChanged: if (activeFocus && widget.ctrl) widget.ctrl.takeFocus()
+            Keys.onEscapePressed: {
+                focus = false
+                if (widget.ctrl)
+                    widget.ctrl.releaseFocus()
+            }
         }
 
         ListView {
@@ -166,21 +186,44 @@ OrvanSidebarWidget {
 
         Row {
             spacing: 4
-            Slider {
+            OrvanAmountSlider {
                 id: slider
                 objectName: "amountSlider"
                 width: 120
-                from: Math.min(1, widget.currentMaximum)
-                to: widget.currentMaximum
-                stepSize: 1
-                value: widget.ctrl ? widget.ctrl.amountPreselected : 0
-                onMoved: if (value > 0 && widget.ctrl) widget.ctrl.setAmountPreselected(Math.round(value))
+                minimumAmount: Math.min(1, widget.currentMaximum)
+                maximumAmount: widget.currentMaximum
+                onAmountMoved: if (amount > 0 && widget.ctrl) widget.ctrl.setAmountPreselected(amount)
             }
             Text {
-                objectName: "amountText"
-                text: qsTrId("npc_trade_amount") + " " + Math.round(slider.value)
+                text: qsTrId("npc_trade_amount")
+                anchors.verticalCenter: parent.verticalCenter
                 color: OrvanStyle.widgetTextColor
                 font.pixelSize: 10
+            }
+            // The amount as a field: typing moves the slider.
+            OrvanTextField {
+                id: amountField
+                objectName: "amountField"
+                width: 50
+                height: 20
+                anchors.verticalCenter: parent.verticalCenter
+                font.pixelSize: 10
+                horizontalAlignment: TextInput.AlignRight
+                validator: IntValidator { bottom: 0; top: Math.max(0, widget.currentMaximum) }
+                text: slider.amount
+                onTextEdited: {
+                    const typed = parseInt(text, 10)
+                    if (!isNaN(typed) && typed > 0 && widget.ctrl) {
+                        slider.setAmount(typed)
+                        widget.ctrl.setAmountPreselected(slider.amount)
+                    }
+                }
+                onActiveFocusChanged: if (activeFocus && widget.ctrl) widget.ctrl.takeFocus()
+                Keys.onEscapePressed: {
+                    focus = false
+                    if (widget.ctrl)
+                        widget.ctrl.releaseFocus()
+                }
             }
         }
         Text {
@@ -226,9 +269,16 @@ OrvanSidebarWidget {
             }
             Button {
                 objectName: "okButton"
+                readonly property bool buying: widget.ctrl ? widget.ctrl.npcIsBuying : true
+                readonly property string tooltipText: slider.amount <= 0
+                    ? qsTrId(buying ? "npc_trade_select_goods_to_buy_tooltip" : "npc_trade_select_goods_to_sell_tooltip")
+                    : qsTrId(buying ? "npc_trade_ok_buy_tooltip" : "npc_trade_ok_sell_tooltip")
+                      .arg(slider.amount).arg(widget.currentName).arg(widget.ctrl ? widget.ctrl.buyOrSellPrice : "")
                 text: qsTrId("ok")
-                onClicked: if (widget.ctrl && slider.value > 0 && list.currentIndex >= 0)
-                               widget.ctrl.buyOrSellSelectedGoods(Math.round(slider.value))
+                ToolTip.visible: hovered
+                ToolTip.text: tooltipText
+                onClicked: if (widget.ctrl && slider.amount > 0 && list.currentIndex >= 0)
+                               widget.ctrl.buyOrSellSelectedGoods(slider.amount)
             }
         }
     }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import com.quenmar.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
@@ -26,6 +27,32 @@ OrvanSidebarWidget {
             return lockPreyPossible ? "qrc:/images/prey-lock-prey-enabled.png"
                                     : "qrc:/images/prey-lock-prey-enabled-failing.png"
         return "qrc:/images/prey-auto-extend-disabled.png"
+    }
+
+    // Server names are plain text inside the tooltips' markup.
+    function escaped(text) {
+        return String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+    }
+    function preyTooltip(info) {
+        if (!info || !info.isActive)
+            return qsTrId("prey_widget_tooltip_inactive")
+        return qsTrId("prey_hover_prey_view_active").arg(escaped(info.monsterName)).arg(info.timeLeft)
+               .arg(info.bonusGradeText).arg(info.bonusTypeText)
+               + "<br>" + info.automaticExtendTypeText + "<br>" + info.preyDescription
+               + "<br><br>" + qsTrId("prey_widget_tooltip_click_widget")
+    }
+    function huntingTaskTooltip(helper) {
+        if (helper.runningOrFinished)
+            return helper.hoverTextRunningSlot + "<br/><br/>" + qsTrId("preyhuntingtask_widget_tooltip_click_widget")
+        if (helper.slotState === PreyDialogController.Exhausted)
+            return qsTrId("preyhuntingtask_widget_tooltip_exhausted")
+        return qsTrId("preyhuntingtask_widget_tooltip_inactive")
+    }
+
+    Lenshelp {
+        anchors.fill: parent
+        caption: qsTrId("preywidget_lenshelp_caption")
+        content: qsTrId("preywidget_lenshelp")
     }
 
     Column {
@@ -56,7 +83,16 @@ OrvanSidebarWidget {
                     Item {
                         objectName: "preyRow_" + index
                         readonly property QtObject info: modelData
+                        readonly property string tooltipText: prey.preyTooltip(info)
                         visible: info ? !info.isLocked : false
+                        MouseArea {
+                            id: preyRowHover
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            acceptedButtons: Qt.NoButton
+                        }
+                        ToolTip.visible: preyRowHover.containsMouse
+                        ToolTip.text: tooltipText
                         width: sections.width
                         height: visible ? 22 : 0
                         Row {
@@ -91,6 +127,7 @@ OrvanSidebarWidget {
                                     width: parent.width
                                     height: 4
                                     progress: info && info.isActive ? info.timeLeftProgress : 0
+                                    fillColor: OrvanStyle.preyColor
                                 }
                             }
                             Image { width: 16; height: 16; source: prey.extensionIcon(info) }
@@ -126,7 +163,16 @@ OrvanSidebarWidget {
                     Item {
                         objectName: "huntingTaskRow_" + index
                         HuntingTaskHelper { id: helper; controller: modelData; selectedRaceIndex: 0 }
+                        readonly property string tooltipText: prey.huntingTaskTooltip(helper)
                         visible: helper.slotState !== PreyDialogController.Locked
+                        MouseArea {
+                            id: taskRowHover
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            acceptedButtons: Qt.NoButton
+                        }
+                        ToolTip.visible: taskRowHover.containsMouse
+                        ToolTip.text: tooltipText
                         width: sections.width
                         height: visible ? 22 : 0
                         Row {
@@ -162,6 +208,8 @@ OrvanSidebarWidget {
                                     width: parent.width
                                     height: 4
                                     progress: helper.huntProgress
+                                    fillColor: helper.slotState === PreyDialogController.Finished
+                                               ? OrvanStyle.preyFinishedColor : OrvanStyle.preyColor
                                 }
                             }
                             Image { width: 16; height: 16; opacity: 0; source: "qrc:/images/prey-auto-extend-disabled.png" }

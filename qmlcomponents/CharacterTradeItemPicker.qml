@@ -18,28 +18,20 @@ Column {
         width: root.width
         height: root.height - 40
         clip: true
-        cellWidth: 150
-        cellHeight: 24
+        cellWidth: 38
+        cellHeight: 38
         model: root.model
         currentIndex: -1
-        delegate: Rectangle {
-            width: grid.cellWidth - 4
-            height: grid.cellHeight - 4
-            color: GridView.isCurrentItem ? OrvanStyle.highlightColor : OrvanStyle.fieldBackgroundColor
-            Text {
-                anchors.fill: parent
-                anchors.margins: 2
-                text: name + " ×" + TextHelper.formatNumberWithThousandSeparators(amount)
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                color: OrvanStyle.textColor
-                font.pixelSize: 11
-            }
-            MouseArea {
-                anchors.fill: parent
-                onClicked: { grid.currentIndex = index; root.picked(id, upgradetier) }
-                onDoubleClicked: root.chosen(id, upgradetier)
-            }
+        delegate: CharacterTradeObjectSlot {
+            objectName: "itemSlot_" + index
+            typeId: model.id
+            tier: upgradetier
+            amount: model.amount
+            name: model.name
+            description: model.description
+            selected: GridView.isCurrentItem
+            onClicked: { grid.currentIndex = index; root.picked(model.id, upgradetier) }
+            onDoubleClicked: root.chosen(model.id, upgradetier)
         }
     }
 }

@@ -28,17 +28,63 @@ QtObject {
             text += rewardRating >= i ? qsTrId("prey_filled_star") : qsTrId("prey_empty_star")
         return text
     }
+
     property int selectedRaceIndex: -1
-    readonly property var selectedRaceInfo: {
-        if (!races || selectedRaceIndex < 0 || selectedRaceIndex >= races.rowCount())
-            return null
-        var index = races.index(selectedRaceIndex, 0)
-        return { "id": races.data(index, Qt.UserRole + 1), "name": races.data(index, Qt.UserRole + 2),
-                 "smallHuntAmount": races.data(index, Qt.UserRole + 3), "bigHuntAmount": races.data(index, Qt.UserRole + 4),
-                 "bigHuntAmountUnlocked": races.data(index, Qt.UserRole + 9) }
+    // The row data of the selected race, read through a helper proxy over the
+    // races; refreshed when the races, their rows or the index change.
+    property var selectedRaceInfo: null
+    property QtObject _racesProxy: null
+    function refreshSelectedRaceInfo() {
+        if (!races || selectedRaceIndex < 0 || selectedRaceIndex >= races.rowCount()) {
+            selectedRaceInfo = null
+            return
+        }
+        if (!_racesProxy || _racesProxy.sourceModel !== races)
+            _racesProxy = AbstractItemModelHelper.wrapInHelperProxyModel(races)
+        var data = _racesProxy ? _racesProxy.sourceItemDataByRowIndex(selectedRaceIndex) : null
+        selectedRaceInfo = data ? data : null
     }
+    onRacesChanged: refreshSelectedRaceInfo()
+    onSelectedRaceIndexChanged: refreshSelectedRaceInfo()
+    Component.onCompleted: refreshSelectedRaceInfo()
+    property Connections _rowWatch: Connections {
+        target: helper.races
+        ignoreUnknownSignals: true
+        function onModelReset() { helper.refreshSelectedRaceInfo() }
+        function onRowsInserted() { helper.refreshSelectedRaceInfo() }
+        function onRowsRemoved() { helper.refreshSelectedRaceInfo() }
+        function onDataChanged() { helper.refreshSelectedRaceInfo() }
+        function onLayoutChanged() { helper.refreshSelectedRaceInfo() }
+    }
+
+    readonly property int smallHuntAmount: selectedRaceInfo ? selectedRaceInfo.smallHuntAmount : 0
+    readonly property int bigHuntAmount: selectedRaceInfo ? selectedRaceInfo.bigHuntAmount : 0
+    readonly property int selectedRaceID: selectedRaceInfo ? selectedRaceInfo.id : 0
     readonly property string selectedRaceName: selectedRaceInfo ? selectedRaceInfo.name : ""
-    readonly property string hoverTextRunningSlot: runningOrFinished && selectedRaceInfo
-        ? String(selectedRaceInfo.name).replace(/&/g, "&amp;").replace(/</g, "&lt;") + " " + amountHunted + " / " + amountToHunt
-        : ""
+    readonly property bool bigHuntAmountUnlocked: selectedRaceInfo ? selectedRaceInfo.bigHuntAmountUnlocked : false
+    readonly property int smallHuntAmountMinimumReward: selectedRaceInfo ? selectedRaceInfo.smallHuntAmountMinimumReward : 0
+    readonly property int bigHuntAmountMinimumReward: selectedRaceInfo ? selectedRaceInfo.bigHuntAmountMinimumReward : 0
+    readonly property int smallHuntAmountMaximumReward: selectedRaceInfo ? selectedRaceInfo.smallHuntAmountMaximumReward : 0
+    readonly property int bigHuntAmountMaximumReward: selectedRaceInfo ? selectedRaceInfo.bigHuntAmountMaximumReward : 0
+
+    // Race names come from the server: plain text inside the hover's markup.
+    function escaped(text) {
+        return String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+    }
+
+    readonly property string hoverTextRunningSlot: qsTrId("preyhuntingtask_hover_running")
+        .arg(escaped(selectedRaceName)).arg(amountHunted).arg(amountToHunt).arg(ratingText).arg(rewardTokens)
+    readonly property int _chosenMaximumReward: bigHuntAmountSelected ? bigHuntAmountMaximumReward
+                                                                      : smallHuntAmountMaximumReward
+    readonly property string increaseRewardText: rewardTokens < _chosenMaximumReward
+        ? qsTrId("preyhuntingtask_hover_increase_reward").arg(_chosenMaximumReward) : ""
+    readonly property string hoverTextSelectedCreature: qsTrId("preyhuntingtask_hover_selected")
+        .arg(escaped(selectedRaceName))
+        .arg(bigHuntAmountSelected ? bigHuntAmount : smallHuntAmount)
+        .arg(bigHuntAmountSelected ? bigHuntAmountMinimumReward : smallHuntAmountMinimumReward)
+        .arg(_chosenMaximumReward)
+
+    readonly property real timeToFreeListRerollProgress: controller ? controller.timeToFreeListRerollProgress : 0.0
+    readonly property string timeToFreeListReroll: controller ? controller.timeToFreeListReroll : ""
+    readonly property bool freeListRerollAvailable: controller ? controller.freeListRerollAvailable : true
 }

@@ -120,4 +120,10 @@ QtObject {
     readonly property color white4: "#FFFFFF"
     readonly property color transparent: "#00000000"
     readonly property color forgeHistoryHighlightColor: "#3FBBCA"
+    // Prey: the time and hunt bars, a finished hunt, the reward stars.
+    readonly property color preyColor: "#d08020"
+    readonly property color preyFinishedColor: green1
+    readonly property color preyStarColor: "#f0c040"
+    readonly property color blue2: "#4f8fe0"
+    readonly property int maximumCharacterNameLength: 29
 }

@@ -48,6 +48,14 @@ Rectangle {
         return String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
     }
 
+    readonly property string getMoreInStoreText: qsTrId("prey_hover_bonus_reroll_get_more_in_store").arg(OrvanStyle.blue2)
+    function spendWarning(price, labelId) {
+        return qsTrId("prey_hover_currency_spend_warning").arg(OrvanStyle.red2).arg(price).arg(qsTrId(labelId))
+               .arg(qsTrId("currency_view_preywildcard_tooltip"))
+    }
+    // The option box under the pointer, by its object name.
+    property string hoveredBox: ""
+
     readonly property string hoverText: {
         if (!allowHoverMouse)
             return ""
@@ -65,6 +73,9 @@ Rectangle {
                                   : qsTrId("prey_hover_list_reroll_switch_creature") + "<br>"
                                     + qsTrId("prey_hover_refresh").arg(bonusValueText).arg(bonusTypeText)
             if (listRerollTooExpensive) return qsTrId("prey_hover_list_reroll_reactivate_too_expensive")
+            if (isActive)
+                return qsTrId("prey_hover_list_reroll_switch_creature") + "<br>"
+                       + qsTrId("prey_hover_refresh").arg(bonusValueText).arg(bonusTypeText)
             return ""
         }
         if (choosePreyButton.hovered) {
@@ -72,7 +83,10 @@ Rectangle {
                 return isInactive ? qsTrId("prey_hover_choose_prey_reactivate") + "<br>" + qsTrId("prey_hover_reactivate")
                                   : qsTrId("prey_hover_choose_prey_switch_creature") + "<br>"
                                     + qsTrId("prey_hover_refresh").arg(bonusValueText).arg(bonusTypeText)
-            return qsTrId("prey_hover_choose_prey_reactivate_too_expensive").arg(qsTrId("currency_view_preywildcard_tooltip"))
+            if (choosePreyTooExpensive)
+                return getMoreInStoreText + "<br>"
+                       + qsTrId("prey_hover_choose_prey_reactivate_too_expensive").arg(qsTrId("currency_view_preywildcard_tooltip"))
+            return ""
         }
         if (freeRerollBar.hovered)
             return (freeListRerollAvailable ? qsTrId("prey_hover_time_free_list_reroll_available")
@@ -81,6 +95,7 @@ Rectangle {
         if (bonusRerollButton.hovered) {
             if (bonusRerollButton.enabled) return qsTrId("prey_hover_bonus_reroll")
             if (isInactive) return qsTrId("prey_hover_bonus_reroll_inactive")
+            if (bonusRerollTooExpensive) return getMoreInStoreText + "<br>" + qsTrId("prey_hover_bonus_reroll_shorter")
             return ""
         }
         if (confirmButton.hovered) {
@@ -94,8 +109,10 @@ Rectangle {
                               : qsTrId("prey_hover_creature_switch_creature").arg(bonusValueText).arg(bonusTypeText)
         if (unlockPermanentlyButton.hovered) return qsTrId("prey_hover_unlock_permanently")
         if (unlockTemporarilyButton.hovered) return qsTrId("prey_hover_unlock_temporarily")
-        if (autoRerollBox.hovered) return qsTrId("prey_hover_auto_reroll")
-        if (lockPreyBox.hovered) return qsTrId("prey_hover_lock_prey")
+        if (hoveredBox === "autoRerollBox")
+            return qsTrId("prey_hover_auto_reroll") + "<br><br>" + spendWarning(bonusRerollPrice, "prey_auto_reroll")
+        if (hoveredBox === "lockPreyBox")
+            return qsTrId("prey_hover_lock_prey") + "<br><br>" + spendWarning(choosePreyPrice, "prey_lock_prey")
         return ""
     }
 
@@ -291,6 +308,7 @@ Rectangle {
                 width: parent.width
                 height: 20
                 placeholderText: qsTrId("type_to_search_placeholder")
+                maximumLength: OrvanStyle.maximumCharacterNameLength
                 onTextChanged: {
                     view.selectedRaceId = 0
                     view.selectedPreymonsterName = ""
@@ -368,6 +386,15 @@ Rectangle {
             }
         }
 
+        // The race chosen from the bestiary.
+        RaceAppearanceRenderer {
+            objectName: "chosenBestiaryRace"
+            visible: view.isBestiarySelecting
+            width: 48
+            height: 48
+            raceID: view.selectedRaceId
+        }
+
         PreyImageButton {
             id: confirmButton
             objectName: "confirmButton"
@@ -395,29 +422,52 @@ Rectangle {
             Repeater {
                 model: [{ name: "autoRerollBox", label: QT_TRID_NOOP("prey_auto_reroll"), type: PreyRenderInfo.BONUS_REROLL },
                         { name: "lockPreyBox", label: QT_TRID_NOOP("prey_lock_prey"), type: PreyRenderInfo.LOCK_PREY }]
-                delegate: Row {
+                delegate: Item {
+                    id: box
                     objectName: modelData.name
                     readonly property bool ticked: view.m ? view.m.automaticPreyExtendType === modelData.type : false
-                    spacing: 4
-                    Rectangle {
-                        width: 12
-                        height: 12
-                        color: OrvanStyle.fieldBackgroundColor
-                        border.color: OrvanStyle.borderColor
-                        Rectangle { anchors.centerIn: parent; width: 6; height: 6; visible: parent.parent.ticked; color: OrvanStyle.textColor }
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: if (view.m) view.m.autoExtendPreydClicked(parent.parent.ticked ? PreyRenderInfo.NOT_EXTENDING
-                                                                                                       : modelData.type)
+                    readonly property bool isAutoReroll: modelData.type === PreyRenderInfo.BONUS_REROLL
+                    width: boxRow.width
+                    height: boxRow.height
+                    // The whole box's hover, under the tick's click area.
+                    MouseArea {
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        acceptedButtons: Qt.NoButton
+                        onContainsMouseChanged: {
+                            if (containsMouse)
+                                view.hoveredBox = modelData.name
+                            else if (view.hoveredBox === modelData.name)
+                                view.hoveredBox = ""
                         }
                     }
-                    Text { text: qsTrId(modelData.label); textFormat: Text.PlainText; color: OrvanStyle.textColor; font.pixelSize: 10 }
+                    Row {
+                        id: boxRow
+                        spacing: 4
+                        Rectangle {
+                            width: 12
+                            height: 12
+                            color: OrvanStyle.fieldBackgroundColor
+                            border.color: OrvanStyle.borderColor
+                            Rectangle { anchors.centerIn: parent; width: 6; height: 6; visible: box.ticked; color: OrvanStyle.textColor }
+                            MouseArea {
+                                objectName: modelData.name + "Tick"
+                                anchors.fill: parent
+                                onClicked: if (view.m) view.m.autoExtendPreydClicked(box.ticked ? PreyRenderInfo.NOT_EXTENDING
+                                                                                                : modelData.type)
+                            }
+                        }
+                        Text { text: qsTrId(modelData.label); textFormat: Text.PlainText; color: OrvanStyle.textColor; font.pixelSize: 10 }
+                        PreyPriceView {
+                            objectName: modelData.name + "Price"
+                            text: box.isAutoReroll ? view.bonusRerollPrice : view.choosePreyPrice
+                            balanceType: "PreyWildcards"
+                            tooLow: box.isAutoReroll ? view.bonusRerollTooExpensive : view.choosePreyTooExpensive
+                        }
+                    }
                 }
             }
         }
-        // Their hover areas.
-        Item { id: autoRerollBox; readonly property bool hovered: false; width: 0; height: 0 }
-        Item { id: lockPreyBox; readonly property bool hovered: false; width: 0; height: 0 }
 
         // Unlocking a locked slot.
         Column {
@@ -430,7 +480,8 @@ Rectangle {
                 objectName: "unlockPermanentlyButton"
                 width: parent.width
                 height: 120
-                visible: view.m ? view.m.unlockOption !== PreyRenderInfo.UNLOCK_OPTION_NONE : false
+                visible: view.m ? view.m.unlockOption === PreyRenderInfo.UNLOCK_OPTION_PREMIUM_OR_STORE
+                                  || view.m.unlockOption === PreyRenderInfo.UNLOCK_OPTION_STORE : false
                 image: "qrc:/images/prey-unlock-permanently.png"
                 onClicked: if (view.m) view.m.unlockPermanentlyClicked()
             }

@@ -33,7 +33,9 @@
 <message id="prey_get_more_prey_wildcards_tooltip"><translation>Get more prey wildcards in the store</translation></message>
 <message id="prey_hover_auto_reroll"><translation>When your prey runs out, its bonus is rerolled and it goes on.</translation></message>
 <message id="prey_hover_bonus_reroll"><translation>Reroll the bonus of this prey.</translation></message>
+<message id="prey_hover_bonus_reroll_get_more_in_store"><translation>&lt;font color=&quot;%1&quot;&gt;Get more prey wildcards in the store.&lt;/font&gt;</translation></message>
 <message id="prey_hover_bonus_reroll_inactive"><translation>Only an active prey has a bonus to reroll.</translation></message>
+<message id="prey_hover_bonus_reroll_shorter"><translation>You do not have enough prey wildcards for a bonus reroll.</translation></message>
 <message id="prey_hover_choose_prey_reactivate"><translation>Choose any creature of your bestiary as your prey.</translation></message>
 <message id="prey_hover_choose_prey_reactivate_too_expensive"><translation>You do not have enough %1.</translation></message>
 <message id="prey_hover_choose_prey_switch_creature"><translation>Choose another creature of your bestiary.</translation></message>
@@ -42,6 +44,7 @@
 <message id="prey_hover_confirm_switch_creature"><translation>Make %1 your prey and keep the bonus %2 %3.</translation></message>
 <message id="prey_hover_creature_reactivate"><translation>Select a creature to hunt as your prey.</translation></message>
 <message id="prey_hover_creature_switch_creature"><translation>Select a creature to hunt; it keeps the bonus %1 %2.</translation></message>
+<message id="prey_hover_currency_spend_warning"><translation>&lt;font color=&quot;%1&quot;&gt;Each time this option is used, %2 %4 are spent. Keep enough %4 to use &quot;%3&quot;.&lt;/font&gt;</translation></message>
 <message id="prey_hover_list_reroll_reactivate"><translation>Get a new list of creatures to choose from.</translation></message>
 <message id="prey_hover_list_reroll_reactivate_too_expensive"><translation>You do not have enough gold to refresh the list.</translation></message>
 <message id="prey_hover_list_reroll_switch_creature"><translation>Get a list of creatures to choose another prey from.</translation></message>
@@ -66,6 +69,9 @@
 <message id="prey_preyview_function"><translation>Prey Creatures</translation></message>
 <message id="prey_select_your_prey"><translation>Select your prey</translation></message>
 <message id="prey_selected"><translation>Selected:</translation></message>
+<message id="prey_widget_tooltip_click_widget"><translation>Click to open the prey dialog.</translation></message>
+<message id="prey_widget_tooltip_inactive"><translation>This prey slot is inactive. Click to choose a creature.</translation></message>
+<message id="preyhuntingtask_bonus_text"><translation>A completed hunt of this rating also grants a prey bonus.</translation></message>
 <message id="preyhuntingtask_cancel"><translation>Cancel</translation></message>
 <message id="preyhuntingtask_claim"><translation>Claim</translation></message>
 <message id="preyhuntingtask_confirm_big"><translation>Hunt many</translation></message>
@@ -76,9 +82,34 @@
 <message id="preyhuntingtask_confirm_start_task_caption"><translation>Start a hunting task</translation></message>
 <message id="preyhuntingtask_confirm_using_prey_wildcard_caption"><translation>Spend prey wildcards</translation></message>
 <message id="preyhuntingtask_exhausted_caption"><translation>Exhausted</translation></message>
+<message id="preyhuntingtask_hover_amount_hint"><translation>Complete the creature's bestiary entry to hunt the larger amount.</translation></message>
+<message id="preyhuntingtask_hover_cancel_task"><translation>Cancels the running hunting task.</translation></message>
+<message id="preyhuntingtask_hover_confirm_selection"><translation>Starts the hunting task for the selected creature.</translation></message>
+<message id="preyhuntingtask_hover_exhausted"><translation>No creatures are left to hunt in this slot. Wait for the free list reroll.</translation></message>
+<message id="preyhuntingtask_hover_finish_task"><translation>Claims the reward of the completed hunting task.</translation></message>
+<message id="preyhuntingtask_hover_increase_reward"><translation>A reward reroll may raise the reward up to %1 hunting task points.</translation></message>
+<message id="preyhuntingtask_hover_list_reroll"><translation>Offers a new selection of creatures to hunt.</translation></message>
+<message id="preyhuntingtask_hover_locked_slot"><translation>This hunting task slot is locked.</translation></message>
+<message id="preyhuntingtask_hover_reward_reroll"><translation>Rerolls the reward of the running hunting task.</translation></message>
+<message id="preyhuntingtask_hover_running"><translation>You are hunting %1: %2 / %3 killed.&lt;br/&gt;Reward: %4 (%5 hunting task points)</translation></message>
+<message id="preyhuntingtask_hover_select_all"><translation>Lets you choose any creature whose bestiary entry you have completed.</translation></message>
+<message id="preyhuntingtask_hover_select_prey"><translation>Select a creature to hunt.</translation></message>
+<message id="preyhuntingtask_hover_selected"><translation>%1: hunt %2 of them for %3 to %4 hunting task points.</translation></message>
+<message id="preyhuntingtask_hover_unlock_slot_permanently"><translation>Unlocks this hunting task slot permanently.</translation></message>
+<message id="preyhuntingtask_hover_unlock_slot_temporarily"><translation>Unlocks this hunting task slot while you have premium time.</translation></message>
+<message id="preyhuntingtask_hunt_amount_caption"><translation>Amount:</translation></message>
+<message id="preyhuntingtask_hunting_caption"><translation>Hunting: %1</translation></message>
+<message id="preyhuntingtask_hunting_completed_caption"><translation>Hunt completed: %1</translation></message>
 <message id="preyhuntingtask_list_reroll"><translation>Refresh</translation></message>
 <message id="preyhuntingtask_reward_reroll"><translation>Reroll reward</translation></message>
 <message id="preyhuntingtask_select_all"><translation>Show all</translation></message>
 <message id="preyhuntingtask_select_caption"><translation>Select a creature</translation></message>
+<message id="preyhuntingtask_select_your_hunt"><translation>Select your hunt</translation></message>
+<message id="preyhuntingtask_selected"><translation>Selected: %1</translation></message>
+<message id="preyhuntingtask_widget_tooltip_click_widget"><translation>Click to open the hunting tasks.</translation></message>
+<message id="preyhuntingtask_widget_tooltip_exhausted"><translation>No creatures are left to hunt in this slot. Click to open the hunting tasks.</translation></message>
+<message id="preyhuntingtask_widget_tooltip_inactive"><translation>No hunting task is running in this slot. Click to choose one.</translation></message>
+<message id="preywidget_lenshelp"><translation>Lists your prey creatures with their bonus and remaining time, and your hunting tasks with their progress. Click a list to open the prey dialog on its tab.</translation></message>
+<message id="preywidget_lenshelp_caption"><translation>Prey widget</translation></message>
 </context>
 </TS>

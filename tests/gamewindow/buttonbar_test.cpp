@@ -20,6 +20,7 @@
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 

@@ -5,11 +5,14 @@
 #include "graphicsdialogtest.h"
 
 #include "input/dialoggameactions.h"
+#include "qmlservices/imageproviders.h"
 #include "support/fakegamesession.h"
 #include "support/generatedappearances.h"
 #include "trade/charactertradeprotocolmessagehandler.h"
 #include "tradeui/charactertradedialogcontroller.h"
 
+#include <QDateTime>
+#include <QQmlComponent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -168,6 +171,33 @@ TEST_F(CharacterTradeDialog, SelectionsMoveBetweenThePickerAndTheOverview)
     EXPECT_EQ(m_pDialog->configuration()->selectedHighlightCount(), 0);
 }
 
+TEST_F(CharacterTradeDialog, ThePickerAndTheOverviewShowObjectSlots)
+{
+    shared::registerImageProviders(*m_pEngine);
+    m_pDialog->showDialog();
+    const auto& set = orvan::test::TGeneratedAppearances::instance();
+    const auto bag = static_cast<std::uint16_t>(set.role(QStringLiteral("table:bag")).second);
+    m_pStorage->setHighlightItems({{bag, 2, 1500}});
+    QMetaObject::invokeMethod(m_pDialog->dialogItem(), "openPicker", Q_ARG(QVariant, 3));
+    QQuickItem* pSlot = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (pSlot = item("itemSlot_0")) != nullptr && pSlot->isVisible(); }));
+    EXPECT_EQ(pSlot->property("typeId").toInt(), bag);
+    EXPECT_EQ(pSlot->property("tier").toInt(), 2);
+    const QString name = m_pDialog->itemPicker().index(0, 0).data(TItemHighlightsAbstractListModel::NameRole).toString();
+    EXPECT_TRUE(pSlot->property("tooltipText").toString().startsWith(name));
+    EXPECT_EQ(findItem(pSlot, QStringLiteral("amount"))->property("text").toString().split(QChar(0x9c)).first(),
+              QStringLiteral("1,500"));
+
+    // A double click adds it, and the overview shows it as a slot.
+    QTest::mouseDClick(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier,
+                       pSlot->mapToScene(QPointF(pSlot->width() / 2, pSlot->height() / 2)).toPoint());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pDialog->itemOverview().rowCount() == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("selectedItemSlot_0") != nullptr; }));
+    EXPECT_EQ(item("selectedItemSlot_0")->property("typeId").toInt(), bag);
+    const QStringList warnings = takeQmlWarnings();
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(CharacterTradeDialog, TheSummaryFillsTheConfirmationsAsText)
 {
     m_pDialog->showDialog();
@@ -193,6 +223,86 @@ TEST_F(CharacterTradeDialog, TheSummaryFillsTheConfirmationsAsText)
     EXPECT_EQ(closed.count(), 2);
     m_pDialog->closeDialog();
     EXPECT_EQ(closed.count(), 3);
+    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+}
+
+} // namespace
+} // namespace orvan::gamewindow::test
+
+namespace orvan::gamewindow::test {
+namespace {
+
+class AuctionEndPicker : public TDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        TDialogTest::SetUp();
+        QQmlComponent component(m_pEngine.get(),
+                                QUrl(QStringLiteral("qrc:/qmlcomponents/CharacterTradeAuctionEndDateTimePicker.qml")));
+        m_pPicker.reset(qobject_cast<QQuickItem*>(component.beginCreate(m_pEngine->rootContext())));
+        ASSERT_TRUE(m_pPicker) << component.errorString().toStdString();
+        m_pPicker->setProperty("earliest", earliest);
+        m_pPicker->setProperty("latest", latest);
+        m_pPicker->setProperty("value", latest);
+        m_pPicker->setVisible(false);
+        m_pPicker->setParentItem(root());
+        m_pPicker->setWidth(500);
+        component.completeCreate();
+        m_pPicker->setVisible(true);
+    }
+    void TearDown() override
+    {
+        m_pPicker.reset();
+        TDialogTest::TearDown();
+    }
+    static int dayOfMonth(qint64 timestamp) { return QDateTime::fromSecsSinceEpoch(timestamp).date().day(); }
+    QQuickItem* item(const QString& name) const { return findItem(m_pPicker.get(), name); }
+    // The boxes first: a click on a day builds the time at once.
+    void choose(int day, int hour, int quarter)
+    {
+        item(QStringLiteral("hourBox"))->setProperty("currentIndex", hour);
+        item(QStringLiteral("minuteBox"))->setProperty("currentIndex", quarter);
+        clickItem(item(QStringLiteral("calendarDay_%1").arg(day)));
+    }
+
+    static constexpr qint64 earliest = 1700000000;
+    static constexpr qint64 latest = 1700600000;
+    std::unique_ptr<QQuickItem> m_pPicker;
+};
+
+TEST_F(AuctionEndPicker, AChoiceOutsideTheBoundsIsMovedBackInsideAndShown)
+{
+    QSignalSpy picked(m_pPicker.get(), SIGNAL(valuePicked(int)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item(QStringLiteral("calendarDay_%1").arg(dayOfMonth(latest))); }));
+
+    // The last day late in the evening lies past the latest end.
+    choose(dayOfMonth(latest), 23, 3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picked.count() == 1; }));
+    EXPECT_EQ(picked.last().at(0).toLongLong(), latest);
+    const QDateTime shown = QDateTime::fromSecsSinceEpoch(latest);
+    EXPECT_EQ(item(QStringLiteral("hourBox"))->property("currentIndex").toInt(), shown.time().hour());
+    EXPECT_EQ(item(QStringLiteral("minuteBox"))->property("currentIndex").toInt(), shown.time().minute() / 15);
+
+    // The first day at midnight lies before the earliest.
+    choose(dayOfMonth(earliest), 0, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picked.count() == 2; }));
+    EXPECT_EQ(picked.last().at(0).toLongLong(), earliest);
+
+    // A day inside the bounds is taken as built, with 0 seconds.
+    const QDateTime inside = QDateTime::fromSecsSinceEpoch(earliest).addDays(2);
+    choose(inside.date().day(), 12, 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picked.count() == 3; }));
+    EXPECT_EQ(picked.last().at(0).toLongLong(), QDateTime(inside.date(), QTime(12, 30)).toSecsSinceEpoch());
+
+    // A day before the earliest cannot be chosen.
+    const QDateTime before = QDateTime::fromSecsSinceEpoch(earliest).addDays(-2);
+    if (before.date().month() == inside.date().month()) {
+        clickItem(item(QStringLiteral("calendarDay_%1").arg(before.date().day())));
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(picked.count(), 3);
+    }
     EXPECT_TRUE(takeQmlWarnings().isEmpty());
 }
 

@@ -169,6 +169,30 @@ TEST_F(PreyWidget, LockedSlotsGetNoRowAndTheTaskListOpensTheHuntingTasksTab)
     EXPECT_EQ(pOpen->getValue(), 1);
 }
 
+TEST_F(PreyWidget, RowTooltipsSayWhatIsHuntedOrWhyNothingIs)
+{
+    m_pWidget->setGameSession(m_pSession);
+    QQuickItem* pItem = m_pWidget->widgetQuickItem();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return findItem(pItem, QStringLiteral("huntingTaskRow_2")) != nullptr; }, 5000));
+    const auto tooltip = [pItem](const char* name) {
+        return findItem(pItem, QString::fromLatin1(name))->property("tooltipText").toString();
+    };
+    // The active prey names its creature and ends with the click hint; the
+    // grid slot is not active yet.
+    const QString active = tooltip("preyRow_0");
+    EXPECT_TRUE(active.startsWith(qtTrId("prey_hover_prey_view_active").left(8))) << active.toStdString();
+    EXPECT_TRUE(active.endsWith(QStringLiteral("<br><br>") + qtTrId("prey_widget_tooltip_click_widget")));
+    EXPECT_EQ(tooltip("preyRow_1"), qtTrId("prey_widget_tooltip_inactive"));
+
+    EXPECT_EQ(tooltip("huntingTaskRow_0"), qtTrId("preyhuntingtask_widget_tooltip_inactive"));
+    EXPECT_TRUE(tooltip("huntingTaskRow_1").endsWith(QStringLiteral("<br/><br/>") +
+                                                       qtTrId("preyhuntingtask_widget_tooltip_click_widget")));
+    EXPECT_TRUE(tooltip("huntingTaskRow_1").contains(QStringLiteral("Grey Wolf")));
+    EXPECT_EQ(tooltip("huntingTaskRow_2"), qtTrId("preyhuntingtask_widget_tooltip_exhausted"));
+    const QStringList warnings = takeQmlWarnings();
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(PreyWidget, TheAffordabilityFollowsTheWildcards)
 {
     m_pWidget->setGameSession(m_pSession);

@@ -86,6 +86,11 @@ TEST_F(SkillWheelPages, ASliceBoundaryBelongsToTheSliceStartingThereAndEmptySpac
     const QObject* pHovered = m_pDialog->wheelPage()->hoveredTileInformation();
     EXPECT_EQ(pHovered->property("maximumSkillPoints").toInt(), 75);
 
+    // Straight above the centre is 270 degrees: QTR3 starts there in ring 1.
+    QTest::mouseClick(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, at(pArea, 261, 261 - 75));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return QQmlProperty::read(wheelItem(), QStringLiteral("selectedSkillId")).toInt() == 9; }));
+
     // Empty space beside the outer ring: every hover slot hears -1.
     QTest::mouseMove(m_pWindow.get(), at(pArea, 5, 260));
     ASSERT_TRUE(QTest::qWaitFor([&] { return pHovered->property("maximumSkillPoints").toInt() == 0; }));
@@ -132,6 +137,37 @@ TEST_F(SkillWheelPages, ThePointButtonsSayWhyTheyAreDisabled)
     EXPECT_EQ(pFill->property("tooltip").toString(), qtTrId("skill_wheel_dialog_no_increase_because_max"));
 }
 
+TEST_F(SkillWheelPages, ThePointButtonsStepByTheModifiersHeld)
+{
+    QQuickItem* pArea = open(sw::emptySkillWheel(0));
+    ASSERT_TRUE(pArea);
+    // Tile 15 (QTR0), 50 points at most.
+    QTest::mouseClick(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, at(pArea, 261 + 18, 261 - 18));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return findItem(root(), QStringLiteral("increaseTileButton")) != nullptr; }));
+    const auto points = [this] { return m_Session.pStorage->getCurrentSkillWheel()->grid.points[15]; };
+    const auto press = [this](const char* name, Qt::KeyboardModifiers modifiers) {
+        QQuickItem* pButton = findItem(root(), QString::fromLatin1(name));
+        const QPoint centre = pButton->mapToScene(QPointF(pButton->width() / 2, pButton->height() / 2)).toPoint();
+        QTest::mouseClick(m_pWindow.get(), Qt::LeftButton, modifiers, centre);
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return findItem(root(), QStringLiteral("increaseTileButton"))->isVisible(); }));
+    struct TStep
+    {
+        const char* button;
+        Qt::KeyboardModifiers modifiers;
+        int expected;
+    };
+    for (const TStep& step : {TStep{"increaseTileButton", Qt::NoModifier, 1},
+                              TStep{"increaseTileButton", Qt::ShiftModifier, 11},
+                              TStep{"decreaseTileButton", Qt::ShiftModifier, 1},
+                              TStep{"increaseTileButton", Qt::ControlModifier, 50},
+                              TStep{"decreaseTileButton", Qt::ControlModifier, 0}}) {
+        press(step.button, step.modifiers);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return points() == step.expected; }))
+            << step.button << " " << int(step.modifiers) << " gave " << points();
+    }
+}
+
 TEST_F(SkillWheelPages, ARightClickOnATileFillsIt)
 {
     QQuickItem* pArea = open(sw::emptySkillWheel(0));
@@ -162,6 +198,22 @@ TEST_F(SkillWheelPages, AnInspectedWheelHasNoPresetsTabAndNoAtelier)
     open(grownWheel(0, 100));
     clickItem(findItem(root(), QStringLiteral("pageTab_1")));
     EXPECT_EQ(findItem(root(), QStringLiteral("skillWheelPage"))->property("activeTab").toInt(), 1);
+    // The buttons say what "apply" would do, or why it cannot; the list
+    // marks the current preset.
+    QQuickItem* pApply = findItem(root(), QStringLiteral("applyPresetButton"));
+    ASSERT_TRUE(pApply);
+    EXPECT_FALSE(pApply->property("buttonEnabled").toBool());
+    EXPECT_EQ(pApply->property("tooltip").toString(), qtTrId("skill_wheel_dialog_no_changes"));
+    m_pDialog->wheelPage()->addToSkill(13, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pApply->property("buttonEnabled").toBool(); }));
+    EXPECT_EQ(pApply->property("tooltip").toString(), qtTrId("skill_wheel_dialog_save_preset_tooltip"));
+    QQuickItem* pList = findItem(root(), QStringLiteral("presetList"));
+    const int current = pList->property("currentIndex").toInt();
+    ASSERT_GE(current, 0);
+    const auto* pModel = qobject_cast<QAbstractItemModel*>(m_pDialog->wheelPage()->presetsInfoModel());
+    ASSERT_TRUE(pModel);
+    EXPECT_EQ(pModel->data(pModel->index(current, 0), Qt::UserRole + 1).toString(),
+              m_pDialog->wheelPage()->currentPresetName());
 }
 
 TEST_F(SkillWheelPages, TheCopyButtonPutsTheCodeOnTheClipboard)

@@ -1,0 +1,282 @@
+// One hunting-task slot's view over the stand-in's tasks: its areas, caption
+// and buttons per state, what the buttons ask for, and its hover texts.
+#include "dialogtestfixture.h"
+#include "graphicsdialogtest.h"
+#include "preysession.h"
+
+#include "preyui/preyhuntingtaskspagecontroller.h"
+#include "preyui/singlepreyhuntingtaskcontroller.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+namespace orvan::gamewindow::test {
+namespace {
+
+class HuntingTaskView : public TGraphicsDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        TGraphicsDialogTest::SetUp();
+        m_pSession->deliverWorldEntry();
+        m_pPage = std::make_unique<TPreyHuntingTasksPageController>(nullptr, m_pEngine.get(), root());
+        m_pPage->onGameSessionChanged(m_pSession);
+        m_pPage->showDialogTab();
+        takeQmlWarnings();
+    }
+    void TearDown() override
+    {
+        delete m_pView;
+        m_pPage.reset();
+        TGraphicsDialogTest::TearDown();
+    }
+
+    TSinglePreyHuntingTaskController* slot(int index)
+    {
+        return qobject_cast<TSinglePreyHuntingTaskController*>(m_pPage->taskSlots().at(index));
+    }
+
+    // The view over a slot (none for -1), with 5 wildcards and the
+    // stand-in's prices.
+    QQuickItem* show(int index)
+    {
+        QQmlComponent component(m_pEngine.get(), QUrl(QStringLiteral("qrc:/qmlcomponents/SingleHuntingTaskView.qml")));
+        QObject* pObject = component.beginCreate(m_pEngine->rootContext());
+        EXPECT_NE(pObject, nullptr) << component.errorString().toStdString();
+        m_pView = qobject_cast<QQuickItem*>(pObject);
+        m_pView->setProperty("controller", QVariant::fromValue<QObject*>(index < 0 ? nullptr : slot(index)));
+        m_pView->setParentItem(root());
+        component.completeCreate();
+        m_pView->setProperty("preyWildcards", 5);
+        m_pView->setProperty("goldRerollPrice", 2000);
+        m_pView->setProperty("raceSelectionPrice", 1);
+        m_pView->setProperty("cancelHuntingTaskPrice", 100000);
+        m_pView->setProperty("rerollRewardPrice", 5);
+        return m_pView;
+    }
+    QQuickItem* item(const char* name) const { return findItem(m_pView, QString::fromLatin1(name)); }
+    bool shown(const char* name) const
+    {
+        QQuickItem* pItem = item(name);
+        return pItem && pItem->isVisible();
+    }
+    bool enabled(const char* name) const
+    {
+        QQuickItem* pItem = item(name);
+        return pItem && pItem->property("enabled").toBool();
+    }
+    QString caption() const { return item("huntingTaskCaption")->property("text").toString(); }
+    QVariant helper(const char* name) const
+    {
+        return m_pView->property("helperData").value<QObject*>()->property(name);
+    }
+
+    std::shared_ptr<prey::test::TPreySession> m_pSession = std::make_shared<prey::test::TPreySession>();
+    std::unique_ptr<TPreyHuntingTasksPageController> m_pPage;
+    QQuickItem* m_pView = nullptr;
+};
+
+TEST_F(HuntingTaskView, TheGridSelectsTheFirstRaceAndStartsTheChosenAmount)
+{
+    show(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("huntingTaskRaceCell_5") != nullptr; }, 5000));
+    EXPECT_EQ(caption(), qtTrId("preyhuntingtask_selected").arg(QStringLiteral("Loop Rat")));
+    EXPECT_TRUE(shown("smallHuntAmountRadio"));
+    EXPECT_FALSE(shown("huntProgressBar"));
+    EXPECT_EQ(item("huntingTaskRewardBox"), nullptr);
+    // Slot 0 rerolls for free, and 5 wildcards pay the selection of all.
+    EXPECT_TRUE(enabled("listRerollButton"));
+    EXPECT_EQ(item("listRerollPrice")->property("discountText").toString(), QStringLiteral("0"));
+    EXPECT_TRUE(enabled("selectAllButton"));
+    EXPECT_TRUE(enabled("confirmButton"));
+
+    std::vector<std::pair<int, bool>> starts;
+    QObject::connect(slot(0), &TSinglePreyHuntingTaskController::requestStartHunt,
+                     [&starts](prey::TPreyHuntingTaskID, prey::TMonsterRaceID race, bool big) {
+                         starts.emplace_back(race, big);
+                     });
+    clickItem(item("huntingTaskRaceCell_2"));
+    EXPECT_EQ(caption(), qtTrId("preyhuntingtask_selected").arg(QStringLiteral("Bog Frog")));
+    clickItem(item("confirmButton"));
+    EXPECT_EQ(starts, (std::vector<std::pair<int, bool>>{{2, false}}));
+
+    // Too few wildcards: the selection of all is refused and marked.
+    m_pView->setProperty("preyWildcards", 0);
+    EXPECT_FALSE(enabled("selectAllButton"));
+    EXPECT_TRUE(item("selectAllPrice")->property("tooLow").toBool());
+    int selections = 0;
+    QObject::connect(slot(0), &TSinglePreyHuntingTaskController::requestRaceSelection,
+                     [&selections](prey::TPreyHuntingTaskID) { ++selections; });
+    clickItem(item("selectAllButton"));
+    EXPECT_EQ(selections, 0);
+    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+}
+
+TEST_F(HuntingTaskView, CaptionsAreasAndButtonsFollowTheState)
+{
+    struct TCase
+    {
+        const char* name;
+        const std::string* message;
+        int slot;
+        QString caption;
+        const char* upper;
+        std::vector<const char*> enabledButtons;
+        std::vector<const char*> disabledButtons;
+    };
+    const std::vector<TCase> cases = {
+        {"running", nullptr, 1, qtTrId("preyhuntingtask_hunting_caption").arg(QStringLiteral("Grey Wolf")),
+         "huntedRace", {"cancelButton", "rewardRerollButton"}, {"finishButton"}},
+        {"finished", &prey::test::preyTaskFinished, 1,
+         qtTrId("preyhuntingtask_hunting_completed_caption").arg(QStringLiteral("Fiendish Boar")), "huntedRace",
+         {"finishButton"}, {"cancelButton"}},
+        // Exhausted shows the reroll buttons, all disabled.
+        {"exhausted", nullptr, 2, qtTrId("preyhuntingtask_exhausted_caption"), "huntingTaskPlaceholder", {},
+         {"listRerollButton", "selectAllButton", "confirmButton"}},
+        {"locked", &prey::test::preyTaskLocked, 2, qtTrId("prey_locked"), "huntingTaskPlaceholder", {}, {}},
+        // The list of all races starts without a selection.
+        {"all races", &prey::test::preyTaskSelectionAll, 0, qtTrId("preyhuntingtask_select_your_hunt"),
+         "huntingTaskRaceList", {}, {"confirmButton"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_pSession->deliverWorldEntry();
+        if (c.message)
+            m_pSession->deliver(*c.message);
+        show(c.slot);
+        EXPECT_EQ(caption(), c.caption);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shown(c.upper); }, 5000));
+        for (const char* name : c.enabledButtons)
+            EXPECT_TRUE(enabled(name)) << name;
+        for (const char* name : c.disabledButtons)
+            EXPECT_FALSE(enabled(name)) << name;
+        delete std::exchange(m_pView, nullptr);
+    }
+    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+}
+
+TEST_F(HuntingTaskView, ARunningTaskShowsItsProgressRewardAndHoverText)
+{
+    show(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown("huntProgressBar"); }, 5000));
+    EXPECT_EQ(item("huntProgressBar")->property("label").toString(), QStringLiteral("40 / 200"));
+    EXPECT_EQ(item("rewardStar_1")->property("active").toBool(), true);
+    EXPECT_EQ(item("rewardStar_2")->property("active").toBool(), false);
+    EXPECT_EQ(helper("ratingText").toString(), qtTrId("prey_filled_star").repeated(2) + qtTrId("prey_empty_star").repeated(3));
+
+    // The reward reroll needs its price in wildcards.
+    m_pView->setProperty("preyWildcards", 4);
+    EXPECT_FALSE(enabled("rewardRerollButton"));
+    EXPECT_TRUE(item("rewardRerollPrice")->property("tooLow").toBool());
+    m_pView->setProperty("preyWildcards", 5);
+    EXPECT_TRUE(enabled("rewardRerollButton"));
+
+    QSignalSpy texts(m_pView, SIGNAL(hoverTextChanged(QString)));
+    QQuickItem* pRace = item("huntedRace");
+    const QPointF centre = pRace->mapToScene(QPointF(pRace->width() / 2, pRace->height() / 2));
+    QTest::mouseMove(m_pView->window(), centre.toPoint());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !texts.isEmpty(); }, 5000));
+    const QString text = texts.last().at(0).toString();
+    EXPECT_TRUE(text.startsWith(helper("hoverTextRunningSlot").toString())) << text.toStdString();
+    // Two stars earn no prey bonus.
+    EXPECT_FALSE(text.contains(qtTrId("preyhuntingtask_bonus_text")));
+}
+
+TEST_F(HuntingTaskView, WithoutAControllerTheSlotReadsExhaustedWithAFreeReroll)
+{
+    show(-1);
+    EXPECT_EQ(caption(), qtTrId("preyhuntingtask_exhausted_caption"));
+    EXPECT_TRUE(helper("freeListRerollAvailable").toBool());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("listRerollButton") != nullptr; }, 5000));
+    EXPECT_FALSE(enabled("listRerollButton"));
+    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+}
+
+} // namespace
+} // namespace orvan::gamewindow::test
+
+#include "preyui/preyrenderinfo.h"
+
+namespace orvan::gamewindow::test {
+namespace {
+
+// One prey slot's view over the active slot of the stand-in: what it says
+// when the pointer is over a disabled button or an option box.
+class SinglePreyViewHover : public TGraphicsDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        TGraphicsDialogTest::SetUp();
+        m_pSession->deliverWorldEntry();
+        m_pInfo = std::make_unique<TPreyRenderInfo>(m_pSession->preyStorage->getPreyDataList().at(0), m_pSession->pClock);
+        QQmlComponent component(m_pEngine.get(), QUrl(QStringLiteral("qrc:/qmlcomponents/SinglePreyView.qml")));
+        m_pView.reset(qobject_cast<QQuickItem*>(component.beginCreate(m_pEngine->rootContext())));
+        ASSERT_TRUE(m_pView) << component.errorString().toStdString();
+        m_pView->setProperty("preyViewModel", QVariant::fromValue<QObject*>(m_pInfo.get()));
+        m_pView->setParentItem(root());
+        component.completeCreate();
+        m_pView->setProperty("allowHoverMouse", true);
+        m_pView->setProperty("bonusRerollPrice", QStringLiteral("5"));
+        m_pView->setProperty("choosePreyPrice", QStringLiteral("9"));
+        takeQmlWarnings();
+    }
+    void TearDown() override
+    {
+        m_pView.reset();
+        m_pInfo.reset();
+        TGraphicsDialogTest::TearDown();
+    }
+    // The hover text with the pointer over the middle of that item.
+    QString hoverOver(const char* name)
+    {
+        QQuickItem* pItem = findItem(m_pView.get(), QString::fromLatin1(name));
+        EXPECT_TRUE(pItem) << name;
+        if (!pItem)
+            return {};
+        QTest::qWaitFor([pItem] { return pItem->isVisible() && pItem->width() > 0; }, 2000);
+        const QString before = m_pView->property("hoverText").toString();
+        const QPoint centre = pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)).toPoint();
+        QTest::mouseMove(m_pWindow.get(), centre);
+        QString text;
+        QTest::qWaitFor([&] { return (text = m_pView->property("hoverText").toString()) != before; }, 5000);
+        return text;
+    }
+
+    std::shared_ptr<prey::test::TPreySession> m_pSession = std::make_shared<prey::test::TPreySession>();
+    std::unique_ptr<TPreyRenderInfo> m_pInfo;
+    std::unique_ptr<QQuickItem> m_pView;
+};
+
+TEST_F(SinglePreyViewHover, DisabledButtonsAndOptionBoxesSayWhy)
+{
+    ASSERT_TRUE(m_pInfo->property("isActive").toBool());
+    const QString getMore = qtTrId("prey_hover_bonus_reroll_get_more_in_store").arg(QStringLiteral("#4f8fe0"));
+    m_pView->setProperty("choosePreyTooExpensive", true);
+    m_pView->setProperty("bonusRerollTooExpensive", true);
+    EXPECT_EQ(hoverOver("choosePreyButton"),
+              getMore + QStringLiteral("<br>") +
+                  qtTrId("prey_hover_choose_prey_reactivate_too_expensive")
+                      .arg(qtTrId("currency_view_preywildcard_tooltip")));
+    EXPECT_EQ(hoverOver("bonusRerollButton"),
+              getMore + QStringLiteral("<br>") + qtTrId("prey_hover_bonus_reroll_shorter"));
+    EXPECT_EQ(hoverOver("autoRerollBox"),
+              qtTrId("prey_hover_auto_reroll") + QStringLiteral("<br><br>") +
+                  qtTrId("prey_hover_currency_spend_warning")
+                      .arg(QStringLiteral("#d33c3c"), QStringLiteral("5"), qtTrId("prey_auto_reroll"),
+                           qtTrId("currency_view_preywildcard_tooltip")));
+    EXPECT_TRUE(hoverOver("lockPreyBox").startsWith(qtTrId("prey_hover_lock_prey") + QStringLiteral("<br><br>")));
+    EXPECT_EQ(findItem(m_pView.get(), QStringLiteral("lockPreyBoxPrice"))->property("text").toString(),
+              QStringLiteral("9"));
+    const QStringList warnings = takeQmlWarnings();
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
+} // namespace orvan::gamewindow::test
