@@ -208,7 +208,7 @@ def _quantity(offer_id, amount, price, state=0, sale=None, disabled=None):
 STORE_OFFERS = {
     "Premium Time": [
         {"name": "30 Days of Premium Time", "quantities": [_quantity(101, 1, 250)],
-         "visualisation": sm.store_visualisation(0, "premium30"), "try_on": 0, "description": "", "number": 0,
+         "visualisation": sm.store_visualisation(0, "offer-gold-pouch"), "try_on": 0, "description": "", "number": 0,
          "value": 0, "flag": False, "products": []}],
     "Runes": [
         {"name": "Light Rune", "quantities": [_quantity(201, 100, 60), _quantity(202, 250, 135, OFFER_STATE_SALE,
@@ -257,8 +257,11 @@ def _market_view(offer):
 class Commerce:
     """One session's commerce state; answers through send."""
 
-    def __init__(self, character, ids, send, scenario="normal", clock=time.time, charm_points=lambda: 0):
+    def __init__(self, character, ids, send, scenario="normal", clock=time.time, charm_points=lambda: 0,
+                 deliver=lambda thing: None):
         self.character = character
+        # Puts an object the player bought into its backpack.
+        self.deliver = deliver
         self.charm_points = charm_points
         self.ids = ids["objects"]
         self.send = send
@@ -328,6 +331,7 @@ class Commerce:
         self.goods[ware[0]] = self.goods.get(ware[0], 0) + amount
         self.send(sm.message(STATUS, "Bought %dx %s for %d gold." % (amount, ware[2], cost)) + self.player_goods()
                   + self.gold_balances())
+        self.deliver(self._thing(ware[0], amount))
         return {"gold": self.gold, "bank": self.bank, "goods": self.goods[ware[0]]}
 
     def _SellObject(self, fields):
@@ -357,18 +361,23 @@ class Commerce:
         name = self.names.get(fields["type_id"])
         if name is None:
             return {"refused": "no such object"}
-        entry = self.ids[name]
-        extra = {"count": min(self.goods.get(name, 1) or 1, 100)} if entry.get("class") == "cumulative" else {}
-        if entry.get("class") == "liquid":
-            extra = {"liquid": 0}
-        if entry.get("class") == "container":
-            extra = {"flags": 0}
-        thing = sm.Object(entry["id"], entry.get("class"), **extra)
+        thing = self._thing(name, self.goods.get(name, 1) or 1)
+        extra = thing.extra
         counter = [sm.Object(self.type_id(n), self.ids[n].get("class"), **e) for n, e in COUNTER_OFFER]
         self.trade = {"object": name, "amount": extra.get("count", 1), "accepted": False}
         self.send(sm.trade_offer(True, self.character["name"], [thing])
                   + sm.trade_offer(False, SECOND_PLAYER_NAME, counter))
         return {"offered": name}
+
+    def _thing(self, name, count):
+        """One object of the type as the wire carries it: a stack of at most 100."""
+        entry = self.ids[name]
+        extra = {"count": min(count, 100)} if entry.get("class") == "cumulative" else {}
+        if entry.get("class") == "liquid":
+            extra = {"liquid": 0}
+        if entry.get("class") == "container":
+            extra = {"flags": 0}
+        return sm.Object(entry["id"], entry.get("class"), **extra)
 
     def _LookTrade(self, fields):
         if self.trade is None:

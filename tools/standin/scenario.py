@@ -244,8 +244,9 @@ Cyclopedia (cyclopedia.py; every scenario, once the world is entered)
   result 2 for the others; any other character result 1.
   Inspection: InspectObject of an inventory slot (65535, slot, 0) answers InspectionList kind 0 window 0;
   item information (3) of a known type answers window 1, NPC trade (1) window 0. InspectPlayer 4 of Party
-  Lumen answers InspectionList kind 1 window 0 with his equipment; commands 1, 2, 3 and 5 InspectionState
-  (player, command); 6 and 7 nothing.
+  Lumen answers InspectionList kind 1 window 0 with his equipment; command 2 (ask) InspectionState
+  (player, 4): he allows it at once; commands 1, 3 and 5 InspectionState (player, command); 6 and 7
+  nothing.
   Houses (cyclopedia.initial_houses, the generated static data's ids and towns): Oakford 100 auctioned
   (bidder Rider Quen, bid 5000), 101 auctioned without bidder, 102 unoccupied, 200 (the world's house)
   rented by the player (own); Saltmere 410 transfer pending from Rider Quen to the player (offered,

@@ -1333,7 +1333,7 @@ def standin_commerce():
             fields += [V(8, q["sale"][0]), V(4, q["sale"][1])]
         return fields
 
-    visual = {"premium30": (0, "premium30"), "runes": (3, 189), "namechange": (0, "namechange"),
+    visual = {"premium30": (0, "offer-gold-pouch"), "runes": (3, 189), "namechange": (0, "namechange"),
               "worldtransfer": (0, "worldtransfer"), "hireling": (4, (1, 1107, 1108, (1, 2, 3, 4))),
               "maincharacter": (0, "maincharacter"), "outfit": (2, (129, (10, 20, 30, 40)))}
     looks = {"30 Days of Premium Time": "premium30", "Light Rune": "runes", "Character Name Change": "namechange",

@@ -1,0 +1,221 @@
+// The skill wheel: points spent and applied, its code copied and pasted back
+// as a new preset with the same allocation; then a fusion at the forge
+// beside the spawn and its result dialog.
+#include "endtoend/endtoend_fixture.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace orvan::endtoend::test {
+namespace {
+
+// The button bar's id of the skill wheel.
+constexpr int skillWheelButton = 5;
+// The forge's object five fields east and one north of the spawn.
+constexpr int forgeDx = 5;
+constexpr int forgeDy = -1;
+
+QQuickItem* wheelDialog()
+{
+    return findVisibleItem(root(), QStringLiteral("skillWheelDialog"));
+}
+
+QQuickItem* button(QQuickItem* pRoot, const QString& name)
+{
+    return pRoot != nullptr ? findVisibleItem(pRoot, name) : nullptr;
+}
+
+// The points of the selected tile as its information shows them
+// ("points/maximum"); -1 while it shows none.
+int selectedTilePoints()
+{
+    const QString shown = shownTexts(wheelDialog(), QStringLiteral("tilePoints")).value(0);
+    bool ok = false;
+    const int points = shown.section(QLatin1Char('/'), 0, 0).toInt(&ok);
+    return ok ? points : -1;
+}
+
+// The tile item of the wheel with the id, or null.
+QQuickItem* wheelTile(const QString& tile)
+{
+    return button(wheelDialog(), tile);
+}
+
+// Whether the increase button of the selected tile takes a click.
+bool increasePossible()
+{
+    QQuickItem* pIncrease = button(wheelDialog(), QStringLiteral("increaseTileButton"));
+    return pIncrease != nullptr && pIncrease->property("buttonEnabled").toBool();
+}
+
+QStringList wheelTiles()
+{
+    QStringList tiles;
+    QQuickItem* pWheel = button(wheelDialog(), QStringLiteral("skillWheel"));
+    for (QQuickItem* pChild : pWheel != nullptr ? pWheel->childItems() : QList<QQuickItem*>()) {
+        if (pChild->isVisible() && pChild->objectName().startsWith(QLatin1String("tile_")))
+            tiles << pChild->objectName();
+    }
+    return tiles;
+}
+
+// Selects the tile with a click and waits until its information shows it.
+bool selectTile(const QString& tile)
+{
+    QQuickItem* pTile = wheelTile(tile);
+    if (pTile == nullptr)
+        return false;
+    orvan::endtoend::clickItem(*pTile);
+    return waitFor([] { return selectedTilePoints() >= 0; });
+}
+
+QString clipboardText()
+{
+    return QGuiApplication::clipboard()->text();
+}
+
+TEST_F(EndToEndFeatures, TheSkillWheelsCodeGivesTheSameAllocationBack)
+{
+    ASSERT_TRUE(clickControlButton(skillWheelButton)) << failure(QStringLiteral("wheelbutton"));
+    ASSERT_TRUE(waitFor([] { return wheelDialog() != nullptr && !wheelTiles().isEmpty(); }))
+        << failure(QStringLiteral("wheel"));
+
+    // The first tile that takes another point gets two.
+    QString chosen;
+    for (const QString& tile : wheelTiles()) {
+        ASSERT_TRUE(selectTile(tile)) << tile.toStdString() << ": " << failure(QStringLiteral("wheeltile"));
+        if (increasePossible()) {
+            chosen = tile;
+            break;
+        }
+    }
+    ASSERT_FALSE(chosen.isEmpty()) << "no tile takes a point: " << failure(QStringLiteral("wheelnotile"));
+    const int before = selectedTilePoints();
+    for (int point = 1; point <= 2; ++point) {
+        ASSERT_TRUE(waitFor(increasePossible)) << failure(QStringLiteral("wheelincrease"));
+        orvan::endtoend::clickItem(*button(wheelDialog(), QStringLiteral("increaseTileButton")));
+        ASSERT_TRUE(waitFor([&] { return selectedTilePoints() == before + point; }))
+            << selectedTilePoints() << ": " << failure(QStringLiteral("wheelpoint"));
+    }
+    const int spent = before + 2;
+
+    // Applied: the stand-in has the two points more.
+    QQuickItem* pApply = button(wheelDialog(), QStringLiteral("applyButton"));
+    ASSERT_TRUE(pApply != nullptr && pApply->isEnabled()) << failure(QStringLiteral("wheelapply"));
+    orvan::endtoend::clickItem(*pApply);
+    ASSERT_TRUE(waitFor([] { return !areaEvents(QStringLiteral("wheel"), QStringLiteral("ApplySkillWheel")).isEmpty(); }))
+        << failure(QStringLiteral("applyskillwheel"));
+    int appliedPoints = 0;
+    for (const QJsonValue& points :
+         areaEvents(QStringLiteral("wheel"), QStringLiteral("ApplySkillWheel")).last().value(QLatin1String("tiles")).toArray())
+        appliedPoints += points.toInt();
+    EXPECT_EQ(appliedPoints, 8 + 2) << "the stand-in's wheel holds 8 points before";
+
+    // The code copied; the tile lowered again; the code pasted back as a new
+    // preset gives the allocation and the code back.
+    QGuiApplication::clipboard()->clear();
+    orvan::endtoend::clickItem(*button(wheelDialog(), QStringLiteral("copyCodeButton")));
+    ASSERT_TRUE(waitFor([] { return !clipboardText().isEmpty(); })) << failure(QStringLiteral("wheelcopy"));
+    const QString code = clipboardText();
+    QQuickItem* pDecrease = button(wheelDialog(), QStringLiteral("decreaseTileButton"));
+    ASSERT_NE(pDecrease, nullptr);
+    orvan::endtoend::clickItem(*pDecrease);
+    ASSERT_TRUE(waitFor([&] { return selectedTilePoints() == spent - 1; })) << failure(QStringLiteral("wheeldecrease"));
+
+    QQuickItem* pImport = button(wheelDialog(), QStringLiteral("importPresetButton"));
+    ASSERT_TRUE(pImport != nullptr && pImport->isEnabled()) << failure(QStringLiteral("wheelimportbutton"));
+    orvan::endtoend::clickItem(*pImport);
+    QQuickItem* pPresetDialog = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        return (pPresetDialog = findVisibleItem(root(), QStringLiteral("skillWheelPresetDialog"))) != nullptr;
+    })) << failure(QStringLiteral("wheelimportdialog"));
+    orvan::endtoend::typeInto(*findVisibleItem(pPresetDialog, QStringLiteral("presetNameField")),
+                              QStringLiteral("Pasted"));
+    orvan::endtoend::clickItem(*findVisibleItem(pPresetDialog, QStringLiteral("importPresetChoice")));
+    QQuickItem* pField = findVisibleItem(pPresetDialog, QStringLiteral("importField"));
+    ASSERT_TRUE(waitFor([&] { return pField->isEnabled(); }));
+    orvan::endtoend::clickItem(*pField);
+    QTest::keyClick(&window(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(waitFor([&] { return pField->property("text").toString() == code; }))
+        << pField->property("text").toString().toStdString() << ": " << failure(QStringLiteral("wheelpaste"));
+    expectReadable(QStringLiteral("wheelimport"));
+    QQuickItem* pOk = findVisibleItem(pPresetDialog, QStringLiteral("okButton"));
+    ASSERT_TRUE(waitFor([&] { return pOk->isEnabled(); })) << failure(QStringLiteral("wheelimportok"));
+    orvan::endtoend::clickItem(*pOk);
+    ASSERT_TRUE(waitFor([] { return findVisibleItem(root(), QStringLiteral("skillWheelPresetDialog")) == nullptr; }))
+        << failure(QStringLiteral("wheelimported"));
+
+    ASSERT_TRUE(selectTile(chosen));
+    EXPECT_TRUE(waitFor([&] { return selectedTilePoints() == spent; }))
+        << selectedTilePoints() << ": " << failure(QStringLiteral("wheelallocation"));
+    QGuiApplication::clipboard()->clear();
+    orvan::endtoend::clickItem(*button(wheelDialog(), QStringLiteral("copyCodeButton")));
+    EXPECT_TRUE(waitFor([&] { return clipboardText() == code; }))
+        << clipboardText().toStdString() << " after " << code.toStdString();
+    saveScreenshot(QStringLiteral("wheel.png"));
+    expectReadable(QStringLiteral("wheel"));
+
+    QQuickItem* pClose = button(wheelDialog(), QStringLiteral("closeButton"));
+    ASSERT_NE(pClose, nullptr);
+    orvan::endtoend::clickItem(*pClose);
+    ASSERT_TRUE(waitFor([] {
+        closeMessageDialogs();
+        return wheelDialog() == nullptr;
+    })) << failure(QStringLiteral("wheelclosed"));
+}
+
+TEST_F(EndToEndFeatures, AFusionAtTheForgeShowsItsResult)
+{
+    const std::optional<TOwnCharacter> own = ownFieldInTranscript();
+    ASSERT_TRUE(own.has_value());
+    clickField(own->m_Position.getX() + forgeDx, own->m_Position.getY() + forgeDy);
+    QQuickItem* pForge = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (pForge = findVisibleItem(root(), QStringLiteral("exaltationForgeDialog"))); }))
+        << failure(QStringLiteral("forge"));
+
+    // The first object offered for a fusion, fused.
+    QQuickItem* pObject = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        const QList<QQuickItem*> objects = viewDelegates(findVisibleItem(pForge, QStringLiteral("fusionGrid")));
+        pObject = objects.value(0);
+        return pObject != nullptr;
+    })) << failure(QStringLiteral("fusionobjects"));
+    orvan::endtoend::clickItem(*pObject);
+    QQuickItem* pFuse = findVisibleItem(pForge, QStringLiteral("fusionButton"));
+    ASSERT_NE(pFuse, nullptr);
+    ASSERT_TRUE(waitFor([&] { return pFuse->isEnabled(); })) << failure(QStringLiteral("fusionbutton"));
+    expectReadable(QStringLiteral("forge"));
+    orvan::endtoend::clickItem(*pFuse);
+    ASSERT_TRUE(waitFor([] { return !areaEvents(QStringLiteral("wheel"), QStringLiteral("ExaltationAction")).isEmpty(); }))
+        << failure(QStringLiteral("exaltationaction"));
+    const QJsonObject fusion = areaEvents(QStringLiteral("wheel"), QStringLiteral("ExaltationAction")).last();
+    EXPECT_EQ(fusion.value(QLatin1String("action")).toInt(), 0);
+    EXPECT_TRUE(fusion.value(QLatin1String("refused")).isUndefined())
+        << fusion.value(QLatin1String("refused")).toString().toStdString();
+
+    // The result dialog, its text once the animation reached it.
+    QQuickItem* pResult = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        pResult = findVisibleItem(root(), QStringLiteral("exaltationResultDialog"));
+        QQuickItem* pButton = pResult != nullptr ? findVisibleItem(pResult, QStringLiteral("resultButton")) : nullptr;
+        return pButton != nullptr && pButton->isEnabled() &&
+               !shownTexts(pResult, QStringLiteral("resultText")).join(QString()).isEmpty();
+    })) << failure(QStringLiteral("fusionresult"));
+    saveScreenshot(QStringLiteral("forge.png"));
+    expectReadable(QStringLiteral("fusionresult"));
+    ASSERT_TRUE(waitFor([] {
+        QQuickItem* pDialog = findVisibleItem(root(), QStringLiteral("exaltationResultDialog"));
+        if (pDialog == nullptr)
+            return true;
+        QQuickItem* pButton = findVisibleItem(pDialog, QStringLiteral("resultButton"));
+        if (pButton != nullptr && pButton->isEnabled())
+            orvan::endtoend::clickItem(*pButton);
+        return false;
+    })) << failure(QStringLiteral("fusionresultclosed"));
+    orvan::endtoend::clickItem(*findVisibleItem(pForge, QStringLiteral("closeButton")));
+    ASSERT_TRUE(waitFor([] { return findVisibleItem(root(), QStringLiteral("exaltationForgeDialog")) == nullptr; }))
+        << failure(QStringLiteral("forgeclosed"));
+}
+
+} // namespace
+} // namespace orvan::endtoend::test
