@@ -192,16 +192,23 @@ TEST_F(EndToEndFeatures, TheBosstiaryListsBossesAndABossFillsASlot)
     ASSERT_TRUE(clickControlButton(cyclopediaButton)) << failure(QStringLiteral("cyclopediabutton2"));
     ASSERT_TRUE(waitFor([] { return cyclopedia() != nullptr; })) << failure(QStringLiteral("cyclopedia2"));
     ASSERT_TRUE(showCyclopediaTab(7, QStringLiteral("bosstiaryPage"))) << failure(QStringLiteral("bosstiarytab"));
-    // The stand-in's once-a-session notices come with the first bosstiary.
-    ASSERT_TRUE(waitFor([] { return !areaEvents(QStringLiteral("cyclopedia"), QStringLiteral("OpenBosstiary")).isEmpty(); }));
-    ASSERT_TRUE(closeMessageDialogs()) << failure(QStringLiteral("bosstiarynotices"));
+    // The stand-in's once-a-session notice of another kind comes with the
+    // first bosstiary as a message of its own; it is read and closed.
     QQuickItem* pGrid = nullptr;
+    bool noticeClosed = false;
     ASSERT_TRUE(waitFor([&] {
+        for (const TShownMessageDialog& dialog : shownMessageDialogs(window())) {
+            if (!dialog.buttonLabels.isEmpty() && orvan::endtoend::dialogButtonsPlaced(dialog)) {
+                noticeClosed = noticeClosed || dialog.message == QLatin1String("A notice of another kind.");
+                orvan::endtoend::clickItem(*orvan::endtoend::dialogButton(dialog, dialog.buttonLabels.first()));
+            }
+            return false;
+        }
         pGrid = cyclopedia() != nullptr ? findVisibleItem(cyclopedia(), QStringLiteral("bosstiaryGrid")) : nullptr;
         int bosses = 0;
         for (QQuickItem* pChild : pGrid != nullptr ? pGrid->childItems() : QList<QQuickItem*>())
             bosses += pChild->isVisible() && pChild->objectName().startsWith(QLatin1String("boss_")) ? 1 : 0;
-        return bosses > 0 && shownMessageDialogs(window()).empty();
+        return bosses > 0 && noticeClosed;
     })) << failure(QStringLiteral("bosstiary"));
     saveScreenshot(QStringLiteral("bosstiary.png"));
     expectReadable(QStringLiteral("bosstiary"));
