@@ -170,8 +170,11 @@ MARKET_AT = (4, -1)
 NPC_WARES = (("light_rune", 1, "light rune", 120, 40, 10), ("vial", 0, "vial", 180, 5, 0),
              ("short_sword", 0, "short sword", 3500, 120, 30), ("bone_amulet", 0, "bone amulet", 550, 0, 50),
              ("arrows", 1, "arrow", 70, 3, 1))
+# A type that the market of every generated asset set lists (a fixed id of
+# the sets), by the name the stand-in gives it.
+MARKETABLE = {"imbuable_weapon": {"id": 40010, "kind": "item"}}
 # What the character carries, by object name, and its gold.
-GOODS = {"light_rune": 273, "short_sword": 1, "bone_amulet": 1, "arrows": 75, "vial": 0}
+GOODS = {"light_rune": 273, "short_sword": 1, "bone_amulet": 1, "arrows": 75, "vial": 0, "imbuable_weapon": 2}
 INVENTORY_GOLD = 12107      # the backpack's coins: 100 gold, 20 platinum, 1 crystal, and the bag's 7 gold
 BANK_GOLD = 50000
 # The second player's side of a trade: 50 gold coins.
@@ -183,7 +186,8 @@ MARKET_OFFERS = ((1801000000, 1, 0, "light_rune", 100, 35, "Rider Quen", False),
                  (1801000000, 2, 1, "light_rune", 40, 45, "Skull Marked", False),
                  (1801000001, 3, 1, "light_rune", 10, 44, "", True),
                  (1801000002, 4, 0, "short_sword", 2, 100, "", True),
-                 (1801000003, 5, 1, "bone_amulet", 1, 600, "Party Lumen", False))
+                 (1801000003, 5, 1, "bone_amulet", 1, 600, "Party Lumen", False),
+                 (1801000004, 1, 1, "imbuable_weapon", 3, 900, "Rider Quen", False))
 MARKET_HISTORY = ((1800000000, 6, 1, "light_rune", 5, 40, 3), (1800000001, 7, 0, "vial", 20, 4, 2))
 # Days of statistics of a type: buy and sell (transactions, total, highest, lowest).
 STATISTICS_DAYS = {"light_rune": ([(9, 405, 50, 40)], [(4, 160, 45, 35), (0, 0, 0, 0), (2, 90, 45, 45),
@@ -263,7 +267,7 @@ class Commerce:
         # Puts an object the player bought into its backpack.
         self.deliver = deliver
         self.charm_points = charm_points
-        self.ids = ids["objects"]
+        self.ids = dict(ids["objects"], **MARKETABLE)
         self.send = send
         self.scenario = scenario
         self.clock = clock

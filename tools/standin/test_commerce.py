@@ -147,7 +147,8 @@ class Model(unittest.TestCase):
     def test_market_browse_create_cancel_and_accept_change_the_lists(self):
         self.assertEqual(testclient.read_server_messages(self.model.market_enter()),
                          [(sm.OP_MARKET_ENTER, {"active_offers": 2, "counts": [
-                             ((IDS["objects"]["arrows"]["id"], None, 75)), (AMULET, None, 1), (RUNE, None, 273),
+                             ((IDS["objects"]["arrows"]["id"], None, 75)), (AMULET, None, 1),
+                             (commerce.MARKETABLE["imbuable_weapon"]["id"], None, 2), (RUNE, None, 273),
                              (SWORD, None, 1)]})])
         messages, _ = self.ask(bytes([245, 3]) + struct.pack("<H", RUNE))
         detail, browse = messages

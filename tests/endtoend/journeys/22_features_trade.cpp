@@ -1,4 +1,4 @@
-// Trading: at the market a buy offer accepted and a sell offer created, a
+// Trading: at the market a sell offer accepted and one created, a
 // trade with the second player completed, and the NPC's vial bought into
 // the backpack.
 #include "endtoend/endtoend_fixture.h"
@@ -8,6 +8,8 @@ namespace {
 
 // What the stand-in's NPC sells for five gold, and its object type.
 const QString vial = QStringLiteral("vial");
+// The type the stand-in's market trades that the asset set's market lists.
+const QString marketWeapon = QStringLiteral("imbuable weapon");
 constexpr int vialType = 140;
 constexpr int vialPrice = 5;
 
@@ -47,7 +49,7 @@ QJsonObject lastCommerceEvent(const QString& request)
     return events.isEmpty() ? QJsonObject() : events.last();
 }
 
-TEST_F(EndToEndFeatures, AtTheMarketABuyOfferIsAcceptedAndASellOfferCreated)
+TEST_F(EndToEndFeatures, AtTheMarketASellOfferIsAcceptedAndAnotherCreated)
 {
     // The market's object four fields east and one north of the spawn.
     const std::optional<TOwnCharacter> own = ownFieldInTranscript();
@@ -55,30 +57,30 @@ TEST_F(EndToEndFeatures, AtTheMarketABuyOfferIsAcceptedAndASellOfferCreated)
     clickField(own->m_Position.getX() + 4, own->m_Position.getY() - 1);
     ASSERT_TRUE(waitFor([] { return market() != nullptr; })) << failure(QStringLiteral("market"));
 
-    // The light runes found by name.
+    // The marketable weapon found by name.
     QQuickItem* pSearch = findVisibleItem(market(), QStringLiteral("marketSearchField"));
     ASSERT_NE(pSearch, nullptr);
-    orvan::endtoend::typeInto(*pSearch, QStringLiteral("light"));
-    QQuickItem* pRunes = nullptr;
+    orvan::endtoend::typeInto(*pSearch, QStringLiteral("imbuable"));
+    QQuickItem* pWeapon = nullptr;
     ASSERT_TRUE(waitFor([&] {
-        return (pRunes = delegateShowing(findVisibleItem(market(), QStringLiteral("objectList")),
-                                         QStringLiteral("light rune"))) != nullptr;
+        return (pWeapon = delegateShowing(findVisibleItem(market(), QStringLiteral("objectList")), marketWeapon)) !=
+               nullptr;
     })) << failure(QStringLiteral("marketsearch"));
-    orvan::endtoend::clickItem(*pRunes);
+    orvan::endtoend::clickItem(*pWeapon);
 
-    // Another trader's buy offer accepted: some of the character's runes go.
-    QQuickItem* pBuyOffers = nullptr;
+    // Another trader's sell offer accepted: the character buys some.
+    QQuickItem* pSellOffers = nullptr;
     QQuickItem* pOffer = nullptr;
     ASSERT_TRUE(waitFor([&] {
-        pBuyOffers = findVisibleItem(market(), QStringLiteral("buyOffersTable"));
-        pOffer = pBuyOffers != nullptr ? findVisibleItem(pBuyOffers, QStringLiteral("offerRow")) : nullptr;
+        pSellOffers = findVisibleItem(market(), QStringLiteral("sellOffersTable"));
+        pOffer = pSellOffers != nullptr ? findVisibleItem(pSellOffers, QStringLiteral("offerRow")) : nullptr;
         return pOffer != nullptr;
     })) << failure(QStringLiteral("marketoffers"));
     orvan::endtoend::clickItem(*pOffer);
-    QQuickItem* pAccept = findVisibleItem(pBuyOffers, QStringLiteral("acceptButton"));
+    QQuickItem* pAccept = findVisibleItem(pSellOffers, QStringLiteral("acceptButton"));
     ASSERT_TRUE(waitFor([&] { return pAccept->isEnabled(); })) << failure(QStringLiteral("acceptenabled"));
-    orvan::endtoend::clickItem(*findVisibleItem(pBuyOffers, QStringLiteral("acceptSlider")));
-    const qint64 accepted = shownAmount(shownTexts(pBuyOffers, QStringLiteral("acceptAmount")).value(0));
+    orvan::endtoend::clickItem(*findVisibleItem(pSellOffers, QStringLiteral("acceptSlider")));
+    const qint64 accepted = shownAmount(shownTexts(pSellOffers, QStringLiteral("acceptAmount")).value(0));
     ASSERT_GT(accepted, 0);
     orvan::endtoend::clickItem(*pAccept);
     ASSERT_TRUE(waitFor([] { return !lastCommerceEvent(QStringLiteral("MarketAccept")).isEmpty(); }))
@@ -91,7 +93,7 @@ TEST_F(EndToEndFeatures, AtTheMarketABuyOfferIsAcceptedAndASellOfferCreated)
     // An own sell offer: a piece price, an amount from the slider, created.
     QQuickItem* pPrice = findVisibleItem(market(), QStringLiteral("piecePriceField"));
     ASSERT_NE(pPrice, nullptr);
-    orvan::endtoend::typeInto(*pPrice, QStringLiteral("50"));
+    orvan::endtoend::typeInto(*pPrice, QStringLiteral("1000"));
     QQuickItem* pCreate = findVisibleItem(market(), QStringLiteral("createOfferButton"));
     ASSERT_TRUE(waitFor([&] {
         QQuickItem* pSlider = findVisibleItem(market(), QStringLiteral("creationSlider"));
@@ -107,7 +109,8 @@ TEST_F(EndToEndFeatures, AtTheMarketABuyOfferIsAcceptedAndASellOfferCreated)
         << failure(QStringLiteral("marketcreate"));
     const QJsonObject creation = lastCommerceEvent(QStringLiteral("MarketCreate"));
     EXPECT_EQ(creation.value(QLatin1String("amount")).toInt(), offered);
-    EXPECT_EQ(creation.value(QLatin1String("price")).toInt(), 50);
+    EXPECT_EQ(creation.value(QLatin1String("price")).toInt(), 1000);
+    EXPECT_EQ(creation.value(QLatin1String("offer_type")).toInt(), 1) << "not a sell offer";
     EXPECT_TRUE(creation.value(QLatin1String("refused")).isUndefined())
         << creation.value(QLatin1String("refused")).toString().toStdString();
     saveScreenshot(QStringLiteral("market.png"));
