@@ -60,7 +60,10 @@ OrvanSidebarWidget {
         anchors.fill: parent
         spacing: 3
 
+        // Compact controls: the widget's first height shows every row, the
+        // list taking what the others leave.
         Row {
+            id: headerRow
             spacing: 4
             Column {
                 Text { text: qsTrId("npc_trade_currency"); color: OrvanStyle.widgetTextColor; font.pixelSize: 10 }
@@ -82,6 +85,9 @@ OrvanSidebarWidget {
             }
             Button {
                 objectName: "buyButton"
+                height: 24
+                leftPadding: 8
+                rightPadding: 8
                 text: qsTrId("buy")
                 checkable: true
                 checked: widget.ctrl ? widget.ctrl.npcIsBuying : true
@@ -89,6 +95,9 @@ OrvanSidebarWidget {
             }
             Button {
                 objectName: "sellButton"
+                height: 24
+                leftPadding: 8
+                rightPadding: 8
                 text: qsTrId("npc_trade_sell")
                 checkable: true
                 checked: widget.ctrl ? !widget.ctrl.npcIsBuying : false
@@ -114,7 +123,8 @@ OrvanSidebarWidget {
             id: list
             objectName: "goodsList"
             width: parent.width
-            height: Math.max(35, parent.height - 120 - searchField.height)
+            height: Math.max(35, parent.height - headerRow.height - searchField.height - amountRow.height
+                                 - priceLabel.height - balanceLabel.height - okRow.height - 6 * parent.spacing)
             clip: true
             model: widget.goods
             currentIndex: -1
@@ -165,11 +175,13 @@ OrvanSidebarWidget {
         }
 
         Row {
+            id: amountRow
             spacing: 4
             Slider {
                 id: slider
                 objectName: "amountSlider"
                 width: 120
+                height: 24
                 from: Math.min(1, widget.currentMaximum)
                 to: widget.currentMaximum
                 stepSize: 1
@@ -184,12 +196,14 @@ OrvanSidebarWidget {
             }
         }
         Text {
+            id: priceLabel
             objectName: "priceText"
             text: qsTrId("npc_trade_price") + " " + (widget.ctrl ? widget.ctrl.buyOrSellPrice : "")
             color: OrvanStyle.widgetTextColor
             font.pixelSize: 10
         }
         Text {
+            id: balanceLabel
             objectName: "balanceText"
             text: (widget.ctrl && !widget.ctrl.currencyIsGold ? qsTrId("npc_trade_currency_stock")
                                                               : qsTrId("npc_trade_currency_gold"))
@@ -202,6 +216,7 @@ OrvanSidebarWidget {
             MouseArea { id: balanceArea; anchors.fill: parent; hoverEnabled: true }
         }
         Row {
+            id: okRow
             spacing: 4
             Item {
                 width: 34
@@ -226,6 +241,8 @@ OrvanSidebarWidget {
             }
             Button {
                 objectName: "okButton"
+                anchors.verticalCenter: parent.verticalCenter
+                height: 24
                 text: qsTrId("ok")
                 onClicked: if (widget.ctrl && slider.value > 0 && list.currentIndex >= 0)
                                widget.ctrl.buyOrSellSelectedGoods(Math.round(slider.value))

@@ -1050,4 +1050,13 @@ std::shared_ptr<orvan::creatures::TCreature> creatureInClient(std::uint32_t id)
     return pCreatures ? pCreatures->creature(id) : nullptr;
 }
 
+void expectReadableIn(QQuickItem& item, const QString& step)
+{
+    const QImage picture = window().grabWindow();
+    ASSERT_FALSE(picture.isNull()) << step.toStdString();
+    const QStringList unreadable = orvan::endtoend::unreadableTexts(&item, picture, minimumTextContrast);
+    EXPECT_TRUE(unreadable.isEmpty()) << step.toStdString() << ": hard to read:\n"
+                                      << unreadable.join(QLatin1Char('\n')).toStdString();
+}
+
 } // namespace orvan::endtoend::test

@@ -397,6 +397,10 @@ std::optional<TOwnCharacter> ownFieldInTranscript();
 // The creature with the id as the client has it, or null.
 std::shared_ptr<orvan::creatures::TCreature> creatureInClient(std::uint32_t id);
 
+// Every text of the item (a sidebar widget, which is no page in front) can
+// be read on a picture of the window.
+void expectReadableIn(QQuickItem& item, const QString& step);
+
 class EndToEnd : public ::testing::Test
 {
 protected:

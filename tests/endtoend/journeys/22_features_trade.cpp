@@ -3,6 +3,8 @@
 // the backpack.
 #include "endtoend/endtoend_fixture.h"
 
+#include <QRegularExpression>
+
 namespace orvan::endtoend::test {
 namespace {
 
@@ -30,16 +32,13 @@ QQuickItem* delegateShowing(QQuickItem* pView, const QString& words)
     return nullptr;
 }
 
-// The digits of a shown amount ("12,107 gold" is 12107); -1 without any.
+// The first amount a text shows ("Gold: 12,107 (12K)" is 12107); -1
+// without any.
 qint64 shownAmount(const QString& text)
 {
-    QString digits;
-    for (const QChar character : text) {
-        if (character.isDigit())
-            digits += character;
-    }
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("\\d[\\d,]*")).match(text);
     bool ok = false;
-    const qint64 amount = digits.toLongLong(&ok);
+    const qint64 amount = match.hasMatch() ? match.captured().remove(QLatin1Char(',')).toLongLong(&ok) : -1;
     return ok ? amount : -1;
 }
 
@@ -154,7 +153,7 @@ TEST_F(EndToEndFeatures, ATradeWithTheSecondPlayerCompletes)
     })) << failure(QStringLiteral("tradewindow"));
     EXPECT_EQ(shownTexts(pTrade, QStringLiteral("partnerName")).value(0), secondPlayer);
     saveScreenshot(QStringLiteral("trade.png"));
-    expectReadable(QStringLiteral("trade"));
+    expectReadableIn(*pTrade, QStringLiteral("trade"));
     orvan::endtoend::clickItem(*findVisibleItem(pTrade, QStringLiteral("acceptButton")));
     ASSERT_TRUE(waitFor([] { return !lastCommerceEvent(QStringLiteral("AcceptTrade")).isEmpty(); }))
         << failure(QStringLiteral("accepttrade"));
@@ -177,8 +176,14 @@ TEST_F(EndToEndFeatures, TheNpcSellsAVialIntoTheBackpackForGold)
         << failure(QStringLiteral("npctrade"));
     orvan::endtoend::clickItem(*findVisibleItem(pTrade, QStringLiteral("buyButton")));
 
+    // The narrow widget shows a few goods: the name filter finds the vial.
+    QQuickItem* pFilter = findVisibleItem(pTrade, QStringLiteral("searchField"));
+    ASSERT_NE(pFilter, nullptr) << failure(QStringLiteral("npcfilter"));
+    orvan::endtoend::typeInto(*pFilter, vial);
     QQuickItem* pVial = nullptr;
     ASSERT_TRUE(waitFor([&] {
+        if (viewDelegates(findVisibleItem(pTrade, QStringLiteral("goodsList"))).size() != 1)
+            return false;
         return (pVial = delegateShowing(findVisibleItem(pTrade, QStringLiteral("goodsList")), vial)) != nullptr;
     })) << failure(QStringLiteral("npcgoods"));
     const qint64 before = shownAmount(shownTexts(pTrade, QStringLiteral("balanceText")).value(0));
@@ -195,15 +200,23 @@ TEST_F(EndToEndFeatures, TheNpcSellsAVialIntoTheBackpackForGold)
     EXPECT_EQ(purchase.value(QLatin1String("type_id")).toInt(), vialType);
     EXPECT_EQ(purchase.value(QLatin1String("amount")).toInt(), 1);
 
-    // The vial in the backpack's first slot, the gold balance five lower.
+    // The gold balance five lower; the vial in the backpack's first slot.
+    const auto shownGold = [] {
+        QQuickItem* pWidget = findVisibleItem(root(), QStringLiteral("npcTradeWidget"));
+        return pWidget != nullptr ? shownAmount(shownTexts(pWidget, QStringLiteral("balanceText")).value(0)) : -1;
+    };
+    EXPECT_TRUE(waitFor([&] { return shownGold() == before - vialPrice; }))
+        << shownGold() << ": " << failure(QStringLiteral("vialpaid"));
+    saveScreenshot(QStringLiteral("npctrade.png"));
+    if (QQuickItem* pWidget = findVisibleItem(root(), QStringLiteral("npcTradeWidget")))
+        expectReadableIn(*pWidget, QStringLiteral("npctrade"));
+    if (containerWindow(QStringLiteral("backpack")) == nullptr)
+        orvan::endtoend::clickItem(*findVisibleItem(root(), QStringLiteral("inventorySlot3")));
     EXPECT_TRUE(waitFor([&] {
         QQuickItem* pFirst = containerSlotObject(QStringLiteral("backpack"), QStringLiteral("0"));
-        return pFirst != nullptr && pFirst->property("typeid").toInt() == vialType &&
-               shownAmount(shownTexts(pTrade, QStringLiteral("balanceText")).value(0)) == before - vialPrice;
-    })) << shownTexts(pTrade, QStringLiteral("balanceText")).value(0).toStdString() << ": "
-        << failure(QStringLiteral("vialbought"));
-    saveScreenshot(QStringLiteral("npctrade.png"));
-    expectReadable(QStringLiteral("npctrade"));
+        return pFirst != nullptr && pFirst->property("typeid").toInt() == vialType;
+    })) << failure(QStringLiteral("vialinbackpack"));
+    saveScreenshot(QStringLiteral("npctrade-backpack.png"));
 }
 
 } // namespace

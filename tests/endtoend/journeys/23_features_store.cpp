@@ -28,14 +28,8 @@ qint64 shownCoins()
     std::function<qint64(QQuickItem*)> search = [&](QQuickItem* pItem) -> qint64 {
         if (pItem == nullptr || !pItem->isVisible())
             return -1;
-        if (pItem->property("balanceType").toString() == QLatin1String("OrvanCoinLong")) {
-            QString digits;
-            for (const QChar character : pItem->property("amountText").toString())
-                digits += character.isDigit() ? QString(character) : QString();
-            bool ok = false;
-            const qint64 amount = digits.toLongLong(&ok);
-            return ok ? amount : -1;
-        }
+        if (pItem->property("balanceType").toString() == QLatin1String("OrvanCoinLong"))
+            return shownAmount(pItem->property("amountText").toString());
         for (QQuickItem* pChild : pItem->childItems()) {
             const qint64 amount = search(pChild);
             if (amount >= 0)
