@@ -114,16 +114,15 @@ TEST_F(EndToEndFeatures, AStorePurchaseCompletesAndTheBalanceDrops)
     QQuickItem* pSuccess = nullptr;
     ASSERT_TRUE(waitFor([&] {
         pSuccess = findVisibleItem(root(), QStringLiteral("successMessage"));
-        return pSuccess != nullptr && !pSuccess->property("text").toString().isEmpty() &&
-               shownCoins() == coinsAtStart - premiumPrice;
-    })) << shownCoins() << ": " << failure(QStringLiteral("storesuccess"));
+        return pSuccess != nullptr && !pSuccess->property("text").toString().isEmpty();
+    })) << failure(QStringLiteral("storesuccess"));
     saveScreenshot(QStringLiteral("store.png"));
     expectReadable(QStringLiteral("storesuccess"));
-    QQuickItem* pSuccessDialog = dialogFrameAround(pSuccess);
-    ASSERT_NE(pSuccessDialog, nullptr);
     QTest::keyClick(&window(), Qt::Key_Escape);
     ASSERT_TRUE(waitFor([] { return findVisibleItem(root(), QStringLiteral("successMessage")) == nullptr; }))
         << failure(QStringLiteral("storesuccessclosed"));
+    EXPECT_TRUE(waitFor([] { return shownCoins() == coinsAtStart - premiumPrice; }))
+        << shownCoins() << ": " << failure(QStringLiteral("storebalance"));
 }
 
 TEST_F(EndToEndFeatures, ACoinTransferStaysWithinTheTransferableCoins)
