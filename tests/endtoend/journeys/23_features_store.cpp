@@ -140,8 +140,9 @@ TEST_F(EndToEndFeatures, ACoinTransferStaysWithinTheTransferableCoins)
     QQuickItem* pSlider = findVisibleItem(pTransfer, QStringLiteral("amountSlider"));
     ASSERT_NE(pSlider, nullptr);
     orvan::endtoend::clickItem(*pSlider);
-    QTest::keyClick(&window(), Qt::Key_End);
-    for (int press = 0; press < 3; ++press)
+    // A packet a key: more presses than the transferable coins have packets.
+    const int packets = transferableAtStart / pSlider->property("stepSize").toInt();
+    for (int press = 0; press < packets + 3; ++press)
         QTest::keyClick(&window(), Qt::Key_Right);
     EXPECT_TRUE(waitFor([&] { return pSlider->property("value").toInt() == transferableAtStart; }))
         << pSlider->property("value").toInt();
