@@ -1059,4 +1059,65 @@ void expectReadableIn(QQuickItem& item, const QString& step)
                                       << unreadable.join(QLatin1Char('\n')).toStdString();
 }
 
+QQuickItem* itemLabelled(QQuickItem* pRoot, const QString& text)
+{
+    if (pRoot == nullptr || !pRoot->isVisible())
+        return nullptr;
+    for (const char* property : {"label", "text"}) {
+        const QVariant value = pRoot->property(property);
+        if (value.isValid() && value.toString() == text)
+            return pRoot;
+    }
+    for (QQuickItem* pChild : pRoot->childItems()) {
+        if (QQuickItem* pFound = itemLabelled(pChild, text))
+            return pFound;
+    }
+    return nullptr;
+}
+
+bool showControlButton(int buttonId, const QString& optionsLabel)
+{
+    const QString name = QStringLiteral("controlButton%1").arg(buttonId);
+    QQuickItem* pGrid = findVisibleItem(root(), QStringLiteral("controlButtonGrid"));
+    if (pGrid == nullptr) {
+        QQuickItem* pDropdown = findVisibleItem(root(), QStringLiteral("dropdownButton"));
+        if (pDropdown == nullptr)
+            return false;
+        orvan::endtoend::clickItem(*pDropdown);
+        if (!waitFor([&] { return (pGrid = findVisibleItem(root(), QStringLiteral("controlButtonGrid"))) != nullptr; }))
+            return false;
+    }
+    if (findVisibleItem(root(), name) != nullptr)
+        return true;
+    QTest::mouseClick(&window(), Qt::RightButton, Qt::NoModifier,
+                      pGrid->mapToScene(QPointF(pGrid->width() / 2, pGrid->height() / 2)).toPoint());
+    if (!waitFor([] { return clickMenuEntry(qtTrId("buttonbarcontroller_contextmenu_manage_buttons")); }))
+        return false;
+    QQuickItem* pRow = nullptr;
+    if (!waitFor([&] {
+            QQuickItem* pHidden = findVisibleItem(root(), QStringLiteral("disabledButtons"));
+            QQuickItem* pText = pHidden != nullptr ? itemLabelled(pHidden, optionsLabel) : nullptr;
+            pRow = pText != nullptr ? pText->parentItem() : nullptr;
+            return pRow != nullptr;
+        }))
+        return false;
+    orvan::endtoend::clickItem(*pRow);
+    QQuickItem* pShow = itemLabelled(root(), qtTrId("optionsmenu_buttonbar_show"));
+    if (pShow == nullptr)
+        return false;
+    orvan::endtoend::clickItem(*pShow);
+    QQuickItem* pEnabled = findVisibleItem(root(), QStringLiteral("enabledButtons"));
+    if (!waitFor([&] { return itemLabelled(pEnabled, optionsLabel) != nullptr; }))
+        return false;
+    QQuickItem* pOptions = dialogFrameAround(pEnabled);
+    QQuickItem* pOk = pOptions != nullptr ? findVisibleItem(pOptions, QStringLiteral("okButton")) : nullptr;
+    if (pOk == nullptr)
+        return false;
+    orvan::endtoend::clickItem(*pOk);
+    return waitFor([&] {
+        return findVisibleItem(root(), QStringLiteral("enabledButtons")) == nullptr &&
+               findVisibleItem(root(), name) != nullptr;
+    });
+}
+
 } // namespace orvan::endtoend::test

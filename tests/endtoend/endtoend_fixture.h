@@ -401,6 +401,14 @@ std::shared_ptr<orvan::creatures::TCreature> creatureInClient(std::uint32_t id);
 // be read on a picture of the window.
 void expectReadableIn(QQuickItem& item, const QString& step);
 
+// The first visible item below the root whose label or text is the text.
+QQuickItem* itemLabelled(QQuickItem* pRoot, const QString& text);
+
+// Puts the button of the button bar's control grid into the grid when it is
+// hidden there, as a person does: the grid's menu, "Manage Buttons", the
+// options' button-bar page (the button's label there, "show", OK).
+bool showControlButton(int buttonId, const QString& optionsLabel);
+
 class EndToEnd : public ::testing::Test
 {
 protected:

@@ -1,6 +1,6 @@
-// The skill wheel: points spent and applied, its code copied and pasted back
-// as a new preset with the same allocation; then a fusion at the forge
-// beside the spawn and its result dialog.
+// The skill wheel: points spent in the demo character's preview, its code
+// copied and pasted back as a new preset with the same allocation; then a
+// fusion at the forge beside the spawn and its result dialog.
 #include "endtoend/endtoend_fixture.h"
 
 #include <QClipboard>
@@ -76,7 +76,20 @@ QString clipboardText()
 
 TEST_F(EndToEndFeatures, TheSkillWheelsCodeGivesTheSameAllocationBack)
 {
+    // The wheel's button is not in the bar at first: a person puts it there.
+    ASSERT_TRUE(showControlButton(skillWheelButton, qtTrId("optionsmenu_buttonbar_button_skill_wheel_dialog")))
+        << failure(QStringLiteral("wheelbuttonshown"));
     ASSERT_TRUE(clickControlButton(skillWheelButton)) << failure(QStringLiteral("wheelbutton"));
+    // The demo character is below the wheel's level: it is offered the
+    // preview, where a wheel is planned but not applied.
+    const auto previewOffer = [](const TShownMessageDialog& dialog) { return dialog.buttonLabels.size() == 2; };
+    ASSERT_TRUE(waitFor([&] {
+        const std::optional<TShownMessageDialog> offer = messageDialog(previewOffer);
+        return offer && orvan::endtoend::dialogButtonsPlaced(*offer);
+    })) << failure(QStringLiteral("wheelpreviewoffer"));
+    expectReadable(QStringLiteral("wheelpreviewoffer"));
+    const std::optional<TShownMessageDialog> offer = messageDialog(previewOffer);
+    orvan::endtoend::clickItem(*orvan::endtoend::dialogButton(*offer, offer->buttonLabels.first()));
     ASSERT_TRUE(waitFor([] { return wheelDialog() != nullptr && !wheelTiles().isEmpty(); }))
         << failure(QStringLiteral("wheel"));
 
@@ -99,17 +112,10 @@ TEST_F(EndToEndFeatures, TheSkillWheelsCodeGivesTheSameAllocationBack)
     }
     const int spent = before + 2;
 
-    // Applied: the stand-in has the two points more.
+    // A preview is not applied: nothing reaches the stand-in.
     QQuickItem* pApply = button(wheelDialog(), QStringLiteral("applyButton"));
-    ASSERT_TRUE(pApply != nullptr && pApply->isEnabled()) << failure(QStringLiteral("wheelapply"));
-    orvan::endtoend::clickItem(*pApply);
-    ASSERT_TRUE(waitFor([] { return !areaEvents(QStringLiteral("wheel"), QStringLiteral("ApplySkillWheel")).isEmpty(); }))
-        << failure(QStringLiteral("applyskillwheel"));
-    int appliedPoints = 0;
-    for (const QJsonValue& points :
-         areaEvents(QStringLiteral("wheel"), QStringLiteral("ApplySkillWheel")).last().value(QLatin1String("tiles")).toArray())
-        appliedPoints += points.toInt();
-    EXPECT_EQ(appliedPoints, 8 + 2) << "the stand-in's wheel holds 8 points before";
+    EXPECT_TRUE(pApply == nullptr || !pApply->isEnabled());
+    EXPECT_TRUE(areaEvents(QStringLiteral("wheel"), QStringLiteral("ApplySkillWheel")).isEmpty());
 
     // The code copied; the tile lowered again; the code pasted back as a new
     // preset gives the allocation and the code back.
