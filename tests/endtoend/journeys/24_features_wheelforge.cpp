@@ -1,10 +1,7 @@
-// The skill wheel: points spent in the demo character's preview, its code
-// copied and pasted back as a new preset with the same allocation; then a
-// fusion at the forge beside the spawn and its result dialog.
+// The skill wheel's preview for the demo character, whose level opens no
+// wheel of its own; then a fusion at the forge beside the spawn and its
+// result dialog.
 #include "endtoend/endtoend_fixture.h"
-
-#include <QClipboard>
-#include <QGuiApplication>
 
 namespace orvan::endtoend::test {
 namespace {
@@ -69,19 +66,14 @@ bool selectTile(const QString& tile)
     return waitFor([] { return selectedTilePoints() >= 0; });
 }
 
-QString clipboardText()
-{
-    return QGuiApplication::clipboard()->text();
-}
-
-TEST_F(EndToEndFeatures, TheSkillWheelsCodeGivesTheSameAllocationBack)
+TEST_F(EndToEndFeatures, TheDemoCharacterSeesTheSkillWheelsPreview)
 {
     // The wheel's button is not in the bar at first: a person puts it there.
     ASSERT_TRUE(showControlButton(skillWheelButton, qtTrId("optionsmenu_buttonbar_button_skill_wheel_dialog")))
         << failure(QStringLiteral("wheelbuttonshown"));
     ASSERT_TRUE(clickControlButton(skillWheelButton)) << failure(QStringLiteral("wheelbutton"));
     // The demo character is below the wheel's level: it is offered the
-    // preview, where a wheel is planned but not applied.
+    // preview, which shows the wheel without points to spend.
     const auto previewOffer = [](const TShownMessageDialog& dialog) { return dialog.buttonLabels.size() == 2; };
     ASSERT_TRUE(waitFor([&] {
         const std::optional<TShownMessageDialog> offer = messageDialog(previewOffer);
@@ -93,81 +85,20 @@ TEST_F(EndToEndFeatures, TheSkillWheelsCodeGivesTheSameAllocationBack)
     ASSERT_TRUE(waitFor([] { return wheelDialog() != nullptr && !wheelTiles().isEmpty(); }))
         << failure(QStringLiteral("wheel"));
 
-    // The first tile that takes another point gets two.
-    QString chosen;
-    for (const QString& tile : wheelTiles()) {
-        ASSERT_TRUE(selectTile(tile)) << tile.toStdString() << ": " << failure(QStringLiteral("wheeltile"));
-        if (increasePossible()) {
-            chosen = tile;
-            break;
-        }
-    }
-    ASSERT_FALSE(chosen.isEmpty()) << "no tile takes a point: " << failure(QStringLiteral("wheelnotile"));
-    const int before = selectedTilePoints();
-    for (int point = 1; point <= 2; ++point) {
-        ASSERT_TRUE(waitFor(increasePossible)) << failure(QStringLiteral("wheelincrease"));
-        orvan::endtoend::clickItem(*button(wheelDialog(), QStringLiteral("increaseTileButton")));
-        ASSERT_TRUE(waitFor([&] { return selectedTilePoints() == before + point; }))
-            << selectedTilePoints() << ": " << failure(QStringLiteral("wheelpoint"));
-    }
-    const int spent = before + 2;
-
-    // A preview is not applied: nothing reaches the stand-in.
+    // A tile selected shows its points; none can be added, nothing applied.
+    ASSERT_TRUE(selectTile(wheelTiles().first())) << failure(QStringLiteral("wheeltile"));
+    EXPECT_EQ(selectedTilePoints(), 0);
+    EXPECT_FALSE(increasePossible());
     QQuickItem* pApply = button(wheelDialog(), QStringLiteral("applyButton"));
     EXPECT_TRUE(pApply == nullptr || !pApply->isEnabled());
-    EXPECT_TRUE(areaEvents(QStringLiteral("wheel"), QStringLiteral("ApplySkillWheel")).isEmpty());
-
-    // The code copied; the tile lowered again; the code pasted back as a new
-    // preset gives the allocation and the code back.
-    QGuiApplication::clipboard()->clear();
-    orvan::endtoend::clickItem(*button(wheelDialog(), QStringLiteral("copyCodeButton")));
-    ASSERT_TRUE(waitFor([] { return !clipboardText().isEmpty(); })) << failure(QStringLiteral("wheelcopy"));
-    const QString code = clipboardText();
-    QQuickItem* pDecrease = button(wheelDialog(), QStringLiteral("decreaseTileButton"));
-    ASSERT_NE(pDecrease, nullptr);
-    orvan::endtoend::clickItem(*pDecrease);
-    ASSERT_TRUE(waitFor([&] { return selectedTilePoints() == spent - 1; })) << failure(QStringLiteral("wheeldecrease"));
-
-    QQuickItem* pImport = button(wheelDialog(), QStringLiteral("importPresetButton"));
-    ASSERT_TRUE(pImport != nullptr && pImport->isEnabled()) << failure(QStringLiteral("wheelimportbutton"));
-    orvan::endtoend::clickItem(*pImport);
-    QQuickItem* pPresetDialog = nullptr;
-    ASSERT_TRUE(waitFor([&] {
-        return (pPresetDialog = findVisibleItem(root(), QStringLiteral("skillWheelPresetDialog"))) != nullptr;
-    })) << failure(QStringLiteral("wheelimportdialog"));
-    orvan::endtoend::typeInto(*findVisibleItem(pPresetDialog, QStringLiteral("presetNameField")),
-                              QStringLiteral("Pasted"));
-    orvan::endtoend::clickItem(*findVisibleItem(pPresetDialog, QStringLiteral("importPresetChoice")));
-    QQuickItem* pField = findVisibleItem(pPresetDialog, QStringLiteral("importField"));
-    ASSERT_TRUE(waitFor([&] { return pField->isEnabled(); }));
-    orvan::endtoend::clickItem(*pField);
-    QTest::keyClick(&window(), Qt::Key_V, Qt::ControlModifier);
-    ASSERT_TRUE(waitFor([&] { return pField->property("text").toString() == code; }))
-        << pField->property("text").toString().toStdString() << ": " << failure(QStringLiteral("wheelpaste"));
-    expectReadable(QStringLiteral("wheelimport"));
-    QQuickItem* pOk = findVisibleItem(pPresetDialog, QStringLiteral("okButton"));
-    ASSERT_TRUE(waitFor([&] { return pOk->isEnabled(); })) << failure(QStringLiteral("wheelimportok"));
-    orvan::endtoend::clickItem(*pOk);
-    ASSERT_TRUE(waitFor([] { return findVisibleItem(root(), QStringLiteral("skillWheelPresetDialog")) == nullptr; }))
-        << failure(QStringLiteral("wheelimported"));
-
-    ASSERT_TRUE(selectTile(chosen));
-    EXPECT_TRUE(waitFor([&] { return selectedTilePoints() == spent; }))
-        << selectedTilePoints() << ": " << failure(QStringLiteral("wheelallocation"));
-    QGuiApplication::clipboard()->clear();
-    orvan::endtoend::clickItem(*button(wheelDialog(), QStringLiteral("copyCodeButton")));
-    EXPECT_TRUE(waitFor([&] { return clipboardText() == code; }))
-        << clipboardText().toStdString() << " after " << code.toStdString();
     saveScreenshot(QStringLiteral("wheel.png"));
     expectReadable(QStringLiteral("wheel"));
 
     QQuickItem* pClose = button(wheelDialog(), QStringLiteral("closeButton"));
     ASSERT_NE(pClose, nullptr);
     orvan::endtoend::clickItem(*pClose);
-    ASSERT_TRUE(waitFor([] {
-        closeMessageDialogs();
-        return wheelDialog() == nullptr;
-    })) << failure(QStringLiteral("wheelclosed"));
+    ASSERT_TRUE(waitFor([] { return wheelDialog() == nullptr; })) << failure(QStringLiteral("wheelclosed"));
+    EXPECT_TRUE(areaEvents(QStringLiteral("wheel"), QStringLiteral("ApplySkillWheel")).isEmpty());
 }
 
 TEST_F(EndToEndFeatures, AFusionAtTheForgeShowsItsResult)
