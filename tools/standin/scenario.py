@@ -322,7 +322,7 @@ Commerce (commerce.py; every scenario, once the world is entered)
   "Decorations 1".."24"), UpdatingShopBalance false and CreditBalance. RequestStoreOffers: the main page
   answers "Home" (the light-rune offer, 2 featured offers, byte 2), a category name its offers, an offer id
   the category holding it (selected), a search "Search" with up to 2 results and "more"; offers 101 premium
-  time 250, 201 100 light runes 60, 202 250 at 135 on sale (150 until 1801440000), 301 name change, 302 world
+  time 250 (its picture the image service's "offer-gold-pouch"), 201 100 light runes 60, 202 250 at 135 on sale (150 until 1801440000), 301 name change, 302 world
   transfer, 303 hireling (disabled), 304 main character, 305 an outfit needing a confirmation. A regular
   BuyStoreOffer of 301 to 304 answers RequestPurchaseData of kind 1 to 4 (worlds Standin premium, Standin
   Preview locked, Locked Shore both with kind 4; candidates Bryn Halloway and Cato Preview), of 305 kind 6;

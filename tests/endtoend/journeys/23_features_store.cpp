@@ -91,6 +91,8 @@ TEST_F(EndToEndFeatures, AStorePurchaseCompletesAndTheBalanceDrops)
         }
         return false;
     })) << "the offer's picture was not asked for at the image service";
+    saveScreenshot(QStringLiteral("store-offer.png"));
+    expectReadable(QStringLiteral("storeoffer"));
 
     // Bought and confirmed: the success dialog, the balance lower.
     QQuickItem* pBuy = findVisibleItem(store(), QStringLiteral("buyButton"));
