@@ -950,19 +950,6 @@ bool clickControlButton(int buttonId)
     return true;
 }
 
-bool closeMessageDialogs()
-{
-    return waitFor([] {
-        const std::vector<TShownMessageDialog> dialogs = shownMessageDialogs(window());
-        if (dialogs.empty())
-            return true;
-        const TShownMessageDialog& dialog = dialogs.front();
-        if (!dialog.buttonLabels.isEmpty() && orvan::endtoend::dialogButtonsPlaced(dialog))
-            orvan::endtoend::clickItem(*orvan::endtoend::dialogButton(dialog, dialog.buttonLabels.first()));
-        return false;
-    });
-}
-
 QList<QQuickItem*> viewDelegates(QQuickItem* pView)
 {
     QList<QQuickItem*> delegates;

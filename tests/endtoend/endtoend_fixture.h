@@ -373,9 +373,6 @@ QList<QJsonObject> areaEvents(const QString& kind, const QString& request);
 // list), opening the grid with its drop-down button first.
 bool clickControlButton(int buttonId);
 
-// Clicks the one button of every shown message dialog until none is left.
-bool closeMessageDialogs();
-
 // The visible delegates of a list or grid view, top to bottom.
 QList<QQuickItem*> viewDelegates(QQuickItem* pView);
 

@@ -1053,7 +1053,8 @@ def standin_cyclopedia():
     steps.append(sent(ask(bytes([206, 4]) + struct_pack("<I", lumen)),
                       [V(1, 1), V(2, 0), V(3, lumen)] + [M(4, f[2]) for f in lumen_worn]
                       + [M(4, lumen_player[2])]))
-    steps.append(sent(ask(bytes([206, 2]) + struct_pack("<I", lumen)), [M(1, [V(1, lumen), V(2, lumen), V(20, 2)])]))
+    steps.append(sent(ask(bytes([206, 2]) + struct_pack("<I", lumen)),
+                      [M(1, [V(1, lumen), V(2, lumen), V(20, cy.INSPECTION_STATE_ALLOWS_ME)])]))
     case("the stand-in's character pages and inspection", *steps)
 
     # --- houses
@@ -1199,7 +1200,8 @@ def standin_commerce():
     import protocol as standin_protocol
     import scenario as standin_scenario
     ids = standin_protocol.load_ids()
-    objects = ids["objects"]
+    # The stand-in's market also trades a type of the asset sets beyond its id table.
+    objects = dict(ids["objects"], **co.MARKETABLE)
     character = standin_scenario.CHARACTERS[0]
     out = []
     model = co.Commerce(character, ids, out.append, clock=lambda: 1800000000, charm_points=lambda: 1200)
