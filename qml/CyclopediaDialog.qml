@@ -33,6 +33,7 @@ OrvanDialogFrame {
             height: 22
             color: OrvanStyle.fieldBackgroundColor
             border.color: OrvanStyle.borderColor
+            enabled: enabledState
             opacity: enabledState ? 1.0 : 0.4
             Text {
                 id: buttonLabel

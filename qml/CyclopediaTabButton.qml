@@ -13,6 +13,8 @@ Rectangle {
     height: 22
     color: OrvanStyle.fieldBackgroundColor
     border.color: OrvanStyle.borderColor
+    // Dimmed and disabled alike: a button that takes no click says so.
+    enabled: enabledState
     opacity: enabledState ? 1.0 : 0.4
 
     Text {

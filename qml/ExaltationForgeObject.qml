@@ -47,6 +47,9 @@ Rectangle {
         visible: display.showTier && display.typeID > 0
         text: "T" + display.tier
         color: OrvanStyle.textColor
+        // Outlined: it stands on the object's picture, light or dark.
+        style: Text.Outline
+        styleColor: "black"
         font.pixelSize: 11
     }
     MouseArea {

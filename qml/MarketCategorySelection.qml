@@ -193,7 +193,6 @@ Column {
             width: objectList.width
             height: 36
             color: index === objectList.currentIndex ? OrvanStyle.highlightColor : "transparent"
-            opacity: model.typeCount === 0 ? 0.5 : 1.0
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 x: 40
@@ -201,7 +200,11 @@ Column {
                 text: model.typeName
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
-                color: model.highlightText ? "orange" : OrvanStyle.textColor
+                // A type the character does not hold is set apart by a
+                // quieter colour that still reads on the dialog's face.
+                color: model.highlightText ? "orange"
+                       : model.typeCount === 0 && index !== objectList.currentIndex ? OrvanStyle.widgetTextColor
+                       : OrvanStyle.textColor
                 font.pixelSize: 11
             }
             MouseArea {

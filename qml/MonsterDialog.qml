@@ -26,6 +26,8 @@ Item {
             height: 24
             font.pixelSize: 12
             placeholderText: qsTrId("monsters_search")
+            // Readable on the field's light face, as the market's search.
+            placeholderTextColor: "#595959"
             onAccepted: if (page.controller) page.controller.requestMonsterSearch(text)
         }
         CyclopediaTabButton {

@@ -116,9 +116,12 @@ Item {
                             opacity: tabEnabled ? 1.0 : 0.4
                             color: page.activeTab === index ? OrvanStyle.highlightColor : OrvanStyle.buttonColor
                             border.color: OrvanStyle.borderColor
+                            // A closed tab's face is disabled and dimmed; the tab
+                            // itself still hovers to say why.
                             Row {
                                 anchors.centerIn: parent
                                 spacing: 3
+                                enabled: parent.tabEnabled
                                 Image { source: modelData.icon; width: 14; height: 14 }
                                 Text { id: tabText; text: qsTrId(modelData.label); color: OrvanStyle.textColor; font.pixelSize: 11 }
                             }

@@ -74,6 +74,8 @@ OrvanDialogFrame {
                     width: 130
                     maximumLength: 255
                     placeholderText: qsTrId("type_to_search_placeholder")
+                    // Readable on the field's light face, as the market's search.
+                    placeholderTextColor: "#595959"
                     Keys.onReturnPressed: dialog.search()
                     Keys.onEnterPressed: dialog.search()
                 }

@@ -30,6 +30,8 @@ OrvanDialogFrame {
         width: parent.width
         height: 108
         readOnly: true
+        // Light on the dialog's dark face, as the other dialogs' text areas.
+        color: OrvanStyle.textColor
         text: dialog.controller ? dialog.controller.message : ""
     }
 

@@ -68,7 +68,10 @@ OrvanSidebarWidget {
         anchors.fill: parent
         spacing: 3
 
+        // Compact controls: the widget's first height shows every row, the
+        // list taking what the others leave.
         Row {
+            id: headerRow
             spacing: 4
             Column {
                 Text { text: qsTrId("npc_trade_currency"); color: OrvanStyle.widgetTextColor; font.pixelSize: 10 }
@@ -90,6 +93,9 @@ OrvanSidebarWidget {
             }
             Button {
                 objectName: "buyButton"
+                height: 24
+                leftPadding: 8
+                rightPadding: 8
                 text: qsTrId("buy")
                 checkable: true
                 checked: widget.ctrl ? widget.ctrl.npcIsBuying : true
@@ -99,6 +105,9 @@ OrvanSidebarWidget {
             }
             Button {
                 objectName: "sellButton"
+                height: 24
+                leftPadding: 8
+                rightPadding: 8
                 text: qsTrId("npc_trade_sell")
                 checkable: true
                 checked: widget.ctrl ? !widget.ctrl.npcIsBuying : false
@@ -134,7 +143,8 @@ OrvanSidebarWidget {
             id: list
             objectName: "goodsList"
             width: parent.width
-            height: Math.max(35, parent.height - 120 - searchField.height)
+            height: Math.max(35, parent.height - headerRow.height - searchField.height - amountRow.height
+                                 - priceLabel.height - balanceLabel.height - okRow.height - 6 * parent.spacing)
             clip: true
             model: widget.goods
             currentIndex: -1
@@ -185,11 +195,13 @@ OrvanSidebarWidget {
         }
 
         Row {
+            id: amountRow
             spacing: 4
             OrvanAmountSlider {
                 id: slider
                 objectName: "amountSlider"
                 width: 120
+                height: 24
                 minimumAmount: Math.min(1, widget.currentMaximum)
                 maximumAmount: widget.currentMaximum
                 onAmountMoved: if (amount > 0 && widget.ctrl) widget.ctrl.setAmountPreselected(amount)
@@ -227,12 +239,14 @@ OrvanSidebarWidget {
             }
         }
         Text {
+            id: priceLabel
             objectName: "priceText"
             text: qsTrId("npc_trade_price") + " " + (widget.ctrl ? widget.ctrl.buyOrSellPrice : "")
             color: OrvanStyle.widgetTextColor
             font.pixelSize: 10
         }
         Text {
+            id: balanceLabel
             objectName: "balanceText"
             text: (widget.ctrl && !widget.ctrl.currencyIsGold ? qsTrId("npc_trade_currency_stock")
                                                               : qsTrId("npc_trade_currency_gold"))
@@ -245,6 +259,7 @@ OrvanSidebarWidget {
             MouseArea { id: balanceArea; anchors.fill: parent; hoverEnabled: true }
         }
         Row {
+            id: okRow
             spacing: 4
             Item {
                 width: 34
@@ -274,6 +289,8 @@ OrvanSidebarWidget {
                     ? qsTrId(buying ? "npc_trade_select_goods_to_buy_tooltip" : "npc_trade_select_goods_to_sell_tooltip")
                     : qsTrId(buying ? "npc_trade_ok_buy_tooltip" : "npc_trade_ok_sell_tooltip")
                       .arg(slider.amount).arg(widget.currentName).arg(widget.ctrl ? widget.ctrl.buyOrSellPrice : "")
+                anchors.verticalCenter: parent.verticalCenter
+                height: 24
                 text: qsTrId("ok")
                 ToolTip.visible: hovered
                 ToolTip.text: tooltipText

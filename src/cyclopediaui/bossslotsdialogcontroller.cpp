@@ -37,6 +37,7 @@ void TBossSlotQMLInformation::fill(const bossbestiary::TBossSlot& slot, const bo
     m_Slot = slot;
     m_UnlockKills = unlockKills;
     m_BossPoints = bossPoints;
+    emit changed();
 }
 
 QString TBossSlotQMLInformation::priceForReset() const

@@ -16,25 +16,26 @@
 
 namespace orvan::gamewindow {
 
-// One boss slot as the page shows it; filled afresh with every record.
+// One boss slot as the page shows it; filled afresh with every record. The
+// page keeps the object, so a refill tells it that everything changed.
 class TBossSlotQMLInformation : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(int raceID READ raceID CONSTANT)
-    Q_PROPERTY(QString name READ name CONSTANT)
-    Q_PROPERTY(bool unlocked READ unlocked CONSTANT)
-    Q_PROPERTY(int numberOfKills READ numberOfKills CONSTANT)
-    Q_PROPERTY(int currentLootBonus READ currentLootBonus CONSTANT)
-    Q_PROPERTY(int killBonus READ killBonus CONSTANT)
-    Q_PROPERTY(QString priceForReset READ priceForReset CONSTANT)
-    Q_PROPERTY(int resetPriceNumber READ resetPriceNumber CONSTANT)
-    Q_PROPERTY(QString bossRaritySource READ bossRaritySource CONSTANT)
-    Q_PROPERTY(QString bossRarityTooltip READ bossRarityTooltip CONSTANT)
-    Q_PROPERTY(int killsForProwess READ killsForProwess CONSTANT)
-    Q_PROPERTY(int killsForExpertise READ killsForExpertise CONSTANT)
-    Q_PROPERTY(int killsForMastery READ killsForMastery CONSTANT)
-    Q_PROPERTY(int unlockBosspoints READ unlockBosspoints CONSTANT)
-    Q_PROPERTY(bool isInBoostedSlot READ isInBoostedSlot CONSTANT)
+    Q_PROPERTY(int raceID READ raceID NOTIFY changed)
+    Q_PROPERTY(QString name READ name NOTIFY changed)
+    Q_PROPERTY(bool unlocked READ unlocked NOTIFY changed)
+    Q_PROPERTY(int numberOfKills READ numberOfKills NOTIFY changed)
+    Q_PROPERTY(int currentLootBonus READ currentLootBonus NOTIFY changed)
+    Q_PROPERTY(int killBonus READ killBonus NOTIFY changed)
+    Q_PROPERTY(QString priceForReset READ priceForReset NOTIFY changed)
+    Q_PROPERTY(int resetPriceNumber READ resetPriceNumber NOTIFY changed)
+    Q_PROPERTY(QString bossRaritySource READ bossRaritySource NOTIFY changed)
+    Q_PROPERTY(QString bossRarityTooltip READ bossRarityTooltip NOTIFY changed)
+    Q_PROPERTY(int killsForProwess READ killsForProwess NOTIFY changed)
+    Q_PROPERTY(int killsForExpertise READ killsForExpertise NOTIFY changed)
+    Q_PROPERTY(int killsForMastery READ killsForMastery NOTIFY changed)
+    Q_PROPERTY(int unlockBosspoints READ unlockBosspoints NOTIFY changed)
+    Q_PROPERTY(bool isInBoostedSlot READ isInBoostedSlot NOTIFY changed)
 
 public:
     using QObject::QObject;
@@ -57,6 +58,9 @@ public:
     int killsForMastery() const { return static_cast<int>(unlockKillsRow().mastery); }
     int unlockBosspoints() const { return static_cast<int>(m_Slot.unlockBossPoints); }
     bool isInBoostedSlot() const { return m_Slot.details && m_Slot.details->isInBoostedSlot; }
+
+signals:
+    void changed();
 
 private:
     bossbestiary::TBossGradeValues unlockKillsRow() const;

@@ -2,6 +2,9 @@
 
 #include "renderer/worldmapcamera.h"
 
+#include <QColor>
+#include <QSet>
+
 namespace orvan::endtoend::test {
 
 QQuickWindow& window()
@@ -884,6 +887,224 @@ std::optional<TShownMessageDialog> askToCloseTheWindow(const QString& step)
     if (!waitFor([&] { return (dialog = messageDialog(exitConfirmation)).has_value(); }))
         ADD_FAILURE() << failure(step);
     return dialog;
+}
+
+// ---- The last areas -------------------------------------------------------
+
+namespace {
+
+void collectTexts(QQuickItem* pItem, QStringList& texts)
+{
+    if (pItem == nullptr || !pItem->isVisible())
+        return;
+    if (pItem->inherits("QQuickText") || pItem->inherits("QQuickTextInput") || pItem->inherits("QQuickTextEdit"))
+        texts << pItem->property("text").toString();
+    for (QQuickItem* pChild : pItem->childItems())
+        collectTexts(pChild, texts);
+}
+
+} // namespace
+
+QStringList visibleTexts(QQuickItem* pRoot)
+{
+    QStringList texts;
+    collectTexts(pRoot, texts);
+    return texts;
+}
+
+bool clientWebServiceAnswered(const QString& type)
+{
+    for (const QJsonValue& value : transcript()) {
+        const QJsonObject event = value.toObject();
+        if (event.value(QLatin1String("service")).toString() == QLatin1String("web") &&
+            event.value(QLatin1String("kind")).toString() == QLatin1String("client_web_service") &&
+            event.value(QLatin1String("body")).toObject().value(QLatin1String("type")).toString() == type &&
+            event.value(QLatin1String("status")).toInt() == 200)
+            return true;
+    }
+    return false;
+}
+
+QList<QJsonObject> areaEvents(const QString& kind, const QString& request)
+{
+    QList<QJsonObject> events;
+    for (const QJsonObject& event : gameEvents(kind)) {
+        if (event.value(QLatin1String("request")).toString() == request)
+            events << event;
+    }
+    return events;
+}
+
+bool clickControlButton(int buttonId)
+{
+    const QString name = QStringLiteral("controlButton%1").arg(buttonId);
+    if (findVisibleItem(root(), name) == nullptr) {
+        QQuickItem* pDropdown = findVisibleItem(root(), QStringLiteral("dropdownButton"));
+        if (pDropdown == nullptr)
+            return false;
+        orvan::endtoend::clickItem(*pDropdown);
+        if (!waitFor([&] { return findVisibleItem(root(), name) != nullptr; }))
+            return false;
+    }
+    orvan::endtoend::clickItem(*findVisibleItem(root(), name));
+    return true;
+}
+
+QList<QQuickItem*> viewDelegates(QQuickItem* pView)
+{
+    QList<QQuickItem*> delegates;
+    const auto* pContent = pView != nullptr ? pView->property("contentItem").value<QQuickItem*>() : nullptr;
+    if (pContent == nullptr)
+        return delegates;
+    for (QQuickItem* pChild : pContent->childItems()) {
+        if (pChild->isVisible() && pChild->width() > 0 && pChild->height() > 0)
+            delegates << pChild;
+    }
+    std::sort(delegates.begin(), delegates.end(), [](QQuickItem* pFirst, QQuickItem* pSecond) {
+        const QPointF first = pFirst->mapToScene(QPointF(0, 0));
+        const QPointF second = pSecond->mapToScene(QPointF(0, 0));
+        return first.y() < second.y() || (first.y() == second.y() && first.x() < second.x());
+    });
+    return delegates;
+}
+
+namespace {
+
+// Every probe colour of the generated sprites, from the asset set's manifest.
+const QSet<QRgb>& spriteProbeColours()
+{
+    static const QSet<QRgb> colours = [] {
+        QSet<QRgb> found;
+        QFile file(QStringLiteral(ORVAN_ASSETS_SMALL_DIR "/assets.json"));
+        if (!file.open(QIODevice::ReadOnly))
+            return found;
+        const QJsonObject sprites = QJsonDocument::fromJson(file.readAll())
+                                        .object()
+                                        .value(QLatin1String("probes"))
+                                        .toObject()
+                                        .value(QLatin1String("sprites"))
+                                        .toObject();
+        for (const QJsonValue& probe : sprites) {
+            const QJsonArray block = probe.toArray();
+            if (block.size() >= 3)
+                found.insert(QColor(block.at(2).toString()).rgb());
+        }
+        return found;
+    }();
+    return colours;
+}
+
+} // namespace
+
+bool showsSpriteProbeColour(const QImage& picture, const QRect& area)
+{
+    const QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
+    const QRect inside = area & pixels.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (spriteProbeColours().contains(pixels.pixel(x, y) | 0xff000000u))
+                return true;
+        }
+    }
+    return false;
+}
+
+QQuickItem* dialogFrameAround(QQuickItem* pItem)
+{
+    while (pItem != nullptr && !pItem->property("caption").isValid())
+        pItem = pItem->parentItem();
+    return pItem;
+}
+
+std::optional<TOwnCharacter> ownFieldInTranscript()
+{
+    if (!ownCharacterInTranscript()) {
+        const int before = gameEvents(QStringLiteral("movement")).size();
+        QTest::keyPress(&window(), Qt::Key_Control);
+        QTest::keyClick(&window(), Qt::Key_Down, Qt::ControlModifier);
+        QTest::keyRelease(&window(), Qt::Key_Control);
+        if (!waitFor([&] { return !movementsFrom(before).isEmpty(); }))
+            ADD_FAILURE() << "no turn in the transcript: " << failure(QStringLiteral("turn"));
+    }
+    return ownCharacterInTranscript();
+}
+
+std::shared_ptr<orvan::creatures::TCreature> creatureInClient(std::uint32_t id)
+{
+    const auto* pClient = dynamic_cast<const orvan::client::TGameClient*>(application().gameClient());
+    const auto pSession = pClient != nullptr ? orvan::client::TGameClientTestPeer::session(*pClient) : nullptr;
+    const auto pCreatures = pSession ? pSession->getCreatureStorage() : nullptr;
+    return pCreatures ? pCreatures->creature(id) : nullptr;
+}
+
+void expectReadableIn(QQuickItem& item, const QString& step)
+{
+    const QImage picture = window().grabWindow();
+    ASSERT_FALSE(picture.isNull()) << step.toStdString();
+    const QStringList unreadable = orvan::endtoend::unreadableTexts(&item, picture, minimumTextContrast);
+    EXPECT_TRUE(unreadable.isEmpty()) << step.toStdString() << ": hard to read:\n"
+                                      << unreadable.join(QLatin1Char('\n')).toStdString();
+}
+
+QQuickItem* itemLabelled(QQuickItem* pRoot, const QString& text)
+{
+    if (pRoot == nullptr || !pRoot->isVisible())
+        return nullptr;
+    for (const char* property : {"label", "text"}) {
+        const QVariant value = pRoot->property(property);
+        if (value.isValid() && value.toString() == text)
+            return pRoot;
+    }
+    for (QQuickItem* pChild : pRoot->childItems()) {
+        if (QQuickItem* pFound = itemLabelled(pChild, text))
+            return pFound;
+    }
+    return nullptr;
+}
+
+bool showControlButton(int buttonId, const QString& optionsLabel)
+{
+    const QString name = QStringLiteral("controlButton%1").arg(buttonId);
+    QQuickItem* pGrid = findVisibleItem(root(), QStringLiteral("controlButtonGrid"));
+    if (pGrid == nullptr) {
+        QQuickItem* pDropdown = findVisibleItem(root(), QStringLiteral("dropdownButton"));
+        if (pDropdown == nullptr)
+            return false;
+        orvan::endtoend::clickItem(*pDropdown);
+        if (!waitFor([&] { return (pGrid = findVisibleItem(root(), QStringLiteral("controlButtonGrid"))) != nullptr; }))
+            return false;
+    }
+    if (findVisibleItem(root(), name) != nullptr)
+        return true;
+    QTest::mouseClick(&window(), Qt::RightButton, Qt::NoModifier,
+                      pGrid->mapToScene(QPointF(pGrid->width() / 2, pGrid->height() / 2)).toPoint());
+    if (!waitFor([] { return clickMenuEntry(qtTrId("buttonbarcontroller_contextmenu_manage_buttons")); }))
+        return false;
+    QQuickItem* pRow = nullptr;
+    if (!waitFor([&] {
+            QQuickItem* pHidden = findVisibleItem(root(), QStringLiteral("disabledButtons"));
+            QQuickItem* pText = pHidden != nullptr ? itemLabelled(pHidden, optionsLabel) : nullptr;
+            pRow = pText != nullptr ? pText->parentItem() : nullptr;
+            return pRow != nullptr;
+        }))
+        return false;
+    orvan::endtoend::clickItem(*pRow);
+    QQuickItem* pShow = itemLabelled(root(), qtTrId("optionsmenu_buttonbar_show"));
+    if (pShow == nullptr)
+        return false;
+    orvan::endtoend::clickItem(*pShow);
+    QQuickItem* pEnabled = findVisibleItem(root(), QStringLiteral("enabledButtons"));
+    if (!waitFor([&] { return itemLabelled(pEnabled, optionsLabel) != nullptr; }))
+        return false;
+    QQuickItem* pOptions = dialogFrameAround(pEnabled);
+    QQuickItem* pOk = pOptions != nullptr ? findVisibleItem(pOptions, QStringLiteral("okButton")) : nullptr;
+    if (pOk == nullptr)
+        return false;
+    orvan::endtoend::clickItem(*pOk);
+    return waitFor([&] {
+        return findVisibleItem(root(), QStringLiteral("enabledButtons")) == nullptr &&
+               findVisibleItem(root(), name) != nullptr;
+    });
 }
 
 } // namespace orvan::endtoend::test

@@ -351,6 +351,61 @@ std::string toneLevels(const std::vector<double>& samples);
 // shows, or nothing (with a failure).
 std::optional<TShownMessageDialog> askToCloseTheWindow(const QString& step);
 
+// ---- The last areas -------------------------------------------------------
+
+// The stand-in's events of the client web service: one running, one coming,
+// and the season's.
+inline const QString currentStandinEvent = QStringLiteral("Double Loot Week");
+inline const QString upcomingStandinEvent = QStringLiteral("Bounty Days");
+inline const QString seasonalStandinEvent = QStringLiteral("Winter Lights");
+
+// The texts of every shown text item below the root, in tree order.
+QStringList visibleTexts(QQuickItem* pRoot);
+
+// Whether the stand-in's client web service answered a request of the type.
+bool clientWebServiceAnswered(const QString& type);
+
+// The transcript's events of the kind (an area's: "cyclopedia", "commerce",
+// "wheel", ...) for the request name.
+QList<QJsonObject> areaEvents(const QString& kind, const QString& request);
+
+// Clicks the button of the button bar's control grid (its id in the bar's
+// list), opening the grid with its drop-down button first.
+bool clickControlButton(int buttonId);
+
+// The visible delegates of a list or grid view, top to bottom.
+QList<QQuickItem*> viewDelegates(QQuickItem* pView);
+
+// Whether the rectangle of the picture shows a colour of the probes of the
+// generated sprites: a sprite of the asset set is drawn there.
+bool showsSpriteProbeColour(const QImage& picture, const QRect& area);
+
+// The dialog frame around an item: its nearest ancestor with a caption.
+QQuickItem* dialogFrameAround(QQuickItem* pItem);
+
+// The second player standing in the world beside the spawn.
+inline const QString secondPlayer = QStringLiteral("Party Lumen");
+constexpr std::uint32_t secondPlayerId = 0x10000010;
+
+// The own creature's field as the transcript has it; a turn to the south it
+// faces after the world entry puts it there first.
+std::optional<TOwnCharacter> ownFieldInTranscript();
+
+// The creature with the id as the client has it, or null.
+std::shared_ptr<orvan::creatures::TCreature> creatureInClient(std::uint32_t id);
+
+// Every text of the item (a sidebar widget, which is no page in front) can
+// be read on a picture of the window.
+void expectReadableIn(QQuickItem& item, const QString& step);
+
+// The first visible item below the root whose label or text is the text.
+QQuickItem* itemLabelled(QQuickItem* pRoot, const QString& text);
+
+// Puts the button of the button bar's control grid into the grid when it is
+// hidden there, as a person does: the grid's menu, "Manage Buttons", the
+// options' button-bar page (the button's label there, "show", OK).
+bool showControlButton(int buttonId, const QString& optionsLabel);
+
 class EndToEnd : public ::testing::Test
 {
 protected:

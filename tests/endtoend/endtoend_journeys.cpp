@@ -18,4 +18,8 @@
 #include "journeys/13_closing.cpp"
 #include "journeys/14_tutorial.cpp"
 #include "journeys/20_features_login.cpp"
+#include "journeys/21_features_cyclopedia.cpp"
+#include "journeys/22_features_trade.cpp"
+#include "journeys/23_features_store.cpp"
+#include "journeys/24_features_wheelforge.cpp"
 #include "journeys/99_features_closing.cpp"

@@ -323,6 +323,45 @@ TEST_F(BosstiaryPages, BossSlotsShowTheRecordAndSendTheirChoices)
     EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
 }
 
+// The page keeps its slot objects; each record refills them, and what the
+// page shows of a slot follows.
+TEST_F(BosstiaryPages, TheShownSlotsFollowEachRecord)
+{
+    openTab(7);
+    QQuickItem* pFirst = nullptr;
+    QQuickItem* pSecond = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        pFirst = findItem(m_pDialog->dialogItem(), "firstSlot");
+        pSecond = findItem(m_pDialog->dialogItem(), "secondSlot");
+        return pFirst != nullptr && pSecond != nullptr;
+    }));
+    const auto stateOf = [](QQuickItem* pSlot) {
+        QQuickItem* pState = findItem(pSlot, "slotState");
+        return pState != nullptr ? pState->property("text").toString().toStdString() : std::string();
+    };
+    EXPECT_EQ(stateOf(pFirst), qtTrId("bossslots_locked").arg(0).toStdString());
+
+    bossbestiary::TBossSlotsMessageData data;
+    data.firstSlot.unlocked = true;
+    data.firstSlot.raceId = 700;
+    data.firstSlot.name = QStringLiteral("Dragon Matriarch");
+    data.firstSlot.details = bossbestiary::TBossSlotDetails{EBossRarity::Bane, 12, 25, 2,
+                                                            bossbestiary::EBossUnlockGrade::Prowess, 1500000, false};
+    data.secondSlot.unlockBossPoints = 1500;
+    m_pSession->bosstiary->setBossSlotsMessageData(data);
+    EXPECT_EQ(stateOf(pFirst), QStringLiteral("Dragon Matriarch").toStdString());
+    EXPECT_EQ(stateOf(pSecond), qtTrId("bossslots_locked").arg(1500).toStdString());
+
+    data.secondSlot = {};
+    data.secondSlot.unlocked = true;
+    data.firstSlot.raceId = 0;
+    data.firstSlot.details.reset();
+    m_pSession->bosstiary->setBossSlotsMessageData(data);
+    EXPECT_EQ(stateOf(pFirst), qtTrId("bossslots_empty").toStdString());
+    EXPECT_EQ(stateOf(pSecond), qtTrId("bossslots_empty").toStdString());
+    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
+}
+
 namespace {
 
 game::TOutfitRecord look(std::uint16_t lookType, std::uint8_t head)

@@ -170,8 +170,11 @@ MARKET_AT = (4, -1)
 NPC_WARES = (("light_rune", 1, "light rune", 120, 40, 10), ("vial", 0, "vial", 180, 5, 0),
              ("short_sword", 0, "short sword", 3500, 120, 30), ("bone_amulet", 0, "bone amulet", 550, 0, 50),
              ("arrows", 1, "arrow", 70, 3, 1))
+# A type that the market of every generated asset set lists (a fixed id of
+# the sets), by the name the stand-in gives it.
+MARKETABLE = {"imbuable_weapon": {"id": 40010, "kind": "item"}}
 # What the character carries, by object name, and its gold.
-GOODS = {"light_rune": 273, "short_sword": 1, "bone_amulet": 1, "arrows": 75, "vial": 0}
+GOODS = {"light_rune": 273, "short_sword": 1, "bone_amulet": 1, "arrows": 75, "vial": 0, "imbuable_weapon": 2}
 INVENTORY_GOLD = 12107      # the backpack's coins: 100 gold, 20 platinum, 1 crystal, and the bag's 7 gold
 BANK_GOLD = 50000
 # The second player's side of a trade: 50 gold coins.
@@ -183,7 +186,8 @@ MARKET_OFFERS = ((1801000000, 1, 0, "light_rune", 100, 35, "Rider Quen", False),
                  (1801000000, 2, 1, "light_rune", 40, 45, "Skull Marked", False),
                  (1801000001, 3, 1, "light_rune", 10, 44, "", True),
                  (1801000002, 4, 0, "short_sword", 2, 100, "", True),
-                 (1801000003, 5, 1, "bone_amulet", 1, 600, "Party Lumen", False))
+                 (1801000003, 5, 1, "bone_amulet", 1, 600, "Party Lumen", False),
+                 (1801000004, 1, 1, "imbuable_weapon", 3, 900, "Rider Quen", False))
 MARKET_HISTORY = ((1800000000, 6, 1, "light_rune", 5, 40, 3), (1800000001, 7, 0, "vial", 20, 4, 2))
 # Days of statistics of a type: buy and sell (transactions, total, highest, lowest).
 STATISTICS_DAYS = {"light_rune": ([(9, 405, 50, 40)], [(4, 160, 45, 35), (0, 0, 0, 0), (2, 90, 45, 45),
@@ -209,7 +213,7 @@ def _quantity(offer_id, amount, price, state=0, sale=None, disabled=None):
 STORE_OFFERS = {
     "Premium Time": [
         {"name": "30 Days of Premium Time", "quantities": [_quantity(101, 1, 250)],
-         "visualisation": sm.store_visualisation(0, "premium30"), "try_on": 0, "description": "", "number": 0,
+         "visualisation": sm.store_visualisation(0, "offer-gold-pouch"), "try_on": 0, "description": "", "number": 0,
          "value": 0, "flag": False, "products": []}],
     "Runes": [
         {"name": "Light Rune", "quantities": [_quantity(201, 100, 60), _quantity(202, 250, 135, OFFER_STATE_SALE,
@@ -258,10 +262,13 @@ def _market_view(offer):
 class Commerce:
     """One session's commerce state; answers through send."""
 
-    def __init__(self, character, ids, send, scenario="normal", clock=time.time, charm_points=lambda: 0):
+    def __init__(self, character, ids, send, scenario="normal", clock=time.time, charm_points=lambda: 0,
+                 deliver=lambda thing: None):
         self.character = character
+        # Puts an object the player bought into its backpack.
+        self.deliver = deliver
         self.charm_points = charm_points
-        self.ids = ids["objects"]
+        self.ids = dict(ids["objects"], **MARKETABLE)
         self.send = send
         self.scenario = scenario
         self.clock = clock
@@ -329,6 +336,7 @@ class Commerce:
         self.goods[ware[0]] = self.goods.get(ware[0], 0) + amount
         self.send(sm.message(STATUS, "Bought %dx %s for %d gold." % (amount, ware[2], cost)) + self.player_goods()
                   + self.gold_balances())
+        self.deliver(self._thing(ware[0], amount))
         return {"gold": self.gold, "bank": self.bank, "goods": self.goods[ware[0]]}
 
     def _SellObject(self, fields):
@@ -358,18 +366,23 @@ class Commerce:
         name = self.names.get(fields["type_id"])
         if name is None:
             return {"refused": "no such object"}
-        entry = self.ids[name]
-        extra = {"count": min(self.goods.get(name, 1) or 1, 100)} if entry.get("class") == "cumulative" else {}
-        if entry.get("class") == "liquid":
-            extra = {"liquid": 0}
-        if entry.get("class") == "container":
-            extra = {"flags": 0}
-        thing = sm.Object(entry["id"], entry.get("class"), **extra)
+        thing = self._thing(name, self.goods.get(name, 1) or 1)
+        extra = thing.extra
         counter = [sm.Object(self.type_id(n), self.ids[n].get("class"), **e) for n, e in COUNTER_OFFER]
         self.trade = {"object": name, "amount": extra.get("count", 1), "accepted": False}
         self.send(sm.trade_offer(True, self.character["name"], [thing])
                   + sm.trade_offer(False, SECOND_PLAYER_NAME, counter))
         return {"offered": name}
+
+    def _thing(self, name, count):
+        """One object of the type as the wire carries it: a stack of at most 100."""
+        entry = self.ids[name]
+        extra = {"count": min(count, 100)} if entry.get("class") == "cumulative" else {}
+        if entry.get("class") == "liquid":
+            extra = {"liquid": 0}
+        if entry.get("class") == "container":
+            extra = {"flags": 0}
+        return sm.Object(entry["id"], entry.get("class"), **extra)
 
     def _LookTrade(self, fields):
         if self.trade is None:

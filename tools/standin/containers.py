@@ -390,6 +390,17 @@ class Containers:
                 answer += self._page(number, node, 0)
         self.send(answer)
 
+    def receive(self, thing):
+        """An object the player bought: it goes into the backpack's first slot,
+        and an open window of the backpack shows its page anew."""
+        self.backpack.contents.insert(0, thing)
+        answer = b""
+        for number, node in self.open.items():
+            if node is self.backpack:
+                answer += self._page(number, node, self.first.get(number, 0))
+        if answer:
+            self.send(answer)
+
     def _gather_all(self, fields):
         """Joins every stack of the object's type in the backpack into as few stacks of 100 as hold them."""
         type_id = fields["type_id"]

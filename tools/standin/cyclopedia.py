@@ -47,10 +47,8 @@ HOUSE_ACTIONS = ("RequestHouseData", "Bid", "MoveOut", "Transfer", "CancelMoveOu
                  "AcceptTransfer", "RejectTransfer")
 LOCATION_POSITION, LOCATION_NPC_TRADE, LOCATION_SAFE_TRADE, LOCATION_ITEM_INFO = 0, 1, 2, 3
 PAGE_DEATHS, PAGE_KILLS = 3, 4
-INSPECT_COMMAND_ASK = 2
-INSPECT_COMMAND_INSPECT = 4
-INSPECT_STATE_ASKED = 2
-INSPECT_STATE_MAY_INSPECT = 4
+INSPECT_COMMAND_ASK, INSPECT_COMMAND_INSPECT = 2, 4
+INSPECTION_STATE_ALLOWS_ME = 4
 INSPECT_COMMANDS_WITHOUT_PLAYER = (6, 7)
 RESOURCE_CHARM_POINTS = 30
 DIALOG_PODIUM_RECEIVED = 60
@@ -464,9 +462,8 @@ class Cyclopedia:
             player = (SECOND_PLAYER_NAME, (128, (1, 2, 3, 4), 0), [("Level", "30"), ("Vocation", "Druid")])
             self.send(sm.inspection_list(1, 0, SECOND_PLAYER, self._equipment(False), player))
         elif command == INSPECT_COMMAND_ASK:
-            # The second player is friendly: asked, he lets the character
-            # inspect him at once (state bit 2), so "Inspect" follows "Ask".
-            self.send(sm.inspection_state(SECOND_PLAYER, INSPECT_STATE_ASKED | INSPECT_STATE_MAY_INSPECT))
+            # The second player allows it at once.
+            self.send(sm.inspection_state(SECOND_PLAYER, INSPECTION_STATE_ALLOWS_ME))
         else:
             self.send(sm.inspection_state(SECOND_PLAYER, command))
         return {}

@@ -513,7 +513,8 @@ class GameServer:
         session.containers = containers.Containers(self.ids, world.PLAYER_POSITION, session.send)
         session.cyclopedia = cyclopedia.Cyclopedia(session.character, self.ids, session.send, scenario)
         session.commerce = commerce.Commerce(session.character, self.ids, session.send, scenario,
-                                             charm_points=lambda: session.cyclopedia.charm_points)
+                                             charm_points=lambda: session.cyclopedia.charm_points,
+                                             deliver=session.containers.receive)
         session.wheel = wheel.Wheel(session.character, session.send, scenario)
         session.prey = prey.Prey(session.character, session.send, session.closed, scenario)
         session.social = social.Social(session.character, session.send, session.closed, scenario)

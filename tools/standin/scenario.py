@@ -244,8 +244,9 @@ Cyclopedia (cyclopedia.py; every scenario, once the world is entered)
   result 2 for the others; any other character result 1.
   Inspection: InspectObject of an inventory slot (65535, slot, 0) answers InspectionList kind 0 window 0;
   item information (3) of a known type answers window 1, NPC trade (1) window 0. InspectPlayer 4 of Party
-  Lumen answers InspectionList kind 1 window 0 with his equipment; commands 1, 2, 3 and 5 InspectionState
-  (player, command); 6 and 7 nothing.
+  Lumen answers InspectionList kind 1 window 0 with his equipment; command 2 (ask) InspectionState
+  (player, 4): he allows it at once; commands 1, 3 and 5 InspectionState (player, command); 6 and 7
+  nothing.
   Houses (cyclopedia.initial_houses, the generated static data's ids and towns): Oakford 100 auctioned
   (bidder Rider Quen, bid 5000), 101 auctioned without bidder, 102 unoccupied, 200 (the world's house)
   rented by the player (own); Saltmere 410 transfer pending from Rider Quen to the player (offered,
@@ -295,9 +296,11 @@ Commerce (commerce.py; every scenario, once the world is entered)
   NPC trade: NPC_TO "trade" to Ysolde (after her answer) sends NPCOffer "Ysolde" paid in gold (currency 0):
   light rune (value 1) weight 120 sold 40 bought 10, vial (liquid 0) 180 sold 5 not bought, short sword 3500
   sold 120 bought 30, bone amulet 550 not sold bought 50, arrow (value 1) 70 sold 3 bought 1; PlayerGoods
-  (light runes 273, short sword 1, bone amulet 1, arrows 75, gold coins 12,107) and ResourceBalance 0 (bank
+  (light runes 273, short sword 1, bone amulet 1, arrows 75, imbuable weapons 2, gold coins 12,107) and
+  ResourceBalance 0 (bank
   50,000) and 1 (inventory 12,107). Buying pays from the inventory gold, then the bank, and adds the goods;
-  selling takes the goods and adds gold; each answers a text (mode 19, or 21 when refused), PlayerGoods
+  selling takes the goods and adds gold; a bought object also lands in the backpack's first slot (the open
+  backpack's page is sent anew); each answers a text (mode 19, or 21 when refused), PlayerGoods
   and both balances. LookNPCTrade answers a LOOK text; CloseNPCTrade answers CloseNPCTrade.
   Player trade: TradeObject to Party Lumen (0x10000010) answers OwnOffer (the object; a cumulative one with
   its count up to 100) and CounterOffer "Party Lumen" (50 gold coins); AcceptTrade (he accepts at once)
@@ -305,7 +308,8 @@ Commerce (commerce.py; every scenario, once the world is entered)
   Market: UseObject of the usable object at (4, -1) (action_use) answers MarketEnter: 2 own offers and the
   goods by type. Offers (end, counter): (1801000000, 1) Rider Quen buys 100 light runes at 35, (1801000000,
   2) Skull Marked sells 40 at 45, own (1801000001, 3) sells 10 at 44, own (1801000002, 4) buys 2 short
-  swords at 100, Party Lumen sells a bone amulet at 600; history: 5 light runes sold at 40 (executed, 3),
+  swords at 100, Party Lumen sells a bone amulet at 600, (1801000004, 1) Rider Quen sells 3 imbuable
+  weapons (40010, a type every generated asset set's market lists; the character holds 2) at 900; history: 5 light runes sold at 40 (executed, 3),
   20 vials bought at 4 (expired, 2). Browsing a type answers MarketDetail (23 texts; light runes: buy
   statistics of 1 day with 9 transactions, sell of 4 days; others none) and MarketBrowse; own offers and
   the history answer MarketBrowse 2 and 1. Creating an offer takes the objects (sell) or the bank gold
@@ -318,7 +322,7 @@ Commerce (commerce.py; every scenario, once the world is entered)
   "Decorations 1".."24"), UpdatingShopBalance false and CreditBalance. RequestStoreOffers: the main page
   answers "Home" (the light-rune offer, 2 featured offers, byte 2), a category name its offers, an offer id
   the category holding it (selected), a search "Search" with up to 2 results and "more"; offers 101 premium
-  time 250, 201 100 light runes 60, 202 250 at 135 on sale (150 until 1801440000), 301 name change, 302 world
+  time 250 (its picture the image service's "offer-gold-pouch"), 201 100 light runes 60, 202 250 at 135 on sale (150 until 1801440000), 301 name change, 302 world
   transfer, 303 hireling (disabled), 304 main character, 305 an outfit needing a confirmation. A regular
   BuyStoreOffer of 301 to 304 answers RequestPurchaseData of kind 1 to 4 (worlds Standin premium, Standin
   Preview locked, Locked Shore both with kind 4; candidates Bryn Halloway and Cato Preview), of 305 kind 6;

@@ -147,7 +147,8 @@ class Model(unittest.TestCase):
     def test_market_browse_create_cancel_and_accept_change_the_lists(self):
         self.assertEqual(testclient.read_server_messages(self.model.market_enter()),
                          [(sm.OP_MARKET_ENTER, {"active_offers": 2, "counts": [
-                             ((IDS["objects"]["arrows"]["id"], None, 75)), (AMULET, None, 1), (RUNE, None, 273),
+                             ((IDS["objects"]["arrows"]["id"], None, 75)), (AMULET, None, 1),
+                             (commerce.MARKETABLE["imbuable_weapon"]["id"], None, 2), (RUNE, None, 273),
                              (SWORD, None, 1)]})])
         messages, _ = self.ask(bytes([245, 3]) + struct.pack("<H", RUNE))
         detail, browse = messages
@@ -278,6 +279,26 @@ class Session(unittest.TestCase):
         self.assertEqual([e["request"] for e in events], ["NPCTradeKeyword", "UseMarket", "BuyObject", "MarketBrowse"])
         self.assertEqual(events[3]["browse"], 2)
         self.assertEqual(events[2]["goods"], 274)
+
+
+    def test_a_bought_object_lands_in_the_open_backpack_first(self):
+        running = Running("normal", ping_interval=0)
+        self.addCleanup(running.close)
+        connection = open_session(running)
+        self.addCleanup(connection.close)
+        read_until(connection, sm.OP_PENDING_STATE_ENTERED)
+        connection.send(bytes([protocol.REQ_ENTER_WORLD]))
+        read_until(connection, sm.OP_SET_STORE_BUTTON_DEEPLINK)
+        connection.send(bytes([130]) + struct.pack("<HHBHBB", 0xFFFF, 3, 0, IDS["objects"]["backpack"]["id"], 0, 0))
+        opened = read_until(connection, sm.OP_CONTAINER)[-1][1]
+        connection.send(bytes([150, 12]) + text("trade"))
+        read_until(connection, sm.OP_NPC_OFFER)
+        vial = IDS["objects"]["vial"]["id"]
+        connection.send(buy(vial, 1))
+        page = read_until(connection, sm.OP_CONTAINER)[-1][1]
+        self.assertEqual(page["total"], opened["total"] + 1)
+        first = page["objects"][0]
+        self.assertEqual(first[0] if isinstance(first, tuple) else first, vial)
 
 
 class CommerceEdge(unittest.TestCase):

@@ -162,7 +162,7 @@ class Model(unittest.TestCase):
         (_, player), = self.ask(bytes([206, 4]) + struct.pack("<I", cyclopedia.SECOND_PLAYER))[0]
         self.assertEqual((player["kind"], player["window"], player["player"]["name"]), (1, 0, "Party Lumen"))
         self.assertEqual(self.ask(bytes([206, 2]) + struct.pack("<I", cyclopedia.SECOND_PLAYER))[0],
-                         [(119, {"creature": cyclopedia.SECOND_PLAYER, "state": 6})])
+                         [(119, {"creature": cyclopedia.SECOND_PLAYER, "state": 4})])
         self.assertEqual(self.ask(bytes([206, 6]))[0], [])
 
     def houses(self, town):

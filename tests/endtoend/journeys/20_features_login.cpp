@@ -19,6 +19,62 @@ TEST_F(EndToEndFeatures, TheStartScreenComesFirst)
     ASSERT_TRUE(waitFor(startScreenShown)) << failure(QStringLiteral("features-startscreen"));
 }
 
+// The start screen reads today's boosted creatures, the live numbers and
+// the events from the client web service before anyone logs in.
+TEST_F(EndToEndFeatures, TheStartScreenShowsTheServicesEventsAndBoostedCreatures)
+{
+    QQuickItem* pNews = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        pNews = findVisibleItem(root(), QStringLiteral("startScreenNews"));
+        if (pNews == nullptr || findVisibleItem(pNews, QStringLiteral("boostedCreature")) == nullptr ||
+            findVisibleItem(pNews, QStringLiteral("boostedBoss")) == nullptr)
+            return false;
+        const QStringList texts = visibleTexts(pNews);
+        // The season's event stands in the caption's tooltip only.
+        return texts.contains(currentStandinEvent) && texts.contains(upcomingStandinEvent) &&
+               !texts.contains(seasonalStandinEvent) &&
+               shownTexts(pNews, QStringLiteral("liveNumbers")).join(QString()).contains(QLatin1String("1234"));
+    })) << visibleTexts(pNews).join(QStringLiteral(" | ")).toStdString() << ": "
+        << failure(QStringLiteral("startscreen-events"));
+    EXPECT_FALSE(shownTexts(pNews, QStringLiteral("boostedCreature")).join(QString()).trimmed().isEmpty());
+    for (const QString& request : {QStringLiteral("eventschedule"), QStringLiteral("boostedcreature"),
+                                   QStringLiteral("cacheinfo")})
+        EXPECT_TRUE(clientWebServiceAnswered(request)) << request.toStdString() << " was not asked for";
+    saveScreenshot(QStringLiteral("startscreen-events.png"));
+    expectReadable(QStringLiteral("startscreen-events"));
+
+    // The calendar puts them on their days: the running event over
+    // tomorrow, the coming one four days on (a day inside each whatever the
+    // server's time zone), neither where it does not run.
+    QQuickItem* pCalendarButton = findVisibleItem(root(), QStringLiteral("calendarButton"));
+    ASSERT_NE(pCalendarButton, nullptr) << failure(QStringLiteral("calendarbutton"));
+    orvan::endtoend::clickItem(*pCalendarButton);
+    const QDate today = QDateTime::currentDateTimeUtc().date();
+    const auto dayShows = [](const QDate& day, const QString& title) {
+        QQuickItem* pDay = findVisibleItem(root(), QStringLiteral("day-") + day.toString(Qt::ISODate));
+        return pDay != nullptr && visibleTexts(pDay).contains(title);
+    };
+    ASSERT_TRUE(waitFor([&] {
+        return dayShows(today.addDays(1), currentStandinEvent) && dayShows(today.addDays(4), upcomingStandinEvent);
+    })) << failure(QStringLiteral("calendar"));
+    EXPECT_FALSE(dayShows(today.addDays(-5), currentStandinEvent));
+    EXPECT_FALSE(dayShows(today.addDays(-1), upcomingStandinEvent));
+    // The season's event colours no day: it is told in the days' tooltips.
+    EXPECT_FALSE(dayShows(today, seasonalStandinEvent));
+    saveScreenshot(QStringLiteral("calendar.png"));
+    expectReadable(QStringLiteral("calendar"));
+
+    QQuickItem* pGrid = findVisibleItem(root(), QStringLiteral("monthGrid"));
+    QQuickItem* pDialog = pGrid;
+    while (pDialog != nullptr && !pDialog->property("caption").isValid())
+        pDialog = pDialog->parentItem();
+    ASSERT_NE(pDialog, nullptr);
+    orvan::endtoend::clickItem(*findVisibleItem(pDialog, QStringLiteral("closeButton")));
+    ASSERT_TRUE(waitFor([] { return findVisibleItem(root(), QStringLiteral("monthGrid")) == nullptr; }))
+        << failure(QStringLiteral("calendarclosed"));
+    EXPECT_TRUE(startScreenShown());
+}
+
 TEST_F(EndToEndFeatures, TheDemoAccountEntersTheWorld)
 {
     QQuickItem* pEmail = findVisibleItem(root(), QStringLiteral("emailField"));

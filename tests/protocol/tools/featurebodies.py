@@ -1053,8 +1053,8 @@ def standin_cyclopedia():
     steps.append(sent(ask(bytes([206, 4]) + struct_pack("<I", lumen)),
                       [V(1, 1), V(2, 0), V(3, lumen)] + [M(4, f[2]) for f in lumen_worn]
                       + [M(4, lumen_player[2])]))
-    # Asked, he lets the character inspect him at once: asked (2) and may inspect (4).
-    steps.append(sent(ask(bytes([206, 2]) + struct_pack("<I", lumen)), [M(1, [V(1, lumen), V(2, lumen), V(20, 6)])]))
+    steps.append(sent(ask(bytes([206, 2]) + struct_pack("<I", lumen)),
+                      [M(1, [V(1, lumen), V(2, lumen), V(20, cy.INSPECTION_STATE_ALLOWS_ME)])]))
     case("the stand-in's character pages and inspection", *steps)
 
     # --- houses
@@ -1200,7 +1200,8 @@ def standin_commerce():
     import protocol as standin_protocol
     import scenario as standin_scenario
     ids = standin_protocol.load_ids()
-    objects = ids["objects"]
+    # The stand-in's market also trades a type of the asset sets beyond its id table.
+    objects = dict(ids["objects"], **co.MARKETABLE)
     character = standin_scenario.CHARACTERS[0]
     out = []
     model = co.Commerce(character, ids, out.append, clock=lambda: 1800000000, charm_points=lambda: 1200)
@@ -1334,7 +1335,7 @@ def standin_commerce():
             fields += [V(8, q["sale"][0]), V(4, q["sale"][1])]
         return fields
 
-    visual = {"premium30": (0, "premium30"), "runes": (3, 189), "namechange": (0, "namechange"),
+    visual = {"premium30": (0, "offer-gold-pouch"), "runes": (3, 189), "namechange": (0, "namechange"),
               "worldtransfer": (0, "worldtransfer"), "hireling": (4, (1, 1107, 1108, (1, 2, 3, 4))),
               "maincharacter": (0, "maincharacter"), "outfit": (2, (129, (10, 20, 30, 40)))}
     looks = {"30 Days of Premium Time": "premium30", "Light Rune": "runes", "Character Name Change": "namechange",
