@@ -409,6 +409,10 @@ class Prey:
         if fields["mode"] == 0:
             look, colours, addons = fields["outfit"]
             self.outfit = (look, tuple(colours), addons)
+            # The character wears it at once, on its mount while mounted.
+            mount_look, mount_colours = fields["mount"]
+            self.send(sm.creature_outfit(self.character["creature_id"], look, colours, addons,
+                                         mount_look if self.mounted else 0, mount_colours))
         return {"outfit": [self.outfit[0], list(self.outfit[1]), self.outfit[2]]}
 
     def _Mount(self, fields):

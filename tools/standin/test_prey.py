@@ -158,8 +158,11 @@ class Model(unittest.TestCase):
         dialog = self.ask(bytes([210, 0]))[0][0][1]
         self.assertEqual([o["state"] for o in dialog["outfits"]], [0, 1, 2, 3])
         self.assertEqual(dialog["outfits"][1]["offer"], 4711)
-        outcome = self.ask(bytes([211, 0, 128, 0, 1, 2, 3, 4, 1, 0x9C, 4, 5, 6, 7, 8, 1, 0x4E, 4, 0]))[1]
+        messages, outcome = self.ask(bytes([211, 0, 128, 0, 1, 2, 3, 4, 1, 0x9C, 4, 5, 6, 7, 8, 1, 0x4E, 4, 0]))
         self.assertEqual(outcome["outfit"], [128, [1, 2, 3, 4], 1])
+        # The character wears it on the map at once; not mounted, no mount.
+        self.assertEqual(messages, [(sm.OP_CREATURE_OUTFIT, {"id": self.model.character["creature_id"], "look": 128,
+                                                             "colours": [1, 2, 3, 4], "addons": 1, "mount": 0})])
         self.assertEqual(self.ask(bytes([210, 0]))[0][0][1]["current"], {"look": 128, "colours": [1, 2, 3, 4],
                                                                           "addons": 1})
 
