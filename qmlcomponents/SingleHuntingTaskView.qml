@@ -72,6 +72,7 @@ PreyHuntingTaskSlotLayout {
             width: parent.width
             height: 20
             placeholderText: qsTrId("type_to_search_placeholder")
+            placeholderTextColor: "#595959"
             onTextChanged: {
                 raceList.currentIndex = -1
                 if (view.controller) view.controller.setRacesFilter(text)
@@ -166,7 +167,8 @@ PreyHuntingTaskSlotLayout {
                             width: parent.width - 4
                             text: qsTrId(modelData.label)
                             textFormat: Text.PlainText
-                            color: parent.active ? OrvanStyle.textColor : "#808080"
+                            // Dimmed while the button cannot be used, yet readable.
+                            color: parent.active ? OrvanStyle.textColor : "#a0a0a0"
                             font.pixelSize: 9
                             wrapMode: Text.WordWrap
                             horizontalAlignment: Text.AlignHCenter
