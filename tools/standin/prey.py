@@ -328,7 +328,9 @@ class Prey:
 
     def _open_wall(self, shrine):
         collectable = 2 if self.collected else 0
-        self.send(sm.open_reward_wall(shrine, NEXT_REWARD, 1, collectable, "Already collected today.", 2,
+        # Today's reward unlocked a minute ago; once collected, the next one unlocks in a day.
+        unlock = int(self.clock()) + (86400 if self.collected else -60)
+        self.send(sm.open_reward_wall(shrine, unlock, 1, collectable, "Already collected today.", 2,
                                       NEXT_REWARD + 86400, self.jokers, 3)
                   + sm.daily_reward_basic(REWARD_DAYS, RESTING_BONUSES, 1))
 

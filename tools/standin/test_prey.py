@@ -134,12 +134,15 @@ class Model(unittest.TestCase):
         messages, _ = self.ask(bytes([216]))
         wall, basic = messages
         self.assertEqual((wall[1]["collectable"], wall[1]["jokers"]), (0, 2))
+        self.assertLess(wall[1]["next"], self.model.clock(), "today's reward is unlocked")
         self.assertEqual(basic[1]["days"][0][0][:2], ("pick", 3))
         self.assertEqual(len(self.ask(bytes([217]))[0][0][1]["entries"]), 5)
         messages, outcome = self.ask(bytes([218, 0, 1, 189, 0, 1]))
         self.assertEqual(messages[0], (sm.OP_DAILY_REWARD_COLLECTION_STATE, {"collected": True}))
         self.assertEqual(self.ask(bytes([218, 0, 0]))[1], {"refused": "already collected"})
-        self.assertEqual(self.ask(bytes([216]))[0][0][1]["collectable"], 2)
+        again = self.ask(bytes([216]))[0][0][1]
+        self.assertEqual(again["collectable"], 2)
+        self.assertGreater(again["next"], self.model.clock() + 86000, "the next reward unlocks in a day")
 
     def test_quest_log_lines_and_exiva(self):
         (_, log), = self.ask(bytes([240]))[0]
