@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -51,9 +52,14 @@ bool writeConfiguration(const QDir& baseFolder, const orvan::testsupport::TStand
     if (!defaults.open(QIODevice::ReadOnly))
         return false;
     QString text = QString::fromUtf8(defaults.readAll());
-    const std::pair<QString, QUrl> addresses[] = {
+    std::vector<std::pair<QString, QUrl>> addresses = {
         {QStringLiteral("loginWebService"), standin.loginUrl()},
         {QStringLiteral("tutorialProgressWebService"), standin.tutorialProgressUrl()}};
+    // The last areas' start screen reads its events, boosted creatures and
+    // live numbers from the stand-in's client web service.
+    if (qEnvironmentVariableIsSet("ORVAN_ENDTOEND_FEATURES"))
+        addresses.emplace_back(QStringLiteral("clientWebService"),
+                               standin.announcedUrl(QStringLiteral("client_web_service_url")));
     for (const auto& [key, url] : addresses) {
         const QRegularExpression line(QStringLiteral("^%1=.*$").arg(key), QRegularExpression::MultilineOption);
         if (!text.contains(line))
@@ -275,8 +281,10 @@ int main(int argc, char** argv)
     std::fflush(stdout);
     const QDir baseFolder(g_ArtefactFolder.filePath(QStringLiteral("base")));
 
+    // The last areas' steps meet the world as a player does: with what every
+    // area sends at the world entry (balances, coins, skill points, trackers).
     orvan::testsupport::TStandinProcess standinProcess(
-        QStringLiteral("hidden-wall"), {QStringLiteral("--time-limit"), QString::fromLatin1(standinTimeLimitSeconds),
+        features ? QStringLiteral("normal") : QStringLiteral("hidden-wall"), {QStringLiteral("--time-limit"), QString::fromLatin1(standinTimeLimitSeconds),
                                         QStringLiteral("--transcript"), orvan::endtoend::transcriptPath()});
     if (!standinProcess.isRunning()) {
         std::fprintf(stderr, "FAILED: the stand-in did not start: %s\n", qPrintable(standinProcess.errorText()));
