@@ -123,6 +123,10 @@ private slots:
     void onClearSlotConfirmed();
 
 private:
+    // Closes the dialog and resets it; with tellServer the server hears of
+    // it. The server's own close is not answered: it would close again.
+    void closeAndReset(bool tellServer);
+
     void refresh();
     void updateItemAndSlots();
     void showEmptySlot();
