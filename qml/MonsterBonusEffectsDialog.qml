@@ -28,12 +28,13 @@ Item {
                 color: page.controller && page.controller.selectedBonusEffectId === index ? OrvanStyle.highlightColor
                                                                                         : OrvanStyle.fieldBackgroundColor
                 border.color: OrvanStyle.borderColor
-                opacity: modelData.unlocked ? 1.0 : 0.6
                 Image {
                     x: 34
                     y: 4
                     width: 32
                     height: 32
+                    // A locked charm's picture is dimmed; its name and price stay readable.
+                    opacity: modelData.unlocked ? 1.0 : 0.6
                     source: modelData.imageSource
                 }
                 Text {
@@ -148,6 +149,8 @@ Item {
                 height: 24
                 font.pixelSize: 12
                 placeholderText: qsTrId("monster_bonus_effects_filter")
+                // Readable on the field's light face, as the market's search.
+                placeholderTextColor: "#595959"
                 text: page.controller ? page.controller.unassignedMonstersNameFilter : ""
                 onTextEdited: page.controller.unassignedMonstersNameFilter = text
             }
