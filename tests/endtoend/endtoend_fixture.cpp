@@ -936,25 +936,28 @@ bool openControlButtonGrid()
     return waitFor([] { return findVisibleItem(root(), QStringLiteral("controlButtonGrid")) != nullptr; });
 }
 
-bool clickControlButton(int button)
+bool clickWhenPlaced(const std::function<QQuickItem*()>& find)
 {
-    const QString name = QStringLiteral("controlButton%1").arg(button);
-    // The grid places a new button after it showed it: clicked before, the
-    // click lands on another. It is clicked once its place held still
-    // between two looks.
     QRectF lastPlace;
-    const bool placed = openControlButtonGrid() && waitFor([&] {
-        QQuickItem* pButton = findVisibleItem(root(), name);
+    QPointer<QQuickItem> pFound;
+    const bool placed = waitFor([&] {
+        pFound = find();
         const QRectF place =
-            pButton != nullptr ? pButton->mapRectToScene(QRectF(0, 0, pButton->width(), pButton->height())) : QRectF();
+            pFound != nullptr ? pFound->mapRectToScene(QRectF(0, 0, pFound->width(), pFound->height())) : QRectF();
         const bool still = !place.isEmpty() && place == lastPlace;
         lastPlace = place;
         return still;
     });
-    if (!placed)
+    if (!placed || pFound == nullptr)
         return false;
-    orvan::endtoend::clickItem(*findVisibleItem(root(), name));
+    orvan::endtoend::clickItem(*pFound);
     return true;
+}
+
+bool clickControlButton(int button)
+{
+    const QString name = QStringLiteral("controlButton%1").arg(button);
+    return openControlButtonGrid() && clickWhenPlaced([&] { return findVisibleItem(root(), name); });
 }
 
 QStringList textsBelow(QQuickItem* pItem)

@@ -411,6 +411,11 @@ bool useField(int x, int y);
 // on the options' button-bar page, kept in the options as its OK keeps it.
 void showEveryControlButton();
 
+// Clicks the centre of the item the function finds once its place held
+// still between two looks: a page places its items after it showed them,
+// and a click before lands elsewhere. False while none is found.
+bool clickWhenPlaced(const std::function<QQuickItem*()>& find);
+
 // Opens the button bar's grid of control buttons unless it is open.
 bool openControlButtonGrid();
 

@@ -6,7 +6,6 @@
 namespace orvan::endtoend::test {
 namespace {
 
-
 // What the stand-in's prey slots hold at the entry (tools/standin/prey.py):
 // the first a running prey, the second a grid to choose from.
 const QString runningPrey = QStringLiteral("Loop Rat");
@@ -137,8 +136,8 @@ TEST_F(EndToEndFeatures, AnImbuementAppliedAtTheStationShowsInTheTracker)
     // imbuement in its tooltip, beside the icon and the time left).
     const auto imbuedCells = [](QQuickItem* pObjectRow) {
         QStringList names;
-        for (const QString& cell : {QStringLiteral("imbuementCell1"), QStringLiteral("imbuementCell2"),
-                                    QStringLiteral("imbuementCell3")}) {
+        for (const QString& cell :
+             {QStringLiteral("imbuementCell1"), QStringLiteral("imbuementCell2"), QStringLiteral("imbuementCell3")}) {
             QQuickItem* pCell = pObjectRow != nullptr ? findVisibleItem(pObjectRow, cell) : nullptr;
             if (pCell != nullptr && !pCell->property("name").toString().isEmpty())
                 names << pCell->property("name").toString();
@@ -149,8 +148,8 @@ TEST_F(EndToEndFeatures, AnImbuementAppliedAtTheStationShowsInTheTracker)
     ASSERT_TRUE(waitFor([&] {
         pRow = findVisibleItem(root(), QStringLiteral("imbuedObjectRow0"));
         return imbuedCells(pRow) == QStringList{carriedImbuement};
-    })) << imbuedCells(pRow).join(QStringLiteral(", ")).toStdString() << ": "
-        << failure(QStringLiteral("imbuementtracker"));
+    })) << imbuedCells(pRow).join(QStringLiteral(", ")).toStdString()
+        << ": " << failure(QStringLiteral("imbuementtracker"));
     EXPECT_FALSE(areaRequests(QStringLiteral("prey"), QStringLiteral("TrackImbuements")).isEmpty());
 
     // The station beside the spawn opens the dialog on the carried object.
@@ -168,22 +167,29 @@ TEST_F(EndToEndFeatures, AnImbuementAppliedAtTheStationShowsInTheTracker)
     })) << failure(QStringLiteral("imbuingchoice"));
     grabNewDialog(QStringLiteral("imbuing"));
     orvan::endtoend::clickItem(*pImbue);
-    ASSERT_TRUE(waitFor([] { return !areaRequests(QStringLiteral("prey"), QStringLiteral("ApplyImbuement")).isEmpty(); }))
-        << failure(QStringLiteral("imbued"));
+    // The price and chance are confirmed in a question of their own.
+    ASSERT_TRUE(waitFor([] { return clickMessageDialogButton(qtTrId("yes")); }))
+        << failure(QStringLiteral("imbuingquestion"));
+    ASSERT_TRUE(waitFor([] {
+        return !areaRequests(QStringLiteral("prey"), QStringLiteral("ApplyImbuement")).isEmpty();
+    })) << failure(QStringLiteral("imbued"));
     const QJsonObject applied = areaRequests(QStringLiteral("prey"), QStringLiteral("ApplyImbuement")).last();
     EXPECT_EQ(applied.value(QLatin1String("slot")).toInt(), 1);
-    EXPECT_FALSE(applied.contains(QLatin1String("refused"))) << applied.value(QLatin1String("refused")).toString().toStdString();
+    EXPECT_FALSE(applied.contains(QLatin1String("refused")))
+        << applied.value(QLatin1String("refused")).toString().toStdString();
 
     // The tracker counts both imbuements of the object.
     EXPECT_TRUE(waitFor([&] {
         pRow = findVisibleItem(root(), QStringLiteral("imbuedObjectRow0"));
         const QStringList names = imbuedCells(pRow);
         return names.size() == 2 && names.first() == carriedImbuement;
-    })) << imbuedCells(pRow).join(QStringLiteral(", ")).toStdString() << ": " << failure(QStringLiteral("imbuedtracker"));
+    })) << imbuedCells(pRow).join(QStringLiteral(", ")).toStdString()
+        << ": " << failure(QStringLiteral("imbuedtracker"));
     ASSERT_TRUE(clickInFront(QStringLiteral("closeButton"))) << failure(QStringLiteral("close"));
-    EXPECT_TRUE(waitFor([] { return findVisibleItem(root(), QStringLiteral("imbueButton")) == nullptr &&
-                                    findVisibleItem(root(), QStringLiteral("clearButton")) == nullptr; }))
-        << failure(QStringLiteral("imbuingclosed"));
+    EXPECT_TRUE(waitFor([] {
+        return findVisibleItem(root(), QStringLiteral("imbueButton")) == nullptr &&
+               findVisibleItem(root(), QStringLiteral("clearButton")) == nullptr;
+    })) << failure(QStringLiteral("imbuingclosed"));
 }
 
 TEST_F(EndToEndFeatures, ARewardIsCollectedFromTheRewardWall)
@@ -207,8 +213,9 @@ TEST_F(EndToEndFeatures, ARewardIsCollectedFromTheRewardWall)
     ASSERT_TRUE(waitFor([&] { return findVisibleItem(pReward, QStringLiteral("price")) != nullptr; }))
         << "today's reward is not ready: " << failure(QStringLiteral("rewardready"));
     orvan::endtoend::clickItem(*pReward);
-    ASSERT_TRUE(waitFor([] { return !areaRequests(QStringLiteral("prey"), QStringLiteral("CollectDailyReward")).isEmpty(); }))
-        << failure(QStringLiteral("rewardcollect"));
+    ASSERT_TRUE(waitFor([] {
+        return !areaRequests(QStringLiteral("prey"), QStringLiteral("CollectDailyReward")).isEmpty();
+    })) << failure(QStringLiteral("rewardcollect"));
     const QJsonObject collected = areaRequests(QStringLiteral("prey"), QStringLiteral("CollectDailyReward")).last();
     EXPECT_TRUE(collected.value(QLatin1String("collected")).toBool())
         << collected.value(QLatin1String("refused")).toString().toStdString();

@@ -8,7 +8,6 @@
 namespace orvan::endtoend::test {
 namespace {
 
-
 // The stand-in's quest line and its first mission (tools/standin/prey.py).
 const QString questLine = QStringLiteral("beta");
 const QString mission = QStringLiteral("Find the lake");
@@ -51,12 +50,20 @@ TEST_F(EndToEndFeatures, AMissionTrackedInTheQuestLogAppearsInTheQuestTracker)
     QQuickItem* pTrack = findVisibleItem(root(), QStringLiteral("trackCheckBox"));
     ASSERT_NE(pTrack, nullptr);
     ASSERT_TRUE(waitFor([&] { return pTrack->isEnabled(); })) << failure(QStringLiteral("questtrackbox"));
+    // The client sends its tracked flags at the entry too: this request is
+    // a later one, with the mission's flag.
+    const int before = areaRequests(QStringLiteral("prey"), QStringLiteral("TrackQuestflags")).size();
     orvan::endtoend::clickItem(*pTrack);
-    ASSERT_TRUE(waitFor([] { return !areaRequests(QStringLiteral("prey"), QStringLiteral("TrackQuestflags")).isEmpty(); }))
-        << failure(QStringLiteral("questtracked"));
-    EXPECT_EQ(areaRequests(QStringLiteral("prey"), QStringLiteral("TrackQuestflags")).last().value(QLatin1String("tracked")).toArray(),
+    ASSERT_TRUE(waitFor([&] {
+        return areaRequests(QStringLiteral("prey"), QStringLiteral("TrackQuestflags")).size() > before;
+    })) << failure(QStringLiteral("questtracked"));
+    EXPECT_EQ(areaRequests(QStringLiteral("prey"), QStringLiteral("TrackQuestflags"))
+                  .last()
+                  .value(QLatin1String("tracked"))
+                  .toArray(),
               QJsonArray{11});
-    EXPECT_TRUE(waitFor([&] { return pTrack->property("checked").toBool(); })) << failure(QStringLiteral("questtrackbox"));
+    EXPECT_TRUE(waitFor([&] { return pTrack->property("checked").toBool(); }))
+        << failure(QStringLiteral("questtrackbox"));
 
     // The dialog's own button opens the tracker, which lists the mission.
     orvan::endtoend::clickItem(*findVisibleItem(root(), QStringLiteral("openQuestTrackerButton")));
@@ -85,26 +92,35 @@ TEST_F(EndToEndFeatures, AnOutfitConfirmedInTheCustomiseDialogIsWornOnTheMap)
     clickField(own->m_Position.getX(), own->m_Position.getY(), Qt::RightButton, Qt::NoModifier);
     ASSERT_TRUE(waitFor([] { return clickMenuEntry(qtTrId("context_select_outfit")); }))
         << failure(QStringLiteral("outfitmenu"));
-    QQuickItem* pTile = nullptr;
-    ASSERT_TRUE(waitFor([&] { return (pTile = itemShowing(QStringLiteral("tile0"), ownedOutfit)) != nullptr ||
-                                     (pTile = itemShowing(QStringLiteral("tile1"), ownedOutfit)) != nullptr; }))
+    ASSERT_TRUE(waitFor([] { return inFront(QStringLiteral("selectionGrid")) != nullptr; }))
         << failure(QStringLiteral("outfitdialog"));
     EXPECT_FALSE(areaRequests(QStringLiteral("prey"), QStringLiteral("GetOutfit")).isEmpty());
 
     // The owned outfit, with another primary colour.
-    orvan::endtoend::clickItem(*pTile);
-    orvan::endtoend::clickItem(*findVisibleItem(root(), QStringLiteral("colourTab1")));
-    QQuickItem* pColour = findVisibleItem(root(), QStringLiteral("colour40"));
-    ASSERT_NE(pColour, nullptr) << failure(QStringLiteral("outfitcolours"));
-    orvan::endtoend::clickItem(*pColour);
+    ASSERT_TRUE(clickWhenPlaced([] {
+        for (const QString& tile :
+             {QStringLiteral("tile0"), QStringLiteral("tile1"), QStringLiteral("tile2"), QStringLiteral("tile3")}) {
+            if (QQuickItem* pFound = itemShowing(tile, ownedOutfit))
+                return pFound;
+        }
+        return static_cast<QQuickItem*>(nullptr);
+    })) << failure(QStringLiteral("outfittile"));
+    QQuickItem* pOk = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        pOk = inFront(QStringLiteral("okButton"));
+        return pOk != nullptr && pOk->isEnabled();
+    })) << failure(QStringLiteral("outfitok"));
+    ASSERT_TRUE(clickWhenPlaced([] { return inFront(QStringLiteral("colourTab1")); }));
+    ASSERT_TRUE(clickWhenPlaced([] { return inFront(QStringLiteral("colour40")); }))
+        << failure(QStringLiteral("outfitcolours"));
     grabNewDialog(QStringLiteral("outfit-dialog"));
-    QQuickItem* pOk = findVisibleItem(root(), QStringLiteral("okButton"));
-    ASSERT_TRUE(pOk != nullptr && pOk->isEnabled()) << failure(QStringLiteral("outfitok"));
     orvan::endtoend::clickItem(*pOk);
     ASSERT_TRUE(waitFor([] { return !areaRequests(QStringLiteral("prey"), QStringLiteral("SetOutfit")).isEmpty(); }))
         << failure(QStringLiteral("outfitset"));
-    const QJsonArray chosen =
-        areaRequests(QStringLiteral("prey"), QStringLiteral("SetOutfit")).last().value(QLatin1String("outfit")).toArray();
+    const QJsonArray chosen = areaRequests(QStringLiteral("prey"), QStringLiteral("SetOutfit"))
+                                  .last()
+                                  .value(QLatin1String("outfit"))
+                                  .toArray();
     EXPECT_EQ(chosen.at(0).toInt(), ownedOutfitLook);
     EXPECT_EQ(chosen.at(1).toArray().at(1).toInt(), 40) << "the primary colour";
     EXPECT_TRUE(waitFor([] { return findVisibleItem(root(), QStringLiteral("selectionGrid")) == nullptr; }))

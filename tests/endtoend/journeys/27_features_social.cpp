@@ -7,11 +7,11 @@
 namespace orvan::endtoend::test {
 namespace {
 
-
 // The second player on the demo character's VIP list and friend list, and
 // the stand-in's first team and highscore (tools/standin/social.py).
 const QString secondPlayer = QStringLiteral("Party Lumen");
-const QString firstTeam = QStringLiteral("Team 0");
+// A team rows shows its activity: the stand-in's second team hunts.
+const QString huntingTeam = QStringLiteral("Hunt: ");
 const QString firstHighscore = QStringLiteral("Player 01");
 
 // The VIP widget's name items of the player (a VIP shows in each of its
@@ -61,6 +61,22 @@ QQuickItem* dialogTab(QQuickItem* pBar, const QString& caption)
             return pTab;
     }
     return nullptr;
+}
+
+// The names of the teams the team finder's table lists.
+QStringList listedTeams()
+{
+    QStringList teams;
+    QQuickItem* pTable = inFront(QStringLiteral("teamTable"));
+    auto* pContent = pTable != nullptr ? pTable->property("contentItem").value<QQuickItem*>() : nullptr;
+    if (pContent == nullptr)
+        return teams;
+    for (QQuickItem* pRow : pContent->childItems()) {
+        const QString first = textsBelow(pRow).value(0);
+        if (pRow->objectName().startsWith(QLatin1String("teamRow_")) && !first.isEmpty())
+            teams << first;
+    }
+    return teams;
 }
 
 TEST_F(EndToEndFeatures, TheSecondPlayersLoginLightsItsVipRowWithItsSound)
@@ -117,8 +133,14 @@ TEST_F(EndToEndFeatures, TheSocialDialogListsFriendsAndTeams)
     QQuickItem* pTeams = dialogTab(pBar, qtTrId("social_jointeam_tab_caption"));
     ASSERT_NE(pTeams, nullptr) << failure(QStringLiteral("socialtabs"));
     orvan::endtoend::clickItem(*pTeams);
-    ASSERT_TRUE(waitFor([] { return itemShowing(QStringLiteral("teamRow_5000"), firstTeam) != nullptr; }))
-        << failure(QStringLiteral("teams"));
+    // The filter starts at the character's level, below every team's: a
+    // level within their ranges lists them.
+    QQuickItem* pLevel = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (pLevel = inFront(QStringLiteral("filterLevelField"))) != nullptr; }))
+        << failure(QStringLiteral("teamfilter"));
+    orvan::endtoend::typeInto(*pLevel, QStringLiteral("100"));
+    ASSERT_TRUE(waitFor([] { return listedTeams().contains(huntingTeam); }))
+        << listedTeams().join(QStringLiteral(", ")).toStdString() << ": " << failure(QStringLiteral("teams"));
     EXPECT_FALSE(areaRequests(QStringLiteral("social"), QStringLiteral("TeamFinderJoinTeam")).isEmpty());
     grabNewDialog(QStringLiteral("social-teams"));
 

@@ -5,7 +5,6 @@
 namespace orvan::endtoend::test {
 namespace {
 
-
 // The stand-in's news (tools/standin/webcontent.py): the newest, and the one
 // whose body holds a link.
 const QString newestNews = QStringLiteral("Stand-in news 1");

@@ -6,7 +6,6 @@
 namespace orvan::endtoend::test {
 namespace {
 
-
 // The stream's totals (tools/standin/scenario.py's contract), run in a
 // tenth of its time.
 const QString analysersLine = QStringLiteral("!analysers 0.1");
@@ -14,7 +13,9 @@ constexpr int damageDealt = 4470;
 constexpr int damageTaken = 590;
 constexpr int healing = 666;
 constexpr int kills = 8;
-constexpr int experience = 2700;
+// The experience the character gained: the stream's second figure of each
+// XpChanged, 75 a kill (its first, the base experience, adds up to 2700).
+constexpr int experience = 75 * 8;
 const QStringList partyMembers{QStringLiteral("Aldo Vance"), QStringLiteral("Party Lumen"),
                                QStringLiteral("Skull Marked")};
 
@@ -35,8 +36,11 @@ qint64 shownNumber(const QString& objectName, const char* property)
     return pItem != nullptr ? shownNumber(pItem->property(property)) : -1;
 }
 
-// Clicks the analytics selector's button with the label.
-bool clickSelectorButton(const QString& label)
+// Clicks the analytics selector's button with the label; the selector is
+// opened again when a widget took its place in the sidebar.
+bool clickSelectorButton(const QString& label);
+
+bool selectorButtonClicked(const QString& label)
 {
     for (QQuickItem* pLabel : findItems(root(), QString())) {
         if (pLabel->property("text").toString() == label && pLabel->parentItem() != nullptr &&
@@ -48,22 +52,25 @@ bool clickSelectorButton(const QString& label)
     return false;
 }
 
+bool clickSelectorButton(const QString& label)
+{
+    if (selectorButtonClicked(label))
+        return true;
+    return clickControlButton(analyticsSelectorButton) && waitFor([&] { return selectorButtonClicked(label); });
+}
+
 // The kills the hunting session lists ("4x Loop Rat" and so on), summed.
 int listedKills()
 {
-    int sum = 0;
-    QQuickItem* pFigures = findVisibleItem(root(), QStringLiteral("figure_damageString"));
-    if (pFigures == nullptr || pFigures->parentItem() == nullptr)
+    QQuickItem* pKills = findItems(root(), QStringLiteral("killedMonsters"), false).value(0);
+    if (pKills == nullptr)
         return -1;
-    bool counting = false;
-    for (QQuickItem* pItem : pFigures->parentItem()->childItems()) {
-        const QString text = pItem->property("text").toString();
-        if (text == qtTrId("huntinganalyser_killed_monsters") + QLatin1Char(':'))
-            counting = true;
-        else if (text == qtTrId("huntinganalyser_looted_items") + QLatin1Char(':'))
-            counting = false;
-        else if (counting && pItem->isVisible())
-            sum += int(shownNumber(text));
+    int sum = 0;
+    for (int index = 0; index < pKills->property("count").toInt(); ++index) {
+        QQuickItem* pEntry = nullptr;
+        QMetaObject::invokeMethod(pKills, "itemAt", Q_RETURN_ARG(QQuickItem*, pEntry), Q_ARG(int, index));
+        if (pEntry != nullptr)
+            sum += int(std::max<qint64>(0, shownNumber(pEntry->property("text"))));
     }
     return sum;
 }
@@ -118,7 +125,8 @@ TEST_F(EndToEndFeatures, TheAnalysersShowTheStreamsTotals)
                shownNumber(QStringLiteral("figure_healingString"), "shownValue") == healing &&
                shownNumber(QStringLiteral("figure_accumulatedXpString"), "shownValue") == experience &&
                listedKills() == kills;
-    })) << "damage " << shownNumber(QStringLiteral("figure_damageString"), "shownValue") << ", healing "
+    })) << "damage "
+        << shownNumber(QStringLiteral("figure_damageString"), "shownValue") << ", healing "
         << shownNumber(QStringLiteral("figure_healingString"), "shownValue") << ", experience "
         << shownNumber(QStringLiteral("figure_accumulatedXpString"), "shownValue") << ", kills " << listedKills()
         << ": " << failure(QStringLiteral("huntingsessiontotals"));
@@ -148,9 +156,8 @@ TEST_F(EndToEndFeatures, TheAnalysersShowTheStreamsTotals)
     ASSERT_TRUE(clickSelectorButton(qtTrId("cyclopedia_open_party_hunt_analyser")));
     EXPECT_TRUE(waitFor([] {
         const QStringList shown = textsBelow(findVisibleItem(root(), QStringLiteral("partyHuntMembers")));
-        return std::all_of(partyMembers.begin(), partyMembers.end(), [&](const QString& member) {
-            return shown.join(QLatin1Char(' ')).contains(member);
-        });
+        return std::all_of(partyMembers.begin(), partyMembers.end(),
+                           [&](const QString& member) { return shown.join(QLatin1Char(' ')).contains(member); });
     })) << failure(QStringLiteral("partyhunt"));
     saveScreenshot(QStringLiteral("analysers-partyhunt.png"));
     ASSERT_TRUE(clickSelectorButton(qtTrId("cyclopedia_open_party_hunt_analyser")));
@@ -158,7 +165,11 @@ TEST_F(EndToEndFeatures, TheAnalysersShowTheStreamsTotals)
 
 TEST_F(EndToEndFeatures, TheHuntingSessionExportLandsInTheLogFolderOrSaysWhyNot)
 {
-    ASSERT_TRUE(findVisibleItem(root(), QStringLiteral("huntingSessionOptions")) != nullptr)
+    // The other analysers may have taken the hunting session's place.
+    if (findVisibleItem(root(), QStringLiteral("huntingSessionOptions")) == nullptr) {
+        ASSERT_TRUE(clickSelectorButton(qtTrId("cyclopedia_open_hunting_session_analyser")));
+    }
+    ASSERT_TRUE(waitFor([] { return findVisibleItem(root(), QStringLiteral("huntingSessionOptions")) != nullptr; }))
         << failure(QStringLiteral("huntingsession"));
     ASSERT_TRUE(showChatTab(serverLog)) << failure(QStringLiteral("serverlog"));
     const QStringList before = exportedSessions();

@@ -6,8 +6,6 @@
 namespace orvan::endtoend::test {
 namespace {
 
-
-
 // The pages in front show the text, within any of their texts.
 bool pagesShow(const QString& text)
 {
@@ -55,16 +53,15 @@ bool clickVisible(const QString& objectName)
 // Opens a dialog by its control button, then shows its tab.
 std::function<bool()> buttonAndTab(int button, const char* tab)
 {
-    return [button, tab] {
-        return clickControlButton(button) && waitFor([tab] { return clickTab(qtTrId(tab)); });
-    };
+    return [button, tab] { return clickControlButton(button) && waitFor([tab] { return clickTab(qtTrId(tab)); }); };
 }
 
 // Uses the object beside the spawn, then shows the tab (if any).
 std::function<bool()> objectAndTab(int dx, int dy, const char* tab = nullptr)
 {
     return [dx, dy, tab] {
-        return useField(spawnX + dx, spawnY + dy) && (tab == nullptr || waitFor([tab] { return clickTab(qtTrId(tab)); }));
+        return useField(spawnX + dx, spawnY + dy) &&
+               (tab == nullptr || waitFor([tab] { return clickTab(qtTrId(tab)); }));
     };
 }
 
@@ -87,14 +84,28 @@ TEST_F(EndToEndFeatures, TheSweepOpensEveryOtherPageWithItsStandInRow)
                     waitFor([] { return clickVisible(QStringLiteral("historyButton")); });
          },
          QStringLiteral("Used on death.")},
-        {"outfit memorial", objectAndTab(3, -1), QStringLiteral("Rider Quen")},
+        // The plaque is read with the default scheme's left click.
+        {"outfit memorial",
+         [] {
+             clickField(spawnX + 3, spawnY - 1);
+             return true;
+         },
+         QStringLiteral("Rider Quen")},
         {"gem atelier", buttonAndTab(skillWheelButton, "skill_wheel_dialog_gem_atelier_tab_caption"),
          qtTrId("skill_wheel_atelier_sockets_caption")},
         {"forge history", objectAndTab(5, -1, "history"), QStringLiteral("Entry 0")},
         {"exiva options", [] { return clickVisible(QStringLiteral("chatExivaOptionsButton")); },
          QStringLiteral("Party Lumen")},
         {"badges", buttonAndTab(socialDialogButton, "social_badges_tab_caption"), QStringLiteral("Loyal")},
-        {"team join", buttonAndTab(socialDialogButton, "social_jointeam_tab_caption"), QStringLiteral("Team 0")},
+        {"team join",
+         [] {
+             // The filter starts at the character's level, below every team's.
+             QQuickItem* pLevel = nullptr;
+             return buttonAndTab(socialDialogButton, "social_jointeam_tab_caption")() &&
+                    waitFor([&] { return (pLevel = inFront(QStringLiteral("filterLevelField"))) != nullptr; }) &&
+                    (orvan::endtoend::typeInto(*pLevel, QStringLiteral("100")), true);
+         },
+         QStringLiteral("Hunt: ")},
         {"hunting tasks", buttonAndTab(preyDialogButton, "prey_huntingtask_function"), QStringLiteral("Creature 6")},
     };
     int number = 0;
@@ -102,13 +113,15 @@ TEST_F(EndToEndFeatures, TheSweepOpensEveryOtherPageWithItsStandInRow)
         const QString grab = QStringLiteral("sweep-%1").arg(++number, 2, 10, QLatin1Char('0'));
         SCOPED_TRACE(page.page);
         const QList<QQuickItem*> before = pagesInFront();
+        ASSERT_EQ(before, QList<QQuickItem*>{root()}) << "a page is in front before " << page.page;
         ASSERT_TRUE(page.open()) << page.page << ": " << failure(grab);
-        EXPECT_TRUE(waitFor([&] { return pagesShow(page.row); }))
+        EXPECT_TRUE(waitFor([&] { return pagesInFront() != before && pagesShow(page.row); }))
             << page.page << " shows no \"" << page.row.toStdString() << "\": " << failure(grab);
         grabNewDialog(grab);
         // Escape closes the page; the screen in front is the one before.
         QTest::keyClick(&window(), Qt::Key_Escape);
-        ASSERT_TRUE(waitFor([&] { return pagesInFront() == before; })) << page.page << ": " << failure(grab + "-closed");
+        ASSERT_TRUE(waitFor([&] { return pagesInFront() == before; }))
+            << page.page << ": " << failure(grab + "-closed");
     }
 }
 
