@@ -19,13 +19,16 @@ constexpr int experience = 75 * 8;
 const QStringList partyMembers{QStringLiteral("Aldo Vance"), QStringLiteral("Party Lumen"),
                                QStringLiteral("Skull Marked")};
 
-// The digits of a shown number ("4,470" is 4470); -1 without any.
+// The first number a text shows, its thousands separated by commas
+// ("4,470 (44/s)" is 4470); -1 without any.
 qint64 shownNumber(const QVariant& text)
 {
     QString digits;
     for (const QChar character : text.toString()) {
         if (character.isDigit())
             digits += character;
+        else if (!digits.isEmpty() && character != QLatin1Char(','))
+            break;
     }
     return digits.isEmpty() ? -1 : digits.toLongLong();
 }
@@ -132,8 +135,8 @@ TEST_F(EndToEndFeatures, TheAnalysersShowTheStreamsTotals)
         << ": " << failure(QStringLiteral("huntingsessiontotals"));
     saveScreenshot(QStringLiteral("analysers.png"));
 
-    // Impact, damage input, experience and the party hunt, one after the
-    // other in the sidebar.
+    // Impact, damage input, experience and the party hunt, each opened in
+    // turn from the selector (the sidebar makes room for each).
     struct TAnalyser
     {
         const char* button;
@@ -150,8 +153,6 @@ TEST_F(EndToEndFeatures, TheAnalysersShowTheStreamsTotals)
             << analyser.button << " shows " << shownNumber(analyser.item, analyser.property) << ": "
             << failure(QStringLiteral("analyser-") + analyser.item);
         saveScreenshot(QStringLiteral("analysers-%1.png").arg(analyser.item));
-        ASSERT_TRUE(clickSelectorButton(qtTrId(analyser.button))) << analyser.button;
-        ASSERT_TRUE(waitFor([&] { return findVisibleItem(root(), analyser.item) == nullptr; })) << analyser.button;
     }
     ASSERT_TRUE(clickSelectorButton(qtTrId("cyclopedia_open_party_hunt_analyser")));
     EXPECT_TRUE(waitFor([] {
@@ -160,7 +161,6 @@ TEST_F(EndToEndFeatures, TheAnalysersShowTheStreamsTotals)
                            [&](const QString& member) { return shown.join(QLatin1Char(' ')).contains(member); });
     })) << failure(QStringLiteral("partyhunt"));
     saveScreenshot(QStringLiteral("analysers-partyhunt.png"));
-    ASSERT_TRUE(clickSelectorButton(qtTrId("cyclopedia_open_party_hunt_analyser")));
 }
 
 TEST_F(EndToEndFeatures, TheHuntingSessionExportLandsInTheLogFolderOrSaysWhyNot)

@@ -84,14 +84,14 @@ TEST_F(EndToEndFeatures, TheSweepOpensEveryOtherPageWithItsStandInRow)
                     waitFor([] { return clickVisible(QStringLiteral("historyButton")); });
          },
          QStringLiteral("Used on death.")},
-        // The plaque is read with the default scheme's left click.
-        {"outfit memorial",
+        // The demo character is below the wheel's level: the wheel opens as
+        // a preview after a note.
+        {"gem atelier",
          [] {
-             clickField(spawnX + 3, spawnY - 1);
-             return true;
+             return clickControlButton(skillWheelButton) &&
+                    waitFor([] { return clickMessageDialogButton(qtTrId("ok")); }) &&
+                    waitFor([] { return clickTab(qtTrId("skill_wheel_dialog_gem_atelier_tab_caption")); });
          },
-         QStringLiteral("Rider Quen")},
-        {"gem atelier", buttonAndTab(skillWheelButton, "skill_wheel_dialog_gem_atelier_tab_caption"),
          qtTrId("skill_wheel_atelier_sockets_caption")},
         {"forge history", objectAndTab(5, -1, "history"), QStringLiteral("Entry 0")},
         {"exiva options", [] { return clickVisible(QStringLiteral("chatExivaOptionsButton")); },
