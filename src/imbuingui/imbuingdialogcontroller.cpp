@@ -202,7 +202,11 @@ void TImbuingDialogController::showDialog()
 
 void TImbuingDialogController::closeDialog()
 {
-    guarded("closing the imbuing dialog at the server's request", [this] { closeAndReset(false); });
+    // The server hears of an open dialog closing (on a death, say), but an
+    // answer to its close of a dialog already closed would only bring that
+    // close back again.
+    guarded("closing the imbuing dialog at the server's request",
+            [this] { closeAndReset(dialogItem() != nullptr); });
 }
 
 void TImbuingDialogController::requestClose()

@@ -124,7 +124,7 @@ private slots:
 
 private:
     // Closes the dialog and resets it; with tellServer the server hears of
-    // it. The server's own close is not answered: it would close again.
+    // it. The server's close of a closed dialog is not answered.
     void closeAndReset(bool tellServer);
 
     void refresh();

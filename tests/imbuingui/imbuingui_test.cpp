@@ -302,9 +302,9 @@ TEST_F(ImbuingDialog, ClosingSendsOneCloseRequestAndResets)
     EXPECT_EQ(m_pController->selectedSlotIndex(), 0);
 }
 
-// The server's close is not answered with a close request: the server would
-// answer that with its close again, and so on.
-TEST_F(ImbuingDialog, TheServersCloseResetsWithoutAskingBack)
+// The server's close of a dialog not shown is not answered with a close
+// request: the server would answer that with its close again, and so on.
+TEST_F(ImbuingDialog, TheServersCloseOfAClosedDialogResetsWithoutAskingBack)
 {
     int closes = 0;
     QObject::connect(m_pHandler.get(), &imbuing::TImbuingProtocolMessageHandler::sendCloseImbuingDialog,

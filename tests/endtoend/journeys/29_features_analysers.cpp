@@ -16,8 +16,8 @@ constexpr int kills = 8;
 // The experience the character gained: the stream's second figure of each
 // XpChanged, 75 a kill (its first, the base experience, adds up to 2700).
 constexpr int experience = 75 * 8;
-const QStringList partyMembers{QStringLiteral("Aldo Vance"), QStringLiteral("Party Lumen"),
-                               QStringLiteral("Skull Marked")};
+constexpr int partyLoot = 4 * 1000 * (1 + 2 + 3);
+constexpr int partySupplies = 4 * 300 * (1 + 2 + 3);
 
 // The first number a text shows, its thousands separated by commas
 // ("4,470 (44/s)" is 4470); -1 without any.
@@ -154,12 +154,14 @@ TEST_F(EndToEndFeatures, TheAnalysersShowTheStreamsTotals)
             << failure(QStringLiteral("analyser-") + analyser.item);
         saveScreenshot(QStringLiteral("analysers-%1.png").arg(analyser.item));
     }
+    // The party's last report: each of the three members' loot and supplies
+    // grew by 4 * (1000, 300) times its number.
     ASSERT_TRUE(clickSelectorButton(qtTrId("cyclopedia_open_party_hunt_analyser")));
     EXPECT_TRUE(waitFor([] {
-        const QStringList shown = textsBelow(findVisibleItem(root(), QStringLiteral("partyHuntMembers")));
-        return std::all_of(partyMembers.begin(), partyMembers.end(),
-                           [&](const QString& member) { return shown.join(QLatin1Char(' ')).contains(member); });
-    })) << failure(QStringLiteral("partyhunt"));
+        return shownNumber(QStringLiteral("partyHuntGain"), "value") == partyLoot &&
+               shownNumber(QStringLiteral("partyHuntBalance"), "value") == partyLoot - partySupplies;
+    })) << shownNumber(QStringLiteral("partyHuntGain"), "value")
+        << ": " << failure(QStringLiteral("partyhunt"));
     saveScreenshot(QStringLiteral("analysers-partyhunt.png"));
 }
 
