@@ -155,11 +155,9 @@ TEST_F(EndToEndFeatures, AnImbuementAppliedAtTheStationShowsInTheTracker)
     // The station beside the spawn opens the dialog on the carried object.
     ASSERT_NO_FATAL_FAILURE(ownFieldKnown());
     ASSERT_TRUE(useField(spawnX + 6, spawnY - 1)) << failure(QStringLiteral("imbuingstation"));
-    QQuickItem* pSlot = nullptr;
-    ASSERT_TRUE(waitFor([&] { return (pSlot = findVisibleItem(root(), QStringLiteral("slotButton1"))) != nullptr; }))
+    ASSERT_TRUE(clickWhenPlaced([] { return inFront(QStringLiteral("slotButton1")); }))
         << failure(QStringLiteral("imbuing"));
     EXPECT_FALSE(areaRequests(QStringLiteral("prey"), QStringLiteral("UseImbuingStation")).isEmpty());
-    orvan::endtoend::clickItem(*pSlot);
     QQuickItem* pImbue = nullptr;
     ASSERT_TRUE(waitFor([&] {
         pImbue = findVisibleItem(root(), QStringLiteral("imbueButton"));

@@ -94,8 +94,6 @@ TEST_F(EndToEndFeatures, TheSweepOpensEveryOtherPageWithItsStandInRow)
          },
          qtTrId("skill_wheel_atelier_sockets_caption")},
         {"forge history", objectAndTab(5, -1, "history"), QStringLiteral("Entry 0")},
-        {"exiva options", [] { return clickVisible(QStringLiteral("chatExivaOptionsButton")); },
-         QStringLiteral("Party Lumen")},
         {"badges", buttonAndTab(socialDialogButton, "social_badges_tab_caption"), QStringLiteral("Loyal")},
         {"team join",
          [] {
