@@ -255,6 +255,7 @@ PreyHuntingTaskSlotLayout {
                 height: 20
                 maximumLength: OrvanStyle.maximumCharacterNameLength
                 placeholderText: qsTrId("type_to_search_placeholder")
+                placeholderTextColor: "#595959"
                 text: view.searchText
                 onTextChanged: {
                     if (text === view.searchText)

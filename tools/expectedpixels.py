@@ -290,10 +290,11 @@ def expected_probes(fields, types, view, chosen=None, first_floor=None, player=N
 
 # --- the stand-in's world ---------------------------------------------------------------------
 
-def standin_fields(scenario_name="normal", character_index=0, player=None):
+def standin_fields(scenario_name="normal", character_index=0, player=None, look=None):
     """The fields of the stand-in's world at the start, as Things, and where
     the own character stands. player: (x, y, z, direction) where it stands
-    after walking there instead (everything else as at the start)."""
+    after walking there instead (everything else as at the start); look: the
+    outfit it wears after a change."""
     here = os.path.dirname(os.path.abspath(__file__))
     sys.path.insert(0, os.path.join(here, "standin"))
     import protocol
@@ -323,6 +324,8 @@ def standin_fields(scenario_name="normal", character_index=0, player=None):
     fields[world.SPAWN] = [thing for thing in fields[world.SPAWN] if thing not in own]
     for thing in own:
         thing.direction = direction
+        if look is not None:
+            thing.type_id = look
         fields.setdefault((x, y, z), []).append(thing)
     return fields, (x, y, z)
 
@@ -336,9 +339,10 @@ def main(argv=None):
     parser.add_argument("--character", type=int, default=0, help="the stand-in's character entering the world")
     parser.add_argument("--player", type=int, nargs=4, metavar=("X", "Y", "Z", "DIRECTION"),
                         help="the own character stands there (having walked), facing the direction")
+    parser.add_argument("--look", type=int, help="with --player: the outfit the own character wears after a change")
     parser.add_argument("--field", type=int, nargs=3, action="append", metavar=("X", "Y", "Z"))
     arguments = parser.parse_args(argv)
-    fields, player = standin_fields(arguments.scenario, arguments.character, arguments.player)
+    fields, player = standin_fields(arguments.scenario, arguments.character, arguments.player, arguments.look)
     chosen = {tuple(field) for field in arguments.field} if arguments.field else None
     found = expected_probes(fields, Types.from_set(arguments.set_dir), tuple(arguments.view), chosen, player=player)
     json.dump(found, sys.stdout, indent=1)

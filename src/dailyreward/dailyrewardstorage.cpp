@@ -51,7 +51,10 @@ std::uint16_t TDailyRewardStorage::dailyRewardJokerAmount() const
 
 void TDailyRewardStorage::clearRestingAreaBonuses()
 {
+    if (m_RestingAreaBonuses.empty())
+        return;
     m_RestingAreaBonuses.clear();
+    emit restingAreaBonusesChanged();
 }
 
 std::vector<TRestingAreaBonus> TDailyRewardStorage::restingAreaBonuses() const
@@ -66,6 +69,7 @@ void TDailyRewardStorage::addRestingAreaBonus(std::uint16_t neededRewardStreakLe
               [](const TRestingAreaBonus& a, const TRestingAreaBonus& b) {
                   return a.neededRewardStreakLength < b.neededRewardStreakLength;
               });
+    emit restingAreaBonusesChanged();
 }
 
 void TDailyRewardStorage::setMaxFreeRewardStreakLength(std::uint16_t length)
@@ -100,7 +104,10 @@ std::uint32_t TDailyRewardStorage::rewardStreakExpiryTime() const
 
 void TDailyRewardStorage::clearDailyRewards()
 {
+    if (m_DailyRewards.empty())
+        return;
     m_DailyRewards.clear();
+    emit dailyRewardsChanged();
 }
 
 std::vector<TDailyRewardSet> TDailyRewardStorage::dailyRewards() const
@@ -119,6 +126,7 @@ void TDailyRewardStorage::finishAddReward()
         throw std::runtime_error("Both free and premium reward must be set before finishAddReward");
     m_DailyRewards.push_back(m_PendingSet);
     m_PendingSet = TDailyRewardSet();
+    emit dailyRewardsChanged();
 }
 
 void TDailyRewardStorage::setPickItemsReward(bool premium, std::uint8_t pickCount, std::vector<TObjectInfoKey> items)

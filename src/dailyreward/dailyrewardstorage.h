@@ -66,6 +66,10 @@ signals:
     void jokersNeededForCollectingChanged();
     void dailyRewardStreakStateChanged();
     void dailyRewardReadyToPickUpChanged();
+    // The wall's slots or its resting-area bonuses, as a DailyRewardBasic
+    // message replaces them (it may arrive after the wall opened).
+    void dailyRewardsChanged();
+    void restingAreaBonusesChanged();
 
 private:
     std::uint32_t m_InstantRewardAccessAmount = 0;

@@ -162,6 +162,13 @@ void TRewardWallDialogController::onGameSessionChanged(std::shared_ptr<game::IGa
             connect(pStorage, &TStorage::dailyRewardStreakStateChanged, this, &TSelf::timeChanged));
         m_StorageConnections.add(
             connect(pStorage, &TStorage::dailyRewardStreakStateChanged, this, &TSelf::dailyRewardStreakStateChanged));
+        // The slots and bonuses may come after the wall opened.
+        m_StorageConnections.add(connect(pStorage, &TStorage::dailyRewardsChanged, this, [this] {
+            guarded("new daily rewards", [this] { rebuildDailyRewards(); });
+        }));
+        m_StorageConnections.add(connect(pStorage, &TStorage::restingAreaBonusesChanged, this, [this] {
+            guarded("new resting-area bonuses", [this] { rebuildRestingAreaBonuses(); });
+        }));
     }
     m_PickItemsDialog.close();
     m_PickItemsDialog.setGameSession(m_pGameSession);

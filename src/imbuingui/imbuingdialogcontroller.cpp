@@ -202,7 +202,11 @@ void TImbuingDialogController::showDialog()
 
 void TImbuingDialogController::closeDialog()
 {
-    guarded("closing the imbuing dialog", [this] { close(); });
+    // The server hears of an open dialog closing (on a death, say), but an
+    // answer to its close of a dialog already closed would only bring that
+    // close back again.
+    guarded("closing the imbuing dialog at the server's request",
+            [this] { closeAndReset(dialogItem() != nullptr); });
 }
 
 void TImbuingDialogController::requestClose()
@@ -496,6 +500,11 @@ void TImbuingDialogController::requestOpenStoreWithPremiumCategory()
 
 void TImbuingDialogController::close()
 {
+    closeAndReset(true);
+}
+
+void TImbuingDialogController::closeAndReset(bool tellServer)
+{
     for (auto* pDialog : {m_pResultDialog.get(), m_pImbueDialog.get(), m_pClearDialog.get()})
         pDialog->close();
     callPage("aboutToBeClosed");
@@ -507,7 +516,7 @@ void TImbuingDialogController::close()
     emit imbuingQmlDataChanged();
     formerSlots.clear();
     TDialogControllerBase::close();
-    if (m_pGameSession)
+    if (tellServer && m_pGameSession)
         if (const auto pHandler = m_pGameSession->getImbuingProtocolMessageHandler())
             pHandler->closeImbuingDialog();
     m_SelectedSlot = 0;

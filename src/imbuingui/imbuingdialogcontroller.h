@@ -123,6 +123,10 @@ private slots:
     void onClearSlotConfirmed();
 
 private:
+    // Closes the dialog and resets it; with tellServer the server hears of
+    // it. The server's close of a closed dialog is not answered.
+    void closeAndReset(bool tellServer);
+
     void refresh();
     void updateItemAndSlots();
     void showEmptySlot();

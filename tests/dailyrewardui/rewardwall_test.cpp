@@ -293,6 +293,26 @@ TEST_F(RewardWall, TheSlotStateTextsAndAPositionBeyondTheWall)
     EXPECT_TRUE(m_Published.empty());
 }
 
+// The server may send the slots and bonuses after the message that opens
+// the wall: the open wall shows them as they arrive, and their replacement.
+TEST_F(RewardWall, SlotsAndBonusesArrivingAfterTheWallOpenedAreShown)
+{
+    ASSERT_TRUE(m_Wall.dailyRewards().isEmpty());
+    m_pStorage->addRestingAreaBonus(2, QStringLiteral("Mana regeneration"));
+    m_pStorage->addRestingAreaBonus(1, QStringLiteral("Hit points regeneration"));
+    m_pStorage->beginAddReward();
+    m_pStorage->setFixedItemsReward(false, 1, 0, {}, {});
+    m_pStorage->setFixedItemsReward(true, 3, 0, {}, {});
+    m_pStorage->finishAddReward();
+    EXPECT_EQ(m_Wall.dailyRewards().size(), 1);
+    EXPECT_EQ(m_Wall.restingAreaBonuses().size(), 2);
+
+    m_pStorage->clearDailyRewards();
+    m_pStorage->clearRestingAreaBonuses();
+    EXPECT_TRUE(m_Wall.dailyRewards().isEmpty());
+    EXPECT_TRUE(m_Wall.restingAreaBonuses().isEmpty());
+}
+
 TEST_F(RewardWall, AFixedRewardAtAShrineIsCollectedAtOnce)
 {
     addSlot(std::make_shared<dailyreward::TDailyRewardFixedItems>(1, 0, dailyreward::TDailyRewardItemWithCountList{}));

@@ -316,12 +316,13 @@ bool mapAtScaleOne()
     return pPane != nullptr && pPane->property("mapWindowScaleFactor").toReal() == 1.0 && worldMapItem() != nullptr;
 }
 
-void expectWorldOnScreen(const QString& fileName)
+void expectWorldOnScreen(const QString& fileName, int look)
 {
     ASSERT_TRUE(waitFor(mapAtScaleOne)) << failure(fileName);
     ASSERT_TRUE(waitFor(ownCreatureSettled)) << ownCreatureState() << ": " << failure(fileName);
-    const std::optional<TOwnCharacter> own = ownCharacterInTranscript();
+    std::optional<TOwnCharacter> own = ownCharacterInTranscript();
     ASSERT_TRUE(own.has_value()) << "the transcript records no position of the own creature";
+    own->m_Look = look;
     // No hover highlight: the pointer leaves the map.
     QTest::mouseMove(&window(), QPoint(1, 1));
 
@@ -1105,6 +1106,167 @@ bool showControlButton(int buttonId, const QString& optionsLabel)
         return findVisibleItem(root(), QStringLiteral("enabledButtons")) == nullptr &&
                findVisibleItem(root(), name) != nullptr;
     });
+}
+
+} // namespace orvan::endtoend::test
+
+namespace orvan::endtoend::test {
+
+// ---- The last areas: prey, quests, social, news, analysers ------------------
+void showEveryControlButton()
+{
+    const auto pOptions = application().clientOptions();
+    orvan::config::TControlButtonsOptions buttons;
+    for (qint32 button = 0; button < orvan::config::controlButtonCount; ++button)
+        buttons.enabledButtons.push_back(button);
+    pOptions->setControlButtonsOptions(buttons);
+}
+
+QQuickItem* inFront(const QString& objectName)
+{
+    for (QQuickItem* pPage : pagesInFront()) {
+        if (QQuickItem* pItem = findVisibleItem(pPage, objectName))
+            return pItem;
+    }
+    return nullptr;
+}
+
+bool clickInFront(const QString& objectName)
+{
+    QQuickItem* pItem = inFront(objectName);
+    if (pItem == nullptr)
+        return false;
+    orvan::endtoend::clickItem(*pItem);
+    return true;
+}
+
+bool useField(int x, int y)
+{
+    clickField(x, y, Qt::RightButton, Qt::NoModifier);
+    return waitFor([] { return clickMenuEntry(qtTrId("context_use")); });
+}
+
+bool openControlButtonGrid()
+{
+    if (findVisibleItem(root(), QStringLiteral("controlButtonGrid")) != nullptr)
+        return true;
+    QQuickItem* pDropdown = findVisibleItem(root(), QStringLiteral("dropdownButton"));
+    if (pDropdown == nullptr)
+        return false;
+    orvan::endtoend::clickItem(*pDropdown);
+    return waitFor([] { return findVisibleItem(root(), QStringLiteral("controlButtonGrid")) != nullptr; });
+}
+
+bool clickWhenPlaced(const std::function<QQuickItem*()>& find)
+{
+    QRectF lastPlace;
+    QPointer<QQuickItem> pFound;
+    const bool placed = waitFor([&] {
+        pFound = find();
+        const QRectF place =
+            pFound != nullptr ? pFound->mapRectToScene(QRectF(0, 0, pFound->width(), pFound->height())) : QRectF();
+        const bool still = !place.isEmpty() && place == lastPlace;
+        lastPlace = place;
+        return still;
+    });
+    if (!placed || pFound == nullptr)
+        return false;
+    orvan::endtoend::clickItem(*pFound);
+    return true;
+}
+
+bool clickControlButton(int button)
+{
+    const QString name = QStringLiteral("controlButton%1").arg(button);
+    return openControlButtonGrid() && clickWhenPlaced([&] { return findVisibleItem(root(), name); });
+}
+
+QStringList textsBelow(QQuickItem* pItem)
+{
+    QStringList texts;
+    if (pItem == nullptr || !pItem->isVisible())
+        return texts;
+    const QVariant text = pItem->property("text");
+    if (text.isValid() && text.canConvert<QString>() && !text.toString().isEmpty())
+        texts << text.toString();
+    for (QQuickItem* pChild : pItem->childItems())
+        texts << textsBelow(pChild);
+    return texts;
+}
+
+QList<QJsonObject> areaRequests(const QString& kind, const QString& request)
+{
+    QList<QJsonObject> requests;
+    for (const QJsonObject& event : gameEvents(kind)) {
+        if (event.value(QLatin1String("request")).toString() == request)
+            requests << event;
+    }
+    return requests;
+}
+
+QQuickItem* itemShowing(const QString& objectName, const QString& text)
+{
+    for (QQuickItem* pItem : findItems(root(), objectName)) {
+        if (textsBelow(pItem).contains(text))
+            return pItem;
+    }
+    return nullptr;
+}
+
+bool clickMessageDialogButton(const QString& label)
+{
+    const std::optional<TShownMessageDialog> dialog =
+        messageDialog([&](const TShownMessageDialog& shown) { return shown.buttonLabels.contains(label); });
+    if (!dialog || !orvan::endtoend::dialogButtonsPlaced(*dialog))
+        return false;
+    QQuickItem* pButton = orvan::endtoend::dialogButton(*dialog, label);
+    if (pButton == nullptr)
+        return false;
+    orvan::endtoend::clickItem(*pButton);
+    return true;
+}
+
+void grabNewDialog(const QString& step)
+{
+    // The pointer off the pages: no hover text over what is measured.
+    QTest::mouseMove(&window(), QPoint(1, 1));
+    QCoreApplication::processEvents();
+    saveScreenshot(step + QStringLiteral(".png"));
+    expectReadable(step);
+}
+
+qint64 wallClockOf(const QJsonObject& event)
+{
+    const double started = transcript().first().toObject().value(QLatin1String("time")).toDouble();
+    return orvan::endtoend::standinAnnouncedAt() +
+           qRound64((event.value(QLatin1String("time")).toDouble() - started) * 1000);
+}
+
+void expectPasswordNowhere(const QString& password)
+{
+    const QString log = orvan::endtoend::artefactFolder().filePath(QStringLiteral("base/log/client.log"));
+    for (const QString& path : {orvan::endtoend::transcriptPath(), log}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        EXPECT_FALSE(file.readAll().contains(password.toUtf8())) << path.toStdString() << " holds the password";
+    }
+}
+
+TOpenedWebAddresses::TOpenedWebAddresses()
+{
+    for (const QString& scheme : {QStringLiteral("http"), QStringLiteral("https")})
+        QDesktopServices::setUrlHandler(scheme, this, "open");
+}
+
+TOpenedWebAddresses::~TOpenedWebAddresses()
+{
+    for (const QString& scheme : {QStringLiteral("http"), QStringLiteral("https")})
+        QDesktopServices::unsetUrlHandler(scheme);
+}
+
+void TOpenedWebAddresses::open(const QUrl& address)
+{
+    m_Addresses << address;
 }
 
 } // namespace orvan::endtoend::test

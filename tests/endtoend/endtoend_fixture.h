@@ -38,6 +38,7 @@
 #include <QBuffer>
 #include <QCompleter>
 #include <QDateTime>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -202,8 +203,9 @@ bool mapAtScaleOne();
 
 // Grabs the window until the probe pixels of the world, with the own
 // creature where the transcript puts it, show their colours; saves the last
-// grab under the name and names every pixel that did not match.
-void expectWorldOnScreen(const QString& fileName);
+// grab under the name and names every pixel that did not match. With a
+// look, the own creature wears that outfit.
+void expectWorldOnScreen(const QString& fileName, int look = 0);
 
 // The transcript's movements from the index on.
 QList<QJsonObject> movementsFrom(int first);
@@ -423,6 +425,98 @@ protected:
     }
 
     static inline bool s_bEarlierStepFailed = false;
+};
+
+} // namespace orvan::endtoend::test
+
+namespace orvan::endtoend::test {
+
+// ---- The last areas: prey, quests, social, news, analysers ------------------
+
+// The button bar's control buttons that the steps click, by their ids.
+constexpr int vipWidgetButton = 3;
+constexpr int skillWheelButton = 5;
+constexpr int questLogButton = 6;
+constexpr int preyDialogButton = 9;
+constexpr int preyWidgetButton = 10;
+constexpr int rewardWallButton = 11;
+constexpr int analyticsSelectorButton = 12;
+constexpr int newsButton = 13;
+constexpr int cyclopediaButton = 14;
+constexpr int imbuementTrackerButton = 19;
+constexpr int socialDialogButton = 21;
+constexpr int highscoresButton = 23;
+
+// The stand-in's spawn, beside which its stations stand.
+constexpr int spawnX = 1000;
+constexpr int spawnY = 1000;
+
+// The first visible item with the name on the pages in front, or null:
+// sidebars and widgets have buttons of the same names.
+QQuickItem* inFront(const QString& objectName);
+
+// Clicks it; false while there is none.
+bool clickInFront(const QString& objectName);
+
+// Uses the object on the field through its menu's "Use" (a left click
+// walks onto objects that ask for it).
+bool useField(int x, int y);
+
+// Every control button in the button bar's grid: the choice a person makes
+// on the options' button-bar page, kept in the options as its OK keeps it.
+void showEveryControlButton();
+
+// Clicks the centre of the item the function finds once its place held
+// still between two looks: a page places its items after it showed them,
+// and a click before lands elsewhere. False while none is found.
+bool clickWhenPlaced(const std::function<QQuickItem*()>& find);
+
+// Opens the button bar's grid of control buttons unless it is open.
+bool openControlButtonGrid();
+
+// Clicks the centre of the grid's control button (the button bar's ids),
+// opening the grid first; false while the button is not shown.
+bool clickControlButton(int button);
+
+// The texts of the visible text items below the item, the item's own too.
+QStringList textsBelow(QQuickItem* pItem);
+
+// The transcript's events of the area (its kind) for the request's name.
+QList<QJsonObject> areaRequests(const QString& kind, const QString& request);
+
+// The first visible item with the name that shows the text below it, or null.
+QQuickItem* itemShowing(const QString& objectName, const QString& text);
+
+// Clicks the button with the label of a shown message dialog once its
+// buttons are placed; false while there is none.
+bool clickMessageDialogButton(const QString& label);
+
+// Saves the grab of a newly shown dialog and checks that its texts read.
+void grabNewDialog(const QString& step);
+
+// The wall-clock milliseconds of a transcript event.
+qint64 wallClockOf(const QJsonObject& event);
+
+// Neither the transcript nor the client's log holds the password unmasked.
+void expectPasswordNowhere(const QString& password);
+
+// Takes the web addresses the client asks the desktop to open, in place of
+// a browser, while it lives.
+class TOpenedWebAddresses : public QObject
+{
+    Q_OBJECT
+
+public:
+    TOpenedWebAddresses();
+    ~TOpenedWebAddresses() override;
+
+    const QList<QUrl>& addresses() const { return m_Addresses; }
+
+public slots:
+    void open(const QUrl& address);
+
+private:
+    QList<QUrl> m_Addresses;
 };
 
 } // namespace orvan::endtoend::test

@@ -42,14 +42,24 @@ qreal effectiveOpacity(const QQuickItem* pItem)
     return opacity;
 }
 
+// The part of the item's rectangle that its clipping ancestors leave shown.
+QRect shownArea(const QQuickItem* pItem)
+{
+    QRectF area = pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height()));
+    for (const QQuickItem* pAbove = pItem->parentItem(); pAbove != nullptr; pAbove = pAbove->parentItem()) {
+        if (pAbove->clip())
+            area &= pAbove->mapRectToScene(QRectF(0, 0, pAbove->width(), pAbove->height()));
+    }
+    return area.toAlignedRect();
+}
+
 void collect(QQuickItem* pItem, const QImage& picture, double minimumContrast, QStringList& found)
 {
     // A disabled control is dimmed on purpose.
     if (pItem == nullptr || !pItem->isVisible() || !pItem->isEnabled())
         return;
     if (isTextItem(pItem) && effectiveOpacity(pItem) > 0.01 && !shownText(pItem).trimmed().isEmpty()) {
-        const QRect area =
-            pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height())).toAlignedRect() & picture.rect();
+        const QRect area = shownArea(pItem) & picture.rect();
         if (!area.isEmpty()) {
             const double contrast = textContrast(picture, area);
             if (contrast < minimumContrast)

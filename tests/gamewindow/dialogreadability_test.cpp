@@ -135,6 +135,17 @@ TEST_F(TDialogReadability, EveryDialogPageReadsOnAPictureOfTheWindow)
              pDialog->showDialog(TPreyDialogController::PreyCreatures);
              return std::unique_ptr<TDialogControllerBase>(std::move(pDialog));
          }},
+        // A selection, a running task and an exhausted slot, whose buttons
+        // the player cannot use yet still reads.
+        {"prey hunting tasks",
+         [](QQmlEngine* pEngine, QQuickItem* pRoot) {
+             const auto pPrey = std::make_shared<prey::test::TPreySession>();
+             pPrey->deliverWorldEntry();
+             auto pDialog = std::make_unique<TPreyDialogController>(nullptr, pEngine, pRoot);
+             pDialog->onGameSessionChanged(pPrey);
+             pDialog->showDialog(TPreyDialogController::HuntingTasks);
+             return std::unique_ptr<TDialogControllerBase>(std::move(pDialog));
+         }},
         {"imbuing",
          [&features](QQmlEngine* pEngine, QQuickItem* pRoot) {
              auto pDialog = std::make_unique<TImbuingDialogController>(pEngine, pRoot, nullptr, nullptr);

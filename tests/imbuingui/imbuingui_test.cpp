@@ -302,6 +302,25 @@ TEST_F(ImbuingDialog, ClosingSendsOneCloseRequestAndResets)
     EXPECT_EQ(m_pController->selectedSlotIndex(), 0);
 }
 
+// The server's close of a dialog not shown is not answered with a close
+// request: the server would answer that with its close again, and so on.
+TEST_F(ImbuingDialog, TheServersCloseOfAClosedDialogResetsWithoutAskingBack)
+{
+    int closes = 0;
+    QObject::connect(m_pHandler.get(), &imbuing::TImbuingProtocolMessageHandler::sendCloseImbuingDialog,
+                     [&] { ++closes; });
+    m_pStorage->setImbuingData(sword, std::nullopt, {TImbuementSlotInfo(), TImbuementSlotInfo()}, {strike(1, "a", 1)},
+                               {});
+    m_pController->requestSelectImbuementSlot(1);
+    emit m_pHandler->requestCloseImbuingDialog();
+    EXPECT_EQ(closes, 0);
+    EXPECT_TRUE(m_pController->imbuementSlots().isEmpty());
+    EXPECT_EQ(m_pController->selectedSlotIndex(), 0);
+    // The player's close still tells the server.
+    m_pController->requestClose();
+    EXPECT_EQ(closes, 1);
+}
+
 // --- tracker models -----------------------------------------------------------------------------
 
 using TVisualization = qmlcomponents::TOrvanEnumsQmlType::EVisualizationType;

@@ -31,6 +31,8 @@ std::vector<TExpectedBlock> expectedBlocks(const QString& assetSet, const TStand
         for (int value :
              {pWalked->m_Position.getX(), pWalked->m_Position.getY(), pWalked->m_Position.getZ(), pWalked->m_Direction})
             arguments << QString::number(value);
+        if (pWalked->m_Look != 0)
+            arguments << QStringLiteral("--look") << QString::number(pWalked->m_Look);
     }
     for (const worldmap::TWorldMapCoordinate& field : fields)
         arguments << QStringLiteral("--field") << QString::number(field.getX()) << QString::number(field.getY())

@@ -31,6 +31,9 @@ struct TOwnCharacter
 {
     worldmap::TWorldMapCoordinate m_Position;
     int m_Direction = 0;
+    // The outfit it wears after a change; 0 while it wears the one it
+    // entered in.
+    int m_Look = 0;
 };
 
 // What the stand-in's world looks like: its scenario and the character

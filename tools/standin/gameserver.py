@@ -26,6 +26,9 @@ import world
 from world import PLAYER_POSITION, build_world_packets  # noqa: F401 - PLAYER_POSITION for the self-test
 
 WORLD_LINE_LIMIT = 256
+# Lines said in local chat that start what an end-to-end step watches.
+VIP_LOGIN_LINE = "!vip-login"
+ANALYSERS_LINE = "!analysers"
 READ_TIMEOUT = 0.25
 LOGIN_TIMEOUT = 10.0
 
@@ -419,6 +422,28 @@ class GameServer:
                         and fields.get("text", "").strip().lower() == "trade"):
                     self._record(role, "commerce", request="NPCTradeKeyword",
                                  **session.commerce.opened_by_keyword())
+            self._on_request_line(role, session, fields.get("text", "").strip())
+
+    def _on_request_line(self, role, session, line):
+        """A line the end-to-end steps say to start what they then watch,
+        with its start time in the transcript: the second player's login,
+        or the "analysers" stream."""
+        words = line.split()
+        if words == [VIP_LOGIN_LINE] and session.social is not None:
+            session.social.log_in_second_player()
+            self._record(role, "vip_login", name=social.SECOND_PLAYER_NAME)
+        elif words[:1] == [ANALYSERS_LINE] and len(words) <= 2 and session.analysers is not None:
+            # "!analysers 0.1" runs the stream in a tenth of its time.
+            try:
+                scale = float(words[1]) if len(words) == 2 else self.config.analyser_scale
+            except ValueError:
+                scale = -1.0
+            if not 0.01 <= scale <= 1.0:
+                self._record(role, "analysers_refused", line=line)
+                return
+            self._record(role, "analysers_started", seconds=analysers.DURATION * scale)
+            analysers.stream(session.send, session.closed, scale,
+                             lambda: self._record(role, "analysers_finished", totals=analysers.TOTALS))
 
     def _container(self, role, session, message):
         try:

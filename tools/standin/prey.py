@@ -328,7 +328,9 @@ class Prey:
 
     def _open_wall(self, shrine):
         collectable = 2 if self.collected else 0
-        self.send(sm.open_reward_wall(shrine, NEXT_REWARD, 1, collectable, "Already collected today.", 2,
+        # Today's reward unlocked a minute ago; once collected, the next one unlocks in a day.
+        unlock = int(self.clock()) + (86400 if self.collected else -60)
+        self.send(sm.open_reward_wall(shrine, unlock, 1, collectable, "Already collected today.", 2,
                                       NEXT_REWARD + 86400, self.jokers, 3)
                   + sm.daily_reward_basic(REWARD_DAYS, RESTING_BONUSES, 1))
 
@@ -409,6 +411,10 @@ class Prey:
         if fields["mode"] == 0:
             look, colours, addons = fields["outfit"]
             self.outfit = (look, tuple(colours), addons)
+            # The character wears it at once, on its mount while mounted.
+            mount_look, mount_colours = fields["mount"]
+            self.send(sm.creature_outfit(self.character["creature_id"], look, colours, addons,
+                                         mount_look if self.mounted else 0, mount_colours))
         return {"outfit": [self.outfit[0], list(self.outfit[1]), self.outfit[2]]}
 
     def _Mount(self, fields):

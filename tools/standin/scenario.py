@@ -406,7 +406,8 @@ Prey, imbuing, rewards, quests, exiva options and outfits (prey.py; every scenar
   (5 vials), 2 Intricate (5 vials, 20 light runes), 3 Powerful (50 vials, short); held vials 10, runes 273.
   Applying takes the sources and answers the dialog and the durations; clearing empties a slot; closing
   answers CloseImbuingDialog.
-  Rewards: OpenRewardWall answers OpenRewardWall (collectable until collected, streak running with 2 jokers)
+  Rewards: OpenRewardWall answers OpenRewardWall (collectable until collected, today's reward unlocked a
+  minute ago and the next a day after collecting, streak running with 2 jokers)
   and DailyRewardBasic (a pick of 3 among light rune, vial, gold coin; fixed rewards; three resting-area
   bonuses); DailyRewardHistory five entries; CollectDailyReward once answers the collection state and
   CloseRewardWall.

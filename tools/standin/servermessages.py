@@ -50,6 +50,7 @@ OP_AMBIENT_LIGHT = 130
 OP_GRAPHICAL_EFFECTS = 131
 OP_REMOVE_GRAPHICAL_EFFECT = 132
 OP_SOUND_TRIGGER = 133
+OP_CREATURE_OUTFIT = 142
 OP_CREATURE_SPEED = 143
 OP_DEPOT_SEARCH_RESULT = 148
 OP_DEPOT_SEARCH_DETAIL_LIST = 153
@@ -531,6 +532,11 @@ def player_state(states=(), level=0):
             raise ValueError("player state %d has no bit" % state)
         mask |= 1 << state
     return u8(OP_PLAYER_STATE) + u32(mask) + u8(level)
+
+
+def creature_outfit(creature_id, look, colours=(0, 0, 0, 0), addons=0, mount_look=0, mount_colours=(0, 0, 0, 0)):
+    """u32 id, the outfit (look 0: the object look) and the mount."""
+    return u8(OP_CREATURE_OUTFIT) + u32(creature_id) + outfit(look, colours, addons) + mount(mount_look, mount_colours)
 
 
 def creature_speed(creature_id, base_speed, speed):

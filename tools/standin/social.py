@@ -189,6 +189,12 @@ class Social:
                     self.send(sm.buddy_status_change(SECOND_PLAYER, status))
         threading.Thread(target=run, daemon=True).start()
 
+    def log_in_second_player(self):
+        """The second player logs in now, as a fresh login sends it."""
+        if SECOND_PLAYER in self.buddies:
+            self.buddies[SECOND_PLAYER][4] = INITIAL_LOGIN
+            self.send(sm.buddy_status_change(SECOND_PLAYER, INITIAL_LOGIN))
+
     def _AddBuddy(self, fields):
         buddy_id = KNOWN_NAMES.get(fields["name"])
         if buddy_id is None:

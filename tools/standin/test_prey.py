@@ -134,12 +134,15 @@ class Model(unittest.TestCase):
         messages, _ = self.ask(bytes([216]))
         wall, basic = messages
         self.assertEqual((wall[1]["collectable"], wall[1]["jokers"]), (0, 2))
+        self.assertLess(wall[1]["next"], self.model.clock(), "today's reward is unlocked")
         self.assertEqual(basic[1]["days"][0][0][:2], ("pick", 3))
         self.assertEqual(len(self.ask(bytes([217]))[0][0][1]["entries"]), 5)
         messages, outcome = self.ask(bytes([218, 0, 1, 189, 0, 1]))
         self.assertEqual(messages[0], (sm.OP_DAILY_REWARD_COLLECTION_STATE, {"collected": True}))
         self.assertEqual(self.ask(bytes([218, 0, 0]))[1], {"refused": "already collected"})
-        self.assertEqual(self.ask(bytes([216]))[0][0][1]["collectable"], 2)
+        again = self.ask(bytes([216]))[0][0][1]
+        self.assertEqual(again["collectable"], 2)
+        self.assertGreater(again["next"], self.model.clock() + 86000, "the next reward unlocks in a day")
 
     def test_quest_log_lines_and_exiva(self):
         (_, log), = self.ask(bytes([240]))[0]
@@ -158,8 +161,11 @@ class Model(unittest.TestCase):
         dialog = self.ask(bytes([210, 0]))[0][0][1]
         self.assertEqual([o["state"] for o in dialog["outfits"]], [0, 1, 2, 3])
         self.assertEqual(dialog["outfits"][1]["offer"], 4711)
-        outcome = self.ask(bytes([211, 0, 128, 0, 1, 2, 3, 4, 1, 0x9C, 4, 5, 6, 7, 8, 1, 0x4E, 4, 0]))[1]
+        messages, outcome = self.ask(bytes([211, 0, 128, 0, 1, 2, 3, 4, 1, 0x9C, 4, 5, 6, 7, 8, 1, 0x4E, 4, 0]))
         self.assertEqual(outcome["outfit"], [128, [1, 2, 3, 4], 1])
+        # The character wears it on the map at once; not mounted, no mount.
+        self.assertEqual(messages, [(sm.OP_CREATURE_OUTFIT, {"id": self.model.character["creature_id"], "look": 128,
+                                                             "colours": [1, 2, 3, 4], "addons": 1, "mount": 0})])
         self.assertEqual(self.ask(bytes([210, 0]))[0][0][1]["current"], {"look": 128, "colours": [1, 2, 3, 4],
                                                                           "addons": 1})
 

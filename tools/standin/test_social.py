@@ -11,11 +11,13 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import analysers  # noqa: E402
 import protocol  # noqa: E402
 import scenario  # noqa: E402
 import servermessages as sm  # noqa: E402
 import social  # noqa: E402
 import testclient  # noqa: E402
+from test_chat import talk_request  # noqa: E402
 from test_standin import Running, enter_world, read_until  # noqa: E402
 
 ALDO = scenario.CHARACTERS[0]
@@ -159,6 +161,30 @@ class Session(unittest.TestCase):
         read_until(connection, sm.OP_HIGHSCORES)
         (event,) = running.wait_for("social")
         self.assertEqual((event["request"], event["pages"]), ("Highscores", 2))
+
+    def test_lines_said_in_the_end_to_end_world_start_the_login_and_the_stream(self):
+        # Beside its timed login, the second player logs in, and the
+        # "analysers" stream starts, when a line asks.
+        running = Running("normal", ping_interval=0, analyser_scale=0.01)
+        self.addCleanup(running.close)
+        connection, _ = enter_world(self, running)
+        read_until(connection, sm.OP_BUDDY_DATA)
+        self.assertEqual(running.events("vip_login"), [])
+        connection.send(talk_request(1, "!vip-login"))
+        change = read_until(connection, sm.OP_BUDDY_STATUS_CHANGE, limit=40)[-1][1]
+        self.assertEqual(change, {"id": LUMEN, "status": 4})
+        (login,) = running.wait_for("vip_login")
+        self.assertEqual(login["name"], social.SECOND_PLAYER_NAME)
+        self.assertEqual(running.events("analysers_started"), [])
+        connection.send(talk_request(1, "!analysers 2"))
+        (refused,) = running.wait_for("analysers_refused")
+        self.assertEqual(refused["line"], "!analysers 2")
+        connection.send(talk_request(1, "!analysers 0.02"))
+        (finished,) = running.wait_for("analysers_finished", timeout=10)
+        self.assertEqual(finished["totals"], analysers.TOTALS)
+        (started,) = running.events("analysers_started")
+        self.assertEqual(started["seconds"], analysers.DURATION * 0.02)
+        self.assertLess(started["time"], finished["time"])
 
 
 class SocialEdge(unittest.TestCase):

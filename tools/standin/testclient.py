@@ -250,6 +250,16 @@ def read_state_message(opcode, reader):
         return body
     if opcode == sm.OP_PLAYER_STATE:
         return read_player_state(reader)
+    if opcode == sm.OP_CREATURE_OUTFIT:
+        body = {"id": reader.u32(), "look": reader.u16()}
+        if body["look"]:
+            body["colours"], body["addons"] = [reader.u8() for _ in range(4)], reader.u8()
+        else:
+            body["object_look"] = reader.u16()
+        body["mount"] = reader.u16()
+        if body["mount"]:
+            body["mount_colours"] = [reader.u8() for _ in range(4)]
+        return body
     if opcode == sm.OP_CREATURE_SPEED:
         return {"id": reader.u32(), "base_speed": reader.u16(), "speed": reader.u16()}
     if opcode == sm.OP_SNAP_BACK:

@@ -1569,7 +1569,8 @@ def standin_prey():
     import scenario as standin_scenario
     character = standin_scenario.CHARACTERS[0]
     out = []
-    model = pr.Prey(character, out.append)
+    # Today's reward unlocked a minute before the clock: at the recorded time.
+    model = pr.Prey(character, out.append, clock=lambda: pr.NEXT_REWARD + 60)
     model.closed.set()                  # no delayed quest-flag update here
 
     def ask(message):

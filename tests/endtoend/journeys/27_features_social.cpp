@@ -1,0 +1,165 @@
+// The VIP list lighting the second player's row with its login sound, the
+// social dialog's friends and teams, and a page of highscores.
+#include "endtoend/endtoend_fixture.h"
+
+#include <QFont>
+
+namespace orvan::endtoend::test {
+namespace {
+
+// The second player on the demo character's VIP list and friend list, and
+// the stand-in's first team and highscore (tools/standin/social.py).
+const QString secondPlayer = QStringLiteral("Party Lumen");
+// A team rows shows its activity: the stand-in's second team hunts.
+const QString huntingTeam = QStringLiteral("Hunt: ");
+const QString firstHighscore = QStringLiteral("Player 01");
+
+// The VIP widget's name items of the player (a VIP shows in each of its
+// groups).
+QList<QQuickItem*> vipNames(const QString& name)
+{
+    QList<QQuickItem*> names;
+    for (QQuickItem* pName : findItems(root(), QStringLiteral("vipName"))) {
+        if (pName->property("text").toString() == name)
+            names << pName;
+    }
+    return names;
+}
+
+bool vipHighlighted(const QString& name)
+{
+    const QList<QQuickItem*> names = vipNames(name);
+    return !names.isEmpty() && std::all_of(names.begin(), names.end(), [](QQuickItem* pName) {
+        return pName->property("font").value<QFont>().bold();
+    });
+}
+
+// The frequency of the VIP login sound's tone in the generated set.
+double vipLoginFrequency()
+{
+    QFile file(QStringLiteral(ORVAN_ASSETS_SMALL_DIR "/assets.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    return QJsonDocument::fromJson(file.readAll())
+        .object()
+        .value(QLatin1String("sounds"))
+        .toObject()
+        .value(QLatin1String("vip_login"))
+        .toObject()
+        .value(QLatin1String("frequency"))
+        .toDouble();
+}
+
+// The tab of the dialog's tab bar with the caption, or null.
+QQuickItem* dialogTab(QQuickItem* pBar, const QString& caption)
+{
+    if (pBar == nullptr)
+        return nullptr;
+    for (QQuickItem* pTab : pBar->childItems()) {
+        if (pTab->isVisible() && pTab->objectName().startsWith(QLatin1String("tab_")) &&
+            textsBelow(pTab).contains(caption))
+            return pTab;
+    }
+    return nullptr;
+}
+
+// The names of the teams the team finder's table lists.
+QStringList listedTeams()
+{
+    QStringList teams;
+    QQuickItem* pTable = inFront(QStringLiteral("teamTable"));
+    auto* pContent = pTable != nullptr ? pTable->property("contentItem").value<QQuickItem*>() : nullptr;
+    if (pContent == nullptr)
+        return teams;
+    for (QQuickItem* pRow : pContent->childItems()) {
+        const QString first = textsBelow(pRow).value(0);
+        if (pRow->objectName().startsWith(QLatin1String("teamRow_")) && !first.isEmpty())
+            teams << first;
+    }
+    return teams;
+}
+
+TEST_F(EndToEndFeatures, TheSecondPlayersLoginLightsItsVipRowWithItsSound)
+{
+    const double frequency = vipLoginFrequency();
+    ASSERT_GT(frequency, 0.0) << "no VIP login tone in the manifest";
+    if (findVisibleItem(root(), QStringLiteral("vipList")) == nullptr) {
+        ASSERT_TRUE(clickControlButton(vipWidgetButton)) << failure(QStringLiteral("vipwidget"));
+    }
+    ASSERT_TRUE(waitFor([] { return !vipNames(secondPlayer).isEmpty(); })) << failure(QStringLiteral("vipwidget"));
+    EXPECT_FALSE(vipHighlighted(secondPlayer)) << "lit before it logged in";
+
+    // The stand-in logs the second player in when asked, and notes when.
+    ASSERT_TRUE(showChatTab(QStringLiteral("Local Chat"))) << failure(QStringLiteral("localchat"));
+    sayInChat(QStringLiteral("!vip-login"));
+    ASSERT_TRUE(waitFor([] { return !gameEvents(QStringLiteral("vip_login")).isEmpty(); }))
+        << failure(QStringLiteral("viplogin"));
+    const qint64 login = wallClockOf(gameEvents(QStringLiteral("vip_login")).first());
+    EXPECT_TRUE(waitFor([] { return vipHighlighted(secondPlayer); })) << failure(QStringLiteral("viphighlight"));
+    saveScreenshot(QStringLiteral("vip.png"));
+
+    // Its tone in the mix within a second of the login, ten times as loud
+    // as in the second before it.
+    constexpr qint64 slack = 1000;
+    constexpr qint64 window = 250;
+    ASSERT_TRUE(waitFor([&] {
+        return capturedSamples(login + slack, login + slack + window).size() >=
+               std::size_t(orvan::endtoend::soundCaptureRate * window / 1000);
+    })) << "the capture does not reach a second after the login";
+    const double before = toneLevel(capturedSamples(login - slack - window, login - slack), frequency);
+    double loudest = 0;
+    for (qint64 from = login - window; from <= login + slack; from += window / 2)
+        loudest = std::max(loudest, toneLevel(capturedSamples(from, from + window), frequency));
+    EXPECT_GT(loudest, 10 * before + 1) << "no VIP login tone at " << frequency << " Hz: " << loudest << " against "
+                                        << before << " before the login";
+}
+
+TEST_F(EndToEndFeatures, TheSocialDialogListsFriendsAndTeams)
+{
+    ASSERT_TRUE(clickControlButton(socialDialogButton)) << failure(QStringLiteral("socialbutton"));
+    QQuickItem* pDialog = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (pDialog = findVisibleItem(root(), QStringLiteral("socialDialog"))) != nullptr; }))
+        << failure(QStringLiteral("social"));
+    QQuickItem* pBar = findVisibleItem(pDialog, QStringLiteral("socialTabBar"));
+
+    QQuickItem* pFriends = dialogTab(pBar, qtTrId("social_friendlist_tab_caption"));
+    ASSERT_NE(pFriends, nullptr) << failure(QStringLiteral("socialtabs"));
+    orvan::endtoend::clickItem(*pFriends);
+    ASSERT_TRUE(waitFor([] { return itemShowing(QStringLiteral("friendName"), secondPlayer) != nullptr; }))
+        << failure(QStringLiteral("friends"));
+    EXPECT_FALSE(areaRequests(QStringLiteral("social"), QStringLiteral("FriendSystemAction")).isEmpty());
+    grabNewDialog(QStringLiteral("social"));
+
+    QQuickItem* pTeams = dialogTab(pBar, qtTrId("social_jointeam_tab_caption"));
+    ASSERT_NE(pTeams, nullptr) << failure(QStringLiteral("socialtabs"));
+    orvan::endtoend::clickItem(*pTeams);
+    // The filter starts at the character's level, below every team's: a
+    // level within their ranges lists them.
+    QQuickItem* pLevel = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (pLevel = inFront(QStringLiteral("filterLevelField"))) != nullptr; }))
+        << failure(QStringLiteral("teamfilter"));
+    orvan::endtoend::typeInto(*pLevel, QStringLiteral("100"));
+    ASSERT_TRUE(waitFor([] { return listedTeams().contains(huntingTeam); }))
+        << listedTeams().join(QStringLiteral(", ")).toStdString() << ": " << failure(QStringLiteral("teams"));
+    EXPECT_FALSE(areaRequests(QStringLiteral("social"), QStringLiteral("TeamFinderJoinTeam")).isEmpty());
+    grabNewDialog(QStringLiteral("social-teams"));
+
+    orvan::endtoend::clickItem(*findVisibleItem(pDialog, QStringLiteral("closeButton")));
+    EXPECT_TRUE(waitFor([] { return findVisibleItem(root(), QStringLiteral("socialDialog")) == nullptr; }))
+        << failure(QStringLiteral("socialclosed"));
+}
+
+TEST_F(EndToEndFeatures, AHighscorePageShowsTheStandInsRanks)
+{
+    ASSERT_TRUE(clickControlButton(highscoresButton)) << failure(QStringLiteral("highscoresbutton"));
+    ASSERT_TRUE(waitFor([] { return itemShowing(QStringLiteral("highscoreRow_1"), firstHighscore) != nullptr; }))
+        << failure(QStringLiteral("highscores"));
+    ASSERT_FALSE(areaRequests(QStringLiteral("social"), QStringLiteral("Highscores")).isEmpty());
+    grabNewDialog(QStringLiteral("highscores"));
+    QTest::keyClick(&window(), Qt::Key_Escape);
+    EXPECT_TRUE(waitFor([] { return findVisibleItem(root(), QStringLiteral("highscoresDialog")) == nullptr; }))
+        << failure(QStringLiteral("highscoresclosed"));
+}
+
+} // namespace
+} // namespace orvan::endtoend::test

@@ -1,0 +1,221 @@
+// The hunting analysers fed by the stand-in's "analysers" stream, and the
+// hunting session's export into the log folder, with its failure notice when
+// that folder cannot take it.
+#include "endtoend/endtoend_fixture.h"
+
+namespace orvan::endtoend::test {
+namespace {
+
+// The stream's totals (tools/standin/scenario.py's contract), run in a
+// tenth of its time.
+const QString analysersLine = QStringLiteral("!analysers 0.1");
+constexpr int damageDealt = 4470;
+constexpr int damageTaken = 590;
+constexpr int healing = 666;
+constexpr int kills = 8;
+// The experience the character gained: the stream's second figure of each
+// XpChanged, 75 a kill (its first, the base experience, adds up to 2700).
+constexpr int experience = 75 * 8;
+constexpr int partyLoot = 4 * 1000 * (1 + 2 + 3);
+constexpr int partySupplies = 4 * 300 * (1 + 2 + 3);
+
+// The first number a text shows, its thousands separated by commas
+// ("4,470 (44/s)" is 4470); -1 without any.
+qint64 shownNumber(const QVariant& text)
+{
+    QString digits;
+    for (const QChar character : text.toString()) {
+        if (character.isDigit())
+            digits += character;
+        else if (!digits.isEmpty() && character != QLatin1Char(','))
+            break;
+    }
+    return digits.isEmpty() ? -1 : digits.toLongLong();
+}
+
+qint64 shownNumber(const QString& objectName, const char* property)
+{
+    QQuickItem* pItem = findVisibleItem(root(), objectName);
+    return pItem != nullptr ? shownNumber(pItem->property(property)) : -1;
+}
+
+// Clicks the analytics selector's button with the label; the selector is
+// opened again when a widget took its place in the sidebar.
+bool clickSelectorButton(const QString& label);
+
+bool selectorButtonClicked(const QString& label)
+{
+    for (QQuickItem* pLabel : findItems(root(), QString())) {
+        if (pLabel->property("text").toString() == label && pLabel->parentItem() != nullptr &&
+            pLabel->parentItem()->property("checked").isValid()) {
+            orvan::endtoend::clickItem(*pLabel->parentItem());
+            return true;
+        }
+    }
+    return false;
+}
+
+bool clickSelectorButton(const QString& label)
+{
+    if (selectorButtonClicked(label))
+        return true;
+    return clickControlButton(analyticsSelectorButton) && waitFor([&] { return selectorButtonClicked(label); });
+}
+
+// The kills the hunting session lists ("4x Loop Rat" and so on), summed.
+int listedKills()
+{
+    QQuickItem* pKills = findItems(root(), QStringLiteral("killedMonsters"), false).value(0);
+    if (pKills == nullptr)
+        return -1;
+    int sum = 0;
+    for (int index = 0; index < pKills->property("count").toInt(); ++index) {
+        QQuickItem* pEntry = nullptr;
+        QMetaObject::invokeMethod(pKills, "itemAt", Q_RETURN_ARG(QQuickItem*, pEntry), Q_ARG(int, index));
+        if (pEntry != nullptr)
+            sum += int(std::max<qint64>(0, shownNumber(pEntry->property("text"))));
+    }
+    return sum;
+}
+
+// The hunting-session exports in the base folder's log folder.
+QStringList exportedSessions()
+{
+    return QDir(orvan::endtoend::artefactFolder().filePath(QStringLiteral("base/log")))
+        .entryList({QStringLiteral("Hunting_Session_*.txt")}, QDir::Files, QDir::Name);
+}
+
+// Chooses "Save Session to File" in the hunting session's menu.
+void saveTheSession()
+{
+    QQuickItem* pOptions = findVisibleItem(root(), QStringLiteral("huntingSessionOptions"));
+    ASSERT_NE(pOptions, nullptr) << failure(QStringLiteral("huntingsessionmenu"));
+    orvan::endtoend::clickItem(*pOptions);
+    ASSERT_TRUE(waitFor([] { return clickMenuEntry(qtTrId("huntinganalyser_save_data_to_file")); }))
+        << failure(QStringLiteral("huntingsessionsave"));
+}
+
+const QString localChat = QStringLiteral("Local Chat");
+const QString serverLog = QStringLiteral("Server Log");
+
+// A line of the console's current tab (the server log) that starts as the
+// notice does.
+bool noticeShown(const char* id)
+{
+    const QString start = qtTrId(id).section(QStringLiteral("%1"), 0, 0);
+    return shownChatLine(start) != nullptr;
+}
+
+TEST_F(EndToEndFeatures, TheAnalysersShowTheStreamsTotals)
+{
+    ASSERT_TRUE(clickControlButton(analyticsSelectorButton)) << failure(QStringLiteral("analyticsselector"));
+    ASSERT_TRUE(waitFor([] { return clickSelectorButton(qtTrId("cyclopedia_open_hunting_session_analyser")); }))
+        << failure(QStringLiteral("analyticsselector"));
+    ASSERT_TRUE(waitFor([] { return findVisibleItem(root(), QStringLiteral("figure_damageString")) != nullptr; }))
+        << failure(QStringLiteral("huntingsession"));
+
+    // The stand-in starts the stream when asked and notes when it ended.
+    ASSERT_TRUE(showChatTab(localChat)) << failure(QStringLiteral("localchat"));
+    sayInChat(analysersLine);
+    ASSERT_TRUE(waitFor([] { return !gameEvents(QStringLiteral("analysers_started")).isEmpty(); }))
+        << failure(QStringLiteral("analysersstarted"));
+    ASSERT_TRUE(waitFor([] { return !gameEvents(QStringLiteral("analysers_finished")).isEmpty(); }))
+        << failure(QStringLiteral("analysersfinished"));
+
+    // The hunting session.
+    EXPECT_TRUE(waitFor([] {
+        return shownNumber(QStringLiteral("figure_damageString"), "shownValue") == damageDealt &&
+               shownNumber(QStringLiteral("figure_healingString"), "shownValue") == healing &&
+               shownNumber(QStringLiteral("figure_accumulatedXpString"), "shownValue") == experience &&
+               listedKills() == kills;
+    })) << "damage "
+        << shownNumber(QStringLiteral("figure_damageString"), "shownValue") << ", healing "
+        << shownNumber(QStringLiteral("figure_healingString"), "shownValue") << ", experience "
+        << shownNumber(QStringLiteral("figure_accumulatedXpString"), "shownValue") << ", kills " << listedKills()
+        << ": " << failure(QStringLiteral("huntingsessiontotals"));
+    saveScreenshot(QStringLiteral("analysers.png"));
+
+    // Impact, damage input, experience and the party hunt, each opened in
+    // turn from the selector (the sidebar makes room for each).
+    struct TAnalyser
+    {
+        const char* button;
+        QString item;
+        const char* property;
+        qint64 total;
+    };
+    for (const TAnalyser& analyser :
+         {TAnalyser{"cyclopedia_open_impact_analyser", QStringLiteral("damageView"), "sum", damageDealt},
+          TAnalyser{"cyclopedia_open_damageinput_analyser", QStringLiteral("damageInputTotal"), "value", damageTaken},
+          TAnalyser{"cyclopedia_open_progress_analyser", QStringLiteral("accumulatedXpString"), "text", experience}}) {
+        ASSERT_TRUE(clickSelectorButton(qtTrId(analyser.button))) << analyser.button;
+        EXPECT_TRUE(waitFor([&] { return shownNumber(analyser.item, analyser.property) == analyser.total; }))
+            << analyser.button << " shows " << shownNumber(analyser.item, analyser.property) << ": "
+            << failure(QStringLiteral("analyser-") + analyser.item);
+        saveScreenshot(QStringLiteral("analysers-%1.png").arg(analyser.item));
+    }
+    // The party's last report: each of the three members' loot and supplies
+    // grew by 4 * (1000, 300) times its number.
+    ASSERT_TRUE(clickSelectorButton(qtTrId("cyclopedia_open_party_hunt_analyser")));
+    EXPECT_TRUE(waitFor([] {
+        return shownNumber(QStringLiteral("partyHuntGain"), "value") == partyLoot &&
+               shownNumber(QStringLiteral("partyHuntBalance"), "value") == partyLoot - partySupplies;
+    })) << shownNumber(QStringLiteral("partyHuntGain"), "value")
+        << ": " << failure(QStringLiteral("partyhunt"));
+    saveScreenshot(QStringLiteral("analysers-partyhunt.png"));
+}
+
+TEST_F(EndToEndFeatures, TheHuntingSessionExportLandsInTheLogFolderOrSaysWhyNot)
+{
+    // The other analysers may have taken the hunting session's place.
+    if (findVisibleItem(root(), QStringLiteral("huntingSessionOptions")) == nullptr) {
+        ASSERT_TRUE(clickSelectorButton(qtTrId("cyclopedia_open_hunting_session_analyser")));
+    }
+    ASSERT_TRUE(waitFor([] { return findVisibleItem(root(), QStringLiteral("huntingSessionOptions")) != nullptr; }))
+        << failure(QStringLiteral("huntingsession"));
+    ASSERT_TRUE(showChatTab(serverLog)) << failure(QStringLiteral("serverlog"));
+    const QStringList before = exportedSessions();
+    ASSERT_NO_FATAL_FAILURE(saveTheSession());
+    ASSERT_TRUE(waitFor([&] { return exportedSessions().size() == before.size() + 1; }))
+        << failure(QStringLiteral("sessionexport"));
+    EXPECT_TRUE(waitFor([] { return noticeShown("huntinganalyser_session_saved"); }))
+        << failure(QStringLiteral("sessionsavednotice"));
+    QString exported;
+    for (const QString& name : exportedSessions()) {
+        if (!before.contains(name))
+            exported = name;
+    }
+    QDir base(orvan::endtoend::artefactFolder().filePath(QStringLiteral("base")));
+    QFile file(base.filePath(QStringLiteral("log/") + exported));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << exported.toStdString();
+    const QByteArray content = file.readAll();
+    file.close();
+    EXPECT_TRUE(content.contains(QLocale(QLocale::English).toString(damageDealt).toUtf8()) ||
+                content.contains(QByteArray::number(damageDealt)))
+        << content.toStdString();
+
+    // A plain file where the folder was: the next export fails and says so.
+    // The folder goes aside by a rename, which the client's open log file
+    // survives.
+    ASSERT_TRUE(base.rename(QStringLiteral("log"), QStringLiteral("log-aside")));
+    {
+        QFile plain(base.filePath(QStringLiteral("log")));
+        ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    }
+    ASSERT_NO_FATAL_FAILURE(saveTheSession());
+    const bool failed = waitFor([] { return noticeShown("huntinganalyser_session_save_failed"); });
+    saveScreenshot(QStringLiteral("sessionexport-failed.png"));
+    ASSERT_TRUE(base.remove(QStringLiteral("log")));
+    ASSERT_TRUE(base.rename(QStringLiteral("log-aside"), QStringLiteral("log")));
+    EXPECT_TRUE(failed) << failure(QStringLiteral("sessionfailednotice"));
+    ASSERT_TRUE(showChatTab(localChat));
+
+    // The folder back holds the earlier export unchanged.
+    QFile again(base.filePath(QStringLiteral("log/") + exported));
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    EXPECT_EQ(again.readAll(), content);
+    EXPECT_EQ(exportedSessions().size(), before.size() + 1);
+}
+
+} // namespace
+} // namespace orvan::endtoend::test
