@@ -5,6 +5,7 @@
 // by a result dialog.
 #pragma once
 
+#include "coordinates/worldmapcuboid.h"
 #include "cyclopedia/housesstorage.h"
 #include "gamewindowbase/cyclopediadialogtab.h"
 #include "cyclopediaui/housesmodel.h"

@@ -1175,7 +1175,7 @@ bool clickWhenPlaced(const std::function<QQuickItem*()>& find)
     return true;
 }
 
-bool clickControlButton(int button)
+bool clickControlButtonInGrid(int button)
 {
     const QString name = QStringLiteral("controlButton%1").arg(button);
     return openControlButtonGrid() && clickWhenPlaced([&] { return findVisibleItem(root(), name); });
@@ -1192,16 +1192,6 @@ QStringList textsBelow(QQuickItem* pItem)
     for (QQuickItem* pChild : pItem->childItems())
         texts << textsBelow(pChild);
     return texts;
-}
-
-QList<QJsonObject> areaRequests(const QString& kind, const QString& request)
-{
-    QList<QJsonObject> requests;
-    for (const QJsonObject& event : gameEvents(kind)) {
-        if (event.value(QLatin1String("request")).toString() == request)
-            requests << event;
-    }
-    return requests;
 }
 
 QQuickItem* itemShowing(const QString& objectName, const QString& text)

@@ -476,13 +476,10 @@ bool openControlButtonGrid();
 
 // Clicks the centre of the grid's control button (the button bar's ids),
 // opening the grid first; false while the button is not shown.
-bool clickControlButton(int button);
+bool clickControlButtonInGrid(int button);
 
 // The texts of the visible text items below the item, the item's own too.
 QStringList textsBelow(QQuickItem* pItem);
-
-// The transcript's events of the area (its kind) for the request's name.
-QList<QJsonObject> areaRequests(const QString& kind, const QString& request);
 
 // The first visible item with the name that shows the text below it, or null.
 QQuickItem* itemShowing(const QString& objectName, const QString& text);

@@ -47,11 +47,11 @@ void ownFieldKnown()
 TEST_F(EndToEndFeatures, APreyChosenFromTheGridAndAHuntingTaskShowInThePreyWidget)
 {
     showEveryControlButton();
-    ASSERT_TRUE(waitFor([] { return clickControlButton(preyWidgetButton); })) << failure(QStringLiteral("preywidget"));
+    ASSERT_TRUE(waitFor([] { return clickControlButtonInGrid(preyWidgetButton); })) << failure(QStringLiteral("preywidget"));
     ASSERT_TRUE(waitFor([] { return itemShowing(QStringLiteral("preyRow_0"), runningPrey) != nullptr; }))
         << failure(QStringLiteral("preywidget"));
 
-    ASSERT_TRUE(clickControlButton(preyDialogButton));
+    ASSERT_TRUE(clickControlButtonInGrid(preyDialogButton));
     QQuickItem* pDialog = nullptr;
     ASSERT_TRUE(waitFor([&] { return (pDialog = findVisibleItem(root(), QStringLiteral("preyDialog"))) != nullptr; }))
         << failure(QStringLiteral("preydialog"));
@@ -67,9 +67,9 @@ TEST_F(EndToEndFeatures, APreyChosenFromTheGridAndAHuntingTaskShowInThePreyWidge
     ASSERT_NE(pConfirm, nullptr) << failure(QStringLiteral("preyconfirm"));
     ASSERT_TRUE(waitFor([&] { return pConfirm->isEnabled(); })) << failure(QStringLiteral("preyconfirm"));
     orvan::endtoend::clickItem(*pConfirm);
-    ASSERT_TRUE(waitFor([] { return !areaRequests(QStringLiteral("prey"), QStringLiteral("PreyAction")).isEmpty(); }))
+    ASSERT_TRUE(waitFor([] { return !areaEvents(QStringLiteral("prey"), QStringLiteral("PreyAction")).isEmpty(); }))
         << failure(QStringLiteral("preychosen"));
-    const QJsonObject choice = areaRequests(QStringLiteral("prey"), QStringLiteral("PreyAction")).last();
+    const QJsonObject choice = areaEvents(QStringLiteral("prey"), QStringLiteral("PreyAction")).last();
     EXPECT_EQ(choice.value(QLatin1String("slot")).toInt(), 1);
     EXPECT_EQ(choice.value(QLatin1String("action")).toInt(), 2);
     EXPECT_EQ(choice.value(QLatin1String("index")).toInt(), 0);
@@ -104,12 +104,12 @@ TEST_F(EndToEndFeatures, APreyChosenFromTheGridAndAHuntingTaskShowInThePreyWidge
     ASSERT_TRUE(waitFor([] { return clickMessageDialogButton(qtTrId("yes")); }))
         << failure(QStringLiteral("huntingtaskquestion"));
     ASSERT_TRUE(waitFor([] {
-        for (const QJsonObject& event : areaRequests(QStringLiteral("prey"), QStringLiteral("PreyHuntingTaskAction")))
+        for (const QJsonObject& event : areaEvents(QStringLiteral("prey"), QStringLiteral("PreyHuntingTaskAction")))
             if (event.value(QLatin1String("action")).toInt() == 3)
                 return true;
         return false;
     })) << failure(QStringLiteral("huntingtaskstarted"));
-    const QJsonObject started = areaRequests(QStringLiteral("prey"), QStringLiteral("PreyHuntingTaskAction")).last();
+    const QJsonObject started = areaEvents(QStringLiteral("prey"), QStringLiteral("PreyHuntingTaskAction")).last();
     EXPECT_EQ(started.value(QLatin1String("slot")).toInt(), 0);
     EXPECT_FALSE(started.value(QLatin1String("big")).toBool());
     EXPECT_EQ(started.value(QLatin1String("state")).toInt(), 4) << "the stand-in did not start the task";
@@ -131,7 +131,7 @@ TEST_F(EndToEndFeatures, APreyChosenFromTheGridAndAHuntingTaskShowInThePreyWidge
 TEST_F(EndToEndFeatures, AnImbuementAppliedAtTheStationShowsInTheTracker)
 {
     // The tracker asks for the durations as it opens: the carried imbuement.
-    ASSERT_TRUE(clickControlButton(imbuementTrackerButton)) << failure(QStringLiteral("imbuementtracker"));
+    ASSERT_TRUE(clickControlButtonInGrid(imbuementTrackerButton)) << failure(QStringLiteral("imbuementtracker"));
     // The names of the imbuements a row's cells show (the cell names its
     // imbuement in its tooltip, beside the icon and the time left).
     const auto imbuedCells = [](QQuickItem* pObjectRow) {
@@ -150,14 +150,14 @@ TEST_F(EndToEndFeatures, AnImbuementAppliedAtTheStationShowsInTheTracker)
         return imbuedCells(pRow) == QStringList{carriedImbuement};
     })) << imbuedCells(pRow).join(QStringLiteral(", ")).toStdString()
         << ": " << failure(QStringLiteral("imbuementtracker"));
-    EXPECT_FALSE(areaRequests(QStringLiteral("prey"), QStringLiteral("TrackImbuements")).isEmpty());
+    EXPECT_FALSE(areaEvents(QStringLiteral("prey"), QStringLiteral("TrackImbuements")).isEmpty());
 
     // The station beside the spawn opens the dialog on the carried object.
     ASSERT_NO_FATAL_FAILURE(ownFieldKnown());
     ASSERT_TRUE(useField(spawnX + 6, spawnY - 1)) << failure(QStringLiteral("imbuingstation"));
     ASSERT_TRUE(clickWhenPlaced([] { return inFront(QStringLiteral("slotButton1")); }))
         << failure(QStringLiteral("imbuing"));
-    EXPECT_FALSE(areaRequests(QStringLiteral("prey"), QStringLiteral("UseImbuingStation")).isEmpty());
+    EXPECT_FALSE(areaEvents(QStringLiteral("prey"), QStringLiteral("UseImbuingStation")).isEmpty());
     QQuickItem* pImbue = nullptr;
     ASSERT_TRUE(waitFor([&] {
         pImbue = findVisibleItem(root(), QStringLiteral("imbueButton"));
@@ -169,9 +169,9 @@ TEST_F(EndToEndFeatures, AnImbuementAppliedAtTheStationShowsInTheTracker)
     ASSERT_TRUE(waitFor([] { return clickMessageDialogButton(qtTrId("yes")); }))
         << failure(QStringLiteral("imbuingquestion"));
     ASSERT_TRUE(waitFor([] {
-        return !areaRequests(QStringLiteral("prey"), QStringLiteral("ApplyImbuement")).isEmpty();
+        return !areaEvents(QStringLiteral("prey"), QStringLiteral("ApplyImbuement")).isEmpty();
     })) << failure(QStringLiteral("imbued"));
-    const QJsonObject applied = areaRequests(QStringLiteral("prey"), QStringLiteral("ApplyImbuement")).last();
+    const QJsonObject applied = areaEvents(QStringLiteral("prey"), QStringLiteral("ApplyImbuement")).last();
     EXPECT_EQ(applied.value(QLatin1String("slot")).toInt(), 1);
     EXPECT_FALSE(applied.contains(QLatin1String("refused")))
         << applied.value(QLatin1String("refused")).toString().toStdString();
@@ -193,10 +193,10 @@ TEST_F(EndToEndFeatures, AnImbuementAppliedAtTheStationShowsInTheTracker)
 TEST_F(EndToEndFeatures, ARewardIsCollectedFromTheRewardWall)
 {
     // The wall from the button bar: today's reward is the second.
-    ASSERT_TRUE(clickControlButton(rewardWallButton)) << failure(QStringLiteral("rewardwall"));
+    ASSERT_TRUE(clickControlButtonInGrid(rewardWallButton)) << failure(QStringLiteral("rewardwall"));
     ASSERT_TRUE(waitFor([] { return findVisibleItem(root(), QStringLiteral("reward1")) != nullptr; }))
         << failure(QStringLiteral("rewardwall"));
-    EXPECT_FALSE(areaRequests(QStringLiteral("prey"), QStringLiteral("OpenRewardWall")).isEmpty());
+    EXPECT_FALSE(areaEvents(QStringLiteral("prey"), QStringLiteral("OpenRewardWall")).isEmpty());
     grabNewDialog(QStringLiteral("rewardwall"));
     QTest::keyClick(&window(), Qt::Key_Escape);
     ASSERT_TRUE(waitFor([] { return findVisibleItem(root(), QStringLiteral("reward1")) == nullptr; }))
@@ -212,9 +212,9 @@ TEST_F(EndToEndFeatures, ARewardIsCollectedFromTheRewardWall)
         << "today's reward is not ready: " << failure(QStringLiteral("rewardready"));
     orvan::endtoend::clickItem(*pReward);
     ASSERT_TRUE(waitFor([] {
-        return !areaRequests(QStringLiteral("prey"), QStringLiteral("CollectDailyReward")).isEmpty();
+        return !areaEvents(QStringLiteral("prey"), QStringLiteral("CollectDailyReward")).isEmpty();
     })) << failure(QStringLiteral("rewardcollect"));
-    const QJsonObject collected = areaRequests(QStringLiteral("prey"), QStringLiteral("CollectDailyReward")).last();
+    const QJsonObject collected = areaEvents(QStringLiteral("prey"), QStringLiteral("CollectDailyReward")).last();
     EXPECT_TRUE(collected.value(QLatin1String("collected")).toBool())
         << collected.value(QLatin1String("refused")).toString().toStdString();
     // The stand-in closes the wall once the reward is collected.

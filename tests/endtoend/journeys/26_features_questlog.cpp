@@ -32,12 +32,12 @@ QQuickItem* dialogListRow(QQuickItem* pList, const QString& text)
 
 TEST_F(EndToEndFeatures, AMissionTrackedInTheQuestLogAppearsInTheQuestTracker)
 {
-    ASSERT_TRUE(clickControlButton(questLogButton)) << failure(QStringLiteral("questlogbutton"));
+    ASSERT_TRUE(clickControlButtonInGrid(questLogButton)) << failure(QStringLiteral("questlogbutton"));
     QQuickItem* pLine = nullptr;
     ASSERT_TRUE(waitFor([&] {
         return (pLine = dialogListRow(findVisibleItem(root(), QStringLiteral("questLineList")), questLine)) != nullptr;
     })) << failure(QStringLiteral("questlog"));
-    EXPECT_FALSE(areaRequests(QStringLiteral("prey"), QStringLiteral("GetQuestLog")).isEmpty());
+    EXPECT_FALSE(areaEvents(QStringLiteral("prey"), QStringLiteral("GetQuestLog")).isEmpty());
     grabNewDialog(QStringLiteral("questlog"));
 
     orvan::endtoend::clickItem(*pLine);
@@ -52,12 +52,12 @@ TEST_F(EndToEndFeatures, AMissionTrackedInTheQuestLogAppearsInTheQuestTracker)
     ASSERT_TRUE(waitFor([&] { return pTrack->isEnabled(); })) << failure(QStringLiteral("questtrackbox"));
     // The client sends its tracked flags at the entry too: this request is
     // a later one, with the mission's flag.
-    const int before = areaRequests(QStringLiteral("prey"), QStringLiteral("TrackQuestflags")).size();
+    const int before = areaEvents(QStringLiteral("prey"), QStringLiteral("TrackQuestflags")).size();
     orvan::endtoend::clickItem(*pTrack);
     ASSERT_TRUE(waitFor([&] {
-        return areaRequests(QStringLiteral("prey"), QStringLiteral("TrackQuestflags")).size() > before;
+        return areaEvents(QStringLiteral("prey"), QStringLiteral("TrackQuestflags")).size() > before;
     })) << failure(QStringLiteral("questtracked"));
-    EXPECT_EQ(areaRequests(QStringLiteral("prey"), QStringLiteral("TrackQuestflags"))
+    EXPECT_EQ(areaEvents(QStringLiteral("prey"), QStringLiteral("TrackQuestflags"))
                   .last()
                   .value(QLatin1String("tracked"))
                   .toArray(),
@@ -94,7 +94,7 @@ TEST_F(EndToEndFeatures, AnOutfitConfirmedInTheCustomiseDialogIsWornOnTheMap)
         << failure(QStringLiteral("outfitmenu"));
     ASSERT_TRUE(waitFor([] { return inFront(QStringLiteral("selectionGrid")) != nullptr; }))
         << failure(QStringLiteral("outfitdialog"));
-    EXPECT_FALSE(areaRequests(QStringLiteral("prey"), QStringLiteral("GetOutfit")).isEmpty());
+    EXPECT_FALSE(areaEvents(QStringLiteral("prey"), QStringLiteral("GetOutfit")).isEmpty());
 
     // The owned outfit, with another primary colour.
     ASSERT_TRUE(clickWhenPlaced([] {
@@ -115,9 +115,9 @@ TEST_F(EndToEndFeatures, AnOutfitConfirmedInTheCustomiseDialogIsWornOnTheMap)
         << failure(QStringLiteral("outfitcolours"));
     grabNewDialog(QStringLiteral("outfit-dialog"));
     orvan::endtoend::clickItem(*pOk);
-    ASSERT_TRUE(waitFor([] { return !areaRequests(QStringLiteral("prey"), QStringLiteral("SetOutfit")).isEmpty(); }))
+    ASSERT_TRUE(waitFor([] { return !areaEvents(QStringLiteral("prey"), QStringLiteral("SetOutfit")).isEmpty(); }))
         << failure(QStringLiteral("outfitset"));
-    const QJsonArray chosen = areaRequests(QStringLiteral("prey"), QStringLiteral("SetOutfit"))
+    const QJsonArray chosen = areaEvents(QStringLiteral("prey"), QStringLiteral("SetOutfit"))
                                   .last()
                                   .value(QLatin1String("outfit"))
                                   .toArray();

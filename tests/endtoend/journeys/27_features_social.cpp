@@ -84,7 +84,7 @@ TEST_F(EndToEndFeatures, TheSecondPlayersLoginLightsItsVipRowWithItsSound)
     const double frequency = vipLoginFrequency();
     ASSERT_GT(frequency, 0.0) << "no VIP login tone in the manifest";
     if (findVisibleItem(root(), QStringLiteral("vipList")) == nullptr) {
-        ASSERT_TRUE(clickControlButton(vipWidgetButton)) << failure(QStringLiteral("vipwidget"));
+        ASSERT_TRUE(clickControlButtonInGrid(vipWidgetButton)) << failure(QStringLiteral("vipwidget"));
     }
     ASSERT_TRUE(waitFor([] { return !vipNames(secondPlayer).isEmpty(); })) << failure(QStringLiteral("vipwidget"));
     EXPECT_FALSE(vipHighlighted(secondPlayer)) << "lit before it logged in";
@@ -116,7 +116,7 @@ TEST_F(EndToEndFeatures, TheSecondPlayersLoginLightsItsVipRowWithItsSound)
 
 TEST_F(EndToEndFeatures, TheSocialDialogListsFriendsAndTeams)
 {
-    ASSERT_TRUE(clickControlButton(socialDialogButton)) << failure(QStringLiteral("socialbutton"));
+    ASSERT_TRUE(clickControlButtonInGrid(socialDialogButton)) << failure(QStringLiteral("socialbutton"));
     QQuickItem* pDialog = nullptr;
     ASSERT_TRUE(waitFor([&] { return (pDialog = findVisibleItem(root(), QStringLiteral("socialDialog"))) != nullptr; }))
         << failure(QStringLiteral("social"));
@@ -127,7 +127,7 @@ TEST_F(EndToEndFeatures, TheSocialDialogListsFriendsAndTeams)
     orvan::endtoend::clickItem(*pFriends);
     ASSERT_TRUE(waitFor([] { return itemShowing(QStringLiteral("friendName"), secondPlayer) != nullptr; }))
         << failure(QStringLiteral("friends"));
-    EXPECT_FALSE(areaRequests(QStringLiteral("social"), QStringLiteral("FriendSystemAction")).isEmpty());
+    EXPECT_FALSE(areaEvents(QStringLiteral("social"), QStringLiteral("FriendSystemAction")).isEmpty());
     grabNewDialog(QStringLiteral("social"));
 
     QQuickItem* pTeams = dialogTab(pBar, qtTrId("social_jointeam_tab_caption"));
@@ -141,7 +141,7 @@ TEST_F(EndToEndFeatures, TheSocialDialogListsFriendsAndTeams)
     orvan::endtoend::typeInto(*pLevel, QStringLiteral("100"));
     ASSERT_TRUE(waitFor([] { return listedTeams().contains(huntingTeam); }))
         << listedTeams().join(QStringLiteral(", ")).toStdString() << ": " << failure(QStringLiteral("teams"));
-    EXPECT_FALSE(areaRequests(QStringLiteral("social"), QStringLiteral("TeamFinderJoinTeam")).isEmpty());
+    EXPECT_FALSE(areaEvents(QStringLiteral("social"), QStringLiteral("TeamFinderJoinTeam")).isEmpty());
     grabNewDialog(QStringLiteral("social-teams"));
 
     orvan::endtoend::clickItem(*findVisibleItem(pDialog, QStringLiteral("closeButton")));
@@ -151,10 +151,10 @@ TEST_F(EndToEndFeatures, TheSocialDialogListsFriendsAndTeams)
 
 TEST_F(EndToEndFeatures, AHighscorePageShowsTheStandInsRanks)
 {
-    ASSERT_TRUE(clickControlButton(highscoresButton)) << failure(QStringLiteral("highscoresbutton"));
+    ASSERT_TRUE(clickControlButtonInGrid(highscoresButton)) << failure(QStringLiteral("highscoresbutton"));
     ASSERT_TRUE(waitFor([] { return itemShowing(QStringLiteral("highscoreRow_1"), firstHighscore) != nullptr; }))
         << failure(QStringLiteral("highscores"));
-    ASSERT_FALSE(areaRequests(QStringLiteral("social"), QStringLiteral("Highscores")).isEmpty());
+    ASSERT_FALSE(areaEvents(QStringLiteral("social"), QStringLiteral("Highscores")).isEmpty());
     grabNewDialog(QStringLiteral("highscores"));
     QTest::keyClick(&window(), Qt::Key_Escape);
     EXPECT_TRUE(waitFor([] { return findVisibleItem(root(), QStringLiteral("highscoresDialog")) == nullptr; }))

@@ -31,7 +31,7 @@ TEST_F(EndToEndFeatures, TheNewsShowTheServicesEntriesAndHandLinksToTheWebsiteHa
         QQuickItem* pButton = findVisibleItem(root(), QStringLiteral("controlButton%1").arg(newsButton));
         return pButton != nullptr && pButton->property("highlighted").toBool();
     })) << failure(QStringLiteral("newsbutton"));
-    ASSERT_TRUE(clickControlButton(newsButton));
+    ASSERT_TRUE(clickControlButtonInGrid(newsButton));
     ASSERT_TRUE(waitFor([] { return newsEntry(newestNews) != nullptr && newsEntry(newsWithLink) != nullptr; }))
         << failure(QStringLiteral("news"));
     grabNewDialog(QStringLiteral("news"));

@@ -59,7 +59,7 @@ bool clickSelectorButton(const QString& label)
 {
     if (selectorButtonClicked(label))
         return true;
-    return clickControlButton(analyticsSelectorButton) && waitFor([&] { return selectorButtonClicked(label); });
+    return clickControlButtonInGrid(analyticsSelectorButton) && waitFor([&] { return selectorButtonClicked(label); });
 }
 
 // The kills the hunting session lists ("4x Loop Rat" and so on), summed.
@@ -108,7 +108,7 @@ bool noticeShown(const char* id)
 
 TEST_F(EndToEndFeatures, TheAnalysersShowTheStreamsTotals)
 {
-    ASSERT_TRUE(clickControlButton(analyticsSelectorButton)) << failure(QStringLiteral("analyticsselector"));
+    ASSERT_TRUE(clickControlButtonInGrid(analyticsSelectorButton)) << failure(QStringLiteral("analyticsselector"));
     ASSERT_TRUE(waitFor([] { return clickSelectorButton(qtTrId("cyclopedia_open_hunting_session_analyser")); }))
         << failure(QStringLiteral("analyticsselector"));
     ASSERT_TRUE(waitFor([] { return findVisibleItem(root(), QStringLiteral("figure_damageString")) != nullptr; }))

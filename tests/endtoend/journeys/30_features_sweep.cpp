@@ -53,7 +53,7 @@ bool clickVisible(const QString& objectName)
 // Opens a dialog by its control button, then shows its tab.
 std::function<bool()> buttonAndTab(int button, const char* tab)
 {
-    return [button, tab] { return clickControlButton(button) && waitFor([tab] { return clickTab(qtTrId(tab)); }); };
+    return [button, tab] { return clickControlButtonInGrid(button) && waitFor([tab] { return clickTab(qtTrId(tab)); }); };
 }
 
 // Uses the object beside the spawn, then shows the tab (if any).
@@ -88,7 +88,7 @@ TEST_F(EndToEndFeatures, TheSweepOpensEveryOtherPageWithItsStandInRow)
         // a preview after a note.
         {"gem atelier",
          [] {
-             return clickControlButton(skillWheelButton) &&
+             return clickControlButtonInGrid(skillWheelButton) &&
                     waitFor([] { return clickMessageDialogButton(qtTrId("ok")); }) &&
                     waitFor([] { return clickTab(qtTrId("skill_wheel_dialog_gem_atelier_tab_caption")); });
          },
