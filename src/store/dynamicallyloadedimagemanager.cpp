@@ -48,26 +48,48 @@ void TDynamicallyLoadedImageManager::setImageBaseUrl(const QUrl& baseUrl)
     m_ImageBaseUrl = baseUrl;
 }
 
+bool isUsableImageBase(const QUrl& base)
+{
+    const QString scheme = base.scheme().toLower();
+    return base.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
+           !base.host().isEmpty();
+}
+
+namespace {
+
+// The base and the path segments below it, each percent-encoded, so that
+// "/", "?", "#" and "%" stay inside their segment. Empty when the base is
+// not usable or the last segment names no file.
+QUrl addressBelow(const QUrl& base, const QStringList& segments)
+{
+    const QString& identifier = segments.last();
+    if (!isUsableImageBase(base) || identifier.isEmpty() || identifier == QLatin1String(".") ||
+        identifier == QLatin1String(".."))
+        return {};
+    QString text = base.toString();
+    for (const QString& segment : segments) {
+        if (!text.endsWith(QLatin1Char('/')))
+            text += QLatin1Char('/');
+        text += QString::fromLatin1(QUrl::toPercentEncoding(segment));
+    }
+    return QUrl(text, QUrl::TolerantMode);
+}
+
+} // namespace
+
+QUrl featuredImageUrl(const QUrl& base, const QString& identifier)
+{
+    return addressBelow(base, {identifier});
+}
+
 bool TDynamicallyLoadedImageManager::baseIsUsable() const
 {
-    const QString scheme = m_ImageBaseUrl.scheme().toLower();
-    return m_ImageBaseUrl.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
-           !m_ImageBaseUrl.host().isEmpty();
+    return isUsableImageBase(m_ImageBaseUrl);
 }
 
 QUrl TDynamicallyLoadedImageManager::imageUrl(const TImageRequest& request) const
 {
-    const QString& identifier = request.imageIdentifier;
-    if (!baseIsUsable() || identifier.isEmpty() || identifier == QLatin1String(".") ||
-        identifier == QLatin1String(".."))
-        return {};
-    QString text = m_ImageBaseUrl.toString();
-    if (!text.endsWith(QLatin1Char('/')))
-        text += QLatin1Char('/');
-    // One segment: "/", "?", "#" and "%" are encoded and stay inside it.
-    text += QString::number(request.width) + QLatin1Char('/') +
-            QString::fromLatin1(QUrl::toPercentEncoding(identifier));
-    return QUrl(text, QUrl::TolerantMode);
+    return addressBelow(m_ImageBaseUrl, {QString::number(request.width), request.imageIdentifier});
 }
 
 void TDynamicallyLoadedImageManager::fail(const TImageRequest& request, const char* reason)

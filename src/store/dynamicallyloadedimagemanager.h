@@ -30,6 +30,14 @@ class TSpritesheetDecompressor;
 
 namespace orvan::store {
 
+// Whether pictures may be fetched from the base address: http or https with
+// a host; no local file, resource or other scheme.
+bool isUsableImageBase(const QUrl& base);
+// A featured banner's address: the base and the identifier as one
+// percent-encoded path segment. Empty when the base is not usable or the
+// identifier names no file ("", "." or "..").
+QUrl featuredImageUrl(const QUrl& base, const QString& identifier);
+
 class TDynamicallyLoadedImageManager : public IDynamicallyLoadedImageManager
 {
     Q_OBJECT

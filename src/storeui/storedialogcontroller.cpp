@@ -371,10 +371,18 @@ void TStoreDialogController::onHomePageChanged()
             return;
         setSelectedCategoryName(homeCategoryName);
         refreshOffers();
-        const QString base = m_pImageManager ? m_pImageManager->imageBaseUrl().toString() : QString();
+        // Banners load straight into the page, so they keep to the store
+        // images' rule: from an http or https server only, the identifier
+        // one path segment; another one stays empty and is logged.
+        const QUrl base = m_pImageManager ? m_pImageManager->imageBaseUrl() : QUrl();
         m_FeaturedOffers.clear();
-        for (const auto& featured : m_pStorage->getFeaturedOffers())
-            m_FeaturedOffers << base + QLatin1Char('/') + featured.imageIdentifier;
+        for (const auto& featured : m_pStorage->getFeaturedOffers()) {
+            const QUrl address = store::featuredImageUrl(base, featured.imageIdentifier);
+            if (address.isEmpty())
+                qCWarning(lcStoreDialogs).noquote() << "The featured offer's picture" << featured.imageIdentifier
+                                                    << "at" << base.toString() << "is not fetched";
+            m_FeaturedOffers << address.toString(QUrl::FullyEncoded);
+        }
         emit featuredOffersChanged();
         const auto seconds = m_pStorage->getFeaturedOfferRotationInterval();
         m_DisplayTimePerFeature = static_cast<int>(std::min<std::uint64_t>(seconds * 1000, 0x7fffffff));

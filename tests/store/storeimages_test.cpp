@@ -178,5 +178,35 @@ TEST_F(StoreImages, ASecondFetchComesFromTheDiskCache)
     EXPECT_EQ(second.ready.last().at(1).value<QImage>().pixelColor(1, 1), QColor(0x30, 0xa0, 0x50));
 }
 
+// Featured banners load straight into the page: only from the image
+// server, the identifier one segment under the base.
+TEST(StoreFeaturedImages, BannersComeOnlyFromAnHttpServerAndStayBelowItsBase)
+{
+    struct TCase
+    {
+        const char* base;
+        const char* identifier;
+        const char* address;
+    };
+    const TCase cases[] = {
+        {"http://127.0.0.1:8080/images", "home-banner.png", "http://127.0.0.1:8080/images/home-banner.png"},
+        {"https://images.example/store/", "a b.png", "https://images.example/store/a%20b.png"},
+        {"http://127.0.0.1/images", "../../etc/passwd", "http://127.0.0.1/images/..%2F..%2Fetc%2Fpasswd"},
+        {"http://127.0.0.1/images", "x?y#z", "http://127.0.0.1/images/x%3Fy%23z"},
+        {"http://127.0.0.1/images", "..", ""},
+        {"http://127.0.0.1/images", "", ""},
+        {"file:///etc/", "passwd", ""},
+        {"qrc:/images", "logo.png", ""},
+        {"ftp://images.example/", "a.png", ""},
+        {"http:///no-host", "a.png", ""},
+        {"", "a.png", ""},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(featuredImageUrl(QUrl(QString::fromUtf8(c.base)), QString::fromUtf8(c.identifier))
+                      .toString(QUrl::FullyEncoded),
+                  QString::fromUtf8(c.address))
+            << c.base << " " << c.identifier;
+}
+
 } // namespace
 } // namespace orvan::store
