@@ -660,7 +660,7 @@ void TSidebarWidgetsManager::onNPCTradeWidgetOpenRequest()
     if (m_pNPCTrade)
         return;
     try {
-        auto pTrade = trade::createNPCTradeController(m_pGameWindowItem, m_pEngine);
+        auto pTrade = trade::createNPCTradeController(m_pGameWindowItem, m_pEngine, m_pEventFilterManager);
         TSidebarWidgetControllerBase* pRaw = pTrade.get();
         m_pNPCTrade = std::move(pTrade);
         connect(

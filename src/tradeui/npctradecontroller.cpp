@@ -209,8 +209,9 @@ bool TTraderInventorySortFilterProxyModel::lessThan(const QModelIndex& left, con
     return a.appearanceID < b.appearanceID;
 }
 
-TNPCTradeController::TNPCTradeController(QQuickItem* pGameWindowItem, QQmlEngine* pEngine)
-    : TSidebarWidgetControllerBase(QUrl(qmlUrl), pGameWindowItem, pEngine)
+TNPCTradeController::TNPCTradeController(QQuickItem* pGameWindowItem, QQmlEngine* pEngine,
+                                         std::shared_ptr<orvan::input::TEventFilterManager> pEventFilterManager)
+    : TSidebarWidgetControllerWithFocusHandling(QUrl(qmlUrl), pGameWindowItem, pEngine, std::move(pEventFilterManager))
     , m_pProxy(std::make_unique<TTraderInventorySortFilterProxyModel>())
     , m_pWarningDialog(std::make_unique<TMessageDialogController>(pEngine, pGameWindowItem))
 {

@@ -105,7 +105,7 @@ private:
     QString m_NameFilter;
 };
 
-class TNPCTradeController : public TSidebarWidgetControllerBase
+class TNPCTradeController : public TSidebarWidgetControllerWithFocusHandling
 {
     Q_OBJECT
     Q_PROPERTY(QString bankBalance READ bankBalance NOTIFY currencyBalanceChanged)
@@ -127,7 +127,10 @@ public:
     static constexpr int largestAmount = 10000;
     static constexpr int warningAbove = 100;
 
-    TNPCTradeController(QQuickItem* pGameWindowItem, QQmlEngine* pEngine);
+    // The event filter manager gives the game's keys to the search and
+    // amount fields while they have the focus; null in tests without one.
+    TNPCTradeController(QQuickItem* pGameWindowItem, QQmlEngine* pEngine,
+                        std::shared_ptr<orvan::input::TEventFilterManager> pEventFilterManager = nullptr);
     ~TNPCTradeController() override;
 
     void setGameSession(std::shared_ptr<orvan::game::IGameSession> pGameSession) override;

@@ -26,10 +26,10 @@ std::unique_ptr<TPlayerTradeController> createPlayerTradeController(QQuickItem* 
     return std::make_unique<TPlayerTradeController>(pGameWindowItem, pEngine);
 }
 
-std::unique_ptr<gamewindow::TSidebarWidgetControllerBase> createNPCTradeController(QQuickItem* pGameWindowItem,
-                                                                                  QQmlEngine* pEngine)
+std::unique_ptr<gamewindow::TSidebarWidgetControllerBase> createNPCTradeController(QQuickItem* pGameWindowItem, QQmlEngine* pEngine,
+                         std::shared_ptr<orvan::input::TEventFilterManager> pEventFilterManager)
 {
-    return std::make_unique<gamewindow::TNPCTradeController>(pGameWindowItem, pEngine);
+    return std::make_unique<gamewindow::TNPCTradeController>(pGameWindowItem, pEngine, std::move(pEventFilterManager));
 }
 
 std::shared_ptr<gamewindow::TCharacterTradeDialogController>

@@ -8,6 +8,10 @@
 class QQmlEngine;
 class QQuickItem;
 
+namespace orvan::input {
+class TEventFilterManager;
+}
+
 namespace orvan::gamewindow {
 class TSidebarWidgetControllerBase;
 class TCharacterTradeDialogController;
@@ -26,8 +30,8 @@ void registerTradeQmlTypes();
 std::unique_ptr<TPlayerTradeController> createPlayerTradeController(QQuickItem* pGameWindowItem, QQmlEngine* pEngine);
 // The NPC trade widget, made by the sidebar widgets manager on the NPC trade
 // handler's request.
-std::unique_ptr<gamewindow::TSidebarWidgetControllerBase> createNPCTradeController(QQuickItem* pGameWindowItem,
-                                                                                  QQmlEngine* pEngine);
+std::unique_ptr<gamewindow::TSidebarWidgetControllerBase> createNPCTradeController(
+    QQuickItem* pGameWindowItem, QQmlEngine* pEngine, std::shared_ptr<orvan::input::TEventFilterManager> pEventFilterManager);
 
 // The character auction dialog (client row 21): opened by game action 281,
 // handed every session.
