@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import com.quenmar.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
@@ -259,6 +260,17 @@ Item {
                                     width: 24
                                     height: 24
                                     source: badgeIcon
+                                    MouseArea { id: badgeArea; anchors.fill: parent; hoverEnabled: true }
+                                    // The server's name as plain text, never as markup.
+                                    ToolTip {
+                                        objectName: "badgeTooltip"
+                                        visible: badgeArea.containsMouse
+                                        contentItem: Text {
+                                            text: badgeName
+                                            textFormat: Text.PlainText
+                                            color: OrvanStyle.textColor
+                                        }
+                                    }
                                 }
                             }
                         }

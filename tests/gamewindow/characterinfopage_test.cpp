@@ -283,6 +283,9 @@ TEST_F(CharacterInfoPage, StatisticsRepliesRebuildOrEmptyTheSharedBlock)
     pp::CharacterInfoAccountInfos account;
     account.set_can_show_account_info(true);
     account.set_loyalty_title(std::string("Keeper"));
+    auto* pBadge = account.add_badges();
+    pBadge->set_badge_id(3);
+    pBadge->set_badge_name(std::string("<b>Veteran</b>"));
     storage().setAccountInfos(account);
     ASSERT_TRUE(controller().accountInfos());
     EXPECT_EQ(controller().characterStatsFirstBlock().size(), 12);
@@ -290,6 +293,15 @@ TEST_F(CharacterInfoPage, StatisticsRepliesRebuildOrEmptyTheSharedBlock)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(pFirstRow.isNull());
     EXPECT_EQ(shownText("loyaltyTitle"), "Keeper");
+    // The badge's tooltip names it as the server wrote it, never as markup.
+    QQuickItem* pBadgeItem = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (pBadgeItem = findItem(root(), "badge_3")) != nullptr; }));
+    auto* pTooltip = pBadgeItem->findChild<QObject*>(QStringLiteral("badgeTooltip"));
+    ASSERT_NE(pTooltip, nullptr);
+    auto* pTooltipText = pTooltip->property("contentItem").value<QQuickItem*>();
+    ASSERT_NE(pTooltipText, nullptr);
+    EXPECT_EQ(pTooltipText->property("text").toString(), QStringLiteral("<b>Veteran</b>"));
+    EXPECT_EQ(pTooltipText->property("textFormat").toInt(), Qt::PlainText);
 
     // Combat statistics while the general page shows: the combat page is
     // not built, and the general page keeps its skills in the block both
