@@ -162,6 +162,7 @@ class Social:
         self.team = None
         self.joined = set()
         self.news_read = []
+        self.login_asked = False
 
     def handle(self, fields):
         return getattr(self, "_" + fields["request"])(fields)
@@ -184,14 +185,20 @@ class Social:
                 if self.closed.wait(delay - started):
                     return
                 started = delay
-                if SECOND_PLAYER in self.buddies:
+                # A login asked for by a chat line takes over: the timed
+                # changes would otherwise log him out under the watcher.
+                if SECOND_PLAYER in self.buddies and not self.login_asked:
                     self.buddies[SECOND_PLAYER][4] = status
                     self.send(sm.buddy_status_change(SECOND_PLAYER, status))
         threading.Thread(target=run, daemon=True).start()
 
     def log_in_second_player(self):
-        """The second player logs in now, as a fresh login sends it."""
+        """The second player logs in now, as a fresh login sends it; one
+        already online logs out first, so that the login is a change."""
+        self.login_asked = True
         if SECOND_PLAYER in self.buddies:
+            if self.buddies[SECOND_PLAYER][4] not in (OFFLINE, LOGOUT):
+                self.send(sm.buddy_status_change(SECOND_PLAYER, LOGOUT))
             self.buddies[SECOND_PLAYER][4] = INITIAL_LOGIN
             self.send(sm.buddy_status_change(SECOND_PLAYER, INITIAL_LOGIN))
 

@@ -108,6 +108,17 @@ class Model(unittest.TestCase):
         self.assertTrue(done.wait(5))
         self.assertEqual([testclient.read_server_messages(d)[0][1]["status"] for d in sent], [4, 5])
 
+    def test_an_asked_login_is_a_change_and_stops_the_timed_ones(self):
+        sent = []
+        model = social.Social(ALDO, sent.append)
+        self.addCleanup(model.closed.set)
+        model.buddies[LUMEN][4] = 4
+        model.start_status_changes((0.05, 0.1))
+        model.log_in_second_player()
+        # Online already: out, then in; the timed changes send nothing more.
+        model.closed.wait(0.3)
+        self.assertEqual([testclient.read_server_messages(d)[0][1]["status"] for d in sent], [5, 4])
+
     def test_friend_system(self):
         self.assertEqual(len(self.ask(bytes([129, 0]))[0][0][1]["friends"]), 2)
         self.assertEqual([i[0] for i in self.ask(bytes([129, 1]))[0][0][1]["invitations"]], [True, False])
