@@ -11,7 +11,7 @@ namespace {
 // the stand-in's first team and highscore (tools/standin/social.py).
 const QString secondPlayer = QStringLiteral("Party Lumen");
 // A team rows shows its activity: the stand-in's second team hunts.
-const QString huntingTeam = QStringLiteral("Hunt: ");
+const QString huntingTeam = QStringLiteral("Hunt:");
 const QString firstHighscore = QStringLiteral("Player 01");
 
 // The VIP widget's name items of the player (a VIP shows in each of its

@@ -103,7 +103,7 @@ TEST_F(EndToEndFeatures, TheSweepOpensEveryOtherPageWithItsStandInRow)
                     waitFor([&] { return (pLevel = inFront(QStringLiteral("filterLevelField"))) != nullptr; }) &&
                     (orvan::endtoend::typeInto(*pLevel, QStringLiteral("100")), true);
          },
-         QStringLiteral("Hunt: ")},
+         QStringLiteral("Hunt:")},
         {"hunting tasks", buttonAndTab(preyDialogButton, "prey_huntingtask_function"), QStringLiteral("Creature 6")},
     };
     int number = 0;
