@@ -1194,6 +1194,20 @@ QStringList textsBelow(QQuickItem* pItem)
     return texts;
 }
 
+QList<QQuickItem*> listRows(QQuickItem& list)
+{
+    auto* pContent = list.property("contentItem").value<QQuickItem*>();
+    QList<QQuickItem*> rows;
+    if (pContent == nullptr)
+        return rows;
+    for (QQuickItem* pRow : pContent->childItems()) {
+        if (pRow->isVisible() && pRow->height() > 0)
+            rows << pRow;
+    }
+    std::sort(rows.begin(), rows.end(), [](QQuickItem* pOne, QQuickItem* pOther) { return pOne->y() < pOther->y(); });
+    return rows;
+}
+
 QQuickItem* itemShowing(const QString& objectName, const QString& text)
 {
     for (QQuickItem* pItem : findItems(root(), objectName)) {

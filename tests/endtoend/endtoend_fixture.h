@@ -481,6 +481,9 @@ bool clickControlButtonInGrid(int button);
 // The texts of the visible text items below the item, the item's own too.
 QStringList textsBelow(QQuickItem* pItem);
 
+// The visible rows of a list view, top first.
+QList<QQuickItem*> listRows(QQuickItem& list);
+
 // The first visible item with the name that shows the text below it, or null.
 QQuickItem* itemShowing(const QString& objectName, const QString& text);
 

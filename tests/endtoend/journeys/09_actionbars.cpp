@@ -38,21 +38,6 @@ void assignWithTheButtonsMenu(uint bar, uint button, const char* kind)
     ASSERT_TRUE(waitFor([&] { return clickMenuEntry(entry); })) << failure(QStringLiteral("actionbarmenu"));
 }
 
-// The rows of the spell dialog's list, top first.
-QList<QQuickItem*> spellRows(QQuickItem& list)
-{
-    auto* pContent = list.property("contentItem").value<QQuickItem*>();
-    QList<QQuickItem*> rows;
-    if (pContent == nullptr)
-        return rows;
-    for (QQuickItem* pRow : pContent->childItems()) {
-        if (pRow->isVisible() && pRow->height() > 0)
-            rows << pRow;
-    }
-    std::sort(rows.begin(), rows.end(), [](QQuickItem* pOne, QQuickItem* pOther) { return pOne->y() < pOther->y(); });
-    return rows;
-}
-
 TEST_F(EndToEnd, ASpellAssignedToTheFirstButtonIsCastByItsHotkey)
 {
     ASSERT_NO_FATAL_FAILURE(assignWithTheButtonsMenu(1, 1, "actionbar_contextmenu_spell"));
@@ -63,9 +48,9 @@ TEST_F(EndToEnd, ASpellAssignedToTheFirstButtonIsCastByItsHotkey)
     ASSERT_TRUE(waitFor([&] { return (pList = findVisibleItem(root(), QStringLiteral("spellList"))) != nullptr; }))
         << failure(QStringLiteral("spelldialog"));
     orvan::endtoend::clickItem(*findVisibleItem(root(), QStringLiteral("showOnlyKnownSpells")));
-    ASSERT_TRUE(waitFor([&] { return !spellRows(*pList).isEmpty(); })) << failure(QStringLiteral("spelllist"));
+    ASSERT_TRUE(waitFor([&] { return !listRows(*pList).isEmpty(); })) << failure(QStringLiteral("spelllist"));
     QString words;
-    for (QQuickItem* pRow : spellRows(*pList)) {
+    for (QQuickItem* pRow : listRows(*pList)) {
         if (pRow->y() + pRow->height() > pList->property("contentY").toReal() + pList->height())
             break;
         orvan::endtoend::clickItem(*pRow);

@@ -13,21 +13,6 @@ const QString firstGridCreature = QStringLiteral("Grid Creature 0");
 // The imbuement the equipment carries at the entry, and the one added.
 const QString carriedImbuement = QStringLiteral("Basic Strike");
 
-// The visible rows of a list view, top first.
-QList<QQuickItem*> listRows(QQuickItem& list)
-{
-    auto* pContent = list.property("contentItem").value<QQuickItem*>();
-    QList<QQuickItem*> rows;
-    if (pContent == nullptr)
-        return rows;
-    for (QQuickItem* pRow : pContent->childItems()) {
-        if (pRow->isVisible() && pRow->height() > 0)
-            rows << pRow;
-    }
-    std::sort(rows.begin(), rows.end(), [](QQuickItem* pOne, QQuickItem* pOther) { return pOne->y() < pOther->y(); });
-    return rows;
-}
-
 // The own creature's field is known from a movement: a step east and one
 // back west, which leave it on the spawn (or, with the hidden wall east of
 // it, turn it back there).
