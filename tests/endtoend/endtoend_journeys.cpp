@@ -28,4 +28,5 @@
 #include "journeys/28_features_news.cpp"
 #include "journeys/29_features_analysers.cpp"
 #include "journeys/30_features_sweep.cpp"
+#include "journeys/40_account.cpp"
 #include "journeys/99_features_closing.cpp"

@@ -33,6 +33,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#ifdef ORVAN_HAS_WEBVIEW
+#include <QtWebView>
+#endif
+
 namespace {
 
 orvan::client::TGameApplication* g_pApplication = nullptr;
@@ -60,6 +64,16 @@ bool writeConfiguration(const QDir& baseFolder, const orvan::testsupport::TStand
     if (qEnvironmentVariableIsSet("ORVAN_ENDTOEND_FEATURES"))
         addresses.emplace_back(QStringLiteral("clientWebService"),
                                standin.announcedUrl(QStringLiteral("client_web_service_url")));
+    // The account creation's steps meet the stand-in's account service and
+    // its loopback challenge pages.
+    if (qEnvironmentVariableIsSet("ORVAN_ENDTOEND_ACCOUNT")) {
+        addresses.emplace_back(QStringLiteral("accountCreationClientServices"),
+                               standin.announcedUrl(QStringLiteral("account_creation_url")));
+        addresses.emplace_back(QStringLiteral("accountCreationClientServicesRecaptchaV2Content"),
+                               standin.announcedUrl(QStringLiteral("recaptcha_v2_url")));
+        addresses.emplace_back(QStringLiteral("accountCreationClientServicesRecaptchaV3Content"),
+                               standin.announcedUrl(QStringLiteral("recaptcha_v3_url")));
+    }
     for (const auto& [key, url] : addresses) {
         const QRegularExpression line(QStringLiteral("^%1=.*$").arg(key), QRegularExpression::MultilineOption);
         if (!text.contains(line))
@@ -258,9 +272,19 @@ int main(int argc, char** argv)
     // The last areas' steps too: a client of their own, after a login of
     // their own.
     const bool features = qEnvironmentVariableIsSet("ORVAN_ENDTOEND_FEATURES");
+    // The account creation's too: a client started for the first time, with
+    // no options of its own yet.
+    const bool account = qEnvironmentVariableIsSet("ORVAN_ENDTOEND_ACCOUNT");
     ::testing::GTEST_FLAG(filter) = tutorial   ? "EndToEndTutorial.*"
                                     : features ? "EndToEndFeatures.*"
-                                               : "-EndToEndTutorial.*:EndToEndFeatures.*";
+                                    : account  ? "EndToEndAccount.*"
+                                               : "-EndToEndTutorial.*:EndToEndFeatures.*:EndToEndAccount.*";
+#ifdef ORVAN_HAS_WEBVIEW
+    // The challenge pages run in a web view, which is set up before the
+    // application object, as the client's process entry does.
+    if (account)
+        QtWebView::initialize();
+#endif
 
     // Emptied at every start: what is there belongs to this run.
     // One folder per back end and for the tutorial, so that the runs may go
@@ -269,6 +293,7 @@ int main(int argc, char** argv)
     g_ArtefactFolder.setPath(QStringLiteral(ORVAN_BINARY_DIR "/test-artefacts/endtoend/") +
                              (tutorial   ? QStringLiteral("tutorial")
                               : features ? (software ? QStringLiteral("features-software") : QStringLiteral("features"))
+                              : account  ? QStringLiteral("account")
                               : software ? QStringLiteral("software")
                                          : QStringLiteral("opengl")));
     g_ArtefactFolder.removeRecursively();
@@ -284,8 +309,9 @@ int main(int argc, char** argv)
     // The last areas' steps meet the world as a player does: with what every
     // area sends at the world entry (balances, coins, skill points, trackers).
     orvan::testsupport::TStandinProcess standinProcess(
-        features ? QStringLiteral("normal") : QStringLiteral("hidden-wall"), {QStringLiteral("--time-limit"), QString::fromLatin1(standinTimeLimitSeconds),
-                                        QStringLiteral("--transcript"), orvan::endtoend::transcriptPath()});
+        features || account ? QStringLiteral("normal") : QStringLiteral("hidden-wall"),
+        {QStringLiteral("--time-limit"), QString::fromLatin1(standinTimeLimitSeconds), QStringLiteral("--transcript"),
+         orvan::endtoend::transcriptPath()});
     if (!standinProcess.isRunning()) {
         std::fprintf(stderr, "FAILED: the stand-in did not start: %s\n", qPrintable(standinProcess.errorText()));
         return 1;
@@ -303,7 +329,8 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    if (!writeFreshOptions(baseFolder)) {
+    // The first start is the one without options.
+    if (!account && !writeFreshOptions(baseFolder)) {
         std::fprintf(stderr, "FAILED: cannot write the client options into %s\n", qPrintable(baseFolder.path()));
         return 1;
     }
