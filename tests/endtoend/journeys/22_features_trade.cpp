@@ -191,7 +191,7 @@ TEST_F(EndToEndFeatures, TheNpcSellsAVialIntoTheBackpackForGold)
     orvan::endtoend::clickItem(*pVial);
     ASSERT_TRUE(waitFor([&] {
         QQuickItem* pSlider = findVisibleItem(pTrade, QStringLiteral("amountSlider"));
-        return pSlider != nullptr && pSlider->property("value").toInt() >= 1;
+        return pSlider != nullptr && pSlider->property("amount").toInt() >= 1;
     })) << failure(QStringLiteral("npcselection"));
     orvan::endtoend::clickItem(*findVisibleItem(pTrade, QStringLiteral("okButton")));
     ASSERT_TRUE(waitFor([] { return !lastCommerceEvent(QStringLiteral("BuyObject")).isEmpty(); }))

@@ -13,21 +13,6 @@ const QString firstGridCreature = QStringLiteral("Grid Creature 0");
 // The imbuement the equipment carries at the entry, and the one added.
 const QString carriedImbuement = QStringLiteral("Basic Strike");
 
-// The visible rows of a list view, top first.
-QList<QQuickItem*> listRows(QQuickItem& list)
-{
-    auto* pContent = list.property("contentItem").value<QQuickItem*>();
-    QList<QQuickItem*> rows;
-    if (pContent == nullptr)
-        return rows;
-    for (QQuickItem* pRow : pContent->childItems()) {
-        if (pRow->isVisible() && pRow->height() > 0)
-            rows << pRow;
-    }
-    std::sort(rows.begin(), rows.end(), [](QQuickItem* pOne, QQuickItem* pOther) { return pOne->y() < pOther->y(); });
-    return rows;
-}
-
 // The own creature's field is known from a movement: a step east and one
 // back west, which leave it on the spawn (or, with the hidden wall east of
 // it, turn it back there).
@@ -76,29 +61,28 @@ TEST_F(EndToEndFeatures, APreyChosenFromTheGridAndAHuntingTaskShowInThePreyWidge
     EXPECT_TRUE(waitFor([] { return itemShowing(QStringLiteral("preyRow_1"), firstGridCreature) != nullptr; }))
         << failure(QStringLiteral("preywidgetgrid"));
 
-    // The hunting tasks: the first offered race, a small hunt.
+    // The hunting tasks: the first offered race of the grid, a small hunt.
     orvan::endtoend::clickItem(*findVisibleItem(pDialog, QStringLiteral("tab_2")));
     QQuickItem* pTask = nullptr;
-    QQuickItem* pRaces = nullptr;
+    QQuickItem* pFirstRace = nullptr;
     ASSERT_TRUE(waitFor([&] {
         pTask = findVisibleItem(pDialog, QStringLiteral("singleHuntingTaskView_0"));
-        pRaces = pTask != nullptr ? findVisibleItem(pTask, QStringLiteral("huntingTaskRaceList")) : nullptr;
-        return pRaces != nullptr && !listRows(*pRaces).isEmpty();
+        pFirstRace = pTask != nullptr ? findVisibleItem(pTask, QStringLiteral("huntingTaskRaceCell_0")) : nullptr;
+        return pFirstRace != nullptr && pFirstRace->width() > 0;
     })) << failure(QStringLiteral("huntingtasks"));
-    QQuickItem* pFirstRace = nullptr;
+    // The cell shows the race's picture; its name is the cell's hover text.
     QString race;
-    for (QQuickItem* pRow : listRows(*pRaces)) {
-        if (!(race = textsBelow(pRow).value(0)).isEmpty()) {
-            pFirstRace = pRow;
-            break;
-        }
+    for (QQuickItem* pChild : pFirstRace->childItems()) {
+        if (race.isEmpty())
+            race = pChild->property("text").toString();
     }
-    ASSERT_NE(pFirstRace, nullptr) << failure(QStringLiteral("huntingtaskrace"));
+    ASSERT_FALSE(race.isEmpty()) << failure(QStringLiteral("huntingtaskrace"));
     orvan::endtoend::clickItem(*pFirstRace);
-    QQuickItem* pStart = findVisibleItem(pTask, QStringLiteral("confirmSmallButton"));
-    ASSERT_NE(pStart, nullptr) << failure(QStringLiteral("huntingtaskstart"));
-    ASSERT_TRUE(waitFor([&] { return pStart->property("active").toBool(); }))
-        << failure(QStringLiteral("huntingtaskstart"));
+    QQuickItem* pStart = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        pStart = findVisibleItem(pTask, QStringLiteral("confirmButton"));
+        return pStart != nullptr && pStart->isEnabled();
+    })) << failure(QStringLiteral("huntingtaskstart"));
     orvan::endtoend::clickItem(*pStart);
     // The task is confirmed in a question of its own.
     ASSERT_TRUE(waitFor([] { return clickMessageDialogButton(qtTrId("yes")); }))
