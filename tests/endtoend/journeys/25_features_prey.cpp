@@ -61,22 +61,25 @@ TEST_F(EndToEndFeatures, APreyChosenFromTheGridAndAHuntingTaskShowInThePreyWidge
     EXPECT_TRUE(waitFor([] { return itemShowing(QStringLiteral("preyRow_1"), firstGridCreature) != nullptr; }))
         << failure(QStringLiteral("preywidgetgrid"));
 
-    // The hunting tasks: the first offered race of the grid, a small hunt.
+    // The hunting tasks: the first offered race of the grid whose name the
+    // client knows (the cell's hover text), a small hunt.
     orvan::endtoend::clickItem(*findVisibleItem(pDialog, QStringLiteral("tab_2")));
     QQuickItem* pTask = nullptr;
     QQuickItem* pFirstRace = nullptr;
+    QString race;
     ASSERT_TRUE(waitFor([&] {
         pTask = findVisibleItem(pDialog, QStringLiteral("singleHuntingTaskView_0"));
-        pFirstRace = pTask != nullptr ? findVisibleItem(pTask, QStringLiteral("huntingTaskRaceCell_0")) : nullptr;
-        return pFirstRace != nullptr && pFirstRace->width() > 0;
+        for (int index = 0; pTask != nullptr && race.isEmpty(); ++index) {
+            pFirstRace = findVisibleItem(pTask, QStringLiteral("huntingTaskRaceCell_%1").arg(index));
+            if (pFirstRace == nullptr || pFirstRace->width() <= 0)
+                return false;
+            for (QQuickItem* pChild : pFirstRace->findChildren<QQuickItem*>()) {
+                if (race.isEmpty())
+                    race = pChild->property("text").toString();
+            }
+        }
+        return !race.isEmpty();
     })) << failure(QStringLiteral("huntingtasks"));
-    // The cell shows the race's picture; its name is the cell's hover text.
-    QString race;
-    for (QQuickItem* pChild : pFirstRace->childItems()) {
-        if (race.isEmpty())
-            race = pChild->property("text").toString();
-    }
-    ASSERT_FALSE(race.isEmpty()) << failure(QStringLiteral("huntingtaskrace"));
     orvan::endtoend::clickItem(*pFirstRace);
     QQuickItem* pStart = nullptr;
     ASSERT_TRUE(waitFor([&] {
