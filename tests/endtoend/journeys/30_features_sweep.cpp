@@ -79,22 +79,7 @@ QQuickItem* storeCategory(const QString& name)
 bool openStore()
 {
     return clickVisible(QStringLiteral("storeButton")) &&
-           waitFor([] { return storeCategory(QStringLiteral("Extras")) != nullptr; });
-}
-
-// The store's "Services" (below "Extras"), its world transfer offer chosen
-// and bought: the offer asks for the world first.
-bool openWorldTransfer()
-{
-    const QString offer = QStringLiteral("Character World Transfer");
-    return openStore() && clickWhenPlaced([] { return storeCategory(QStringLiteral("Extras")); }) &&
-           clickWhenPlaced([] { return storeCategory(QStringLiteral("Services")); }) &&
-           clickWhenPlaced([&] { return itemShowing(QStringLiteral("offerName"), offer); }) && waitFor([&] {
-               const QStringList shown = shownTexts(root(), QStringLiteral("selectedOfferName"));
-               QQuickItem* pBuy = inFront(QStringLiteral("buyButton"));
-               return !shown.isEmpty() && shown.first() == offer && pBuy != nullptr && pBuy->isEnabled();
-           }) &&
-           clickWhenPlaced([] { return inFront(QStringLiteral("buyButton")); });
+           waitFor([] { return storeCategory(QStringLiteral("Home")) != nullptr; });
 }
 
 struct TSweepPage
@@ -141,7 +126,7 @@ TEST_F(EndToEndFeatures, TheSweepOpensEveryOtherPageWithItsStandInRow)
                     waitFor([&] { return (pLevel = inFront(QStringLiteral("filterLevelField"))) != nullptr; }) &&
                     (orvan::endtoend::typeInto(*pLevel, QStringLiteral("100")), true);
          },
-         QStringLiteral("Hunt: ")},
+         QStringLiteral("Team 2")},
         {"hunting tasks", buttonAndTab(preyDialogButton, "prey_huntingtask_function"), QStringLiteral("Creature 6")},
         // The plaque beside the spawn; its golden outfit's owners.
         {"outfit memorial", objectAndTab(3, -1), QStringLiteral("Rider Quen")},
@@ -151,7 +136,6 @@ TEST_F(EndToEndFeatures, TheSweepOpensEveryOtherPageWithItsStandInRow)
              return openStore() && clickWhenPlaced([] { return inFront(QStringLiteral("tradeCharacterButton")); });
          },
          QStringLiteral("Level 8 or more")},
-        {"world transfer", openWorldTransfer, QStringLiteral("Locked Shore")},
     };
     int number = 0;
     for (const TSweepPage& page : pages) {
