@@ -24,6 +24,8 @@ OrvanDialogFrame {
         width: parent.width
         height: 300
         readOnly: true
+        // A read-only area draws dimmed otherwise: the owners must read.
+        color: OrvanStyle.textColor
         textFormat: TextEdit.PlainText
         text: !dialog.controller ? qsTrId("dummy_unknown")
               : dialog.tab === 0 ? dialog.controller.goldenOutfitText() : dialog.controller.tokenOutfitText()

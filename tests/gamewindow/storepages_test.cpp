@@ -34,6 +34,7 @@
 
 #include <QNetworkAccessManager>
 #include <QQmlComponent>
+#include <QQmlExpression>
 #include <QQmlListReference>
 #include <QQmlProperty>
 #include <QSignalSpy>
@@ -633,6 +634,9 @@ TEST_F(StorePages, TheMemorialListsFullOutfitsFirstAndShowsEachNewMessage)
     auto* pText = findItem(m_pMemorial->dialogItem(), QStringLiteral("memorialText"));
     ASSERT_NE(pText, nullptr);
     EXPECT_EQ(pText->property("text").toString(), m_pMemorial->goldenOutfitText());
+    // The owners read as every page's text does, not dimmed as read-only.
+    QQmlExpression textColour(qmlContext(pText), pText, QStringLiteral("OrvanStyle.textColor"));
+    EXPECT_EQ(pText->property("color").value<QColor>(), textColour.evaluate().value<QColor>());
 
     emit m_pSession->gameProtocolMessageHandler->requestOpenOutfitMemorialDialog(game::TOutfitMemorialData());
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_pMemorial->dialogItem() != nullptr; }));

@@ -61,20 +61,24 @@ TEST_F(EndToEndFeatures, APreyChosenFromTheGridAndAHuntingTaskShowInThePreyWidge
     EXPECT_TRUE(waitFor([] { return itemShowing(QStringLiteral("preyRow_1"), firstGridCreature) != nullptr; }))
         << failure(QStringLiteral("preywidgetgrid"));
 
-    // The hunting tasks: the first offered race, a small hunt.
+    // The hunting tasks: the first offered race of the grid whose name the
+    // client knows (the cell's hover text), a small hunt.
     orvan::endtoend::clickItem(*findVisibleItem(pDialog, QStringLiteral("tab_2")));
-    // The slot offers its races as a grid or, after "select all", as a
-    // list: the first one either way.
     QQuickItem* pTask = nullptr;
     QQuickItem* pFirstRace = nullptr;
+    QString race;
     ASSERT_TRUE(waitFor([&] {
         pTask = findVisibleItem(pDialog, QStringLiteral("singleHuntingTaskView_0"));
-        if (pTask == nullptr)
-            return false;
-        pFirstRace = findVisibleItem(pTask, QStringLiteral("huntingTaskRaceCell_0"));
-        if (pFirstRace == nullptr)
-            pFirstRace = findVisibleItem(pTask, QStringLiteral("huntingTaskRaceRow_0"));
-        return pFirstRace != nullptr;
+        for (int index = 0; pTask != nullptr && race.isEmpty(); ++index) {
+            pFirstRace = findVisibleItem(pTask, QStringLiteral("huntingTaskRaceCell_%1").arg(index));
+            if (pFirstRace == nullptr || pFirstRace->width() <= 0)
+                return false;
+            for (QQuickItem* pChild : pFirstRace->findChildren<QQuickItem*>()) {
+                if (race.isEmpty())
+                    race = pChild->property("text").toString();
+            }
+        }
+        return !race.isEmpty();
     })) << failure(QStringLiteral("huntingtasks"));
     orvan::endtoend::clickItem(*pFirstRace);
     QQuickItem* pStart = nullptr;
@@ -83,17 +87,14 @@ TEST_F(EndToEndFeatures, APreyChosenFromTheGridAndAHuntingTaskShowInThePreyWidge
         return pStart != nullptr && pStart->isEnabled();
     })) << failure(QStringLiteral("huntingtaskstart"));
     orvan::endtoend::clickItem(*pStart);
-    // A confirmation question, where one shows, is answered.
-    const auto taskStarted = [] {
+    // The task is confirmed in a question of its own.
+    ASSERT_TRUE(waitFor([] { return clickMessageDialogButton(qtTrId("yes")); }))
+        << failure(QStringLiteral("huntingtaskquestion"));
+    ASSERT_TRUE(waitFor([] {
         for (const QJsonObject& event : areaEvents(QStringLiteral("prey"), QStringLiteral("PreyHuntingTaskAction")))
             if (event.value(QLatin1String("action")).toInt() == 3)
                 return true;
         return false;
-    };
-    ASSERT_TRUE(waitFor([&] {
-        if (!taskStarted())
-            static_cast<void>(clickMessageDialogButton(qtTrId("yes")));
-        return taskStarted();
     })) << failure(QStringLiteral("huntingtaskstarted"));
     const QJsonObject started = areaEvents(QStringLiteral("prey"), QStringLiteral("PreyHuntingTaskAction")).last();
     EXPECT_EQ(started.value(QLatin1String("slot")).toInt(), 0);
@@ -102,8 +103,7 @@ TEST_F(EndToEndFeatures, APreyChosenFromTheGridAndAHuntingTaskShowInThePreyWidge
 
     // The widget beside the dialog shows both.
     EXPECT_TRUE(waitFor([&] {
-        QQuickItem* pTaskRow = findVisibleItem(root(), QStringLiteral("huntingTaskRow_0"));
-        return pTaskRow != nullptr && !textsBelow(pTaskRow).isEmpty() &&
+        return itemShowing(QStringLiteral("huntingTaskRow_0"), race) != nullptr &&
                itemShowing(QStringLiteral("preyRow_1"), firstGridCreature) != nullptr;
     })) << failure(QStringLiteral("preywidgetboth"));
     ASSERT_TRUE(waitFor([&] { return (pDialog = findVisibleItem(root(), QStringLiteral("preyDialog"))) != nullptr; }))

@@ -16,6 +16,9 @@ constexpr int kills = 8;
 // The experience the character gained: the stream's second figure of each
 // XpChanged, 75 a kill (its first, the base experience, adds up to 2700).
 constexpr int experience = 75 * 8;
+constexpr int goldLooted = 36;
+constexpr int runesLooted = 8;
+constexpr int runesWasted = 6;
 constexpr int partyLoot = 4 * 1000 * (1 + 2 + 3);
 constexpr int partySupplies = 4 * 300 * (1 + 2 + 3);
 
@@ -37,6 +40,24 @@ qint64 shownNumber(const QString& objectName, const char* property)
 {
     QQuickItem* pItem = findVisibleItem(root(), objectName);
     return pItem != nullptr ? shownNumber(pItem->property(property)) : -1;
+}
+
+// The counts of the objects the loot or waste analyser lists, in order.
+QList<int> listedObjectCounts()
+{
+    QList<int> counts;
+    for (QQuickItem* pSlot : viewDelegates(findVisibleItem(root(), QStringLiteral("gainWasteItems"))))
+        counts << pSlot->property("cumulativeCount").toInt();
+    std::sort(counts.begin(), counts.end());
+    return counts;
+}
+
+std::string describe(const QList<int>& counts)
+{
+    QStringList texts;
+    for (const int count : counts)
+        texts << QString::number(count);
+    return texts.join(QLatin1Char(' ')).toStdString();
 }
 
 // Clicks the analytics selector's button with the label; the selector is
@@ -163,6 +184,24 @@ TEST_F(EndToEndFeatures, TheAnalysersShowTheStreamsTotals)
     })) << shownNumber(QStringLiteral("partyHuntGain"), "value")
         << ": " << failure(QStringLiteral("partyhunt"));
     saveScreenshot(QStringLiteral("analysers-partyhunt.png"));
+
+    // The loot analyser lists the looted gold coins and light runes, the
+    // waste analyser the wasted light runes.
+    struct TObjects
+    {
+        const char* button;
+        QList<int> counts;
+        QString grab;
+    };
+    for (const TObjects& objects :
+         {TObjects{"cyclopedia_open_loot_analyser", {runesLooted, goldLooted}, QStringLiteral("loot")},
+          TObjects{"cyclopedia_open_waste_analyser", {runesWasted}, QStringLiteral("waste")}}) {
+        ASSERT_TRUE(clickSelectorButton(qtTrId(objects.button))) << objects.button;
+        EXPECT_TRUE(waitFor([&] { return listedObjectCounts() == objects.counts; }))
+            << objects.button << " lists " << describe(listedObjectCounts()) << ": "
+            << failure(QStringLiteral("analyser-") + objects.grab);
+        saveScreenshot(QStringLiteral("analysers-%1.png").arg(objects.grab));
+    }
 }
 
 TEST_F(EndToEndFeatures, TheHuntingSessionExportLandsInTheLogFolderOrSaysWhyNot)

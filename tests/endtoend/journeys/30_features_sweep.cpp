@@ -65,6 +65,23 @@ std::function<bool()> objectAndTab(int dx, int dy, const char* tab = nullptr)
     };
 }
 
+// The store's category button that shows the name, or null.
+QQuickItem* storeCategory(const QString& name)
+{
+    for (QQuickItem* pButton : findItems(root(), QStringLiteral("categoryButton"))) {
+        if (pButton->isVisible() && textsBelow(pButton).contains(name))
+            return pButton;
+    }
+    return nullptr;
+}
+
+// Opens the store by its button on the game screen.
+bool openStore()
+{
+    return clickVisible(QStringLiteral("storeButton")) &&
+           waitFor([] { return storeCategory(QStringLiteral("Home")) != nullptr; });
+}
+
 struct TSweepPage
 {
     const char* page;
@@ -78,6 +95,12 @@ TEST_F(EndToEndFeatures, TheSweepOpensEveryOtherPageWithItsStandInRow)
     ASSERT_TRUE(ownCharacterInTranscript().has_value()) << "no movement of the own creature yet";
     const TSweepPage pages[] = {
         {"charms", buttonAndTab(cyclopediaButton, "cyclopedia_tab_charms"), QStringLiteral("Wound")},
+        {"achievements",
+         [] {
+             return buttonAndTab(cyclopediaButton, "cyclopedia_tab_character")() &&
+                    clickWhenPlaced([] { return inFront(QStringLiteral("menuEntry6")); });
+         },
+         QStringLiteral("Lake Diver")},
         {"blessings",
          [] {
              return clickVisible(QStringLiteral("blessingButton")) &&
@@ -103,8 +126,16 @@ TEST_F(EndToEndFeatures, TheSweepOpensEveryOtherPageWithItsStandInRow)
                     waitFor([&] { return (pLevel = inFront(QStringLiteral("filterLevelField"))) != nullptr; }) &&
                     (orvan::endtoend::typeInto(*pLevel, QStringLiteral("100")), true);
          },
-         QStringLiteral("Hunt:")},
+         QStringLiteral("Team 2")},
         {"hunting tasks", buttonAndTab(preyDialogButton, "prey_huntingtask_function"), QStringLiteral("Creature 6")},
+        // The plaque beside the spawn; its golden outfit's owners.
+        {"outfit memorial", objectAndTab(3, -1), QStringLiteral("Rider Quen")},
+        // The store's button for selling the character: its sell conditions.
+        {"character trade",
+         [] {
+             return openStore() && clickWhenPlaced([] { return inFront(QStringLiteral("tradeCharacterButton")); });
+         },
+         QStringLiteral("Level 8 or more")},
     };
     int number = 0;
     for (const TSweepPage& page : pages) {
@@ -116,8 +147,13 @@ TEST_F(EndToEndFeatures, TheSweepOpensEveryOtherPageWithItsStandInRow)
         EXPECT_TRUE(waitFor([&] { return pagesInFront() != before && pagesShow(page.row); }))
             << page.page << " shows no \"" << page.row.toStdString() << "\": " << failure(grab);
         grabNewDialog(grab);
-        // Escape closes the page; the screen in front is the one before.
-        QTest::keyClick(&window(), Qt::Key_Escape);
+        // Escape closes the page, and each page it was opened from; the
+        // screen in front is the one before.
+        for (int escape = 0; escape < 3 && pagesInFront() != before; ++escape) {
+            const QList<QQuickItem*> shown = pagesInFront();
+            QTest::keyClick(&window(), Qt::Key_Escape);
+            waitFor([&] { return pagesInFront() != shown; });
+        }
         ASSERT_TRUE(waitFor([&] { return pagesInFront() == before; }))
             << page.page << ": " << failure(grab + "-closed");
     }
