@@ -223,6 +223,13 @@ class WebServices(unittest.TestCase):
         self.assertTrue(all(e["status"] == 404 for e in images[-6:]))
         self.assertEqual(next(e for e in images if e["identifier"] == "huge")["bytes"], 8 * 1024 * 1024)
         self.assertTrue(next(e for e in images if e["identifier"].startswith("slow-"))["slow"])
+        # Featured banners stand right below the base, wide; another name is unknown.
+        for identifier, colour in webcontent.STORE_BANNER_COLOURS.items():
+            status, data, _ = get("%s/%s" % (base, urllib.parse.quote(identifier)))
+            self.assertEqual(status, 200)
+            self.assertEqual(png_size_and_colours(data), (webcontent.BANNER_WIDTH, webcontent.BANNER_HEIGHT,
+                                                          {"#%02x%02x%02x" % colour}))
+        self.assertEqual(get(base + "/no-such-banner")[0], 404)
 
     def test_edge_scenario_answers_garbage_http_500_and_error_codes(self):
         running, urls = self.start(webcontent.EDGE)

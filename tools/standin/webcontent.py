@@ -363,6 +363,10 @@ STORE_IMAGE_COLOURS = {"offer-gold-pouch": (0xc8, 0xa0, 0x40), "offer-blue-potio
                        "offer-green-tunic": (0x30, 0xa0, 0x50), "category-mounts": (0xc0, 0x30, 0x30),
                        "banner-home": (0x80, 0x40, 0xa0)}
 STORE_IMAGE_VARIANTS = ("empty", "corrupt", "wide", "huge")
+# The home page's featured banners: "<identifier>" right below the base, no
+# size folder; wide flat pictures.
+STORE_BANNER_COLOURS = {"Light Rune": (0xd0, 0xc0, 0x40), "Premium": (0x40, 0x80, 0xd0)}
+BANNER_WIDTH, BANNER_HEIGHT = 320, 120
 SLOW_PREFIX, SLOW_SECONDS = "slow-", 2.0
 HUGE_BYTES = 8 * 1024 * 1024
 MAX_IMAGE_SIZE = 512
@@ -374,6 +378,16 @@ def png(width, height, rgb):
     rows = b"".join(b"\x00" + bytes(rgb) * width for _ in range(height))
     return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
             + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
+
+
+def store_banner(identifier, edge):
+    """(status, body, what, slow): the featured banner named identifier."""
+    if edge:
+        return 500, b"Internal Server Error", "http 500", False
+    if identifier in STORE_BANNER_COLOURS:
+        return (200, png(BANNER_WIDTH, BANNER_HEIGHT, STORE_BANNER_COLOURS[identifier]),
+                "banner %dx%d" % (BANNER_WIDTH, BANNER_HEIGHT), False)
+    return 404, b"", "no such banner", False
 
 
 def store_image(size_text, identifier, edge):

@@ -198,9 +198,14 @@ class _Handler(http.server.BaseHTTPRequestHandler):
     def _store_image(self, rest, edge):
         """"<size>/<identifier>", the identifier one percent-encoded segment:
         a "/" or ".." in it is a name like any other (and unknown)."""
-        size_text, _, encoded = rest.partition("/")
-        identifier = urllib.parse.unquote(encoded)
-        status, data, what, slow = webcontent.store_image(size_text, identifier, edge)
+        size_text, slash, encoded = rest.partition("/")
+        if slash:
+            identifier = urllib.parse.unquote(encoded)
+            status, data, what, slow = webcontent.store_image(size_text, identifier, edge)
+        else:
+            # One segment: a featured banner, which has no size folder.
+            size_text, identifier = "", urllib.parse.unquote(rest)
+            status, data, what, slow = webcontent.store_banner(identifier, edge)
         self.server.transcript.record("web", "image", path=self.path, size=size_text, identifier=identifier,
                                       status=status, reply=what, slow=slow, bytes=len(data))
         # A picture may be kept an hour: the client's disk cache then serves
