@@ -140,18 +140,17 @@ void TAchievementInfoController::recountAchievements()
                 ++counters[2 + achievement.grade];
         }
     }
-    void (TAchievementInfoController::*const notifiers[7])() = {
-        &TAchievementInfoController::totalRegularAchievementsChanged,
-        &TAchievementInfoController::unlockedRegularAchievementsChanged,
-        &TAchievementInfoController::unlockedSecretAchievementsChanged,
-        &TAchievementInfoController::unlockedGrade1AchievementsChanged,
-        &TAchievementInfoController::unlockedGrade2AchievementsChanged,
-        &TAchievementInfoController::unlockedGrade3AchievementsChanged,
-        &TAchievementInfoController::unlockedGrade4AchievementsChanged};
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 7; ++i)
         m_Counters[i] = counters[i];
-        emit(this->*notifiers[i])();
-    }
+    // Emitted one by one: a table of signal pointers trips the bounds check
+    // of the sanitizer builds.
+    emit totalRegularAchievementsChanged();
+    emit unlockedRegularAchievementsChanged();
+    emit unlockedSecretAchievementsChanged();
+    emit unlockedGrade1AchievementsChanged();
+    emit unlockedGrade2AchievementsChanged();
+    emit unlockedGrade3AchievementsChanged();
+    emit unlockedGrade4AchievementsChanged();
 }
 
 void TAchievementInfoController::clear()
