@@ -68,7 +68,7 @@ TEST_F(EndToEndFeatures, TheBestiaryShowsAClassARaceAndUnlocksACharm)
         }
         return findVisibleItem(cyclopedia(), QStringLiteral("race_%1").arg(unknownBeast)) != nullptr;
     })) << failure(QStringLiteral("races"));
-    EXPECT_FALSE(areaEvents(QStringLiteral("cyclopedia"), QStringLiteral("OpenMonsterCyclopediaMonsters")).isEmpty());
+    EXPECT_TRUE(waitFor([] { return !areaEvents(QStringLiteral("cyclopedia"), QStringLiteral("OpenMonsterCyclopediaMonsters")).isEmpty(); }));
     QStringList undrawn;
     EXPECT_TRUE(waitFor([&] {
         const QImage picture = window().grabWindow();

@@ -137,14 +137,14 @@ TEST_F(EndToEndFeatures, AnImbuementAppliedAtTheStationShowsInTheTracker)
         return imbuedCells(pRow) == QStringList{carriedImbuement};
     })) << imbuedCells(pRow).join(QStringLiteral(", ")).toStdString()
         << ": " << failure(QStringLiteral("imbuementtracker"));
-    EXPECT_FALSE(areaEvents(QStringLiteral("prey"), QStringLiteral("TrackImbuements")).isEmpty());
+    EXPECT_TRUE(waitFor([] { return !areaEvents(QStringLiteral("prey"), QStringLiteral("TrackImbuements")).isEmpty(); }));
 
     // The station beside the spawn opens the dialog on the carried object.
     ASSERT_NO_FATAL_FAILURE(ownFieldKnown());
     ASSERT_TRUE(useField(spawnX + 6, spawnY - 1)) << failure(QStringLiteral("imbuingstation"));
     ASSERT_TRUE(clickWhenPlaced([] { return inFront(QStringLiteral("slotButton1")); }))
         << failure(QStringLiteral("imbuing"));
-    EXPECT_FALSE(areaEvents(QStringLiteral("prey"), QStringLiteral("UseImbuingStation")).isEmpty());
+    EXPECT_TRUE(waitFor([] { return !areaEvents(QStringLiteral("prey"), QStringLiteral("UseImbuingStation")).isEmpty(); }));
     QQuickItem* pImbue = nullptr;
     ASSERT_TRUE(waitFor([&] {
         pImbue = findVisibleItem(root(), QStringLiteral("imbueButton"));
@@ -183,7 +183,7 @@ TEST_F(EndToEndFeatures, ARewardIsCollectedFromTheRewardWall)
     ASSERT_TRUE(clickControlButtonInGrid(rewardWallButton)) << failure(QStringLiteral("rewardwall"));
     ASSERT_TRUE(waitFor([] { return findVisibleItem(root(), QStringLiteral("reward1")) != nullptr; }))
         << failure(QStringLiteral("rewardwall"));
-    EXPECT_FALSE(areaEvents(QStringLiteral("prey"), QStringLiteral("OpenRewardWall")).isEmpty());
+    EXPECT_TRUE(waitFor([] { return !areaEvents(QStringLiteral("prey"), QStringLiteral("OpenRewardWall")).isEmpty(); }));
     grabNewDialog(QStringLiteral("rewardwall"));
     QTest::keyClick(&window(), Qt::Key_Escape);
     ASSERT_TRUE(waitFor([] { return findVisibleItem(root(), QStringLiteral("reward1")) == nullptr; }))

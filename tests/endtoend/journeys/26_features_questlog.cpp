@@ -37,7 +37,7 @@ TEST_F(EndToEndFeatures, AMissionTrackedInTheQuestLogAppearsInTheQuestTracker)
     ASSERT_TRUE(waitFor([&] {
         return (pLine = dialogListRow(findVisibleItem(root(), QStringLiteral("questLineList")), questLine)) != nullptr;
     })) << failure(QStringLiteral("questlog"));
-    EXPECT_FALSE(areaEvents(QStringLiteral("prey"), QStringLiteral("GetQuestLog")).isEmpty());
+    EXPECT_TRUE(waitFor([] { return !areaEvents(QStringLiteral("prey"), QStringLiteral("GetQuestLog")).isEmpty(); }));
     grabNewDialog(QStringLiteral("questlog"));
 
     orvan::endtoend::clickItem(*pLine);
@@ -94,7 +94,7 @@ TEST_F(EndToEndFeatures, AnOutfitConfirmedInTheCustomiseDialogIsWornOnTheMap)
         << failure(QStringLiteral("outfitmenu"));
     ASSERT_TRUE(waitFor([] { return inFront(QStringLiteral("selectionGrid")) != nullptr; }))
         << failure(QStringLiteral("outfitdialog"));
-    EXPECT_FALSE(areaEvents(QStringLiteral("prey"), QStringLiteral("GetOutfit")).isEmpty());
+    EXPECT_TRUE(waitFor([] { return !areaEvents(QStringLiteral("prey"), QStringLiteral("GetOutfit")).isEmpty(); }));
 
     // The owned outfit, with another primary colour.
     ASSERT_TRUE(clickWhenPlaced([] {

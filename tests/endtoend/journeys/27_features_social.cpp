@@ -127,7 +127,7 @@ TEST_F(EndToEndFeatures, TheSocialDialogListsFriendsAndTeams)
     orvan::endtoend::clickItem(*pFriends);
     ASSERT_TRUE(waitFor([] { return itemShowing(QStringLiteral("friendName"), secondPlayer) != nullptr; }))
         << failure(QStringLiteral("friends"));
-    EXPECT_FALSE(areaEvents(QStringLiteral("social"), QStringLiteral("FriendSystemAction")).isEmpty());
+    EXPECT_TRUE(waitFor([] { return !areaEvents(QStringLiteral("social"), QStringLiteral("FriendSystemAction")).isEmpty(); }));
     grabNewDialog(QStringLiteral("social"));
 
     QQuickItem* pTeams = dialogTab(pBar, qtTrId("social_jointeam_tab_caption"));
@@ -141,7 +141,7 @@ TEST_F(EndToEndFeatures, TheSocialDialogListsFriendsAndTeams)
     orvan::endtoend::typeInto(*pLevel, QStringLiteral("100"));
     ASSERT_TRUE(waitFor([] { return listedTeams().contains(huntingTeam); }))
         << listedTeams().join(QStringLiteral(", ")).toStdString() << ": " << failure(QStringLiteral("teams"));
-    EXPECT_FALSE(areaEvents(QStringLiteral("social"), QStringLiteral("TeamFinderJoinTeam")).isEmpty());
+    EXPECT_TRUE(waitFor([] { return !areaEvents(QStringLiteral("social"), QStringLiteral("TeamFinderJoinTeam")).isEmpty(); }));
     grabNewDialog(QStringLiteral("social-teams"));
 
     orvan::endtoend::clickItem(*findVisibleItem(pDialog, QStringLiteral("closeButton")));
@@ -154,7 +154,9 @@ TEST_F(EndToEndFeatures, AHighscorePageShowsTheStandInsRanks)
     ASSERT_TRUE(clickControlButtonInGrid(highscoresButton)) << failure(QStringLiteral("highscoresbutton"));
     ASSERT_TRUE(waitFor([] { return itemShowing(QStringLiteral("highscoreRow_1"), firstHighscore) != nullptr; }))
         << failure(QStringLiteral("highscores"));
-    ASSERT_FALSE(areaEvents(QStringLiteral("social"), QStringLiteral("Highscores")).isEmpty());
+    // The stand-in writes its transcript line after it answered.
+    ASSERT_TRUE(waitFor([] { return !areaEvents(QStringLiteral("social"), QStringLiteral("Highscores")).isEmpty(); }))
+        << failure(QStringLiteral("highscoresrequest"));
     grabNewDialog(QStringLiteral("highscores"));
     QTest::keyClick(&window(), Qt::Key_Escape);
     EXPECT_TRUE(waitFor([] { return findVisibleItem(root(), QStringLiteral("highscoresDialog")) == nullptr; }))
