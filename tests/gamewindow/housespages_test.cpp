@@ -4,6 +4,7 @@
 // of a house with packed fields that run past its area.
 #include "dialogtestfixture.h"
 #include "graphicsdialogtest.h"
+#include "support/scopedtimezone.h"
 
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "cyclopedia/housesstorage.h"
@@ -87,30 +88,12 @@ public:
 
 // The process's own zone is far from the server's: every server time must
 // come out the same.
-class TForeignLocalZone
+class TForeignLocalZone : public orvan::testsupport::TScopedTimeZone
 {
 public:
     TForeignLocalZone()
-    {
-        const char* previous = std::getenv("TZ");
-        m_Had = previous != nullptr;
-        if (m_Had)
-            m_Previous = previous;
-        qputenv("TZ", "Pacific/Auckland");
-        tzset();
-    }
-    ~TForeignLocalZone()
-    {
-        if (m_Had)
-            qputenv("TZ", m_Previous);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-
-private:
-    bool m_Had = false;
-    QByteArray m_Previous;
+        : TScopedTimeZone("Pacific/Auckland")
+    {}
 };
 
 class HousesPages : public TGraphicsDialogTest

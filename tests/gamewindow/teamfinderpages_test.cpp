@@ -3,6 +3,7 @@
 // a fake session with a real storage and handler.
 #include "dialogtestfixture.h"
 #include "socialtestsession.h"
+#include "support/scopedtimezone.h"
 
 #include "creatures/creature.h"
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
@@ -150,8 +151,7 @@ TEST_F(TeamListModel, TwoWordNameFilterMatchesInAnyOrderAndCase)
 
 TEST_F(TeamListModel, StartTimeFilterWithJitter)
 {
-    qputenv("TZ", "Asia/Tokyo");
-    tzset();
+    const orvan::testsupport::TScopedTimeZone zone("Asia/Tokyo");
     const QDateTime six(QDate(2026, 12, 15), QTime(18, 0));
     TTeamData atSix = team(1, teamfinder::TOtherActivity{});
     atSix.parameters.startTime = quint32(six.toSecsSinceEpoch());
@@ -167,8 +167,6 @@ TEST_F(TeamListModel, StartTimeFilterWithJitter)
     EXPECT_EQ(proxyIds(m_Proxy), (std::vector<int>{1, 2}));
     m_Proxy.startTime().setStartImmediately(true);
     EXPECT_EQ(proxyIds(m_Proxy), (std::vector<int>{4}));
-    qunsetenv("TZ");
-    tzset();
 }
 
 TEST_F(TeamListModel, RequestedTeamsFirstThenTypeNameAndStatusesOutsideLast)

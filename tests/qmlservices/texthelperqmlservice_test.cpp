@@ -5,6 +5,8 @@
 
 #include <QDateTime>
 
+#include "support/scopedtimezone.h"
+
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -163,21 +165,6 @@ TEST(TextHelperColorCodings, BecomeFontTags)
 class TextHelperDateTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_HadTz = qEnvironmentVariableIsSet("TZ");
-        m_PreviousTz = qgetenv("TZ");
-        qputenv("TZ", "Asia/Tokyo");
-        tzset();
-    }
-    void TearDown() override
-    {
-        if (m_HadTz)
-            qputenv("TZ", m_PreviousTz);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
 
     static int timestampOf(int year, int month, int day, int hour, int minute, int second)
     {
@@ -186,8 +173,7 @@ protected:
     }
 
 private:
-    QByteArray m_PreviousTz;
-    bool m_HadTz = false;
+    orvan::testsupport::TScopedTimeZone m_TimeZone{"Asia/Tokyo"};
 };
 
 TEST_F(TextHelperDateTest, LocalDateTimeShowsSecondsUnlessAskedNotTo)

@@ -7,6 +7,8 @@
 
 #include <QSignalSpy>
 
+#include "support/scopedtimezone.h"
+
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -17,28 +19,12 @@ namespace {
 class TeamSettingsTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_PreviousTz = qgetenv("TZ");
-        m_HadTz = qEnvironmentVariableIsSet("TZ");
-        qputenv("TZ", "Asia/Tokyo");
-        tzset();
-    }
-    void TearDown() override
-    {
-        if (m_HadTz)
-            qputenv("TZ", m_PreviousTz);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
 
     // 2026-12-15 at the given local time.
     static QDateTime today(int hour, int minute) { return QDateTime(QDate(2026, 12, 15), QTime(hour, minute)); }
 
 private:
-    QByteArray m_PreviousTz;
-    bool m_HadTz = false;
+    orvan::testsupport::TScopedTimeZone m_TimeZone{"Asia/Tokyo"};
 };
 
 TEST_F(TeamSettingsTest, SetTimeTakesTheNextOccurrenceOfTheLocalTime)

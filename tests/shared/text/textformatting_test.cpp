@@ -7,7 +7,11 @@
 #include <QLocale>
 #include <QTimeZone>
 
+#include "support/scopedtimezone.h"
+
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include <ctime>
 #include <limits>
@@ -218,24 +222,16 @@ protected:
     void SetUp() override
     {
         ServerTimeTest::SetUp();
-        m_PreviousTz = qgetenv("TZ");
-        m_HadTz = qEnvironmentVariableIsSet("TZ");
-        qputenv("TZ", "Asia/Tokyo");
-        tzset();
+        m_TimeZone.emplace("Asia/Tokyo");
     }
     void TearDown() override
     {
-        if (m_HadTz)
-            qputenv("TZ", m_PreviousTz);
-        else
-            qunsetenv("TZ");
-        tzset();
+        m_TimeZone.reset();
         ServerTimeTest::TearDown();
     }
 
 private:
-    QByteArray m_PreviousTz;
-    bool m_HadTz = false;
+    std::optional<orvan::testsupport::TScopedTimeZone> m_TimeZone;
 };
 
 TEST_F(LocalTimeTest, LocalFormsUseTheMachinesZone)
