@@ -49,7 +49,7 @@ TEST(BosstiaryStandinTest, TheBossPagesRequestsFillTheStoragesAndReachTheServer)
     QSignalSpy entered(&live.session(), &game::IGameSession::worldEntered);
     live.session().connectToGameserver();
     ASSERT_TRUE(live.tickUntil([&] { return entered.count() > 0 && !highlights.empty(); }));
-    EXPECT_EQ(highlights.front(), 3005);
+    EXPECT_EQ(highlights.front(), 5004);
 
     // The bosstiary: 17 bosses, the tables, and one podium notice of the two
     // dialogs the stand-in sends.
@@ -62,10 +62,10 @@ TEST(BosstiaryStandinTest, TheBossPagesRequestsFillTheStoragesAndReachTheServer)
     EXPECT_GT(pBosstiary->entries().front().kills, 0);
     EXPECT_EQ(pBosstiary->entries().back().kills, 0);
 
-    // The slots: the first holds 3004, the second is open and empty, the
+    // The slots: the first holds 5003, the second is open and empty, the
     // boosted boss sits in its slot.
     pHandler->requestOpenBossSlots();
-    ASSERT_TRUE(live.tickUntil([&] { return pBosstiary->bossSlots().firstSlot.raceId == 3004; }));
+    ASSERT_TRUE(live.tickUntil([&] { return pBosstiary->bossSlots().firstSlot.raceId == 5003; }));
     const auto& bossSlots = pBosstiary->bossSlots();
     EXPECT_EQ(bossSlots.currentBossPoints, 1500u);
     EXPECT_TRUE(bossSlots.secondSlot.unlocked);
@@ -79,10 +79,10 @@ TEST(BosstiaryStandinTest, TheBossPagesRequestsFillTheStoragesAndReachTheServer)
     EXPECT_TRUE(pBosstiary->bossSlots().secondSlot.details);
 
     // Tracking one more boss brings the tracked bosses with their cooldowns.
-    live.session().getBestiaryTrackerProtocolMessageHandler()->trackBestiaryRace(3003, true);
+    live.session().getBestiaryTrackerProtocolMessageHandler()->trackBestiaryRace(5002, true);
     ASSERT_TRUE(live.tickUntil([&] { return pBossTracker->bossEntries().size() == 3; }));
     const auto& tracked = pBossTracker->bossEntries();
-    const auto running = std::find_if(tracked.begin(), tracked.end(), [](const auto& e) { return e.raceId == 3001; });
+    const auto running = std::find_if(tracked.begin(), tracked.end(), [](const auto& e) { return e.raceId == 5000; });
     ASSERT_NE(running, tracked.end());
     EXPECT_GT(running->cooldownEnd, 0u);
 

@@ -179,9 +179,9 @@ TEST_F(PreyHandlers, TheWorldEntryFillsBothStorages)
     EXPECT_EQ(boar.raceId, 4);
     EXPECT_EQ(boar.name, QStringLiteral("Fiendish Boar"));
     EXPECT_FALSE(boar.bigAmountUnlocked);
-    // Race 4 is of difficulty 1, whose only row is of three stars.
+    // Race 4 is of difficulty 1: every star rating has its row.
     EXPECT_EQ(boar.rewards.at(3), (TPreyHuntingTaskReward{1, 3, 100, 20, 200, 50}));
-    EXPECT_EQ(boar.rewards.at(1), (TPreyHuntingTaskReward{6, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(boar.rewards.at(1), (TPreyHuntingTaskReward{1, 1, 100, 10, 200, 30}));
     EXPECT_EQ(boar.rewards.size(), 5u);
 
     EXPECT_EQ(task(1).getState(), EPreyHuntingTaskState::Running);
@@ -215,7 +215,8 @@ TEST_F(PreyHandlers, EachHuntingTaskStateReachesTheStorage)
         {&preyTaskExhausted, 2, EPreyHuntingTaskState::Exhausted, 0, 0},
         {&preyTaskSelectionGrid, 0, EPreyHuntingTaskState::SelectionGrid, 6, 0},
         {&preyTaskSelectionAll, 0, EPreyHuntingTaskState::SelectionAll, 2, 0},
-        {&preyTaskRunning, 1, EPreyHuntingTaskState::Running, 1, 0},
+        // Race 6 of difficulty 0 at two stars, the big amount chosen.
+        {&preyTaskRunning, 1, EPreyHuntingTaskState::Running, 1, 35},
         // Race 4 of difficulty 1 at three stars pays 20 for the normal amount.
         {&preyTaskFinished, 1, EPreyHuntingTaskState::Finished, 1, 20},
     };

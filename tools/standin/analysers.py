@@ -35,7 +35,6 @@ GOLD, RUNE = 130, 189
 SOURCES = ("Loop Rat", "Fiendish Boar", "Shade")
 VICTIMS = (("Loop Rat", (1102, (0, 0, 0, 0), 0, 0)), ("Fiendish Boar", (1103, (1, 2, 3, 4), 0, 0)))
 PARTY = ((0x10000001, "Aldo Vance"), (0x10000010, "Party Lumen"), (0x10000011, "Skull Marked"))
-PARTY_START = 1800000000
 
 
 def _events():
@@ -85,7 +84,8 @@ def message_of(kind, values):
         return data + sm.xp_changed(XP_PER_KILL * (n + 1), XP_PER_KILL)
     if kind == "wasted":
         return sm.item_wasted(values[0])
-    return sm.party_hunt_analyser(PARTY_START, PARTY[0][0], 0, _party(values[0]), list(PARTY))
+    # The k-th report comes 30 k seconds into the stream, which began the party session.
+    return sm.party_hunt_analyser(30 * values[0], PARTY[0][0], 0, _party(values[0]), list(PARTY))
 
 
 XP_PER_KILL = 75
@@ -129,7 +129,7 @@ class Analysers:
 
     def handle(self, fields):
         if fields["action"] == 0:
-            self.send(sm.party_hunt_analyser(PARTY_START, PARTY[0][0], self.price_mode,
+            self.send(sm.party_hunt_analyser(0, PARTY[0][0], self.price_mode,
                                              [(i, n == 0, 0, 0, 0, 0) for n, (i, _) in enumerate(PARTY)],
                                              list(PARTY)))
         elif fields["action"] == 1:

@@ -237,6 +237,10 @@ STORE_OFFERS = {
          "visualisation": sm.store_visualisation(2, (129, (10, 20, 30, 40))), "try_on": 1, "description": "",
          "number": 0, "value": 0, "flag": False, "products": []}],
 }
+# The texts that offers' disabled-reason indexes point into, sent with every page
+# (the Hireling Apprentice points at the last).
+DISABLED_REASONS = ("This offer cannot be bought right now.", "This offer needs a premium account.",
+                    "You own this already.", "You already have as many hirelings as a character may have.")
 # Offers that need the player's input first: offer id -> purchase data kind.
 CONFIGURED_OFFERS = {301: 1, 302: 2, 303: 3, 304: 4}
 CONFIRMED_OFFERS = {305: "The outfit cannot be traded. Buy it?"}
@@ -543,24 +547,26 @@ class Commerce:
         kind, value = fields["open"], fields.get("value")
         if kind == 2:
             category = value[0]
-            page = sm.store_offers(category, self._offers_of(category))
+            page = sm.store_offers(category, self._offers_of(category), disabled_reasons=DISABLED_REASONS)
         elif kind == 4:
             category = next((c for c, offers in STORE_OFFERS.items()
                              if any(q["id"] == value for o in offers for q in o["quantities"])), None)
             if category is None:
                 self.send(sm.store_error(0, "This offer is not available."))
                 return {"refused": "no such offer"}
-            page = sm.store_offers(category, self._offers_of(category), selected=value)
+            page = sm.store_offers(category, self._offers_of(category), selected=value,
+                                   disabled_reasons=DISABLED_REASONS)
         elif kind == 5:
             found = [o for offers in STORE_OFFERS.values() for o in offers if value.lower() in o["name"].lower()]
-            page = sm.store_offers("Search", found[:2], more=len(found) > 2)
+            page = sm.store_offers("Search", found[:2], more=len(found) > 2, disabled_reasons=DISABLED_REASONS)
             category = "Search"
         elif kind == 1 or kind == 3:
             category = CATEGORIES[value % len(CATEGORIES)][0]
-            page = sm.store_offers(category, self._offers_of(category))
+            page = sm.store_offers(category, self._offers_of(category), disabled_reasons=DISABLED_REASONS)
         else:
             category = "Home"
-            page = sm.store_offers("Home", STORE_OFFERS["Runes"], featured=FEATURED, featured_byte=2)
+            page = sm.store_offers("Home", STORE_OFFERS["Runes"], featured=FEATURED, featured_byte=2,
+                                   disabled_reasons=DISABLED_REASONS)
         self.send(page)
         return {"category": category}
 

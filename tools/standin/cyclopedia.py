@@ -614,13 +614,14 @@ def initial_houses(player):
 # (grade 1, 2, 3) kills and boss points for banes, archfoes and nemeses.
 BOSS_UNLOCK_KILLS = ((5, 15, 30), (2, 4, 8), (1, 2, 3))
 BOSS_POINTS = ((5, 15, 60), (10, 30, 120), (40, 120, 480))
-# 17 bosses (race, rarity, kills, tracked): every rarity and grade.
-BOSSES = tuple((3001 + n, n % 3, (0, 1, 2, 5, 16, 31)[n % 6], n in (0, 4)) for n in range(17))
-HIGHLIGHT_BOSS = 3005
-BOSS_COOLDOWN_RUNNING, BOSS_COOLDOWN_OVER = 3001, 3005
+# 17 bosses (race, rarity, kills, tracked): every rarity and grade; the races are the generated
+# boss table's (5000 on), so the client finds their names and outfits.
+BOSSES = tuple((5000 + n, n % 3, (0, 1, 2, 5, 16, 31)[n % 6], n in (0, 4)) for n in range(17))
+HIGHLIGHT_BOSS = 5004
+BOSS_COOLDOWN_RUNNING, BOSS_COOLDOWN_OVER = 5000, 5004
 BOSS_SLOT_POINTS = (1500, 2500, 25, 30)
-SLOT_FIRST = ("boss", 3004, 0, 5, 25, 1, 1, 50000, False)
-SLOT_BOOSTED = ("boss", 3017, 1, 16, 50, 2, 3, 0, True)
+SLOT_FIRST = ("boss", 5003, 0, 5, 25, 1, 1, 50000, False)
+SLOT_BOOSTED = ("boss", 5016, 1, 16, 50, 2, 3, 0, True)
 PODIUM_TEXT = "You received a free podium for your first boss of mastery grade."
 OTHER_DIALOG_TEXT = "A notice of another kind."
 
@@ -661,7 +662,7 @@ def edge_message_list(character, ids):
         sm.inspection_list(1, 1, 0, [sm.inspected_object("light rune", rune, [], [], position=0)],
                            (name, (128, (1, 2, 3, 4), 0), [])),
         sm.cyclopedia_current_house_data([house]),
-        sm.bosstiary([(3001, 3, 70000, 5, True), (3002, 255, 0, 0, False)]),
+        sm.bosstiary([(5000, 3, 70000, 5, True), (5001, 255, 0, 0, False)]),
         sm.monster_cyclopedia_monsters("Beasts", [(n + 1, n % 5, 3) for n in range(300)]),
         sm.bestiary_tracker(7, [(1, 70000, 5, 25, 50, True)]),
     ]

@@ -109,8 +109,13 @@ GRID = [("Grid Creature %d" % n, (128, (n, n, n, n), n % 4, 0)) for n in range(9
 PRICES = (1500, 1, 5, 2000, 100000, 1, 5)
 PREY_SECONDS = 7200
 TIME_LEFT = ((0, 3600), (1, 0), (2, 0))
-HUNTING_RACES = [(race, race % 3) for race in (1, 2, 3, 4, 6, 8)]
-HUNTING_RATINGS = [(0, 1, (50, 10), (100, 25)), (1, 3, (100, 20), (200, 50)), (2, 5, (200, 40), (400, 100))]
+# Races every generated static data set names ("creature 1" to "creature 6").
+HUNTING_RACES = [(race, race % 3) for race in (1, 2, 3, 4, 5, 6)]
+# Every difficulty with every rating 1 to 5 (the client reads the kill amounts under rating 1 and the
+# rewards of ratings 1 and 5): (difficulty, rating, (amount, reward), (big amount, big reward)).
+# Rewards grow with the rating; difficulty d at rating 2 d + 1 pays 10 << d (25 << d for the big hunt).
+HUNTING_RATINGS = [(d, r, (50 << d, (10 << d) + 5 * (r - 2 * d - 1)), (100 << d, (25 << d) + 10 * (r - 2 * d - 1)))
+                   for d in range(3) for r in range(1, 6)]
 
 # The resting area: the stone path south of the spawn (offsets); the reward shrine beside the spawn
 # (world: action_none at (2, -1)) opens the reward wall as a shrine does.

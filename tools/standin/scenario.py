@@ -226,7 +226,7 @@ Cyclopedia (cyclopedia.py; every scenario, once the world is entered)
   ("refused", "charm_points", "unlocked", "assigned", "result", "state", "slots", "tracked_bosses",
   "tracked_races"), or "refused" "malformed: ..." for a malformed one.
   Scenario "normal": the entry packet ends with MonsterCyclopediaNewDetails race 2 and BosstiaryHighlight
-  3005 (once per entry).
+  5004 (once per entry).
   Bestiary: classifications Beasts (races 1 "Loop Rat" state 4, 2 "Fiendish Boar" 3, 3 "Grey Wolf" 2,
   4 "Cave Bear" 1, 5 "Marsh Hare" 0), Undead (6 "Shade" 4, 7 "Bone Walker" 0), Amphibics (8 "Pond Frog" 2);
   MonsterCyclopedia counts (races, known): (5, 4), (2, 1), (1, 1). A race's MonsterCyclopediaRace names its
@@ -258,13 +258,13 @@ Cyclopedia (cyclopedia.py; every scenario, once the world is entered)
   the changed house: a bid over the current one makes the player the bidder (limit = amount), move-out
   and transfer of the own rented house set states 4 and 3, the cancels return it to 2, accepting the
   offered transfer marks it accepted, rejecting it leaves it rented without the offer.
-  Bosstiary: 17 bosses 3001..3017 (rarity n % 3, kills 0, 1, 2, 5, 16, 31 in turn), unlock kills (5, 15,
-  30), (2, 4, 8), (1, 2, 3), boss points (5, 15, 60), (10, 30, 120), (40, 120, 480); 3001 and 3005 tracked.
+  Bosstiary: 17 bosses 5000..5016 of the generated boss table (rarity n % 3, kills 0, 1, 2, 5, 16, 31 in turn), unlock kills (5, 15,
+  30), (2, 4, 8), (1, 2, 3), boss points (5, 15, 60), (10, 30, 120), (40, 120, 480); 5000 and 5004 tracked.
   OpenBosstiary answers BosstiaryStaticData and Bosstiary, the first time also ShowMessageDialog 60 (a
   free podium) and 20. OpenBossSlots answers BossSlots: points 1500 of 2500, bonus 25 then 30; first slot
-  3004, second empty, boosted 3017; selectable the bosses of grade 1 or more not in a slot. EditBossSlot
+  5003, second empty, boosted 5016; selectable the bosses of grade 1 or more not in a slot. EditBossSlot
   puts a selectable boss into slot 1 or 2 and answers BossSlots. TrackBestiaryRace of a boss answers
-  BestiaryTracker kind 1 and BossTracking (3001 cooling down until an hour after the request, 3005 a minute
+  BestiaryTracker kind 1 and BossTracking (5000 cooling down until an hour after the request, 5004 a minute
   before it, the rest 0); of a race BestiaryTracker kind 0 (race 1 tracked at the start).
 Scenario "cyclopedia-edge": after the world packets one packet (cyclopedia.edge_message_list): character
   page 13, page 0 with error 4, general statistics with boost element 12, combat statistics with damage and
@@ -323,7 +323,8 @@ Commerce (commerce.py; every scenario, once the world is entered)
   answers "Home" (the light-rune offer, 2 featured offers, byte 2), a category name its offers, an offer id
   the category holding it (selected), a search "Search" with up to 2 results and "more"; offers 101 premium
   time 250 (its picture the image service's "offer-gold-pouch"), 201 100 light runes 60, 202 250 at 135 on sale (150 until 1801440000), 301 name change, 302 world
-  transfer, 303 hireling (disabled), 304 main character, 305 an outfit needing a confirmation. A regular
+  transfer, 303 hireling (disabled
+  for the last of the four disabled-reason texts every page carries), 304 main character, 305 an outfit needing a confirmation. A regular
   BuyStoreOffer of 301 to 304 answers RequestPurchaseData of kind 1 to 4 (worlds Standin premium, Standin
   Preview locked, Locked Shore both with kind 4; candidates Bryn Halloway and Cato Preview), of 305 kind 6;
   any other purchase takes the coins and answers StoreSuccess and CreditBalance, or StoreError. Transfers
@@ -388,8 +389,8 @@ Prey, imbuing, rewards, quests, exiva options and outfits (prey.py; every scenar
   "tracked", "flags", "outfit", "mounted"); "UseImbuingStation" and "UseMemorial" when those open.
   Scenario "normal": the entry packet ends with PreyData of slot 0 active (Loop Rat, bonus type 0 value 20
   grade 5, 7200 s), slot 1 in grid selection (nine "Grid Creature 0".."8"), slot 2 locked (store option 1);
-  PreyPrices 1500 1 5 2000 100000 1 5; PreyTimeLeft 0 3600, 1 0, 2 0; PreyHuntingTaskBaseData (races 1,
-  2, 3, 4, 6, 8 with difficulty race mod 3; three ratings); PreyHuntingTaskData slot 0 in selection (odd
+  PreyPrices 1500 1 5 2000 100000 1 5; PreyTimeLeft 0 3600, 1 0, 2 0; PreyHuntingTaskBaseData (races 1
+  to 6 with difficulty race mod 3; every difficulty with ratings 1 to 5); PreyHuntingTaskData slot 0 in selection (odd
   races unlocked), slot 1 running (race 6, big), slot 2 exhausted; DailyRewardCollectionState false;
   RestingAreaState outside ("You left the resting area."); ImbuementDurations of the short sword (position
   6) with Basic Strike 90 of 200 minutes left.
@@ -461,7 +462,7 @@ Scenario "analysers" (analysers.py): from the world entry, for 120 s at fixed ti
   value 20 + n, element n mod 12, from Loop Rat, Fiendish Boar, Shade in turn), healing every 10 s from
   5 s (12, value 50 + n), a kill every 15 s from 7.5 s (8: Loop Rat and Fiendish Boar in turn, with
   KillTracking, ItemLooted of n + 1 gold coins and 1 light rune, XpChanged (75 * (n + 1), 75)), a wasted
-  light rune every 20 s from 10 s (6), and a PartyHuntAnalyser every 30 s from 30 s (4; members Aldo Vance
+  light rune every 20 s from 10 s (6), and a PartyHuntAnalyser every 30 s from 30 s (4; its session 30 k s long at the k-th; members Aldo Vance
   (leader), Party Lumen, Skull Marked, each report k adding k * (1000, 300, 5000, 800) * (member number)).
   Totals: damage_dealt 4470, damage_taken 590, healing 666, kills 8,
   gold_looted 36, runes_looted 8, runes_wasted 6, experience
@@ -469,7 +470,7 @@ Scenario "analysers" (analysers.py): from the world entry, for 120 s at fixed ti
   "analysers_finished" ("totals") after the last event. The stand-in's Config(analyser_scale=...)
   shortens the times for tests. In every scenario PartyHuntAnalyser 43 (reset 0, price mode 1 with a byte,
   prices 2 with a u16-counted list of u16 type and u64 price) is decoded into an "analysers" event; a
-  reset answers a report of the three members with zero totals.
+  reset answers a report of the three members with zero totals and a session of 0 s.
 
 Web services on the web port (webservice.py, webcontent.py; every scenario but "web-services-edge")
   Addresses, all http://127.0.0.1:<web port>: the client web service POST
@@ -523,7 +524,9 @@ Web services on the web port (webservice.py, webcontent.py; every scenario but "
     only on its button "notarobot"); the version 3 page sets window.v3Token = "standin-v3-token" and
     defines execCreateAccount(), which requests /challenge/v3executed (a "challenge" event).
   Store images, <size> 1 to 512: offer-gold-pouch #c8a040, offer-blue-potion #2060d0,
-    offer-green-tunic #30a050, category-mounts #c03030, banner-home #8040a0 as flat squares of the
+    offer-green-tunic #30a050, category-mounts #c03030, banner-home #8040a0, and the pictures the game
+    server's store names (its category icons "premium.png" and the others, its offers "namechange",
+    "worldtransfer", "maincharacter"; colours in webcontent.py) as flat squares of the
     size asked (13, 32, 64 and any other); "slow-" before one of them: the same picture in four pieces
     over 2 s; "empty" an empty body; "corrupt" a PNG signature and garbage; "wide" a 64 x 32 picture
     #40c0c0; "huge" 8 MiB (a picture and zero bytes). Another identifier (one holding "/" or "..",

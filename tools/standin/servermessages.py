@@ -2218,10 +2218,11 @@ def xp_changed(first, second):
     return u8(OP_XP_CHANGED) + s64(first) + s64(second)
 
 
-def party_hunt_analyser(start, leader, price_mode, members, names=None):
-    """members: (id, leader flag, loot, supplies, damage, healing); names:
-    (id, name) pairs, or None for no name list."""
-    data = (u8(OP_PARTY_HUNT_ANALYSER) + u32(start) + u32(leader) + u8(price_mode)
+def party_hunt_analyser(session_seconds, leader, price_mode, members, names=None):
+    """session_seconds: how long the party's session has run; members: (id,
+    leader flag, loot, supplies, damage, healing); names: (id, name) pairs, or
+    None for no name list."""
+    data = (u8(OP_PARTY_HUNT_ANALYSER) + u32(session_seconds) + u32(leader) + u8(price_mode)
             + _counted(u8, [u32(i) + boolean(f) + u64(a) + u64(b) + u64(c) + u64(d) for i, f, a, b, c, d in members],
                        0xFF, "members"))
     if names is None:

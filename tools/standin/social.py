@@ -126,7 +126,7 @@ SEARCH = {"value": 7, "flags": (True, False),
           "account": (True, 42, False, "Standin account", [(1, "Loyal"), (2, "Explorer")]),
           "characters": [(SECOND_PLAYER, SECOND_PLAYER_NAME, True, "Druid", "Standin", "", 30, True, LOOK)]}
 
-ACTIVITIES = [(0, ()), (1, (3001,)), (2, (1, 6)), (3, (2,)), (4, ())]
+ACTIVITIES = [(0, ()), (1, (5000,)), (2, (1, 6)), (3, (2,)), (4, ())]
 
 
 def _team_settings(n):

@@ -58,6 +58,9 @@ class Stream(unittest.TestCase):
         reports = [body for op, body in messages if op == sm.OP_PARTY_HUNT_ANALYSER]
         self.assertEqual([len(r["members"]) for r in reports], [3] * 4)
         self.assertEqual(reports[-1]["members"][2][4], 5000 * 4 * 3)
+        # The session runs as long as the stream has: a report says so in seconds.
+        self.assertEqual([r["session_seconds"] for r in reports],
+                         [second for second, kind, _ in analysers.EVENTS if kind == "party"])
         # The contract names the totals.
         for name, value in analysers.TOTALS.items():
             self.assertIn("%s %d" % (name, value), scenario.__doc__.replace("\n  ", " "))

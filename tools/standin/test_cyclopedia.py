@@ -54,7 +54,7 @@ class RequestLayout(unittest.TestCase):
             (house_action(7, 410), {"action": 7, "house": 410}),
             (bytes([174]), {"request": "OpenBosstiary"}),
             (bytes([175]), {"request": "OpenBossSlots"}),
-            (bytes([176, 2]) + struct.pack("<I", 3007), {"slot": 2, "race": 3007}),
+            (bytes([176, 2]) + struct.pack("<I", 5006), {"slot": 2, "race": 5006}),
             (bytes([205, 0]) + struct.pack("<HHB", 0xFFFF, 6, 0), {"location": 0, "position": (0xFFFF, 6, 0)}),
             (bytes([205, 3]) + struct.pack("<HB", 130, 0), {"location": 3, "type_id": 130, "detail": 0}),
             (bytes([205, 2, 1, 4]), {"location": 2, "side": 1, "index": 4}),
@@ -213,18 +213,18 @@ class Model(unittest.TestCase):
 
     def test_boss_slots_and_tracking(self):
         (_, slots), = self.ask(bytes([175]))[0]
-        self.assertEqual([s.get("race") for s in slots["slots"]], [3004, 0, 3017])
+        self.assertEqual([s.get("race") for s in slots["slots"]], [5003, 0, 5016])
         selectable = [race for race, _ in slots["selectable"]]
-        self.assertNotIn(3004, selectable)
+        self.assertNotIn(5003, selectable)
         (_, slots), = self.ask(bytes([176, 2]) + struct.pack("<I", selectable[0]))[0]
         self.assertEqual(slots["slots"][1]["race"], selectable[0])
         self.assertNotIn(selectable[0], [race for race, _ in slots["selectable"]])
-        self.assertEqual(self.ask(bytes([176, 1]) + struct.pack("<I", 3002))[1]["refused"], "boss not selectable")
-        messages, outcome = self.ask(bytes([42]) + struct.pack("<HB", 3002 & 0xFFFF, 1))
-        self.assertEqual(outcome["tracked_bosses"], [3001, 3002, 3005])
+        self.assertEqual(self.ask(bytes([176, 1]) + struct.pack("<I", 5001))[1]["refused"], "boss not selectable")
+        messages, outcome = self.ask(bytes([42]) + struct.pack("<HB", 5001 & 0xFFFF, 1))
+        self.assertEqual(outcome["tracked_bosses"], [5000, 5001, 5004])
         tracker, tracking = messages[0][1], messages[1][1]
-        self.assertEqual((tracker["kind"], [e[0] for e in tracker["entries"]]), (1, [3001, 3002, 3005]))
-        self.assertEqual(tracking["entries"], [(3001, 1800003600), (3002, 0), (3005, 1799999940)])
+        self.assertEqual((tracker["kind"], [e[0] for e in tracker["entries"]]), (1, [5000, 5001, 5004]))
+        self.assertEqual(tracking["entries"], [(5000, 1800003600), (5001, 0), (5004, 1799999940)])
         messages, outcome = self.ask(bytes([42, 8, 0, 1]))
         self.assertEqual((messages[0][1]["kind"], outcome["tracked_races"]), (0, [1, 8]))
 

@@ -13,6 +13,7 @@ import urllib.request
 import zlib
 from zoneinfo import ZoneInfo
 
+import commerce
 import scenario
 import webcontent
 from test_standin import Running, enter_world, login_document
@@ -205,6 +206,13 @@ class WebServices(unittest.TestCase):
                 status, data, _ = get("%s/%d/%s" % (base, size, identifier))
                 self.assertEqual(status, 200)
                 self.assertEqual(png_size_and_colours(data), (size, size, {"#%02x%02x%02x" % colour}))
+        # Every picture the game server's store names is served.
+        named = {icon for _, _, icons, _ in commerce.CATEGORIES for icon in icons}
+        # A picture offer's visualisation is kind 0 and its name as a counted text.
+        named |= {o["visualisation"][3:].decode() for offers in commerce.STORE_OFFERS.values() for o in offers
+                  if o["visualisation"][0] == 0}
+        self.assertIn("worldtransfer", named)
+        self.assertLessEqual(named, set(webcontent.STORE_IMAGE_COLOURS))
         status, data, _ = get(base + "/64/wide")
         self.assertEqual(png_size_and_colours(data)[:2], (64, 32))
         self.assertEqual(get(base + "/32/empty")[:2], (200, b""))

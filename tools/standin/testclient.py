@@ -1405,7 +1405,7 @@ def read_analyser_message(opcode, reader):
     if opcode == 175:
         return {"values": (struct.unpack("<q", reader.raw(8))[0], struct.unpack("<q", reader.raw(8))[0])}
     if opcode == 43:
-        body = {"start": u32(), "leader": u32(), "price_mode": u8(),
+        body = {"session_seconds": u32(), "leader": u32(), "price_mode": u8(),
                 "members": _counted(reader, "u8", lambda: (u32(), boolean(), reader.u64(), reader.u64(),
                                                             reader.u64(), reader.u64()))}
         body["names"] = _counted(reader, "u8", lambda: (u32(), text())) if boolean() else None

@@ -361,7 +361,12 @@ def challenge_page(path, edge):
 # sent slowly (SLOW_SECONDS in all); the variants below stand alone.
 STORE_IMAGE_COLOURS = {"offer-gold-pouch": (0xc8, 0xa0, 0x40), "offer-blue-potion": (0x20, 0x60, 0xd0),
                        "offer-green-tunic": (0x30, 0xa0, 0x50), "category-mounts": (0xc0, 0x30, 0x30),
-                       "banner-home": (0x80, 0x40, 0xa0)}
+                       "banner-home": (0x80, 0x40, 0xa0),
+                       # The pictures the game server's store names: its category icons and offers.
+                       "premium.png": (0xd0, 0xa0, 0x30), "runes.png": (0x50, 0x50, 0xd0),
+                       "runes2.png": (0x70, 0x70, 0xe0), "extras.png": (0x30, 0xb0, 0xb0),
+                       "services.png": (0x90, 0x90, 0x90), "namechange": (0xb0, 0x60, 0x30),
+                       "worldtransfer": (0x30, 0x70, 0xb0), "maincharacter": (0xa0, 0x30, 0x90)}
 STORE_IMAGE_VARIANTS = ("empty", "corrupt", "wide", "huge")
 # The home page's featured banners: "<identifier>" right below the base, no
 # size folder; wide flat pictures.

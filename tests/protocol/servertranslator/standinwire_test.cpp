@@ -21,7 +21,7 @@ TEST(ServerTranslatorStandinWire, EachLaterAreaMessageIsReadWhole)
              EXPECT_EQ(body.classifications(1).name(), "Undead");
          }},
         {"stand-in boss slots",
-         "62dc050000c409000019001e0001bc0b000000050000001900010150c3000000010000000000a00f0000010100bb0b00"
+         "62dc050000c409000019001e00018b13000000050000001900010150c3000000010000000000a00f0000010100bb0b00"
          "0002",
          50, [](const pp::GameserverMessage& m) {
              EXPECT_EQ(m.type(), 98);

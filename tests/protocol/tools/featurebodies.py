@@ -1120,7 +1120,7 @@ def standin_cyclopedia():
     steps.append(sent(parts[0], [M(n + 1, [V(1, a), V(2, b), V(3, c)]) for n, (a, b, c) in enumerate(kills + points)]))
     entries = []
     for n in range(17):
-        boss, rarity, count = 3001 + n, n % 3, (0, 1, 2, 5, 16, 31)[n % 6]
+        boss, rarity, count = 5000 + n, n % 3, (0, 1, 2, 5, 16, 31)[n % 6]
         grade = sum(1 for needed in cy.BOSS_UNLOCK_KILLS[rarity] if count >= needed)
         entries.append(M(1, [M(1, [V(1, boss), V(4, rarity)]), V(2, count), V(3, grade), B(4, n in (0, 4))]))
     steps.append(sent(parts[1], entries))
@@ -1132,26 +1132,26 @@ def standin_cyclopedia():
         return [B(1, True), M(2, [V(1, race), V(4, rarity)]), V(3, kills_), V(4, loot_bonus), V(5, kill_bonus),
                 V(6, grade), V(7, price), B(8, boosted)]
 
-    selectable = [(3003, 2), (3005, 1), (3006, 2), (3009, 2), (3010, 0), (3011, 1), (3012, 2), (3015, 2),
-                  (3016, 0)]
+    selectable = [(5002, 2), (5004, 1), (5005, 2), (5008, 2), (5009, 0), (5010, 1), (5011, 2), (5014, 2),
+                  (5015, 0)]
     steps.append(sent(ask(bytes([175])),
-                      [V(3, 1500), V(4, 2500), V(5, 25), V(6, 30), M(7, occupied(3004, 0, 5, 25, 1, 1, 50000, False)),
-                       M(8, [B(1, True), M(2, [V(1, 0)])]), M(9, occupied(3017, 1, 16, 50, 2, 3, 0, True))]
+                      [V(3, 1500), V(4, 2500), V(5, 25), V(6, 30), M(7, occupied(5003, 0, 5, 25, 1, 1, 50000, False)),
+                       M(8, [B(1, True), M(2, [V(1, 0)])]), M(9, occupied(5016, 1, 16, 50, 2, 3, 0, True))]
                       + [M(10, [V(1, race), V(4, rarity)]) for race, rarity in selectable]))
-    steps.append(sent(ask(bytes([176, 2]) + struct_pack("<I", 3003)),
-                      [V(3, 1500), V(4, 2500), V(5, 25), V(6, 30), M(7, occupied(3004, 0, 5, 25, 1, 1, 50000, False)),
-                       M(8, occupied(3003, 2, 2, 25, 1, 2, 50000, False)),
-                       M(9, occupied(3017, 1, 16, 50, 2, 3, 0, True))]
+    steps.append(sent(ask(bytes([176, 2]) + struct_pack("<I", 5002)),
+                      [V(3, 1500), V(4, 2500), V(5, 25), V(6, 30), M(7, occupied(5003, 0, 5, 25, 1, 1, 50000, False)),
+                       M(8, occupied(5002, 2, 2, 25, 1, 2, 50000, False)),
+                       M(9, occupied(5016, 1, 16, 50, 2, 3, 0, True))]
                       + [M(10, [V(1, race), V(4, rarity)]) for race, rarity in selectable[1:]]))
-    data = ask(bytes([42]) + struct_pack("<HB", 3002, 1))
+    data = ask(bytes([42]) + struct_pack("<HB", 5001, 1))
     tracker_length = len(sm.bestiary_tracker(1, [(0, 0, 0, 0, 0, False)] * 3))
     steps.append(sent(data[:tracker_length],
-                      [V(1, 1), M(2, [V(1, 3001), V(2, 0), V(3, 5), V(4, 15), V(5, 30), B(6, False)]),
-                       M(2, [V(1, 3002), V(2, 1), V(3, 2), V(4, 4), V(5, 8), B(6, False)]),
-                       M(2, [V(1, 3005), V(2, 16), V(3, 2), V(4, 4), V(5, 8), B(6, True)])]))
-    steps.append(sent(data[tracker_length:], [M(1, [V(1, 3001), V(2, 1800003600)]), M(1, [V(1, 3002), V(2, 0)]),
-                                              M(1, [V(1, 3005), V(2, 1799999940)])]))
-    steps.append(sent(sm.bosstiary_highlight(cy.HIGHLIGHT_BOSS), [V(1, 3005)]))
+                      [V(1, 1), M(2, [V(1, 5000), V(2, 0), V(3, 5), V(4, 15), V(5, 30), B(6, False)]),
+                       M(2, [V(1, 5001), V(2, 1), V(3, 2), V(4, 4), V(5, 8), B(6, False)]),
+                       M(2, [V(1, 5004), V(2, 16), V(3, 2), V(4, 4), V(5, 8), B(6, True)])]))
+    steps.append(sent(data[tracker_length:], [M(1, [V(1, 5000), V(2, 1800003600)]), M(1, [V(1, 5001), V(2, 0)]),
+                                              M(1, [V(1, 5004), V(2, 1799999940)])]))
+    steps.append(sent(sm.bosstiary_highlight(cy.HIGHLIGHT_BOSS), [V(1, 5004)]))
     case("the stand-in's bosstiary, boss slots and tracking", *steps)
 
     # --- scenario "cyclopedia-edge"
@@ -1172,7 +1172,7 @@ def standin_cyclopedia():
         [V(1, 1), V(2, 1), V(3, 0), M(4, [V(5, 0), S(2, "light rune"), M(1, rune)]),
          M(4, [S(2, "Aldo Vance"), M(6, outfit_fields(128, (1, 2, 3, 4), 0))])],
         [M(1, [V(1, 9009), B(2, True)])],            # house state 9: unset, nothing more read
-        [M(1, [M(1, [V(1, 3001)]), V(2, 70000), B(4, True)]), M(1, [M(1, [V(1, 3002)]), V(2, 0), V(3, 0), B(4, False)])],
+        [M(1, [M(1, [V(1, 5000)]), V(2, 70000), B(4, True)]), M(1, [M(1, [V(1, 5001)]), V(2, 0), V(3, 0), B(4, False)])],
         [S(1, "Beasts")] + [M(2, [V(1, n + 1), V(2, n % 5)] + ([V(3, 3)] if n % 5 else [])) for n in range(300)],
         [M(2, [V(1, 1), V(2, 70000), V(3, 5), V(4, 25), V(5, 50), B(6, True)])],
     ]
@@ -1356,15 +1356,17 @@ def standin_commerce():
                                                for n, st, icons, parent in co.CATEGORIES]))
     steps.append(sent(data[len(categories):len(categories) + 2], [B(1, False)]))
     steps.append(sent(data[len(categories) + 2:], [B(1, True), M(2, [V(1, 1250), V(2, 1000), V(3, 0)])]))
+    reasons = [S(6, r) for r in co.DISABLED_REASONS]
     steps.append(sent(ask(bytes([251, 0, 0, 0])),
-                      [S(1, "Home"), V(3, 0), S(5, "")] + [M(7, offer_page_fields(o)) for o in co.STORE_OFFERS["Runes"]]
+                      [S(1, "Home"), V(3, 0), S(5, "")] + reasons + [M(7, offer_page_fields(o))
+                                                                     for o in co.STORE_OFFERS["Runes"]]
                       + [M(8, [S(1, "Light Rune"), M(2, open_fields(4, 201))]),
                          M(8, [S(1, "Premium"), M(2, open_fields(2, ("Premium Time", "")))]), V(9, 2)]))
     steps.append(sent(ask(bytes([251, 5]) + text("character") + bytes([0, 0])),
-                      [S(1, "Search"), V(3, 0), S(5, "")] + [M(7, offer_page_fields(o)) for o in
+                      [S(1, "Search"), V(3, 0), S(5, "")] + reasons + [M(7, offer_page_fields(o)) for o in
                                                              co.STORE_OFFERS["Services"][:2]] + [B(10, True)]))
     steps.append(sent(ask(bytes([251, 2]) + text("Services") + text("") + bytes([0, 0])),
-                      [S(1, "Services"), V(3, 0), S(5, "")] + [M(7, offer_page_fields(o)) for o in
+                      [S(1, "Services"), V(3, 0), S(5, "")] + reasons + [M(7, offer_page_fields(o)) for o in
                                                                     co.STORE_OFFERS["Services"]]))
     steps.append(sent(ask(bytes([232]) + struct_pack("<I", 201)), [V(1, 201), S(2, co.DESCRIPTIONS[201])]))
     steps.append(sent(ask(bytes([252]) + struct_pack("<IB", 301, 0)), [V(1, 301), V(2, 1)]))
@@ -1867,7 +1869,7 @@ def standin_analysers():
             if data != kill + b"".join(looted) + xp:
                 raise AssertionError("a kill of the stream changed: update this case")
         else:
-            steps.append(sent(data, [V(1, an.PARTY_START), V(2, an.PARTY[0][0]), V(3, 0)]
+            steps.append(sent(data, [V(1, 30 * values[0]), V(2, an.PARTY[0][0]), V(3, 0)]
                               + [M(4, [V(1, i), B(2, f), V(3, a), V(4, b), V(5, c), V(6, d)])
                                  for i, f, a, b, c, d in an._party(values[0])]
                               + [M(5, [V(1, i), S(2, n_)]) for i, n_ in an.PARTY]))
