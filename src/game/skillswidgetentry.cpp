@@ -10,6 +10,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace orvan::game {
@@ -531,7 +532,10 @@ void TSkillsWidgetEntryUpdater::update(TSkillsWidgetEntryData& row) const
     }
     case skillsrow::experienceGain: {
         const TExperienceGainInfo& gain = playerData.getExperienceGainInfo();
-        const double percentage = (gain.baseRate + gain.lowLevelBonus + gain.storeBoostRate) * gain.huntingFactor * 100;
+        // The rates are the server's hundredths as doubles; their product carries binary noise
+        // ("104.99999999999999") that the shortest text would show, so it is rounded to the hundredth.
+        const double percentage =
+            std::round((gain.baseRate + gain.lowLevelBonus + gain.storeBoostRate) * gain.huntingFactor * 10000) / 100;
         row.setValueString(shortestText(percentage) + QLatin1Char('%'));
         row.setValueStringColor(compareValueColor(percentage, 100));
         row.setTooltip(experienceGainTooltip(playerData, percentage, premium));

@@ -213,6 +213,11 @@ TEST_F(SkillsWidgetEntryUpdater, ExperienceGainColoursAndTheFirstBlink)
         {{1.0, 0.5, 0.0, 1.0}, "150%", TSkillsWidgetEntryData::MODIFIER_POSITIVE},
         {{0.5, 0.0, 0.0, 1.0}, "50%", TSkillsWidgetEntryData::MODIFIER_NEGATIVE},
         {{0.0, 0.0, 0.0, 1.0}, "0%", TSkillsWidgetEntryData::MODIFIER_ZERO},
+        // The server's hundredths as doubles: the products' binary noise is not shown.
+        {{0.7, 0.0, 0.0, 1.5}, "105%", TSkillsWidgetEntryData::MODIFIER_POSITIVE},
+        {{0.6, 0.0, 0.0, 0.75}, "45%", TSkillsWidgetEntryData::MODIFIER_NEGATIVE},
+        {{0.8, 0.0, 0.0, 1.5}, "120%", TSkillsWidgetEntryData::MODIFIER_POSITIVE},
+        {{0.7, 0.0, 0.0, 0.75}, "52.5%", TSkillsWidgetEntryData::MODIFIER_NEGATIVE},
     };
     for (const TCase& c : cases) {
         m_pPlayerData->setExperienceGainInfo(c.gain);
