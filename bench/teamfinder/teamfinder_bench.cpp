@@ -36,7 +36,7 @@ std::vector<teamfinder::TTeamData> thousandTeams()
             team.parameters.activity = teamfinder::THuntActivity{static_cast<std::uint16_t>(random() % 2), 0};
             break;
         case 2:
-            team.parameters.activity = teamfinder::TQuestActivity{random() % 2};
+            team.parameters.activity = teamfinder::TQuestActivity{static_cast<std::uint32_t>(random() % 2)};
             break;
         default:
             team.parameters.activity = teamfinder::TOtherActivity{};

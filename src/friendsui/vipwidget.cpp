@@ -18,6 +18,7 @@
 #include "shared/logging/slotborder.h"
 
 #include <QQuickItem>
+#include <QVarLengthArray>
 
 namespace orvan::gamewindow {
 
@@ -196,6 +197,13 @@ int TVipWidgetDataModel::rowCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : static_cast<int>(m_Rows.size());
 }
 
+QModelIndex TVipWidgetDataModel::index(int row, int column, const QModelIndex& parent) const
+{
+    if (parent.isValid() || column != 0 || row < 0 || row >= static_cast<int>(m_Rows.size()))
+        return {};
+    return createIndex(row, column);
+}
+
 const TVipRenderInfo* TVipWidgetDataModel::row(int index) const
 {
     return index >= 0 && index < static_cast<int>(m_Rows.size()) ? m_Rows[static_cast<std::size_t>(index)].get()
@@ -264,20 +272,25 @@ void TVipWidgetDataModel::onVipStateChanged(creatures::TCharacterID CharacterID,
             changed = true;
         }
         if (changed)
-            onVipRenderInfoChanged(CharacterID);
+            notifyRows(found->second);
     });
 }
 
 void TVipWidgetDataModel::onVipRenderInfoChanged(creatures::TCharacterID CharacterID)
 {
     const auto found = m_RowsOf.find(CharacterID);
-    if (found == m_RowsOf.end())
-        return;
-    // Copied: a receiver may change the rows.
-    const std::vector<int> rows = found->second;
-    for (const int row : rows) {
+    if (found != m_RowsOf.end())
+        notifyRows(found->second);
+}
+
+void TVipWidgetDataModel::notifyRows(const std::vector<int>& rows)
+{
+    static const QVector<int> roles = {VipName, VipHighlighted, VipState, VipIconId, GroupName};
+    // Copied, on the stack for the usual few groups: a receiver may change the rows.
+    const QVarLengthArray<int, 8> copy(rows.begin(), rows.end());
+    for (const int row : copy) {
         const QModelIndex at = index(row);
-        emit dataChanged(at, at, {VipName, VipHighlighted, VipState, VipIconId, GroupName});
+        emit dataChanged(at, at, roles);
     }
 }
 
@@ -347,42 +360,56 @@ void TVipWidgetDataModelSortFilterProxy::setPrimarySortKey(int key)
     emit configChanged();
 }
 
+void TVipWidgetDataModelSortFilterProxy::setSourceModel(QAbstractItemModel* pSourceModel)
+{
+    m_pRows = qobject_cast<const TVipWidgetDataModel*>(pSourceModel);
+    QSortFilterProxyModel::setSourceModel(pSourceModel);
+}
+
+const TVipRenderInfo* TVipWidgetDataModelSortFilterProxy::rowOf(const QModelIndex& sourceIndex) const
+{
+    // A destroyed source is replaced by the base without telling us.
+    if (!m_pRows || sourceModel() != static_cast<const QAbstractItemModel*>(m_pRows) || !sourceIndex.isValid())
+        return nullptr;
+    return m_pRows->row(sourceIndex.row());
+}
+
 bool TVipWidgetDataModelSortFilterProxy::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
 {
-    if (!sourceModel())
+    const TVipRenderInfo* pRow = sourceParent.isValid() ? nullptr : rowOf(sourceModel()->index(sourceRow, 0));
+    if (!pRow)
         return false;
-    const QModelIndex index = sourceModel()->index(sourceRow, 0, sourceParent);
-    if (m_HideOfflineVips && isOfflineState(index.data(TVipWidgetDataModel::VipState).toInt()))
+    if (m_HideOfflineVips && isOfflineState(pRow->state))
         return false;
-    return m_ShowGroups || index.data(TVipWidgetDataModel::PrimaryRow).toBool();
+    return m_ShowGroups || pRow->primaryRow;
 }
 
 bool TVipWidgetDataModelSortFilterProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
+    const TVipRenderInfo* pLeft = rowOf(left);
+    const TVipRenderInfo* pRight = rowOf(right);
+    if (!pLeft || !pRight)
+        return false;
     if (m_ShowGroups) {
-        QString a = left.data(TVipWidgetDataModel::GroupName).toString();
-        QString b = right.data(TVipWidgetDataModel::GroupName).toString();
-        if (a == m_UngroupedName)
-            a.clear();
-        if (b == m_UngroupedName)
-            b.clear();
-        if (a.isEmpty() != b.isEmpty())
-            return b.isEmpty();
-        if (const int c = compareNames(a, b); c != 0)
-            return c < 0;
+        // The ungrouped rows come last, as if their group had no name.
+        const auto ungrouped = [this](const QString& name) { return name.isEmpty() || name == m_UngroupedName; };
+        const bool leftUngrouped = ungrouped(pLeft->groupName);
+        const bool rightUngrouped = ungrouped(pRight->groupName);
+        if (leftUngrouped != rightUngrouped)
+            return rightUngrouped;
+        if (!leftUngrouped) {
+            if (const int c = compareNames(pLeft->groupName, pRight->groupName); c != 0)
+                return c < 0;
+        }
     }
     for (const int key : m_SortKeys) {
         int c = 0;
-        if (key == 0) {
-            c = compareNames(left.data(TVipWidgetDataModel::VipName).toString(),
-                             right.data(TVipWidgetDataModel::VipName).toString());
-        } else if (key == 1) {
-            c = static_cast<std::uint8_t>(left.data(TVipWidgetDataModel::VipIconId).toInt()) -
-                static_cast<std::uint8_t>(right.data(TVipWidgetDataModel::VipIconId).toInt());
-        } else if (key == 2) {
-            c = vipStateRank(left.data(TVipWidgetDataModel::VipState).toInt()) -
-                vipStateRank(right.data(TVipWidgetDataModel::VipState).toInt());
-        }
+        if (key == 0)
+            c = compareNames(pLeft->name, pRight->name);
+        else if (key == 1)
+            c = static_cast<std::uint8_t>(pLeft->iconId) - static_cast<std::uint8_t>(pRight->iconId);
+        else if (key == 2)
+            c = vipStateRank(pLeft->state) - vipStateRank(pRight->state);
         if (c != 0)
             return c < 0;
     }

@@ -80,6 +80,9 @@ public:
 
     void setVipStorage(std::shared_ptr<creatures::TVipStorage> pStorage);
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    // Without the virtual row and column counts of the base: the proxy asks
+    // for indexes on every comparison.
+    QModelIndex index(int row, int column = 0, const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
     const TVipRenderInfo* row(int index) const;
@@ -93,6 +96,8 @@ public slots:
 
 private:
     void rebuild();
+    // dataChanged for each of the given rows, with every shown role.
+    void notifyRows(const std::vector<int>& rows);
     void release(std::vector<std::shared_ptr<TVipRenderInfo>>& rows);
     // The rows of each VIP, after every change of the rows.
     void reindex();
@@ -121,6 +126,8 @@ public:
     void setSortKeys(const QList<int>& keys);
     // The key becomes the first; the earlier ones break its ties.
     void setPrimarySortKey(int key);
+    // Only a TVipWidgetDataModel is shown; any other source shows no rows.
+    void setSourceModel(QAbstractItemModel* pSourceModel) override;
 
 signals:
     void sortOrderChanged();
@@ -132,6 +139,11 @@ protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
+    // The source's row behind an index, read without going through QVariant:
+    // every status change re-checks the changed row's place.
+    const TVipRenderInfo* rowOf(const QModelIndex& sourceIndex) const;
+
+    const TVipWidgetDataModel* m_pRows = nullptr;
     bool m_HideOfflineVips = false;
     bool m_ShowGroups = false;
     QList<int> m_SortKeys;

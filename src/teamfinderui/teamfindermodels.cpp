@@ -326,11 +326,11 @@ void TTeamsListModel::setActivityNameResolver(
         emit dataChanged(index(0, 0), index(rowCount() - 1, 0));
 }
 
-const TTeamRowTexts* TTeamsListModel::rowTexts(int row) const
+QModelIndex TTeamsListModel::index(int row, int column, const QModelIndex& parent) const
 {
-    if (row < 0 || row >= static_cast<int>(m_Texts.size()) || m_Texts.size() != m_Items.size())
-        return nullptr;
-    return &m_Texts[static_cast<std::size_t>(row)];
+    if (parent.isValid() || column != 0 || row < 0 || row >= static_cast<int>(m_Items.size()))
+        return {};
+    return createIndex(row, column);
 }
 
 QVariant TTeamsListModel::data(const QModelIndex& index, int role) const

@@ -213,6 +213,9 @@ public:
     using TPartialUpdateVectorAbstractListModel::TPartialUpdateVectorAbstractListModel;
 
     void setItems(const TItems& items) override;
+    // Without the virtual row and column counts of the base: the sort asks
+    // for two indexes on every comparison.
+    QModelIndex index(int row, int column = 0, const QModelIndex& parent = QModelIndex()) const override;
     QVariant getItemData(const teamfinder::TTeamData& item, int role) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
@@ -223,7 +226,12 @@ public:
     void setActivityNameResolver(std::shared_ptr<teamfinder::TTeamfinderActivityNameResolver> pResolver);
     bool hasResolver() const { return m_pResolver != nullptr; }
     // The texts of a source row; null without a resolver or for a bad row.
-    const TTeamRowTexts* rowTexts(int row) const;
+    const TTeamRowTexts* rowTexts(int row) const
+    {
+        if (row < 0 || row >= static_cast<int>(m_Texts.size()) || m_Texts.size() != m_Items.size())
+            return nullptr;
+        return &m_Texts[static_cast<std::size_t>(row)];
+    }
 
     static TTeamRowTexts makeTexts(const teamfinder::TTeamData& team,
                                    const teamfinder::TTeamfinderActivityNameResolver& resolver);

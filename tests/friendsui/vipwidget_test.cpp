@@ -1,6 +1,7 @@
 // The VIP widget over a session's VIP storage: rows with and without groups,
-// the order by its keys, hiding offline VIPs, a login's one-second highlight
-// and sound, and the edit-VIP dialog's change test.
+// the order by its keys, a state change moving only its rows, hiding offline
+// VIPs, a login's one-second highlight and sound, and the edit-VIP dialog's
+// change test.
 #include "graphicsdialogtest.h"
 
 #include "creatures/vipstorage.h"
@@ -118,6 +119,42 @@ TEST_F(VipWidget, RowsByGroupOrderAndTheOfflineFilter)
 
     m_pSession->pStorage->removeVipData(1);
     EXPECT_EQ(m_pWidget->model().rowCount(), 3);
+}
+
+TEST_F(VipWidget, AStateChangeMovesOnlyItsRowsWithoutARebuild)
+{
+    auto& model = m_pWidget->model();
+    auto& proxy = m_pWidget->proxy();
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy removals(&model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy insertions(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+    m_pWidget->handleGameAction(
+        std::make_shared<input::TGameActionSortFilterVipList>(input::EGameActionType::SortVipByName));
+    m_pWidget->handleGameAction(
+        std::make_shared<input::TGameActionSortFilterVipList>(input::EGameActionType::SortVipByStatus));
+    ASSERT_EQ(shown(proxy, TVipWidgetDataModel::VipName), (QStringList{"Bryn", "aldor", "Cid", "Dana"}));
+
+    m_pSession->pStorage->setVipState(4, EVipState::Online);
+    EXPECT_EQ(shown(proxy, TVipWidgetDataModel::VipName), (QStringList{"Bryn", "Dana", "aldor", "Cid"}));
+    EXPECT_EQ(changes.count(), 1) << "Dana's one row";
+    m_pSession->pStorage->setVipState(1, EVipState::Offline);
+    EXPECT_EQ(shown(proxy, TVipWidgetDataModel::VipName), (QStringList{"Dana", "aldor", "Bryn", "Cid"}));
+    EXPECT_EQ(changes.count(), 3) << "both of Bryn's rows";
+
+    // Grouped and without the offline: a change shows or hides each of the VIP's rows.
+    m_pWidget->handleGameAction(
+        std::make_shared<input::TGameActionSortFilterVipList>(input::EGameActionType::ShowVipGroups));
+    m_pWidget->handleGameAction(
+        std::make_shared<input::TGameActionSortFilterVipList>(input::EGameActionType::HideOfflineVips));
+    EXPECT_EQ(shown(proxy, TVipWidgetDataModel::VipName), (QStringList{"Cid", "Dana"}));
+    m_pSession->pStorage->setVipState(1, EVipState::Online);
+    EXPECT_EQ(shown(proxy, TVipWidgetDataModel::VipName), (QStringList{"Bryn", "Cid", "Bryn", "Dana"}));
+    EXPECT_EQ(shown(proxy, TVipWidgetDataModel::GroupName), (QStringList{"Enemies", "Enemies", "friends", "friends"}));
+    m_pSession->pStorage->setVipState(4, EVipState::Logout);
+    EXPECT_EQ(shown(proxy, TVipWidgetDataModel::VipName), (QStringList{"Bryn", "Cid", "Bryn"}));
+
+    EXPECT_EQ(resets.count() + removals.count() + insertions.count(), 0) << "no row was rebuilt";
 }
 
 TEST_F(VipWidget, ALoginIsHighlightedForASecondWithOneSound)
