@@ -1,8 +1,9 @@
 import QtQuick 2.15
+import com.quenmar.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
-// The boss tracker: a name filter over the tracked bosses, each with the time
-// left on its cooldown; a click opens the bosstiary at that boss.
+// The boss tracker: a name filter over the tracked bosses, each with its look
+// and the time left on its cooldown; a click opens the bosstiary at that boss.
 OrvanSidebarWidget {
     id: tracker
 
@@ -62,10 +63,40 @@ OrvanSidebarWidget {
             objectName: "bossRow_" + model.bossRaceId
             width: ListView.view ? ListView.view.width : 0
             height: tracker.rowHeight
-            Text {
+            readonly property QtObject look: model.outfit
+            // The boss's look, fitted to the row; an object outfit draws the
+            // object. Only the instance that applies is drawn: one of type 0
+            // would draw that type's picture.
+            AppearanceInstanceRenderer {
+                id: bossOutfit
+                objectName: "bossOutfit"
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - cooldown.width - 4
+                width: tracker.rowHeight - 2
+                height: tracker.rowHeight - 2
+                center: true
+                shrinkToFit: true
+                appearanceInstances: [objectLook, creatureLook].filter(function (instance) { return instance.typeid !== 0 })
+                ObjectAppearanceInstance {
+                    id: objectLook
+                    typeid: look && look.isObjectOutfit ? look.outfitID : 0
+                }
+                OutfitAppearanceInstance {
+                    id: creatureLook
+                    typeid: look && !look.isObjectOutfit ? look.outfitID : 0
+                    headColor: look && look.colors ? look.colors.headColor : "black"
+                    torsoColor: look && look.colors ? look.colors.torsoColor : "black"
+                    legsColor: look && look.colors ? look.colors.legsColor : "black"
+                    detailColor: look && look.colors ? look.colors.detailColor : "black"
+                    firstAddOn: look ? look.firstAddOn : false
+                    secondAddOn: look ? look.secondAddOn : false
+                }
+            }
+            Text {
+                anchors.left: bossOutfit.right
+                anchors.leftMargin: 3
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - bossOutfit.width - 3 - cooldown.width - 4
                 elide: Text.ElideRight
                 text: model.name
                 textFormat: Text.PlainText

@@ -29,6 +29,7 @@ Rectangle {
     border.color: OrvanStyle.borderColor
 
     MouseArea {
+        objectName: "hover_panel"
         anchors.fill: parent
         hoverEnabled: true
         acceptedButtons: Qt.NoButton
@@ -132,6 +133,7 @@ Rectangle {
                 }
             }
             MouseArea {
+                objectName: "hover_button"
                 anchors.fill: parent
                 hoverEnabled: true
                 acceptedButtons: Qt.NoButton

@@ -110,6 +110,7 @@ Column {
                     onClicked: if (page.controller) page.controller.fusionObjectSelected(model.typeID, model.upgradeTier)
                 }
                 MouseArea {
+                    objectName: "hover_fusionSelection"
                     anchors.fill: parent
                     hoverEnabled: true
                     acceptedButtons: Qt.NoButton
@@ -133,6 +134,7 @@ Column {
             NoticeCheckBox {
                 id: convergenceBox
                 ExaltationForgeHover {
+                    objectName: "hover_convergence"
                     targetPage: page
                     text: page.readOnlyMode ? page.readOnlyNotice
                           : qsTrId("exaltation_forge_fusion_convergence_fusion_checkbox_info") + "<br>"
@@ -175,7 +177,7 @@ Column {
                 spacing: 2
                 ExaltationForgeObject {
                     objectName: "resourceObject"
-                    ExaltationForgeHover { targetPage: page; text: page.resourceHoverText() }
+                    ExaltationForgeHover { objectName: "hover_resource"; targetPage: page; text: page.resourceHoverText() }
                     visible: page.convergence || resourceGrid.count <= 1
                     typeID: page.resourceTypeId
                     tier: page.fusionTier
@@ -213,6 +215,7 @@ Column {
                     showTier: false
                     count: 100
                     ExaltationForgeHover {
+                        objectName: "hover_dustPrice"
                         targetPage: page
                         text: page.withNotice((page.dustTooLow
                                                ? qsTrId("exaltation_forge_fusion_dust_cost_to_expensive_hover_text")
@@ -231,6 +234,7 @@ Column {
                 spacing: 2
                 Text {
                     ExaltationForgeHover {
+                        objectName: "hover_successChance"
                         targetPage: page
                         text: page.withNotice(page.successOption
                             ? qsTrId("exaltation_forge_fusion_reduce_to_normal_success_chance_hover_text")
@@ -254,6 +258,7 @@ Column {
                 }
                 Text {
                     ExaltationForgeHover {
+                        objectName: "hover_tierLoss"
                         targetPage: page
                         text: page.withNotice(page.tierLossOption
                             ? qsTrId("exaltation_forge_fusion_reduce_to_normal_loss_chance_chance_hover_text")
@@ -309,6 +314,7 @@ Column {
                         }
                     }
                     MouseArea {
+                        objectName: "hover_fusionButtons"
                         anchors.fill: parent
                         hoverEnabled: true
                         acceptedButtons: Qt.NoButton

@@ -114,6 +114,7 @@ Column {
                     onClicked: if (page.controller) page.controller.sourceSelected(model.typeID, model.upgradeTier)
                 }
                 MouseArea {
+                    objectName: "hover_sourceGrid"
                     anchors.fill: parent
                     hoverEnabled: true
                     acceptedButtons: Qt.NoButton
@@ -136,6 +137,7 @@ Column {
             NoticeCheckBox {
                 objectName: "convergenceCheckBox"
                 ExaltationForgeHover {
+                    objectName: "hover_convergence"
                     targetPage: page
                     text: page.readOnlyMode ? page.readOnlyNotice
                           : qsTrId("exaltation_forge_transfer_convergence_transfer_checkbox_info") + "<br>"
@@ -171,6 +173,7 @@ Column {
                     onClicked: if (page.controller) page.controller.targetSelected(model.typeID)
                 }
                 MouseArea {
+                    objectName: "hover_targetGrid"
                     anchors.fill: parent
                     hoverEnabled: true
                     acceptedButtons: Qt.NoButton
@@ -209,7 +212,7 @@ Column {
                     objectName: "sourceObject"
                     typeID: page.sourceTypeId
                     tier: page.sourceTier
-                    ExaltationForgeHover { targetPage: page; text: page.sourceHoverText() }
+                    ExaltationForgeHover { objectName: "hover_sourceObject"; targetPage: page; text: page.sourceHoverText() }
                 }
                 Text {
                     objectName: "sourceCount"
@@ -225,6 +228,7 @@ Column {
                     showTier: false
                     count: 100
                     ExaltationForgeHover {
+                        objectName: "hover_dustPrice"
                         targetPage: page
                         text: page.withNotice((page.dustTooLow
                                                ? qsTrId("exaltation_forge_transfe_dust_cost_to_expensive_hover_text")
@@ -240,7 +244,7 @@ Column {
                     typeID: OrvanStyle.exaltedCoreId
                     showTier: false
                     count: 100
-                    ExaltationForgeHover { targetPage: page; text: page.coreHoverText() }
+                    ExaltationForgeHover { objectName: "hover_corePrice"; targetPage: page; text: page.coreHoverText() }
                 }
                 ExaltationForgePrice {
                     objectName: "corePrice"
@@ -285,6 +289,7 @@ Column {
                         }
                     }
                     MouseArea {
+                        objectName: "hover_transferButton"
                         anchors.fill: parent
                         hoverEnabled: true
                         acceptedButtons: Qt.NoButton

@@ -47,45 +47,6 @@ OrvanDialogFrame {
         replaceText(guildList.area, controller.guildWhitelist)
     }
 
-    component Radio: Item {
-        id: radio
-        property bool checked: false
-        property string label: ""
-        signal chosen()
-        width: radioRow.implicitWidth
-        height: radioRow.implicitHeight
-        Row {
-            id: radioRow
-            spacing: 6
-            Rectangle {
-                width: 14
-                height: 14
-                radius: 7
-                anchors.verticalCenter: parent.verticalCenter
-                color: OrvanStyle.fieldBackgroundColor
-                border.color: OrvanStyle.accentColor
-                Rectangle {
-                    anchors.centerIn: parent
-                    width: 6
-                    height: 6
-                    radius: 3
-                    visible: radio.checked
-                    color: OrvanStyle.textColor
-                }
-            }
-            Text {
-                text: radio.label
-                textFormat: Text.PlainText
-                color: OrvanStyle.bodyTextColor
-                font.pixelSize: 13
-            }
-        }
-        MouseArea {
-            anchors.fill: parent
-            onClicked: radio.chosen()
-        }
-    }
-
     component Whitelist: Rectangle {
         property alias area: textArea
         width: parent.width
@@ -104,13 +65,13 @@ OrvanDialogFrame {
         }
     }
 
-    Radio {
+    NoticeRadioButton {
         objectName: "allowEveryone"
         label: qsTrId("exivaoptions_allow_everyone")
         checked: dialog.controller ? dialog.controller.allowEveryone : false
         onChosen: if (dialog.controller) dialog.controller.allowEveryone = true
     }
-    Radio {
+    NoticeRadioButton {
         objectName: "allowSelectedGroups"
         label: qsTrId("exivaoptions_allow_selected_groups")
         checked: dialog.selectedGroups

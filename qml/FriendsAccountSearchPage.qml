@@ -6,7 +6,7 @@ import "qrc:/qmlcomponents"
 // The social dialog's account search: a character name in, the account's
 // online and premium state, last login, loyalty title, public badges and
 // characters out, with the invitation and blacklist buttons. A clicked
-// character opens the character view while one is available.
+// character opens its character information in place of the search.
 Item {
     id: page
 
@@ -19,6 +19,16 @@ Item {
     function search() {
         if (page.canSearch && page.controller)
             page.controller.onClickedSearchForCharacter(searchField.text)
+    }
+
+    // The clicked character's information, until the social dialog's back
+    // button (or an error) returns to the search.
+    Loader {
+        objectName: "characterInfoLoader"
+        anchors.fill: parent
+        active: page.controller !== null && page.controller.showCharacterInfo
+        source: "CharacterInfoDialog.qml"
+        onLoaded: item.controller = page.controller.characterInfoDialogController
     }
 
     Item {

@@ -97,6 +97,18 @@ OrvanDialogFrame {
         return rowAt(model, 0)
     }
 
+    // The current row of a list type: the outfit being edited (or the
+    // first), and the chosen mount and summon only when they are in the list.
+    function currentRowOf(type) {
+        if (type === "outfits")
+            return outfitRow
+        if (type === "mounts")
+            return mountRow && mountRow.outfitID === mountId ? mountRow : null
+        if (type === "summons")
+            return summonRow && summonRow.outfitID === summonId ? summonRow : null
+        return null
+    }
+
     // A tile's outfit in the gender the page shows.
     function tileLookId(outfitID, otherGenderOutfitID, outfitGender) {
         if (selectionType === "outfits" && gender !== 2 && outfitGender !== 2 && outfitGender !== gender)
@@ -546,17 +558,66 @@ OrvanDialogFrame {
                 font.bold: true
                 font.pixelSize: 13
             }
-            Row {
-                spacing: 10
+            // The list types: each shows its current entry's name, or a
+            // store offer's button into the store.
+            Flow {
+                width: parent.width
+                spacing: 12
                 Repeater {
                     model: dialog.selectionTypes
-                    delegate: NoticeCheckBox {
+                    delegate: NoticeRadioButton {
+                        id: typeRadio
                         objectName: "type_" + modelData
+                        readonly property var row: dialog.currentRowOf(modelData)
+                        readonly property bool storeOffer: row !== null && row.outfitType === Rules.OutfitTypeStoreSold
                         label: qsTrId(modelData === "outfits" ? "outfit_selection"
                                       : modelData === "mounts" ? "mount_selection"
                                       : modelData === "summons" ? "summon_selection" : "preset_selection")
                         checked: dialog.selectionType === modelData
-                        onToggled: dialog.showType(modelData)
+                        onChosen: dialog.showType(modelData)
+                        Text {
+                            objectName: "typeName_" + modelData
+                            width: Math.min(implicitWidth, 150)
+                            visible: !typeRadio.storeOffer
+                            text: modelData === "presets" ? dialog.presetName
+                                  : typeRadio.row ? typeRadio.row.outfitName
+                                  : modelData === "mounts" ? qsTrId("outfit_no_mount") : qsTrId("dummy_unknown")
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            color: OrvanStyle.textColor
+                            font.pixelSize: 13
+                        }
+                        Rectangle {
+                            objectName: "storeOffer_" + modelData
+                            visible: typeRadio.storeOffer
+                            width: Math.min(150, storeOfferRow.implicitWidth + 12)
+                            height: 22
+                            color: storeOfferArea.containsMouse ? "#2f5fb0" : "#1f3f7f"
+                            border.color: OrvanStyle.borderColor
+                            Row {
+                                id: storeOfferRow
+                                anchors.centerIn: parent
+                                spacing: 6
+                                Image {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    source: "qrc:/images/icon-orvanstore.png"
+                                }
+                                Text {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: typeRadio.row ? typeRadio.row.outfitName : ""
+                                    textFormat: Text.PlainText
+                                    color: OrvanStyle.textColor
+                                    font.pixelSize: 13
+                                }
+                            }
+                            MouseArea {
+                                id: storeOfferArea
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                onClicked: if (dialog.controller && typeRadio.row)
+                                               dialog.controller.onClickedOpenStoreOffer(typeRadio.row.offerID)
+                            }
+                        }
                     }
                 }
             }
@@ -605,62 +666,6 @@ OrvanDialogFrame {
                             if (list)
                                 list.outfitNameFilter = text
                         }
-                    }
-                }
-            }
-            Item {
-                id: currentEntry
-                // The current row of the shown list; a store offer shows as
-                // a button into the store instead of its name.
-                readonly property var row: dialog.selectionType === "outfits" ? dialog.outfitRow
-                                         : dialog.selectionType === "mounts" ? dialog.mountRow
-                                         : dialog.selectionType === "summons" && dialog.summonRow
-                                           && dialog.summonRow.outfitID === dialog.summonId ? dialog.summonRow : null
-                readonly property bool storeOffer: row !== null && row.outfitType === Rules.OutfitTypeStoreSold
-                width: parent.width
-                height: 24
-                Text {
-                    objectName: "currentName"
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width
-                    visible: !currentEntry.storeOffer
-                    text: dialog.selectionType === "presets" ? dialog.presetName
-                          : currentEntry.row ? currentEntry.row.outfitName
-                          : dialog.selectionType === "mounts" ? qsTrId("outfit_no_mount") : qsTrId("dummy_unknown")
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    color: OrvanStyle.textColor
-                    font.pixelSize: 13
-                }
-                Rectangle {
-                    objectName: "storeOfferButton"
-                    visible: currentEntry.storeOffer
-                    width: Math.min(parent.width, storeOfferRow.implicitWidth + 12)
-                    height: parent.height
-                    color: storeOfferArea.containsMouse ? "#2f5fb0" : "#1f3f7f"
-                    border.color: OrvanStyle.borderColor
-                    Row {
-                        id: storeOfferRow
-                        anchors.centerIn: parent
-                        spacing: 6
-                        Image {
-                            anchors.verticalCenter: parent.verticalCenter
-                            source: "qrc:/images/icon-orvanstore.png"
-                        }
-                        Text {
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: currentEntry.row ? currentEntry.row.outfitName : ""
-                            textFormat: Text.PlainText
-                            color: OrvanStyle.textColor
-                            font.pixelSize: 13
-                        }
-                    }
-                    MouseArea {
-                        id: storeOfferArea
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        onClicked: if (dialog.controller && currentEntry.row)
-                                       dialog.controller.onClickedOpenStoreOffer(currentEntry.row.offerID)
                     }
                 }
             }

@@ -1,25 +1,40 @@
 import QtQuick 2.15
 import "qrc:/qmlcomponents"
 
-// A labelled bar filled to "progress" (0 to 1; more is full).
+// A labelled bar filled to "progress" (0 to 1; more is full), with a fill
+// picture ("fillSource") revealed up to the progress, or a flat colour.
 Item {
     id: bar
 
     property real progress: 0
     property color fillColor: "#d08020"
+    property string fillSource: ""
     property string label: ""
     readonly property bool hovered: area.containsMouse
 
     height: 12
 
     Rectangle { anchors.fill: parent; color: "#101010"; border.color: OrvanStyle.borderColor }
-    Rectangle {
+    Item {
         objectName: "progressFill"
         x: 1
         y: 1
         height: parent.height - 2
         width: Math.max(0, Math.min(1, bar.progress)) * (parent.width - 2)
-        color: bar.fillColor
+        clip: true
+        Rectangle {
+            anchors.fill: parent
+            visible: bar.fillSource === ""
+            color: bar.fillColor
+        }
+        Image {
+            objectName: "progressFillImage"
+            visible: bar.fillSource !== ""
+            width: bar.width - 2
+            height: parent.height
+            fillMode: Image.Stretch
+            source: bar.fillSource
+        }
     }
     Text {
         anchors.centerIn: parent

@@ -313,14 +313,12 @@ PreyHuntingTaskSlotLayout {
                 spacing: 1
                 Repeater {
                     model: helper._REWARD_RATING_ALL
-                    Text {
+                    Image {
                         objectName: "rewardStar_" + index
                         readonly property bool active: index < helper.rewardRating
                         width: 12
                         height: 12
-                        text: active ? "\u2605" : "\u2606"
-                        color: active ? OrvanStyle.preyStarColor : OrvanStyle.textColor
-                        font.pixelSize: 11
+                        source: active ? "qrc:/images/icon-star-active.png" : "qrc:/images/icon-star-inactive.png"
                     }
                 }
             }
@@ -417,8 +415,8 @@ PreyHuntingTaskSlotLayout {
         PreyProgressBar {
             objectName: "huntProgressBar"
             progress: helper.huntProgress
-            fillColor: helper.slotState === PreyDialogController.Finished ? OrvanStyle.preyFinishedColor
-                                                                          : OrvanStyle.preyColor
+            fillSource: helper.slotState === PreyDialogController.Finished ? "qrc:/images/progressbar-green-large.png"
+                                                                           : "qrc:/images/progressbar-orange-large.png"
             label: helper.amountHunted + " / " + helper.amountToHunt
             HoverArea { area: "slot" }
         }
@@ -442,6 +440,7 @@ PreyHuntingTaskSlotLayout {
                         anchors.bottom: parent.bottom
                         width: parent.width
                         height: 8
+                        fillSource: "qrc:/images/progressbar-orange-small.png"
                         progress: helper.timeToFreeListRerollProgress
                         label: helper.timeToFreeListReroll
                         onHoveredChanged: view.setHovered("freeRerollBar", hovered)

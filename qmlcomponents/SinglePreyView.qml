@@ -192,12 +192,12 @@ Rectangle {
                     spacing: 1
                     Repeater {
                         model: view.maximumBonusGrade
-                        Text {
+                        Image {
+                            objectName: "bonusStar_" + index
+                            readonly property bool active: index < view.bonusGrade
                             width: 12
                             height: 12
-                            text: index < view.bonusGrade ? "\u2605" : "\u2606"
-                            color: index < view.bonusGrade ? "#f0c040" : OrvanStyle.textColor
-                            font.pixelSize: 11
+                            source: active ? "qrc:/images/icon-star-active.png" : "qrc:/images/icon-star-inactive.png"
                         }
                     }
                 }
@@ -208,7 +208,7 @@ Rectangle {
                 width: parent.width
                 height: 16
                 progress: view.m ? view.m.timeLeftProgress : 0
-                fillColor: "#d08020"
+                fillSource: "qrc:/images/progressbar-orange-large.png"
                 label: view.timeLeft
             }
             MouseArea {
@@ -345,6 +345,7 @@ Rectangle {
                     id: freeRerollBar
                     objectName: "freeRerollBar"
                     width: 64
+                    fillSource: "qrc:/images/progressbar-orange-small.png"
                     progress: view.m ? view.m.timeToFreeListRerollProgress : 0
                     label: view.timeToFreeListReroll
                 }

@@ -96,6 +96,9 @@ public:
     void setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTime);
 
     cyclopedia::ECharacterInfoDataType shownPage() const { return m_CurrentPage; }
+    // The character the next shown page asks for; 0 is the player's own.
+    std::uint32_t characterId() const { return m_CharacterId; }
+    void setCharacterId(std::uint32_t characterId) { m_CharacterId = characterId; }
     EDialogCategory dialogCategory() const;
     bool dataIsLoading() const;
     QObject* characterBaseInfo() const;

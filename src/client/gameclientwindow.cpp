@@ -329,7 +329,8 @@ void TGameClient::createDialogControllers(const orvan::gamewindow::TGameWindowCo
     m_pSocialDialogController->installFriendsPages(
         {new orvan::gamewindow::TFriendsFriendListPageController(context.pQmlEngine, context.pDialogPlaceholder),
          new orvan::gamewindow::TFriendsInvitesPageController(),
-         new orvan::gamewindow::TFriendsAccountSearchPageController(),
+         new orvan::gamewindow::TFriendsAccountSearchPageController(context.pQmlEngine, context.pDialogPlaceholder,
+                                                                    context.pClientOptions),
          new orvan::gamewindow::TFriendsBadgesPageController(), new orvan::gamewindow::TFriendsConfigurationPageController()});
     // Row 19.
     m_pManageLootContainerDialogController = orvan::gamewindow::createManageLootContainerDialogController(context);

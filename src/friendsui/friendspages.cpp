@@ -1,5 +1,6 @@
 #include "friendsui/friendspages.h"
 
+#include "characterinfoui/characterinfodialogcontroller.h"
 #include "friends/friendsprotocolmessagehandler.h"
 #include "friends/friendsstorage.h"
 #include "game/gamesession.h"
@@ -294,12 +295,21 @@ void TFriendsInvitesPageController::showContextMenuForBlacklistedAccount(uint Bl
 // --- account search ------------------------------------------------------------------------------
 
 TFriendsAccountSearchPageController::TFriendsAccountSearchPageController(
-    std::shared_ptr<IAccountSearchCharacterView> pCharacterView, QObject* parent)
+    QQmlEngine* pEngine, QQuickItem* pParentItem, std::shared_ptr<config::TClientOptions> pOptions, QObject* parent)
     : TFriendsPageBase(parent)
-    , m_pCharacterView(std::move(pCharacterView))
+    , m_pCharacterView(std::make_unique<TCharacterInfoDialogController>(pEngine, pParentItem, std::move(pOptions)))
     , m_pCharacters(new TAccountCharacterListData({}, this))
     , m_pBadges(new TAccountBadgeListData({}, this))
 {
+    auto* pView = m_pCharacterView.get();
+    connect(pView, &TCharacterInfoDialogController::errorLoadingCharacter, this,
+            &TFriendsAccountSearchPageController::onErrorLoadingCharacter);
+    connect(pView, &TCharacterInfoDialogController::noPermissionsToViewCharacter, this,
+            &TFriendsAccountSearchPageController::onNoPermissionToDisplayCharacterSummary);
+    connect(pView, &TCharacterInfoDialogController::noPermissionsToInspectCharacter, this,
+            &TFriendsAccountSearchPageController::onNoPermissionToInspectCharacter);
+    connect(pView, &TCharacterInfoDialogController::publishGameAction, this,
+            &TFriendsAccountSearchPageController::publishGameAction);
 }
 
 TFriendsAccountSearchPageController::~TFriendsAccountSearchPageController()
@@ -327,8 +337,7 @@ void TFriendsAccountSearchPageController::setGameSession(std::shared_ptr<game::I
                     &TFriendsAccountSearchPageController::disableButtonsAfterClickChanged);
         }));
     }
-    if (m_pCharacterView)
-        m_pCharacterView->setGameSession(m_pSession);
+    m_pCharacterView->setGameSession(m_pSession);
     emit dataChanged();
 }
 
@@ -391,7 +400,7 @@ QString TFriendsAccountSearchPageController::lastGameLogin() const
 
 QObject* TFriendsAccountSearchPageController::characterInfoDialogController() const
 {
-    return m_pCharacterView ? m_pCharacterView->controllerObject() : nullptr;
+    return m_pCharacterView.get();
 }
 
 void TFriendsAccountSearchPageController::onResults()
@@ -481,13 +490,11 @@ void TFriendsAccountSearchPageController::onClickedSetOnBlacklist()
 
 void TFriendsAccountSearchPageController::openCyclopediaCharacterInfo(int CharacterID)
 {
-    if (!m_pCharacterView)
-        return;
     m_pCharacterView->setCharacterId(static_cast<std::uint32_t>(CharacterID));
     if (m_ShowCharacterInfo)
         return;
     m_ShowCharacterInfo = true;
-    m_pCharacterView->showCategory(true);
+    m_pCharacterView->showDialogTab(cyclopedia::ECharacterInfoDataType::InspectCharacter);
     emit showBackButton(true);
     emit showCharacterInfoChanged();
 }
@@ -497,12 +504,10 @@ void TFriendsAccountSearchPageController::setShowCharacterInfo(bool show)
     if (show == m_ShowCharacterInfo)
         return;
     m_ShowCharacterInfo = show;
-    if (m_pCharacterView) {
-        if (show)
-            m_pCharacterView->showCategory(true);
-        else
-            m_pCharacterView->hideView();
-    }
+    if (show)
+        m_pCharacterView->showDialogTab(cyclopedia::ECharacterInfoDataType::InspectCharacter);
+    else
+        m_pCharacterView->hideDialogTab();
     emit showBackButton(show);
     emit showCharacterInfoChanged();
 }
@@ -512,16 +517,14 @@ void TFriendsAccountSearchPageController::leaveCharacterView()
     if (!m_ShowCharacterInfo)
         return;
     m_ShowCharacterInfo = false;
-    if (m_pCharacterView)
-        m_pCharacterView->hideView();
+    m_pCharacterView->hideDialogTab();
     emit showBackButton(false);
     emit showCharacterInfoChanged();
 }
 
 void TFriendsAccountSearchPageController::refreshCurrentCharacterInfo()
 {
-    if (m_pCharacterView)
-        m_pCharacterView->showCurrentCategory();
+    m_pCharacterView->showDialogTab();
 }
 
 void TFriendsAccountSearchPageController::onBackButtonPressed()
@@ -541,8 +544,8 @@ void TFriendsAccountSearchPageController::onNoPermissionToDisplayCharacterSummar
 
 void TFriendsAccountSearchPageController::onNoPermissionToInspectCharacter()
 {
-    if (m_pCharacterView)
-        m_pCharacterView->showCategory(false);
+    // The summary may still be shown where the equipment may not.
+    m_pCharacterView->showDialogTab(cyclopedia::ECharacterInfoDataType::GeneralStats);
 }
 
 // --- badges --------------------------------------------------------------------------------------

@@ -16,6 +16,10 @@
 class QQmlEngine;
 class QQuickItem;
 
+namespace orvan::config {
+class TClientOptions;
+}
+
 namespace orvan::game {
 class IGameSession;
 }
@@ -32,6 +36,7 @@ class TFriendsProtocolMessageHandler;
 namespace orvan::gamewindow {
 
 class TMessageDialogController;
+class TCharacterInfoDialogController;
 
 // What every friends page shares: the session and the connections made to
 // its storages.
@@ -145,22 +150,6 @@ private:
     EShownListType m_Shown = ReceivedInvites;
 };
 
-// The character view of the account search: issue of the cyclopedia's
-// character information. Until its controller is handed in, a clicked
-// character is remembered and nothing is shown.
-class IAccountSearchCharacterView
-{
-public:
-    virtual ~IAccountSearchCharacterView() = default;
-    virtual QObject* controllerObject() = 0;
-    virtual void setGameSession(std::shared_ptr<game::IGameSession> pSession) = 0;
-    virtual void setCharacterId(std::uint32_t characterId) = 0;
-    // The character's inspection page; false for its general statistics.
-    virtual void showCategory(bool inspection) = 0;
-    virtual void showCurrentCategory() = 0;
-    virtual void hideView() = 0;
-};
-
 class TFriendsAccountSearchPageController : public TFriendsPageBase
 {
     Q_OBJECT
@@ -182,8 +171,10 @@ class TFriendsAccountSearchPageController : public TFriendsPageBase
     Q_PROPERTY(QObject* characterInfoDialogController READ characterInfoDialogController CONSTANT)
 
 public:
-    // The view may be empty: characters then cannot be opened.
-    explicit TFriendsAccountSearchPageController(std::shared_ptr<IAccountSearchCharacterView> pCharacterView = nullptr,
+    // The engine and item host the embedded character view's error message;
+    // the options its smooth filtering.
+    explicit TFriendsAccountSearchPageController(QQmlEngine* pEngine = nullptr, QQuickItem* pParentItem = nullptr,
+                                                 std::shared_ptr<config::TClientOptions> pOptions = nullptr,
                                                  QObject* parent = nullptr);
     ~TFriendsAccountSearchPageController() override;
 
@@ -208,6 +199,7 @@ public:
     QObject* accountBadgeList() const { return m_pBadges.data(); }
     QObject* accountCharacterList() const { return m_pCharacters.data(); }
     QObject* characterInfoDialogController() const;
+    TCharacterInfoDialogController& characterView() const { return *m_pCharacterView; }
 
 signals:
     void dataChanged();
@@ -238,7 +230,7 @@ private:
     void leaveCharacterView();
     void onResults();
 
-    std::shared_ptr<IAccountSearchCharacterView> m_pCharacterView;
+    std::unique_ptr<TCharacterInfoDialogController> m_pCharacterView;
     QPointer<TAccountCharacterListData> m_pCharacters;
     QPointer<TAccountBadgeListData> m_pBadges;
     bool m_ShowEmptyTab = true;

@@ -20,6 +20,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <utility>
 
 namespace orvan::gamewindow {
 
@@ -50,6 +51,24 @@ void applyFeatureWidgetSize(TSidebarWidgetControllerBase& widget, config::TSideb
     widget.setMaximizedWithInitialContentHeight(options.contentHeight, options.contentMaximized);
 }
 
+// Takes the character's sidebar options of the session, follows the widget's
+// options section and applies it once.
+template <typename TController>
+void followFeatureWidgetOptions(TController& widget, const std::shared_ptr<game::IGameSession>& session,
+                                std::shared_ptr<config::TSidebarOptions>& sidebarOptions,
+                                ::shared::TQtConnectionManager& connections, void (config::TSidebarOptions::*changed)(),
+                                void (TController::*apply)())
+{
+    if (!session)
+        return;
+    if (const auto pManager = session->getCharacterConfigurationManager())
+        sidebarOptions = pManager->sidebarOptions();
+    if (!sidebarOptions)
+        return;
+    connections.add(QObject::connect(sidebarOptions.get(), changed, &widget, apply));
+    (widget.*apply)();
+}
+
 // Keeps the session and the character's sidebar options and follows the
 // widget's own options section.
 template <typename TController>
@@ -62,14 +81,7 @@ void takeFeatureWidgetSession(TController& widget, std::shared_ptr<orvan::game::
     connections.disconnectAll();
     sidebarOptions.reset();
     session = std::move(pGameSession);
-    if (!session)
-        return;
-    if (const auto pManager = session->getCharacterConfigurationManager())
-        sidebarOptions = pManager->sidebarOptions();
-    if (!sidebarOptions)
-        return;
-    connections.add(QObject::connect(sidebarOptions.get(), changed, &widget, apply));
-    (widget.*apply)();
+    followFeatureWidgetOptions(widget, session, sidebarOptions, connections, changed, apply);
 }
 
 void placeWidgetController(TSidebarWidgetControllerBase* pController)
@@ -95,8 +107,11 @@ TPreyWidgetController::TPreyWidgetController(QQuickItem* pGameWindowItem, QQmlEn
 TPreyWidgetController::~TPreyWidgetController()
 {
     m_SessionConnections.disconnectAll();
-    qDeleteAll(m_PreyList);
-    qDeleteAll(m_PreyHuntingTaskList);
+    // The page lets go of the render infos before they go.
+    const QList<QObject*> oldPrey = std::exchange(m_PreyList, {});
+    emit preyListChanged();
+    qDeleteAll(oldPrey);
+    qDeleteAll(std::exchange(m_PreyHuntingTaskList, {}));
 }
 
 void TPreyWidgetController::clearLists()
@@ -116,14 +131,16 @@ void TPreyWidgetController::clearLists()
 void TPreyWidgetController::setGameSession(std::shared_ptr<orvan::game::IGameSession> pGameSession)
 {
     clearLists();
-    m_pPreyStorage = pGameSession ? pGameSession->getPreyStorage() : nullptr;
-    m_pHuntingTaskStorage = pGameSession ? pGameSession->getPreyHuntingTaskStorage() : nullptr;
-    const auto pClock = pGameSession ? pGameSession->getClockService() : nullptr;
-    takeFeatureWidgetSession(*this, std::move(pGameSession), m_pGameSession, m_pSidebarOptions, m_SessionConnections,
-                             &config::TSidebarOptions::preyWidgetOptionsChanged,
-                             &TPreyWidgetController::onWidgetOptionsChanged);
+    m_SessionConnections.disconnectAll();
+    m_pPreyStorage.reset();
+    m_pHuntingTaskStorage.reset();
+    m_pSidebarOptions.reset();
+    m_pGameSession = std::move(pGameSession);
     if (!m_pGameSession)
         return;
+    m_pPreyStorage = m_pGameSession->getPreyStorage();
+    m_pHuntingTaskStorage = m_pGameSession->getPreyHuntingTaskStorage();
+    const auto pClock = m_pGameSession->getClockService();
     // The widget only shows these; their requests stay unconnected.
     if (m_pPreyStorage) {
         for (const auto& pData : m_pPreyStorage->getPreyDataList())
@@ -141,6 +158,10 @@ void TPreyWidgetController::setGameSession(std::shared_ptr<orvan::game::IGameSes
     }
     emit bonusRerollPossibleChanged();
     emit lockPreyPossibleChanged();
+    // The stored size is applied once the rows it was measured with are there.
+    followFeatureWidgetOptions(*this, m_pGameSession, m_pSidebarOptions, m_SessionConnections,
+                               &config::TSidebarOptions::preyWidgetOptionsChanged,
+                               &TPreyWidgetController::onWidgetOptionsChanged);
 }
 
 bool TPreyWidgetController::bonusRerollPossible() const

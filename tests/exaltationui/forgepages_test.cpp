@@ -1,5 +1,6 @@
 // The forge's fusion, transfer, conversion and history pages: their
-// controllers over the session's storage, and what their pages show.
+// controllers over the session's storage, what their pages show, and each
+// hover area's text in both modes.
 #include "forgedialogtest.h"
 
 #include "exaltationui/exaltationforgedialogcontroller.h"
@@ -7,6 +8,7 @@
 #include "input/dialoggameactions.h"
 #include "input/gameaction.h"
 
+#include <QQmlComponent>
 #include <QSignalSpy>
 #include <QtTest/QTest>
 
@@ -260,6 +262,101 @@ TEST_F(ForgePages, HistoryPagesStepThroughTheGameActionsAndShowTheNewestFirst)
     storage().setHistory(0, 1, {});
     EXPECT_TRUE(QTest::qWaitFor([&] { return !findItem(root(), QStringLiteral("nextPageButton"))->isVisible(); }));
     EXPECT_FALSE(findItem(root(), QStringLiteral("pageText"))->isVisible());
+}
+
+} // namespace
+} // namespace orvan::gamewindow::test
+
+namespace orvan::gamewindow::test {
+namespace {
+
+// Each hover area of the fusion, transfer and conversion pages, shown on its
+// own (no selection, no balances), in both modes: outside read-only mode the
+// area's text; in it the notice naming the page's action, alone where the
+// area's text is for acting only, after the text where the text is a price
+// or a chance; every button says the forge only looks.
+TEST_F(ForgePages, EveryForgeAreaCarriesTheReadOnlyNoticeItsPageNames)
+{
+    struct TArea
+    {
+        const char* name; // the area, or "panel/area" of a conversion panel
+        QString normal;
+        QString readOnly;
+    };
+    struct TPage
+    {
+        const char* url;
+        std::vector<TArea> areas;
+    };
+    const QString button = qtTrId("exaltation_forge_readonly_mode_hover_button");
+    const auto notice = [](const char* action) {
+        return qtTrId("exaltation_forge_readonly_mode_hover_area").arg(qtTrId(action));
+    };
+    const QString fusion = notice("exaltation_forge_fusion");
+    const QString transfer = notice("exaltation_forge_transfer");
+    const QString conversion = notice("exaltation_forge_conversion");
+    const auto br = [](const char* id) { return qtTrId(id) + "<br>"; };
+    const QString fusionDust = qtTrId("exaltation_forge_fusion_dust_cost_to_expensive_hover_text").arg(100);
+    const QString chance = qtTrId("exaltation_forge_fusion_improve_success_chance_hover_text").arg(50).arg(65);
+    const QString loss = qtTrId("exaltation_forge_fusion_improve_loss_chance_hover_text").arg(50);
+    const QString transferDust = qtTrId("exaltation_forge_transfe_dust_cost_to_expensive_hover_text").arg(100);
+    const QString noSource = br("exaltation_forge_select_transfer_no_source_item_to_select_hover_area");
+    const QString limitPanel = qtTrId("exaltation_forge_conversion_increase_dust_limit_panel_hover").arg(100);
+    const std::vector<TPage> pages{
+        {"qrc:/qml/ExaltationForgeFusionPage.qml",
+         {{"hover_fusionSelection", br("exaltation_forge_fusion_not_item_to_select_hover_text"), fusion},
+          {"hover_convergence", br("exaltation_forge_fusion_convergence_fusion_checkbox_info"), fusion},
+          {"hover_resource", br("exaltation_forge_fusion_not_item_to_select_hover_text"), fusion},
+          {"hover_dustPrice", fusionDust + "<br>", fusionDust + "<br>" + fusion},
+          {"hover_successChance", chance + "<br>", chance + "<br>" + fusion},
+          {"hover_tierLoss", loss + "<br>", loss + "<br>" + fusion},
+          {"hover_fusionButtons", qtTrId("exaltation_forge_fusion_need_to_select_items_hover_text"), button}}},
+        {"qrc:/qml/ExaltationForgeTransferPage.qml",
+         {{"hover_sourceGrid", noSource, transfer},
+          {"hover_convergence", br("exaltation_forge_transfer_convergence_transfer_checkbox_info"), transfer},
+          {"hover_targetGrid", br("exaltation_forge_select_transfer_not_source_item_select_hover_area"), transfer},
+          {"hover_sourceObject", noSource, transfer},
+          {"hover_dustPrice", transferDust + "<br>", transferDust + "<br>" + transfer},
+          {"hover_corePrice", noSource, transfer},
+          {"hover_transferButton", qtTrId("exaltation_forge_select_source_and_target_transfer_objects_hover_area"),
+           button}}},
+        // Without a controller nothing costs anything, and the dust limit
+        // reads as reached, which counts as read-only.
+        {"qrc:/qml/ExaltationForgeConversionPage.qml",
+         {{"dustPanel/hover_panel", qtTrId("exaltation_forge_conversion_convert_dust_panel_hover"),
+           qtTrId("exaltation_forge_conversion_convert_dust_panel_hover") + " " + conversion},
+          {"dustPanel/hover_button", qtTrId("exaltation_forge_conversion_convert_dust_button_hover").arg(0).arg(0),
+           button},
+          {"sliverPanel/hover_panel", qtTrId("exaltation_forge_conversion_convert_slivers_panel_hover"),
+           qtTrId("exaltation_forge_conversion_convert_slivers_panel_hover") + " " + conversion},
+          {"sliverPanel/hover_button", qtTrId("exaltation_forge_conversion_convert_slivers_button_hover").arg(0),
+           button},
+          {"limitPanel/hover_panel", limitPanel + " " + conversion, limitPanel + " " + conversion},
+          {"limitPanel/hover_button", button, button}}}};
+
+    for (const TPage& page : pages) {
+        QQmlComponent component(m_pEngine.get(), QUrl(QString::fromLatin1(page.url)));
+        std::unique_ptr<QQuickItem> pPage(qobject_cast<QQuickItem*>(component.create()));
+        ASSERT_TRUE(pPage) << component.errorString().toStdString();
+        pPage->setParentItem(root());
+        for (const bool readOnly : {false, true}) {
+            pPage->setProperty("readOnlyMode", readOnly);
+            for (const TArea& area : page.areas) {
+                SCOPED_TRACE(std::string(page.url) + " " + area.name + (readOnly ? " read-only" : ""));
+                const QStringList path = QString::fromLatin1(area.name).split('/');
+                QQuickItem* pArea = pPage.get();
+                for (const QString& name : path)
+                    pArea = pArea ? findItem(pArea, name) : nullptr;
+                ASSERT_TRUE(pArea);
+                pPage->setProperty("hoverText", QString());
+                ASSERT_TRUE(QMetaObject::invokeMethod(pArea, "entered"));
+                EXPECT_EQ(pPage->property("hoverText").toString(), readOnly ? area.readOnly : area.normal);
+                ASSERT_TRUE(QMetaObject::invokeMethod(pArea, "exited"));
+                EXPECT_TRUE(pPage->property("hoverText").toString().isEmpty()) << "leaving empties the frame";
+            }
+        }
+    }
+    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
 }
 
 } // namespace

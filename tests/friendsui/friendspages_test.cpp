@@ -1,9 +1,13 @@
 // The friends pages over a session of real friends storages and handler:
 // filters and order, the unfriend confirmation, the invitation menus, the
-// account search's views, the badge filters and the configuration's
+// account search's views and its character view, the badge filters and the configuration's
 // group-0 rule; and each page's QML loading clean.
 #include "graphicsdialogtest.h"
 
+#include "characterinfoui/characterinfodialogcontroller.h"
+#include "cyclopedia/characterinfostorage.h"
+#include "cyclopedia/cyclopediamapstorage.h"
+#include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "friends/friendsprotocolmessagehandler.h"
 #include "friends/friendsstorage.h"
 #include "friendsui/friendspages.h"
@@ -25,9 +29,40 @@ namespace {
 namespace pp = orvan::protobuf::protocol;
 using friends::EFriendGroup;
 
+using EPage = cyclopedia::ECharacterInfoDataType;
+
+// The character view's requests: (character, page), in order.
+class TRecordingCyclopediaHandler : public cyclopedia::TCyclopediaProtocolMessageHandler
+{
+public:
+    TRecordingCyclopediaHandler()
+        : TCyclopediaProtocolMessageHandler(std::make_shared<cyclopedia::TCyclopediaMapStorage>())
+    {
+    }
+    void openCyclopediaCharacterInfoPage(std::uint32_t characterId, EPage pageType, std::uint32_t,
+                                         std::uint32_t) override
+    {
+        requests.emplace_back(characterId, pageType);
+    }
+    void openCyclopediaCharacterInfo(std::uint32_t characterId, EPage pageType) override
+    {
+        requests.emplace_back(characterId, pageType);
+    }
+    std::vector<std::pair<std::uint32_t, EPage>> requests;
+};
+
 class TFriendsSession : public testsupport::TNullGameSession
 {
 public:
+    std::shared_ptr<cyclopedia::TCharacterInfoStorage> getCharacterInfoStorage() const override
+    {
+        return pCharacterInfo;
+    }
+    std::shared_ptr<cyclopedia::TCyclopediaProtocolMessageHandler> getCyclopediaProtocolMessageHandler() const override
+    {
+        return pCyclopedia;
+    }
+
     std::shared_ptr<friends::TFriendsStorage> getFriendsStorage() const override { return pStorage; }
     std::shared_ptr<friends::TFriendsProtocolMessageHandler> getFriendsProtocolMessageHandler() const override
     {
@@ -39,6 +74,9 @@ public:
         std::make_shared<friends::TFriendsInviteStorage>());
     std::shared_ptr<friends::TFriendsProtocolMessageHandler> pHandler =
         std::make_shared<friends::TFriendsProtocolMessageHandler>(pStorage);
+    std::shared_ptr<cyclopedia::TCharacterInfoStorage> pCharacterInfo =
+        std::make_shared<cyclopedia::TCharacterInfoStorage>();
+    std::shared_ptr<TRecordingCyclopediaHandler> pCyclopedia = std::make_shared<TRecordingCyclopediaHandler>();
 };
 
 friends::TFriendList::TFriendEntry friendEntry(std::uint32_t account, const char* name, int group)
@@ -68,6 +106,18 @@ void waitForTwoFrames(QQuickWindow* pWindow)
         pWindow->update();
         return frames.count() > 1;
     }));
+}
+
+// The character table's name text of that character.
+QQuickItem* nameItem(QQuickItem* pRoot, const QString& name)
+{
+    for (QQuickItem* pChild : pRoot->childItems()) {
+        if (pChild->objectName() == QLatin1String("characterName") && pChild->property("text").toString() == name)
+            return pChild;
+        if (QQuickItem* pFound = nameItem(pChild, name))
+            return pFound;
+    }
+    return nullptr;
 }
 
 class FriendsPages : public TGraphicsDialogTest
@@ -296,13 +346,96 @@ TEST_F(FriendsPages, AccountSearchShowsNoResultsAndKeepsItsButtonsDisabledAfterA
     EXPECT_EQ(m_Sent.back().action(), pp::FRIENDSYSTEM_ACTION_SENDINVITE);
     EXPECT_EQ(m_Sent.back().target_id(), 42u);
 
-    // Opening a character needs the character view; without it nothing opens.
-    page.openCyclopediaCharacterInfo(7);
-    EXPECT_FALSE(page.showCharacterInfo());
-
     QQuickItem* pItem = loadPage("qrc:/qml/FriendsAccountSearchPage.qml", &page);
     ASSERT_TRUE(pItem);
     EXPECT_FALSE(findItem(pItem, QStringLiteral("inviteButton"))->isEnabled());
+    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
+}
+
+TEST_F(FriendsPages, AccountSearchShowsAClickedCharactersInformationUntilItGoesBack)
+{
+    TFriendsAccountSearchPageController page(m_pEngine.get(), root());
+    QSignalSpy backButton(&page, &TFriendsAccountSearchPageController::showBackButton);
+    QSignalSpy shown(&page, &TFriendsAccountSearchPageController::showCharacterInfoChanged);
+    page.setGameSession(m_pSession);
+    page.showDialogTab();
+    friends::TAccountSearchResult result;
+    result.accountId = 42;
+    for (std::uint32_t id : {7u, 9u}) {
+        result.characters.push_back({});
+        result.characters.back().characterId = id;
+        result.characters.back().name = QStringLiteral("Char %1").arg(id);
+    }
+    m_pSession->pStorage->accountSearchStorage()->setSearchResult(result);
+    QQuickItem* pItem = loadPage("qrc:/qml/FriendsAccountSearchPage.qml", &page);
+    ASSERT_TRUE(pItem);
+    auto& requests = m_pSession->pCyclopedia->requests;
+
+    // A click on the second character's name asks for its summary and
+    // equipment and shows the character page in place of the search.
+    QQuickItem* pName = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (pName = nameItem(pItem, QStringLiteral("Char 9"))) != nullptr; }));
+    clickItem(pName);
+    EXPECT_TRUE(page.showCharacterInfo());
+    EXPECT_EQ(requests, (std::vector<std::pair<std::uint32_t, EPage>>{{9, EPage::Character},
+                                                                       {9, EPage::InspectCharacter}}));
+    EXPECT_EQ(page.characterView().dialogCategory(), TCharacterInfoDialogController::InspectCharacter);
+    ASSERT_EQ(backButton.count(), 1);
+    EXPECT_TRUE(backButton.last().at(0).toBool());
+    EXPECT_EQ(shown.count(), 1);
+    QQuickItem* pLoader = findItem(pItem, QStringLiteral("characterInfoLoader"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return findItem(pItem, QStringLiteral("characterInfoPage")) != nullptr; }));
+    QQuickItem* pCharacterPage = findItem(pItem, QStringLiteral("characterInfoPage"));
+    EXPECT_EQ(pCharacterPage->property("controller").value<QObject*>(), &page.characterView());
+    EXPECT_FALSE(pName->isVisible()) << "the search view is hidden behind it";
+
+    // Another character while shown only changes whom the next request names.
+    page.openCyclopediaCharacterInfo(7);
+    EXPECT_EQ(requests.size(), 2u);
+    EXPECT_EQ(page.characterView().characterId(), 7u);
+    EXPECT_EQ(backButton.count(), 1);
+    page.refreshCurrentCharacterInfo();
+    EXPECT_EQ(requests.back(), std::make_pair(7u, EPage::InspectCharacter));
+
+    // No permission to inspect falls back to the summary once the message is
+    // closed; the view stays.
+    emit m_pSession->pCharacterInfo->errorReceived(EPage::InspectCharacter,
+                                                   cyclopedia::ECharacterInfoErrorType::NoPermissionsForInspect);
+    emit page.characterView().errorDialog().acceptClicked(false);
+    EXPECT_EQ(requests.back(), std::make_pair(7u, EPage::GeneralStats));
+    EXPECT_TRUE(page.showCharacterInfo());
+
+    // Each way out returns to the search once: the back button, an error
+    // loading the character, no permission to see it.
+    using TLeave = std::function<void()>;
+    const std::vector<std::pair<const char*, TLeave>> ways{
+        {"back button", [&] { page.onBackButtonPressed(); }},
+        {"no data",
+         [&] {
+             emit m_pSession->pCharacterInfo->errorReceived(EPage::Character,
+                                                            cyclopedia::ECharacterInfoErrorType::NoData);
+         }},
+        {"no permission",
+         [&] {
+             emit m_pSession->pCharacterInfo->errorReceived(
+                 EPage::Character, cyclopedia::ECharacterInfoErrorType::NoPermissionsForCharacterSummary);
+         }}};
+    for (const auto& [name, leave] : ways) {
+        if (!page.showCharacterInfo())
+            page.setShowCharacterInfo(true); // as the page's binding may write it
+        ASSERT_TRUE(page.showCharacterInfo()) << name;
+        backButton.clear();
+        shown.clear();
+        leave();
+        EXPECT_FALSE(page.showCharacterInfo()) << name;
+        ASSERT_EQ(backButton.count(), 1) << name;
+        EXPECT_FALSE(backButton.last().at(0).toBool()) << name;
+        EXPECT_EQ(shown.count(), 1) << name;
+        EXPECT_FALSE(pLoader->property("active").toBool()) << name;
+        page.onBackButtonPressed();
+        EXPECT_EQ(backButton.count(), 1) << name << ": leaving twice tells nothing more";
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pName->isVisible(); }));
     EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
 }
 

@@ -1,7 +1,8 @@
 // The boss tracker widget over the boss tracker storage: cooldowns counted
 // down on a fake clock, the two sort modes and the name filter, a changed
 // row updated alone with its outfit object kept, the sort menu saving the
-// options, and a row opening the bosstiary at its boss.
+// options, a row opening the bosstiary at its boss, and each row drawing its
+// boss's look.
 #include "dialogtestfixture.h"
 
 #include "charactersession.h"
@@ -12,9 +13,11 @@
 #include "gamewindowbase/outfitqmlmodel.h"
 #include "input/mapgameactions.h"
 #include "qmlservices/texthelperqmlservice.h"
+#include "qmlcomponents/appearanceinstanceinfoqmltypes.h"
 #include "sidebarwidgets/bosstrackerwidgetcontroller.h"
 #include "support/settableclockservice.h"
 
+#include <QQmlListReference>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -179,6 +182,51 @@ TEST_F(BossTrackerWidget, TheMenuOffersBothModesAndARowOpensItsBoss)
     EXPECT_EQ(pOpen->getValue(), 900);
 
     ASSERT_TRUE(QTest::qWaitFor([this] { return findItem(m_pWidget->widgetQuickItem(), "bossRow_900") != nullptr; }));
+    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
+}
+
+// A creature boss is drawn in its colours and add-ons, an object boss as the
+// object; a new look reaches the drawn row.
+TEST_F(BossTrackerWidget, EachRowDrawsItsBossesLook)
+{
+    TBossTrackingEntry queen = tracked(900, "Old Queen", t0 + 90, 130);
+    queen.outfit.m_Head = 10;
+    queen.outfit.m_Legs = 40;
+    queen.outfit.m_SecondAddon = true;
+    TBossTrackingEntry statue = tracked(901, "Stone Guard", 0, 3031);
+    statue.outfit.m_IsObjectOutfit = true;
+    m_pSession->bossTracker->setBossEntries({queen, statue});
+    QQuickItem* pWidget = m_pWidget->widgetQuickItem();
+    // (type id, object instance) of what the row's picture draws.
+    const auto drawn = [&](const char* row) {
+        std::vector<std::pair<int, bool>> instances;
+        QQuickItem* pRow = findItem(pWidget, QString::fromLatin1(row));
+        QQuickItem* pPicture = pRow ? findItem(pRow, QStringLiteral("bossOutfit")) : nullptr;
+        if (!pPicture)
+            return instances;
+        QQmlListReference list(pPicture, "appearanceInstances");
+        for (int at = 0; at < list.count(); ++at)
+            instances.emplace_back(list.at(at)->property("typeid").toInt(),
+                                   qobject_cast<qmlcomponents::TObjectAppearanceInstanceInfoQmlType*>(list.at(at)) != nullptr);
+        return instances;
+    };
+    using TDrawn = std::vector<std::pair<int, bool>>;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !drawn("bossRow_901").empty(); }));
+    EXPECT_EQ(drawn("bossRow_900"), (TDrawn{{130, false}}));
+    EXPECT_EQ(drawn("bossRow_901"), (TDrawn{{3031, true}}));
+
+    QQuickItem* pPicture = findItem(findItem(pWidget, QStringLiteral("bossRow_900")), QStringLiteral("bossOutfit"));
+    QObject* pLook = QQmlListReference(pPicture, "appearanceInstances").at(0);
+    TOutfitQmlModel* pQueen = model().outfitOf(900);
+    EXPECT_EQ(pLook->property("headColor").value<QColor>(), pQueen->colors()->headColor());
+    EXPECT_EQ(pLook->property("legsColor").value<QColor>(), pQueen->colors()->legsColor());
+    EXPECT_NE(pLook->property("headColor").value<QColor>(), pLook->property("legsColor").value<QColor>());
+    EXPECT_FALSE(pLook->property("firstAddOn").toBool());
+    EXPECT_TRUE(pLook->property("secondAddOn").toBool());
+
+    queen.outfit.m_OutfitID = 131;
+    m_pSession->bossTracker->setBossEntries({queen, statue});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return drawn("bossRow_900") == TDrawn{{131, false}}; }));
     EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
 }
 

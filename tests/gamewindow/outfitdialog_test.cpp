@@ -421,6 +421,58 @@ TEST_F(OutfitDialog, OnThePageTheSearchAndOnlyMineFilterTheShownList)
     EXPECT_TRUE(takeQmlWarnings().isEmpty());
 }
 
+// The list types are radio buttons, one checked, each naming its current
+// entry (or what stands for none); a click on another one shows its list
+// unfiltered, a click on the checked one changes nothing.
+TEST_F(OutfitDialog, OnThePageTheListTypesAreRadioButtonsNamingTheirEntries)
+{
+    open(standinData(EMode::SelectOutfit));
+    waitForTwoFrames();
+    const QStringList types{"outfits", "mounts", "summons", "presets"};
+    const auto checkedTypes = [&] {
+        QStringList checked;
+        for (const QString& type : types)
+            if (item(qPrintable("type_" + type))->property("checked").toBool())
+                checked.append(type);
+        return checked;
+    };
+    const auto name = [&](const char* type) {
+        return item(qPrintable(QStringLiteral("typeName_") + QLatin1String(type)))->property("text").toString();
+    };
+    for (const QString& type : types)
+        ASSERT_TRUE(item(qPrintable("type_" + type))) << type.toStdString();
+    EXPECT_EQ(checkedTypes(), QStringList{"outfits"});
+    EXPECT_EQ(name("outfits"), "Wanderer");
+    EXPECT_EQ(name("mounts"), "Horse") << "the first mount stands in for none";
+    EXPECT_EQ(name("summons"), qtTrId("dummy_unknown")) << "no summon chosen";
+    EXPECT_EQ(name("presets"), qtTrId("outfit_no_preset"));
+
+    QQmlProperty::write(item("searchField"), "text", QStringLiteral("wand"));
+    clickItem(item("type_outfits"));
+    EXPECT_EQ(ids(m_pDialog->outfits()), (std::vector<int>{129})) << "the checked type stays as it is";
+
+    struct TCase
+    {
+        const char* type;
+        const char* tile0;
+    };
+    for (const TCase& c : {TCase{"mounts", "Horse"}, TCase{"summons", "Loop Rat"}, TCase{"outfits", "Wanderer"}}) {
+        clickItem(item(qPrintable(QStringLiteral("type_") + QLatin1String(c.type))));
+        EXPECT_EQ(checkedTypes(), QStringList{c.type});
+        EXPECT_EQ(QQmlProperty::read(m_pDialog->dialogItem(), "selectionType").toString(), c.type);
+        EXPECT_TRUE(item("searchField")->property("text").toString().isEmpty()) << c.type;
+    }
+    EXPECT_EQ(ids(m_pDialog->outfits()), (std::vector<int>{129, 136, 4000, 300, 4711})) << "shown unfiltered";
+
+    // Choosing a summon names it on its button.
+    clickItem(item("type_summons"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("tile0") != nullptr && item("tile0")->isVisible(); }));
+    clickItem(item("tile0"));
+    EXPECT_EQ(name("summons"), "Loop Rat");
+    EXPECT_EQ(name("outfits"), "Wanderer") << "the other types keep theirs";
+    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join("\n").toStdString();
+}
+
 // A store offer's tile becomes current and the name line turns into the
 // store button; the preview draws the mount under the rider and the summon
 // beside while their options are on, and the floor while its option is.
@@ -466,14 +518,14 @@ TEST_F(OutfitDialog, OnThePageAStoreTileOffersTheStoreAndThePreviewFollowsTheOpt
 
     // Owned first: the store offer is the fourth tile.
     ASSERT_TRUE(QTest::qWaitFor([&] { return item("tile4") != nullptr; }));
-    EXPECT_FALSE(item("storeOfferButton")->isVisible());
+    EXPECT_FALSE(item("storeOffer_outfits")->isVisible());
     clickItem(item("tile4"));
     EXPECT_EQ(QQmlProperty::read(m_pDialog->dialogItem(), "outfitId").toInt(), 4711);
     EXPECT_TRUE(m_pDialog->isShown()) << "a tile only chooses";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return item("storeOfferButton")->isVisible(); }));
-    EXPECT_FALSE(item("currentName")->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("storeOffer_outfits")->isVisible(); }));
+    EXPECT_FALSE(item("typeName_outfits")->isVisible());
     EXPECT_FALSE(QQmlProperty::read(m_pDialog->dialogItem(), "canConfirm").toBool());
-    clickItem(item("storeOfferButton"));
+    clickItem(item("storeOffer_outfits"));
     EXPECT_FALSE(m_pDialog->isShown());
     const auto pStore = std::dynamic_pointer_cast<input::TGameActionOpenStore>(m_Published.back());
     ASSERT_TRUE(pStore);

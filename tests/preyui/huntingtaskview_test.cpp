@@ -18,6 +18,16 @@
 namespace orvan::gamewindow::test {
 namespace {
 
+// An image showing that picture of the client's, loaded.
+void expectPicture(QQuickItem* pImage, const QString& picture)
+{
+    ASSERT_TRUE(pImage) << picture.toStdString();
+    EXPECT_EQ(pImage->property("source").toUrl(), QUrl("qrc:/images/" + picture + ".png"));
+    // 1: ready; 3: error.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pImage->property("status").toInt() != 2; }, 5000));
+    EXPECT_EQ(pImage->property("status").toInt(), 1) << picture.toStdString();
+}
+
 class HuntingTaskView : public TGraphicsDialogTest
 {
 protected:
@@ -156,6 +166,13 @@ TEST_F(HuntingTaskView, CaptionsAreasAndButtonsFollowTheState)
             EXPECT_TRUE(enabled(name)) << name;
         for (const char* name : c.disabledButtons)
             EXPECT_FALSE(enabled(name)) << name;
+        // The hunt's bar turns green once the hunt is done.
+        if (QQuickItem* pBar = item("huntProgressBar"))
+            expectPicture(findItem(pBar, QStringLiteral("progressFillImage")),
+                          c.message == &prey::test::preyTaskFinished ? "progressbar-green-large"
+                                                                     : "progressbar-orange-large");
+        if (QQuickItem* pBar = item("freeRerollBar"))
+            expectPicture(findItem(pBar, QStringLiteral("progressFillImage")), "progressbar-orange-small");
         delete std::exchange(m_pView, nullptr);
     }
     EXPECT_TRUE(takeQmlWarnings().isEmpty());
@@ -168,6 +185,14 @@ TEST_F(HuntingTaskView, ARunningTaskShowsItsProgressRewardAndHoverText)
     EXPECT_EQ(item("huntProgressBar")->property("label").toString(), QStringLiteral("40 / 200"));
     EXPECT_EQ(item("rewardStar_1")->property("active").toBool(), true);
     EXPECT_EQ(item("rewardStar_2")->property("active").toBool(), false);
+    // Stars and bars are the client's own pictures, and they load.
+    for (const auto& [name, picture] : std::vector<std::pair<QString, QString>>{
+             {"rewardStar_0", "icon-star-active"},
+             {"rewardStar_1", "icon-star-active"},
+             {"rewardStar_2", "icon-star-inactive"},
+             {"rewardStar_4", "icon-star-inactive"}})
+        expectPicture(item(qPrintable(name)), picture);
+    expectPicture(findItem(item("huntProgressBar"), QStringLiteral("progressFillImage")), "progressbar-orange-large");
     EXPECT_EQ(helper("ratingText").toString(), qtTrId("prey_filled_star").repeated(2) + qtTrId("prey_empty_star").repeated(3));
 
     // The reward reroll needs its price in wildcards.
@@ -253,6 +278,19 @@ protected:
     std::unique_ptr<TPreyRenderInfo> m_pInfo;
     std::unique_ptr<QQuickItem> m_pView;
 };
+
+TEST_F(SinglePreyViewHover, TheBonusStarsAndTheBarsAreTheClientsPictures)
+{
+    const int grade = m_pInfo->property("bonusGrade").toInt();
+    ASSERT_GT(grade, 0);
+    ASSERT_LT(grade, 10);
+    for (int index : {0, grade - 1, grade, 9})
+        expectPicture(findItem(m_pView.get(), QStringLiteral("bonusStar_%1").arg(index)),
+                      index < grade ? "icon-star-active" : "icon-star-inactive");
+    expectPicture(findItem(findItem(m_pView.get(), QStringLiteral("timeLeftBar")), QStringLiteral("progressFillImage")),
+                  "progressbar-orange-large");
+    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
+}
 
 TEST_F(SinglePreyViewHover, DisabledButtonsAndOptionBoxesSayWhy)
 {

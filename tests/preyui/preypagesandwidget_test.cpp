@@ -3,7 +3,9 @@
 #include "dialogtestfixture.h"
 #include "graphicsdialogtest.h"
 #include "preysession.h"
+#include "support/characterconfiguration.h"
 
+#include "config/sidebaroptions.h"
 #include "gamewindowbase/messagedialogcontroller.h"
 #include "input/dialoggameactions.h"
 #include "input/gameaction.h"
@@ -12,6 +14,7 @@
 #include "sidebarwidgets/featurewidgetcontrollers.h"
 
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QtTest/QTest>
 
@@ -191,6 +194,68 @@ TEST_F(PreyWidget, RowTooltipsSayWhatIsHuntedOrWhyNothingIs)
     EXPECT_EQ(tooltip("huntingTaskRow_2"), qtTrId("preyhuntingtask_widget_tooltip_exhausted"));
     const QStringList warnings = takeQmlWarnings();
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+}
+
+// The character's stored size is applied once the rows are there, a stored
+// height of 0 leaves the widget as it is, and the widget saves its size back.
+TEST_F(PreyWidget, TheStoredSizeComesAfterTheRowsAndIsSavedBack)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    m_pSession->characterConfigurationManager = testsupport::makeCharacterConfigurationManager(folder.path());
+    config::TSidebarOptions& options = *m_pSession->characterConfigurationManager->sidebarOptions();
+    QQuickItem* pItem = m_pWidget->widgetQuickItem();
+    struct TCase
+    {
+        int height;
+        bool maximized;
+        int shownHeight; // -1: untouched
+    };
+    for (const TCase& c : {TCase{0, false, -1}, TCase{140, true, 140}, TCase{90, false, 90}}) {
+        SCOPED_TRACE(c.height);
+        m_pWidget->setGameSession(nullptr);
+        pItem->setProperty("initialContentHeight", 7);
+        config::TWidgetOptions stored = options.getPreyWidgetOptions();
+        stored.contentHeight = c.height;
+        stored.contentMaximized = c.maximized;
+        options.setPreyWidgetOptions(stored);
+        // Applying the size moves the widget's height.
+        int rowsWhenApplied = -1;
+        const auto probe = QObject::connect(pItem, &QQuickItem::heightChanged, [&] {
+            rowsWhenApplied = static_cast<int>(m_pWidget->preyList().size());
+        });
+        m_pWidget->setGameSession(m_pSession);
+        QObject::disconnect(probe);
+        if (c.shownHeight < 0) {
+            EXPECT_EQ(pItem->property("initialContentHeight").toInt(), 7);
+        } else {
+            EXPECT_EQ(pItem->property("initialContentHeight").toInt(), c.shownHeight);
+            EXPECT_EQ(pItem->property("maximized").toBool(), c.maximized);
+            EXPECT_EQ(rowsWhenApplied, 3) << "applied once the rows were built";
+        }
+    }
+
+    // Saving keeps the widget's present size.
+    pItem->setProperty("maximized", true);
+    pItem->setProperty("widgetHeight", 200);
+    m_pWidget->saveWidgetOptions();
+    EXPECT_EQ(options.getPreyWidgetOptions().contentHeight, m_pWidget->maximizedContentHeight());
+    EXPECT_TRUE(options.getPreyWidgetOptions().contentMaximized);
+}
+
+// Gone, the widget tells its page that its prey rows are gone first.
+TEST_F(PreyWidget, ItsEndEmptiesThePreyListBeforeTheRowsGo)
+{
+    m_pWidget->setGameSession(m_pSession);
+    ASSERT_EQ(m_pWidget->preyList().size(), 3);
+    QPointer<QObject> pFirst = m_pWidget->preyList().front();
+    int sizeWhenTold = -1;
+    TPreyWidgetController* pWidget = m_pWidget.get();
+    QObject::connect(pWidget, &TPreyWidgetController::preyListChanged,
+                     [&] { sizeWhenTold = pFirst ? static_cast<int>(pWidget->preyList().size()) : -2; });
+    m_pWidget.reset();
+    EXPECT_EQ(sizeWhenTold, 0) << "told with the list empty and the rows still there";
+    EXPECT_TRUE(pFirst.isNull());
 }
 
 TEST_F(PreyWidget, TheAffordabilityFollowsTheWildcards)

@@ -31,7 +31,10 @@ REQUIRED = ([(":/images/monster-icon-%s-resist.png" % name, 16, 16) for name in 
                (":/images/skillwheel/backdrop_skillwheel_socket_inactive.png", 34, 34),
                (":/images/skillwheel/marker_skillwheelsocket.png", 34, 34),
                (":/images/skillwheel/icons-gematelier-gemvariants.png", 32, 32),
-               (":/images/skillwheel/backdrop_skillwheel.png", 480, 480)]
+               (":/images/skillwheel/backdrop_skillwheel.png", 480, 480),
+               (":/images/icon-star-active.png", 12, 12), (":/images/icon-star-inactive.png", 12, 12),
+               (":/images/progressbar-orange-small.png", 64, 4), (":/images/progressbar-orange-large.png", 64, 12),
+               (":/images/progressbar-green-large.png", 64, 12)]
             + [(":/images/skillwheel/backdrop_skillwheel_largebonus_%s_%s.png" % (kind, quarter), 120, 120)
                for kind in ("socketenabled", "socketdisabled", "light", "front0", "front3")
                for quarter in ("TL", "TR", "BL", "BR")])

@@ -179,7 +179,15 @@ std::vector<TPictureGroup> pictureGroups()
           {"images/preyhuntingtask-reroll-huntingtaskbonus.png", 32, 32, 1},
           {"images/preyhuntingtask-reroll-huntingtaskbonus-disabled.png", 32, 32, 1},
           {"images/preyhuntingtask-finish.png", 32, 32, 1},
-          {"images/preyhuntingtask-finish-disabled.png", 32, 32, 1}}},
+          {"images/preyhuntingtask-finish-disabled.png", 32, 32, 1},
+          // The bonus grade's and the reward rating's stars, and the fills
+          // of the slots' bars: the free reroll's small one, the time left
+          // and the hunt's large ones (green once the hunt is done).
+          {"images/icon-star-active.png", 12, 12, 1},
+          {"images/icon-star-inactive.png", 12, 12, 1},
+          {"images/progressbar-orange-small.png", 64, 4, 1},
+          {"images/progressbar-orange-large.png", 64, 12, 1},
+          {"images/progressbar-green-large.png", 64, 12, 1}}},
         // The imbuing dialog's slots and buttons and the tracker widget's icon.
         {"imbuing",
          {{"images/imbuing/imbuing-slot-empty.png", 32, 32, 1},
