@@ -3,8 +3,11 @@
 // be reached. The search runs from the destination towards the start, so the
 // wall stands around the start: a wall around the destination would end the
 // search at once.
-// Counters: "search_ms" per search (goal: median at most 3 ms), "memset_ms"
-// for clearing the grid's bytes once, and "ratio" of the two.
+// Counters: "search_ms" per search (goal: median at most 3 ms), "bfs_ms" for a
+// breadth-first search over the same window from the same destination, which
+// reads the same costs and walks around the same impassable fields but keeps
+// no costs, parents or queue order, and "ratio" of the two medians (goal: at
+// most 2).
 #include "input/blockedfieldsource.h"
 #include "input/pathfinder.h"
 
@@ -12,7 +15,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 #include <random>
 #include <set>
 #include <vector>
@@ -57,38 +59,94 @@ private:
     std::set<orvan::worldmap::TWorldMapCoordinate> m_None;
 };
 
+// The reference: every cost of the window read once into a byte grid with an
+// impassable ring, then a first-in first-out walk over the eight neighbours
+// from the destination; the buffers are kept between searches.
+class TBreadthFirstSearch
+{
+public:
+    static constexpr qint32 size = window + 2;
+
+    TBreadthFirstSearch()
+        : m_Costs(std::size_t(size) * size, quint8(255))
+        , m_Seen(m_Costs.size(), 0)
+        , m_Queue(m_Costs.size())
+    {
+    }
+
+    // The number of fields reached.
+    std::size_t run(const IBlockedFieldSource& source)
+    {
+        for (qint32 y = -110; y <= 110; ++y)
+            for (qint32 x = -110; x <= 110; ++x)
+                m_Costs[index(x, y)] = source.getWaypointCost(startX + x, startY + y, floorZ);
+        ++m_Generation;
+        const qint32 offsets[] = {-size - 1, -1, size - 1, -size, size, -size + 1, 1, size + 1};
+        std::size_t head = 0;
+        std::size_t tail = 0;
+        const std::size_t first = index(destinationDx, destinationDy);
+        m_Seen[first] = m_Generation;
+        m_Queue[tail++] = qint32(first);
+        while (head < tail) {
+            const qint32 p = m_Queue[head++];
+            for (const qint32 offset : offsets) {
+                const std::size_t q = std::size_t(p + offset);
+                if (m_Seen[q] == m_Generation || m_Costs[q] == 255)
+                    continue;
+                m_Seen[q] = m_Generation;
+                m_Queue[tail++] = qint32(q);
+            }
+        }
+        return tail;
+    }
+
+private:
+    static std::size_t index(qint32 dx, qint32 dy) { return std::size_t(dy + 111) * size + std::size_t(dx + 111); }
+
+    std::vector<quint8> m_Costs;
+    std::vector<quint32> m_Seen;
+    std::vector<qint32> m_Queue;
+    quint32 m_Generation = 0;
+};
+
+double medianOf(std::vector<double> values)
+{
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
 void BM_PathFinderFullExpansion(benchmark::State& state)
 {
     TRandomCosts source;
+    TBreadthFirstSearch reference;
     std::vector<orvan::creatures::ECreatureMoveDirection> path;
     std::vector<double> searches;
+    std::vector<double> references;
+    std::size_t reached = 0;
     for (auto _ : state) {
         searches.clear();
+        references.clear();
+        // Alternating, so that a busy moment of the machine falls on both.
         for (int i = 0; i < 200; ++i) {
             path.clear();
-            const auto begin = TClock::now();
+            auto begin = TClock::now();
             const qint32 result = findPath(startX, startY, floorZ, startX + destinationDx, startY + destinationDy,
                                            floorZ, true, path, false, source);
             searches.push_back(std::chrono::duration<double, std::milli>(TClock::now() - begin).count());
             if (result != PATH_NO_WAY)
                 state.SkipWithError("the walled destination was reached");
+            begin = TClock::now();
+            reached = reference.run(source);
+            benchmark::DoNotOptimize(reached);
+            references.push_back(std::chrono::duration<double, std::milli>(TClock::now() - begin).count());
         }
     }
-    std::nth_element(searches.begin(), searches.begin() + 100, searches.end());
-    const double median = searches[100];
-
-    std::vector<TPathGridNode> grid(223 * 223);
-    const std::size_t bytes = grid.size() * sizeof(TPathGridNode);
-    const auto begin = TClock::now();
-    constexpr int clears = 200;
-    for (int i = 0; i < clears; ++i) {
-        std::memset(static_cast<void*>(grid.data()), i, bytes);
-        benchmark::DoNotOptimize(grid.data());
-    }
-    const double memsetMs = std::chrono::duration<double, std::milli>(TClock::now() - begin).count() / clears;
-    state.counters["search_ms"] = median;
-    state.counters["memset_ms"] = memsetMs;
-    state.counters["ratio"] = median / memsetMs;
+    const double search = medianOf(searches);
+    const double bfs = medianOf(references);
+    state.counters["search_ms"] = search;
+    state.counters["bfs_ms"] = bfs;
+    state.counters["bfs_reached"] = double(reached);
+    state.counters["ratio"] = search / bfs;
 }
 BENCHMARK(BM_PathFinderFullExpansion)->Iterations(1)->Unit(benchmark::kMillisecond);
 
