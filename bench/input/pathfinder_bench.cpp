@@ -7,7 +7,8 @@
 // breadth-first search over the same window from the same destination, which
 // reads the same costs and walks around the same impassable fields but keeps
 // no costs, parents or queue order, and "ratio" of the two medians (goal: at
-// most 2).
+// most 2). The "_cpu" counters measure the thread's processor time instead,
+// which a loaded machine's scheduling does not stretch.
 #include "input/blockedfieldsource.h"
 #include "input/pathfinder.h"
 
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <random>
+#include <ctime>
 #include <set>
 #include <vector>
 
@@ -109,6 +111,14 @@ private:
     quint32 m_Generation = 0;
 };
 
+// The calling thread's processor time, in milliseconds.
+double threadMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 double medianOf(std::vector<double> values)
 {
     std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
@@ -122,23 +132,31 @@ void BM_PathFinderFullExpansion(benchmark::State& state)
     std::vector<orvan::creatures::ECreatureMoveDirection> path;
     std::vector<double> searches;
     std::vector<double> references;
+    std::vector<double> searchesCpu;
+    std::vector<double> referencesCpu;
     std::size_t reached = 0;
     for (auto _ : state) {
         searches.clear();
         references.clear();
+        searchesCpu.clear();
+        referencesCpu.clear();
         // Alternating, so that a busy moment of the machine falls on both.
         for (int i = 0; i < 200; ++i) {
             path.clear();
+            double cpuBegin = threadMilliseconds();
             auto begin = TClock::now();
             const qint32 result = findPath(startX, startY, floorZ, startX + destinationDx, startY + destinationDy,
                                            floorZ, true, path, false, source);
             searches.push_back(std::chrono::duration<double, std::milli>(TClock::now() - begin).count());
+            searchesCpu.push_back(threadMilliseconds() - cpuBegin);
             if (result != PATH_NO_WAY)
                 state.SkipWithError("the walled destination was reached");
+            cpuBegin = threadMilliseconds();
             begin = TClock::now();
             reached = reference.run(source);
             benchmark::DoNotOptimize(reached);
             references.push_back(std::chrono::duration<double, std::milli>(TClock::now() - begin).count());
+            referencesCpu.push_back(threadMilliseconds() - cpuBegin);
         }
     }
     const double search = medianOf(searches);
@@ -147,6 +165,11 @@ void BM_PathFinderFullExpansion(benchmark::State& state)
     state.counters["bfs_ms"] = bfs;
     state.counters["bfs_reached"] = double(reached);
     state.counters["ratio"] = search / bfs;
+    const double searchCpu = medianOf(searchesCpu);
+    const double bfsCpu = medianOf(referencesCpu);
+    state.counters["search_cpu_ms"] = searchCpu;
+    state.counters["bfs_cpu_ms"] = bfsCpu;
+    state.counters["ratio_cpu"] = searchCpu / bfsCpu;
 }
 BENCHMARK(BM_PathFinderFullExpansion)->Iterations(1)->Unit(benchmark::kMillisecond);
 
