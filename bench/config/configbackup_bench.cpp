@@ -1,7 +1,11 @@
 // A settings backup packs every settings file at the best compression and a
 // restore unpacks and checks them all: most of the time should be zlib's.
 // Compare export plus import with compress2 at level 9 plus uncompress of
-// the same bytes, and measure the file reads and writes alone.
+// the same bytes, and measure the file reads and writes alone. What durability
+// costs is in the reference of the last benchmark: every file read, deflated
+// at level 9 as a ZIP entry is, the archive written through QSaveFile, read
+// back, inflated and every file written through QSaveFile again (goal: export
+// plus import at most 1.5 times as long).
 #include "config/clientoptions.h"
 #include "configbackup/configbackup.h"
 #include "config/defaulthotkeysets.h"
@@ -12,11 +16,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <zlib.h>
+
+#include <cstring>
 
 namespace {
 
@@ -155,5 +162,60 @@ void BM_SettingsFileInputAndOutput(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * source.allBytes().size());
 }
 BENCHMARK(BM_SettingsFileInputAndOutput)->Unit(benchmark::kMillisecond);
+
+void saveFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw std::runtime_error("cannot save the benchmark's settings");
+}
+
+// The same work without what the backup adds to it (entry names and dates,
+// checks of every entry before anything is written): each file deflated on
+// its own at level 9 into one archive saved with QSaveFile, then the archive
+// read, every entry inflated and saved with QSaveFile into a fresh folder.
+void BM_DurableWritesAndDeflateSameBytes(benchmark::State& state)
+{
+    const TSettingsFolder& source = settings();
+    const std::vector<TBackupFile> files = collectSettingsBackupFiles(source.folder());
+    QTemporaryDir work;
+    const QString archivePath = work.filePath(QStringLiteral("backup.bin"));
+    for (auto _ : state) {
+        QByteArray archive;
+        for (const TBackupFile& file : files) {
+            QFile input(file.path);
+            input.open(QIODevice::ReadOnly);
+            const QByteArray bytes = input.readAll();
+            QByteArray packed(static_cast<int>(compressBound(static_cast<uLong>(bytes.size()))), '\0');
+            uLongf packedSize = static_cast<uLongf>(packed.size());
+            compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
+                      reinterpret_cast<const Bytef*>(bytes.constData()), static_cast<uLong>(bytes.size()), 9);
+            const quint32 sizes[2] = {static_cast<quint32>(bytes.size()), static_cast<quint32>(packedSize)};
+            archive.append(reinterpret_cast<const char*>(sizes), sizeof(sizes));
+            archive.append(packed.constData(), static_cast<int>(packedSize));
+        }
+        saveFile(archivePath, archive);
+
+        QTemporaryDir target;
+        QFile input(archivePath);
+        input.open(QIODevice::ReadOnly);
+        const QByteArray stored = input.readAll();
+        int position = 0;
+        for (const TBackupFile& file : files) {
+            quint32 sizes[2];
+            std::memcpy(sizes, stored.constData() + position, sizeof(sizes));
+            position += static_cast<int>(sizeof(sizes));
+            QByteArray unpacked(static_cast<int>(sizes[0]), '\0');
+            uLongf unpackedSize = sizes[0];
+            uncompress(reinterpret_cast<Bytef*>(unpacked.data()), &unpackedSize,
+                       reinterpret_cast<const Bytef*>(stored.constData() + position), sizes[1]);
+            position += static_cast<int>(sizes[1]);
+            saveFile(QDir(target.path()).filePath(file.entryName), unpacked);
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * source.allBytes().size());
+}
+BENCHMARK(BM_DurableWritesAndDeflateSameBytes)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,7 +1,9 @@
 // Session dumps: a 50 MB format-1 dump, recorded by the recorder from a
 // crowd's traffic (every 50 ms a packet of creature moves, now and then a
 // talk), read through the replay chain's processUntil to its end against a
-// memcpy plus ParseFromArray of each message (goal: ratio at most 1.5); the
+// memcpy plus ParseFromArray of each message (goal: ratio at most 1.5), and
+// the same traffic as a format-0 dump (the messages in the game protocol's own
+// encoding, translated on replay) against the same reference; the
 // recorder's handleAnyMessage against SerializeToString of each message (goal:
 // at most 2); the bytes the recorder holds over 60 s of that traffic (goal:
 // within two windows' traffic, the peak reported) and toByteArray of 20 s.
@@ -113,6 +115,91 @@ const TRecordedDump& fiftyMegabyteDump()
     return dump;
 }
 
+void appendLittleEndian(QByteArray& out, quint32 value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out.append(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+void appendCoordinate(QByteArray& out, const pp::Coordinate& coordinate)
+{
+    appendLittleEndian(out, coordinate.x(), 2);
+    appendLittleEndian(out, coordinate.y(), 2);
+    appendLittleEndian(out, coordinate.z(), 1);
+}
+
+void appendText(QByteArray& out, const std::string& text)
+{
+    appendLittleEndian(out, static_cast<quint32>(text.size()), 2);
+    out.append(text.data(), static_cast<int>(text.size()));
+}
+
+// A crowd message in the game protocol's encoding: its opcode and body.
+QByteArray protocolBytes(const std::string& serialised)
+{
+    pp::GameserverMessage message;
+    message.ParseFromString(serialised);
+    QByteArray out;
+    appendLittleEndian(out, static_cast<quint32>(message.type()), 1);
+    if (message.HasExtension(pp::gameserver_message_move_creature)) {
+        const auto& move = message.GetExtension(pp::gameserver_message_move_creature);
+        appendCoordinate(out, move.from_position());
+        appendLittleEndian(out, move.from_stack_position(), 1);
+        appendCoordinate(out, move.to_position());
+    } else {
+        const auto& talk = message.GetExtension(pp::gameserver_message_talk);
+        appendLittleEndian(out, talk.statement_id(), 4);
+        appendText(out, talk.speaker_name());
+        appendLittleEndian(out, 0, 1); // not recently traded
+        appendLittleEndian(out, talk.speaker_level(), 2);
+        appendLittleEndian(out, static_cast<quint32>(talk.mode()), 1);
+        pp::Coordinate square;
+        square.set_x(1000);
+        square.set_y(1000);
+        square.set_z(7);
+        appendCoordinate(out, square); // said on the square
+        appendText(out, talk.text());
+    }
+    return out;
+}
+
+// The recorder's format-1 image rewritten as format 0: the same packets and
+// times, each message record holding the protocol encoding instead.
+QByteArray formatZeroImage(const TRecordedDump& dump)
+{
+    const QByteArray& image = dump.image;
+    const int headerEnd = 5 + (static_cast<quint8>(image[3]) | (static_cast<quint8>(image[4]) << 8));
+    QByteArray out = image.left(headerEnd);
+    out[11] = 0; // the message format, after the magic, the header length and two versions
+    std::size_t message = 0;
+    int position = headerEnd;
+    while (position < image.size()) {
+        const auto u32At = [&image](int at) {
+            quint32 value = 0;
+            for (int i = 3; i >= 0; --i)
+                value = (value << 8) | static_cast<quint8>(image[at + i]);
+            return value;
+        };
+        const int payloadLength = static_cast<int>(u32At(position + 1)) - 5;
+        const int payloadStart = position + 10;
+        QByteArray payload;
+        for (int at = payloadStart; at < payloadStart + payloadLength;) {
+            const int length = static_cast<quint8>(image[at + 1]) | (static_cast<quint8>(image[at + 2]) << 8);
+            const QByteArray bytes = protocolBytes(dump.messages[message++]);
+            payload.append(image[at]);
+            appendLittleEndian(payload, static_cast<quint32>(bytes.size()), 2);
+            payload.append(bytes);
+            at += 3 + length;
+        }
+        out.append(image[position]);
+        appendLittleEndian(out, static_cast<quint32>(payload.size()) + 5, 4);
+        out.append(image.mid(position + 5, 5)); // the type and the time stamp
+        out.append(payload);
+        position = payloadStart + payloadLength;
+    }
+    return out;
+}
+
 double replaySeconds(const QByteArray& image, std::size_t& replayed)
 {
     auto pBuffer = std::make_shared<QBuffer>();
@@ -167,6 +254,27 @@ void BM_ProcessUntilAgainstMemcpyAndParse(benchmark::State& state)
         state.SkipWithError("not every recorded message was replayed");
 }
 BENCHMARK(BM_ProcessUntilAgainstMemcpyAndParse)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ProcessUntilFormatZeroAgainstMemcpyAndParse(benchmark::State& state)
+{
+    const TRecordedDump& dump = fiftyMegabyteDump();
+    static const QByteArray image = formatZeroImage(dump);
+    double replay = 0;
+    double baseline = 0;
+    std::size_t replayed = 0;
+    for (auto _ : state) {
+        replay += replaySeconds(image, replayed);
+        baseline += memcpyParseSeconds(dump.messages);
+    }
+    state.counters["dump MB"] = static_cast<double>(image.size()) / 1e6;
+    state.counters["messages"] = static_cast<double>(replayed);
+    state.counters["replay MB/s"] =
+        static_cast<double>(image.size()) * static_cast<double>(state.iterations()) / replay / 1e6;
+    state.counters["ratio"] = replay / baseline;
+    if (replayed != dump.messages.size())
+        state.SkipWithError("not every recorded message was replayed");
+}
+BENCHMARK(BM_ProcessUntilFormatZeroAgainstMemcpyAndParse)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_HandleAnyMessageAgainstSerialize(benchmark::State& state)
 {

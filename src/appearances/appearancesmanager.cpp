@@ -7,6 +7,7 @@
 
 #include <google/protobuf/arena.h>
 
+#include <limits>
 #include <map>
 #include <stdexcept>
 
@@ -59,27 +60,48 @@ TAppearancesManager::TAppearancesManager()
     : m_pSpritesheetMapping(std::make_shared<sprites::TAppearanceTypeSpritesheetMapping>())
     , m_pUseableAppearances(std::make_shared<TUseableAppearances>())
 {
-    for (const auto kind :
-         {EAppearanceKind::Object, EAppearanceKind::Outfit, EAppearanceKind::Effect, EAppearanceKind::Missile})
-        m_Types.emplace(kind, TTypesByID());
 }
 
 TAppearancesManager::~TAppearancesManager() = default;
 
-TAppearancesManager::TTypesByID& TAppearancesManager::typesOf(EAppearanceKind kind)
+TAppearanceType& TAppearancesManager::TTypeStore::add(TAppearanceType::ID id, TAppearanceType type)
 {
-    const auto found = m_Types.find(kind);
-    if (found == m_Types.end())
-        throw std::out_of_range(invalidKeyText);
-    return found->second;
+    if (id >= m_ByID.size())
+        m_ByID.resize(std::size_t(id) + 1, nullptr);
+    m_Types.push_back(std::move(type));
+    m_ByID[id] = &m_Types.back();
+    return m_Types.back();
 }
 
-const TAppearancesManager::TTypesByID& TAppearancesManager::typesOf(EAppearanceKind kind) const
+void TAppearancesManager::TTypeStore::truncate(std::size_t size, const std::vector<TAppearanceType::ID>& ids)
 {
-    const auto found = m_Types.find(kind);
-    if (found == m_Types.end())
+    for (const TAppearanceType::ID id : ids)
+        m_ByID[id] = nullptr;
+    m_Types.resize(size);
+}
+
+TAppearanceType& TAppearancesManager::TTypeStore::insertOrAssign(TAppearanceType type)
+{
+    if (TAppearanceType* pStored = find(type.id()))
+        return *pStored = std::move(type);
+    const TAppearanceType::ID id = type.id();
+    return add(id, std::move(type));
+}
+
+TAppearancesManager::TTypeStore& TAppearancesManager::typesOf(EAppearanceKind kind)
+{
+    const auto index = static_cast<std::size_t>(kind);
+    if (index >= m_Types.size())
         throw std::out_of_range(invalidKeyText);
-    return found->second;
+    return m_Types[index];
+}
+
+const TAppearancesManager::TTypeStore& TAppearancesManager::typesOf(EAppearanceKind kind) const
+{
+    const auto index = static_cast<std::size_t>(kind);
+    if (index >= m_Types.size())
+        throw std::out_of_range(invalidKeyText);
+    return m_Types[index];
 }
 
 void TAppearancesManager::parseAppearances(const QByteArray& bytes,
@@ -88,7 +110,12 @@ void TAppearancesManager::parseAppearances(const QByteArray& bytes,
 {
     // The decoded messages live only during this call; an arena makes their
     // many small allocations, and freeing them, cheap.
-    google::protobuf::Arena arena;
+    // Large blocks: the default ones of a few KiB would mean thousands of
+    // allocations for a file of tens of MiB.
+    google::protobuf::ArenaOptions options;
+    options.start_block_size = 64 * 1024;
+    options.max_block_size = 4 * 1024 * 1024;
+    google::protobuf::Arena arena(options);
     pa::Appearances& data = *google::protobuf::Arena::CreateMessage<pa::Appearances>(&arena);
     if (!data.ParseFromArray(bytes.constData(), bytes.size()))
         qCCritical(lcAppearancesManager).noquote()
@@ -110,29 +137,42 @@ void TAppearancesManager::parseAppearances(const QByteArray& bytes,
     ids.m_StandardRewardChestID = static_cast<std::uint16_t>(special.standard_reward_chest_id());
     setSpecialMeaningAppearanceIDs(ids);
 
+    // Where each id parsed just now stands in its kind's store; -1 for none.
+    // Reset entry by entry after each kind.
+    std::vector<std::int32_t> positions(std::size_t(std::numeric_limits<TAppearanceType::ID>::max()) + 1, -1);
+    std::vector<TAppearanceType::ID> added;
     for (const auto kind :
          {EAppearanceKind::Effect, EAppearanceKind::Missile, EAppearanceKind::Object, EAppearanceKind::Outfit}) {
         // Within one data set a later message with an id replaces an earlier
-        // one; against earlier data the stored type stays.
-        TTypesByID parsed;
-        for (const pa::Appearance& appearance : appearancesOf(data, kind)) {
-            TAppearanceType type = createAppearanceType(kind, appearance, pMetadata, assetName);
-            const TAppearanceType::ID id = type.id();
-            // Files list ids in ascending order: the end is the place of the
-            // next one, whatever order they come in.
-            parsed.insert_or_assign(parsed.end(), id, std::move(type));
+        // one; against earlier data the stored type stays. A kind whose
+        // building throws keeps none of the types of this data.
+        TTypeStore& stored = typesOf(kind);
+        const std::size_t before = stored.size();
+        added.clear();
+        try {
+            for (const pa::Appearance& appearance : appearancesOf(data, kind)) {
+                TAppearanceType type = createAppearanceType(kind, appearance, pMetadata, assetName);
+                const TAppearanceType::ID id = type.id();
+                std::int32_t& position = positions[id];
+                if (position >= 0) {
+                    stored.at(std::size_t(position)) = std::move(type);
+                } else if (!stored.find(id)) {
+                    position = static_cast<std::int32_t>(stored.size());
+                    added.push_back(id);
+                    stored.add(id, std::move(type));
+                }
+            }
+        } catch (...) {
+            for (const TAppearanceType::ID id : added)
+                positions[id] = -1;
+            stored.truncate(before, added);
+            throw;
         }
-        // Moves the nodes of the ids not stored yet; the rest stay behind.
-        // Into an empty table that is every node, which a swap moves at once.
-        TTypesByID& stored = typesOf(kind);
-        if (stored.empty())
-            stored.swap(parsed);
-        else
-            stored.merge(parsed);
+        for (const TAppearanceType::ID id : added)
+            positions[id] = -1;
     }
 
     rebuildDerivedData();
-    linkExpireCounterparts();
 }
 
 void TAppearancesManager::rebuildDerivedData()
@@ -142,7 +182,7 @@ void TAppearancesManager::rebuildDerivedData()
     m_pMarketAppearanceTypes = pMarket;
     m_pSkillWheelGemAppearanceTypes = std::move(pGems);
 
-    const TTypesByID& objects = typesOf(EAppearanceKind::Object);
+    TTypeStore& objects = typesOf(EAppearanceKind::Object);
     // Types are large: the lists are copied once, at their final size, from
     // the ones the single pass over the objects below points out.
     std::vector<const TAppearanceType*> market;
@@ -151,32 +191,44 @@ void TAppearancesManager::rebuildDerivedData()
     TAppearanceTypeIDSet cumulative, liquid, container, showOffSocket, upgradeable, wearout, expire, expireStop,
         decoItemKit;
     std::unordered_set<TAppearanceType::ID> multiUse;
-    for (const auto& [id, type] : objects) {
+    bool formerTypeMissing = false;
+    objects.forEach([&](TAppearanceType& type) {
+        const TAppearanceType::ID id = type.id();
         if (type.isCumulative())
-            cumulative.insert(id);
+            cumulative.insert(cumulative.end(), id);
         if (type.isLiquidPool() || type.isLiquidContainer())
-            liquid.insert(id);
+            liquid.insert(liquid.end(), id);
         if (type.isContainer())
-            container.insert(id);
+            container.insert(container.end(), id);
         if (type.isShowOffSocket())
-            showOffSocket.insert(id);
+            showOffSocket.insert(showOffSocket.end(), id);
         if (type.upgradeClassification())
-            upgradeable.insert(id);
+            upgradeable.insert(upgradeable.end(), id);
         if (type.isWearout())
-            wearout.insert(id);
+            wearout.insert(wearout.end(), id);
         if (type.isExpire())
-            expire.insert(id);
+            expire.insert(expire.end(), id);
         if (type.isExpireStop())
-            expireStop.insert(id);
+            expireStop.insert(expireStop.end(), id);
         if (type.isDecoItemKit())
-            decoItemKit.insert(id);
+            decoItemKit.insert(decoItemKit.end(), id);
         if (type.isMultiUse())
             multiUse.insert(id);
         if (type.marketProperties())
             market.push_back(&type);
         if (type.skillWheelGem())
             gems.push_back(&type);
-    }
+        // An expiring object and the object it was before name each other.
+        if (const auto& former = type.formerObjectType()) {
+            if (TAppearanceType* pCounterpart = objects.find(*former)) {
+                type.setExpireCounterpart(*former);
+                pCounterpart->setExpireCounterpart(id);
+            } else {
+                formerTypeMissing = true;
+            }
+        }
+        return true;
+    });
     m_pMarketAppearanceTypes->reserve(market.size());
     for (const TAppearanceType* pType : market)
         m_pMarketAppearanceTypes->push_back(*pType);
@@ -187,21 +239,8 @@ void TAppearancesManager::rebuildDerivedData()
         std::move(cumulative), std::move(liquid), std::move(container), std::move(showOffSocket),
         std::move(upgradeable), std::move(wearout), std::move(expire), std::move(expireStop), std::move(decoItemKit));
     m_pUseableAppearances->setIDs(std::move(multiUse));
-}
-
-void TAppearancesManager::linkExpireCounterparts()
-{
-    TTypesByID& objects = typesOf(EAppearanceKind::Object);
-    for (auto& [id, type] : objects) {
-        const auto& former = type.formerObjectType();
-        if (!former)
-            continue;
-        const auto counterpart = objects.find(*former);
-        if (counterpart == objects.end())
-            throw std::out_of_range(invalidKeyText);
-        type.setExpireCounterpart(*former);
-        counterpart->second.setExpireCounterpart(id);
-    }
+    if (formerTypeMissing)
+        throw std::out_of_range(invalidKeyText);
 }
 
 void TAppearancesManager::postprocessAppearances(sprites::TSpritesheetsMetadataManager& metadata)
@@ -219,43 +258,43 @@ void TAppearancesManager::postprocessAppearances(sprites::TSpritesheetsMetadataM
     TAppearanceType outfit(0, EAppearanceKind::Outfit);
     outfit.setShift(8, 8);
     outfit.addFrameGroup(EFrameGroup::Idle, std::move(layout));
-    typesOf(EAppearanceKind::Outfit).insert_or_assign(0, outfit.finalize());
+    typesOf(EAppearanceKind::Outfit).insertOrAssign(outfit.finalize());
 
     forEachAppearanceType([this](const TAppearanceType& type) {
         m_pSpritesheetMapping->addAppearanceType(type);
         return true;
     });
 
-    TTypesByID& objects = typesOf(EAppearanceKind::Object);
+    TTypeStore& objects = typesOf(EAppearanceKind::Object);
     const TSpecialMeaningAppearanceIDs& ids = specialMeaningAppearanceIDs();
     for (const TAppearanceType::ID coin : {ids.m_GoldCoinID, ids.m_PlatinumCoinID, ids.m_CrystalCoinID}) {
         // A coin id that names no object makes no entry.
-        const auto found = objects.find(coin);
-        if (found != objects.end())
-            found->second.setCategory(EObjectCategory::Gold);
+        if (TAppearanceType* pCoin = objects.find(coin))
+            pCoin->setCategory(EObjectCategory::Gold);
     }
 }
 
 const TAppearanceType& TAppearancesManager::getAppearanceType(EAppearanceKind kind, TAppearanceType::ID id) const
 {
-    const TTypesByID& types = typesOf(kind);
-    const auto found = types.find(id);
-    if (found == types.end())
+    const TAppearanceType* pType = typesOf(kind).find(id);
+    if (!pType)
         throw std::invalid_argument(QStringLiteral("The TAppearanceType::ID %1 does not exist in %2!")
                                         .arg(id)
                                         .arg(appearanceKindNames().at(kind))
                                         .toStdString());
-    return found->second;
+    return *pType;
 }
 
 void TAppearancesManager::addAppearanceType(EAppearanceKind kind, TAppearanceType::ID id, const TAppearanceType& type)
 {
-    typesOf(kind).try_emplace(id, type);
+    TTypeStore& types = typesOf(kind);
+    if (!types.find(id))
+        types.add(id, type);
 }
 
 bool TAppearancesManager::hasAppearanceType(EAppearanceKind kind, TAppearanceType::ID id) const
 {
-    return typesOf(kind).count(id) != 0;
+    return typesOf(kind).find(id) != nullptr;
 }
 
 const TSpecialAppearancesForProtocolParsing& TAppearancesManager::getSpecialAppearancesForProtocolParsing() const
@@ -276,18 +315,22 @@ std::vector<TAppearanceType> TAppearancesManager::getMarketAppearanceTypes() con
 std::vector<TAppearanceType> TAppearancesManager::getNpcTradeAppearanceTypes() const
 {
     std::vector<TAppearanceType> result;
-    for (const auto& [id, type] : typesOf(EAppearanceKind::Object))
+    typesOf(EAppearanceKind::Object).forEach([&result](const TAppearanceType& type) {
         if (type.npcTradeData())
             result.push_back(type);
+        return true;
+    });
     return result;
 }
 
 std::vector<TAppearanceType> TAppearancesManager::getCyclopediaAppearanceTypes() const
 {
     std::vector<TAppearanceType> result;
-    for (const auto& [id, type] : typesOf(EAppearanceKind::Object))
-        if (type.cyclopediaType() == id)
+    typesOf(EAppearanceKind::Object).forEach([&result](const TAppearanceType& type) {
+        if (type.cyclopediaType() == type.id())
             result.push_back(type);
+        return true;
+    });
     return result;
 }
 
@@ -298,10 +341,9 @@ std::vector<TAppearanceType> TAppearancesManager::getSkillWheelGemAppearanceType
 
 void TAppearancesManager::forEachAppearanceType(const std::function<bool(const TAppearanceType&)>& visit) const
 {
-    for (const auto& [kind, types] : m_Types)
-        for (const auto& [id, type] : types)
-            if (!visit(type))
-                return;
+    for (const TTypeStore& types : m_Types)
+        if (!types.forEach(visit))
+            return;
 }
 
 std::shared_ptr<sprites::TAppearanceTypeSpritesheetMapping>

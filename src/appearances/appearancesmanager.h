@@ -11,6 +11,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <array>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -86,14 +88,46 @@ public:
     virtual std::shared_ptr<sprites::TAppearanceTypeSpritesheetMapping> getAppearanceTypeSpritesheetMapping() const;
 
 private:
-    using TTypesByID = std::map<TAppearanceType::ID, TAppearanceType>;
+    // The types of one kind. Each is stored once and never moves, so that the
+    // references handed out stay valid while types are added; a flat table
+    // by id finds them and gives the ascending order.
+    class TTypeStore
+    {
+    public:
+        TAppearanceType* find(TAppearanceType::ID id) const
+        {
+            return id < m_ByID.size() ? m_ByID[id] : nullptr;
+        }
+        // Stores a type under an id that has none yet.
+        TAppearanceType& add(TAppearanceType::ID id, TAppearanceType type);
+        TAppearanceType& insertOrAssign(TAppearanceType type);
+        // The type stored at a place of the storage order.
+        TAppearanceType& at(std::size_t place) { return m_Types[place]; }
+        // Drops the types stored from the place on, which were those ids.
+        void truncate(std::size_t size, const std::vector<TAppearanceType::ID>& ids);
+        // Ascending by id; stops at the first false.
+        template <typename TVisit>
+        bool forEach(TVisit&& visit) const
+        {
+            for (TAppearanceType* pType : m_ByID)
+                if (pType && !visit(*pType))
+                    return false;
+            return true;
+        }
+        std::size_t size() const { return m_Types.size(); }
 
-    TTypesByID& typesOf(EAppearanceKind kind);
-    const TTypesByID& typesOf(EAppearanceKind kind) const;
+    private:
+        std::deque<TAppearanceType> m_Types;
+        std::vector<TAppearanceType*> m_ByID;
+    };
+
+    TTypeStore& typesOf(EAppearanceKind kind);
+    const TTypeStore& typesOf(EAppearanceKind kind) const;
+    // The classification sets, the market and gem lists and the links
+    // between expiring objects and their former types, in one pass.
     void rebuildDerivedData();
-    void linkExpireCounterparts();
 
-    std::map<EAppearanceKind, TTypesByID> m_Types;
+    std::array<TTypeStore, 4> m_Types;
     std::shared_ptr<sprites::TAppearanceTypeSpritesheetMapping> m_pSpritesheetMapping;
     std::shared_ptr<TUseableAppearances> m_pUseableAppearances;
     std::shared_ptr<TSpecialAppearancesForProtocolParsing> m_pSpecialAppearances;

@@ -163,6 +163,14 @@ void TAppearanceType::addFrameGroup(EFrameGroup group, TAppearanceTypeSpritesInf
 
 TAppearanceType TAppearanceType::finalize()
 {
+    completeFrameGroups();
+    TAppearanceType result = std::move(*this);
+    *this = TAppearanceType();
+    return result;
+}
+
+void TAppearanceType::completeFrameGroups()
+{
     TFrameGroups& groups = mutableFrameGroups();
     if (groups.empty())
         groups.emplace(EFrameGroup::Initial, TAppearanceTypeSpritesInfo::fallback());
@@ -174,9 +182,6 @@ TAppearanceType TAppearanceType::finalize()
         if (groups.count(EFrameGroup::Moving) == 0)
             groups[EFrameGroup::Moving] = groups[EFrameGroup::Idle];
     }
-    TAppearanceType result = std::move(*this);
-    *this = TAppearanceType();
-    return result;
 }
 
 void TAppearanceType::addNpcTradeData(TNpcTradeData offer)

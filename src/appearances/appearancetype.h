@@ -204,6 +204,9 @@ public:
 
 private:
     TFrameGroups& mutableFrameGroups();
+    // What finalize() completes: the fallback group, an outfit's idle and
+    // moving groups.
+    void completeFrameGroups();
 
     friend TAppearanceType createAppearanceType(EAppearanceKind kind,
                                                 const orvan::protobuf::appearances::Appearance& appearance,

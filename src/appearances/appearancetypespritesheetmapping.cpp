@@ -50,32 +50,38 @@ TSpritesheetIDSet collectSpritesheetIDs(const orvan::appearances::TAppearanceTyp
     return sheetsOfFrameGroups(type.frameGroups());
 }
 
-TAppearanceTypeSpritesheetMapping::TAppearanceTypeSpritesheetMapping()
+TAppearanceTypeSpritesheetMapping::TAppearanceTypeSpritesheetMapping() = default;
+
+TAppearanceTypeSpritesheetMapping::TKindEntries&
+TAppearanceTypeSpritesheetMapping::entriesOf(orvan::appearances::EAppearanceKind kind)
 {
-    for (const auto kind : {orvan::appearances::EAppearanceKind::Effect, orvan::appearances::EAppearanceKind::Missile,
-                            orvan::appearances::EAppearanceKind::Object, orvan::appearances::EAppearanceKind::Outfit})
-        m_Sheets.emplace(static_cast<std::int32_t>(kind), std::map<std::uint16_t, TEntry>());
+    const auto index = static_cast<std::size_t>(kind);
+    if (index >= m_Sheets.size())
+        throw std::out_of_range("invalid map<K, T> key");
+    return m_Sheets[index];
 }
 
 void TAppearanceTypeSpritesheetMapping::addAppearanceType(const orvan::appearances::TAppearanceType& type)
 {
-    const auto kind = m_Sheets.find(static_cast<std::int32_t>(type.kind()));
-    if (kind == m_Sheets.end())
-        throw std::out_of_range("invalid map<K, T> key");
-    // Types come in ascending ids: the end is the place of the next one.
-    kind->second.insert_or_assign(kind->second.end(), type.id(), TEntry{type.sharedFrameGroups(), std::nullopt});
+    TKindEntries& entries = entriesOf(type.kind());
+    const std::uint16_t id = type.id();
+    if (id < entries.m_ByID.size() && entries.m_ByID[id]) {
+        *entries.m_ByID[id] = TEntry{type.sharedFrameGroups(), std::nullopt};
+        return;
+    }
+    if (id >= entries.m_ByID.size())
+        entries.m_ByID.resize(std::size_t(id) + 1, nullptr);
+    entries.m_Entries.push_back(TEntry{type.sharedFrameGroups(), std::nullopt});
+    entries.m_ByID[id] = &entries.m_Entries.back();
 }
 
 const TSpritesheetIDSet& TAppearanceTypeSpritesheetMapping::getSpritesheetIDsOfAppearanceType(
     const orvan::appearances::TAppearanceType& type) const
 {
-    const auto kind = m_Sheets.find(static_cast<std::int32_t>(type.kind()));
-    if (kind == m_Sheets.end())
-        throw std::out_of_range("invalid map<K, T> key");
-    const auto found = kind->second.find(type.id());
-    if (found == kind->second.end())
+    const TKindEntries& entries = const_cast<TAppearanceTypeSpritesheetMapping*>(this)->entriesOf(type.kind());
+    if (type.id() >= entries.m_ByID.size() || !entries.m_ByID[type.id()])
         return emptySpritesheetIDSet();
-    const TEntry& entry = found->second;
+    const TEntry& entry = *entries.m_ByID[type.id()];
     std::lock_guard<std::mutex> lock(m_Mutex);
     if (!entry.m_Sheets) {
         using TFrameGroups = orvan::appearances::TAppearanceType::TFrameGroups;

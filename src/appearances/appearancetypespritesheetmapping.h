@@ -8,15 +8,18 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
-#include <map>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
+#include <vector>
 
 namespace orvan::appearances {
 class TAppearanceType;
+enum class EAppearanceKind : std::int32_t;
 }
 
 namespace orvan::sprites {
@@ -54,7 +57,17 @@ private:
         mutable std::optional<TSpritesheetIDSet> m_Sheets;
     };
 
-    std::map<std::int32_t, std::map<std::uint16_t, TEntry>> m_Sheets;
+    // The entries of one kind, never moved once stored (lookups hand out
+    // references into them), found by id through a flat table.
+    struct TKindEntries
+    {
+        std::deque<TEntry> m_Entries;
+        std::vector<TEntry*> m_ByID;
+    };
+
+    TKindEntries& entriesOf(orvan::appearances::EAppearanceKind kind);
+
+    std::array<TKindEntries, 4> m_Sheets;
     // Guards the sets made at lookup; types are added before lookups start.
     mutable std::mutex m_Mutex;
 };

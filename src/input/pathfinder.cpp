@@ -22,12 +22,11 @@ QString locationOf(const char* sourcePath, int line)
 }
 
 constexpr const char* pathFinderSourceName = "input/Container";
-constexpr qint32 gridMin = -111;
-constexpr qint32 gridSize = 223;
+constexpr qint32 gridMin = TPathGrid::min;
+constexpr qint32 gridSize = TPathGrid::size;
 constexpr qint32 visibleHalfWidth = 8;
 constexpr qint32 visibleHalfHeight = 6;
 constexpr qint32 impassableCost = 255;
-constexpr qint32 queueGrowth = 800;
 
 using ::orvan::creatures::ECreatureMoveDirection;
 
@@ -42,68 +41,44 @@ ECreatureMoveDirection directionOf(qint32 dx, qint32 dy)
     return dy < 0 ? ECreatureMoveDirection::North : ECreatureMoveDirection::South;
 }
 
-// The storage of the open queue: an array over the index range 1..size that
-// grows in fixed steps whenever an index beyond it is used.
-template <typename T>
-class TExtendableArray
-{
-public:
-    TExtendableArray() { extend(queueGrowth); }
-
-    T& at(qint32 index)
-    {
-        if (Q_UNLIKELY(index > m_Size)) {
-            while (index > m_Size)
-                extend(queueGrowth);
-        }
-        return m_Items[std::size_t(index - 1)];
-    }
-
-private:
-    void extend(qint32 step)
-    {
-        if (qint64(m_Size) + step < 0 || qint64(m_Size) + step > INT_MAX)
-            throw TMyException(pathFinderSourceName, 196, QStringLiteral("assertion failed"),
-                               {{QStringLiteral("space"), m_Size}, {QStringLiteral("extend"), step}},
-                               QStringLiteral("space+extend>=0"));
-        m_Items.resize(std::size_t(m_Size + step));
-        m_Size += step;
-    }
-
-    std::vector<T> m_Items;
-    qint32 m_Size = 0;
-};
-
 struct TOpenEntry
 {
-    qint32 key = 0;
-    TPathGridNode* node = nullptr;
+    qint32 key;
+    qint32 node;
 };
 
-// A 1-based binary min-heap whose nodes know their position in it.
+// A 1-based binary min-heap over grid indices whose nodes know their
+// position in it. Its storage is kept between searches: every inner node is
+// queued at most once at a time, so it never grows past the window.
 class TOpenQueue
 {
 public:
+    TOpenQueue()
+        : m_Entries(std::size_t(gridSize) * gridSize + 1)
+    {
+    }
+
+    void reset(TPathGridNode* nodes)
+    {
+        m_Nodes = nodes;
+        m_Count = 0;
+    }
+
     bool isEmpty() const { return m_Count == 0; }
 
-    void push(TPathGridNode* node, qint32 key)
+    void push(qint32 node, qint32 key)
     {
         ++m_Count;
-        m_Entries.at(m_Count) = {key, node};
-        node->heapIndex = m_Count;
-        moveUp(m_Count);
+        moveUp(m_Count, {key, node});
     }
 
-    void lowerKey(TPathGridNode* node, qint32 key)
-    {
-        m_Entries.at(node->heapIndex).key = key;
-        moveUp(node->heapIndex);
-    }
+    void lowerKey(qint32 node, qint32 key) { moveUp(m_Nodes[node].heapIndex, {key, node}); }
 
-    TPathGridNode* pop()
+    qint32 pop()
     {
-        TPathGridNode* top = m_Entries.at(1).node;
-        const TOpenEntry moving = m_Entries.at(m_Count);
+        TOpenEntry* entries = m_Entries.data();
+        const qint32 top = entries[1].node;
+        const TOpenEntry moving = entries[m_Count];
         --m_Count;
         if (m_Count > 0) {
             qint32 index = 1;
@@ -111,41 +86,62 @@ public:
                 qint32 child = index * 2;
                 if (child > m_Count)
                     break;
-                if (child + 1 <= m_Count && m_Entries.at(child + 1).key < m_Entries.at(child).key)
+                if (child + 1 <= m_Count && entries[child + 1].key < entries[child].key)
                     ++child;
-                if (!(m_Entries.at(child).key < moving.key))
+                if (!(entries[child].key < moving.key))
                     break;
-                place(index, m_Entries.at(child));
+                place(index, entries[child]);
                 index = child;
             }
             place(index, moving);
         }
-        top->heapIndex = 0;
+        m_Nodes[top].heapIndex = 0;
         return top;
     }
 
 private:
     void place(qint32 index, const TOpenEntry& entry)
     {
-        m_Entries.at(index) = entry;
-        entry.node->heapIndex = index;
+        m_Entries[std::size_t(index)] = entry;
+        m_Nodes[entry.node].heapIndex = index;
     }
 
-    void moveUp(qint32 index)
+    void moveUp(qint32 index, const TOpenEntry moving)
     {
-        const TOpenEntry moving = m_Entries.at(index);
+        TOpenEntry* entries = m_Entries.data();
         while (index > 1) {
             const qint32 parent = index / 2;
-            if (!(moving.key < m_Entries.at(parent).key))
+            if (!(moving.key < entries[parent].key))
                 break;
-            place(index, m_Entries.at(parent));
+            place(index, entries[parent]);
             index = parent;
         }
         place(index, moving);
     }
 
-    TExtendableArray<TOpenEntry> m_Entries;
+    std::vector<TOpenEntry> m_Entries;
+    TPathGridNode* m_Nodes = nullptr;
     qint32 m_Count = 0;
+};
+
+// The neighbours in the order the search visits them (x outer, y inner):
+// their grid index offsets and whether they lie diagonally.
+struct TNeighbour
+{
+    qint32 offset;
+    bool diagonal;
+};
+constexpr TNeighbour neighbours[] = {
+    {-gridSize - 1, true}, {-1, false}, {gridSize - 1, true}, {-gridSize, false},
+    {gridSize, false},     {-gridSize + 1, true}, {1, false}, {gridSize + 1, true},
+};
+
+// What a search reuses: allocating and clearing 800 KiB per search would
+// cost more than the search.
+struct TSearchState
+{
+    TPathGrid grid;
+    TOpenQueue queue;
 };
 
 } // namespace
@@ -168,6 +164,15 @@ TMyException::TMyException(const char* sourcePath, int line, const QString& mess
 TPathGrid::TPathGrid()
     : m_Nodes(std::size_t(gridSize) * gridSize)
 {
+    for (qint32 y = gridMin; y < gridMin + gridSize; ++y) {
+        for (qint32 x = gridMin; x < gridMin + gridSize; ++x) {
+            TPathGridNode& node = m_Nodes[std::size_t(indexOf(x, y))];
+            node.x = qint16(x);
+            node.y = qint16(y);
+            if (std::abs(x) > pathFinderSearchRadius || std::abs(y) > pathFinderSearchRadius)
+                node.g = INT_MIN;
+        }
+    }
 }
 
 TPathGridNode& TPathGrid::at(qint32 x, qint32 y)
@@ -208,93 +213,73 @@ qint32 findPath(qint32 startX, qint32 startY, qint32 startFloor, qint32 destinat
         return PATH_COMPLETE;
     }
 
-    auto pGrid = std::make_unique<TPathGrid>();
-    TPathGrid& grid = *pGrid;
-
-    std::vector<worldmap::TWorldMapCoordinate> blockedFields;
-    for (const worldmap::TWorldMapCoordinate& field : source.getAvoidedFields()) {
-        const bool isStart = field.getX() == startX && field.getY() == startY && field.getZ() == startFloor;
-        const bool isDestination =
-            field.getX() == destinationX && field.getY() == destinationY && field.getZ() == destinationFloor;
-        if (!isStart && !isDestination)
-            blockedFields.push_back(field);
-    }
+    thread_local TSearchState state;
+    TPathGridNode* const nodes = state.grid.nodes();
 
     qint32 minCost = INT_MAX;
     // Row by row, in the grid's memory order.
     for (qint32 y = -pathFinderSearchRadius; y <= pathFinderSearchRadius; ++y) {
+        TPathGridNode* row = nodes + TPathGrid::indexOf(0, y);
+        const qint32 fieldY = startY + y;
         for (qint32 x = -pathFinderSearchRadius; x <= pathFinderSearchRadius; ++x) {
-            TPathGridNode& node = grid.at(x, y);
-            node.x = x;
-            node.y = y;
+            TPathGridNode& node = row[x];
             const qint32 fieldX = startX + x;
-            const qint32 fieldY = startY + y;
-            node.cost =
+            const qint32 cost =
                 (fieldX < 0 || fieldY < 0) ? 1 : qint32(source.getWaypointCost(fieldX, fieldY, startFloor) & 0xff);
-            node.blocked = node.cost == impassableCost;
-            minCost = std::min(minCost, node.cost);
+            node.g = INT_MAX;
+            node.parent = -1;
+            node.heapIndex = 0;
+            node.cost = quint8(cost);
+            node.blocked = cost == impassableCost;
+            minCost = std::min(minCost, cost);
         }
     }
-    for (const worldmap::TWorldMapCoordinate& field : blockedFields) {
-        if (field.getZ() != startFloor || std::abs(field.getX() - startX) >= pathFinderSearchRadius ||
+    for (const worldmap::TWorldMapCoordinate& field : source.getAvoidedFields()) {
+        const bool isStart = field.getX() == startX && field.getY() == startY && field.getZ() == startFloor;
+        const bool isDestination =
+            field.getX() == destinationX && field.getY() == destinationY && field.getZ() == destinationFloor;
+        if (isStart || isDestination || field.getZ() != startFloor ||
+            std::abs(field.getX() - startX) >= pathFinderSearchRadius ||
             std::abs(field.getY() - startY) >= pathFinderSearchRadius)
             continue;
-        TPathGridNode& node = grid.at(field.getX() - startX, field.getY() - startY);
+        TPathGridNode& node = state.grid.at(field.getX() - startX, field.getY() - startY);
         node.cost = impassableCost;
         node.blocked = true;
     }
-    const qint32 border = pathFinderSearchRadius + 1;
-    for (qint32 i = -border; i <= border; ++i) {
-        for (qint32 side : {-border, border}) {
-            TPathGridNode& vertical = grid.at(side, i);
-            vertical.x = side;
-            vertical.y = i;
-            if (i != -border && i != border) {
-                TPathGridNode& horizontal = grid.at(i, side);
-                horizontal.x = i;
-                horizontal.y = side;
-            }
-        }
-    }
 
-    TOpenQueue queue;
-    TPathGridNode& destination = grid.at(dx, dy);
-    TPathGridNode& start = grid.at(0, 0);
+    TOpenQueue& queue = state.queue;
+    queue.reset(nodes);
+    const qint32 destinationIndex = TPathGrid::indexOf(dx, dy);
+    const qint32 startIndex = TPathGrid::indexOf(0, 0);
+    TPathGridNode& destination = nodes[destinationIndex];
+    TPathGridNode& start = nodes[startIndex];
     destination.g = 0;
-    destination.h = minCost * (std::abs(dx) + std::abs(dy));
-    destination.f = destination.h;
-    queue.push(&destination, minCost * (std::abs(dx) + std::abs(dy) - 1) + destination.cost);
+    queue.push(destinationIndex, minCost * (std::abs(dx) + std::abs(dy) - 1) + destination.cost);
 
     while (!queue.isEmpty()) {
-        TPathGridNode* p = queue.pop();
-        const qint32 base = p->g + p->cost;
+        const qint32 pIndex = queue.pop();
+        const TPathGridNode& p = nodes[pIndex];
+        const qint32 base = p.g + p.cost;
         if (base >= start.g)
             continue;
-        for (qint32 ox = -1; ox <= 1; ++ox) {
-            for (qint32 oy = -1; oy <= 1; ++oy) {
-                if (ox == 0 && oy == 0)
-                    continue;
-                const qint32 qx = p->x + ox;
-                const qint32 qy = p->y + oy;
-                if (std::abs(qx) > pathFinderSearchRadius || std::abs(qy) > pathFinderSearchRadius)
-                    continue;
-                // Inside the grid: the neighbour lies ox columns and oy rows away.
-                TPathGridNode& q = *(p + std::ptrdiff_t(oy) * gridSize + ox);
-                const qint32 newG = (ox != 0 && oy != 0) ? base + 2 * p->cost : base;
-                if (newG >= q.g)
-                    continue;
-                q.g = newG;
-                q.parent = p;
-                if (&q == &start || q.blocked)
-                    continue;
-                if (q.h == INT_MAX)
-                    q.h = minCost * (std::abs(q.x) + std::abs(q.y) - 1) + q.cost;
-                q.f = newG + q.h;
-                if (q.heapIndex != 0)
-                    queue.lowerKey(&q, q.f);
-                else
-                    queue.push(&q, q.f);
-            }
+        const qint32 diagonalG = base + 2 * p.cost;
+        for (const TNeighbour& neighbour : neighbours) {
+            const qint32 qIndex = pIndex + neighbour.offset;
+            TPathGridNode& q = nodes[qIndex];
+            // The ring around the window holds INT_MIN: never entered.
+            const qint32 newG = neighbour.diagonal ? diagonalG : base;
+            if (newG >= q.g)
+                continue;
+            q.g = newG;
+            q.parent = pIndex;
+            if (qIndex == startIndex || q.blocked)
+                continue;
+            // The estimate towards the start: a function of the node alone.
+            const qint32 f = newG + minCost * (std::abs(q.x) + std::abs(q.y) - 1) + q.cost;
+            if (q.heapIndex != 0)
+                queue.lowerKey(qIndex, f);
+            else
+                queue.push(qIndex, f);
         }
     }
 
@@ -304,8 +289,8 @@ qint32 findPath(qint32 startX, qint32 startY, qint32 startFloor, qint32 destinat
     bool stoppedEarly = false;
     qint32 steps = 0;
     const TPathGridNode* node = &start;
-    while (node->parent != nullptr) {
-        const TPathGridNode* next = node->parent;
+    while (node->parent >= 0) {
+        const TPathGridNode* next = &nodes[node->parent];
         if (steps >= pathFinderMaxSteps || std::abs(next->x) > visibleHalfWidth ||
             std::abs(next->y) > visibleHalfHeight) {
             stoppedEarly = true;

@@ -39,29 +39,37 @@ private:
     std::string m_What;
 };
 
+// One field of the search, kept small so that the whole window stays in the
+// cache: 16 bytes.
 struct TPathGridNode
 {
-    qint32 x = INT_MAX;
-    qint32 y = INT_MAX;
-    bool blocked = true;
-    // Cheapest known cost from this node to the destination.
+    // Cheapest known cost from this node to the destination; the ring around
+    // the window keeps INT_MIN, so that no search ever improves it.
     qint32 g = INT_MAX;
-    qint32 cost = -1;
-    // Estimate of the cost from this node to the start; INT_MAX until computed.
-    qint32 h = INT_MAX;
-    qint32 f = INT_MAX;
-    TPathGridNode* parent = nullptr;
+    // Grid index of the next node towards the destination; -1 for none.
+    qint32 parent = -1;
     // Position in the open queue; 0 when not queued.
     qint32 heapIndex = 0;
+    qint16 x = 0;
+    qint16 y = 0;
+    quint8 cost = 0;
+    bool blocked = true;
 };
 
-// The search nodes for the offsets -111..111 around the start in x and y.
+// The search nodes for the offsets -111..111 around the start in x and y,
+// row by row. A search fills the inner nodes again; the grid itself is kept
+// from one search to the next.
 class TPathGrid
 {
 public:
+    static constexpr qint32 min = -111;
+    static constexpr qint32 size = 223;
+
     TPathGrid();
     // Throws TMyException for an offset outside the grid.
     TPathGridNode& at(qint32 x, qint32 y);
+    static constexpr qint32 indexOf(qint32 x, qint32 y) { return (y - min) * size + (x - min); }
+    TPathGridNode* nodes() { return m_Nodes.data(); }
 
 private:
     std::vector<TPathGridNode> m_Nodes;

@@ -154,7 +154,8 @@ QByteArray TSessiondumpPacketReader::peekPayload() const
 {
     if (!m_Info.valid || m_Info.payloadLength == 0)
         return {};
-    return m_pReader->peekBytes(m_Info.payloadLength);
+    // Only looked at before the packet is read: no copy is needed.
+    return m_pReader->peekBytesInPlace(m_Info.payloadLength);
 }
 
 // --- message records ------------------------------------------------------------------------
@@ -175,6 +176,23 @@ void TSessiondumpMessageReader::readHeader()
 {
     orvan::shared::TIODeviceReader& reader = *m_pReader;
     TSessiondumpMessageInfo info;
+    // The kind, the length and the type byte in one look when all are
+    // there: a replay reads millions of these headers.
+    char bytes[4];
+    QIODevice* pDevice = reader.device();
+    if (pDevice && !pDevice->isSequential() && pDevice->peek(bytes, 4) == 4) {
+        info.kind = bytes[0];
+        if (info.kind != serverMessageKind && info.kind != clientMessageKind)
+            throw std::runtime_error("Invalid magic bytes in message header");
+        info.length = static_cast<quint16>(static_cast<quint8>(bytes[1]) | (static_cast<quint8>(bytes[2]) << 8));
+        info.messageType = info.length > 0 ? static_cast<quint8>(bytes[3]) : 0;
+        pDevice->skip(3);
+        info.startPosition = static_cast<quint32>(reader.pos());
+        info.endPosition = info.startPosition + info.length;
+        info.valid = true;
+        m_Info = info;
+        return;
+    }
     info.kind = static_cast<char>(reader.readUInt8());
     if (info.kind != serverMessageKind && info.kind != clientMessageKind)
         throw std::runtime_error("Invalid magic bytes in message header");

@@ -58,6 +58,7 @@ public:
     virtual bool isPayloadAvailable() const;
     virtual void reset();
     // The payload's bytes, read without moving; call once it is available.
+    // From a QBuffer they are not copied: look at them before reading on.
     virtual QByteArray peekPayload() const;
 
 private:

@@ -21,7 +21,8 @@ namespace {
 template <typename TMessage>
 std::shared_ptr<TMessage> parseSerialised(orvan::shared::TIODeviceReader& reader, qint64 byteCount, const char* what)
 {
-    const QByteArray bytes = reader.readBytes(byteCount);
+    // Parsed at once: a replay from memory needs no copy of the bytes.
+    const QByteArray bytes = reader.readBytesInPlace(byteCount);
     auto pMessage = std::make_shared<TMessage>();
     if (!pMessage->ParseFromArray(bytes.constData(), bytes.size()))
         throw std::runtime_error(std::string("stored ") + what + " could not be parsed");

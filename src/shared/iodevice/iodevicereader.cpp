@@ -1,5 +1,6 @@
 #include "shared/iodevice/iodevicereader.h"
 
+#include <QBuffer>
 #include <QTcpSocket>
 
 #include <limits>
@@ -99,6 +100,37 @@ QByteArray TIODeviceReader::readBytes(qint64 count)
     return bytes;
 }
 
+QByteArray TIODeviceReader::viewOfBuffer(qint64 count) const
+{
+    auto* pBuffer = qobject_cast<QBuffer*>(m_pDevice.get());
+    if (!pBuffer || count <= 0 || count > std::numeric_limits<int>::max())
+        return {};
+    const qint64 position = pBuffer->pos();
+    const QByteArray& data = pBuffer->data();
+    if (position < 0 || position + count > data.size())
+        return {};
+    return QByteArray::fromRawData(data.constData() + position, static_cast<int>(count));
+}
+
+QByteArray TIODeviceReader::readBytesInPlace(qint64 count)
+{
+    const QByteArray view = viewOfBuffer(count);
+    if (view.isNull())
+        return readBytes(count);
+    ensureAvailable(count);
+    m_pDevice->skip(count);
+    return view;
+}
+
+QByteArray TIODeviceReader::peekBytesInPlace(qint64 count)
+{
+    const QByteArray view = viewOfBuffer(count);
+    if (view.isNull())
+        return peekBytes(count);
+    ensureAvailable(count);
+    return view;
+}
+
 QByteArray TIODeviceReader::peekBytes(qint64 count)
 {
     if (count < 0 || count > std::numeric_limits<int>::max())
@@ -139,7 +171,10 @@ bool TIODeviceReader::isAvailable(qint64 count) const
 {
     if (count <= 0)
         return true;
-    if (count > scratchBufferSize)
+    // A device with random access (a buffer, a file) knows its remaining
+    // bytes exactly; a peek would copy them, up to a whole session-dump
+    // packet, for every read.
+    if (!m_pDevice->isSequential() || count > scratchBufferSize)
         return m_pDevice->bytesAvailable() >= count;
     return m_pDevice->peek(scratchBuffer(), count) == count;
 }

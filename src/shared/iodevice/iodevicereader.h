@@ -39,6 +39,12 @@ public:
     virtual QString readString16();
     virtual QByteArray readBytes(qint64 count);
     virtual QByteArray peekBytes(qint64 count);
+    // Reads like readBytes, but over a QBuffer the result points into the
+    // buffer's own bytes instead of a copy: use it before the buffer's data
+    // changes, and copy what is kept.
+    QByteArray readBytesInPlace(qint64 count);
+    // Peeks like peekBytes, in place as readBytesInPlace reads.
+    QByteArray peekBytesInPlace(qint64 count);
     virtual bool readBool();
     // One byte of decimal places p, then an unsigned 32-bit v:
     // (v - 2147483647) / 10^p.
@@ -61,6 +67,10 @@ public:
     static double decodeScaledDecimal(quint8 precision, quint32 value);
 
 private:
+    // The next count bytes of a QBuffer device without a copy; a null array
+    // for any other device or a count beyond the data.
+    QByteArray viewOfBuffer(qint64 count) const;
+
     template <typename T>
     T readValue()
     {
