@@ -14,11 +14,15 @@
 
 namespace orvan::bench {
 
-std::shared_ptr<appearances::TAppearancesManager> loadGeneratedAppearances(const QString& smallSetDir, QString& error)
+QString generatedSetDir(const QString& smallSetDir)
 {
     const char* large = std::getenv("ORVAN_ASSETS_LARGE_DIR");
-    const QString setDir = large && *large ? QString::fromLocal8Bit(large) : smallSetDir;
-    const QDir assets(QDir(setDir).filePath(QStringLiteral("assets")));
+    return large && *large ? QString::fromLocal8Bit(large) : smallSetDir;
+}
+
+std::shared_ptr<appearances::TAppearancesManager> loadGeneratedAppearances(const QString& smallSetDir, QString& error)
+{
+    const QDir assets(QDir(generatedSetDir(smallSetDir)).filePath(QStringLiteral("assets")));
     QFile catalogFile(assets.filePath(QStringLiteral("catalog-content.json")));
     if (!catalogFile.open(QIODevice::ReadOnly)) {
         error = QStringLiteral("no content catalogue in ") + assets.path();

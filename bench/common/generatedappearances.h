@@ -13,6 +13,10 @@ class TAppearancesManager;
 
 namespace orvan::bench {
 
+// The folder of the set in use: the large one when ORVAN_ASSETS_LARGE_DIR is
+// set, else `smallSetDir`.
+QString generatedSetDir(const QString& smallSetDir);
+
 // Parsed and postprocessed; null with `error` filled when the set is missing
 // or does not load.
 std::shared_ptr<appearances::TAppearancesManager> loadGeneratedAppearances(const QString& smallSetDir, QString& error);

@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -70,6 +71,14 @@ TFixture& fixture()
     return f;
 }
 
+// The calling thread's processor time.
+qint64 threadCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<qint64>(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
 double median(std::vector<double> values)
 {
     if (values.empty())
@@ -84,6 +93,7 @@ void BM_CompendiumLoad(benchmark::State& state)
     orvan::news::TNewsDiskIOAsync diskIO(f.files);
     std::vector<double> stalls;
     std::vector<double> merges;
+    std::vector<double> busy;
     for (auto _ : state) {
         orvan::news::TNewsStorage storage(std::make_shared<::shared::TClockService>());
         QElapsedTimer clock;
@@ -100,12 +110,17 @@ void BM_CompendiumLoad(benchmark::State& state)
         QObject::connect(&storage, &orvan::news::TNewsStorage::contentsChanged, &loop, &QEventLoop::quit);
         qint64 last = clock.nsecsElapsed();
         qint64 longest = 0;
+        qint64 lastCpu = threadCpuNs();
+        qint64 longestBusy = 0;
         QTimer ticker;
         ticker.setInterval(0);
         QObject::connect(&ticker, &QTimer::timeout, [&] {
             const qint64 now = clock.nsecsElapsed();
             longest = std::max(longest, now - last);
             last = now;
+            const qint64 nowCpu = threadCpuNs();
+            longestBusy = std::max(longestBusy, nowCpu - lastCpu);
+            lastCpu = nowCpu;
         });
         ticker.start();
         diskIO.loadNewsDataFromDiskIfPossible();
@@ -113,8 +128,10 @@ void BM_CompendiumLoad(benchmark::State& state)
         // The merge itself ran between two stamps.
         const qint64 now = clock.nsecsElapsed();
         longest = std::max(longest, now - last);
+        longestBusy = std::max(longestBusy, threadCpuNs() - lastCpu);
         ticker.stop();
         stalls.push_back(static_cast<double>(longest) / 1e6);
+        busy.push_back(static_cast<double>(longestBusy) / 1e6);
         if (storage.entryCount() != static_cast<std::size_t>(entryCount))
             state.SkipWithError("the compendium did not load whole");
         QObject::disconnect(connection);
@@ -124,6 +141,8 @@ void BM_CompendiumLoad(benchmark::State& state)
     // also makes); and the merge's own time on the GUI thread.
     state.counters["gui_stall_median_ms"] = median(stalls);
     state.counters["gui_stall_worst_ms"] = stalls.empty() ? 0 : *std::max_element(stalls.begin(), stalls.end());
+    state.counters["gui_busy_median_ms"] = median(busy);
+    state.counters["gui_busy_worst_ms"] = busy.empty() ? 0 : *std::max_element(busy.begin(), busy.end());
     state.counters["merge_median_ms"] = median(merges);
     state.counters["merge_worst_ms"] = merges.empty() ? 0 : *std::max_element(merges.begin(), merges.end());
     state.counters["entries"] = entryCount;

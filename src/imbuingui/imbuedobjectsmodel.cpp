@@ -116,18 +116,13 @@ QVariant TImbuedObjectsModel::getItemData(const imbuing::TImbuedObjectInformatio
     }
 }
 
-int TImbuedObjectsModel::filterBucketOf(std::int64_t remainingMs)
-{
-    if (remainingMs <= 0)
-        return 0;
-    if (remainingMs < oneHourMs)
-        return 1;
-    return remainingMs < threeHoursMs ? 2 : 3;
-}
-
 void TImbuedObjectsModel::setItems(const TItems& items)
 {
+    // The rows both lists have are the ones the base notifies as changed.
+    const int commonCount = std::min(rowCount(), static_cast<int>(items.size()));
     TSimpleVectorAbstractListModel::setItems(items);
+    if (commonCount > 0 && m_RowsChanged)
+        m_RowsChanged(0, commonCount - 1, {});
     if (m_FilterInputChanged)
         m_FilterInputChanged();
 }
@@ -158,6 +153,8 @@ void TImbuedObjectsModel::updateRemainingTimes(std::int64_t nowMs)
         if (changed) {
             const QModelIndex at = createIndex(static_cast<int>(row), 0);
             emit dataChanged(at, at, m_TimeRoles);
+            if (m_RowsChanged)
+                m_RowsChanged(static_cast<int>(row), static_cast<int>(row), m_TimeRoles);
         }
     }
     if (crossed && m_FilterInputChanged)
@@ -175,23 +172,23 @@ TImbuedObjectsSortFilterProxyModel::TImbuedObjectsSortFilterProxyModel(QObject* 
     m_Model.setFilterInputChanged([this] { invalidateFilter(); });
     // Qt's own handling of a source change collects the rows in a vector
     // even when it neither filters nor sorts; the values are passed on here
-    // instead, for the rows shown, without allocating.
+    // instead, for the rows shown, without allocating, by the list's direct
+    // call rather than a connection.
     disconnect(&m_Model, SIGNAL(dataChanged(QModelIndex, QModelIndex, QVector<int>)), this,
                SLOT(_q_sourceDataChanged(QModelIndex, QModelIndex, QVector<int>)));
-    connect(&m_Model, &QAbstractItemModel::dataChanged, this, &TImbuedObjectsSortFilterProxyModel::onSourceDataChanged);
+    m_Model.setRowsChanged([this](int firstRow, int lastRow, const QVector<int>& roles) {
+        onSourceRowsChanged(firstRow, lastRow, roles);
+    });
     for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
         connect(this, signal, this, &TImbuedObjectsSortFilterProxyModel::rebuildShownIndexes);
     connect(this, &QAbstractItemModel::modelReset, this, &TImbuedObjectsSortFilterProxyModel::rebuildShownIndexes);
     connect(this, &QAbstractItemModel::layoutChanged, this, &TImbuedObjectsSortFilterProxyModel::rebuildShownIndexes);
 }
 
-void TImbuedObjectsSortFilterProxyModel::onSourceDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
-                                                             const QVector<int>& roles)
+void TImbuedObjectsSortFilterProxyModel::onSourceRowsChanged(int firstRow, int lastRow, const QVector<int>& roles)
 {
-    if (!topLeft.isValid() || !bottomRight.isValid())
-        return;
-    const int last = std::min<int>(bottomRight.row(), static_cast<int>(m_ShownIndexBySourceRow.size()) - 1);
-    for (int row = topLeft.row(); row <= last; ++row) {
+    const int last = std::min<int>(lastRow, static_cast<int>(m_ShownIndexBySourceRow.size()) - 1);
+    for (int row = std::max(firstRow, 0); row <= last; ++row) {
         const QModelIndex& shown = m_ShownIndexBySourceRow[static_cast<std::size_t>(row)];
         if (shown.isValid())
             emit dataChanged(shown, shown, roles);
@@ -212,6 +209,7 @@ void TImbuedObjectsSortFilterProxyModel::rebuildShownIndexes()
 TImbuedObjectsSortFilterProxyModel::~TImbuedObjectsSortFilterProxyModel()
 {
     m_Model.setFilterInputChanged(nullptr);
+    m_Model.setRowsChanged(nullptr);
     setSourceModel(nullptr);
 }
 

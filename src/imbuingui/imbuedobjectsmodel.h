@@ -49,6 +49,11 @@ public:
     // Called when rows were replaced or a countdown took a time across a
     // filter boundary (0, one hour, three hours).
     void setFilterInputChanged(std::function<void()> changed) { m_FilterInputChanged = std::move(changed); }
+    // Called after this model's own change notification with the same rows
+    // and roles: the filter passes it on by a plain call, which costs far
+    // less than a signal connection on the countdown of every second.
+    using TRowsChanged = std::function<void(int firstRow, int lastRow, const QVector<int>& roles)>;
+    void setRowsChanged(TRowsChanged changed) { m_RowsChanged = std::move(changed); }
 
     // Counts running imbuements down by the time since the last countdown
     // that ran, once at least a second has passed; notifies the changed rows
@@ -62,10 +67,18 @@ public:
     static int visualizationOf(std::int64_t remainingMs);
     static QString remainingTimeText(std::int64_t remainingMs);
     // 0 none left, 1 under an hour, 2 under three hours, 3 more.
-    static int filterBucketOf(std::int64_t remainingMs);
+    static int filterBucketOf(std::int64_t remainingMs)
+    {
+        if (remainingMs <= 0)
+            return 0;
+        if (remainingMs < oneHourMs)
+            return 1;
+        return remainingMs < threeHoursMs ? 2 : 3;
+    }
 
 private:
     std::function<void()> m_FilterInputChanged;
+    TRowsChanged m_RowsChanged;
     std::int64_t m_LastCountdownMs = 0;
     QVector<int> m_TimeRoles;
 };
@@ -87,9 +100,11 @@ public slots:
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
 
-private slots:
+private:
     // The list's changed values, passed on for the rows shown.
-    void onSourceDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QVector<int>& roles);
+    void onSourceRowsChanged(int firstRow, int lastRow, const QVector<int>& roles);
+
+private slots:
     // Which source row is shown where, after every change of the rows shown.
     void rebuildShownIndexes();
 

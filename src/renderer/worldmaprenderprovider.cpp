@@ -359,6 +359,10 @@ void TWorldMapRenderProvider::updateFrame()
         m_pTracker->requestSpritesheets(m_DrawnTypes);
 
     sortInto(m_Unsorted);
+    // The frame's fields are not held past it: a map that drops them (a new
+    // house in the preview, a new area) then frees them together with the
+    // rest, not scattered among the survivors.
+    m_Fields.clear();
 
     const bool lightOn =
         m_pClientOptions && m_pClientOptions->getBoolOption(config::EClientOption::lightEffectsEnabled);

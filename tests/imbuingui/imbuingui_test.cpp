@@ -458,6 +458,20 @@ TEST_F(ImbuementTracker, ACountdownAcrossAnHourFiltersAgainAndShownRowsPassOnThe
     EXPECT_EQ(shownChanges.at(0).at(0).value<QModelIndex>().row(), 0);
 }
 
+TEST_F(ImbuementTracker, ANewListOfTheSameLengthPassesOnTheChangeOfTheShownRows)
+{
+    const std::int64_t hour = 3600000;
+    setFlags(false, true, false, false);
+    auto& model = m_Filter.objectsModel();
+    model.setItems({trackedObject(6, {running(2 * hour)}), trackedObject(2, {running(10 * hour)})});
+    ASSERT_EQ(m_Filter.rowCount(), 1);
+    QSignalSpy shownChanges(&m_Filter, &QAbstractItemModel::dataChanged);
+    model.setItems({trackedObject(7, {running(2 * hour)}), trackedObject(2, {running(10 * hour)})});
+    ASSERT_EQ(shownChanges.count(), 1);
+    EXPECT_EQ(shownChanges.at(0).at(0).value<QModelIndex>().row(), 0);
+    EXPECT_EQ(m_Filter.data(m_Filter.index(0, 0), TImbuedObjectsModel::InventoryPositionRole).toInt(), 7);
+}
+
 TEST_F(ImbuementTracker, RolesOutsideTheTableAreInvalid)
 {
     m_Filter.objectsModel().setItems({trackedObject(6, {running(60000), {}})});
