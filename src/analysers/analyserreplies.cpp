@@ -13,22 +13,45 @@
 #include "protobuf/protocol/gameserver_market.pb.h"
 #include "protobuf/protocol/gameserver_player.pb.h"
 
+#include <QRandomGenerator>
 #include <QUuid>
+
+#include <array>
 
 namespace orvan::cyclopedia {
 
 namespace pp = ::orvan::protobuf::protocol;
 
+namespace {
+
+// A random (version 4) id from the program's seeded generator: the kill ids
+// only tell kills apart, and the system source behind QUuid::createUuid
+// costs more than the rest of a kill.
+QUuid newKillId()
+{
+    std::array<quint32, 4> words{};
+    QRandomGenerator::global()->fillRange(words.data(), static_cast<qsizetype>(words.size()));
+    const auto version = static_cast<ushort>((words[1] & 0x0FFFU) | 0x4000U);
+    const auto variant = static_cast<uchar>((words[2] & 0x3FU) | 0x80U);
+    return QUuid(words[0], static_cast<ushort>(words[1] >> 16), version, variant,
+                 static_cast<uchar>(words[2] >> 8), static_cast<uchar>(words[2] >> 16),
+                 static_cast<uchar>(words[2] >> 24), static_cast<uchar>(words[3]),
+                 static_cast<uchar>(words[3] >> 8), static_cast<uchar>(words[3] >> 16),
+                 static_cast<uchar>(words[3] >> 24));
+}
+
+} // namespace
+
 QString applyKillTracking(const pp::GameserverMessageKillTracking& message,
                           appearances::TAppearanceInstanceFactory& factory, TItemTrackingStorage& tracking,
-                          ::shared::TMilliseconds now, const QDateTime& nowDateTime)
+                          ::shared::TMilliseconds now, qint64 nowSeconds)
 {
     const QString monster = QString::fromStdString(message.creature().name());
     std::shared_ptr<appearances::TAppearanceInstance> pCreature;
     if (message.creature().has_outfit())
         pCreature = factory.createOutfitFromMessage(message.creature().outfit(), creatures::ECreatureLookDirection::SOUTH);
-    const auto killSeconds = static_cast<std::uint32_t>(nowDateTime.toSecsSinceEpoch());
-    const QUuid kill = QUuid::createUuid();
+    const auto killSeconds = static_cast<std::uint32_t>(nowSeconds);
+    const QUuid kill = newKillId();
     std::vector<TDroppedLoot> drops;
     drops.reserve(static_cast<std::size_t>(message.loot_size()));
     for (const pp::AppearanceInstance& loot : message.loot()) {

@@ -39,7 +39,7 @@ class TProgressStorage;
 // monster's name, whose kill the hunting session counts.
 QString applyKillTracking(const protobuf::protocol::GameserverMessageKillTracking& message,
                           appearances::TAppearanceInstanceFactory& factory, TItemTrackingStorage& tracking,
-                          ::shared::TMilliseconds now, const QDateTime& nowDateTime);
+                          ::shared::TMilliseconds now, qint64 nowSeconds);
 
 // Healing and damage done go to the impact storage; damage taken and other
 // kinds are not the impact analyser's (returns false). A damage message

@@ -187,6 +187,12 @@ void TGainWasteStorage::update(const ::shared::TMilliseconds& now)
 {
     if (now < m_NextHistoryStepTime && !m_MetricsDirty)
         return;
+    updateChanged(now);
+}
+
+// Apart from update so that the frame's quick return saves no registers.
+Q_NEVER_INLINE void TGainWasteStorage::updateChanged(const ::shared::TMilliseconds& now)
+{
     recomputeLooted();
     emit lootedItemsMetricsChanged();
     emit lootedItemsChanged();

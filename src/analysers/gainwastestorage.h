@@ -130,6 +130,7 @@ public slots:
     void onObjectInfosChanged();
 
 private:
+    void updateChanged(const ::shared::TMilliseconds& now);
     using TEntries = std::map<std::uint16_t, TGainWasteItem>;
 
     TGainWasteMetrics computeMetrics(const TEntries& entries) const;

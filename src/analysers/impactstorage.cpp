@@ -95,6 +95,7 @@ void TImpactStorage::fromJson(const QJsonObject& object)
     using ::shared::readJsonBool;
     using ::shared::readJsonDouble;
     m_ShowSessionValues = readJsonBool(object, keyShowSessionValues, false);
+    m_QuietUntil = notQuiet;
     m_DpsGaugeVisible = readJsonBool(object, keyDpsGaugeVisible, true);
     m_DpsGaugeTarget = readJsonDouble(object, keyDpsGaugeTarget, gaugeTargetMinimum, gaugeTargetMaximum, 100.0);
     m_HpsGaugeVisible = readJsonBool(object, keyHpsGaugeVisible, true);
@@ -117,6 +118,7 @@ void TImpactStorage::advanceBuckets(const ::shared::TMilliseconds& now)
         m_HealingSeries.advance(static_cast<std::size_t>(elapsed));
     }
     m_LastBucketUpdate = now;
+    m_QuietUntil = notQuiet;
 }
 
 void TImpactStorage::recomputeImpactRecord(const TImpactSeries& series, TImpactRecord& record) const
@@ -158,6 +160,7 @@ void TImpactStorage::recordImpact(TImpactSeries& series, TImpactRecord& record, 
         record.sessionByType[damageType] = saturatingAdd(record.sessionByType[damageType], amount);
     recomputeImpactRecord(series, record);
     m_HasData = true;
+    m_QuietUntil = notQuiet;
     emit sessionLengthChanged();
 }
 
@@ -226,6 +229,7 @@ void TImpactStorage::onTriggerUpdateImpactGraphsValues(const ::shared::TMillisec
         computeGraphValues(m_DamageSeries, m_DamageGraph);
         computeGraphValues(m_HealingSeries, m_HealingGraph);
         m_LastGraphUpdate = CurrentTimestamp;
+        m_QuietUntil = notQuiet;
         emit sessionLengthChanged();
         emit graphValuesChanged();
     });
@@ -233,13 +237,23 @@ void TImpactStorage::onTriggerUpdateImpactGraphsValues(const ::shared::TMillisec
 
 void TImpactStorage::update(const ::shared::TMilliseconds& now)
 {
-    if (!m_HasData)
+    if (now <= m_QuietUntil || !m_HasData)
         return;
+    updateDue(now);
+}
+
+// Apart from update so that the frame's quick return saves no registers.
+Q_NEVER_INLINE void TImpactStorage::updateDue(const ::shared::TMilliseconds& now)
+{
     if (m_LastBucketUpdate == 0 || m_LastBucketUpdate + rateInterval < now)
         onTriggerUpdateImpactData(now);
     const ::shared::TMilliseconds interval = m_ShowSessionValues ? sessionGraphInterval : recentGraphInterval;
     if (m_LastGraphUpdate == 0 || m_LastGraphUpdate + interval < now)
         onTriggerUpdateImpactGraphsValues(now);
+    // Both updates are done up to their next due time, unless a time 0 asks
+    // for them on every frame.
+    if (m_LastBucketUpdate != 0 && m_LastGraphUpdate != 0)
+        m_QuietUntil = std::min(m_LastBucketUpdate + rateInterval, m_LastGraphUpdate + interval);
 }
 
 void TImpactStorage::resetSession()
@@ -252,6 +266,7 @@ void TImpactStorage::resetSession()
     m_LastBucketUpdate = 0;
     m_LastGraphUpdate = 0;
     m_HasData = false;
+    m_QuietUntil = notQuiet;
     emit damageDataChanged();
     emit healingDataChanged();
     emit sessionLengthChanged();
@@ -273,6 +288,7 @@ void TImpactStorage::setShowSessionValues(bool show)
     m_DamageGraph.fill(0.0);
     m_HealingGraph.fill(0.0);
     m_LastGraphUpdate = 0;
+    m_QuietUntil = notQuiet;
     emit configurationChangedFromUserInput();
     emit damageDataChanged();
     emit graphValuesChanged();

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -151,6 +152,7 @@ public slots:
     void onTriggerUpdateImpactGraphsValues(const ::shared::TMilliseconds& CurrentTimestamp);
 
 private:
+    void updateDue(const ::shared::TMilliseconds& now);
     void advanceBuckets(const ::shared::TMilliseconds& now);
     void recordImpact(TImpactSeries& series, TImpactRecord& record, std::uint64_t amount, int damageType,
                       const ::shared::TMilliseconds& now);
@@ -168,6 +170,10 @@ private:
     ::shared::TMilliseconds m_LastBucketUpdate = 0;
     ::shared::TMilliseconds m_LastGraphUpdate = 0;
     bool m_HasData = false;
+    // Frames up to this time have nothing to do; every change that may bring
+    // an update forward sets it back to `notQuiet`.
+    static constexpr ::shared::TMilliseconds notQuiet = std::numeric_limits<::shared::TMilliseconds>::min();
+    ::shared::TMilliseconds m_QuietUntil = notQuiet;
     std::uint64_t m_MaxDamageImpact = 0;
     std::uint64_t m_MaxHealingImpact = 0;
     bool m_ShowSessionValues = false;

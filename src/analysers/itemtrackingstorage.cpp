@@ -68,8 +68,8 @@ TItemTrackingStorage::TItemTrackingStorage(std::shared_ptr<appearances::TAppeara
     }();
     Q_UNUSED(registered)
     m_UpdateTimer.setSingleShot(true);
-    m_UpdateTimer.setInterval(100);
-    connect(&m_UpdateTimer, &QTimer::timeout, this, &TItemTrackingStorage::onUpdateSignalTimerExpired);
+    m_UpdateTimer.setInterval(updateInterval);
+    connect(&m_UpdateTimer, &QTimer::timeout, this, &TItemTrackingStorage::onUpdateTimerTimeout);
     if (m_pItemPrices)
         connect(m_pItemPrices.get(), &TItemPriceStorage::marketPricesAvailable, this,
                 &TItemTrackingStorage::onMarketPricesAvailable);
@@ -199,6 +199,8 @@ bool TItemTrackingStorage::stopTracking(std::uint16_t id)
 std::vector<TDroppedLoot> TItemTrackingStorage::dropsOfItem(std::uint16_t id) const
 {
     std::vector<TDroppedLoot> drops;
+    drops.reserve(static_cast<std::size_t>(std::count_if(
+        m_RecentDrops.begin(), m_RecentDrops.end(), [id](const TDroppedLoot& drop) { return drop.objectTypeId == id; })));
     for (auto it = m_RecentDrops.rbegin(); it != m_RecentDrops.rend(); ++it)
         if (it->objectTypeId == id)
             drops.push_back(*it);
@@ -233,7 +235,9 @@ void TItemTrackingStorage::handleKillDrops(const std::vector<TDroppedLoot>& drop
         return;
     }
     const appearances::TSpecialMeaningAppearanceIDs& coins = appearances::specialMeaningAppearanceIDs();
+    // The names are only wanted for a notification someone receives.
     QStringList names;
+    bool anyTracked = false;
     bool addedAutomatically = false;
     for (const TDroppedLoot& drop : drops) {
         int index = findTrackedItem(drop.objectTypeId);
@@ -247,9 +251,13 @@ void TItemTrackingStorage::handleKillDrops(const std::vector<TDroppedLoot>& drop
         if (index < 0)
             continue;
         TTrackedItem& item = m_TrackedItems[static_cast<std::size_t>(index)];
-        const QString name = itemName(item);
-        names << (m_ColorizeStyle != 0 && m_pItemPrices ? m_pItemPrices->getValueColoredText(item.objectTypeId, name)
-                                                        : name);
+        anyTracked = true;
+        if (m_Notifier) {
+            const QString name = itemName(item);
+            names << (m_ColorizeStyle != 0 && m_pItemPrices
+                          ? m_pItemPrices->getValueColoredText(item.objectTypeId, name)
+                          : name);
+        }
         item.dropCount = orvan::shared::saturatingNarrow<std::uint32_t>(
             orvan::shared::saturatingAdd(item.dropCount, drop.count));
         emit itemDropTracked(item, drop);
@@ -258,29 +266,33 @@ void TItemTrackingStorage::handleKillDrops(const std::vector<TDroppedLoot>& drop
     }
     if (addedAutomatically) {
         m_ConfigurationChanged = true;
-        m_UpdateTimer.start();
+        restartUpdateTimer();
     }
-    if (names.isEmpty())
+    if (!anyTracked)
         return;
-    const QColor color = chat::chatMessageModeColor(chat::EChatmessageMode::CHANNEL_HIGHLIGHT);
-    std::reverse(names.begin(), names.end());
-    const QString separator = m_ColorizeStyle != 0
-                                  ? QStringLiteral("{%1|%2}").arg(QColor(240, 240, 240).name(), QStringLiteral(", "))
-                                  : QStringLiteral(", ");
-    const QString creature = drops.empty() ? QString() : drops.front().creatureName;
-    const QString text = qtTrId("loottracker_itemdrop_notification").arg(names.join(separator), creature);
-    QString html = text;
-    chat::THtmlFormattingHelper::replaceColorCodingsWithHtmlTags(html);
     if (m_Notifier)
-        m_Notifier(text, html, color);
+        notifyDrops(names, drops.front().creatureName);
     m_ScreenshotWanted = true;
     // The drop counts are saved with the list: a burst of kills marks the
     // part changed once, when the timer fires.
     m_ConfigurationChanged = true;
     if (!addedAutomatically) {
         m_RecentDropsChanged = true;
-        m_UpdateTimer.start();
+        restartUpdateTimer();
     }
+}
+
+void TItemTrackingStorage::notifyDrops(QStringList names, const QString& creature) const
+{
+    const QColor color = chat::chatMessageModeColor(chat::EChatmessageMode::CHANNEL_HIGHLIGHT);
+    std::reverse(names.begin(), names.end());
+    const QString separator = m_ColorizeStyle != 0
+                                  ? QStringLiteral("{%1|%2}").arg(QColor(240, 240, 240).name(), QStringLiteral(", "))
+                                  : QStringLiteral(", ");
+    const QString text = qtTrId("loottracker_itemdrop_notification").arg(names.join(separator), creature);
+    QString html = text;
+    chat::THtmlFormattingHelper::replaceColorCodingsWithHtmlTags(html);
+    m_Notifier(text, html, color);
 }
 
 void TItemTrackingStorage::onMarketPricesAvailable()
@@ -303,6 +315,12 @@ void TItemTrackingStorage::update(const ::shared::TMilliseconds& now)
 {
     if (m_RecentDrops.empty() || !(m_RecentDrops.front().expiry < now))
         return;
+    removeExpiredDrops(now);
+}
+
+// Apart from update so that the frame's quick return saves no registers.
+Q_NEVER_INLINE void TItemTrackingStorage::removeExpiredDrops(const ::shared::TMilliseconds& now)
+{
     m_RecentDrops.erase(std::remove_if(m_RecentDrops.begin(), m_RecentDrops.end(),
                                        [now](const TDroppedLoot& drop) { return drop.expiry < now; }),
                         m_RecentDrops.end());
@@ -316,7 +334,29 @@ void TItemTrackingStorage::update(const ::shared::TMilliseconds& now)
                                         }),
                          m_TrackedItems.end());
     m_ConfigurationChanged = true;
-    m_UpdateTimer.start();
+    restartUpdateTimer();
+}
+
+void TItemTrackingStorage::restartUpdateTimer()
+{
+    // Restarting a running QTimer registers it anew with the event loop,
+    // which a burst of kills would pay for every kill: the restart moves a
+    // deadline instead, which the timer's expiry honours.
+    m_SinceRestart.start();
+    if (!m_UpdateTimer.isActive())
+        m_UpdateTimer.start(updateInterval);
+}
+
+void TItemTrackingStorage::onUpdateTimerTimeout()
+{
+    ::shared::runLoggingExceptions(lcAnalysers, "the item tracker's timer", [this] {
+        const qint64 remaining = updateInterval - m_SinceRestart.elapsed();
+        if (remaining > 0) {
+            m_UpdateTimer.start(static_cast<int>(remaining));
+            return;
+        }
+        onUpdateSignalTimerExpired();
+    });
 }
 
 void TItemTrackingStorage::onUpdateSignalTimerExpired()

@@ -11,8 +11,10 @@
 #include "shared/timeunits/timeunits.h"
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QMetaType>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QUuid>
 
@@ -85,6 +87,8 @@ public:
     static constexpr int freeLimit = 5;
     static constexpr ::shared::TMilliseconds recentDropLifetime = 60000;
     static constexpr int screenshotEvent = 52;
+    // Milliseconds after the last change at which the notifications go out.
+    static constexpr int updateInterval = 100;
 
     TItemTrackingStorage(std::shared_ptr<appearances::TAppearanceInstanceFactory> pInstanceFactory,
                          std::shared_ptr<config::TClientOptions> pClientOptions,
@@ -140,8 +144,18 @@ public slots:
     void onUpdateSignalTimerExpired();
     void onItemTrackingStorageOptionsChanged();
 
+private slots:
+    void onUpdateTimerTimeout();
+
 private:
+    void removeExpiredDrops(const ::shared::TMilliseconds& now);
+    // (Re)starts the coalescing: the notifications go out `updateInterval`
+    // ms after the last call.
+    void restartUpdateTimer();
     std::shared_ptr<appearances::TObjectAppearanceInstance> makeInstance(std::uint16_t objectTypeId) const;
+    // The chat line and status text of one kill's watched drops, named in
+    // drop order.
+    void notifyDrops(QStringList names, const QString& creature) const;
 
     std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pInstanceFactory;
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
@@ -154,6 +168,7 @@ private:
     std::vector<TDroppedLoot> m_RecentDrops;
     std::vector<TDroppedLoot> m_PendingDrops;
     QTimer m_UpdateTimer;
+    QElapsedTimer m_SinceRestart;
     bool m_ConfigurationChanged = false;
     bool m_RecentDropsChanged = false;
     bool m_ScreenshotWanted = false;

@@ -28,17 +28,14 @@ TExperienceChangeTracker::TExperienceChangeTracker()
 {
 }
 
-bool TExperienceChangeTracker::advanceTo(const ::shared::TMilliseconds& now)
+bool TExperienceChangeTracker::advanceToOtherSecond(const ::shared::TMilliseconds& now)
 {
     const bool changed = now != m_LastUpdateTime;
-    // Most frames stay within the clock second of the last: no division.
-    if (now >= m_CurrentSecondStart && now < m_CurrentSecondStart + 1000 && m_CurrentSecondStart >= 0) {
-        m_LastUpdateTime = now;
-        return changed;
-    }
     const qint64 elapsed = std::max<qint64>(now / 1000 - m_LastUpdateTime / 1000, 0);
     m_LastUpdateTime = now;
-    m_CurrentSecondStart = now >= 0 ? now - now % 1000 : -1000;
+    // Negative times divide towards zero, so their seconds are not aligned:
+    // they never take the fast path.
+    m_CurrentSecondStart = now >= 0 ? now - now % 1000 : std::numeric_limits<::shared::TMilliseconds>::min();
     if (elapsed == 0)
         return changed;
     if (elapsed < static_cast<qint64>(bucketCount)) {
@@ -119,8 +116,26 @@ void TProgressStorage::fromJson(const QJsonObject& object)
 
 void TProgressStorage::update(const ::shared::TMilliseconds& now)
 {
-    const bool actualChanged = m_pActualTracker->advanceTo(now);
-    const bool baseChanged = m_pBaseTracker->advanceTo(now);
+    const ::shared::TMilliseconds time = now;
+    if (static_cast<quint64>(time) - static_cast<quint64>(m_FrameSecondStart) >= 1000U) {
+        advanceToOtherSecond(time);
+        return;
+    }
+    const bool changed = time != m_LastFrameTime;
+    m_LastFrameTime = time;
+    if (changed && m_ExperienceListeners > 0)
+        emit experienceDataChanged();
+}
+
+// Apart from update so that the frame's quick return saves no registers.
+Q_NEVER_INLINE void TProgressStorage::advanceToOtherSecond(::shared::TMilliseconds time)
+{
+    // The trackers tell a change of the frame time themselves: their last
+    // time may be older than the frame's, but never of the same second.
+    const bool actualChanged = m_pActualTracker->advanceTo(time);
+    const bool baseChanged = m_pBaseTracker->advanceTo(time);
+    m_FrameSecondStart = time >= 0 ? time - time % 1000 : std::numeric_limits<::shared::TMilliseconds>::min();
+    m_LastFrameTime = time;
     if ((actualChanged || baseChanged) && m_ExperienceListeners > 0)
         emit experienceDataChanged();
 }

@@ -13,6 +13,7 @@
 #include <QVariantList>
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -27,7 +28,17 @@ public:
 
     // Moves the buckets forward to `now` in whole clock seconds; true when
     // `now` differs from the last update. Time going back moves nothing.
-    bool advanceTo(const ::shared::TMilliseconds& now);
+    bool advanceTo(const ::shared::TMilliseconds& now)
+    {
+        // Most frames stay within the clock second of the last: one
+        // comparison, no division, inline in the frame's update.
+        if (static_cast<quint64>(now) - static_cast<quint64>(m_CurrentSecondStart) < 1000U) {
+            const bool changed = now != m_LastUpdateTime;
+            m_LastUpdateTime = now;
+            return changed;
+        }
+        return advanceToOtherSecond(now);
+    }
     void add(qint64 experience);
     // Every bucket and the total to 0; the clock position stays.
     void clear();
@@ -41,6 +52,7 @@ public:
     double weightedRateBefore(std::size_t placesBeforeEnd) const;
 
 private:
+    bool advanceToOtherSecond(const ::shared::TMilliseconds& now);
     double bucketFromNewest(std::size_t placesBeforeLast) const
     {
         return m_Buckets[(m_Newest + bucketCount - placesBeforeLast) % bucketCount];
@@ -50,9 +62,9 @@ private:
     std::vector<double> m_Buckets;
     std::size_t m_Newest = bucketCount - 1;
     ::shared::TMilliseconds m_LastUpdateTime = 0;
-    // The start of the clock second of the last update; -1000 when the
-    // fast path must not be taken.
-    ::shared::TMilliseconds m_CurrentSecondStart = -1000;
+    // The start of the clock second of the last update; the least value
+    // when the fast path must not be taken.
+    ::shared::TMilliseconds m_CurrentSecondStart = std::numeric_limits<::shared::TMilliseconds>::min();
 };
 
 class TProgressStorage : public config::ICharacterConfigurationBase
@@ -107,9 +119,15 @@ protected:
     void disconnectNotify(const QMetaMethod& signal) override;
 
 private:
+    void advanceToOtherSecond(::shared::TMilliseconds time);
 
     std::shared_ptr<TExperienceChangeTracker> m_pActualTracker;
     int m_ExperienceListeners = 0;
+    // The frame time of the last update and the start of its clock second:
+    // within that second the trackers' buckets stay where they are, so a
+    // frame there does not visit them. Only this storage advances them.
+    ::shared::TMilliseconds m_LastFrameTime = 0;
+    ::shared::TMilliseconds m_FrameSecondStart = std::numeric_limits<::shared::TMilliseconds>::min();
     std::shared_ptr<TExperienceChangeTracker> m_pBaseTracker;
     bool m_ExperienceGaugeVisible = true;
     double m_ExperienceGaugeTarget = 0.0;

@@ -38,10 +38,16 @@ void deleteRows(QList<QObject*>& rows)
 } // namespace
 
 TQmlDroppedLoot::TQmlDroppedLoot(const cyclopedia::TDroppedLoot& drop, QObject* pParent)
+    : TQmlDroppedLoot(drop, groupedAmountText(drop.count), localTime(drop.dropTime), pParent)
+{
+}
+
+TQmlDroppedLoot::TQmlDroppedLoot(const cyclopedia::TDroppedLoot& drop, QString dropCountString, QString dropTimestamp,
+                                 QObject* pParent)
     : QObject(pParent)
     , m_MonsterName(drop.creatureName)
-    , m_DropCountString(groupedAmountText(drop.count))
-    , m_DropTimestamp(localTime(drop.dropTime))
+    , m_DropCountString(std::move(dropCountString))
+    , m_DropTimestamp(std::move(dropTimestamp))
 {
 }
 
@@ -92,8 +98,25 @@ void TQmlTrackedItem::setLootDrops(const std::vector<cyclopedia::TDroppedLoot>& 
 {
     QList<QObject*> old = m_LootDrops;
     m_LootDrops.clear();
-    for (const cyclopedia::TDroppedLoot& drop : drops)
-        m_LootDrops << new TQmlDroppedLoot(drop, this);
+    m_LootDrops.reserve(static_cast<int>(drops.size()));
+    // The drops of a burst mostly share their second and their count: the
+    // local time, whose zone lookup is dear, and the count are written once
+    // for a run of equal ones.
+    std::uint32_t second = 0;
+    QString timestamp;
+    std::uint32_t count = 0;
+    QString countText;
+    for (const cyclopedia::TDroppedLoot& drop : drops) {
+        if (timestamp.isNull() || drop.dropTime != second) {
+            second = drop.dropTime;
+            timestamp = localTime(second);
+        }
+        if (countText.isNull() || drop.count != count) {
+            count = drop.count;
+            countText = groupedAmountText(count);
+        }
+        m_LootDrops << new TQmlDroppedLoot(drop, countText, timestamp, this);
+    }
     emit lootDropsChanged();
     deleteRows(old);
 }

@@ -28,6 +28,9 @@ class TQmlDroppedLoot : public QObject
 
 public:
     TQmlDroppedLoot(const cyclopedia::TDroppedLoot& drop, QObject* pParent = nullptr);
+    // With the count and the drop time (as local time) already written.
+    TQmlDroppedLoot(const cyclopedia::TDroppedLoot& drop, QString dropCountString, QString dropTimestamp,
+                    QObject* pParent = nullptr);
     ~TQmlDroppedLoot() override;
 
     QString monsterName() const { return m_MonsterName; }

@@ -400,10 +400,13 @@ void TCyclopediaProtocolMessageHandler::sendPartyHuntLootPrices(const std::vecto
 void TCyclopediaProtocolMessageHandler::handleKillTrackingMessage(const pp::GameserverMessageKillTracking& message)
 {
     ::shared::runLoggingExceptions(lcCyclopediaProtocol, "KillTracking", [&] {
-        QString monster = QString::fromStdString(message.creature().name());
+        QString monster;
         if (m_pFactory && m_pItemTracking) {
-            const QDateTime nowDateTime = m_pClock ? m_pClock->getCurrentDateTime() : QDateTime::currentDateTime();
-            monster = applyKillTracking(message, *m_pFactory, *m_pItemTracking, nowMs(), nowDateTime);
+            const qint64 nowSeconds =
+                m_pClock ? m_pClock->getCurrentSecondsSinceEpoch() : QDateTime::currentSecsSinceEpoch();
+            monster = applyKillTracking(message, *m_pFactory, *m_pItemTracking, nowMs(), nowSeconds);
+        } else {
+            monster = QString::fromStdString(message.creature().name());
         }
         if (m_pHuntingSession)
             m_pHuntingSession->addKill(monster);

@@ -168,7 +168,7 @@ TEST_F(CharacterParts, ABurstOfKillsEndsInOneWriteOfTheSettings)
         kill.add_loot()->set_type_id(watched);
     ::shared::TMilliseconds now = 1700000000000;
     for (int i = 0; i < 100; ++i) {
-        applyKillTracking(kill, *m_pFactory, *pTracking, now, QDateTime::fromMSecsSinceEpoch(now));
+        applyKillTracking(kill, *m_pFactory, *pTracking, now, now / 1000);
         pManager->huntingSessionStorage()->addKill(QStringLiteral("Rat"));
         now += 10;
     }

@@ -145,6 +145,22 @@ TEST(Impact, TickRefreshesRatesAndGraphs)
     EXPECT_DOUBLE_EQ(storage.damageGraphValues()[59], 120.0 * 896 * 2 / (900.0 * 901));
 }
 
+TEST(Impact, AChoiceReadFromTheFileBringsTheGraphTickForward)
+{
+    TImpactStorage storage;
+    storage.fromJson(QJsonObject{{"showSessionValues", true}});
+    QSignalSpy graphs(&storage, &TImpactStorage::graphValuesChanged);
+    storage.addDamageImpact(120, 0, 10000);
+    storage.update(10000);
+    ASSERT_EQ(graphs.count(), 1);
+    storage.update(14001);
+    EXPECT_EQ(graphs.count(), 1); // session graphs tick every 30 s
+    // Back to the recent values: their 4-s tick is already due.
+    storage.fromJson(QJsonObject{{"showSessionValues", false}});
+    storage.update(14002);
+    EXPECT_EQ(graphs.count(), 2);
+}
+
 TEST(Impact, Json)
 {
     TImpactStorage storage;

@@ -4,6 +4,7 @@
 #include "input/dialoggameactions.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <QTest>
@@ -116,6 +117,31 @@ TEST_F(ItemTracking, NotificationsAreCoalesced)
     const auto pAction = actions.at(0).at(0).value<std::shared_ptr<input::IGameAction>>();
     EXPECT_EQ(static_cast<const input::TGameActionTakeAutomaticScreenshot&>(*pAction).getValue(), 52);
     EXPECT_EQ(m_ChatTexts.size(), 3);
+}
+
+TEST_F(ItemTracking, EachKillPutsTheNotificationsOffAgain)
+{
+    // Nobody listening for the chat line: the rest still happens.
+    m_pStorage->setDropNotifier({});
+    m_pStorage->startTracking(coin("gold"), false, true);
+    QSignalSpy changed(m_pStorage.get(), &TItemTrackingStorage::recentLootDropAddedOrRemoved);
+    QSignalSpy actions(m_pStorage.get(), &TItemTrackingStorage::publishGameAction);
+    QElapsedTimer clock;
+    clock.start();
+    m_pStorage->handleKillDrops({drop(coin("gold"), QUuid::createUuid())});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clock.elapsed() >= 60; }));
+    if (changed.count() > 0)
+        GTEST_SKIP() << "the second kill came after the first one's 100 ms";
+    m_pStorage->handleKillDrops({drop(coin("gold"), QUuid::createUuid())});
+    const qint64 secondKill = clock.elapsed();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return changed.count() > 0; }));
+    // 100 ms after the last kill (a coarse timer may be up to 5 % early).
+    EXPECT_GE(clock.elapsed() - secondKill, 95);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return actions.count() > 0; }));
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(actions.count(), 1);
+    EXPECT_EQ(m_pStorage->trackedItems().front().dropCount, 2U);
+    EXPECT_TRUE(m_ChatTexts.isEmpty());
 }
 
 TEST_F(ItemTracking, AutomaticTrackingByThreshold)

@@ -4,6 +4,8 @@
 #include <QSignalSpy>
 #include <QVector2D>
 
+#include <iterator>
+
 #include <gtest/gtest.h>
 
 namespace orvan::cyclopedia {
@@ -83,6 +85,32 @@ TEST(Progress, ResetKeepsTheClock)
     changed.clear();
     storage.update(start + 1000);
     EXPECT_EQ(changed.count(), 0);
+}
+
+TEST(Progress, FramesWithinASecondTellEveryMoveOfTheClock)
+{
+    TProgressStorage storage;
+    QSignalSpy changed(&storage, &TProgressStorage::experienceDataChanged);
+    storage.update(start);
+    storage.onExperienceGained(0, 900, start + 100);
+    changed.clear();
+    // Forwards, the same time again, and back, all within one second.
+    const ::shared::TMilliseconds frames[] = {start + 200, start + 200, start + 999, start + 150};
+    const int expected[] = {1, 1, 2, 3};
+    for (std::size_t i = 0; i < std::size(frames); ++i) {
+        storage.update(frames[i]);
+        EXPECT_EQ(changed.count(), expected[i]) << i;
+    }
+    // The gain stays in the current second until the next one begins.
+    EXPECT_EQ(storage.actualExperienceTracker()->getExperiencePerHour(), 0.0);
+    storage.update(start + 1000);
+    EXPECT_EQ(changed.count(), 4);
+    EXPECT_NEAR(storage.actualExperienceTracker()->getExperiencePerHour(), 900 * perHourOfOneSecondOld, 1e-9);
+    // A new gain lands in the second the frames moved to.
+    storage.onExperienceGained(0, 900, start + 1500);
+    storage.update(start + 2000);
+    EXPECT_NEAR(storage.actualExperienceTracker()->getExperiencePerHour(),
+                900 * perHourOfOneSecondOld * (1.0 + 899.0 / 900), 1e-9);
 }
 
 TEST(Progress, HistoryEndsWithThePerHourValue)

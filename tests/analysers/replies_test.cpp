@@ -88,7 +88,7 @@ TEST_F(Replies, KillsShareOneIdAndGoToTheTracker)
         pLoot->set_type_id(coin("gold"));
         pLoot->MutableExtension(pp::cumulative_object)->set_amount(30);
     }
-    const QDateTime when = QDateTime::fromSecsSinceEpoch(1700000000);
+    const qint64 when = 1700000000;
     EXPECT_EQ(applyKillTracking(kill, *m_pFactory, tracking, now, when), "a wolf");
     ASSERT_EQ(tracking.recentDrops().size(), 2U);
     EXPECT_EQ(tracking.recentDrops()[0].killId, tracking.recentDrops()[1].killId);
@@ -96,6 +96,8 @@ TEST_F(Replies, KillsShareOneIdAndGoToTheTracker)
     EXPECT_EQ(tracking.recentDrops()[0].dropTime, 1700000000U);
     applyKillTracking(kill, *m_pFactory, tracking, now, when);
     EXPECT_NE(tracking.recentDrops()[0].killId, tracking.recentDrops()[2].killId);
+    EXPECT_EQ(tracking.recentDrops()[0].killId.version(), QUuid::Random);
+    EXPECT_EQ(tracking.recentDrops()[0].killId.variant(), QUuid::DCE);
     EXPECT_EQ(tracked.count(), 4);
     // A kill without loot passes an empty list.
     kill.clear_loot();

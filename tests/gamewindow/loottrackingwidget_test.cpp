@@ -118,4 +118,37 @@ TEST_F(LootTrackingWidget, AnUnchangedThresholdTriggersNoSave)
     EXPECT_EQ(m_pTracking->autoTrackAboveValue(), 1000u);
 }
 
+// Drops of a burst share second and count; the rows still show each drop's
+// own, also where a run of equal ones ends and when a value comes back.
+TEST(LootTrackingDropRows, EachRowShowsItsOwnTimeAndCount)
+{
+    struct TCase
+    {
+        std::uint32_t second;
+        std::uint32_t count;
+    };
+    const TCase cases[] = {{1700000000, 1}, {1700000000, 1234}, {1700003661, 1234}, {1700000000, 1}, {1700000000, 1}};
+    std::vector<cyclopedia::TDroppedLoot> drops;
+    for (const TCase& c : cases) {
+        cyclopedia::TDroppedLoot drop;
+        drop.creatureName = QStringLiteral("Rat");
+        drop.dropTime = c.second;
+        drop.count = c.count;
+        drops.push_back(drop);
+    }
+    TQmlTrackedItem row(1, QStringLiteral("watched"), 0, 0);
+    row.setLootDrops(drops);
+    ASSERT_EQ(row.lootDrops().size(), static_cast<int>(drops.size()));
+    for (std::size_t i = 0; i < drops.size(); ++i) {
+        const TQmlDroppedLoot single(drops[i]);
+        const auto* pRow = static_cast<const TQmlDroppedLoot*>(row.lootDrops()[static_cast<int>(i)]);
+        EXPECT_EQ(pRow->dropTimestamp(), single.dropTimestamp()) << i;
+        EXPECT_EQ(pRow->dropCountString(), single.dropCountString()) << i;
+    }
+    const auto* pSecond = static_cast<const TQmlDroppedLoot*>(row.lootDrops()[1]);
+    const auto* pThird = static_cast<const TQmlDroppedLoot*>(row.lootDrops()[2]);
+    EXPECT_EQ(pSecond->dropCountString(), "1,234");
+    EXPECT_NE(pSecond->dropTimestamp(), pThird->dropTimestamp());
+}
+
 } // namespace orvan::gamewindow::test

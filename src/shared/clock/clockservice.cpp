@@ -18,4 +18,9 @@ QDateTime TClockService::getCurrentDateTime() const
     return QDateTime::currentDateTime();
 }
 
+qint64 TClockService::getCurrentSecondsSinceEpoch() const
+{
+    return QDateTime::currentSecsSinceEpoch();
+}
+
 } // namespace shared

@@ -20,6 +20,8 @@ public:
     virtual qint64 getNanoseconds() const = 0;
     virtual qint64 getMicroseconds() const { return getNanoseconds() / 1000; }
     virtual QDateTime getCurrentDateTime() const = 0;
+    // Whole seconds since the epoch of the current date and time.
+    virtual qint64 getCurrentSecondsSinceEpoch() const { return getCurrentDateTime().toSecsSinceEpoch(); }
 };
 
 // Real time: the epoch time at construction plus a monotonic timer, so the
@@ -32,6 +34,8 @@ public:
     qint64 getNanoseconds() const override;
     // The system's current local date and time.
     QDateTime getCurrentDateTime() const override;
+    // Without the local time zone, whose lookup costs a file check each time.
+    qint64 getCurrentSecondsSinceEpoch() const override;
 
 private:
     QElapsedTimer m_Timer;
