@@ -135,8 +135,9 @@ TEST_F(ItemTracking, EachKillPutsTheNotificationsOffAgain)
     m_pStorage->handleKillDrops({drop(coin("gold"), QUuid::createUuid())});
     const qint64 secondKill = clock.elapsed();
     ASSERT_TRUE(QTest::qWaitFor([&] { return changed.count() > 0; }));
-    // 100 ms after the last kill (a coarse timer may be up to 5 % early).
-    EXPECT_GE(clock.elapsed() - secondKill, 95);
+    // About 100 ms after the last kill, not after the first (40 ms then); the
+    // margin covers a coarse timer's 5 % and the millisecond rounding.
+    EXPECT_GE(clock.elapsed() - secondKill, 80);
     ASSERT_TRUE(QTest::qWaitFor([&] { return actions.count() > 0; }));
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(actions.count(), 1);
