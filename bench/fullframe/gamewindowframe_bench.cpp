@@ -16,7 +16,8 @@
 //    "ratio_to_quad" against BM_FullWindowTexturedQuad of the same run
 //    (goal at most 1.3), and "prep_ms", the median of the CPU side's
 //    preparation of a frame: the client's frame slot plus the scene graph's
-//    synchronisation (goal at most 2 ms).
+//    synchronisation (goal at most 2 ms); the allocations of the frame slot
+//    and of the whole run (the steps' delivery included) per frame.
 //  - BM_IdleGameWindowFrame: the world standing still; "slot_allocs_per_frame"
 //    (the frame slot, between its afterAnimating neighbours; goal 0),
 //    "frame_allocs_per_frame" (the whole frame from the update request to
@@ -513,6 +514,8 @@ void BM_FullGameWindowFrame(benchmark::State& state)
         return;
     std::size_t round = 0;
     scene.prepMilliseconds().clear();
+    const std::size_t slotBefore = scene.slotAllocations();
+    const std::size_t wholeBefore = bench::allocationCount();
     const double median = scene.window().run(
         state,
         [&](int frame) {
@@ -523,6 +526,11 @@ void BM_FullGameWindowFrame(benchmark::State& state)
         [&] { scene.advanceClock(); });
     if (bench::frameMedians().fullGame > 0)
         state.counters["ratio_to_full_game"] = median / bench::frameMedians().fullGame;
+    // With the crowd's steps delivered between frames, which count too.
+    state.counters["slot_allocs_per_frame"] =
+        static_cast<double>(scene.slotAllocations() - slotBefore) / static_cast<double>(bench::framesPerRun);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(bench::allocationCount() - wholeBefore) / static_cast<double>(bench::framesPerRun);
     if (bench::frameMedians().quad > 0)
         state.counters["ratio_to_quad"] = median / bench::frameMedians().quad;
     std::vector<double>& prep = scene.prepMilliseconds();
