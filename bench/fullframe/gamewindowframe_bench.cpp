@@ -12,7 +12,12 @@
 // a frame; the pointer rests where Xvfb puts it, over the map, so the map's
 // hover step runs too.
 //  - BM_FullGameWindowFrame: the crowd walking as in BM_FullGameFrame;
-//    "median_ms" (goal 16.7 ms) and "ratio_to_full_game" (goal at most 1.5).
+//    "median_ms" (goal 16.7 ms), "ratio_to_full_game" (goal at most 1.5),
+//    "ratio_to_quad" against BM_FullWindowTexturedQuad of the same run
+//    (goal at most 1.3), and "prep_ms", the median of the CPU side's
+//    preparation of a frame: the client's frame slot plus the scene graph's
+//    synchronisation (goal at most 2 ms); the allocations of the frame slot
+//    and of the whole run (the steps' delivery included) per frame.
 //  - BM_IdleGameWindowFrame: the world standing still; "slot_allocs_per_frame"
 //    (the frame slot, between its afterAnimating neighbours; goal 0),
 //    "frame_allocs_per_frame" (the whole frame from the update request to
@@ -62,6 +67,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -75,6 +81,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -347,7 +354,24 @@ public:
         // client's frame slot, which the game window connects after it.
         QObject::connect(
             &m_pWindow->window(), &QQuickWindow::afterAnimating, &m_pWindow->window(),
-            [this] { m_SlotStart = bench::allocationCount(); }, Qt::DirectConnection);
+            [this] {
+                m_SlotStart = bench::allocationCount();
+                m_PrepTimer.start();
+            },
+            Qt::DirectConnection);
+        // The scene graph's synchronisation, timed on the render thread (the
+        // basic loop's is the GUI thread).
+        QObject::connect(
+            &m_pWindow->window(), &QQuickWindow::beforeSynchronizing, &m_pWindow->window(),
+            [this] { m_SyncTimer.start(); }, Qt::DirectConnection);
+        QObject::connect(
+            &m_pWindow->window(), &QQuickWindow::afterSynchronizing, &m_pWindow->window(),
+            [this] {
+                if (m_SyncTimer.isValid())
+                    m_PrepMilliseconds.push_back(m_SlotMilliseconds +
+                                                 static_cast<double>(m_SyncTimer.nsecsElapsed()) / 1e6);
+            },
+            Qt::DirectConnection);
         if (!m_pWindow->show(m_State))
             return false;
 
@@ -371,7 +395,11 @@ public:
             return fail("the client loaded no appearances");
         QObject::connect(
             &m_pWindow->window(), &QQuickWindow::afterAnimating, &m_pWindow->window(),
-            [this] { m_SlotAllocations += bench::allocationCount() - m_SlotStart; }, Qt::DirectConnection);
+            [this] {
+                m_SlotAllocations += bench::allocationCount() - m_SlotStart;
+                m_SlotMilliseconds = static_cast<double>(m_PrepTimer.nsecsElapsed()) / 1e6;
+            },
+            Qt::DirectConnection);
 
         TGameClientTestPeer::connectSession(*m_pClient);
         m_pSession = TGameClientTestPeer::session(*m_pClient);
@@ -431,6 +459,8 @@ public:
     game::IGameSession& session() const { return *m_pSession; }
     qint64 now() const { return m_pClock->getMilliseconds(); }
     std::size_t slotAllocations() const { return m_SlotAllocations; }
+    // The CPU side's preparation of each frame so far (slot and sync).
+    std::vector<double>& prepMilliseconds() { return m_PrepMilliseconds; }
 
 private:
     bool fail(const QString& error)
@@ -471,6 +501,10 @@ private:
     test::TStandInSession m_Crowd;
     std::size_t m_SlotStart = 0;
     std::size_t m_SlotAllocations = 0;
+    QElapsedTimer m_PrepTimer;
+    QElapsedTimer m_SyncTimer;
+    double m_SlotMilliseconds = 0;
+    std::vector<double> m_PrepMilliseconds;
 };
 
 void BM_FullGameWindowFrame(benchmark::State& state)
@@ -479,6 +513,9 @@ void BM_FullGameWindowFrame(benchmark::State& state)
     if (!scene.build())
         return;
     std::size_t round = 0;
+    scene.prepMilliseconds().clear();
+    const std::size_t slotBefore = scene.slotAllocations();
+    const std::size_t wholeBefore = bench::allocationCount();
     const double median = scene.window().run(
         state,
         [&](int frame) {
@@ -489,6 +526,18 @@ void BM_FullGameWindowFrame(benchmark::State& state)
         [&] { scene.advanceClock(); });
     if (bench::frameMedians().fullGame > 0)
         state.counters["ratio_to_full_game"] = median / bench::frameMedians().fullGame;
+    // With the crowd's steps delivered between frames, which count too.
+    state.counters["slot_allocs_per_frame"] =
+        static_cast<double>(scene.slotAllocations() - slotBefore) / static_cast<double>(bench::framesPerRun);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(bench::allocationCount() - wholeBefore) / static_cast<double>(bench::framesPerRun);
+    if (bench::frameMedians().quad > 0)
+        state.counters["ratio_to_quad"] = median / bench::frameMedians().quad;
+    std::vector<double>& prep = scene.prepMilliseconds();
+    if (!prep.empty()) {
+        std::nth_element(prep.begin(), prep.begin() + static_cast<std::ptrdiff_t>(prep.size() / 2), prep.end());
+        state.counters["prep_ms"] = prep[prep.size() / 2];
+    }
 }
 BENCHMARK(BM_FullGameWindowFrame)->Iterations(bench::framesPerRun)->UseManualTime()->Unit(benchmark::kMillisecond);
 

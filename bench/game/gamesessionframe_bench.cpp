@@ -1,7 +1,9 @@
 // The session's per-frame slot with the own creature walking: each batch
 // runs one step of the creature (256 frames 16 ms apart) through
 // onPrepareNextFrameToRender, and the same step through a loop that makes
-// the same component calls without the session.
+// the same component calls (frame updater, creature, viewport, camera,
+// render volume, map frame, object sounds) on the session's own components
+// without the session.
 //  - "allocs_per_frame": heap allocations (global operator new, replaced in
 //    this binary) per frame of the session's slot; goal 0.
 //  - "session_ns", "direct_ns": best nanoseconds per frame; "ratio" the
@@ -11,7 +13,12 @@
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "gamesession/gamesessionbase.h"
+#include "gamesession/nextframeupdater.h"
+#include "renderer/rendervolumeprovider.h"
+#include "renderer/worldmapcamera.h"
+#include "renderer/worldmaprenderprovider.h"
 #include "shared/clock/clockservice.h"
+#include "sound/soundcontrollerambienceobjectsound.h"
 #include "spells/spellinfostorage.h"
 #include "worldmap/worldmapviewport.h"
 
@@ -88,14 +95,33 @@ void BM_SessionFrameWithWalkingCreature(benchmark::State& state)
     const auto pPlayer = pStorage->createCreature(0x10000001);
     pStorage->setPlayerId(pPlayer->id());
     pStorage->notifyPlayerAdded(pPlayer);
+    // The components the session's frame calls, taken once.
     const auto pViewport = pSession->getWorldMapViewport();
+    const auto pUpdater = pSession->getNextFrameUpdater();
+    const auto pCamera = pSession->getWorldMapCamera();
+    const auto pVolume = pSession->getRenderVolumeProvider();
+    const auto pRenderProvider = pSession->getWorldMapRenderProvider();
+    const auto pObjectSounds = pSession->getObjectSoundController();
+    if (!pUpdater || !pCamera || !pVolume || !pRenderProvider) {
+        state.SkipWithError("the session made no frame updater, camera, render volume or render provider");
+        return;
+    }
 
-    // The same calls without the session: count, walk, follow, hook.
+    // The same component calls as the session's frame, in its order,
+    // without the session: count, advance the storages, walk, follow with
+    // viewport and camera, the render volume, the map's frame and the
+    // object sounds (the frame hook does nothing here).
     std::int32_t directFrameCount = 0;
     const auto directFrame = [&](std::int64_t time) {
         ++directFrameCount;
+        pUpdater->updateToNextFrame(time);
         pPlayer->update(time);
         pViewport->setCenterSubfieldCoordinate(pPlayer->drawPosition());
+        pCamera->setSubfieldPosition(pViewport->getCenterLayerTopLeftSubfieldCoordinate());
+        pVolume->updateRenderVolume();
+        pRenderProvider->updateFrame();
+        if (pObjectSounds)
+            pObjectSounds->updateObjectCounts();
         benchmark::ClobberMemory();
     };
 

@@ -171,11 +171,15 @@ bool TSpeechBubbleController::finishItem()
 
 void separateRectangles(std::vector<QRectF>& rectangles, qreal width, qreal height)
 {
-    struct TBox
-    {
-        qreal left, right, top, bottom;
-    };
-    std::vector<TBox> boxes;
+    TRectangleSeparationScratch scratch;
+    separateRectangles(rectangles, width, height, scratch);
+}
+
+void separateRectangles(std::vector<QRectF>& rectangles, qreal width, qreal height,
+                        TRectangleSeparationScratch& scratch)
+{
+    std::vector<TRectangleSeparationScratch::TBox>& boxes = scratch.m_Boxes;
+    boxes.clear();
     boxes.reserve(rectangles.size());
     for (QRectF& r : rectangles) {
         const qreal w = r.width();
@@ -193,7 +197,8 @@ void separateRectangles(std::vector<QRectF>& rectangles, qreal width, qreal heig
         if (r.y() < 0)
             r.moveTop(0);
     }
-    std::vector<QPointF> pushes(rectangles.size());
+    std::vector<QPointF>& pushes = scratch.m_Pushes;
+    pushes.assign(rectangles.size(), QPointF());
     qreal previousEnergy = 0;
     for (bool first = true;; first = false) {
         qreal energy = 0;
@@ -374,8 +379,10 @@ void TSpeechBubbleOvelayQuickItem::update()
         pController->setDesiredTopLeft(x, y);
     }
 
-    std::vector<TSpeechBubbleController*> laidOut;
-    std::vector<QRectF> rectangles;
+    std::vector<TSpeechBubbleController*>& laidOut = m_LaidOut;
+    std::vector<QRectF>& rectangles = m_Rectangles;
+    laidOut.clear();
+    rectangles.clear();
     for (const auto& pController : m_Controllers) {
         pController->finishItem();
         if (pController->isHiddenThisFrame()) {
@@ -385,7 +392,7 @@ void TSpeechBubbleOvelayQuickItem::update()
         laidOut.push_back(pController.get());
         rectangles.emplace_back(pController->desiredTopLeft(), pController->calculatedSize());
     }
-    separateRectangles(rectangles, w, h);
+    separateRectangles(rectangles, w, h, m_SeparationScratch);
     for (std::size_t index = 0; index < laidOut.size(); ++index) {
         laidOut[index]->setPosition(QPoint(static_cast<int>(std::floor(rectangles[index].x())),
                                            static_cast<int>(std::floor(rectangles[index].y()))));

@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QPoint>
+#include <QPointF>
 #include <QPointer>
 #include <QQmlIncubator>
 #include <QQuickItem>
@@ -109,6 +110,18 @@ private:
 // Pushes overlapping rectangles apart inside width × height, one pixel per
 // pass and at most half a rectangle's size from where it wants to be.
 void separateRectangles(std::vector<QRectF>& rectangles, qreal width, qreal height);
+// Its working lists, for a caller that separates every frame and keeps them.
+struct TRectangleSeparationScratch
+{
+    struct TBox
+    {
+        qreal left, right, top, bottom;
+    };
+    std::vector<TBox> m_Boxes;
+    std::vector<QPointF> m_Pushes;
+};
+void separateRectangles(std::vector<QRectF>& rectangles, qreal width, qreal height,
+                        TRectangleSeparationScratch& scratch);
 
 class TSpeechBubbleOvelayQuickItem : public QQuickItem
 {
@@ -156,6 +169,10 @@ private:
     std::vector<TSpeechBubbleController*> m_SpeechBubbles;
     // Owns every controller, in creation order.
     std::vector<std::unique_ptr<TSpeechBubbleController>> m_Controllers;
+    // The frame's layout lists, kept for their storage.
+    std::vector<TSpeechBubbleController*> m_LaidOut;
+    std::vector<QRectF> m_Rectangles;
+    TRectangleSeparationScratch m_SeparationScratch;
 };
 
 } // namespace orvan::worldmap

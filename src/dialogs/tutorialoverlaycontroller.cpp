@@ -32,12 +32,22 @@ QPointF itemCentre(const QQuickItem& item)
 void subtractRectangleFromList(std::vector<QRectF>& rectangles, const QRectF& cut, std::vector<QRectF>& scratch)
 {
     scratch.clear();
+    // The overlap by hand: the sizes here are never negative, and the
+    // library's intersection, out of line, was most of the overlay's refresh.
+    const qreal cutLeft = cut.x();
+    const qreal cutTop = cut.y();
+    const qreal cutRight = cutLeft + cut.width();
+    const qreal cutBottom = cutTop + cut.height();
     for (const QRectF& r : rectangles) {
-        const QRectF i = r.intersected(cut);
-        if (!(i.width() > 0.0) || !(i.height() > 0.0)) {
+        const qreal left = std::max(r.x(), cutLeft);
+        const qreal top = std::max(r.y(), cutTop);
+        const qreal width = std::min(r.x() + r.width(), cutRight) - left;
+        const qreal height = std::min(r.y() + r.height(), cutBottom) - top;
+        if (!(width > 0.0) || !(height > 0.0)) {
             scratch.push_back(r);
             continue;
         }
+        const QRectF i(left, top, width, height);
         const QRectF pieces[] = {
             QRectF(r.x(), r.y(), i.x() - r.x(), r.height()),
             QRectF(i.x() + i.width(), r.y(), r.x() + r.width() - (i.x() + i.width()), r.height()),

@@ -3,6 +3,8 @@
 #include "chatsession/speechbubbleoverlay.h"
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
+#include "creatures/creatureplaceholderappearanceinstance.h"
+#include "creatures/creaturestorage.h"
 #include "game/gamesession.h"
 #include "gameactionhandlers/worldmapgameactionprovider.h"
 #include "gamewindowbase/contextmenucontroller.h"
@@ -63,6 +65,21 @@ TGameActionPtr firstOfType(const std::vector<TGameActionPtr>& actions, EGameActi
     return nullptr;
 }
 
+bool sameCandidate(const worldmap::TWorldMapPickCandidate& a, const worldmap::TWorldMapPickCandidate& b)
+{
+    return a.stackPosition == b.stackPosition && a.object == b.object;
+}
+
+bool samePick(const worldmap::TWorldMapPickResult& a, const worldmap::TWorldMapPickResult& b)
+{
+    return a.found == b.found && a.pickedField == b.pickedField && a.walkField == b.walkField &&
+           a.lightLevel == b.lightLevel && a.walkState == b.walkState &&
+           sameCandidate(a.topLookObject, b.topLookObject) && sameCandidate(a.topUseObject, b.topUseObject) &&
+           sameCandidate(a.topMoveableObject, b.topMoveableObject) &&
+           sameCandidate(a.topMultiUseObject, b.topMultiUseObject) &&
+           sameCandidate(a.topCorpseContainer, b.topCorpseContainer) && sameCandidate(a.topCreature, b.topCreature);
+}
+
 bool dialogOnStack()
 {
     const auto pStack = globalDialogStack();
@@ -70,6 +87,21 @@ bool dialogOnStack()
 }
 
 } // namespace
+
+// What the hover's candidates were made of, and the candidates. The objects
+// are held, so that a new object at a freed one's address is never taken
+// for it.
+struct TMapWindowController::THoverCache
+{
+    bool m_Valid = false;
+    QPoint m_Point;
+    worldmap::TWorldMapPickResult m_Pick;
+    std::shared_ptr<appearances::TCreaturePlaceholderAppearanceInstance> m_pCreature;
+    std::uint64_t m_Revision = 0;
+    std::uint32_t m_AttackTarget = 0;
+    std::uint32_t m_FollowTarget = 0;
+    std::vector<TGameActionPtr> m_Actions;
+};
 
 const std::vector<qint32>& mapContextMenuTypes()
 {
@@ -88,6 +120,7 @@ TMapWindowController::TMapWindowController(QQmlEngine* pEngine, QQuickItem* pPan
     , m_pClientOptions(std::move(pClientOptions))
     , m_pMouseMapper(std::move(pMouseMapper))
     , m_CursorPositionProvider([] { return QCursor::pos(); })
+    , m_pHoverCache(std::make_unique<THoverCache>())
 {
     if (!pPanelItem)
         throw std::invalid_argument("the map window needs its panel item");
@@ -122,9 +155,17 @@ TMapWindowController::TMapWindowController(QQmlEngine* pEngine, QQuickItem* pPan
 
     // 4.
     onMapWindowControllerOptionsChanged();
-    if (m_pClientOptions)
+    if (m_pClientOptions) {
         connect(m_pClientOptions.get(), &config::TClientOptions::mapWindowControllerOptionsChanged, this,
                 &TMapWindowController::onMapWindowControllerOptionsChanged);
+        // Options choose among the candidates (inspecting, loot lists).
+        const auto stale = [this] { ++m_HoverRevision; };
+        m_Connections.add(connect(m_pClientOptions.get(), &config::TClientOptions::optionChanged, this, stale));
+        m_Connections.add(
+            connect(m_pClientOptions.get(), &config::TClientOptions::whiteBlacklistOptionsChanged, this, stale));
+        m_Connections.add(
+            connect(m_pClientOptions.get(), &config::TClientOptions::controlOrLootSchemeOptionsChanged, this, stale));
+    }
 
     // 5.
     if (m_pMapWindowItem) {
@@ -183,6 +224,7 @@ void TMapWindowController::setGameSession(const std::shared_ptr<game::IGameSessi
     // The render provider draws the hover highlight itself.
     m_pHighlightProvider = m_pRenderProvider;
     m_bLensHelpShown = false;
+    connectHoverInvalidation();
 
     if (m_pWorldMapItem) {
         m_pWorldMapItem->setRenderProviderViewportAndCamera(
@@ -191,6 +233,75 @@ void TMapWindowController::setGameSession(const std::shared_ptr<game::IGameSessi
         m_pWorldMapItem->update();
     }
     updateScale();
+}
+
+void TMapWindowController::connectHoverInvalidation()
+{
+    m_HoverConnections.disconnectAll();
+    ++m_HoverRevision;
+    // Marked stale only: a frame's hover may be reading the candidates.
+    m_pHoverCache->m_Valid = false;
+    m_pHoverCache->m_Pick = {};
+    m_pHoverCache->m_pCreature.reset();
+    m_pPublishedHover.reset();
+    if (!m_pSession)
+        return;
+    // A changed field or creature may change what may be done with it even
+    // where the same objects lie under the pointer.
+    const auto stale = [this] { ++m_HoverRevision; };
+    if (const auto pStorage = m_pSession->getWorldMapStorage()) {
+        m_HoverConnections.add(connect(pStorage.get(),
+                                       &worldmap::TWorldMapStorage::informationAtWorldMapCoordinateHasChanged, this,
+                                       stale));
+        m_HoverConnections.add(
+            connect(pStorage.get(), &worldmap::TWorldMapStorage::storedVolumeHasChanged, this, stale));
+    }
+    if (const auto pCreatures = m_pSession->getCreatureStorage()) {
+        m_HoverConnections.add(connect(pCreatures.get(), &creatures::TCreatureStorage::playerAdded, this, stale));
+        m_HoverConnections.add(
+            connect(pCreatures.get(), &creatures::TCreatureStorage::creatureUpdated, this, stale));
+        m_HoverConnections.add(
+            connect(pCreatures.get(), &creatures::TCreatureStorage::creatureAppearanceUpdated, this, stale));
+    }
+}
+
+const std::vector<TGameActionPtr>& TMapWindowController::hoverActionsAt(const QPoint& itemPoint)
+{
+    THoverCache& cache = *m_pHoverCache;
+    if (!m_pSession || !m_pGameActionProvider || !m_pCamera) {
+        cache.m_Valid = false;
+        cache.m_Actions.clear();
+        return cache.m_Actions;
+    }
+    // What the candidates are made of: the objects and the light at the
+    // point (camera, map and light), the creature drawn there (its steps),
+    // the targets, and the changes counted by the connections.
+    const QPoint point = itemPointToProjectedPlane(itemPoint);
+    worldmap::TWorldMapPickResult pick;
+    std::shared_ptr<appearances::TCreaturePlaceholderAppearanceInstance> pCreature;
+    if (m_pPicker) {
+        pick = m_pPicker->pick(point.x(), point.y());
+        pCreature = m_pPicker->creatureAt(point.x(), point.y());
+    }
+    std::uint32_t attackTarget = 0;
+    std::uint32_t followTarget = 0;
+    if (const auto pCreatures = m_pSession->getCreatureStorage()) {
+        attackTarget = pCreatures->attackTargetId();
+        followTarget = pCreatures->followTargetId();
+    }
+    if (cache.m_Valid && cache.m_Point == point && cache.m_Revision == m_HoverRevision &&
+        cache.m_AttackTarget == attackTarget && cache.m_FollowTarget == followTarget && cache.m_pCreature == pCreature &&
+        samePick(cache.m_Pick, pick))
+        return cache.m_Actions;
+    cache.m_Actions = m_pGameActionProvider->getGameActions(worldmap::TWorldMapGameActionRequest{point});
+    cache.m_Valid = true;
+    cache.m_Point = point;
+    cache.m_Revision = m_HoverRevision;
+    cache.m_AttackTarget = attackTarget;
+    cache.m_FollowTarget = followTarget;
+    cache.m_pCreature = std::move(pCreature);
+    cache.m_Pick = std::move(pick);
+    return cache.m_Actions;
 }
 
 void TMapWindowController::onMapWindowControllerOptionsChanged()
@@ -321,6 +432,7 @@ void TMapWindowController::onMapWindowEntered()
 
 void TMapWindowController::onMapWindowExited()
 {
+    m_pPublishedHover.reset();
     if (const auto pCursor = TMouseCursorController::instance()) {
         pCursor->onExitRegion(TRegion::MAP_WINDOW);
         pCursor->updateCursor();
@@ -393,23 +505,28 @@ void TMapWindowController::updateFrame()
 void TMapWindowController::updateHover()
 {
     const auto pCursor = TMouseCursorController::instance();
-    std::vector<TGameActionPtr> actions;
+    static const std::vector<TGameActionPtr> none;
     QPoint itemPoint;
     bool inside = false;
     if (m_pMapWindowItem && m_CursorPositionProvider) {
         itemPoint = m_pMapWindowItem->mapFromGlobal(m_CursorPositionProvider()).toPoint();
         inside = m_pMapWindowItem->contains(itemPoint);
     }
-    if (inside && !dialogOnStack())
-        actions = gameActionsAtItemPoint(itemPoint);
+    const std::vector<TGameActionPtr>& actions =
+        inside && !dialogOnStack() ? hoverActionsAt(itemPoint) : none;
     const bool highlight =
         m_pClientOptions && m_pClientOptions->getBoolOption(config::EClientOption::mouseHighlightTarget);
     const bool animatedCursor =
         m_pClientOptions && m_pClientOptions->getBoolOption(config::EClientOption::mouseAnimatedCursor);
 
     // 4.1.
-    if (highlight) {
-        if (const TGameActionPtr pHover = firstOfType(actions, EGameActionType::HighlightCreature))
+    // Published when it is new: a pointer resting over a world that stands
+    // still has nothing new to say, and every publication runs through all
+    // receivers.
+    const TGameActionPtr pHover = highlight ? firstOfType(actions, EGameActionType::HighlightCreature) : nullptr;
+    if (pHover != m_pPublishedHover) {
+        m_pPublishedHover = pHover;
+        if (pHover)
             emit publishGameAction(pHover);
     }
 

@@ -11,6 +11,8 @@
 #include <QPoint>
 #include <QPointer>
 
+#include <cstdint>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -113,6 +115,12 @@ private:
     void updateScale();
     void updateHover();
     void clearHighlight();
+    // The candidates under the pointer, made anew only when what they are
+    // made of changed since the last frame.
+    const std::vector<std::shared_ptr<input::IGameAction>>& hoverActionsAt(const QPoint& itemPoint);
+    void connectHoverInvalidation();
+
+    struct THoverCache;
 
     QQmlEngine* m_pEngine;
     QPointer<QQuickItem> m_pPanelItem;
@@ -139,6 +147,13 @@ private:
     QPointer<QQuickWindow> m_pWindow;
     std::function<QPoint()> m_CursorPositionProvider;
     ::shared::TQtConnectionManager m_Connections;
+    // The session's and options' changes that make the hover's candidates
+    // stale; counted, and compared frame by frame.
+    ::shared::TQtConnectionManager m_HoverConnections;
+    std::uint64_t m_HoverRevision = 0;
+    std::unique_ptr<THoverCache> m_pHoverCache;
+    // The hover highlight last published, until the pointer leaves.
+    std::shared_ptr<input::IGameAction> m_pPublishedHover;
 };
 
 } // namespace orvan::gamewindow

@@ -408,8 +408,11 @@ bool TAppearanceInstanceRendererBase::placeSpriteCommand(const TAppearanceInstan
     const auto position = static_cast<std::size_t>(index);
     if (position < commands.size() && commands[position]->drawsSame(spriteInfo, entry.m_ViewX, entry.m_ViewY))
         return false;
+    // The command shares the sprite info, which never changes, and so do
+    // the tree's copies of it.
     auto pCommand = std::make_unique<renderer::TAppearanceInstanceSpriteScenegraphDrawCommand>(
-        spriteInfo, entry.m_ViewX, entry.m_ViewY);
+        std::shared_ptr<const appearances::IAppearanceInstanceSpriteInfo>(entry.m_pSpriteInfo), entry.m_ViewX,
+        entry.m_ViewY);
     if (position < commands.size())
         commands[position] = std::move(pCommand);
     else

@@ -1,5 +1,6 @@
 #include "qmlcomponents/worldmapquickitem.h"
 
+#include "appearances/appearanceinstancespriteinfo.h"
 #include "renderer/worldmapcamera.h"
 #include "renderer/worldmapcameraviewport.h"
 #include "renderer/worldmaprenderprovider.h"
@@ -62,38 +63,67 @@ void TWorldMapQuickItem::setSmoothTextureFiltering(bool smooth)
 
 const renderer::TScenegraphDrawCommandPointer& TWorldMapQuickItem::buildDrawCommands()
 {
-    renderer::TScenegraphDrawCommandPointer pRoot = std::make_unique<TScenegraphDrawCommandWithChilds>();
-    if (m_Ready) {
-        QMatrix4x4 matrix;
-        float scale = 1.0f;
-        if (m_pCameraViewport) {
-            matrix = m_pCameraViewport->viewMatrix();
-            scale = m_pCameraViewport->scaleFactor();
-        } else {
-            const TWorldMapSubfieldCoordinate position = m_pViewport->getCenterLayerTopLeftSubfieldCoordinate();
-            m_pSessionCamera->setSubfieldPosition(position);
-            m_pOwnCamera->setSubfieldPosition(position);
-            matrix = m_pOwnCamera->getScaledViewMatrix();
-            scale = m_pOwnCamera->getScaleFactor();
-        }
-        QPoint origin = matrix.map(QPoint(0, 0));
-        if (scale != 1.0f) {
-            origin /= static_cast<qreal>(scale);
-            matrix.translate(static_cast<float>(-origin.x()), static_cast<float>(-origin.y()), 0.0f);
-            pRoot = std::make_unique<TCameraScenegraphDrawCommand>(matrix);
-        }
-        auto& group = static_cast<TScenegraphDrawCommandWithChilds&>(*pRoot);
-        const auto& records = *m_pRenderProvider->drawRecords();
-        group.reserveChildren(records.size());
-        for (const TWorldMapDrawRecord& record : records) {
-            auto pSprite = std::make_unique<TAppearanceInstanceSpriteScenegraphDrawCommand>(
-                *record.m_pSpriteInfo, record.m_ViewX + origin.x(), record.m_ViewY + origin.y());
-            pSprite->setHighlightKind(record.m_Highlight);
-            pSprite->setSmooth(m_SmoothTextureFiltering);
-            group.addChild(std::move(pSprite));
-        }
+    // The tree is kept from frame to frame and its commands redirected in
+    // place: a map frame draws thousands of sprites, and making their
+    // commands anew every frame cost as many allocations.
+    if (!m_Ready) {
+        if (!m_pDrawCommands || m_pDrawCommands->getType() != renderer::IScenegraphDrawCommand::TypeGroup)
+            m_pDrawCommands = std::make_unique<TScenegraphDrawCommandWithChilds>();
+        static_cast<TScenegraphDrawCommandWithChilds&>(*m_pDrawCommands).mutableChildren().clear();
+        return m_pDrawCommands;
     }
-    m_pDrawCommands = std::move(pRoot);
+    QMatrix4x4 matrix;
+    float scale = 1.0f;
+    if (m_pCameraViewport) {
+        matrix = m_pCameraViewport->viewMatrix();
+        scale = m_pCameraViewport->scaleFactor();
+    } else {
+        const TWorldMapSubfieldCoordinate position = m_pViewport->getCenterLayerTopLeftSubfieldCoordinate();
+        m_pSessionCamera->setSubfieldPosition(position);
+        m_pOwnCamera->setSubfieldPosition(position);
+        matrix = m_pOwnCamera->getScaledViewMatrix();
+        scale = m_pOwnCamera->getScaleFactor();
+    }
+    QPoint origin = matrix.map(QPoint(0, 0));
+    const int rootType =
+        scale != 1.0f ? renderer::IScenegraphDrawCommand::TypeCamera : renderer::IScenegraphDrawCommand::TypeGroup;
+    if (scale != 1.0f) {
+        origin /= static_cast<qreal>(scale);
+        matrix.translate(static_cast<float>(-origin.x()), static_cast<float>(-origin.y()), 0.0f);
+    }
+    if (!m_pDrawCommands || m_pDrawCommands->getType() != rootType) {
+        if (rootType == renderer::IScenegraphDrawCommand::TypeCamera)
+            m_pDrawCommands = std::make_unique<TCameraScenegraphDrawCommand>(matrix);
+        else
+            m_pDrawCommands = std::make_unique<TScenegraphDrawCommandWithChilds>();
+    } else if (rootType == renderer::IScenegraphDrawCommand::TypeCamera) {
+        static_cast<TCameraScenegraphDrawCommand&>(*m_pDrawCommands).setTransform(matrix);
+    }
+    auto& children = static_cast<TScenegraphDrawCommandWithChilds&>(*m_pDrawCommands).mutableChildren();
+    const auto& records = *m_pRenderProvider->drawRecords();
+    // Every child is a sprite command of this item's own making.
+    std::size_t count = 0;
+    for (const TWorldMapDrawRecord& record : records) {
+        if (!record.m_pSpriteInfo)
+            continue;
+        const int x = record.m_ViewX + origin.x();
+        const int y = record.m_ViewY + origin.y();
+        TAppearanceInstanceSpriteScenegraphDrawCommand* pSprite = nullptr;
+        if (count < children.size()) {
+            pSprite = static_cast<TAppearanceInstanceSpriteScenegraphDrawCommand*>(children[count].get());
+            pSprite->redirect(record.m_pSpriteInfo, x, y);
+        } else {
+            auto pNew = std::make_unique<TAppearanceInstanceSpriteScenegraphDrawCommand>(
+                std::shared_ptr<const appearances::IAppearanceInstanceSpriteInfo>(record.m_pSpriteInfo), x, y);
+            pSprite = pNew.get();
+            children.push_back(std::move(pNew));
+        }
+        pSprite->setHighlightKind(record.m_Highlight);
+        pSprite->setSmooth(m_SmoothTextureFiltering);
+        pSprite->setIncomplete(false);
+        ++count;
+    }
+    children.resize(count);
     return m_pDrawCommands;
 }
 

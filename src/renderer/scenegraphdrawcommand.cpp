@@ -111,9 +111,25 @@ TSpriteScenegraphDrawCommand::TSpriteScenegraphDrawCommand(std::unique_ptr<sprit
 {
 }
 
+TSpriteScenegraphDrawCommand::TSpriteScenegraphDrawCommand(
+    std::shared_ptr<const sprites::ISpriteIdentifier> pIdentifier, const QRect& targetRect)
+    : m_pSharedIdentifier(std::move(pIdentifier))
+    , m_TargetRect(targetRect)
+{
+}
+
+void TSpriteScenegraphDrawCommand::setSharedIdentifier(std::shared_ptr<const sprites::ISpriteIdentifier> pIdentifier,
+                                                       const QRect& targetRect)
+{
+    m_pSpriteIdentifier.reset();
+    m_pSharedIdentifier = std::move(pIdentifier);
+    m_TargetRect = targetRect;
+}
+
 TSpriteScenegraphDrawCommand::TSpriteScenegraphDrawCommand(const TSpriteScenegraphDrawCommand& other)
     : TScenegraphDrawCommandBase(other)
-    , m_pSpriteIdentifier(other.m_pSpriteIdentifier->clone())
+    , m_pSpriteIdentifier(other.m_pSpriteIdentifier ? other.m_pSpriteIdentifier->clone() : nullptr)
+    , m_pSharedIdentifier(other.m_pSharedIdentifier)
     , m_TargetRect(other.m_TargetRect)
     , m_HighlightKind(other.m_HighlightKind)
     , m_Smooth(other.m_Smooth)
@@ -122,6 +138,7 @@ TSpriteScenegraphDrawCommand::TSpriteScenegraphDrawCommand(const TSpriteScenegra
 
 TSpriteScenegraphDrawCommand::TSpriteScenegraphDrawCommand(TMoveTag, TSpriteScenegraphDrawCommand&& other)
     : m_pSpriteIdentifier(std::move(other.m_pSpriteIdentifier))
+    , m_pSharedIdentifier(std::move(other.m_pSharedIdentifier))
     , m_TargetRect(other.m_TargetRect)
 {
 }
@@ -167,6 +184,20 @@ TAppearanceInstanceSpriteScenegraphDrawCommand::TAppearanceInstanceSpriteScenegr
     TSpriteScenegraphDrawCommand&& other)
     : TSpriteScenegraphDrawCommand(TMoveTag{}, std::move(other))
 {
+}
+
+TAppearanceInstanceSpriteScenegraphDrawCommand::TAppearanceInstanceSpriteScenegraphDrawCommand(
+    std::shared_ptr<const appearances::IAppearanceInstanceSpriteInfo> pSpriteInfo, int x, int y)
+    : TSpriteScenegraphDrawCommand(std::shared_ptr<const sprites::ISpriteIdentifier>(pSpriteInfo),
+                                   spriteRectAt(*pSpriteInfo, x, y))
+{
+}
+
+void TAppearanceInstanceSpriteScenegraphDrawCommand::redirect(
+    std::shared_ptr<const appearances::IAppearanceInstanceSpriteInfo> pSpriteInfo, int x, int y)
+{
+    const QRect rect = spriteRectAt(*pSpriteInfo, x, y);
+    setSharedIdentifier(std::move(pSpriteInfo), rect);
 }
 
 bool TAppearanceInstanceSpriteScenegraphDrawCommand::drawsSame(

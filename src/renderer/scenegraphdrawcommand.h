@@ -90,6 +90,9 @@ public:
 
     virtual const std::vector<TScenegraphDrawCommandPointer>& getChildren() const { return m_Children; }
     virtual void addChild(TScenegraphDrawCommandPointer pChild);
+    // For an owner that updates its tree in place from frame to frame, so
+    // that the children's storage is reused.
+    std::vector<TScenegraphDrawCommandPointer>& mutableChildren() { return m_Children; }
 
     void reserveChildren(std::size_t count) { m_Children.reserve(count); }
 
@@ -110,6 +113,7 @@ public:
     int getType() const override { return TypeCamera; }
     TScenegraphDrawCommandPointer clone() const override;
     const QMatrix4x4& getTransform() const { return m_Transform; }
+    void setTransform(const QMatrix4x4& transform) { m_Transform = transform; }
 
 private:
     TCameraScenegraphDrawCommand(const TCameraScenegraphDrawCommand& other);
@@ -152,7 +156,12 @@ public:
     int getType() const override { return TypeSprite; }
     TScenegraphDrawCommandPointer clone() const override;
 
-    const sprites::ISpriteIdentifier& getSpriteIdentifier() const { return *m_pSpriteIdentifier; }
+    const sprites::ISpriteIdentifier& getSpriteIdentifier() const
+    {
+        if (m_pSpriteIdentifier)
+            return *m_pSpriteIdentifier;
+        return *m_pSharedIdentifier;
+    }
     const QRect& getTargetRect() const { return m_TargetRect; }
     std::int32_t getHighlightKind() const { return m_HighlightKind; }
     void setHighlightKind(std::int32_t kind) { m_HighlightKind = kind; }
@@ -168,9 +177,15 @@ protected:
     struct TMoveTag
     {};
     TSpriteScenegraphDrawCommand(TMoveTag, TSpriteScenegraphDrawCommand&& other);
+    // Shares an identifier that never changes instead of cloning it.
+    TSpriteScenegraphDrawCommand(std::shared_ptr<const sprites::ISpriteIdentifier> pIdentifier,
+                                 const QRect& targetRect);
+    void setSharedIdentifier(std::shared_ptr<const sprites::ISpriteIdentifier> pIdentifier, const QRect& targetRect);
 
 private:
+    // One of the two is set.
     std::unique_ptr<sprites::ISpriteIdentifier> m_pSpriteIdentifier;
+    std::shared_ptr<const sprites::ISpriteIdentifier> m_pSharedIdentifier;
     QRect m_TargetRect;
     std::int32_t m_HighlightKind = HighlightNone;
     bool m_Smooth = false;
@@ -186,6 +201,14 @@ public:
                                                    int y);
     // Takes over the other's identifier and rectangle under a new id.
     explicit TAppearanceInstanceSpriteScenegraphDrawCommand(TSpriteScenegraphDrawCommand&& other);
+    // Shares the sprite info, which never changes once made, rather than
+    // cloning it.
+    TAppearanceInstanceSpriteScenegraphDrawCommand(
+        std::shared_ptr<const appearances::IAppearanceInstanceSpriteInfo> pSpriteInfo, int x, int y);
+    // Draws the shared sprite info at (x, y) from now on, under the same id:
+    // an owner that keeps its tree from frame to frame moves its commands
+    // rather than making new ones.
+    void redirect(std::shared_ptr<const appearances::IAppearanceInstanceSpriteInfo> pSpriteInfo, int x, int y);
 
     // True when a command made of the sprite info at (x, y) would draw what
     // this one draws: the same sprite, part of it and rectangle.

@@ -890,8 +890,11 @@ void TWorldMapRenderProvider::addFieldHighlight(TWorldMapDrawRecords& records)
     if (m_HighlightedField == TWorldMapCoordinate(0, 0, 0))
         return;
     const auto phase = static_cast<std::uint8_t>((m_EpochMilliseconds() * 16 / 1000) & 7);
-    auto pBaseplate = std::make_shared<appearances::TWorldmapHighlightBaseplateSpriteInfo>(phase);
-    records.push_back(recordOf(makeEntry(std::move(pBaseplate), m_HighlightedField, 0, 0, 0, DrawKindEffect, 0), 0));
+    // One info per phase, made once: a sprite info never changes.
+    auto& pBaseplate = m_Baseplates[phase];
+    if (!pBaseplate)
+        pBaseplate = std::make_shared<appearances::TWorldmapHighlightBaseplateSpriteInfo>(phase);
+    records.push_back(recordOf(makeEntry(pBaseplate, m_HighlightedField, 0, 0, 0, DrawKindEffect, 0), 0));
 }
 
 } // namespace orvan::worldmap

@@ -281,6 +281,8 @@ private:
     std::vector<std::uint16_t> m_CountedDistanceRows;
     std::vector<bool> m_DistanceRowCounted;
     std::function<std::int64_t()> m_EpochMilliseconds;
+    // The hover highlight's base plate, by phase.
+    std::array<std::shared_ptr<appearances::IAppearanceInstanceSpriteInfo>, 8> m_Baseplates;
 };
 
 } // namespace orvan::worldmap

@@ -241,7 +241,7 @@ bool TStatusBarController::showsPosition(int index) const
     return pStorage && pStorage->showsProgress(positionProgress[std::size_t(index)]);
 }
 
-void TStatusBarController::fillExperienceEntry(bool levelAlways)
+void TStatusBarController::fillExperienceEntry()
 {
     const auto playerData = m_pGameSession ? m_pGameSession->getPlayerData() : nullptr;
     if (!playerData)
@@ -262,12 +262,9 @@ void TStatusBarController::fillExperienceEntry(bool levelAlways)
     entry.setProgressBarColor(values.progressBarColor);
     entry.setIconSource(orvan::game::skillIconSource(row::experience));
     entry.setIconTooltip(TSkillsWidgetEntryData::captionForType(row::experience));
-    const QString level = ::shared::formatInt64WithDigitGrouping(playerData->getLevel());
-    if (levelAlways || entry.additionalValueString() != level) {
-        entry.setAdditionalValueString(level);
-        if (levelAlways)
-            emit entry.changed();
-    }
+    // Signalled only when it differs, as the other texts: an unchanged
+    // player-data update rebinds nothing.
+    entry.setAdditionalValueString(::shared::formatInt64WithDigitGrouping(playerData->getLevel()));
 }
 
 void TStatusBarController::fillSkillEntry(TSkillsWidgetEntryData& entry) const
@@ -299,7 +296,7 @@ void TStatusBarController::rebuildSkillEntries()
             if (!showsPosition(index))
                 continue;
             if (index == 0) {
-                fillExperienceEntry(false);
+                fillExperienceEntry();
                 continue;
             }
             const int type = skillPositionTypes()[std::size_t(index)];
@@ -322,7 +319,7 @@ void TStatusBarController::rebuildSkillEntries()
 void TStatusBarController::refreshSkillValues()
 {
     if (m_pGameSession && showsPosition(0))
-        fillExperienceEntry(true);
+        fillExperienceEntry();
     for (QObject* pObject : qAsConst(m_SkillList))
         fillSkillEntry(*static_cast<TSkillsWidgetEntryData*>(pObject));
     if (m_bHasRemainingSkill && m_pRemainingSkillEntry)

@@ -74,39 +74,56 @@ TCreatureHUDQmlRenderInfo::~TCreatureHUDQmlRenderInfo() = default;
 
 void TCreatureHUDQmlRenderInfo::setRecord(const TCreatureHUDRecord& record)
 {
-    const TCreatureHUDRecord old = m_Record;
-    m_Record = record;
-    const TCreatureHUDRecord& n = m_Record;
-    if (n.m_Name != old.m_Name)
+    // Compared before the copy, which then reuses the icons' storage: the
+    // HUDs are set every frame.
+    const TCreatureHUDRecord& old = m_Record;
+    const TCreatureHUDRecord& n = record;
+    const bool name = n.m_Name != old.m_Name;
+    const bool health = n.m_Health != old.m_Health;
+    const bool mana = n.m_Mana != old.m_Mana;
+    const bool manaShield = n.m_ManaShield != old.m_ManaShield;
+    const bool healthColor =
+        n.m_Health != old.m_Health || n.m_Dimmed != old.m_Dimmed || n.m_Brightness != old.m_Brightness;
+    const bool showName = n.m_ShowName != old.m_ShowName;
+    const bool showHealthBar = n.m_ShowHealthBar != old.m_ShowHealthBar;
+    const bool showManaBar = n.m_ShowManaBar != old.m_ShowManaBar;
+    const bool showManaShieldBar = n.m_ShowManaShieldBar != old.m_ShowManaShieldBar;
+    const bool showBars = n.m_ShowBars != old.m_ShowBars;
+    const bool arcs = arcsDiffer(n, old);
+    const bool scale = n.m_Scale != old.m_Scale;
+    const bool marks = !marksEqual(n, old);
+    if (&record != &m_Record)
+        m_Record = record;
+    if (name)
         emit nameChanged();
-    if (n.m_Health != old.m_Health)
+    if (health)
         emit healthPercentChanged();
-    if (n.m_Mana != old.m_Mana)
+    if (mana)
         emit manaPercentChanged();
-    if (n.m_ManaShield != old.m_ManaShield)
+    if (manaShield)
         emit manaShieldPercentChanged();
-    if (n.m_Health != old.m_Health || n.m_Dimmed != old.m_Dimmed || n.m_Brightness != old.m_Brightness)
+    if (healthColor)
         emit healthColorChanged();
-    if (n.m_ShowName != old.m_ShowName)
+    if (showName)
         emit showCreatureNameChanged();
-    if (n.m_ShowHealthBar != old.m_ShowHealthBar) {
+    if (showHealthBar) {
         emit healthPercentChanged();
         emit healthColorChanged();
         emit showHealthBarChanged();
     }
-    if (n.m_ShowManaBar != old.m_ShowManaBar) {
+    if (showManaBar) {
         emit manaPercentChanged();
         emit showManaBarChanged();
     }
-    if (n.m_ShowManaShieldBar != old.m_ShowManaShieldBar)
+    if (showManaShieldBar)
         emit showManaShieldBarChanged();
-    if (n.m_ShowBars != old.m_ShowBars)
+    if (showBars)
         emit showBarsChanged();
-    if (arcsDiffer(n, old))
+    if (arcs)
         emit showArcsChanged();
-    if (n.m_Scale != old.m_Scale)
+    if (scale)
         emit scaleFactorChanged();
-    if (!marksEqual(n, old)) {
+    if (marks) {
         rebuildIconModel();
         emit horizontalCreatureIconsChanged();
         emit verticalCreatureIconsChanged();
@@ -347,7 +364,8 @@ void TCreatureHUDOverlayController::updateHUDs()
             m_Controllers.clear();
             return;
         }
-        const std::vector<TCreatureHUDRecord> records = m_pRenderProvider->buildHUDRecords();
+        std::vector<TCreatureHUDRecord>& records = m_Records;
+        m_pRenderProvider->collectHUDRecords(records);
         m_ShownIds.clear();
         const float scale = m_pCamera->getScaleFactor();
         const double fieldSize = static_cast<double>(scale) * 32.0;

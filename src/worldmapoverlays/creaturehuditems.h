@@ -201,6 +201,8 @@ private:
     std::unordered_map<std::uint32_t, std::shared_ptr<TCreatureHUDController>, TCreatureIdHash> m_Controllers;
     // The creatures of the last update's records, kept for its capacity.
     std::vector<std::uint32_t> m_ShownIds;
+    // The frame's records, kept for their storage.
+    std::vector<TCreatureHUDRecord> m_Records;
     std::shared_ptr<QQmlComponent> m_pComponent;
 };
 

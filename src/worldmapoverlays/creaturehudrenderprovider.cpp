@@ -107,8 +107,17 @@ void TCreatureHUDRenderProvider::loadOptions()
 std::vector<TCreatureHUDRecord> TCreatureHUDRenderProvider::buildHUDRecords()
 {
     std::vector<TCreatureHUDRecord> records;
-    if (!m_pStorage || !m_pViewport || !m_pCreatureStorage)
-        return records;
+    collectHUDRecords(records);
+    return records;
+}
+
+void TCreatureHUDRenderProvider::collectHUDRecords(std::vector<TCreatureHUDRecord>& records)
+{
+    std::size_t count = 0;
+    if (!m_pStorage || !m_pViewport || !m_pCreatureStorage) {
+        records.clear();
+        return;
+    }
     std::vector<std::shared_ptr<creatures::TCreature>>& candidates = m_Candidates;
     m_pStorage->collectCreaturesInCuboid(m_pViewport->getStandardVisibleArea(), candidates);
     const bool ownListed = std::any_of(candidates.begin(), candidates.end(),
@@ -122,22 +131,37 @@ std::vector<TCreatureHUDRecord> TCreatureHUDRenderProvider::buildHUDRecords()
         m_PlayerShowsName || m_PlayerShowsHealth || m_PlayerShowsMana || m_PlayerShowsMarks;
     const bool creatureShowsAnything =
         m_CreatureShowsName || m_CreatureShowsHealth || m_CreatureShowsMarks || m_NpcIconShown;
-    records.reserve(candidates.size());
     for (const auto& pCreature : candidates) {
         if (!pCreature)
             continue;
         const bool gets = pCreature->isOwnCharacter() ? (m_PlayerHudEnabled && playerShowsAnything)
                                                       : (m_CreatureHudEnabled && creatureShowsAnything);
-        if (gets)
-            records.push_back(buildHUDRecord(*pCreature, firstVisibleFloor));
+        if (!gets)
+            continue;
+        if (count == records.size())
+            records.emplace_back();
+        fillHUDRecord(*pCreature, firstVisibleFloor, records[count]);
+        ++count;
     }
+    records.resize(count);
     candidates.clear();
-    return records;
 }
 
 TCreatureHUDRecord TCreatureHUDRenderProvider::buildHUDRecord(const creatures::TCreature& c, qint32 firstVisibleFloor)
 {
     TCreatureHUDRecord record;
+    fillHUDRecord(c, firstVisibleFloor, record);
+    return record;
+}
+
+void TCreatureHUDRenderProvider::fillHUDRecord(const creatures::TCreature& c, qint32 firstVisibleFloor,
+                                               TCreatureHUDRecord& record)
+{
+    // Every field anew, the icons' storage kept.
+    std::vector<creatures::TCreatureOtherIcon> icons = std::move(record.m_Icons);
+    icons.clear();
+    record = TCreatureHUDRecord();
+    record.m_Icons = std::move(icons);
     record.m_CreatureId = c.id();
     record.m_Name = c.displayName();
     record.m_ShowName = m_CreatureShowsName;
@@ -204,7 +228,6 @@ TCreatureHUDRecord TCreatureHUDRenderProvider::buildHUDRecord(const creatures::T
     default:
         break;
     }
-    return record;
 }
 
 TWorldMapSubfieldCoordinate TCreatureHUDRenderProvider::hudAnchorPosition(const creatures::TCreature& c) const

@@ -79,8 +79,14 @@ public:
     ~TCreatureHUDRenderProvider() override;
 
     // In creature order; the own character always gets a candidate.
-    virtual std::vector<TCreatureHUDRecord> buildHUDRecords();
-    virtual TCreatureHUDRecord buildHUDRecord(const creatures::TCreature& creature, qint32 firstVisibleFloor);
+    std::vector<TCreatureHUDRecord> buildHUDRecords();
+    // The same into a list the caller keeps: its records are written over
+    // in place, so that a frame reuses their storage.
+    virtual void collectHUDRecords(std::vector<TCreatureHUDRecord>& records);
+    TCreatureHUDRecord buildHUDRecord(const creatures::TCreature& creature, qint32 firstVisibleFloor);
+    // Writes the record of the creature over the given one.
+    virtual void fillHUDRecord(const creatures::TCreature& creature, qint32 firstVisibleFloor,
+                               TCreatureHUDRecord& record);
     TWorldMapSubfieldCoordinate hudAnchorPosition(const creatures::TCreature& creature) const;
 
 public slots:

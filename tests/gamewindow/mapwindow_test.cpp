@@ -18,6 +18,7 @@
 #include "gamewindowbase/contextmenucontroller.h"
 #include "gamewindowbase/draganddropcontroller.h"
 #include "gamewindowbase/mousecursorcontroller.h"
+#include "input/creaturegameactions.h"
 #include "input/dialoggameactions.h"
 #include "input/gameactioncontext.h"
 #include "input/gameactionlists.h"
@@ -49,6 +50,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <set>
 
@@ -530,6 +532,70 @@ TEST_F(MapWindowFrame, ADialogOnTheStackStopsTheHover)
     EXPECT_EQ(highlight().highlightedField(), worldmap::TWorldMapCoordinate(0, 0, 0));
     EXPECT_FALSE(highlight().hasHoveredObject());
     dialog.close();
+}
+
+// A pointer resting on the map keeps its candidates from frame to frame and
+// publishes its hover highlight once; each change of what the candidates
+// are made of makes them anew, and the highlight is published again.
+TEST_F(MapWindowFrame, AStillPointerKeepsItsCandidatesUntilWhatTheyAreMadeOfChanges)
+{
+    const auto creature = findTarget(ETarget::Creature);
+    const auto ground = findTarget(ETarget::FreeGround);
+    ASSERT_TRUE(creature.has_value());
+    ASSERT_TRUE(ground.has_value());
+    const auto pCreatures = m_pSession->getCreatureStorage();
+    const auto pStorage = m_pSession->getWorldMapStorage();
+    // The hover highlight a frame over the creature publishes, or null.
+    const auto highlightOfFrame = [this, &creature]() -> std::shared_ptr<IGameAction> {
+        m_Published.clear();
+        frameOver(*creature);
+        const auto it = std::find_if(m_Published.begin(), m_Published.end(),
+                                     [](const auto& p) { return p->type() == 37; });
+        return it == m_Published.end() ? nullptr : *it;
+    };
+    const auto pFirst = highlightOfFrame();
+    ASSERT_NE(pFirst, nullptr);
+    const auto creatureId = static_cast<const input::TGameActionCreature&>(*pFirst).getCreatureId();
+    EXPECT_EQ(highlightOfFrame(), nullptr) << "nothing changed";
+    EXPECT_EQ(highlight().highlightedField(), *creature);
+
+    struct TChange
+    {
+        const char* what;
+        std::function<void()> change;
+        bool madeAnew;
+    };
+    const std::vector<TChange> changes{
+        {"attack target", [&] { pCreatures->setAttackTarget(creatureId); }, true},
+        {"follow target", [&] { pCreatures->setFollowTarget(creatureId); }, true},
+        {"creature update", [&] { pCreatures->notifyCreatureUpdated(pCreatures->creature(creatureId)); }, true},
+        {"field change", [&] { pStorage->setField(*ground, pStorage->getField(*ground)); }, true},
+        {"option",
+         [&] {
+             m_pOptions->setBoolOption(config::EClientOption::mouseHighlightTarget, false);
+             m_pOptions->setBoolOption(config::EClientOption::mouseHighlightTarget, true);
+         },
+         true},
+        {"pointer moved away and back", [&] { frameOver(*ground); }, true},
+        // The same candidates, published again for the pointer's return.
+        {"pointer left and came back",
+         [&] {
+             m_pController->onMapWindowExited();
+             m_pController->onMapWindowEntered();
+         },
+         false},
+        {"new session", [&] { m_pController->setGameSession(m_pSession); }, true},
+    };
+    auto pBefore = pFirst;
+    for (const auto& [what, change, madeAnew] : changes) {
+        change();
+        const auto pAfter = highlightOfFrame();
+        ASSERT_NE(pAfter, nullptr) << what;
+        EXPECT_EQ(pAfter != pBefore, madeAnew) << what;
+        EXPECT_EQ(highlightOfFrame(), nullptr) << what << ": kept again afterwards";
+        pBefore = pAfter;
+    }
+    pCreatures->setAttackTarget(0);
 }
 
 TEST_F(MapWindowFrame, LensHelpShowsTheFieldsFrameAndHidesOnce)

@@ -79,11 +79,44 @@ TEST_F(WorldMapQuickItemTest, ZoomOneIsAGroupOfSpritesInViewPixels)
     EXPECT_EQ(first.getHighlightKind(), 0);
     EXPECT_EQ(second.getHighlightKind(), 2);
     EXPECT_TRUE(first.isSmooth());
+}
 
-    // Every build is a new tree.
-    const int firstId = first.getID();
-    const auto& pNext = m_Item.buildDrawCommands();
-    EXPECT_NE(static_cast<const TScenegraphDrawCommandWithChilds&>(*pNext).getChildren()[0]->getID(), firstId);
+// The tree is kept between frames: its commands follow the records in place,
+// as many as there are records, whatever the records were before.
+TEST_F(WorldMapQuickItemTest, ARebuildFollowsTheRecordsInTheSameTree)
+{
+    wire();
+    const auto* pFirstTree = m_Item.buildDrawCommands().get();
+    const auto& children = static_cast<const TScenegraphDrawCommandWithChilds&>(*pFirstTree).getChildren();
+    ASSERT_EQ(children.size(), 2u);
+    const auto* pFirstSprite = children[0].get();
+    const QRect before = static_cast<const TSpriteScenegraphDrawCommand&>(*children[0]).getTargetRect();
+
+    // One step east and another sprite, the highlight gone; the second
+    // record dropped.
+    auto& records = *m_pProvider->drawRecords();
+    records[0] = record(QRect(0, 0, 64, 32), 3201, 3232, 0);
+    records.pop_back();
+    const auto& pTree = m_Item.buildDrawCommands();
+    EXPECT_EQ(pTree.get(), pFirstTree);
+    const auto& now = static_cast<const TScenegraphDrawCommandWithChilds&>(*pTree).getChildren();
+    ASSERT_EQ(now.size(), 1u);
+    EXPECT_EQ(now[0].get(), pFirstSprite);
+    const auto& sprite = static_cast<const TSpriteScenegraphDrawCommand&>(*now[0]);
+    EXPECT_EQ(sprite.getTargetRect(), QRect(before.topLeft() + QPoint(1, 0), QSize(64, 32)));
+    EXPECT_EQ(&sprite.getSpriteIdentifier(), records[0].m_pSpriteInfo.get());
+
+    // Three records again: the tree grows, the highlight set where asked.
+    records.push_back(record(QRect(0, 0, 32, 32), 3232, 3232, 3));
+    records.push_back(record(QRect(0, 0, 32, 32), 3264, 3232, 0));
+    const auto& grown = static_cast<const TScenegraphDrawCommandWithChilds&>(*m_Item.buildDrawCommands()).getChildren();
+    ASSERT_EQ(grown.size(), 3u);
+    EXPECT_EQ(static_cast<const TSpriteScenegraphDrawCommand&>(*grown[1]).getHighlightKind(), 3);
+    EXPECT_EQ(static_cast<const TSpriteScenegraphDrawCommand&>(*grown[2]).getHighlightKind(), 0);
+
+    // Unwired, the same item shows nothing.
+    m_Item.setRenderProviderViewportAndCamera(m_pProvider, nullptr, m_pSessionCamera);
+    EXPECT_FALSE(m_Item.buildDrawCommands()->hasChildren());
 }
 
 TEST_F(WorldMapQuickItemTest, ZoomTwoIsACameraThatScales)

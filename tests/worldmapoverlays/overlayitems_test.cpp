@@ -180,7 +180,7 @@ public:
         : TCreatureHUDRenderProvider(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr)
     {
     }
-    std::vector<TCreatureHUDRecord> buildHUDRecords() override { return m_Records; }
+    void collectHUDRecords(std::vector<TCreatureHUDRecord>& records) override { records = m_Records; }
     std::vector<TCreatureHUDRecord> m_Records;
 };
 
