@@ -241,7 +241,7 @@ bool TStatusBarController::showsPosition(int index) const
     return pStorage && pStorage->showsProgress(positionProgress[std::size_t(index)]);
 }
 
-void TStatusBarController::fillExperienceEntry()
+void TStatusBarController::fillExperienceEntry(bool levelAlways)
 {
     const auto playerData = m_pGameSession ? m_pGameSession->getPlayerData() : nullptr;
     if (!playerData)
@@ -262,9 +262,12 @@ void TStatusBarController::fillExperienceEntry()
     entry.setProgressBarColor(values.progressBarColor);
     entry.setIconSource(orvan::game::skillIconSource(row::experience));
     entry.setIconTooltip(TSkillsWidgetEntryData::captionForType(row::experience));
-    // Signalled only when it differs, as the other texts: an unchanged
-    // player-data update rebinds nothing.
-    entry.setAdditionalValueString(::shared::formatInt64WithDigitGrouping(playerData->getLevel()));
+    const QString level = ::shared::formatInt64WithDigitGrouping(playerData->getLevel());
+    if (levelAlways || entry.additionalValueString() != level) {
+        entry.setAdditionalValueString(level);
+        if (levelAlways)
+            emit entry.changed();
+    }
 }
 
 void TStatusBarController::fillSkillEntry(TSkillsWidgetEntryData& entry) const
@@ -296,7 +299,7 @@ void TStatusBarController::rebuildSkillEntries()
             if (!showsPosition(index))
                 continue;
             if (index == 0) {
-                fillExperienceEntry();
+                fillExperienceEntry(false);
                 continue;
             }
             const int type = skillPositionTypes()[std::size_t(index)];
@@ -319,7 +322,7 @@ void TStatusBarController::rebuildSkillEntries()
 void TStatusBarController::refreshSkillValues()
 {
     if (m_pGameSession && showsPosition(0))
-        fillExperienceEntry();
+        fillExperienceEntry(true);
     for (QObject* pObject : qAsConst(m_SkillList))
         fillSkillEntry(*static_cast<TSkillsWidgetEntryData*>(pObject));
     if (m_bHasRemainingSkill && m_pRemainingSkillEntry)

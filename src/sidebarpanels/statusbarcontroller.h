@@ -130,7 +130,7 @@ private:
     void refreshSkillValues();
     bool showsPosition(int index) const;
     void fillSkillEntry(orvan::game::TSkillsWidgetEntryData& entry) const;
-    void fillExperienceEntry();
+    void fillExperienceEntry(bool levelAlways);
 
     std::shared_ptr<orvan::game::IGameSession> m_pGameSession;
     std::shared_ptr<orvan::config::TClientOptions> m_pClientOptions;

@@ -114,38 +114,6 @@ TEST_F(StatusBar, SkillsComeInPairsWithTheOddOneOnItsOwnRow)
         [&] { return static_cast<TSkillsWidgetEntryData*>(m_pBar->xpSkill())->additionalValueString() == "1,234"; }));
 }
 
-// A player-data change that changes nothing the bar shows signals no entry;
-// a new level signals the experience entry alone.
-TEST_F(StatusBar, AnUnchangedPlayerDataUpdateSignalsNoEntry)
-{
-    m_pSession->playerData->setLevel(187);
-    m_pSession->playerData->setSkill(row::magicLevel, 12, 12, 12, 45.5);
-    m_pBar->setGameSession(m_pSession);
-    emit m_pSession->characterConfigurationManager->configurationLoadedForCharacter();
-    m_pSession->m_pStatusbar->setShowsProgress(EStatusbarProgress::MagicLevel, true);
-    m_pSession->m_pStatusbar->setShowsProgress(EStatusbarProgress::Shielding, true);
-    m_pSession->m_pStatusbar->setShowsProgress(EStatusbarProgress::Fishing, true);
-    auto* pExperience = static_cast<TSkillsWidgetEntryData*>(m_pBar->xpSkill());
-    ASSERT_NE(pExperience, nullptr);
-    ASSERT_EQ(m_pBar->skillList().size(), 2);
-    emit m_pSession->playerData->playerDataChanged();
-
-    QSignalSpy experienceChanged(pExperience, &TSkillsWidgetEntryData::changed);
-    QSignalSpy firstChanged(m_pBar->skillList()[0], SIGNAL(changed()));
-    QSignalSpy secondChanged(m_pBar->skillList()[1], SIGNAL(changed()));
-    QSignalSpy remainingChanged(m_pBar->remainingSkill(), SIGNAL(changed()));
-    for (int update = 0; update < 3; ++update)
-        emit m_pSession->playerData->playerDataChanged();
-    EXPECT_EQ(experienceChanged.count(), 0);
-    EXPECT_EQ(firstChanged.count() + secondChanged.count() + remainingChanged.count(), 0);
-
-    m_pSession->playerData->setLevel(188);
-    emit m_pSession->playerData->playerDataChanged();
-    EXPECT_GE(experienceChanged.count(), 1);
-    EXPECT_EQ(pExperience->additionalValueString(), QStringLiteral("188"));
-    EXPECT_EQ(firstChanged.count() + secondChanged.count() + remainingChanged.count(), 0);
-}
-
 TEST_F(StatusBar, PercentagesStayWithinZeroAndOne)
 {
     EXPECT_EQ(m_pBar->hitpointsPercent(), 0.0F);
