@@ -328,7 +328,8 @@ Commerce (commerce.py; every scenario, once the world is entered)
   time 250 (its picture the image service's "offer-gold-pouch"), 201 100 light runes 60, 202 250 at 135 on sale (150 until 1801440000), 301 name change, 302 world
   transfer, 303 hireling (disabled), 304 main character, 305 an outfit needing a confirmation. A regular
   BuyStoreOffer of 301 to 304 answers RequestPurchaseData of kind 1 to 4 (worlds Standin premium, Standin
-  Preview locked, Locked Shore both with kind 4; candidates Bryn Halloway and Cato Preview), of 305 kind 6;
+  Preview locked, Locked Shore both with kind 4, no transfer restriction set; candidates Bryn Halloway and
+  Cato Preview), of 305 kind 6;
   any other purchase takes the coins and answers StoreSuccess and CreditBalance, or StoreError. Transfers
   of whole packets within the transferable coins answer StoreSuccess and CreditBalance. The history holds
   40 entries (and each purchase and transfer first); pages count from 0. Details of an even id are single,
