@@ -17,11 +17,11 @@ constexpr int runesLootedPerRun = 8;
 // Below the runes' average market price at the stand-in (42).
 constexpr int autoTrackAbove = 10;
 // The bestiary's race the steps track, and the boss whose cooldown runs an
-// hour from the request that changes the tracked bosses; a second tracked
-// boss, untracked to make that request.
+// hour from the request that changes the tracked bosses, and the one whose
+// cooldown ended a minute before it; both tracked from the start.
 constexpr int trackedRace = 2;
 constexpr int coolingBoss = 3001;
-constexpr int untrackedBoss = 3005;
+constexpr int endedBoss = 3005;
 constexpr int bestiaryTrackerButton = 18;
 
 QQuickItem* shownCyclopedia()
@@ -175,12 +175,27 @@ TEST_F(EndToEndFeatures, ATrackedBosssCooldownCountsDown)
     ASSERT_TRUE(clickControlButtonInGrid(cyclopediaButton)) << failure(QStringLiteral("bosscyclopedia"));
     ASSERT_TRUE(clickWhenPlaced([] { return shownCyclopedia() != nullptr ? findVisibleItem(shownCyclopedia(), QStringLiteral("tab_7")) : nullptr; }))
         << failure(QStringLiteral("bosstiarytab"));
-    ASSERT_TRUE(clickWhenPlaced([] { return findVisibleItem(root(), QStringLiteral("track_%1").arg(untrackedBoss)); }))
-        << failure(QStringLiteral("bosstiary"));
-    ASSERT_TRUE(waitFor([] {
-        const QList<QJsonObject> tracks = areaEvents(QStringLiteral("cyclopedia"), QStringLiteral("TrackBestiaryRace"));
-        return !tracks.isEmpty() && tracks.last().value(QLatin1String("race")).toInt() == untrackedBoss;
-    })) << failure(QStringLiteral("bossuntracked"));
+    // The first boss the page shows, tracked.
+    const int tracksBefore = int(areaEvents(QStringLiteral("cyclopedia"), QStringLiteral("TrackBestiaryRace")).size());
+    ASSERT_TRUE(clickWhenPlaced([] {
+        QQuickItem* pGrid = findVisibleItem(root(), QStringLiteral("bosstiaryGrid"));
+        for (QQuickItem* pBoss : pGrid != nullptr ? pGrid->childItems() : QList<QQuickItem*>()) {
+            if (!pBoss->isVisible() || !pBoss->objectName().startsWith(QLatin1String("boss_")))
+                continue;
+            const QString track = QStringLiteral("track_") + pBoss->objectName().mid(5);
+            if (QQuickItem* pTrack = findVisibleItem(pBoss, track))
+                return pTrack;
+        }
+        return static_cast<QQuickItem*>(nullptr);
+    })) << failure(QStringLiteral("bosstiary"));
+    ASSERT_TRUE(waitFor([&] {
+        return areaEvents(QStringLiteral("cyclopedia"), QStringLiteral("TrackBestiaryRace")).size() > tracksBefore;
+    })) << failure(QStringLiteral("bosstracked"));
+    const QJsonArray tracked = areaEvents(QStringLiteral("cyclopedia"), QStringLiteral("TrackBestiaryRace"))
+                                   .last()
+                                   .value(QLatin1String("tracked_bosses"))
+                                   .toArray();
+    ASSERT_TRUE(tracked.contains(coolingBoss)) << "the stand-in tracks its cooling boss no more";
     ASSERT_TRUE(leaveCyclopedia()) << failure(QStringLiteral("bosstiaryclosed"));
 
     // The boss cooling down for an hour shows the time left, which falls.
@@ -193,7 +208,8 @@ TEST_F(EndToEndFeatures, ATrackedBosssCooldownCountsDown)
         return !later.isEmpty() && later != first && numbersIn(later).size() == numbersIn(first).size();
     })) << first.toStdString() << " stays: " << failure(QStringLiteral("bosscooldowncounts"));
     EXPECT_LT(numbersIn(later), numbersIn(first)) << first.toStdString() << " then " << later.toStdString();
-    EXPECT_TRUE(bossCooldownText(untrackedBoss).isEmpty()) << "the untracked boss stays listed";
+    // The one whose cooldown ended a minute ago shows none.
+    EXPECT_TRUE(bossCooldownText(endedBoss).isEmpty()) << bossCooldownText(endedBoss).toStdString();
     saveScreenshot(QStringLiteral("bosstracker.png"));
 }
 
