@@ -60,8 +60,13 @@ TEST_F(EndToEndFeatures, TheWheelsCodeIsCopiedAndPastedBackWithItsPoints)
     ASSERT_TRUE(showControlButton(skillWheelButton, qtTrId("optionsmenu_buttonbar_button_skill_wheel_dialog")))
         << failure(QStringLiteral("ownwheelbuttonshown"));
     ASSERT_TRUE(clickControlButton(skillWheelButton)) << failure(QStringLiteral("ownwheelbutton"));
-    ASSERT_TRUE(waitFor([] { return wheel() != nullptr && wheelPage() != nullptr; }))
-        << failure(QStringLiteral("ownwheel"));
+    // A notice about the stored presets may come first; its OK leads on.
+    ASSERT_TRUE(waitFor([] {
+        if (wheel() != nullptr && wheelPage() != nullptr && shownMessageDialogs(window()).empty())
+            return true;
+        clickMessageDialogButton(qtTrId("ok"));
+        return false;
+    })) << failure(QStringLiteral("ownwheel"));
     ASSERT_TRUE(clickWhenPlaced([] { return wheel() != nullptr ? findVisibleItem(wheel(), QStringLiteral("pageTab_1")) : nullptr; }));
     const QString original = wheelPage()->property("currentPresetName").toString();
     ASSERT_FALSE(original.isEmpty());
