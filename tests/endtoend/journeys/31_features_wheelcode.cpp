@@ -111,8 +111,14 @@ TEST_F(EndToEndFeatures, TheWheelsCodeIsCopiedAndPastedBackWithItsPoints)
     ASSERT_TRUE(waitFor([] { return presetDialog() == nullptr; })) << failure(QStringLiteral("wheelimportclosed"));
 
     // The pasted preset is the current one and holds the original's points.
-    ASSERT_TRUE(waitFor([] { return wheelPage()->property("currentPresetName").toString() == pastedPreset; }))
-        << failure(QStringLiteral("wheelpasted"));
+    ASSERT_TRUE(waitFor([] {
+        if (!shownMessageDialogs(window()).empty()) {
+            clickMessageDialogButton(qtTrId("ok"));
+            return false;
+        }
+        return wheelPage() != nullptr && wheelPage()->property("currentPresetName").toString() == pastedPreset;
+    })) << (wheelPage() != nullptr ? wheelPage()->property("currentPresetName").toString().toStdString() : "no wheel")
+        << ": " << failure(QStringLiteral("wheelpasted"));
     std::optional<int> pastedPoints;
     ASSERT_TRUE(waitFor([&] { return (pastedPoints = shownPresetPoints(pastedPreset)).has_value(); }))
         << failure(QStringLiteral("wheelpastedpoints"));
