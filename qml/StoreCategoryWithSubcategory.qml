@@ -2,8 +2,9 @@ import QtQuick 2.15
 import com.quenmar.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
-// A category button with its icon and, while one of its subcategories is
-// selected, the subcategory buttons below it.
+// A category button with its icon and, while it or one of its subcategories
+// is selected, the subcategory buttons below it: selecting the category opens
+// them, else they could never be reached.
 Column {
     id: root
 
@@ -18,6 +19,8 @@ Column {
                 return true
         return false
     }
+    readonly property bool opened: category !== null && category.subcategoryList.length > 0
+                                   && (category.name === selectedName || subcategorySelected)
 
     width: 176
 
@@ -54,7 +57,7 @@ Column {
                 font.pixelSize: 12
             }
             Text {
-                visible: root.category ? root.category.subcategoryList.length > 0 && !root.subcategorySelected : false
+                visible: root.category ? root.category.subcategoryList.length > 0 && !root.opened : false
                 text: "\u25be"
                 color: OrvanStyle.textColor
             }
@@ -66,8 +69,9 @@ Column {
     }
 
     Repeater {
-        model: root.subcategorySelected ? root.category.subcategoryList : []
+        model: root.opened ? root.category.subcategoryList : []
         delegate: Rectangle {
+            objectName: "subcategoryButton"
             width: root.width
             height: 20
             color: modelData.name === root.selectedName ? OrvanStyle.highlightColor : OrvanStyle.fieldBackgroundColor

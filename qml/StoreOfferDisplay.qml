@@ -26,7 +26,8 @@ Rectangle {
     height: 76
     color: selected ? OrvanStyle.highlightColor : OrvanStyle.fieldBackgroundColor
     border.color: OrvanStyle.borderColor
-    opacity: offer && !offer.canBeBought ? 0.5 : 1.0
+    // Dimmed, yet its name and prices still read on the dark frame.
+    opacity: offer && !offer.canBeBought ? 0.7 : 1.0
 
     Rectangle {
         id: pictureFrame

@@ -228,6 +228,7 @@ void TStoreProtocolMessageHandler::requestStoreOffers(const TStoreOpenParameters
         emit sendRequestStoreCategories(pp::GameclientMessageRequestStoreCategories());
     }
     emit sendRequestStoreOffers(request);
+    m_bPurchaseRefreshPending = false;
     if (parameters.kind == STORE_OFFER_NAME_SEARCH_DEEPLINK) {
         m_pStorage->setSearchText(parameters.firstText);
         m_SearchRefresh = false;
@@ -417,7 +418,10 @@ void TStoreProtocolMessageHandler::applyOffers(const pp::GameserverMessageStoreO
     } else {
         m_pStorage->setCategoryOffers(page, offers, message.preselected_offer_id(), sortOrder);
     }
-    emit requestOpenStoreDialog();
+    const bool refreshOnly = m_bPurchaseRefreshPending && !m_StoreDialogOpen;
+    m_bPurchaseRefreshPending = false;
+    if (!refreshOnly)
+        emit requestOpenStoreDialog();
     if (!message.active_filter_tag().empty())
         m_pStorage->setActiveFilterTag(fromUtf8(message.active_filter_tag()));
 }
@@ -641,9 +645,11 @@ void TStoreProtocolMessageHandler::refreshOffersAfterPurchase()
         return;
     if (const TStoreCategoryData* pCategory = m_pStorage->getCurrentCategory()) {
         requestStoreOffers(storeOpenParametersForCategory(STORE_DEEPLINK_SOURCE_STORE, pCategory->name, QString()));
+        m_bPurchaseRefreshPending = true;
     } else if (!m_pStorage->getSearchText().isEmpty()) {
         requestStoreOffers(storeOpenParametersForSearch(STORE_DEEPLINK_SOURCE_STORE, m_pStorage->getSearchText()));
         m_SearchRefresh = true;
+        m_bPurchaseRefreshPending = true;
     }
 }
 

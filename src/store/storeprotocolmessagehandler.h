@@ -131,6 +131,9 @@ private:
     std::shared_ptr<market::TMarketStorage> m_pMarketStorage;
     bool m_SearchRefresh = false;
     bool m_StoreDialogOpen = false;
+    // The last offer request was the refresh after a purchase: its answer
+    // does not open a store the player closed in the meantime.
+    bool m_bPurchaseRefreshPending = false;
 };
 
 class TStoreGameActionHandler : public QObject

@@ -1181,6 +1181,29 @@ bool clickControlButtonInGrid(int button)
     return openControlButtonGrid() && clickWhenPlaced([&] { return findVisibleItem(root(), name); });
 }
 
+namespace {
+
+bool selectorButtonClicked(const QString& label)
+{
+    for (QQuickItem* pLabel : findItems(root(), QString())) {
+        if (pLabel->property("text").toString() == label && pLabel->parentItem() != nullptr &&
+            pLabel->parentItem()->property("checked").isValid()) {
+            orvan::endtoend::clickItem(*pLabel->parentItem());
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool clickSelectorButton(const QString& label)
+{
+    if (selectorButtonClicked(label))
+        return true;
+    return clickControlButtonInGrid(analyticsSelectorButton) && waitFor([&] { return selectorButtonClicked(label); });
+}
+
 QStringList textsBelow(QQuickItem* pItem)
 {
     QStringList texts;

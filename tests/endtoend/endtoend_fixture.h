@@ -478,6 +478,10 @@ bool openControlButtonGrid();
 // opening the grid first; false while the button is not shown.
 bool clickControlButtonInGrid(int button);
 
+// Clicks the analytics selector's button with the label; the selector is
+// opened again when a widget took its place in the sidebar.
+bool clickSelectorButton(const QString& label);
+
 // The texts of the visible text items below the item, the item's own too.
 QStringList textsBelow(QQuickItem* pItem);
 

@@ -272,11 +272,15 @@ int main(int argc, char** argv)
     // The last areas' steps too: a client of their own, after a login of
     // their own.
     const bool features = qEnvironmentVariableIsSet("ORVAN_ENDTOEND_FEATURES");
+    // The podium and the exiva options meet a world of their own: the
+    // stand-in's own-character scenario on an optional-PvP world.
+    const bool playerState = features && qEnvironmentVariableIsSet("ORVAN_ENDTOEND_PLAYERSTATE");
     // The account creation's too: a client started for the first time, with
     // no options of its own yet.
     const bool account = qEnvironmentVariableIsSet("ORVAN_ENDTOEND_ACCOUNT");
-    ::testing::GTEST_FLAG(filter) = tutorial   ? "EndToEndTutorial.*"
-                                    : features ? "EndToEndFeatures.*"
+    ::testing::GTEST_FLAG(filter) = tutorial      ? "EndToEndTutorial.*"
+                                    : playerState ? "EndToEndPlayerState.*"
+                                    : features    ? "EndToEndFeatures.*"
                                     : account  ? "EndToEndAccount.*"
                                                : "-EndToEndTutorial.*:EndToEndFeatures.*:EndToEndAccount.*";
 #ifdef ORVAN_HAS_WEBVIEW
@@ -291,8 +295,9 @@ int main(int argc, char** argv)
     // side by side.
     const bool software = qEnvironmentVariableIsSet("ORVAN_ENDTOEND_RENDERER_INDEX");
     g_ArtefactFolder.setPath(QStringLiteral(ORVAN_BINARY_DIR "/test-artefacts/endtoend/") +
-                             (tutorial   ? QStringLiteral("tutorial")
-                              : features ? (software ? QStringLiteral("features-software") : QStringLiteral("features"))
+                             (tutorial      ? QStringLiteral("tutorial")
+                              : playerState ? QStringLiteral("features-playerstate")
+                              : features    ? (software ? QStringLiteral("features-software") : QStringLiteral("features"))
                               : account  ? QStringLiteral("account")
                               : software ? QStringLiteral("software")
                                          : QStringLiteral("opengl")));
@@ -308,10 +313,14 @@ int main(int argc, char** argv)
 
     // The last areas' steps meet the world as a player does: with what every
     // area sends at the world entry (balances, coins, skill points, trackers).
-    orvan::testsupport::TStandinProcess standinProcess(
-        features || account ? QStringLiteral("normal") : QStringLiteral("hidden-wall"),
-        {QStringLiteral("--time-limit"), QString::fromLatin1(standinTimeLimitSeconds), QStringLiteral("--transcript"),
-         orvan::endtoend::transcriptPath()});
+    QStringList standinArguments{QStringLiteral("--time-limit"), QString::fromLatin1(standinTimeLimitSeconds),
+                                 QStringLiteral("--transcript"), orvan::endtoend::transcriptPath()};
+    if (playerState)
+        standinArguments << QStringLiteral("--world-type") << QStringLiteral("1");
+    orvan::testsupport::TStandinProcess standinProcess(playerState            ? QStringLiteral("player-state")
+                                                       : features || account ? QStringLiteral("normal")
+                                                                             : QStringLiteral("hidden-wall"),
+                                                       standinArguments);
     if (!standinProcess.isRunning()) {
         std::fprintf(stderr, "FAILED: the stand-in did not start: %s\n", qPrintable(standinProcess.errorText()));
         return 1;

@@ -204,5 +204,91 @@ TEST_F(NPCTradeWidget, AmountChangesWhileSellingKeepTheScrollAndARemovedTypeRese
     EXPECT_EQ(top.count(), 1);
 }
 
+// Driven through the page as a player drives it: the buy and sell buttons
+// switch the list, a clicked row becomes the current one with its amount on
+// the slider, "ok" sends that amount, and does nothing without a row or an
+// amount.
+TEST_F(NPCTradeWidget, ThePageTradesTheClickedRowsAmount)
+{
+    // Placed in the window as a sidebar places it, high enough to show rows.
+    QQuickItem* pWidget = m_pWidget->widgetQuickItem();
+    ASSERT_NE(pWidget, nullptr);
+    pWidget->setParentItem(root());
+    pWidget->setPosition(QPointF(0, 0));
+    pWidget->setWidth(260);
+    pWidget->setProperty("widgetHeight", 400);
+    QQuickItem* pList = findItem(pWidget, QStringLiteral("goodsList"));
+    QQuickItem* pSlider = findItem(pWidget, QStringLiteral("amountSlider"));
+    QQuickItem* pAmount = findItem(pWidget, QStringLiteral("amountField"));
+    QQuickItem* pOk = findItem(pWidget, QStringLiteral("okButton"));
+    ASSERT_TRUE(pList && pSlider && pAmount && pOk);
+    const auto row = [&](const QString& name) -> QQuickItem* {
+        QQuickItem* pContent = pList->property("contentItem").value<QQuickItem*>();
+        for (QQuickItem* pRow : pContent != nullptr ? pContent->childItems() : QList<QQuickItem*>()) {
+            const QList<QQuickItem*> columns = pRow->childItems().value(0) != nullptr
+                                                   ? pRow->childItems().value(0)->childItems()
+                                                   : QList<QQuickItem*>();
+            QQuickItem* pTexts = columns.value(1);
+            if (pTexts != nullptr && pTexts->childItems().value(0) != nullptr &&
+                pTexts->childItems().value(0)->property("text").toString() == name)
+                return pRow;
+        }
+        return nullptr;
+    };
+    const auto current = [&] { return pList->property("currentIndex").toInt(); };
+    const auto shownAmount = [&] { return pAmount->property("text").toString(); };
+
+    // Buying: nothing current, so "ok" sends nothing.
+    clickItem(pOk);
+    EXPECT_TRUE(m_Buys.empty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return row(QStringLiteral("light rune")) != nullptr; }));
+    clickItem(row(QStringLiteral("light rune")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return current() >= 0 && shownAmount() == QLatin1String("1"); }))
+        << current() << " " << shownAmount().toStdString();
+
+    // The typed amount moves the slider and is what "ok" buys.
+    clickItem(pAmount);
+    QTest::keyClick(m_pWindow.get(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(m_pWindow.get(), Qt::Key_1);
+    QTest::keyClick(m_pWindow.get(), Qt::Key_2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pWidget->amountPreselected() == 12; })) << m_pWidget->amountPreselected();
+    clickItem(pOk);
+    ASSERT_EQ(m_Buys.size(), 1u);
+    EXPECT_EQ(m_Buys[0].object().type_id(), idOf("table:light_rune"));
+    EXPECT_EQ(m_Buys[0].amount(), 12u);
+
+    // Selling: the button switches the list to what the player holds; the
+    // clicked row preselects all of it.
+    m_pStorage->setPlayerGoods({{idOf("table:bag"), 3}});
+    clickItem(findItem(pWidget, QStringLiteral("sellButton")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_pWidget->npcIsBuying() && current() < 0; }))
+        << m_pWidget->npcIsBuying() << " " << current() << " " << m_pWidget->selectedTypeId() << " at "
+        << findItem(pWidget, QStringLiteral("sellButton"))->mapToScene(QPointF()).x() << " in "
+        << m_pWindow->width() << "x" << m_pWindow->height();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return row(QStringLiteral("bag")) != nullptr; }));
+    clickItem(row(QStringLiteral("bag")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return current() >= 0 && shownAmount() == QLatin1String("3"); }))
+        << shownAmount().toStdString();
+    clickItem(pOk);
+    ASSERT_EQ(m_Sells.size(), 1u);
+    EXPECT_EQ(m_Sells[0].object().type_id(), idOf("table:bag"));
+    EXPECT_EQ(m_Sells[0].amount(), 3u);
+    EXPECT_EQ(m_Buys.size(), 1u);
+
+    // Back to buying with nothing affordable: the row's amount is 0 and
+    // "ok" sends nothing.
+    m_pSession->playerData->setBankGold(0);
+    m_pSession->playerData->setInventoryGold(0);
+    clickItem(findItem(pWidget, QStringLiteral("buyButton")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pWidget->npcIsBuying() && m_pWidget->availableBalance() == 0; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return row(QStringLiteral("bag")) != nullptr; }));
+    clickItem(row(QStringLiteral("bag")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return current() >= 0; }));
+    EXPECT_EQ(m_pWidget->amountPreselected(), 0);
+    clickItem(pOk);
+    EXPECT_EQ(m_Buys.size(), 1u);
+    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join(QLatin1Char('\n')).toStdString();
+}
+
 } // namespace
 } // namespace orvan::gamewindow::test

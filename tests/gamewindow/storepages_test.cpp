@@ -264,6 +264,65 @@ TEST_F(StorePages, OffersAreViewedAfterTwoSecondsOnlyInACategory)
     EXPECT_EQ(pName->property("text").toString(), shownText(QStringLiteral("dummy_unknown")));
 }
 
+// Clicking a category that has subcategories opens them below it; they stay
+// open while one of them is selected, and close when another category is.
+TEST_F(StorePages, ACategoryOpensItsSubcategoriesWhenSelected)
+{
+    open();
+    const auto subcategoryButtons = [&] {
+        QStringList names;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* pItem) {
+            if (pItem->objectName() == QLatin1String("subcategoryButton") && pItem->isVisible())
+                names << pItem->childItems().value(0)->property("text").toString().section(QStringLiteral("  "), 0, 0);
+            for (QQuickItem* pChild : pItem->childItems())
+                walk(pChild);
+        };
+        walk(m_pStore->dialogItem());
+        return names;
+    };
+    const auto categoryButton = [&](const QString& name) -> QQuickItem* {
+        QQuickItem* pFound = nullptr;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* pItem) {
+            if (pItem->objectName() == QLatin1String("categoryButton") && pItem->isVisible()) {
+                for (QQuickItem* pRow : pItem->childItems())
+                    for (QQuickItem* pText : pRow->childItems())
+                        if (pText->property("text").toString() == name)
+                            pFound = pItem;
+            }
+            for (QQuickItem* pChild : pItem->childItems())
+                walk(pChild);
+        };
+        walk(m_pStore->dialogItem());
+        return pFound;
+    };
+    EXPECT_TRUE(subcategoryButtons().isEmpty()) << "closed on the home page";
+    // As after the server's categories: a request keeps them.
+    m_pStorage->setCategoriesReceived(true);
+
+    // The click asks for the category; its offers arriving select it.
+    ASSERT_NE(categoryButton(QStringLiteral("Mounts")), nullptr);
+    clickItem(categoryButton(QStringLiteral("Mounts")));
+    ASSERT_FALSE(m_Requests.empty());
+    EXPECT_EQ(m_Requests.back().store_open_parameters().category_and_filter().category_name(), "Mounts");
+    showCategory("Mounts");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return subcategoryButtons() == QStringList{QStringLiteral("Fast Mounts")}; }))
+        << subcategoryButtons().join(QLatin1Char(',')).toStdString() << " while "
+        << m_pStore->selectedCategoryName().toStdString() << " is selected";
+
+    // The subcategory is reachable by a click, and the list stays open.
+    QQuickItem* pFast = findItem(m_pStore->dialogItem(), QStringLiteral("subcategoryButton"));
+    ASSERT_NE(pFast, nullptr);
+    clickItem(pFast);
+    EXPECT_EQ(m_Requests.back().store_open_parameters().category_and_filter().category_name(), "Fast Mounts");
+    showCategory("Fast Mounts");
+    EXPECT_EQ(subcategoryButtons(), QStringList{QStringLiteral("Fast Mounts")});
+
+    // A category without subcategories closes the list.
+    showCategory("Potions");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return subcategoryButtons().isEmpty(); }));
+    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(StorePages, SortAndFilterIndexesOutsideTheirModelsChangeNothing)
 {
     open();

@@ -341,6 +341,19 @@ TEST_F(StoreHandler, ErrorsAndSuccessesBecomeTheirNotifications)
     m_Handler.handleStoreSuccessMessage(success);
     EXPECT_EQ(m_Requests, (std::vector<std::string>{"categories", "offers"}));
     EXPECT_TRUE(m_Handler.isSearchRefresh());
+
+    // Its answer opens the store only while it is still open: a player who
+    // closed it meanwhile does not see it again. Any other answer opens it.
+    QSignalSpy open(&m_Handler, &TStoreProtocolMessageHandler::requestOpenStoreDialog);
+    m_Handler.setStoreDialogOpen(false);
+    m_Handler.handleStoreOffersMessage(body(emptySearch, pp::gameserver_message_store_offers));
+    EXPECT_EQ(open.count(), 0);
+    m_Handler.handleStoreOffersMessage(body(emptySearch, pp::gameserver_message_store_offers));
+    EXPECT_EQ(open.count(), 1);
+    m_Handler.setStoreDialogOpen(true);
+    m_Handler.handleStoreSuccessMessage(success);
+    m_Handler.handleStoreOffersMessage(body(emptySearch, pp::gameserver_message_store_offers));
+    EXPECT_EQ(open.count(), 2);
 }
 
 TEST_F(StoreHandler, TransfersThatDoNotFitTheRequestAreRefused)

@@ -248,6 +248,9 @@ FEATURED = (("Light Rune", sm.store_open_parameters(4, 201)), ("Premium", sm.sto
                                                                                                         ""))))
 DESCRIPTIONS = {201: "Lights {ITEMNAME}.\nA second line <img src=\"http://127.0.0.1:1/remote.png\">",
                 101: "Thirty days of {PREMIUM}."}
+# Red skull, black skull, guild leader, house owner, coin offers: none
+# applies, so that the character may move.
+TRANSFER_RESTRICTIONS = (False,) * 5
 TRANSFER_WORLDS = (True, [("Standin", True, False, 0), ("Standin Preview", False, True, 1),
                           ("Locked Shore", True, True, 4)])
 MAIN_CHARACTERS = (("Bryn Halloway", "Elder Druid", "Standin", 61), ("Cato Preview", "None", "Standin Preview", 2))
@@ -590,7 +593,7 @@ class Commerce:
         if kind == 0 and needed is not None:
             if needed == 2:
                 self.send(sm.request_purchase_data(offer_id, 2, worlds=TRANSFER_WORLDS,
-                                                   conditions=(True, True, False, True, False)))
+                                                   conditions=TRANSFER_RESTRICTIONS))
             elif needed == 4:
                 self.send(sm.request_purchase_data(offer_id, 4, candidates=MAIN_CHARACTERS))
             else:

@@ -315,7 +315,8 @@ class GameServer:
             self._sessions.append(session)
         if self.config.scenario == "login-advice":
             session.send(sm.login_advice("This world is a local stand-in."))
-        session.send(sm.login_success(character["creature_id"], store_image_url=self._store_images(character)) +
+        session.send(sm.login_success(character["creature_id"], store_image_url=self._store_images(character),
+                                      world_type=self.config.world_type) +
                      sm.single(sm.OP_PENDING_STATE_ENTERED))
         self._record(role, "login_accepted", character=character["name"])
         if self.config.scenario == "close-after-login":

@@ -22,6 +22,9 @@ Web list versus what the game server sends once a character plays
   (Bryn keeps look 129: the world-map test expects the "wanderer" outfit on her. Her level opens the
   skill wheel, which needs 51 and a promotion.)
 
+World type: every login success names the world type of --world-type (Config.world_type; default 0, open
+  PvP; 1, optional PvP, is the one whose chat offers the exiva options).
+
 Scenario "notices" (every successful login reply, any account)
   session: "isreturner", "showrewardnews", "returnernotification" all true
   "charactertradepayments": Bryn Halloway 250 due 1799971200 (2027-01-15 00:00 UTC),
@@ -326,7 +329,8 @@ Commerce (commerce.py; every scenario, once the world is entered)
   transfer, 303 hireling (disabled
   for the last of the four disabled-reason texts every page carries), 304 main character, 305 an outfit needing a confirmation. A regular
   BuyStoreOffer of 301 to 304 answers RequestPurchaseData of kind 1 to 4 (worlds Standin premium, Standin
-  Preview locked, Locked Shore both with kind 4; candidates Bryn Halloway and Cato Preview), of 305 kind 6;
+  Preview locked, Locked Shore both with kind 4, no transfer restriction set; candidates Bryn Halloway and
+  Cato Preview), of 305 kind 6;
   any other purchase takes the coins and answers StoreSuccess and CreditBalance, or StoreError. Transfers
   of whole packets within the transferable coins answer StoreSuccess and CreditBalance. The history holds
   40 entries (and each purchase and transfer first); pages count from 0. Details of an even id are single,
@@ -709,7 +713,7 @@ MAX_TIME_LIMIT = 3600.0
 class Config:
     def __init__(self, scenario="normal", session_key=None, compression=2, ping_interval=10.0,
                  session_end_reason=99, login_wait_seconds=5, tutorial_dir=None, slow_chunk=64,
-                 slow_pause=0.05, analyser_scale=1.0):
+                 slow_pause=0.05, analyser_scale=1.0, world_type=0):
         if scenario not in SCENARIOS:
             raise ValueError("unknown scenario %r" % scenario)
         self.scenario = scenario
@@ -724,6 +728,9 @@ class Config:
         self.slow_pause = slow_pause
         # The analyser stream's times are multiplied by this (1.0: 120 s).
         self.analyser_scale = analyser_scale
+        # The world type of every login success (1, optional PvP, offers the
+        # exiva options).
+        self.world_type = world_type
         self.host = "127.0.0.1"
         self.protected_port = 0
         self.unprotected_port = 0

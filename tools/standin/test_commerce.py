@@ -209,6 +209,7 @@ class Model(unittest.TestCase):
                  for offer in (301, 302, 303, 304, 305)}
         self.assertEqual([asked[o]["kind"] for o in (301, 302, 303, 304, 305)], [1, 2, 3, 4, 6])
         self.assertEqual([w[0] for w in asked[302]["worlds"]], ["Standin", "Standin Preview", "Locked Shore"])
+        self.assertEqual(asked[302]["conditions"], (False,) * 5, "the character may move")
         self.assertEqual(len(asked[304]["candidates"]), 2)
         messages, outcome = self.ask(bytes([252]) + struct.pack("<IB", 201, 0))
         self.assertEqual(messages[0], (sm.OP_STORE_SUCCESS, {"kind": 0, "text": "You have bought offer 201."}))

@@ -3,7 +3,9 @@
 documented examples, the login web service per scenario, and scripted game
 sessions of a tiny client against the stand-in."""
 
+import contextlib
 import http.client
+import io
 import json
 import os
 import signal
@@ -27,7 +29,7 @@ import testclient  # noqa: E402
 import wire  # noqa: E402
 import world  # noqa: E402
 from gameserver import PLAYER_POSITION, build_world_packets  # noqa: E402
-from standin import Standin  # noqa: E402
+from standin import Standin, parse_arguments  # noqa: E402
 
 KEY = bytes(range(16))
 
@@ -615,6 +617,18 @@ class GameSessions(unittest.TestCase):
                 names = [e["name"] for e in running.events("request")]
                 self.assertEqual(names[:3], ["EnterWorld", "Ping", "QuitGame"])
                 self.assertEqual(running.events("world_name")[0]["name"], "Standin")
+
+    def test_login_success_names_the_configured_world_type(self):
+        for options, expected in (({}, 0), ({"world_type": 1}, 1)):
+            with self.subTest(**options):
+                running = self.start(**options)
+                connection = open_session(running)
+                self.addCleanup(connection.close)
+                _, messages = connection.read_packet()
+                self.assertEqual((messages[0][0], messages[0][1]["world_type"]), (23, expected))
+        self.assertEqual(parse_arguments(["--world-type", "1"]).world_type, 1)
+        with self.assertRaises(SystemExit), contextlib.redirect_stderr(io.StringIO()):
+            parse_arguments(["--world-type", "5"])
 
     def test_server_pings(self):
         running = self.start(ping_interval=0.2)

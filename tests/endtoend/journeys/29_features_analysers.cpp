@@ -60,29 +60,6 @@ std::string describe(const QList<int>& counts)
     return texts.join(QLatin1Char(' ')).toStdString();
 }
 
-// Clicks the analytics selector's button with the label; the selector is
-// opened again when a widget took its place in the sidebar.
-bool clickSelectorButton(const QString& label);
-
-bool selectorButtonClicked(const QString& label)
-{
-    for (QQuickItem* pLabel : findItems(root(), QString())) {
-        if (pLabel->property("text").toString() == label && pLabel->parentItem() != nullptr &&
-            pLabel->parentItem()->property("checked").isValid()) {
-            orvan::endtoend::clickItem(*pLabel->parentItem());
-            return true;
-        }
-    }
-    return false;
-}
-
-bool clickSelectorButton(const QString& label)
-{
-    if (selectorButtonClicked(label))
-        return true;
-    return clickControlButtonInGrid(analyticsSelectorButton) && waitFor([&] { return selectorButtonClicked(label); });
-}
-
 // The kills the hunting session lists ("4x Loop Rat" and so on), summed.
 int listedKills()
 {

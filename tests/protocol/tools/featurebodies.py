@@ -1373,8 +1373,8 @@ def standin_commerce():
     steps.append(sent(ask(bytes([252]) + struct_pack("<IB", 302, 0)),
                       [V(1, 302), V(2, 2), M(3, [B(1, True)] + [M(2, [S(1, n), B(2, a), B(3, b), V(4, k)])
                                                                 for n, a, b, k in co.TRANSFER_WORLDS[1]]
-                                             + [M(3, [B(1, True), B(2, True), B(3, False), B(4, True),
-                                                      B(5, False)])])]))
+                                             + [M(3, [B(n + 1, flag)
+                                                      for n, flag in enumerate(co.TRANSFER_RESTRICTIONS)])])]))
     steps.append(sent(ask(bytes([252]) + struct_pack("<IB", 304, 0)),
                       [V(1, 304), V(2, 4)] + [M(6, [S(1, a), S(2, b), S(3, c), V(4, n)])
                                               for a, b, c, n in co.MAIN_CHARACTERS]))
