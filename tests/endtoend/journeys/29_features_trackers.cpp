@@ -20,8 +20,8 @@ constexpr int autoTrackAbove = 10;
 // hour from the request that changes the tracked bosses, and the one whose
 // cooldown ended a minute before it; both tracked from the start.
 constexpr int trackedRace = 2;
-constexpr int coolingBoss = 3001;
-constexpr int endedBoss = 3005;
+constexpr int coolingBoss = 5000;
+constexpr int endedBoss = 5004;
 constexpr int bestiaryTrackerButton = 18;
 
 QQuickItem* shownCyclopedia()
