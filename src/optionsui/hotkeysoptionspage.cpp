@@ -455,7 +455,7 @@ THotkeysQMLOptionsPage::TRows THotkeysQMLOptionsPage::buildHotkeyList() const
         if (!setting.action.isEmpty())
             continue;
         const auto existing =
-            std::find_if(rows.begin(), rows.end(), [&](const auto* pRow) { return pRow->actionSetting() == setting; });
+            std::find_if(rows.begin(), rows.end(), [&setting = setting](const auto* pRow) { return pRow->actionSetting() == setting; });
         if (existing != rows.end()) {
             (*existing)->setSecondKey(key);
             continue;

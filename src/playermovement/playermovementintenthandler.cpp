@@ -193,6 +193,8 @@ void TPlayerMovementIntentHandler::executeStepCommand(qint32 command)
             continue;
         const TWorldMapCoordinate expected = getExpectedPosition();
         const bool diagonal = step.dx != 0 && step.dy != 0;
+        const QScopedValueRollback<std::optional<std::pair<qint32, qint32>>> commandStep(
+            m_CommandStep, std::make_pair(step.dx, step.dy));
         moveTo(expected.getX() + step.dx, expected.getY() + step.dy, expected.getZ(), true, diagonal);
         return;
     }
@@ -268,6 +270,7 @@ qint32 TPlayerMovementIntentHandler::decideMove(qint32 x, qint32 y, qint32 floor
     m_Destination = target;
     m_bDestinationExact = exact;
     m_bDestinationDiagonal = diagonal;
+    m_DestinationStep = m_CommandStep;
 
     if (m_pPlayerCreature && m_pWorldMapStorage && m_pWorldMapStorage->containsCoordinate(target)) {
         const TWorldMapCoordinate position = m_pPlayerCreature->position();
@@ -332,6 +335,9 @@ qint32 TPlayerMovementIntentHandler::planPath()
         return 0;
     }
     const TWorldMapCoordinate start = getExpectedPosition();
+    if (m_DestinationStep)
+        m_Destination = TWorldMapCoordinate(start.getX() + m_DestinationStep->first,
+                                            start.getY() + m_DestinationStep->second, start.getZ());
     qint32 result = PATH_INTERNAL_ERROR;
     try {
         result =

@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace shared {
@@ -184,6 +185,12 @@ private:
     worldmap::TWorldMapCoordinate m_Destination;
     bool m_bDestinationExact = false;
     bool m_bDestinationDiagonal = false;
+    // The step of the key that set the destination: the destination is one
+    // such step from the field the step starts on, which may differ from the
+    // field the key was pressed on when the server's late report of an
+    // earlier step has moved the character since.
+    std::optional<std::pair<qint32, qint32>> m_DestinationStep;
+    std::optional<std::pair<qint32, qint32>> m_CommandStep;
     std::vector<creatures::ECreatureMoveDirection> m_Path;
     qint32 m_PathPosition = 0;
     bool m_bReplanPending = false;

@@ -1,5 +1,6 @@
 #include "skillwheel/evaluation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <stdexcept>

@@ -241,7 +241,7 @@ std::vector<TEffectInfo> basicStatRows(const sw::TSkillWheelSummary& summary)
     for (const auto& [stat, value] : summary.statBonuses) {
         if (isResistance(stat))
             continue;
-        const auto it = std::find_if(stats.begin(), stats.end(), [&](const auto& s) { return s.first == stat; });
+        const auto it = std::find_if(stats.begin(), stats.end(), [&stat = stat](const auto& s) { return s.first == stat; });
         if (it == stats.end())
             stats.emplace_back(stat, value);
         else
@@ -270,7 +270,7 @@ std::vector<TEffectInfo> basicResistanceRows(const sw::TSkillWheelSummary& summa
     for (const auto& [stat, value] : summary.statBonuses) {
         if (!isResistance(stat))
             continue;
-        const auto it = std::find_if(stats.begin(), stats.end(), [&](const auto& s) { return s.first == stat; });
+        const auto it = std::find_if(stats.begin(), stats.end(), [&stat = stat](const auto& s) { return s.first == stat; });
         if (it == stats.end())
             stats.emplace_back(stat, value);
         else

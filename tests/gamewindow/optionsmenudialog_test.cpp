@@ -371,6 +371,48 @@ TEST_F(OptionsMenuDialog, ExportKeepsNoLoginAddressAndImportRestoresTheSettings)
     EXPECT_TRUE(m_pDialog->resultDialog().isShown());
 }
 
+// The file chosen, the confirmation comes over the options, takes Return
+// like its OK button, and the options come back once the import is done, or
+// once it is cancelled with Escape.
+TEST_F(OptionsMenuDialog, TheImportConfirmationTakesReturnAndTheOptionsStayUntilTheImportIsDone)
+{
+    m_pOptions->setBoolOption(EClientOption::consoleShowLevels, false);
+    open(0);
+    const QString archive = m_Base.filePath(QStringLiteral("backup.zip"));
+    m_pDialog->requestExportAllOptions(QUrl::fromLocalFile(archive).toString());
+    m_pDialog->resultDialog().close();
+    m_pOptions->setBoolOption(EClientOption::consoleShowLevels, true);
+    m_pOptions->saveToJsonFile();
+    struct TCase
+    {
+        const char* name;
+        Qt::Key key;
+        bool imported;
+    };
+    for (const TCase& c : {TCase{"Escape", Qt::Key_Escape, false}, TCase{"Return", Qt::Key_Return, true}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(m_pDialog->isShown());
+        m_pDialog->requestImportAllOptions(QUrl::fromLocalFile(archive).toString());
+        ASSERT_TRUE(m_pDialog->importConfirmation().isShown());
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            QQuickItem* pFocus = m_pWindow->activeFocusItem();
+            return pFocus != nullptr && (pFocus == m_pDialog->importConfirmation().dialogItem() ||
+                                         m_pDialog->importConfirmation().dialogItem()->isAncestorOf(pFocus));
+        })) << "the confirmation has no keyboard focus";
+        QTest::keyClick(m_pWindow.get(), c.key);
+        EXPECT_FALSE(m_pDialog->importConfirmation().isShown());
+        EXPECT_EQ(m_pDialog->resultDialog().isShown(), c.imported);
+        EXPECT_EQ(m_pOptions->getBoolOption(EClientOption::consoleShowLevels), !c.imported);
+        EXPECT_TRUE(m_pDialog->isShown()) << "the options closed under the confirmation";
+        if (c.imported) {
+            QTest::keyClick(m_pWindow.get(), Qt::Key_Return);
+            EXPECT_FALSE(m_pDialog->resultDialog().isShown());
+        }
+        EXPECT_TRUE(m_pDialog->isShown());
+        EXPECT_TRUE(m_pDialog->dialogItem()->isVisible());
+    }
+}
+
 TEST_F(OptionsMenuDialog, MinimapOnlyImportReloadsTheMinimapAndShowsNothing)
 {
     m_pOptions->saveToJsonFile();

@@ -167,6 +167,15 @@ TEST_F(TutorialOverlay, HintsWaitWhileTheModeIsOffAndShowAtTheFirstRefreshAfterw
     EXPECT_EQ(pItem->property("caption").toString(), qtTrId("tutorial_hint_caption"));
     EXPECT_TRUE(findItem(pItem, QStringLiteral("tutorialMarkerFrame"))->isVisible());
     EXPECT_TRUE(findItem(pItem, QStringLiteral("tutorialTextBubble"))->isVisible());
+    // The frame blinks: it fades out and comes back.
+    QQuickItem* pFrame = findItem(pItem, QStringLiteral("tutorialMarkerFrame"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pFrame->opacity() < 0.2; })) << "the frame does not fade";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pFrame->opacity() > 0.8; })) << "the frame does not come back";
+
+    // A hint without the border shows no frame.
+    hint(7, QStringLiteral("Click here"), QStringLiteral("bottomCenter"), false);
+    EXPECT_FALSE(pFrame->isVisible());
+    EXPECT_TRUE(findItem(pItem, QStringLiteral("tutorialTextBubble"))->isVisible());
 }
 
 TEST_F(TutorialOverlay, SwallowsEveryClickOutsideTheMarkersAndPassesThoseInside)

@@ -517,6 +517,63 @@ INSTANTIATE_TEST_SUITE_P(
                         home}),
     [](const ::testing::TestParamInfo<TServerStopCase>& info) { return std::string(info.param.name); });
 
+// Single steps are drawn ahead without waiting for the server, whose late
+// reports of the earlier ones move the character back a field and then on
+// again. A step key means one step that way from wherever the character
+// stands when the step goes out, not a field picked while it stood elsewhere:
+// planned from another field, the diagonal went out as a two-step path or as
+// a straight step.
+TEST_F(PlayerMovementIntentHandlerTest, aKeysDiagonalStepStaysOneStepWhileLateReportsMoveTheCharacter)
+{
+    struct TCase
+    {
+        const char* name;
+        bool keyBeforeTheFirstReport;
+    };
+    const TCase cases[] = {{"key while the character stands two steps ahead", true},
+                           {"key while a late report has put it back", false}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Handler.clearPendingStepAndPath();
+        m_pStorage->moveCreature(m_pCreature->position(), 1, home);
+        m_Handler.setLastPosition(home);
+        tickUntil(m_pClock->getMilliseconds() + 100);
+        QSignalSpy west(&m_Handler, &TPlayerMovementIntentHandler::sendGoWest);
+        QSignalSpy south(&m_Handler, &TPlayerMovementIntentHandler::sendGoSouth);
+        QSignalSpy southWest(&m_Handler, &TPlayerMovementIntentHandler::sendGoSouthWest);
+        m_Path.clear();
+        m_Stop.clear();
+
+        // Two single steps west, both drawn ahead of the server; the key
+        // comes before a frame has followed the second.
+        step(creatures::ECreatureMoveDirection::West);
+        m_Handler.handleMovementIntent(input::createStopMovementIntent());
+        tickUntil(m_pClock->getMilliseconds() + 20);
+        step(creatures::ECreatureMoveDirection::West);
+        m_Handler.handleMovementIntent(input::createStopMovementIntent());
+        ASSERT_EQ(west.count(), 2);
+        ASSERT_EQ(m_pCreature->position(), TWorldMapCoordinate(98, 100, 7));
+
+        const auto keypadOne = [&] {
+            step(creatures::ECreatureMoveDirection::SouthWest);
+            m_Handler.handleMovementIntent(input::createStopMovementIntent());
+        };
+        if (c.keyBeforeTheFirstReport)
+            keypadOne();
+        // The server's report of the first step puts the character back.
+        serverMovesTo({99, 100, 7});
+        if (!c.keyBeforeTheFirstReport) {
+            keypadOne();
+            serverMovesTo({98, 100, 7});
+        }
+        tickUntil(m_pClock->getMilliseconds() + 100);
+
+        EXPECT_EQ(southWest.count(), 1);
+        EXPECT_EQ(m_Path.count() + south.count() + m_Stop.count(), 0);
+        EXPECT_EQ(west.count(), 2);
+    }
+}
+
 TEST_F(PlayerMovementIntentHandlerTest, sixteenRefusalsAtOnePositionEndTheWalk)
 {
     // Steps of 100 ms, so that the frames between refusals take only the first.

@@ -2,6 +2,12 @@
 // walk one step at a time.
 #include "endtoend/endtoend_fixture.h"
 
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace orvan::endtoend::test {
 namespace {
 
@@ -32,10 +38,35 @@ TEST_F(EndToEnd, HeldArrowAndKeypadKeysWalkOneStepAtATime)
             count += event.value(QLatin1String("request")).toString() == request ? 1 : 0;
         return count;
     };
+    // The client draws each step as it sends it: when it first drew the
+    // character on each new field west, and the longest gap between frames
+    // meanwhile, which every wait of the walk for its next frame can add.
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<std::pair<qint64, orvan::worldmap::TWorldMapCoordinate>> drawn;
+    qint64 lastFrame = -1;
+    qint64 longestFrameGap = 0;
+    QObject context;
+    QObject::connect(&window(), &QQuickWindow::frameSwapped, &context, [&] {
+        const qint64 time = clock.elapsed();
+        if (lastFrame >= 0)
+            longestFrameGap = std::max(longestFrameGap, time - lastFrame);
+        lastFrame = time;
+    });
+    const auto pOwn = ownCreature();
+    ASSERT_TRUE(pOwn);
+    drawn.emplace_back(0, pOwn->position());
+    QObject::connect(pOwn.get(), &orvan::creatures::TCreature::positionWasUpdated, &context,
+                     [&](const orvan::worldmap::TWorldMapCoordinate& position) {
+                         if (position.getX() < drawn.back().second.getX())
+                             drawn.emplace_back(clock.elapsed(), position);
+                     });
+
     // West along the path, away from the hidden wall.
     QTest::keyPress(&window(), Qt::Key_Left);
     const bool threeSteps = waitFor([&] { return steps(QStringLiteral("GoWest")) >= 3; });
     QTest::keyRelease(&window(), Qt::Key_Left);
+    QObject::disconnect(pOwn.get(), nullptr, &context, nullptr);
     ASSERT_TRUE(threeSteps) << failure(QStringLiteral("walk-keys"));
     const int westAtRelease = steps(QStringLiteral("GoWest"));
 
@@ -74,6 +105,29 @@ TEST_F(EndToEnd, HeldArrowAndKeypadKeysWalkOneStepAtATime)
         EXPECT_GE(since + 0.001, walkedMilliseconds / 1000.0 - frameSeconds)
             << request.toStdString() << " " << since << " s after the first step, the " << index
             << " steps before it take " << walkedMilliseconds << " ms";
+    }
+
+    // Nor much later, step by step, than the key's pace allows: the step
+    // before it takes its ground's time (the first repeat waits for the key
+    // delay too), a repeat of the held key comes every 50 ms, and each of the
+    // frames the step waits for (the repeat's, the end of the step before,
+    // and one for the stand-in's report of it) may come as late as the
+    // longest frame gap seen, which grows with the machine's load.
+    ASSERT_GE(drawn.size(), 4U) << "the client drew fewer steps than the stand-in recorded";
+    constexpr qint64 keyDelayMilliseconds = 250;
+    constexpr qint64 repeatMilliseconds = 50;
+    for (std::size_t index = 2; index < drawn.size(); ++index) {
+        const auto& [before, from] = drawn.at(index - 1);
+        const auto& [time, to] = drawn.at(index);
+        const qint64 duration = standinStepDuration(QJsonArray{drawn.at(index - 2).second.getX(),
+                                                               drawn.at(index - 2).second.getY(),
+                                                               drawn.at(index - 2).second.getZ()},
+                                                    QJsonArray{from.getX(), from.getY(), from.getZ()});
+        const qint64 wait = index == 2 ? std::max(duration, keyDelayMilliseconds) : duration;
+        const qint64 limit = wait + repeatMilliseconds + 3 * longestFrameGap;
+        EXPECT_LE(time - before, limit) << "the step onto (" << to.getX() << ", " << to.getY() << ") came "
+                                        << time - before << " ms after the one before, which takes " << duration
+                                        << " ms; frames came up to " << longestFrameGap << " ms apart";
     }
     expectWorldOnScreen(QStringLiteral("walk-keys.png"));
 }

@@ -1,0 +1,143 @@
+#!/usr/bin/env python3
+"""Runs the naming check of .clang-tidy on the product code of a configured
+build folder: every translation unit of compile_commands.json that compiles
+sources under src/ (a unity batch counts as one unit, so the headers are read
+once per batch), with findings reported for src/ only. Files generated into
+the build folder are not checked.
+
+    run_naming_check.py --build BUILD_FOLDER [--known FILE] [--jobs N] [--clang-tidy PATH]
+
+The known list holds findings still to be cleared, one "FILE NAME" a line
+(the file relative to the repository, the name the finding quotes): they are
+shown but pass. A listed finding that is gone must leave the list, so the list
+only shrinks.
+
+Exits 0 without new findings, 1 with each new finding (or cleared entry) on a
+line of its own, 2 when the build folder has no compile commands. Standard
+library only.
+"""
+
+import argparse
+import concurrent.futures
+import json
+import os
+import re
+import shlex
+import subprocess
+import sys
+import tempfile
+
+_FINDING = re.compile(r"^(?P<file>[^:\s][^:]*):(?P<line>\d+):(?P<column>\d+): (?:warning|error): (?P<text>.*)$")
+_QUOTED = re.compile(r"'([^']+)'")
+_UNITY = re.compile(r"/Unity/unity_[0-9]+_cxx\.cxx$")
+
+
+def product_units(commands, source_root, build_root):
+    """The files of the compile commands that hold product code: sources
+    under src/ and the unity batches of the targets built from src/."""
+    src = os.path.join(source_root, "src") + os.sep
+    product_build = os.path.join(build_root, "src") + os.sep
+    units = []
+    for entry in commands:
+        path = entry["file"]
+        if not os.path.isabs(path):
+            path = os.path.normpath(os.path.join(entry.get("directory", ""), path))
+        if path.startswith(src) or (path.startswith(product_build) and _UNITY.search(path)):
+            if path not in units:
+                units.append(path)
+    return units
+
+
+def without_precompiled_header(entry):
+    """The compile command without the compiler's precompiled header, which
+    clang-tidy cannot read: the sources compile without it too."""
+    arguments = entry["arguments"] if "arguments" in entry else shlex.split(entry["command"])
+    kept = [argument for argument in arguments if argument != "-Winvalid-pch"]
+    cleaned = []
+    index = 0
+    while index < len(kept):
+        if kept[index] == "-include" and index + 1 < len(kept) and kept[index + 1].endswith("cmake_pch.hxx"):
+            index += 2
+            continue
+        cleaned.append(kept[index])
+        index += 1
+    result = {key: value for key, value in entry.items() if key not in ("command", "arguments")}
+    result["arguments"] = cleaned
+    return result
+
+
+def findings(output, source_root):
+    """The distinct findings of clang-tidy's output in files under src/."""
+    src = os.path.join(source_root, "src") + os.sep
+    found = []
+    for line in output.splitlines():
+        if line.startswith("Error while processing"):
+            found.append(line.strip())
+        match = _FINDING.match(re.sub(r"\x1b\[[0-9;]*m", "", line))
+        if match and os.path.normpath(match.group("file")).startswith(src):
+            finding = "%s:%s:%s: %s" % (os.path.relpath(match.group("file"), source_root), match.group("line"),
+                                        match.group("column"), match.group("text"))
+            if finding not in found:
+                found.append(finding)
+    return found
+
+
+def known_key(finding):
+    """The file and the quoted name of a finding, which stay when lines move."""
+    name = _QUOTED.search(finding)
+    return "%s %s" % (finding.split(":", 1)[0], name.group(1) if name else "")
+
+
+def read_known(path):
+    if not path:
+        return set()
+    with open(path, encoding="utf-8") as stream:
+        return {line.strip() for line in stream if line.strip() and not line.startswith("#")}
+
+
+def check(clang_tidy, build_root, source_root, unit):
+    header_filter = "^" + re.escape(os.path.join(source_root, "src") + os.sep)
+    result = subprocess.run([clang_tidy, "--quiet", "-p", build_root, "--header-filter=" + header_filter,
+                             "--config-file=" + os.path.join(source_root, ".clang-tidy"), unit],
+                            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, universal_newlines=True)
+    return findings(result.stdout, source_root)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--build", required=True)
+    parser.add_argument("--known")
+    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
+    parser.add_argument("--clang-tidy", default="clang-tidy")
+    args = parser.parse_args()
+    source_root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    build_root = os.path.abspath(args.build)
+    try:
+        with open(os.path.join(build_root, "compile_commands.json"), encoding="utf-8") as stream:
+            commands = json.load(stream)
+    except (OSError, ValueError) as error:
+        print("no compile commands in %s: %s" % (build_root, error))
+        return 2
+    units = product_units(commands, source_root, build_root)
+    found = []
+    with tempfile.TemporaryDirectory() as database:
+        with open(os.path.join(database, "compile_commands.json"), "w", encoding="utf-8") as stream:
+            json.dump([without_precompiled_header(entry) for entry in commands], stream)
+        with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
+            for unit_findings in pool.map(lambda unit: check(args.clang_tidy, database, source_root, unit), units):
+                found.extend(finding for finding in unit_findings if finding not in found)
+    known = read_known(args.known)
+    new = [finding for finding in sorted(found) if known_key(finding) not in known]
+    seen = {known_key(finding) for finding in found}
+    cleared = sorted(entry for entry in known if entry not in seen)
+    for finding in new:
+        print(finding)
+    for entry in cleared:
+        print("%s: no longer found, remove it from the known list" % entry)
+    print("naming: %d units checked, %d findings, %d of them known, %d known entries cleared" %
+          (len(units), len(found), len(found) - len(new), len(cleared)))
+    return 1 if new or cleared else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

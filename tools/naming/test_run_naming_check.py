@@ -1,0 +1,64 @@
+#!/usr/bin/env python3
+"""The naming check's choice of units, its reading of clang-tidy's output and
+its known list."""
+
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from run_naming_check import findings, known_key, product_units, without_precompiled_header  # noqa: E402
+
+ROOT = "/repo"
+BUILD = "/repo/build/debug"
+
+
+class UnitChoice(unittest.TestCase):
+    def test_product_sources_and_their_unity_batches_only(self):
+        commands = [
+            {"directory": BUILD, "file": "/repo/src/game/a.cpp"},
+            {"directory": BUILD, "file": BUILD + "/src/game/CMakeFiles/orvan_game.dir/Unity/unity_0_cxx.cxx"},
+            {"directory": BUILD, "file": BUILD + "/tests/game/CMakeFiles/tests_game.dir/Unity/unity_0_cxx.cxx"},
+            {"directory": BUILD, "file": BUILD + "/src/game/orvan_game_autogen/mocs_compilation.cpp"},
+            {"directory": BUILD, "file": "/repo/tests/game/b_test.cpp"},
+            {"directory": BUILD, "file": "/repo/src/game/a.cpp"},
+        ]
+        self.assertEqual(product_units(commands, ROOT, BUILD),
+                         ["/repo/src/game/a.cpp",
+                          BUILD + "/src/game/CMakeFiles/orvan_game.dir/Unity/unity_0_cxx.cxx"])
+
+    def test_the_compilers_precompiled_header_is_dropped(self):
+        entry = {"directory": BUILD, "file": "x.cxx",
+                 "command": "/usr/bin/c++ -I/repo/src -Winvalid-pch -include " + BUILD +
+                            "/CMakeFiles/orvan_pch_library.dir/cmake_pch.hxx -include other.h -c x.cxx"}
+        self.assertEqual(without_precompiled_header(entry)["arguments"],
+                         ["/usr/bin/c++", "-I/repo/src", "-include", "other.h", "-c", "x.cxx"])
+
+
+class Output(unittest.TestCase):
+    OUTPUT = "\n".join([
+        "\x1b[1m/repo/src/a/b.h:12:30: \x1b[0m\x1b[0;1;31merror: \x1b[0minvalid case style for parameter 'SlotID' "
+        "[readability-identifier-naming,-warnings-as-errors]",
+        "/repo/src/a/b.h:12:30: error: invalid case style for parameter 'SlotID' [readability-identifier-naming]",
+        "/repo/build/debug/src/a/gen.h:3:1: warning: invalid case style for variable 'X' [readability-identifier-naming]",
+        "/usr/include/c++/12/vector:1:1: error: something [clang-diagnostic-error]",
+        "Error while processing /repo/build/debug/src/a/unity_0_cxx.cxx.",
+        "12 warnings generated.",
+    ])
+
+    def test_findings_in_src_once_each_and_failed_units(self):
+        self.assertEqual(findings(self.OUTPUT, ROOT), [
+            "src/a/b.h:12:30: invalid case style for parameter 'SlotID' "
+            "[readability-identifier-naming,-warnings-as-errors]",
+            "src/a/b.h:12:30: invalid case style for parameter 'SlotID' [readability-identifier-naming]",
+            "Error while processing /repo/build/debug/src/a/unity_0_cxx.cxx.",
+        ])
+
+    def test_known_entries_name_the_file_and_the_quoted_name(self):
+        self.assertEqual(known_key("src/a/b.h:12:30: invalid case style for parameter 'SlotID' [x]"),
+                         "src/a/b.h SlotID")
+
+
+if __name__ == "__main__":
+    unittest.main()
