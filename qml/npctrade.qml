@@ -70,8 +70,10 @@ OrvanSidebarWidget {
 
         // Compact controls: the widget's first height shows every row, the
         // list taking what the others leave.
-        Row {
+        // Wraps at the sidebar's width so the Sell button is never cut off.
+        Flow {
             id: headerRow
+            width: parent.width
             spacing: 4
             Column {
                 Text { text: qsTrId("npc_trade_currency"); color: OrvanStyle.widgetTextColor; font.pixelSize: 10 }

@@ -204,6 +204,25 @@ TEST_F(NPCTradeWidget, AmountChangesWhileSellingKeepTheScrollAndARemovedTypeRese
     EXPECT_EQ(top.count(), 1);
 }
 
+// At the sidebar's own width every header control lies inside the widget.
+TEST_F(NPCTradeWidget, TheHeaderFitsTheSidebarWidth)
+{
+    QQuickItem* pWidget = m_pWidget->widgetQuickItem();
+    ASSERT_NE(pWidget, nullptr);
+    pWidget->setParentItem(root());
+    pWidget->setPosition(QPointF(0, 0));
+    pWidget->setProperty("widgetHeight", 400);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pWidget->width() > 0; }));
+    for (const char* name : {"buyButton", "sellButton", "configureButton"}) {
+        QQuickItem* pButton = findItem(pWidget, QString::fromLatin1(name));
+        ASSERT_NE(pButton, nullptr) << name;
+        const QRectF shown = pButton->mapRectToItem(pWidget, QRectF(0, 0, pButton->width(), pButton->height()));
+        EXPECT_LE(shown.right(), pWidget->width()) << name << " ends at " << shown.right() << " of "
+                                                   << pWidget->width();
+        EXPECT_GT(shown.width(), 0) << name;
+    }
+}
+
 // Driven through the page as a player drives it: the buy and sell buttons
 // switch the list, a clicked row becomes the current one with its amount on
 // the slider, "ok" sends that amount, and does nothing without a row or an
