@@ -42,6 +42,14 @@ OrvanSidebarWidget {
     caption: qsTrId("npc_trade_caption")
     picSource: "/images/skin/classic/icon-trade.png"
     minContentHeight: 150 + (ctrl && ctrl.showNameFilter ? 22 : 0)
+
+    customButtonContainerData: [
+        SidebarWidgetHeaderButton {
+            objectName: "configureButton"
+            tooltip: qsTrId("npc_trade_configure_tooltip")
+            onClicked: if (widget.ctrl) widget.ctrl.contextMenuForObject(0, 0)
+        }
+    ]
     initialContentHeight: 211
 
     Timer {
@@ -70,10 +78,10 @@ OrvanSidebarWidget {
 
         // Compact controls: the widget's first height shows every row, the
         // list taking what the others leave.
-        // Wraps at the sidebar's width so the Sell button is never cut off.
-        Flow {
+        // Compact: the buttons as wide as their texts, so the row fits the
+        // sidebar's width.
+        Row {
             id: headerRow
-            width: parent.width
             spacing: 4
             Column {
                 Text { text: qsTrId("npc_trade_currency"); color: OrvanStyle.widgetTextColor; font.pixelSize: 10 }
@@ -96,8 +104,9 @@ OrvanSidebarWidget {
             Button {
                 objectName: "buyButton"
                 height: 24
-                leftPadding: 8
-                rightPadding: 8
+                leftPadding: 6
+                rightPadding: 6
+                implicitWidth: contentItem.implicitWidth + leftPadding + rightPadding
                 text: qsTrId("buy")
                 checkable: true
                 checked: widget.ctrl ? widget.ctrl.npcIsBuying : true
@@ -108,19 +117,15 @@ OrvanSidebarWidget {
             Button {
                 objectName: "sellButton"
                 height: 24
-                leftPadding: 8
-                rightPadding: 8
+                leftPadding: 6
+                rightPadding: 6
+                implicitWidth: contentItem.implicitWidth + leftPadding + rightPadding
                 text: qsTrId("npc_trade_sell")
                 checkable: true
                 checked: widget.ctrl ? !widget.ctrl.npcIsBuying : false
                 ToolTip.visible: hovered
                 ToolTip.text: qsTrId(checked ? "npc_trade_sell_checked_tooltip" : "npc_trade_sell_tooltip")
                 onClicked: { searchField.text = ""; list.positionViewAtBeginning(); widget.ctrl.switchToSellItems() }
-            }
-            SidebarWidgetHeaderButton {
-                objectName: "configureButton"
-                tooltip: qsTrId("npc_trade_configure_tooltip")
-                onClicked: if (widget.ctrl) widget.ctrl.contextMenuForObject(0, 0)
             }
         }
 

@@ -282,7 +282,7 @@ int main(int argc, char** argv)
                                     : playerState ? "EndToEndPlayerState.*"
                                     : features    ? "EndToEndFeatures.*"
                                     : account  ? "EndToEndAccount.*"
-                                               : "-EndToEndTutorial.*:EndToEndFeatures.*:EndToEndAccount.*";
+                                               : "-EndToEndTutorial.*:EndToEndFeatures.*:EndToEndPlayerState.*:EndToEndAccount.*";
 #ifdef ORVAN_HAS_WEBVIEW
     // The challenge pages run in a web view, which is set up before the
     // application object, as the client's process entry does.

@@ -31,8 +31,8 @@ public:
                                          {2, "Bog Frog"},
                                          {3, "ash beetle"},
                                          {4, "fiendish boar"},
-                                         {6, "grey wolf"},
-                                         {8, "cave bat"}}) {
+                                         {5, "cave bat"},
+                                         {6, "grey wolf"}}) {
             staticdata::TMonsterInfo info;
             info.raceId = race;
             info.name = QString::fromLatin1(name);

@@ -190,9 +190,10 @@ TEST_F(PreyViewModels, AHuntingTaskReadsItsStateRewardsAndRaces)
     EXPECT_EQ(exhausted.slotState(), TPreyDialogController::Exhausted);
     // The selection's races carry rewards, the slot pays none yet.
     EXPECT_EQ(selecting.rewardTokens(), 0);
-    // The running task hunts race 6 (difficulty 0) at two stars: no row.
+    // The running task hunts race 6 (difficulty 0) at two stars, the big
+    // amount chosen: that row's big reward.
     EXPECT_EQ(running.slotState(), TPreyDialogController::Running);
-    EXPECT_EQ(running.rewardTokens(), 0);
+    EXPECT_EQ(running.rewardTokens(), 35);
     EXPECT_EQ(running.amountToHunt(), 200);
 
     // Race 4 of difficulty 1 at three stars pays 20 for the normal amount.
