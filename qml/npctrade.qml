@@ -46,6 +46,7 @@ OrvanSidebarWidget {
     customButtonContainerData: [
         SidebarWidgetHeaderButton {
             objectName: "configureButton"
+            glyph: "\u2261"
             tooltip: qsTrId("npc_trade_configure_tooltip")
             onClicked: if (widget.ctrl) widget.ctrl.contextMenuForObject(0, 0)
         }
@@ -203,17 +204,22 @@ OrvanSidebarWidget {
 
         Row {
             id: amountRow
+            width: parent.width
             spacing: 4
+            // The slider takes what the label and the field leave of the
+            // sidebar's width, so the field stays in view.
             OrvanAmountSlider {
                 id: slider
                 objectName: "amountSlider"
-                width: 120
+                width: Math.max(40, amountRow.width - amountLabel.implicitWidth - amountField.width
+                                    - 2 * amountRow.spacing)
                 height: 24
                 minimumAmount: Math.min(1, widget.currentMaximum)
                 maximumAmount: widget.currentMaximum
                 onAmountMoved: if (amount > 0 && widget.ctrl) widget.ctrl.setAmountPreselected(amount)
             }
             Text {
+                id: amountLabel
                 text: qsTrId("npc_trade_amount")
                 anchors.verticalCenter: parent.verticalCenter
                 color: OrvanStyle.widgetTextColor

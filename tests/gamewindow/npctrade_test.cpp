@@ -204,8 +204,9 @@ TEST_F(NPCTradeWidget, AmountChangesWhileSellingKeepTheScrollAndARemovedTypeRese
     EXPECT_EQ(top.count(), 1);
 }
 
-// At the sidebar's own width the top row's controls lie inside the widget.
-TEST_F(NPCTradeWidget, TheHeaderFitsTheSidebarWidth)
+// At the sidebar's own width the buttons and the amount field lie inside the
+// widget.
+TEST_F(NPCTradeWidget, TheControlsFitTheSidebarWidth)
 {
     QQuickItem* pWidget = m_pWidget->widgetQuickItem();
     ASSERT_NE(pWidget, nullptr);
@@ -213,7 +214,7 @@ TEST_F(NPCTradeWidget, TheHeaderFitsTheSidebarWidth)
     pWidget->setPosition(QPointF(0, 0));
     pWidget->setProperty("widgetHeight", 400);
     ASSERT_TRUE(QTest::qWaitFor([&] { return pWidget->width() > 0; }));
-    for (const char* name : {"buyButton", "sellButton"}) {
+    for (const char* name : {"buyButton", "sellButton", "amountField", "okButton"}) {
         QQuickItem* pButton = findItem(pWidget, QString::fromLatin1(name));
         ASSERT_NE(pButton, nullptr) << name;
         const QRectF shown = pButton->mapRectToItem(pWidget, QRectF(0, 0, pButton->width(), pButton->height()));
