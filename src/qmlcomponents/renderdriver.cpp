@@ -1,5 +1,7 @@
 #include "qmlcomponents/renderdriver.h"
 
+#include <QSGNode>
+
 namespace orvan::qmlcomponents {
 
 TRenderDriver::TRenderDriver(QQuickItem* pParent)
