@@ -42,6 +42,7 @@ OrvanSidebarWidget {
     caption: qsTrId("npc_trade_caption")
     picSource: "/images/skin/classic/icon-trade.png"
     minContentHeight: 150 + (ctrl && ctrl.showNameFilter ? 22 : 0)
+    initialContentHeight: 211
 
     customButtonContainerData: [
         SidebarWidgetHeaderButton {
@@ -51,7 +52,6 @@ OrvanSidebarWidget {
             onClicked: if (widget.ctrl) widget.ctrl.contextMenuForObject(0, 0)
         }
     ]
-    initialContentHeight: 211
 
     Timer {
         id: selectionTimer
@@ -78,9 +78,8 @@ OrvanSidebarWidget {
         spacing: 3
 
         // Compact controls: the widget's first height shows every row, the
-        // list taking what the others leave.
-        // Compact: the buttons as wide as their texts, so the row fits the
-        // sidebar's width.
+        // list taking what the others leave; the buttons as wide as their
+        // texts, so the row fits the sidebar's width.
         Row {
             id: headerRow
             spacing: 4

@@ -548,29 +548,28 @@ class Commerce:
 
     def _RequestStoreOffers(self, fields):
         kind, value = fields["open"], fields.get("value")
+        page = {}
         if kind == 2:
             category = value[0]
-            page = sm.store_offers(category, self._offers_of(category), disabled_reasons=DISABLED_REASONS)
         elif kind == 4:
             category = next((c for c, offers in STORE_OFFERS.items()
                              if any(q["id"] == value for o in offers for q in o["quantities"])), None)
             if category is None:
                 self.send(sm.store_error(0, "This offer is not available."))
                 return {"refused": "no such offer"}
-            page = sm.store_offers(category, self._offers_of(category), selected=value,
-                                   disabled_reasons=DISABLED_REASONS)
+            page = {"selected": value}
         elif kind == 5:
             found = [o for offers in STORE_OFFERS.values() for o in offers if value.lower() in o["name"].lower()]
-            page = sm.store_offers("Search", found[:2], more=len(found) > 2, disabled_reasons=DISABLED_REASONS)
             category = "Search"
+            page = {"offers": found[:2], "more": len(found) > 2}
         elif kind == 1 or kind == 3:
             category = CATEGORIES[value % len(CATEGORIES)][0]
-            page = sm.store_offers(category, self._offers_of(category), disabled_reasons=DISABLED_REASONS)
         else:
             category = "Home"
-            page = sm.store_offers("Home", STORE_OFFERS["Runes"], featured=FEATURED, featured_byte=2,
-                                   disabled_reasons=DISABLED_REASONS)
-        self.send(page)
+            page = {"offers": STORE_OFFERS["Runes"], "featured": FEATURED, "featured_byte": 2}
+        offers = page.pop("offers", None)
+        self.send(sm.store_offers(category, self._offers_of(category) if offers is None else offers,
+                                  disabled_reasons=DISABLED_REASONS, **page))
         return {"category": category}
 
     def _GetOfferDescription(self, fields):
