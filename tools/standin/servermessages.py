@@ -1661,7 +1661,8 @@ def store_offer(o):
             entry += _counted(u8, [u16(r) for r in reasons], 0xFF, "reasons")
         entry += u8(q["state"])
         if q["state"] == 2:
-            entry += u32(q["sale"][0]) + u32(q["sale"][1])
+            # The sale's end comes first on the wire, then the price before it.
+            entry += u32(q["sale"][1]) + u32(q["sale"][0])
         quantities.append(entry)
     return (text(o["name"]) + _counted(u8, quantities, 0xFF, "quantities") + o["visualisation"] + u8(o["try_on"])
             + text(o["description"]) + u16(o["number"]) + u32(o["value"]) + boolean(o["flag"])

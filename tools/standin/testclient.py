@@ -1006,7 +1006,9 @@ def read_store_offer(reader):
         q["disabled"] = _counted(reader, "u8", reader.u16) if reader.boolean() else None
         q["state"] = reader.u8()
         if q["state"] == 2:
-            q["sale"] = (reader.u32(), reader.u32())
+            # (price before the sale, its end); the end comes first on the wire.
+            end = reader.u32()
+            q["sale"] = (reader.u32(), end)
         return q
     o = {"name": reader.text(), "quantities": _counted(reader, "u8", quantity),
          "visualisation": read_visualisation(reader), "try_on": reader.u8(), "description": reader.text(),

@@ -1332,7 +1332,7 @@ def standin_commerce():
         fields = [V(1, q["id"]), V(2, q["amount"]), V(3, q["price"]), V(9, q["coin"]), B(5, q["disabled"] is None)]
         fields += [V(6, r) for r in (q["disabled"] or [])] + [V(7, q["state"])]
         if q["state"] == 2:
-            fields += [V(8, q["sale"][0]), V(4, q["sale"][1])]
+            fields += [V(8, q["sale"][1]), V(4, q["sale"][0])]
         return fields
 
     visual = {"premium30": (0, "offer-gold-pouch"), "runes": (3, 189), "namechange": (0, "namechange"),
