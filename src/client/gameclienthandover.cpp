@@ -16,6 +16,7 @@
 
 #include "authentication/loginrequestuploader.h"
 #include "authenticationstatemachine/authenticationprocesscontroller.h"
+#include "bosstiaryui/creaturepodiumdialogcontroller.h"
 #include "chatsession/chatchannelstorage.h"
 #include "chatui/chatcontroller.h"
 #include "client/clientlogging.h"
@@ -25,7 +26,6 @@
 #include "containerui/selectobjectamountdialogcontroller.h"
 #include "containerui/stashdialogcontroller.h"
 #include "creatures/creature.h"
-#include "cyclopediaui/creaturepodiumdialogcontroller.h"
 #include "cyclopediaui/cyclopediadialogcontroller.h"
 #include "cyclopediaui/inspectdialogcontrollers.h"
 #include "dailyrewardui/rewardwalldialogcontroller.h"

@@ -1,6 +1,5 @@
 #include "cyclopediaui/cyclopediaui.h"
 
-#include "cyclopediaui/creaturepodiumdialogcontroller.h"
 #include "cyclopediaui/cyclopediadialogcontroller.h"
 #include "cyclopediaui/cyclopediamapdialogcontroller.h"
 #include "cyclopediaui/inspectdialogcontrollers.h"
@@ -66,13 +65,6 @@ TInspectDialogControllers createInspectDialogControllers(const TGameWindowContro
                                                              context.pDialogPlaceholder),
             std::make_shared<TInspectPlayerDialogController>(context.pClientOptions, context.pQmlEngine,
                                                              context.pDialogPlaceholder)};
-}
-
-std::shared_ptr<TConfigureCreaturePodiumDialogController>
-createConfigureCreaturePodiumDialogController(const TGameWindowControllerContext& context)
-{
-    return std::make_shared<TConfigureCreaturePodiumDialogController>(context.pClientOptions, context.pQmlEngine,
-                                                                     context.pDialogPlaceholder);
 }
 
 } // namespace orvan::gamewindow

@@ -39,9 +39,4 @@ struct TInspectDialogControllers
 };
 TInspectDialogControllers createInspectDialogControllers(const TGameWindowControllerContext& context);
 
-class TConfigureCreaturePodiumDialogController;
-// The creature podium dialog, one for the client's whole life.
-std::shared_ptr<TConfigureCreaturePodiumDialogController>
-createConfigureCreaturePodiumDialogController(const TGameWindowControllerContext& context);
-
 } // namespace orvan::gamewindow

@@ -4,8 +4,8 @@
 // size live in the character's sidebar options.
 #pragma once
 
+#include "bosstiaryui/namefiltersortproxymodel.h"
 #include "cyclopedia/bosstrackerstorage.h"
-#include "cyclopediaui/namefiltersortproxymodel.h"
 #include "gamewindowbase/sidebarwidgetcontrollerbase.h"
 #include "shared/listmodel/partialupdatevectorabstractlistmodel.h"
 #include "shared/qtconnection/qtconnectionmanager.h"

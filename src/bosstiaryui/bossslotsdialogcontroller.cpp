@@ -1,8 +1,8 @@
-#include "cyclopediaui/bossslotsdialogcontroller.h"
+#include "bosstiaryui/bossslotsdialogcontroller.h"
 
+#include "bosstiaryui/bosstiarydialogcontroller.h"
 #include "cyclopedia/bossbestiaryprotocolmessagehandler.h"
 #include "cyclopedia/bosstiarystorage.h"
-#include "cyclopediaui/bosstiarydialogcontroller.h"
 #include "game/gamesession.h"
 #include "game/playerdata.h"
 #include "shared/logging/slotborder.h"

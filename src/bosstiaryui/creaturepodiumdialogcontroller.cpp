@@ -1,4 +1,4 @@
-#include "cyclopediaui/creaturepodiumdialogcontroller.h"
+#include "bosstiaryui/creaturepodiumdialogcontroller.h"
 
 #include "config/clientoptions.h"
 #include "game/gamesession.h"

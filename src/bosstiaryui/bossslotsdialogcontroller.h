@@ -4,9 +4,9 @@
 // change when its next boss-slots message arrives.
 #pragma once
 
+#include "bosstiaryui/namefiltersortproxymodel.h"
 #include "cyclopedia/bosstiarytypes.h"
 #include "gamewindowbase/cyclopediadialogtab.h"
-#include "cyclopediaui/namefiltersortproxymodel.h"
 #include "shared/listmodel/simplevectorabstractlistmodel.h"
 #include "shared/qtconnection/qtconnectionmanager.h"
 

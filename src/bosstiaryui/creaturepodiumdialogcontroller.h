@@ -3,8 +3,8 @@
 // figure show and which way the figure looks; OK publishes the choice.
 #pragma once
 
+#include "bosstiaryui/namefiltersortproxymodel.h"
 #include "game/outfitdialogdata.h"
-#include "cyclopediaui/namefiltersortproxymodel.h"
 #include "gamewindowbase/dialogcontrollerbase.h"
 #include "shared/listmodel/simplevectorabstractlistmodel.h"
 #include "shared/qtconnection/qtconnectionmanager.h"

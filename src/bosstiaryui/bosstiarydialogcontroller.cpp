@@ -1,4 +1,4 @@
-#include "cyclopediaui/bosstiarydialogcontroller.h"
+#include "bosstiaryui/bosstiarydialogcontroller.h"
 
 #include "cyclopedia/bestiarytrackerprotocolmessagehandler.h"
 #include "cyclopedia/bossbestiaryprotocolmessagehandler.h"

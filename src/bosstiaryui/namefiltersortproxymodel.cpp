@@ -1,4 +1,4 @@
-#include "cyclopediaui/namefiltersortproxymodel.h"
+#include "bosstiaryui/namefiltersortproxymodel.h"
 
 namespace orvan::gamewindow {
 
