@@ -24,14 +24,14 @@ Item {
         width: buttonText.implicitWidth + 16
         height: 22
         color: OrvanStyle.fieldBackgroundColor
-        border.color: OrvanStyle.borderColor
-        opacity: reason === "" ? 1.0 : 0.4
+        // Dimmed while refused, yet readable: the reason shows as its tooltip.
+        border.color: reason === "" ? OrvanStyle.borderColor : OrvanStyle.highlightColor
         Text {
             id: buttonText
             anchors.centerIn: parent
             text: qsTrId(parent.label)
             textFormat: Text.PlainText
-            color: OrvanStyle.textColor
+            color: parent.reason === "" ? OrvanStyle.textColor : "#a0a0a0"
             font.pixelSize: 11
         }
         MouseArea {

@@ -226,9 +226,12 @@ class Prey:
                 + b"".join(self.hunting_task(s) for s in range(3))
                 + sm.daily_reward_collection_state(self.collected)
                 + sm.resting_area_state(False, False, LEFT_RESTING_TEXT)
-                + sm.imbuement_durations(self.durations())
-                + sm.update_exiva_options(self.exiva_flags, [sorted(self.exiva_characters), [],
-                                                             sorted(self.exiva_guilds), []]))
+                + sm.imbuement_durations(self.durations()) + self.exiva_options())
+
+    def exiva_options(self):
+        """The exiva options as kept: the switches and both whitelists as added names."""
+        return sm.update_exiva_options(self.exiva_flags, [sorted(self.exiva_characters), [],
+                                                          sorted(self.exiva_guilds), []])
 
     def _PreyAction(self, fields):
         slot, action = fields["slot"], fields["action"]
