@@ -24,14 +24,14 @@ Item {
         width: buttonText.implicitWidth + 16
         height: 22
         color: OrvanStyle.fieldBackgroundColor
-        border.color: OrvanStyle.borderColor
-        opacity: reason === "" ? 1.0 : 0.4
+        // Dimmed while refused, yet readable: the reason shows as its tooltip.
+        border.color: reason === "" ? OrvanStyle.borderColor : OrvanStyle.highlightColor
         Text {
             id: buttonText
             anchors.centerIn: parent
             text: qsTrId(parent.label)
             textFormat: Text.PlainText
-            color: OrvanStyle.textColor
+            color: parent.reason === "" ? OrvanStyle.textColor : "#a0a0a0"
             font.pixelSize: 11
         }
         MouseArea {
@@ -58,22 +58,42 @@ Item {
         elide: Text.ElideRight
         width: parent ? parent.width : 200
     }
+    // A house's short status carries its colour as markup; the renter's name
+    // in it comes escaped.
+    component StatusLine: Line {
+        textFormat: Text.StyledText
+    }
+
+    // An amount of gold with its digits grouped.
+    function gold(amount) {
+        return Number(amount).toLocaleString(Qt.locale("en_US"), "f", 0)
+    }
+
+    // The list shows the houses of the entry the town box shows: at first, and
+    // after the tab was left, the box names the own houses.
+    function requestShownTown() {
+        if (!controller)
+            return
+        const towns = controller.townFilterModel
+        const shown = controller.townFilterCurrentIndex
+        if (shown >= 0 && shown < towns.length)
+            controller.setTownFilter(towns[shown])
+        else
+            controller.requestDynamicDataForTown()
+    }
 
     Connections {
         target: page.controller
         function onHouseActionConfirmed() { page.form = "" }
     }
 
-    Component.onCompleted: {
-        if (controller)
-            controller.requestDynamicDataForTown()
-    }
+    Component.onCompleted: requestShownTown()
     onControllerChanged: {
         if (!controller)
             return
         controller.setHouseCameraViewport(camera)
         controller.setHouseWorldMapQuickItem(houseView)
-        controller.requestDynamicDataForTown()
+        requestShownTown()
     }
 
     Row {
@@ -154,7 +174,7 @@ Item {
                         anchors.fill: parent
                         anchors.margins: 3
                         Line { text: model.name; color: OrvanStyle.textColor }
-                        Line { text: model.shortStatusString }
+                        StatusLine { text: model.shortStatusString }
                     }
                     MouseArea {
                         anchors.fill: parent
@@ -198,7 +218,20 @@ Item {
                 text: page.current ? qsTrId("houses_details").arg(page.current.size).arg(page.current.maxBeds)
                                                             .arg(page.current.rent) : ""
             }
-            Line { objectName: "houseStatus"; text: page.current ? page.current.shortStatusString : "" }
+            StatusLine { objectName: "houseStatus"; text: page.current ? page.current.shortStatusString : "" }
+            Line {
+                objectName: "houseAuction"
+                visible: page.houseState === 0
+                text: !page.current || page.houseState !== 0 ? ""
+                      // The bidder's name goes in last: no marker in it is replaced.
+                      : (page.current.hasBids ? qsTrId("houses_auction_highest_bid")
+                                                    .arg(page.gold(page.current.highestBid))
+                                                    .arg(page.current.auctionEndString)
+                                                    .arg(page.current.highestBidderName)
+                                              : qsTrId("houses_auction_no_bid"))
+                        + (page.current.ownLimitSet ? " " + qsTrId("houses_auction_own_limit")
+                                                              .arg(page.gold(page.current.ownBidLimit)) : "")
+            }
 
             Rectangle {
                 id: previewFrame

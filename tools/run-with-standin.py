@@ -66,6 +66,9 @@ def parse_arguments(argv):
                        help="build folder whose bin/orvan-client runs (default: $ORVAN_BUILD_DIR or build/release)")
     where.add_argument("--client", help="the client executable (overrides --build-dir)")
     parser.add_argument("--scenario", default="normal", choices=sorted(SCENARIOS))
+    parser.add_argument("--world-type", type=int, choices=range(5), default=0,
+                        help="the world type the stand-in's login names (0 open PvP, the default; 1 optional PvP, "
+                             "whose chat offers the exiva options)")
     parser.add_argument("client_arguments", nargs="*", help="passed to the client (after --)")
     return parser.parse_args(argv)
 
@@ -154,10 +157,10 @@ def _prepare_standin_process():
         pass
 
 
-def start_standin(log_folder, scenario, tutorial_dir=None):
+def start_standin(log_folder, scenario, tutorial_dir=None, world_type=0):
     transcript = os.path.join(log_folder, TRANSCRIPT_NAME)
     command = [sys.executable, "-B", STANDIN, "--time-limit", str(STANDIN_TIME_LIMIT), "--scenario", scenario,
-               "--transcript", transcript]
+               "--transcript", transcript, "--world-type", str(world_type)]
     if tutorial_dir and os.path.isdir(tutorial_dir):
         command += ["--tutorial-dir", tutorial_dir]
     with open(os.path.join(log_folder, STANDIN_LOG_NAME), "w") as log:
@@ -262,7 +265,7 @@ def run(arguments):
     signal.pthread_sigmask(signal.SIG_BLOCK, HELD_SIGNALS)
     # The generated tutorial files (place-assets.sh writes the set below the base folder).
     standin, transcript = start_standin(log_folder, arguments.scenario,
-                                        os.path.join(base, "assets-small", "sessiondumps"))
+                                        os.path.join(base, "assets-small", "sessiondumps"), arguments.world_type)
     client_process = None
     try:
         signal.pthread_sigmask(signal.SIG_UNBLOCK, HELD_SIGNALS)

@@ -233,6 +233,9 @@
 <message id="houses_actions_transfer_success"><translation>The transfer has been scheduled.</translation></message>
 <message id="houses_amount_plural"><translation>houses</translation></message>
 <message id="houses_amount_singular"><translation>house</translation></message>
+<message id="houses_auction_highest_bid"><translation>Highest bid: %1 gold; the auction ends %2; highest bidder: %3.</translation></message>
+<message id="houses_auction_no_bid"><translation>No bid yet.</translation></message>
+<message id="houses_auction_own_limit"><translation>Your limit: %1 gold.</translation></message>
 <message id="houses_bid_limit"><translation>Bid limit</translation></message>
 <message id="houses_center"><translation>Centre</translation></message>
 <message id="houses_details"><translation>Size: %1 fields, beds: %2, rent: %3 gold</translation></message>

@@ -87,6 +87,9 @@ THousesInfoDialogController::THousesInfoDialogController(QQmlEngine* pEngine, QQ
 {
     m_pResultDialog->setMessageDialogTextFormat(TMessageDialogController::RICH_TEXT);
     m_pConfirmationDialog->setMessageDialogTextFormat(TMessageDialogController::RICH_TEXT);
+    // Answered once: without this, neither yes, no nor OK takes the dialog away.
+    m_pResultDialog->setCloseOnClick(true);
+    m_pConfirmationDialog->setCloseOnClick(true);
     connect(m_pConfirmationDialog.get(), &TMessageDialogController::acceptClicked, this,
             &THousesInfoDialogController::onHouseActionConfirmed);
     connect(m_pConfirmationDialog.get(), &TMessageDialogController::discardClicked, this,

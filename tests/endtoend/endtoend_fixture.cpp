@@ -951,6 +951,29 @@ bool clickControlButton(int buttonId)
     return true;
 }
 
+QQuickItem* cyclopedia()
+{
+    return findVisibleItem(root(), QStringLiteral("cyclopediaDialog"));
+}
+
+bool showCyclopediaTab(int tab, const QString& page)
+{
+    QQuickItem* pTab = cyclopedia() != nullptr ? findVisibleItem(cyclopedia(), QStringLiteral("tab_%1").arg(tab))
+                                               : nullptr;
+    if (pTab == nullptr)
+        return false;
+    orvan::endtoend::clickItem(*pTab);
+    return waitFor([&] { return cyclopedia() != nullptr && findVisibleItem(cyclopedia(), page) != nullptr; });
+}
+
+void closeCyclopedia()
+{
+    QQuickItem* pClose = findVisibleItem(cyclopedia(), QStringLiteral("closeButton"));
+    ASSERT_NE(pClose, nullptr);
+    orvan::endtoend::clickItem(*pClose);
+    ASSERT_TRUE(waitFor([] { return cyclopedia() == nullptr; })) << failure(QStringLiteral("cyclopediaclosed"));
+}
+
 QList<QQuickItem*> viewDelegates(QQuickItem* pView)
 {
     QList<QQuickItem*> delegates;

@@ -375,6 +375,15 @@ QList<QJsonObject> areaEvents(const QString& kind, const QString& request);
 // list), opening the grid with its drop-down button first.
 bool clickControlButton(int buttonId);
 
+// The cyclopedia dialog when it is shown, else null.
+QQuickItem* cyclopedia();
+
+// Opens the cyclopedia's tab with a click on it; true once its page shows.
+bool showCyclopediaTab(int tab, const QString& page);
+
+// Closes the cyclopedia with its close button.
+void closeCyclopedia();
+
 // The visible delegates of a list or grid view, top to bottom.
 QList<QQuickItem*> viewDelegates(QQuickItem* pView);
 

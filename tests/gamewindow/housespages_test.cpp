@@ -23,6 +23,7 @@
 #include "worldmap/worldmapfield.h"
 #include "worldmap/worldmapstorage.h"
 
+#include <QFontMetricsF>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimeZone>
@@ -215,6 +216,84 @@ TEST_F(HousesPages, TheTabListsTheTownsHousesOnThePage)
     EXPECT_TRUE(takeQmlWarnings().isEmpty());
 }
 
+TEST_F(HousesPages, TheTabOpensOnTheOwnHousesItsTownBoxNames)
+{
+    // Nothing chose a town yet: the box names the own houses, so the list
+    // holds those and their data is asked for, not every town's house.
+    openHouses();
+    QQuickItem* pTowns = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (pTowns = findItem(root(), QStringLiteral("townFilter"))) != nullptr; }));
+    EXPECT_EQ(pTowns->property("currentText").toString(), "My Houses");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return findItem(root(), QStringLiteral("house_4")) != nullptr; }));
+    EXPECT_EQ(shownNames(), QStringList({"Ash Court", "Birch Hall"}));
+    EXPECT_EQ(findItem(root(), QStringLiteral("house_1")), nullptr) << "another town's house";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_Sent.empty(); }));
+    EXPECT_EQ(m_Sent.back().action(), pp::HOUSE_ACTION_REQUESTHOUSEDATA);
+    EXPECT_EQ(m_Sent.back().town_name(), "");
+
+    // After the tab was left the box names the own houses again, and so does
+    // the list: empty until the server names them, no other town's houses.
+    houses().setTownFilter(QStringLiteral("Oakford"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return findItem(root(), QStringLiteral("house_1")) != nullptr; }));
+    m_pDialog->handleGameAction(std::make_shared<input::TGameActionOpenCyclopedia>(3, 0));
+    const std::size_t sentBefore = m_Sent.size();
+    openHouses();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_Sent.size() > sentBefore; }));
+    EXPECT_EQ(m_Sent.back().town_name(), "");
+    EXPECT_EQ(findItem(root(), QStringLiteral("townFilter"))->property("currentText").toString(), "My Houses");
+    EXPECT_EQ(shownNames(), QStringList()) << "the states were reset on leaving";
+    EXPECT_EQ(findItem(root(), QStringLiteral("house_1")), nullptr);
+}
+
+TEST_F(HousesPages, StatusesShowTheirColourAndServerNamesAsTypedAndAnAuctionItsBid)
+{
+    proxy().setTownFilter(QStringLiteral("Oakford"));
+    openHouses();
+    // The status line of a row, its second text.
+    const auto status = [this](int houseId) -> QQuickItem* {
+        QQuickItem* pRow = findItem(root(), QStringLiteral("house_%1").arg(houseId));
+        if (pRow == nullptr)
+            return nullptr;
+        const QList<QQuickItem*> texts = pRow->findChildren<QQuickItem*>();
+        QList<QQuickItem*> shown;
+        for (QQuickItem* pItem : texts)
+            if (pItem->property("contentWidth").isValid() && pItem->property("text").isValid())
+                shown << pItem;
+        return shown.size() > 1 ? shown.at(1) : nullptr;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return status(1) != nullptr && status(4) != nullptr; }));
+    // As wide as the words the player reads: the colour's markup is not
+    // shown, and a renter's name with markup characters is shown as it is.
+    struct
+    {
+        int houseId;
+        QString read;
+    } cases[] = {{1, QStringLiteral("Auctioned")}, {4, QStringLiteral("Rented by Renter <b>")}};
+    for (const auto& c : cases) {
+        QQuickItem* pStatus = status(c.houseId);
+        const QFontMetricsF metrics(pStatus->property("font").value<QFont>());
+        EXPECT_NEAR(pStatus->property("contentWidth").toReal(), metrics.horizontalAdvance(c.read), 2.0)
+            << pStatus->property("text").toString().toStdString();
+    }
+
+    // The selected auction's highest bid, its bidder, and an own limit.
+    houses().selectHouse(1);
+    QQuickItem* pAuction = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (pAuction = findItem(root(), QStringLiteral("houseAuction"))) != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pAuction->isVisible(); }));
+    EXPECT_TRUE(pAuction->property("text").toString().contains("5,000 gold")) << pAuction->property("text").toString().toStdString();
+    EXPECT_TRUE(pAuction->property("text").toString().endsWith("highest bidder: Bidder."));
+    houses().setHouseTypeFilter(1);
+    houses().setTownFilter(QStringLiteral("Saltmere"));
+    houses().selectHouse(guildHallId);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pAuction->property("text").toString().contains("Your limit: 100 gold."); }))
+        << pAuction->property("text").toString().toStdString();
+    EXPECT_TRUE(pAuction->property("text").toString().startsWith("No bid yet."));
+    houses().setHouseTypeFilter(0);
+    houses().selectHouse(6);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !pAuction->isVisible(); })) << "an unoccupied house has no auction";
+}
+
 TEST_F(HousesPages, SortsByNameNaturallyAndByBidInStateGroups)
 {
     proxy().setTownFilter(QStringLiteral("Oakford"));
@@ -367,6 +446,29 @@ TEST_F(HousesPages, ABidConfirmationShortensTheRentAndARefusalSendsNothing)
     EXPECT_EQ(m_Sent[0].action(), pp::HOUSE_ACTION_BID);
     EXPECT_EQ(m_Sent[0].house_id(), 3U);
     EXPECT_EQ(m_Sent[0].amount(), 500U);
+}
+
+TEST_F(HousesPages, AnAnsweredConfirmationAndAResultLeaveTheScreen)
+{
+    proxy().setTownFilter(QStringLiteral("Oakford"));
+    houses().selectHouse(3);
+    struct
+    {
+        void (TMessageDialogController::*answer)();
+        std::size_t sent;
+    } answers[] = {{&TMessageDialogController::onDialogEscapeKeyPressed, 0},
+                   {&TMessageDialogController::onDialogReturnKeyPressed, 1}};
+    for (const auto& a : answers) {
+        houses().onActionBidClicked(2000);
+        ASSERT_NE(houses().confirmationDialog().dialogItem(), nullptr);
+        (houses().confirmationDialog().*a.answer)();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return houses().confirmationDialog().dialogItem() == nullptr; }));
+        EXPECT_EQ(m_Sent.size(), a.sent);
+    }
+    emit m_pSession->handler->requestHouseActionResultDialog(3, cyclopedia::EHouseAction::Bid, 5, false);
+    ASSERT_NE(houses().resultDialog().dialogItem(), nullptr);
+    houses().resultDialog().onDialogReturnKeyPressed();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return houses().resultDialog().dialogItem() == nullptr; }));
 }
 
 TEST_F(HousesPages, ServerNamesInConfirmationsAreEscapedAndTransfersCarryTheirFields)

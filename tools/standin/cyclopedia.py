@@ -484,52 +484,68 @@ class Cyclopedia:
                       + sm.cyclopedia_current_house_data(sorted(shown, key=lambda h: h["id"])))
             return {"town": town, "houses": len(shown)}
         house = self.houses.get(fields["house"])
-        result = self._house_action(house, fields)
-        outbid = False
+        result, outbid = self._house_action(house, fields)
         self.send(sm.cyclopedia_house_action_result(fields["house"], action, result, outbid)
                   + (sm.cyclopedia_current_house_data([house]) if house is not None and result == 0 else b""))
         return {"result": result, "state": house["state"] if house else None}
 
     def _house_action(self, house, fields):
-        """Changes the house; returns the result code (0 done, 1 not
-        possible in the house's state, 2 no such house, 3 too little)."""
-        if house is None:
-            return 2
-        action, state = fields["action"], house["state"]
-        own = house.get("own", False)
+        """Changes the house; returns the result code (0 done, else the
+        reason the client names) and whether a bid was outbidden at once."""
+        action = fields["action"]
         if action == 1:
-            if state != 0:
-                return 1
-            if fields["amount"] <= house.get("bid", 0):
-                return 3
-            house.update(bidder=self.character["name"], own_bid=True, limit=fields["amount"],
-                         bid=house.get("bid", 0) + 1 if house["bidder"] else HOUSE_MINIMUM_BID,
-                         bid_end=house.get("bid_end") or AUCTION_END)
-        elif action == 2:
-            if state != 2 or not own:
-                return 1
+            return self._bid(house, fields["amount"])
+        state = house["state"] if house is not None else None
+        if action in (2, 3, 4, 5) and not (house is not None and house.get("own")):
+            return OWN_NOT_RENTED, False
+        if action in (6, 7) and (state != 3 or not house.get("offered_to_me")):
+            return INCOMING_NOT_OFFERED, False
+        if action in (2, 3) and state != 2:
+            return (OWN_MOVE_OUT_SCHEDULED if state == 4 else OWN_TRANSFER_SCHEDULED), False
+        if action == 2:
             house.update(state=4, move_out_date=fields["date"], own_flag=0)
         elif action == 3:
-            if state != 2 or not own:
-                return 1
             house.update(state=3, transfer_date=fields["date"], new_owner=fields["new_owner"], accepted=False,
                          price=fields["amount"], offered_to_me=False, offered_values=(0, 0), own_flag=0)
         elif action == 4:
-            if state != 4 or not own:
-                return 1
+            if state != 4:
+                return OWN_NO_MOVE_OUT, False
             house["state"] = 2
         elif action == 5:
-            if state != 3 or not own:
-                return 1
+            if state != 3:
+                return OWN_NO_TRANSFER, False
             house["state"] = 2
-        elif action in (6, 7):
-            if state != 3 or not house.get("offered_to_me"):
-                return 1
-            if action == 6:
-                house["accepted"] = True
-            else:
-                house.update(state=2, offered_to_me=False)
-        return 0
+        elif action == 6:
+            if house.get("accepted"):
+                return INCOMING_ACCEPTED, False
+            house["accepted"] = True
+        elif action == 7:
+            house.update(state=2, offered_to_me=False)
+        return 0, False
+
+    def _bid(self, house, amount):
+        """A bid is a limit: the highest bid rises only as far as the rival's
+        limit demands. A limit the rival's covers is outbidden at once; the
+        player then holds the limit but not the auction."""
+        if house is None or house["state"] != 0:
+            return BID_NOT_AUCTIONED, False
+        if house["bid_flags"]:
+            return house["bid_flags"], False
+        if house.get("own_bid") and amount <= house["limit"]:
+            return BID_NOT_ABOVE_LIMIT, False
+        held = house["bidder"] == self.character["name"]
+        rival = house["bidder"] and not held
+        if amount < HOUSE_MINIMUM_BID or (rival and amount <= house["bid"]):
+            return BID_TOO_LOW, False
+        if rival and amount <= house.get("rival_limit", 0):
+            house.update(own_bid=True, limit=amount, bid=amount)
+            return 0, True
+        if not held:
+            rising = max(house.get("rival_limit", 0), house["bid"]) + 1 if rival else HOUSE_MINIMUM_BID
+            house.update(bidder=self.character["name"], bid=rising, rival_limit=0,
+                         bid_end=house.get("bid_end") or AUCTION_END)
+        house.update(own_bid=True, limit=amount)
+        return 0, False
 
     # --- bosstiary -------------------------------------------------------------------------------
 
@@ -576,15 +592,28 @@ class Cyclopedia:
 
 
 # --- houses ---------------------------------------------------------------------------------------
-# The houses and towns of the generated static data, so the client lists them:
-# Oakford's first three houses and the world's house (200, the player's own,
-# east of the spawn), and four of Saltmere's houses and its keep (300).
+# The houses and towns of the generated static data, every one of them, so
+# that the client lists none as still updating: Oakford's three houses and
+# the world's house (200, the player's own, east of the spawn); Saltmere's
+# eight houses (410 on), its keep (300) and its cellar (301).
 TOWNS = ("Oakford", "Saltmere")
 GUILD_HALL = 300
 SHOP = 102
 HOUSE_MINIMUM_BID = 1000
 AUCTION_END = 1799971200
 AUCTION_BIDDER = "Rider Quen"
+# The rival's hidden limit on house 100: a limit up to it is outbidden at once.
+AUCTION_BIDDER_LIMIT = 8000
+# Result codes as the client words them: a bid lower than the highest bid or
+# the minimum, a limit not above the own one, a house not up for auction; a
+# house the player does not rent, a move-out or transfer already scheduled,
+# none to cancel; a transfer not offered to the player, or already accepted.
+BID_TOO_LOW, BID_NOT_ABOVE_LIMIT, BID_NOT_AUCTIONED = 5, 6, 9
+OWN_NOT_RENTED, OWN_MOVE_OUT_SCHEDULED, OWN_TRANSFER_SCHEDULED = 1, 2, 3
+OWN_NO_MOVE_OUT, OWN_NO_TRANSFER = 18, 19
+INCOMING_NOT_OFFERED, INCOMING_ACCEPTED = 1, 2
+# House 415's disable-bid reason: the player already bids in that town.
+BID_ELSEWHERE_IN_TOWN = 17
 
 
 def initial_houses(player):
@@ -593,11 +622,14 @@ def initial_houses(player):
     base = {"rentable": True}
     return [
         dict(base, id=100, town="Oakford", state=0, bidder=AUCTION_BIDDER, own_bid=False, bid_flags=0,
-             bid_end=AUCTION_END, bid=5000),
+             bid_end=AUCTION_END, bid=5000, rival_limit=AUCTION_BIDDER_LIMIT),
         dict(base, id=101, town="Oakford", state=0, bidder="", own_bid=False, bid_flags=0),
         dict(base, id=102, town="Oakford", state=1),
         dict(base, id=200, town="Oakford", state=2, tenant=player, paid_until=1799971200, own=True,
              own_values=(1, 0)),
+        dict(base, id=GUILD_HALL, town="Saltmere", state=2, tenant="Standin Guild", paid_until=1801440000,
+             own=False),
+        dict(base, id=301, town="Saltmere", state=1),
         dict(base, id=410, town="Saltmere", state=3, tenant="Rider Quen", paid_until=1801440000, own=False,
              transfer_date=1801440000, new_owner=player, accepted=False, price=250000, offered_to_me=True,
              offered_values=(1, 1)),
@@ -605,8 +637,11 @@ def initial_houses(player):
              move_out_date=1801440000),
         dict(base, id=412, town="Saltmere", state=1, rentable=False),
         dict(base, id=413, town="Saltmere", state=2, tenant="Skull Marked", paid_until=1799971200, own=False),
-        dict(base, id=GUILD_HALL, town="Saltmere", state=2, tenant="Standin Guild", paid_until=1801440000,
-             own=False),
+        dict(base, id=414, town="Saltmere", state=0, bidder="Party Lumen", own_bid=False, bid_flags=0,
+             bid_end=AUCTION_END + 86400, bid=2500),
+        dict(base, id=415, town="Saltmere", state=0, bidder="", own_bid=False, bid_flags=BID_ELSEWHERE_IN_TOWN),
+        dict(base, id=416, town="Saltmere", state=2, tenant="Rider Quen", paid_until=1801440000, own=False),
+        dict(base, id=417, town="Saltmere", state=1),
     ]
 
 

@@ -629,6 +629,8 @@ class GameServer:
                 self._record(role, "dialogs_sent", character=session.character["name"])
             if scenario == "player-state":
                 session.send(b"".join(world.player_state_messages(session.character)))
+                # The optional-PvP world's own options, in a packet of their own.
+                session.send(session.prey.exiva_options())
                 self._record(role, "player_state_sent", character=session.character["name"])
             if scenario == "death" and not session.died:
                 # Once: a later EnterWorld (the player accepted the death) enters the world afresh.

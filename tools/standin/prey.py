@@ -157,7 +157,9 @@ QUEST_FLAGS = {1: [(11, "Find the lake", "Walk to the lake."), (12, "Swim", "Do 
 TRACK_LIMIT = 5
 TRACK_UPDATE_SECONDS = 5.0
 
-EXIVA = ([True, False, True, False, False, True], [["Party Lumen"], [], ["Standin Guild"], []])
+# The exiva options the world entry brings: the six switches, the character
+# whitelist and the guild whitelist.
+EXIVA = ([True, False, True, False, False, True], ["Party Lumen"], ["Standin Guild"])
 
 MEMORIAL = ((500000000, 750000000, 1000000000), (["Aldo Vance"], [], ["Rider Quen", "Skull Marked"]),
             (100, 2, 150, 3, 200, 5), ([], ["Bryn Halloway"], []))
@@ -189,7 +191,8 @@ class Prey:
         self.collected = False
         self.jokers = 2
         self.tracked = []
-        self.exiva = (list(EXIVA[0]), [list(names) for names in EXIVA[1]])
+        self.exiva_flags = list(EXIVA[0])
+        self.exiva_characters, self.exiva_guilds = set(EXIVA[1]), set(EXIVA[2])
         self.outfit = CURRENT_OUTFIT
         self.mounted = False
         self.resting = False
@@ -223,7 +226,12 @@ class Prey:
                 + b"".join(self.hunting_task(s) for s in range(3))
                 + sm.daily_reward_collection_state(self.collected)
                 + sm.resting_area_state(False, False, LEFT_RESTING_TEXT)
-                + sm.imbuement_durations(self.durations()))
+                + sm.imbuement_durations(self.durations()) + self.exiva_options())
+
+    def exiva_options(self):
+        """The exiva options as kept: the switches and both whitelists as added names."""
+        return sm.update_exiva_options(self.exiva_flags, [sorted(self.exiva_characters), [],
+                                                          sorted(self.exiva_guilds), []])
 
     def _PreyAction(self, fields):
         slot, action = fields["slot"], fields["action"]
@@ -390,9 +398,22 @@ class Prey:
     # --- exiva options --------------------------------------------------------------------------
 
     def _UpdateExivaOptions(self, fields):
-        self.exiva = (fields["flags"], fields["lists"])
-        self.send(sm.update_exiva_options(*self.exiva))
-        return {"flags": self.exiva[0]}
+        """Stores the switches and applies the whitelists' differences; the
+        answer carries the switches and the differences as applied, which the
+        client applies to its copy."""
+        self.exiva_flags = list(fields["flags"])
+        added_characters, removed_characters, added_guilds, removed_guilds = fields["lists"]
+        applied = []
+        for whitelist, added, removed in ((self.exiva_characters, added_characters, removed_characters),
+                                          (self.exiva_guilds, added_guilds, removed_guilds)):
+            new = sorted(set(added) - whitelist)
+            gone = sorted(whitelist & set(removed) - set(added))
+            whitelist.update(new)
+            whitelist.difference_update(gone)
+            applied += [new, gone]
+        self.send(sm.update_exiva_options(self.exiva_flags, applied))
+        return {"flags": self.exiva_flags, "characters": sorted(self.exiva_characters),
+                "guilds": sorted(self.exiva_guilds)}
 
     # --- outfits ----------------------------------------------------------------------------------
 

@@ -51,7 +51,8 @@ Scenario "player-state": after the two world packets, one packet with, in this o
   PremiumTrigger  3, 6, 17
   ShowModalDialog id 4242 "Ferry" "Where do you want to go?", buttons Go 1, Cancel 2;
                   choices North Harbour 10, South Cove 11; escape 2, enter 1, flag true
-  (LoginSuccess, WorldEntered, PlayerDataBasic and PlayerDataCurrent came before.)
+  (LoginSuccess, WorldEntered, PlayerDataBasic and PlayerDataCurrent came before.) Then a packet of its
+  own: UpdateExivaOptions with the options the session keeps (prey.py, below).
   In every scenario a BlessingsDialog request is answered with world.BLESSINGS_DIALOG.
 
 Scenario "death": after the world packets, Dead (kind 0, fair-fight 70, flag true) in one packet,
@@ -250,17 +251,25 @@ Cyclopedia (cyclopedia.py; every scenario, once the world is entered)
   Lumen answers InspectionList kind 1 window 0 with his equipment; command 2 (ask) InspectionState
   (player, 4): he allows it at once; commands 1, 3 and 5 InspectionState (player, command); 6 and 7
   nothing.
-  Houses (cyclopedia.initial_houses, the generated static data's ids and towns): Oakford 100 auctioned
-  (bidder Rider Quen, bid 5000), 101 auctioned without bidder, 102 unoccupied, 200 (the world's house)
-  rented by the player (own); Saltmere 410 transfer pending from Rider Quen to the player (offered,
-  250000), 411 move-out pending, 412 unoccupied and not rentable, 413 rented by Skull Marked, guild hall
-  300 rented by Standin Guild. House data of a town answers
+  Houses (cyclopedia.initial_houses, every house of the generated static data, so none stays updating):
+  Oakford 100 auctioned (bidder Rider Quen, bid 5000, his hidden limit 8000), 101 auctioned without
+  bidder, 102 unoccupied, 200 (the world's house) rented by the player (own); Saltmere guild hall 300
+  rented by Standin Guild, 301 unoccupied, 410 transfer pending from Rider Quen to the player (offered,
+  250000), 411 move-out pending, 412 unoccupied and not rentable, 413 rented by Skull Marked, 414
+  auctioned (Party Lumen, 2500), 415 auctioned without bidder whose bid is disabled (reason 17), 416
+  rented by Rider Quen, 417 unoccupied. House data of a town answers
   CyclopediaStaticHouseData (own house, values 1 0 1 3 1 2, guild hall 300, shop 102) and
-  CyclopediaCurrentHouseData of the town; the empty town lists the own and offered houses. Actions answer
-  CyclopediaHouseActionResult (0 done, 1 not in this state, 2 no such house, 3 bid too low) and, when done,
-  the changed house: a bid over the current one makes the player the bidder (limit = amount), move-out
-  and transfer of the own rented house set states 4 and 3, the cancels return it to 2, accepting the
-  offered transfer marks it accepted, rejecting it leaves it rented without the offer.
+  CyclopediaCurrentHouseData of the town; the empty town lists the own, offered and bid-on houses.
+  Actions answer CyclopediaHouseActionResult and, when done, the changed house. The result codes are those
+  the client words: a bid 5 below the minimum (1000) or not above a rival's highest bid, 6 a limit not
+  above the player's own, 9 on a house not up for auction (or none), the house's disable-bid reason
+  (415: 17); move-out, transfer and their cancels 1 on a house not the player's, 2 or 3 while a move-out
+  or transfer is scheduled, 18 and 19 with none to cancel; accept and reject 1 on a transfer not offered
+  to the player, 2 when already accepted. A bid is a limit: on a house without bidder the player bids the
+  minimum; against Rider Quen a limit up to his is outbidden at once (result 0 with the outbid flag, the
+  highest bid raised to it) and one above wins at his limit plus 1. Move-out and transfer of the own
+  rented house set states 4 and 3, the cancels return it to 2, accepting the offered transfer marks it
+  accepted, rejecting it leaves it rented without the offer.
   Bosstiary: 17 bosses 5000..5016 of the generated boss table (rarity n % 3, kills 0, 1, 2, 5, 16, 31 in turn), unlock kills (5, 15,
   30), (2, 4, 8), (1, 2, 3), boss points (5, 15, 60), (10, 30, 120), (40, 120, 480); 5000 and 5004 tracked.
   OpenBosstiary answers BosstiaryStaticData and Bosstiary, the first time also ShowMessageDialog 60 (a
@@ -397,7 +406,7 @@ Prey, imbuing, rewards, quests, exiva options and outfits (prey.py; every scenar
   to 6 with difficulty race mod 3; every difficulty with ratings 1 to 5); PreyHuntingTaskData slot 0 in selection (odd
   races unlocked), slot 1 running (race 6, big), slot 2 exhausted; DailyRewardCollectionState false;
   RestingAreaState outside ("You left the resting area."); ImbuementDurations of the short sword (position
-  6) with Basic Strike 90 of 200 minutes left.
+  6) with Basic Strike 90 of 200 minutes left; UpdateExivaOptions (below).
   Resting area (every scenario): the stone path fields (0, 2) to (0, 4) south of the spawn; a step onto
   them answers RestingAreaState inside and active ("You are within a resting area."), a step off them
   outside; transcript "prey" events "RestingArea" ("resting"). UseObject of the reward shrine at (2, -1)
@@ -418,7 +427,11 @@ Prey, imbuing, rewards, quests, exiva options and outfits (prey.py; every scenar
   CloseRewardWall.
   Quests: lines 1 "beta", 2 "Alpha" (completed), 3 "alpha"; flags 11, 12 of line 1 and 21 of line 2.
   TrackQuestflags answers the tracked flags (limit 5) and 5 s later a single update of the first one.
-  Exiva: UpdateExivaOptions is echoed back. Outfits: GetOutfit 0 answers the outfit dialog (current 129;
+  Exiva: the entry packet ends with UpdateExivaOptions (everyone, party and guild whitelist allowed;
+  character whitelist Party Lumen, guild whitelist Standin Guild, as added names). UpdateExivaOptions
+  stores the switches and applies the whitelists' differences; the answer, UpdateExivaOptions, carries the
+  switches and the differences as applied (a name already there is not added again, one not there not
+  removed); transcript "characters" and "guilds" (the whitelists after it). Outfits: GetOutfit 0 answers the outfit dialog (current 129;
   owned, store (4711), golden and token outfits; mount 1180; summon 1102), 1 mode 1, 2 mode 3 with the
   hireling, 3 mode 4 with two outfit pairs; SetOutfit of the player changes the current outfit. UseObject of
   the plaque at (3, -1) (action_look) answers the outfit memorial.

@@ -82,7 +82,8 @@ class ChatSession(unittest.TestCase):
                          + [sm.OP_STORE_BUTTON_INDICATORS, sm.OP_SET_STORE_BUTTON_DEEPLINK] + [sm.OP_RESOURCE_BALANCE] * 6
                          + [sm.OP_PREY_DATA] * 3 + [sm.OP_PREY_PRICES] + [sm.OP_PREY_TIME_LEFT] * 3
                          + [sm.OP_PREY_HUNTING_TASK_BASE_DATA] + [sm.OP_PREY_HUNTING_TASK_DATA] * 3
-                         + [sm.OP_DAILY_REWARD_COLLECTION_STATE, sm.OP_RESTING_AREA_STATE, sm.OP_IMBUEMENT_DURATIONS]
+                         + [sm.OP_DAILY_REWARD_COLLECTION_STATE, sm.OP_RESTING_AREA_STATE, sm.OP_IMBUEMENT_DURATIONS,
+                            sm.OP_UPDATE_EXIVA_OPTIONS]
                          + [sm.OP_BUDDY_GROUP_DATA] + [sm.OP_BUDDY_DATA] * 2 + [sm.OP_SHOW_GAME_NEWS])
         bodies = [body for _, body in self.entry]
         self.assertEqual(bodies[:2], [{"kind": 0, "id": 1}, {"kind": 1, "id": 1}])

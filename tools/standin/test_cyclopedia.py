@@ -174,33 +174,73 @@ class Model(unittest.TestCase):
         standin, lakeside = self.houses("Oakford"), self.houses("Saltmere")
         self.assertEqual(sorted({h["state"] for h in list(standin.values()) + list(lakeside.values())}),
                          [0, 1, 2, 3, 4])
+        # Every house of the generated static data, so none stays updating.
+        self.assertEqual(sorted(standin), [100, 101, 102, 200])
+        self.assertEqual(sorted(lakeside), [300, 301] + list(range(410, 418)))
         self.assertTrue(lakeside[410]["offered_to_me"])
         self.assertEqual(lakeside[410]["new_owner"], "Aldo Vance")
         self.assertIn(cyclopedia.GUILD_HALL, lakeside)
         self.assertEqual(sorted(self.houses("")), [200, 410])
         self.assertEqual(self.houses("Nowhere"), {})
 
-    def test_house_actions_change_the_houses(self):
-        def act(message):
-            messages, outcome = self.ask(message)
-            return messages[0][1], [h for _, body in messages[1:] for h in body["houses"]], outcome
+    def act(self, message):
+        """The result's fields, the houses sent after it and the transcript outcome."""
+        messages, outcome = self.ask(message)
+        return messages[0][1], [h for _, body in messages[1:] for h in body["houses"]], outcome
 
-        result, changed, _ = act(house_action(1, 101, struct.pack("<Q", 3000)))
-        self.assertEqual((result["result"], result["outbid"], changed[0]["bidder"], changed[0]["limit"]),
-                         (0, False, "Aldo Vance", 3000))
-        self.assertEqual(act(house_action(1, 100, struct.pack("<Q", 10)))[0]["result"], 3)
+    def bid(self, house, amount):
+        return self.act(house_action(1, house, struct.pack("<Q", amount)))
+
+    def test_bids_are_limits_against_the_highest_bid(self):
+        # Refused, with the reason the client words: too low for the minimum
+        # or the highest bid, not up for auction, no such house, the house's
+        # own disable-bid reason.
+        for house, amount, code in ((101, 999, 5), (100, 5000, 5), (102, 3000, 9), (200, 3000, 9),
+                                    (4242, 3000, 9), (415, 3000, 17)):
+            with self.subTest(house=house, amount=amount):
+                result, changed, outcome = self.bid(house, amount)
+                self.assertEqual((result["result"], changed, outcome["result"]), (code, [], code))
+                self.assertNotIn("outbid", result)
+        self.assertEqual(self.houses("")[200]["state"], 2, "no refused bid lists a house as the player's")
+
+        # The first bid on a house without bidder costs the minimum; the limit is kept.
+        result, (changed,), _ = self.bid(101, 3000)
+        self.assertEqual((result["result"], result["outbid"]), (0, False))
+        self.assertEqual((changed["bidder"], changed["bid"], changed["limit"], changed["own_bid"]),
+                         ("Aldo Vance", cyclopedia.HOUSE_MINIMUM_BID, 3000, True))
+        self.assertEqual(self.bid(101, 3000)[0]["result"], 6, "a limit not above the own one")
+        self.assertEqual(self.bid(101, 4000)[1][0]["bid"], cyclopedia.HOUSE_MINIMUM_BID, "raising the own limit")
+        self.assertIn(101, self.houses(""))
+
+        # Against a rival: a limit within the rival's is outbidden at once and
+        # raises the highest bid to it; one above takes the auction at the
+        # rival's limit plus one.
+        result, (changed,), _ = self.bid(100, 6000)
+        self.assertEqual((result["result"], result["outbid"], changed["bidder"], changed["bid"]),
+                         (0, True, cyclopedia.AUCTION_BIDDER, 6000))
+        result, (changed,), _ = self.bid(100, 9000)
+        self.assertEqual((result["result"], result["outbid"], changed["bidder"], changed["bid"], changed["limit"]),
+                         (0, False, "Aldo Vance", cyclopedia.AUCTION_BIDDER_LIMIT + 1, 9000))
+
+    def test_house_actions_change_the_houses(self):
+        act = self.act
         self.assertEqual(act(house_action(2, 200, struct.pack("<I", 1801440000)))[1][0]["state"], 4)
         self.assertEqual(act(house_action(3, 200, struct.pack("<I", 1), text("Bo"), struct.pack("<Q", 5)))[0],
-                         {"house": 200, "action": 3, "result": 1})
+                         {"house": 200, "action": 3, "result": 2})
         self.assertEqual(act(house_action(4, 200))[1][0]["state"], 2)
+        self.assertEqual(act(house_action(4, 200))[0]["result"], 18)
         changed = act(house_action(3, 200, struct.pack("<I", 1), text("Bo"), struct.pack("<Q", 5)))[1][0]
         self.assertEqual((changed["state"], changed["new_owner"], changed["price"]), (3, "Bo", 5))
+        self.assertEqual(act(house_action(2, 200, struct.pack("<I", 1)))[0]["result"], 3)
         self.assertEqual(act(house_action(5, 200))[1][0]["state"], 2)
+        self.assertEqual(act(house_action(5, 200))[0]["result"], 19)
         self.assertTrue(act(house_action(6, 410))[1][0]["accepted"])
+        self.assertEqual(act(house_action(6, 410))[0]["result"], 2)
         changed = act(house_action(7, 410))[1][0]
         self.assertEqual((changed["state"], changed["tenant"]), (2, "Rider Quen"))
         self.assertEqual(act(house_action(6, 410))[0]["result"], 1)
-        self.assertEqual(act(house_action(4, 4242))[0]["result"], 2)
+        self.assertEqual(act(house_action(4, 4242))[0]["result"], 1)
+        self.assertEqual(act(house_action(2, 413, struct.pack("<I", 1)))[0]["result"], 1)
 
     def test_bosstiary_podium_notices_once(self):
         messages, _ = self.ask(bytes([174]))

@@ -149,9 +149,28 @@ class Model(unittest.TestCase):
         self.assertEqual([name for _, name, _ in log["lines"]], ["beta", "Alpha", "alpha"])
         self.assertEqual(len(self.ask(bytes([241, 1, 0]))[0][0][1]["flags"]), 2)
         self.assertEqual(self.ask(bytes([241, 9, 0]))[1], {"refused": "no such quest line"})
-        request = bytes([202, 0, 0, 0, 0, 0, 1]) + struct.pack("<H", 1) + text("Rider Quen") + bytes(6)
-        (_, exiva), = self.ask(request)[0]
-        self.assertEqual((exiva["flags"][-1], exiva["lists"][0]), (True, ["Rider Quen"]))
+
+    def test_exiva_whitelists_keep_what_is_applied(self):
+        entry = dict(testclient.read_server_messages(self.model.entry_messages()))[202]
+        self.assertEqual((entry["flags"], entry["lists"]), (list(prey.EXIVA[0]),
+                                                            [["Party Lumen"], [], ["Standin Guild"], []]))
+
+        def update(flags, *lists):
+            request = bytes([202]) + bytes(flags) + b"".join(
+                struct.pack("<H", len(names)) + b"".join(text(n) for n in names) for names in lists)
+            (_, answer), = self.ask(request)[0]
+            return answer
+
+        # The answer carries what was applied: a name already there is not
+        # added again, one that is not there is not removed.
+        answer = update([0, 0, 0, 0, 1, 1], ["Rider Quen", "Party Lumen"], ["Nobody"], [], ["Standin Guild"])
+        self.assertEqual((answer["flags"], answer["lists"]),
+                         ([False, False, False, False, True, True], [["Rider Quen"], [], [], ["Standin Guild"]]))
+        self.assertEqual((self.model.exiva_characters, self.model.exiva_guilds), ({"Party Lumen", "Rider Quen"}, set()))
+        # Kept for the next change: removing one leaves the other.
+        self.assertEqual(update([0, 0, 0, 0, 1, 0], [], ["Party Lumen"], [], [])["lists"],
+                         [[], ["Party Lumen"], [], []])
+        self.assertEqual(self.model.exiva_characters, {"Rider Quen"})
 
     def test_outfit_dialog_modes_and_choice(self):
         modes = [self.ask(message)[0][0][1]["mode"] for message in (bytes([210, 0]), bytes([210, 1, 128, 0]),

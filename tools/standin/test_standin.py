@@ -22,6 +22,7 @@ import zlib
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import prey  # noqa: E402
 import protocol  # noqa: E402
 import scenario  # noqa: E402
 import servermessages as sm  # noqa: E402
@@ -798,6 +799,10 @@ class GameSessions(unittest.TestCase):
         self.assertEqual(bodies[sm.OP_SPELL_DATA_MODIFICATION]["modifications"],
                          [(1, 0, 5), (6, 1, -1000), (1, 1, -500)])
         self.assertEqual(bodies[sm.OP_PREMIUM_TRIGGER]["features"], [3, 6, 17])
+        # Then the exiva options the optional-PvP world offers, in a packet of their own.
+        _, messages = connection.read_packet()
+        self.assertEqual(messages, [(sm.OP_UPDATE_EXIVA_OPTIONS, {"flags": list(prey.EXIVA[0]),
+                                                                  "lists": [["Party Lumen"], [], ["Standin Guild"], []]})])
         self.assertEqual(bodies[sm.OP_SHOW_MODAL_DIALOG], {
             "id": 4242, "title": "Ferry", "text": "Where do you want to go?",
             "buttons": [("Go", 1), ("Cancel", 2)], "choices": [("North Harbour", 10), ("South Cove", 11)],

@@ -6,9 +6,6 @@
 namespace orvan::endtoend::test {
 namespace {
 
-// The button bar's ids of the cyclopedia's buttons.
-constexpr int cyclopediaButton = 14;
-
 // The stand-in's bestiary: its first class and that class's races (the last
 // one still unknown), a charm not unlocked yet and its price.
 const QString beasts = QStringLiteral("Beasts");
@@ -17,30 +14,6 @@ constexpr int unknownBeast = 5;
 constexpr int lockedCharm = 2;
 constexpr int lockedCharmPrice = 600;
 constexpr int charmPointsAtStart = 1200;
-
-QQuickItem* cyclopedia()
-{
-    return findVisibleItem(root(), QStringLiteral("cyclopediaDialog"));
-}
-
-// Opens the cyclopedia's tab with a click on it.
-bool showCyclopediaTab(int tab, const QString& page)
-{
-    QQuickItem* pTab = cyclopedia() != nullptr ? findVisibleItem(cyclopedia(), QStringLiteral("tab_%1").arg(tab))
-                                               : nullptr;
-    if (pTab == nullptr)
-        return false;
-    orvan::endtoend::clickItem(*pTab);
-    return waitFor([&] { return cyclopedia() != nullptr && findVisibleItem(cyclopedia(), page) != nullptr; });
-}
-
-void closeCyclopedia()
-{
-    QQuickItem* pClose = findVisibleItem(cyclopedia(), QStringLiteral("closeButton"));
-    ASSERT_NE(pClose, nullptr);
-    orvan::endtoend::clickItem(*pClose);
-    ASSERT_TRUE(waitFor([] { return cyclopedia() == nullptr; })) << failure(QStringLiteral("cyclopediaclosed"));
-}
 
 TEST_F(EndToEndFeatures, TheBestiaryShowsAClassARaceAndUnlocksACharm)
 {

@@ -153,6 +153,267 @@ TEST_F(EndToEndPlayerState, TheChatsExivaOptionsAreChangedAndSent)
     EXPECT_TRUE(waitFor([] { return exivaDialog() == nullptr; })) << failure(QStringLiteral("exivaclosed"));
 }
 
+// The text the exiva dialog's character whitelist shows.
+QString shownCharacterWhitelist()
+{
+    QQuickItem* pList = exivaDialog() != nullptr ? findVisibleItem(exivaDialog(), QStringLiteral("characterWhitelist"))
+                                                  : nullptr;
+    if (pList != nullptr) {
+        for (QQuickItem* pItem : findItems(pList, QString())) {
+            if (pItem->inherits("QQuickTextEdit"))
+                return pItem->property("text").toString();
+        }
+    }
+    return {};
+}
+
+TEST_F(EndToEndPlayerState, AWhitelistNameAppliedComesBackFromTheServer)
+{
+    // The whitelist as the world entry brought it.
+    ASSERT_TRUE(clickWhenPlaced([] { return findVisibleItem(root(), QStringLiteral("chatExivaOptionsButton")); }))
+        << failure(QStringLiteral("exivabutton-whitelist"));
+    ASSERT_TRUE(waitFor([] { return exivaDialog() != nullptr; })) << failure(QStringLiteral("exivadialog-whitelist"));
+    QObject* pController = exivaDialog()->property("controller").value<QObject*>();
+    ASSERT_NE(pController, nullptr);
+    ASSERT_TRUE(waitFor([] { return shownCharacterWhitelist().contains(secondPlayer); }))
+        << shownCharacterWhitelist().toStdString() << ": " << failure(QStringLiteral("exivawhitelist-entry"));
+    EXPECT_FALSE(shownCharacterWhitelist().contains(secondCharacter));
+
+    // The whitelist's switch on, a name typed on a line of its own below the
+    // one there, then OK.
+    if (!pController->property("allowCharacterWhitelist").toBool())
+        ASSERT_TRUE(clickWhenPlaced([] { return findVisibleItem(exivaDialog(), QStringLiteral("allowCharacterWhitelist")); }));
+    ASSERT_TRUE(waitFor([&] { return pController->property("allowCharacterWhitelist").toBool(); }))
+        << failure(QStringLiteral("exivawhitelist-allowed"));
+    QQuickItem* pList = findVisibleItem(exivaDialog(), QStringLiteral("characterWhitelist"));
+    ASSERT_NE(pList, nullptr);
+    orvan::endtoend::clickItem(*pList);
+    QTest::keyClick(&window(), Qt::Key_End, Qt::ControlModifier);
+    for (const QChar character : secondCharacter)
+        QTest::keyClick(&window(), character.toLatin1());
+    ASSERT_TRUE(waitFor([] { return shownCharacterWhitelist().contains(secondCharacter); }))
+        << shownCharacterWhitelist().toStdString() << ": " << failure(QStringLiteral("exivawhitelist-typed"));
+    const int updatesBefore = int(areaEvents(QStringLiteral("prey"), QStringLiteral("UpdateExivaOptions")).size());
+    ASSERT_TRUE(clickWhenPlaced([] { return findVisibleItem(exivaDialog(), QStringLiteral("okButton")); }));
+    ASSERT_TRUE(waitFor([&] {
+        return areaEvents(QStringLiteral("prey"), QStringLiteral("UpdateExivaOptions")).size() > updatesBefore;
+    })) << failure(QStringLiteral("exivawhitelist-sent"));
+    // Only the new name travels as added; the server keeps both.
+    const QJsonObject update = areaEvents(QStringLiteral("prey"), QStringLiteral("UpdateExivaOptions")).last();
+    EXPECT_EQ(update.value(QLatin1String("lists")).toArray().at(0).toArray(), QJsonArray{secondCharacter});
+    EXPECT_EQ(update.value(QLatin1String("lists")).toArray().at(1).toArray(), QJsonArray{});
+    EXPECT_EQ(update.value(QLatin1String("characters")).toArray(), (QJsonArray{secondCharacter, secondPlayer}));
+    EXPECT_TRUE(update.value(QLatin1String("flags")).toArray().at(4).toBool()) << "character whitelist allowed";
+    ASSERT_TRUE(waitFor([] { return exivaDialog() == nullptr; })) << failure(QStringLiteral("exivawhitelist-closed"));
+
+    // Opened again: the name as the server sent it back.
+    ASSERT_TRUE(clickWhenPlaced([] { return findVisibleItem(root(), QStringLiteral("chatExivaOptionsButton")); }));
+    ASSERT_TRUE(waitFor([] {
+        return shownCharacterWhitelist().contains(secondCharacter) && shownCharacterWhitelist().contains(secondPlayer);
+    })) << shownCharacterWhitelist().toStdString() << ": " << failure(QStringLiteral("exivawhitelist-back"));
+    pController = exivaDialog()->property("controller").value<QObject*>();
+    EXPECT_EQ(pController->property("characterWhitelist").toString(),
+              QStringLiteral("%1\n%2\n").arg(secondCharacter, secondPlayer));
+    EXPECT_TRUE(pController->property("allowCharacterWhitelist").toBool());
+    saveScreenshot(QStringLiteral("exivawhitelist.png"));
+    expectReadable(QStringLiteral("exivawhitelist"));
+    ASSERT_TRUE(clickWhenPlaced([] { return findVisibleItem(exivaDialog(), QStringLiteral("closeButton")); }));
+    EXPECT_TRUE(waitFor([] { return exivaDialog() == nullptr; })) << failure(QStringLiteral("exivawhitelist-closedagain"));
+}
+
+// The stand-in's town with a house in auction: its highest bid, and the
+// rival's hidden limit a bid must top to win it; a house of the other town.
+const QString auctionTown = QStringLiteral("Oakford");
+constexpr int auctionedHouse = 100;
+constexpr int highestBid = 5000;
+constexpr int rivalLimit = 8000;
+constexpr int houseOfTheOtherTown = 410;
+constexpr int housesTab = 6;
+constexpr int bidAction = 1;
+
+QQuickItem* housesPage()
+{
+    return cyclopedia() != nullptr ? findVisibleItem(cyclopedia(), QStringLiteral("housesPage")) : nullptr;
+}
+
+QQuickItem* houseRow(int house)
+{
+    return housesPage() != nullptr ? findVisibleItem(housesPage(), QStringLiteral("house_%1").arg(house)) : nullptr;
+}
+
+// The rows the houses list shows, by house id.
+QList<QQuickItem*> houseRows()
+{
+    QList<QQuickItem*> rows;
+    if (housesPage() != nullptr) {
+        for (QQuickItem* pItem : findItems(housesPage(), QString())) {
+            if (pItem->objectName().startsWith(QLatin1String("house_")))
+                rows << pItem;
+        }
+    }
+    return rows;
+}
+
+// The texts a row shows: the house's name and its state.
+QStringList rowTexts(QQuickItem* pRow)
+{
+    QStringList texts;
+    for (QQuickItem* pItem : findItems(pRow, QString())) {
+        const QString text = pItem->property("text").toString();
+        if (!text.isEmpty())
+            texts << text;
+    }
+    return texts;
+}
+
+// Chooses an entry of a combo box from its drop-down list, as a person does.
+bool chooseInComboBox(QQuickItem& comboBox, const QString& text)
+{
+    orvan::endtoend::clickItem(comboBox);
+    QQuickItem* pEntry = nullptr;
+    const bool listed = waitFor([&] {
+        for (QQuickItem* pItem : findItems(window().contentItem(), QString())) {
+            if (pItem->inherits("QQuickItemDelegate") && pItem->property("text").toString() == text &&
+                pItem->width() > 0) {
+                pEntry = pItem;
+                return true;
+            }
+        }
+        return false;
+    });
+    if (!listed)
+        return false;
+    orvan::endtoend::clickItem(*pEntry);
+    return waitFor([&] { return comboBox.property("currentText").toString() == text; });
+}
+
+QList<QJsonObject> bids()
+{
+    QList<QJsonObject> found;
+    for (const QJsonObject& event : areaEvents(QStringLiteral("cyclopedia"), QStringLiteral("CyclopediaHouseAction"))) {
+        if (event.value(QLatin1String("action")).toInt() == bidAction)
+            found << event;
+    }
+    return found;
+}
+
+// The bid button, the limit typed, the submit button: the confirmation that
+// asks, once its buttons are placed.
+std::optional<TShownMessageDialog> bidAndAwaitConfirmation(int limit)
+{
+    if (!clickWhenPlaced([] { return findVisibleItem(housesPage(), QStringLiteral("bidButton")); }))
+        return std::nullopt;
+    QQuickItem* pAmount = nullptr;
+    if (!waitFor([&] { return (pAmount = findVisibleItem(housesPage(), QStringLiteral("amountField"))) != nullptr; }))
+        return std::nullopt;
+    orvan::endtoend::typeInto(*pAmount, QString::number(limit));
+    if (!clickWhenPlaced([] { return findVisibleItem(housesPage(), QStringLiteral("submitActionButton")); }))
+        return std::nullopt;
+    const QString grouped = QLocale(QLocale::English).toString(limit);
+    const auto question = [&](const TShownMessageDialog& dialog) {
+        return dialog.caption == qtTrId("houses_action_confirm_caption") && dialog.message.contains(grouped);
+    };
+    if (!waitFor([&] {
+            const std::optional<TShownMessageDialog> asked = messageDialog(question);
+            return asked && orvan::endtoend::dialogButtonsPlaced(*asked);
+        }))
+        return std::nullopt;
+    return messageDialog(question);
+}
+
+// The result dialog the stand-in's answer brings, once its button is placed.
+std::optional<TShownMessageDialog> houseResult(const QString& text)
+{
+    const auto result = [&](const TShownMessageDialog& dialog) {
+        return dialog.caption == qtTrId("houses_actions_result_caption") && dialog.message.contains(text);
+    };
+    if (!waitFor([&] {
+            const std::optional<TShownMessageDialog> shown = messageDialog(result);
+            return shown && orvan::endtoend::dialogButtonsPlaced(*shown);
+        }))
+        return std::nullopt;
+    return messageDialog(result);
+}
+
+// Yes to the confirmation; true once the stand-in has the bid.
+bool confirmBid(const TShownMessageDialog& asked)
+{
+    const int before = int(bids().size());
+    EXPECT_EQ(asked.buttonLabels.size(), 2) << asked.buttonLabels.join(QLatin1Char('|')).toStdString();
+    orvan::endtoend::clickItem(*orvan::endtoend::dialogButton(asked, asked.buttonLabels.first()));
+    return waitFor([&] { return int(bids().size()) > before; });
+}
+
+TEST_F(EndToEndPlayerState, AnAuctionedHouseIsBidForAfterAConfirmation)
+{
+    ASSERT_EQ(pagesInFront(), QList<QQuickItem*>{root()}) << failure(QStringLiteral("houses-dialogsclosed"));
+    ASSERT_TRUE(clickControlButton(cyclopediaButton)) << failure(QStringLiteral("houses-cyclopediabutton"));
+    ASSERT_TRUE(waitFor([] { return cyclopedia() != nullptr; })) << failure(QStringLiteral("houses-cyclopedia"));
+    ASSERT_TRUE(showCyclopediaTab(housesTab, QStringLiteral("housesPage"))) << failure(QStringLiteral("housestab"));
+
+    // The town's houses with their states, none left updating; the other
+    // town's are not listed.
+    QQuickItem* pTowns = findVisibleItem(housesPage(), QStringLiteral("townFilter"));
+    ASSERT_NE(pTowns, nullptr);
+    ASSERT_TRUE(chooseInComboBox(*pTowns, auctionTown)) << failure(QStringLiteral("housestown"));
+    const QString updating = qtTrId("updating");
+    QStringList shown;
+    ASSERT_TRUE(waitFor([&] {
+        shown.clear();
+        for (QQuickItem* pRow : houseRows())
+            shown << rowTexts(pRow).join(QLatin1Char('|'));
+        return houseRow(auctionedHouse) != nullptr && houseRow(houseOfTheOtherTown) == nullptr &&
+               rowTexts(houseRow(auctionedHouse)).join(QString()).contains(qtTrId("houses_state_auctioned")) &&
+               !shown.join(QString()).contains(updating);
+    })) << shown.join(QStringLiteral(", ")).toStdString() << ": " << failure(QStringLiteral("houseslist"));
+    ASSERT_TRUE(clickWhenPlaced([] { return houseRow(auctionedHouse); }));
+    ASSERT_TRUE(waitFor([] {
+        return shownTexts(housesPage(), QStringLiteral("houseAuction")).join(QString()).contains(QStringLiteral("5,000"));
+    })) << failure(QStringLiteral("houseauction"));
+    saveScreenshot(QStringLiteral("houses.png"));
+    expectReadable(QStringLiteral("houses"));
+
+    // A limit below the highest bid: asked first, sent only on yes, refused
+    // by the stand-in with its reason.
+    std::optional<TShownMessageDialog> asked = bidAndAwaitConfirmation(highestBid - 1000);
+    ASSERT_TRUE(asked) << failure(QStringLiteral("housebidlow"));
+    EXPECT_TRUE(bids().isEmpty()) << "sent before the answer";
+    ASSERT_TRUE(confirmBid(*asked)) << failure(QStringLiteral("housebidlowsent"));
+    EXPECT_EQ(bids().last().value(QLatin1String("house")).toInt(), auctionedHouse);
+    EXPECT_EQ(bids().last().value(QLatin1String("amount")).toInt(), highestBid - 1000);
+    EXPECT_NE(bids().last().value(QLatin1String("result")).toInt(), 0);
+    std::optional<TShownMessageDialog> result = houseResult(qtTrId("houses_error_message_bid5"));
+    ASSERT_TRUE(result) << failure(QStringLiteral("housebidrefused"));
+    EXPECT_TRUE(result->message.contains(qtTrId("houses_actions_bid_failed")));
+    saveScreenshot(QStringLiteral("housebidrefused.png"));
+    expectReadable(QStringLiteral("housebidrefused"));
+    orvan::endtoend::clickItem(*orvan::endtoend::dialogButton(*result, result->buttonLabels.first()));
+    ASSERT_TRUE(waitFor([] {
+        return housesPage() != nullptr && !messageDialog([](const TShownMessageDialog&) { return true; });
+    })) << failure(QStringLiteral("housebidrefusedclosed"));
+
+    // A limit above the rival's: confirmed, taken; the page names the
+    // player as the highest bidder and the limit.
+    asked = bidAndAwaitConfirmation(rivalLimit + 1000);
+    ASSERT_TRUE(asked) << failure(QStringLiteral("housebid"));
+    saveScreenshot(QStringLiteral("housebidconfirmation.png"));
+    expectReadable(QStringLiteral("housebidconfirmation"));
+    ASSERT_TRUE(confirmBid(*asked)) << failure(QStringLiteral("housebidsent"));
+    EXPECT_EQ(bids().last().value(QLatin1String("amount")).toInt(), rivalLimit + 1000);
+    EXPECT_EQ(bids().last().value(QLatin1String("result")).toInt(), 0);
+    result = houseResult(qtTrId("houses_actions_bid_success"));
+    ASSERT_TRUE(result) << failure(QStringLiteral("housebidtaken"));
+    saveScreenshot(QStringLiteral("housebidtaken.png"));
+    orvan::endtoend::clickItem(*orvan::endtoend::dialogButton(*result, result->buttonLabels.first()));
+    EXPECT_TRUE(waitFor([] {
+        const QString auction = shownTexts(housesPage(), QStringLiteral("houseAuction")).join(QString());
+        return auction.contains(TStandinProcess::demoCharacter()) && auction.contains(QStringLiteral("9,000"));
+    })) << shownTexts(housesPage(), QStringLiteral("houseAuction")).join(QString()).toStdString() << ": "
+        << failure(QStringLiteral("housebidshown"));
+    saveScreenshot(QStringLiteral("housebidshown.png"));
+    closeCyclopedia();
+}
+
 TEST_F(EndToEndPlayerState, ClosingTheWindowAndExitEndsTheClient)
 {
     QSignalSpy readyToClose(application().gameClient(), SIGNAL(clientReadyToClose()));
