@@ -459,7 +459,9 @@ void TItemInfoDialogController::readPrimaryLootValueSource()
 void TItemInfoDialogController::requestPrimaryLootValueSelect(int PrimaryLootValueSource)
 {
     ::shared::runLoggingExceptions(lcItemInfo, QStringLiteral("loot value source %1").arg(PrimaryLootValueSource), [&] {
-        if (!hasLoadedConfiguration())
+        // Without an item there is nothing to price; the page may still call
+        // as it closes.
+        if (!hasLoadedConfiguration() || m_SelectedType == 0)
             return;
         if (PrimaryLootValueSource != 0 && PrimaryLootValueSource != 1) {
             qCWarning(lcItemInfo) << "Loot value source" << PrimaryLootValueSource << "does not exist";
@@ -476,6 +478,10 @@ void TItemInfoDialogController::requestPrimaryLootValueSelect(int PrimaryLootVal
 void TItemInfoDialogController::requestCustomSaleValue(QString CustomSaleValueText)
 {
     ::shared::runLoggingExceptions(lcItemInfo, "a custom sale value", [&] {
+        // The value field finishes its edit when it loses the focus, which
+        // may be after the tab was hidden and the item let go.
+        if (m_SelectedType == 0)
+            return;
         bool ok = false;
         std::uint32_t value = CustomSaleValueText.toUInt(&ok, 10);
         if (!ok)

@@ -33,6 +33,7 @@
 #include "support/characterconfiguration.h"
 
 #include <QElapsedTimer>
+#include <QJsonObject>
 #include <QQmlProperty>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -170,6 +171,12 @@ protected:
     void openOn(std::uint16_t type)
     {
         m_pDialog->handleGameAction(std::make_shared<input::TGameActionOpenCyclopedia>(0, qint32(type) << 16));
+    }
+    // Typed key by key into the item with the focus.
+    void typeInto(const QString& text) const
+    {
+        for (const QChar character : text)
+            QTest::keyClick(m_pWindow.get(), character.toLatin1());
     }
     QQuickItem* page() const { return findItem(m_pDialog->dialogItem(), QStringLiteral("itemInfoDialog")); }
     QQuickItem* pageItem(const char* name) const
@@ -318,6 +325,49 @@ TEST_F(ItemInfoTab, PricesFollowTheCharactersSettingsAndTheLeaderTellsTheParty)
     EXPECT_TRUE(takeQmlWarnings().isEmpty());
 }
 
+TEST_F(ItemInfoTab, AnOwnValueTypedForOneItemStaysWithItAndNoneIsKeptWithoutAnItem)
+{
+    m_pPremium->setPremiumTime(true, 1800000000);
+    openOn(lightRune);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page() != nullptr; }));
+    QQuickItem* pField = pageItem("customValueField");
+    ASSERT_NE(pField, nullptr);
+    const auto shownValue = [pField] { return QQmlProperty::read(pField, QStringLiteral("text")).toString(); };
+    const auto storedTypes = [this] {
+        return m_pPrices->toJson().value(QStringLiteral("customSalePrices")).toObject().keys();
+    };
+    pField->forceActiveFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pField->hasActiveFocus(); }));
+    typeInto(QStringLiteral("700"));
+    EXPECT_EQ(m_pPrices->getCustomSalePrice(lightRune), 700U);
+
+    // Another item picked while the field keeps the focus shows that item's
+    // own value, and finishing the edit leaves it as it was.
+    m_pPrices->setCustomSalePrice(manaVial, 25);
+    tab().requestItemSelect(manaVial);
+    EXPECT_EQ(shownValue(), QStringLiteral("25"));
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Return);
+    EXPECT_EQ(m_pPrices->getCustomSalePrice(manaVial), 25U);
+    EXPECT_EQ(m_pPrices->getCustomSalePrice(lightRune), 700U);
+    // An item without an own value shows an empty field.
+    tab().requestItemSelect(lightRune);
+    EXPECT_EQ(shownValue(), QStringLiteral("700"));
+    tab().requestItemSelect(shortSword);
+    EXPECT_EQ(shownValue(), QString());
+
+    // Leaving the tab while typing keeps no value for "no item".
+    tab().requestItemSelect(lightRune);
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Backspace);
+    EXPECT_EQ(m_pPrices->getCustomSalePrice(lightRune), 70U);
+    m_pDialog->requestTabSwitch(TCyclopediaDialogController::Monsters);
+    tab().requestCustomSaleValue(QStringLiteral("70"));
+    tab().requestPrimaryLootValueSelect(1);
+    EXPECT_EQ(storedTypes(), QStringList({QString::number(lightRune), QString::number(manaVial)}));
+    EXPECT_EQ(m_pPrices->getCustomSalePrice(0), 0U);
+    EXPECT_TRUE(m_pPrices->toJson().value(QStringLiteral("primaryLootValueSources")).toObject().isEmpty());
+    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+}
+
 TEST_F(ItemInfoTab, TrackingAndTheLootListOfferRoomOnlyWhileThereIs)
 {
     for (std::uint16_t id = 3110; id < 3115; ++id)
@@ -398,6 +448,23 @@ TEST_F(ItemInfoTab, BrowsingByCategoryAndNameSetsTheClassificationChoice)
     QTest::keyClick(m_pWindow.get(), Qt::Key_Escape);
     EXPECT_EQ(m_pDialog->dialogTab(), TCyclopediaDialogController::NoTabInitialState);
     EXPECT_EQ(m_pDialog->dialogItem(), nullptr);
+}
+
+TEST_F(ItemInfoTab, ANameTypedBeforeAnyCategoryListsTheMatches)
+{
+    openOn(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page() != nullptr; }));
+    EXPECT_TRUE(listedTypes().empty()) << "nothing chosen yet";
+    QQuickItem* pField = pageItem("marketSearchField");
+    ASSERT_NE(pField, nullptr);
+    pField->forceActiveFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pField->hasActiveFocus(); }));
+    typeInto(QStringLiteral("rune"));
+    EXPECT_EQ(listedTypes(), std::vector<std::uint16_t>{lightRune});
+    EXPECT_EQ(tab().itemList().category(), -1);
+    QQuickItem* pList = pageItem("objectList");
+    ASSERT_NE(pList, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QQmlProperty::read(pList, QStringLiteral("count")).toInt() == 1; }));
 }
 
 TEST_F(ItemInfoTab, BackReturnsToTheCategoryAndItemAndOtherContextsAreRefused)

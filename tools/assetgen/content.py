@@ -91,6 +91,19 @@ FIXED_OBJECTS = (
 )
 
 
+# What the cyclopedia's item tab tells of the objects the stand-in's hunts
+# loot (tools/standin/analysers.py), by id-table name: the coin is only
+# looked up; the rune is traded on the market's rune page and by the NPC, who
+# buys it dearly enough that its loot value lies a value tier above the
+# coin's. An NPC offer's currency "gold" becomes the gold coin.
+LOOTED_GOODS = {
+    "gold_coin": {"cyclopediaitem": {}},
+    "light_rune": {"market": {"category": 12},
+                   "npcsaledata": [_npc("Ysolde", "Oakford", sale=2500, buy=1000, currency="gold")],
+                   "cyclopediaitem": {}},
+}
+
+
 def trade_types_listing(plan):
     """The manifest's "trade_types": the fixed-id types by what they are for."""
     roles = {role: type_id for role, type_id, _, _ in FIXED_OBJECTS}
@@ -338,6 +351,14 @@ class Plan:
                 width, height = 4, 3
             elif cls == "container":
                 flags["default_action"] = {"action": S.PLAYER_ACTION["OPEN"]}
+        for key, value in LOOTED_GOODS.get(name, {}).items():
+            if key == "market":
+                flags[key] = dict(value, trade_as_object_id=entry["id"], show_as_object_id=entry["id"])
+            elif key == "cyclopediaitem":
+                flags[key] = {"cyclopedia_type": entry["id"]}
+            else:
+                flags[key] = [dict(offer, currency_object_type_id=coin_ids["gold"])
+                              if offer.get("currency_object_type_id") == "gold" else dict(offer) for offer in value]
         group = self._group(sprite_type, width, height, opaque=(kind == "ground"))
         self._add("object", entry["id"], [group], flags, name.replace("_", " "), "table:" + name)
 

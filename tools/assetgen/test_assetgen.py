@@ -472,6 +472,18 @@ class GeneratedSets(unittest.TestCase):
                                      (entry["slot"], True))
         self.assertTrue(objects[ids["objects"]["light_rune"]["id"]]["cumulative"])
         self.assertFalse(objects[ids["objects"]["depot"]["id"]].get("take"))
+        # The hunts' loot is in the cyclopedia's item list: the coin by its
+        # cyclopedia entry, the rune also on the market's rune page and with
+        # an NPC offer paid in gold coins.
+        gold, rune = ids["objects"]["gold_coin"]["id"], ids["objects"]["light_rune"]["id"]
+        self.assertEqual(objects[gold]["cyclopediaitem"], {"cyclopedia_type": gold})
+        self.assertNotIn("market", objects[gold])
+        self.assertEqual(objects[rune]["cyclopediaitem"], {"cyclopedia_type": rune})
+        self.assertEqual(objects[rune]["market"]["category"], 12)
+        self.assertEqual((objects[rune]["market"]["trade_as_object_id"], objects[rune]["market"]["show_as_object_id"]),
+                         (rune, rune))
+        self.assertEqual([(o["name"], o["sale_price"], o["buy_price"], o["currency_object_type_id"])
+                          for o in objects[rune]["npcsaledata"]], [("Ysolde", 2500, 1000, gold)])
         with open(os.path.join(self.first, "sounds", "sounds.dat.lzma"), "rb") as source:
             catalogue = pbwire.decode(S.SOUNDS, images.lzma_unpack(source.read()))
         types = {e["id"]: e["numeric_sound_type"] for e in catalogue["numeric_sound_effect"]}

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The stand-in's hunting-analyser stream (scenario "analysers"): for 120 s
 after the world entry, at fixed times, healing, damage dealt and taken from
-named sources of every element, kills with their loot, looted and wasted
+named sources of every element, kills with their loot and its loot text, looted and wasted
 objects, experience and a three-member party report every 30 s. Its totals
 are computed here and listed in scenario.py's contract. It also decodes the
 party-hunt requests. Written from the documented byte layouts. Standard
@@ -81,6 +81,7 @@ def message_of(kind, values):
         name, look, loot = _kill(n)
         data = sm.kill_tracking(name, look, loot)
         data += b"".join(sm.item_looted(thing, "gold coin" if thing.type_id == GOLD else "light rune") for thing in loot)
+        data += sm.message(MODE_LOOT, loot_text(name, n + 1))
         return data + sm.xp_changed(XP_PER_KILL * (n + 1), XP_PER_KILL)
     if kind == "wasted":
         return sm.item_wasted(values[0])
@@ -89,6 +90,14 @@ def message_of(kind, values):
 
 
 XP_PER_KILL = 75
+MODE_LOOT = 31
+
+
+def loot_text(victim, coins):
+    """The server's loot text of a kill: each object coded as {type id|name},
+    which the client colours by the object's value."""
+    return "Loot of a %s: {%d|%d gold coin%s} and {%d|a light rune}." % (
+        victim.lower(), GOLD, coins, "" if coins == 1 else "s", RUNE)
 
 # The stream's totals (listed in scenario.py's contract).
 TOTALS = {

@@ -478,7 +478,8 @@ Scenario "analysers" (analysers.py): from the world entry, for 120 s at fixed ti
   4 s from 2 s (30, value 100 + 10 * (n mod 12), element n mod 12), damage taken every 6 s from 3 s (20,
   value 20 + n, element n mod 12, from Loop Rat, Fiendish Boar, Shade in turn), healing every 10 s from
   5 s (12, value 50 + n), a kill every 15 s from 7.5 s (8: Loop Rat and Fiendish Boar in turn, with
-  KillTracking, ItemLooted of n + 1 gold coins and 1 light rune, XpChanged (75 * (n + 1), 75)), a wasted
+  KillTracking, ItemLooted of n + 1 gold coins and 1 light rune, a LOOT text (mode 31) coding both objects
+  ("Loot of a loop rat: {130|1 gold coin} and {189|a light rune}."), XpChanged (75 * (n + 1), 75)), a wasted
   light rune every 20 s from 10 s (6), and a PartyHuntAnalyser every 30 s from 30 s (4; its session 30 k s long at the k-th; members Aldo Vance
   (leader), Party Lumen, Skull Marked, each report k adding k * (1000, 300, 5000, 800) * (member number)).
   Totals: damage_dealt 4470, damage_taken 590, healing 666, kills 8,

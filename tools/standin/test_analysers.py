@@ -61,6 +61,11 @@ class Stream(unittest.TestCase):
         # The session runs as long as the stream has: a report says so in seconds.
         self.assertEqual([r["session_seconds"] for r in reports],
                          [second for second, kind, _ in analysers.EVENTS if kind == "party"])
+        # Each kill's loot text codes both objects, the coins with their count.
+        texts = [body["text"] for op, body in messages if op == sm.OP_MESSAGE and body["mode"] == analysers.MODE_LOOT]
+        self.assertEqual(len(texts), analysers.TOTALS["kills"])
+        self.assertEqual(texts[0], "Loot of a loop rat: {130|1 gold coin} and {189|a light rune}.")
+        self.assertEqual(texts[1], "Loot of a fiendish boar: {130|2 gold coins} and {189|a light rune}.")
         # The contract names the totals.
         for name, value in analysers.TOTALS.items():
             self.assertIn("%s %d" % (name, value), scenario.__doc__.replace("\n  ", " "))
