@@ -87,8 +87,33 @@ OrvanSidebarWidget {
                         model: row.item.lootDrops
                         Row {
                             spacing: 3
-                            Text { text: "\u2514"; color: OrvanStyle.widgetTextColor; font.pixelSize: 10 }
                             Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: "\u2514"
+                                color: OrvanStyle.widgetTextColor
+                                font.pixelSize: 10
+                            }
+                            // The creature that dropped it, at the battle list's size.
+                            AppearanceInstanceRenderer {
+                                objectName: "lootTrackerDropCreature"
+                                width: 20
+                                height: 20
+                                center: true
+                                shrinkToFit: true
+                                appearanceInstances: [
+                                    OutfitAppearanceInstance {
+                                        typeid: modelData.creatureOutfitId
+                                        headColor: modelData.creatureHeadColor
+                                        torsoColor: modelData.creatureTorsoColor
+                                        legsColor: modelData.creatureLegsColor
+                                        detailColor: modelData.creatureDetailColor
+                                        firstAddOn: modelData.creatureFirstAddOn
+                                        secondAddOn: modelData.creatureSecondAddOn
+                                    }
+                                ]
+                            }
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
                                 text: qsTrId("loottracker_monster_loot").arg(modelData.monsterName).arg(modelData.dropCountString)
                                 color: OrvanStyle.widgetTextColor
                                 font.pixelSize: 10

@@ -83,7 +83,7 @@ void BM_KillBurst100(benchmark::State& state)
                          row.setDropCount(static_cast<int>(item.dropCount));
                      });
     QObject::connect(pTracking.get(), &cyclopedia::TItemTrackingStorage::recentLootDropAddedOrRemoved, &row,
-                     [&row, &pTracking] { row.setLootDrops(pTracking->dropsOfItem(watchedType)); });
+                     [&row, &pTracking] { row.setLootDrops(*pTracking); });
     std::int64_t writes = 0;
     QObject::connect(pTracking.get(), &cyclopedia::TItemTrackingStorage::configurationChangedFromUserInput,
                      [&writes] { ++writes; });

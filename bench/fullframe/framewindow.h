@@ -28,6 +28,10 @@ struct TFrameMedians
     double empty = 0;
     double quad = 0;
     double fullGame = 0;
+    // The client's whole game window over the crowd (BM_FullGameWindowFrame).
+    double gameWindow = 0;
+    // The same with the feature widgets' sidebars, empty.
+    double featureSidebars = 0;
 };
 TFrameMedians& frameMedians();
 

@@ -18,6 +18,19 @@
 //    preparation of a frame: the client's frame slot plus the scene graph's
 //    synchronisation (goal at most 2 ms); the allocations of the frame slot
 //    and of the whole run (the steps' delivery included) per frame.
+//  - BM_FullGameWindowFrameFeatureSidebars: the same window and walk with a
+//    left and a second right sidebar, empty: the room the feature widgets
+//    take narrows the map, which then costs less to draw.
+//  - BM_FullGameWindowFrameWithFeatures: the same with the hunting session,
+//    impact, damage input and experience analysers, the prey widget, the
+//    VIP list and the quest tracker in those sidebars, the analysers fed
+//    the stand-in's "analysers" stream whole before the frames count and
+//    then one of its events (cycling through the stream) with each round of
+//    the crowd's steps; "ratio_to_game_window" against
+//    BM_FullGameWindowFrame of the same run (goal at most 1.1),
+//    "ratio_to_feature_sidebars" against the empty sidebars' map of the
+//    same size, and the frame slot's allocations per frame
+//    ("slot_allocs_per_frame", reported against 90).
 //  - BM_IdleGameWindowFrame: the world standing still; "slot_allocs_per_frame"
 //    (the frame slot, between its afterAnimating neighbours; goal 0),
 //    "frame_allocs_per_frame" (the whole frame from the update request to
@@ -37,6 +50,8 @@
 #include "containerui/containerstoragecontroller.h"
 #include "dialogs/deathdialogcontroller.h"
 #include "dialogs/tutorialoverlaycontroller.h"
+#include "gamewindowbase/sidebarmanager.h"
+#include "gamewindowbase/sidebarwidgetcontrollerbase.h"
 #include "fullframe/framewindow.h"
 #include "gamesession/gameserversession.h"
 #include "gamesession/testsession.h"
@@ -118,6 +133,7 @@ struct TGameClientTestPeer
         return client.m_pSidebarWidgetsManager.get();
     }
     static gamewindow::TChatController* chat(const TGameClient& client) { return client.m_pChatController.get(); }
+    static gamewindow::TSidebarManager* sidebars(const TGameClient& client) { return client.m_pSidebarManager.get(); }
 
     // The frame slot's steps after the session's, each callable on its own
     // (gameclientframe.cpp runs them in this order).
@@ -285,8 +301,14 @@ void fillBottomActionBars(config::TClientOptions& options)
 class TGameWindowScene
 {
 public:
-    explicit TGameWindowScene(benchmark::State& state)
+    enum class EFeatures { None, SidebarsOnly, Widgets };
+
+    // With features, the sidebars the feature widgets need open beside the
+    // crowd's window, and with the widgets these and the "analysers" stream
+    // (openFeatures).
+    explicit TGameWindowScene(benchmark::State& state, EFeatures features = EFeatures::None)
         : m_State(state)
+        , m_Features(features)
     {
     }
 
@@ -333,9 +355,12 @@ public:
         }();
         static_cast<void>(registered);
 
-        m_Crowd = test::standInScenario(QStringLiteral("crowd"), bench::creatureRounds);
+        m_Crowd = test::standInScenario(QStringLiteral("crowd"), bench::creatureRounds,
+                                          m_Features == EFeatures::Widgets);
         if (m_Crowd.m_World.empty() || m_Crowd.m_Moves.size() != std::size_t(bench::creatureRounds))
             return fail("no crowd from the stand-in's writer");
+        if (m_Features == EFeatures::Widgets && m_Crowd.m_Analysers.empty())
+            return fail("no analysers stream from the stand-in's writer");
         if (!copyGeneratedSet())
             return fail("the generated small set could not be copied");
 
@@ -434,6 +459,8 @@ public:
         gamewindow::TChatChannelController* pConsole = TGameClientTestPeer::chat(*m_pClient)->primaryView();
         if (pConsole == nullptr || pConsole->rowCount() < consoleLines)
             return fail(QStringLiteral("the console shows %1 lines").arg(pConsole ? pConsole->rowCount() : -1));
+        if (m_Features != EFeatures::None && !openFeatures())
+            return false;
         // The backlog's speech bubbles have faded before the frames count.
         m_pClock->set(m_pClock->getMilliseconds() + 60'000);
 
@@ -446,6 +473,16 @@ public:
         }
         m_State.counters["battle_list_rows"] = pWidgets->battleListStorage().primaryBattleList()->proxy()->rowCount();
         return true;
+    }
+
+    // The next event of the analysers stream, cycling through it, as from
+    // the network between frames.
+    void deliverNextAnalysersEvent()
+    {
+        if (m_Crowd.m_Analysers.empty())
+            return;
+        test::deliver(*m_pSession->getProtocolMessageQueue(),
+                      m_Crowd.m_Analysers[m_NextAnalysersEvent++ % m_Crowd.m_Analysers.size()]);
     }
 
     // One frame: the session clock a frame on, then the frame timed to its
@@ -469,6 +506,37 @@ private:
         return false;
     }
 
+    // A left and a second right sidebar, as a player makes room, with the
+    // feature widgets each in the first sidebar that has room for it; then
+    // the whole analysers stream, each event at its own second of the
+    // session clock, so that the analysers show a hunt's figures.
+    bool openFeatures()
+    {
+        gamewindow::TSidebarManager* pSidebars = TGameClientTestPeer::sidebars(*m_pClient);
+        pSidebars->setNumberOfSidebars(gamewindow::TSidebarManager::RIGHT, 2);
+        pSidebars->setNumberOfSidebars(gamewindow::TSidebarManager::LEFT, 1);
+        m_State.counters["sidebars"] = pSidebars->sidebarCount(gamewindow::TSidebarManager::RIGHT) +
+                                       pSidebars->sidebarCount(gamewindow::TSidebarManager::LEFT);
+        if (m_Features != EFeatures::Widgets)
+            return true;
+        gamewindow::TSidebarWidgetsManager* pWidgets = TGameClientTestPeer::widgets(*m_pClient);
+        using W = config::EWidgetType;
+        for (const W type : {W::HuntingSessionAnalyser, W::ImpactAnalyser, W::DamageInputAnalyser, W::XpAnalyser,
+                             W::Prey, W::Vip, W::QuestTracker}) {
+            if (pWidgets->widget(type) == nullptr)
+                m_pClient->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
+                    std::make_shared<input::TGameActionToggleWidget>(static_cast<qint32>(type),
+                                                                     gamewindow::noSidebarID));
+            if (!QTest::qWaitFor([pWidgets, type] { return pWidgets->widget(type) != nullptr; }, 30000))
+                return fail(QStringLiteral("the widget of kind %1 did not open").arg(static_cast<int>(type)));
+        }
+        for (std::size_t event = 0; event < m_Crowd.m_Analysers.size(); ++event) {
+            m_pClock->set(m_pClock->getMilliseconds() + 1'500);
+            deliverNextAnalysersEvent();
+        }
+        return true;
+    }
+
     // The small set where the client looks for it, in its base folder.
     bool copyGeneratedSet() const
     {
@@ -487,6 +555,8 @@ private:
     }
 
     benchmark::State& m_State;
+    EFeatures m_Features = EFeatures::None;
+    std::size_t m_NextAnalysersEvent = 0;
     QTemporaryDir m_UserFolder;
     QTemporaryDir m_BaseFolder;
     QTranslator m_Translator;
@@ -507,11 +577,10 @@ private:
     std::vector<double> m_PrepMilliseconds;
 };
 
-void BM_FullGameWindowFrame(benchmark::State& state)
+// The crowd's walk over one run of frames with the common counters; the
+// median frame.
+double runCrowdFrames(benchmark::State& state, TGameWindowScene& scene)
 {
-    TGameWindowScene scene(state);
-    if (!scene.build())
-        return;
     std::size_t round = 0;
     scene.prepMilliseconds().clear();
     const std::size_t slotBefore = scene.slotAllocations();
@@ -519,9 +588,12 @@ void BM_FullGameWindowFrame(benchmark::State& state)
     const double median = scene.window().run(
         state,
         [&](int frame) {
-            // The crowd's steps arrive as from the network, between frames.
-            if (frame % bench::framesPerCreatureRound == 0 && round < scene.crowd().m_Moves.size())
+            // The crowd's steps (and with the features an analysers event)
+            // arrive as from the network, between frames.
+            if (frame % bench::framesPerCreatureRound == 0 && round < scene.crowd().m_Moves.size()) {
                 test::deliver(*scene.session().getProtocolMessageQueue(), scene.crowd().m_Moves[round++]);
+                scene.deliverNextAnalysersEvent();
+            }
         },
         [&] { scene.advanceClock(); });
     if (bench::frameMedians().fullGame > 0)
@@ -538,8 +610,48 @@ void BM_FullGameWindowFrame(benchmark::State& state)
         std::nth_element(prep.begin(), prep.begin() + static_cast<std::ptrdiff_t>(prep.size() / 2), prep.end());
         state.counters["prep_ms"] = prep[prep.size() / 2];
     }
+    return median;
+}
+
+void BM_FullGameWindowFrame(benchmark::State& state)
+{
+    TGameWindowScene scene(state);
+    if (!scene.build())
+        return;
+    bench::frameMedians().gameWindow = runCrowdFrames(state, scene);
 }
 BENCHMARK(BM_FullGameWindowFrame)->Iterations(bench::framesPerRun)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_FullGameWindowFrameFeatureSidebars(benchmark::State& state)
+{
+    TGameWindowScene scene(state, TGameWindowScene::EFeatures::SidebarsOnly);
+    if (!scene.build())
+        return;
+    const double median = runCrowdFrames(state, scene);
+    bench::frameMedians().featureSidebars = median;
+    if (bench::frameMedians().gameWindow > 0)
+        state.counters["ratio_to_game_window"] = median / bench::frameMedians().gameWindow;
+}
+BENCHMARK(BM_FullGameWindowFrameFeatureSidebars)
+    ->Iterations(bench::framesPerRun)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_FullGameWindowFrameWithFeatures(benchmark::State& state)
+{
+    TGameWindowScene scene(state, TGameWindowScene::EFeatures::Widgets);
+    if (!scene.build())
+        return;
+    const double median = runCrowdFrames(state, scene);
+    if (bench::frameMedians().gameWindow > 0)
+        state.counters["ratio_to_game_window"] = median / bench::frameMedians().gameWindow;
+    if (bench::frameMedians().featureSidebars > 0)
+        state.counters["ratio_to_feature_sidebars"] = median / bench::frameMedians().featureSidebars;
+}
+BENCHMARK(BM_FullGameWindowFrameWithFeatures)
+    ->Iterations(bench::framesPerRun)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_IdleGameWindowFrame(benchmark::State& state)
 {

@@ -7,11 +7,13 @@
 #include "analysers/itemtrackingstorage.h"
 #include "analysers/partyhuntstorage.h"
 #include "analysers/progressstorage.h"
+#include "appearances/appearancetype.h"
 #include "creatures/appearanceinstancefactory.h"
 #include "instances/outfitappearanceinstance.h"
 #include "protobuf/protocol/gameserver_analysers.pb.h"
 #include "protobuf/protocol/gameserver_market.pb.h"
 #include "protobuf/protocol/gameserver_player.pb.h"
+#include "protobuf/protocol/worldtypes.pb.h"
 
 #include <QRandomGenerator>
 #include <QUuid>
@@ -42,6 +44,20 @@ QUuid newKillId()
 
 } // namespace
 
+std::uint32_t piecesOfDroppedObject(const pp::AppearanceInstance& loot,
+                                    const appearances::TAppearanceInstanceFactory& factory)
+{
+    // The factory makes a liquid of an object that says it is one, whatever
+    // else it says.
+    if (loot.HasExtension(pp::liquid_object) || !loot.HasExtension(pp::cumulative_object))
+        return 1;
+    const auto id = static_cast<appearances::TAppearanceType::ID>(loot.type_id());
+    if (!factory.getAppearanceType(appearances::EAppearanceKind::Object, id).isCumulative())
+        return 1;
+    // The instance keeps the amount in one byte.
+    return static_cast<std::uint8_t>(loot.GetExtension(pp::cumulative_object).amount());
+}
+
 QString applyKillTracking(const pp::GameserverMessageKillTracking& message,
                           appearances::TAppearanceInstanceFactory& factory, TItemTrackingStorage& tracking,
                           ::shared::TMilliseconds now, qint64 nowSeconds)
@@ -55,8 +71,8 @@ QString applyKillTracking(const pp::GameserverMessageKillTracking& message,
     std::vector<TDroppedLoot> drops;
     drops.reserve(static_cast<std::size_t>(message.loot_size()));
     for (const pp::AppearanceInstance& loot : message.loot()) {
-        const auto pObject = factory.createObjectFromMessage(loot, {}, appearances::TAnimationInfo{now});
-        drops.emplace_back(monster, pCreature, pObject, kill, now, killSeconds);
+        const auto type = static_cast<std::uint16_t>(static_cast<appearances::TAppearanceType::ID>(loot.type_id()));
+        drops.emplace_back(monster, pCreature, type, piecesOfDroppedObject(loot, factory), kill, now, killSeconds);
     }
     tracking.addDroppedLoot(drops);
     return monster;

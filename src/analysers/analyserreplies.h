@@ -12,6 +12,7 @@
 #include <QString>
 
 namespace orvan::protobuf::protocol {
+class AppearanceInstance;
 class GameserverMessageImpactTracking;
 class GameserverMessageItemLooted;
 class GameserverMessageItemWasted;
@@ -33,6 +34,13 @@ class TDamageInputStorage;
 class TItemTrackingStorage;
 class TPartyHuntStorage;
 class TProgressStorage;
+
+// The pieces a dropped object stands for, read from the message and its
+// type as the object's instance would count them (piecesOfInstance): a
+// stack of a cumulative type counts its amount, anything else one piece.
+// A kill's drops need no instance of their own.
+std::uint32_t piecesOfDroppedObject(const protobuf::protocol::AppearanceInstance& loot,
+                                    const appearances::TAppearanceInstanceFactory& factory);
 
 // The kill's drops, all under one new kill id, go to the item tracking
 // storage in message order (an empty list when nothing dropped). Returns the

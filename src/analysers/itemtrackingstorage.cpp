@@ -42,9 +42,19 @@ TDroppedLoot::TDroppedLoot(const QString& monsterName,
                            std::shared_ptr<appearances::TAppearanceInstance> pCreatureInstance,
                            const std::shared_ptr<appearances::TObjectAppearanceInstance>& pObjectInstance,
                            const QUuid& kill, ::shared::TMilliseconds killTime, std::uint32_t killTimeSeconds)
+    : TDroppedLoot(monsterName, std::move(pCreatureInstance),
+                   pObjectInstance ? static_cast<std::uint16_t>(pObjectInstance->typeId()) : std::uint16_t(0),
+                   piecesOfInstance(pObjectInstance), kill, killTime, killTimeSeconds)
+{
+}
+
+TDroppedLoot::TDroppedLoot(const QString& monsterName,
+                           std::shared_ptr<appearances::TAppearanceInstance> pCreatureInstance,
+                           std::uint16_t objectType, std::uint32_t pieces, const QUuid& kill,
+                           ::shared::TMilliseconds killTime, std::uint32_t killTimeSeconds)
     : killId(kill)
-    , objectTypeId(pObjectInstance ? pObjectInstance->typeId() : 0)
-    , count(piecesOfInstance(pObjectInstance))
+    , objectTypeId(objectType)
+    , count(pieces)
     , creatureName(monsterName)
     , creatureOutfitInstance(std::move(pCreatureInstance))
     , expiry(killTime + TItemTrackingStorage::recentDropLifetime)

@@ -62,6 +62,11 @@ struct TDroppedLoot
     TDroppedLoot(const QString& monsterName, std::shared_ptr<appearances::TAppearanceInstance> pCreatureInstance,
                  const std::shared_ptr<appearances::TObjectAppearanceInstance>& pObjectInstance, const QUuid& kill,
                  ::shared::TMilliseconds killTime, std::uint32_t killTimeSeconds);
+    // The same with the object's type and pieces already read (the kill
+    // message's handler reads them from the message and the type).
+    TDroppedLoot(const QString& monsterName, std::shared_ptr<appearances::TAppearanceInstance> pCreatureInstance,
+                 std::uint16_t objectType, std::uint32_t pieces, const QUuid& kill, ::shared::TMilliseconds killTime,
+                 std::uint32_t killTimeSeconds);
 
     QUuid killId;
     std::uint16_t objectTypeId = 0;

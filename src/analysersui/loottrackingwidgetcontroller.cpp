@@ -11,6 +11,7 @@
 #include "gamewindowbase/gamewindowlogging.h"
 #include "gamewindowbase/genericentertextdialogcontroller.h"
 #include "input/mapgameactions.h"
+#include "qmlcomponents/appearanceinstanceinfoqmltypes.h"
 #include "shared/logging/slotborder.h"
 
 #include <QDateTime>
@@ -25,6 +26,20 @@ namespace {
 QString localTime(qint64 seconds)
 {
     return QDateTime::fromSecsSinceEpoch(seconds).toString(QStringLiteral("yyyy-MM-dd, HH:mm:ss"));
+}
+
+// The local time of a drop's second. The zone lookup behind it is dear, and
+// the drops shown mostly share a few seconds: the last second's text is kept
+// (the GUI thread's alone).
+QString dropTimeText(std::uint32_t second)
+{
+    static std::uint32_t lastSecond = 0;
+    static QString lastText;
+    if (lastText.isNull() || second != lastSecond) {
+        lastSecond = second;
+        lastText = localTime(second);
+    }
+    return lastText;
 }
 
 // Deletes the rows once the list that replaced them is announced.
@@ -48,10 +63,46 @@ TQmlDroppedLoot::TQmlDroppedLoot(const cyclopedia::TDroppedLoot& drop, QString d
     , m_MonsterName(drop.creatureName)
     , m_DropCountString(std::move(dropCountString))
     , m_DropTimestamp(std::move(dropTimestamp))
+    , m_pCreatureOutfit(drop.creatureOutfitInstance)
 {
 }
 
 TQmlDroppedLoot::~TQmlDroppedLoot() = default;
+
+uint TQmlDroppedLoot::creatureOutfitId() const
+{
+    return static_cast<uint>(qmlcomponents::TAppearanceInstanceInfoQmlType::getQmlTypeID(m_pCreatureOutfit));
+}
+
+QColor TQmlDroppedLoot::creatureHeadColor() const
+{
+    return qmlcomponents::TOutfitAppearanceInstanceQmlType::getQmlHeadColor(m_pCreatureOutfit);
+}
+
+QColor TQmlDroppedLoot::creatureTorsoColor() const
+{
+    return qmlcomponents::TOutfitAppearanceInstanceQmlType::getQmlTorsoColor(m_pCreatureOutfit);
+}
+
+QColor TQmlDroppedLoot::creatureLegsColor() const
+{
+    return qmlcomponents::TOutfitAppearanceInstanceQmlType::getQmlLegsColor(m_pCreatureOutfit);
+}
+
+QColor TQmlDroppedLoot::creatureDetailColor() const
+{
+    return qmlcomponents::TOutfitAppearanceInstanceQmlType::getQmlDetailColor(m_pCreatureOutfit);
+}
+
+bool TQmlDroppedLoot::creatureFirstAddOn() const
+{
+    return qmlcomponents::TOutfitAppearanceInstanceQmlType::getQmlFirstAddOn(m_pCreatureOutfit);
+}
+
+bool TQmlDroppedLoot::creatureSecondAddOn() const
+{
+    return qmlcomponents::TOutfitAppearanceInstanceQmlType::getQmlSecondAddOn(m_pCreatureOutfit);
+}
 
 TQmlTrackedItem::TQmlTrackedItem(std::uint16_t objectType, QString itemName, std::uint32_t trackingStart,
                                  int dropCount, QObject* pParent)
@@ -96,26 +147,35 @@ void TQmlTrackedItem::setItemValue(std::uint64_t value)
 
 void TQmlTrackedItem::setLootDrops(const std::vector<cyclopedia::TDroppedLoot>& drops)
 {
+    replaceLootDrops(drops.begin(), drops.end(), false);
+}
+
+void TQmlTrackedItem::setLootDrops(const cyclopedia::TItemTrackingStorage& storage)
+{
+    // The storage keeps its drops oldest first.
+    const std::vector<cyclopedia::TDroppedLoot>& recent = storage.recentDrops();
+    replaceLootDrops(recent.rbegin(), recent.rend(), true);
+}
+
+template <typename TIterator> void TQmlTrackedItem::replaceLootDrops(TIterator begin, TIterator end, bool ownTypeOnly)
+{
     QList<QObject*> old = m_LootDrops;
     m_LootDrops.clear();
-    m_LootDrops.reserve(static_cast<int>(drops.size()));
     // The drops of a burst mostly share their second and their count: the
-    // local time, whose zone lookup is dear, and the count are written once
-    // for a run of equal ones.
-    std::uint32_t second = 0;
-    QString timestamp;
+    // local time and the count are written once for a run of equal ones.
     std::uint32_t count = 0;
     QString countText;
-    for (const cyclopedia::TDroppedLoot& drop : drops) {
-        if (timestamp.isNull() || drop.dropTime != second) {
-            second = drop.dropTime;
-            timestamp = localTime(second);
-        }
+    for (TIterator it = begin; it != end; ++it) {
+        const cyclopedia::TDroppedLoot& drop = *it;
+        if (ownTypeOnly && drop.objectTypeId != m_ObjectType)
+            continue;
         if (countText.isNull() || drop.count != count) {
             count = drop.count;
             countText = groupedAmountText(count);
         }
-        m_LootDrops << new TQmlDroppedLoot(drop, countText, timestamp, this);
+        // No parent: the rows are deleted with the list that held them, and a
+        // parent would only add a child event at each end of a row's life.
+        m_LootDrops << new TQmlDroppedLoot(drop, countText, dropTimeText(drop.dropTime));
     }
     emit lootDropsChanged();
     deleteRows(old);
@@ -201,7 +261,7 @@ void TLootTrackingWidgetController::rebuildTrackedItems()
             auto* pRow = new TQmlTrackedItem(entry.objectTypeId, pStorage->itemName(entry), entry.trackingStart,
                                              static_cast<int>(std::min<std::uint32_t>(entry.dropCount, INT32_MAX)),
                                              this);
-            pRow->setLootDrops(pStorage->dropsOfItem(entry.objectTypeId));
+            pRow->setLootDrops(*pStorage);
             if (pPrices)
                 pRow->setItemValue(pPrices->getLootValue(entry.objectTypeId));
             m_TrackedItems << pRow;
@@ -233,7 +293,7 @@ void TLootTrackingWidgetController::onRecentLootDropsChanged()
             return;
         for (QObject* pObject : m_TrackedItems) {
             auto* pRow = static_cast<TQmlTrackedItem*>(pObject);
-            pRow->setLootDrops(pStorage->dropsOfItem(static_cast<std::uint16_t>(pRow->objectID())));
+            pRow->setLootDrops(*pStorage);
         }
     });
 }

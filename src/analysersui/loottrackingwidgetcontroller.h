@@ -7,6 +7,7 @@
 #include "analysers/itemtrackingstorage.h"
 #include "gamewindowbase/sidebarwidgetcontrollerbase.h"
 
+#include <QColor>
 #include <QList>
 #include <QObject>
 
@@ -18,13 +19,21 @@ namespace orvan::gamewindow {
 
 class TGenericEnterTextDialogController;
 
-// One drop of a watched type.
+// One drop of a watched type, with the look of the creature that dropped
+// it; the look is read from the creature's outfit instance when QML asks.
 class TQmlDroppedLoot : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString monsterName READ monsterName CONSTANT)
     Q_PROPERTY(QString dropCountString READ dropCountString CONSTANT)
     Q_PROPERTY(QString dropTimestamp READ dropTimestamp CONSTANT)
+    Q_PROPERTY(uint creatureOutfitId READ creatureOutfitId CONSTANT)
+    Q_PROPERTY(QColor creatureHeadColor READ creatureHeadColor CONSTANT)
+    Q_PROPERTY(QColor creatureTorsoColor READ creatureTorsoColor CONSTANT)
+    Q_PROPERTY(QColor creatureLegsColor READ creatureLegsColor CONSTANT)
+    Q_PROPERTY(QColor creatureDetailColor READ creatureDetailColor CONSTANT)
+    Q_PROPERTY(bool creatureFirstAddOn READ creatureFirstAddOn CONSTANT)
+    Q_PROPERTY(bool creatureSecondAddOn READ creatureSecondAddOn CONSTANT)
 
 public:
     TQmlDroppedLoot(const cyclopedia::TDroppedLoot& drop, QObject* pParent = nullptr);
@@ -36,11 +45,19 @@ public:
     QString monsterName() const { return m_MonsterName; }
     QString dropCountString() const { return m_DropCountString; }
     QString dropTimestamp() const { return m_DropTimestamp; }
+    uint creatureOutfitId() const;
+    QColor creatureHeadColor() const;
+    QColor creatureTorsoColor() const;
+    QColor creatureLegsColor() const;
+    QColor creatureDetailColor() const;
+    bool creatureFirstAddOn() const;
+    bool creatureSecondAddOn() const;
 
 private:
     QString m_MonsterName;
     QString m_DropCountString;
     QString m_DropTimestamp;
+    std::shared_ptr<appearances::TAppearanceInstance> m_pCreatureOutfit;
 };
 
 // One watched type.
@@ -74,6 +91,9 @@ public:
     void setItemValue(std::uint64_t value);
     // Newest first; the old rows go after the new ones are announced.
     void setLootDrops(const std::vector<cyclopedia::TDroppedLoot>& drops);
+    // The same with the storage's recent drops of this row's type (its
+    // `dropsOfItem`), read where they are.
+    void setLootDrops(const cyclopedia::TItemTrackingStorage& storage);
 
 signals:
     void dropCountChanged();
@@ -81,6 +101,8 @@ signals:
     void itemValueChanged();
 
 private:
+    template <typename TIterator> void replaceLootDrops(TIterator begin, TIterator end, bool ownTypeOnly);
+
     std::uint16_t m_ObjectType;
     QString m_ItemName;
     std::uint64_t m_ItemValue = 0;

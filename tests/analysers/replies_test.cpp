@@ -1,3 +1,4 @@
+#include "analysers/analysernumbers.h"
 #include "analysers/analyserreplies.h"
 #include "analysers/gainwastestorage.h"
 #include "analysers/impactstorage.h"
@@ -94,6 +95,8 @@ TEST_F(Replies, KillsShareOneIdAndGoToTheTracker)
     EXPECT_EQ(tracking.recentDrops()[0].killId, tracking.recentDrops()[1].killId);
     EXPECT_EQ(tracking.recentDrops()[0].expiry, now + 60000);
     EXPECT_EQ(tracking.recentDrops()[0].dropTime, 1700000000U);
+    EXPECT_EQ(tracking.recentDrops()[0].objectTypeId, coin("gold"));
+    EXPECT_EQ(tracking.recentDrops()[0].count, 30U);
     applyKillTracking(kill, *m_pFactory, tracking, now, when);
     EXPECT_NE(tracking.recentDrops()[0].killId, tracking.recentDrops()[2].killId);
     EXPECT_EQ(tracking.recentDrops()[0].killId.version(), QUuid::Random);
@@ -103,6 +106,42 @@ TEST_F(Replies, KillsShareOneIdAndGoToTheTracker)
     kill.clear_loot();
     EXPECT_EQ(applyKillTracking(kill, *m_pFactory, tracking, now, when), "a wolf");
     EXPECT_EQ(tracking.recentDrops().size(), 4U);
+}
+
+// A kill's drops are counted from the message and the object's type, as the
+// instance the factory would make of it counts its pieces.
+TEST_F(Replies, DroppedObjectsCountAsTheirInstancesWould)
+{
+    const std::uint16_t stackable = npcGood("npc_traded_stackable");
+    const std::uint16_t single = npcGood("npc_sold_single");
+    struct TCase
+    {
+        const char* what;
+        std::uint16_t type;
+        int amount; // -1: no stack amount on the wire
+        bool liquid;
+        std::uint32_t pieces;
+    };
+    for (const TCase& c : {TCase{"a stack", stackable, 30, false, 30},
+                           TCase{"a full stack", stackable, 100, false, 100},
+                           TCase{"an amount beyond a byte keeps its low byte", stackable, 300, false, 44},
+                           TCase{"an empty stack", stackable, 0, false, 0},
+                           TCase{"a stackable type without an amount", stackable, -1, false, 1},
+                           TCase{"a single object", single, -1, false, 1},
+                           TCase{"a single object with an amount", single, 7, false, 1},
+                           TCase{"a liquid with an amount", stackable, 7, true, 1},
+                           TCase{"an unknown type with an amount", unknownObjectType, 7, false, 1}}) {
+        pp::AppearanceInstance loot;
+        loot.set_type_id(c.type);
+        if (c.amount >= 0)
+            loot.MutableExtension(pp::cumulative_object)->set_amount(static_cast<std::uint32_t>(c.amount));
+        if (c.liquid)
+            loot.MutableExtension(pp::liquid_object)->set_liquid_type(1);
+        EXPECT_EQ(piecesOfDroppedObject(loot, *m_pFactory), c.pieces) << c.what;
+        EXPECT_EQ(piecesOfDroppedObject(loot, *m_pFactory),
+                  piecesOfInstance(m_pFactory->createObjectFromMessage(loot, {}, appearances::TAnimationInfo{now})))
+            << c.what;
+    }
 }
 
 TEST_F(Replies, ExperienceAndMarketPrices)

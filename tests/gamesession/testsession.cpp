@@ -169,6 +169,9 @@ TStandInSession readStandInSession(const QStringList& arguments = {})
     for (const QJsonValue& round : moves)
         parts.push_back(fromHex(round));
     parts.push_back(fromHex(document.value(QLatin1String("inventory"))));
+    const QJsonArray analysers = document.value(QLatin1String("analysers")).toArray();
+    for (const QJsonValue& event : analysers)
+        parts.push_back(fromHex(event));
     auto messages = translate(parts, categories);
     session.m_Login = std::move(messages.at(0));
     session.m_World = std::move(messages.at(1));
@@ -180,7 +183,10 @@ TStandInSession readStandInSession(const QStringList& arguments = {})
     }
     for (int i = 0; i < moves.size(); ++i)
         session.m_Moves.push_back(std::move(messages.at(static_cast<std::size_t>(walk.size() + i) + 2)));
-    session.m_Inventory = std::move(messages.back());
+    const std::size_t inventory = static_cast<std::size_t>(walk.size() + moves.size()) + 2;
+    session.m_Inventory = std::move(messages.at(inventory));
+    for (std::size_t event = inventory + 1; event < messages.size(); ++event)
+        session.m_Analysers.push_back(std::move(messages[event]));
     return session;
 }
 
@@ -192,10 +198,13 @@ const TStandInSession& standInSession()
     return session;
 }
 
-TStandInSession standInScenario(const QString& scenario, int moveRounds)
+TStandInSession standInScenario(const QString& scenario, int moveRounds, bool withAnalysers)
 {
-    return readStandInSession(
-        {QStringLiteral("--scenario"), scenario, QStringLiteral("--moves"), QString::number(moveRounds)});
+    QStringList arguments{QStringLiteral("--scenario"), scenario, QStringLiteral("--moves"),
+                          QString::number(moveRounds)};
+    if (withAnalysers)
+        arguments << QStringLiteral("--analysers");
+    return readStandInSession(arguments);
 }
 
 } // namespace orvan::test

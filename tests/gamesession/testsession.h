@@ -102,13 +102,17 @@ struct TStandInSession
     std::vector<std::vector<std::shared_ptr<orvan::protobuf::protocol::GameserverMessage>>> m_Moves;
     // The worn equipment, slots 1 to 10, as the entry packet ends with it.
     std::vector<std::shared_ptr<orvan::protobuf::protocol::GameserverMessage>> m_Inventory;
+    // The "analysers" stream's events in its order, each event's messages
+    // (standInScenario with the stream).
+    std::vector<std::vector<std::shared_ptr<orvan::protobuf::protocol::GameserverMessage>>> m_Analysers;
 };
 
 // Read once per process; empty lists when the script failed (reported).
 const TStandInSession& standInSession();
 
 // The world of one of the stand-in's scenarios, without the walk, and that
-// many rounds of its creatures' steps; read at each call.
-TStandInSession standInScenario(const QString& scenario, int moveRounds);
+// many rounds of its creatures' steps, and on request the events of the
+// "analysers" stream; read at each call.
+TStandInSession standInScenario(const QString& scenario, int moveRounds, bool withAnalysers = false);
 
 } // namespace orvan::test

@@ -10,14 +10,18 @@
 #include "charactersession.h"
 #include "creatures/appearanceinstancefactory.h"
 #include "gamewindowbase/contextmenucontroller.h"
+#include "instances/outfitappearanceinstance.h"
+#include "shared/outfitpalette/outfitpalette.h"
 #include "support/generatedappearances.h"
 
 #include <QJsonObject>
+#include <QQmlListReference>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
+#include <tuple>
 
 namespace orvan::gamewindow::test {
 
@@ -47,10 +51,11 @@ protected:
             m_Types.push_back(static_cast<std::uint16_t>(it.value().toInt()));
         m_pWidget->setGameSession(m_pSession);
     }
-    cyclopedia::TDroppedLoot drop(std::uint16_t type, const QUuid& kill) const
+    cyclopedia::TDroppedLoot drop(std::uint16_t type, const QUuid& kill,
+                                  std::shared_ptr<appearances::TAppearanceInstance> pCreature = nullptr) const
     {
-        return cyclopedia::TDroppedLoot(QStringLiteral("Rat"), nullptr, m_pFactory->createObject(type, {}, {}), kill,
-                                        m_Now, 1700000000);
+        return cyclopedia::TDroppedLoot(QStringLiteral("Rat"), std::move(pCreature),
+                                        m_pFactory->createObject(type, {}, {}), kill, m_Now, 1700000000);
     }
     TQmlTrackedItem* row(int index) const { return static_cast<TQmlTrackedItem*>(m_pWidget->trackedItems()[index]); }
 
@@ -91,6 +96,39 @@ TEST_F(LootTrackingWidget, ADropCountsAtOnceAndItsLineFollowsTheTimerAndExpires)
     // A minute later the line is gone.
     m_pTracking->update(m_Now + 60001);
     ASSERT_TRUE(QTest::qWaitFor([&] { return row(0)->lootDrops().isEmpty(); }));
+}
+
+// The drop line draws the creature that dropped it, in its colours.
+TEST_F(LootTrackingWidget, ADropLineShowsTheCreaturesOutfit)
+{
+    const auto outfitType = static_cast<std::uint16_t>(
+        orvan::test::TGeneratedAppearances::instance().role(QStringLiteral("table:citizen")).second);
+    const appearances::TOutfitConfiguration look{10, 20, 30, 40, true, false};
+    const auto pCreature = m_pFactory->createOutfit(outfitType, creatures::ECreatureLookDirection::SOUTH, look, {0});
+    ASSERT_TRUE(m_pTracking->startTracking(m_Types[0], false, true));
+    m_pTracking->handleKillDrops({drop(m_Types[0], QUuid::createUuid(), pCreature)});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !row(0)->lootDrops().isEmpty(); }));
+    const auto* pDrop = static_cast<const TQmlDroppedLoot*>(row(0)->lootDrops()[0]);
+    EXPECT_EQ(pDrop->creatureOutfitId(), outfitType);
+    EXPECT_EQ(pDrop->creatureHeadColor(), shared::colorFromPaletteIndex(10));
+    EXPECT_EQ(pDrop->creatureTorsoColor(), shared::colorFromPaletteIndex(20));
+    EXPECT_EQ(pDrop->creatureLegsColor(), shared::colorFromPaletteIndex(30));
+    EXPECT_EQ(pDrop->creatureDetailColor(), shared::colorFromPaletteIndex(40));
+    EXPECT_TRUE(pDrop->creatureFirstAddOn());
+    EXPECT_FALSE(pDrop->creatureSecondAddOn());
+
+    // The page's line draws that outfit.
+    QQuickItem* pRenderer = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        pRenderer = itemNamed(m_pWidget->widgetQuickItem(), QStringLiteral("lootTrackerDropCreature"));
+        return pRenderer != nullptr;
+    }));
+    const QQmlListReference instances(pRenderer, "appearanceInstances");
+    ASSERT_EQ(instances.count(), 1);
+    EXPECT_EQ(instances.at(0)->property("typeid").toInt(), outfitType);
+    EXPECT_EQ(instances.at(0)->property("headColor").value<QColor>(), shared::colorFromPaletteIndex(10));
+    EXPECT_EQ(instances.at(0)->property("legsColor").value<QColor>(), shared::colorFromPaletteIndex(30));
+    EXPECT_TRUE(instances.at(0)->property("firstAddOn").toBool());
 }
 
 TEST_F(LootTrackingWidget, RemoveAllEmptiesTheListAndTheLines)
@@ -149,6 +187,51 @@ TEST(LootTrackingDropRows, EachRowShowsItsOwnTimeAndCount)
     const auto* pThird = static_cast<const TQmlDroppedLoot*>(row.lootDrops()[2]);
     EXPECT_EQ(pSecond->dropCountString(), "1,234");
     EXPECT_NE(pSecond->dropTimestamp(), pThird->dropTimestamp());
+}
+
+// A creature without an outfit instance, or one that has no colours (an
+// outfit of one layer), reads as its type alone: black, without add-ons.
+TEST(LootTrackingDropRows, ACreatureWithoutColoursReadsBlack)
+{
+    const auto& set = orvan::test::TGeneratedAppearances::instance();
+    ASSERT_TRUE(set.error().isEmpty());
+    appearances::TAppearanceInstanceFactory factory(set.manager());
+    const auto mount = static_cast<std::uint16_t>(set.role(QStringLiteral("mount")).second);
+    const appearances::TOutfitConfiguration look{10, 20, 30, 40, true, true};
+    for (const auto& [what, pCreature, type] :
+         {std::tuple<const char*, std::shared_ptr<appearances::TAppearanceInstance>, uint>{"none", nullptr, 0},
+          {"one layer", factory.createOutfit(mount, creatures::ECreatureLookDirection::SOUTH, look, {0}), mount}}) {
+        cyclopedia::TDroppedLoot drop;
+        drop.creatureOutfitInstance = pCreature;
+        const TQmlDroppedLoot row(drop);
+        EXPECT_EQ(row.creatureOutfitId(), type) << what;
+        for (const QColor& color : {row.creatureHeadColor(), row.creatureTorsoColor(), row.creatureLegsColor(),
+                                    row.creatureDetailColor()})
+            EXPECT_EQ(color, QColor(Qt::black)) << what;
+        EXPECT_FALSE(row.creatureFirstAddOn()) << what;
+        EXPECT_FALSE(row.creatureSecondAddOn()) << what;
+    }
+}
+
+// Read from the storage, a row lists its own type's recent drops, newest
+// first, as the storage's own list of them has them.
+TEST_F(LootTrackingWidget, ARowReadsItsOwnDropsFromTheStorageNewestFirst)
+{
+    ASSERT_TRUE(m_pTracking->startTracking(m_Types[0], false, true));
+    ASSERT_TRUE(m_pTracking->startTracking(m_Types[1], false, true));
+    for (int kill = 0; kill < 3; ++kill) {
+        auto first = drop(m_Types[0], QUuid::createUuid());
+        first.creatureName = QStringLiteral("Rat %1").arg(kill);
+        m_pTracking->handleKillDrops({first, drop(m_Types[1], first.killId)});
+    }
+    TQmlTrackedItem row(m_Types[0], QStringLiteral("watched"), 0, 0);
+    row.setLootDrops(*m_pTracking);
+    const std::vector<cyclopedia::TDroppedLoot> expected = m_pTracking->dropsOfItem(m_Types[0]);
+    ASSERT_EQ(row.lootDrops().size(), 3);
+    ASSERT_EQ(expected.size(), 3u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(row.lootDrops()[i]->property("monsterName").toString(), expected[std::size_t(i)].creatureName);
+    EXPECT_EQ(row.lootDrops()[0]->property("monsterName").toString(), "Rat 2");
 }
 
 } // namespace orvan::gamewindow::test

@@ -18,7 +18,9 @@ translator needs them.
 --scenario NAME enters the world of another of the stand-in's scenarios
 (the walk only in "normal"); --moves N adds N rounds in which every
 walking creature of the world takes one step as the stand-in's schedule
-moves it, one bytes object a round (none by default). Standard library only.
+moves it, one bytes object a round (none by default); --analysers adds
+"analysers": [hex, ...], the messages of the stand-in's "analysers" stream,
+one bytes object an event in the stream's order. Standard library only.
 """
 
 import argparse
@@ -28,6 +30,7 @@ import sys
 
 _ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..")
 sys.path.insert(0, os.path.join(_ROOT, "tools", "standin"))
+import analysers  # noqa: E402
 import containers  # noqa: E402
 import protocol  # noqa: E402
 import scenario  # noqa: E402
@@ -65,6 +68,7 @@ def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--scenario", default="normal")
     parser.add_argument("--moves", type=int, default=0)
+    parser.add_argument("--analysers", action="store_true")
     arguments = parser.parse_args(argv)
     character = scenario.CHARACTERS[1]
     ids = protocol.load_ids()
@@ -85,12 +89,15 @@ def main(argv=None):
         if refusal:
             raise SystemExit("the walk to the house is blocked: %s" % refusal)
         walk.append({"to": list(state.position), "direction": state.direction, "bytes": sent.pop().hex()})
-    json.dump({"categories": categories, "playerId": character["creature_id"],
-               "position": list(world.PLAYER_POSITION), "login": login.hex(), "world": entered.hex(),
-               "walk": walk, "moves": creature_moves(world.World(character, ids, arguments.scenario),
-                                                     arguments.moves),
-               "inventory": containers.Containers(ids, world.PLAYER_POSITION, lambda packet: None)
-               .inventory_messages().hex()}, sys.stdout)
+    document = {"categories": categories, "playerId": character["creature_id"],
+                "position": list(world.PLAYER_POSITION), "login": login.hex(), "world": entered.hex(),
+                "walk": walk, "moves": creature_moves(world.World(character, ids, arguments.scenario),
+                                                      arguments.moves),
+                "inventory": containers.Containers(ids, world.PLAYER_POSITION, lambda packet: None)
+                .inventory_messages().hex()}
+    if arguments.analysers:
+        document["analysers"] = [analysers.message_of(kind, values).hex() for _, kind, values in analysers.EVENTS]
+    json.dump(document, sys.stdout)
     sys.stdout.write("\n")
 
 
