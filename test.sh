@@ -6,5 +6,7 @@ cd "$(dirname "$0")"
 BUILD_DIR=${ORVAN_BUILD_DIR:-build/debug}
 # Benchmarks build under their own option (tools/run-benchmarks.sh): no test runs them.
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVAN_BUILD_BENCHMARKS=OFF
-cmake --build "$BUILD_DIR"
+# As many jobs as cores this process may use (taskset narrows nproc): Ninja's
+# default of two more than the cores only inflates each step's time.
+cmake --build "$BUILD_DIR" -j "$(nproc)"
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$(nproc)"

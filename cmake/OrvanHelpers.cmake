@@ -225,14 +225,62 @@ target_link_libraries(orvan_pch_test PRIVATE orvan_test_options)
 target_precompile_headers(orvan_pch_test PRIVATE ${ORVAN_TEST_PCH_HEADER})
 set_target_properties(orvan_pch_test PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
 
+# Test sources differ widely in what they cost to compile: a file of many
+# cases generates several times the code of a small one, while the headers
+# they share come mostly from the precompiled header. Batches of a fixed
+# count of files therefore put up to eight heavy files into one unit (over
+# half a minute on one core). A test's batches are filled by size instead:
+# sources in their order until ORVAN_TEST_UNITY_BATCH_BYTES of source, and
+# never more files than ORVAN_UNITY_BATCH_SIZE; a larger file stands alone.
+set(ORVAN_TEST_UNITY_BATCH_BYTES 80000 CACHE STRING
+  "Bytes of test source per batch of a test's unity build")
+# orvan_test marks its target; orvan_unity_exclusions() fills the batches
+# once every source is known (some are added after orvan_test) and after the
+# excluded ones are set apart, with the sources that go into batches.
+function(_orvan_unity_batches_by_size TARGET)
+  set_target_properties(${TARGET} PROPERTIES UNITY_BUILD_MODE GROUP)
+  set(_batch 0)
+  set(_bytes 0)
+  set(_count 0)
+  foreach(_s IN LISTS ARGN)
+    if(NOT _s MATCHES "\\.(cpp|cc|cxx)$")
+      continue()
+    endif()
+    get_filename_component(_abs ${_s} ABSOLUTE)
+    # A source generated while building counts as small.
+    set(_size 0)
+    if(EXISTS ${_abs})
+      file(SIZE ${_abs} _size)
+    endif()
+    math(EXPR _after "${_bytes} + ${_size}")
+    if(_count GREATER 0 AND (_after GREATER ORVAN_TEST_UNITY_BATCH_BYTES
+                             OR NOT _count LESS ORVAN_UNITY_BATCH_SIZE))
+      math(EXPR _batch "${_batch} + 1")
+      set(_bytes ${_size})
+      set(_count 1)
+    else()
+      set(_bytes ${_after})
+      math(EXPR _count "${_count} + 1")
+    endif()
+    set_source_files_properties(${_abs} TARGET_DIRECTORY ${TARGET} PROPERTIES UNITY_GROUP ${TARGET}_${_batch})
+  endforeach()
+endfunction()
+
 # orvan_test(<area> [APP core|gui|widgets|own] [GUI] [DIR dir] [DEPS targets...]
-#            [LABELS ...] [SOURCES ...] [EXCLUDE regex...] [TIMEOUT seconds])
+#            [LABELS ...] [SOURCES ...] [EXCLUDE regex...] [TIMEOUT seconds]
+#            [SHARDS n] [COST weight])
 # One test executable per area, tests_<area>, from every source below DIR
 # (default: the current folder). APP names the Qt application object the
 # shared test main creates; "own" means the sources bring their own main.
 # GUI tests run under xvfb-run; the rest use the offscreen platform.
+# SHARDS n runs the executable as n tests, <area>_1 ... <area>_n, each with
+# every n-th of its cases (GoogleTest's sharding), so that `ctest -j` runs a
+# long executable's cases side by side; together they run every case once.
+# COST makes ctest start the test (each shard) early when it has no timings
+# of earlier runs yet, as on a fresh clone: a long test started last keeps
+# the other cores idle at the end of the run.
 function(orvan_test AREA)
-  cmake_parse_arguments(ARG "GUI" "APP;DIR;TIMEOUT" "DEPS;LABELS;SOURCES;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "APP;DIR;TIMEOUT;SHARDS;COST" "DEPS;LABELS;SOURCES;EXCLUDE" ${ARGN})
   if(NOT ARG_APP)
     set(ARG_APP core)
   endif()
@@ -249,6 +297,7 @@ function(orvan_test AREA)
   set(_target tests_${AREA})
   add_executable(${_target} ${_src} ${ARG_SOURCES})
   _orvan_autogen_follow_sources(${_target} ${_src})
+  set_target_properties(${_target} PROPERTIES ORVAN_UNITY_BATCHES_BY_SIZE ON)
   if(ARG_APP STREQUAL "own")
     set(_main orvan_testsupport)
   else()
@@ -259,16 +308,35 @@ function(orvan_test AREA)
   set(_labels ${ARG_LABELS})
   if(ARG_GUI)
     list(APPEND _labels gui)
-    add_test(NAME ${AREA} COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${_target}>)
+    set(_command xvfb-run -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${_target}>)
+    set(_environment "LIBGL_ALWAYS_SOFTWARE=1;QT_QUICK_BACKEND=")
     orvan_keep_gl_driver_loaded(${_target})
-    set_tests_properties(${AREA} PROPERTIES ENVIRONMENT "LIBGL_ALWAYS_SOFTWARE=1;QT_QUICK_BACKEND=")
   else()
-    add_test(NAME ${AREA} COMMAND ${_target})
-    set_tests_properties(${AREA} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    set(_command ${_target})
+    set(_environment "QT_QPA_PLATFORM=offscreen")
   endif()
-  set_tests_properties(${AREA} PROPERTIES LABELS "${_labels}" TIMEOUT ${ARG_TIMEOUT}
-    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-  orvan_sanitizer_test_environment(${AREA})
+  if(ARG_SHARDS AND ARG_SHARDS GREATER 1)
+    set(_tests)
+    foreach(_i RANGE 1 ${ARG_SHARDS})
+      math(EXPR _index "${_i} - 1")
+      add_test(NAME ${AREA}_${_i} COMMAND ${_command})
+      set_tests_properties(${AREA}_${_i} PROPERTIES ENVIRONMENT
+        "${_environment};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${_index}")
+      list(APPEND _tests ${AREA}_${_i})
+    endforeach()
+  else()
+    add_test(NAME ${AREA} COMMAND ${_command})
+    set_tests_properties(${AREA} PROPERTIES ENVIRONMENT "${_environment}")
+    set(_tests ${AREA})
+  endif()
+  foreach(_test IN LISTS _tests)
+    set_tests_properties(${_test} PROPERTIES LABELS "${_labels}" TIMEOUT ${ARG_TIMEOUT}
+      WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    if(ARG_COST)
+      set_tests_properties(${_test} PROPERTIES COST ${ARG_COST})
+    endif()
+    orvan_sanitizer_test_environment(${_test})
+  endforeach()
 endfunction()
 
 # orvan_place_client_files(<target> [ASSETS] [GRAPHICS] [TRANSLATIONS])
@@ -406,6 +474,20 @@ function(orvan_unity_exclusions)
     endforeach()
     if(_skip)
       set_source_files_properties(${_skip} TARGET_DIRECTORY ${_t} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+    get_target_property(_by_size ${_t} ORVAN_UNITY_BATCHES_BY_SIZE)
+    if(_by_size)
+      set(_batched)
+      foreach(_s IN LISTS _sources)
+        if(NOT IS_ABSOLUTE "${_s}")
+          set(_s ${_source_dir}/${_s})
+        endif()
+        get_source_file_property(_skipped ${_s} TARGET_DIRECTORY ${_t} SKIP_UNITY_BUILD_INCLUSION)
+        if(NOT _s IN_LIST _skip AND NOT _skipped)
+          list(APPEND _batched ${_s})
+        endif()
+      endforeach()
+      _orvan_unity_batches_by_size(${_t} ${_batched})
     endif()
   endforeach()
 endfunction()
