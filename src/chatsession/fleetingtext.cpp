@@ -2,12 +2,12 @@
 
 namespace orvan::chat {
 
-TFleetingText::TFleetingText(QString text_, qint64 start, qint64 duration, QColor color_)
-    : text(std::move(text_))
+TFleetingText::TFleetingText(QString Text, qint64 start, qint64 duration, QColor Color)
+    : text(std::move(Text))
     , endTime(start + duration)
     , startTime(start)
     , showing(true)
-    , color(std::move(color_))
+    , color(std::move(Color))
 {
 }
 

@@ -75,27 +75,27 @@ const std::vector<TBoolOptionRow<TActionBarsQMLOptionsPage>>& TActionBarsQMLOpti
 {
     using P = TActionBarsQMLOptionsPage;
     static const std::vector<TBoolOptionRow<P>> rows{
-        {EClientOption::actionBarShowBottom1, &P::m_showBottomActionBar1},
-        {EClientOption::actionBarShowBottom2, &P::m_showBottomActionBar2},
-        {EClientOption::actionBarShowBottom3, &P::m_showBottomActionBar3},
-        {EClientOption::actionBarsShowBottom, &P::m_showBottomActionBars},
-        {EClientOption::actionBarShowLeft1, &P::m_showLeftActionBar1},
-        {EClientOption::actionBarShowLeft2, &P::m_showLeftActionBar2},
-        {EClientOption::actionBarShowLeft3, &P::m_showLeftActionBar3},
-        {EClientOption::actionBarsShowLeft, &P::m_showLeftActionBars},
-        {EClientOption::actionBarShowRight1, &P::m_showRightActionBar1},
-        {EClientOption::actionBarShowRight2, &P::m_showRightActionBar2},
-        {EClientOption::actionBarShowRight3, &P::m_showRightActionBar3},
-        {EClientOption::actionBarsShowRight, &P::m_showRightActionBars},
+        {EClientOption::actionBarShowBottom1, &P::m_ShowBottomActionBar1},
+        {EClientOption::actionBarShowBottom2, &P::m_ShowBottomActionBar2},
+        {EClientOption::actionBarShowBottom3, &P::m_ShowBottomActionBar3},
+        {EClientOption::actionBarsShowBottom, &P::m_ShowBottomActionBars},
+        {EClientOption::actionBarShowLeft1, &P::m_ShowLeftActionBar1},
+        {EClientOption::actionBarShowLeft2, &P::m_ShowLeftActionBar2},
+        {EClientOption::actionBarShowLeft3, &P::m_ShowLeftActionBar3},
+        {EClientOption::actionBarsShowLeft, &P::m_ShowLeftActionBars},
+        {EClientOption::actionBarShowRight1, &P::m_ShowRightActionBar1},
+        {EClientOption::actionBarShowRight2, &P::m_ShowRightActionBar2},
+        {EClientOption::actionBarShowRight3, &P::m_ShowRightActionBar3},
+        {EClientOption::actionBarsShowRight, &P::m_ShowRightActionBars},
         {EClientOption::actionBarBottomLocked, &P::m_BottomLocked},
         {EClientOption::actionBarLeftLocked, &P::m_LeftLocked},
         {EClientOption::actionBarRightLocked, &P::m_RightLocked},
-        {EClientOption::actionButtonShowHotkey, &P::m_showHotkey},
-        {EClientOption::actionButtonShowAmount, &P::m_showAmount},
-        {EClientOption::actionButtonShowSpellParameters, &P::m_showSpellParameters},
-        {EClientOption::actionButtonShowGraphicalCooldown, &P::m_showCooldown},
-        {EClientOption::actionButtonShowCooldownNumbers, &P::m_showCooldownNumber},
-        {EClientOption::actionButtonAllowTooltip, &P::m_allowTooltip},
+        {EClientOption::actionButtonShowHotkey, &P::m_ShowHotkey},
+        {EClientOption::actionButtonShowAmount, &P::m_ShowAmount},
+        {EClientOption::actionButtonShowSpellParameters, &P::m_ShowSpellParameters},
+        {EClientOption::actionButtonShowGraphicalCooldown, &P::m_ShowCooldown},
+        {EClientOption::actionButtonShowCooldownNumbers, &P::m_ShowCooldownNumber},
+        {EClientOption::actionButtonAllowTooltip, &P::m_AllowTooltip},
     };
     return rows;
 }
@@ -140,14 +140,14 @@ const std::vector<TBoolOptionRow<TConsoleQMLOptionsPage>>& TConsoleQMLOptionsPag
 {
     using P = TConsoleQMLOptionsPage;
     static const std::vector<TBoolOptionRow<P>> rows{
-        {EClientOption::consoleShowInfoMessages, &P::m_showInfoMessages},
-        {EClientOption::consoleShowEventMessages, &P::m_showEventMessages},
-        {EClientOption::consoleShowStatusMessagesOwn, &P::m_showStatusMessages},
-        {EClientOption::consoleShowStatusMessagesOfOthers, &P::m_showStatusMessagesOfOthers},
-        {EClientOption::consoleShowTimestamps, &P::m_showTimestamps},
-        {EClientOption::consoleShowTimestampsSeconds, &P::m_showTimestampsSeconds},
-        {EClientOption::consoleShowLevels, &P::m_showLevels},
-        {EClientOption::openNewPrivateMessagesInNewTab, &P::m_openNewPrivateMessagesInNewTab},
+        {EClientOption::consoleShowInfoMessages, &P::m_ShowInfoMessages},
+        {EClientOption::consoleShowEventMessages, &P::m_ShowEventMessages},
+        {EClientOption::consoleShowStatusMessagesOwn, &P::m_ShowStatusMessages},
+        {EClientOption::consoleShowStatusMessagesOfOthers, &P::m_ShowStatusMessagesOfOthers},
+        {EClientOption::consoleShowTimestamps, &P::m_ShowTimestamps},
+        {EClientOption::consoleShowTimestampsSeconds, &P::m_ShowTimestampsSeconds},
+        {EClientOption::consoleShowLevels, &P::m_ShowLevels},
+        {EClientOption::openNewPrivateMessagesInNewTab, &P::m_OpenNewPrivateMessagesInNewTab},
     };
     return rows;
 }
@@ -169,15 +169,15 @@ const std::vector<TBoolOptionRow<TInterfaceQMLOptionsPage>>& TInterfaceQMLOption
 {
     using P = TInterfaceQMLOptionsPage;
     static const std::vector<TBoolOptionRow<P>> rows{
-        {EClientOption::mouseHighlightTarget, &P::m_highlightMouseTarget},
-        {EClientOption::mouseSystemCursor, &P::m_systemCursor},
-        {EClientOption::mouseAnimatedCursor, &P::m_animatedMouseCursor},
-        {EClientOption::mouseBigCursor, &P::m_bigMouseCursor},
-        {EClientOption::cooldownBarEnabled, &P::m_showCooldownBar},
-        {EClientOption::linkCopyWarningEnabled, &P::m_showLinkCopyWarning},
-        {EClientOption::showExpireInInventory, &P::m_showExpireInInventory},
-        {EClientOption::showExpireInContainers, &P::m_showExpireInContainers},
-        {EClientOption::showExpireWhenUnused, &P::m_showExpireWhenUnused},
+        {EClientOption::mouseHighlightTarget, &P::m_HighlightMouseTarget},
+        {EClientOption::mouseSystemCursor, &P::m_SystemCursor},
+        {EClientOption::mouseAnimatedCursor, &P::m_AnimatedMouseCursor},
+        {EClientOption::mouseBigCursor, &P::m_BigMouseCursor},
+        {EClientOption::cooldownBarEnabled, &P::m_ShowCooldownBar},
+        {EClientOption::linkCopyWarningEnabled, &P::m_ShowLinkCopyWarning},
+        {EClientOption::showExpireInInventory, &P::m_ShowExpireInInventory},
+        {EClientOption::showExpireInContainers, &P::m_ShowExpireInContainers},
+        {EClientOption::showExpireWhenUnused, &P::m_ShowExpireWhenUnused},
     };
     return rows;
 }
@@ -220,22 +220,22 @@ const std::vector<TBoolOptionRow<TGameWindowQMLOptionsPage>>& TGameWindowQMLOpti
 {
     using P = TGameWindowQMLOptionsPage;
     static const std::vector<TBoolOptionRow<P>> rows{
-        {EClientOption::gameWindowShowTextualEffects, &P::m_showTextualEffects},
-        {EClientOption::gameWindowShowMessages, &P::m_showMessages},
-        {EClientOption::gameWindowShowPrivateMessages, &P::m_showPrivateMessages},
-        {EClientOption::gameWindowShowBoostedCreatureMessages, &P::m_showBoostedCreatureMessages},
-        {EClientOption::gameWindowShowOfflineTrainingMessages, &P::m_showOfflineTrainingMessages},
-        {EClientOption::gameWindowShowStoreMessages, &P::m_showStoreMessages},
-        {EClientOption::gameWindowShowPotionMessages, &P::m_showPotionMessages},
-        {EClientOption::gameWindowShowHotkeyUsageMessages, &P::m_showHotkeyUsageMessages},
-        {EClientOption::gameWindowShowLootMessages, &P::m_showLootMessages},
-        {EClientOption::gameWindowShowLootHighlighting, &P::m_showLootHighlighting},
-        {EClientOption::gameWindowShowOwnSpells, &P::m_showOwnSpells},
-        {EClientOption::gameWindowShowOthersSpells, &P::m_showOthersSpells},
-        {EClientOption::combatShowFrames, &P::m_showFrames},
-        {EClientOption::combatShowPvpFrames, &P::m_showFramesPvp},
-        {EClientOption::gameWindowShowTragetFrame, &P::m_showTargetFrame},
-        {EClientOption::gameWindowShowTargetHighlight, &P::m_showTargetHighlight},
+        {EClientOption::gameWindowShowTextualEffects, &P::m_ShowTextualEffects},
+        {EClientOption::gameWindowShowMessages, &P::m_ShowMessages},
+        {EClientOption::gameWindowShowPrivateMessages, &P::m_ShowPrivateMessages},
+        {EClientOption::gameWindowShowBoostedCreatureMessages, &P::m_ShowBoostedCreatureMessages},
+        {EClientOption::gameWindowShowOfflineTrainingMessages, &P::m_ShowOfflineTrainingMessages},
+        {EClientOption::gameWindowShowStoreMessages, &P::m_ShowStoreMessages},
+        {EClientOption::gameWindowShowPotionMessages, &P::m_ShowPotionMessages},
+        {EClientOption::gameWindowShowHotkeyUsageMessages, &P::m_ShowHotkeyUsageMessages},
+        {EClientOption::gameWindowShowLootMessages, &P::m_ShowLootMessages},
+        {EClientOption::gameWindowShowLootHighlighting, &P::m_ShowLootHighlighting},
+        {EClientOption::gameWindowShowOwnSpells, &P::m_ShowOwnSpells},
+        {EClientOption::gameWindowShowOthersSpells, &P::m_ShowOthersSpells},
+        {EClientOption::combatShowFrames, &P::m_ShowFrames},
+        {EClientOption::combatShowPvpFrames, &P::m_ShowFramesPvp},
+        {EClientOption::gameWindowShowTragetFrame, &P::m_ShowTargetFrame},
+        {EClientOption::gameWindowShowTargetHighlight, &P::m_ShowTargetHighlight},
     };
     return rows;
 }
@@ -253,10 +253,10 @@ void TGameWindowQMLOptionsPage::storeToClientOptions(TClientOptions& options)
 
 void TGameWindowQMLOptionsPage::setShowTargetFrameHighlight(bool ShowFrame, bool ShowHighlight)
 {
-    if (m_showTargetFrame == ShowFrame && m_showTargetHighlight == ShowHighlight)
+    if (m_ShowTargetFrame == ShowFrame && m_ShowTargetHighlight == ShowHighlight)
         return;
-    m_showTargetFrame = ShowFrame;
-    m_showTargetHighlight = ShowHighlight;
+    m_ShowTargetFrame = ShowFrame;
+    m_ShowTargetHighlight = ShowHighlight;
     emit changed();
 }
 
@@ -266,20 +266,20 @@ const std::vector<TBoolOptionRow<THudQMLOptionsPage>>& THudQMLOptionsPage::boolR
 {
     using P = THudQMLOptionsPage;
     static const std::vector<TBoolOptionRow<P>> rows{
-        {EClientOption::playerHudEnabled, &P::m_playerHudEnabled},
-        {EClientOption::playerHudShowBars, &P::m_playerHudShowBars},
-        {EClientOption::playerHudShowArcs, &P::m_playerHudShowArcs},
-        {EClientOption::playerShowName, &P::m_playerShowName},
-        {EClientOption::playerShowHealth, &P::m_playerShowHealth},
-        {EClientOption::playerShowMana, &P::m_playerShowMana},
-        {EClientOption::playerShowMarks, &P::m_playerShowMarks},
-        {EClientOption::creatureHudEnabled, &P::m_creatureHudEnabled},
-        {EClientOption::creatureShowName, &P::m_creatureShowName},
-        {EClientOption::creatureShowHealth, &P::m_creatureShowHealth},
-        {EClientOption::creatureShowMarks, &P::m_creatureShowMarks},
-        {EClientOption::creatueShowNpcIcon, &P::m_creatureNpcShowIcon},
-        {EClientOption::statusBarEnabled, &P::m_statusBarEnabled},
-        {EClientOption::statusPanelEnabled, &P::m_statusPanelEnabled},
+        {EClientOption::playerHudEnabled, &P::m_PlayerHudEnabled},
+        {EClientOption::playerHudShowBars, &P::m_PlayerHudShowBars},
+        {EClientOption::playerHudShowArcs, &P::m_PlayerHudShowArcs},
+        {EClientOption::playerShowName, &P::m_PlayerShowName},
+        {EClientOption::playerShowHealth, &P::m_PlayerShowHealth},
+        {EClientOption::playerShowMana, &P::m_PlayerShowMana},
+        {EClientOption::playerShowMarks, &P::m_PlayerShowMarks},
+        {EClientOption::creatureHudEnabled, &P::m_CreatureHudEnabled},
+        {EClientOption::creatureShowName, &P::m_CreatureShowName},
+        {EClientOption::creatureShowHealth, &P::m_CreatureShowHealth},
+        {EClientOption::creatureShowMarks, &P::m_CreatureShowMarks},
+        {EClientOption::creatueShowNpcIcon, &P::m_CreatureNpcShowIcon},
+        {EClientOption::statusBarEnabled, &P::m_StatusBarEnabled},
+        {EClientOption::statusPanelEnabled, &P::m_StatusPanelEnabled},
     };
     return rows;
 }
@@ -287,20 +287,20 @@ const std::vector<TBoolOptionRow<THudQMLOptionsPage>>& THudQMLOptionsPage::boolR
 void THudQMLOptionsPage::loadFromClientOptions(TClientOptions& options)
 {
     loadBoolOptionRows(*this, options, boolRows());
-    m_playerHudArcOpacity = options.getFloatOption(EClientOption::playerHudArcOpacity);
-    m_playerHudArcDistance = options.getFloatOption(EClientOption::playerHudArcDistance);
-    m_playerHudArcHeight = options.getFloatOption(EClientOption::playerHudArcHeight);
-    m_playerHudArcWidth = unsignedIntOption(options, EClientOption::playerHudArcWidth);
+    m_PlayerHudArcOpacity = options.getFloatOption(EClientOption::playerHudArcOpacity);
+    m_PlayerHudArcDistance = options.getFloatOption(EClientOption::playerHudArcDistance);
+    m_PlayerHudArcHeight = options.getFloatOption(EClientOption::playerHudArcHeight);
+    m_PlayerHudArcWidth = unsignedIntOption(options, EClientOption::playerHudArcWidth);
     emit changed();
 }
 
 void THudQMLOptionsPage::storeToClientOptions(TClientOptions& options)
 {
     storeBoolOptionRows(*this, options, boolRows());
-    options.setFloatOption(EClientOption::playerHudArcOpacity, static_cast<float>(m_playerHudArcOpacity));
-    options.setFloatOption(EClientOption::playerHudArcDistance, static_cast<float>(m_playerHudArcDistance));
-    options.setFloatOption(EClientOption::playerHudArcHeight, static_cast<float>(m_playerHudArcHeight));
-    options.setIntOption(EClientOption::playerHudArcWidth, static_cast<qint32>(m_playerHudArcWidth));
+    options.setFloatOption(EClientOption::playerHudArcOpacity, static_cast<float>(m_PlayerHudArcOpacity));
+    options.setFloatOption(EClientOption::playerHudArcDistance, static_cast<float>(m_PlayerHudArcDistance));
+    options.setFloatOption(EClientOption::playerHudArcHeight, static_cast<float>(m_PlayerHudArcHeight));
+    options.setIntOption(EClientOption::playerHudArcWidth, static_cast<qint32>(m_PlayerHudArcWidth));
 }
 
 // Misc.
@@ -309,11 +309,11 @@ const std::vector<TBoolOptionRow<TMiscQMLOptionsPage>>& TMiscQMLOptionsPage::boo
 {
     using P = TMiscQMLOptionsPage;
     static const std::vector<TBoolOptionRow<P>> rows{
-        {EClientOption::storeAskBeforeBuyingProducts, &P::m_askBeforeBuyingStoreProducts},
-        {EClientOption::stashAskBeforeStowContainerContent, &P::m_askBeforeStowContainerContent},
-        {EClientOption::sessionRemainLoggedIn, &P::m_stayLoggedInByDefault},
-        {EClientOption::connectionStabilityOptimizationEnabled, &P::m_optimizeConnectionStability},
-        {EClientOption::quickLogin, &P::m_quickLogin},
+        {EClientOption::storeAskBeforeBuyingProducts, &P::m_AskBeforeBuyingStoreProducts},
+        {EClientOption::stashAskBeforeStowContainerContent, &P::m_AskBeforeStowContainerContent},
+        {EClientOption::sessionRemainLoggedIn, &P::m_StayLoggedInByDefault},
+        {EClientOption::connectionStabilityOptimizationEnabled, &P::m_OptimizeConnectionStability},
+        {EClientOption::quickLogin, &P::m_QuickLogin},
     };
     return rows;
 }
@@ -335,9 +335,9 @@ const std::vector<TBoolOptionRow<TGameplayQMLOptionsPage>>& TGameplayQMLOptionsP
 {
     using P = TGameplayQMLOptionsPage;
     static const std::vector<TBoolOptionRow<P>> rows{
-        {EClientOption::inspectPlayerAllowAllEnabled, &P::m_allowAllToInspectPlayer},
+        {EClientOption::inspectPlayerAllowAllEnabled, &P::m_AllowAllToInspectPlayer},
         {EClientOption::autoChaseEnabled, &P::m_AutoChaseEnabled},
-        {EClientOption::quickLootAllCorpsesOnCoordinateEnabled, &P::m_quickLootAllCorpsesOnCoordinate},
+        {EClientOption::quickLootAllCorpsesOnCoordinateEnabled, &P::m_QuickLootAllCorpsesOnCoordinate},
     };
     return rows;
 }
@@ -367,7 +367,7 @@ const std::vector<TBoolOptionRow<TGraphicsQMLOptionsPage>>& TGraphicsQMLOptionsP
 {
     using P = TGraphicsQMLOptionsPage;
     static const std::vector<TBoolOptionRow<P>> rows{
-        {EClientOption::gameWindowScaleOnlyByEvenMultiples, &P::m_scaleOnlyByEvenMultiples},
+        {EClientOption::gameWindowScaleOnlyByEvenMultiples, &P::m_ScaleOnlyByEvenMultiples},
         {EClientOption::vSyncEnabled, &P::m_VSync},
         {EClientOption::frameRateLimitEnabled, &P::m_FrameRateLimitEnabled},
     };
@@ -377,9 +377,9 @@ const std::vector<TBoolOptionRow<TGraphicsQMLOptionsPage>>& TGraphicsQMLOptionsP
 void TGraphicsQMLOptionsPage::loadFromClientOptions(TClientOptions& options)
 {
     loadBoolOptionRows(*this, options, boolRows());
-    m_borderlessWindow = options.getClientWindowOptions().isBorderless;
+    m_BorderlessWindow = options.getClientWindowOptions().isBorderless;
     m_AntialiasingMode = static_cast<qint32>(options.getAntialiasingMode());
-    m_fpsLimit = unsignedIntOption(options, EClientOption::frameRateLimit);
+    m_FpsLimit = unsignedIntOption(options, EClientOption::frameRateLimit);
     m_Renderer = options.getRenderer();
     emit changed();
 }
@@ -388,10 +388,10 @@ void TGraphicsQMLOptionsPage::storeToClientOptions(TClientOptions& options)
 {
     storeBoolOptionRows(*this, options, boolRows());
     TClientWindowOptions windowOptions = options.getClientWindowOptions();
-    windowOptions.isBorderless = m_borderlessWindow;
+    windowOptions.isBorderless = m_BorderlessWindow;
     options.setClientWindowOptions(windowOptions);
     options.setAntialiasingMode(static_cast<EAntialiasingMode>(m_AntialiasingMode));
-    options.setIntOption(EClientOption::frameRateLimit, static_cast<qint32>(m_fpsLimit));
+    options.setIntOption(EClientOption::frameRateLimit, static_cast<qint32>(m_FpsLimit));
     options.setRenderer(m_Renderer);
 }
 
@@ -415,9 +415,9 @@ void TGraphicsQMLOptionsPage::setAntialiasingMode(qint32 mode)
 
 void TGraphicsQMLOptionsPage::setBorderlessWindow(bool borderless)
 {
-    if (borderless == m_borderlessWindow)
+    if (borderless == m_BorderlessWindow)
         return;
-    m_borderlessWindow = borderless;
+    m_BorderlessWindow = borderless;
     emit changed();
 }
 
@@ -596,10 +596,10 @@ const std::vector<TBoolOptionRow<TControlsQMLOptionsPage>>& TControlsQMLOptionsP
 {
     using P = TControlsQMLOptionsPage;
     static const std::vector<TBoolOptionRow<P>> rows{
-        {EClientOption::keyboardDelayUseDefault, &P::m_useDefaultKeyboardDelay},
-        {EClientOption::rotateWithAlt, &P::m_rotateWithAlt},
-        {EClientOption::rotateWithCtrl, &P::m_rotateWithCtrl},
-        {EClientOption::rotateWithShift, &P::m_rotateWithShift},
+        {EClientOption::keyboardDelayUseDefault, &P::m_UseDefaultKeyboardDelay},
+        {EClientOption::rotateWithAlt, &P::m_RotateWithAlt},
+        {EClientOption::rotateWithCtrl, &P::m_RotateWithCtrl},
+        {EClientOption::rotateWithShift, &P::m_RotateWithShift},
         {EClientOption::dragAndDropDefaultActionIsMoveAll, &P::m_DragMovesAll},
     };
     return rows;
@@ -608,7 +608,7 @@ const std::vector<TBoolOptionRow<TControlsQMLOptionsPage>>& TControlsQMLOptionsP
 void TControlsQMLOptionsPage::loadFromClientOptions(TClientOptions& options)
 {
     loadBoolOptionRows(*this, options, boolRows());
-    m_keyboardDelayMillis = unsignedIntOption(options, EClientOption::keyboardDelayMs);
+    m_KeyboardDelayMillis = unsignedIntOption(options, EClientOption::keyboardDelayMs);
     m_ControlScheme = options.getControlScheme();
     m_LootScheme = options.getLootScheme();
     emit changed();
@@ -617,7 +617,7 @@ void TControlsQMLOptionsPage::loadFromClientOptions(TClientOptions& options)
 void TControlsQMLOptionsPage::storeToClientOptions(TClientOptions& options)
 {
     storeBoolOptionRows(*this, options, boolRows());
-    options.setIntOption(EClientOption::keyboardDelayMs, static_cast<qint32>(m_keyboardDelayMillis));
+    options.setIntOption(EClientOption::keyboardDelayMs, static_cast<qint32>(m_KeyboardDelayMillis));
     options.setControlScheme(m_ControlScheme);
     options.setLootScheme(m_LootScheme);
 }
@@ -694,26 +694,26 @@ const std::vector<TBoolOptionRow<TScreenshotsQMLOptionsPage>>& TScreenshotsQMLOp
 {
     using P = TScreenshotsQMLOptionsPage;
     static const std::vector<TBoolOptionRow<P>> rows{
-        {EClientOption::screnshotsOnlyGameWindow, &P::m_onlyGameWindow},
-        {EClientOption::screenshotsUseBacklog, &P::m_useBacklog},
-        {EClientOption::screenshotsAutoScreenshotsEnabled, &P::m_autoScreenshotsEnabled},
-        {EClientOption::screenshotsAchievementEnabled, &P::m_achievementEnabled},
-        {EClientOption::screenshotsBestiaryFullEnabled, &P::m_bestiaryFullEnabled},
-        {EClientOption::screenshotsBestiaryPartlyEnabled, &P::m_bestiaryPartlyEnabled},
-        {EClientOption::screenshotsBossKillEnabled, &P::m_bossKillEnabled},
-        {EClientOption::screenshotsDeathPvEEnabled, &P::m_deathPvEEnabled},
-        {EClientOption::screenshotsDeathPvPEnabled, &P::m_deathPvPEnabled},
-        {EClientOption::screenshotsLevelUpEnabled, &P::m_levelUpEnabled},
-        {EClientOption::screenshotsLowHitPointsEnabled, &P::m_lowHitPointsEnabled},
-        {EClientOption::screenshotsNewMaxDamageEnabled, &P::m_newMaxDamageEnabled},
-        {EClientOption::screenshotsNewMaxHealingEnabled, &P::m_newMaxHealingEnabled},
-        {EClientOption::screenshotsPlayerKillAssistEnabled, &P::m_playerKillAssistEnabled},
-        {EClientOption::screenshotsPlayerKillFullEnabled, &P::m_playerKillFullEnabled},
-        {EClientOption::screenshotsPvPAttackEnabled, &P::m_pvPAttackEnabled},
-        {EClientOption::screenshotsRewardChestEnabled, &P::m_rewardChestEnabled},
-        {EClientOption::screenshotsSkillUpEnabled, &P::m_skillUpEnabled},
-        {EClientOption::screenshotsGiftOfLifeEnabled, &P::m_giftOfLifeEnabled},
-        {EClientOption::screenshotsTrackedLootEnabled, &P::m_trackedLootEnabled},
+        {EClientOption::screnshotsOnlyGameWindow, &P::m_OnlyGameWindow},
+        {EClientOption::screenshotsUseBacklog, &P::m_UseBacklog},
+        {EClientOption::screenshotsAutoScreenshotsEnabled, &P::m_AutoScreenshotsEnabled},
+        {EClientOption::screenshotsAchievementEnabled, &P::m_AchievementEnabled},
+        {EClientOption::screenshotsBestiaryFullEnabled, &P::m_BestiaryFullEnabled},
+        {EClientOption::screenshotsBestiaryPartlyEnabled, &P::m_BestiaryPartlyEnabled},
+        {EClientOption::screenshotsBossKillEnabled, &P::m_BossKillEnabled},
+        {EClientOption::screenshotsDeathPvEEnabled, &P::m_DeathPvEEnabled},
+        {EClientOption::screenshotsDeathPvPEnabled, &P::m_DeathPvPEnabled},
+        {EClientOption::screenshotsLevelUpEnabled, &P::m_LevelUpEnabled},
+        {EClientOption::screenshotsLowHitPointsEnabled, &P::m_LowHitPointsEnabled},
+        {EClientOption::screenshotsNewMaxDamageEnabled, &P::m_NewMaxDamageEnabled},
+        {EClientOption::screenshotsNewMaxHealingEnabled, &P::m_NewMaxHealingEnabled},
+        {EClientOption::screenshotsPlayerKillAssistEnabled, &P::m_PlayerKillAssistEnabled},
+        {EClientOption::screenshotsPlayerKillFullEnabled, &P::m_PlayerKillFullEnabled},
+        {EClientOption::screenshotsPvPAttackEnabled, &P::m_PvPAttackEnabled},
+        {EClientOption::screenshotsRewardChestEnabled, &P::m_RewardChestEnabled},
+        {EClientOption::screenshotsSkillUpEnabled, &P::m_SkillUpEnabled},
+        {EClientOption::screenshotsGiftOfLifeEnabled, &P::m_GiftOfLifeEnabled},
+        {EClientOption::screenshotsTrackedLootEnabled, &P::m_TrackedLootEnabled},
     };
     return rows;
 }

@@ -19,24 +19,24 @@ namespace orvan::config {
 class TActionBarsQMLOptionsPage : public TOptionPageQMLWrapperBase
 {
     Q_OBJECT
-    Q_PROPERTY(bool showBottomActionBar1 MEMBER m_showBottomActionBar1 NOTIFY changed)
-    Q_PROPERTY(bool showBottomActionBar2 MEMBER m_showBottomActionBar2 NOTIFY changed)
-    Q_PROPERTY(bool showBottomActionBar3 MEMBER m_showBottomActionBar3 NOTIFY changed)
-    Q_PROPERTY(bool showBottomActionBars MEMBER m_showBottomActionBars NOTIFY changed)
-    Q_PROPERTY(bool showLeftActionBar1 MEMBER m_showLeftActionBar1 NOTIFY changed)
-    Q_PROPERTY(bool showLeftActionBar2 MEMBER m_showLeftActionBar2 NOTIFY changed)
-    Q_PROPERTY(bool showLeftActionBar3 MEMBER m_showLeftActionBar3 NOTIFY changed)
-    Q_PROPERTY(bool showLeftActionBars MEMBER m_showLeftActionBars NOTIFY changed)
-    Q_PROPERTY(bool showRightActionBar1 MEMBER m_showRightActionBar1 NOTIFY changed)
-    Q_PROPERTY(bool showRightActionBar2 MEMBER m_showRightActionBar2 NOTIFY changed)
-    Q_PROPERTY(bool showRightActionBar3 MEMBER m_showRightActionBar3 NOTIFY changed)
-    Q_PROPERTY(bool showRightActionBars MEMBER m_showRightActionBars NOTIFY changed)
-    Q_PROPERTY(bool showHotkey MEMBER m_showHotkey NOTIFY changed)
-    Q_PROPERTY(bool showAmount MEMBER m_showAmount NOTIFY changed)
-    Q_PROPERTY(bool showSpellParameters MEMBER m_showSpellParameters NOTIFY changed)
-    Q_PROPERTY(bool showCooldown MEMBER m_showCooldown NOTIFY changed)
-    Q_PROPERTY(bool showCooldownNumber MEMBER m_showCooldownNumber NOTIFY changed)
-    Q_PROPERTY(bool allowTooltip MEMBER m_allowTooltip NOTIFY changed)
+    Q_PROPERTY(bool showBottomActionBar1 MEMBER m_ShowBottomActionBar1 NOTIFY changed)
+    Q_PROPERTY(bool showBottomActionBar2 MEMBER m_ShowBottomActionBar2 NOTIFY changed)
+    Q_PROPERTY(bool showBottomActionBar3 MEMBER m_ShowBottomActionBar3 NOTIFY changed)
+    Q_PROPERTY(bool showBottomActionBars MEMBER m_ShowBottomActionBars NOTIFY changed)
+    Q_PROPERTY(bool showLeftActionBar1 MEMBER m_ShowLeftActionBar1 NOTIFY changed)
+    Q_PROPERTY(bool showLeftActionBar2 MEMBER m_ShowLeftActionBar2 NOTIFY changed)
+    Q_PROPERTY(bool showLeftActionBar3 MEMBER m_ShowLeftActionBar3 NOTIFY changed)
+    Q_PROPERTY(bool showLeftActionBars MEMBER m_ShowLeftActionBars NOTIFY changed)
+    Q_PROPERTY(bool showRightActionBar1 MEMBER m_ShowRightActionBar1 NOTIFY changed)
+    Q_PROPERTY(bool showRightActionBar2 MEMBER m_ShowRightActionBar2 NOTIFY changed)
+    Q_PROPERTY(bool showRightActionBar3 MEMBER m_ShowRightActionBar3 NOTIFY changed)
+    Q_PROPERTY(bool showRightActionBars MEMBER m_ShowRightActionBars NOTIFY changed)
+    Q_PROPERTY(bool showHotkey MEMBER m_ShowHotkey NOTIFY changed)
+    Q_PROPERTY(bool showAmount MEMBER m_ShowAmount NOTIFY changed)
+    Q_PROPERTY(bool showSpellParameters MEMBER m_ShowSpellParameters NOTIFY changed)
+    Q_PROPERTY(bool showCooldown MEMBER m_ShowCooldown NOTIFY changed)
+    Q_PROPERTY(bool showCooldownNumber MEMBER m_ShowCooldownNumber NOTIFY changed)
+    Q_PROPERTY(bool allowTooltip MEMBER m_AllowTooltip NOTIFY changed)
     Q_PROPERTY(bool clearBottomActionBar1 READ clearBottomActionBar1 NOTIFY changed)
     Q_PROPERTY(bool clearBottomActionBar2 READ clearBottomActionBar2 NOTIFY changed)
     Q_PROPERTY(bool clearBottomActionBar3 READ clearBottomActionBar3 NOTIFY changed)
@@ -91,41 +91,41 @@ private:
     ORVAN_OPTION_PAGE_BOOL_ROWS(TActionBarsQMLOptionsPage)
     void toggleClearMark(std::size_t mark);
 
-    bool m_showBottomActionBar1 = true;
-    bool m_showBottomActionBar2 = false;
-    bool m_showBottomActionBar3 = false;
-    bool m_showBottomActionBars = true;
-    bool m_showLeftActionBar1 = false;
-    bool m_showLeftActionBar2 = false;
-    bool m_showLeftActionBar3 = false;
-    bool m_showLeftActionBars = true;
-    bool m_showRightActionBar1 = false;
-    bool m_showRightActionBar2 = false;
-    bool m_showRightActionBar3 = false;
-    bool m_showRightActionBars = true;
+    bool m_ShowBottomActionBar1 = true;
+    bool m_ShowBottomActionBar2 = false;
+    bool m_ShowBottomActionBar3 = false;
+    bool m_ShowBottomActionBars = true;
+    bool m_ShowLeftActionBar1 = false;
+    bool m_ShowLeftActionBar2 = false;
+    bool m_ShowLeftActionBar3 = false;
+    bool m_ShowLeftActionBars = true;
+    bool m_ShowRightActionBar1 = false;
+    bool m_ShowRightActionBar2 = false;
+    bool m_ShowRightActionBar3 = false;
+    bool m_ShowRightActionBars = true;
     bool m_BottomLocked = false;
     bool m_LeftLocked = false;
     bool m_RightLocked = false;
-    bool m_showHotkey = true;
-    bool m_showAmount = true;
-    bool m_showSpellParameters = true;
-    bool m_showCooldown = true;
-    bool m_showCooldownNumber = true;
-    bool m_allowTooltip = true;
+    bool m_ShowHotkey = true;
+    bool m_ShowAmount = true;
+    bool m_ShowSpellParameters = true;
+    bool m_ShowCooldown = true;
+    bool m_ShowCooldownNumber = true;
+    bool m_AllowTooltip = true;
     std::array<bool, 9> m_ClearMarks{};
 };
 
 class TConsoleQMLOptionsPage : public TOptionPageQMLWrapperBase
 {
     Q_OBJECT
-    Q_PROPERTY(bool showInfoMessages MEMBER m_showInfoMessages NOTIFY changed)
-    Q_PROPERTY(bool showEventMessages MEMBER m_showEventMessages NOTIFY changed)
-    Q_PROPERTY(bool showStatusMessages MEMBER m_showStatusMessages NOTIFY changed)
-    Q_PROPERTY(bool showStatusMessagesOfOthers MEMBER m_showStatusMessagesOfOthers NOTIFY changed)
-    Q_PROPERTY(bool showTimestamps MEMBER m_showTimestamps NOTIFY changed)
-    Q_PROPERTY(bool showTimestampsSeconds MEMBER m_showTimestampsSeconds NOTIFY changed)
-    Q_PROPERTY(bool showLevels MEMBER m_showLevels NOTIFY changed)
-    Q_PROPERTY(bool openNewPrivateMessagesInNewTab MEMBER m_openNewPrivateMessagesInNewTab NOTIFY changed)
+    Q_PROPERTY(bool showInfoMessages MEMBER m_ShowInfoMessages NOTIFY changed)
+    Q_PROPERTY(bool showEventMessages MEMBER m_ShowEventMessages NOTIFY changed)
+    Q_PROPERTY(bool showStatusMessages MEMBER m_ShowStatusMessages NOTIFY changed)
+    Q_PROPERTY(bool showStatusMessagesOfOthers MEMBER m_ShowStatusMessagesOfOthers NOTIFY changed)
+    Q_PROPERTY(bool showTimestamps MEMBER m_ShowTimestamps NOTIFY changed)
+    Q_PROPERTY(bool showTimestampsSeconds MEMBER m_ShowTimestampsSeconds NOTIFY changed)
+    Q_PROPERTY(bool showLevels MEMBER m_ShowLevels NOTIFY changed)
+    Q_PROPERTY(bool openNewPrivateMessagesInNewTab MEMBER m_OpenNewPrivateMessagesInNewTab NOTIFY changed)
 
 public:
     using TOptionPageQMLWrapperBase::TOptionPageQMLWrapperBase;
@@ -137,30 +137,30 @@ signals:
 
 private:
     ORVAN_OPTION_PAGE_BOOL_ROWS(TConsoleQMLOptionsPage)
-    bool m_showInfoMessages = true;
-    bool m_showEventMessages = true;
-    bool m_showStatusMessages = true;
-    bool m_showStatusMessagesOfOthers = true;
-    bool m_showTimestamps = true;
-    bool m_showTimestampsSeconds = false;
-    bool m_showLevels = true;
-    bool m_openNewPrivateMessagesInNewTab = false;
+    bool m_ShowInfoMessages = true;
+    bool m_ShowEventMessages = true;
+    bool m_ShowStatusMessages = true;
+    bool m_ShowStatusMessagesOfOthers = true;
+    bool m_ShowTimestamps = true;
+    bool m_ShowTimestampsSeconds = false;
+    bool m_ShowLevels = true;
+    bool m_OpenNewPrivateMessagesInNewTab = false;
 };
 
 class TInterfaceQMLOptionsPage : public TOptionPageQMLWrapperBase
 {
     Q_OBJECT
-    Q_PROPERTY(bool highlightMouseTarget MEMBER m_highlightMouseTarget NOTIFY changed)
-    Q_PROPERTY(bool systemCursor MEMBER m_systemCursor NOTIFY changed)
-    Q_PROPERTY(bool animatedMouseCursor MEMBER m_animatedMouseCursor NOTIFY changed)
-    Q_PROPERTY(bool bigMouseCursor MEMBER m_bigMouseCursor NOTIFY changed)
-    Q_PROPERTY(bool showCooldownBar MEMBER m_showCooldownBar NOTIFY changed)
-    Q_PROPERTY(bool showLinkCopyWarning MEMBER m_showLinkCopyWarning NOTIFY changed)
+    Q_PROPERTY(bool highlightMouseTarget MEMBER m_HighlightMouseTarget NOTIFY changed)
+    Q_PROPERTY(bool systemCursor MEMBER m_SystemCursor NOTIFY changed)
+    Q_PROPERTY(bool animatedMouseCursor MEMBER m_AnimatedMouseCursor NOTIFY changed)
+    Q_PROPERTY(bool bigMouseCursor MEMBER m_BigMouseCursor NOTIFY changed)
+    Q_PROPERTY(bool showCooldownBar MEMBER m_ShowCooldownBar NOTIFY changed)
+    Q_PROPERTY(bool showLinkCopyWarning MEMBER m_ShowLinkCopyWarning NOTIFY changed)
     Q_PROPERTY(uint colorizeLootStyleIndex READ colorizeLootStyleIndex WRITE setColorizeLootStyleIndex NOTIFY changed)
     Q_PROPERTY(QStringList colorizeLootStyleListModel READ colorizeLootStyleListModel NOTIFY changed)
-    Q_PROPERTY(bool showExpireInInventory MEMBER m_showExpireInInventory NOTIFY changed)
-    Q_PROPERTY(bool showExpireInContainers MEMBER m_showExpireInContainers NOTIFY changed)
-    Q_PROPERTY(bool showExpireWhenUnused MEMBER m_showExpireWhenUnused NOTIFY changed)
+    Q_PROPERTY(bool showExpireInInventory MEMBER m_ShowExpireInInventory NOTIFY changed)
+    Q_PROPERTY(bool showExpireInContainers MEMBER m_ShowExpireInContainers NOTIFY changed)
+    Q_PROPERTY(bool showExpireWhenUnused MEMBER m_ShowExpireWhenUnused NOTIFY changed)
 
 public:
     using TOptionPageQMLWrapperBase::TOptionPageQMLWrapperBase;
@@ -176,37 +176,37 @@ signals:
 
 private:
     ORVAN_OPTION_PAGE_BOOL_ROWS(TInterfaceQMLOptionsPage)
-    bool m_highlightMouseTarget = true;
-    bool m_systemCursor = false;
-    bool m_animatedMouseCursor = true;
-    bool m_bigMouseCursor = false;
-    bool m_showCooldownBar = true;
-    bool m_showLinkCopyWarning = true;
+    bool m_HighlightMouseTarget = true;
+    bool m_SystemCursor = false;
+    bool m_AnimatedMouseCursor = true;
+    bool m_BigMouseCursor = false;
+    bool m_ShowCooldownBar = true;
+    bool m_ShowLinkCopyWarning = true;
     qint32 m_ColorizeLootStyle = 0;
-    bool m_showExpireInInventory = true;
-    bool m_showExpireInContainers = true;
-    bool m_showExpireWhenUnused = true;
+    bool m_ShowExpireInInventory = true;
+    bool m_ShowExpireInContainers = true;
+    bool m_ShowExpireWhenUnused = true;
 };
 
 class TGameWindowQMLOptionsPage : public TOptionPageQMLWrapperBase
 {
     Q_OBJECT
-    Q_PROPERTY(bool showTextualEffects MEMBER m_showTextualEffects NOTIFY changed)
-    Q_PROPERTY(bool showMessages MEMBER m_showMessages NOTIFY changed)
-    Q_PROPERTY(bool showPrivateMessages MEMBER m_showPrivateMessages NOTIFY changed)
-    Q_PROPERTY(bool showBoostedCreatureMessages MEMBER m_showBoostedCreatureMessages NOTIFY changed)
-    Q_PROPERTY(bool showOfflineTrainingMessages MEMBER m_showOfflineTrainingMessages NOTIFY changed)
-    Q_PROPERTY(bool showStoreMessages MEMBER m_showStoreMessages NOTIFY changed)
-    Q_PROPERTY(bool showPotionMessages MEMBER m_showPotionMessages NOTIFY changed)
-    Q_PROPERTY(bool showHotkeyUsageMessages MEMBER m_showHotkeyUsageMessages NOTIFY changed)
-    Q_PROPERTY(bool showLootMessages MEMBER m_showLootMessages NOTIFY changed)
-    Q_PROPERTY(bool showLootHighlighting MEMBER m_showLootHighlighting NOTIFY changed)
-    Q_PROPERTY(bool showOwnSpells MEMBER m_showOwnSpells NOTIFY changed)
-    Q_PROPERTY(bool showOthersSpells MEMBER m_showOthersSpells NOTIFY changed)
-    Q_PROPERTY(bool showFrames MEMBER m_showFrames NOTIFY changed)
-    Q_PROPERTY(bool showFramesPvp MEMBER m_showFramesPvp NOTIFY changed)
-    Q_PROPERTY(bool showTargetFrame MEMBER m_showTargetFrame NOTIFY changed)
-    Q_PROPERTY(bool showTargetHighlight MEMBER m_showTargetHighlight NOTIFY changed)
+    Q_PROPERTY(bool showTextualEffects MEMBER m_ShowTextualEffects NOTIFY changed)
+    Q_PROPERTY(bool showMessages MEMBER m_ShowMessages NOTIFY changed)
+    Q_PROPERTY(bool showPrivateMessages MEMBER m_ShowPrivateMessages NOTIFY changed)
+    Q_PROPERTY(bool showBoostedCreatureMessages MEMBER m_ShowBoostedCreatureMessages NOTIFY changed)
+    Q_PROPERTY(bool showOfflineTrainingMessages MEMBER m_ShowOfflineTrainingMessages NOTIFY changed)
+    Q_PROPERTY(bool showStoreMessages MEMBER m_ShowStoreMessages NOTIFY changed)
+    Q_PROPERTY(bool showPotionMessages MEMBER m_ShowPotionMessages NOTIFY changed)
+    Q_PROPERTY(bool showHotkeyUsageMessages MEMBER m_ShowHotkeyUsageMessages NOTIFY changed)
+    Q_PROPERTY(bool showLootMessages MEMBER m_ShowLootMessages NOTIFY changed)
+    Q_PROPERTY(bool showLootHighlighting MEMBER m_ShowLootHighlighting NOTIFY changed)
+    Q_PROPERTY(bool showOwnSpells MEMBER m_ShowOwnSpells NOTIFY changed)
+    Q_PROPERTY(bool showOthersSpells MEMBER m_ShowOthersSpells NOTIFY changed)
+    Q_PROPERTY(bool showFrames MEMBER m_ShowFrames NOTIFY changed)
+    Q_PROPERTY(bool showFramesPvp MEMBER m_ShowFramesPvp NOTIFY changed)
+    Q_PROPERTY(bool showTargetFrame MEMBER m_ShowTargetFrame NOTIFY changed)
+    Q_PROPERTY(bool showTargetHighlight MEMBER m_ShowTargetHighlight NOTIFY changed)
 
 public:
     using TOptionPageQMLWrapperBase::TOptionPageQMLWrapperBase;
@@ -221,45 +221,45 @@ signals:
 
 private:
     ORVAN_OPTION_PAGE_BOOL_ROWS(TGameWindowQMLOptionsPage)
-    bool m_showTextualEffects = true;
-    bool m_showMessages = true;
-    bool m_showPrivateMessages = true;
-    bool m_showBoostedCreatureMessages = true;
-    bool m_showOfflineTrainingMessages = true;
-    bool m_showStoreMessages = true;
-    bool m_showPotionMessages = true;
-    bool m_showHotkeyUsageMessages = true;
-    bool m_showLootMessages = true;
-    bool m_showLootHighlighting = true;
-    bool m_showOwnSpells = true;
-    bool m_showOthersSpells = true;
-    bool m_showFrames = true;
-    bool m_showFramesPvp = true;
-    bool m_showTargetFrame = true;
-    bool m_showTargetHighlight = true;
+    bool m_ShowTextualEffects = true;
+    bool m_ShowMessages = true;
+    bool m_ShowPrivateMessages = true;
+    bool m_ShowBoostedCreatureMessages = true;
+    bool m_ShowOfflineTrainingMessages = true;
+    bool m_ShowStoreMessages = true;
+    bool m_ShowPotionMessages = true;
+    bool m_ShowHotkeyUsageMessages = true;
+    bool m_ShowLootMessages = true;
+    bool m_ShowLootHighlighting = true;
+    bool m_ShowOwnSpells = true;
+    bool m_ShowOthersSpells = true;
+    bool m_ShowFrames = true;
+    bool m_ShowFramesPvp = true;
+    bool m_ShowTargetFrame = true;
+    bool m_ShowTargetHighlight = true;
 };
 
 class THudQMLOptionsPage : public TOptionPageQMLWrapperBase
 {
     Q_OBJECT
-    Q_PROPERTY(bool playerHudEnabled MEMBER m_playerHudEnabled NOTIFY changed)
-    Q_PROPERTY(bool playerHudShowBars MEMBER m_playerHudShowBars NOTIFY changed)
-    Q_PROPERTY(bool playerHudShowArcs MEMBER m_playerHudShowArcs NOTIFY changed)
-    Q_PROPERTY(double playerHudArcOpacity MEMBER m_playerHudArcOpacity NOTIFY changed)
-    Q_PROPERTY(double playerHudArcDistance MEMBER m_playerHudArcDistance NOTIFY changed)
-    Q_PROPERTY(double playerHudArcHeight MEMBER m_playerHudArcHeight NOTIFY changed)
-    Q_PROPERTY(uint playerHudArcWidth MEMBER m_playerHudArcWidth NOTIFY changed)
-    Q_PROPERTY(bool playerShowName MEMBER m_playerShowName NOTIFY changed)
-    Q_PROPERTY(bool playerShowHealth MEMBER m_playerShowHealth NOTIFY changed)
-    Q_PROPERTY(bool playerShowMana MEMBER m_playerShowMana NOTIFY changed)
-    Q_PROPERTY(bool playerShowMarks MEMBER m_playerShowMarks NOTIFY changed)
-    Q_PROPERTY(bool creatureHudEnabled MEMBER m_creatureHudEnabled NOTIFY changed)
-    Q_PROPERTY(bool creatureShowName MEMBER m_creatureShowName NOTIFY changed)
-    Q_PROPERTY(bool creatureShowHealth MEMBER m_creatureShowHealth NOTIFY changed)
-    Q_PROPERTY(bool creatureShowMarks MEMBER m_creatureShowMarks NOTIFY changed)
-    Q_PROPERTY(bool creatureNpcShowIcon MEMBER m_creatureNpcShowIcon NOTIFY changed)
-    Q_PROPERTY(bool statusBarEnabled MEMBER m_statusBarEnabled NOTIFY changed)
-    Q_PROPERTY(bool statusPanelEnabled MEMBER m_statusPanelEnabled NOTIFY changed)
+    Q_PROPERTY(bool playerHudEnabled MEMBER m_PlayerHudEnabled NOTIFY changed)
+    Q_PROPERTY(bool playerHudShowBars MEMBER m_PlayerHudShowBars NOTIFY changed)
+    Q_PROPERTY(bool playerHudShowArcs MEMBER m_PlayerHudShowArcs NOTIFY changed)
+    Q_PROPERTY(double playerHudArcOpacity MEMBER m_PlayerHudArcOpacity NOTIFY changed)
+    Q_PROPERTY(double playerHudArcDistance MEMBER m_PlayerHudArcDistance NOTIFY changed)
+    Q_PROPERTY(double playerHudArcHeight MEMBER m_PlayerHudArcHeight NOTIFY changed)
+    Q_PROPERTY(uint playerHudArcWidth MEMBER m_PlayerHudArcWidth NOTIFY changed)
+    Q_PROPERTY(bool playerShowName MEMBER m_PlayerShowName NOTIFY changed)
+    Q_PROPERTY(bool playerShowHealth MEMBER m_PlayerShowHealth NOTIFY changed)
+    Q_PROPERTY(bool playerShowMana MEMBER m_PlayerShowMana NOTIFY changed)
+    Q_PROPERTY(bool playerShowMarks MEMBER m_PlayerShowMarks NOTIFY changed)
+    Q_PROPERTY(bool creatureHudEnabled MEMBER m_CreatureHudEnabled NOTIFY changed)
+    Q_PROPERTY(bool creatureShowName MEMBER m_CreatureShowName NOTIFY changed)
+    Q_PROPERTY(bool creatureShowHealth MEMBER m_CreatureShowHealth NOTIFY changed)
+    Q_PROPERTY(bool creatureShowMarks MEMBER m_CreatureShowMarks NOTIFY changed)
+    Q_PROPERTY(bool creatureNpcShowIcon MEMBER m_CreatureNpcShowIcon NOTIFY changed)
+    Q_PROPERTY(bool statusBarEnabled MEMBER m_StatusBarEnabled NOTIFY changed)
+    Q_PROPERTY(bool statusPanelEnabled MEMBER m_StatusPanelEnabled NOTIFY changed)
 
 public:
     using TOptionPageQMLWrapperBase::TOptionPageQMLWrapperBase;
@@ -271,34 +271,34 @@ signals:
 
 private:
     ORVAN_OPTION_PAGE_BOOL_ROWS(THudQMLOptionsPage)
-    bool m_playerHudEnabled = true;
-    bool m_playerHudShowBars = true;
-    bool m_playerHudShowArcs = true;
-    double m_playerHudArcOpacity = 1.0;
-    double m_playerHudArcDistance = 0.0;
-    double m_playerHudArcHeight = 0.0;
-    uint m_playerHudArcWidth = 0;
-    bool m_playerShowName = true;
-    bool m_playerShowHealth = true;
-    bool m_playerShowMana = true;
-    bool m_playerShowMarks = true;
-    bool m_creatureHudEnabled = true;
-    bool m_creatureShowName = true;
-    bool m_creatureShowHealth = true;
-    bool m_creatureShowMarks = true;
-    bool m_creatureNpcShowIcon = true;
-    bool m_statusBarEnabled = true;
-    bool m_statusPanelEnabled = false;
+    bool m_PlayerHudEnabled = true;
+    bool m_PlayerHudShowBars = true;
+    bool m_PlayerHudShowArcs = true;
+    double m_PlayerHudArcOpacity = 1.0;
+    double m_PlayerHudArcDistance = 0.0;
+    double m_PlayerHudArcHeight = 0.0;
+    uint m_PlayerHudArcWidth = 0;
+    bool m_PlayerShowName = true;
+    bool m_PlayerShowHealth = true;
+    bool m_PlayerShowMana = true;
+    bool m_PlayerShowMarks = true;
+    bool m_CreatureHudEnabled = true;
+    bool m_CreatureShowName = true;
+    bool m_CreatureShowHealth = true;
+    bool m_CreatureShowMarks = true;
+    bool m_CreatureNpcShowIcon = true;
+    bool m_StatusBarEnabled = true;
+    bool m_StatusPanelEnabled = false;
 };
 
 class TMiscQMLOptionsPage : public TOptionPageQMLWrapperBase
 {
     Q_OBJECT
-    Q_PROPERTY(bool askBeforeBuyingStoreProducts MEMBER m_askBeforeBuyingStoreProducts NOTIFY changed)
-    Q_PROPERTY(bool askBeforeStowContainerContent MEMBER m_askBeforeStowContainerContent NOTIFY changed)
-    Q_PROPERTY(bool stayLoggedInByDefault MEMBER m_stayLoggedInByDefault NOTIFY changed)
-    Q_PROPERTY(bool optimizeConnectionStability MEMBER m_optimizeConnectionStability NOTIFY changed)
-    Q_PROPERTY(bool quickLogin MEMBER m_quickLogin NOTIFY changed)
+    Q_PROPERTY(bool askBeforeBuyingStoreProducts MEMBER m_AskBeforeBuyingStoreProducts NOTIFY changed)
+    Q_PROPERTY(bool askBeforeStowContainerContent MEMBER m_AskBeforeStowContainerContent NOTIFY changed)
+    Q_PROPERTY(bool stayLoggedInByDefault MEMBER m_StayLoggedInByDefault NOTIFY changed)
+    Q_PROPERTY(bool optimizeConnectionStability MEMBER m_OptimizeConnectionStability NOTIFY changed)
+    Q_PROPERTY(bool quickLogin MEMBER m_QuickLogin NOTIFY changed)
 
 public:
     using TOptionPageQMLWrapperBase::TOptionPageQMLWrapperBase;
@@ -310,26 +310,26 @@ signals:
 
 private:
     ORVAN_OPTION_PAGE_BOOL_ROWS(TMiscQMLOptionsPage)
-    bool m_askBeforeBuyingStoreProducts = true;
-    bool m_askBeforeStowContainerContent = true;
-    bool m_stayLoggedInByDefault = false;
-    bool m_optimizeConnectionStability = false;
-    bool m_quickLogin = false;
+    bool m_AskBeforeBuyingStoreProducts = true;
+    bool m_AskBeforeStowContainerContent = true;
+    bool m_StayLoggedInByDefault = false;
+    bool m_OptimizeConnectionStability = false;
+    bool m_QuickLogin = false;
 };
 
 class TGameplayQMLOptionsPage : public TOptionPageQMLWrapperBase
 {
     Q_OBJECT
-    Q_PROPERTY(bool allowAllToInspectPlayer MEMBER m_allowAllToInspectPlayer NOTIFY changed)
+    Q_PROPERTY(bool allowAllToInspectPlayer MEMBER m_AllowAllToInspectPlayer NOTIFY changed)
     Q_PROPERTY(bool autoChaseOff READ autoChaseOff WRITE setAutoChaseOff NOTIFY changed)
-    Q_PROPERTY(bool quickLootAllCorpsesOnCoordinate MEMBER m_quickLootAllCorpsesOnCoordinate NOTIFY changed)
+    Q_PROPERTY(bool quickLootAllCorpsesOnCoordinate MEMBER m_QuickLootAllCorpsesOnCoordinate NOTIFY changed)
 
 public:
     using TOptionPageQMLWrapperBase::TOptionPageQMLWrapperBase;
     void loadFromClientOptions(TClientOptions& options) override;
     void storeToClientOptions(TClientOptions& options) override;
 
-    bool allowAllToInspectPlayer() const { return m_allowAllToInspectPlayer; }
+    bool allowAllToInspectPlayer() const { return m_AllowAllToInspectPlayer; }
     bool autoChaseOff() const { return !m_AutoChaseEnabled; }
     void setAutoChaseOff(bool off);
 
@@ -338,19 +338,19 @@ signals:
 
 private:
     ORVAN_OPTION_PAGE_BOOL_ROWS(TGameplayQMLOptionsPage)
-    bool m_allowAllToInspectPlayer = false;
+    bool m_AllowAllToInspectPlayer = false;
     bool m_AutoChaseEnabled = true;
-    bool m_quickLootAllCorpsesOnCoordinate = false;
+    bool m_QuickLootAllCorpsesOnCoordinate = false;
 };
 
 class TGraphicsQMLOptionsPage : public TOptionPageQMLWrapperBase
 {
     Q_OBJECT
-    Q_PROPERTY(bool borderlessWindow MEMBER m_borderlessWindow NOTIFY changed)
+    Q_PROPERTY(bool borderlessWindow MEMBER m_BorderlessWindow NOTIFY changed)
     Q_PROPERTY(uint antialiasingModeIndex READ antialiasingModeIndex WRITE setAntialiasingModeIndex NOTIFY changed)
     Q_PROPERTY(QStringList antialiasingModeListModel READ antialiasingModeListModel NOTIFY changed)
-    Q_PROPERTY(bool scaleOnlyByEvenMultiples MEMBER m_scaleOnlyByEvenMultiples NOTIFY changed)
-    Q_PROPERTY(uint fpsLimit MEMBER m_fpsLimit NOTIFY changed)
+    Q_PROPERTY(bool scaleOnlyByEvenMultiples MEMBER m_ScaleOnlyByEvenMultiples NOTIFY changed)
+    Q_PROPERTY(uint fpsLimit MEMBER m_FpsLimit NOTIFY changed)
     Q_PROPERTY(bool vSync READ vSync WRITE setVSync NOTIFY changed)
     Q_PROPERTY(bool noFpsLimitEnabled READ noFpsLimitEnabled WRITE setNoFpsLimitEnabled NOTIFY changed)
     Q_PROPERTY(uint rendererIndex READ rendererIndex WRITE setRendererIndex NOTIFY changed)
@@ -381,7 +381,7 @@ public:
     // The page's values the dialog compares with the stored ones on apply.
     EQtRenderer renderer() const { return m_Renderer; }
     bool vSyncValue() const { return m_VSync; }
-    bool borderlessWindow() const { return m_borderlessWindow; }
+    bool borderlessWindow() const { return m_BorderlessWindow; }
     void setBorderlessWindow(bool borderless);
     qint32 antialiasingMode() const { return m_AntialiasingMode; }
     void setAntialiasingMode(qint32 mode);
@@ -391,10 +391,10 @@ signals:
 
 private:
     ORVAN_OPTION_PAGE_BOOL_ROWS(TGraphicsQMLOptionsPage)
-    bool m_borderlessWindow = false;
+    bool m_BorderlessWindow = false;
     qint32 m_AntialiasingMode = 1;
-    bool m_scaleOnlyByEvenMultiples = false;
-    uint m_fpsLimit = 0;
+    bool m_ScaleOnlyByEvenMultiples = false;
+    uint m_FpsLimit = 0;
     bool m_VSync = true;
     bool m_FrameRateLimitEnabled = false;
     EQtRenderer m_Renderer = EQtRenderer::Automatic;
@@ -442,11 +442,11 @@ class TControlsQMLOptionsPage : public TOptionPageQMLWrapperBase
     Q_PROPERTY(QStringList controlSchemeListModel READ controlSchemeListModel CONSTANT)
     Q_PROPERTY(QStringList lootSchemeListModel READ lootSchemeListModel CONSTANT)
     Q_PROPERTY(uint defaultKeyboardDelayMillis READ defaultKeyboardDelayMillis CONSTANT)
-    Q_PROPERTY(bool useDefaultKeyboardDelay MEMBER m_useDefaultKeyboardDelay NOTIFY changed)
-    Q_PROPERTY(uint keyboardDelayMillis MEMBER m_keyboardDelayMillis NOTIFY changed)
-    Q_PROPERTY(bool rotateWithAlt MEMBER m_rotateWithAlt NOTIFY changed)
-    Q_PROPERTY(bool rotateWithCtrl MEMBER m_rotateWithCtrl NOTIFY changed)
-    Q_PROPERTY(bool rotateWithShift MEMBER m_rotateWithShift NOTIFY changed)
+    Q_PROPERTY(bool useDefaultKeyboardDelay MEMBER m_UseDefaultKeyboardDelay NOTIFY changed)
+    Q_PROPERTY(uint keyboardDelayMillis MEMBER m_KeyboardDelayMillis NOTIFY changed)
+    Q_PROPERTY(bool rotateWithAlt MEMBER m_RotateWithAlt NOTIFY changed)
+    Q_PROPERTY(bool rotateWithCtrl MEMBER m_RotateWithCtrl NOTIFY changed)
+    Q_PROPERTY(bool rotateWithShift MEMBER m_RotateWithShift NOTIFY changed)
     Q_PROPERTY(uint controlSchemeIndex READ controlSchemeIndex WRITE setControlSchemeIndex NOTIFY changed)
     Q_PROPERTY(uint lootSchemeIndex READ lootSchemeIndex WRITE setLootSchemeIndex NOTIFY changed)
     Q_PROPERTY(bool ctrlToDragStacks READ ctrlToDragStacks WRITE setCtrlToDragStacks NOTIFY changed)
@@ -467,9 +467,9 @@ public:
     bool ctrlToDragStacks() const { return !m_DragMovesAll; }
     void setCtrlToDragStacks(bool ctrl);
 
-    bool rotateWithAlt() const { return m_rotateWithAlt; }
-    bool rotateWithCtrl() const { return m_rotateWithCtrl; }
-    bool rotateWithShift() const { return m_rotateWithShift; }
+    bool rotateWithAlt() const { return m_RotateWithAlt; }
+    bool rotateWithCtrl() const { return m_RotateWithCtrl; }
+    bool rotateWithShift() const { return m_RotateWithShift; }
     qint32 controlScheme() const { return m_ControlScheme; }
     qint32 lootScheme() const { return m_LootScheme; }
     // The scheme values themselves; emit changed on a difference.
@@ -481,11 +481,11 @@ signals:
 
 private:
     ORVAN_OPTION_PAGE_BOOL_ROWS(TControlsQMLOptionsPage)
-    bool m_useDefaultKeyboardDelay = true;
-    uint m_keyboardDelayMillis = 250;
-    bool m_rotateWithAlt = false;
-    bool m_rotateWithCtrl = true;
-    bool m_rotateWithShift = false;
+    bool m_UseDefaultKeyboardDelay = true;
+    uint m_KeyboardDelayMillis = 250;
+    bool m_RotateWithAlt = false;
+    bool m_RotateWithCtrl = true;
+    bool m_RotateWithShift = false;
     qint32 m_ControlScheme = defaultControlScheme;
     qint32 m_LootScheme = defaultLootScheme;
     bool m_DragMovesAll = false;
@@ -494,26 +494,26 @@ private:
 class TScreenshotsQMLOptionsPage : public TOptionPageQMLWrapperBase
 {
     Q_OBJECT
-    Q_PROPERTY(bool onlyGameWindow MEMBER m_onlyGameWindow NOTIFY changed)
-    Q_PROPERTY(bool useBacklog MEMBER m_useBacklog NOTIFY changed)
-    Q_PROPERTY(bool autoScreenshotsEnabled MEMBER m_autoScreenshotsEnabled NOTIFY changed)
-    Q_PROPERTY(bool achievementEnabled MEMBER m_achievementEnabled NOTIFY changed)
-    Q_PROPERTY(bool bestiaryFullEnabled MEMBER m_bestiaryFullEnabled NOTIFY changed)
-    Q_PROPERTY(bool bestiaryPartlyEnabled MEMBER m_bestiaryPartlyEnabled NOTIFY changed)
-    Q_PROPERTY(bool bossKillEnabled MEMBER m_bossKillEnabled NOTIFY changed)
-    Q_PROPERTY(bool deathPvEEnabled MEMBER m_deathPvEEnabled NOTIFY changed)
-    Q_PROPERTY(bool deathPvPEnabled MEMBER m_deathPvPEnabled NOTIFY changed)
-    Q_PROPERTY(bool levelUpEnabled MEMBER m_levelUpEnabled NOTIFY changed)
-    Q_PROPERTY(bool lowHitPointsEnabled MEMBER m_lowHitPointsEnabled NOTIFY changed)
-    Q_PROPERTY(bool newMaxDamageEnabled MEMBER m_newMaxDamageEnabled NOTIFY changed)
-    Q_PROPERTY(bool newMaxHealingEnabled MEMBER m_newMaxHealingEnabled NOTIFY changed)
-    Q_PROPERTY(bool playerKillAssistEnabled MEMBER m_playerKillAssistEnabled NOTIFY changed)
-    Q_PROPERTY(bool playerKillFullEnabled MEMBER m_playerKillFullEnabled NOTIFY changed)
-    Q_PROPERTY(bool pvPAttackEnabled MEMBER m_pvPAttackEnabled NOTIFY changed)
-    Q_PROPERTY(bool rewardChestEnabled MEMBER m_rewardChestEnabled NOTIFY changed)
-    Q_PROPERTY(bool skillUpEnabled MEMBER m_skillUpEnabled NOTIFY changed)
-    Q_PROPERTY(bool giftOfLifeEnabled MEMBER m_giftOfLifeEnabled NOTIFY changed)
-    Q_PROPERTY(bool trackedLootEnabled MEMBER m_trackedLootEnabled NOTIFY changed)
+    Q_PROPERTY(bool onlyGameWindow MEMBER m_OnlyGameWindow NOTIFY changed)
+    Q_PROPERTY(bool useBacklog MEMBER m_UseBacklog NOTIFY changed)
+    Q_PROPERTY(bool autoScreenshotsEnabled MEMBER m_AutoScreenshotsEnabled NOTIFY changed)
+    Q_PROPERTY(bool achievementEnabled MEMBER m_AchievementEnabled NOTIFY changed)
+    Q_PROPERTY(bool bestiaryFullEnabled MEMBER m_BestiaryFullEnabled NOTIFY changed)
+    Q_PROPERTY(bool bestiaryPartlyEnabled MEMBER m_BestiaryPartlyEnabled NOTIFY changed)
+    Q_PROPERTY(bool bossKillEnabled MEMBER m_BossKillEnabled NOTIFY changed)
+    Q_PROPERTY(bool deathPvEEnabled MEMBER m_DeathPvEEnabled NOTIFY changed)
+    Q_PROPERTY(bool deathPvPEnabled MEMBER m_DeathPvPEnabled NOTIFY changed)
+    Q_PROPERTY(bool levelUpEnabled MEMBER m_LevelUpEnabled NOTIFY changed)
+    Q_PROPERTY(bool lowHitPointsEnabled MEMBER m_LowHitPointsEnabled NOTIFY changed)
+    Q_PROPERTY(bool newMaxDamageEnabled MEMBER m_NewMaxDamageEnabled NOTIFY changed)
+    Q_PROPERTY(bool newMaxHealingEnabled MEMBER m_NewMaxHealingEnabled NOTIFY changed)
+    Q_PROPERTY(bool playerKillAssistEnabled MEMBER m_PlayerKillAssistEnabled NOTIFY changed)
+    Q_PROPERTY(bool playerKillFullEnabled MEMBER m_PlayerKillFullEnabled NOTIFY changed)
+    Q_PROPERTY(bool pvPAttackEnabled MEMBER m_PvPAttackEnabled NOTIFY changed)
+    Q_PROPERTY(bool rewardChestEnabled MEMBER m_RewardChestEnabled NOTIFY changed)
+    Q_PROPERTY(bool skillUpEnabled MEMBER m_SkillUpEnabled NOTIFY changed)
+    Q_PROPERTY(bool giftOfLifeEnabled MEMBER m_GiftOfLifeEnabled NOTIFY changed)
+    Q_PROPERTY(bool trackedLootEnabled MEMBER m_TrackedLootEnabled NOTIFY changed)
 
 public:
     using TOptionPageQMLWrapperBase::TOptionPageQMLWrapperBase;
@@ -525,26 +525,26 @@ signals:
 
 private:
     ORVAN_OPTION_PAGE_BOOL_ROWS(TScreenshotsQMLOptionsPage)
-    bool m_onlyGameWindow = false;
-    bool m_useBacklog = false;
-    bool m_autoScreenshotsEnabled = false;
-    bool m_achievementEnabled = false;
-    bool m_bestiaryFullEnabled = false;
-    bool m_bestiaryPartlyEnabled = false;
-    bool m_bossKillEnabled = false;
-    bool m_deathPvEEnabled = false;
-    bool m_deathPvPEnabled = false;
-    bool m_levelUpEnabled = false;
-    bool m_lowHitPointsEnabled = false;
-    bool m_newMaxDamageEnabled = false;
-    bool m_newMaxHealingEnabled = false;
-    bool m_playerKillAssistEnabled = false;
-    bool m_playerKillFullEnabled = false;
-    bool m_pvPAttackEnabled = false;
-    bool m_rewardChestEnabled = false;
-    bool m_skillUpEnabled = false;
-    bool m_giftOfLifeEnabled = false;
-    bool m_trackedLootEnabled = false;
+    bool m_OnlyGameWindow = false;
+    bool m_UseBacklog = false;
+    bool m_AutoScreenshotsEnabled = false;
+    bool m_AchievementEnabled = false;
+    bool m_BestiaryFullEnabled = false;
+    bool m_BestiaryPartlyEnabled = false;
+    bool m_BossKillEnabled = false;
+    bool m_DeathPvEEnabled = false;
+    bool m_DeathPvPEnabled = false;
+    bool m_LevelUpEnabled = false;
+    bool m_LowHitPointsEnabled = false;
+    bool m_NewMaxDamageEnabled = false;
+    bool m_NewMaxHealingEnabled = false;
+    bool m_PlayerKillAssistEnabled = false;
+    bool m_PlayerKillFullEnabled = false;
+    bool m_PvPAttackEnabled = false;
+    bool m_RewardChestEnabled = false;
+    bool m_SkillUpEnabled = false;
+    bool m_GiftOfLifeEnabled = false;
+    bool m_TrackedLootEnabled = false;
 };
 
 // Which buttons of the button bar show, and in which order. QML names a

@@ -14,9 +14,9 @@ const std::vector<TBoolOptionRow<TSoundQMLOptionsPage>>& TSoundQMLOptionsPage::b
 {
     using P = TSoundQMLOptionsPage;
     static const std::vector<TBoolOptionRow<P>> rows{
-        {EClientOption::soundAnthemEnabled, &P::m_anthemEnabled},
-        {EClientOption::soundEatingEnabled, &P::m_eatingEnabled},
-        {EClientOption::soundMoveItemEnabled, &P::m_moveItemEnabled},
+        {EClientOption::soundAnthemEnabled, &P::m_AnthemEnabled},
+        {EClientOption::soundEatingEnabled, &P::m_EatingEnabled},
+        {EClientOption::soundMoveItemEnabled, &P::m_MoveItemEnabled},
     };
     return rows;
 }
@@ -24,31 +24,31 @@ const std::vector<TBoolOptionRow<TSoundQMLOptionsPage>>& TSoundQMLOptionsPage::b
 void TSoundQMLOptionsPage::loadFromClientOptions(TClientOptions& options)
 {
     loadBoolOptionRows(*this, options, boolRows());
-    m_masterVolume = unsignedIntOption(options, EClientOption::soundMasterVolume);
-    m_musicVolume = unsignedIntOption(options, EClientOption::soundMusicVolume);
-    m_ambienceVolume = unsignedIntOption(options, EClientOption::soundAmbienceVolume);
-    m_itemsVolume = unsignedIntOption(options, EClientOption::soundItemsVolume);
-    m_eventsVolume = unsignedIntOption(options, EClientOption::soundEventsVolume);
+    m_MasterVolume = unsignedIntOption(options, EClientOption::soundMasterVolume);
+    m_MusicVolume = unsignedIntOption(options, EClientOption::soundMusicVolume);
+    m_AmbienceVolume = unsignedIntOption(options, EClientOption::soundAmbienceVolume);
+    m_ItemsVolume = unsignedIntOption(options, EClientOption::soundItemsVolume);
+    m_EventsVolume = unsignedIntOption(options, EClientOption::soundEventsVolume);
     emit changed();
 }
 
 void TSoundQMLOptionsPage::storeToClientOptions(TClientOptions& options)
 {
-    setUnsignedIntOption(options, EClientOption::soundMasterVolume, m_masterVolume);
-    if (m_masterVolume != 0)
-        setUnsignedIntOption(options, EClientOption::soundMasterVolumeOld, m_masterVolume);
-    setUnsignedIntOption(options, EClientOption::soundMusicVolume, m_musicVolume);
-    setUnsignedIntOption(options, EClientOption::soundAmbienceVolume, m_ambienceVolume);
-    setUnsignedIntOption(options, EClientOption::soundItemsVolume, m_itemsVolume);
-    setUnsignedIntOption(options, EClientOption::soundEventsVolume, m_eventsVolume);
+    setUnsignedIntOption(options, EClientOption::soundMasterVolume, m_MasterVolume);
+    if (m_MasterVolume != 0)
+        setUnsignedIntOption(options, EClientOption::soundMasterVolumeOld, m_MasterVolume);
+    setUnsignedIntOption(options, EClientOption::soundMusicVolume, m_MusicVolume);
+    setUnsignedIntOption(options, EClientOption::soundAmbienceVolume, m_AmbienceVolume);
+    setUnsignedIntOption(options, EClientOption::soundItemsVolume, m_ItemsVolume);
+    setUnsignedIntOption(options, EClientOption::soundEventsVolume, m_EventsVolume);
     storeBoolOptionRows(*this, options, boolRows());
 }
 
 void TSoundQMLOptionsPage::setMasterVolume(uint volume)
 {
-    if (volume == m_masterVolume)
+    if (volume == m_MasterVolume)
         return;
-    m_masterVolume = volume;
+    m_MasterVolume = volume;
     emit changed();
 }
 
@@ -56,19 +56,19 @@ const std::vector<TBoolOptionRow<TBattleSoundsQMLOptionsPage>>& TBattleSoundsQML
 {
     using P = TBattleSoundsQMLOptionsPage;
     static const std::vector<TBoolOptionRow<P>> rows{
-        {EClientOption::soundBattleOwnSpellsEnabled, &P::m_ownSpellsEnabled},
-        {EClientOption::soundBattleOwnAttackSpellsEnabled, &P::m_ownAttackSpellsEnabled},
-        {EClientOption::soundBattleOwnHealingSpellsEnabled, &P::m_ownHealingSpellsEnabled},
-        {EClientOption::soundBattleOwnSupportSpellsEnabled, &P::m_ownSupportSpellsEnabled},
-        {EClientOption::soundBattleOwnWeaponsEnabled, &P::m_ownWeaponsEnabled},
-        {EClientOption::soundBattleOthersSpellsEnabled, &P::m_othersSpellsEnabled},
-        {EClientOption::soundBattleOthersAttackSpellsEnabled, &P::m_othersAttackSpellsEnabled},
-        {EClientOption::soundBattleOthersHealingSpellsEnabled, &P::m_othersHealingSpellsEnabled},
-        {EClientOption::soundBattleOthersSupportSpellsEnabled, &P::m_othersSupportSpellsEnabled},
-        {EClientOption::soundBattleOthersWeaponsEnabled, &P::m_othersWeaponsEnabled},
-        {EClientOption::soundBattleCreaturesNoisesEnabled, &P::m_creaturesNoisesEnabled},
-        {EClientOption::soundBattleCreaturesDeathEnabled, &P::m_creaturesDeathEnabled},
-        {EClientOption::soundBattleCreaturesAttacksEnabled, &P::m_creaturesAttacksEnabled},
+        {EClientOption::soundBattleOwnSpellsEnabled, &P::m_OwnSpellsEnabled},
+        {EClientOption::soundBattleOwnAttackSpellsEnabled, &P::m_OwnAttackSpellsEnabled},
+        {EClientOption::soundBattleOwnHealingSpellsEnabled, &P::m_OwnHealingSpellsEnabled},
+        {EClientOption::soundBattleOwnSupportSpellsEnabled, &P::m_OwnSupportSpellsEnabled},
+        {EClientOption::soundBattleOwnWeaponsEnabled, &P::m_OwnWeaponsEnabled},
+        {EClientOption::soundBattleOthersSpellsEnabled, &P::m_OthersSpellsEnabled},
+        {EClientOption::soundBattleOthersAttackSpellsEnabled, &P::m_OthersAttackSpellsEnabled},
+        {EClientOption::soundBattleOthersHealingSpellsEnabled, &P::m_OthersHealingSpellsEnabled},
+        {EClientOption::soundBattleOthersSupportSpellsEnabled, &P::m_OthersSupportSpellsEnabled},
+        {EClientOption::soundBattleOthersWeaponsEnabled, &P::m_OthersWeaponsEnabled},
+        {EClientOption::soundBattleCreaturesNoisesEnabled, &P::m_CreaturesNoisesEnabled},
+        {EClientOption::soundBattleCreaturesDeathEnabled, &P::m_CreaturesDeathEnabled},
+        {EClientOption::soundBattleCreaturesAttacksEnabled, &P::m_CreaturesAttacksEnabled},
     };
     return rows;
 }
@@ -76,37 +76,37 @@ const std::vector<TBoolOptionRow<TBattleSoundsQMLOptionsPage>>& TBattleSoundsQML
 void TBattleSoundsQMLOptionsPage::loadFromClientOptions(TClientOptions& options)
 {
     loadBoolOptionRows(*this, options, boolRows());
-    m_ownVolume = unsignedIntOption(options, EClientOption::soundBattleOwnVolume);
-    m_othersVolume = unsignedIntOption(options, EClientOption::soundBattleOthersVolume);
-    m_creaturesVolume = unsignedIntOption(options, EClientOption::soundBattleCreaturesVolume);
+    m_OwnVolume = unsignedIntOption(options, EClientOption::soundBattleOwnVolume);
+    m_OthersVolume = unsignedIntOption(options, EClientOption::soundBattleOthersVolume);
+    m_CreaturesVolume = unsignedIntOption(options, EClientOption::soundBattleCreaturesVolume);
     emit changed();
 }
 
 void TBattleSoundsQMLOptionsPage::storeToClientOptions(TClientOptions& options)
 {
     storeBoolOptionRows(*this, options, boolRows());
-    setUnsignedIntOption(options, EClientOption::soundBattleOwnVolume, m_ownVolume);
-    setUnsignedIntOption(options, EClientOption::soundBattleOthersVolume, m_othersVolume);
-    setUnsignedIntOption(options, EClientOption::soundBattleCreaturesVolume, m_creaturesVolume);
+    setUnsignedIntOption(options, EClientOption::soundBattleOwnVolume, m_OwnVolume);
+    setUnsignedIntOption(options, EClientOption::soundBattleOthersVolume, m_OthersVolume);
+    setUnsignedIntOption(options, EClientOption::soundBattleCreaturesVolume, m_CreaturesVolume);
 }
 
 const std::vector<TBoolOptionRow<TUISoundsQMLOptionsPage>>& TUISoundsQMLOptionsPage::boolRows()
 {
     using P = TUISoundsQMLOptionsPage;
     static const std::vector<TBoolOptionRow<P>> rows{
-        {EClientOption::soundUiInteractionsEnabled, &P::m_uiInteractionsEnabled},
-        {EClientOption::soundPartyEnabled, &P::m_partyEnabled},
-        {EClientOption::soundVipEnabled, &P::m_vipEnabled},
-        {EClientOption::ChatEnabled, &P::m_chatEnabled},
-        {EClientOption::PartyMessagesEnabled, &P::m_partyMessagesEnabled},
-        {EClientOption::GuildMessagesEnabled, &P::m_guildMessagesEnabled},
-        {EClientOption::PrivateMessagesWithoutTabEnabled, &P::m_privateMessagesWithoutTabEnabled},
-        {EClientOption::PrivateMessagesEnabled, &P::m_privateMessagesEnabled},
-        {EClientOption::NpcMessageseEnabled, &P::m_npcMessageseEnabled},
-        {EClientOption::GlobalMessagesEnabled, &P::m_globalMessagesEnabled},
-        {EClientOption::TeamFinderMessagesEnabled, &P::m_teamFinderMessagesEnabled},
-        {EClientOption::RaidMessagesEnabled, &P::m_raidMessagesEnabled},
-        {EClientOption::SystemMessagesEnabled, &P::m_systemMessagesEnabled},
+        {EClientOption::soundUiInteractionsEnabled, &P::m_UiInteractionsEnabled},
+        {EClientOption::soundPartyEnabled, &P::m_PartyEnabled},
+        {EClientOption::soundVipEnabled, &P::m_VipEnabled},
+        {EClientOption::ChatEnabled, &P::m_ChatEnabled},
+        {EClientOption::PartyMessagesEnabled, &P::m_PartyMessagesEnabled},
+        {EClientOption::GuildMessagesEnabled, &P::m_GuildMessagesEnabled},
+        {EClientOption::PrivateMessagesWithoutTabEnabled, &P::m_PrivateMessagesWithoutTabEnabled},
+        {EClientOption::PrivateMessagesEnabled, &P::m_PrivateMessagesEnabled},
+        {EClientOption::NpcMessageseEnabled, &P::m_NpcMessageseEnabled},
+        {EClientOption::GlobalMessagesEnabled, &P::m_GlobalMessagesEnabled},
+        {EClientOption::TeamFinderMessagesEnabled, &P::m_TeamFinderMessagesEnabled},
+        {EClientOption::RaidMessagesEnabled, &P::m_RaidMessagesEnabled},
+        {EClientOption::SystemMessagesEnabled, &P::m_SystemMessagesEnabled},
     };
     return rows;
 }
@@ -114,14 +114,14 @@ const std::vector<TBoolOptionRow<TUISoundsQMLOptionsPage>>& TUISoundsQMLOptionsP
 void TUISoundsQMLOptionsPage::loadFromClientOptions(TClientOptions& options)
 {
     loadBoolOptionRows(*this, options, boolRows());
-    m_uiVolume = unsignedIntOption(options, EClientOption::soundUiVolume);
+    m_UiVolume = unsignedIntOption(options, EClientOption::soundUiVolume);
     emit changed();
 }
 
 void TUISoundsQMLOptionsPage::storeToClientOptions(TClientOptions& options)
 {
     storeBoolOptionRows(*this, options, boolRows());
-    setUnsignedIntOption(options, EClientOption::soundUiVolume, m_uiVolume);
+    setUnsignedIntOption(options, EClientOption::soundUiVolume, m_UiVolume);
 }
 
 } // namespace orvan::config

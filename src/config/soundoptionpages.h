@@ -14,14 +14,14 @@ class TSoundQMLOptionsPage : public TOptionPageQMLWrapperBase
     Q_OBJECT
     Q_PROPERTY(bool soundEnabled READ soundEnabled NOTIFY changed)
     Q_PROPERTY(bool soundEngineInitialized READ soundEngineInitialized NOTIFY changed)
-    Q_PROPERTY(uint masterVolume MEMBER m_masterVolume NOTIFY changed)
-    Q_PROPERTY(uint musicVolume MEMBER m_musicVolume NOTIFY changed)
-    Q_PROPERTY(bool anthemEnabled MEMBER m_anthemEnabled NOTIFY changed)
-    Q_PROPERTY(uint ambienceVolume MEMBER m_ambienceVolume NOTIFY changed)
-    Q_PROPERTY(uint itemsVolume MEMBER m_itemsVolume NOTIFY changed)
-    Q_PROPERTY(bool eatingEnabled MEMBER m_eatingEnabled NOTIFY changed)
-    Q_PROPERTY(bool moveItemEnabled MEMBER m_moveItemEnabled NOTIFY changed)
-    Q_PROPERTY(uint eventsVolume MEMBER m_eventsVolume NOTIFY changed)
+    Q_PROPERTY(uint masterVolume MEMBER m_MasterVolume NOTIFY changed)
+    Q_PROPERTY(uint musicVolume MEMBER m_MusicVolume NOTIFY changed)
+    Q_PROPERTY(bool anthemEnabled MEMBER m_AnthemEnabled NOTIFY changed)
+    Q_PROPERTY(uint ambienceVolume MEMBER m_AmbienceVolume NOTIFY changed)
+    Q_PROPERTY(uint itemsVolume MEMBER m_ItemsVolume NOTIFY changed)
+    Q_PROPERTY(bool eatingEnabled MEMBER m_EatingEnabled NOTIFY changed)
+    Q_PROPERTY(bool moveItemEnabled MEMBER m_MoveItemEnabled NOTIFY changed)
+    Q_PROPERTY(uint eventsVolume MEMBER m_EventsVolume NOTIFY changed)
 
 public:
     // Reads the process-wide sound engine flag, which lives above this area.
@@ -33,9 +33,9 @@ public:
     // Also keeps the last non-zero master volume in "soundMasterVolumeOld".
     void storeToClientOptions(TClientOptions& options) override;
 
-    bool soundEnabled() const { return soundEngineInitialized() && m_masterVolume != 0; }
+    bool soundEnabled() const { return soundEngineInitialized() && m_MasterVolume != 0; }
     bool soundEngineInitialized() const { return m_EngineFlag && m_EngineFlag(); }
-    uint masterVolume() const { return m_masterVolume; }
+    uint masterVolume() const { return m_MasterVolume; }
     void setMasterVolume(uint volume);
 
 signals:
@@ -45,35 +45,35 @@ private:
     ORVAN_OPTION_PAGE_BOOL_ROWS(TSoundQMLOptionsPage)
 
     TEngineFlag m_EngineFlag;
-    uint m_masterVolume = 100;
-    uint m_musicVolume = 50;
-    bool m_anthemEnabled = true;
-    uint m_ambienceVolume = 100;
-    uint m_itemsVolume = 100;
-    bool m_eatingEnabled = true;
-    bool m_moveItemEnabled = true;
-    uint m_eventsVolume = 100;
+    uint m_MasterVolume = 100;
+    uint m_MusicVolume = 50;
+    bool m_AnthemEnabled = true;
+    uint m_AmbienceVolume = 100;
+    uint m_ItemsVolume = 100;
+    bool m_EatingEnabled = true;
+    bool m_MoveItemEnabled = true;
+    uint m_EventsVolume = 100;
 };
 
 class TBattleSoundsQMLOptionsPage : public TOptionPageQMLWrapperBase
 {
     Q_OBJECT
-    Q_PROPERTY(uint ownVolume MEMBER m_ownVolume NOTIFY changed)
-    Q_PROPERTY(bool ownSpellsEnabled MEMBER m_ownSpellsEnabled NOTIFY changed)
-    Q_PROPERTY(bool ownAttackSpellsEnabled MEMBER m_ownAttackSpellsEnabled NOTIFY changed)
-    Q_PROPERTY(bool ownHealingSpellsEnabled MEMBER m_ownHealingSpellsEnabled NOTIFY changed)
-    Q_PROPERTY(bool ownSupportSpellsEnabled MEMBER m_ownSupportSpellsEnabled NOTIFY changed)
-    Q_PROPERTY(bool ownWeaponsEnabled MEMBER m_ownWeaponsEnabled NOTIFY changed)
-    Q_PROPERTY(uint othersVolume MEMBER m_othersVolume NOTIFY changed)
-    Q_PROPERTY(bool othersSpellsEnabled MEMBER m_othersSpellsEnabled NOTIFY changed)
-    Q_PROPERTY(bool othersAttackSpellsEnabled MEMBER m_othersAttackSpellsEnabled NOTIFY changed)
-    Q_PROPERTY(bool othersHealingSpellsEnabled MEMBER m_othersHealingSpellsEnabled NOTIFY changed)
-    Q_PROPERTY(bool othersSupportSpellsEnabled MEMBER m_othersSupportSpellsEnabled NOTIFY changed)
-    Q_PROPERTY(bool othersWeaponsEnabled MEMBER m_othersWeaponsEnabled NOTIFY changed)
-    Q_PROPERTY(uint creaturesVolume MEMBER m_creaturesVolume NOTIFY changed)
-    Q_PROPERTY(bool creaturesNoisesEnabled MEMBER m_creaturesNoisesEnabled NOTIFY changed)
-    Q_PROPERTY(bool creaturesDeathEnabled MEMBER m_creaturesDeathEnabled NOTIFY changed)
-    Q_PROPERTY(bool creaturesAttacksEnabled MEMBER m_creaturesAttacksEnabled NOTIFY changed)
+    Q_PROPERTY(uint ownVolume MEMBER m_OwnVolume NOTIFY changed)
+    Q_PROPERTY(bool ownSpellsEnabled MEMBER m_OwnSpellsEnabled NOTIFY changed)
+    Q_PROPERTY(bool ownAttackSpellsEnabled MEMBER m_OwnAttackSpellsEnabled NOTIFY changed)
+    Q_PROPERTY(bool ownHealingSpellsEnabled MEMBER m_OwnHealingSpellsEnabled NOTIFY changed)
+    Q_PROPERTY(bool ownSupportSpellsEnabled MEMBER m_OwnSupportSpellsEnabled NOTIFY changed)
+    Q_PROPERTY(bool ownWeaponsEnabled MEMBER m_OwnWeaponsEnabled NOTIFY changed)
+    Q_PROPERTY(uint othersVolume MEMBER m_OthersVolume NOTIFY changed)
+    Q_PROPERTY(bool othersSpellsEnabled MEMBER m_OthersSpellsEnabled NOTIFY changed)
+    Q_PROPERTY(bool othersAttackSpellsEnabled MEMBER m_OthersAttackSpellsEnabled NOTIFY changed)
+    Q_PROPERTY(bool othersHealingSpellsEnabled MEMBER m_OthersHealingSpellsEnabled NOTIFY changed)
+    Q_PROPERTY(bool othersSupportSpellsEnabled MEMBER m_OthersSupportSpellsEnabled NOTIFY changed)
+    Q_PROPERTY(bool othersWeaponsEnabled MEMBER m_OthersWeaponsEnabled NOTIFY changed)
+    Q_PROPERTY(uint creaturesVolume MEMBER m_CreaturesVolume NOTIFY changed)
+    Q_PROPERTY(bool creaturesNoisesEnabled MEMBER m_CreaturesNoisesEnabled NOTIFY changed)
+    Q_PROPERTY(bool creaturesDeathEnabled MEMBER m_CreaturesDeathEnabled NOTIFY changed)
+    Q_PROPERTY(bool creaturesAttacksEnabled MEMBER m_CreaturesAttacksEnabled NOTIFY changed)
 
 public:
     using TOptionPageQMLWrapperBase::TOptionPageQMLWrapperBase;
@@ -86,41 +86,41 @@ signals:
 private:
     ORVAN_OPTION_PAGE_BOOL_ROWS(TBattleSoundsQMLOptionsPage)
 
-    uint m_ownVolume = 100;
-    bool m_ownSpellsEnabled = true;
-    bool m_ownAttackSpellsEnabled = true;
-    bool m_ownHealingSpellsEnabled = true;
-    bool m_ownSupportSpellsEnabled = true;
-    bool m_ownWeaponsEnabled = true;
-    uint m_othersVolume = 100;
-    bool m_othersSpellsEnabled = true;
-    bool m_othersAttackSpellsEnabled = true;
-    bool m_othersHealingSpellsEnabled = true;
-    bool m_othersSupportSpellsEnabled = true;
-    bool m_othersWeaponsEnabled = true;
-    uint m_creaturesVolume = 100;
-    bool m_creaturesNoisesEnabled = true;
-    bool m_creaturesDeathEnabled = true;
-    bool m_creaturesAttacksEnabled = true;
+    uint m_OwnVolume = 100;
+    bool m_OwnSpellsEnabled = true;
+    bool m_OwnAttackSpellsEnabled = true;
+    bool m_OwnHealingSpellsEnabled = true;
+    bool m_OwnSupportSpellsEnabled = true;
+    bool m_OwnWeaponsEnabled = true;
+    uint m_OthersVolume = 100;
+    bool m_OthersSpellsEnabled = true;
+    bool m_OthersAttackSpellsEnabled = true;
+    bool m_OthersHealingSpellsEnabled = true;
+    bool m_OthersSupportSpellsEnabled = true;
+    bool m_OthersWeaponsEnabled = true;
+    uint m_CreaturesVolume = 100;
+    bool m_CreaturesNoisesEnabled = true;
+    bool m_CreaturesDeathEnabled = true;
+    bool m_CreaturesAttacksEnabled = true;
 };
 
 class TUISoundsQMLOptionsPage : public TOptionPageQMLWrapperBase
 {
     Q_OBJECT
-    Q_PROPERTY(uint uiVolume MEMBER m_uiVolume NOTIFY changed)
-    Q_PROPERTY(bool uiInteractionsEnabled MEMBER m_uiInteractionsEnabled NOTIFY changed)
-    Q_PROPERTY(bool partyEnabled MEMBER m_partyEnabled NOTIFY changed)
-    Q_PROPERTY(bool vipEnabled MEMBER m_vipEnabled NOTIFY changed)
-    Q_PROPERTY(bool chatEnabled MEMBER m_chatEnabled NOTIFY changed)
-    Q_PROPERTY(bool partyMessagesEnabled MEMBER m_partyMessagesEnabled NOTIFY changed)
-    Q_PROPERTY(bool guildMessagesEnabled MEMBER m_guildMessagesEnabled NOTIFY changed)
-    Q_PROPERTY(bool privateMessagesWithoutTabEnabled MEMBER m_privateMessagesWithoutTabEnabled NOTIFY changed)
-    Q_PROPERTY(bool privateMessagesEnabled MEMBER m_privateMessagesEnabled NOTIFY changed)
-    Q_PROPERTY(bool npcMessageseEnabled MEMBER m_npcMessageseEnabled NOTIFY changed)
-    Q_PROPERTY(bool globalMessagesEnabled MEMBER m_globalMessagesEnabled NOTIFY changed)
-    Q_PROPERTY(bool teamFinderMessagesEnabled MEMBER m_teamFinderMessagesEnabled NOTIFY changed)
-    Q_PROPERTY(bool raidMessagesEnabled MEMBER m_raidMessagesEnabled NOTIFY changed)
-    Q_PROPERTY(bool systemMessagesEnabled MEMBER m_systemMessagesEnabled NOTIFY changed)
+    Q_PROPERTY(uint uiVolume MEMBER m_UiVolume NOTIFY changed)
+    Q_PROPERTY(bool uiInteractionsEnabled MEMBER m_UiInteractionsEnabled NOTIFY changed)
+    Q_PROPERTY(bool partyEnabled MEMBER m_PartyEnabled NOTIFY changed)
+    Q_PROPERTY(bool vipEnabled MEMBER m_VipEnabled NOTIFY changed)
+    Q_PROPERTY(bool chatEnabled MEMBER m_ChatEnabled NOTIFY changed)
+    Q_PROPERTY(bool partyMessagesEnabled MEMBER m_PartyMessagesEnabled NOTIFY changed)
+    Q_PROPERTY(bool guildMessagesEnabled MEMBER m_GuildMessagesEnabled NOTIFY changed)
+    Q_PROPERTY(bool privateMessagesWithoutTabEnabled MEMBER m_PrivateMessagesWithoutTabEnabled NOTIFY changed)
+    Q_PROPERTY(bool privateMessagesEnabled MEMBER m_PrivateMessagesEnabled NOTIFY changed)
+    Q_PROPERTY(bool npcMessageseEnabled MEMBER m_NpcMessageseEnabled NOTIFY changed)
+    Q_PROPERTY(bool globalMessagesEnabled MEMBER m_GlobalMessagesEnabled NOTIFY changed)
+    Q_PROPERTY(bool teamFinderMessagesEnabled MEMBER m_TeamFinderMessagesEnabled NOTIFY changed)
+    Q_PROPERTY(bool raidMessagesEnabled MEMBER m_RaidMessagesEnabled NOTIFY changed)
+    Q_PROPERTY(bool systemMessagesEnabled MEMBER m_SystemMessagesEnabled NOTIFY changed)
 
 public:
     using TOptionPageQMLWrapperBase::TOptionPageQMLWrapperBase;
@@ -133,20 +133,20 @@ signals:
 private:
     ORVAN_OPTION_PAGE_BOOL_ROWS(TUISoundsQMLOptionsPage)
 
-    uint m_uiVolume = 100;
-    bool m_uiInteractionsEnabled = true;
-    bool m_partyEnabled = true;
-    bool m_vipEnabled = true;
-    bool m_chatEnabled = true;
-    bool m_partyMessagesEnabled = true;
-    bool m_guildMessagesEnabled = true;
-    bool m_privateMessagesWithoutTabEnabled = true;
-    bool m_privateMessagesEnabled = true;
-    bool m_npcMessageseEnabled = true;
-    bool m_globalMessagesEnabled = true;
-    bool m_teamFinderMessagesEnabled = true;
-    bool m_raidMessagesEnabled = true;
-    bool m_systemMessagesEnabled = true;
+    uint m_UiVolume = 100;
+    bool m_UiInteractionsEnabled = true;
+    bool m_PartyEnabled = true;
+    bool m_VipEnabled = true;
+    bool m_ChatEnabled = true;
+    bool m_PartyMessagesEnabled = true;
+    bool m_GuildMessagesEnabled = true;
+    bool m_PrivateMessagesWithoutTabEnabled = true;
+    bool m_PrivateMessagesEnabled = true;
+    bool m_NpcMessageseEnabled = true;
+    bool m_GlobalMessagesEnabled = true;
+    bool m_TeamFinderMessagesEnabled = true;
+    bool m_RaidMessagesEnabled = true;
+    bool m_SystemMessagesEnabled = true;
 };
 
 } // namespace orvan::config

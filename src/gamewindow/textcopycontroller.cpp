@@ -14,8 +14,8 @@ namespace {
 
 std::shared_ptr<TTextCopyController>& processInstance()
 {
-    static std::shared_ptr<TTextCopyController> s_pInstance;
-    return s_pInstance;
+    static std::shared_ptr<TTextCopyController> pInstance;
+    return pInstance;
 }
 
 // What both operations read first; a property the item lacks reads as an

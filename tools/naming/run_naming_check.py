@@ -5,16 +5,11 @@ sources under src/ (a unity batch counts as one unit, so the headers are read
 once per batch), with findings reported for src/ only. Files generated into
 the build folder are not checked.
 
-    run_naming_check.py --build BUILD_FOLDER [--known FILE] [--jobs N] [--clang-tidy PATH]
+    run_naming_check.py --build BUILD_FOLDER [--jobs N] [--clang-tidy PATH]
 
-The known list holds findings still to be cleared, one "FILE NAME" a line
-(the file relative to the repository, the name the finding quotes): they are
-shown but pass. A listed finding that is gone must leave the list, so the list
-only shrinks.
-
-Exits 0 without new findings, 1 with each new finding (or cleared entry) on a
-line of its own, 2 when the build folder has no compile commands. Standard
-library only.
+Exits 0 without findings, 1 with each finding (or unit clang-tidy could not
+process) on a line of its own, 2 when the build folder has no compile
+commands or no product unit. Standard library only.
 """
 
 import argparse
@@ -28,7 +23,6 @@ import sys
 import tempfile
 
 _FINDING = re.compile(r"^(?P<file>[^:\s][^:]*):(?P<line>\d+):(?P<column>\d+): (?:warning|error): (?P<text>.*)$")
-_QUOTED = re.compile(r"'([^']+)'")
 _UNITY = re.compile(r"/Unity/unity_[0-9]+_cxx\.cxx$")
 
 
@@ -82,19 +76,6 @@ def findings(output, source_root):
     return found
 
 
-def known_key(finding):
-    """The file and the quoted name of a finding, which stay when lines move."""
-    name = _QUOTED.search(finding)
-    return "%s %s" % (finding.split(":", 1)[0], name.group(1) if name else "")
-
-
-def read_known(path):
-    if not path:
-        return set()
-    with open(path, encoding="utf-8") as stream:
-        return {line.strip() for line in stream if line.strip() and not line.startswith("#")}
-
-
 def check(clang_tidy, build_root, source_root, unit):
     header_filter = "^" + re.escape(os.path.join(source_root, "src") + os.sep)
     result = subprocess.run([clang_tidy, "--quiet", "-p", build_root, "--header-filter=" + header_filter,
@@ -106,7 +87,6 @@ def check(clang_tidy, build_root, source_root, unit):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--build", required=True)
-    parser.add_argument("--known")
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
     parser.add_argument("--clang-tidy", default="clang-tidy")
     args = parser.parse_args()
@@ -119,6 +99,9 @@ def main():
         print("no compile commands in %s: %s" % (build_root, error))
         return 2
     units = product_units(commands, source_root, build_root)
+    if not units:
+        print("no product units in the compile commands of %s" % build_root)
+        return 2
     found = []
     with tempfile.TemporaryDirectory() as database:
         with open(os.path.join(database, "compile_commands.json"), "w", encoding="utf-8") as stream:
@@ -126,17 +109,10 @@ def main():
         with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
             for unit_findings in pool.map(lambda unit: check(args.clang_tidy, database, source_root, unit), units):
                 found.extend(finding for finding in unit_findings if finding not in found)
-    known = read_known(args.known)
-    new = [finding for finding in sorted(found) if known_key(finding) not in known]
-    seen = {known_key(finding) for finding in found}
-    cleared = sorted(entry for entry in known if entry not in seen)
-    for finding in new:
+    for finding in sorted(found):
         print(finding)
-    for entry in cleared:
-        print("%s: no longer found, remove it from the known list" % entry)
-    print("naming: %d units checked, %d findings, %d of them known, %d known entries cleared" %
-          (len(units), len(found), len(found) - len(new), len(cleared)))
-    return 1 if new or cleared else 0
+    print("naming: %d units checked, %d findings" % (len(units), len(found)))
+    return 1 if found else 0
 
 
 if __name__ == "__main__":

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""The naming check's choice of units, its reading of clang-tidy's output and
-its known list."""
+"""The naming check's choice of units and its reading of clang-tidy's
+output."""
 
 import os
 import sys
@@ -8,7 +8,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from run_naming_check import findings, known_key, product_units, without_precompiled_header  # noqa: E402
+from run_naming_check import findings, product_units, without_precompiled_header  # noqa: E402
 
 ROOT = "/repo"
 BUILD = "/repo/build/debug"
@@ -54,10 +54,6 @@ class Output(unittest.TestCase):
             "src/a/b.h:12:30: invalid case style for parameter 'SlotID' [readability-identifier-naming]",
             "Error while processing /repo/build/debug/src/a/unity_0_cxx.cxx.",
         ])
-
-    def test_known_entries_name_the_file_and_the_quoted_name(self):
-        self.assertEqual(known_key("src/a/b.h:12:30: invalid case style for parameter 'SlotID' [x]"),
-                         "src/a/b.h SlotID")
 
 
 if __name__ == "__main__":

@@ -1,0 +1,76 @@
+#!/usr/bin/env python3
+"""Checks the naming rules of .clang-tidy on a small fixture: clang-tidy must
+refuse exactly the names that rules-fixture.cpp marks "refused: NAME ..." on
+their line, and take every other name. A rule loosened, tightened or broken
+(a configuration clang-tidy cannot read) shows as a difference. Cheap: the
+fixture includes nothing.
+
+    check_naming_rules.py --root REPOSITORY [--clang-tidy PATH]
+
+Exits 0 when the findings are the marked names, 1 with each difference on a
+line of its own. Standard library only.
+"""
+
+import argparse
+import os
+import re
+import subprocess
+import sys
+
+_FINDING = re.compile(r"^(?P<file>[^:\s][^:]*):(?P<line>\d+):\d+: (?:warning|error): .*?'(?P<name>[^']+)'")
+_REFUSED = re.compile(r"//\s*refused:\s*(?P<names>.*)$")
+
+
+def expected_refusals(fixture_text):
+    """The (line, name) pairs the fixture marks as refused."""
+    expected = set()
+    for number, line in enumerate(fixture_text.splitlines(), start=1):
+        marker = _REFUSED.search(line)
+        if marker:
+            expected.update((number, name) for name in marker.group("names").split())
+    return expected
+
+
+def reported_refusals(output, fixture_path):
+    """The (line, name) pairs clang-tidy reported in the fixture."""
+    reported = set()
+    for line in output.splitlines():
+        match = _FINDING.match(re.sub(r"\x1b\[[0-9;]*m", "", line))
+        if match and os.path.basename(match.group("file")) == os.path.basename(fixture_path):
+            reported.add((int(match.group("line")), match.group("name")))
+    return reported
+
+
+def differences(expected, reported):
+    lines = ["line %d: '%s' is refused but should be taken" % pair for pair in sorted(reported - expected)]
+    lines += ["line %d: '%s' is taken but should be refused" % pair for pair in sorted(expected - reported)]
+    return lines
+
+
+def main(argv):
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--root", required=True)
+    parser.add_argument("--clang-tidy", default="clang-tidy")
+    arguments = parser.parse_args(argv[1:])
+    fixture = os.path.join(arguments.root, "tools", "naming", "rules-fixture.cpp")
+    with open(fixture, encoding="utf-8") as stream:
+        expected = expected_refusals(stream.read())
+    try:
+        result = subprocess.run([arguments.clang_tidy, "--quiet",
+                                 "--config-file=" + os.path.join(arguments.root, ".clang-tidy"),
+                                 fixture, "--", "-std=c++17"],
+                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT, universal_newlines=True)
+    except OSError as error:
+        print("cannot run %s: %s" % (arguments.clang_tidy, error))
+        return 1
+    found = differences(expected, reported_refusals(result.stdout, fixture))
+    if found:
+        print(result.stdout)
+    for line in found:
+        print(line)
+    print("naming rules: %d names refused as marked, %d differences" % (len(expected), len(found)))
+    return 1 if found else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

@@ -1,0 +1,67 @@
+#!/usr/bin/env python3
+"""The naming rules check notices a rule that was loosened or broken."""
+
+import contextlib
+import io
+import os
+import shutil
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from check_naming_rules import main  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+
+def fixture_line(text):
+    """The number of the fixture's first line holding text."""
+    with open(os.path.join(ROOT, "tools", "naming", "rules-fixture.cpp"), encoding="utf-8") as stream:
+        return next(number for number, line in enumerate(stream, start=1) if text in line)
+
+
+@unittest.skipUnless(shutil.which("clang-tidy"), "clang-tidy is not installed")
+class NamingRules(unittest.TestCase):
+    def run_with_configuration(self, edit):
+        """The check's exit code and output on the fixture, with the
+        repository's configuration changed by edit."""
+        with tempfile.TemporaryDirectory() as root:
+            os.makedirs(os.path.join(root, "tools", "naming"))
+            shutil.copy(os.path.join(ROOT, "tools", "naming", "rules-fixture.cpp"),
+                        os.path.join(root, "tools", "naming"))
+            with open(os.path.join(ROOT, ".clang-tidy"), encoding="utf-8") as stream:
+                configuration = edit(stream.read())
+            with open(os.path.join(root, ".clang-tidy"), "w", encoding="utf-8") as stream:
+                stream.write(configuration)
+            output = io.StringIO()
+            with contextlib.redirect_stdout(output):
+                code = main(["check_naming_rules.py", "--root", root])
+            return code, output.getvalue()
+
+    def test_the_repository_configuration_passes(self):
+        code, output = self.run_with_configuration(lambda text: text)
+        self.assertEqual(code, 0, output)
+
+    def test_changed_rules_are_reported_by_name(self):
+        cases = [
+            ("parameters taking any case", "ParameterCase, value: camelBack", "ParameterCase, value: aNy_CasE",
+             ["line %d: 'race_id' is taken but should be refused" % fixture_line("int race_id")]),
+            ("the compiler's loop index no longer ignored",
+             "LocalVariableIgnoredRegexp, value: '^__i[0-9]+$'", "LocalVariableIgnoredRegexp, value: '^$'",
+             ["line %d: '__i0' is refused but should be taken" % fixture_line("struct TFilter")]),
+            ("an unreadable configuration", "CheckOptions:", "CheckOptions: [",
+             ["line %d: 'race_id' is taken but should be refused" % fixture_line("int race_id"),
+              "line %d: 'm_name' is taken but should be refused" % fixture_line("int m_name")]),
+        ]
+        for reason, old, new, expected_lines in cases:
+            with self.subTest(reason):
+                code, output = self.run_with_configuration(lambda text: text.replace(old, new))
+                self.assertEqual(code, 1, output)
+                for line in expected_lines:
+                    self.assertIn(line, output)
+
+
+if __name__ == "__main__":
+    unittest.main()
