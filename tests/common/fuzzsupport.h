@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QJsonDocument>
+#include <QLoggingCategory>
 #include <QtGlobal>
 
 #include <cstddef>
@@ -28,6 +29,9 @@ namespace orvan::fuzz {
 inline void quietLogging()
 {
     static const bool installed = [] {
+        // Categories switched off are not even formatted; the handler takes
+        // what is logged without one.
+        QLoggingCategory::setFilterRules(QStringLiteral("*=false"));
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
         return true;
     }();

@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     pBuffer->setData(orvan::fuzz::bytesOf(data, size));
     pBuffer->open(QIODevice::ReadOnly);
     auto pReader = std::make_shared<orvan::shared::TIODeviceReader>(QDataStream::LittleEndian, pBuffer);
-    auto pFactory = std::make_shared<orvan::sessiondump::TSessiondumpFactory>();
+    // The factory holds nothing between dumps: one serves every input.
+    static const auto pFactory = std::make_shared<orvan::sessiondump::TSessiondumpFactory>();
     try {
         const auto pProcessor = pFactory->createProcessor(pReader, nullptr);
         pProcessor->initialize();
