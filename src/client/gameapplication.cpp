@@ -2,6 +2,7 @@
 
 #include "client/clientlogging.h"
 #include "client/clientwindowgeometry.h"
+#include "client/firstframereporter.h"
 #include "client/gameclient.h"
 #include "client/instancemarker.h"
 #include "client/preventcloseeventfilter.h"
@@ -268,6 +269,7 @@ void TGameApplication::run()
             m_pQmlEngine->rootContext()->setContextProperty(QString::fromLatin1(orvan::shared::qmlClientRootQmlObject),
                                                             m_pMainWindow->contentItem());
             m_pMainWindow->setColor(QColor(clientWindowColor));
+            m_pFirstFrameReporter = new TFirstFrameReporter(pWindow, this);
             setupClientWindow(m_StartMode);
         } else {
             qCCritical(lcGameApplication) << "Component creation error: " << component.errors();
@@ -364,6 +366,9 @@ void TGameApplication::startGameClient(qint32 startMode)
     connect(pGameClient, &TGameClient::numberOfSidebarsChanged, this, &TGameApplication::onNumberOfSidebarsChanged);
     connect(pGameClient, &TGameClient::newLeftAndRightStatusActionBarWidth, this,
             &TGameApplication::onLeftAndRightStatusActionBarWidthChanged);
+    if (m_pFirstFrameReporter != nullptr)
+        connect(pGameClient, &TGameClient::startScreenShown, m_pFirstFrameReporter,
+                &TFirstFrameReporter::startScreenShown);
     pGameClient->setPackageIsUpToDate(m_bPackageIsUpToDate);
 
     if (m_pMainWindow) {

@@ -37,6 +37,7 @@ class TDownloadPool;
 
 namespace orvan::client {
 
+class TFirstFrameReporter;
 class TInstanceMarker;
 class TPreventCloseEventFilter;
 class TTranslatorHolder;
@@ -129,6 +130,7 @@ private:
     std::unique_ptr<TTranslatorHolder> m_pTranslatorHolder;
     std::shared_ptr<::shared::TDownloadPool> m_pDownloadPool;
     TPreventCloseEventFilter* m_pPreventCloseEventFilter = nullptr;
+    TFirstFrameReporter* m_pFirstFrameReporter = nullptr;
     qint32 m_StartMode = 0;
     bool m_bPackageIsUpToDate = false;
     QList<QString> m_QueuedErrorMessages;
