@@ -371,12 +371,18 @@ void TGameApplication::startGameClient(qint32 startMode)
                 &TFirstFrameReporter::startScreenShown);
     pGameClient->setPackageIsUpToDate(m_bPackageIsUpToDate);
 
-    if (m_pMainWindow) {
-        if (!m_pMainWindow->isVisible())
-            m_pMainWindow->setVisible(true);
-        m_pMainWindow->raise();
-        m_pMainWindow->requestActivate();
-    }
+    // The window appears with the start screen in its first frame, not as
+    // an empty background while the assets load and the screen is built;
+    // an error to show, or a start screen that takes too long, shows it
+    // earlier.
+    connect(pGameClient, &TGameClient::startScreenShown, this, &TGameApplication::showMainWindow);
+    m_ShowMainWindowFallbackTimer.setSingleShot(true);
+    m_ShowMainWindowFallbackTimer.setInterval(showMainWindowFallbackMilliseconds);
+    connect(&m_ShowMainWindowFallbackTimer, &QTimer::timeout, this, &TGameApplication::showMainWindow,
+            Qt::UniqueConnection);
+    m_ShowMainWindowFallbackTimer.start();
+    if (!m_QueuedErrorMessages.isEmpty())
+        showMainWindow();
 
     pGameClient->start(startMode);
 
@@ -387,9 +393,24 @@ void TGameApplication::startGameClient(qint32 startMode)
         showErrorAsPopupAndCriticalLog(message);
 }
 
+void TGameApplication::showMainWindow()
+{
+    m_ShowMainWindowFallbackTimer.stop();
+    if (!m_pMainWindow)
+        return;
+    if (!m_pMainWindow->isVisible())
+        m_pMainWindow->setVisible(true);
+    m_pMainWindow->raise();
+    m_pMainWindow->requestActivate();
+}
+
 void TGameApplication::showErrorAsPopupAndCriticalLog(QString ErrorMessage)
 {
     qCCritical(lcGameApplication).noquote() << ErrorMessage;
+    // Once the client runs, the window is hidden only until its start
+    // screen is in: an error does not wait for that.
+    if (m_pMainWindow && !m_pMainWindow->isVisible() && m_pGameClient)
+        showMainWindow();
     if (!m_pMainWindow || !m_pMainWindow->isVisible()) {
         // Shown, in arrival order, once the window is there.
         m_QueuedErrorMessages.append(ErrorMessage);
