@@ -163,8 +163,13 @@ TGameApplication::TGameApplication(int& argc, char** argv, const TGameApplicatio
     chooseAndApplyRenderer(settings);
 
     qputenv("QSG_RENDER_LOOP", m_pConfig->renderLoopType().toLocal8Bit());
-    const quint32 atlasHeight = m_pConfig->qsgAtlasHeight();
-    const quint32 atlasWidth = m_pConfig->qsgAtlasWidth();
+    const orvan::config::EQtRenderer renderer = orvan::config::activeRenderer();
+    const quint32 rendererMask = orvan::config::supportedRendererMask();
+    const quint32 atlasHeight = sceneGraphAtlasEdge(m_pConfig->qsgAtlasHeight(), renderer, rendererMask);
+    const quint32 atlasWidth = sceneGraphAtlasEdge(m_pConfig->qsgAtlasWidth(), renderer, rendererMask);
+    if (atlasWidth != m_pConfig->qsgAtlasWidth() || atlasHeight != m_pConfig->qsgAtlasHeight())
+        qCInfo(lcGameApplication) << "The scene graph's texture atlas is" << atlasWidth << "x" << atlasHeight
+                                  << "under the software rasteriser";
     qputenv("QSG_ATLAS_WIDTH", QByteArray::number(atlasWidth));
     qputenv("QSG_ATLAS_HEIGHT", QByteArray::number(atlasHeight));
     setAttribute(Qt::AA_Use96Dpi);
