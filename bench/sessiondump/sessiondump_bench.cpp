@@ -309,29 +309,61 @@ void BM_HandleAnyMessageAgainstSerialize(benchmark::State& state)
 }
 BENCHMARK(BM_HandleAnyMessageAgainstSerialize)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// What the finished packets take on the heap: their payloads' capacities.
+std::size_t allocatedPacketBytes(const orvan::sessiondump::TClientPartialSessiondump& dump)
+{
+    std::size_t bytes = 0;
+    for (const auto& packet : dump.finishedPackets())
+        bytes += static_cast<std::size_t>(packet.payload.capacity());
+    return bytes;
+}
+
 void BM_HeldBytesOverSixtySeconds(benchmark::State& state)
 {
     for (auto _ : state) {
         auto pClock = std::make_shared<TManualClock>();
         TClientSessiondumpRecorder recorder(pClock, 10);
         recorder.startRecording({QStringLiteral("Crowd Watcher"), QStringLiteral("Standin"), QString()});
+        // The same traffic into a recorder that keeps everything: what each
+        // tick adds, for the heaviest span of one window.
+        TClientSessiondumpRecorder keepingAll(pClock, 365LL * 24 * 3600);
+        keepingAll.startRecording({QStringLiteral("Crowd Watcher"), QStringLiteral("Standin"), QString()});
+        std::vector<std::size_t> recordedUpToTick{0};
         std::size_t peak = 0;
+        std::size_t peakAllocated = 0;
         // What the recorder holds of the first window's traffic, before any
         // drop.
         std::size_t bytesPerWindow = 0;
         const int ticks = static_cast<int>(60000 / TickMilliseconds);
+        const int ticksPerWindow = static_cast<int>(10000 / TickMilliseconds);
         for (int tick = 1; tick <= ticks; ++tick) {
             pClock->m_Milliseconds += TickMilliseconds;
-            for (const auto& pMessage : crowdTick(tick))
+            for (const auto& pMessage : crowdTick(tick)) {
                 recorder.handleAnyMessage(pMessage);
-            if (tick == 10000 / TickMilliseconds)
+                keepingAll.handleAnyMessage(pMessage);
+            }
+            recordedUpToTick.push_back(keepingAll.partialDump()->heldBytes());
+            if (tick == ticksPerWindow)
                 bytesPerWindow = recorder.partialDump()->heldBytes();
             peak = std::max(peak, recorder.partialDump()->heldBytes());
+            // The open packet's bytes are not reachable from here; the
+            // finished ones are all but one tick.
+            peakAllocated = std::max(peakAllocated, allocatedPacketBytes(*recorder.partialDump()));
         }
+        // The first window is lighter than later ones (the sequence numbers
+        // below 128 take one byte less), so the peak is also given against
+        // the heaviest ten seconds of the traffic.
+        std::size_t heaviestWindow = 0;
+        for (std::size_t tick = ticksPerWindow; tick < recordedUpToTick.size(); ++tick)
+            heaviestWindow = std::max(heaviestWindow, recordedUpToTick[tick] - recordedUpToTick[tick - ticksPerWindow]);
         state.counters["peak held KB"] = static_cast<double>(peak) / 1e3;
+        state.counters["peak allocated KB"] = static_cast<double>(peakAllocated) / 1e3;
         state.counters["window KB"] = static_cast<double>(bytesPerWindow) / 1e3;
+        state.counters["heaviest window KB"] = static_cast<double>(heaviestWindow) / 1e3;
         state.counters["peak in windows (goal <= 2)"] =
             static_cast<double>(peak) / static_cast<double>(std::max<std::size_t>(bytesPerWindow, 1));
+        state.counters["peak in heaviest windows"] =
+            static_cast<double>(peak) / static_cast<double>(std::max<std::size_t>(heaviestWindow, 1));
         // Twenty seconds or so are held now: their image.
         QElapsedTimer timer;
         timer.start();

@@ -2,6 +2,7 @@
 
 #include "client/clientlogging.h"
 #include "client/clientwindowgeometry.h"
+#include "client/firstframereporter.h"
 #include "client/gameclient.h"
 #include "client/instancemarker.h"
 #include "client/preventcloseeventfilter.h"
@@ -162,8 +163,13 @@ TGameApplication::TGameApplication(int& argc, char** argv, const TGameApplicatio
     chooseAndApplyRenderer(settings);
 
     qputenv("QSG_RENDER_LOOP", m_pConfig->renderLoopType().toLocal8Bit());
-    const quint32 atlasHeight = m_pConfig->qsgAtlasHeight();
-    const quint32 atlasWidth = m_pConfig->qsgAtlasWidth();
+    const orvan::config::EQtRenderer renderer = orvan::config::activeRenderer();
+    const quint32 rendererMask = orvan::config::supportedRendererMask();
+    const quint32 atlasHeight = sceneGraphAtlasEdge(m_pConfig->qsgAtlasHeight(), renderer, rendererMask);
+    const quint32 atlasWidth = sceneGraphAtlasEdge(m_pConfig->qsgAtlasWidth(), renderer, rendererMask);
+    if (atlasWidth != m_pConfig->qsgAtlasWidth() || atlasHeight != m_pConfig->qsgAtlasHeight())
+        qCInfo(lcGameApplication) << "The scene graph's texture atlas is" << atlasWidth << "x" << atlasHeight
+                                  << "under the software rasteriser";
     qputenv("QSG_ATLAS_WIDTH", QByteArray::number(atlasWidth));
     qputenv("QSG_ATLAS_HEIGHT", QByteArray::number(atlasHeight));
     setAttribute(Qt::AA_Use96Dpi);
@@ -268,6 +274,7 @@ void TGameApplication::run()
             m_pQmlEngine->rootContext()->setContextProperty(QString::fromLatin1(orvan::shared::qmlClientRootQmlObject),
                                                             m_pMainWindow->contentItem());
             m_pMainWindow->setColor(QColor(clientWindowColor));
+            m_pFirstFrameReporter = new TFirstFrameReporter(pWindow, this);
             setupClientWindow(m_StartMode);
         } else {
             qCCritical(lcGameApplication) << "Component creation error: " << component.errors();
@@ -364,14 +371,23 @@ void TGameApplication::startGameClient(qint32 startMode)
     connect(pGameClient, &TGameClient::numberOfSidebarsChanged, this, &TGameApplication::onNumberOfSidebarsChanged);
     connect(pGameClient, &TGameClient::newLeftAndRightStatusActionBarWidth, this,
             &TGameApplication::onLeftAndRightStatusActionBarWidthChanged);
+    if (m_pFirstFrameReporter != nullptr)
+        connect(pGameClient, &TGameClient::startScreenShown, m_pFirstFrameReporter,
+                &TFirstFrameReporter::startScreenShown);
     pGameClient->setPackageIsUpToDate(m_bPackageIsUpToDate);
 
-    if (m_pMainWindow) {
-        if (!m_pMainWindow->isVisible())
-            m_pMainWindow->setVisible(true);
-        m_pMainWindow->raise();
-        m_pMainWindow->requestActivate();
-    }
+    // The window appears with the start screen in its first frame, not as
+    // an empty background while the assets load and the screen is built;
+    // an error to show, or a start screen that takes too long, shows it
+    // earlier.
+    connect(pGameClient, &TGameClient::startScreenShown, this, &TGameApplication::showMainWindow);
+    m_ShowMainWindowFallbackTimer.setSingleShot(true);
+    m_ShowMainWindowFallbackTimer.setInterval(showMainWindowFallbackMilliseconds);
+    connect(&m_ShowMainWindowFallbackTimer, &QTimer::timeout, this, &TGameApplication::showMainWindow,
+            Qt::UniqueConnection);
+    m_ShowMainWindowFallbackTimer.start();
+    if (!m_QueuedErrorMessages.isEmpty())
+        showMainWindow();
 
     pGameClient->start(startMode);
 
@@ -382,9 +398,24 @@ void TGameApplication::startGameClient(qint32 startMode)
         showErrorAsPopupAndCriticalLog(message);
 }
 
+void TGameApplication::showMainWindow()
+{
+    m_ShowMainWindowFallbackTimer.stop();
+    if (!m_pMainWindow)
+        return;
+    if (!m_pMainWindow->isVisible())
+        m_pMainWindow->setVisible(true);
+    m_pMainWindow->raise();
+    m_pMainWindow->requestActivate();
+}
+
 void TGameApplication::showErrorAsPopupAndCriticalLog(QString ErrorMessage)
 {
     qCCritical(lcGameApplication).noquote() << ErrorMessage;
+    // Once the client runs, the window is hidden only until its start
+    // screen is in: an error does not wait for that.
+    if (m_pMainWindow && !m_pMainWindow->isVisible() && m_pGameClient)
+        showMainWindow();
     if (!m_pMainWindow || !m_pMainWindow->isVisible()) {
         // Shown, in arrival order, once the window is there.
         m_QueuedErrorMessages.append(ErrorMessage);

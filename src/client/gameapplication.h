@@ -37,6 +37,7 @@ class TDownloadPool;
 
 namespace orvan::client {
 
+class TFirstFrameReporter;
 class TInstanceMarker;
 class TPreventCloseEventFilter;
 class TTranslatorHolder;
@@ -62,6 +63,9 @@ public:
     inline static const QString placeholderObjectName = QStringLiteral("placeholder");
     inline static const QString clientWindowColor = QStringLiteral("#041020");
     static constexpr int clientWindowChangedReactionDelayMilliseconds = 50;
+    // How long the window stays hidden at most while the start screen is
+    // built.
+    static constexpr int showMainWindowFallbackMilliseconds = 5000;
 
     // Throws when start-up cannot go on (missing base folder, marker, log or
     // crash-dump folder, external resources).
@@ -96,6 +100,8 @@ public slots:
 
 private slots:
     void onClientPluginReadyToClose();
+    // Makes the window visible (once), raises and activates it.
+    void showMainWindow();
     void onRequestClose();
     void onAboutToQuit();
     void startClientWindowChangedReactionTimer();
@@ -129,6 +135,9 @@ private:
     std::unique_ptr<TTranslatorHolder> m_pTranslatorHolder;
     std::shared_ptr<::shared::TDownloadPool> m_pDownloadPool;
     TPreventCloseEventFilter* m_pPreventCloseEventFilter = nullptr;
+    TFirstFrameReporter* m_pFirstFrameReporter = nullptr;
+    // Shows the window when the start screen has not come by then.
+    QTimer m_ShowMainWindowFallbackTimer;
     qint32 m_StartMode = 0;
     bool m_bPackageIsUpToDate = false;
     QList<QString> m_QueuedErrorMessages;

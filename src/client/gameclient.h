@@ -227,6 +227,8 @@ signals:
     void newLeftAndRightStatusActionBarWidth(int NewWidth);
     void showErrorAsPopupAndCriticalLog(QString ErrorMessage);
     void currentGamesessionDisconnected(std::shared_ptr<orvan::game::IGameSession> pCurrentGameSession);
+    // The start screen's items are in the window now.
+    void startScreenShown();
 
 public slots:
     // Opens the next queued session, if any.

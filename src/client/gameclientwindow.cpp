@@ -242,6 +242,9 @@ void TGameClient::showGameWindow()
 
     // 17.
     showFirstStartOrOperatingSystemNotice();
+
+    // The game window begins at the start screen, wired and in the window.
+    emit startScreenShown();
 }
 
 void TGameClient::createGameWindowControllers(QQuickItem* pDialogPlaceholder, QQuickItem* pContentItem)

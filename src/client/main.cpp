@@ -4,12 +4,9 @@
 #include "client/clientlogging.h"
 #include "client/gameapplication.h"
 
+#include <QCoreApplication>
 #include <QQuickWindow>
 #include <QTimer>
-
-#ifdef ORVAN_HAS_WEBVIEW
-#include <QtWebView>
-#endif
 
 namespace {
 
@@ -40,9 +37,12 @@ void scheduleDemoExit(orvan::client::TGameApplication& application)
 
 int main(int argc, char** argv)
 {
-#ifdef ORVAN_HAS_WEBVIEW
-    QtWebView::initialize();
-#endif
+    // The web engine draws the challenge pages with OpenGL contexts that
+    // must share with the window's; the application makes the shared one.
+    // The engine itself loads only with the first page, through its QML
+    // import: most runs show none, and loading it here cost a tenth of the
+    // start.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     {
         orvan::client::TGameApplication application(argc, argv);
         application.run();

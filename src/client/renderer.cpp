@@ -16,6 +16,7 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 
@@ -72,6 +73,14 @@ quint32 probeSupportedRendererMask()
         context.doneCurrent();
     }
     return mask;
+}
+
+quint32 sceneGraphAtlasEdge(quint32 configuredEdge, EQtRenderer renderer, quint32 supportedMask)
+{
+    const bool softwareRasteriser =
+        renderer == EQtRenderer::OpenGLEmulator ||
+        (renderer == EQtRenderer::OpenGL && (supportedMask & rendererMaskSoftwareOpenGL) != 0);
+    return softwareRasteriser ? std::min(configuredEdge, softwareRasteriserAtlasEdge) : configuredEdge;
 }
 
 EQtRenderer chooseRenderer(EQtRenderer option)

@@ -50,6 +50,15 @@ void applyRendererBeforeApplication(orvan::config::EQtRenderer option);
 // here: its attribute is too late once the application object exists.
 void applyRenderer(orvan::config::EQtRenderer renderer);
 
+// The edge of the scene graph's texture atlas for the configured edge. A
+// software rasteriser (Mesa's, under the OpenGL emulator or as the machine's
+// OpenGL) keeps textures in main memory and clears each new one whole: there
+// the atlas is at most softwareRasteriserAtlasEdge, which holds a start
+// screen's and a small map's images (a full one spills into single
+// textures), instead of 64 MiB cleared before the first frame.
+inline constexpr quint32 softwareRasteriserAtlasEdge = 1024;
+quint32 sceneGraphAtlasEdge(quint32 configuredEdge, orvan::config::EQtRenderer renderer, quint32 supportedMask);
+
 // The ANGLE library folder of the first version.
 QString angleV1DirectoryPath();
 

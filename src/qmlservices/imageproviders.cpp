@@ -1,6 +1,10 @@
 #include "qmlservices/imageproviders.h"
 
+#include "qmlservices/qmlserviceslogging.h"
+
 #include <QColor>
+#include <QImageReader>
+#include <QMutexLocker>
 #include <QQmlEngine>
 #include <QRect>
 
@@ -83,9 +87,36 @@ TImagestripImageProvider::TImagestripImageProvider(const QImage& strip)
 
 TImagestripImageProvider::TImagestripImageProvider(const QImage& strip, std::int32_t cellWidth)
     : QQuickImageProvider(QQmlImageProviderBase::Image)
-    , m_Strip(strip)
+    , m_StripSize(strip.size())
     , m_CellSize(cellWidth, strip.height())
+    , m_Strip(strip)
+    , m_bStripRead(true)
 {
+}
+
+TImagestripImageProvider::TImagestripImageProvider(const QString& path, std::int32_t cellWidth)
+    : QQuickImageProvider(QQmlImageProviderBase::Image)
+    , m_Path(path)
+{
+    // An unreadable file gives an empty size, as an empty strip does.
+    QImageReader reader(path);
+    m_StripSize = reader.canRead() ? reader.size() : QSize();
+    if (!m_StripSize.isValid())
+        m_StripSize = QSize();
+    m_CellSize = QSize(cellWidth > 0 ? cellWidth : m_StripSize.height(), m_StripSize.height());
+}
+
+QImage TImagestripImageProvider::strip() const
+{
+    const QMutexLocker lock(&m_StripMutex);
+    if (!m_bStripRead) {
+        m_Strip = QImage(m_Path);
+        m_bStripRead = true;
+        if (m_Strip.size() != m_StripSize)
+            qCWarning(lcImageProviders) << "The strip" << m_Path << "reads as" << m_Strip.size() << "instead of"
+                                        << m_StripSize;
+    }
+    return m_Strip;
 }
 
 QImage TImagestripImageProvider::requestImage(const QString& id, QSize* pSize, const QSize&)
@@ -95,8 +126,10 @@ QImage TImagestripImageProvider::requestImage(const QString& id, QSize* pSize, c
     const std::int64_t cellWidth = m_CellSize.width();
     // In 64 bits: a cell number from an address may be up to 2^32 - 1.
     QImage result;
-    if (isNumber && cellWidth * (static_cast<std::int64_t>(n) + 1) <= m_Strip.width())
-        result = m_Strip.copy(static_cast<std::int32_t>(n * cellWidth), 0, m_CellSize.width(), m_CellSize.height());
+    const QImage whole = isNumber && cellWidth * (static_cast<std::int64_t>(n) + 1) <= m_StripSize.width() ? strip()
+                                                                                                             : QImage();
+    if (isNumber && cellWidth * (static_cast<std::int64_t>(n) + 1) <= whole.width())
+        result = whole.copy(static_cast<std::int32_t>(n * cellWidth), 0, m_CellSize.width(), m_CellSize.height());
     else
         result = redImage(m_CellSize);
     if (pSize)
@@ -211,13 +244,7 @@ const std::vector<TImageProviderRegistration>& imageProviderRegistrations()
 void registerImageProviders(QQmlEngine& engine)
 {
     const auto& registrations = imageProviderRegistrations();
-    // Every strip is decoded first, then the providers follow in order.
-    std::vector<QImage> strips;
-    strips.reserve(registrations.size());
-    for (const TImageProviderRegistration& registration : registrations)
-        strips.push_back(registration.m_Path[0] != '\0' ? QImage(QString::fromLatin1(registration.m_Path)) : QImage());
-    for (std::size_t i = 0; i < registrations.size(); ++i) {
-        const TImageProviderRegistration& registration = registrations[i];
+    for (const TImageProviderRegistration& registration : registrations) {
         const QString id = QString::fromLatin1(registration.m_Id);
         // Once per engine: a second client over the same engine keeps the
         // first providers.
@@ -227,12 +254,10 @@ void registerImageProviders(QQmlEngine& engine)
             engine.addImageProvider(id, new TOptimized1PixelBorderImageProvider());
             continue;
         }
-        auto* pProvider = registration.m_CellWidth > 0
-                              ? new TImagestripImageProvider(strips[i], registration.m_CellWidth)
-                              : new TImagestripImageProvider(strips[i]);
+        auto* pProvider = new TImagestripImageProvider(QString::fromLatin1(registration.m_Path), registration.m_CellWidth);
         if (id == QLatin1String(spellIcons20x20Id)) {
             const std::int32_t cellWidth = pProvider->cellSize().width();
-            numberOfSpellIcons20x20 = cellWidth == 0 ? 0 : pProvider->strip().width() / cellWidth;
+            numberOfSpellIcons20x20 = cellWidth == 0 ? 0 : pProvider->stripSize().width() / cellWidth;
         }
         engine.addImageProvider(id, pProvider);
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QImage>
+#include <QMutex>
 #include <QQuickImageProvider>
 #include <QSize>
 #include <QString>
@@ -21,16 +22,26 @@ class TImagestripImageProvider : public QQuickImageProvider
 public:
     explicit TImagestripImageProvider(const QImage& strip);
     TImagestripImageProvider(const QImage& strip, std::int32_t cellWidth);
+    // The strip of an image file, read whole only when a cell is first
+    // asked for: most strips are never shown in a run, and decoded they
+    // took 11 MiB. Its size is read now. Cell width 0: square cells.
+    TImagestripImageProvider(const QString& path, std::int32_t cellWidth);
 
     // Cell n of the strip for the id "n"; a red cell for anything else.
+    // Safe from the image reader's thread.
     QImage requestImage(const QString& id, QSize* pSize, const QSize& requestedSize) override;
 
-    const QImage& strip() const { return m_Strip; }
+    QImage strip() const;
+    QSize stripSize() const { return m_StripSize; }
     QSize cellSize() const { return m_CellSize; }
 
 private:
-    QImage m_Strip;
+    QString m_Path;
+    QSize m_StripSize;
     QSize m_CellSize;
+    mutable QMutex m_StripMutex;
+    mutable QImage m_Strip;
+    mutable bool m_bStripRead = false;
 };
 
 // Enlarges the resource image ":" + id to the requested size by repeating its

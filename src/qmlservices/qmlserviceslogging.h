@@ -6,4 +6,5 @@
 
 Q_DECLARE_LOGGING_CATEGORY(lcClipboardHelperQmlService)
 Q_DECLARE_LOGGING_CATEGORY(lcCalculationHelpers)
+Q_DECLARE_LOGGING_CATEGORY(lcImageProviders)
 Q_DECLARE_LOGGING_CATEGORY(lcQmlComponentCreation)

@@ -10,6 +10,7 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
 namespace orvan::sessiondump {
 
@@ -69,8 +70,13 @@ QByteArray headerBytes(const TSessiondumpMetadata& metadata)
 
 void TClientPartialSessiondump::finishPacket()
 {
-    if (!m_Pending.isEmpty())
-        m_FinishedPackets.push_back({m_CurrentSequenceNumber, m_CurrentTimestamp, m_Pending});
+    if (!m_Pending.isEmpty()) {
+        // The appends left room to grow; a finished packet only waits to be
+        // dropped or written, so it keeps no more than its bytes.
+        QByteArray payload = std::move(m_Pending);
+        payload.squeeze();
+        m_FinishedPackets.push_back({m_CurrentSequenceNumber, m_CurrentTimestamp, std::move(payload)});
+    }
     m_CurrentSequenceNumber = 0;
     m_CurrentTimestamp = 0;
     m_Pending.clear();

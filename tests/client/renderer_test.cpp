@@ -59,6 +59,37 @@ INSTANTIATE_TEST_SUITE_P(
         TRendererChoiceCase{"OutOfList", static_cast<EQtRenderer>(6), 5, static_cast<EQtRenderer>(6)}),
     [](const ::testing::TestParamInfo<TRendererChoiceCase>& info) { return std::string(info.param.name); });
 
+TEST(SceneGraphAtlasEdge, CappedOnlyUnderASoftwareRasteriser)
+{
+    using orvan::client::sceneGraphAtlasEdge;
+    using orvan::client::softwareRasteriserAtlasEdge;
+    const quint32 desktop = orvan::client::rendererMaskDesktopOpenGL;
+    const quint32 llvmpipe = desktop | orvan::client::rendererMaskSoftwareOpenGL;
+    struct TCase
+    {
+        quint32 configured;
+        EQtRenderer renderer;
+        quint32 mask;
+        quint32 expected;
+    };
+    const TCase cases[] = {
+        // A GPU keeps the configured atlas.
+        {4096, EQtRenderer::OpenGL, desktop, 4096},
+        // Mesa's rasteriser as the machine's OpenGL, or through the emulator
+        // whatever the probe said.
+        {4096, EQtRenderer::OpenGL, llvmpipe, softwareRasteriserAtlasEdge},
+        {4096, EQtRenderer::OpenGLEmulator, desktop, softwareRasteriserAtlasEdge},
+        // A smaller configured atlas stays as it is.
+        {512, EQtRenderer::OpenGL, llvmpipe, 512},
+        // The software scene graph and ANGLE have no such atlas to cap.
+        {4096, EQtRenderer::Software, llvmpipe, 4096},
+        {4096, EQtRenderer::AngleV1, llvmpipe, 4096},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(sceneGraphAtlasEdge(c.configured, c.renderer, c.mask), c.expected)
+            << c.configured << " renderer " << static_cast<int>(c.renderer) << " mask " << c.mask;
+}
+
 TEST(RendererMaskOverride, ReadsDecimalAndHexAndIgnoresJunk)
 {
     const char* variable = orvan::client::supportedRendererMaskEnvironmentVariable;

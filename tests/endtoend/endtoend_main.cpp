@@ -33,9 +33,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#ifdef ORVAN_HAS_WEBVIEW
-#include <QtWebView>
-#endif
 
 namespace {
 
@@ -283,12 +280,11 @@ int main(int argc, char** argv)
                                     : features    ? "EndToEndFeatures.*"
                                     : account  ? "EndToEndAccount.*"
                                                : "-EndToEndTutorial.*:EndToEndFeatures.*:EndToEndPlayerState.*:EndToEndAccount.*";
-#ifdef ORVAN_HAS_WEBVIEW
-    // The challenge pages run in a web view, which is set up before the
-    // application object, as the client's process entry does.
+    // The challenge pages run in the web engine, whose OpenGL contexts share
+    // with the window's: set up before the application object, as the
+    // client's process entry does.
     if (account)
-        QtWebView::initialize();
-#endif
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 
     // Emptied at every start: what is there belongs to this run.
     // One folder per back end and for the tutorial, so that the runs may go

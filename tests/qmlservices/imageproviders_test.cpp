@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlEngine>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,33 @@ TEST_F(ImageProvidersTest, StripCellsAndRedCells)
 
     // A strip that failed to load answers empty images.
     TImagestripImageProvider missing{QImage()};
+    EXPECT_TRUE(missing.requestImage(QStringLiteral("0"), &size, QSize()).isNull());
+}
+
+TEST_F(ImageProvidersTest, StripFromAFileIsSizedAtOnceAndCutOnRequest)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("strip.png"));
+    ASSERT_TRUE(columnStrip(1060, 90).save(path));
+
+    TImagestripImageProvider fixed(path, 106);
+    TImagestripImageProvider square(path, 0);
+    EXPECT_EQ(fixed.stripSize(), QSize(1060, 90));
+    EXPECT_EQ(fixed.cellSize(), QSize(106, 90));
+    EXPECT_EQ(square.cellSize(), QSize(90, 90));
+    // The cells are cut from the file, read at the first request.
+    QSize size;
+    const QImage tenth = fixed.requestImage(QStringLiteral("9"), &size, QSize());
+    EXPECT_EQ(size, QSize(106, 90));
+    EXPECT_EQ(tenth.pixel(0, 0), qRgb(954 % 256, 954 / 256, 7));
+    EXPECT_EQ(tenth.pixel(105, 89), qRgb(1059 % 256, 1059 / 256, 7));
+    EXPECT_TRUE(isRed(fixed.requestImage(QStringLiteral("10"), &size, QSize()), QSize(106, 90)));
+    EXPECT_EQ(square.requestImage(QStringLiteral("10"), &size, QSize()).pixel(0, 0), qRgb(900 % 256, 900 / 256, 7));
+
+    // A file that is not there answers as an empty strip does.
+    TImagestripImageProvider missing(folder.filePath(QStringLiteral("missing.png")), 0);
+    EXPECT_EQ(missing.stripSize(), QSize());
     EXPECT_TRUE(missing.requestImage(QStringLiteral("0"), &size, QSize()).isNull());
 }
 

@@ -14,7 +14,6 @@
 #include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTest>
-#include <QtWebView/QtWebView>
 
 using namespace orvan::authentication;
 using orvan::gamewindow::TCreateAccountDialogController;
@@ -65,7 +64,9 @@ TEST_F(AccountCreationWebViewTest, BothChallengePagesHandOverTheirTokensAndTheAc
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleMock(&argc, argv);
-    QtWebView::initialize();
+    // As the client's process entry: only the shared OpenGL contexts are set
+    // up first; the web engine loads with the page's QML import.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QGuiApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }
