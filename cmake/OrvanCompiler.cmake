@@ -33,6 +33,10 @@ if(ORVAN_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
                       -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+  # libFuzzer clears and scans every coverage counter of the program after
+  # each input; the linker drops the inline and template functions nothing
+  # refers to, and their counters with them.
+  add_link_options(-Wl,--gc-sections)
 endif()
 
 # Unity builds: every target compiles its sources in batches, so the headers

@@ -8,6 +8,7 @@ told not to build), so a run takes seconds.
 import os
 import pathlib
 import re
+import shutil
 import subprocess
 import tempfile
 import unittest
@@ -67,11 +68,13 @@ class RunFuzzers(unittest.TestCase):
             (corpus / f"seed{index}").write_bytes(seed)
         (self.build / "fuzz-targets.txt").write_text(f"fuzz_{target}|{corpus}\n")
         for folder in ("fuzz-corpus", "fuzz-artifacts", "fuzz-logs"):
-            subprocess.run(["rm", "-rf", str(self.build / folder)], check=True)
-        environment = dict(os.environ, ORVAN_BUILD_DIR=str(self.build), ORVAN_FUZZ_NO_BUILD="1",
+            shutil.rmtree(self.build / folder, ignore_errors=True)
+        # The sanitizer options of the test run (suppressions of the
+        # product's tests) are not the script's: it sets its own.
+        environment = {key: value for key, value in os.environ.items()
+                       if key not in ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS")}
+        environment.update(ORVAN_BUILD_DIR=str(self.build), ORVAN_FUZZ_NO_BUILD="1",
                            ORVAN_FUZZ_WORKERS=str(workers), **(env or {}))
-        environment.pop("ASAN_OPTIONS", None)
-        environment.pop("LSAN_OPTIONS", None)
         return subprocess.run(["bash", str(SCRIPT), "2", f"fuzz_{target}"], env=environment,
                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, timeout=120)
 
