@@ -27,6 +27,7 @@ constexpr int partySupplies = 4 * 300 * (1 + 2 + 3);
 // The looted object whose information the steps open, and the NPC that
 // trades it in the generated asset set (tools/assetgen/content.py).
 const QString lootedRune = QStringLiteral("light rune");
+constexpr int lootedRuneType = 189; // tools/standin/ids.json
 const QString runeTrader = QStringLiteral("Ysolde");
 const QString runeTraderPlace = QStringLiteral("Oakford");
 
@@ -193,8 +194,9 @@ TEST_F(EndToEndFeatures, TheAnalysersShowTheStreamsTotals)
     // (1,000 from the NPC) in the next tier's green.
     ASSERT_TRUE(showChatTab(serverLog)) << failure(QStringLiteral("serverlog"));
     QQuickItem* pLootLine = nullptr;
-    ASSERT_TRUE(waitFor([&] { return (pLootLine = shownChatLine(QStringLiteral("Loot of a fiendish boar"))) != nullptr; }))
-        << failure(QStringLiteral("loottext"));
+    ASSERT_TRUE(waitFor([&] {
+        return (pLootLine = shownChatLine(QStringLiteral("Loot of a fiendish boar"))) != nullptr;
+    })) << failure(QStringLiteral("loottext"));
     const QString lootLine = pLootLine->property("text").toString();
     EXPECT_TRUE(lootLine.contains(QRegularExpression(QStringLiteral("color:#aaaaaa;\">\\d+ gold coins<"))) &&
                 lootLine.contains(QStringLiteral("color:#00f000;\">a light rune<")))
@@ -204,14 +206,16 @@ TEST_F(EndToEndFeatures, TheAnalysersShowTheStreamsTotals)
 
     // Item information for a looted object: the loot tracker opens the
     // cyclopedia's item tab to pick an object, and the light rune, found by
-    // name, shows what the NPC pays and asks for it (the asset set's offer),
-    // the stand-in's market average and the loot value taken from the NPC.
+    // name, shows the stand-in's inspection of it, what the NPC pays and asks
+    // for it (the asset set's offer), the stand-in's market average and the
+    // loot value taken from the NPC.
     ASSERT_TRUE(clickSelectorButton(qtTrId("cyclopedia_open_loot_tracker"))) << failure(QStringLiteral("loottracker"));
     ASSERT_TRUE(clickWhenPlaced([] { return findVisibleItem(root(), QStringLiteral("lootTrackerTrackNew")); }))
         << failure(QStringLiteral("loottrackertracknew"));
     QQuickItem* pItemTab = nullptr;
-    ASSERT_TRUE(waitFor([&] { return (pItemTab = findVisibleItem(root(), QStringLiteral("itemInfoDialog"))) != nullptr; }))
-        << failure(QStringLiteral("iteminfo"));
+    ASSERT_TRUE(waitFor([&] {
+        return (pItemTab = findVisibleItem(root(), QStringLiteral("itemInfoDialog"))) != nullptr;
+    })) << failure(QStringLiteral("iteminfo"));
     QQuickItem* pSearch = findVisibleItem(pItemTab, QStringLiteral("marketSearchField"));
     ASSERT_NE(pSearch, nullptr);
     orvan::endtoend::typeInto(*pSearch, lootedRune);
@@ -230,11 +234,18 @@ TEST_F(EndToEndFeatures, TheAnalysersShowTheStreamsTotals)
         QQuickItem* pItem = findVisibleItem(pItemTab, QString::fromLatin1(name));
         return pItem != nullptr ? visibleTexts(pItem) : QStringList();
     };
+    // The server's inspection names the type by its id.
+    const auto inspected = [&] {
+        QQuickItem* pText = findVisibleItem(pItemTab, QStringLiteral("inspectText"));
+        return pText != nullptr &&
+               pText->property("text").toString().contains(QStringLiteral(">%1<").arg(lootedRuneType));
+    };
     EXPECT_TRUE(waitFor([&] {
         return shown().contains(npcBuys) && shown().contains(npcSells) &&
                shownIn("marketValue").contains(QStringLiteral("42")) &&
-               shownIn("lootValue").contains(QStringLiteral("1,000"));
-    })) << shown().join(QStringLiteral(" | ")).toStdString() << ": " << failure(QStringLiteral("iteminfoprices"));
+               shownIn("lootValue").contains(QStringLiteral("1,000")) && inspected();
+    })) << shown().join(QStringLiteral(" | ")).toStdString()
+        << ": " << failure(QStringLiteral("iteminfoprices"));
     expectReadable(QStringLiteral("iteminfoprices"));
     saveScreenshot(QStringLiteral("analysers-iteminfo.png"));
     QTest::keyClick(&window(), Qt::Key_Escape);
