@@ -223,6 +223,8 @@ Item {
                 font.pixelSize: 11
                 enabled: page.selected && page.controller !== null && page.controller.isPremium
                 placeholderText: qsTrId("insert_own_lootvalue_placeholder")
+                // Dark enough to read on the field's light face.
+                placeholderTextColor: "#595959"
                 validator: RegExpValidator { regExp: /[0-9]{0,9}/ }
                 text: page.controller && page.controller.userDefinedValueString !== "0"
                       ? page.controller.userDefinedValueString : ""
@@ -257,6 +259,10 @@ Item {
                         text: page.controller ? page.controller.lootValueString : "0"
                         textFormat: Text.PlainText
                         color: OrvanStyle.textColor
+                        // Outlined, so that it reads on each tier's bright
+                        // frame as on the dialog's face.
+                        style: Text.Outline
+                        styleColor: "black"
                         font.pixelSize: 11
                     }
                     Image { source: page.goldIcon; width: 12; height: 12 }

@@ -193,6 +193,19 @@ Column {
             width: objectList.width
             height: 36
             color: index === objectList.currentIndex ? OrvanStyle.highlightColor : "transparent"
+            // The type's picture with its count; the row's mouse area above
+            // takes the clicks.
+            ContainerSlot {
+                objectName: "objectPicture"
+                x: 2
+                anchors.verticalCenter: parent.verticalCenter
+                typeID: model.displayTypeID
+                cumulativeCount: model.cumulativeCount
+                countString: model.countString
+                upgradeTier: model.upgradeTier || 0
+                lootvalueImageSourceUnderItem: model.lootvalueImageSourceUnderItem || ""
+                lootvalueImageSourceOverItem: model.lootvalueImageSourceOverItem || ""
+            }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 x: 40

@@ -93,9 +93,10 @@ TEST_F(DepotSearch, ASessionShowsAnEmptySearchListUntilACategoryOrNameIsChosen)
     ASSERT_EQ(categories.size(), 27) << "all, then the 26 of the sorted list";
     EXPECT_EQ(categories.front()->property("categoryIdentifier").toInt(), 255);
 
-    // The small set lists one type in the cyclopedia under its own id.
+    // The small set lists three types in the cyclopedia under their own ids:
+    // the assorted light and the hunts' gold coin and light rune.
     m_pWidget->requestCategorySelect(255, false, false, false, false, false);
-    EXPECT_EQ(searchRows(), 1);
+    EXPECT_EQ(searchRows(), 3);
     const QString name = m_Services.m_pAppearancesManager
                              ->getAppearanceType(appearances::EAppearanceKind::Object, idOf("assorted_light"))
                              .name();
@@ -113,7 +114,7 @@ TEST_F(DepotSearch, TraderChoiceWithoutCategorySelectsAllObjects)
     m_pWidget->onNpcFilterWasSelected(0, QString(), false, false, false, false, false);
     ASSERT_EQ(selection.count(), 1);
     EXPECT_EQ(selection.front().front().toInt(), 0);
-    EXPECT_EQ(searchRows(), 1);
+    EXPECT_EQ(searchRows(), 3);
     // With a typed name the page keeps its choice.
     m_pWidget->requestNameSelect(QStringLiteral("a"), false, false, false, false, false);
     m_pWidget->onNpcFilterWasSelected(0, QStringLiteral("a"), false, false, false, false, false);

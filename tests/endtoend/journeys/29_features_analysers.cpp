@@ -1,7 +1,10 @@
-// The hunting analysers fed by the stand-in's "analysers" stream, and the
-// hunting session's export into the log folder, with its failure notice when
-// that folder cannot take it.
+// The hunting analysers fed by the stand-in's "analysers" stream, the
+// stream's loot texts coloured by value and the item information of a looted
+// object, and the hunting session's export into the log folder, with its
+// failure notice when that folder cannot take it.
 #include "endtoend/endtoend_fixture.h"
+
+#include <QRegularExpression>
 
 namespace orvan::endtoend::test {
 namespace {
@@ -21,6 +24,12 @@ constexpr int runesLooted = 8;
 constexpr int runesWasted = 6;
 constexpr int partyLoot = 4 * 1000 * (1 + 2 + 3);
 constexpr int partySupplies = 4 * 300 * (1 + 2 + 3);
+// The looted object whose information the steps open, and the NPC that
+// trades it in the generated asset set (tools/assetgen/content.py).
+const QString lootedRune = QStringLiteral("light rune");
+constexpr int lootedRuneType = 189; // tools/standin/ids.json
+const QString runeTrader = QStringLiteral("Ysolde");
+const QString runeTraderPlace = QStringLiteral("Oakford");
 
 // The first number a text shows, its thousands separated by commas
 // ("4,470 (44/s)" is 4470); -1 without any.
@@ -179,6 +188,69 @@ TEST_F(EndToEndFeatures, TheAnalysersShowTheStreamsTotals)
             << failure(QStringLiteral("analyser-") + objects.grab);
         saveScreenshot(QStringLiteral("analysers-%1.png").arg(objects.grab));
     }
+
+    // Each kill's loot text in the server log colours the objects by their
+    // loot value: the coins (1 each) in the lowest tier's grey, the rune
+    // (1,000 from the NPC) in the next tier's green.
+    ASSERT_TRUE(showChatTab(serverLog)) << failure(QStringLiteral("serverlog"));
+    QQuickItem* pLootLine = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        return (pLootLine = shownChatLine(QStringLiteral("Loot of a fiendish boar"))) != nullptr;
+    })) << failure(QStringLiteral("loottext"));
+    const QString lootLine = pLootLine->property("text").toString();
+    EXPECT_TRUE(lootLine.contains(QRegularExpression(QStringLiteral("color:#aaaaaa;\">\\d+ gold coins<"))) &&
+                lootLine.contains(QStringLiteral("color:#00f000;\">a light rune<")))
+        << lootLine.toStdString();
+    saveScreenshot(QStringLiteral("analysers-loottext.png"));
+    ASSERT_TRUE(showChatTab(localChat));
+
+    // Item information for a looted object: the loot tracker opens the
+    // cyclopedia's item tab to pick an object, and the light rune, found by
+    // name, shows the stand-in's inspection of it, what the NPC pays and asks
+    // for it (the asset set's offer), the stand-in's market average and the
+    // loot value taken from the NPC.
+    ASSERT_TRUE(clickSelectorButton(qtTrId("cyclopedia_open_loot_tracker"))) << failure(QStringLiteral("loottracker"));
+    ASSERT_TRUE(clickWhenPlaced([] { return findVisibleItem(root(), QStringLiteral("lootTrackerTrackNew")); }))
+        << failure(QStringLiteral("loottrackertracknew"));
+    QQuickItem* pItemTab = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        return (pItemTab = findVisibleItem(root(), QStringLiteral("itemInfoDialog"))) != nullptr;
+    })) << failure(QStringLiteral("iteminfo"));
+    QQuickItem* pSearch = findVisibleItem(pItemTab, QStringLiteral("marketSearchField"));
+    ASSERT_NE(pSearch, nullptr);
+    orvan::endtoend::typeInto(*pSearch, lootedRune);
+    QQuickItem* pRune = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        return (pRune = delegateShowing(findVisibleItem(pItemTab, QStringLiteral("objectList")), lootedRune)) !=
+               nullptr;
+    })) << failure(QStringLiteral("iteminfosearch"));
+    orvan::endtoend::clickItem(*pRune);
+    const QString npcLine = qtTrId("iteminfo_npcdata");
+    const QString gold = qtTrId("iteminfo_npcdata_common_currency");
+    const QString npcBuys = npcLine.arg(QStringLiteral("1,000"), gold, runeTrader, runeTraderPlace);
+    const QString npcSells = npcLine.arg(QStringLiteral("2,500"), gold, runeTrader, runeTraderPlace);
+    const auto shown = [&] { return visibleTexts(pItemTab); };
+    const auto shownIn = [&](const char* name) {
+        QQuickItem* pItem = findVisibleItem(pItemTab, QString::fromLatin1(name));
+        return pItem != nullptr ? visibleTexts(pItem) : QStringList();
+    };
+    // The server's inspection names the type by its id.
+    const auto inspected = [&] {
+        QQuickItem* pText = findVisibleItem(pItemTab, QStringLiteral("inspectText"));
+        return pText != nullptr &&
+               pText->property("text").toString().contains(QStringLiteral(">%1<").arg(lootedRuneType));
+    };
+    EXPECT_TRUE(waitFor([&] {
+        return shown().contains(npcBuys) && shown().contains(npcSells) &&
+               shownIn("marketValue").contains(QStringLiteral("42")) &&
+               shownIn("lootValue").contains(QStringLiteral("1,000")) && inspected();
+    })) << shown().join(QStringLiteral(" | ")).toStdString()
+        << ": " << failure(QStringLiteral("iteminfoprices"));
+    expectReadable(QStringLiteral("iteminfoprices"));
+    saveScreenshot(QStringLiteral("analysers-iteminfo.png"));
+    QTest::keyClick(&window(), Qt::Key_Escape);
+    EXPECT_TRUE(waitFor([] { return findVisibleItem(root(), QStringLiteral("cyclopediaDialog")) == nullptr; }))
+        << failure(QStringLiteral("iteminfoclosed"));
 }
 
 TEST_F(EndToEndFeatures, TheHuntingSessionExportLandsInTheLogFolderOrSaysWhyNot)

@@ -1864,9 +1864,12 @@ def standin_analysers():
             for thing, message in zip(loot, looted):
                 steps.append(sent(message, [M(1, rune_or_gold(thing)),
                                             S(2, "gold coin" if thing.type_id == an.GOLD else "light rune")]))
+            text = an.loot_text(name, n + 1)
+            loot_text = sm.message(an.MODE_LOOT, text)
+            steps.append(sent(loot_text, [V(1, an.MODE_LOOT), S(8, text)]))
             xp = sm.xp_changed(an.XP_PER_KILL * (n + 1), an.XP_PER_KILL)
             steps.append(sent(xp, [V(1, an.XP_PER_KILL * (n + 1)), V(2, an.XP_PER_KILL)]))
-            if data != kill + b"".join(looted) + xp:
+            if data != kill + b"".join(looted) + loot_text + xp:
                 raise AssertionError("a kill of the stream changed: update this case")
         else:
             steps.append(sent(data, [V(1, 30 * values[0]), V(2, an.PARTY[0][0]), V(3, 0)]
