@@ -222,6 +222,9 @@ Item {
             Line {
                 objectName: "houseAuction"
                 visible: page.houseState === 0
+                // Bid, end, bidder and the own limit: on two lines rather than cut.
+                wrapMode: Text.Wrap
+                elide: Text.ElideNone
                 text: !page.current || page.houseState !== 0 ? ""
                       // The bidder's name goes in last: no marker in it is replaced.
                       : (page.current.hasBids ? qsTrId("houses_auction_highest_bid")

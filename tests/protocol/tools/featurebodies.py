@@ -1099,12 +1099,12 @@ def standin_cyclopedia():
                bid_end=cy.AUCTION_END)
     steps.append(sent(data[:8], [V(1, 1), V(2, 101), V(3, 0), B(4, False)]))
     steps.append(sent(data[8:], [M(1, house_fields(bid))]))
-    steps.append(sent(ask(bytes([173, 1]) + struct_pack("<IQ", 100, 10)), [V(1, 1), V(2, 100), V(3, 3)]))
+    steps.append(sent(ask(bytes([173, 1]) + struct_pack("<IQ", 100, 10)), [V(1, 1), V(2, 100), V(3, 5)]))
     data = ask(bytes([173, 2]) + struct_pack("<II", 200, 1801440000))
     moving = dict(cy.initial_houses("Aldo Vance")[3], state=4, move_out_date=1801440000, own_flag=0)
     steps.append(sent(data[:7], [V(1, 2), V(2, 200), V(3, 0)]))
     steps.append(sent(data[7:], [M(1, house_fields(moving))]))
-    steps.append(sent(ask(bytes([173, 7]) + struct_pack("<I", 4242)), [V(1, 7), V(2, 4242), V(3, 2)]))
+    steps.append(sent(ask(bytes([173, 7]) + struct_pack("<I", 4242)), [V(1, 7), V(2, 4242), V(3, 1)]))
     case("the stand-in's houses and house actions", *steps)
 
     # --- bosstiary, slots and tracking
@@ -1638,6 +1638,9 @@ def standin_prey():
     expected.append([M(1, [V(1, 6), M(2, [V(1, pr.IMBUABLE)]),
                            M(3, [B(1, True), S(2, "Basic Strike"), V(3, 1), V(4, 5400), B(5, False)]),
                            M(3, [B(1, False)]), M(3, [B(1, False)])])])
+    # The exiva options as kept: both whitelists as added names.
+    expected.append([M(1, [B(n + 1, f) for n, f in enumerate(pr.EXIVA[0])] + [S(7, x) for x in pr.EXIVA[1]]
+                       + [S(9, x) for x in pr.EXIVA[2]])])
     if len(entry) != len(expected):
         raise AssertionError("the prey entry changed: update this case")
     steps = [sent(m, f) for m, f in zip(entry, expected)]
@@ -1683,11 +1686,14 @@ def standin_prey():
                        M(3, [V(1, 21), S(2, "Alpha"), S(3, "Done"), S(4, "All done.")])]))
     steps.append(sent(sm.track_questflags([(11, "Find the lake", "Updated after 5 s.")]),
                       [M(3, [V(1, 11), S(3, "Find the lake"), S(4, "Updated after 5 s.")])]))
-    flags, lists = pr.EXIVA
+    # A name added, one already there added again, a guild removed: the
+    # answer carries what was applied.
+    flags = pr.EXIVA[0]
+    lists = [["Rider Quen", "Party Lumen"], [], [], ["Standin Guild"]]
     steps.append(sent(ask(bytes([202]) + b"".join(bytes([int(f)]) for f in flags)
                           + b"".join(struct_pack("<H", len(n)) + b"".join(text(x) for x in n) for n in lists)),
                       [M(1, [B(n + 1, f) for n, f in enumerate(flags)]
-                         + [S(7 + n, x) for n, names in enumerate(lists) for x in names])]))
+                         + [S(7, "Rider Quen"), S(10, "Standin Guild")])]))
     golden, golden_owners, tokens, token_owners = pr.MEMORIAL
     steps.append(sent(model.memorial(), [V(n + 1, c) for n, c in enumerate(golden)]
                       + [S(4 + n, x) for n, names in enumerate(golden_owners) for x in names]
