@@ -17,10 +17,10 @@ namespace orvan::game {
 
 namespace {
 
-constexpr int LastPremiumFeature = 39;
+constexpr int lastPremiumFeature = 39;
 
 // Indexed by feature number; 14 is the renew-premium slot's placeholder.
-const std::array<const char*, LastPremiumFeature + 1> FeatureTextIds = {
+const std::array<const char*, lastPremiumFeature + 1> featureTextIds = {
     QT_TRID_NOOP("premium_feature_areas"),
     QT_TRID_NOOP("premium_feature_offlinetraining"),
     QT_TRID_NOOP("premium_feature_spells"),
@@ -72,8 +72,8 @@ TPremiumMessage::TPremiumMessage(std::uint8_t feature, bool largeIcons, QObject*
                      .arg(largeIcons ? QStringLiteral("premium-icons-32x32") : QStringLiteral("premium-icons-20x20"))
                      .arg(feature))
 {
-    if (feature <= LastPremiumFeature) {
-        m_Message = qtTrId(FeatureTextIds[feature]);
+    if (feature <= lastPremiumFeature) {
+        m_Message = qtTrId(featureTextIds[feature]);
     }
 }
 
@@ -83,7 +83,7 @@ std::map<EPremiumFeature, std::shared_ptr<TPremiumMessage>>
 TPremiumMessage::createPremiumFeatureMessages(bool largeIcons)
 {
     std::map<EPremiumFeature, std::shared_ptr<TPremiumMessage>> messages;
-    for (int feature = 0; feature <= LastPremiumFeature; ++feature) {
+    for (int feature = 0; feature <= lastPremiumFeature; ++feature) {
         if (feature == static_cast<int>(EPremiumFeature::RenewPremium)) {
             continue;
         }
@@ -140,7 +140,7 @@ void TPremiumProtocolMessageHandler::handlePremiumTriggerMessage(const pp::Games
         std::vector<EPremiumFeature> features;
         features.reserve(static_cast<std::size_t>(message.features_size()));
         for (const int number : message.features()) {
-            if (number < 0 || number > LastPremiumFeature) {
+            if (number < 0 || number > lastPremiumFeature) {
                 throw std::runtime_error(
                     QStringLiteral("EPremiumFeature %1 couldn't be converted").arg(number).toStdString());
             }

@@ -7,7 +7,7 @@
 namespace orvan::game {
 
 namespace {
-constexpr std::uint32_t SecondsPerDay = 86400;
+constexpr std::uint32_t secondsPerDay = 86400;
 }
 
 TPremiumTimeStorage::TPremiumTimeStorage(std::shared_ptr<::shared::IClockService> pClockService, QObject* pParent)
@@ -43,7 +43,7 @@ std::uint32_t TPremiumTimeStorage::remainingPremiumDays() const
     if (m_EndTime <= m_LastUpdateTime) {
         return 0;
     }
-    return (m_EndTime - m_LastUpdateTime) / SecondsPerDay;
+    return (m_EndTime - m_LastUpdateTime) / secondsPerDay;
 }
 
 std::int32_t TPremiumTimeStorage::premiumStatus() const

@@ -29,8 +29,8 @@ using input::TGameActionPtr;
 using TActions = std::vector<TGameActionPtr>;
 
 // The appearance default actions the smart click and the walk highlight ask for.
-constexpr std::int32_t DefaultActionNone = 0;
-constexpr std::int32_t DefaultActionAutowalkHighlight = 4;
+constexpr std::int32_t defaultActionNone = 0;
+constexpr std::int32_t defaultActionAutowalkHighlight = 4;
 
 // For each type in order, the first action of that type.
 TActions selectByTypes(const TActions& actions, std::initializer_list<EGameActionType> types)
@@ -74,13 +74,13 @@ std::shared_ptr<input::TGameActionSmartClick> smartWalkTo(const TWorldMapCoordin
 std::int32_t defaultActionOf(const std::shared_ptr<appearances::TAppearanceInstance>& pObject)
 {
     if (!pObject)
-        return DefaultActionNone;
-    return pObject->appearanceType().defaultAction().value_or(DefaultActionNone);
+        return defaultActionNone;
+    return pObject->appearanceType().defaultAction().value_or(defaultActionNone);
 }
 
 bool walksOrShowsNothing(std::int32_t defaultAction)
 {
-    return defaultAction == DefaultActionNone || defaultAction == DefaultActionAutowalkHighlight;
+    return defaultAction == defaultActionNone || defaultAction == defaultActionAutowalkHighlight;
 }
 
 std::shared_ptr<creatures::TCreature> creatureOf(const std::shared_ptr<appearances::TAppearanceInstance>& pObject)
@@ -285,7 +285,7 @@ TWorldMapGameActionProvider::findAffectedObject(const input::TGameActionPtr& pAc
         if (!pField)
             return nullptr;
         auto pObject = pField->getTopLookObject().second;
-        if (walk && defaultActionOf(pObject) != DefaultActionAutowalkHighlight)
+        if (walk && defaultActionOf(pObject) != defaultActionAutowalkHighlight)
             return nullptr;
         return pObject;
     };

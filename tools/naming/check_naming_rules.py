@@ -17,7 +17,11 @@ import re
 import subprocess
 import sys
 
-_FINDING = re.compile(r"^(?P<file>[^:\s][^:]*):(?P<line>\d+):\d+: (?:warning|error): .*?'(?P<name>[^']+)'")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from run_naming_check import FINDING_LINE  # noqa: E402
+
+_QUOTED = re.compile(r"'([^']+)'")
 _REFUSED = re.compile(r"//\s*refused:\s*(?P<names>.*)$")
 
 
@@ -35,9 +39,10 @@ def reported_refusals(output, fixture_path):
     """The (line, name) pairs clang-tidy reported in the fixture."""
     reported = set()
     for line in output.splitlines():
-        match = _FINDING.match(re.sub(r"\x1b\[[0-9;]*m", "", line))
-        if match and os.path.basename(match.group("file")) == os.path.basename(fixture_path):
-            reported.add((int(match.group("line")), match.group("name")))
+        match = FINDING_LINE.match(re.sub(r"\x1b\[[0-9;]*m", "", line))
+        name = _QUOTED.search(match.group("text")) if match else None
+        if name and os.path.basename(match.group("file")) == os.path.basename(fixture_path):
+            reported.add((int(match.group("line")), name.group(1)))
     return reported
 
 

@@ -22,7 +22,7 @@ import subprocess
 import sys
 import tempfile
 
-_FINDING = re.compile(r"^(?P<file>[^:\s][^:]*):(?P<line>\d+):(?P<column>\d+): (?:warning|error): (?P<text>.*)$")
+FINDING_LINE = re.compile(r"^(?P<file>[^:\s][^:]*):(?P<line>\d+):(?P<column>\d+): (?:warning|error): (?P<text>.*)$")
 _UNITY = re.compile(r"/Unity/unity_[0-9]+_cxx\.cxx$")
 
 
@@ -67,7 +67,7 @@ def findings(output, source_root):
     for line in output.splitlines():
         if line.startswith("Error while processing"):
             found.append(line.strip())
-        match = _FINDING.match(re.sub(r"\x1b\[[0-9;]*m", "", line))
+        match = FINDING_LINE.match(re.sub(r"\x1b\[[0-9;]*m", "", line))
         if match and os.path.normpath(match.group("file")).startswith(src):
             finding = "%s:%s:%s: %s" % (os.path.relpath(match.group("file"), source_root), match.group("line"),
                                         match.group("column"), match.group("text"))
