@@ -229,7 +229,10 @@ TEST(WalkingStandinTest, ARefusedStepSnapsTheCreatureBackToItsConfirmedField)
     walking.key(QEvent::KeyRelease, Qt::Key_Right);
     // The step is predicted at once.
     EXPECT_EQ(walking.position(), TWorldMapCoordinate(1001, 1000, 7));
-    ASSERT_TRUE(walking.m_Live.frameUntil([&] { return snapBacks > 0 && walking.position() == spawn; }));
+    // The stand-in may send the snap-back before it records the refused
+    // step: both are waited for.
+    ASSERT_TRUE(walking.m_Live.frameUntil(
+        [&] { return snapBacks > 0 && walking.position() == spawn && !walking.moves().empty(); }));
 
     ASSERT_EQ(walking.moves().size(), 1U);
     const QJsonObject move = walking.moves().at(0);

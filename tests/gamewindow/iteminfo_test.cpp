@@ -10,6 +10,7 @@
 #include "analysers/itemtrackingstorage.h"
 #include "analysers/partyhuntstorage.h"
 #include "appearances/appearancesmanager.h"
+#include "config/clientoptions.h"
 #include "config/lootblackwhitelist.h"
 #include "container/appearancelistmodels.h"
 #include "creatures/appearanceinstancefactory.h"
