@@ -88,6 +88,9 @@ void TItemPriceStorage::fromJson(const QJsonObject& object)
 
 const appearances::TAppearanceType* TItemPriceStorage::objectType(std::uint16_t id) const
 {
+    // Type 0 is "no object" (an empty selection or slot): nothing to price, nothing to report.
+    if (id == 0)
+        return nullptr;
     try {
         if (m_pAppearances)
             return &m_pAppearances->getAppearanceType(appearances::EAppearanceKind::Object, id);

@@ -1,6 +1,7 @@
 #include "analysers/analysernumbers.h"
 #include "analysersfixture.h"
 #include "qmlservices/texthelperqmlservice.h"
+#include "common/warningcapture.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -88,6 +89,19 @@ TEST_F(ItemPrices, NpcPricesCountOnlyGoldOffers)
     EXPECT_EQ(m_pPrices->getHighestNpcBuyPrice(unknownObjectType), 0U);
     EXPECT_EQ(m_pPrices->getLootValue(unknownObjectType), 0U);
     EXPECT_EQ(m_pPrices->getValueColoredText(unknownObjectType, "x"), "{#f0f0f0|x}");
+}
+
+TEST_F(ItemPrices, OnlyATypeMissingFromTheAppearancesIsReported)
+{
+    testsupport::TWarningCapture capture;
+    // Type 0 is no object at all (an item tab with nothing selected asks for it).
+    EXPECT_EQ(m_pPrices->getHighestNpcBuyPrice(0), 0U);
+    EXPECT_EQ(m_pPrices->getHighestNpcSalePrice(0), 0U);
+    EXPECT_EQ(m_pPrices->getHighestNpcBuyPrice(unknownObjectType), 0U);
+    const QStringList warnings = capture.warnings();
+    ASSERT_EQ(warnings.size(), 1) << warnings.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(warnings.front().contains(QString::number(unknownObjectType))) << warnings.front().toStdString();
+    EXPECT_FALSE(warnings.front().contains(QStringLiteral("type 0 "))) << warnings.front().toStdString();
 }
 
 TEST_F(ItemPrices, CustomPriceCountsForLootWithPremiumOnly)
