@@ -138,7 +138,9 @@ while IFS='|' read -r target corpus; do
   if [ "$status" -ne 0 ] || grep -qE "$SANITIZER_REPORT" "$log" "${worker_logs[@]}"; then
     echo "   FAILED (exit $status); the report, from $log:" >&2
     first=$(grep -nE "$SANITIZER_REPORT|deadly signal|==[0-9]+== ERROR" "$log" | head -n1 | cut -d: -f1 || true)
-    sed -n "${first:-1},\$p" "$log" | head -n 60 >&2
+    # Sixty lines from the first report, read by sed alone: a pipe into head
+    # would end sed with SIGPIPE and, under pipefail, the script with it.
+    sed -n "${first:-1},+59p" "$log" >&2
     failed+=("$target")
   fi
 done < "$BUILD_DIR/fuzz-targets.txt"
