@@ -106,7 +106,19 @@ TEST(CyclopediaStandinTest, TheCyclopediasRequestsFillTheStoragesAndReachTheServ
     // The houses of a town.
     QSignalSpy housesChanged(pHouses.get(), &cyclopedia::THousesStorage::houseInformationChanged);
     pHandler->requestHouseData(QStringLiteral("Saltmere"));
-    ASSERT_TRUE(live.tickUntil([&] { return housesChanged.count() > 0; }));
+    // The stand-in also sends house data of its own accord, so a change alone
+    // does not say that this town's answer came: wait for its request too.
+    const auto saltmereRequested = [&] {
+        const auto events = live.events(QStringLiteral("cyclopedia"));
+        return std::any_of(events.begin(), events.end(), [](const QJsonObject& e) {
+            return e.value(QLatin1String("request")).toString() == QLatin1String("CyclopediaHouseAction") &&
+                   e.value(QLatin1String("town")).toString() == QLatin1String("Saltmere");
+        });
+    };
+    ASSERT_TRUE(live.tickUntil([&] {
+        return housesChanged.count() > 0 && saltmereRequested() &&
+               pHouses->getHouse(410).state() != cyclopedia::housestate::unknown;
+    }));
     EXPECT_EQ(pHouses->getCharacterHousesInfo().totalCount, 1);
     EXPECT_EQ(pHouses->getHousesLimits().maximumTotal, 3);
     // The stand-in's houses are the generated ones: each takes its state.
