@@ -533,25 +533,37 @@ std::optional<QPointF> linkPoint(QQuickItem& line, const QString& target)
 
 bool clickMenuEntry(const QString& text)
 {
-    // A menu sizes its rows to the widest and then places itself: a click
-    // before that lands beside the entry and closes the menu. The entry is
-    // clicked once its place on screen held still between two looks.
+    // A menu sizes its rows to the widest and then places itself, in the
+    // layout pass before a frame: a click before that lands beside the entry
+    // (on its neighbour, or outside, closing the menu). The entry is clicked
+    // once its place on screen held still across a frame drawn between two
+    // looks; two looks within one frame see the same unfinished layout.
     static QRectF lastPlace;
+    static int framesAtLastLook = -1;
+    static int framesSwapped = 0;
+    static QMetaObject::Connection counting;
+    if (!counting)
+        counting = QObject::connect(&window(), &QQuickWindow::frameSwapped, [] { ++framesSwapped; });
     for (QQuickItem* pLabel : findItems(root(), QStringLiteral("label"))) {
         QQuickItem* pRow = pLabel->parentItem();
         if (pLabel->property("text").toString() == text && pRow != nullptr &&
             pRow->objectName().startsWith(QLatin1String("entry_"))) {
             const QRectF place = pRow->mapRectToScene(QRectF(0, 0, pRow->width(), pRow->height()));
-            if (place.isEmpty() || place != lastPlace) {
+            if (place.isEmpty() || place != lastPlace || framesSwapped == framesAtLastLook) {
+                if (place != lastPlace)
+                    framesAtLastLook = framesSwapped;
                 lastPlace = place;
+                window().update();
                 return false;
             }
             lastPlace = QRectF();
+            framesAtLastLook = -1;
             orvan::endtoend::clickItem(*pRow);
             return true;
         }
     }
     lastPlace = QRectF();
+    framesAtLastLook = -1;
     return false;
 }
 
