@@ -362,6 +362,7 @@ Item {
                         visible: page.form === "transfer"
                         width: 140
                         placeholderText: qsTrId("houses_new_owner")
+                        onAccepted: submitActionButton.submitIfAllowed()
                     }
                     OrvanTextField {
                         id: amountField
@@ -370,6 +371,8 @@ Item {
                         width: 110
                         validator: RegularExpressionValidator { regularExpression: /[0-9]{1,19}/ }
                         placeholderText: page.form === "bid" ? qsTrId("houses_bid_limit") : qsTrId("houses_transfer_price")
+                        // Return submits as the button does.
+                        onAccepted: submitActionButton.submitIfAllowed()
                     }
                     SpinBox {
                         id: daysAhead
@@ -391,8 +394,13 @@ Item {
                         text: qsTrId("houses_guild_hall_transfer_confirmation")
                     }
                     PageButton {
+                        id: submitActionButton
                         objectName: "submitActionButton"
                         label: QT_TRID_NOOP("houses_action_submit")
+                        function submitIfAllowed() {
+                            if (reason === "")
+                                clicked()
+                        }
                         reason: page.form === "transfer" && page.current && page.current.isGuildHall
                                 && !guildHallConfirmation.checked ? " " : ""
                         onClicked: {

@@ -448,6 +448,32 @@ TEST_F(HousesPages, ABidConfirmationShortensTheRentAndARefusalSendsNothing)
     EXPECT_EQ(m_Sent[0].amount(), 500U);
 }
 
+TEST_F(HousesPages, ReturnInTheBidFieldSubmitsAsTheButtonDoes)
+{
+    openHouses();
+    houses().setTownFilter(QStringLiteral("Oakford"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return findItem(root(), QStringLiteral("house_3")) != nullptr; }));
+    clickItem(findItem(root(), QStringLiteral("house_3")));
+    // The fixture's player is at the house limit, so its bid button is refused
+    // with that reason; the form it would open is opened directly.
+    QQuickItem* pPage = findItem(root(), QStringLiteral("housesPage"));
+    ASSERT_NE(pPage, nullptr);
+    pPage->setProperty("form", QStringLiteral("bid"));
+    QQuickItem* pField = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        pField = findItem(root(), QStringLiteral("amountField"));
+        return pField != nullptr && pField->isVisible();
+    }));
+    pField->forceActiveFocus();
+    for (const Qt::Key key : {Qt::Key_2, Qt::Key_5, Qt::Key_0, Qt::Key_0})
+        QTest::keyClick(m_pWindow.get(), key);
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return houses().confirmationDialog().dialogItem() != nullptr; }));
+    const QString message = shownMessage(houses().confirmationDialog());
+    EXPECT_TRUE(message.contains(QStringLiteral("2,500"))) << message.toStdString();
+    EXPECT_TRUE(m_Sent.empty() || m_Sent.back().action() != pp::HOUSE_ACTION_BID) << "sent before the confirmation";
+}
+
 TEST_F(HousesPages, AnAnsweredConfirmationAndAResultLeaveTheScreen)
 {
     proxy().setTownFilter(QStringLiteral("Oakford"));
