@@ -209,8 +209,6 @@ bool TItemTrackingStorage::stopTracking(std::uint16_t id)
 std::vector<TDroppedLoot> TItemTrackingStorage::dropsOfItem(std::uint16_t id) const
 {
     std::vector<TDroppedLoot> drops;
-    drops.reserve(static_cast<std::size_t>(std::count_if(
-        m_RecentDrops.begin(), m_RecentDrops.end(), [id](const TDroppedLoot& drop) { return drop.objectTypeId == id; })));
     for (auto it = m_RecentDrops.rbegin(); it != m_RecentDrops.rend(); ++it)
         if (it->objectTypeId == id)
             drops.push_back(*it);

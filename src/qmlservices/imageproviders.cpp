@@ -126,9 +126,10 @@ QImage TImagestripImageProvider::requestImage(const QString& id, QSize* pSize, c
     const std::int64_t cellWidth = m_CellSize.width();
     // In 64 bits: a cell number from an address may be up to 2^32 - 1.
     QImage result;
-    const QImage whole = isNumber && cellWidth * (static_cast<std::int64_t>(n) + 1) <= m_StripSize.width() ? strip()
-                                                                                                             : QImage();
-    if (isNumber && cellWidth * (static_cast<std::int64_t>(n) + 1) <= whole.width())
+    const std::int64_t cellEnd = cellWidth * (static_cast<std::int64_t>(n) + 1);
+    // The strip is read only for a cell inside it.
+    const QImage whole = isNumber && cellEnd <= m_StripSize.width() ? strip() : QImage();
+    if (isNumber && cellEnd <= whole.width())
         result = whole.copy(static_cast<std::int32_t>(n * cellWidth), 0, m_CellSize.width(), m_CellSize.height());
     else
         result = redImage(m_CellSize);
