@@ -4,7 +4,6 @@
 #include "cyclopedia/playerstatisticsproviders.h"
 #include "game/damagetypenames.h"
 #include "game/monsterresisticon.h"
-#include "protobuf/protocol/types_character.pb.h"
 #include "shared/outfitpalette/outfitpalette.h"
 #include "shared/text/textformatting.h"
 
@@ -29,12 +28,12 @@ QString englishNumber(qint64 value)
 
 // The combat type of a field, when it is one of the table's; a missing or
 // unknown one is noted with what it belongs to.
-std::optional<quint32> combatType(bool present, int value, const char* what, QStringList& unknown)
+std::optional<quint32> combatType(const std::optional<int>& sent, const char* what, QStringList& unknown)
 {
-    if (present && value >= 0 && static_cast<quint32>(value) <= lastCombatType)
-        return static_cast<quint32>(value);
+    if (sent && *sent >= 0 && static_cast<quint32>(*sent) <= lastCombatType)
+        return static_cast<quint32>(*sent);
     unknown << QStringLiteral("%1 (%2)").arg(QLatin1String(what),
-                                            present ? QString::number(value) : QStringLiteral("none"));
+                                            sent ? QString::number(*sent) : QStringLiteral("none"));
     return std::nullopt;
 }
 
@@ -121,20 +120,17 @@ TCombatStatsQmlData::TCombatStatsQmlData(std::shared_ptr<cyclopedia::TCombatPlay
     , m_pProvider(pProvider ? std::move(pProvider)
                             : std::make_shared<cyclopedia::TCombatPlayerStatisticsProvider>(nullptr))
 {
-    const auto& statistics = m_pProvider->statistics();
     QStringList unknown;
-    m_AttackType = combatType(statistics.has_attack_damage_type(), statistics.attack_damage_type(), "attack element",
-                              unknown);
-    if (statistics.special_attack_conversion_percent() > 0 || statistics.has_special_attack_damage_type())
-        m_SpecialAttackType = combatType(statistics.has_special_attack_damage_type(),
-                                         statistics.special_attack_damage_type(), "converted element", unknown);
+    m_AttackType = combatType(m_pProvider->attackDamageType(), "attack element", unknown);
+    const std::optional<int> specialType = m_pProvider->specialAttackDamageType();
+    if (m_pProvider->specialAttackConversionPercent() > 0 || specialType)
+        m_SpecialAttackType = combatType(specialType, "converted element", unknown);
     else
         m_SpecialAttackType = quint32{0};
     std::vector<std::pair<QString, TDamageReductionQmlData*>> rows;
-    for (const auto& reduction : statistics.damage_reductions()) {
-        const auto type =
-            combatType(reduction.has_damage_type(), reduction.damage_type(), "damage reduction", unknown);
-        auto* pRow = new TDamageReductionQmlData(type, reduction.reduction(), this);
+    for (const cyclopedia::TDamageReductionEntry& reduction : m_pProvider->getDamageReductions()) {
+        const auto type = combatType(reduction.damageType, "damage reduction", unknown);
+        auto* pRow = new TDamageReductionQmlData(type, reduction.hundredthsOfPercent, this);
         rows.emplace_back(pRow->damageTypeName(), pRow);
     }
     if (!unknown.isEmpty())
@@ -150,7 +146,7 @@ TCombatStatsQmlData::~TCombatStatsQmlData() = default;
 
 QString TCombatStatsQmlData::attackValueString() const
 {
-    return englishNumber(static_cast<std::int32_t>(m_pProvider->statistics().attack_value()));
+    return englishNumber(static_cast<std::int32_t>(m_pProvider->attackValue()));
 }
 
 QString TCombatStatsQmlData::attackTypeName() const
@@ -165,12 +161,12 @@ QUrl TCombatStatsQmlData::attackTypeImageSource() const
 
 bool TCombatStatsQmlData::hasSpecialAttackConversion() const
 {
-    return m_pProvider->statistics().special_attack_conversion_percent() > 0;
+    return m_pProvider->specialAttackConversionPercent() > 0;
 }
 
 QString TCombatStatsQmlData::specialAttackConversionString() const
 {
-    return QStringLiteral("%1%").arg(m_pProvider->statistics().special_attack_conversion_percent());
+    return QStringLiteral("%1%").arg(m_pProvider->specialAttackConversionPercent());
 }
 
 QString TCombatStatsQmlData::specialAttackTypeName() const
@@ -185,28 +181,28 @@ QUrl TCombatStatsQmlData::specialAttackTypeImageSource() const
 
 QString TCombatStatsQmlData::defenseValueString() const
 {
-    return englishNumber(static_cast<std::int32_t>(m_pProvider->statistics().defense_value()));
+    return englishNumber(static_cast<std::int32_t>(m_pProvider->defenseValue()));
 }
 
 QString TCombatStatsQmlData::armorValueString() const
 {
-    return englishNumber(static_cast<std::int32_t>(m_pProvider->statistics().armor_value()));
+    return englishNumber(static_cast<std::int32_t>(m_pProvider->armorValue()));
 }
 
 QString TCombatStatsQmlData::mitigationPercentString() const
 {
-    const double mitigation = m_pProvider->statistics().mitigation_percent();
+    const double mitigation = m_pProvider->mitigationPercent();
     return QStringLiteral("%1%").arg(QLocale(QLocale::English).toString(mitigation, 'f', mitigation == 0.0 ? 0 : 2));
 }
 
 int TCombatStatsQmlData::currentBlessings() const
 {
-    return static_cast<int>(m_pProvider->statistics().current_blessings());
+    return static_cast<int>(m_pProvider->currentBlessings());
 }
 
 int TCombatStatsQmlData::maxBlessings() const
 {
-    return static_cast<int>(m_pProvider->statistics().max_blessings());
+    return static_cast<int>(m_pProvider->maxBlessings());
 }
 
 QString TCombatStatsQmlData::blessingButtonColor() const

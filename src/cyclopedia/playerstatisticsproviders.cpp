@@ -263,4 +263,67 @@ std::vector<TConcoctionEntry> TCombatPlayerStatisticsProvider::getConcoctions() 
     return concoctions;
 }
 
+std::uint32_t TCombatPlayerStatisticsProvider::attackValue() const
+{
+    return m_pStatistics->attack_value();
+}
+
+std::optional<int> TCombatPlayerStatisticsProvider::attackDamageType() const
+{
+    if (!m_pStatistics->has_attack_damage_type())
+        return std::nullopt;
+    return m_pStatistics->attack_damage_type();
+}
+
+std::uint32_t TCombatPlayerStatisticsProvider::specialAttackConversionPercent() const
+{
+    return m_pStatistics->special_attack_conversion_percent();
+}
+
+std::optional<int> TCombatPlayerStatisticsProvider::specialAttackDamageType() const
+{
+    if (!m_pStatistics->has_special_attack_damage_type())
+        return std::nullopt;
+    return m_pStatistics->special_attack_damage_type();
+}
+
+std::uint32_t TCombatPlayerStatisticsProvider::defenseValue() const
+{
+    return m_pStatistics->defense_value();
+}
+
+std::uint32_t TCombatPlayerStatisticsProvider::armorValue() const
+{
+    return m_pStatistics->armor_value();
+}
+
+double TCombatPlayerStatisticsProvider::mitigationPercent() const
+{
+    return m_pStatistics->mitigation_percent();
+}
+
+std::uint32_t TCombatPlayerStatisticsProvider::currentBlessings() const
+{
+    return m_pStatistics->current_blessings();
+}
+
+std::uint32_t TCombatPlayerStatisticsProvider::maxBlessings() const
+{
+    return m_pStatistics->max_blessings();
+}
+
+std::vector<TDamageReductionEntry> TCombatPlayerStatisticsProvider::getDamageReductions() const
+{
+    std::vector<TDamageReductionEntry> reductions;
+    reductions.reserve(std::size_t(m_pStatistics->damage_reductions_size()));
+    for (const pp::EquipmentDamageReduction& reduction : m_pStatistics->damage_reductions()) {
+        TDamageReductionEntry entry;
+        if (reduction.has_damage_type())
+            entry.damageType = reduction.damage_type();
+        entry.hundredthsOfPercent = reduction.reduction();
+        reductions.push_back(entry);
+    }
+    return reductions;
+}
+
 } // namespace orvan::cyclopedia

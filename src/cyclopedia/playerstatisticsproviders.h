@@ -6,7 +6,9 @@
 #include "game/playerdata.h"
 #include "game/skillswidgetentry.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace orvan::protobuf::protocol {
@@ -62,6 +64,14 @@ struct TConcoctionEntry
     std::int64_t secondsRemaining = 0;
 };
 
+// One damage reduction of the equipment: its combat type as sent (empty when
+// the message carries none) and hundredths of a percent, signed.
+struct TDamageReductionEntry
+{
+    std::optional<int> damageType;
+    std::int32_t hundredthsOfPercent = 0;
+};
+
 class TCombatPlayerStatisticsProvider : public game::IPlayerDataProvider, public game::ICombatStatisticsProvider
 {
 public:
@@ -104,6 +114,19 @@ public:
 
     // The active concoctions, in the server's order.
     std::vector<TConcoctionEntry> getConcoctions() const;
+    // The page's own values, as sent; a combat type the message carries
+    // none of is empty.
+    std::uint32_t attackValue() const;
+    std::optional<int> attackDamageType() const;
+    std::uint32_t specialAttackConversionPercent() const;
+    std::optional<int> specialAttackDamageType() const;
+    std::uint32_t defenseValue() const;
+    std::uint32_t armorValue() const;
+    double mitigationPercent() const;
+    std::uint32_t currentBlessings() const;
+    std::uint32_t maxBlessings() const;
+    // In the server's order.
+    std::vector<TDamageReductionEntry> getDamageReductions() const;
     // The message as the server sent it, for the values no skills row shows.
     const protobuf::protocol::CharacterInfoCombatStatistics& statistics() const { return *m_pStatistics; }
 

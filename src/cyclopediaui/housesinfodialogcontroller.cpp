@@ -6,7 +6,6 @@
 #include "game/gameworldvolumestorage.h"
 #include "gamewindowbase/messagedialogcontroller.h"
 #include "input/mapgameactions.h"
-#include "protobuf/protocol/worldtypes.pb.h"
 #include "qmlcomponents/worldmapcoordinateqmltypes.h"
 #include "qmlcomponents/worldmapquickitem.h"
 #include "qmlservices/calculationhelpers.h"
@@ -32,7 +31,6 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcHousesPage, "orvan.gamewindow.houses")
 
-namespace pp = orvan::protobuf::protocol;
 using cyclopedia::EHouseAction;
 using cyclopedia::THouseID;
 using qmlcomponents::TOrvanEnumsQmlType;
@@ -439,12 +437,8 @@ void THousesInfoDialogController::selectHouseUnguarded(uint houseId)
 
 void THousesInfoDialogController::fillPreview(const worldmap::TWorldMapCuboid& area, const QByteArray& packedFields)
 {
-    pp::MapFields fields;
-    if (!fields.ParseFromArray(packedFields.constData(), packedFields.size()))
-        qCWarning(lcHousesPage) << "The packed fields of house" << m_CurrentHouseId
-                                << "do not decode; the preview shows what decoded";
     try {
-        m_pVolumeStorage->fillFromHouseArea(area, fields);
+        m_pVolumeStorage->fillFromHouseArea(area, packedFields);
     } catch (const std::runtime_error& error) {
         // The fields read so far stay: the preview shows them.
         qCWarning(lcHousesPage).noquote()

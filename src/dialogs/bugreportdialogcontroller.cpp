@@ -6,15 +6,12 @@
 #include "input/gameaction.h"
 #include "input/gameactiontype.h"
 #include "input/socialgameactions.h"
-#include "protobuf/protocol/gameclient_social.pb.h"
-#include "protobuf/protocol/worldtypes.pb.h"
 #include "reporting/bugreportprotocolmessagehandler.h"
 
 #include <exception>
 
 namespace orvan::gamewindow {
 
-namespace pp = ::orvan::protobuf::protocol;
 using orvan::input::EGameActionType;
 
 TBugReportDialogController::TBugReportDialogController(QQmlEngine* pEngine, QQuickItem* pParentItem, QObject* pParent)
@@ -182,23 +179,17 @@ void TBugReportDialogController::requestSendBugReport(int ClassificationIndex, Q
                 : reporting::BUG_REPORT_CLASSIFICATION_OTHER;
         if (classification == reporting::BUG_REPORT_CLASSIFICATION_TYPO) {
             pHandler->sendTypoReport(Comment, m_SpeakerName, m_ReportedText);
-        } else {
-            pp::GameclientMessageBugReport message;
-            reporting::TBugReportProtocolMessageHandler::setClassificationAndComment(message, classification, Comment);
-            if (classification == reporting::BUG_REPORT_CLASSIFICATION_MAP) {
-                worldmap::TWorldMapCoordinate coordinate = m_ReportedCoordinate;
-                // Without a reported field the report is about where the
-                // player stands.
-                if (coordinate == worldmap::TWorldMapCoordinate()) {
-                    if (const auto pPlayer = m_pSession->getPlayerCreature().lock())
-                        coordinate = pPlayer->position();
-                }
-                pp::Coordinate* pCoordinate = message.mutable_coordinate();
-                pCoordinate->set_x(static_cast<std::uint32_t>(coordinate.getX()));
-                pCoordinate->set_y(static_cast<std::uint32_t>(coordinate.getY()));
-                pCoordinate->set_z(static_cast<std::uint32_t>(coordinate.getZ()));
+        } else if (classification == reporting::BUG_REPORT_CLASSIFICATION_MAP) {
+            worldmap::TWorldMapCoordinate coordinate = m_ReportedCoordinate;
+            // Without a reported field the report is about where the player
+            // stands.
+            if (coordinate == worldmap::TWorldMapCoordinate()) {
+                if (const auto pPlayer = m_pSession->getPlayerCreature().lock())
+                    coordinate = pPlayer->position();
             }
-            emit pHandler->sendBugReport(message);
+            pHandler->sendMapReport(Comment, coordinate);
+        } else {
+            pHandler->sendCommentReport(classification, Comment);
         }
     } catch (const std::exception& exception) {
         qCCritical(lcDialogControllerBase) << "Bug report: failed to send -" << exception.what();

@@ -6,14 +6,10 @@
 #include "input/socialgameactions.h"
 #include "instances/appearanceinstance.h"
 #include "instances/objectappearanceinstances.h"
-#include "protobuf/protocol/gameclient_chat.pb.h"
-#include "protobuf/protocol/gameclient_objects.pb.h"
 
 #include <exception>
 
 namespace orvan::gamewindow {
-
-namespace pp = ::orvan::protobuf::protocol;
 
 TEditTextUIData::TEditTextUIData(QObject* pParent)
     : QObject(pParent)
@@ -198,18 +194,12 @@ void TEditTextController::submitNewText(QString NewText)
         const auto pHandler = m_pSession->getEditTextProtocolMessageHandler();
         if (!pHandler)
             return;
-        if (m_Mode == EditTextMode) {
-            pp::GameclientMessageEditText message;
-            message.set_edit_identifier(m_EditIdentifier);
-            message.set_text(NewText.toStdString());
-            emit pHandler->sendEditText(message);
-        } else if (m_Mode == EditListMode) {
+        if (m_Mode == EditTextMode)
+            pHandler->emitSendEditText(m_EditIdentifier, NewText);
+        else if (m_Mode == EditListMode)
             pHandler->emitSendEditList(m_EditIdentifier, NewText, m_EditListType);
-        } else if (m_Mode == GuildMessageMode) {
-            pp::GameclientMessageEditGuildMessage message;
-            message.set_text(NewText.toStdString());
-            emit pHandler->sendEditGuildMessage(message);
-        }
+        else if (m_Mode == GuildMessageMode)
+            pHandler->emitSendEditGuildMessage(NewText);
     } catch (const std::exception& exception) {
         qCCritical(lcDialogControllerBase) << "Edit text: failed to send the text -" << exception.what();
     }

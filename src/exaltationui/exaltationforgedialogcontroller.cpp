@@ -7,7 +7,6 @@
 #include "gamewindowbase/messagedialogcontroller.h"
 #include "input/dialoggameactions.h"
 #include "input/gameaction.h"
-#include "protobuf/protocol/types_gameserver_shared.pb.h"
 #include "shared/logging/slotborder.h"
 
 #include <QUrl>
@@ -16,15 +15,14 @@ namespace orvan::gamewindow {
 
 namespace {
 
-namespace pp = orvan::protobuf::protocol;
 using input::EGameActionType;
 
 constexpr int antialiasingOn = 1;
 
-// The balances a read-only opening asks for, in this order.
-constexpr pp::EResource openingBalances[] = {pp::RESOURCE_BANK_GOLD_BALANCE, pp::RESOURCE_INVENTORY_GOLD_BALANCE,
-                                             pp::RESOURCE_EXALTED_DUST, pp::RESOURCE_EXALTED_SLIVERS,
-                                             pp::RESOURCE_EXALTED_CORES};
+// The balances a read-only opening asks for, in this order: bank and
+// inventory gold, exalted dust, slivers and cores (the protocol's resource
+// numbers).
+constexpr qint32 openingBalances[] = {0, 1, 70, 71, 72};
 
 } // namespace
 
@@ -147,7 +145,7 @@ void TExaltationForgeDialogController::showDialog(bool ReadOnly)
     closeDialog();
     m_bReadOnly = ReadOnly;
     if (ReadOnly) {
-        for (const pp::EResource resource : openingBalances)
+        for (const qint32 resource : openingBalances)
             emit publishGameAction(std::make_shared<input::TGameActionRequestResourceBalance>(resource));
     }
     // A page that cannot be made is logged; the pages' controllers still

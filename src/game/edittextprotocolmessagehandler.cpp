@@ -39,6 +39,14 @@ TEditTextProtocolMessageHandler::TEditTextProtocolMessageHandler(
 
 TEditTextProtocolMessageHandler::~TEditTextProtocolMessageHandler() = default;
 
+void TEditTextProtocolMessageHandler::emitSendEditText(TEditIdentifier editIdentifier, const QString& text)
+{
+    pp::GameclientMessageEditText message;
+    message.set_edit_identifier(editIdentifier);
+    message.set_text(text.toStdString());
+    emit sendEditText(message);
+}
+
 void TEditTextProtocolMessageHandler::emitSendEditList(TEditIdentifier editIdentifier, const QString& text,
                                                        EEditListType listType)
 {
@@ -48,6 +56,13 @@ void TEditTextProtocolMessageHandler::emitSendEditList(TEditIdentifier editIdent
     message.set_edit_identifier(editIdentifier);
     message.set_text(text.toStdString());
     emit sendEditList(message);
+}
+
+void TEditTextProtocolMessageHandler::emitSendEditGuildMessage(const QString& text)
+{
+    pp::GameclientMessageEditGuildMessage message;
+    message.set_text(text.toStdString());
+    emit sendEditGuildMessage(message);
 }
 
 void TEditTextProtocolMessageHandler::handleEditTextMessage(const pp::GameserverMessageEditText& message)

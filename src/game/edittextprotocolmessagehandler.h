@@ -51,9 +51,12 @@ public:
                                     std::shared_ptr<::shared::IClockService> pClock, QObject* pParent = nullptr);
     ~TEditTextProtocolMessageHandler() override;
 
+    // The dialog's edited text, as the request of the dialog's kind.
+    void emitSendEditText(TEditIdentifier editIdentifier, const QString& text);
     // A list type outside 0..3 throws std::invalid_argument "Invalid enum
     // value".
     void emitSendEditList(TEditIdentifier editIdentifier, const QString& text, EEditListType listType);
+    void emitSendEditGuildMessage(const QString& text);
 
 signals:
     void sendEditText(const orvan::protobuf::protocol::GameclientMessageEditText& message);

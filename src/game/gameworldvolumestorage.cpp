@@ -5,6 +5,7 @@
 #include "creatures/appearanceinstancefactory.h"
 #include "creatures/creaturestorage.h"
 #include "effects/effectstorage.h"
+#include "game/gamelogging.h"
 #include "protobuf/protocol/worldtypes.pb.h"
 #include "renderer/rendervolumeprovider.h"
 #include "renderer/worldmapcameraviewport.h"
@@ -121,6 +122,21 @@ void TGameWorldVolumeStorage::fillFromHouseArea(const TWorldMapCuboid& area, con
                 .arg(index)
                 .arg(expected)
                 .toStdString());
+}
+
+void TGameWorldVolumeStorage::fillFromHouseArea(const TWorldMapCuboid& area, const QByteArray& packedFields)
+{
+    pp::MapFields fields;
+    if (!fields.ParseFromArray(packedFields.constData(), packedFields.size())) {
+        const TWorldMapCoordinate& origin = area.highestTopLeftCoordinate;
+        qCWarning(lcHousePreview).noquote()
+            << QStringLiteral("The packed fields of the house area at %1,%2,%3 do not decode; the preview shows what "
+                              "decoded")
+                   .arg(origin.getX())
+                   .arg(origin.getY())
+                   .arg(origin.getZ());
+    }
+    fillFromHouseArea(area, fields);
 }
 
 void TGameWorldVolumeStorage::refreshView()

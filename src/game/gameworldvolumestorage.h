@@ -7,6 +7,8 @@
 
 #include "coordinates/worldmapcuboid.h"
 
+#include <QByteArray>
+
 #include <memory>
 
 namespace shared {
@@ -58,6 +60,10 @@ public:
     // counts when the fields do not cover the area exactly; the fields read
     // so far stay.
     void fillFromHouseArea(const worldmap::TWorldMapCuboid& area, const protobuf::protocol::MapFields& fields);
+    // The same from the packed fields that the static map data keeps (a
+    // serialised protocol MapFields message): bytes that do not decode whole
+    // are logged, and what decoded is filled.
+    void fillFromHouseArea(const worldmap::TWorldMapCuboid& area, const QByteArray& packedFields);
     // Draws, from the camera's centre floor down, what the camera sees.
     void refreshView();
 

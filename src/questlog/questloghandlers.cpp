@@ -38,6 +38,18 @@ TQuestLogProtocolMessageHandler::TQuestLogProtocolMessageHandler(std::shared_ptr
 
 TQuestLogProtocolMessageHandler::~TQuestLogProtocolMessageHandler() = default;
 
+void TQuestLogProtocolMessageHandler::requestQuestLog()
+{
+    emit sendGetQuestLog(pp::GameclientMessageGetQuestLog());
+}
+
+void TQuestLogProtocolMessageHandler::requestQuestLine(quint32 questLineId)
+{
+    pp::GameclientMessageGetQuestLine request;
+    request.set_quest_line_id(questLineId);
+    emit sendGetQuestLine(request);
+}
+
 void TQuestLogProtocolMessageHandler::handleQuestLogMessage(const pp::GameserverMessageQuestLog& message)
 {
     ::shared::runLoggingExceptions(lcQuestLog, "a QuestLog message", [&] {

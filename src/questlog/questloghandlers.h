@@ -1,6 +1,6 @@
 // The quest log's link to the game server: the protocol handler turns the
 // quest log, quest line and tracked-mission messages into storage records and
-// carries the dialog's two requests; the game-action handler turns a change
+// builds the dialog's two requests; the game-action handler turns a change
 // of the tracked missions into the tracking request, leaving the storage to
 // the server's answer.
 #pragma once
@@ -33,6 +33,10 @@ public:
     TQuestLogProtocolMessageHandler(std::shared_ptr<TQuestLogStorage> pStorage,
                                     std::shared_ptr<::shared::IClockService> pClock, QObject* parent = nullptr);
     ~TQuestLogProtocolMessageHandler() override;
+
+    // The dialog's requests: the whole log, and the missions of one line.
+    void requestQuestLog();
+    void requestQuestLine(quint32 questLineId);
 
 signals:
     void sendGetQuestLog(const orvan::protobuf::protocol::GameclientMessageGetQuestLog& request);

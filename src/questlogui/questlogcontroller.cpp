@@ -21,8 +21,6 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcQuestLogDialog, "orvan.gamewindow.questlogdialog")
 
-namespace pp = orvan::protobuf::protocol;
-
 // The sidebar widget kind of the quest tracker, in any sidebar.
 constexpr qint32 questTrackerWidgetType = 10;
 constexpr quint8 anySidebar = 255;
@@ -103,11 +101,8 @@ void TQuestLogController::questLineDetailsRequest(int QuestLineID)
         clearSelectedQuestLineParts();
         if (!m_pSession)
             return;
-        if (const auto pHandler = m_pSession->getQuestLogProtocolMessageHandler()) {
-            pp::GameclientMessageGetQuestLine request;
-            request.set_quest_line_id(static_cast<quint32>(QuestLineID));
-            emit pHandler->sendGetQuestLine(request);
-        }
+        if (const auto pHandler = m_pSession->getQuestLogProtocolMessageHandler())
+            pHandler->requestQuestLine(static_cast<quint32>(QuestLineID));
         m_SelectedQuestLineId = static_cast<quint32>(QuestLineID);
     });
 }
@@ -177,7 +172,7 @@ void TQuestLogController::showDialog()
             return;
         pStorage->clearQuestLines();
         if (const auto pHandler = m_pSession->getQuestLogProtocolMessageHandler())
-            emit pHandler->sendGetQuestLog(pp::GameclientMessageGetQuestLog());
+            pHandler->requestQuestLog();
     });
 }
 

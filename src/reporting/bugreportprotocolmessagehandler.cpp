@@ -3,6 +3,7 @@
 #include "protobuf/protocol/gameclient_social.pb.h"
 #include "protobuf/protocol/gameserver_login.pb.h"
 #include "protobuf/protocol/types_general.pb.h"
+#include "protobuf/protocol/worldtypes.pb.h"
 #include "reporting/reportinglogging.h"
 #include "shared/logging/slotborder.h"
 
@@ -54,6 +55,25 @@ void TBugReportProtocolMessageHandler::sendTypoReport(const QString& comment, co
     pp::TypoReport* pTypo = message.mutable_typo();
     pTypo->set_speaker_name(firstText.toStdString());
     pTypo->set_text(secondText.toStdString());
+    emit sendBugReport(message);
+}
+
+void TBugReportProtocolMessageHandler::sendMapReport(const QString& comment,
+                                                     const worldmap::TWorldMapCoordinate& position)
+{
+    pp::GameclientMessageBugReport message;
+    setClassificationAndComment(message, BUG_REPORT_CLASSIFICATION_MAP, comment);
+    pp::Coordinate* pCoordinate = message.mutable_coordinate();
+    pCoordinate->set_x(static_cast<std::uint32_t>(position.getX()));
+    pCoordinate->set_y(static_cast<std::uint32_t>(position.getY()));
+    pCoordinate->set_z(static_cast<std::uint32_t>(position.getZ()));
+    emit sendBugReport(message);
+}
+
+void TBugReportProtocolMessageHandler::sendCommentReport(std::int32_t classification, const QString& comment)
+{
+    pp::GameclientMessageBugReport message;
+    setClassificationAndComment(message, classification, comment);
     emit sendBugReport(message);
 }
 

@@ -3,6 +3,8 @@
 // bug report dialog, and carries the report requests to the queue.
 #pragma once
 
+#include "coordinates/worldmapcoordinate.h"
+
 #include <QObject>
 #include <QString>
 
@@ -50,6 +52,11 @@ public:
     // A typo report: classification 1, the comment and both texts, also
     // empty ones.
     void sendTypoReport(const QString& comment, const QString& firstText, const QString& secondText);
+    // A map report: classification 0, the comment and the field.
+    void sendMapReport(const QString& comment, const worldmap::TWorldMapCoordinate& position);
+    // A report of the comment alone (a technical one, or any other);
+    // classifications as setClassificationAndComment takes them.
+    void sendCommentReport(std::int32_t classification, const QString& comment);
 
     const std::shared_ptr<EBugReportsAllowedState>& allowedState() const { return m_pAllowedState; }
 

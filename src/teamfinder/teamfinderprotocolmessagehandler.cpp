@@ -43,10 +43,21 @@ void TTeamFinderProtocolMessageHandler::createOrEditTeam(TTeamParameters paramet
     if (teamSize == notGiven && freeSlots != notGiven)
         parameters.teamSize = orvan::shared::saturatingNarrow<std::uint16_t>(std::uint64_t(freeSlots) + 1);
     m_pStorage->setTeamParameters(parameters);
+    updateTeamSettings(parameters);
+}
 
+void TTeamFinderProtocolMessageHandler::updateTeamSettings(const TTeamParameters& parameters)
+{
     pp::GameclientMessageTeamFinderAssembleTeam message;
     message.set_action(pp::ASSEMBLE_TEAM_ACTION_CREATEOREDITTEAM);
     toProtobufTeamFinderSettings(*message.mutable_settings(), parameters);
+    emit sendTeamFinderAssembleTeam(message);
+}
+
+void TTeamFinderProtocolMessageHandler::unlistTeam()
+{
+    pp::GameclientMessageTeamFinderAssembleTeam message;
+    message.set_action(pp::ASSEMBLE_TEAM_ACTION_UNLISTTEAM);
     emit sendTeamFinderAssembleTeam(message);
 }
 

@@ -36,6 +36,10 @@ public:
     // Completes a missing team size or free-slot count from the other,
     // stores the result and sends it.
     void createOrEditTeam(TTeamParameters parameters);
+    // Sends the listed team's settings as they are, storing nothing: the
+    // page has merged its edits into the stored parameters.
+    void updateTeamSettings(const TTeamParameters& parameters);
+    void unlistTeam();
     // A status outside the enumeration is logged and nothing is sent.
     void changeMemberStatus(std::uint32_t characterId, std::uint32_t status);
     void requestTeamList();

@@ -18,7 +18,6 @@
 namespace orvan::gamewindow {
 namespace {
 
-namespace pp = orvan::protobuf::protocol;
 using teamfinder::TTeamParameters;
 
 std::shared_ptr<creatures::TCreature> playerOf(const std::shared_ptr<game::IGameSession>& pSession)
@@ -237,10 +236,7 @@ void TTeamAssemblePageController::onUpdateTeamSettingsClicked()
             return;
         TTeamParameters parameters = m_pStorage->getTeamParameters();
         m_Settings.storeToTeamParameters(parameters);
-        pp::GameclientMessageTeamFinderAssembleTeam message;
-        message.set_action(pp::ASSEMBLE_TEAM_ACTION_CREATEOREDITTEAM);
-        teamfinder::toProtobufTeamFinderSettings(*message.mutable_settings(), parameters);
-        emit pHandler->sendTeamFinderAssembleTeam(message);
+        pHandler->updateTeamSettings(parameters);
     });
 }
 
@@ -251,9 +247,7 @@ void TTeamAssemblePageController::onUnlistTeamClicked()
         if (!pHandler || !m_pStorage)
             return;
         m_pStorage->reset();
-        pp::GameclientMessageTeamFinderAssembleTeam message;
-        message.set_action(pp::ASSEMBLE_TEAM_ACTION_UNLISTTEAM);
-        emit pHandler->sendTeamFinderAssembleTeam(message);
+        pHandler->unlistTeam();
     });
 }
 

@@ -247,6 +247,46 @@ TEST(PlayerStatisticsProviders, CombatStatisticsFeedTheCombatRows)
     EXPECT_EQ(pStatistics->damageReflection(), 7);
 }
 
+TEST(PlayerStatisticsProviders, CombatStatisticsGiveThePageItsValuesAndTellAMissingTypeFromTypeZero)
+{
+    auto pMessage = std::make_unique<pp::CharacterInfoCombatStatistics>();
+    pMessage->set_current_blessings(3);
+    pMessage->set_max_blessings(7);
+    pMessage->set_attack_value(4'000'000'000u);
+    pMessage->set_special_attack_conversion_percent(10);
+    pMessage->set_special_attack_damage_type(pp::TYPE_PHYSICAL); // type 0, yet given
+    pMessage->set_armor_value(31);
+    pMessage->set_defense_value(29);
+    pMessage->set_mitigation_percent(12.5);
+    pp::EquipmentDamageReduction* pTyped = pMessage->add_damage_reductions();
+    pTyped->set_damage_type(pp::TYPE_ICE);
+    pTyped->set_reduction(-250);
+    pMessage->add_damage_reductions()->set_reduction(800);
+    const TCombatPlayerStatisticsProvider provider(std::move(pMessage));
+
+    EXPECT_EQ(provider.currentBlessings(), 3u);
+    EXPECT_EQ(provider.maxBlessings(), 7u);
+    EXPECT_EQ(provider.attackValue(), 4'000'000'000u);
+    EXPECT_EQ(provider.attackDamageType(), std::nullopt);
+    EXPECT_EQ(provider.specialAttackConversionPercent(), 10u);
+    EXPECT_EQ(provider.specialAttackDamageType(), std::optional<int>(pp::TYPE_PHYSICAL));
+    EXPECT_EQ(provider.armorValue(), 31u);
+    EXPECT_EQ(provider.defenseValue(), 29u);
+    EXPECT_DOUBLE_EQ(provider.mitigationPercent(), 12.5);
+    const std::vector<TDamageReductionEntry> reductions = provider.getDamageReductions();
+    ASSERT_EQ(reductions.size(), 2u);
+    EXPECT_EQ(reductions[0].damageType, std::optional<int>(pp::TYPE_ICE));
+    EXPECT_EQ(reductions[0].hundredthsOfPercent, -250);
+    EXPECT_EQ(reductions[1].damageType, std::nullopt);
+    EXPECT_EQ(reductions[1].hundredthsOfPercent, 800);
+
+    // An empty page reads as all zero, without types.
+    const TCombatPlayerStatisticsProvider empty(nullptr);
+    EXPECT_EQ(empty.attackValue(), 0u);
+    EXPECT_EQ(empty.specialAttackDamageType(), std::nullopt);
+    EXPECT_TRUE(empty.getDamageReductions().empty());
+}
+
 TEST(BestiaryTrackerHandler, EachKindReplacesItsListWithNamesFromItsTable)
 {
     staticdata::TStaticData data;

@@ -15,6 +15,7 @@
 
 #include <QJsonArray>
 #include <QSignalSpy>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -239,6 +240,37 @@ TEST_F(HousePreviewStorage, FieldsThatDoNotCoverTheAreaThrowAndKeepWhatWasRead)
         EXPECT_EQ(instancesAt(TWorldMapCoordinate(500, 401, 7)), 1U);
         EXPECT_EQ(instancesAt(TWorldMapCoordinate(501, 401, 7)), 1U);
     }
+}
+
+TEST_F(HousePreviewStorage, PackedFieldsFillAsTheirMessageAndBytesThatDoNotDecodeFillWhatDecoded)
+{
+    const TWorldMapCuboid area(TWorldMapCoordinate(500, 400, 7), TWorldMapExtent(2, 1, 1));
+    pp::MapFields fields;
+    addField(fields, {m_Ground});
+    addField(fields, {m_Ground, m_Wall});
+    const std::string bytes = fields.SerializeAsString();
+    const QByteArray whole(bytes.data(), static_cast<int>(bytes.size()));
+
+    static QStringList s_Warnings;
+    s_Warnings.clear();
+    const auto previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtWarningMsg)
+            s_Warnings << text;
+    });
+    m_pStorage->fillFromHouseArea(area, whole);
+    const bool wholeWarned = !s_Warnings.isEmpty();
+    const std::size_t wholeWall = instancesAt(TWorldMapCoordinate(501, 400, 7));
+    m_pStorage->fillFromHouseArea(TWorldMapCuboid(), QByteArray());
+    // A cut tag after both fields: the message does not decode, both fields did.
+    m_pStorage->fillFromHouseArea(area, whole + QByteArray(1, '\xff'));
+    qInstallMessageHandler(previous);
+
+    EXPECT_FALSE(wholeWarned);
+    EXPECT_EQ(wholeWall, 2U);
+    ASSERT_EQ(s_Warnings.size(), 1);
+    EXPECT_TRUE(s_Warnings.front().contains(QStringLiteral("500,400,7"))) << s_Warnings.front().toStdString();
+    EXPECT_EQ(instancesAt(TWorldMapCoordinate(500, 400, 7)), 1U);
+    EXPECT_EQ(instancesAt(TWorldMapCoordinate(501, 400, 7)), 2U);
 }
 
 TEST_F(HousePreviewStorage, RefreshDrawsFromTheCentreFloorDown)

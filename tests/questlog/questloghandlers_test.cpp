@@ -126,6 +126,28 @@ TEST_F(QuestLogHandlers, QuestLineMessages)
     EXPECT_EQ(partsChanged.count(), 1);
 }
 
+TEST_F(QuestLogHandlers, TheDialogsRequestsCarryTheirFieldsAsWritten)
+{
+    std::vector<std::pair<const char*, std::string>> sent;
+    QObject::connect(&m_Handler, &TQuestLogProtocolMessageHandler::sendGetQuestLog,
+                     [&](const pp::GameclientMessageGetQuestLog& m) { sent.emplace_back("log", m.SerializeAsString()); });
+    QObject::connect(&m_Handler, &TQuestLogProtocolMessageHandler::sendGetQuestLine,
+                     [&](const pp::GameclientMessageGetQuestLine& m) { sent.emplace_back("line", m.SerializeAsString()); });
+    m_Handler.requestQuestLog();
+    m_Handler.requestQuestLine(300);
+    m_Handler.requestQuestLine(0);
+    // The log is its type byte alone; a line carries field 1, even 0.
+    const std::pair<const char*, std::string> expected[] = {
+        {"log", ""}, {"line", std::string("\x08\xac\x02", 3)}, {"line", std::string("\x08\x00", 2)}};
+    ASSERT_EQ(sent.size(), std::size(expected));
+    for (std::size_t index = 0; index < sent.size(); ++index) {
+        EXPECT_STREQ(sent[index].first, expected[index].first) << index;
+        EXPECT_EQ(sent[index].second, expected[index].second) << index;
+    }
+    // Asking changes nothing until the answer.
+    EXPECT_TRUE(m_pStorage->getQuestLines().isEmpty());
+}
+
 TEST_F(QuestLogHandlers, TrackedMissionMessages)
 {
     struct TCase

@@ -13,9 +13,13 @@
 #include "reporting/bugreportprotocolmessagehandler.h"
 #include "reporting/ruleviolationprotocolmessagehandler.h"
 
+#include <QByteArray>
+
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace orvan::reporting {
@@ -77,6 +81,40 @@ TEST(BugReportHandler, TypoReportsCarryClassificationOneAndBothTextsEvenEmpty)
                  std::invalid_argument);
     EXPECT_THROW(TBugReportProtocolMessageHandler::setClassificationAndComment(message, -1, QString()),
                  std::invalid_argument);
+}
+
+TEST(BugReportHandler, MapAndCommentReportsCarryTheirFieldsAsWritten)
+{
+    TBugReportProtocolMessageHandler handler(std::make_shared<EBugReportsAllowedState>(BUGREPORTSALLOWED_ALLOWED));
+    std::vector<std::string> sent;
+    QObject::connect(&handler, &TBugReportProtocolMessageHandler::sendBugReport,
+                     [&](const pp::GameclientMessageBugReport& message) { sent.push_back(message.SerializeAsString()); });
+    using worldmap::TWorldMapCoordinate;
+    const struct
+    {
+        const char* what;
+        std::function<void()> send;
+        const char* hex; // 1 classification, 2 comment, 3 the field's x, y, z
+    } cases[] = {
+        {"a map bug", [&] { handler.sendMapReport(QStringLiteral("c1"), TWorldMapCoordinate(100, 101, 6)); },
+         "0800120263311a06086410651806"},
+        {"a map bug at the far corner, without a comment",
+         [&] { handler.sendMapReport(QString(), TWorldMapCoordinate(65535, 65535, 15)); },
+         "080012001a0a08ffff0310ffff03180f"},
+        {"a technical problem", [&] { handler.sendCommentReport(BUG_REPORT_CLASSIFICATION_TECHNICAL, QStringLiteral("lag")); },
+         "080212036c6167"},
+        {"anything else", [&] { handler.sendCommentReport(BUG_REPORT_CLASSIFICATION_OTHER, QStringLiteral("x")); }, "0803120178"},
+    };
+    for (const auto& c : cases) {
+        sent.clear();
+        c.send();
+        ASSERT_EQ(sent.size(), 1u) << c.what;
+        EXPECT_EQ(QByteArray::fromStdString(sent[0]).toHex().toStdString(), c.hex) << c.what;
+    }
+
+    sent.clear();
+    EXPECT_THROW(handler.sendCommentReport(4, QStringLiteral("x")), std::invalid_argument);
+    EXPECT_TRUE(sent.empty());
 }
 
 TEST(RuleViolationHandler, ReportsSetEveryFieldAndRefuseKindsAndReasonsOutsideTheirRanges)

@@ -221,10 +221,38 @@ TEST_F(TeamFinderHandler, RequestsCarryOnlyTheirFields)
 {
     m_Handler.requestTeamData();
     m_Handler.changeMemberStatus(lumen, 9); // outside the enumeration: nothing
+    m_Handler.unlistTeam();
+    const pp::EAssembleTeamAction actions[] = {pp::ASSEMBLE_TEAM_ACTION_REQUESTTEAMDATA,
+                                               pp::ASSEMBLE_TEAM_ACTION_UNLISTTEAM};
+    ASSERT_EQ(m_Assemble.size(), std::size(actions));
+    for (std::size_t index = 0; index < std::size(actions); ++index) {
+        const TAssemble& sent = assembleAt(index);
+        EXPECT_EQ(sent.action(), actions[index]);
+        EXPECT_FALSE(sent.has_member_id() || sent.has_member_status() || sent.has_settings()) << index;
+    }
+}
+
+TEST_F(TeamFinderHandler, SettingsUpdateSendsTheParametersAsTheyAreAndStoresNothing)
+{
+    m_Handler.handleTeamFinderTeamLeaderMessage(standinOwnTeam(false));
+    QSignalSpy parameters(m_pStorage.get(), &TTeamFinderStorage::teamParametersChanged);
+    TTeamParameters edited = m_pStorage->getTeamParameters();
+    edited.minLevel = 42;
+    edited.teamSize = 5;
+    edited.freeSlots = notGiven; // not completed, unlike a new team
+    m_Handler.updateTeamSettings(edited);
+
     ASSERT_EQ(m_Assemble.size(), 1u);
-    const TAssemble sent = assembleAt(0);
-    EXPECT_EQ(sent.action(), pp::ASSEMBLE_TEAM_ACTION_REQUESTTEAMDATA);
-    EXPECT_FALSE(sent.has_member_id() || sent.has_member_status() || sent.has_settings());
+    const TAssemble& sent = assembleAt(0);
+    EXPECT_EQ(sent.action(), pp::ASSEMBLE_TEAM_ACTION_CREATEOREDITTEAM);
+    pp::TeamFinderSettings expected;
+    toProtobufTeamFinderSettings(expected, edited);
+    EXPECT_EQ(sent.settings().SerializeAsString(), expected.SerializeAsString());
+    EXPECT_EQ(sent.settings().min_level(), 42u);
+    EXPECT_EQ(sent.settings().free_slots(), 65535u);
+    EXPECT_FALSE(sent.has_member_id() || sent.has_member_status());
+    EXPECT_EQ(parameters.count(), 0);
+    EXPECT_EQ(m_pStorage->getTeamParameters().minLevel, 20);
 }
 
 TEST(TeamFinderStorage, AnnouncesAsTheRecordsSay)
