@@ -3,6 +3,7 @@
 #include "analysers/analyserslogging.h"
 #include "appearances/appearancesmanager.h"
 #include "appearances/appearancetype.h"
+#include "config/jsonvalues.h"
 #include "shared/logging/slotborder.h"
 
 #include <QJsonObject>
@@ -72,6 +73,9 @@ void TItemPriceStorage::fromJson(const QJsonObject& object)
     m_PrimaryLootValueSources.clear();
     const QJsonObject sources = object.value(keySources).toObject();
     for (auto it = sources.begin(); it != sources.end(); ++it) {
+        if (!it.value().isString())
+            noteUnreadMember(config::mistypedMemberText(keySources + QLatin1Char('.') + it.key(), it.value().type(),
+                                                        QJsonValue::String));
         const std::uint16_t id = objectTypeOfName(it.key());
         if (id != 0 && it.value().toString() == sourceMarket)
             m_PrimaryLootValueSources[id] = EPrimaryLootValueSource::MARKET;
@@ -79,6 +83,9 @@ void TItemPriceStorage::fromJson(const QJsonObject& object)
     m_CustomSalePrices.clear();
     const QJsonObject prices = object.value(keyCustomPrices).toObject();
     for (auto it = prices.begin(); it != prices.end(); ++it) {
+        if (!it.value().isDouble())
+            noteUnreadMember(config::mistypedMemberText(keyCustomPrices + QLatin1Char('.') + it.key(),
+                                                        it.value().type(), QJsonValue::Double));
         const std::uint16_t id = objectTypeOfName(it.key());
         const auto price = it.value().isDouble() ? static_cast<std::uint32_t>(static_cast<qint64>(it.value().toDouble())) : 0U;
         if (id != 0 && price != 0)

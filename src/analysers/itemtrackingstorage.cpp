@@ -7,6 +7,7 @@
 #include "chat/chatmessagemode.h"
 #include "chat/htmlformattinghelper.h"
 #include "config/clientoptions.h"
+#include "config/jsonvalues.h"
 #include "creatures/appearanceinstancefactory.h"
 #include "input/dialoggameactions.h"
 #include "shared/arithmetic/saturating.h"
@@ -113,10 +114,21 @@ void TItemTrackingStorage::fromJson(const QJsonObject& object)
     m_TrackedItems.clear();
     const QJsonValue items = object.value(keyTrackedItems);
     if (items.isArray()) {
-        for (const QJsonValue& value : items.toArray()) {
-            const QJsonObject entry = value.toObject();
+        const QJsonArray stored = items.toArray();
+        for (int index = 0; index < stored.size(); ++index) {
+            const QJsonObject entry = stored[index].toObject();
+            const QString path = QStringLiteral("%1[%2]").arg(keyTrackedItems).arg(index);
+            if (!stored[index].isObject()) {
+                noteUnreadMember(config::mistypedMemberText(path, stored[index].type(), QJsonValue::Object));
+                continue;
+            }
             if (!entry.contains(keyObjectType) || !entry.contains(keyStart) || !entry.contains(keyDropCount))
                 continue;
+            // A mistyped type drops the entry; a mistyped count reads as 0.
+            for (const QString& key : {keyObjectType, keyStart, keyDropCount})
+                if (!entry.value(key).isDouble())
+                    noteUnreadMember(config::mistypedMemberText(path + QLatin1Char('.') + key, entry.value(key).type(),
+                                                                QJsonValue::Double));
             const auto id = static_cast<std::uint16_t>(entry.value(keyObjectType).toInt());
             if (isTracked(id))
                 continue;

@@ -477,7 +477,13 @@ void TChatProtocolMessageHandler::handleOpenOwnChannelMessage(const pp::Gameserv
 void TChatProtocolMessageHandler::handleCloseChannelMessage(const pp::GameserverMessageCloseChannel& message)
 {
     ::shared::runLoggingExceptions(lcChatProtocolMessageHandler, "GameserverMessageCloseChannel", [&] {
-        m_pChannelStorage->closeChannelByServer(static_cast<quint16>(message.channel_id()));
+        const auto channelId = static_cast<quint16>(message.channel_id());
+        if (!m_pChannelStorage->findOpenChannelById(channelId)) {
+            qCWarning(lcChatProtocolMessageHandler).noquote()
+                << "GameserverMessageCloseChannel: close of the channel" << channelId << "that is not open; ignored";
+            return;
+        }
+        m_pChannelStorage->closeChannelByServer(channelId);
     });
 }
 

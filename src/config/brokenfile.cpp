@@ -6,16 +6,33 @@
 
 namespace orvan::config {
 
-QString moveBrokenFileAside(::shared::TFileSystemHelper& files, const QString& path)
+namespace {
+
+QString freeBackupPath(::shared::TFileSystemHelper& files, const QString& path)
 {
-    if (!files.fileExists(path))
-        return {};
     const QString stem =
         path + QStringLiteral(".broken-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString backupPath = stem;
     for (int suffix = 2; files.fileExists(backupPath); ++suffix)
         backupPath = stem + QLatin1Char('-') + QString::number(suffix);
+    return backupPath;
+}
+
+} // namespace
+
+QString moveBrokenFileAside(::shared::TFileSystemHelper& files, const QString& path)
+{
+    if (!files.fileExists(path))
+        return {};
+    const QString backupPath = freeBackupPath(files, path);
     files.renameFile(path, backupPath);
+    return backupPath;
+}
+
+QString keepBrokenFileCopy(::shared::TFileSystemHelper& files, const QString& path, const QByteArray& bytes)
+{
+    const QString backupPath = freeBackupPath(files, path);
+    files.writeFile(backupPath, bytes);
     return backupPath;
 }
 

@@ -1,8 +1,10 @@
 // Moving an unreadable user file aside before anything replaces it, so that
 // the user's bytes survive: "<name>.broken-<yyyyMMdd-HHmmss>", with "-2",
-// "-3", … when that name is taken.
+// "-3", … when that name is taken. A file read only in part gets a copy of
+// that name instead.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace shared {
@@ -14,5 +16,10 @@ namespace orvan::config {
 // The backup's path, or an empty string when the file does not exist. A
 // failed rename throws the helper's std::runtime_error.
 QString moveBrokenFileAside(::shared::TFileSystemHelper& files, const QString& path);
+
+// For a file that was read in part and stays in use: its bytes are written
+// to the backup name beside it, which is answered. A failed write throws the
+// helper's std::runtime_error.
+QString keepBrokenFileCopy(::shared::TFileSystemHelper& files, const QString& path, const QByteArray& bytes);
 
 } // namespace orvan::config

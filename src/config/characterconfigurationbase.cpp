@@ -9,4 +9,11 @@ ICharacterConfigurationBase::ICharacterConfigurationBase(QObject* parent)
 
 ICharacterConfigurationBase::~ICharacterConfigurationBase() = default;
 
+QStringList ICharacterConfigurationBase::takeUnreadMembers()
+{
+    QStringList members;
+    members.swap(m_UnreadMembers);
+    return members;
+}
+
 } // namespace orvan::config

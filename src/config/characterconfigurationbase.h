@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 namespace orvan::config {
 
@@ -28,12 +29,19 @@ public:
     // Whether a file of this part that does not read stays in place, byte
     // for byte, and is never saved over; otherwise it is moved aside.
     virtual bool keepsUnreadableFileInPlace() const { return false; }
+    // The stored members fromJson noted as not used since the last call (a
+    // member of the wrong type that it dropped), and forgets them. The next
+    // save would replace them, so the manager keeps a copy of the file.
+    QStringList takeUnreadMembers();
 
 signals:
     // The part's settings changed, to be written at the next save.
     void configurationChangedFromUserInput();
 
 protected:
+    // For fromJson: a stored member that is not used, as "<member> holds …".
+    void noteUnreadMember(const QString& description) { m_UnreadMembers << description; }
+
     // A setter of a stored choice: an equal value changes nothing; another
     // is kept and announced for the next save. True when it changed.
     template <typename T>
@@ -45,6 +53,9 @@ protected:
         emit configurationChangedFromUserInput();
         return true;
     }
+
+private:
+    QStringList m_UnreadMembers;
 };
 
 } // namespace orvan::config

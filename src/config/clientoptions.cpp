@@ -127,26 +127,6 @@ void writeEachOption(const TMap& map, QJsonObject& options, TValue (*toJson)(con
         options.insert(clientOptionKey(option), QJsonValue(toJson(value)));
 }
 
-const char* jsonTypeName(QJsonValue::Type type)
-{
-    switch (type) {
-    case QJsonValue::Null:
-        return "null";
-    case QJsonValue::Bool:
-        return "a boolean";
-    case QJsonValue::Double:
-        return "a number";
-    case QJsonValue::String:
-        return "a string";
-    case QJsonValue::Array:
-        return "an array";
-    case QJsonValue::Object:
-        return "an object";
-    default:
-        return "nothing";
-    }
-}
-
 // A value of another type than its place wants is not used; say so, since
 // the user's setting is then silently replaced on the next save.
 bool hasExpectedType(const QString& key, const QJsonValue& value, QJsonValue::Type expected)

@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <type_traits>
@@ -24,6 +25,20 @@ qint32 jsonToInt(const QJsonValue& value, qint32 fallback);
 // with a fractional part reads as 0. Anything else gives the fallback, which
 // is limited the same way.
 qint64 jsonWholeNumberWithin(const QJsonValue& value, qint64 minimum, qint64 maximum, qint64 fallback);
+
+// The type's name for log lines: "a number", "an object", "null", ….
+const char* jsonTypeName(QJsonValue::Type type);
+
+// "<path> holds <stored type> where <expected type> belongs".
+QString mistypedMemberText(const QString& path, QJsonValue::Type stored, QJsonValue::Type expected);
+
+// The members of a stored object that a reader could not have used: each
+// member, at any depth, whose type differs from that of the same member in
+// what the reader wrote back from it, and each array element whose type
+// differs from the one type of the written array's elements. A member the
+// writer leaves out, or writes as null, is not compared. Each as
+// mistypedMemberText, the path's steps joined by ".".
+QStringList mistypedMembers(const QJsonObject& stored, const QJsonObject& written);
 
 // A map as a JSON object: a whole-number key is named by its decimal text, a
 // text key by itself; writeValue turns each value into its JSON value.

@@ -2,6 +2,7 @@
 
 #include "config/configlogging.h"
 #include "protobuf/staticdata/minimapmarkers.pb.h"
+#include "shared/filesystemhelper/filesystemhelper.h"
 
 #include <QDateTime>
 #include <QDirIterator>
@@ -10,7 +11,6 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <minizip/unzip.h>
 #include <minizip/zip.h>
@@ -305,10 +305,9 @@ void TConfigBackupWriter::writeBackup(const std::vector<TBackupFile>& files, con
     const QByteArray archive = buildArchive(files);
     if (archive.isEmpty())
         throw std::runtime_error("The backup archive came out empty; nothing was written.");
-    QSaveFile output(outputPath);
-    if (!output.open(QIODevice::WriteOnly) || output.write(archive) != archive.size() || !output.commit())
-        throw std::runtime_error(
-            QStringLiteral("Could not write '%1': %2").arg(outputPath, output.errorString()).toStdString());
+    const QString failure = ::shared::saveWholeFile(outputPath, archive);
+    if (!failure.isEmpty())
+        throw std::runtime_error(QStringLiteral("Could not write '%1': %2").arg(outputPath, failure).toStdString());
 }
 
 TConfigBackupReader::TConfigBackupReader(const QString& archivePath, const QStringList& allowedFolders)
@@ -460,12 +459,12 @@ void TConfigBackupReader::restore(const QDir& userFolder, const QDir& baseFolder
             qCWarning(lcConfigBackup).noquote() << "Backup restore:" << reason;
             throw TConfigBackupException(qtTrId("configbackup_create_directory_failed").arg(reason).toStdString());
         }
-        QSaveFile output(path);
-        if (!output.open(QIODevice::WriteOnly) || output.write(entry.bytes) != entry.bytes.size() || !output.commit()) {
+        const QString failure = ::shared::saveWholeFile(path, entry.bytes);
+        if (!failure.isEmpty()) {
             qCWarning(lcConfigBackup).noquote()
-                << QStringLiteral("Backup restore: '%1' cannot be written:").arg(path) << output.errorString();
+                << QStringLiteral("Backup restore: '%1' cannot be written:").arg(path) << failure;
             throw TConfigBackupException(
-                qtTrId("configbackup_write_file_failed").arg(entry.name, output.errorString()).toStdString());
+                qtTrId("configbackup_write_file_failed").arg(entry.name, failure).toStdString());
         }
     }
 }

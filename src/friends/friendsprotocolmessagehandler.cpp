@@ -5,6 +5,7 @@
 #include "shared/outfitpalette/outfitpalette.h"
 
 #include <stdexcept>
+#include <unordered_set>
 
 namespace orvan::friends {
 
@@ -270,9 +271,22 @@ void TFriendsProtocolMessageHandler::handleData(const pp::GameserverMessageFrien
     case FriendListData: {
         TFriendList list;
         list.entries.reserve(static_cast<std::size_t>(message.friends_size()));
-        for (const pp::FriendListEntry& entry : message.friends())
-            list.entries.push_back({characterOf(entry.character(), false),
-                                    static_cast<std::int32_t>(groupOf(entry, entry.has_group(), entry.group()))});
+        // A friend is an account: the list's actions find the first entry of
+        // an account, so a later one could never be acted on.
+        std::unordered_set<std::uint32_t> accounts;
+        int repeated = 0;
+        for (const pp::FriendListEntry& entry : message.friends()) {
+            const auto group = static_cast<std::int32_t>(groupOf(entry, entry.has_group(), entry.group()));
+            if (!accounts.insert(entry.character().account_id()).second) {
+                ++repeated;
+                continue;
+            }
+            list.entries.push_back({characterOf(entry.character(), false), group});
+        }
+        if (repeated > 0)
+            qCWarning(lcFriends) << "GameserverMessageFriendSystemData: the friend list repeats accounts in"
+                                 << repeated << "of its" << message.friends_size()
+                                 << "entries; the first entry of each account is shown";
         m_pStorage->friendListStorage()->setFriendList(std::move(list));
         break;
     }

@@ -92,6 +92,14 @@ QHash<int, QByteArray> TFriendListModel::roleNames() const
 TFriendListSortProxyModel::TFriendListSortProxyModel(QObject* parent)
     : QSortFilterProxyModel(parent)
 {
+    // Connected before the proxy's own handlers, so that a sort after a
+    // change never reads the names of the list before it.
+    const auto forgetSortNames = [this] { m_SortNames.clear(); };
+    connect(&m_Source, &QAbstractItemModel::rowsInserted, this, forgetSortNames);
+    connect(&m_Source, &QAbstractItemModel::rowsRemoved, this, forgetSortNames);
+    connect(&m_Source, &QAbstractItemModel::dataChanged, this, forgetSortNames);
+    connect(&m_Source, &QAbstractItemModel::modelReset, this, forgetSortNames);
+    connect(&m_Source, &QAbstractItemModel::layoutChanged, this, forgetSortNames);
     setSourceModel(&m_Source);
     sort(0, Qt::AscendingOrder);
 }
@@ -131,8 +139,18 @@ bool TFriendListSortProxyModel::filterAcceptsRow(int sourceRow, const QModelInde
 
 bool TFriendListSortProxyModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
-    const QString a = left.data(TFriendListModel::MaincharName).toString().toLower();
-    const QString b = right.data(TFriendListModel::MaincharName).toString().toLower();
+    // The lowered names are made once per change of the list, not twice per
+    // comparison: a list of tens of thousands of friends is sorted on the
+    // GUI thread, several times per new list.
+    const auto& items = m_Source.getItems();
+    if (m_SortNames.size() != items.size()) {
+        m_SortNames.clear();
+        m_SortNames.reserve(items.size());
+        for (const auto& item : items)
+            m_SortNames.push_back(item.character.name.toLower());
+    }
+    const QString& a = m_SortNames[static_cast<std::size_t>(left.row())];
+    const QString& b = m_SortNames[static_cast<std::size_t>(right.row())];
     if (a != b)
         return a < b;
     // Equal names keep the server's order.

@@ -10,6 +10,8 @@
 #include <QHash>
 #include <QSortFilterProxyModel>
 
+#include <vector>
+
 namespace orvan::gamewindow {
 
 // The outfit palette's colour of a stored colour index.
@@ -68,6 +70,9 @@ protected:
 private:
     TFriendListModel m_Source;
     int m_ShowFilter = 0;
+    // The source's names lowered, by source row, for sorting; empty after
+    // any change of the source.
+    mutable std::vector<QString> m_SortNames;
 };
 
 class TInviteListModel : public ::shared::TSimpleVectorAbstractListModel<friends::TInviteList::TInviteListEntry>

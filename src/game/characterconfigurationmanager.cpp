@@ -11,6 +11,7 @@
 #include "config/brokenfile.h"
 #include "config/characterconfigurationplaceholder.h"
 #include "config/cyclopediamapconfiguration.h"
+#include "config/jsonvalues.h"
 #include "config/lootblackwhitelist.h"
 #include "config/sidebaroptions.h"
 #include "creatures/creature.h"
@@ -187,7 +188,41 @@ void TCharacterConfigurationManager::readPart(ICharacterConfigurationBase& part,
         }
         return;
     }
+    part.takeUnreadMembers();
     part.fromJson(document.object());
+    keepCopyOfUnreadMembers(part, path, bytes, document.object());
+}
+
+void TCharacterConfigurationManager::keepCopyOfUnreadMembers(ICharacterConfigurationBase& part, const QString& path,
+                                                             const QByteArray& bytes, const QJsonObject& stored)
+{
+    // What the part dropped itself, and what it wrote back as another type.
+    QStringList unread = part.takeUnreadMembers();
+    for (const QString& member : mistypedMembers(stored, part.toJson()))
+        if (!unread.contains(member))
+            unread << member;
+    if (unread.isEmpty())
+        return;
+    for (const QString& member : unread)
+        qCWarning(lcGameSession).noquote()
+            << "The character configuration file" << path << "has a member that is not used:" << member;
+    // The next save would replace these members: the file as it was is kept
+    // as an unreadable one of the part would be, in place or as a copy.
+    if (part.keepsUnreadableFileInPlace()) {
+        m_KeysNotToWrite.insert(part.configurationKey());
+        qCWarning(lcGameSession).noquote()
+            << "The character configuration file" << path << "is kept as it is and not saved over";
+        return;
+    }
+    try {
+        const QString copyPath = keepBrokenFileCopy(*m_pFileSystemHelper->getFileSystemHelper(), path, bytes);
+        qCWarning(lcGameSession).noquote() << "The character configuration file" << path << "was copied to" << copyPath
+                                           << "before its unused members are replaced";
+    } catch (const std::runtime_error& error) {
+        m_KeysNotToWrite.insert(part.configurationKey());
+        qCCritical(lcGameSession).noquote() << "The character configuration file" << path
+                                            << "could not be copied aside and is not saved over:" << error.what();
+    }
 }
 
 void TCharacterConfigurationManager::loadConfigurationForCharacter(quint32 characterId)

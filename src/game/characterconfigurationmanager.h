@@ -10,9 +10,14 @@
 // JSON object is moved aside before it could be replaced (or, for a part
 // that asks for it, kept where it is and never saved over), a part whose file
 // could not be read (or moved aside) is not written this session, and a
-// failed write keeps the changes pending for the next save.
+// failed write keeps the changes pending for the next save. A file whose
+// members the part reads only in part (a member of the wrong type) is used,
+// and kept as an unreadable one would be: a copy beside it, or the file
+// itself never saved over.
 #pragma once
 
+#include <QByteArray>
+#include <QJsonObject>
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -132,6 +137,10 @@ private:
     // The character's folder, or empty after reporting why it cannot be made.
     QString characterFolder(const char* failureText);
     void readPart(ICharacterConfigurationBase& part, const QString& folder);
+    // Logs the stored members the part did not use and keeps the file, which
+    // the next save would replace, as an unreadable one of the part is kept.
+    void keepCopyOfUnreadMembers(ICharacterConfigurationBase& part, const QString& path, const QByteArray& bytes,
+                                 const QJsonObject& stored);
 
     std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> m_pFileSystemHelper;
     std::shared_ptr<TItemPriceStorage> m_pItemPrices;

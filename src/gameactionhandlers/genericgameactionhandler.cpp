@@ -13,10 +13,9 @@
 #include "protobuf/protocol/gameclient_objects.pb.h"
 #include "protobuf/protocol/gameclient_progress.pb.h"
 #include "protobuf/protocol/gameclient_social.pb.h"
+#include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/logging/slotborder.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
-
-#include <QSaveFile>
 
 #include <map>
 #include <stdexcept>
@@ -348,24 +347,10 @@ void TGenericGameActionHandler::handleToggleCreatureHudsVisibleGameAction()
 
 namespace {
 
-// Writes a user file whole through a temporary copy; the reason when it
-// failed, empty when it was written.
-QString saveUserFile(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (file.write(bytes) != bytes.size())
-        return file.errorString();
-    if (!file.commit())
-        return file.errorString();
-    return {};
-}
-
 template <typename TAction>
 void saveAndReport(const TAction& action, const QByteArray& bytes, const char* pWhat)
 {
-    const QString reason = saveUserFile(action.getFileName(), bytes);
+    const QString reason = ::shared::saveWholeFile(action.getFileName(), bytes);
     if (!reason.isEmpty())
         qCWarning(lcGameActionHandlers).noquote()
             << "Saving" << pWhat << "to" << action.getFileName() << "failed:" << reason;

@@ -7,6 +7,7 @@
 #include "shared/logging/slotborder.h"
 #include "shared/text/gamedatanames.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace orvan::highscores {
@@ -51,6 +52,28 @@ THighscoreEntry toEntry(const pp::HighscoreEntry& element)
     entry.isOwnCharacter = element.is_own_character();
     entry.score = element.score();
     return entry;
+}
+
+// Pages count from 1 and a list has at least one, empty or not; the
+// selected entry is one of the page's or none (-1). Anything else is logged
+// and brought within these bounds, so that the dialog's page buttons ask for
+// pages that exist.
+void keepPageWithinBounds(THighscoresStorage& storage, std::uint32_t page, std::uint32_t totalPages,
+                          std::int32_t selectedIndex)
+{
+    storage.totalPages = std::max<std::uint32_t>(totalPages, 1);
+    storage.currentPage = std::clamp<std::uint32_t>(page, 1, storage.totalPages);
+    if (storage.totalPages != totalPages || storage.currentPage != page)
+        qCWarning(lcHighscores).nospace()
+            << "GameserverMessageHighscores: page " << page << " of " << totalPages << " is shown as page "
+            << storage.currentPage << " of " << storage.totalPages;
+    const auto entryCount = static_cast<std::int64_t>(storage.entries.size());
+    storage.selectedIndex = selectedIndex;
+    if (selectedIndex < -1 || selectedIndex >= entryCount) {
+        qCWarning(lcHighscores).nospace() << "GameserverMessageHighscores: the selected entry " << selectedIndex
+                                          << " is not one of the page's " << entryCount << "; none is selected";
+        storage.selectedIndex = -1;
+    }
 }
 
 } // namespace
@@ -127,9 +150,7 @@ void THighscoresProtocolMessageHandler::storeAnswer(const pp::GameserverMessageH
         worldTypes.push_back(
             static_cast<std::int32_t>(protocol::toClientWorldType(static_cast<pp::EPvpType>(worldType))));
     storage.selectedWorldTypes = std::move(worldTypes);
-    storage.currentPage = message.page();
-    storage.totalPages = message.total_pages();
-    storage.selectedIndex = message.selected_index();
+    keepPageWithinBounds(storage, message.page(), message.total_pages(), message.selected_index());
     storage.showLoyaltyTitle = message.show_loyalty_title();
     requirePresent(message.has_score_type(), "score type");
     storage.valueType = checkedRange(message.score_type(), 2);

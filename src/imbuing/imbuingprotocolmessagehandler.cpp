@@ -15,6 +15,12 @@ namespace {
 
 namespace pp = orvan::protobuf::protocol;
 
+// The dialog's bounds: an object has at most three imbuement slots, the
+// tier pictures go from tier 1 to 10, and a chance is a percentage.
+constexpr std::size_t maximumSlotCount = 3;
+constexpr std::uint32_t highestUpgradeTier = 10;
+constexpr std::uint32_t highestSuccessRate = 100;
+
 QString fromUtf8(const std::string& text)
 {
     return QString::fromStdString(text);
@@ -30,7 +36,14 @@ TImbuementInfo convertImbuementData(const pp::ImbuementData& data)
     info.durationSeconds = data.duration();
     info.premiumOnly = data.premium_only();
     info.goldCost = data.gold_cost();
-    info.successRate = data.success_rate() / 100.0;
+    std::uint32_t successRate = data.success_rate();
+    if (successRate > highestSuccessRate) {
+        qCWarning(lcImbuingProtocol).noquote()
+            << "GameserverMessageImbuingDialogRefresh: the imbuement" << info.name << "has a success rate of"
+            << successRate << "percent; shown as" << highestSuccessRate;
+        successRate = highestSuccessRate;
+    }
+    info.successRate = successRate / 100.0;
     info.protectionGoldCost = data.protection_gold_cost();
     for (const pp::ImbuementAstralSource& source : data.astral_sources()) {
         // An absent nested type-and-count reads as its defaults, type 0 and count 0.
@@ -120,8 +133,15 @@ void TImbuingProtocolMessageHandler::handleImbuingDialogRefreshMessage(
 void TImbuingProtocolMessageHandler::applyRefresh(const pp::GameserverMessageImbuingDialogRefresh& message)
 {
     std::vector<TImbuementSlotInfo> slotInfos;
-    for (const pp::ImbuementSlotData& data : message.imbuement_slots())
+    if (static_cast<std::size_t>(message.imbuement_slots_size()) > maximumSlotCount)
+        qCWarning(lcImbuingProtocol) << "GameserverMessageImbuingDialogRefresh: an object with"
+                                     << message.imbuement_slots_size() << "imbuement slots shows the first"
+                                     << maximumSlotCount;
+    for (const pp::ImbuementSlotData& data : message.imbuement_slots()) {
+        if (slotInfos.size() == maximumSlotCount)
+            break;
         slotInfos.push_back(convertImbuementSlotData(data));
+    }
     std::vector<TImbuementInfo> imbuements;
     for (const pp::ImbuementData& data : message.imbuements())
         imbuements.push_back(convertImbuementData(data));
@@ -129,8 +149,14 @@ void TImbuingProtocolMessageHandler::applyRefresh(const pp::GameserverMessageImb
     for (const pp::AppearanceTypeAndCount& amount : message.astral_source_counts())
         amounts.push_back({static_cast<std::uint16_t>(amount.type_id()), amount.count(), QString()});
     std::optional<std::uint8_t> tier;
-    if (message.has_upgrade_tier())
-        tier = static_cast<std::uint8_t>(message.upgrade_tier());
+    if (message.has_upgrade_tier()) {
+        if (message.upgrade_tier() <= highestUpgradeTier)
+            tier = static_cast<std::uint8_t>(message.upgrade_tier());
+        else
+            qCWarning(lcImbuingProtocol) << "GameserverMessageImbuingDialogRefresh: an object of tier"
+                                         << message.upgrade_tier() << "is shown without a tier; the highest is"
+                                         << highestUpgradeTier;
+    }
     m_pImbuingStorage->setImbuingData(static_cast<std::uint16_t>(message.object_type_id()), tier, std::move(slotInfos),
                                       std::move(imbuements), std::move(amounts));
     emit requestShowOrRefreshImbuingDialog();

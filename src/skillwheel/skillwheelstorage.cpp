@@ -4,6 +4,7 @@
 
 #include <QJsonObject>
 #include <QLoggingCategory>
+#include <QSet>
 
 Q_LOGGING_CATEGORY(lcSkillWheelStorage, "orvan.skillwheel.storage")
 
@@ -53,13 +54,23 @@ void TSkillWheelStorage::fromJson(const QJsonObject& object)
 {
     // The entries kept aside belong to the file just read.
     m_UnreadPresetEntries = QJsonArray();
+    // Names are keys of the presets: a second entry of a name read before
+    // would replace the first and be lost at the next save, so it is kept
+    // as it came.
+    QSet<QString> namesRead;
     const QJsonArray entries = object.value(presetsKey).toArray();
     for (const QJsonValue& entry : entries) {
         const QJsonObject preset = entry.toObject();
         const QString name = preset.value(nameKey).toString();
         const QString code = preset.value(codeKey).toString();
         if (name.isEmpty() || code.isEmpty()) {
-            qCDebug(lcSkillWheelStorage) << "Skipped Preset with insufficient data";
+            qCWarning(lcSkillWheelStorage) << "A skill wheel preset without a name or a code is kept unread";
+            m_UnreadPresetEntries.append(entry);
+            continue;
+        }
+        if (namesRead.contains(name)) {
+            qCWarning(lcSkillWheelStorage).noquote()
+                << "A second skill wheel preset named" << name << "is kept unread; the first of that name is used";
             m_UnreadPresetEntries.append(entry);
             continue;
         }
@@ -70,10 +81,12 @@ void TSkillWheelStorage::fromJson(const QJsonObject& object)
             qCWarning(lcSkillWheelStorage) << "Importing the preset" << name << "failed:" << error.what();
         }
         if (!wheel || !::skillwheel::isValidSkillWheel(*wheel)) {
-            qCDebug(lcSkillWheelStorage).noquote() << QStringLiteral("Skipped invalid Preset ") + name;
+            qCWarning(lcSkillWheelStorage).noquote()
+                << "The skill wheel preset" << name << "does not give a valid wheel and is kept unread";
             m_UnreadPresetEntries.append(entry);
             continue;
         }
+        namesRead.insert(name);
         m_Presets[name] = *wheel;
     }
 }

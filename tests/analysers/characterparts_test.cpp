@@ -9,6 +9,7 @@
 #include "analysers/itemtrackingstorage.h"
 #include "analysers/progressstorage.h"
 #include "analysersfixture.h"
+#include "common/warningcapture.h"
 #include "input/dialoggameactions.h"
 #include "protobuf/protocol/gameserver_analysers.pb.h"
 #include "support/characterconfiguration.h"
@@ -16,9 +17,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <QDir>
 #include <QFileInfo>
 #include <QMap>
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QTemporaryDir>
@@ -129,6 +130,77 @@ TEST_F(CharacterParts, AFileThatDoesNotReadIsKeptByteForByte)
     }
     // The other parts are written.
     EXPECT_FALSE(read("sidebars").isEmpty());
+}
+
+// A member of the wrong type is not used; the part's next save would replace
+// it, so the file is kept as an unreadable one of that part is: the
+// analysers' files in place and never saved over, the others as a copy.
+TEST_F(CharacterParts, AMistypedMemberIsLoggedAndTheFileKept)
+{
+    struct TCase
+    {
+        const char* key;
+        const char* stored;
+        const char* member;
+        bool keptInPlace;
+    };
+    const TCase cases[] = {
+        {"itemprices", R"({"customSalePrices": {"1200": "fifty"}, "primaryLootValueSources": {"1300": 1}})",
+         "customSalePrices.1200 holds a string where a number belongs", true},
+        {"itemtracking", R"({"trackedItems": [{"objectType": "x", "recordStartTimestamp": 1, "dropCount": 2}]})",
+         "trackedItems[0].objectType holds a string where a number belongs", true},
+        {"gainandwaste", R"({"gainGaugeVisible": "yes", "gainGaugeTarget": 5})",
+         "gainGaugeVisible holds a string where a boolean belongs", true},
+        {"huntingsessionanalyser", R"({"showBaseXp": 1})", "showBaseXp holds a number where a boolean belongs", true},
+        {"sidebars", R"({"sidebarPanelsOptions": {"combatMode": "fast", "minimizeInventory": true}})",
+         "sidebarPanelsOptions.combatMode holds a string where a number belongs", false},
+        {"actionbars", R"({"firstVisibleButtons": {"3": "five", "4": 2}})",
+         "firstVisibleButtons.3 holds a string where a number belongs", false},
+    };
+    for (const TCase& c : cases) {
+        const QString key = QString::fromLatin1(c.key);
+        QDir folder(m_Base.path() + QStringLiteral("/characterdata/7"));
+        folder.removeRecursively();
+        write(key, c.stored);
+        auto pManager = manager();
+        orvan::testsupport::TWarningCapture capture;
+        pManager->loadConfigurationForCharacter(7);
+        EXPECT_FALSE(capture.warnings().filter(QString::fromLatin1(c.member)).isEmpty())
+            << c.key << ": " << capture.warnings().join('\n').toStdString();
+        // A change elsewhere makes the save write the parts.
+        pManager->damageInputStorage()->setShowDamageTypes(!pManager->damageInputStorage()->showDamageTypes());
+        pManager->saveConfiguration();
+        EXPECT_FALSE(pManager->hasUnsavedChanges()) << c.key;
+        const QStringList copies = folder.entryList({key + QStringLiteral(".json.broken-*")}, QDir::Files);
+        if (c.keptInPlace) {
+            EXPECT_EQ(read(key), QByteArray(c.stored)) << c.key;
+            EXPECT_TRUE(copies.isEmpty()) << c.key;
+        } else {
+            EXPECT_NE(read(key), QByteArray(c.stored)) << c.key;
+            ASSERT_EQ(copies.size(), 1) << c.key;
+            QFile copy(folder.filePath(copies.front()));
+            ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+            EXPECT_EQ(copy.readAll(), QByteArray(c.stored)) << c.key;
+        }
+    }
+}
+
+// What the parts write reads back without a member left unused.
+TEST_F(CharacterParts, FilesAsThePartsWriteThemHaveNothingUnread)
+{
+    {
+        auto pManager = manager();
+        pManager->loadConfigurationForCharacter(7);
+        pManager->actionBarOptions()->setFirstVisibleButton(2, 4);
+        pManager->huntingSessionStorage()->setShowBaseXp(true);
+        m_pPrices->setCustomSalePrice(1200, 3);
+        pManager->saveConfiguration();
+    }
+    orvan::testsupport::TWarningCapture capture;
+    auto pManager = manager();
+    pManager->loadConfigurationForCharacter(7);
+    EXPECT_TRUE(capture.warnings().isEmpty()) << capture.warnings().join('\n').toStdString();
+    EXPECT_TRUE(QDir(m_Base.path() + QStringLiteral("/characterdata/7")).entryList({"*.broken-*"}).isEmpty());
 }
 
 // The disk, counting the writes of each file name.

@@ -199,6 +199,35 @@ TEST(ChatProtocolMessageHandlerTest, TalkInAChannelNeverOpenedIsLogged)
     EXPECT_EQ(dropped.size(), 1) << warnings.join('\n').toStdString();
 }
 
+// The server's close of a channel the client does not have open (never
+// opened, or closed already) changes nothing and is logged with its kind.
+TEST(ChatProtocolMessageHandlerTest, CloseOfAChannelNotOpenIsLogged)
+{
+    HandlerFixture f;
+    pp::GameserverMessageOpenChannel open;
+    open.set_channel_id(3);
+    open.set_name("Game Chat");
+    f.pProtocol->handleOpenChannelMessage(open);
+    pp::GameserverMessageCloseChannel close;
+    orvan::testsupport::TWarningCapture capture;
+    for (const std::uint32_t channel : {4321u, 3u, 3u}) {
+        close.set_channel_id(channel);
+        f.pProtocol->handleCloseChannelMessage(close);
+    }
+    const QStringList warnings = capture.warnings();
+    EXPECT_EQ(
+        warnings.filter(QStringLiteral("GameserverMessageCloseChannel: close of the channel 4321 that is not open"))
+            .size(),
+        1)
+        << warnings.join('\n').toStdString();
+    // The first close of channel 3 closes it; the second finds it closed.
+    EXPECT_EQ(warnings.filter(QStringLiteral("GameserverMessageCloseChannel: close of the channel 3 that is not open"))
+                  .size(),
+              1)
+        << warnings.join('\n').toStdString();
+    EXPECT_EQ(f.pChannels->findOpenChannelById(3), nullptr);
+}
+
 TEST(ChatProtocolMessageHandlerTest, OptionsGateTheMapTexts)
 {
     HandlerFixture f;

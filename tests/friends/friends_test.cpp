@@ -4,6 +4,8 @@
 #include "friends/friendsprotocolmessagehandler.h"
 #include "friends/friendsstorage.h"
 
+#include "common/warningcapture.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -144,6 +146,34 @@ TEST_F(Friends, FriendListEntriesKeepTheServersOrderAndNormaliseTheOutfit)
     m_Handler.handleFriendSystemDataMessage(ofType(2));
     EXPECT_EQ(take(), (std::vector<std::string>{"friendListChanged"}));
     EXPECT_TRUE(m_pStorage->friendListStorage()->friendList().entries.empty());
+}
+
+// A friend is an account: a list that repeats accounts (the largest list
+// the wire can carry, of 1,000 accounts) shows the first entry of each, in
+// the server's order, and says so with its message kind.
+TEST_F(Friends, AFriendListRepeatingAccountsShowsTheFirstEntryOfEach)
+{
+    auto message = ofType(2);
+    for (int i = 0; i < 65535; ++i) {
+        pp::FriendListEntry* pEntry = message.add_friends();
+        setCharacter(pEntry->mutable_character(), std::uint32_t(1000 - i % 1000), ("Player " + std::to_string(i)).c_str(),
+                     true);
+        pEntry->set_group(static_cast<pp::EFriendSystemGroup>(i % 4));
+    }
+    orvan::testsupport::TWarningCapture capture;
+    m_Handler.handleFriendSystemDataMessage(message);
+    EXPECT_EQ(take(), (std::vector<std::string>{"friendListChanged"}));
+    const auto& entries = m_pStorage->friendListStorage()->friendList().entries;
+    ASSERT_EQ(entries.size(), 1000u);
+    EXPECT_EQ(entries.front().character.accountId, 1000u);
+    EXPECT_EQ(entries.front().character.name, QStringLiteral("Player 0"));
+    EXPECT_EQ(entries.back().character.accountId, 1u);
+    EXPECT_EQ(entries.back().character.name, QStringLiteral("Player 999"));
+    EXPECT_EQ(entries.back().friendGroup, 999 % 4);
+    ASSERT_EQ(capture.warnings().size(), 1);
+    EXPECT_EQ(capture.warnings().front(),
+              QStringLiteral("GameserverMessageFriendSystemData: the friend list repeats accounts in 64535 of its "
+                             "65535 entries; the first entry of each account is shown"));
 }
 
 TEST_F(Friends, AFriendGroupOutsideTheTableChangesNothing)

@@ -5,6 +5,8 @@
 #include "highscores/highscoresstorage.h"
 #include "shared/text/gamedatanames.h"
 
+#include "common/warningcapture.h"
+
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -153,6 +155,52 @@ TEST_F(HighscoresHandler, AnEmptyAnswerStoresAnEmptyPage)
     m_Handler.handleHighscoresMessage(empty);
     EXPECT_TRUE(m_pStorage->entries.empty());
     EXPECT_EQ(m_Updated.count(), 2);
+}
+
+// Pages count from 1 and there is at least one; the selected entry is one of
+// the page's or none. The dialog's page buttons ask for the pages stored.
+TEST_F(HighscoresHandler, PagesAndTheSelectedEntryOutsideTheirBoundsAreLoggedAndBounded)
+{
+    struct TCase
+    {
+        const char* what;
+        std::uint32_t page;
+        std::uint32_t totalPages;
+        std::int32_t selectedIndex;
+        std::uint32_t shownPage;
+        std::uint32_t shownTotal;
+        std::int32_t shownIndex;
+        const char* logged; // empty: nothing logged
+    };
+    const TCase cases[] = {
+        {"a good page", 2, 2, 5, 2, 2, 5, ""},
+        {"no entry selected", 1, 2, -1, 1, 2, -1, ""},
+        {"a page beyond the last", 65535, 2, -1, 2, 2, -1, "page 65535 of 2 is shown as page 2 of 2"},
+        {"page 0 of 0", 0, 0, -1, 1, 1, -1, "page 0 of 0 is shown as page 1 of 1"},
+        {"page 0 of 3", 0, 3, -1, 1, 3, -1, "page 0 of 3 is shown as page 1 of 3"},
+        {"a row below the page", 1, 2, 20, 1, 2, -1, "the selected entry 20 is not one of the page's 20"},
+        {"a row before the first", 1, 2, -2, 1, 2, -1, "the selected entry -2 is not one of the page's 20"},
+    };
+    for (const TCase& c : cases) {
+        pp::GameserverMessageHighscores message = standinPage(c.page == 0 ? 1 : std::min<std::uint32_t>(c.page, 2));
+        message.set_page(c.page);
+        message.set_total_pages(c.totalPages);
+        message.set_selected_index(c.selectedIndex);
+        orvan::testsupport::TWarningCapture capture;
+        m_Handler.handleHighscoresMessage(message);
+        EXPECT_EQ(m_pStorage->currentPage, c.shownPage) << c.what;
+        EXPECT_EQ(m_pStorage->totalPages, c.shownTotal) << c.what;
+        EXPECT_EQ(m_pStorage->selectedIndex, c.shownIndex) << c.what;
+        if (*c.logged == 0) {
+            EXPECT_TRUE(capture.warnings().isEmpty()) << c.what;
+        } else {
+            ASSERT_EQ(capture.warnings().size(), 1) << c.what;
+            EXPECT_TRUE(capture.warnings().front().startsWith("GameserverMessageHighscores: ")) << c.what;
+            EXPECT_TRUE(capture.warnings().front().contains(QLatin1String(c.logged)))
+                << c.what << ": " << capture.warnings().front().toStdString();
+        }
+    }
+    EXPECT_EQ(m_Updated.count(), int(std::size(cases)));
 }
 
 TEST_F(HighscoresHandler, AnswersWithoutTheirEnumerationsAreDropped)

@@ -9,6 +9,8 @@
 #include "support/appearancetypebuilder.h"
 #include "support/settableclockservice.h"
 
+#include "common/warningcapture.h"
+
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -157,6 +159,41 @@ TEST_F(ImbuingHandler, TheTierIsKeptOnlyWhenTheServerSendsOne)
     message.set_upgrade_tier(3);
     m_Handler.handleImbuingDialogRefreshMessage(message);
     EXPECT_EQ(m_pStorage->upgradeTier().value_or(0), 3);
+}
+
+// The dialog shows three slots, tiers 1 to 10 and chances up to 100 percent;
+// a message beyond these is logged and shown within them.
+TEST_F(ImbuingHandler, SlotsTiersAndChancesBeyondTheDialogsBoundsAreLoggedAndBounded)
+{
+    auto message = standinRefresh();
+    while (message.imbuement_slots_size() < 255)
+        message.add_imbuement_slots()->set_is_imbued(false);
+    message.set_upgrade_tier(255);
+    message.mutable_imbuements(1)->set_success_rate(250);
+    testsupport::TWarningCapture capture;
+    m_Handler.handleImbuingDialogRefreshMessage(message);
+    EXPECT_EQ(m_pStorage->imbuementSlots().size(), 3u);
+    EXPECT_EQ(m_pStorage->imbuementSlots()[0].imbuement.id, 1u);
+    EXPECT_FALSE(m_pStorage->upgradeTier().has_value());
+    EXPECT_DOUBLE_EQ(m_pStorage->availableImbuements()[1].successRate, 1.0);
+    EXPECT_DOUBLE_EQ(m_pStorage->availableImbuements()[2].successRate, 0.55);
+    const QStringList& warnings = capture.warnings();
+    ASSERT_EQ(warnings.size(), 3) << warnings.join('\n').toStdString();
+    for (const QString& warning : warnings)
+        EXPECT_TRUE(warning.startsWith("GameserverMessageImbuingDialogRefresh: ")) << warning.toStdString();
+    EXPECT_EQ(warnings.filter("255 imbuement slots").size(), 1);
+    EXPECT_EQ(warnings.filter("tier 255").size(), 1);
+    EXPECT_EQ(warnings.filter("Intricate Strike has a success rate of 250 percent").size(), 1);
+
+    // The highest of each is shown as it is, without a line.
+    message = standinRefresh();
+    message.set_upgrade_tier(10);
+    message.mutable_imbuements(1)->set_success_rate(100);
+    capture.clear();
+    m_Handler.handleImbuingDialogRefreshMessage(message);
+    EXPECT_EQ(m_pStorage->upgradeTier().value_or(0), 10);
+    EXPECT_EQ(m_pStorage->imbuementSlots().size(), 3u);
+    EXPECT_TRUE(capture.warnings().isEmpty());
 }
 
 TEST_F(ImbuingHandler, AMissingNestedMaterialReadsAsTypeZeroAndCountZero)

@@ -11,7 +11,19 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <stdexcept>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -59,8 +71,11 @@ TEST_F(FileSystemHelperTest, ErrorTextsNameTheFileAndTheCause)
 
     EXPECT_EQ(runtimeErrorOf([&] { m_Helper.readFile(missing); }),
               QStringLiteral("I/O error on file '%1': No such file or directory").arg(missing).toStdString());
+    // The system's reason comes with the writer's own.
     EXPECT_EQ(runtimeErrorOf([&] { m_Helper.writeFile(inMissingFolder, "data"); }),
-              QStringLiteral("I/O error on file '%1': Could not open file.").arg(inMissingFolder).toStdString());
+              QStringLiteral("I/O error on file '%1': Could not open file: No such file or directory")
+                  .arg(inMissingFolder)
+                  .toStdString());
     EXPECT_EQ(runtimeErrorOf([&] { m_Helper.deleteFile(missing); }),
               QStringLiteral("Failed to delete file %1").arg(missing).toStdString());
     EXPECT_EQ(runtimeErrorOf([&] { m_Helper.ensureFolder(path("blocker/sub")); }),
@@ -345,4 +360,193 @@ TEST_F(FileSystemHelperTest, MemoryBlobsUnpackOnlyLowerCaseLzmaNamesAndTwinsOfMi
 
     EXPECT_NE(runtimeErrorOf([&] { m_Helper.readMemoryBlob(path(QStringLiteral("absent.bin"))); }).find("absent.bin"),
               std::string::npos);
+}
+
+namespace {
+
+// A death test in the thread-safe style runs the test's body again in a new
+// process up to the death test; both find the folder through the environment.
+class TSharedFolder
+{
+public:
+    explicit TSharedFolder(const char* pVariable)
+        : m_pVariable(pVariable)
+    {
+        m_Path = QString::fromLocal8Bit(qgetenv(pVariable));
+        if (m_Path.isEmpty()) {
+            m_pOwned = std::make_unique<QTemporaryDir>();
+            m_Path = m_pOwned->path();
+            qputenv(pVariable, m_Path.toLocal8Bit());
+        }
+    }
+    ~TSharedFolder()
+    {
+        if (m_pOwned)
+            qunsetenv(m_pVariable);
+    }
+    const QString& root() const { return m_Path; }
+    QString path(const QString& name) const { return QDir(m_Path).filePath(name); }
+    QStringList entries() const { return QDir(m_Path).entryList(QDir::Files, QDir::Name); }
+
+private:
+    const char* m_pVariable;
+    std::unique_ptr<QTemporaryDir> m_pOwned;
+    QString m_Path;
+};
+
+std::string writeErrorOf(const QString& path, const QByteArray& bytes)
+{
+    try {
+        TFileSystemHelper().writeFile(path, bytes);
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
+    return "<no exception>";
+}
+
+QByteArray fileContent(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writePlainFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+}
+
+const QByteArray goodContent("{\"good\": true}"); // 15 bytes
+
+// Mounts a 64 KiB file system on the folder in a mount namespace of this
+// process alone, so that it goes away with the process; the errno of the
+// step that failed, or 0.
+int mountSmallFileSystem(const QByteArray& folder)
+{
+    if (::unshare(CLONE_NEWNS) != 0)
+        return errno;
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return errno;
+    if (::mount("tmpfs", folder.constData(), "tmpfs", 0, "size=64k") != 0)
+        return errno;
+    return 0;
+}
+
+// Why no small file system can be mounted here (no privilege, no mount
+// namespaces), tried in a throwaway process; empty when it can.
+QString mountRefusal(const QString& folder)
+{
+    const QByteArray path = QFile::encodeName(folder);
+    const pid_t child = ::fork();
+    if (child < 0)
+        return QStringLiteral("fork failed");
+    if (child == 0)
+        ::_exit(mountSmallFileSystem(path));
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return QStringLiteral("the trial mount did not finish");
+    return WEXITSTATUS(status) == 0 ? QString() : QString::fromLocal8Bit(std::strerror(WEXITSTATUS(status)));
+}
+
+// Fills the file system under the folder until no byte more fits.
+void fillFileSystem(const QString& folder)
+{
+    QFile filler(QDir(folder).filePath(QStringLiteral("filler")));
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return;
+    const QByteArray block(1024, 'f');
+    while (filler.write(block) > 0) {}
+    while (filler.write(block.constData(), 1) > 0) {}
+}
+
+} // namespace
+
+// A body smaller than Qt's write buffer reached the disk only inside
+// QSaveFile::commit(), which ignored that flush's failure and put a cut file
+// in place of the good one, reporting success.
+TEST(FileSystemHelperLimitsTest, ASaveBeyondTheFileSizeLimitFailsAndKeepsTheOldFile)
+{
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+    const TSharedFolder folder("ORVAN_FILESYSTEMHELPER_TEST_FSIZE_FOLDER");
+    const QString target = folder.path(QStringLiteral("sidebars.json"));
+    writePlainFile(target, goodContent);
+
+    const auto saveUnderTheLimit = [&] {
+        const rlimit limit{1024, 1024};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, SIG_IGN);
+        // Under the buffer, and above it.
+        for (const int size : {4681, 40000})
+            std::fprintf(stderr, "%d: %s\n", size, writeErrorOf(target, QByteArray(size, 'x')).c_str());
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(saveUnderTheLimit(), ::testing::ExitedWithCode(0),
+                "4681: [^\n]*Could not write all data to disk: File too large\n40000: [^\n]*File too large");
+
+    EXPECT_EQ(fileContent(target), goodContent);
+    EXPECT_EQ(folder.entries(), QStringList{QStringLiteral("sidebars.json")});
+}
+
+TEST(FileSystemHelperLimitsTest, ASaveOnAFullFileSystemFailsAndKeepsTheOldFile)
+{
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+    const TSharedFolder folder("ORVAN_FILESYSTEMHELPER_TEST_FULL_FOLDER");
+    const QString small = folder.path(QStringLiteral("small"));
+    QDir().mkpath(small);
+    const QString refusal = mountRefusal(small);
+    if (!refusal.isEmpty())
+        GTEST_SKIP() << "A small file system cannot be mounted here: " << refusal.toStdString();
+
+    // The small file system exists only in the child's own mount namespace:
+    // the child checks the file and says what it found.
+    const auto saveOnTheFullFileSystem = [&] {
+        if (const int error = mountSmallFileSystem(QFile::encodeName(small)); error != 0) {
+            std::fprintf(stderr, "mount: %s\n", std::strerror(error));
+            std::_Exit(2);
+        }
+        const QString target = QDir(small).filePath(QStringLiteral("itemprices.json"));
+        writePlainFile(target, goodContent);
+        fillFileSystem(small);
+        int failures = 0;
+        for (const int size : {15, 4681}) {
+            std::fprintf(stderr, "%d: %s\n", size, writeErrorOf(target, QByteArray(size, 'y')).c_str());
+            if (fileContent(target) != goodContent) {
+                std::fprintf(stderr, "the old file was replaced by %d bytes\n", int(fileContent(target).size()));
+                ++failures;
+            }
+        }
+        const QStringList left = QDir(small).entryList(QDir::Files, QDir::Name);
+        if (left != QStringList{QStringLiteral("filler"), QStringLiteral("itemprices.json")}) {
+            std::fprintf(stderr, "files left: %s\n", qPrintable(left.join(QLatin1Char(' '))));
+            ++failures;
+        }
+        std::_Exit(failures);
+    };
+    EXPECT_EXIT(saveOnTheFullFileSystem(), ::testing::ExitedWithCode(0),
+                "15: [^\n]*No space left on device\n4681: [^\n]*No space left on device");
+}
+
+// The system's reason reaches the error text: as root no folder refuses a
+// write, so the child gives up its privileges first.
+TEST(FileSystemHelperLimitsTest, AFolderWithoutWriteAccessGivesTheSystemsReason)
+{
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+    const TSharedFolder folder("ORVAN_FILESYSTEMHELPER_TEST_ACCESS_FOLDER");
+    const QString locked = folder.path(QStringLiteral("locked"));
+    QDir().mkpath(locked);
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                      QFileDevice::ExeOther | QFileDevice::ReadGroup | QFileDevice::ExeGroup);
+    QFile::setPermissions(folder.root(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                             QFileDevice::ExeOther | QFileDevice::ExeGroup);
+
+    const auto saveWithoutPrivileges = [&] {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+            std::fprintf(stderr, "setuid: %s\n", std::strerror(errno));
+            std::_Exit(2);
+        }
+        std::fprintf(stderr, "%s\n", writeErrorOf(QDir(locked).filePath(QStringLiteral("x.json")), "{}").c_str());
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(saveWithoutPrivileges(), ::testing::ExitedWithCode(0), "Could not open file: Permission denied");
 }

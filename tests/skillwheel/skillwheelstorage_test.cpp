@@ -1,6 +1,8 @@
 #include "skillwheel/presetcode.h"
 #include "skillwheel/skillwheelstorage.h"
 
+#include "common/warningcapture.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
@@ -141,25 +143,31 @@ TEST(SkillWheelStorage, ReadingAndWritingThePart)
 
     TSkillWheelStorage storage;
     QSignalSpy changed(&storage, &TSkillWheelStorage::configurationChangedFromUserInput);
+    orvan::testsupport::TWarningCapture capture;
     storage.fromJson(file);
+    // Every entry that is not used says so where it is seen by default.
+    EXPECT_EQ(capture.warnings().size(), 6) << capture.warnings().join('\n').toStdString();
+    EXPECT_EQ(capture.warnings().filter("A second skill wheel preset named twice").size(), 1);
     EXPECT_EQ(changed.count(), 0);
     const auto presets = storage.getPresets();
     ASSERT_EQ(presets.size(), 2U);
-    EXPECT_EQ(presets.at("twice"), knightWithTile14(2));
+    // The first of two presets of one name is used; the second is kept.
+    EXPECT_EQ(presets.at("twice"), knightWithTile14(1));
     EXPECT_EQ(presets.at("Alpha"), emptySkillWheel(0));
 
     // The valid presets in name order, then the entries that did not read,
-    // unchanged and in their order.
+    // unchanged and in their order: nothing of the eight is lost.
     const QJsonArray written = storage.toJson().value("presets").toArray();
-    ASSERT_EQ(written.size(), 7);
+    ASSERT_EQ(written.size(), 8);
     EXPECT_EQ(written[0].toObject().value("name"), "Alpha");
     EXPECT_EQ(written[0].toObject().value("exportString"), "K0Y2AgDP4jAQA");
-    EXPECT_EQ(written[1].toObject().value("name"), "twice");
+    EXPECT_EQ(written[1], file.value("presets").toArray()[0]);
     EXPECT_EQ(written[2], emptyCode);
     EXPECT_EQ(written[3], invalidWheel);
     EXPECT_EQ(written[4], badCode);
     EXPECT_EQ(written[5], mistyped);
     EXPECT_EQ(written[6], notAnObject);
+    EXPECT_EQ(written[7], file.value("presets").toArray()[6]);
 
     // A second round trip gives the same file byte for byte.
     TSkillWheelStorage again;

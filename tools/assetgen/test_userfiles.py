@@ -100,7 +100,8 @@ class UserFiles(unittest.TestCase):
             name = name if isinstance(name, str) else ""
             code = code if isinstance(code, str) else ""
             wheel = W.import_code(code)[0] if name and code else None
-            if wheel is not None and W.valid_wheel(wheel):
+            # A second preset of a name is kept as it came.
+            if wheel is not None and W.valid_wheel(wheel) and name not in loaded:
                 loaded[name] = code
             else:
                 kept.append(entry)

@@ -130,7 +130,8 @@ def wheel_files(codes, vocation):
                               [invalid, broken])
     twins = [{"name": "Twin", "exportString": by_name["valid-%s-empty" % letter]},
              {"name": "Twin", "exportString": by_name["valid-%s-gems" % letter]}]
-    files["duplicate-names"] = ({"presets": twins}, {"Twin": twins[1]["exportString"]}, [])
+    # The first of a name is used; the second is kept as it came.
+    files["duplicate-names"] = ({"presets": twins}, {"Twin": twins[0]["exportString"]}, [twins[1]])
     legacy = {"name": "Old", "exportString": by_name["legacy-line-breaks"]}
     files["legacy-line-breaks"] = ({"presets": [legacy]}, {"Old": legacy["exportString"]}, [])
     foreign = {"name": "Borrowed", "exportString": by_name["valid-%s-300" % other]}

@@ -61,26 +61,40 @@ QByteArray readWholeFile(const QString& path, bool missingIsEmpty)
     return bytes;
 }
 
-// Writes through a temporary file that replaces the target only once it is
-// complete; on any failure the temporary is discarded and the old file stays.
-void writeWholeFile(const QString& path, const QByteArray& bytes)
+// What failed, with the system's reason when the device has one.
+QString failureReason(const QFileDevice& file, const QString& what)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throwIOError(file, QStringLiteral("Could not open file."));
-    throwIfFileError(file);
-    const qint64 written = file.write(bytes);
-    throwIfFileError(file);
-    if (written != bytes.size())
-        throwIOError(file, QStringLiteral("Could not write all data to disk."));
-    if (!file.commit()) {
-        if (file.error() != QFileDevice::NoError)
-            throwIOError(file, file.errorString());
-        throwIOError(file, QStringLiteral("Could not write all data to disk."));
-    }
+    return file.error() != QFileDevice::NoError ? QStringLiteral("%1: %2").arg(what, file.errorString())
+                                                : what + QLatin1Char('.');
 }
 
 } // namespace
+
+// The file is unbuffered and every write is checked before committing: a
+// buffered body would reach the disk only inside commit(), which does not
+// look at that flush's result and would rename a short or empty temporary
+// over the target (a full disk, a file-size limit). Leaving early discards
+// the temporary.
+QString saveWholeFile(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return failureReason(file, QStringLiteral("Could not open file"));
+    const qint64 size = bytes.size();
+    qint64 done = 0;
+    // A short write has no error of its own; the next one says why.
+    while (done < size) {
+        const qint64 written = file.write(bytes.constData() + done, size - done);
+        if (written <= 0)
+            break;
+        done += written;
+    }
+    if (done != size || file.error() != QFileDevice::NoError || !file.flush())
+        return failureReason(file, QStringLiteral("Could not write all data to disk"));
+    if (!file.commit())
+        return failureReason(file, QStringLiteral("Could not write all data to disk"));
+    return {};
+}
 
 std::shared_ptr<TReadOnlyMemoryBlob> TFileSystemHelper::readMemoryBlob(const QString& path)
 {
@@ -108,7 +122,11 @@ QByteArray TFileSystemHelper::readFileIfPresent(const QString& path)
 
 void TFileSystemHelper::writeFile(const QString& path, const QByteArray& bytes)
 {
-    writeWholeFile(path, bytes);
+    const QString failure = saveWholeFile(path, bytes);
+    if (!failure.isEmpty()) {
+        QFile file(path);
+        throwIOError(file, failure);
+    }
 }
 
 void TFileSystemHelper::writeTextFile(const QString& path, const QString& text)
@@ -120,7 +138,7 @@ void TFileSystemHelper::writeTextFile(const QString& path, const QString& text)
         stream << text;
     }
     try {
-        writeWholeFile(path, bytes);
+        TFileSystemHelper::writeFile(path, bytes);
     } catch (const std::runtime_error& error) {
         qCWarning(lcFileSystemHelper) << "Writing text file failed:" << error.what();
     }

@@ -93,6 +93,14 @@ public:
     virtual void writeImage(const QImage& image, const QString& path, const char* format);
 };
 
+// Replaces the file's content through a temporary file beside it that is
+// renamed over the old one only when every byte was written, so a failure (a
+// full disk, a file-size limit, no access) or a crash part way leaves the old
+// content intact. Every user file is written through here. Answers why it
+// failed, with the system's reason ("Could not write all data to disk: No
+// space left on device"), or an empty text when the file was written.
+[[nodiscard]] QString saveWholeFile(const QString& path, const QByteArray& bytes);
+
 // Text from the server or the user made usable as (part of) one file name:
 // path separators, characters that file systems refuse and control
 // characters become "_", and so does a name of only dots. The text shown to
