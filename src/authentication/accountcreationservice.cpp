@@ -2,7 +2,9 @@
 
 #include "authentication/authenticationlogging.h"
 #include "authentication/protectedaddress.h"
+#include "shared/jsonwebrequest/servicereplystatus.h"
 #include "shared/logging/slotborder.h"
+#include "shared/webrequest/webreplyguard.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -13,6 +15,8 @@
 #include <QTimer>
 
 #include <atomic>
+#include <cmath>
+#include <initializer_list>
 
 Q_LOGGING_CATEGORY(lcAccountCreationService, "orvan.authentication.accountcreation")
 
@@ -20,27 +24,161 @@ namespace orvan::authentication {
 
 namespace {
 
-QString errorMessageText(const QJsonValue& value)
-{
-    if (value.isString())
-        return value.toString();
-    if (value.isArray()) {
-        QStringList parts;
-        for (const QJsonValue& part : value.toArray())
-            parts.append(part.toString());
-        return parts.join(QStringLiteral(", "));
-    }
-    return {};
-}
-
 bool carriesPassword(EAccountRequest kind)
 {
     return kind == EAccountRequest::PasswordCheck || kind == EAccountRequest::Creation;
 }
 
+const char* requestName(EAccountRequest kind)
+{
+    switch (kind) {
+    case EAccountRequest::Status:
+        return "status";
+    case EAccountRequest::EMailCheck:
+        return "e-mail check";
+    case EAccountRequest::PasswordCheck:
+        return "password check";
+    case EAccountRequest::NameCheck:
+        return "name check";
+    case EAccountRequest::NameSuggestion:
+        return "name suggestion";
+    case EAccountRequest::Creation:
+        return "creation";
+    }
+    return "unknown";
+}
+
+enum class EMemberType {
+    Text,
+    Bool,
+    Int,
+    // Seconds since the epoch: a whole number of any size.
+    WholeNumber,
+    Object,
+    Array,
+};
+
+struct TMemberRule
+{
+    const char* name;
+    EMemberType type;
+    // Must be present in a reply whose "errorCode" is 0; members of a failed
+    // reply, and optional ones, are only checked when present.
+    bool required;
+};
+
+bool hasType(const QJsonValue& value, EMemberType type)
+{
+    switch (type) {
+    case EMemberType::Text:
+        return value.isString();
+    case EMemberType::Bool:
+        return value.isBool();
+    case EMemberType::Int:
+        return ::shared::isJsonInt(value);
+    case EMemberType::WholeNumber:
+        return value.isDouble() && std::isfinite(value.toDouble()) && std::floor(value.toDouble()) == value.toDouble();
+    case EMemberType::Object:
+        return value.isObject();
+    case EMemberType::Array:
+        return value.isArray();
+    }
+    return false;
+}
+
+// Empty when the object fits the rules, else what does not.
+QString checkMembers(const QJsonObject& object, std::initializer_list<TMemberRule> rules, bool succeeded,
+                     const QString& where)
+{
+    for (const TMemberRule& rule : rules) {
+        const auto member = object.constFind(QLatin1String(rule.name));
+        if (member == object.constEnd()) {
+            if (rule.required && succeeded)
+                return QStringLiteral("%1lacks \"%2\"").arg(where, QLatin1String(rule.name));
+            continue;
+        }
+        if (!hasType(member.value(), rule.type))
+            return QStringLiteral("%1has \"%2\" of the wrong type").arg(where, QLatin1String(rule.name));
+    }
+    return {};
+}
+
+QString checkWorlds(const QJsonArray& worlds)
+{
+    for (int index = 0; index < worlds.size(); ++index) {
+        const QString where = QStringLiteral("the reply's world %1 ").arg(index);
+        if (!worlds.at(index).isObject())
+            return where + QStringLiteral("is not an object");
+        const QString problem = checkMembers(worlds.at(index).toObject(),
+                                             {{"Name", EMemberType::Text, true},
+                                              {"Region", EMemberType::Text, true},
+                                              {"PvPType", EMemberType::Text, true},
+                                              {"PlayersOnline", EMemberType::Int, true},
+                                              {"CreationDate", EMemberType::WholeNumber, true},
+                                              {"PremiumOnly", EMemberType::Int, true},
+                                              {"TransferType", EMemberType::Text, true}},
+                                             true, where);
+        if (!problem.isEmpty())
+            return problem;
+    }
+    return {};
+}
+
+// The members that the reply to each kind of request carries.
+QString checkReplyMembers(EAccountRequest kind, const QJsonObject& object, bool succeeded)
+{
+    const QString where = QStringLiteral("the reply ");
+    switch (kind) {
+    case EAccountRequest::Status: {
+        const QString problem = checkMembers(object,
+                                             {{"Worlds", EMemberType::Array, true},
+                                              {"IsCaptchaDeactivated", EMemberType::Bool, true},
+                                              {"RecommendedWorld", EMemberType::Text, true}},
+                                             succeeded, where);
+        return problem.isEmpty() ? checkWorlds(object.value(QLatin1String("Worlds")).toArray()) : problem;
+    }
+    case EAccountRequest::EMailCheck:
+        return checkMembers(object, {{"IsValid", EMemberType::Bool, true}, {"EMail", EMemberType::Text, true}},
+                            succeeded, where);
+    case EAccountRequest::PasswordCheck: {
+        const QString problem = checkMembers(object,
+                                             {{"Password1", EMemberType::Text, true},
+                                              {"PasswordValid", EMemberType::Bool, true},
+                                              {"PasswordStrength", EMemberType::Int, true},
+                                              {"PasswordStrengthColor", EMemberType::Text, false},
+                                              {"PasswordRequirements", EMemberType::Object, false}},
+                                             succeeded, where);
+        if (!problem.isEmpty())
+            return problem;
+        // A rule that is missing, or all of them, counts as not met.
+        return checkMembers(object.value(QLatin1String("PasswordRequirements")).toObject(),
+                            {{"PasswordLength", EMemberType::Bool, false},
+                             {"InvalidCharacters", EMemberType::Bool, false},
+                             {"HasLowerCase", EMemberType::Bool, false},
+                             {"HasUpperCase", EMemberType::Bool, false},
+                             {"HasNumber", EMemberType::Bool, false}},
+                            succeeded, QStringLiteral("the reply's \"PasswordRequirements\" "));
+    }
+    case EAccountRequest::NameCheck:
+        return checkMembers(object,
+                            {{"CharacterName", EMemberType::Text, true}, {"IsAvailable", EMemberType::Bool, true}},
+                            succeeded, where);
+    case EAccountRequest::NameSuggestion:
+        return checkMembers(object, {{"GeneratedName", EMemberType::Text, true}, {"Error", EMemberType::Text, false}},
+                            succeeded, where);
+    case EAccountRequest::Creation:
+        // A success without "Success" leaves the dialog as it is.
+        return checkMembers(
+            object, {{"Success", EMemberType::Bool, false}, {"IsRecaptcha2Requested", EMemberType::Bool, false}},
+            succeeded, where);
+    }
+    return {};
+}
+
 } // namespace
 
-TAccountServiceReply evaluateAccountServiceReply(int httpStatus, QNetworkReply::NetworkError networkError,
+TAccountServiceReply evaluateAccountServiceReply(EAccountRequest kind, int httpStatus,
+                                                 QNetworkReply::NetworkError networkError,
                                                  const QString& networkErrorText, const QByteArray& body)
 {
     TAccountServiceReply reply;
@@ -50,19 +188,32 @@ TAccountServiceReply evaluateAccountServiceReply(int httpStatus, QNetworkReply::
         reply.errorText = networkErrorText;
         return reply;
     }
+    // Never an empty success: a reply that does not fit would mark nothing
+    // valid, but neither may it pass for an answer.
+    const auto refuse = [&](const QString& problem) {
+        qCWarning(lcAccountCreationService).noquote()
+            << "The reply to the" << requestName(kind) << "request does not fit:" << problem;
+        TAccountServiceReply refused;
+        refused.httpStatus = httpStatus;
+        refused.transferFailed = true;
+        refused.errorText = qtTrId("create_account_dialog_error_invalid_reply");
+        return refused;
+    };
     QJsonParseError parseError{};
     const QJsonDocument document = QJsonDocument::fromJson(body, &parseError);
-    if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
-        // Never an empty success: it would mark nothing valid, but neither
-        // may it pass for an answer.
-        reply.transferFailed = true;
-        reply.errorText = qtTrId("create_account_dialog_error_invalid_reply");
-        return reply;
-    }
+    if (parseError.error != QJsonParseError::NoError)
+        return refuse(QStringLiteral("it is no JSON (%1)").arg(parseError.errorString()));
+    if (!document.isObject())
+        return refuse(QStringLiteral("it is no JSON object"));
     reply.object = document.object();
-    const QJsonValue code = reply.object.value(QLatin1String("errorCode"));
-    reply.errorCode = code.isDouble() ? code.toInt() : 0;
-    reply.errorText = errorMessageText(reply.object.value(QLatin1String("errorMessage")));
+    const ::shared::TServiceReplyStatus status = ::shared::readServiceReplyStatus(reply.object);
+    if (!status.fits())
+        return refuse(status.problem);
+    reply.errorCode = status.errorCode;
+    reply.errorText = status.errorMessage;
+    const QString problem = checkReplyMembers(kind, reply.object, reply.errorCode == 0);
+    if (!problem.isEmpty())
+        return refuse(problem);
     return reply;
 }
 
@@ -151,12 +302,13 @@ quint64 TAccountCreationService::send(EAccountRequest kind, const QJsonObject& b
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     QNetworkReply* pReply =
         m_pNetworkAccessManager->post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
+    ::shared::guardWebReply(pReply, ::shared::EWebRequestKind::Service);
     connect(pReply, &QNetworkReply::finished, this, [this, pReply, number, kind] {
         pReply->deleteLater();
         ::shared::runLoggingExceptions(lcAccountCreationService, "an account-service reply", [&] {
             const int status = pReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-            const TAccountServiceReply reply =
-                evaluateAccountServiceReply(status, pReply->error(), pReply->errorString(), pReply->readAll());
+            const TAccountServiceReply reply = evaluateAccountServiceReply(
+                kind, status, ::shared::webReplyError(pReply), ::shared::webReplyErrorText(pReply), pReply->readAll());
             if (!reply.succeeded())
                 qCInfo(lcAccountCreationService) << "Account request failed:" << status << reply.errorCode;
             emit replied(number, kind, reply);

@@ -1,7 +1,8 @@
 // The exchange with the account-creation service: six kinds of request, each
 // a JSON object POSTed to one address, and the judgement of every reply. A
-// reply fails on a transfer error, an HTTP status other than 200, a body that
-// is not a JSON object, or a non-zero "errorCode". Requests that carry the
+// reply fails on a transfer error (a time-out or an oversized reply among
+// them), an HTTP status other than 200, a body that does not fit the reply to
+// its kind of request, or a non-zero "errorCode". Requests that carry the
 // password go only to an https address or a loopback host; any other address
 // is refused before sending. Passwords never reach the log.
 #pragma once
@@ -32,7 +33,7 @@ struct TAccountServiceReply
     // The transfer, the HTTP status or the body failed: no member is read.
     bool transferFailed = false;
     int httpStatus = 0;
-    // 0 when missing or not a number.
+    // 0 when missing.
     int errorCode = 0;
     // A transfer failure's text, or "errorMessage" (an array joined with
     // ", "); plain text.
@@ -42,8 +43,14 @@ struct TAccountServiceReply
     bool succeeded() const { return !transferFailed && errorCode == 0; }
 };
 
-// The judgement of one reply (for tests, and the service's own use).
-TAccountServiceReply evaluateAccountServiceReply(int httpStatus, QNetworkReply::NetworkError networkError,
+// The judgement of one reply to a request of the kind (for tests, and the
+// service's own use). The body must be a JSON object whose "errorCode" and
+// "errorMessage" fit (shared/jsonwebrequest/servicereplystatus.h) and whose
+// members of the kind have their types; when "errorCode" is 0 the members
+// the kind's reply always carries must be there too. A body that does not
+// fit fails like a transfer, with the invalid-reply text, and is logged.
+TAccountServiceReply evaluateAccountServiceReply(EAccountRequest kind, int httpStatus,
+                                                 QNetworkReply::NetworkError networkError,
                                                  const QString& networkErrorText, const QByteArray& body);
 
 // The request bodies; the kind's key is "type" for the status and e-mail

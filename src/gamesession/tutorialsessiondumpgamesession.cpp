@@ -11,6 +11,7 @@
 #include "protocol/messagequeue/protocolmessagequeue.h"
 #include "sessiondump/sessiondumpplayer.h"
 #include "shared/jsonwebrequest/jsondocumenthttppostsender.h"
+#include "shared/webrequest/webreplyguard.h"
 #include "tutorial/sessiondumphints.h"
 #include "tutorial/sessiondumphintsprocessor.h"
 #include "tutorial/tutorialprogressuploader.h"
@@ -78,6 +79,7 @@ std::shared_ptr<tutorial::TSessiondumpHints> TTutorialSessiondumpGameSession::fe
     QTimer timeout;
     timeout.setSingleShot(true);
     QNetworkReply* pReply = manager.get(QNetworkRequest(url));
+    ::shared::guardWebReply(pReply, ::shared::EWebRequestKind::Service);
     m_pHintsReply = pReply;
     bool timedOut = false;
     connect(pReply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
@@ -92,14 +94,16 @@ std::shared_ptr<tutorial::TSessiondumpHints> TTutorialSessiondumpGameSession::fe
     }
     m_pHintsReply.clear();
     const QByteArray body = pReply->readAll();
-    const bool failed = pReply->error() != QNetworkReply::NoError;
+    const bool failed = ::shared::webReplyError(pReply) != QNetworkReply::NoError;
+    const QString errorText = ::shared::webReplyErrorText(pReply);
     pReply->deleteLater();
     if (m_bShutDown)
         throw std::runtime_error("The tutorial was ended while its hints were fetched");
     if (timedOut)
         throw std::runtime_error("The tutorial hints did not arrive in time");
     if (failed)
-        qCWarning(lcGameSession) << "Fetching the tutorial hints from" << url.toDisplayString() << "failed";
+        qCWarning(lcGameSession) << "Fetching the tutorial hints from" << url.toDisplayString()
+                                 << "failed:" << errorText;
     return std::make_shared<tutorial::TSessiondumpHints>(QJsonDocument::fromJson(body));
 }
 

@@ -10,6 +10,7 @@
 #include "shared/clock/clockservice.h"
 #include "shared/downloadpool/downloadpool.h"
 #include "shared/iodevice/iodevicereader.h"
+#include "shared/webrequest/webreplyguard.h"
 
 #include <QFile>
 #include <QLocale>
@@ -63,6 +64,7 @@ void TSessiondumpAsyncLoader::startLoading()
     m_pNetworkAccessManager = std::make_unique<QNetworkAccessManager>();
     m_pAuthenticationHandler = std::make_unique<::shared::TNetworkAccessManagerAuthenticationHandler>();
     m_pReply = m_pNetworkAccessManager->get(request);
+    ::shared::guardWebReply(m_pReply, ::shared::EWebRequestKind::Recording);
 
     m_pClock = std::make_unique<::shared::TClockService>();
 
@@ -110,6 +112,11 @@ void TSessiondumpAsyncLoader::downloadProgress(qlonglong, qlonglong)
 
 void TSessiondumpAsyncLoader::downloadFinished()
 {
+    // A reply found too large only as it finished was not aborted, so no
+    // error was reported for it.
+    if (!m_ReadingStopped && m_pReply && m_pReply->error() == QNetworkReply::NoError &&
+        ::shared::webReplyError(m_pReply) != QNetworkReply::NoError)
+        downloadError(::shared::webReplyError(m_pReply));
     if (m_ReadingStopped) {
         // The load already ended with its error: the download is over, and
         // nothing announces it as loaded.
@@ -132,7 +139,9 @@ void TSessiondumpAsyncLoader::downloadError(QNetworkReply::NetworkError networkE
     m_ReadingStopped = true;
     m_NextPacketTime = noTime;
     m_ChunkTimer.stop();
-    const QString errorString = m_pReply ? m_pReply->errorString() : QString();
+    const QString errorString = m_pReply ? ::shared::webReplyErrorText(m_pReply) : QString();
+    if (m_pReply)
+        networkError = ::shared::webReplyError(m_pReply);
     qCDebug(lcSessiondump).noquote() << "QNetworkReply::error"
                                      << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(networkError)
                                      << errorString;

@@ -8,6 +8,9 @@
 #include "config/clientoptions.h"
 #include "shared/clock/clockservice.h"
 #include "shared/jsonwebrequest/jsondocumenthttppostsender.h"
+#include "shared/webrequest/webreplyguard.h"
+
+#include "shared/support/httptestserver.h"
 
 #include "support/logcapture.h"
 #include "support/settableclockservice.h"
@@ -232,6 +235,80 @@ TEST(LoginRequestUploaderStandinTest, DroppedConnectionGivesTheTransferErrorText
     ASSERT_TRUE(failed.wait(10000));
     EXPECT_FALSE(failed.at(0).at(0).toString().isEmpty());
     EXPECT_EQ(pUploader->getLastErrorText(), failed.at(0).at(0).toString());
+}
+
+// --- replies that do not fit, and transfers that do not end ------------------
+
+TEST(LoginRequestUploaderReplyReadingTest, AReplyWhoseSharedMembersDoNotFitIsAnInvalidResponse)
+{
+    struct TCase
+    {
+        const char* body;
+        QSignalSpy TUploaderSignals::*expected;
+        int errorCode;
+    };
+    const TCase cases[] = {
+        {R"({"errorCode":"7"})", &TUploaderSignals::invalidResponse, -100},
+        {R"({"errorCode":"6"})", &TUploaderSignals::invalidResponse, -100},
+        {R"({"errorCode":2.5})", &TUploaderSignals::invalidResponse, -100},
+        {R"({"errorCode":1e300})", &TUploaderSignals::invalidResponse, -100},
+        {R"({"errorCode":3,"errorMessage":[1,2,3]})", &TUploaderSignals::invalidResponse, -100},
+        {R"({"errorCode":3,"errorMessage":true})", &TUploaderSignals::invalidResponse, -100},
+        {"[]", &TUploaderSignals::invalidResponse, -100},
+        {"null", &TUploaderSignals::invalidResponse, -100},
+        {R"({"errorCode":3,"errorMessage":"Locked"})", &TUploaderSignals::loginFailed, 3},
+        {R"({"errorCode":6.0})", &TUploaderSignals::missingToken, 6},
+        // The login reply's own parts are all optional.
+        {"{}", &TUploaderSignals::loginSuccessful, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.body);
+        auto pSender = std::make_shared<TCannedSender>();
+        pSender->m_Body = c.body;
+        auto pUploader = makeUploader(QUrl(QStringLiteral("https://login.example.invalid/")), pSender);
+        TUploaderSignals spies(*pUploader);
+        orvan::testsupport::TLogCapture log;
+        pUploader->uploadLoginRequest(demoCredentials());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return spies.total() > 0; }));
+        EXPECT_EQ(spies.total(), 1);
+        EXPECT_EQ((spies.*c.expected).count(), 1);
+        EXPECT_EQ(pUploader->getLastErrorCode(), c.errorCode);
+        if (c.errorCode == -100) {
+            EXPECT_TRUE(log.contains(QStringLiteral("JSON web request failed: -100")))
+                << log.messages().join('\n').toStdString();
+        }
+    }
+}
+
+TEST(LoginRequestUploaderReplyReadingTest, AServiceThatStallsOrSendsTooMuchEndsTheLoginAsFailed)
+{
+    using namespace std::chrono_literals;
+    using orvan::testsupport::THttpTestResponse;
+    struct TCase
+    {
+        const char* name;
+        ::shared::TWebRequestLimits limits;
+        THttpTestResponse response;
+        QString text;
+    };
+    const TCase cases[] = {
+        {"stalled", {300ms, 1 << 20}, THttpTestResponse::stall(), qtTrId("web_request_timed_out")},
+        {"oversized", {60s, 1024}, THttpTestResponse::stall(200LL * 1024 * 1024),
+         qtTrId("web_request_reply_too_large")},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ::shared::TScopedWebRequestLimits limits(::shared::EWebRequestKind::Service, c.limits);
+        orvan::testsupport::THttpTestServer server([&](const auto&) { return c.response; });
+        auto pUploader =
+            makeUploader(server.url(QStringLiteral("/login")), std::make_shared<::shared::TJsonDocumentHttpPostSender>());
+        TUploaderSignals spies(*pUploader);
+        pUploader->uploadLoginRequest(demoCredentials());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return spies.total() > 0; }, 20000));
+        EXPECT_EQ(spies.total(), 1);
+        ASSERT_EQ(spies.loginFailed.count(), 1);
+        EXPECT_EQ(spies.loginFailed.at(0).at(0).toString(), c.text);
+    }
 }
 
 // --- the address rule ----------------------------------------------------------

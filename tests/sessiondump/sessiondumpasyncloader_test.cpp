@@ -6,6 +6,7 @@
 #include "generateddumps.h"
 
 #include "sessiondump/sessiondumpasyncloader.h"
+#include "shared/webrequest/webreplyguard.h"
 
 #include "support/httptestserver.h"
 
@@ -189,6 +190,38 @@ TEST_F(TLoaderFixture, NetworkErrorEndsTheLoadOnceAsAnError)
     EXPECT_TRUE(pLoader->processUntil(noTime, 100000));
     EXPECT_EQ(pEndSpy->count(), 0);
     EXPECT_EQ(pErrorSpy->count(), 1);
+}
+
+TEST_F(TLoaderFixture, AStalledOrOversizedDownloadEndsTheLoadAsAnError)
+{
+    using namespace std::chrono_literals;
+    const QByteArray bytes = pingDump(40);
+    const struct
+    {
+        const char* name;
+        ::shared::TWebRequestLimits limits;
+        THttpTestResponse response;
+        const char* error;
+    } cases[] = {
+        // Half the dump, then nothing.
+        {"stalled", {300ms, 1 << 20}, THttpTestResponse::partial(bytes, bytes.size() / 2 + 3),
+         "web_request_timed_out"},
+        {"oversized", {60s, 256}, THttpTestResponse::ok(bytes), "web_request_reply_too_large"},
+        // Found too large only as it ends: all of it came at once.
+        {"oversized without length", {60s, 256}, THttpTestResponse::closeDelimitedBody(bytes),
+         "web_request_reply_too_large"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ::shared::TScopedWebRequestLimits limits(::shared::EWebRequestKind::Recording, c.limits);
+        load(c.response);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pErrorSpy->count() == 1; }, 20000));
+        EXPECT_EQ(pErrorSpy->at(0).at(0).toString(), qtTrId(c.error));
+        EXPECT_TRUE(pLoader->hasStoppedReading());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(pFinishedSpy->count(), 0);
+        EXPECT_EQ(pErrorSpy->count(), 1);
+    }
 }
 
 TEST_F(TLoaderFixture, CorruptDumpsStopReadingWithAnErrorSignal)

@@ -1,6 +1,7 @@
 #include "shared/crashreportsender/crashreportsender.h"
 
 #include "shared/sharedlogging.h"
+#include "shared/webrequest/webreplyguard.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -113,14 +114,16 @@ QNetworkReply* TCrashReportSender::post(const QNetworkRequest& request, std::uni
     }
     m_pPendingForm = std::move(form);
     m_pPendingReply = m_NetworkAccessManager.post(request, m_pPendingForm.get());
+    guardWebReply(m_pPendingReply, EWebRequestKind::Service);
     return m_pPendingReply;
 }
 
 void TCrashReportSender::onCrashReportSendingFinished(const QNetworkReply* pServerReply)
 {
-    const bool success = pServerReply->error() == QNetworkReply::NoError;
+    const bool success = webReplyError(pServerReply) == QNetworkReply::NoError;
     if (!success)
-        qCCritical(lcCrashReportSender).noquote() << "Uploading crash report failed:" << pServerReply->errorString();
+        qCCritical(lcCrashReportSender).noquote()
+            << "Uploading crash report failed:" << webReplyErrorText(pServerReply);
     if (pServerReply == m_pPendingReply) {
         m_pPendingReply = nullptr;
         // Still referenced by the reply until this signal has returned.

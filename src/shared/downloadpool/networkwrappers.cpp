@@ -4,8 +4,10 @@
 
 namespace shared {
 
-QNetworkAccessManagerWrapper::QNetworkAccessManagerWrapper(std::shared_ptr<QNetworkAccessManager> manager)
+QNetworkAccessManagerWrapper::QNetworkAccessManagerWrapper(std::shared_ptr<QNetworkAccessManager> manager,
+                                                           EWebRequestKind kind)
     : m_pManager(std::move(manager))
+    , m_Kind(kind)
 {
     if (m_pManager)
         connect(m_pManager.get(), &QNetworkAccessManager::authenticationRequired, this,
@@ -16,7 +18,9 @@ QNetworkAccessManagerWrapper::~QNetworkAccessManagerWrapper() = default;
 
 QNetworkReplyWrapper* QNetworkAccessManagerWrapper::get(const QNetworkRequest& request)
 {
-    return new QNetworkReplyWrapper(m_pManager->get(request));
+    QNetworkReply* pReply = m_pManager->get(request);
+    guardWebReply(pReply, m_Kind);
+    return new QNetworkReplyWrapper(pReply);
 }
 
 void QNetworkAccessManagerWrapper::setCache(QAbstractNetworkCache* cache)
@@ -35,8 +39,7 @@ QNetworkReplyWrapper::QNetworkReplyWrapper(QNetworkReply* reply)
 {
     if (reply == nullptr)
         return;
-    connect(reply, &QNetworkReply::errorOccurred, this,
-            qOverload<QNetworkReply::NetworkError>(&QNetworkReplyWrapper::error));
+    connect(reply, &QNetworkReply::errorOccurred, this, [this] { emit error(webReplyError(m_pReply)); });
     connect(reply, &QNetworkReply::finished, this, &QNetworkReplyWrapper::finished);
     connect(reply, &QNetworkReply::downloadProgress, this,
             [this](qint64 bytesReceived, qint64) { emit progress(bytesReceived); });
@@ -44,12 +47,12 @@ QNetworkReplyWrapper::QNetworkReplyWrapper(QNetworkReply* reply)
 
 QNetworkReply::NetworkError QNetworkReplyWrapper::error() const
 {
-    return m_pReply ? m_pReply->error() : QNetworkReply::UnknownNetworkError;
+    return webReplyError(m_pReply);
 }
 
 QString QNetworkReplyWrapper::errorString() const
 {
-    return m_pReply ? m_pReply->errorString() : QString();
+    return m_pReply ? webReplyErrorText(m_pReply) : QString();
 }
 
 QByteArray QNetworkReplyWrapper::readAll()

@@ -2,6 +2,8 @@
 // so the download pool can be driven by fakes as well as the real network.
 #pragma once
 
+#include "shared/webrequest/webreplyguard.h"
+
 #include <QAuthenticator>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -22,7 +24,9 @@ class QNetworkAccessManagerWrapper : public QObject
     Q_OBJECT
 
 public:
-    explicit QNetworkAccessManagerWrapper(std::shared_ptr<QNetworkAccessManager> manager);
+    // Every download runs under the limits of the kind (webreplyguard.h).
+    explicit QNetworkAccessManagerWrapper(std::shared_ptr<QNetworkAccessManager> manager,
+                                          EWebRequestKind kind = EWebRequestKind::Download);
     ~QNetworkAccessManagerWrapper() override;
 
     // The wrapper is a child of the new reply and goes with it.
@@ -35,6 +39,7 @@ signals:
 
 private:
     std::shared_ptr<QNetworkAccessManager> m_pManager;
+    EWebRequestKind m_Kind;
 };
 
 class QNetworkReplyWrapper : public QObject
@@ -44,6 +49,7 @@ class QNetworkReplyWrapper : public QObject
 public:
     explicit QNetworkReplyWrapper(QNetworkReply* reply);
 
+    // A download ended by its limits reports their error (webreplyguard.h).
     [[nodiscard]] virtual QNetworkReply::NetworkError error() const;
     [[nodiscard]] virtual QString errorString() const;
     virtual QByteArray readAll();

@@ -1,5 +1,7 @@
 #include "shared/jsonwebrequest/jsondocumenthttppostsender.h"
 
+#include "shared/webrequest/webreplyguard.h"
+
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
@@ -31,7 +33,9 @@ void TJsonDocumentHttpPostSender::post(const QUrl& url, const QJsonDocument& doc
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     request.setHeader(QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"metadata\""));
-    m_PendingReplies.push_back(m_pNetworkAccessManager->post(request, document.toJson(QJsonDocument::Compact)));
+    QNetworkReply* pReply = m_pNetworkAccessManager->post(request, document.toJson(QJsonDocument::Compact));
+    guardWebReply(pReply, EWebRequestKind::Service);
+    m_PendingReplies.push_back(pReply);
 }
 
 void TJsonDocumentHttpPostSender::abortPending()
@@ -51,9 +55,9 @@ void TJsonDocumentHttpPostSender::onFinished(QNetworkReply* pReply)
         return;
     }
     m_PendingReplies.erase(pending);
-    const QNetworkReply::NetworkError code = pReply->error();
+    const QNetworkReply::NetworkError code = webReplyError(pReply);
     const QByteArray body = pReply->readAll();
-    const QString errorText = pReply->errorString();
+    const QString errorText = webReplyErrorText(pReply);
     pReply->deleteLater();
     emit finished(code, errorText, body);
 }

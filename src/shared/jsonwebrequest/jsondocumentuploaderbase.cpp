@@ -1,6 +1,7 @@
 #include "shared/jsonwebrequest/jsondocumentuploaderbase.h"
 
 #include "shared/jsonwebrequest/jsondocumenthttppostsender.h"
+#include "shared/jsonwebrequest/servicereplystatus.h"
 #include "shared/sharedlogging.h"
 
 #include <QJsonObject>
@@ -56,16 +57,24 @@ void TJsonDocumentUploaderBase::onFinished(QNetworkReply::NetworkError NetworkEr
     } else {
         QJsonParseError parseError{};
         document = QJsonDocument::fromJson(ReplyFromServer, &parseError);
-        if (parseError.error != QJsonParseError::NoError) {
-            m_LastErrorText = parseError.errorString();
+        // A reply that is no JSON object, or whose shared members do not
+        // fit, answers nothing: it fails like one that is no JSON at all.
+        const auto refuse = [&](const QString& text) {
+            m_LastErrorText = text;
             m_LastErrorCode = kInvalidJsonErrorCode;
             document = QJsonDocument();
+        };
+        if (parseError.error != QJsonParseError::NoError) {
+            refuse(parseError.errorString());
+        } else if (!document.isObject()) {
+            refuse(QStringLiteral("The reply is not a JSON object"));
         } else {
-            const QJsonObject root = document.object();
-            const int errorCode = root.value(QStringLiteral("errorCode")).toInt(0);
-            if (errorCode != 0) {
-                m_LastErrorText = root.value(QStringLiteral("errorMessage")).toString();
-                m_LastErrorCode = errorCode;
+            const TServiceReplyStatus status = readServiceReplyStatus(document.object());
+            if (!status.fits()) {
+                refuse(QStringLiteral("The reply does not fit: %1").arg(status.problem));
+            } else if (status.errorCode != 0) {
+                m_LastErrorText = status.errorMessage;
+                m_LastErrorCode = status.errorCode;
             } else {
                 success = true;
             }

@@ -1,6 +1,7 @@
 // Base of every JSON web request: sends a document through a sender and
 // interprets the reply. A reply counts as failed when the transport failed,
-// when it is not JSON, or when it carries a non-zero "errorCode".
+// when it is no JSON object or its "errorCode" or "errorMessage" does not fit
+// (see servicereplystatus.h), or when it carries a non-zero "errorCode".
 #pragma once
 
 #include <QAuthenticator>
@@ -22,7 +23,7 @@ class TJsonDocumentUploaderBase : public QObject
     Q_OBJECT
 
 public:
-    // Error code of a reply that is not valid JSON.
+    // Error code of a reply that is no JSON object or does not fit.
     static constexpr int kInvalidJsonErrorCode = -100;
 
     TJsonDocumentUploaderBase(QObject* parent, std::shared_ptr<TJsonDocumentHttpPostSender> sender);
@@ -34,7 +35,8 @@ public:
     virtual void abandonRequests();
 
     // Readable after a failed `finished`: 0 for a transport failure, -100 for
-    // an unparsable reply, the reply's "errorCode" for a refusal.
+    // a reply that is no JSON object or does not fit, the reply's "errorCode"
+    // for a refusal.
     [[nodiscard]] int getLastErrorCode() const { return m_LastErrorCode; }
     [[nodiscard]] QString getLastErrorText() const { return m_LastErrorText; }
 

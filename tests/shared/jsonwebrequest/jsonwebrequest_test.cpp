@@ -62,6 +62,22 @@ TEST(JsonDocumentUploaderBase, ReplyRules)
          false},
         {"refusal without message", THttpTestResponse::ok(R"({"errorCode":-7})"), false, -7, true, false},
         {"not JSON", THttpTestResponse::ok("<html>oops</html>"), false, -100, false, true},
+        // Replies that parse but do not fit answer nothing, and never pass
+        // for a success.
+        {"array body", THttpTestResponse::ok("[1]"), false, -100, false, true},
+        {"text body", THttpTestResponse::ok("\"ok\""), false, -100, false, true},
+        {"errorCode as text", THttpTestResponse::ok(R"({"errorCode":"7"})"), false, -100, false, true},
+        {"fractional errorCode", THttpTestResponse::ok(R"({"errorCode":2.5})"), false, -100, false, true},
+        {"huge errorCode", THttpTestResponse::ok(R"({"errorCode":1e300})"), false, -100, false, true},
+        {"null errorCode", THttpTestResponse::ok(R"({"errorCode":null})"), false, -100, false, true},
+        {"message of numbers", THttpTestResponse::ok(R"({"errorCode":3,"errorMessage":[1,2,3]})"), false, -100,
+         false, true},
+        {"message as object", THttpTestResponse::ok(R"({"errorCode":3,"errorMessage":{}})"), false, -100, false,
+         true},
+        {"message as list", THttpTestResponse::ok(R"({"errorCode":4,"errorMessage":["Busy","later"]})"), false, 4,
+         false, false},
+        {"whole errorCode written with a fraction", THttpTestResponse::ok(R"({"errorCode":0.0})"), true, 0, true,
+         false},
         {"empty body", THttpTestResponse::ok(""), false, -100, false, true},
         {"dropped connection", THttpTestResponse::drop(), false, 0, false, true},
         {"server error status", THttpTestResponse::withStatus(500), false, 0, false, true},
@@ -80,6 +96,18 @@ TEST(JsonDocumentUploaderBase, ReplyRules)
         EXPECT_EQ(document.isEmpty(), c.documentEmpty);
         if (c.errorCode == 3) {
             EXPECT_EQ(uploader.getLastErrorText(), "Account locked");
+        }
+        if (c.errorCode == 4) {
+            EXPECT_EQ(uploader.getLastErrorText(), "Busy, later");
+        }
+        // The text (which is also logged) names the member that does not fit.
+        const QString name = QString::fromLatin1(c.name);
+        if (name.contains("errorCode") && !c.success) {
+            EXPECT_TRUE(uploader.getLastErrorText().contains("\"errorCode\""))
+                << uploader.getLastErrorText().toStdString();
+        }
+        if (name.startsWith("message") && c.errorCode == -100) {
+            EXPECT_TRUE(uploader.getLastErrorText().contains("\"errorMessage\""));
         }
     }
 }

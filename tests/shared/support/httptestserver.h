@@ -42,6 +42,10 @@ struct THttpTestResponse
     QByteArray body;
     QByteArray contentType = "application/json";
     int partLength = 0;
+    // The Content-Length sent; -1 for the body's own length.
+    qint64 announcedLength = -1;
+    // No Content-Length: the body ends when the server closes the connection.
+    bool closeDelimited = false;
 
     static THttpTestResponse ok(const QByteArray& body) { return make(EAction::Respond, 200, body); }
     static THttpTestResponse withStatus(int code) { return make(EAction::Respond, code, "no"); }
@@ -52,6 +56,19 @@ struct THttpTestResponse
         THttpTestResponse response = make(EAction::Partial, 200, body);
         response.partLength = partLength;
         response.contentType = "application/octet-stream";
+        return response;
+    }
+    // The headers of a reply of the length, then nothing.
+    static THttpTestResponse stall(qint64 announcedLength = 100)
+    {
+        THttpTestResponse response = make(EAction::Partial, 200, {});
+        response.announcedLength = announcedLength;
+        return response;
+    }
+    static THttpTestResponse closeDelimitedBody(const QByteArray& body)
+    {
+        THttpTestResponse response = make(EAction::Respond, 200, body);
+        response.closeDelimited = true;
         return response;
     }
 
@@ -200,10 +217,17 @@ private:
         const bool partial = response.action == THttpTestResponse::EAction::Partial;
         QByteArray reply = "HTTP/1.1 " + QByteArray::number(response.status) + " X\r\n";
         reply += "Content-Type: " + response.contentType + "\r\n";
-        reply += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n\r\n";
+        if (response.closeDelimited) {
+            reply += "Connection: close\r\n\r\n";
+        } else {
+            const qint64 length = response.announcedLength >= 0 ? response.announcedLength : response.body.size();
+            reply += "Content-Length: " + QByteArray::number(length) + "\r\n\r\n";
+        }
         reply += partial ? response.body.left(response.partLength) : response.body;
         socket->write(reply);
         socket->flush();
+        if (response.closeDelimited)
+            socket->disconnectFromHost();
         if (partial)
             m_Partial.emplace_back(QPointer<QTcpSocket>(socket), response.body.mid(response.partLength));
     }
