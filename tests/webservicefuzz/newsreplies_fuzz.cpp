@@ -95,7 +95,11 @@ void readEvents(const QByteArray& body, const std::shared_ptr<orvan::testsupport
         orvan::news::buildStartScreenSchedule(events, pClock->getCurrentDateTime());
     orvan::news::deleteEntries(schedule.current);
     orvan::news::deleteEntries(schedule.upcoming);
-    const orvan::news::TCalendarDays days = orvan::news::buildCalendarDays(events);
+    // The calendar's twelve months from this one.
+    const QDate today = pClock->getCurrentDateTime().date();
+    const QDate first(today.year(), today.month(), 1);
+    const orvan::news::TCalendarDays days =
+        orvan::news::buildCalendarDays(events, first, first.addMonths(12).addDays(-1));
     for (const auto* pDays : {&days.regular, &days.seasonal}) {
         for (const QList<QObject*>& entries : *pDays) {
             orvan::news::calendarTooltip(entries);
