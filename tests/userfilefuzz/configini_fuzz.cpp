@@ -1,8 +1,11 @@
-// The user's "config.ini" as the client reads it: every setting through its
-// getter, which clamps what it must and writes the clamped value back, then
-// the file saved. Each input is a file of its own name (Qt keeps the files
-// it has read by name), in memory where the system offers a folder there.
+// The user's "config.ini" as the client opens and reads it: the user's copy
+// unless it is damaged, else the embedded default, then every setting
+// through its getter, which clamps what it must and writes the clamped value
+// back. Each input is the file of a user folder of its own, in memory where
+// the system offers a folder there.
 #include "config/orvanconfig.h"
+#include "shared/filesystemhelper/filesystemhelper.h"
+#include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
 
 #include "../common/fuzzsupport.h"
 
@@ -83,6 +86,14 @@ void readEverything(const orvan::config::TOrvanConfig& config)
 
 } // namespace
 
+// Qt answers an allocation it cannot get with std::bad_alloc, as it does in
+// the client, where such a request fails; the reader must take that, so the
+// sanitizer hands back null instead of reporting the request.
+extern "C" const char* __asan_default_options()
+{
+    return "allocator_may_return_null=1";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static int argc = 1;
@@ -90,9 +101,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static char* argv[] = {name, nullptr};
     static QCoreApplication application(argc, argv);
     orvan::fuzz::quietLogging();
+    // A user folder of its own per input, as Qt keeps the files it has read
+    // by name.
     static quint64 inputs = 0;
-    const QString path = scratchFolder() + QStringLiteral("/config-%1.ini").arg(++inputs);
+    const QString base = scratchFolder() + QStringLiteral("/%1").arg(++inputs);
+    const QString path = base + QStringLiteral("/conf/config.ini");
     {
+        QDir().mkpath(base + QStringLiteral("/conf"));
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(reinterpret_cast<const char*>(data),
                                                             static_cast<qint64>(size)) != static_cast<qint64>(size)) {
@@ -101,11 +116,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     {
-        const orvan::config::TOrvanConfig config(std::make_shared<QSettings>(path, QSettings::IniFormat));
+        // As the client opens it: the user's copy unless it is damaged, else
+        // the embedded default.
+        orvan::shared::TOrvanFileSystemHelper files(QDir(base), std::make_shared<::shared::TFileSystemHelper>());
+        const orvan::config::TOrvanConfig config(files);
         readEverything(config);
-        // What was clamped reaches the file here.
-        config.settings()->sync();
     }
-    QFile::remove(path);
+    QDir(base).removeRecursively();
     return 0;
 }
