@@ -41,10 +41,11 @@ BUILD_DIR=$(realpath "$BUILD_DIR")
 # largest seed, grown only while nothing new turns up) is too short. The
 # translator's input is a stream of server messages: it must hold a full map
 # and the longest bodies, each at most one packet's payload (0xFFFF - 4 bytes)
-# after the mode byte and the opcode.
+# after the mode byte and the opcode. The session's target reads the same
+# stream, in packets.
 max_len_of() {
   case "$1" in
-    fuzz_servertranslator) echo 131072 ;;
+    fuzz_servertranslator | fuzz_sessionhandlers) echo 131072 ;;
     *) echo "" ;;
   esac
 }

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <new>
 
 #include <unistd.h>
 
@@ -64,8 +65,18 @@ TOrvanConfig::~TOrvanConfig() = default;
 std::optional<QString> TOrvanConfig::presentText(const QString& group, const QString& key) const
 {
     m_pSettings->beginGroup(group);
-    const bool present = m_pSettings->contains(key);
-    const QVariant value = m_pSettings->value(key);
+    bool present = false;
+    QVariant value;
+    try {
+        present = m_pSettings->contains(key);
+        value = m_pSettings->value(key);
+    } catch (const std::bad_alloc&) {
+        // Qt decodes a value written as "@Variant(...)" from its bytes; a
+        // damaged one can claim more elements than memory holds.
+        qCWarning(lcOrvanConfig).noquote() << "The value of" << group + QLatin1Char('/') + key
+                                           << "in config.ini could not be read; the default applies.";
+        present = false;
+    }
     m_pSettings->endGroup();
     if (!present)
         return std::nullopt;
@@ -82,8 +93,14 @@ void TOrvanConfig::writeBack(const QString& group, const QString& key, const QVa
     m_pSettings->setValue(key, value);
     m_pSettings->endGroup();
     // Reaches the file for the user's copy; the embedded resource cannot be
-    // written, and then the value only holds for this run.
-    m_pSettings->sync();
+    // written, and then the value only holds for this run. Writing decodes
+    // every value of the file, which can fail as reading one can.
+    try {
+        m_pSettings->sync();
+    } catch (const std::bad_alloc&) {
+        qCWarning(lcOrvanConfig).noquote() << "The corrected value of" << group + QLatin1Char('/') + key
+                                           << "could not be written to config.ini; it holds for this run.";
+    }
 }
 
 QUrl TOrvanConfig::urlValue(const QString& key, const QUrl& defaultValue) const

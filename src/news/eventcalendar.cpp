@@ -54,13 +54,15 @@ TStartScreenSchedule buildStartScreenSchedule(const EventList& events, const QDa
     return schedule;
 }
 
-TCalendarDays buildCalendarDays(const EventList& events)
+TCalendarDays buildCalendarDays(const EventList& events, const QDate& first, const QDate& last)
 {
     TCalendarDays days;
     for (const auto& event : events) {
         if (!event.startDate.isValid() || !event.endDate.isValid())
             continue;
-        for (QDate day = event.startDate; day <= event.endDate; day = day.addDays(1)) {
+        const QDate from = std::max(event.startDate, first);
+        const QDate through = std::min(event.endDate, last);
+        for (QDate day = from; day <= through; day = day.addDays(1)) {
             const QString key = day.toString(QStringLiteral("yyyy-MM-dd"));
             if (event.isSeasonal) {
                 days.seasonal[key].append(new TEventQMLEntry(event, false));

@@ -36,7 +36,10 @@ struct TCalendarDays
     QMap<QString, QList<QObject*>> seasonal;
 };
 
-TCalendarDays buildCalendarDays(const EventList& events);
+// Only the days from First through Last get entries: those the calendar can
+// show. An event of the schedule may span the whole range its dates can
+// hold (1901 to 2038), whose days would otherwise each get an entry object.
+TCalendarDays buildCalendarDays(const EventList& events, const QDate& first, const QDate& last);
 // The tooltip of the day's entries; empty for a day without.
 QString calendarTooltip(const QList<QObject*>& entries);
 // Deferred: a binding of the page that showed them may still read them.

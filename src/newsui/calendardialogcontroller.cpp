@@ -58,7 +58,7 @@ void TCalendarDialogController::showDialog()
             close();
         clearDays();
         if (m_pEventsStorage)
-            m_Days = orvan::news::buildCalendarDays(m_pEventsStorage->events());
+            m_Days = orvan::news::buildCalendarDays(m_pEventsStorage->events(), minimumDate(), maximumDate());
         createQmlObject();
         show();
     });

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QJsonDocument>
+#include <QJsonParseError>
 #include <QLoggingCategory>
 #include <QtGlobal>
 
@@ -51,6 +52,32 @@ inline QJsonDocument parseJson(const QByteArray& bytes)
     __lsan::ScopedDisabler disabler;
 #endif
     return QJsonDocument::fromJson(bytes);
+}
+
+// Runs a reader that parses the bytes itself. Bytes that are a JSON document
+// reach it as the document's own text, in which no key repeats, so that
+// Qt's leak of a duplicated key cannot be taken for the reader's; bytes
+// that are not reach it as they are, with leak detection off while the
+// parser refuses them and the reader takes the refusal.
+template <typename TRead>
+void runJsonReader(const QByteArray& bytes, TRead read)
+{
+    QJsonParseError error{};
+    QJsonDocument document;
+    {
+#ifdef ORVAN_FUZZ_WITH_LSAN
+        __lsan::ScopedDisabler disabler;
+#endif
+        document = QJsonDocument::fromJson(bytes, &error);
+    }
+    if (error.error == QJsonParseError::NoError) {
+        read(document.toJson(QJsonDocument::Compact));
+        return;
+    }
+#ifdef ORVAN_FUZZ_WITH_LSAN
+    __lsan::ScopedDisabler disabler;
+#endif
+    read(bytes);
 }
 
 } // namespace orvan::fuzz

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 using namespace orvan::config;
 using orvan::config::test::TUserFolder;
@@ -73,6 +74,32 @@ TEST(OrvanConfigTest, EmbeddedDefaultHasCrLfLineEndsThatParse)
     TOrvanConfig config(*folder.helper());
     EXPECT_EQ(config.maxConcurrentDownloads(), 3u);
     EXPECT_EQ(config.renderLoopType(), QStringLiteral("threaded"));
+}
+
+// Qt reads a value written as "@Variant(...)" as a serialised value; a list
+// that claims more elements than memory holds makes Qt throw std::bad_alloc.
+// Such a user copy counts as damaged: the embedded configuration is used.
+// Settings read straight from such a file take their default.
+TEST(OrvanConfigTest, AValueThatCannotBeDecodedTakesTheDefault)
+{
+    const QByteArray text("[CHAT]\nmaxChatBacklogLength=@Variant(\\0\\0\\0\\t7f\\0\\0\\0\\x18)\n"
+                          "maxChatInputHistoryLength=7\n[NETWORK]\nmaxConcurrentDownloads=3\n");
+    TUserFolder folder;
+    folder.write(configFile, text);
+    std::unique_ptr<TOrvanConfig> pConfig;
+    ASSERT_NO_THROW(pConfig = std::make_unique<TOrvanConfig>(*folder.helper()));
+    EXPECT_EQ(pConfig->maxChatBacklogLength(), 1000u);
+    EXPECT_EQ(pConfig->maxConcurrentDownloads(), 5u) << "the embedded configuration";
+
+    const QString path = folder.confPath(QStringLiteral("direct.ini"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    file.close();
+    const TOrvanConfig direct(std::make_shared<QSettings>(path, QSettings::IniFormat));
+    quint32 backlog = 0;
+    EXPECT_NO_THROW(backlog = direct.maxChatBacklogLength());
+    EXPECT_EQ(backlog, 1000u);
 }
 
 TEST(OrvanConfigTest, UserCopyTakesPrecedenceAndLacksGroupsItDoesNotName)

@@ -99,7 +99,7 @@ TEST(CalendarDays, EntriesPerDayWithTheirEdgesAndTooltips)
                            event("Before", QDate(2026, 3, 2), QDate(2026, 3, 2), 1),
                            event("Season", QDate(2026, 3, 2), QDate(2026, 3, 3), 0, true),
                            event("Backwards", QDate(2026, 3, 9), QDate(2026, 3, 8))};
-    TCalendarDays days = buildCalendarDays(events);
+    TCalendarDays days = buildCalendarDays(events, QDate(2026, 3, 1), QDate(2027, 2, 28));
     const auto second = days.regular.value(QStringLiteral("2026-03-02"));
     EXPECT_EQ(titles(second), (QStringList{QStringLiteral("Before"), QStringLiteral("One day"),
                                            QStringLiteral("Three days")}));
@@ -114,6 +114,39 @@ TEST(CalendarDays, EntriesPerDayWithTheirEdgesAndTooltips)
     EXPECT_EQ(calendarTooltip(days.regular.value(QStringLiteral("2026-03-03"))),
               QStringLiteral("<u>Three days:</u><br>\nAbout Three days"));
     EXPECT_TRUE(calendarTooltip({}).isEmpty());
+    for (const auto& list : days.regular)
+        qDeleteAll(list);
+    for (const auto& list : days.seasonal)
+        qDeleteAll(list);
+}
+
+// A schedule's event may span every day its dates can hold; only the days the
+// calendar shows get entry objects, the first and last of them without the
+// event's edge unless the event starts or ends there.
+TEST(CalendarDays, OnlyTheShownDaysGetEntries)
+{
+    const QDate first(2026, 3, 1);
+    const QDate last(2027, 2, 28);
+    const EventList events{event("Always", QDate(1901, 12, 14), QDate(2038, 1, 19)),
+                           event("Always seasonal", QDate(1901, 12, 14), QDate(2038, 1, 19), 1, true),
+                           event("Ends on the first", QDate(2026, 2, 20), first),
+                           event("Long gone", QDate(2020, 1, 1), QDate(2020, 1, 5))};
+    TCalendarDays days = buildCalendarDays(events, first, last);
+    EXPECT_EQ(days.regular.size(), first.daysTo(last) + 1);
+    EXPECT_EQ(days.seasonal.size(), first.daysTo(last) + 1);
+    EXPECT_EQ(days.regular.firstKey(), QStringLiteral("2026-03-01"));
+    EXPECT_EQ(days.regular.lastKey(), QStringLiteral("2027-02-28"));
+    const auto edges = [&](const QString& day) {
+        QStringList titled;
+        for (const QObject* pObject : days.regular.value(day)) {
+            const auto* pEntry = qobject_cast<const TEventQMLEntry*>(pObject);
+            titled << pEntry->title() + (pEntry->startsOrEndsThatDay() ? QStringLiteral(" edge") : QString());
+        }
+        return titled;
+    };
+    EXPECT_EQ(edges(QStringLiteral("2026-03-01")),
+              (QStringList{QStringLiteral("Always"), QStringLiteral("Ends on the first edge")}));
+    EXPECT_EQ(edges(QStringLiteral("2027-02-28")), QStringList{QStringLiteral("Always")});
     for (const auto& list : days.regular)
         qDeleteAll(list);
     for (const auto& list : days.seasonal)

@@ -98,6 +98,18 @@ TEST_F(CalendarDialogTest, TheMonthViewShowsTheDaysEventsAndTheirTooltips)
     EXPECT_TRUE(findItem(m_pDialog->dialogItem(), QStringLiteral("nextMonthButton"))->isEnabled());
 }
 
+// A schedule whose event spans every day its dates can hold: the calendar
+// makes entries for the twelve months it shows, not for the 136 years.
+TEST_F(CalendarDialogTest, AnEventWithoutBoundsGivesEntriesOnlyForTheShownMonths)
+{
+    m_pEvents->onEventsUpdated({event("Always", QDate(1901, 12, 14), QDate(2038, 1, 19))});
+    m_pDialog->showDialog();
+    const QVariantMap days = m_pDialog->eventsMap();
+    EXPECT_EQ(days.size(), QDate(2026, 3, 1).daysTo(QDate(2027, 2, 28)) + 1);
+    EXPECT_EQ(days.firstKey(), QStringLiteral("2026-03-01"));
+    EXPECT_EQ(days.lastKey(), QStringLiteral("2027-02-28"));
+}
+
 TEST_F(CalendarDialogTest, OpeningAgainWhileShownClosesBeforeTheDaysAreRebuilt)
 {
     m_pDialog->showDialog();

@@ -5,6 +5,7 @@
 #include "shared/names/filenames.h"
 #include "shared/sharedlogging.h"
 
+#include <new>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
@@ -279,7 +280,15 @@ QString TOrvanFileSystemHelper::configurationDamage(const QString& path, QSettin
     knownSections << QStringLiteral("URLS") << QStringLiteral("GRAPHICS") << QStringLiteral("FPSHISTORY")
                   << QStringLiteral("NETWORK") << QStringLiteral("MOVEMENT") << QStringLiteral("CHAT")
                   << QStringLiteral("DEBUG");
-    for (const QString& key : user.allKeys()) {
+    QStringList keys;
+    try {
+        keys = user.allKeys();
+    } catch (const std::bad_alloc&) {
+        // Qt decodes a value written as "@Variant(...)" from its bytes; a
+        // damaged one can claim more elements than memory holds.
+        return QStringLiteral("a value written as a serialised one cannot be decoded");
+    }
+    for (const QString& key : keys) {
         const int slash = key.indexOf(QLatin1Char('/'));
         if (slash < 0 || !knownSections.contains(key.left(slash)))
             return QStringLiteral("it holds \"%1\", which is in no section the client knows").arg(key.left(60));
