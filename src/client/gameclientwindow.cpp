@@ -239,8 +239,8 @@ void TGameClient::showGameWindow()
     checkForCrashReportOfPreviousRun();
     m_pEventsUploader->requestUpdate();
 
-    // The window's opening sound, after the wiring, so that every handler
-    // (the sound among them) receives it.
+    // The news that the game window is open, after the wiring, so that every
+    // handler (the sound among them) receives it.
     emit publishGameAction(std::make_shared<orvan::input::TGameActionSoundTrigger>(
         orvan::sound::TSoundTriggerData(orvan::sound::TGameWindowState{true})));
 
