@@ -1,6 +1,6 @@
 // The entry point of this area for the top: the registration of its QML
 // types in the client's module, and the account-creation dialog the client
-// creates (row 28).
+// creates for its start screen.
 #pragma once
 
 #include <QUrl>

@@ -33,4 +33,13 @@ std::shared_ptr<TWhiteBlacklistDialogController>
 createWhiteBlacklistDialogController(const TGameWindowControllerContext& context,
                                      std::shared_ptr<chat::TWhiteBlacklist> pWhiteBlacklist);
 
+// This area's controllers in the client's game window, made by the two
+// functions above at their places among the other areas' controllers, kept
+// together and released together (in the reverse order of the members).
+struct TChatUiControllers
+{
+    std::shared_ptr<TChatController> pChat;
+    std::shared_ptr<TWhiteBlacklistDialogController> pWhiteBlacklistDialog;
+};
+
 } // namespace orvan::gamewindow

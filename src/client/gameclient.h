@@ -6,11 +6,20 @@
 #pragma once
 
 #include "assets/asset.h"
+#include "chatui/chatui.h"
 #include "client/framepacer.h"
 #include "client/gameclientbase.h"
 #include "client/operatingsystemwarning.h"
+#include "containerui/containerui.h"
+#include "cyclopediaui/cyclopediaui.h"
+#include "dialogs/dialogs.h"
+#include "gamewindow/gamewindow.h"
 #include "gamewindowbase/messagedialogcontroller.h"
+#include "hotkeysui/hotkeysui.h"
+#include "newsui/newsui.h"
+#include "optionsui/optionsui.h"
 #include "shared/qtconnection/qtconnectionmanager.h"
+#include "storeui/storeui.h"
 
 #include <QMutex>
 #include <QPointer>
@@ -91,7 +100,6 @@ class TNextFrameTimestampPredictor;
 }
 
 namespace orvan::config {
-class TClientOptionsModeSwitcher;
 class TClientOptionsUploader;
 } // namespace orvan::config
 
@@ -114,62 +122,28 @@ class TNewsStorage;
 
 namespace orvan::gamewindow {
 struct TGameWindowControllerContext;
-class TCalendarDialogController;
 class TCreateAccountDialogController;
-class TNewsDialogController;
-class TBugReportDialogController;
 class TOptionsMenuDialogController;
-class TContainerStorageController;
-class TDeathDialogController;
-class TEditTextController;
 class TEditMinimapMarkerDialogController;
-class TCyclopediaDialogController;
 class TConfigureCreaturePodiumDialogController;
 class TExaltationForgeDialogController;
 class TPreyDialogController;
-class TInspectObjectDialogController;
-class TInspectPlayerDialogController;
 class TImbuingDialogController;
 class TRewardWallDialogController;
 class TSkillWheelDialogController;
-class TStoreDialogController;
-class TOutfitMemorialDialogController;
-class TBlessingsDialogController;
 class TQuestLogController;
 class TSocialDialogController;
 class THighscoresDialogController;
 class TExivaOptionsDialogController;
 class TCharacterTradeDialogController;
 class TSelectOutfitDialogController;
-class THirelingNameChangeController;
-class TLinkCopyWarningDialogController;
-class TReportViolationController;
-class TServerModalDialogController;
-class TCrashReportDialogController;
 class TDialogStackController;
 class TGameSessionDisconnectReactionController;
 class TGameWindowController;
-class TCooldownBarController;
-class TActionBarManager;
-class TFPSLatencyIndicatorController;
-class TMapWindowController;
-class TSelectObjectAmountDialogController;
-class TStashDialogController;
-class TManageLootContainerDialogController;
-class TConfirmMoveObjectToStashDialogController;
 class TMessageDialogController;
-class TSidebarManager;
 class TSidebarPanelsManager;
-class TChatController;
-class TWhiteBlacklistDialogController;
 class TSidebarWidgetsManager;
-class TTutorialHintDialogController;
-class TTutorialOverlayController;
 } // namespace orvan::gamewindow
-
-namespace orvan::qmlcomponents {
-class TLenshelpManager;
-}
 
 namespace orvan::screenshot {
 class TScreenshotManager;
@@ -339,9 +313,10 @@ protected:
 
     // Made by showGameWindow; session switching reads them when present.
     std::shared_ptr<orvan::authentication::TAuthenticationProcessController> m_pAuthenticationProcessController;
-    std::shared_ptr<orvan::gamewindow::TOptionsMenuDialogController> m_pOptionsMenuDialogController;
-    std::shared_ptr<orvan::gamewindow::TGameSessionDisconnectReactionController>
-        m_pGameSessionDisconnectReactionController;
+    // The options' and the general dialogs' UI areas (the reaction to a lost
+    // session among the latter); the other areas' controllers are private.
+    orvan::gamewindow::TOptionsUiControllers m_OptionsUi;
+    orvan::gamewindow::TDialogsControllers m_DialogsUi;
     std::shared_ptr<orvan::gamewindow::TMessageDialogController> m_pConnectingMessageDialog;
     std::shared_ptr<orvan::gamewindow::TMessageDialogController> m_pReturnToCharacterSelectionMessageDialog;
     std::shared_ptr<orvan::gamewindow::TMessageDialogController> m_pLoginAdviceMessageDialog;
@@ -388,9 +363,9 @@ private:
     qint64 meanFrameDurationMicroseconds() const;
     // The steps of showGameWindow.
     void createGameWindowControllers(QQuickItem* pDialogPlaceholder, QQuickItem* pContentItem);
-    // The three runs of createGameWindowControllers, in its order: the window,
-    // chat, action bars, sidebars and login (rows 1-9); the dialogs (rows
-    // 10-60); the screenshots and the sidebars' contents (rows 61-64).
+    // The three runs of createGameWindowControllers, in its order: the map
+    // window, chat, action bars, sidebars and login; the dialogs; the
+    // screenshots and the sidebars' contents, which open those dialogs.
     void createWindowAndSidebarControllers(const orvan::gamewindow::TGameWindowControllerContext& context);
     void createDialogControllers(const orvan::gamewindow::TGameWindowControllerContext& context);
     void createSidebarContentControllers(const orvan::gamewindow::TGameWindowControllerContext& context,
@@ -411,68 +386,43 @@ private:
     std::shared_ptr<orvan::cyclopedia::TItemPriceStorage> m_pItemPriceStorage;
     std::shared_ptr<orvan::chat::TWhiteBlacklist> m_pWhiteBlacklist;
     std::shared_ptr<orvan::gamewindow::TDialogStackController> m_pDialogStackController;
-    std::shared_ptr<orvan::gamewindow::TCrashReportDialogController> m_pCrashReportDialogController;
-    std::shared_ptr<orvan::config::TClientOptionsModeSwitcher> m_pClientOptionsModeSwitcher;
-    // The game dialogs that each session feeds.
-    std::shared_ptr<orvan::gamewindow::TServerModalDialogController> m_pServerModalDialogController;
-    std::shared_ptr<orvan::gamewindow::TReportViolationController> m_pReportViolationController;
-    std::shared_ptr<orvan::gamewindow::TBugReportDialogController> m_pBugReportDialogController;
-    std::shared_ptr<orvan::gamewindow::TDeathDialogController> m_pDeathDialogController;
-    std::shared_ptr<orvan::gamewindow::TInspectObjectDialogController> m_pInspectObjectDialogController;
-    std::shared_ptr<orvan::gamewindow::TInspectPlayerDialogController> m_pInspectPlayerDialogController;
-    std::shared_ptr<orvan::gamewindow::TEditTextController> m_pEditTextController;
-    std::shared_ptr<orvan::gamewindow::TEditMinimapMarkerDialogController> m_pEditMinimapMarkerDialogController;
-    std::shared_ptr<orvan::gamewindow::TCyclopediaDialogController> m_pCyclopediaDialogController;
-    std::shared_ptr<orvan::gamewindow::TConfigureCreaturePodiumDialogController> m_pCreaturePodiumDialogController;
-    std::shared_ptr<orvan::gamewindow::TCharacterTradeDialogController> m_pCharacterTradeDialogController;
-    std::shared_ptr<orvan::gamewindow::TExaltationForgeDialogController> m_pExaltationForgeDialogController;
-    std::shared_ptr<orvan::gamewindow::TPreyDialogController> m_pPreyDialogController;
-    std::shared_ptr<orvan::market::TMarketController> m_pMarketController;
-    std::shared_ptr<orvan::gamewindow::TImbuingDialogController> m_pImbuingDialogController;
-    std::shared_ptr<orvan::gamewindow::TRewardWallDialogController> m_pRewardWallDialogController;
-    std::shared_ptr<orvan::gamewindow::TSkillWheelDialogController> m_pSkillWheelDialogController;
-    // Rows 11, 49 (with its image manager, row 47) and 54.
-    std::shared_ptr<orvan::gamewindow::TOutfitMemorialDialogController> m_pOutfitMemorialDialogController;
-    std::shared_ptr<orvan::gamewindow::TStoreDialogController> m_pStoreDialogController;
-    std::shared_ptr<orvan::gamewindow::TBlessingsDialogController> m_pBlessingsDialogController;
-    std::shared_ptr<orvan::gamewindow::TQuestLogController> m_pQuestLogController;
-    std::shared_ptr<orvan::gamewindow::TSocialDialogController> m_pSocialDialogController;
-    std::shared_ptr<orvan::gamewindow::THighscoresDialogController> m_pHighscoresDialogController;
-    std::shared_ptr<orvan::gamewindow::TExivaOptionsDialogController> m_pExivaOptionsDialogController;
-    std::shared_ptr<orvan::gamewindow::TSelectOutfitDialogController> m_pSelectOutfitDialogController;
-    std::shared_ptr<orvan::gamewindow::TLinkCopyWarningDialogController> m_pLinkCopyWarningDialogController;
-    std::shared_ptr<orvan::gamewindow::THirelingNameChangeController> m_pHirelingNameChangeController;
-    // The news (storage and cache from the start, the dialog with the game
-    // window), the event schedule, the calendar and the account creation.
+    // The news storage and its cache, from the start; the start screen's
+    // event schedule, with the game window.
     std::shared_ptr<orvan::news::TNewsStorage> m_pNewsStorage;
     std::shared_ptr<orvan::news::TNewsDiskIO> m_pNewsDiskIO;
     std::shared_ptr<orvan::news::TEventsUploader> m_pEventsUploader;
     std::shared_ptr<orvan::news::TEventsStorage> m_pEventsStorage;
-    std::shared_ptr<orvan::gamewindow::TCalendarDialogController> m_pCalendarDialogController;
-    std::shared_ptr<orvan::gamewindow::TCreateAccountDialogController> m_pCreateAccountDialogController;
-    std::shared_ptr<orvan::gamewindow::TNewsDialogController> m_pNewsDialogController;
-    std::shared_ptr<orvan::screenshot::TScreenshotManager> m_pScreenshotManager;
     std::shared_ptr<orvan::minimap::TMinimapMarkerGameActionHandler> m_pMinimapMarkerGameActionHandler;
-    std::shared_ptr<orvan::qmlcomponents::TLenshelpManager> m_pLenshelpManager;
-    std::shared_ptr<orvan::gamewindow::TMapWindowController> m_pMapWindowController;
-    std::shared_ptr<orvan::gamewindow::TFPSLatencyIndicatorController> m_pFpsLatencyIndicatorController;
-    std::shared_ptr<orvan::gamewindow::TActionBarManager> m_pBottomActionBarManager;
-    std::shared_ptr<orvan::gamewindow::TActionBarManager> m_pLeftActionBarManager;
-    std::shared_ptr<orvan::gamewindow::TActionBarManager> m_pRightActionBarManager;
-    std::shared_ptr<orvan::gamewindow::TCooldownBarController> m_pCooldownBarController;
-    std::shared_ptr<orvan::gamewindow::TSelectObjectAmountDialogController> m_pSelectObjectAmountDialogController;
-    std::shared_ptr<orvan::gamewindow::TStashDialogController> m_pStashDialogController;
-    std::shared_ptr<orvan::gamewindow::TManageLootContainerDialogController> m_pManageLootContainerDialogController;
-    std::shared_ptr<orvan::gamewindow::TConfirmMoveObjectToStashDialogController>
-        m_pConfirmMoveObjectToStashDialogController;
-    std::shared_ptr<orvan::gamewindow::TSidebarManager> m_pSidebarManager;
+    // The game window's controllers: one member per UI area (an area with one
+    // controller is held as that controller; the options and the general
+    // dialogs are above), in the order of the area's first creation, so that
+    // the later areas are released first.
+    orvan::gamewindow::TGameWindowUiControllers m_GameWindowUi;
+    orvan::gamewindow::TChatUiControllers m_ChatUi;
+    orvan::gamewindow::TActionBarControllers m_HotkeysUi;
+    std::shared_ptr<orvan::market::TMarketController> m_pMarketController;
+    std::shared_ptr<orvan::gamewindow::TEditMinimapMarkerDialogController> m_pEditMinimapMarkerDialogController;
+    std::shared_ptr<orvan::gamewindow::TPreyDialogController> m_pPreyDialogController;
+    std::shared_ptr<orvan::gamewindow::THighscoresDialogController> m_pHighscoresDialogController;
+    // It owns the friends area's pages.
+    std::shared_ptr<orvan::gamewindow::TSocialDialogController> m_pSocialDialogController;
+    orvan::gamewindow::TContainerUiControllers m_ContainerUi;
+    std::shared_ptr<orvan::gamewindow::TCharacterTradeDialogController> m_pCharacterTradeDialogController;
+    std::shared_ptr<orvan::gamewindow::TExaltationForgeDialogController> m_pExaltationForgeDialogController;
+    std::shared_ptr<orvan::gamewindow::TSkillWheelDialogController> m_pSkillWheelDialogController;
+    orvan::gamewindow::TNewsUiControllers m_NewsUi;
+    std::shared_ptr<orvan::gamewindow::TCreateAccountDialogController> m_pCreateAccountDialogController;
+    orvan::gamewindow::TCyclopediaUiControllers m_CyclopediaUi;
+    std::shared_ptr<orvan::gamewindow::TQuestLogController> m_pQuestLogController;
+    std::shared_ptr<orvan::gamewindow::TExivaOptionsDialogController> m_pExivaOptionsDialogController;
+    std::shared_ptr<orvan::gamewindow::TSelectOutfitDialogController> m_pSelectOutfitDialogController;
+    std::shared_ptr<orvan::gamewindow::TConfigureCreaturePodiumDialogController> m_pCreaturePodiumDialogController;
+    std::shared_ptr<orvan::gamewindow::TImbuingDialogController> m_pImbuingDialogController;
+    std::shared_ptr<orvan::gamewindow::TRewardWallDialogController> m_pRewardWallDialogController;
+    orvan::gamewindow::TStoreUiControllers m_StoreUi;
+    std::shared_ptr<orvan::screenshot::TScreenshotManager> m_pScreenshotManager;
     std::shared_ptr<orvan::gamewindow::TSidebarPanelsManager> m_pSidebarPanelsManager;
-    std::shared_ptr<orvan::gamewindow::TChatController> m_pChatController;
-    std::shared_ptr<orvan::gamewindow::TWhiteBlacklistDialogController> m_pWhiteBlacklistDialogController;
     std::shared_ptr<orvan::gamewindow::TSidebarWidgetsManager> m_pSidebarWidgetsManager;
-    std::shared_ptr<orvan::gamewindow::TContainerStorageController> m_pContainerStorageController;
-    std::shared_ptr<orvan::gamewindow::TTutorialHintDialogController> m_pTutorialHintDialogController;
-    std::shared_ptr<orvan::gamewindow::TTutorialOverlayController> m_pTutorialOverlayController;
     // Whether the game screen is shown, for the frame-swapped slot.
     std::atomic<bool> m_bGameScreenShown{false};
     std::shared_ptr<::shared::IClockService> m_pClockService;

@@ -105,43 +105,43 @@ void TGameClient::onBeforeRenderFrameMainThread()
         m_pNextFrameTimestampPredictor->setFrameOffset(meanFrameDuration);
         const ::shared::TMilliseconds nextFrameTimestamp = m_pNextFrameTimestampPredictor->predictNextFrameTimestamp();
         onUpdateWithTimestamp(nextFrameTimestamp);
-        if (m_pOptionsMenuDialogController) {
+        if (m_OptionsUi.pOptionsMenuDialog) {
             const auto pSliding = m_pFrameTiming->slidingFPSCounter();
-            m_pOptionsMenuDialogController->updateFrameRate(pSliding ? pSliding->currentFPS() : 0.0);
+            m_OptionsUi.pOptionsMenuDialog->updateFrameRate(pSliding ? pSliding->currentFPS() : 0.0);
         }
 
         if (!m_pCurrentGameSession)
             return;
         m_pCurrentGameSession->onPrepareNextFrameToRender(nextFrameTimestamp);
         wakeUpPlayerMovementIntentHandler();
-        if (m_pContainerStorageController)
-            m_pContainerStorageController->updateMouseCursorForCurrentSlots();
+        if (m_ContainerUi.pContainerStorage)
+            m_ContainerUi.pContainerStorage->updateMouseCursorForCurrentSlots();
         if (m_pSidebarPanelsManager)
             if (orvan::gamewindow::TPlayerInventoryAndStatusController* pInventory =
                     m_pSidebarPanelsManager->inventoryPanel())
                 pInventory->updateMouseCursorForCurrentSlot();
-        if (m_pMapWindowController)
-            m_pMapWindowController->updateFrame();
+        if (m_GameWindowUi.pMapWindowController)
+            m_GameWindowUi.pMapWindowController->updateFrame();
         if (m_pSidebarWidgetsManager)
             m_pSidebarWidgetsManager->updateWithTimestamp(nextFrameTimestamp);
         if (m_pSidebarPanelsManager)
             m_pSidebarPanelsManager->updateWithTimestamp(nextFrameTimestamp);
-        if (m_pCooldownBarController)
-            m_pCooldownBarController->update(nextFrameTimestamp);
-        for (const auto& pManager : {m_pBottomActionBarManager, m_pLeftActionBarManager, m_pRightActionBarManager})
+        if (m_HotkeysUi.pCooldownBar)
+            m_HotkeysUi.pCooldownBar->update(nextFrameTimestamp);
+        for (const auto& pManager : {m_HotkeysUi.pBottom, m_HotkeysUi.pLeft, m_HotkeysUi.pRight})
             if (pManager)
                 pManager->updateWithTimestamp(nextFrameTimestamp);
-        if (m_pFpsLatencyIndicatorController) {
+        if (m_GameWindowUi.pFpsLatencyIndicator) {
             const auto pSliding = m_pFrameTiming->slidingFPSCounter();
             const orvan::game::TNetworkQuality quality = m_pCurrentGameSession->getNetworkQuality();
-            m_pFpsLatencyIndicatorController->update(pSliding ? pSliding->currentFPS() : 0.0,
-                                                     m_pCurrentGameSession->getFrameCount(),
-                                                     quality.m_RoundTripMilliseconds, quality.m_Measured);
+            m_GameWindowUi.pFpsLatencyIndicator->update(pSliding ? pSliding->currentFPS() : 0.0,
+                                                        m_pCurrentGameSession->getFrameCount(),
+                                                        quality.m_RoundTripMilliseconds, quality.m_Measured);
         }
-        if (m_pTutorialOverlayController)
-            m_pTutorialOverlayController->refreshOverlay();
-        if (m_pDeathDialogController)
-            m_pDeathDialogController->tickPendingDeathDialog();
+        if (m_DialogsUi.general.pTutorialOverlay)
+            m_DialogsUi.general.pTutorialOverlay->refreshOverlay();
+        if (m_DialogsUi.general.pDeath)
+            m_DialogsUi.general.pDeath->tickPendingDeathDialog();
         wakeUpPlayerMovementIntentHandler();
     } catch (const std::exception& exception) {
         qCCritical(lcGameClient) << "The frame update failed:" << exception.what();

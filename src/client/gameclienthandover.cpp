@@ -121,51 +121,51 @@ void TGameClient::releaseCurrentGameSession(const std::shared_ptr<orvan::game::I
 // the game window itself.
 void TGameClient::handGameSessionToWindowReceivers(const std::shared_ptr<orvan::game::IGameSession>& pGameSession)
 {
-    if (m_pMapWindowController)
-        m_pMapWindowController->setGameSession(pGameSession);
-    if (m_pContainerStorageController)
-        m_pContainerStorageController->setGameSession(pGameSession);
+    if (m_GameWindowUi.pMapWindowController)
+        m_GameWindowUi.pMapWindowController->setGameSession(pGameSession);
+    if (m_ContainerUi.pContainerStorage)
+        m_ContainerUi.pContainerStorage->setGameSession(pGameSession);
     if (m_pSidebarWidgetsManager)
         m_pSidebarWidgetsManager->setGameSession(pGameSession);
     if (m_pSidebarPanelsManager)
         m_pSidebarPanelsManager->setGameSession(pGameSession);
-    if (m_pCooldownBarController)
-        m_pCooldownBarController->setGameSession(pGameSession);
+    if (m_HotkeysUi.pCooldownBar)
+        m_HotkeysUi.pCooldownBar->setGameSession(pGameSession);
     if (m_pMarketController)
         m_pMarketController->onSessionChanged(pGameSession);
-    if (m_pSelectObjectAmountDialogController)
-        m_pSelectObjectAmountDialogController->setGameSession(pGameSession);
-    if (m_pManageLootContainerDialogController) {
-        m_pManageLootContainerDialogController->setGameSession(pGameSession);
-        m_pManageLootContainerDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    if (m_ContainerUi.pSelectObjectAmountDialog)
+        m_ContainerUi.pSelectObjectAmountDialog->setGameSession(pGameSession);
+    if (m_ContainerUi.pManageLootContainerDialog) {
+        m_ContainerUi.pManageLootContainerDialog->setGameSession(pGameSession);
+        m_ContainerUi.pManageLootContainerDialog->setPremiumTimeStorage(m_pPremiumTimeStorage);
     }
-    if (m_pStashDialogController)
-        m_pStashDialogController->setGameSession(pGameSession);
+    if (m_ContainerUi.stash.pStash)
+        m_ContainerUi.stash.pStash->setGameSession(pGameSession);
     if (m_pGameWindowController && m_pGameWindowController->statusBarController())
         m_pGameWindowController->statusBarController()->setGameSession(pGameSession);
-    if (m_pClientOptionsModeSwitcher)
-        m_pClientOptionsModeSwitcher->connectToGameSession(pGameSession);
-    if (m_pChatController)
-        m_pChatController->setGameSession(pGameSession);
-    if (m_pServerModalDialogController)
-        m_pServerModalDialogController->setGameSession(pGameSession);
-    if (m_pGameSessionDisconnectReactionController)
-        m_pGameSessionDisconnectReactionController->setGameSession(pGameSession);
-    if (m_pReportViolationController)
-        m_pReportViolationController->setGameSession(pGameSession);
-    if (m_pEditTextController)
-        m_pEditTextController->setGameSession(pGameSession);
-    if (m_pDeathDialogController)
-        m_pDeathDialogController->setGameSession(pGameSession);
-    if (m_pInspectObjectDialogController)
-        m_pInspectObjectDialogController->setGameSession(pGameSession);
-    if (m_pInspectPlayerDialogController)
-        m_pInspectPlayerDialogController->setGameSession(pGameSession);
-    if (m_pBugReportDialogController)
-        m_pBugReportDialogController->setGameSession(pGameSession);
-    if (m_pOptionsMenuDialogController)
-        m_pOptionsMenuDialogController->setGameSession(pGameSession);
-    for (const auto& pManager : {m_pBottomActionBarManager, m_pLeftActionBarManager, m_pRightActionBarManager})
+    if (m_OptionsUi.pModeSwitcher)
+        m_OptionsUi.pModeSwitcher->connectToGameSession(pGameSession);
+    if (m_ChatUi.pChat)
+        m_ChatUi.pChat->setGameSession(pGameSession);
+    if (m_DialogsUi.session.pServerModalDialog)
+        m_DialogsUi.session.pServerModalDialog->setGameSession(pGameSession);
+    if (m_DialogsUi.session.pDisconnectReaction)
+        m_DialogsUi.session.pDisconnectReaction->setGameSession(pGameSession);
+    if (m_DialogsUi.session.pReportViolation)
+        m_DialogsUi.session.pReportViolation->setGameSession(pGameSession);
+    if (m_DialogsUi.general.pEditText)
+        m_DialogsUi.general.pEditText->setGameSession(pGameSession);
+    if (m_DialogsUi.general.pDeath)
+        m_DialogsUi.general.pDeath->setGameSession(pGameSession);
+    if (m_CyclopediaUi.inspect.pObject)
+        m_CyclopediaUi.inspect.pObject->setGameSession(pGameSession);
+    if (m_CyclopediaUi.inspect.pPlayer)
+        m_CyclopediaUi.inspect.pPlayer->setGameSession(pGameSession);
+    if (m_DialogsUi.general.pBugReport)
+        m_DialogsUi.general.pBugReport->setGameSession(pGameSession);
+    if (m_OptionsUi.pOptionsMenuDialog)
+        m_OptionsUi.pOptionsMenuDialog->setGameSession(pGameSession);
+    for (const auto& pManager : {m_HotkeysUi.pBottom, m_HotkeysUi.pLeft, m_HotkeysUi.pRight})
         if (pManager)
             pManager->setGameSession(pGameSession);
     if (m_pScreenshotManager) {
@@ -180,10 +180,10 @@ void TGameClient::handGameSessionToWindowReceivers(const std::shared_ptr<orvan::
 // imbuing, rewards, prey, trade, forge, wheel, store and blessings.
 void TGameClient::handGameSessionToFeatureDialogs(const std::shared_ptr<orvan::game::IGameSession>& pGameSession)
 {
-    if (m_pHirelingNameChangeController)
-        m_pHirelingNameChangeController->setGameSession(pGameSession);
-    if (m_pNewsDialogController)
-        m_pNewsDialogController->connectToGameSession(pGameSession);
+    if (m_DialogsUi.pHirelingNameChange)
+        m_DialogsUi.pHirelingNameChange->setGameSession(pGameSession);
+    if (m_NewsUi.pNewsDialog)
+        m_NewsUi.pNewsDialog->connectToGameSession(pGameSession);
     if (m_pQuestLogController)
         m_pQuestLogController->setGameSession(pGameSession);
     if (m_pSocialDialogController) {
@@ -199,11 +199,11 @@ void TGameClient::handGameSessionToFeatureDialogs(const std::shared_ptr<orvan::g
         m_pSelectOutfitDialogController->setGameSession(pGameSession);
     if (m_pCreaturePodiumDialogController)
         m_pCreaturePodiumDialogController->setGameSession(pGameSession);
-    if (m_pCyclopediaDialogController) {
-        m_pCyclopediaDialogController->setGameSession(pGameSession);
-        m_pCyclopediaDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
-        m_pCyclopediaDialogController->setMinimapStorages(getMinimapMarkerStorage(),
-                                                          getCyclopediaMapStaticDataStorage());
+    if (m_CyclopediaUi.pCyclopediaDialog) {
+        m_CyclopediaUi.pCyclopediaDialog->setGameSession(pGameSession);
+        m_CyclopediaUi.pCyclopediaDialog->setPremiumTimeStorage(m_pPremiumTimeStorage);
+        m_CyclopediaUi.pCyclopediaDialog->setMinimapStorages(getMinimapMarkerStorage(),
+                                                             getCyclopediaMapStaticDataStorage());
     }
     if (m_pImbuingDialogController) {
         m_pImbuingDialogController->onGameSessionChanged(pGameSession);
@@ -213,17 +213,15 @@ void TGameClient::handGameSessionToFeatureDialogs(const std::shared_ptr<orvan::g
         m_pRewardWallDialogController->onGameSessionChanged(pGameSession);
         m_pRewardWallDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
     }
-    // Row 25.
     if (m_pPreyDialogController)
         m_pPreyDialogController->onGameSessionChanged(pGameSession);
-    // Row 45: closed, then following the new session's character auction.
+    // The character auction: closed, then following the new session's.
     if (m_pCharacterTradeDialogController)
         m_pCharacterTradeDialogController->setGameSession(pGameSession);
-    // Row 46.
     if (m_pExaltationForgeDialogController)
         m_pExaltationForgeDialogController->setGameSession(pGameSession);
-    // Row 48: closed, both pages and the dialog given the session, and the
-    // premium link.
+    // The skill wheel: closed, both pages and the dialog given the session,
+    // and the premium link.
     if (m_pSkillWheelDialogController) {
         m_pSkillWheelDialogController->closeDialog();
         m_pSkillWheelDialogController->wheelPage()->setGameSession(pGameSession);
@@ -231,15 +229,15 @@ void TGameClient::handGameSessionToFeatureDialogs(const std::shared_ptr<orvan::g
         m_pSkillWheelDialogController->setGameSession(pGameSession);
         m_pSkillWheelDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
     }
-    // Rows 8, 23 and 32: the outfit memorial, the store (closing the old
-    // session's store first) and the blessings with their premium link.
-    if (m_pOutfitMemorialDialogController)
-        m_pOutfitMemorialDialogController->setGameSession(pGameSession);
-    if (m_pStoreDialogController)
-        m_pStoreDialogController->setGameSession(pGameSession);
-    if (m_pBlessingsDialogController) {
-        m_pBlessingsDialogController->setGameSession(pGameSession);
-        m_pBlessingsDialogController->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    // The outfit memorial, the store (closing the old session's store first)
+    // and the blessings with their premium link.
+    if (m_StoreUi.pOutfitMemorialDialog)
+        m_StoreUi.pOutfitMemorialDialog->setGameSession(pGameSession);
+    if (m_StoreUi.pStoreDialog)
+        m_StoreUi.pStoreDialog->setGameSession(pGameSession);
+    if (m_StoreUi.pBlessingsDialog) {
+        m_StoreUi.pBlessingsDialog->setGameSession(pGameSession);
+        m_StoreUi.pBlessingsDialog->setPremiumTimeStorage(m_pPremiumTimeStorage);
     }
 }
 

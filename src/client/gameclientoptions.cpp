@@ -157,9 +157,9 @@ void TGameClient::wireCreatureDisplayOptions()
 
 void TGameClient::setTriggerCheckBoundsEnabled(bool Enabled)
 {
-    if (!m_pSidebarManager)
+    if (!m_GameWindowUi.pSidebarManager)
         return;
-    for (const auto& entry : m_pSidebarManager->sidebars()) {
+    for (const auto& entry : m_GameWindowUi.pSidebarManager->sidebars()) {
         if (QQuickItem* pItem = entry.second->rootItem())
             pItem->setProperty("triggerCheckBoundsEnabled", Enabled);
     }

@@ -119,11 +119,11 @@ void TGameClient::checkForCrashReportOfPreviousRun()
         orvan::shared::EFolder::CrashDump, pFileSystemHelper->getCrashDumpSessionFileName(dumpPath));
     m_pCrashReportSender = std::make_shared<::shared::TCrashReportSender>(dumpPath, sessionPath, pReportData);
 
-    if (!m_pCrashReportDialogController) {
+    if (!m_DialogsUi.general.pCrashReport) {
         qCWarning(lcGameClient) << "No crash-report dialog to offer the report in.";
         return;
     }
-    m_pCrashReportDialogController->showDialog(pReportData);
+    m_DialogsUi.general.pCrashReport->showDialog(pReportData);
 }
 
 void TGameClient::onSendCrashReportRequested(bool SendFullReport)

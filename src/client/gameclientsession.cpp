@@ -67,9 +67,9 @@ void TGameClient::connectClientToGameserverWithExistingCredentials()
         if (m_pCurrentGameSession) {
             // The running session logs out first; its disconnect brings the
             // login back once the reconnect flag says so.
-            if (m_pGameSessionDisconnectReactionController &&
-                !m_pGameSessionDisconnectReactionController->reconnectRequested()) {
-                m_pGameSessionDisconnectReactionController->setReconnectRequested(true);
+            if (m_DialogsUi.session.pDisconnectReaction &&
+                !m_DialogsUi.session.pDisconnectReaction->reconnectRequested()) {
+                m_DialogsUi.session.pDisconnectReaction->setReconnectRequested(true);
                 emit publishGameAction(std::make_shared<orvan::input::TGameActionQuitGame>(false));
             }
             return;
@@ -296,8 +296,8 @@ void TGameClient::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<orvan::cr
     ::shared::runLoggingExceptions(lcGameClient, "Reacting to the player's creature", [this, &pPlayer] {
         // The window has its final size now: each sidebar makes its
         // contents fit.
-        if (m_pSidebarManager) {
-            for (const auto& entry : m_pSidebarManager->sidebars())
+        if (m_GameWindowUi.pSidebarManager) {
+            for (const auto& entry : m_GameWindowUi.pSidebarManager->sidebars())
                 emit entry.second->checkBounds();
         }
         if (std::shared_ptr<orvan::creatures::TCreature> pCreature = pPlayer.lock()) {
@@ -346,8 +346,8 @@ void TGameClient::onGameSessionDisconnected()
             m_pConnectingMessageDialog->close();
         if (m_pLoginAdviceMessageDialog)
             m_pLoginAdviceMessageDialog->close();
-        if (m_pTutorialHintDialogController)
-            m_pTutorialHintDialogController->close();
+        if (m_DialogsUi.pTutorialHint)
+            m_DialogsUi.pTutorialHint->close();
         // The minimap-marker, outfit, podium, white-and-black-list and
         // move-to-stash dialogs close here once they exist.
         // Only the per-session keyboard connection is cut: the delayed check
@@ -366,9 +366,8 @@ void TGameClient::onGameSessionDisconnected()
         setCurrentGameSession(nullptr);
         updateWindowTitleExtension();
         updateCrashReportCharacterAnnotations();
-        if (m_pGameSessionDisconnectReactionController &&
-            m_pGameSessionDisconnectReactionController->reconnectRequested()) {
-            m_pGameSessionDisconnectReactionController->setReconnectRequested(false);
+        if (m_DialogsUi.session.pDisconnectReaction && m_DialogsUi.session.pDisconnectReaction->reconnectRequested()) {
+            m_DialogsUi.session.pDisconnectReaction->setReconnectRequested(false);
             connectClientToGameserverWithExistingCredentials();
         }
     });
@@ -377,8 +376,8 @@ void TGameClient::onGameSessionDisconnected()
 void TGameClient::onAbortConnectClientToGameserver()
 {
     ::shared::runLoggingExceptions(lcGameClient, "Aborting the connection", [this] {
-        if (m_pGameSessionDisconnectReactionController)
-            m_pGameSessionDisconnectReactionController->setReconnectRequested(false);
+        if (m_DialogsUi.session.pDisconnectReaction)
+            m_DialogsUi.session.pDisconnectReaction->setReconnectRequested(false);
         // Without a session the disconnect reaction closes nothing, and the
         // dialog would stay over the character list.
         if (m_pConnectingMessageDialog)
@@ -424,8 +423,8 @@ void TGameClient::onRequestCreateAccount()
 void TGameClient::connectSessiondumpGameSession(const std::shared_ptr<orvan::game::TGameSessionMetaInfo>& pMetaInfo)
 {
     // A replay's connection error is no lost link: no reconnection follows.
-    if (m_pGameSessionDisconnectReactionController)
-        m_pGameSessionDisconnectReactionController->setReconnectAttempts(10);
+    if (m_DialogsUi.session.pDisconnectReaction)
+        m_DialogsUi.session.pDisconnectReaction->setReconnectAttempts(10);
     const bool tutorial =
         std::dynamic_pointer_cast<orvan::game::TTutorialSessiondumpGameSessionMetaInfo>(pMetaInfo) != nullptr;
     std::shared_ptr<orvan::game::IGameSession> pSession =

@@ -21,6 +21,7 @@
 #include "client/storecharactertradedialogs.h"
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
+#include "config/configkeys.h"
 #include "config/orvanconfig.h"
 #include "containerui/containerstoragecontroller.h"
 #include "containerui/containerui.h"
@@ -28,21 +29,10 @@
 #include "containerui/selectobjectamountdialogcontroller.h"
 #include "containerui/stashdialogcontroller.h"
 #include "cyclopediaui/cyclopediadialogcontroller.h"
-#include "exaltationui/exaltationforgedialogcontroller.h"
-#include "exaltationui/exaltationui.h"
-#include "preyui/preydialogcontroller.h"
-#include "preyui/preyui.h"
-#include "config/configkeys.h"
 #include "cyclopediaui/cyclopediaui.h"
 #include "cyclopediaui/inspectdialogcontrollers.h"
 #include "dailyrewardui/dailyrewardui.h"
 #include "dailyrewardui/rewardwalldialogcontroller.h"
-#include "exivaoptionsui/exivaoptionsdialogcontroller.h"
-#include "exivaoptionsui/exivaoptionsui.h"
-#include "tradeui/charactertradedialogcontroller.h"
-#include "tradeui/tradeui.h"
-#include "skillwheelui/skillwheeldialogcontroller.h"
-#include "skillwheelui/skillwheelui.h"
 #include "dialogs/bugreportdialogcontroller.h"
 #include "dialogs/crashreportdialogcontroller.h"
 #include "dialogs/deathdialogcontroller.h"
@@ -55,6 +45,11 @@
 #include "dialogs/servermodaldialogcontroller.h"
 #include "dialogs/tutorialhintdialogcontroller.h"
 #include "dialogs/tutorialoverlaycontroller.h"
+#include "exaltationui/exaltationforgedialogcontroller.h"
+#include "exaltationui/exaltationui.h"
+#include "exivaoptionsui/exivaoptionsdialogcontroller.h"
+#include "exivaoptionsui/exivaoptionsui.h"
+#include "friendsui/friendsui.h"
 #include "game/premiumtimestorage.h"
 #include "gamewindow/capslockstate.h"
 #include "gamewindow/fpslatencyindicatorcontroller.h"
@@ -68,6 +63,8 @@
 #include "gamewindowbase/gamewindowcontrollercontext.h"
 #include "gamewindowbase/messagedialogcontroller.h"
 #include "gamewindowbase/sidebarmanager.h"
+#include "highscoresui/highscoresdialogcontroller.h"
+#include "highscoresui/highscoresui.h"
 #include "hotkeys/chatmodemanager.h"
 #include "hotkeys/keyboardshortcuthandler.h"
 #include "hotkeysui/actionbarmanager.h"
@@ -95,13 +92,11 @@
 #include "optionsui/optionsui.h"
 #include "outfitsui/outfitsui.h"
 #include "outfitsui/selectoutfitdialogcontroller.h"
+#include "preyui/preydialogcontroller.h"
+#include "preyui/preyui.h"
 #include "qmlservices/qmlcomponentcreation.h"
 #include "questlogui/questlogcontroller.h"
 #include "questlogui/questlogui.h"
-#include "teamfinderui/socialdialogcontroller.h"
-#include "teamfinderui/teamfinderui.h"
-#include "highscoresui/highscoresdialogcontroller.h"
-#include "highscoresui/highscoresui.h"
 #include "screenshot/screenshotmanager.h"
 #include "shared/clock/clockservice.h"
 #include "shared/jsonwebrequest/jsondocumenthttppostsender.h"
@@ -112,12 +107,17 @@
 #include "sidebarpanels/sidebarpanelsmanager.h"
 #include "sidebarwidgets/sidebarwidgets.h"
 #include "sidebarwidgets/sidebarwidgetsmanager.h"
+#include "skillwheelui/skillwheeldialogcontroller.h"
+#include "skillwheelui/skillwheelui.h"
 #include "sound/soundconfiguration.h"
-#include "friendsui/friendspages.h"
 #include "storeui/blessingsdialogcontroller.h"
 #include "storeui/outfitmemorialdialogcontroller.h"
 #include "storeui/storedialogcontroller.h"
 #include "storeui/storeui.h"
+#include "teamfinderui/socialdialogcontroller.h"
+#include "teamfinderui/teamfinderui.h"
+#include "tradeui/charactertradedialogcontroller.h"
+#include "tradeui/tradeui.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
@@ -144,11 +144,13 @@ QQuickItem* findNamedItem(QQuickItem* pRoot, const char* objectName)
 
 void TGameClient::showGameWindow()
 {
-    // 1.
+    // The web services the start screen reads before any login.
     const QUrl clientWebServiceUrl = m_pConfig->clientWebServiceUrl();
     const QUrl hintsUrl = m_pConfig->hintsUrl();
 
-    // 2. The network object is shared by the start screen's uploaders.
+    // The window controller and its QML come first: every other controller
+    // is placed in one of its named items. The network object is shared by
+    // the start screen's uploaders.
     m_pGameWindowController = std::make_shared<orvan::gamewindow::TGameWindowController>(
         getGameActionRouter(), getAppearanceInstanceFactory(), m_pQmlEngine, m_pClientOptions, m_pPlaceholderItem,
         m_pEventFilterManager, hintsUrl, clientWebServiceUrl, std::make_shared<QNetworkAccessManager>(),
@@ -158,11 +160,11 @@ void TGameClient::showGameWindow()
     m_pGameWindowController->createGameWindow();
     m_pGameWindowController->setWebCacheFiles(getOrvanFileSystemHelper());
 
-    // 3.
+    // Only start mode 0 builds a window.
     if (m_StartMode != 0)
         throw std::logic_error("can't happen");
 
-    // 4.
+    // The window the game window's item is shown in becomes the main window.
     QQuickItem* pGameWindowItem = m_pGameWindowController->gameWindowItem();
     QQuickWindow* pWindow = pGameWindowItem != nullptr ? pGameWindowItem->window() : nullptr;
     // Everything below draws into the window; without one nothing can be
@@ -171,11 +173,13 @@ void TGameClient::showGameWindow()
         throw std::runtime_error("the game window is not inside a window");
     setMainWindow(pWindow);
 
-    // 5.
+    // Dialogs stack in the placeholder; what covers the whole window (the
+    // context menu, the screenshots) takes the window's content item.
     QQuickItem* pDialogPlaceholder = findNamedItem(pGameWindowItem, "dialogPlaceholder");
     QQuickItem* pContentItem = pWindow->contentItem();
 
-    // 6.
+    // The window's focus, frames and start-screen requests reach the client
+    // before any controller exists that could ask for them.
     orvan::gamewindow::TGameWindowController* pGameWindowController = m_pGameWindowController.get();
     connect(m_pEventFilterManager.get(), &orvan::input::TEventFilterManager::requestDialogFocus, pGameWindowController,
             &orvan::gamewindow::TGameWindowController::releaseFocusFromChatInput);
@@ -195,52 +199,51 @@ void TGameClient::showGameWindow()
     connect(pGameWindowController, &orvan::gamewindow::TGameWindowController::newLeftAndRightStatusActionBarWidth, this,
             &TGameClient::newLeftAndRightStatusActionBarWidth);
 
-    // 7.
+    // The one context menu, which every controller below may open.
     orvan::gamewindow::setGlobalContextMenu(
         std::make_shared<orvan::gamewindow::TContextMenuController>(m_pQmlEngine, pContentItem, m_pEventFilterManager));
 
-    // 8.
     createGameWindowControllers(pDialogPlaceholder, pContentItem);
 
-    // 9. The widgets manager, the premium time and the minimap storages join
-    // the panels manager with their panels.
+    // The panels manager shows the minimap once the minimap storages are
+    // there; its other panels joined it with their areas.
     m_pSidebarPanelsManager->setMinimapServices(getMinimapTileStorage(), getMinimapMarkerStorage());
-    // 10.
-    connect(m_pClientOptionsModeSwitcher.get(),
+    // The sidebars and their panels follow the options' mode.
+    connect(m_OptionsUi.pModeSwitcher.get(),
             &orvan::config::TClientOptionsModeSwitcher::configureSidebarFromClientOptions,
             m_pSidebarWidgetsManager.get(),
             &orvan::gamewindow::TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions);
-    connect(m_pClientOptionsModeSwitcher.get(),
+    connect(m_OptionsUi.pModeSwitcher.get(),
             &orvan::config::TClientOptionsModeSwitcher::configureSidebarFromClientOptions,
             m_pSidebarPanelsManager.get(), &orvan::gamewindow::TSidebarPanelsManager::reorderPanelsFromOptions);
 
-    // 11.
     wireGameActions();
 
-    // 12.
-    m_pBottomActionBarManager->restoreLastAktionBarConfiguration();
-    m_pLeftActionBarManager->restoreLastAktionBarConfiguration();
-    m_pRightActionBarManager->restoreLastAktionBarConfiguration();
+    // The action bars come back as the options left them, once their
+    // actions reach the router.
+    m_HotkeysUi.pBottom->restoreLastAktionBarConfiguration();
+    m_HotkeysUi.pLeft->restoreLastAktionBarConfiguration();
+    m_HotkeysUi.pRight->restoreLastAktionBarConfiguration();
 
-    // 13.
+    // An error from loading, kept until a window could show it, stops the
+    // login flow.
     if (!m_PendingErrorMessage.isEmpty()) {
         emit m_pAuthenticationProcessController->abort();
         emit showErrorAsPopupAndCriticalLog(m_PendingErrorMessage);
     }
 
-    // 14.
     showConfigurationOrRendererNotice();
 
-    // 15.
+    // A crash of the last run is offered, then the start screen's events
+    // are asked for.
     checkForCrashReportOfPreviousRun();
     m_pEventsUploader->requestUpdate();
 
-    // 16. After the wiring, so that every handler (the sound among them)
-    // receives it.
+    // The news that the game window is open, after the wiring, so that every
+    // handler (the sound among them) receives it.
     emit publishGameAction(std::make_shared<orvan::input::TGameActionSoundTrigger>(
         orvan::sound::TSoundTriggerData(orvan::sound::TGameWindowState{true})));
 
-    // 17.
     showFirstStartOrOperatingSystemNotice();
 
     // The game window begins at the start screen, wired and in the window.
@@ -267,35 +270,31 @@ void TGameClient::createGameWindowControllers(QQuickItem* pDialogPlaceholder, QQ
 
 void TGameClient::createWindowAndSidebarControllers(const orvan::gamewindow::TGameWindowControllerContext& context)
 {
-    // Rows 1-2.
-    auto mapWindowControllers = orvan::gamewindow::createMapWindowControllers(context);
-    m_pLenshelpManager = std::move(mapWindowControllers.pLenshelpManager);
-    m_pMapWindowController = std::move(mapWindowControllers.pMapWindowController);
+    // The lens help and the map window first: the sidebars size themselves
+    // by the width the map window leaves.
+    orvan::gamewindow::createMapWindowControllers(context, m_GameWindowUi);
 
-    // Row 3.
-    m_pChatController =
+    m_ChatUi.pChat =
         orvan::gamewindow::createChatController(context, static_cast<qint32>(m_pConfig->maxChatInputHistoryLength()),
                                                 m_pOrvanUrlTools, m_pChatModeManager, m_pWhiteBlacklist);
 
-    // Rows 4-7: the action bars of the three places and the cooldown bar.
-    auto actionBars = orvan::gamewindow::createActionBarControllers(context, m_pChatModeManager, getSpellInfoStorage(),
-                                                                    getPassiveAbilityInfoStorage(),
-                                                                    m_pGameWindowController->cooldownBarItem());
-    m_pBottomActionBarManager = std::move(actionBars.pBottom);
-    m_pLeftActionBarManager = std::move(actionBars.pLeft);
-    m_pRightActionBarManager = std::move(actionBars.pRight);
-    m_pCooldownBarController = std::move(actionBars.pCooldownBar);
+    // The action bars of the three places and the cooldown bar.
+    m_HotkeysUi = orvan::gamewindow::createActionBarControllers(context, m_pChatModeManager, getSpellInfoStorage(),
+                                                                getPassiveAbilityInfoStorage(),
+                                                                m_pGameWindowController->cooldownBarItem());
 
-    // Row 8.
-    m_pSidebarManager = orvan::gamewindow::createSidebarManager(context, *m_pMapWindowController);
-    connect(m_pSidebarManager.get(), &orvan::gamewindow::TSidebarManager::numberOfSidebarsChanged, this,
-            &TGameClient::numberOfSidebarsChanged);
-    m_pMapWindowController->onUnusedWidthChanged();
+    // The sidebars, whose number the client passes on from their first
+    // layout on, and the frame-rate indicator.
+    orvan::gamewindow::createSidebarControllers(
+        context, *m_pGameWindowController,
+        [this](orvan::gamewindow::TSidebarManager& sidebarManager) {
+            connect(&sidebarManager, &orvan::gamewindow::TSidebarManager::numberOfSidebarsChanged, this,
+                    &TGameClient::numberOfSidebarsChanged);
+        },
+        m_GameWindowUi);
 
-    m_pFpsLatencyIndicatorController =
-        orvan::gamewindow::createFpsLatencyIndicatorController(context, *m_pGameWindowController);
-
-    // Row 9.
+    // The login flow, last of the window's own parts: the dialogs below
+    // return to it.
     m_pAuthenticationProcessController = createAuthenticationProcessController(context.pDialogPlaceholder);
     orvan::authentication::TAuthenticationProcessController* pAuthentication = m_pAuthenticationProcessController.get();
     connect(pAuthentication, &orvan::authentication::TAuthenticationProcessController::requestCharacterGameserverLogin,
@@ -312,85 +311,61 @@ void TGameClient::createDialogControllers(const orvan::gamewindow::TGameWindowCo
 {
     QQuickItem* pDialogPlaceholder = context.pDialogPlaceholder;
 
-    // Row 10.
-    m_pOptionsMenuDialogController =
+    // Each dialog's item is stacked in the placeholder in the order made
+    // here, so a later dialog opens over an earlier one.
+    m_OptionsUi.pOptionsMenuDialog =
         orvan::gamewindow::createOptionsMenuDialogController(context, getMinimapTileDiskIO(), getMinimapTileStorage(),
                                                              getSpellInfoStorage(), getAppearanceInstanceFactory());
-    // Row 11 (sidebar panels) joins with its area. Row 12: the market.
     m_pMarketController = orvan::market::createMarketController(context);
-    // Row 13.
     m_pEditMinimapMarkerDialogController =
         orvan::gamewindow::createEditMinimapMarkerDialogController(context, getMinimapMarkerStorage());
-    // Rows 14-15 (outfit, creature podium) join with their areas. Row 16.
-    m_pHirelingNameChangeController = orvan::gamewindow::createHirelingNameChangeController(context);
-    // Row 17: the prey dialog. Rows 18-22 (to the inspect dialogs) join with
-    // their areas. Row 27, and the social dialog, which the button bar's
-    // social button asks whether it is shown.
+    m_DialogsUi.pHirelingNameChange = orvan::gamewindow::createHirelingNameChangeController(context);
     m_pPreyDialogController = orvan::gamewindow::createPreyDialogController(context);
     m_pHighscoresDialogController = orvan::gamewindow::createHighscoresDialogController(context);
+    // The social dialog before the sidebar panels: the button bar's social
+    // button asks it whether it is shown. Its friends pages are the friends
+    // area's; the dialog owns them.
     m_pSocialDialogController = orvan::gamewindow::createSocialDialogController(context);
-    // Its five friends pages are the friends area's; the dialog owns them.
-    m_pSocialDialogController->installFriendsPages(
-        {new orvan::gamewindow::TFriendsFriendListPageController(context.pQmlEngine, context.pDialogPlaceholder),
-         new orvan::gamewindow::TFriendsInvitesPageController(),
-         new orvan::gamewindow::TFriendsAccountSearchPageController(context.pQmlEngine, context.pDialogPlaceholder,
-                                                                    context.pClientOptions),
-         new orvan::gamewindow::TFriendsBadgesPageController(), new orvan::gamewindow::TFriendsConfigurationPageController()});
-    // Row 19.
-    m_pManageLootContainerDialogController = orvan::gamewindow::createManageLootContainerDialogController(context);
-    // Row 21: the character auction.
+    m_pSocialDialogController->installFriendsPages(orvan::gamewindow::createFriendsPages(context));
+    m_ContainerUi.pManageLootContainerDialog = orvan::gamewindow::createManageLootContainerDialogController(context);
+    // The character auction.
     m_pCharacterTradeDialogController = orvan::trade::createCharacterTradeDialogController(context);
-    // Row 22.
     m_pExaltationForgeDialogController = orvan::gamewindow::createExaltationForgeDialogController(context);
-    // Row 23: the skill wheel, whose export appends a code to the planner's
-    // address.
+    // The skill wheel, whose export appends a code to the planner's address.
     m_pSkillWheelDialogController = orvan::gamewindow::createSkillWheelDialogController(
         context,
         m_pConfig->pageUrl(QString::fromLatin1(orvan::config::configKeyWheelOfDestinyPlannerUrl)).toString());
     createStartScreenDialogControllers(context);
     createMessageDialogs(pDialogPlaceholder);
 
-    // Row 35 (quest log) joins with its area.
-
-    // Rows 36-38.
-    auto sessionDialogs = orvan::gamewindow::createSessionDialogControllers(context, m_pAuthenticationProcessController,
+    // The dialogs a session drives: the server's modal dialogs, the reaction
+    // to a lost session (which logs in again or patches through the client)
+    // and the rule-violation report.
+    m_DialogsUi.session = orvan::gamewindow::createSessionDialogControllers(context, m_pAuthenticationProcessController,
                                                                             m_pGameWindowController);
-    m_pServerModalDialogController = std::move(sessionDialogs.pServerModalDialog);
-    m_pGameSessionDisconnectReactionController = std::move(sessionDialogs.pDisconnectReaction);
-    m_pReportViolationController = std::move(sessionDialogs.pReportViolation);
-    connect(m_pGameSessionDisconnectReactionController.get(),
+    connect(m_DialogsUi.session.pDisconnectReaction.get(),
             &orvan::gamewindow::TGameSessionDisconnectReactionController::loginAgainAfterLoginWaitElapsed, this,
             &TGameClient::connectClientToGameserverWithExistingCredentials, Qt::QueuedConnection);
-    connect(m_pGameSessionDisconnectReactionController.get(),
+    connect(m_DialogsUi.session.pDisconnectReaction.get(),
             &orvan::gamewindow::TGameSessionDisconnectReactionController::quitAndPatchClient, this,
             &TGameClient::onTryToPatchClient);
 
-    // Row 39.
-    m_pWhiteBlacklistDialogController =
+    m_ChatUi.pWhiteBlacklistDialog =
         orvan::gamewindow::createWhiteBlacklistDialogController(context, m_pWhiteBlacklist);
-    // Row 40.
-    m_pTutorialHintDialogController = orvan::gamewindow::createTutorialHintDialogController(context);
-    // The amount dialog of stacks; row 41 joins with its area. Row 42.
-    m_pSelectObjectAmountDialogController = orvan::gamewindow::createSelectObjectAmountDialogController(context);
+    m_DialogsUi.pTutorialHint = orvan::gamewindow::createTutorialHintDialogController(context);
+    // The amount dialog of stacks.
+    m_ContainerUi.pSelectObjectAmountDialog = orvan::gamewindow::createSelectObjectAmountDialogController(context);
 
-    // The text editor; row 43; rows 44-45 join with their areas; row 46;
-    // rows 47-49 join with their areas; rows 50-52 (the overlay swallows
-    // input over the whole client window).
-    auto generalDialogs = orvan::gamewindow::createGeneralDialogControllers(
+    // The text editor, the death, link-copy warning, bug-report and
+    // crash-report dialogs, then the tutorial overlay, which swallows input
+    // over the whole client window.
+    m_DialogsUi.general = orvan::gamewindow::createGeneralDialogControllers(
         context, m_pGameWindowController->tutorialOverlayItem(), m_pPlaceholderItem);
-    m_pEditTextController = std::move(generalDialogs.pEditText);
-    m_pDeathDialogController = std::move(generalDialogs.pDeath);
-    m_pLinkCopyWarningDialogController = std::move(generalDialogs.pLinkCopyWarning);
-    m_pBugReportDialogController = std::move(generalDialogs.pBugReport);
-    m_pCrashReportDialogController = std::move(generalDialogs.pCrashReport);
-    m_pTutorialOverlayController = std::move(generalDialogs.pTutorialOverlay);
-    connect(m_pCrashReportDialogController.get(),
+    connect(m_DialogsUi.general.pCrashReport.get(),
             &orvan::gamewindow::TCrashReportDialogController::requestSendCrashReport, this,
             &TGameClient::onSendCrashReportRequested);
-    // Rows 44-45: the inspection dialogs.
-    auto inspectDialogs = orvan::gamewindow::createInspectDialogControllers(context);
-    m_pInspectObjectDialogController = std::move(inspectDialogs.pObject);
-    m_pInspectPlayerDialogController = std::move(inspectDialogs.pPlayer);
+    // The inspection dialogs of objects and players.
+    m_CyclopediaUi.inspect = orvan::gamewindow::createInspectDialogControllers(context);
 
     // The quest log and the exiva options.
     m_pQuestLogController = orvan::gamewindow::createQuestLogController(context);
@@ -398,46 +373,40 @@ void TGameClient::createDialogControllers(const orvan::gamewindow::TGameWindowCo
     // The customise-character dialog.
     m_pSelectOutfitDialogController =
         orvan::gamewindow::createSelectOutfitDialogController(context, getAppearanceInstanceFactory());
-    // Rows 53-54 join with their areas; row 55, the cyclopedia, with its map tab.
-    m_pCyclopediaDialogController =
+    // The cyclopedia, with its map tab, and the creature podium.
+    m_CyclopediaUi.pCyclopediaDialog =
         orvan::gamewindow::createCyclopediaDialogController(context, getAppearancesManager());
     m_pCreaturePodiumDialogController = orvan::gamewindow::createConfigureCreaturePodiumDialogController(context);
     // The imbuing dialog and the reward wall with its pick dialog.
     m_pImbuingDialogController =
         orvan::gamewindow::createImbuingDialogController(context, getAppearanceInstanceFactory());
     m_pRewardWallDialogController = orvan::gamewindow::createRewardWallDialogController(context);
-    // Row 56 joins with its area. Rows 57 and 59.
-    auto stashDialogs =
+    // The stash and the confirmation of moving an object into it.
+    m_ContainerUi.stash =
         orvan::gamewindow::createStashDialogControllers(context, getAppearancesManager(), getTraderStorage());
-    m_pStashDialogController = std::move(stashDialogs.pStash);
-    m_pConfirmMoveObjectToStashDialogController = std::move(stashDialogs.pConfirmMoveObjectToStash);
-    // Row 60.
-    m_pClientOptionsModeSwitcher = orvan::gamewindow::createClientOptionsModeSwitcher(context);
-    // Row 11, the outfit memorial; rows 47 and 49, the store's image manager
-    // (held by the store dialog only) and the store; row 54, the blessings.
-    m_pOutfitMemorialDialogController = orvan::gamewindow::createOutfitMemorialDialogController(context);
-    m_pStoreDialogController = orvan::gamewindow::createStoreDialogController(
-        context, orvan::gamewindow::createDynamicallyLoadedImageManager(context.pFileSystemHelper));
-    // The store's world transfer, main-character and transaction dialogs are
-    // the character trade area's.
-    m_pStoreDialogController->setCharacterDialogs(
-        std::make_shared<TStoreCharacterTradeDialogs>(context.pQmlEngine, context.pDialogPlaceholder));
-    m_pBlessingsDialogController = orvan::gamewindow::createBlessingsDialogController(context);
+    // The options' mode switcher, after every dialog whose options it sets.
+    m_OptionsUi.pModeSwitcher = orvan::gamewindow::createClientOptionsModeSwitcher(context);
+    // The outfit memorial, the store and the blessings. The store's world
+    // transfer, main-character and transaction dialogs are the character
+    // trade area's.
+    m_StoreUi = orvan::gamewindow::createStoreUiControllers(context, [&context] {
+        return std::make_shared<TStoreCharacterTradeDialogs>(context.pQmlEngine, context.pDialogPlaceholder);
+    });
 }
 
-// Rows 24-28 and 48: what the start screen offers before a login (events,
-// calendar, account creation, news).
+// What the start screen offers before a login: the event schedule and its
+// calendar, the account creation and the news.
 void TGameClient::createStartScreenDialogControllers(const orvan::gamewindow::TGameWindowControllerContext& context)
 {
     QQuickItem* pDialogPlaceholder = context.pDialogPlaceholder;
-    // Rows 24-26: the events uploader, the events storage and the calendar.
+    // The events uploader, the events storage and the calendar that shows it.
     m_pEventsUploader = std::make_shared<orvan::news::TEventsUploader>(
         m_pConfig->clientWebServiceUrl(), std::make_shared<::shared::TJsonDocumentHttpPostSender>(),
         context.pFileSystemHelper, m_pClockService);
     m_pEventsStorage = std::make_shared<orvan::news::TEventsStorage>();
-    m_pCalendarDialogController = orvan::gamewindow::createCalendarDialogController(
-        m_pQmlEngine, pDialogPlaceholder, m_pClockService, m_pEventsStorage);
-    // Row 28.
+    m_NewsUi.pCalendarDialog = orvan::gamewindow::createCalendarDialogController(m_pQmlEngine, pDialogPlaceholder,
+                                                                                 m_pClockService, m_pEventsStorage);
+    // The account creation logs the new account in.
     m_pCreateAccountDialogController = orvan::gamewindow::createCreateAccountDialogController(
         m_pQmlEngine, pDialogPlaceholder, m_pConfig->accountCreationClientServicesUrl(),
         m_pConfig->accountCreationClientServicesRecaptchaV2ContentUrl(),
@@ -453,16 +422,18 @@ void TGameClient::createStartScreenDialogControllers(const orvan::gamewindow::TG
             &orvan::news::TEventsStorage::onEventsUpdated);
     connect(m_pEventsUploader.get(), &orvan::news::TEventsUploader::updated, m_pGameWindowController.get(),
             &orvan::gamewindow::TGameWindowController::onEventScheduleUpdated);
-    // Row 48, the news dialog, with the account creation's step: both need
-    // the client's news storage.
-    m_pNewsDialogController = orvan::gamewindow::createNewsDialogController(
+    // The news dialog, from the client's news storage, which the login flow
+    // fills too.
+    m_NewsUi.pNewsDialog = orvan::gamewindow::createNewsDialogController(
         m_pQmlEngine, pDialogPlaceholder, m_pConfig->clientWebServiceUrl(), m_pNewsStorage, context.pFileSystemHelper,
         m_pClockService);
 }
 
 void TGameClient::createMessageDialogs(QQuickItem* pDialogPlaceholder)
 {
-    // Rows 29-34: the six message dialogs, no Qt parent.
+    // The client's own six message dialogs, no Qt parent: connecting, back
+    // to the character list, the exit confirmation, the login advice, the
+    // configuration notice and the operating-system warning.
     m_pConnectingMessageDialog = std::make_shared<TMessageDialogController>(m_pQmlEngine, pDialogPlaceholder);
     connect(m_pConnectingMessageDialog.get(), &TMessageDialogController::discardClicked, this,
             &TGameClient::onAbortConnectClientToGameserver);
@@ -485,8 +456,8 @@ void TGameClient::createMessageDialogs(QQuickItem* pDialogPlaceholder)
 void TGameClient::createSidebarContentControllers(const orvan::gamewindow::TGameWindowControllerContext& context,
                                                   QQuickItem* pContentItem)
 {
-    // Row 61: the whole window is grabbed, the game world alone when the
-    // map window holds it.
+    // The screenshots: the whole window is grabbed, the game world alone
+    // when the map window holds it.
     m_pScreenshotManager = std::make_shared<orvan::screenshot::TScreenshotManager>(
         m_pClientOptions, context.pFileSystemHelper, m_pClockService, pContentItem, context.pMapWindowPaneItem);
     // The screen is read by the frame-swapped slot, possibly on the render
@@ -498,15 +469,15 @@ void TGameClient::createSidebarContentControllers(const orvan::gamewindow::TGame
             noteScreen);
     noteScreen();
 
-    // Row 62.
-    m_pContainerStorageController = orvan::gamewindow::createContainerStorageController(context, m_pSidebarManager);
-    // Row 63; the panels of other areas join it with their areas.
-    m_pSidebarPanelsManager =
-        orvan::gamewindow::createSidebarPanelsManager(context, m_pSidebarManager, m_pPremiumTimeStorage,
-                                                      m_pSocialDialogController);
-    // Row 64.
+    // What the sidebars hold, after every dialog their buttons open: the
+    // open containers, the panels (those of other areas join with their
+    // areas) and the widgets, which show the containers.
+    m_ContainerUi.pContainerStorage =
+        orvan::gamewindow::createContainerStorageController(context, m_GameWindowUi.pSidebarManager);
+    m_pSidebarPanelsManager = orvan::gamewindow::createSidebarPanelsManager(
+        context, m_GameWindowUi.pSidebarManager, m_pPremiumTimeStorage, m_pSocialDialogController);
     m_pSidebarWidgetsManager = orvan::gamewindow::createSidebarWidgetsManager(
-        context, m_pSidebarManager, m_pContainerStorageController, m_pPremiumTimeStorage);
+        context, m_GameWindowUi.pSidebarManager, m_ContainerUi.pContainerStorage, m_pPremiumTimeStorage);
     m_pSidebarPanelsManager->connectWidgetsManager(m_pSidebarWidgetsManager.get());
 }
 
@@ -516,122 +487,108 @@ void TGameClient::wireGameActions()
     // the base's error instead of wiring half.
     const auto router = [this]() -> orvan::game::TGameActionRouter& { return *getGameActionRouter(); };
 
-    // Publishers, in the order of the list; the missing ones join at their
-    // place.
+    // Publishers: the keyboard and the window's own parts first, then the
+    // dialogs; this order is the order in which the router hears them.
     router().connectPublisher(m_pKeyboardShortcutHandler.get());
-    router().connectPublisher(m_pMapWindowController.get());
-    router().connectPublisher(m_pChatController.get());
-    router().connectPublisher(m_pContainerStorageController.get());
+    router().connectPublisher(m_GameWindowUi.pMapWindowController.get());
+    router().connectPublisher(m_ChatUi.pChat.get());
+    router().connectPublisher(m_ContainerUi.pContainerStorage.get());
     router().connectPublisher(m_pGameWindowController.get());
     router().connectPublisher(m_pSidebarPanelsManager.get());
     router().connectPublisher(m_pSidebarWidgetsManager.get());
-    router().connectPublisher(m_pOptionsMenuDialogController.get());
+    router().connectPublisher(m_OptionsUi.pOptionsMenuDialog.get());
     router().connectPublisher(m_pEditMinimapMarkerDialogController.get());
-    // 10-11: select outfit, creature podium.
     router().connectPublisher(m_pSelectOutfitDialogController.get());
-    router().connectPublisher(m_pReportViolationController.get());
-    router().connectPublisher(m_pBugReportDialogController.get());
-    router().connectPublisher(m_pDeathDialogController.get());
-    router().connectPublisher(m_pNewsDialogController.get());
-    // 16: store; 17: the market.
+    router().connectPublisher(m_DialogsUi.session.pReportViolation.get());
+    router().connectPublisher(m_DialogsUi.general.pBugReport.get());
+    router().connectPublisher(m_DialogsUi.general.pDeath.get());
+    router().connectPublisher(m_NewsUi.pNewsDialog.get());
     router().connectPublisher(m_pMarketController.get());
     router().connectPublisher(m_pAuthenticationProcessController.get());
     router().connectPublisher(m_pClipboardGameActionHandler.get());
-    router().connectPublisher(m_pLinkCopyWarningDialogController.get());
+    router().connectPublisher(m_DialogsUi.general.pLinkCopyWarning.get());
     router().connectPublisher(orvan::gamewindow::globalContextMenu().get());
     if (const std::shared_ptr<orvan::gamewindow::TTextCopyController> pTextCopy =
             orvan::gamewindow::TTextCopyController::instance())
         router().connectPublisher(pTextCopy.get());
-    router().connectPublisher(m_pTutorialOverlayController.get());
-    // 24-27: the prey dialog, the imbuing dialog and the inspection dialogs.
+    router().connectPublisher(m_DialogsUi.general.pTutorialOverlay.get());
     router().connectPublisher(m_pPreyDialogController.get());
     router().connectPublisher(m_pImbuingDialogController.get());
-    router().connectPublisher(m_pInspectObjectDialogController.get());
-    router().connectPublisher(m_pInspectPlayerDialogController.get());
-    router().connectPublisher(m_pBottomActionBarManager.get());
-    router().connectPublisher(m_pLeftActionBarManager.get());
-    router().connectPublisher(m_pRightActionBarManager.get());
-    // 31-36: blessings dialog to the exiva options dialog; 32 the reward
-    // wall, 33 the cyclopedia.
+    router().connectPublisher(m_CyclopediaUi.inspect.pObject.get());
+    router().connectPublisher(m_CyclopediaUi.inspect.pPlayer.get());
+    router().connectPublisher(m_HotkeysUi.pBottom.get());
+    router().connectPublisher(m_HotkeysUi.pLeft.get());
+    router().connectPublisher(m_HotkeysUi.pRight.get());
     router().connectPublisher(m_pRewardWallDialogController.get());
-    // 31-36: blessings dialog to the exiva options dialog; 33 the cyclopedia.
     router().connectPublisher(m_pQuestLogController.get());
     router().connectPublisher(m_pExivaOptionsDialogController.get());
-    router().connectPublisher(m_pCyclopediaDialogController.get());
+    router().connectPublisher(m_CyclopediaUi.pCyclopediaDialog.get());
     router().connectPublisher(m_pCreaturePodiumDialogController.get());
     router().connectPublisher(m_pScreenshotManager.get());
-    router().connectPublisher(m_pSelectObjectAmountDialogController.get());
-    router().connectPublisher(m_pManageLootContainerDialogController.get());
-    router().connectPublisher(m_pStashDialogController.get());
-    router().connectPublisher(m_pConfirmMoveObjectToStashDialogController.get());
-    router().connectPublisher(m_pHirelingNameChangeController.get());
+    router().connectPublisher(m_ContainerUi.pSelectObjectAmountDialog.get());
+    router().connectPublisher(m_ContainerUi.pManageLootContainerDialog.get());
+    router().connectPublisher(m_ContainerUi.stash.pStash.get());
+    router().connectPublisher(m_ContainerUi.stash.pConfirmMoveObjectToStash.get());
+    router().connectPublisher(m_DialogsUi.pHirelingNameChange.get());
     router().connectPublisher(m_pSocialDialogController.get());
-    router().connectPublisher(m_pGameSessionDisconnectReactionController.get());
-    // 44: character trade.
+    router().connectPublisher(m_DialogsUi.session.pDisconnectReaction.get());
     router().connectPublisher(m_pCharacterTradeDialogController.get());
     router().connectPublisher(m_pExaltationForgeDialogController.get());
-    router().connectPublisher(m_pEditTextController.get());
-    // 47: sound helper; 48 the skill wheel.
+    router().connectPublisher(m_DialogsUi.general.pEditText.get());
     router().connectPublisher(m_pSkillWheelDialogController.get());
-    // The store and the blessings dialog.
-    router().connectPublisher(m_pStoreDialogController.get());
-    router().connectPublisher(m_pBlessingsDialogController.get());
+    router().connectPublisher(m_StoreUi.pStoreDialog.get());
+    router().connectPublisher(m_StoreUi.pBlessingsDialog.get());
     router().connectPublisher(this);
 
-    // Handlers, in the order of the list, after the base's.
+    // Handlers, after the base's: the client and the keyboard first, then
+    // the window's parts and the dialogs. The router hands an action to them
+    // in this order, so an earlier handler acts on it first.
     router().connectReceiver(this);
     router().connectReceiver(m_pKeyboardShortcutHandler.get());
-    router().connectReceiver(m_pMapWindowController.get());
+    router().connectReceiver(m_GameWindowUi.pMapWindowController.get());
     router().connectReceiver(m_pSidebarWidgetsManager.get());
     router().connectReceiver(m_pSidebarPanelsManager.get());
-    router().connectReceiver(m_pChatController.get());
-    router().connectReceiver(m_pOptionsMenuDialogController.get());
+    router().connectReceiver(m_ChatUi.pChat.get());
+    router().connectReceiver(m_OptionsUi.pOptionsMenuDialog.get());
     router().connectReceiver(m_pEditMinimapMarkerDialogController.get());
     router().connectReceiver(m_pMinimapMarkerGameActionHandler.get());
-    // 10: the quest log.
     router().connectReceiver(m_pQuestLogController.get());
-    router().connectReceiver(m_pReportViolationController.get());
-    router().connectReceiver(m_pWhiteBlacklistDialogController.get());
-    router().connectReceiver(m_pBugReportDialogController.get());
+    router().connectReceiver(m_DialogsUi.session.pReportViolation.get());
+    router().connectReceiver(m_ChatUi.pWhiteBlacklistDialog.get());
+    router().connectReceiver(m_DialogsUi.general.pBugReport.get());
     router().connectReceiver(m_pOpenWebsiteGameActionHandler.get());
-    router().connectReceiver(m_pNewsDialogController.get());
+    router().connectReceiver(m_NewsUi.pNewsDialog.get());
     router().connectReceiver(m_pClipboardGameActionHandler.get());
-    router().connectReceiver(m_pLenshelpManager.get());
-    router().connectReceiver(m_pGameSessionDisconnectReactionController.get());
-    router().connectReceiver(m_pTutorialHintDialogController.get());
+    router().connectReceiver(m_GameWindowUi.pLenshelpManager.get());
+    router().connectReceiver(m_DialogsUi.session.pDisconnectReaction.get());
+    router().connectReceiver(m_DialogsUi.pTutorialHint.get());
     router().connectReceiver(m_pAuthenticationProcessController.get());
-    router().connectReceiver(m_pLinkCopyWarningDialogController.get());
-    router().connectReceiver(m_pTutorialOverlayController.get());
+    router().connectReceiver(m_DialogsUi.general.pLinkCopyWarning.get());
+    router().connectReceiver(m_DialogsUi.general.pTutorialOverlay.get());
     router().connectReceiver(orvan::gamewindow::globalContextMenu().get());
-    router().connectReceiver(m_pClientOptionsModeSwitcher.get());
-    // 25: prey dialog.
+    router().connectReceiver(m_OptionsUi.pModeSwitcher.get());
     router().connectReceiver(m_pPreyDialogController.get());
     router().connectReceiver(m_pChatModeManager.get());
-    router().connectReceiver(m_pBottomActionBarManager.get());
-    router().connectReceiver(m_pLeftActionBarManager.get());
-    router().connectReceiver(m_pRightActionBarManager.get());
-    // 30-36: reward wall dialog to the exiva options dialog; 31 the inspect
-    // object dialog, 32 the cyclopedia.
+    router().connectReceiver(m_HotkeysUi.pBottom.get());
+    router().connectReceiver(m_HotkeysUi.pLeft.get());
+    router().connectReceiver(m_HotkeysUi.pRight.get());
     router().connectReceiver(m_pRewardWallDialogController.get());
-    router().connectReceiver(m_pInspectObjectDialogController.get());
+    router().connectReceiver(m_CyclopediaUi.inspect.pObject.get());
     router().connectReceiver(m_pExivaOptionsDialogController.get());
-    router().connectReceiver(m_pCyclopediaDialogController.get());
-    router().connectReceiver(m_pContainerStorageController.get());
+    router().connectReceiver(m_CyclopediaUi.pCyclopediaDialog.get());
+    router().connectReceiver(m_ContainerUi.pContainerStorage.get());
     router().connectReceiver(m_pScreenshotManager.get());
-    router().connectReceiver(m_pSelectObjectAmountDialogController.get());
-    // 39-46: the dialogs up to the skill wheel dialog; the stash dialogs join
-    // here.
-    router().connectReceiver(m_pManageLootContainerDialogController.get());
-    router().connectReceiver(m_pStashDialogController.get());
-    router().connectReceiver(m_pConfirmMoveObjectToStashDialogController.get());
-    router().connectReceiver(m_pCalendarDialogController.get());
+    router().connectReceiver(m_ContainerUi.pSelectObjectAmountDialog.get());
+    router().connectReceiver(m_ContainerUi.pManageLootContainerDialog.get());
+    router().connectReceiver(m_ContainerUi.stash.pStash.get());
+    router().connectReceiver(m_ContainerUi.stash.pConfirmMoveObjectToStash.get());
+    router().connectReceiver(m_NewsUi.pCalendarDialog.get());
     router().connectReceiver(m_pCharacterTradeDialogController.get());
     router().connectReceiver(m_pSocialDialogController.get());
     router().connectReceiver(m_pHighscoresDialogController.get());
-    // 45: the forge dialog.
     router().connectReceiver(m_pExaltationForgeDialogController.get());
     // The store closes its notice on action 220.
-    router().connectReceiver(m_pStoreDialogController.get());
+    router().connectReceiver(m_StoreUi.pStoreDialog.get());
     // The skill wheel dialog is the last handler.
     router().connectReceiver(m_pSkillWheelDialogController.get());
 }

@@ -46,4 +46,15 @@ std::shared_ptr<TContainerStorageController>
 createContainerStorageController(const TGameWindowControllerContext& context,
                                  std::shared_ptr<TSidebarManager> pSidebarManager);
 
+// This area's controllers in the client's game window, in the order of
+// their creation by the functions above; kept together and released
+// together (in the reverse order of the members).
+struct TContainerUiControllers
+{
+    std::shared_ptr<TManageLootContainerDialogController> pManageLootContainerDialog;
+    std::shared_ptr<TSelectObjectAmountDialogController> pSelectObjectAmountDialog;
+    TStashDialogControllers stash;
+    std::shared_ptr<TContainerStorageController> pContainerStorage;
+};
+
 } // namespace orvan::gamewindow

@@ -39,4 +39,14 @@ struct TInspectDialogControllers
 };
 TInspectDialogControllers createInspectDialogControllers(const TGameWindowControllerContext& context);
 
+// This area's controllers in the client's game window: the inspection
+// dialogs come with the general dialogs, the cyclopedia later among the
+// feature dialogs. Kept together and released together (in the reverse
+// order of the members).
+struct TCyclopediaUiControllers
+{
+    TInspectDialogControllers inspect;
+    std::shared_ptr<TCyclopediaDialogController> pCyclopediaDialog;
+};
+
 } // namespace orvan::gamewindow

@@ -128,12 +128,6 @@ TRewardWallDialogController::~TRewardWallDialogController()
         qDeleteAll(*pList);
 }
 
-template <class TWork>
-void TRewardWallDialogController::guarded(const char* what, TWork&& work)
-{
-    ::shared::runLoggingExceptions(lcRewardWall, what, std::forward<TWork>(work));
-}
-
 void TRewardWallDialogController::createQmlObject()
 {
     if (!dialogItem())
@@ -164,10 +158,11 @@ void TRewardWallDialogController::onGameSessionChanged(std::shared_ptr<game::IGa
             connect(pStorage, &TStorage::dailyRewardStreakStateChanged, this, &TSelf::dailyRewardStreakStateChanged));
         // The slots and bonuses may come after the wall opened.
         m_StorageConnections.add(connect(pStorage, &TStorage::dailyRewardsChanged, this, [this] {
-            guarded("new daily rewards", [this] { rebuildDailyRewards(); });
+            ::shared::runLoggingExceptions(lcRewardWall, "new daily rewards", [this] { rebuildDailyRewards(); });
         }));
         m_StorageConnections.add(connect(pStorage, &TStorage::restingAreaBonusesChanged, this, [this] {
-            guarded("new resting-area bonuses", [this] { rebuildRestingAreaBonuses(); });
+            ::shared::runLoggingExceptions(lcRewardWall, "new resting-area bonuses",
+                                           [this] { rebuildRestingAreaBonuses(); });
         }));
     }
     m_PickItemsDialog.close();
@@ -347,7 +342,7 @@ void TRewardWallDialogController::clearLists()
 
 void TRewardWallDialogController::onPremiumTimeChanged()
 {
-    guarded("a premium change", [this] {
+    ::shared::runLoggingExceptions(lcRewardWall, "a premium change", [this] {
         rebuildLists();
         emit premiumStatusChanged();
     });
@@ -355,12 +350,12 @@ void TRewardWallDialogController::onPremiumTimeChanged()
 
 void TRewardWallDialogController::onDailyRewardHistoryChanged()
 {
-    guarded("a new history", [this] { rebuildHistory(); });
+    ::shared::runLoggingExceptions(lcRewardWall, "a new history", [this] { rebuildHistory(); });
 }
 
 void TRewardWallDialogController::showDialog()
 {
-    guarded("showing the reward wall", [this] {
+    ::shared::runLoggingExceptions(lcRewardWall, "showing the reward wall", [this] {
         rebuildLists();
         createQmlObject();
         show();
@@ -370,12 +365,12 @@ void TRewardWallDialogController::showDialog()
 
 void TRewardWallDialogController::closeDialog()
 {
-    guarded("closing the reward wall", [this] { close(); });
+    ::shared::runLoggingExceptions(lcRewardWall, "closing the reward wall", [this] { close(); });
 }
 
 void TRewardWallDialogController::closeButtonClicked()
 {
-    guarded("closing the reward wall", [this] { close(); });
+    ::shared::runLoggingExceptions(lcRewardWall, "closing the reward wall", [this] { close(); });
 }
 
 void TRewardWallDialogController::close()
@@ -394,7 +389,7 @@ void TRewardWallDialogController::handleGameAction(std::shared_ptr<orvan::input:
 {
     if (!pGameAction)
         return;
-    guarded("a reward wall game action", [&] {
+    ::shared::runLoggingExceptions(lcRewardWall, "a reward wall game action", [&] {
         using input::EGameActionType;
         if (pGameAction->hasType(EGameActionType::RewardWallOpened)) {
             if (dialogItem())
@@ -448,7 +443,7 @@ std::shared_ptr<dailyreward::TDailyRewardBasic> TRewardWallDialogController::cur
 
 void TRewardWallDialogController::collectRewardButtonClicked()
 {
-    guarded("collecting a reward", [this] {
+    ::shared::runLoggingExceptions(lcRewardWall, "collecting a reward", [this] {
         const auto pReward = currentReward();
         if (!pReward)
             return;
@@ -474,7 +469,7 @@ void TRewardWallDialogController::collectRewardButtonClicked()
 
 void TRewardWallDialogController::onItemsPicked(dailyreward::TDailyRewardItemWithCountList PickedItems)
 {
-    guarded("picked reward objects", [&] {
+    ::shared::runLoggingExceptions(lcRewardWall, "picked reward objects", [&] {
         m_PickedItems = std::move(PickedItems);
         if (!m_pStorage || m_pStorage->isUsingRewardShrine())
             onConfirmedCollectReward();
@@ -485,7 +480,7 @@ void TRewardWallDialogController::onItemsPicked(dailyreward::TDailyRewardItemWit
 
 void TRewardWallDialogController::showConfirmUsOfInstantRewardAccessDialogIfNeeded()
 {
-    guarded("confirming a collect", [this] {
+    ::shared::runLoggingExceptions(lcRewardWall, "confirming a collect", [this] {
         if (!m_pStorage || m_pStorage->isUsingRewardShrine()) {
             onConfirmedCollectReward();
             return;

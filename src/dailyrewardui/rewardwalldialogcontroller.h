@@ -147,8 +147,6 @@ private:
     void rebuildDailyRewards();
     void rebuildHistory();
     void clearLists();
-    template <class TWork>
-    void guarded(const char* what, TWork&& work);
 
     std::shared_ptr<::shared::IClockService> m_pClock;
     std::shared_ptr<game::IGameSession> m_pGameSession;

@@ -61,4 +61,15 @@ struct TGeneralDialogControllers
 TGeneralDialogControllers createGeneralDialogControllers(const TGameWindowControllerContext& context,
                                                          QQuickItem* pTutorialOverlayItem, QQuickItem* pFilterAreaItem);
 
+// This area's controllers in the client's game window, in the order of
+// their creation by the functions above; kept together and released
+// together (in the reverse order of the members).
+struct TDialogsControllers
+{
+    std::shared_ptr<THirelingNameChangeController> pHirelingNameChange;
+    TSessionDialogControllers session;
+    std::shared_ptr<TTutorialHintDialogController> pTutorialHint;
+    TGeneralDialogControllers general;
+};
+
 } // namespace orvan::gamewindow

@@ -15,7 +15,7 @@ class TExaltationForgeDialogController;
 // of the client, on the GUI thread, before any QML file is loaded.
 void registerExaltationQmlTypes();
 
-// Client row 22: the forge dialog over the client options and the dialog
+// The client's one forge dialog, over the client options and the dialog
 // placeholder.
 std::shared_ptr<TExaltationForgeDialogController>
 createExaltationForgeDialogController(const TGameWindowControllerContext& context);

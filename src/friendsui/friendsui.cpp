@@ -1,6 +1,7 @@
 #include "friendsui/friendsui.h"
 
 #include "friendsui/friendspages.h"
+#include "gamewindowbase/gamewindowcontrollercontext.h"
 #include "qmlservices/qmlmodule.h"
 
 #include <QQmlEngine>
@@ -21,6 +22,15 @@ void registerFriendsQmlTypes()
         qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "FriendsBadgesController", madeByTheDialog);
     qRegisterMetaType<TAccountCharacterListData*>();
     qRegisterMetaType<TAccountBadgeListData*>();
+}
+
+std::array<ISessionDialogTabPage*, 5> createFriendsPages(const TGameWindowControllerContext& context)
+{
+    return {
+        new TFriendsFriendListPageController(context.pQmlEngine, context.pDialogPlaceholder),
+        new TFriendsInvitesPageController(),
+        new TFriendsAccountSearchPageController(context.pQmlEngine, context.pDialogPlaceholder, context.pClientOptions),
+        new TFriendsBadgesPageController(), new TFriendsConfigurationPageController()};
 }
 
 } // namespace orvan::gamewindow

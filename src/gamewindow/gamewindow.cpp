@@ -23,16 +23,6 @@ void registerGameWindowQmlTypes()
                                                       "GameWindowController", QStringLiteral("Created by the client"));
 }
 
-TMapWindowControllers createMapWindowControllers(const TGameWindowControllerContext& context)
-{
-    TMapWindowControllers controllers;
-    controllers.pLenshelpManager =
-        std::make_shared<qmlcomponents::TLenshelpManager>(context.pQmlEngine, context.namedItem("mainFrame"));
-    controllers.pMapWindowController = std::make_shared<TMapWindowController>(
-        context.pQmlEngine, context.pMapWindowPaneItem, context.pClientOptions, context.pMouseInputToGameActionMapper);
-    return controllers;
-}
-
 std::shared_ptr<TSidebarManager> createSidebarManager(const TGameWindowControllerContext& context,
                                                       TMapWindowController& mapWindowController)
 {
@@ -44,13 +34,26 @@ std::shared_ptr<TSidebarManager> createSidebarManager(const TGameWindowControlle
     return pSidebarManager;
 }
 
-std::shared_ptr<TFPSLatencyIndicatorController>
-createFpsLatencyIndicatorController(const TGameWindowControllerContext& context,
-                                    const TGameWindowController& gameWindowController)
+void createMapWindowControllers(const TGameWindowControllerContext& context, TGameWindowUiControllers& controllers)
 {
-    auto pController = std::make_shared<TFPSLatencyIndicatorController>(context.pClientOptions);
-    pController->setWidgetItem(gameWindowController.fpsLatencyIndicatorItem());
-    return pController;
+    controllers.pLenshelpManager =
+        std::make_shared<qmlcomponents::TLenshelpManager>(context.pQmlEngine, context.namedItem("mainFrame"));
+    controllers.pMapWindowController = std::make_shared<TMapWindowController>(
+        context.pQmlEngine, context.pMapWindowPaneItem, context.pClientOptions, context.pMouseInputToGameActionMapper);
+}
+
+void createSidebarControllers(const TGameWindowControllerContext& context,
+                              const TGameWindowController& gameWindowController,
+                              const std::function<void(TSidebarManager&)>& connectSidebars,
+                              TGameWindowUiControllers& controllers)
+{
+    controllers.pSidebarManager = createSidebarManager(context, *controllers.pMapWindowController);
+    if (connectSidebars)
+        connectSidebars(*controllers.pSidebarManager);
+    controllers.pMapWindowController->onUnusedWidthChanged();
+
+    controllers.pFpsLatencyIndicator = std::make_shared<TFPSLatencyIndicatorController>(context.pClientOptions);
+    controllers.pFpsLatencyIndicator->setWidgetItem(gameWindowController.fpsLatencyIndicatorItem());
 }
 
 } // namespace orvan::gamewindow

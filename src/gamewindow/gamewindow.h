@@ -3,6 +3,7 @@
 // client's game window.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 namespace orvan::qmlcomponents {
@@ -21,24 +22,33 @@ struct TGameWindowControllerContext;
 // client, on the GUI thread, before any QML file is loaded.
 void registerGameWindowQmlTypes();
 
-struct TMapWindowControllers
-{
-    std::shared_ptr<qmlcomponents::TLenshelpManager> pLenshelpManager;
-    std::shared_ptr<TMapWindowController> pMapWindowController;
-};
-
-// The lens help over the main frame, then the map window in its pane.
-TMapWindowControllers createMapWindowControllers(const TGameWindowControllerContext& context);
-
-// The two sidebars, told of the width the map window leaves unused. The
-// caller asks the map window for that width once it has made its own
-// connections to the sidebars.
+// The sidebars, told of the width the map window leaves unused. The caller
+// asks the map window for that width once it has made its own connections to
+// the sidebars.
 std::shared_ptr<TSidebarManager> createSidebarManager(const TGameWindowControllerContext& context,
                                                       TMapWindowController& mapWindowController);
 
-// The frame rate and latency in the map window's corner.
-std::shared_ptr<TFPSLatencyIndicatorController>
-createFpsLatencyIndicatorController(const TGameWindowControllerContext& context,
-                                    const TGameWindowController& gameWindowController);
+// This area's controllers in the client's game window, kept together and
+// released together (in the reverse order of the members).
+struct TGameWindowUiControllers
+{
+    std::shared_ptr<qmlcomponents::TLenshelpManager> pLenshelpManager;
+    std::shared_ptr<TMapWindowController> pMapWindowController;
+    std::shared_ptr<TSidebarManager> pSidebarManager;
+    std::shared_ptr<TFPSLatencyIndicatorController> pFpsLatencyIndicator;
+};
+
+// The first of the client's controllers: the lens help over the main frame,
+// then the map window in its pane.
+void createMapWindowControllers(const TGameWindowControllerContext& context, TGameWindowUiControllers& controllers);
+
+// After the chat and the action bars: the two sidebars beside the map window,
+// then the frame rate and latency in its corner. connectSidebars runs before
+// the map window first tells the sidebars the width they get, so that the
+// caller hears of the sidebars this first layout opens.
+void createSidebarControllers(const TGameWindowControllerContext& context,
+                              const TGameWindowController& gameWindowController,
+                              const std::function<void(TSidebarManager&)>& connectSidebars,
+                              TGameWindowUiControllers& controllers);
 
 } // namespace orvan::gamewindow

@@ -71,12 +71,6 @@ TImbuingDialogController::~TImbuingDialogController()
     m_PremiumConnections.disconnectAll();
 }
 
-template <class TWork>
-void TImbuingDialogController::guarded(const char* what, TWork&& work)
-{
-    ::shared::runLoggingExceptions(lcImbuingDialog, what, std::forward<TWork>(work));
-}
-
 void TImbuingDialogController::onGameSessionChanged(std::shared_ptr<game::IGameSession> pGameSession)
 {
     close();
@@ -191,7 +185,7 @@ qlonglong TImbuingDialogController::totalGoldBalance() const
 
 void TImbuingDialogController::showDialog()
 {
-    guarded("showing the imbuing dialog", [this] {
+    ::shared::runLoggingExceptions(lcImbuingDialog, "showing the imbuing dialog", [this] {
         if (!dialogItem()) {
             createQmlObject();
             show();
@@ -205,18 +199,18 @@ void TImbuingDialogController::closeDialog()
     // The server hears of an open dialog closing (on a death, say), but an
     // answer to its close of a dialog already closed would only bring that
     // close back again.
-    guarded("closing the imbuing dialog at the server's request",
-            [this] { closeAndReset(dialogItem() != nullptr); });
+    ::shared::runLoggingExceptions(lcImbuingDialog, "closing the imbuing dialog at the server's request",
+                                   [this] { closeAndReset(dialogItem() != nullptr); });
 }
 
 void TImbuingDialogController::requestClose()
 {
-    guarded("closing the imbuing dialog", [this] { close(); });
+    ::shared::runLoggingExceptions(lcImbuingDialog, "closing the imbuing dialog", [this] { close(); });
 }
 
 void TImbuingDialogController::onImbuingStorageDataChanged()
 {
-    guarded("new imbuing data", [this] { refresh(); });
+    ::shared::runLoggingExceptions(lcImbuingDialog, "new imbuing data", [this] { refresh(); });
 }
 
 void TImbuingDialogController::refresh()
@@ -387,7 +381,7 @@ void TImbuingDialogController::buildImbuementQmlData()
 
 void TImbuingDialogController::requestSelectImbuementSlot(uint Slot)
 {
-    guarded("selecting an imbuement slot", [&] {
+    ::shared::runLoggingExceptions(lcImbuingDialog, "selecting an imbuement slot", [&] {
         if (Slot == m_SelectedSlot || Slot >= static_cast<uint>(m_SlotObjects.size()))
             return;
         m_SelectedSlot = static_cast<std::uint8_t>(Slot);
@@ -399,7 +393,7 @@ void TImbuingDialogController::requestSelectImbuementSlot(uint Slot)
 
 void TImbuingDialogController::requestSelectImbuementCategory(int CategoryIndex)
 {
-    guarded("selecting an imbuement category", [&] {
+    ::shared::runLoggingExceptions(lcImbuingDialog, "selecting an imbuement category", [&] {
         const auto pStorage = m_pGameSession ? m_pGameSession->getImbuingStorage() : nullptr;
         if (!pStorage)
             return;
@@ -419,7 +413,7 @@ void TImbuingDialogController::requestSelectImbuementCategory(int CategoryIndex)
 
 void TImbuingDialogController::requestSelectImbuement(int ImbuementIndex)
 {
-    guarded("selecting an imbuement", [&] {
+    ::shared::runLoggingExceptions(lcImbuingDialog, "selecting an imbuement", [&] {
         if (!m_pGameSession || ImbuementIndex < 0 ||
             static_cast<std::size_t>(ImbuementIndex) >= m_CategoryImbuements.size())
             return;
@@ -434,7 +428,7 @@ void TImbuingDialogController::requestSelectImbuement(int ImbuementIndex)
 
 void TImbuingDialogController::requestImbue(bool UseProtectionCharm)
 {
-    guarded("asking to imbue", [&] {
+    ::shared::runLoggingExceptions(lcImbuingDialog, "asking to imbue", [&] {
         if (!m_Selection)
             return;
         m_bUseProtectionCharm = UseProtectionCharm;
@@ -451,7 +445,7 @@ void TImbuingDialogController::requestImbue(bool UseProtectionCharm)
 
 void TImbuingDialogController::onImbueSlotConfirmed()
 {
-    guarded("imbuing a slot", [&] {
+    ::shared::runLoggingExceptions(lcImbuingDialog, "imbuing a slot", [&] {
         const auto pStorage = m_pGameSession ? m_pGameSession->getImbuingStorage() : nullptr;
         const auto pHandler = m_pGameSession ? m_pGameSession->getImbuingProtocolMessageHandler() : nullptr;
         if (!pStorage || !pHandler || !m_Selection || m_SelectedSlot >= pStorage->imbuementSlots().size())
@@ -462,7 +456,7 @@ void TImbuingDialogController::onImbueSlotConfirmed()
 
 void TImbuingDialogController::requestClearImbuement()
 {
-    guarded("asking to clear a slot", [&] {
+    ::shared::runLoggingExceptions(lcImbuingDialog, "asking to clear a slot", [&] {
         if (!m_ExistingSlot || !m_Selection)
             return;
         m_pClearDialog->showMessage(
@@ -475,7 +469,7 @@ void TImbuingDialogController::requestClearImbuement()
 
 void TImbuingDialogController::onClearSlotConfirmed()
 {
-    guarded("clearing a slot", [&] {
+    ::shared::runLoggingExceptions(lcImbuingDialog, "clearing a slot", [&] {
         const auto pStorage = m_pGameSession ? m_pGameSession->getImbuingStorage() : nullptr;
         const auto pHandler = m_pGameSession ? m_pGameSession->getImbuingProtocolMessageHandler() : nullptr;
         if (!pStorage || !pHandler || !m_ExistingSlot || m_SelectedSlot >= pStorage->imbuementSlots().size())
@@ -486,13 +480,14 @@ void TImbuingDialogController::onClearSlotConfirmed()
 
 void TImbuingDialogController::onDisplayResultMessage(QString ResultMessage)
 {
-    guarded("an imbuing result",
-            [&] { m_pResultDialog->showMessage(qtTrId("info"), ResultMessage, TMessageDialogButton::okButtons()); });
+    ::shared::runLoggingExceptions(lcImbuingDialog, "an imbuing result", [&] {
+        m_pResultDialog->showMessage(qtTrId("info"), ResultMessage, TMessageDialogButton::okButtons());
+    });
 }
 
 void TImbuingDialogController::requestOpenStoreWithPremiumCategory()
 {
-    guarded("opening the store", [&] {
+    ::shared::runLoggingExceptions(lcImbuingDialog, "opening the store", [&] {
         store::TStoreOpenParameters parameters(0, 0);
         emit publishGameAction(std::make_shared<input::TGameActionOpenStore>(parameters));
     });

@@ -135,8 +135,6 @@ private:
     void buildImbuementQmlData();
     void releaseImbuementObjects();
     void callPage(const char* function, const QVariant& first = {}, const QVariant& second = {});
-    template <class TWork>
-    void guarded(const char* what, TWork&& work);
 
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
     std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pFactory;

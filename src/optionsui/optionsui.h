@@ -42,4 +42,14 @@ std::shared_ptr<TOptionsMenuDialogController> createOptionsMenuDialogController(
 std::shared_ptr<config::TClientOptionsModeSwitcher>
 createClientOptionsModeSwitcher(const TGameWindowControllerContext& context);
 
+// This area's controllers in the client's game window: the options dialog
+// comes first among the dialogs, the mode switcher after them, which it
+// tells when the sidebars follow the options. Kept together and released
+// together (in the reverse order of the members).
+struct TOptionsUiControllers
+{
+    std::shared_ptr<TOptionsMenuDialogController> pOptionsMenuDialog;
+    std::shared_ptr<config::TClientOptionsModeSwitcher> pModeSwitcher;
+};
+
 } // namespace orvan::gamewindow

@@ -14,7 +14,7 @@ class TPreyDialogController;
 // on the GUI thread, before any QML file is loaded.
 void registerPreyQmlTypes();
 
-// Client row 17: the prey dialog over the client options and the dialog
+// The client's one prey dialog, over the client options and the dialog
 // placeholder.
 std::shared_ptr<TPreyDialogController> createPreyDialogController(const TGameWindowControllerContext& context);
 

@@ -373,15 +373,9 @@ TSkillWheelPageController::~TSkillWheelPageController()
     qDeleteAll(m_CornerParameters);
 }
 
-template <class TWork>
-void TSkillWheelPageController::guarded(const char* what, TWork&& work)
-{
-    ::shared::runLoggingExceptions(lcSkillWheelDialog, what, std::forward<TWork>(work));
-}
-
 void TSkillWheelPageController::setGameSession(std::shared_ptr<game::IGameSession> pSession)
 {
-    guarded("a new session on the wheel page", [&] {
+    ::shared::runLoggingExceptions(lcSkillWheelDialog, "a new session on the wheel page", [&] {
         m_Connections.disconnectAll();
         m_pStorage.reset();
         m_pSession = std::move(pSession);
@@ -393,10 +387,12 @@ void TSkillWheelPageController::setGameSession(std::shared_ptr<game::IGameSessio
                                       &TSkillWheelPageController::updatePresetsInfoModelIfNeeded));
             m_Connections.add(connect(m_pStorage.get(), &TSkillWheelStorage::serverSkillWheelChanged, this,
                                       &TSkillWheelPageController::initialDataChanged));
-            m_Connections.add(connect(m_pStorage.get(), &TSkillWheelStorage::serverSkillWheelChanged, this,
-                                      [this] { guarded("a new server wheel", [&] { updateFromStorage(); }); }));
-            m_Connections.add(connect(m_pStorage.get(), &TSkillWheelStorage::currentSkillWheelChanged, this,
-                                      [this] { guarded("a changed wheel", [&] { updateFromStorage(); }); }));
+            m_Connections.add(connect(m_pStorage.get(), &TSkillWheelStorage::serverSkillWheelChanged, this, [this] {
+                ::shared::runLoggingExceptions(lcSkillWheelDialog, "a new server wheel", [&] { updateFromStorage(); });
+            }));
+            m_Connections.add(connect(m_pStorage.get(), &TSkillWheelStorage::currentSkillWheelChanged, this, [this] {
+                ::shared::runLoggingExceptions(lcSkillWheelDialog, "a changed wheel", [&] { updateFromStorage(); });
+            }));
         }
         updateFromStorage();
         updatePresetsInfoModelIfNeeded();
@@ -545,7 +541,7 @@ int TSkillWheelPageController::stepSizeForModifiers(int modifiers)
 void TSkillWheelPageController::changeTile(const char* what, int qmlTile, bool increase,
                                            const std::function<int(const TWheel&, int)>& delta)
 {
-    guarded(what, [&] {
+    ::shared::runLoggingExceptions(lcSkillWheelDialog, what, [&] {
         const int tile = tileIndexForQmlTile(qmlTile);
         auto wheel = currentWheel();
         if (!wheel)
@@ -586,7 +582,7 @@ void TSkillWheelPageController::removeFromSkill(int Tile, int Modifiers)
 
 void TSkillWheelPageController::onGridTileRightClicked(int Tile, int Modifiers)
 {
-    guarded("a right click on a tile", [&] {
+    ::shared::runLoggingExceptions(lcSkillWheelDialog, "a right click on a tile", [&] {
         const int tile = tileIndexForQmlTile(Tile);
         const auto wheel = currentWheel();
         if (!wheel)
@@ -607,7 +603,7 @@ void TSkillWheelPageController::onGridTileRightClicked(int Tile, int Modifiers)
 
 void TSkillWheelPageController::restSkillGrid()
 {
-    guarded("resetting the wheel", [&] {
+    ::shared::runLoggingExceptions(lcSkillWheelDialog, "resetting the wheel", [&] {
         auto wheel = currentWheel();
         if (!wheel)
             return;
@@ -618,7 +614,7 @@ void TSkillWheelPageController::restSkillGrid()
 
 void TSkillWheelPageController::changedGem(int Quarter)
 {
-    guarded("changing a vessel's gem", [&] {
+    ::shared::runLoggingExceptions(lcSkillWheelDialog, "changing a vessel's gem", [&] {
         const auto wheel = currentWheel();
         if (!wheel || Quarter < 0 || Quarter >= sw::domainCount)
             return;
@@ -630,7 +626,7 @@ void TSkillWheelPageController::changedGem(int Quarter)
 
 void TSkillWheelPageController::onGridTileSelected(int Tile)
 {
-    guarded("selecting a tile", [&] {
+    ::shared::runLoggingExceptions(lcSkillWheelDialog, "selecting a tile", [&] {
         m_SelectedTile = Tile == -1 ? std::nullopt : std::optional<int>(tileIndexForQmlTile(Tile));
         updateTileInformation(*m_pSelectedTileInformation, m_SelectedTile);
     });
@@ -638,7 +634,7 @@ void TSkillWheelPageController::onGridTileSelected(int Tile)
 
 void TSkillWheelPageController::onGridTileHovered(int Tile)
 {
-    guarded("hovering a tile", [&] {
+    ::shared::runLoggingExceptions(lcSkillWheelDialog, "hovering a tile", [&] {
         m_HoveredTile = Tile == -1 ? std::nullopt : std::optional<int>(tileIndexForQmlTile(Tile));
         updateTileInformation(*m_pHoveredTileInformation, m_HoveredTile);
     });
@@ -657,7 +653,7 @@ std::optional<int> quarterOf(int quarter)
 
 void TSkillWheelPageController::onLargePerkSelected(int Quarter)
 {
-    guarded("selecting a large perk", [&] {
+    ::shared::runLoggingExceptions(lcSkillWheelDialog, "selecting a large perk", [&] {
         m_SelectedLargePerk = quarterOf(Quarter);
         updateLargePerkInformation(*m_pSelectedLargePerkInformation, m_SelectedLargePerk);
     });
@@ -665,7 +661,7 @@ void TSkillWheelPageController::onLargePerkSelected(int Quarter)
 
 void TSkillWheelPageController::onLargePerkHovered(int Quarter)
 {
-    guarded("hovering a large perk", [&] {
+    ::shared::runLoggingExceptions(lcSkillWheelDialog, "hovering a large perk", [&] {
         m_HoveredLargePerk = quarterOf(Quarter);
         updateLargePerkInformation(*m_pHoveredLargePerkInformation, m_HoveredLargePerk);
     });
@@ -673,7 +669,7 @@ void TSkillWheelPageController::onLargePerkHovered(int Quarter)
 
 void TSkillWheelPageController::onVesselSelected(int Quarter)
 {
-    guarded("selecting a vessel", [&] {
+    ::shared::runLoggingExceptions(lcSkillWheelDialog, "selecting a vessel", [&] {
         m_SelectedVessel = quarterOf(Quarter);
         updateVesselInformation(*m_pSelectedVesselInformation, m_SelectedVessel);
     });
@@ -681,7 +677,7 @@ void TSkillWheelPageController::onVesselSelected(int Quarter)
 
 void TSkillWheelPageController::onVesselHovered(int Quarter)
 {
-    guarded("hovering a vessel", [&] {
+    ::shared::runLoggingExceptions(lcSkillWheelDialog, "hovering a vessel", [&] {
         m_HoveredVessel = quarterOf(Quarter);
         updateVesselInformation(*m_pHoveredVesselInformation, m_HoveredVessel);
     });
@@ -751,7 +747,8 @@ void TSkillWheelPageController::resetTileAndLargePerkSelection()
 
 void TSkillWheelPageController::clearSelection()
 {
-    guarded("clearing the selection", [&] { resetTileAndLargePerkSelection(); });
+    ::shared::runLoggingExceptions(lcSkillWheelDialog, "clearing the selection",
+                                   [&] { resetTileAndLargePerkSelection(); });
 }
 
 void TSkillWheelPageController::updateInformation()
@@ -1041,7 +1038,7 @@ void TSkillWheelPageController::updateFullSummary()
 
 void TSkillWheelPageController::showDialogTab()
 {
-    guarded("showing the wheel tab", [&] {
+    ::shared::runLoggingExceptions(lcSkillWheelDialog, "showing the wheel tab", [&] {
         resetTileAndLargePerkSelection();
         if (!m_bSkipNextRefresh)
             synchronizePresets();
@@ -1051,7 +1048,7 @@ void TSkillWheelPageController::showDialogTab()
 
 void TSkillWheelPageController::hideDialogTab()
 {
-    guarded("hiding the wheel tab", [&] {
+    ::shared::runLoggingExceptions(lcSkillWheelDialog, "hiding the wheel tab", [&] {
         resetTileAndLargePerkSelection();
         m_pQuestionDialog->close();
         m_pExportDialog->close();
@@ -1062,7 +1059,7 @@ void TSkillWheelPageController::hideDialogTab()
 
 void TSkillWheelPageController::clearData()
 {
-    guarded("clearing the wheel page", [&] {
+    ::shared::runLoggingExceptions(lcSkillWheelDialog, "clearing the wheel page", [&] {
         if (m_pStorage)
             m_pStorage->clearCurrentSkillWheel();
         qDeleteAll(std::exchange(m_TileParameters, {}));
@@ -1080,7 +1077,7 @@ void TSkillWheelPageController::clearData()
 
 void TSkillWheelPageController::updatePresetsInfoModelIfNeeded()
 {
-    guarded("the presets list", [&] {
+    ::shared::runLoggingExceptions(lcSkillWheelDialog, "the presets list", [&] {
         std::vector<TPresetInfo> rows;
         int total = 0;
         if (m_pStorage && m_pStorage->isLocalPlayer() &&
@@ -1241,7 +1238,7 @@ void TSkillWheelPageController::askQuestion(EQuestion question, const QString& c
 
 void TSkillWheelPageController::selectPresetByName(const QString& PresetName, bool IgnoreChanges)
 {
-    guarded("selecting a preset", [&] {
+    ::shared::runLoggingExceptions(lcSkillWheelDialog, "selecting a preset", [&] {
         if (!m_pStorage)
             return;
         const auto requested = m_pStorage->getPreset(PresetName);
@@ -1280,7 +1277,7 @@ void TSkillWheelPageController::setCurrentPresetName(const QString& name)
 
 void TSkillWheelPageController::requestSaveCurrentPreset()
 {
-    guarded("saving the preset", [&] {
+    ::shared::runLoggingExceptions(lcSkillWheelDialog, "saving the preset", [&] {
         const auto wheel = currentWheel();
         if (wheel && m_pStorage)
             m_pStorage->addPreset(m_CurrentPresetName, *wheel);
@@ -1300,7 +1297,7 @@ void TSkillWheelPageController::saveWheel()
 
 void TSkillWheelPageController::requestClose()
 {
-    guarded("closing the wheel", [&] {
+    ::shared::runLoggingExceptions(lcSkillWheelDialog, "closing the wheel", [&] {
         if (m_pStorage && m_pStorage->isCurrentSkillWheelChanged())
             askQuestion(CloseWithoutSaving, qtTrId("skill_wheel_warning_closing_without_saving_title"),
                         qtTrId("skill_wheel_warning_closing_without_saving"), false);
@@ -1311,7 +1308,7 @@ void TSkillWheelPageController::requestClose()
 
 void TSkillWheelPageController::onMessageDialogAcceptClicked()
 {
-    guarded("an answer to the wheel page's question", [&] {
+    ::shared::runLoggingExceptions(lcSkillWheelDialog, "an answer to the wheel page's question", [&] {
         switch (m_pQuestionDialog->purpose()) {
         case CloseWithoutSaving:
             saveWheel();
@@ -1334,7 +1331,7 @@ void TSkillWheelPageController::onMessageDialogAcceptClicked()
 
 void TSkillWheelPageController::onMessageDialogDiscardClicked()
 {
-    guarded("an answer to the wheel page's question", [&] {
+    ::shared::runLoggingExceptions(lcSkillWheelDialog, "an answer to the wheel page's question", [&] {
         switch (m_pQuestionDialog->purpose()) {
         case CloseWithoutSaving:
             emit closeConfirmed();
@@ -1377,7 +1374,7 @@ void TSkillWheelPageController::requestImportPresetClicked()
 
 void TSkillWheelPageController::onNewPresetName(const QString& PresetName)
 {
-    guarded("a new preset name", [&] {
+    ::shared::runLoggingExceptions(lcSkillWheelDialog, "a new preset name", [&] {
         validatePresets();
         selectPresetByName(PresetName, true);
     });
@@ -1385,7 +1382,7 @@ void TSkillWheelPageController::onNewPresetName(const QString& PresetName)
 
 void TSkillWheelPageController::requestDeletePresetClicked()
 {
-    guarded("deleting a preset", [&] {
+    ::shared::runLoggingExceptions(lcSkillWheelDialog, "deleting a preset", [&] {
         m_pQuestionDialog->setPurpose(DeletePreset);
         m_pQuestionDialog->showMessage(
             qtTrId("warning"), qtTrId("skill_wheel_dialog_delete_preset_text").arg(m_CurrentPresetName),
@@ -1396,7 +1393,7 @@ void TSkillWheelPageController::requestDeletePresetClicked()
 
 void TSkillWheelPageController::requestExportPresetClicked()
 {
-    guarded("exporting a preset", [&] {
+    ::shared::runLoggingExceptions(lcSkillWheelDialog, "exporting a preset", [&] {
         m_pExportDialog->showMessage(qtTrId("copy_to_clipboard"),
                                      qtTrId("skill_wheel_dialog_copy_exportstring_to_clipboard"),
                                      {TButton(TButton::OK, qtTrId("skill_wheel_dialog_copy_code"), 0),
@@ -1407,7 +1404,7 @@ void TSkillWheelPageController::requestExportPresetClicked()
 
 void TSkillWheelPageController::requestCopyExportCodeOrUrlToClipboardClicked(int ButtonIdentifier, bool)
 {
-    guarded("copying a preset code", [&] {
+    ::shared::runLoggingExceptions(lcSkillWheelDialog, "copying a preset code", [&] {
         if (ButtonIdentifier == TButton::OK) {
             requestCopyExportCodeToClipboard();
         } else if (ButtonIdentifier == TButton::USER_DEFINED) {
@@ -1420,7 +1417,7 @@ void TSkillWheelPageController::requestCopyExportCodeOrUrlToClipboardClicked(int
 
 void TSkillWheelPageController::requestCopyExportCodeToClipboard()
 {
-    guarded("copying a preset code", [&] {
+    ::shared::runLoggingExceptions(lcSkillWheelDialog, "copying a preset code", [&] {
         if (const auto wheel = currentWheel())
             emit publishGameAction(std::make_shared<input::TGameActionCopyTextToClipboard>(
                 QString::fromStdString(sw::exportPresetCode(*wheel))));
@@ -1429,7 +1426,7 @@ void TSkillWheelPageController::requestCopyExportCodeToClipboard()
 
 void TSkillWheelPageController::useServerSkillWheelAsCurrent()
 {
-    guarded("taking the server's wheel", [&] {
+    ::shared::runLoggingExceptions(lcSkillWheelDialog, "taking the server's wheel", [&] {
         if (!m_pStorage)
             return;
         if (const auto server = m_pStorage->getServerSkillWheel()) {

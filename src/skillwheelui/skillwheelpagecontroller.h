@@ -192,9 +192,6 @@ private:
 
     std::optional<TWheel> currentWheel() const;
     void writeWheel(const TWheel& wheel);
-    // Runs a slot's work; a failure is logged and changes nothing more.
-    template <class TWork>
-    void guarded(const char* what, TWork&& work);
     // A point slot's body: the tile converted, the change allowed by the edit
     // mode and the tile, the delta applied and written back when valid.
     void changeTile(const char* what, int qmlTile, bool increase,

@@ -101,4 +101,18 @@ std::shared_ptr<TBlessingsDialogController> createBlessingsDialogController(cons
     return std::make_shared<TBlessingsDialogController>(context.pQmlEngine, context.pDialogPlaceholder);
 }
 
+TStoreUiControllers
+createStoreUiControllers(const TGameWindowControllerContext& context,
+                         const std::function<std::shared_ptr<TStoreCharacterDialogs>()>& makeCharacterDialogs)
+{
+    TStoreUiControllers controllers;
+    controllers.pOutfitMemorialDialog = createOutfitMemorialDialogController(context);
+    controllers.pStoreDialog =
+        createStoreDialogController(context, createDynamicallyLoadedImageManager(context.pFileSystemHelper));
+    if (makeCharacterDialogs)
+        controllers.pStoreDialog->setCharacterDialogs(makeCharacterDialogs());
+    controllers.pBlessingsDialog = createBlessingsDialogController(context);
+    return controllers;
+}
+
 } // namespace orvan::gamewindow

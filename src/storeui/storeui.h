@@ -3,6 +3,7 @@
 // purchase dialogs, and the blessings and outfit memorial dialogs.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 class QQmlEngine;
@@ -20,6 +21,7 @@ namespace orvan::gamewindow {
 struct TGameWindowControllerContext;
 class TBlessingsDialogController;
 class TOutfitMemorialDialogController;
+class TStoreCharacterDialogs;
 class TStoreAndResourceBalanceHelperController;
 class TStoreDialogController;
 
@@ -43,5 +45,22 @@ createStoreDialogController(const TGameWindowControllerContext& context,
 std::shared_ptr<TOutfitMemorialDialogController>
 createOutfitMemorialDialogController(const TGameWindowControllerContext& context);
 std::shared_ptr<TBlessingsDialogController> createBlessingsDialogController(const TGameWindowControllerContext& context);
+
+// This area's dialogs in the client's game window, kept together and
+// released together (in the reverse order of the members).
+struct TStoreUiControllers
+{
+    std::shared_ptr<TOutfitMemorialDialogController> pOutfitMemorialDialog;
+    std::shared_ptr<TStoreDialogController> pStoreDialog;
+    std::shared_ptr<TBlessingsDialogController> pBlessingsDialog;
+};
+
+// The outfit memorial, the store with an image manager of its own (see
+// createDynamicallyLoadedImageManager) and the character dialogs that
+// makeCharacterDialogs makes once the store exists (those are another area's),
+// then the blessings dialog.
+TStoreUiControllers
+createStoreUiControllers(const TGameWindowControllerContext& context,
+                         const std::function<std::shared_ptr<TStoreCharacterDialogs>()>& makeCharacterDialogs);
 
 } // namespace orvan::gamewindow

@@ -33,7 +33,7 @@ std::unique_ptr<TPlayerTradeController> createPlayerTradeController(QQuickItem* 
 std::unique_ptr<gamewindow::TSidebarWidgetControllerBase> createNPCTradeController(
     QQuickItem* pGameWindowItem, QQmlEngine* pEngine, std::shared_ptr<orvan::input::TEventFilterManager> pEventFilterManager);
 
-// The character auction dialog (client row 21): opened by game action 281,
+// The client's one character auction dialog: opened by game action 281,
 // handed every session.
 std::shared_ptr<gamewindow::TCharacterTradeDialogController>
 createCharacterTradeDialogController(const gamewindow::TGameWindowControllerContext& context);

@@ -69,8 +69,8 @@ struct TGameClientTestPeer
     static void setCrashReportDialog(TGameClient& client,
                                      std::shared_ptr<orvan::gamewindow::TCrashReportDialogController> pDialog)
     {
-        client.m_pCrashReportDialogController = std::move(pDialog);
-        QObject::connect(client.m_pCrashReportDialogController.get(),
+        client.m_DialogsUi.general.pCrashReport = std::move(pDialog);
+        QObject::connect(client.m_DialogsUi.general.pCrashReport.get(),
                          &orvan::gamewindow::TCrashReportDialogController::requestSendCrashReport, &client,
                          &TGameClient::onSendCrashReportRequested);
     }

@@ -101,7 +101,7 @@ public:
 
     void wire(QQmlEngine* pEngine, QQuickItem* pItem)
     {
-        m_pGameSessionDisconnectReactionController =
+        m_DialogsUi.session.pDisconnectReaction =
             std::make_shared<orvan::gamewindow::TGameSessionDisconnectReactionController>(nullptr, nullptr, pEngine,
                                                                                           pItem, nullptr);
         m_pConnectingMessageDialog = std::make_shared<TRecordingDialog>(pEngine, pItem);
@@ -109,7 +109,7 @@ public:
     }
     orvan::gamewindow::TGameSessionDisconnectReactionController& reactions()
     {
-        return *m_pGameSessionDisconnectReactionController;
+        return *m_DialogsUi.session.pDisconnectReaction;
     }
     TRecordingDialog& connectingDialog() { return static_cast<TRecordingDialog&>(*m_pConnectingMessageDialog); }
     TRecordingDialog& adviceDialog() { return static_cast<TRecordingDialog&>(*m_pLoginAdviceMessageDialog); }

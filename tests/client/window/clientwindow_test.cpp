@@ -92,7 +92,7 @@ struct TGameClientTestPeer
     }
     static orvan::gamewindow::TStoreDialogController* storeDialog(const TGameClient& client)
     {
-        return client.m_pStoreDialogController.get();
+        return client.m_StoreUi.pStoreDialog.get();
     }
     static orvan::gamewindow::TSocialDialogController* socialDialog(const TGameClient& client)
     {
@@ -116,7 +116,7 @@ struct TGameClientTestPeer
     }
     static orvan::gamewindow::TSidebarManager* sidebarManager(const TGameClient& client)
     {
-        return client.m_pSidebarManager.get();
+        return client.m_GameWindowUi.pSidebarManager.get();
     }
     static orvan::gamewindow::TSidebarPanelsManager* sidebarPanelsManager(const TGameClient& client)
     {
@@ -128,11 +128,11 @@ struct TGameClientTestPeer
     }
     static orvan::gamewindow::TTutorialOverlayController* tutorialOverlay(const TGameClient& client)
     {
-        return client.m_pTutorialOverlayController.get();
+        return client.m_DialogsUi.general.pTutorialOverlay.get();
     }
     static orvan::gamewindow::TTutorialHintDialogController* tutorialHintDialog(const TGameClient& client)
     {
-        return client.m_pTutorialHintDialogController.get();
+        return client.m_DialogsUi.pTutorialHint.get();
     }
     static orvan::market::TMarketController* marketController(const TGameClient& client)
     {
@@ -153,8 +153,8 @@ struct TGameClientTestPeer
     // The last controllers showGameWindow makes before it wires the actions.
     static bool controllersExist(const TGameClient& client)
     {
-        return client.m_pAuthenticationProcessController && client.m_pGameSessionDisconnectReactionController &&
-               client.m_pCrashReportDialogController && client.m_pConnectingMessageDialog &&
+        return client.m_pAuthenticationProcessController && client.m_DialogsUi.session.pDisconnectReaction &&
+               client.m_DialogsUi.general.pCrashReport && client.m_pConnectingMessageDialog &&
                client.m_pReturnToCharacterSelectionMessageDialog && client.m_pExitConfirmationMessageDialog &&
                client.m_pLoginAdviceMessageDialog && client.m_pConfigurationMessageDialog &&
                client.m_pOperatingSystemWarningMessageDialog;
@@ -663,8 +663,8 @@ TEST_F(ClientWindowTest, TheStoreShowsTheCharacterTradeAreasDialogs)
     EXPECT_EQ(pDialogs->transactionDetails().dialogItem(), nullptr);
 }
 
-// Row 21 and hand-over row 45: the character auction opens on its action
-// from the router, asks the session's handler, and a session change closes it.
+// The character auction opens on its action from the router, asks the
+// session's handler, and a session change closes it.
 TEST_F(ClientWindowTest, TheCharacterAuctionOpensOnItsActionAndFollowsTheSession)
 {
     showGameWindowWithoutAssets();
