@@ -468,4 +468,4 @@ TEST_F(HighscoresDialog, ErrorsAndRefusedWorldTypes)
 } // namespace
 } // namespace orvan::gamewindow::test
 
-#include "socialhighscores_test.moc"
+#include "socialdialog_test.moc"
