@@ -266,11 +266,11 @@ function(_orvan_unity_batches_by_size TARGET)
   endforeach()
 endfunction()
 
-# orvan_test(<area> [APP core|gui|widgets|own] [GUI] [DIR dir] [DEPS targets...]
+# orvan_test(<area> [APP core|gui|widgets|own] [GUI] [DIR dirs...] [DEPS targets...]
 #            [LABELS ...] [SOURCES ...] [EXCLUDE regex...] [TIMEOUT seconds]
 #            [SHARDS n] [COST weight])
-# One test executable per area, tests_<area>, from every source below DIR
-# (default: the current folder). APP names the Qt application object the
+# One test executable per area, tests_<area>, from every source below the
+# folders DIR names (default: the current folder). APP names the Qt application object the
 # shared test main creates; "own" means the sources bring their own main.
 # GUI tests run under xvfb-run; the rest use the offscreen platform.
 # SHARDS n runs the executable as n tests, <area>_1 ... <area>_n, each with
@@ -280,7 +280,7 @@ endfunction()
 # of earlier runs yet, as on a fresh clone: a long test started last keeps
 # the other cores idle at the end of the run.
 function(orvan_test AREA)
-  cmake_parse_arguments(ARG "GUI" "APP;DIR;TIMEOUT;SHARDS;COST" "DEPS;LABELS;SOURCES;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "APP;TIMEOUT;SHARDS;COST" "DIR;DEPS;LABELS;SOURCES;EXCLUDE" ${ARGN})
   if(NOT ARG_APP)
     set(ARG_APP core)
   endif()
@@ -290,7 +290,11 @@ function(orvan_test AREA)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 900)
   endif()
-  _orvan_collect_sources(_src ${ARG_DIR})
+  set(_src)
+  foreach(_dir IN LISTS ARG_DIR)
+    _orvan_collect_sources(_dir_src ${_dir})
+    list(APPEND _src ${_dir_src})
+  endforeach()
   foreach(_ex IN LISTS ARG_EXCLUDE)
     list(FILTER _src EXCLUDE REGEX "${_ex}")
   endforeach()
@@ -337,6 +341,51 @@ function(orvan_test AREA)
     endif()
     orvan_sanitizer_test_environment(${_test})
   endforeach()
+endfunction()
+
+# orvan_page_test_environment(<target>)
+# What the tests of the game window's areas share: those areas' libraries,
+# the client's compiled QML, the shared fixtures of tests/support (the dialog
+# fixture among them, compiled once), the client's English texts, its painted
+# pictures and their manifest, and the generated small set.
+function(orvan_page_test_environment TARGET)
+  target_link_libraries(${TARGET} PRIVATE orvan_dialogtestsupport orvan_renderingtestsupport
+    orvan_instancetestsupport orvan::gamewindow orvan::sidebarpanels orvan::sidebarwidgets orvan::optionsui
+    orvan::authenticationui orvan::chatui orvan::containerui orvan::dialogs orvan::hotkeysui orvan::minimapui
+    orvan::cyclopediaui orvan::newsui orvan::imbuingui orvan::dailyrewardui orvan::marketui orvan::storeui
+    orvan::tradeui orvan::analysersui orvan::questlogui orvan::exivaoptionsui orvan::outfitsui orvan::friendsui
+    orvan::teamfinderui orvan::highscoresui orvan::preyui orvan::characterinfoui orvan::bosstiaryui
+    orvan::gamewindowbase orvan::qmlregistration orvan::gamesession orvan::protocol orvan::protobuf_protocol
+    orvan_qml_resources Qt5::Quick Qt5::Qml)
+  target_include_directories(${TARGET} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/tests/support
+    ${CMAKE_SOURCE_DIR}/tests/gamesession ${CMAKE_SOURCE_DIR}/tests/authentication ${CMAKE_SOURCE_DIR}/tests/endtoend)
+  add_dependencies(${TARGET} orvan_translations orvan_graphics_resources orvan_assets_small)
+  target_compile_definitions(${TARGET} PRIVATE ORVAN_TRANSLATION_FILE="${ORVAN_TRANSLATION_FILE}"
+    ORVAN_GRAPHICS_RESOURCES_FILE="${ORVAN_GRAPHICS_RESOURCES_FILE}"
+    ORVAN_GRAPHICS_MANIFEST_FILE="${ORVAN_GRAPHICS_MANIFEST_FILE}" ORVAN_ASSETS_SMALL_DIR="${ORVAN_ASSETS_SMALL_DIR}")
+endfunction()
+
+# orvan_page_test(<name> AREAS areas... [SOURCES ...] [SHARDS n] [COST weight])
+# The page tests of several game-window areas as one executable, tests_<name>,
+# from the folders tests/<area> of the areas named. Every such executable
+# links Qt Quick, the client's compiled QML and nearly every area library:
+# its link is among the longest steps of a test build, so areas share one
+# where their own would add a link and little else.
+function(orvan_page_test NAME)
+  cmake_parse_arguments(ARG "" "SHARDS;COST" "AREAS;SOURCES" ${ARGN})
+  set(_dirs)
+  foreach(_area IN LISTS ARG_AREAS)
+    list(APPEND _dirs ${CMAKE_SOURCE_DIR}/tests/${_area})
+  endforeach()
+  set(_options)
+  if(ARG_SHARDS)
+    list(APPEND _options SHARDS ${ARG_SHARDS})
+  endif()
+  if(ARG_COST)
+    list(APPEND _options COST ${ARG_COST})
+  endif()
+  orvan_test(${NAME} APP gui GUI DIR ${_dirs} ${_options} SOURCES ${ARG_SOURCES})
+  orvan_page_test_environment(tests_${NAME})
 endfunction()
 
 # orvan_place_client_files(<target> [ASSETS] [GRAPHICS] [TRANSLATIONS])

@@ -167,5 +167,21 @@
 <message id="bestiary_tracker_sort_remaining"><translation>Sort by Remaining Kills</translation></message>
 <message id="bestiary_tracker_sort_ascending"><translation>Ascending</translation></message>
 <message id="bestiary_tracker_sort_descending"><translation>Descending</translation></message>
+<message id="context_premium_feature"><translation>(Premium)</translation></message>
+<message id="bestiary_tracker_caption"><translation>Bestiary Tracker</translation></message>
+<message id="bosstiary_tracker_caption"><translation>Bosstiary Tracker</translation></message>
+<message id="bestiary_tracker_add_creature_tooltip"><translation>Track a creature of the bestiary</translation></message>
+<message id="bosstiary_tracker_add_creature_tooltip"><translation>Track a boss of the bosstiary</translation></message>
+<message id="bestiary_tracker_options_tooltip"><translation>Sort the tracked creatures</translation></message>
+<message id="huntinganalyser_caption"><translation>Hunting Session Analyser</translation></message>
+<message id="huntinganalyser_options_tooltip"><translation>Options of the hunting session analyser</translation></message>
+<message id="huntinganalyser_session"><translation>Session</translation></message>
+<message id="huntinganalyser_xp_gain"><translation>XP Gain</translation></message>
+<message id="huntinganalyser_xp_per_hour"><translation>XP/h</translation></message>
+<message id="huntinganalyser_loot"><translation>Loot</translation></message>
+<message id="huntinganalyser_supplies"><translation>Supplies</translation></message>
+<message id="huntinganalyser_balance"><translation>Balance</translation></message>
+<message id="huntinganalyser_damage"><translation>Damage</translation></message>
+<message id="huntinganalyser_healing"><translation>Healing</translation></message>
 </context>
 </TS>

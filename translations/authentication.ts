@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<!-- Texts of the login and the account creation: refused service addresses and the account-creation dialog. -->
+<!-- Texts of the login and the account creation: refused service addresses, the account-creation dialog, the character list, the post-login notices and the two-factor prompts. -->
 <TS version="2.1" language="en_US">
 <context>
 <name></name>
@@ -45,5 +45,50 @@
 <message id="create_account_dialog_suggest_name"><translation>Suggest</translation></message>
 <message id="create_account_dialog_terms_and_services"><translation>I agree to the rules and the terms of service.</translation></message>
 <message id="email_address_gui_help_text"><translation>Enter an e-mail address that is not in use yet.</translation></message>
+<message id="continue"><translation>Continue</translation></message>
+<message id="ask_later"><translation>Ask later</translation></message>
+<message id="Don't show again"><translation>Don't show again</translation></message>
+<message id="returner_reward_notification_caption"><translation>Welcome Back</translation></message>
+<message id="returner_reward_notification_text"><translation>Welcome back! A returner reward is waiting for you. Log in with one of your characters to claim it.</translation></message>
+<message id="chartrade_duepayment_caption"><translation>Character Trade Payments Due</translation></message>
+<message id="chartrade_duepayment_info"><translation>Payments for characters you bought on the character trade are due. Please pay them on the website before their due dates.</translation></message>
+<message id="chartrade_duepayment_entry"><translation>%1: %2 coins, due %3</translation></message>
+<message id="chartrade_duepayment_donotremindagain"><translation>Do not remind me again today</translation></message>
+<message id="survey_invitation_caption"><translation>Survey Invitation</translation></message>
+<message id="access_survey_from_website_until"><translation>You can also reach the survey from the website until %1.</translation></message>
+<message id="take_survey_now"><translation>Would you like to take the survey now?</translation></message>
+<message id="request_two_factor_token_caption"><translation>Two-Factor Authentication</translation></message>
+<message id="request_two_factor_token_text"><translation>Enter the token your authenticator app shows for this account.</translation></message>
+<message id="request_two_factor_email_code_caption"><translation>Login Code</translation></message>
+<message id="request_two_factor_email_code_text"><translation>A login code has been sent to your e-mail address. Enter it here.</translation></message>
+<message id="request_two_factor_email_code_request_new_code_button_text"><translation>Request new code</translation></message>
+<message id="request_two_factor_email_code_request_new_code_button_tooltip"><translation>Send a new login code to your e-mail address</translation></message>
+<message id="request_two_factor_email_code_new_request_reply_success"><translation>A new login code has been sent to your e-mail address.</translation></message>
+<message id="request_two_factor_email_code_new_request_reply_fail"><translation>No new login code could be sent. Please try again later.</translation></message>
+<message id="request_two_factor_email_code_new_request_reply_too_many_requests"><translation>You have requested too many login codes. Use the last code you received.</translation></message>
+<message id="request_two_factor_email_code_new_request_reply_already_requested_recently"><translation>A login code was sent a moment ago. Please check your e-mail before asking again.</translation></message>
+<message id="characterselection_caption"><translation>Select Character</translation></message>
+<message id="characterselection_column_character"><translation>Character</translation></message>
+<message id="characterselection_column_world"><translation>World</translation></message>
+<message id="characterselection_experimental_world"><translation>experimental</translation></message>
+<message id="characterselection_status_frozen"><translation>Frozen Account</translation></message>
+<message id="characterselection_status_suspended"><translation>Suspended Account</translation></message>
+<message id="characterselection_status_free"><translation>Free Account</translation></message>
+<message id="characterselection_status_free_premium"><translation>Free Premium Account</translation></message>
+<message id="characterselection_status_premium"><translation>Premium Account</translation></message>
+<message id="characterselection_status_premiumtime"><translation>%1 day left</translation></message>
+<message id="characterselection_status_premiumtime_plural"><translation>%1 days left</translation></message>
+<message id="characterselection_accountstatus_caption"><translation>Account Status:</translation></message>
+<message id="characterselection_premium_benefits_caption"><translation>Premium benefits you are missing:</translation></message>
+<message id="characterselection_premium_many_more"><translation>and many more</translation></message>
+<message id="recovery_setup_not_complete_message"><translation>Your account recovery has not been set up yet.</translation></message>
+<message id="manage_account"><translation>Manage Account</translation></message>
+<message id="characterselection_show_hidden_characters"><translation>Show hidden characters</translation></message>
+<message id="characterselection_show_outfits"><translation>Show outfits</translation></message>
+<message id="characterselection_pin_tooltip"><translation>Pin this character to the top of the list</translation></message>
+<message id="characterselection_unpin_tooltip"><translation>Unpin this character</translation></message>
+<message id="characterselection_dailyreward_ready_tooltip"><translation>✦ The daily reward is ready to collect</translation></message>
+<message id="characterselection_dailyreward_collected_tooltip"><translation>✓ The daily reward was collected today</translation></message>
+<message id="characterselection_hidden_tooltip"><translation>◌ This character is marked as hidden</translation></message>
 </context>
 </TS>

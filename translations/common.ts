@@ -13,5 +13,15 @@
 <message id="data_loading_wait"><translation>Loading data, please wait...</translation></message>
 <message id="store_buy_now"><translation>Buy Now</translation></message>
 <message id="hotkeyoptions_clear_search_tooltip"><translation>Clear the search</translation></message>
+<message id="cancel"><translation>Cancel</translation></message>
+<message id="close"><translation>Close</translation></message>
+<message id="vocation"><translation>Vocation</translation></message>
+<message id="get_premium"><translation>Get Premium</translation></message>
+<message id="info"><translation>Information</translation></message>
+<message id="warning"><translation>Warning</translation></message>
+<message id="store"><translation>Store</translation></message>
+<message id="edit_text_one_per_line"><translation>Enter one name per line.</translation></message>
+<message id="all"><translation>all</translation></message>
+<message id="spelllist_all_vocations"><translation>All vocations</translation></message>
 </context>
 </TS>

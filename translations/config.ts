@@ -57,5 +57,7 @@
 <message id="optionsmenu_buttonbar_button_social"><translation>Social</translation></message>
 <message id="optionsmenu_buttonbar_button_lenshelp"><translation>Lens Help</translation></message>
 <message id="optionsmenu_buttonbar_button_highscores"><translation>Highscores</translation></message>
+<message id="status"><translation>Status</translation></message>
+<message id="level"><translation>Level</translation></message>
 </context>
 </TS>

@@ -294,5 +294,10 @@
 <message id="damage_reflection_tooltip"><translation>You reflect %1 damage.</translation></message>
 <message id="special_magic_skillboost_caption"><translation>Special magic level boosts:</translation></message>
 <message id="special_magic_skillboost_element"><translation>%1: %2%3</translation></message>
+<message id="death_dialog_regular_death"><translation>Alas! Brave adventurer, you have met a sad fate.&lt;br/&gt;But do not despair, for the gods will bring you back into this world in exchange for a small sacrifice.&lt;br/&gt;&lt;br/&gt;%1&lt;br/&gt;&lt;br/&gt;Simply click on Ok to resume your journeys!</translation></message>
+<message id="death_dialog_unfair_death"><translation>Alas! Brave adventurer, you have met a sad fate.&lt;br/&gt;But do not despair, for the gods will bring you back into this world in exchange for a small sacrifice.&lt;br/&gt;&lt;br/&gt;This death penalty has been reduced by %1%&lt;br/&gt;because it was an unfair fight.&lt;br/&gt;&lt;br/&gt;%2&lt;br/&gt;&lt;br/&gt;Simply click on Ok to resume your journeys!</translation></message>
+<message id="death_dialog_adventurers_blessing"><translation>Alas! Brave adventurer, you have met a sad fate.&lt;br/&gt;But do not despair, for the gods will bring you back into this world.&lt;br/&gt;&lt;br/&gt;You were protected by the adventurer's blessing, so you lose nothing.&lt;br/&gt;&lt;br/&gt;%1&lt;br/&gt;&lt;br/&gt;Simply click on Ok to resume your journeys!</translation></message>
+<message id="death_dialog_no_penalty"><translation>Alas! Brave adventurer, you have met a sad fate.&lt;br/&gt;But do not despair, for the gods will bring you back into this world.&lt;br/&gt;&lt;br/&gt;This death carries no penalty.&lt;br/&gt;&lt;br/&gt;%1&lt;br/&gt;&lt;br/&gt;Simply click on Ok to resume your journeys!</translation></message>
+<message id="cooldown"><translation>Cooldown</translation></message>
 </context>
 </TS>

@@ -30,5 +30,6 @@
 <message id="highscores_world_pvp_retro_hardcore"><translation>Retro Hardcore PvP</translation></message>
 <message id="highscores_world_pvp_retro_open"><translation>Retro Open PvP</translation></message>
 <message id="highscores_worlds_all"><translation>All Worlds</translation></message>
+<message id="error"><translation>Error</translation></message>
 </context>
 </TS>

@@ -111,5 +111,6 @@
 <message id="preyhuntingtask_widget_tooltip_inactive"><translation>No hunting task is running in this slot. Click to choose one.</translation></message>
 <message id="preywidget_lenshelp"><translation>Lists your prey creatures with their bonus and remaining time, and your hunting tasks with their progress. Click a list to open the prey dialog on its tab.</translation></message>
 <message id="preywidget_lenshelp_caption"><translation>Prey widget</translation></message>
+<message id="prey_caption"><translation>Prey</translation></message>
 </context>
 </TS>

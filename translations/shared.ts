@@ -45,5 +45,7 @@
 <message id="world_pvp_optional"><translation>Optional PvP</translation></message>
 <message id="world_pvp_retro_hardcore"><translation>Retro Hardcore PvP</translation></message>
 <message id="world_pvp_retro_open"><translation>Retro Open PvP</translation></message>
+<message id="inventory_store_inbox_filtername_all"><translation>All</translation></message>
+<message id="inventory_store_inbox_filtername_others"><translation>Others</translation></message>
 </context>
 </TS>

@@ -143,5 +143,14 @@ of which transferable: %2</translation></message>
 <message id="store_transfer_refused_not_whole_packets"><translation>Coins are transferred in packets of %1.</translation></message>
 <message id="store_transfer_refused_too_large"><translation>You can transfer at most %1 coins at once.</translation></message>
 <message id="store_try_outfit"><translation>Try Outfit</translation></message>
+<message id="blessing_adventurers_blessing"><translation>Adventurer's Blessing</translation></message>
+<message id="blessing_twist_of_fate"><translation>Twist of Fate</translation></message>
+<message id="blessing_wisdom_of_solitude"><translation>Wisdom of Solitude</translation></message>
+<message id="blessing_spark_of_the_phoenix"><translation>Spark of the Phoenix</translation></message>
+<message id="blessing_fire_of_the_suns"><translation>Fire of the Suns</translation></message>
+<message id="blessing_spritual_shielding"><translation>Spiritual Shielding</translation></message>
+<message id="blessing_embrace_of_orvan"><translation>Embrace of Orvan</translation></message>
+<message id="blessing_heart_of_the_mountain"><translation>Heart of the Mountain</translation></message>
+<message id="blessing_blood_of_the_mountain"><translation>Blood of the Mountain</translation></message>
 </context>
 </TS>

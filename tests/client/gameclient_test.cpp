@@ -103,35 +103,13 @@ protected:
     }
 };
 
-class GameClientTest : public ::testing::Test
+class GameClientTest : public orvan::test::TClientTest<TRecordingGameClient>
 {
 protected:
     void SetUp() override
     {
-        qRegisterMetaType<std::shared_ptr<orvan::input::IGameAction>>();
-        ASSERT_TRUE(m_UserFolder.isValid());
-        ASSERT_TRUE(m_DefaultBaseFolder.isValid());
-        m_pFileSystemHelper = orvan::test::clientFilesIn(m_UserFolder.path());
-        m_pClientOptions = std::make_shared<orvan::config::TClientOptions>(m_pFileSystemHelper);
-        m_pConfig = std::make_shared<orvan::config::TOrvanConfig>(*m_pFileSystemHelper);
-        m_pPlaceholder = std::make_unique<QQuickItem>();
+        TClientTest::SetUp();
         makeClient();
-    }
-
-    // A fresh client object over the same folders; the previous one goes first.
-    void makeClient()
-    {
-        m_pClient.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        m_pClient = std::make_unique<TRecordingGameClient>(&m_Engine, m_pPlaceholder.get(), m_pFileSystemHelper,
-                                                           m_pClientOptions, m_pConfig, nullptr);
-        m_pClient->setDefaultBaseDirectory(QDir(m_DefaultBaseFolder.path()));
-    }
-
-    void TearDown() override
-    {
-        // The asset loader goes from the event loop.
-        orvan::test::releaseClient(m_pClient);
     }
 
     void copyGeneratedAssets() { orvan::test::copyGeneratedAssets(m_DefaultBaseFolder.path()); }
@@ -166,14 +144,6 @@ protected:
                          [this](std::shared_ptr<orvan::input::IGameAction> pAction) { m_RoutedActions << pAction; });
     }
 
-    QTemporaryDir m_UserFolder;
-    QTemporaryDir m_DefaultBaseFolder;
-    QQmlEngine m_Engine;
-    std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> m_pFileSystemHelper;
-    std::shared_ptr<orvan::config::TClientOptions> m_pClientOptions;
-    std::shared_ptr<orvan::config::TOrvanConfig> m_pConfig;
-    std::unique_ptr<QQuickItem> m_pPlaceholder;
-    std::unique_ptr<TRecordingGameClient> m_pClient;
     QList<std::shared_ptr<orvan::input::IGameAction>> m_RoutedActions;
 };
 

@@ -74,16 +74,12 @@ protected:
     void onKeyboardStatusStorageChanged() override { ++keyboardChecks; }
 };
 
-class GameClientOptionsTest : public ::testing::Test
+class GameClientOptionsTest : public orvan::test::TClientTest<TOptionsGameClient>
 {
 protected:
     void SetUp() override
     {
-        qRegisterMetaType<std::shared_ptr<orvan::input::IGameAction>>();
-        ASSERT_TRUE(m_UserFolder.isValid());
-        ASSERT_TRUE(m_DefaultBaseFolder.isValid());
-        m_pFileSystemHelper = orvan::test::clientFilesIn(m_UserFolder.path());
-        m_pClientOptions = std::make_shared<orvan::config::TClientOptions>(m_pFileSystemHelper);
+        TClientTest::SetUp();
         m_pSettings = std::make_shared<QSettings>(QDir(m_UserFolder.path()).filePath(QStringLiteral("config.ini")),
                                                   QSettings::IniFormat);
         m_pSettings->setValue(QStringLiteral("URLS/fpsHistoryRecipient"),
@@ -91,15 +87,12 @@ protected:
         m_pSettings->setValue(QStringLiteral("FPSHISTORY/sampleRateMsec"), 150);
         m_pSettings->setValue(QStringLiteral("FPSHISTORY/uploadRateSec"), 7);
         m_pConfig = std::make_shared<orvan::config::TOrvanConfig>(m_pSettings);
-        m_pPlaceholder = std::make_unique<QQuickItem>();
-        m_pClient = std::make_unique<TOptionsGameClient>(&m_Engine, m_pPlaceholder.get(), m_pFileSystemHelper,
-                                                         m_pClientOptions, m_pConfig, nullptr);
-        m_pClient->setDefaultBaseDirectory(QDir(m_DefaultBaseFolder.path()));
+        makeClient();
     }
 
     void TearDown() override
     {
-        orvan::test::releaseClient(m_pClient);
+        TClientTest::TearDown();
         orvan::config::setActiveRenderer(orvan::config::EQtRenderer::Automatic);
         TCreature::setPvpFramesShown(true);
         TCreature::setTemporaryMarksShown(true);
@@ -107,17 +100,9 @@ protected:
         TCreature::setMouseHighlighting(true);
     }
 
-    QTemporaryDir m_UserFolder;
-    QTemporaryDir m_DefaultBaseFolder;
     orvan::testsupport::THttpTestServer m_Server{
         [](const orvan::testsupport::THttpTestRequest&) { return orvan::testsupport::THttpTestResponse::ok("{}"); }};
-    QQmlEngine m_Engine;
-    std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> m_pFileSystemHelper;
-    std::shared_ptr<orvan::config::TClientOptions> m_pClientOptions;
     std::shared_ptr<QSettings> m_pSettings;
-    std::shared_ptr<orvan::config::TOrvanConfig> m_pConfig;
-    std::unique_ptr<QQuickItem> m_pPlaceholder;
-    std::unique_ptr<TOptionsGameClient> m_pClient;
 };
 
 // What the mapper holds after selecting the scheme and loot scheme on the

@@ -172,29 +172,24 @@ QString annotation(const char* key)
     return ::shared::TCrashHandler::instance().annotation(QString::fromLatin1(key));
 }
 
-class GameClientSessionTest : public ::testing::Test
+class GameClientSessionTest : public orvan::test::TClientTest<TSessionSwitchingClient>
 {
 protected:
     void SetUp() override
     {
-        qRegisterMetaType<std::shared_ptr<orvan::input::IGameAction>>();
-        ASSERT_TRUE(m_UserFolder.isValid());
-        ASSERT_TRUE(m_BaseFolder.isValid());
+        TClientTest::SetUp();
         makeClient();
     }
 
-    // A fresh client with the reaction controller and the two dialogs.
+    // A fresh client with the reaction controller and the two dialogs, over
+    // the options and configuration the folder holds now.
     void makeClient()
     {
         m_pClient.reset();
         m_Published.clear();
-        m_pFileSystemHelper = orvan::test::clientFilesIn(m_UserFolder.path());
-        m_pClientOptions = std::make_shared<orvan::config::TClientOptions>(m_pFileSystemHelper);
-        m_pConfig = std::make_shared<orvan::config::TOrvanConfig>(*m_pFileSystemHelper);
+        readUserFiles();
         m_pPlaceholder = std::make_unique<QQuickItem>();
-        m_pClient = std::make_unique<TSessionSwitchingClient>(&m_Engine, m_pPlaceholder.get(), m_pFileSystemHelper,
-                                                              m_pClientOptions, m_pConfig, nullptr);
-        m_pClient->setDefaultBaseDirectory(QDir(m_BaseFolder.path()));
+        TClientTest::makeClient();
         m_pClient->initialize();
         m_pClient->wire(&m_Engine, m_pPlaceholder.get());
         m_pClient->credentials.m_EMailAddress = QStringLiteral("player@example.invalid");
@@ -202,8 +197,6 @@ protected:
         QObject::connect(m_pClient.get(), &TGameClient::publishGameAction, m_pClient.get(),
                          [this](std::shared_ptr<orvan::input::IGameAction> pAction) { m_Published << pAction; });
     }
-
-    void TearDown() override { orvan::test::releaseClient(m_pClient); }
 
     TSessionSwitchingClient& client() { return *m_pClient; }
     QString windowTitleExtension() const { return m_pPlaceholder->property("windowTitleExtension").toString(); }
@@ -221,14 +214,6 @@ protected:
         }));
     }
 
-    QTemporaryDir m_UserFolder;
-    QTemporaryDir m_BaseFolder;
-    QQmlEngine m_Engine;
-    std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> m_pFileSystemHelper;
-    std::shared_ptr<orvan::config::TClientOptions> m_pClientOptions;
-    std::shared_ptr<orvan::config::TOrvanConfig> m_pConfig;
-    std::unique_ptr<QQuickItem> m_pPlaceholder;
-    std::unique_ptr<TSessionSwitchingClient> m_pClient;
     QList<std::shared_ptr<orvan::input::IGameAction>> m_Published;
 };
 

@@ -39,7 +39,7 @@ def golden_cases():
         ("history", sm.market_browse(sm.MARKET_HISTORY, [_offer(1000, 1, 5, 400, state=3)],
                                             [_offer(1000, 2, 1, 10, state=1)])),
         ("leave", sm.market_leave()),
-        # The market page's tests (tests/gamewindow/market_test.cpp).
+        # The market page's tests (tests/marketui/market_test.cpp).
         ("pageEnter", sm.market_enter(99, [(3031, None, 5)])),
         ("pageDetailsWithDubiousPrices",
          sm.market_detail(3031, None, [""] * 23, [], [(2, 2000, 1100, 900)] * 5)),

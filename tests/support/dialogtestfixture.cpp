@@ -94,7 +94,7 @@ void clickItem(QQuickItem* pItem, Qt::MouseButton button)
 
 void TStubDialog::createQmlObject()
 {
-    createQmlObjectFromUrl(QUrl::fromLocalFile(QStringLiteral(ORVAN_SOURCE_DIR "/tests/gamewindow/StubDialog.qml")));
+    createQmlObjectFromUrl(QUrl::fromLocalFile(QStringLiteral(ORVAN_SOURCE_DIR "/tests/support/StubDialog.qml")));
 }
 
 void TDialogTest::SetUp()

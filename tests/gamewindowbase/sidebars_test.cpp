@@ -177,7 +177,7 @@ protected:
     {
         auto pPanel = std::make_unique<TSidebarPanelControllerBase>();
         pPanel->setPanelQuickItem(orvan::qmlcomponents::createQuickItemFromUrl(
-            QUrl::fromLocalFile(QStringLiteral(ORVAN_SOURCE_DIR "/tests/gamewindow/TestSidebarPanel.qml")),
+            QUrl::fromLocalFile(QStringLiteral(ORVAN_SOURCE_DIR "/tests/gamewindowbase/TestSidebarPanel.qml")),
             m_pEngine.get(), nullptr, nullptr));
         return pPanel;
     }

@@ -1,7 +1,7 @@
 // The team finder's models and pages: the team list's texts, filters and
 // order, the activity and member tables, and the assemble and join pages over
 // a fake session with a real storage and handler.
-#include "dialogtestfixture.h"
+#include "graphicsdialogtest.h"
 #include "socialtestsession.h"
 #include "support/scopedtimezone.h"
 
@@ -215,7 +215,7 @@ TEST(TeamFinderTables, ActivityFilterAndMemberOrderAndCounts)
     EXPECT_EQ(members.countPending(), 1u);
 }
 
-class TeamPages : public TDialogTest
+class TeamPages : public TGraphicsDialogTest
 {
 protected:
     void SetUp() override
@@ -235,7 +235,6 @@ protected:
         setGlobalContextMenu(std::make_shared<TContextMenuController>(m_pEngine.get(), root(), m_pEventFilterManager));
     }
 
-    TGraphicsResources m_Pictures;
     std::shared_ptr<testsupport::TSettableClockService> m_pClock =
         std::make_shared<testsupport::TSettableClockService>(1000);
     std::shared_ptr<TSocialTestSession> m_pSession = std::make_shared<TSocialTestSession>();

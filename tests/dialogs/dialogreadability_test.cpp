@@ -79,7 +79,6 @@ protected:
     }
 
     std::shared_ptr<testsupport::TFakeGameSession> m_pSession = std::make_shared<testsupport::TFakeGameSession>();
-    std::unique_ptr<TGraphicsResources> m_pPictures;
 };
 
 // A session with an item at the imbuing station and a wall whose next reward
@@ -295,11 +294,8 @@ TEST_F(TDialogReadability, EveryDialogPageReadsOnAPictureOfTheWindow)
              pDialog->onShowSelectOutfitDialog();
              return std::unique_ptr<TDialogControllerBase>(std::move(pDialog));
          }},
-        // Last, with the pictures they show; the earlier pages are read
-        // without them.
         {"social dialog",
-         [this, pSession = std::make_shared<TSocialTestSession>()](QQmlEngine* pEngine, QQuickItem* pRoot) {
-             m_pPictures = std::make_unique<TGraphicsResources>();
+         [pSession = std::make_shared<TSocialTestSession>()](QQmlEngine* pEngine, QQuickItem* pRoot) {
              auto pDialog = std::make_unique<TSocialDialogController>(pEngine, pRoot);
              pDialog->setGameSession(pSession);
              teamfinder::TTeamData data;

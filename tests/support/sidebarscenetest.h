@@ -20,7 +20,7 @@ namespace orvan::gamewindow::test {
 inline QQuickItem* createSidebarScene(QQmlEngine& engine, QQuickItem* pParent)
 {
     return orvan::qmlcomponents::createQuickItemFromUrl(
-        QUrl::fromLocalFile(QStringLiteral(ORVAN_SOURCE_DIR "/tests/gamewindow/SidebarScene.qml")), &engine, pParent,
+        QUrl::fromLocalFile(QStringLiteral(ORVAN_SOURCE_DIR "/tests/support/SidebarScene.qml")), &engine, pParent,
         nullptr);
 }
 

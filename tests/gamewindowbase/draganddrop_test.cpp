@@ -116,7 +116,7 @@ protected:
         m_Engine.rootContext()->setContextProperty(QStringLiteral("recorder"), &m_Recorder);
         m_pView = std::make_unique<QQuickView>(&m_Engine, nullptr);
         m_pView->setSource(
-            QUrl::fromLocalFile(QStringLiteral(ORVAN_SOURCE_DIR "/tests/gamewindow/DragAndDropScene.qml")));
+            QUrl::fromLocalFile(QStringLiteral(ORVAN_SOURCE_DIR "/tests/gamewindowbase/DragAndDropScene.qml")));
         ASSERT_NE(m_pView->rootObject(), nullptr);
         m_pView->show();
         m_pView->requestActivate();

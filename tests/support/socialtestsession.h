@@ -10,23 +10,7 @@
 #include "teamfinder/teamfinderprotocolmessagehandler.h"
 #include "teamfinder/teamfinderstorage.h"
 
-#include <QResource>
-
 namespace orvan::gamewindow::test {
-
-// The client's generated pictures, for the pages that show them.
-struct TGraphicsResources
-{
-    TGraphicsResources() { registered = QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)); }
-    ~TGraphicsResources()
-    {
-        if (registered)
-            QResource::unregisterResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE));
-    }
-    TGraphicsResources(const TGraphicsResources&) = delete;
-    TGraphicsResources& operator=(const TGraphicsResources&) = delete;
-    bool registered = false;
-};
 
 class TSocialTestSession : public testsupport::TFakeGameSession
 {

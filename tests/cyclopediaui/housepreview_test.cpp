@@ -29,7 +29,7 @@
 namespace orvan::gamewindow::test {
 namespace {
 
-const QString smallSet = QStringLiteral(ORVAN_ASSETS_SMALL_DIR);
+const QString smallAssetSet = QStringLiteral(ORVAN_ASSETS_SMALL_DIR);
 
 // A field of the big house and the colours its probe pixel may show.
 struct TFieldProbe
@@ -52,7 +52,7 @@ protected:
         m_pRendering = std::make_unique<orvan::test::TGeneratedRendering>(*m_pEngine, *m_pWindow);
         ASSERT_TRUE(m_pRendering->error().isEmpty()) << m_pRendering->error().toStdString();
         staticdata::installStaticMapData(staticdata::parseStaticMapData(
-            ::shared::TLZMACompressedReadOnlyMemoryBlob(smallSet + QStringLiteral("/assets/staticmapdata.dat.lzma"))
+            ::shared::TLZMACompressedReadOnlyMemoryBlob(smallAssetSet + QStringLiteral("/assets/staticmapdata.dat.lzma"))
                 .getData()));
         m_Listing = orvan::test::TGeneratedAppearances::instance().manifest().value("static_data").toObject();
 

@@ -29,7 +29,7 @@ using appearances::EObjectCategory;
 using input::EGameActionType;
 using input::IGameAction;
 
-std::uint16_t idOf(const char* role)
+std::uint16_t objectIdOf(const char* role)
 {
     return orvan::test::TGeneratedAppearances::instance().role(QString::fromLatin1(role)).second;
 }
@@ -87,13 +87,13 @@ TEST_F(ManageLootContainer, RowsFollowTheServersReportOnlyOnChanges)
     QSignalSpy otherRow(row(2), &TLootContainerQMLInfo::lootContainerAppearanceTypeIDChanged);
     const auto pStorage = m_pSession->getManagedContainerStorage();
     ASSERT_NE(pStorage, nullptr);
-    pStorage->setManagedContainers({{EObjectCategory::Gold, {23721, idOf("table:bag")}}});
+    pStorage->setManagedContainers({{EObjectCategory::Gold, {23721, objectIdOf("table:bag")}}});
     EXPECT_EQ(lootId.count(), 1);
     EXPECT_FALSE(row(1)->isLootContainerSet()) << "23721 stands for none";
     EXPECT_TRUE(row(1)->isObtainContainerSet());
     EXPECT_EQ(otherRow.count(), 0);
     pStorage->setManagedContainers(
-        {{EObjectCategory::Gold, {23721, idOf("table:bag")}}, {EObjectCategory::Armors, {0, 0}}});
+        {{EObjectCategory::Gold, {23721, objectIdOf("table:bag")}}, {EObjectCategory::Armors, {0, 0}}});
     EXPECT_EQ(lootId.count(), 1);
     EXPECT_EQ(obtainId.count(), 1);
     EXPECT_EQ(otherRow.count(), 0);
@@ -120,7 +120,7 @@ TEST_F(ManageLootContainer, SelectionFlowAsksForATargetAndSendsAContainerOrWarns
     EXPECT_EQ(m_Published.back()->type(), input::toNumber(EGameActionType::StartTargetSelection));
 
     // A bag in a container slot: the selection goes out with both contexts.
-    selectTarget(std::make_shared<input::TLocationInventoryGameActionContext>(3), idOf("table:bag"));
+    selectTarget(std::make_shared<input::TLocationInventoryGameActionContext>(3), objectIdOf("table:bag"));
     ASSERT_EQ(m_Published.size(), 2U);
     const auto pSelect = std::dynamic_pointer_cast<input::TGameActionSelectLootContainer>(m_Published.back());
     ASSERT_NE(pSelect, nullptr);
@@ -134,9 +134,9 @@ TEST_F(ManageLootContainer, SelectionFlowAsksForATargetAndSendsAContainerOrWarns
     // warning, then the dialog again once it is closed.
     for (const auto& [pLocation, typeId] :
          std::vector<std::pair<std::shared_ptr<input::IGameActionContext>, std::uint16_t>>{
-             {std::make_shared<input::TLocationInventoryGameActionContext>(3), idOf("table:arrows")},
+             {std::make_shared<input::TLocationInventoryGameActionContext>(3), objectIdOf("table:arrows")},
              {std::make_shared<input::TLocationWorldMapCoordinateContext>(worldmap::TWorldMapCoordinate(1, 1, 7)),
-              idOf("table:bag")}}) {
+              objectIdOf("table:bag")}}) {
         row(3)->onSelectObtainContainerClicked();
         selectTarget(pLocation, typeId);
         EXPECT_TRUE(m_pDialog->invalidContainerMessage().isShown());
@@ -149,7 +149,7 @@ TEST_F(ManageLootContainer, SelectionFlowAsksForATargetAndSendsAContainerOrWarns
     EXPECT_EQ(m_Published.size(), 4U) << "two more target selections, no selection request";
 
     // Target actions while nothing is pending are not the dialog's.
-    selectTarget(std::make_shared<input::TLocationInventoryGameActionContext>(3), idOf("table:bag"));
+    selectTarget(std::make_shared<input::TLocationInventoryGameActionContext>(3), objectIdOf("table:bag"));
     EXPECT_EQ(m_Published.size(), 4U);
 }
 
@@ -166,8 +166,8 @@ TEST_F(ManageLootContainer, FallbackFollowsTheServerAndTheLootListItsMode)
     EXPECT_FALSE(pFallback->getFallback());
     EXPECT_TRUE(m_pDialog->useMainBackpackAsFallback()) << "the property waits for the server";
 
-    lootList()->add(idOf("table:bag"));
-    lootList()->add(idOf("table:arrows"));
+    lootList()->add(objectIdOf("table:bag"));
+    lootList()->add(objectIdOf("table:arrows"));
     lootList()->add(65000);
     emit lootList()->configurationChangedFromUserInput();
     EXPECT_EQ(m_pDialog->itemList().rowCount(), 2) << "the unknown id is left out";
@@ -183,7 +183,7 @@ TEST_F(ManageLootContainer, FallbackFollowsTheServerAndTheLootListItsMode)
     m_pDialog->requestLootBlackWhitelistSwitch(7);
     EXPECT_EQ(m_pDialog->blackWhiteListType(), 1) << "no such mode";
     m_pDialog->requestLootBlackWhitelistSwitch(0);
-    m_pDialog->removeItemFromList(idOf("table:bag"));
+    m_pDialog->removeItemFromList(objectIdOf("table:bag"));
     EXPECT_EQ(m_pDialog->itemList().rowCount(), 1);
 
     // Clearing asks first; accepting empties the active list.
@@ -193,7 +193,7 @@ TEST_F(ManageLootContainer, FallbackFollowsTheServerAndTheLootListItsMode)
     EXPECT_TRUE(lootList()->activeList().empty());
     EXPECT_EQ(m_pDialog->itemList().rowCount(), 0);
 
-    m_pDialog->showItemDetails(idOf("table:bag"));
+    m_pDialog->showItemDetails(objectIdOf("table:bag"));
     EXPECT_EQ(m_Published.back()->type(), input::toNumber(EGameActionType::OpenCyclopedia));
     m_pDialog->getPremiumClicked();
     EXPECT_EQ(m_Published.back()->type(), input::toNumber(EGameActionType::OpenStore));

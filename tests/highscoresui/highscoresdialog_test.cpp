@@ -1,0 +1,192 @@
+// The highscores dialog on real QML under Xvfb over a fake session with a
+// real storage and handler: the world and page it asks for, the page the
+// server answers, the marked row and the server's errors.
+#include "framewaits.h"
+#include "graphicsdialogtest.h"
+#include "socialtestsession.h"
+
+#include "highscoresui/highscoresdialogcontroller.h"
+#include "input/gameaction.h"
+#include "qmlservices/imageproviders.h"
+#include "support/settableclockservice.h"
+
+#include <QQmlProperty>
+#include <QTest>
+
+namespace orvan::gamewindow::test {
+namespace {
+
+namespace pp = orvan::protobuf::protocol;
+
+class HighscoresDialog : public TGraphicsDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        TDialogTest::SetUp();
+        orvan::shared::registerImageProviders(*m_pEngine);
+        m_pDialog = std::make_unique<THighscoresDialogController>(m_pEngine.get(), root(), m_pClock);
+        m_pDialog->setGameSession(m_pSession);
+        QObject::connect(m_pSession->highscoresHandler.get(),
+                         &highscores::THighscoresProtocolMessageHandler::sendHighscoresMessage,
+                         [this](const pp::GameclientMessageHighscores& m) { m_Sent.push_back(m); });
+    }
+    void TearDown() override
+    {
+        // The pointer leaves no later page hovered.
+        QTest::mouseMove(m_pWindow.get(), QPoint(1, 1));
+        m_pDialog.reset();
+        TDialogTest::TearDown();
+    }
+    void answer(std::uint32_t page, std::int32_t selected = 1)
+    {
+        pp::GameserverMessageHighscores message;
+        message.set_error(pp::HIGHSCORES_NO_ERROR);
+        message.add_worlds("Standin");
+        message.add_worlds("Standin Preview");
+        message.set_selected_world("Standin Preview");
+        message.add_world_types(pp::OPTIONAL_PVP);
+        for (const auto& [id, name] : {std::pair<int, const char*>{-1, "All"}, {1, "Knights"}}) {
+            auto* pInfo = message.add_vocation_filters();
+            pInfo->set_vocation_filter(static_cast<pp::EVocationFilter>(id));
+            pInfo->set_name(name);
+        }
+        message.set_selected_vocation_filter(pp::VOCATION_FILTER_KNIGHT);
+        auto* pCategory = message.add_categories();
+        pCategory->set_category_id(0);
+        pCategory->set_name("Experience");
+        message.set_page(page);
+        message.set_total_pages(2);
+        for (int n = 0; n < 3; ++n) {
+            auto* pEntry = message.add_entries();
+            pEntry->set_rank(std::uint32_t(n + 1));
+            pEntry->set_character_name("Player " + std::to_string(n + 1));
+            pEntry->set_vocation(pp::VOCATION_KNIGHT);
+            pEntry->set_score(1234567);
+        }
+        message.set_selected_index(selected);
+        message.set_score_type(pp::HIGHSCORES_SKILL_LEVEL);
+        m_pSession->highscoresHandler->handleHighscoresMessage(message);
+    }
+    void error(pp::EHighscoresError code)
+    {
+        pp::GameserverMessageHighscores message;
+        message.set_error(code);
+        m_pSession->highscoresHandler->handleHighscoresMessage(message);
+    }
+    QQuickItem* item(const char* pName) const { return findItem(m_pDialog->dialogItem(), QLatin1String(pName)); }
+    bool visible(const char* pName) const { return QQmlProperty::read(item(pName), "visible").toBool(); }
+
+    std::shared_ptr<testsupport::TSettableClockService> m_pClock =
+        std::make_shared<testsupport::TSettableClockService>(1000);
+    std::shared_ptr<TSocialTestSession> m_pSession = std::make_shared<TSocialTestSession>();
+    std::unique_ptr<THighscoresDialogController> m_pDialog;
+    std::vector<pp::GameclientMessageHighscores> m_Sent;
+};
+
+TEST_F(HighscoresDialog, LoadsTheOwnWorldAndShowsThePageAnswered)
+{
+    m_pDialog->handleGameAction(
+        std::make_shared<input::gameactions::TGameActionSimple>(input::EGameActionType::OpenHighscoresDialog));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pDialog->dialogItem() && m_pDialog->dialogItem()->isVisible(); }));
+    ASSERT_EQ(m_Sent.size(), 1u);
+    EXPECT_EQ(m_Sent[0].world_name(), "OWN");
+    EXPECT_EQ(m_Sent[0].vocation(), pp::VOCATION_FILTER_ANY);
+    EXPECT_EQ(m_Sent[0].page(), 1u);
+    EXPECT_TRUE(visible("loadingImage"));
+
+    answer(1);
+    EXPECT_FALSE(m_pDialog->showLoadingComponent());
+    EXPECT_EQ(m_pDialog->indexOfSelectedWorld(), 2);
+    EXPECT_EQ(m_pDialog->indexOfSelectedVocation(), 1);
+    EXPECT_EQ(m_pDialog->valueType(), THighscoresDialogController::Skill);
+    waitForTwoFrames(m_pWindow.get());
+    EXPECT_FALSE(visible("loadingImage"));
+    EXPECT_FALSE(QQmlProperty::read(item("previousPageButton"), "enabled").toBool());
+    EXPECT_FALSE(QQmlProperty::read(item("firstPageButton"), "enabled").toBool());
+    EXPECT_TRUE(QQmlProperty::read(item("nextPageButton"), "enabled").toBool());
+
+    // The previous page from page 1 only switches the indicator on.
+    m_pDialog->onClickedPreviousPage();
+    EXPECT_EQ(m_Sent.size(), 1u);
+    EXPECT_TRUE(m_pDialog->showLoadingComponent());
+    answer(1);
+    waitForTwoFrames(m_pWindow.get());
+    clickItem(item("nextPageButton"));
+    ASSERT_EQ(m_Sent.size(), 2u);
+    EXPECT_EQ(m_Sent[1].page(), 2u);
+    EXPECT_EQ(m_Sent[1].world_name(), "Standin Preview");
+    EXPECT_EQ(m_Sent[1].vocation(), pp::VOCATION_FILTER_KNIGHT);
+    ASSERT_EQ(m_Sent[1].world_types_size(), 1);
+    answer(2);
+
+    // Show my place: the current page, no world types.
+    m_pDialog->onClickedShowMyPlaceButton();
+    ASSERT_EQ(m_Sent.size(), 3u);
+    EXPECT_EQ(m_Sent[2].request_type(), pp::HIGHSCORES_REQUEST_OWNCHARACTER);
+    EXPECT_EQ(m_Sent[2].page(), 2u);
+    EXPECT_EQ(m_Sent[2].world_types_size(), 0);
+}
+
+// The row the server marks stays the selected one: each answer selects it
+// again, also with the same number of rows, and a click does not move it.
+TEST_F(HighscoresDialog, TheServersSelectedRowStaysSelected)
+{
+    m_pDialog->showDialog();
+    answer(1, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("highscoreRow_1") != nullptr; }));
+    waitForTwoFrames(m_pWindow.get());
+    const auto current = [&] { return QQmlProperty::read(item("highscoresTable"), "currentIndex").toInt(); };
+    EXPECT_EQ(current(), 1);
+    clickItem(item("highscoreRow_1"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return current() == 1; })) << current();
+    for (const std::int32_t selected : {2, -1, 0}) {
+        answer(2, selected);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return current() == selected; })) << selected << " " << current();
+    }
+    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join("\n").toStdString();
+}
+
+TEST_F(HighscoresDialog, ReturnAppliesTheFiltersAndEscapeCloses)
+{
+    m_pDialog->showDialog();
+    answer(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pDialog->dialogItem() && m_pDialog->dialogItem()->isVisible(); }));
+    waitForTwoFrames(m_pWindow.get());
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_Sent.size() == 1; }));
+    EXPECT_EQ(m_Sent[0].page(), 1u);
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_pDialog->isShown(); }));
+}
+
+TEST_F(HighscoresDialog, ErrorsAndRefusedWorldTypes)
+{
+    m_pDialog->showDialog();
+    answer(1);
+    // Error 2: the indicator goes off and the status line shows.
+    m_pDialog->applyFilters();
+    error(pp::HIGHSCORES_OWN_CHARACTER_NOT_IN_SELECTED_HIGHSCORE);
+    EXPECT_FALSE(m_pDialog->showLoadingComponent());
+    EXPECT_TRUE(m_pDialog->dataAvailable());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return visible("ownCharacterMissingText"); }));
+    // Error 1: no data.
+    error(pp::HIGHSCORES_CONNECTION_OR_DATABASE_ERROR);
+    EXPECT_FALSE(m_pDialog->dataAvailable());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return visible("noDataText"); }));
+
+    // A world type outside the five is refused: nothing is sent.
+    const std::size_t sent = m_Sent.size();
+    m_pDialog->toggleSelectedWorldType(5);
+    m_pDialog->applyFilters();
+    EXPECT_EQ(m_Sent.size(), sent);
+    m_pDialog->toggleSelectedWorldType(5);
+    m_pDialog->toggleSelectedWorldType(0);
+    m_pDialog->applyFilters();
+    ASSERT_EQ(m_Sent.size(), sent + 1);
+    EXPECT_EQ(m_Sent.back().world_types_size(), 2);
+    EXPECT_EQ(m_Sent.back().entries_per_page(), 20u);
+}
+
+} // namespace
+} // namespace orvan::gamewindow::test
