@@ -90,6 +90,11 @@ TEST(OrvanConfigTest, AValueThatCannotBeDecodedTakesTheDefault)
     ASSERT_NO_THROW(pConfig = std::make_unique<TOrvanConfig>(*folder.helper()));
     EXPECT_EQ(pConfig->maxChatBacklogLength(), 1000u);
     EXPECT_EQ(pConfig->maxConcurrentDownloads(), 5u) << "the embedded configuration";
+    // A polygon of 0x47474747 points: its loader does not check what it got.
+    folder.write(configFile, QByteArray("[CHAT]\nmaxChatBacklogLength=@Variant(\\0\\0\\0GGGG\\t7f)\n"
+                                        "[NETWORK]\nmaxConcurrentDownloads=3\n"));
+    ASSERT_NO_THROW(pConfig = std::make_unique<TOrvanConfig>(*folder.helper()));
+    EXPECT_EQ(pConfig->maxConcurrentDownloads(), 5u) << "the embedded configuration";
 
     const QString path = folder.confPath(QStringLiteral("direct.ini"));
     QFile file(path);

@@ -276,6 +276,11 @@ QString TOrvanFileSystemHelper::configurationDamage(const QString& path, QSettin
         return QStringLiteral("it ends inside a line, as a file cut short does");
     if (user.status() != QSettings::NoError)
         return QStringLiteral("it is not in the INI format");
+    // Qt decodes a value written as "@Variant(...)" with the loader of
+    // whatever type its bytes name, some of which trust the counts they
+    // read; the client never writes one.
+    if (bytes.contains("@Variant("))
+        return QStringLiteral("it holds a value written as a serialised one");
     QStringList knownSections = embedded.childGroups();
     knownSections << QStringLiteral("URLS") << QStringLiteral("GRAPHICS") << QStringLiteral("FPSHISTORY")
                   << QStringLiteral("NETWORK") << QStringLiteral("MOVEMENT") << QStringLiteral("CHAT")
