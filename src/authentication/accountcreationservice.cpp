@@ -77,7 +77,10 @@ bool hasType(const QJsonValue& value, EMemberType type)
     case EMemberType::Int:
         return ::shared::isJsonInt(value);
     case EMemberType::WholeNumber:
-        return value.isDouble() && std::isfinite(value.toDouble()) && std::floor(value.toDouble()) == value.toDouble();
+        // Within the doubles' exact integers, so that a reader may convert it to
+        // a 64-bit number (a world's creation date) without overflowing.
+        return value.isDouble() && std::isfinite(value.toDouble()) &&
+               std::floor(value.toDouble()) == value.toDouble() && std::abs(value.toDouble()) <= 9007199254740992.0;
     case EMemberType::Object:
         return value.isObject();
     case EMemberType::Array:
