@@ -42,6 +42,19 @@ qint64 shownAmount(const QString& text)
     return ok ? amount : -1;
 }
 
+void rightClick(QQuickItem& item)
+{
+    QTest::mouseClick(&window(), Qt::RightButton, Qt::NoModifier,
+                      item.mapToScene(QPointF(item.width() / 2, item.height() / 2)).toPoint());
+}
+
+// The inspections the stand-in received, the last first.
+QJsonObject lastInspection()
+{
+    const QList<QJsonObject> events = areaEvents(QStringLiteral("cyclopedia"), QStringLiteral("InspectObject"));
+    return events.isEmpty() ? QJsonObject() : events.last();
+}
+
 QJsonObject lastCommerceEvent(const QString& request)
 {
     const QList<QJsonObject> events = areaEvents(QStringLiteral("commerce"), request);
@@ -154,6 +167,20 @@ TEST_F(EndToEndFeatures, ATradeWithTheSecondPlayerCompletes)
     EXPECT_EQ(shownTexts(pTrade, QStringLiteral("partnerName")).value(0), secondPlayer);
     saveScreenshot(QStringLiteral("trade.png"));
     expectReadableIn(*pTrade, QStringLiteral("trade"));
+
+    // The offered object inspected from its menu: the server is asked about
+    // the own side's first slot.
+    const int inspectionsBefore = areaEvents(QStringLiteral("cyclopedia"), QStringLiteral("InspectObject")).size();
+    rightClick(*findVisibleItem(pTrade, QStringLiteral("ownSlot0")));
+    ASSERT_TRUE(waitFor([] { return clickMenuEntry(qtTrId("context_inspect_object")); }))
+        << failure(QStringLiteral("tradeinspectmenu"));
+    ASSERT_TRUE(waitFor([&] {
+        return areaEvents(QStringLiteral("cyclopedia"), QStringLiteral("InspectObject")).size() > inspectionsBefore;
+    })) << failure(QStringLiteral("tradeinspect"));
+    const QJsonObject inspection = lastInspection();
+    EXPECT_EQ(inspection.value(QLatin1String("location")).toInt(), 2) << "the trade's location";
+    EXPECT_EQ(inspection.value(QLatin1String("side")).toInt(), 0) << "the own offer";
+    EXPECT_EQ(inspection.value(QLatin1String("index")).toInt(), 0);
     orvan::endtoend::clickItem(*findVisibleItem(pTrade, QStringLiteral("acceptButton")));
     ASSERT_TRUE(waitFor([] { return !lastCommerceEvent(QStringLiteral("AcceptTrade")).isEmpty(); }))
         << failure(QStringLiteral("accepttrade"));
@@ -217,6 +244,40 @@ TEST_F(EndToEndFeatures, TheNpcSellsAVialIntoTheBackpackForGold)
         return pFirst != nullptr && pFirst->property("typeid").toInt() == vialType;
     })) << failure(QStringLiteral("vialinbackpack"));
     saveScreenshot(QStringLiteral("npctrade-backpack.png"));
+}
+
+TEST_F(EndToEndFeatures, TheNpcsVialIsInspectedFromItsRow)
+{
+    QQuickItem* pTrade = findVisibleItem(root(), QStringLiteral("npcTradeWidget"));
+    ASSERT_NE(pTrade, nullptr) << failure(QStringLiteral("npctradeopen"));
+    QQuickItem* pVial = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        return (pVial = delegateShowing(findVisibleItem(pTrade, QStringLiteral("goodsList")), vial)) != nullptr;
+    })) << failure(QStringLiteral("npcvialrow"));
+    rightClick(*pVial);
+    ASSERT_TRUE(waitFor([] { return clickMenuEntry(qtTrId("context_inspect_object")); }))
+        << failure(QStringLiteral("npcinspectmenu"));
+
+    // The server is asked about the row's object type, and its answer opens
+    // the inspection with the vial.
+    ASSERT_TRUE(waitFor([] { return lastInspection().value(QLatin1String("location")).toInt() == 1; }))
+        << failure(QStringLiteral("npcinspect"));
+    EXPECT_EQ(lastInspection().value(QLatin1String("type_id")).toInt(), vialType);
+    QQuickItem* pObjects = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        pObjects = findVisibleItem(root(), QStringLiteral("inspectedObjects"));
+        return pObjects != nullptr && visibleTexts(pObjects).filter(vial, Qt::CaseInsensitive).size() > 0;
+    })) << failure(QStringLiteral("npcinspectdialog"));
+    saveScreenshot(QStringLiteral("npctrade-inspect.png"));
+    // The dialog's own close button, beside its list.
+    QQuickItem* pClose = nullptr;
+    for (QQuickItem* pAbove = pObjects->parentItem(); pAbove != nullptr && pClose == nullptr;
+         pAbove = pAbove->parentItem())
+        pClose = findVisibleItem(pAbove, QStringLiteral("closeButton"));
+    ASSERT_NE(pClose, nullptr) << failure(QStringLiteral("npcinspectclose"));
+    orvan::endtoend::clickItem(*pClose);
+    EXPECT_TRUE(waitFor([] { return findVisibleItem(root(), QStringLiteral("inspectedObjects")) == nullptr; }))
+        << failure(QStringLiteral("npcinspectclosed"));
 }
 
 } // namespace
