@@ -145,7 +145,8 @@ TEST_F(EndToEndFeatures, ATradeWithTheSecondPlayerCompletes)
     QQuickItem* pObject = containerSlotObject(QStringLiteral("backpack"), QStringLiteral("1"));
     QTest::mouseClick(&window(), Qt::RightButton, Qt::NoModifier,
                       pObject->mapToScene(QPointF(pObject->width() / 2, pObject->height() / 2)).toPoint());
-    ASSERT_TRUE(waitFor([] { return clickMenuEntry(qtTrId("context_trade")); })) << failure(QStringLiteral("trademenu"));
+    ASSERT_TRUE(waitFor([] { return clickMenuEntry(qtTrId("context_trade")); }))
+        << failure(QStringLiteral("trademenu"));
     const std::optional<TOwnCharacter> own = ownFieldInTranscript();
     ASSERT_TRUE(own.has_value());
     clickField(own->m_Position.getX() + 2, own->m_Position.getY() + 3);
@@ -199,8 +200,9 @@ TEST_F(EndToEndFeatures, TheNpcSellsAVialIntoTheBackpackForGold)
     ASSERT_TRUE(showChatTab(npcs));
     sayInChat(QStringLiteral("trade"));
     QQuickItem* pTrade = nullptr;
-    ASSERT_TRUE(waitFor([&] { return (pTrade = findVisibleItem(root(), QStringLiteral("npcTradeWidget"))) != nullptr; }))
-        << failure(QStringLiteral("npctrade"));
+    ASSERT_TRUE(waitFor([&] {
+        return (pTrade = findVisibleItem(root(), QStringLiteral("npcTradeWidget"))) != nullptr;
+    })) << failure(QStringLiteral("npctrade"));
     orvan::endtoend::clickItem(*findVisibleItem(pTrade, QStringLiteral("buyButton")));
 
     // The narrow widget shows a few goods: the name filter finds the vial.
@@ -248,8 +250,17 @@ TEST_F(EndToEndFeatures, TheNpcSellsAVialIntoTheBackpackForGold)
 
 TEST_F(EndToEndFeatures, TheNpcsVialIsInspectedFromItsRow)
 {
-    QQuickItem* pTrade = findVisibleItem(root(), QStringLiteral("npcTradeWidget"));
-    ASSERT_NE(pTrade, nullptr) << failure(QStringLiteral("npctradeopen"));
+    // The trade asked for again: the backpack's window took the sidebar's room.
+    ASSERT_TRUE(showChatTab(qtTrId("chat_channel_name_npcs"))) << failure(QStringLiteral("npctab"));
+    sayInChat(QStringLiteral("trade"));
+    QQuickItem* pTrade = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        return (pTrade = findVisibleItem(root(), QStringLiteral("npcTradeWidget"))) != nullptr;
+    })) << failure(QStringLiteral("npctradeagain"));
+    orvan::endtoend::clickItem(*findVisibleItem(pTrade, QStringLiteral("buyButton")));
+    QQuickItem* pFilter = findVisibleItem(pTrade, QStringLiteral("searchField"));
+    ASSERT_NE(pFilter, nullptr) << failure(QStringLiteral("npcfilteragain"));
+    orvan::endtoend::typeInto(*pFilter, vial);
     QQuickItem* pVial = nullptr;
     ASSERT_TRUE(waitFor([&] {
         return (pVial = delegateShowing(findVisibleItem(pTrade, QStringLiteral("goodsList")), vial)) != nullptr;
