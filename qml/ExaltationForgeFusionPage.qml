@@ -105,6 +105,8 @@ Column {
                 delegate: ExaltationForgeObject {
                     objectSize: 28
                     typeID: model.typeID
+                    lootValueUnderSource: model.lootvalueImageSourceUnderItem
+                    lootValueOverSource: model.lootvalueImageSourceOverItem
                     tier: model.upgradeTier
                     selected: model.typeID === page.fusionTypeId && model.upgradeTier === page.fusionTier
                     onClicked: if (page.controller) page.controller.fusionObjectSelected(model.typeID, model.upgradeTier)
@@ -195,6 +197,8 @@ Column {
                     delegate: ExaltationForgeObject {
                         objectSize: 28
                         typeID: model.typeID
+                        lootValueUnderSource: model.lootvalueImageSourceUnderItem
+                        lootValueOverSource: model.lootvalueImageSourceOverItem
                         tier: model.upgradeTier
                         selected: model.typeID === page.resourceTypeId
                         onClicked: if (page.controller) page.controller.resourceObjectSelected(model.typeID)

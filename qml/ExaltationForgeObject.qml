@@ -12,6 +12,10 @@ Rectangle {
     property bool showTier: true
     property bool selected: false
     property int count: 1
+    // The loot-value frames of a listed object: one under the picture, one
+    // over it, as the player's colouring style gives them.
+    property string lootValueUnderSource: ""
+    property string lootValueOverSource: ""
     property int objectSize: 32 * OrvanStyle.exaltationForgeItemScaleFactor
     // The drawn object alone, for effects that follow its shape.
     readonly property Item objectItem: objectRenderer
@@ -23,6 +27,13 @@ Rectangle {
     border.color: selected ? OrvanStyle.accentColor : OrvanStyle.borderColor
     border.width: selected ? 2 : 1
 
+    Image {
+        objectName: "lootValueUnder"
+        anchors.fill: parent
+        anchors.margins: 1
+        source: display.lootValueUnderSource
+        visible: source != "" && display.typeID > 0
+    }
     SingleObjecAppearanceInstanceRenderer {
         id: objectRenderer
         objectName: "object"
@@ -32,6 +43,13 @@ Rectangle {
         visible: display.typeID > 0
         typeid: display.typeID
         cumulativeCount: display.count
+    }
+    Image {
+        objectName: "lootValueOver"
+        anchors.fill: parent
+        anchors.margins: 1
+        source: display.lootValueOverSource
+        visible: source != "" && display.typeID > 0
     }
     Image {
         objectName: "questionMark"

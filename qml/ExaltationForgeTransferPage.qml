@@ -109,6 +109,8 @@ Column {
                 delegate: ExaltationForgeObject {
                     objectSize: 28
                     typeID: model.typeID
+                    lootValueUnderSource: model.lootvalueImageSourceUnderItem
+                    lootValueOverSource: model.lootvalueImageSourceOverItem
                     tier: model.upgradeTier
                     selected: model.typeID === page.sourceTypeId && model.upgradeTier === page.sourceTier
                     onClicked: if (page.controller) page.controller.sourceSelected(model.typeID, model.upgradeTier)
@@ -168,6 +170,8 @@ Column {
                 delegate: ExaltationForgeObject {
                     objectSize: 28
                     typeID: model.typeID
+                    lootValueUnderSource: model.lootvalueImageSourceUnderItem
+                    lootValueOverSource: model.lootvalueImageSourceOverItem
                     showTier: false
                     selected: model.typeID === page.targetTypeId
                     onClicked: if (page.controller) page.controller.targetSelected(model.typeID)

@@ -113,7 +113,8 @@ Item {
                         text: page.controller && page.controller.isOnline
                               ? qsTrId("friends_account_search_onlinestatus_online")
                               : qsTrId("friends_account_search_onlinestatus_offline")
-                        color: page.controller && page.controller.isOnline ? "#60e060" : "#e06060"
+                        color: page.controller && page.controller.isOnline ? OrvanStyle.vipOnlineColor
+                                                                          : OrvanStyle.vipOfflineColor
                     }
                 }
                 Row {
@@ -198,7 +199,7 @@ Item {
                                 objectName: "characterName"
                                 text: model.characterName
                                 textFormat: Text.PlainText
-                                color: model.isOnline ? "#60e060" : OrvanStyle.textColor
+                                color: model.isOnline ? OrvanStyle.vipOnlineColor : OrvanStyle.textColor
                                 MouseArea {
                                     anchors.fill: parent
                                     cursorShape: Qt.PointingHandCursor

@@ -41,6 +41,7 @@ OrvanDialogFrame {
         width: 108; height: 108
         color: "#2050a0"
         Image {
+            objectName: "animationFrame"
             anchors.fill: parent
             source: dialog.pressed ? "image://purchasecomplete-pressed-animation/" + dialog.frame
                                    : "image://purchasecomplete-idle-animation/" + dialog.frame

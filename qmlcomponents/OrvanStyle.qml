@@ -21,6 +21,8 @@ QtObject {
     readonly property color warningTextColor: "#ff6060"
     // Names of characters that are online: VIPs, the own character in lists.
     readonly property color vipOnlineColor: "#40d040"
+    // An account or character that is offline.
+    readonly property color vipOfflineColor: "#ff6060"
     // The secondary text and the small buttons of sidebar widgets.
     readonly property color widgetTextColor: "#c0c0c0"
     readonly property color widgetButtonColor: "#2c3a48"

@@ -14,6 +14,8 @@
 #include "instances/objectappearanceinstances.h"
 #include "instances/outfitappearanceinstance.h"
 #include "shared/logging/slotborder.h"
+#include "trade/npctradeprotocolmessagehandler.h"
+#include "trade/playertradeprotocolmessagehandler.h"
 
 #include <QLoggingCategory>
 #include <QUrl>
@@ -84,16 +86,37 @@ void TInspectObjectDialogController::handleGameAction(std::shared_ptr<input::IGa
                         if (window == game::EInspectionListWindow::InspectionWindow)
                             showDialog(std::move(list));
                     }));
-        // The trades' own inspections come with the trade areas.
-        if (pContext->hasContextType(input::EGameActionContextType::NpcTrade) ||
-            pContext->hasContextType(input::EGameActionContextType::PlayerTrade)) {
-            qCWarning(lcInspectDialogs) << "Inspecting an object of a trade is not offered yet; context kind"
-                                        << pContext->contextType();
+        if (!requestInspection(*pHandler, *pContext))
             m_Connections.disconnectAll();
-            return;
-        }
-        pHandler->sendInspectObjectForContext(*pContext);
     });
+}
+
+bool TInspectObjectDialogController::requestInspection(game::TGameProtocolMessageHandler& gameHandler,
+                                                       const input::IGameActionContext& context)
+{
+    // A trade's rows are no places on the map: their own handlers name the
+    // row the server knows them by.
+    if (const auto* pNpcRow = dynamic_cast<const input::TLocationNpcTradeGameActionContext*>(&context)) {
+        const auto pTrade = m_pSession->getNPCTradeProtocolMessageHandler();
+        if (!pTrade ||
+            !dynamic_cast<const appearances::TObjectAppearanceInstance*>(pNpcRow->appearanceInstance().get())) {
+            qCWarning(lcInspectDialogs) << "An NPC trade row without an object, or without a trade, is not inspected";
+            return false;
+        }
+        pTrade->inspectObject(pNpcRow->appearanceInstance());
+        return true;
+    }
+    if (const auto* pTradeSlot = dynamic_cast<const input::TLocationPlayerTradeGameActionContext*>(&context)) {
+        const auto pTrade = m_pSession->getPlayerTradeProtocolMessageHandler();
+        if (!pTrade || pTradeSlot->index() < 0) {
+            qCWarning(lcInspectDialogs) << "A trade offer's object is not inspected; slot" << pTradeSlot->index()
+                                        << "of side" << pTradeSlot->list();
+            return false;
+        }
+        return pTrade->inspectObject(static_cast<std::uint32_t>(pTradeSlot->index()), pTradeSlot->list());
+    }
+    gameHandler.sendInspectObjectForContext(context);
+    return true;
 }
 
 void TInspectObjectDialogController::clearObjects()

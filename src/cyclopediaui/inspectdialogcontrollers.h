@@ -28,7 +28,8 @@ class IGameSession;
 
 namespace orvan::input {
 class IGameAction;
-}
+class IGameActionContext;
+} // namespace orvan::input
 
 namespace orvan::gamewindow {
 
@@ -63,6 +64,9 @@ public slots:
 
 private:
     void clearObjects();
+    // Asks the server about the object at the context; false when nothing
+    // was sent.
+    bool requestInspection(game::TGameProtocolMessageHandler& gameHandler, const input::IGameActionContext& context);
 
     ::shared::TQtConnectionManager m_Connections;
     std::shared_ptr<config::TClientOptions> m_pOptions;

@@ -2,6 +2,7 @@
 
 #include "appearances/appearancetype.h"
 #include "chat/htmlformattinghelper.h"
+#include "container/analysersources.h"
 #include "container/appearancelistmodels.h"
 #include "container/objectcountstorage.h"
 #include "container/objectlisthelpers.h"
@@ -227,9 +228,11 @@ void TExaltationForgeObjectPageBase::setGameSession(std::shared_ptr<orvan::game:
         const auto pFactory = m_pSession->getAppearanceInstanceFactory();
         if (m_pStorage)
             m_Connections.add(connect(m_pStorage.get(), m_GroupsChanged, this, [this] { rebuildLists(); }));
-        // The forge's lists show no loot values: no price source.
-        m_FirstObjects.setSources(nullptr, m_pFirstCounts, pFactory);
-        m_SecondObjects.setSources(nullptr, m_pSecondCounts, pFactory);
+        // The objects are framed by their loot value, as in every list.
+        const auto pPrices =
+            orvan::gamewindow::makeItemPriceSource(m_pSession->getCharacterConfigurationManager().get());
+        m_FirstObjects.setSources(pPrices, m_pFirstCounts, pFactory);
+        m_SecondObjects.setSources(pPrices, m_pSecondCounts, pFactory);
     }
     rebuildLists();
 }

@@ -305,10 +305,9 @@ bool TActionBarController::showWornForm(TActionButtonController& button,
         if (isWorn(*linked)) {
             shownTypeId = *linked;
             shownWorn = true;
-        } else if (smartEquipAnimates(type) && !smartEquipAnimates(linkedType)) {
-            // With nothing worn the button shows the form that is not the
-            // worn one. When both forms animate neither is preferred: the
-            // button keeps its form instead of flipping at every change.
+        } else if (smartEquipAnimates(type)) {
+            // With nothing worn the button shows the form that is carried:
+            // a form that animates is the one that exists only while worn.
             shownTypeId = *linked;
         }
     }

@@ -4,6 +4,7 @@
 #include "game/premiumtimestorage.h"
 #include "input/dialoggameactions.h"
 #include "input/gameaction.h"
+#include "store/storeprotocolmessagehandler.h"
 
 #include "gamewindowbase/gamewindowlogging.h"
 
@@ -81,8 +82,10 @@ void TPremiumPanelController::setGameSession(std::shared_ptr<orvan::game::IGameS
         m_SessionConnections.add(connect(pHandler.get(),
                                          &orvan::game::TPremiumProtocolMessageHandler::newPremiumFeatureList, this,
                                          &TPremiumPanelController::onNewPremiumFeatureList));
-    // The store's deeplink reaches onStoreDeeplinkChanged once the store
-    // area hands its handler to the session.
+    if (const auto pStore = m_pGameSession->getStoreProtocolMessageHandler())
+        m_SessionConnections.add(connect(pStore.get(),
+                                         &orvan::store::TStoreProtocolMessageHandler::storeButtonDeeplinkChanged, this,
+                                         &TPremiumPanelController::onStoreDeeplinkChanged));
     if (shouldShow()) {
         setMaximized(false);
         show();

@@ -146,7 +146,8 @@ TEST_F(InspectDialogs, OneInspectActionOpensAtMostOneDialogAndOnlyForTheInspecti
     ASSERT_EQ(m_pObjectDialog->inspectObjectList().size(), 1);
     EXPECT_EQ(entry(m_pObjectDialog->inspectObjectList(), 0)->objectName(), "first");
 
-    // A trade's object is not inspected yet: nothing is awaited.
+    // A trade's object whose trade the session lacks is not asked about:
+    // nothing is awaited.
     m_pObjectDialog->close();
     inspect(std::make_shared<input::TLocationPlayerTradeGameActionContext>(0, 0));
     reply("trade", game::EInspectionListWindow::InspectionWindow);

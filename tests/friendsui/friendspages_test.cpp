@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace orvan::gamewindow::test {
 namespace {
 
@@ -436,6 +438,68 @@ TEST_F(FriendsPages, AccountSearchShowsAClickedCharactersInformationUntilItGoesB
         EXPECT_EQ(backButton.count(), 1) << name << ": leaving twice tells nothing more";
     }
     EXPECT_TRUE(QTest::qWaitFor([&] { return pName->isVisible(); }));
+    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
+}
+
+// The colours of the style's text roles, as the pages read them.
+QColor styleColor(QQmlEngine& engine, const char* role)
+{
+    QQmlComponent component(&engine);
+    component.setData(QByteArray("import QtQuick 2.15\nimport \"qrc:/qmlcomponents\"\nQtObject { property color c: "
+                                 "OrvanStyle.") +
+                          role + " }",
+                      QUrl());
+    std::unique_ptr<QObject> pObject(component.create());
+    return pObject ? pObject->property("c").value<QColor>() : QColor();
+}
+
+TEST_F(FriendsPages, AccountSearchShowsOnlineAndOfflineInTheVipStyles)
+{
+    TFriendsAccountSearchPageController page;
+    page.setGameSession(m_pSession);
+    page.showDialogTab();
+    QQuickItem* pItem = loadPage("qrc:/qml/FriendsAccountSearchPage.qml", &page);
+    ASSERT_TRUE(pItem);
+    const QColor online = styleColor(*m_pEngine, "vipOnlineColor");
+    const QColor offline = styleColor(*m_pEngine, "vipOfflineColor");
+    const QColor dialogText = styleColor(*m_pEngine, "textColor");
+    ASSERT_TRUE(online.isValid() && offline.isValid() && dialogText.isValid());
+    ASSERT_NE(online, offline);
+
+    for (const bool accountOnline : {true, false}) {
+        SCOPED_TRACE(accountOnline ? "online" : "offline");
+        pp::GameserverMessageFriendSystemData reply;
+        reply.set_data_type(pp::FRIENDSYSTEM_DATATYPE_ACCOUNTSEARCH);
+        pp::FriendAccountSearchResults& found = *reply.mutable_account_search_results();
+        found.set_show_account_info(true);
+        found.set_is_online(accountOnline);
+        found.set_account_id(42);
+        // Named anew for each reply, so that no row of the last one is taken.
+        const QString playingName = QStringLiteral("Playing %1").arg(accountOnline);
+        const QString restingName = QStringLiteral("Resting %1").arg(accountOnline);
+        for (const auto& [id, name, playing] :
+             {std::make_tuple(7u, playingName, accountOnline), std::make_tuple(9u, restingName, false)}) {
+            pp::FriendCharacterData& character = *found.add_characters();
+            character.set_character_id(id);
+            character.set_character_name(name.toStdString());
+            character.set_is_online(playing);
+        }
+        m_pSession->pHandler->handleFriendSystemDataMessage(reply);
+
+        QQuickItem* pStatus = findItem(pItem, QStringLiteral("onlineStatus"));
+        ASSERT_NE(pStatus, nullptr);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pStatus->isVisible(); }));
+        EXPECT_EQ(pStatus->property("color").value<QColor>(), accountOnline ? online : offline);
+        QQuickItem* pPlaying = nullptr;
+        QQuickItem* pResting = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            pPlaying = nameItem(pItem, playingName);
+            pResting = nameItem(pItem, restingName);
+            return pPlaying && pResting;
+        }));
+        EXPECT_EQ(pPlaying->property("color").value<QColor>(), accountOnline ? online : dialogText);
+        EXPECT_EQ(pResting->property("color").value<QColor>(), dialogText);
+    }
     EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
 }
 

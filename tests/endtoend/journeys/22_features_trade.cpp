@@ -42,6 +42,19 @@ qint64 shownAmount(const QString& text)
     return ok ? amount : -1;
 }
 
+void rightClick(QQuickItem& item)
+{
+    QTest::mouseClick(&window(), Qt::RightButton, Qt::NoModifier,
+                      item.mapToScene(QPointF(item.width() / 2, item.height() / 2)).toPoint());
+}
+
+// The inspections the stand-in received, the last first.
+QJsonObject lastInspection()
+{
+    const QList<QJsonObject> events = areaEvents(QStringLiteral("cyclopedia"), QStringLiteral("InspectObject"));
+    return events.isEmpty() ? QJsonObject() : events.last();
+}
+
 QJsonObject lastCommerceEvent(const QString& request)
 {
     const QList<QJsonObject> events = areaEvents(QStringLiteral("commerce"), request);
@@ -132,7 +145,8 @@ TEST_F(EndToEndFeatures, ATradeWithTheSecondPlayerCompletes)
     QQuickItem* pObject = containerSlotObject(QStringLiteral("backpack"), QStringLiteral("1"));
     QTest::mouseClick(&window(), Qt::RightButton, Qt::NoModifier,
                       pObject->mapToScene(QPointF(pObject->width() / 2, pObject->height() / 2)).toPoint());
-    ASSERT_TRUE(waitFor([] { return clickMenuEntry(qtTrId("context_trade")); })) << failure(QStringLiteral("trademenu"));
+    ASSERT_TRUE(waitFor([] { return clickMenuEntry(qtTrId("context_trade")); }))
+        << failure(QStringLiteral("trademenu"));
     const std::optional<TOwnCharacter> own = ownFieldInTranscript();
     ASSERT_TRUE(own.has_value());
     clickField(own->m_Position.getX() + 2, own->m_Position.getY() + 3);
@@ -154,6 +168,20 @@ TEST_F(EndToEndFeatures, ATradeWithTheSecondPlayerCompletes)
     EXPECT_EQ(shownTexts(pTrade, QStringLiteral("partnerName")).value(0), secondPlayer);
     saveScreenshot(QStringLiteral("trade.png"));
     expectReadableIn(*pTrade, QStringLiteral("trade"));
+
+    // The offered object inspected from its menu: the server is asked about
+    // the own side's first slot.
+    const int inspectionsBefore = areaEvents(QStringLiteral("cyclopedia"), QStringLiteral("InspectObject")).size();
+    rightClick(*findVisibleItem(pTrade, QStringLiteral("ownSlot0")));
+    ASSERT_TRUE(waitFor([] { return clickMenuEntry(qtTrId("context_inspect_object")); }))
+        << failure(QStringLiteral("tradeinspectmenu"));
+    ASSERT_TRUE(waitFor([&] {
+        return areaEvents(QStringLiteral("cyclopedia"), QStringLiteral("InspectObject")).size() > inspectionsBefore;
+    })) << failure(QStringLiteral("tradeinspect"));
+    const QJsonObject inspection = lastInspection();
+    EXPECT_EQ(inspection.value(QLatin1String("location")).toInt(), 2) << "the trade's location";
+    EXPECT_EQ(inspection.value(QLatin1String("side")).toInt(), 0) << "the own offer";
+    EXPECT_EQ(inspection.value(QLatin1String("index")).toInt(), 0);
     orvan::endtoend::clickItem(*findVisibleItem(pTrade, QStringLiteral("acceptButton")));
     ASSERT_TRUE(waitFor([] { return !lastCommerceEvent(QStringLiteral("AcceptTrade")).isEmpty(); }))
         << failure(QStringLiteral("accepttrade"));
@@ -172,8 +200,9 @@ TEST_F(EndToEndFeatures, TheNpcSellsAVialIntoTheBackpackForGold)
     ASSERT_TRUE(showChatTab(npcs));
     sayInChat(QStringLiteral("trade"));
     QQuickItem* pTrade = nullptr;
-    ASSERT_TRUE(waitFor([&] { return (pTrade = findVisibleItem(root(), QStringLiteral("npcTradeWidget"))) != nullptr; }))
-        << failure(QStringLiteral("npctrade"));
+    ASSERT_TRUE(waitFor([&] {
+        return (pTrade = findVisibleItem(root(), QStringLiteral("npcTradeWidget"))) != nullptr;
+    })) << failure(QStringLiteral("npctrade"));
     orvan::endtoend::clickItem(*findVisibleItem(pTrade, QStringLiteral("buyButton")));
 
     // The narrow widget shows a few goods: the name filter finds the vial.
@@ -217,6 +246,49 @@ TEST_F(EndToEndFeatures, TheNpcSellsAVialIntoTheBackpackForGold)
         return pFirst != nullptr && pFirst->property("typeid").toInt() == vialType;
     })) << failure(QStringLiteral("vialinbackpack"));
     saveScreenshot(QStringLiteral("npctrade-backpack.png"));
+}
+
+TEST_F(EndToEndFeatures, TheNpcsVialIsInspectedFromItsRow)
+{
+    // The trade asked for again: the backpack's window took the sidebar's room.
+    ASSERT_TRUE(showChatTab(qtTrId("chat_channel_name_npcs"))) << failure(QStringLiteral("npctab"));
+    sayInChat(QStringLiteral("trade"));
+    QQuickItem* pTrade = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        return (pTrade = findVisibleItem(root(), QStringLiteral("npcTradeWidget"))) != nullptr;
+    })) << failure(QStringLiteral("npctradeagain"));
+    orvan::endtoend::clickItem(*findVisibleItem(pTrade, QStringLiteral("buyButton")));
+    QQuickItem* pFilter = findVisibleItem(pTrade, QStringLiteral("searchField"));
+    ASSERT_NE(pFilter, nullptr) << failure(QStringLiteral("npcfilteragain"));
+    orvan::endtoend::typeInto(*pFilter, vial);
+    QQuickItem* pVial = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        return (pVial = delegateShowing(findVisibleItem(pTrade, QStringLiteral("goodsList")), vial)) != nullptr;
+    })) << failure(QStringLiteral("npcvialrow"));
+    rightClick(*pVial);
+    ASSERT_TRUE(waitFor([] { return clickMenuEntry(qtTrId("context_inspect_object")); }))
+        << failure(QStringLiteral("npcinspectmenu"));
+
+    // The server is asked about the row's object type, and its answer opens
+    // the inspection with the vial.
+    ASSERT_TRUE(waitFor([] { return lastInspection().value(QLatin1String("location")).toInt() == 1; }))
+        << failure(QStringLiteral("npcinspect"));
+    EXPECT_EQ(lastInspection().value(QLatin1String("type_id")).toInt(), vialType);
+    QQuickItem* pObjects = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        pObjects = findVisibleItem(root(), QStringLiteral("inspectedObjects"));
+        return pObjects != nullptr && visibleTexts(pObjects).filter(vial, Qt::CaseInsensitive).size() > 0;
+    })) << failure(QStringLiteral("npcinspectdialog"));
+    saveScreenshot(QStringLiteral("npctrade-inspect.png"));
+    // The dialog's own close button, beside its list.
+    QQuickItem* pClose = nullptr;
+    for (QQuickItem* pAbove = pObjects->parentItem(); pAbove != nullptr && pClose == nullptr;
+         pAbove = pAbove->parentItem())
+        pClose = findVisibleItem(pAbove, QStringLiteral("closeButton"));
+    ASSERT_NE(pClose, nullptr) << failure(QStringLiteral("npcinspectclose"));
+    orvan::endtoend::clickItem(*pClose);
+    EXPECT_TRUE(waitFor([] { return findVisibleItem(root(), QStringLiteral("inspectedObjects")) == nullptr; }))
+        << failure(QStringLiteral("npcinspectclosed"));
 }
 
 } // namespace

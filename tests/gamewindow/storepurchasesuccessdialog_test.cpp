@@ -1,0 +1,138 @@
+// The store's purchase success notice on its page: the button rattles
+// through its idle frames until it is pressed (a click or Return), then plays
+// its pressed frames once with the purchase sound and closes; Escape closes
+// at once.
+#include "graphicsdialogtest.h"
+
+#include "input/dialoggameactions.h"
+#include "qmlcomponents/soundhelperservice.h"
+#include "qmlservices/imageproviders.h"
+#include "storeui/storepurchasedialogcontrollers.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <algorithm>
+
+#include <variant>
+
+namespace orvan::gamewindow::test {
+namespace {
+
+using qmlcomponents::TSoundHelperService;
+
+const QString idleFrame = QStringLiteral("image://purchasecomplete-idle-animation/%1");
+const QString pressedFrame = QStringLiteral("image://purchasecomplete-pressed-animation/%1");
+
+class StorePurchaseSuccessDialog : public TGraphicsDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        TGraphicsDialogTest::SetUp();
+        orvan::shared::registerImageProviders(*m_pEngine);
+        m_Dialog = std::make_unique<TStorePurchaseSuccessDialogController>(m_pEngine.get(), root());
+        m_Sounds = QObject::connect(TSoundHelperService::instance(), &TSoundHelperService::publishGameAction,
+                                    [this](std::shared_ptr<input::IGameAction> pAction) {
+                                        const auto* pTrigger =
+                                            dynamic_cast<input::TGameActionSoundTrigger*>(pAction.get());
+                                        if (!pTrigger)
+                                            return;
+                                        const auto data = pTrigger->getData();
+                                        if (const auto* pSound = std::get_if<sound::TNumericSound>(&data))
+                                            m_SoundIds.push_back(pSound->numericSoundEffectId);
+                                    });
+    }
+    void TearDown() override
+    {
+        QObject::disconnect(m_Sounds);
+        m_pFrameChanges.reset();
+        m_Dialog.reset();
+        TGraphicsDialogTest::TearDown();
+    }
+
+    // Shows the notice and records every frame its button shows from then on.
+    void show()
+    {
+        m_Frames.clear();
+        m_pFrameChanges.reset();
+        m_SoundIds.clear();
+        m_Dialog->showDialog(QStringLiteral("You bought a gold pouch."));
+        ASSERT_NE(m_Dialog->dialogItem(), nullptr);
+        m_pFrame = findItem(m_Dialog->dialogItem(), QStringLiteral("animationFrame"));
+        ASSERT_NE(m_pFrame, nullptr);
+        m_Frames.push_back(m_pFrame->property("source").toUrl().toString());
+        m_pFrameChanges = std::make_unique<QSignalSpy>(m_pFrame, SIGNAL(sourceChanged(QUrl)));
+    }
+    int count(int soundId) const { return int(std::count(m_SoundIds.begin(), m_SoundIds.end(), soundId)); }
+    // The frames shown so far whose address begins as the pattern's.
+    QStringList framesOf(const QString& pattern) const
+    {
+        QStringList all = m_Frames;
+        if (m_pFrameChanges)
+            for (const QList<QVariant>& change : *m_pFrameChanges)
+                all.append(change.value(0).toUrl().toString());
+        QStringList frames;
+        for (const QString& frame : all)
+            if (frame.startsWith(pattern.section(QLatin1Char('%'), 0, 0)))
+                frames.append(frame);
+        return frames;
+    }
+    // The idle cycle has come round to its first frame once more.
+    bool idledOnce() const
+    {
+        const QStringList idle = framesOf(idleFrame);
+        return idle.size() > 6 && idle.contains(idleFrame.arg(5)) && idle.last() == idleFrame.arg(0);
+    }
+
+    std::unique_ptr<TStorePurchaseSuccessDialogController> m_Dialog;
+    QQuickItem* m_pFrame = nullptr;
+    QStringList m_Frames;
+    std::unique_ptr<QSignalSpy> m_pFrameChanges;
+    std::vector<int> m_SoundIds;
+    QMetaObject::Connection m_Sounds;
+};
+
+TEST_F(StorePurchaseSuccessDialog, TheButtonRattlesUntilPressedThenPlaysOnceAndCloses)
+{
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "Return" : "a click");
+        show();
+        EXPECT_EQ(findItem(m_Dialog->dialogItem(), QStringLiteral("successMessage"))->property("text").toString(),
+                  QStringLiteral("You bought a gold pouch."));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return idledOnce() && count(TSoundHelperService::STORE_ANIMATION_RATTLING) >= 1; }, 10000));
+        QStringList expectedIdle;
+        for (int frame = 0; frame < 6; ++frame)
+            expectedIdle.append(idleFrame.arg(frame));
+        EXPECT_EQ(framesOf(idleFrame).mid(0, 6), expectedIdle);
+        EXPECT_EQ(count(TSoundHelperService::STORE_ANIMATION_BUY), 0);
+
+        if (byKey)
+            QTest::keyClick(m_pWindow.get(), Qt::Key_Return);
+        else
+            clickItem(findItem(m_Dialog->dialogItem(), QStringLiteral("animatedButton")));
+        EXPECT_EQ(count(TSoundHelperService::STORE_ANIMATION_BUY), 1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !m_Dialog->isShown(); }, 10000))
+            << framesOf(QString()).join(' ').toStdString();
+        QStringList expectedPressed;
+        for (int frame = 0; frame <= 12; ++frame)
+            expectedPressed.append(pressedFrame.arg(frame));
+        EXPECT_EQ(framesOf(pressedFrame), expectedPressed) << "the pressed frames once, in order";
+        EXPECT_EQ(count(TSoundHelperService::STORE_ANIMATION_BUY), 1);
+    }
+    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
+}
+
+TEST_F(StorePurchaseSuccessDialog, EscapeClosesAtOnceWithoutThePressedAnimation)
+{
+    show();
+    ASSERT_TRUE(m_Dialog->isShown());
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Escape);
+    EXPECT_FALSE(m_Dialog->isShown());
+    EXPECT_TRUE(framesOf(pressedFrame).isEmpty());
+    EXPECT_EQ(count(TSoundHelperService::STORE_ANIMATION_BUY), 0);
+}
+
+} // namespace
+} // namespace orvan::gamewindow::test
