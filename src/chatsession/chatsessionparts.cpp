@@ -205,46 +205,9 @@ void publishChatMessageGameActions(game::TSessionParts& parts, game::TSessionRow
 
 void connectChatRequests(game::TSessionParts& parts, game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
-        {"TChatGameActionHandler::sendGetChanneList → sendGetChanneList",
-         &game::connectRequest<&game::TSessionParts::m_pChatGameActionHandler,
-                               &TChatGameActionHandler::sendGetChanneList,
-                               &protocol::TProtocolMessageQueue::sendGetChanneList>},
-        {"TChatGameActionHandler::sendJoinChannel → sendJoinChannel",
-         &game::connectRequest<&game::TSessionParts::m_pChatGameActionHandler, &TChatGameActionHandler::sendJoinChannel,
-                               &protocol::TProtocolMessageQueue::sendJoinChannel>},
-        {"TChatGameActionHandler::sendOpenChannel → sendOpenChannel",
-         &game::connectRequest<&game::TSessionParts::m_pChatGameActionHandler, &TChatGameActionHandler::sendOpenChannel,
-                               &protocol::TProtocolMessageQueue::sendOpenChannel>},
-        {"TChatGameActionHandler::sendPrivateChannel → sendPrivateChannel",
-         &game::connectRequest<&game::TSessionParts::m_pChatGameActionHandler,
-                               &TChatGameActionHandler::sendPrivateChannel,
-                               &protocol::TProtocolMessageQueue::sendPrivateChannel>},
-        {"TChatGameActionHandler::sendCloseNPCChannel → sendCloseNPCChannel",
-         &game::connectRequest<&game::TSessionParts::m_pChatGameActionHandler,
-                               &TChatGameActionHandler::sendCloseNPCChannel,
-                               &protocol::TProtocolMessageQueue::sendCloseNPCChannel>},
-        {"TChatGameActionHandler::sendLeaveChannel → sendLeaveChannel",
-         &game::connectRequest<&game::TSessionParts::m_pChatGameActionHandler,
-                               &TChatGameActionHandler::sendLeaveChannel,
-                               &protocol::TProtocolMessageQueue::sendLeaveChannel>},
-        {"TChatGameActionHandler::sendInviteToChannel → sendInviteToChannel",
-         &game::connectRequest<&game::TSessionParts::m_pChatGameActionHandler,
-                               &TChatGameActionHandler::sendInviteToChannel,
-                               &protocol::TProtocolMessageQueue::sendInviteToChannel>},
-        {"TChatGameActionHandler::sendExcludeFromChannel → sendExcludeFromChannel",
-         &game::connectRequest<&game::TSessionParts::m_pChatGameActionHandler,
-                               &TChatGameActionHandler::sendExcludeFromChannel,
-                               &protocol::TProtocolMessageQueue::sendExcludeFromChannel>},
-        {"TChatGameActionHandler::sendGuildMessage → sendGuildMessage",
-         &game::connectRequest<&game::TSessionParts::m_pChatGameActionHandler,
-                               &TChatGameActionHandler::sendGuildMessage,
-                               &protocol::TProtocolMessageQueue::sendGuildMessage>},
-        {"TChatGameActionHandler::sendTalkMessage → sendTalkMessage",
-         &game::connectRequest<&game::TSessionParts::m_pChatGameActionHandler, &TChatGameActionHandler::sendTalkMessage,
-                               &protocol::TProtocolMessageQueue::sendTalkMessage>},
-    };
-    log.make(game::ESessionRowList::SignalConnections, parts, rows);
+    const auto record = log.recorder(game::ESessionRowList::SignalConnections);
+    protocol::routes::connectChatActionsRequests(*parts.m_pProtocolMessageQueue, parts.m_pChatGameActionHandler.get(),
+                                                 record);
 }
 
 } // namespace orvan::chat

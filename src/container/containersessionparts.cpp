@@ -185,64 +185,16 @@ void publishContainerGameActions(game::TSessionParts& parts, game::TSessionRowLo
 
 void connectContainerRequests(game::TSessionParts& parts, game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
-        {"TContainerProtocolMessageHandler::sendCloseContainerMessage → sendCloseContainer",
-         &game::connectRequest<&game::TSessionParts::m_pContainerProtocolMessageHandler,
-                               &TContainerProtocolMessageHandler::sendCloseContainerMessage,
-                               &protocol::TProtocolMessageQueue::sendCloseContainer>},
-        {"TContainerProtocolMessageHandler::sendUpContainerMessage → sendUpContainer",
-         &game::connectRequest<&game::TSessionParts::m_pContainerProtocolMessageHandler,
-                               &TContainerProtocolMessageHandler::sendUpContainerMessage,
-                               &protocol::TProtocolMessageQueue::sendUpContainer>},
-        {"TContainerProtocolMessageHandler::sendSeekInContainerMessage → sendSeekInContainer",
-         &game::connectRequest<&game::TSessionParts::m_pContainerProtocolMessageHandler,
-                               &TContainerProtocolMessageHandler::sendSeekInContainerMessage,
-                               &protocol::TProtocolMessageQueue::sendSeekInContainer>},
-        {"TContainerProtocolMessageHandler::sendGetObjectInfoMessage → sendGetObjectInfo",
-         &game::connectRequest<&game::TSessionParts::m_pContainerProtocolMessageHandler,
-                               &TContainerProtocolMessageHandler::sendGetObjectInfoMessage,
-                               &protocol::TProtocolMessageQueue::sendGetObjectInfo>},
-    };
-    log.make(game::ESessionRowList::SignalConnections, parts, rows);
+    const auto record = log.recorder(game::ESessionRowList::SignalConnections);
+    protocol::routes::connectContainerRequests(*parts.m_pProtocolMessageQueue,
+                                               parts.m_pContainerProtocolMessageHandler.get(), record);
 }
 
 void connectContainerGameActionRequests(game::TSessionParts& parts, game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
-        {"TContainerGameActionHandler::sendMoveObject → sendMoveObject",
-         &game::connectRequest<&game::TSessionParts::m_pContainerGameActionHandler,
-                               &TContainerGameActionHandler::sendMoveObject,
-                               &protocol::TProtocolMessageQueue::sendMoveObject>},
-        {"TContainerGameActionHandler::sendEquipObject → sendEquipObject",
-         &game::connectRequest<&game::TSessionParts::m_pContainerGameActionHandler,
-                               &TContainerGameActionHandler::sendEquipObject,
-                               &protocol::TProtocolMessageQueue::sendEquipObject>},
-        {"TContainerGameActionHandler::sendStashAction → sendStashAction",
-         &game::connectRequest<&game::TSessionParts::m_pContainerGameActionHandler,
-                               &TContainerGameActionHandler::sendStashAction,
-                               &protocol::TProtocolMessageQueue::sendStashAction>},
-        {"TContainerGameActionHandler::sendOpenDepotSearch → sendOpenDepotSearch",
-         &game::connectRequest<&game::TSessionParts::m_pContainerGameActionHandler,
-                               &TContainerGameActionHandler::sendOpenDepotSearch,
-                               &protocol::TProtocolMessageQueue::sendOpenDepotSearch>},
-        {"TContainerGameActionHandler::sendCloseDepotSearch → sendCloseDepotSearch",
-         &game::connectRequest<&game::TSessionParts::m_pContainerGameActionHandler,
-                               &TContainerGameActionHandler::sendCloseDepotSearch,
-                               &protocol::TProtocolMessageQueue::sendCloseDepotSearch>},
-        {"TContainerGameActionHandler::sendDepotSearchType → sendDepotSearchType",
-         &game::connectRequest<&game::TSessionParts::m_pContainerGameActionHandler,
-                               &TContainerGameActionHandler::sendDepotSearchType,
-                               &protocol::TProtocolMessageQueue::sendDepotSearchType>},
-        {"TContainerGameActionHandler::sendOpenParentContainer → sendOpenParentContainer",
-         &game::connectRequest<&game::TSessionParts::m_pContainerGameActionHandler,
-                               &TContainerGameActionHandler::sendOpenParentContainer,
-                               &protocol::TProtocolMessageQueue::sendOpenParentContainer>},
-        {"TContainerGameActionHandler::sendDepotSearchRetrieve → sendDepotSearchRetrieve",
-         &game::connectRequest<&game::TSessionParts::m_pContainerGameActionHandler,
-                               &TContainerGameActionHandler::sendDepotSearchRetrieve,
-                               &protocol::TProtocolMessageQueue::sendDepotSearchRetrieve>},
-    };
-    log.make(game::ESessionRowList::SignalConnections, parts, rows);
+    const auto record = log.recorder(game::ESessionRowList::SignalConnections);
+    protocol::routes::connectContainerActionsRequests(*parts.m_pProtocolMessageQueue,
+                                                      parts.m_pContainerGameActionHandler.get(), record);
 }
 
 } // namespace orvan::container

@@ -226,52 +226,13 @@ void connectCyclopediaMessages(game::TSessionParts& parts, game::TSessionRowLog&
 
 void connectCyclopediaRequests(game::TSessionParts& parts, game::TSessionRowLog& log)
 {
-    using THandler = TCyclopediaProtocolMessageHandler;
-    using TQueue = protocol::TProtocolMessageQueue;
-    constexpr auto handler = &game::TSessionParts::m_pCyclopediaProtocolMessageHandler;
-    static const game::TSessionRow rows[] = {
-        {"TCyclopediaProtocolMessageHandler::sendInspectObject → sendInspectObject",
-         &game::connectRequest<handler, &THandler::sendInspectObject, &TQueue::sendInspectObject>},
-        {"TCyclopediaProtocolMessageHandler::sendMarketStatistics → sendMarketStatistics",
-         &game::connectRequest<handler, &THandler::sendMarketStatistics, &TQueue::sendMarketStatistics>},
-        {"TCyclopediaProtocolMessageHandler::sendOpenMonsterCyclopedia → sendOpenMonsterCyclopedia",
-         &game::connectRequest<handler, &THandler::sendOpenMonsterCyclopedia, &TQueue::sendOpenMonsterCyclopedia>},
-        {"TCyclopediaProtocolMessageHandler::sendOpenMonsterCyclopediaMonsters → sendOpenMonsterCyclopediaMonsters",
-         &game::connectRequest<handler, &THandler::sendOpenMonsterCyclopediaMonsters,
-                               &TQueue::sendOpenMonsterCyclopediaMonsters>},
-        {"TCyclopediaProtocolMessageHandler::sendOpenMonsterCyclopediaRace → sendOpenMonsterCyclopediaRace",
-         &game::connectRequest<handler, &THandler::sendOpenMonsterCyclopediaRace,
-                               &TQueue::sendOpenMonsterCyclopediaRace>},
-        {"TCyclopediaProtocolMessageHandler::sendMonsterBonusEffectAction → sendMonsterBonusEffectAction",
-         &game::connectRequest<handler, &THandler::sendMonsterBonusEffectAction,
-                               &TQueue::sendMonsterBonusEffectAction>},
-        {"TCyclopediaProtocolMessageHandler::sendCyclopediaMapAction → sendCyclopediaMapAction",
-         &game::connectRequest<handler, &THandler::sendCyclopediaMapAction, &TQueue::sendCyclopediaMapAction>},
-        {"TCyclopediaProtocolMessageHandler::sendOpenCyclopediaCharacterInfo → sendOpenCyclopediaCharacterInfo",
-         &game::connectRequest<handler, &THandler::sendOpenCyclopediaCharacterInfo,
-                               &TQueue::sendOpenCyclopediaCharacterInfo>},
-        {"TCyclopediaProtocolMessageHandler::sendCyclopediaHouseAction → sendCyclopediaHouseAction",
-         &game::connectRequest<handler, &THandler::sendCyclopediaHouseAction, &TQueue::sendCyclopediaHouseAction>},
-        {"TCyclopediaProtocolMessageHandler::sendPartyHuntAnalyser → sendPartyHuntAnalyser",
-         &game::connectRequest<handler, &THandler::sendPartyHuntAnalyser, &TQueue::sendPartyHuntAnalyser>},
-        {"TBestiaryTrackerProtocolMessageHandler::sendTrackBestiaryRace → sendTrackBestiaryRace",
-         &game::connectRequest<&game::TSessionParts::m_pBestiaryTrackerProtocolMessageHandler,
-                               &TBestiaryTrackerProtocolMessageHandler::sendTrackBestiaryRace,
-                               &TQueue::sendTrackBestiaryRace>},
-        {"TBossBestiaryProtocolMessageHandler::sendEditBossSlot → sendEditBossSlot",
-         &game::connectRequest<&game::TSessionParts::m_pBossBestiaryProtocolMessageHandler,
-                               &bossbestiary::TBossBestiaryProtocolMessageHandler::sendEditBossSlot,
-                               &TQueue::sendEditBossSlot>},
-        {"TBossBestiaryProtocolMessageHandler::sendOpenBossSlots → sendOpenBossSlots",
-         &game::connectRequest<&game::TSessionParts::m_pBossBestiaryProtocolMessageHandler,
-                               &bossbestiary::TBossBestiaryProtocolMessageHandler::sendOpenBossSlots,
-                               &TQueue::sendOpenBossSlots>},
-        {"TBossBestiaryProtocolMessageHandler::sendOpenBosstiary → sendOpenBosstiary",
-         &game::connectRequest<&game::TSessionParts::m_pBossBestiaryProtocolMessageHandler,
-                               &bossbestiary::TBossBestiaryProtocolMessageHandler::sendOpenBosstiary,
-                               &TQueue::sendOpenBosstiary>},
-    };
-    log.make(game::ESessionRowList::SignalConnections, parts, rows);
+    const auto record = log.recorder(game::ESessionRowList::SignalConnections);
+    protocol::routes::connectCyclopediaRequests(*parts.m_pProtocolMessageQueue,
+                                                parts.m_pCyclopediaProtocolMessageHandler.get(), record);
+    protocol::routes::connectBestiaryTrackerRequests(*parts.m_pProtocolMessageQueue,
+                                                     parts.m_pBestiaryTrackerProtocolMessageHandler.get(), record);
+    protocol::routes::connectBossBestiaryRequests(*parts.m_pProtocolMessageQueue,
+                                                  parts.m_pBossBestiaryProtocolMessageHandler.get(), record);
 }
 
 } // namespace orvan::cyclopedia

@@ -59,29 +59,9 @@ void connectDailyRewardMessages(game::TSessionParts& parts, game::TSessionRowLog
 
 void connectDailyRewardRequests(game::TSessionParts& parts, game::TSessionRowLog& log)
 {
-    using TQueue = protocol::TProtocolMessageQueue;
-    using THandler = TDailyRewardProtocolMessageHandler;
-    static const game::TSessionRow rows[] = {
-        {"TDailyRewardProtocolMessageHandler::sendOpenRewardWall → sendOpenRewardWall",
-         [](game::TSessionParts& s) {
-             return s.m_pDailyRewardProtocolMessageHandler &&
-                    game::connectRequest<&game::TSessionParts::m_pDailyRewardProtocolMessageHandler,
-                                         &THandler::sendOpenRewardWall, &TQueue::sendOpenRewardWall>(s);
-         }},
-        {"TDailyRewardProtocolMessageHandler::sendDailyRewardHistory → sendDailyRewardHistory",
-         [](game::TSessionParts& s) {
-             return s.m_pDailyRewardProtocolMessageHandler &&
-                    game::connectRequest<&game::TSessionParts::m_pDailyRewardProtocolMessageHandler,
-                                         &THandler::sendDailyRewardHistory, &TQueue::sendDailyRewardHistory>(s);
-         }},
-        {"TDailyRewardProtocolMessageHandler::sendCollectDailyReward → sendCollectDailyReward",
-         [](game::TSessionParts& s) {
-             return s.m_pDailyRewardProtocolMessageHandler &&
-                    game::connectRequest<&game::TSessionParts::m_pDailyRewardProtocolMessageHandler,
-                                         &THandler::sendCollectDailyReward, &TQueue::sendCollectDailyReward>(s);
-         }},
-    };
-    log.make(game::ESessionRowList::SignalConnections, parts, rows);
+    const auto record = log.recorder(game::ESessionRowList::SignalConnections);
+    protocol::routes::connectDailyRewardRequests(*parts.m_pProtocolMessageQueue,
+                                                 parts.m_pDailyRewardProtocolMessageHandler.get(), record);
 }
 
 void routeDailyRewardGameActions(game::TSessionParts& parts, game::TSessionRowLog& log)

@@ -61,25 +61,9 @@ void connectExaltationMessages(game::TSessionParts& parts, game::TSessionRowLog&
 
 void connectExaltationRequests(game::TSessionParts& parts, game::TSessionRowLog& log)
 {
-    using TQueue = protocol::TProtocolMessageQueue;
-    using THandler = TExaltationProtocolMessageHandler;
-    static const game::TSessionRow rows[] = {
-        {"TExaltationProtocolMessageHandler::sendExaltationAction → sendExaltationAction",
-         [](game::TSessionParts& s) {
-             if (!s.m_pExaltationProtocolMessageHandler)
-                 return false;
-             return game::connectRequest<&game::TSessionParts::m_pExaltationProtocolMessageHandler,
-                                         &THandler::sendExaltationAction, &TQueue::sendExaltationAction>(s);
-         }},
-        {"TExaltationProtocolMessageHandler::sendOpenExaltationHistory → sendOpenExaltationHistory",
-         [](game::TSessionParts& s) {
-             if (!s.m_pExaltationProtocolMessageHandler)
-                 return false;
-             return game::connectRequest<&game::TSessionParts::m_pExaltationProtocolMessageHandler,
-                                         &THandler::sendOpenExaltationHistory, &TQueue::sendOpenExaltationHistory>(s);
-         }},
-    };
-    log.make(game::ESessionRowList::SignalConnections, parts, rows);
+    const auto record = log.recorder(game::ESessionRowList::SignalConnections);
+    protocol::routes::connectExaltationRequests(*parts.m_pProtocolMessageQueue,
+                                                parts.m_pExaltationProtocolMessageHandler.get(), record);
 }
 
 void routeExaltationGameActions(game::TSessionParts& parts, game::TSessionRowLog& log)

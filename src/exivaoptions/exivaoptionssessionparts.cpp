@@ -61,18 +61,9 @@ void connectExivaOptionsMessages(game::TSessionParts& parts, game::TSessionRowLo
 
 void connectExivaOptionsRequests(game::TSessionParts& parts, game::TSessionRowLog& log)
 {
-    using TQueue = protocol::TProtocolMessageQueue;
-    static const game::TSessionRow rows[] = {
-        {"TExivaOptionsProtocolMessageHandler::sendSetExivaOptions → sendSetExivaOptions",
-         [](game::TSessionParts& s) {
-             if (!s.m_pExivaOptionsProtocolMessageHandler)
-                 return false;
-             return game::connectRequest<&game::TSessionParts::m_pExivaOptionsProtocolMessageHandler,
-                                         &TExivaOptionsProtocolMessageHandler::sendSetExivaOptions,
-                                         &TQueue::sendSetExivaOptions>(s);
-         }},
-    };
-    log.make(game::ESessionRowList::SignalConnections, parts, rows);
+    const auto record = log.recorder(game::ESessionRowList::SignalConnections);
+    protocol::routes::connectExivaOptionsRequests(*parts.m_pProtocolMessageQueue,
+                                                  parts.m_pExivaOptionsProtocolMessageHandler.get(), record);
 }
 
 void routeExivaOptionsGameActions(game::TSessionParts& parts, game::TSessionRowLog& log)

@@ -136,47 +136,11 @@ void connectFriendsMessages(game::TSessionParts& parts, game::TSessionRowLog& lo
 
 void connectFriendsRequests(game::TSessionParts& parts, game::TSessionRowLog& log)
 {
-    using TQueue = protocol::TProtocolMessageQueue;
-    using TVipHandler = creatures::TVipGameActionHandler;
-    static const game::TSessionRow rows[] = {
-        {"TVipGameActionHandler::sendAddBuddy → sendAddBuddy",
-         [](game::TSessionParts& s) {
-             if (!s.m_pVipGameActionHandler)
-                 return false;
-             return game::connectRequest<&game::TSessionParts::m_pVipGameActionHandler, &TVipHandler::sendAddBuddy,
-                                         &TQueue::sendAddBuddy>(s);
-         }},
-        {"TVipGameActionHandler::sendRemoveBuddy → sendRemoveBuddy",
-         [](game::TSessionParts& s) {
-             if (!s.m_pVipGameActionHandler)
-                 return false;
-             return game::connectRequest<&game::TSessionParts::m_pVipGameActionHandler,
-                                         &TVipHandler::sendRemoveBuddy, &TQueue::sendRemoveBuddy>(s);
-         }},
-        {"TVipGameActionHandler::sendEditBuddy → sendEditBuddy",
-         [](game::TSessionParts& s) {
-             if (!s.m_pVipGameActionHandler)
-                 return false;
-             return game::connectRequest<&game::TSessionParts::m_pVipGameActionHandler, &TVipHandler::sendEditBuddy,
-                                         &TQueue::sendEditBuddy>(s);
-         }},
-        {"TVipGameActionHandler::sendBuddyGroup → sendBuddyGroup",
-         [](game::TSessionParts& s) {
-             if (!s.m_pVipGameActionHandler)
-                 return false;
-             return game::connectRequest<&game::TSessionParts::m_pVipGameActionHandler,
-                                         &TVipHandler::sendBuddyGroup, &TQueue::sendBuddyGroup>(s);
-         }},
-        {"TFriendsProtocolMessageHandler::sendFriendSystemAction → sendFriendSystemAction",
-         [](game::TSessionParts& s) {
-             if (!s.m_pFriendsProtocolMessageHandler)
-                 return false;
-             return game::connectRequest<&game::TSessionParts::m_pFriendsProtocolMessageHandler,
-                                         &TFriendsProtocolMessageHandler::sendFriendSystemAction,
-                                         &TQueue::sendFriendSystemAction>(s);
-         }},
-    };
-    log.make(game::ESessionRowList::SignalConnections, parts, rows);
+    const auto record = log.recorder(game::ESessionRowList::SignalConnections);
+    protocol::routes::connectVipActionsRequests(*parts.m_pProtocolMessageQueue, parts.m_pVipGameActionHandler.get(),
+                                                record);
+    protocol::routes::connectFriendsRequests(*parts.m_pProtocolMessageQueue,
+                                             parts.m_pFriendsProtocolMessageHandler.get(), record);
 }
 
 void routeFriendsGameActions(game::TSessionParts& parts, game::TSessionRowLog& log)

@@ -445,13 +445,4 @@ struct TSessionRow
     bool (*m_Make)(TSessionParts& parts);
 };
 
-// A row that joins a part's request signal to the queue's request slot; the
-// part is the one member, the signal and the slot are of one request kind.
-template <auto Part, auto Signal, auto Slot>
-bool connectRequest(TSessionParts& parts)
-{
-    QObject::connect((parts.*Part).get(), Signal, parts.m_pProtocolMessageQueue.get(), Slot);
-    return true;
-}
-
 } // namespace orvan::game

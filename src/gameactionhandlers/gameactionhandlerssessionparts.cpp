@@ -23,6 +23,7 @@
 #include "input/gameactionrouter.h"
 #include "input/genericchatgameactionprovider.h"
 #include "protocol/messagequeue/protocolmessagequeue.h"
+#include "protocol/messagequeue/protocolmessageroutes.h"
 #include "renderer/worldmappicker.h"
 #include "renderer/worldmaprenderprovider.h"
 
@@ -263,173 +264,45 @@ void publishCoreGameActions(game::TSessionParts& parts, game::TSessionRowLog& lo
 
 void connectGenericRequests(game::TSessionParts& parts, game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
-        {"TGenericGameActionHandler::sendToggleWrapState → sendToggleWrapState",
-         &game::connectRequest<&game::TSessionParts::m_pGenericGameActionHandler,
-                               &input::TGenericGameActionHandler::sendToggleWrapState,
-                               &protocol::TProtocolMessageQueue::sendToggleWrapState>},
-        {"TGenericGameActionHandler::sendTurnObject → sendTurnObject",
-         &game::connectRequest<&game::TSessionParts::m_pGenericGameActionHandler,
-                               &input::TGenericGameActionHandler::sendTurnObject,
-                               &protocol::TProtocolMessageQueue::sendTurnObject>},
-        {"TGenericGameActionHandler::sendConfigureShowOffSocket → sendConfigureShowOffSocket",
-         &game::connectRequest<&game::TSessionParts::m_pGenericGameActionHandler,
-                               &input::TGenericGameActionHandler::sendConfigureShowOffSocket,
-                               &protocol::TProtocolMessageQueue::sendConfigureShowOffSocket>},
-        {"TGenericGameActionHandler::sendUseObject → sendUseObject",
-         &game::connectRequest<&game::TSessionParts::m_pGenericGameActionHandler,
-                               &input::TGenericGameActionHandler::sendUseObject,
-                               &protocol::TProtocolMessageQueue::sendUseObject>},
-        {"TGenericGameActionHandler::sendLook → sendLook",
-         &game::connectRequest<&game::TSessionParts::m_pGenericGameActionHandler,
-                               &input::TGenericGameActionHandler::sendLook,
-                               &protocol::TProtocolMessageQueue::sendLook>},
-        {"TGenericGameActionHandler::sendBrowseField → sendBrowseField",
-         &game::connectRequest<&game::TSessionParts::m_pGenericGameActionHandler,
-                               &input::TGenericGameActionHandler::sendBrowseField,
-                               &protocol::TProtocolMessageQueue::sendBrowseField>},
-        {"TGenericGameActionHandler::sendMoveObject → sendMoveObject",
-         &game::connectRequest<&game::TSessionParts::m_pGenericGameActionHandler,
-                               &input::TGenericGameActionHandler::sendMoveObject,
-                               &protocol::TProtocolMessageQueue::sendMoveObject>},
-        {"TGenericGameActionHandler::sendQuitGame → sendQuitGame",
-         &game::connectRequest<&game::TSessionParts::m_pGenericGameActionHandler,
-                               &input::TGenericGameActionHandler::sendQuitGame,
-                               &protocol::TProtocolMessageQueue::sendQuitGame>},
-    };
-    log.make(game::ESessionRowList::SignalConnections, parts, rows);
+    const auto record = log.recorder(game::ESessionRowList::SignalConnections);
+    protocol::routes::connectGenericActionsRequests(*parts.m_pProtocolMessageQueue,
+                                                    parts.m_pGenericGameActionHandler.get(), record);
 }
 
 void connectGenericAccountRequests(game::TSessionParts& parts, game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
-        {"TGenericGameActionHandler::sendRequestResourceBalance → sendRequestResourceBalance",
-         &game::connectRequest<&game::TSessionParts::m_pGenericGameActionHandler,
-                               &input::TGenericGameActionHandler::sendRequestResourceBalance,
-                               &protocol::TProtocolMessageQueue::sendRequestResourceBalance>},
-        {"TGenericGameActionHandler::sendTeleport → sendTeleport",
-         &game::connectRequest<&game::TSessionParts::m_pGenericGameActionHandler,
-                               &input::TGenericGameActionHandler::sendTeleport,
-                               &protocol::TProtocolMessageQueue::sendTeleport>},
-    };
-    log.make(game::ESessionRowList::SignalConnections, parts, rows);
+    const auto record = log.recorder(game::ESessionRowList::SignalConnections);
+    protocol::routes::connectGenericAccountActionsRequests(*parts.m_pProtocolMessageQueue,
+                                                           parts.m_pGenericGameActionHandler.get(), record);
 }
 
 void connectCreatureAndPlayerRequests(game::TSessionParts& parts, game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
-        {"TCreaturesGameActionHandler::sendAttack → sendAttack",
-         &game::connectRequest<&game::TSessionParts::m_pCreaturesGameActionHandler,
-                               &creatures::TCreaturesGameActionHandler::sendAttack,
-                               &protocol::TProtocolMessageQueue::sendAttack>},
-        {"TCreaturesGameActionHandler::sendFollow → sendFollow",
-         &game::connectRequest<&game::TSessionParts::m_pCreaturesGameActionHandler,
-                               &creatures::TCreaturesGameActionHandler::sendFollow,
-                               &protocol::TProtocolMessageQueue::sendFollow>},
-        {"TCreaturesGameActionHandler::sendLookAtCreature → sendLookAtCreature",
-         &game::connectRequest<&game::TSessionParts::m_pCreaturesGameActionHandler,
-                               &creatures::TCreaturesGameActionHandler::sendLookAtCreature,
-                               &protocol::TProtocolMessageQueue::sendLookAtCreature>},
-        {"TCreaturesGameActionHandler::sendInspectPlayer → sendInspectPlayer",
-         &game::connectRequest<&game::TSessionParts::m_pCreaturesGameActionHandler,
-                               &creatures::TCreaturesGameActionHandler::sendInspectPlayer,
-                               &protocol::TProtocolMessageQueue::sendInspectPlayer>},
-        {"TCreaturesGameActionHandler::sendInviteToParty → sendInviteToParty",
-         &game::connectRequest<&game::TSessionParts::m_pCreaturesGameActionHandler,
-                               &creatures::TCreaturesGameActionHandler::sendInviteToParty,
-                               &protocol::TProtocolMessageQueue::sendInviteToParty>},
-        {"TCreaturesGameActionHandler::sendJoinParty → sendJoinParty",
-         &game::connectRequest<&game::TSessionParts::m_pCreaturesGameActionHandler,
-                               &creatures::TCreaturesGameActionHandler::sendJoinParty,
-                               &protocol::TProtocolMessageQueue::sendJoinParty>},
-        {"TCreaturesGameActionHandler::sendRevokeInvitation → sendRevokeInvitation",
-         &game::connectRequest<&game::TSessionParts::m_pCreaturesGameActionHandler,
-                               &creatures::TCreaturesGameActionHandler::sendRevokeInvitation,
-                               &protocol::TProtocolMessageQueue::sendRevokeInvitation>},
-        {"TCreaturesGameActionHandler::sendPassLeadership → sendPassLeadership",
-         &game::connectRequest<&game::TSessionParts::m_pCreaturesGameActionHandler,
-                               &creatures::TCreaturesGameActionHandler::sendPassLeadership,
-                               &protocol::TProtocolMessageQueue::sendPassLeadership>},
-        {"TCreaturesGameActionHandler::sendLeaveParty → sendLeaveParty",
-         &game::connectRequest<&game::TSessionParts::m_pCreaturesGameActionHandler,
-                               &creatures::TCreaturesGameActionHandler::sendLeaveParty,
-                               &protocol::TProtocolMessageQueue::sendLeaveParty>},
-        {"TCreaturesGameActionHandler::sendShareExperience → sendShareExperience",
-         &game::connectRequest<&game::TSessionParts::m_pCreaturesGameActionHandler,
-                               &creatures::TCreaturesGameActionHandler::sendShareExperience,
-                               &protocol::TProtocolMessageQueue::sendShareExperience>},
-        {"TCreaturesGameActionHandler::sendJoinAggression → sendJoinAggression",
-         &game::connectRequest<&game::TSessionParts::m_pCreaturesGameActionHandler,
-                               &creatures::TCreaturesGameActionHandler::sendJoinAggression,
-                               &protocol::TProtocolMessageQueue::sendJoinAggression>},
-        {"TCreaturesGameActionHandler::sendGreet → sendGreet",
-         &game::connectRequest<&game::TSessionParts::m_pCreaturesGameActionHandler,
-                               &creatures::TCreaturesGameActionHandler::sendGreet,
-                               &protocol::TProtocolMessageQueue::sendGreet>},
-        {"TPlayerGameActionHandler::sendMount → sendMount",
-         &game::connectRequest<&game::TSessionParts::m_pPlayerGameActionHandler,
-                               &game::TPlayerGameActionHandler::sendMount,
-                               &protocol::TProtocolMessageQueue::sendMount>},
-        {"TPlayerGameActionHandler::sendGetOutfit → sendGetOutfit",
-         &game::connectRequest<&game::TSessionParts::m_pPlayerGameActionHandler,
-                               &game::TPlayerGameActionHandler::sendGetOutfit,
-                               &protocol::TProtocolMessageQueue::sendGetOutfit>},
-        {"TPlayerGameActionHandler::sendSetOutfit → sendSetOutfit",
-         &game::connectRequest<&game::TSessionParts::m_pPlayerGameActionHandler,
-                               &game::TPlayerGameActionHandler::sendSetOutfit,
-                               &protocol::TProtocolMessageQueue::sendSetOutfit>},
-        {"TPlayerGameActionHandler::sendSetCreaturePodiumConfiguration → sendSetCreaturePodiumConfiguration",
-         &game::connectRequest<&game::TSessionParts::m_pPlayerGameActionHandler,
-                               &game::TPlayerGameActionHandler::sendSetCreaturePodiumConfiguration,
-                               &protocol::TProtocolMessageQueue::sendSetCreaturePodiumConfiguration>},
-        {"TPlayerGameActionHandler::sendInspectPlayer → sendInspectPlayer",
-         &game::connectRequest<&game::TSessionParts::m_pPlayerGameActionHandler,
-                               &game::TPlayerGameActionHandler::sendInspectPlayer,
-                               &protocol::TProtocolMessageQueue::sendInspectPlayer>},
-        {"TPlayerGameActionHandler::sendSetHirelingName → sendSetHirelingName",
-         &game::connectRequest<&game::TSessionParts::m_pPlayerGameActionHandler,
-                               &game::TPlayerGameActionHandler::sendSetHirelingName,
-                               &protocol::TProtocolMessageQueue::sendSetHirelingName>},
-    };
-    log.make(game::ESessionRowList::SignalConnections, parts, rows);
+    const auto record = log.recorder(game::ESessionRowList::SignalConnections);
+    protocol::routes::connectCreatureActionsRequests(*parts.m_pProtocolMessageQueue,
+                                                     parts.m_pCreaturesGameActionHandler.get(), record);
+    protocol::routes::connectPlayerActionsRequests(*parts.m_pProtocolMessageQueue,
+                                                   parts.m_pPlayerGameActionHandler.get(), record);
 }
 
 void connectMapAndTacticsRequests(game::TSessionParts& parts, game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
-        {"TWorldMapGameActionHandler::sendMoveObject → sendMoveObject",
-         &game::connectRequest<&game::TSessionParts::m_pWorldMapGameActionHandler,
-                               &worldmap::TWorldMapGameActionHandler::sendMoveObject,
-                               &protocol::TProtocolMessageQueue::sendMoveObject>},
-        {"TUseWithGameActionHandler::sendUseTwoObjects → sendUseTwoObjects",
-         &game::connectRequest<&game::TSessionParts::m_pUseWithGameActionHandler,
-                               &input::TUseWithGameActionHandler::sendUseTwoObjects,
-                               &protocol::TProtocolMessageQueue::sendUseTwoObjects>},
-        {"TUseWithGameActionHandler::sendUseOnCreature → sendUseOnCreature",
-         &game::connectRequest<&game::TSessionParts::m_pUseWithGameActionHandler,
-                               &input::TUseWithGameActionHandler::sendUseOnCreature,
-                               &protocol::TProtocolMessageQueue::sendUseOnCreature>},
-        {"TPlayerGameActionHandler::sendSetTactics → sendSetTactics",
-         &game::connectRequest<&game::TSessionParts::m_pPlayerGameActionHandler,
-                               &game::TPlayerGameActionHandler::sendSetTactics,
-                               &protocol::TProtocolMessageQueue::sendSetTactics>},
-    };
-    log.make(game::ESessionRowList::SignalConnections, parts, rows);
+    const auto record = log.recorder(game::ESessionRowList::SignalConnections);
+    protocol::routes::connectWorldMapActionsRequests(*parts.m_pProtocolMessageQueue,
+                                                     parts.m_pWorldMapGameActionHandler.get(), record);
+    protocol::routes::connectUseWithActionsRequests(*parts.m_pProtocolMessageQueue,
+                                                    parts.m_pUseWithGameActionHandler.get(), record);
+    protocol::routes::connectPlayerTacticsActionsRequests(*parts.m_pProtocolMessageQueue,
+                                                          parts.m_pPlayerGameActionHandler.get(), record);
 }
 
 void connectTradeAndDialogRequests(game::TSessionParts& parts, game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
-        {"TPlayerTradeGameActionHandler::sendTradeObject → sendTradeObject",
-         &game::connectRequest<&game::TSessionParts::m_pPlayerTradeGameActionHandler,
-                               &trade::TPlayerTradeGameActionHandler::sendTradeObject,
-                               &protocol::TProtocolMessageQueue::sendTradeObject>},
-        {"TServerModalDialogProtocolMessageHandler::sendAnswerModalDialog → sendAnswerModalDialog",
-         &game::connectRequest<&game::TSessionParts::m_pServerModalDialogProtocolMessageHandler,
-                               &game::TServerModalDialogProtocolMessageHandler::sendAnswerModalDialog,
-                               &protocol::TProtocolMessageQueue::sendAnswerModalDialog>},
-    };
-    log.make(game::ESessionRowList::SignalConnections, parts, rows);
+    const auto record = log.recorder(game::ESessionRowList::SignalConnections);
+    protocol::routes::connectPlayerTradeActionsRequests(*parts.m_pProtocolMessageQueue,
+                                                        parts.m_pPlayerTradeGameActionHandler.get(), record);
+    protocol::routes::connectModalDialogRequests(*parts.m_pProtocolMessageQueue,
+                                                 parts.m_pServerModalDialogProtocolMessageHandler.get(), record);
 }
 
 } // namespace orvan::gameactionhandlers

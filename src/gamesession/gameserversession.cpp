@@ -536,20 +536,9 @@ void TGameserverGameSession::connectLoginSignals()
     makeLiveRows(ESessionRowList::SignalConnections, replyRows);
     protocol::routes::connectLoginRoutes(*getProtocolMessageQueue(), m_pLoginProtocolMessageHandler.get(),
                                          signalConnectionRecorder());
-    static const TLiveRow requestRows[] = {
-        // 4: the login requests.
-        {"TLoginProtocolMessageHandler::sendLoginMessage → sendLogin",
-         [](TGameserverGameSession& s) {
-             QObject::connect(s.m_pLoginProtocolMessageHandler.get(), &TLoginHandler::sendLoginMessage,
-                              s.getProtocolMessageQueue().get(), &TQueue::sendLogin);
-         }},
-        {"TLoginProtocolMessageHandler::sendSecondaryLoginMessage → sendSecondaryLogin",
-         [](TGameserverGameSession& s) {
-             QObject::connect(s.m_pLoginProtocolMessageHandler.get(), &TLoginHandler::sendSecondaryLoginMessage,
-                              s.getProtocolMessageQueue().get(), &TQueue::sendSecondaryLogin);
-         }},
-    };
-    makeLiveRows(ESessionRowList::SignalConnections, requestRows);
+    // 4: the login requests.
+    protocol::routes::connectLoginRequests(*getProtocolMessageQueue(), m_pLoginProtocolMessageHandler.get(),
+                                           signalConnectionRecorder());
 }
 
 // 5 and 6: the pending state and death, and entering the world; 7 to 9: the
@@ -570,23 +559,9 @@ void TGameserverGameSession::connectGameAndPingSignals()
     makeLiveRows(ESessionRowList::SignalConnections, pingRows);
     protocol::routes::connectNetworkQualityRoutes(
         *getProtocolMessageQueue(), m_pNetworkQualityProtocolMessageHandler.get(), signalConnectionRecorder());
+    protocol::routes::connectNetworkQualityRequests(
+        *getProtocolMessageQueue(), m_pNetworkQualityProtocolMessageHandler.get(), signalConnectionRecorder());
     static const TLiveRow pingRequestRows[] = {
-        {"TNetworkQualityProtocolMessageHandler::sendConnectionPingBackMessage → sendConnectionPingBack",
-         [](TGameserverGameSession& s) {
-             QObject::connect(s.m_pNetworkQualityProtocolMessageHandler.get(),
-                              &TQualityHandler::sendConnectionPingBackMessage, s.getProtocolMessageQueue().get(),
-                              &TQueue::sendConnectionPingBack);
-         }},
-        {"TNetworkQualityProtocolMessageHandler::sendPingBackMessage → sendPingBack",
-         [](TGameserverGameSession& s) {
-             QObject::connect(s.m_pNetworkQualityProtocolMessageHandler.get(), &TQualityHandler::sendPingBackMessage,
-                              s.getProtocolMessageQueue().get(), &TQueue::sendPingBack);
-         }},
-        {"TNetworkQualityProtocolMessageHandler::sendPingMessage → sendPing",
-         [](TGameserverGameSession& s) {
-             QObject::connect(s.m_pNetworkQualityProtocolMessageHandler.get(), &TQualityHandler::sendPingMessage,
-                              s.getProtocolMessageQueue().get(), &TQueue::sendPing);
-         }},
         {"TNetworkQualityProtocolMessageHandler::pingTimeoutOccurred → pingTimeout",
          [](TGameserverGameSession& s) {
              QObject::connect(s.m_pNetworkQualityProtocolMessageHandler.get(), &TQualityHandler::pingTimeoutOccurred,

@@ -45,18 +45,9 @@ void connectHighscoresMessages(game::TSessionParts& parts, game::TSessionRowLog&
 
 void connectHighscoresRequests(game::TSessionParts& parts, game::TSessionRowLog& log)
 {
-    using TQueue = protocol::TProtocolMessageQueue;
-    static const game::TSessionRow rows[] = {
-        {"THighscoresProtocolMessageHandler::sendHighscoresMessage → sendHighscoresMessage",
-         [](game::TSessionParts& s) {
-             if (!s.m_pHighscoresProtocolMessageHandler)
-                 return false;
-             return game::connectRequest<&game::TSessionParts::m_pHighscoresProtocolMessageHandler,
-                                         &THighscoresProtocolMessageHandler::sendHighscoresMessage,
-                                         &TQueue::sendHighscoresMessage>(s);
-         }},
-    };
-    log.make(game::ESessionRowList::SignalConnections, parts, rows);
+    const auto record = log.recorder(game::ESessionRowList::SignalConnections);
+    protocol::routes::connectHighscoresRequests(*parts.m_pProtocolMessageQueue,
+                                                parts.m_pHighscoresProtocolMessageHandler.get(), record);
 }
 
 } // namespace orvan::highscores

@@ -48,35 +48,9 @@ void connectImbuingMessages(game::TSessionParts& parts, game::TSessionRowLog& lo
 
 void connectImbuingRequests(game::TSessionParts& parts, game::TSessionRowLog& log)
 {
-    using TQueue = protocol::TProtocolMessageQueue;
-    using THandler = TImbuingProtocolMessageHandler;
-    static const game::TSessionRow rows[] = {
-        {"TImbuingProtocolMessageHandler::sendApplyImbuement → sendApplyImbuement",
-         [](game::TSessionParts& s) {
-             return s.m_pImbuingProtocolMessageHandler &&
-                    game::connectRequest<&game::TSessionParts::m_pImbuingProtocolMessageHandler,
-                                         &THandler::sendApplyImbuement, &TQueue::sendApplyImbuement>(s);
-         }},
-        {"TImbuingProtocolMessageHandler::sendApplyClearingCharm → sendApplyClearingCharm",
-         [](game::TSessionParts& s) {
-             return s.m_pImbuingProtocolMessageHandler &&
-                    game::connectRequest<&game::TSessionParts::m_pImbuingProtocolMessageHandler,
-                                         &THandler::sendApplyClearingCharm, &TQueue::sendApplyClearingCharm>(s);
-         }},
-        {"TImbuingProtocolMessageHandler::sendCloseImbuingDialog → sendCloseImbuingDialog",
-         [](game::TSessionParts& s) {
-             return s.m_pImbuingProtocolMessageHandler &&
-                    game::connectRequest<&game::TSessionParts::m_pImbuingProtocolMessageHandler,
-                                         &THandler::sendCloseImbuingDialog, &TQueue::sendCloseImbuingDialog>(s);
-         }},
-        {"TImbuingProtocolMessageHandler::sendTrackImbuementsMessage → sendTrackImbuementsMessage",
-         [](game::TSessionParts& s) {
-             return s.m_pImbuingProtocolMessageHandler &&
-                    game::connectRequest<&game::TSessionParts::m_pImbuingProtocolMessageHandler,
-                                         &THandler::sendTrackImbuementsMessage, &TQueue::sendTrackImbuementsMessage>(s);
-         }},
-    };
-    log.make(game::ESessionRowList::SignalConnections, parts, rows);
+    const auto record = log.recorder(game::ESessionRowList::SignalConnections);
+    protocol::routes::connectImbuingRequests(*parts.m_pProtocolMessageQueue,
+                                             parts.m_pImbuingProtocolMessageHandler.get(), record);
 }
 
 } // namespace orvan::imbuing

@@ -54,22 +54,9 @@ void connectMarketMessages(game::TSessionParts& parts, game::TSessionRowLog& log
 
 void connectMarketRequests(game::TSessionParts& parts, game::TSessionRowLog& log)
 {
-    using TQueue = protocol::TProtocolMessageQueue;
-    using THandler = TMarketProtocolMessageHandler;
-    constexpr auto handler = &game::TSessionParts::m_pMarketProtocolMessageHandler;
-    static const game::TSessionRow rows[] = {
-        {"TMarketProtocolMessageHandler::sendMarketLeave → sendMarketLeave",
-         &game::connectRequest<handler, &THandler::sendMarketLeave, &TQueue::sendMarketLeave>},
-        {"TMarketProtocolMessageHandler::sendMarketBrowse → sendMarketBrowse",
-         &game::connectRequest<handler, &THandler::sendMarketBrowse, &TQueue::sendMarketBrowse>},
-        {"TMarketProtocolMessageHandler::sendMarketCancel → sendMarketCancel",
-         &game::connectRequest<handler, &THandler::sendMarketCancel, &TQueue::sendMarketCancel>},
-        {"TMarketProtocolMessageHandler::sendMarketAccept → sendMarketAccept",
-         &game::connectRequest<handler, &THandler::sendMarketAccept, &TQueue::sendMarketAccept>},
-        {"TMarketProtocolMessageHandler::sendMarketCreate → sendMarketCreate",
-         &game::connectRequest<handler, &THandler::sendMarketCreate, &TQueue::sendMarketCreate>},
-    };
-    log.make(game::ESessionRowList::SignalConnections, parts, rows);
+    const auto record = log.recorder(game::ESessionRowList::SignalConnections);
+    protocol::routes::connectMarketRequests(*parts.m_pProtocolMessageQueue, parts.m_pMarketProtocolMessageHandler.get(),
+                                            record);
 }
 
 void routeMarketGameActions(game::TSessionParts& parts, game::TSessionRowLog& log)

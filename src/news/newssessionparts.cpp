@@ -28,18 +28,9 @@ void connectNewsMessages(game::TSessionParts& parts, game::TSessionRowLog& log)
 
 void connectNewsRequests(game::TSessionParts& parts, game::TSessionRowLog& log)
 {
-    using TQueue = protocol::TProtocolMessageQueue;
-    static const game::TSessionRow rows[] = {
-        {"TNewsProtocolMessageHandler::sendMarkGameNewsAsRead → sendMarkGameNewsAsRead",
-         [](game::TSessionParts& s) {
-             if (!s.m_pNewsProtocolMessageHandler)
-                 return false;
-             return game::connectRequest<&game::TSessionParts::m_pNewsProtocolMessageHandler,
-                                         &TNewsProtocolMessageHandler::sendMarkGameNewsAsRead,
-                                         &TQueue::sendMarkGameNewsAsRead>(s);
-         }},
-    };
-    log.make(game::ESessionRowList::SignalConnections, parts, rows);
+    const auto record = log.recorder(game::ESessionRowList::SignalConnections);
+    protocol::routes::connectNewsRequests(*parts.m_pProtocolMessageQueue, parts.m_pNewsProtocolMessageHandler.get(),
+                                          record);
 }
 
 } // namespace orvan::news

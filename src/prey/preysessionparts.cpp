@@ -65,25 +65,9 @@ void connectPreyMessages(game::TSessionParts& parts, game::TSessionRowLog& log)
 
 void connectPreyRequests(game::TSessionParts& parts, game::TSessionRowLog& log)
 {
-    using TQueue = protocol::TProtocolMessageQueue;
-    using THandler = TPreyProtocolMessageHandler;
-    static const game::TSessionRow rows[] = {
-        {"TPreyProtocolMessageHandler::sendPreyAction → sendPreyAction",
-         [](game::TSessionParts& s) {
-             if (!s.m_pPreyProtocolMessageHandler)
-                 return false;
-             return game::connectRequest<&game::TSessionParts::m_pPreyProtocolMessageHandler, &THandler::sendPreyAction,
-                                         &TQueue::sendPreyAction>(s);
-         }},
-        {"TPreyProtocolMessageHandler::sendPreyHuntingTaskAction → sendPreyHuntingTaskAction",
-         [](game::TSessionParts& s) {
-             if (!s.m_pPreyProtocolMessageHandler)
-                 return false;
-             return game::connectRequest<&game::TSessionParts::m_pPreyProtocolMessageHandler,
-                                         &THandler::sendPreyHuntingTaskAction, &TQueue::sendPreyHuntingTaskAction>(s);
-         }},
-    };
-    log.make(game::ESessionRowList::SignalConnections, parts, rows);
+    const auto record = log.recorder(game::ESessionRowList::SignalConnections);
+    protocol::routes::connectPreyRequests(*parts.m_pProtocolMessageQueue, parts.m_pPreyProtocolMessageHandler.get(),
+                                          record);
 }
 
 void routePreyGameActions(game::TSessionParts& parts, game::TSessionRowLog& log)

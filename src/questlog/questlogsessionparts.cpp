@@ -56,40 +56,11 @@ void connectQuestLogMessages(game::TSessionParts& parts, game::TSessionRowLog& l
 
 void connectQuestLogRequests(game::TSessionParts& parts, game::TSessionRowLog& log)
 {
-    using TQueue = protocol::TProtocolMessageQueue;
-    using THandler = TQuestLogProtocolMessageHandler;
-    static const game::TSessionRow rows[] = {
-        {"TQuestLogProtocolMessageHandler::sendGetQuestLog → sendGetQuestLog",
-         [](game::TSessionParts& s) {
-             if (!s.m_pQuestLogProtocolMessageHandler)
-                 return false;
-             return game::connectRequest<&game::TSessionParts::m_pQuestLogProtocolMessageHandler,
-                                         &THandler::sendGetQuestLog, &TQueue::sendGetQuestLog>(s);
-         }},
-        {"TQuestLogProtocolMessageHandler::sendGetQuestLine → sendGetQuestLine",
-         [](game::TSessionParts& s) {
-             if (!s.m_pQuestLogProtocolMessageHandler)
-                 return false;
-             return game::connectRequest<&game::TSessionParts::m_pQuestLogProtocolMessageHandler,
-                                         &THandler::sendGetQuestLine, &TQueue::sendGetQuestLine>(s);
-         }},
-        {"TQuestLogProtocolMessageHandler::sendTrackQuestflags → sendTrackQuestflags",
-         [](game::TSessionParts& s) {
-             if (!s.m_pQuestLogProtocolMessageHandler)
-                 return false;
-             return game::connectRequest<&game::TSessionParts::m_pQuestLogProtocolMessageHandler,
-                                         &THandler::sendTrackQuestflags, &TQueue::sendTrackQuestflags>(s);
-         }},
-        {"TQuestLogGameActionHandler::sendTrackQuestflags → sendTrackQuestflags",
-         [](game::TSessionParts& s) {
-             if (!s.m_pQuestLogGameActionHandler)
-                 return false;
-             return game::connectRequest<&game::TSessionParts::m_pQuestLogGameActionHandler,
-                                         &TQuestLogGameActionHandler::sendTrackQuestflags,
-                                         &TQueue::sendTrackQuestflags>(s);
-         }},
-    };
-    log.make(game::ESessionRowList::SignalConnections, parts, rows);
+    const auto record = log.recorder(game::ESessionRowList::SignalConnections);
+    protocol::routes::connectQuestLogRequests(*parts.m_pProtocolMessageQueue,
+                                              parts.m_pQuestLogProtocolMessageHandler.get(), record);
+    protocol::routes::connectQuestLogActionsRequests(*parts.m_pProtocolMessageQueue,
+                                                     parts.m_pQuestLogGameActionHandler.get(), record);
 }
 
 void routeQuestLogGameActions(game::TSessionParts& parts, game::TSessionRowLog& log)

@@ -93,21 +93,9 @@ void publishQuickLootGameActions(game::TSessionParts& parts, game::TSessionRowLo
 
 void connectQuickLootRequests(game::TSessionParts& parts, game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
-        {"TManagedContainersProtocolMessageHandler::sendQuickLoot → sendQuickLoot",
-         &game::connectRequest<&game::TSessionParts::m_pManagedContainersProtocolMessageHandler,
-                               &TManagedContainersProtocolMessageHandler::sendQuickLoot,
-                               &protocol::TProtocolMessageQueue::sendQuickLoot>},
-        {"TManagedContainersProtocolMessageHandler::sendManagedContainer → sendManagedContainer",
-         &game::connectRequest<&game::TSessionParts::m_pManagedContainersProtocolMessageHandler,
-                               &TManagedContainersProtocolMessageHandler::sendManagedContainer,
-                               &protocol::TProtocolMessageQueue::sendManagedContainer>},
-        {"TManagedContainersProtocolMessageHandler::sendQuickLootBlackWhitelist → sendQuickLootBlackWhitelist",
-         &game::connectRequest<&game::TSessionParts::m_pManagedContainersProtocolMessageHandler,
-                               &TManagedContainersProtocolMessageHandler::sendQuickLootBlackWhitelist,
-                               &protocol::TProtocolMessageQueue::sendQuickLootBlackWhitelist>},
-    };
-    log.make(game::ESessionRowList::SignalConnections, parts, rows);
+    const auto record = log.recorder(game::ESessionRowList::SignalConnections);
+    protocol::routes::connectManagedContainersRequests(*parts.m_pProtocolMessageQueue,
+                                                       parts.m_pManagedContainersProtocolMessageHandler.get(), record);
 }
 
 } // namespace orvan::quickloot

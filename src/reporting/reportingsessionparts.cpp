@@ -75,21 +75,11 @@ void publishRuleViolationGameActions(game::TSessionParts& parts, game::TSessionR
 
 void connectReportingRequests(game::TSessionParts& parts, game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
-        {"TRuleViolationProtocolMessageHandler::sendRuleViolationReport → sendRuleViolationReport",
-         &game::connectRequest<&game::TSessionParts::m_pRuleViolationProtocolMessageHandler,
-                               &TRuleViolationProtocolMessageHandler::sendRuleViolationReport,
-                               &protocol::TProtocolMessageQueue::sendRuleViolationReport>},
-        {"TRuleViolationProtocolMessageHandler::sendGetTextForReport → sendGetTextForReport",
-         &game::connectRequest<&game::TSessionParts::m_pRuleViolationProtocolMessageHandler,
-                               &TRuleViolationProtocolMessageHandler::sendGetTextForReport,
-                               &protocol::TProtocolMessageQueue::sendGetTextForReport>},
-        {"TBugReportProtocolMessageHandler::sendBugReport → sendBugReport",
-         &game::connectRequest<&game::TSessionParts::m_pBugReportProtocolMessageHandler,
-                               &TBugReportProtocolMessageHandler::sendBugReport,
-                               &protocol::TProtocolMessageQueue::sendBugReport>},
-    };
-    log.make(game::ESessionRowList::SignalConnections, parts, rows);
+    const auto record = log.recorder(game::ESessionRowList::SignalConnections);
+    protocol::routes::connectRuleViolationRequests(*parts.m_pProtocolMessageQueue,
+                                                   parts.m_pRuleViolationProtocolMessageHandler.get(), record);
+    protocol::routes::connectBugReportRequests(*parts.m_pProtocolMessageQueue,
+                                               parts.m_pBugReportProtocolMessageHandler.get(), record);
 }
 
 } // namespace orvan::reporting

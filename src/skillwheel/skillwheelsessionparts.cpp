@@ -68,40 +68,9 @@ void connectSkillWheelMessages(game::TSessionParts& parts, game::TSessionRowLog&
 
 void connectSkillWheelRequests(game::TSessionParts& parts, game::TSessionRowLog& log)
 {
-    using TQueue = protocol::TProtocolMessageQueue;
-    using THandler = TSkillWheelProtocolMessageHandler;
-    static const game::TSessionRow rows[] = {
-        {"TSkillWheelProtocolMessageHandler::sendRequestSkillWheel → sendRequestSkillWheel",
-         [](game::TSessionParts& s) {
-             if (!s.m_pSkillWheelProtocolMessageHandler)
-                 return false;
-             return game::connectRequest<&game::TSessionParts::m_pSkillWheelProtocolMessageHandler,
-                                         &THandler::sendRequestSkillWheel, &TQueue::sendRequestSkillWheel>(s);
-         }},
-        {"TSkillWheelProtocolMessageHandler::sendApplySkillWheel → sendApplySkillWheel",
-         [](game::TSessionParts& s) {
-             if (!s.m_pSkillWheelProtocolMessageHandler)
-                 return false;
-             return game::connectRequest<&game::TSessionParts::m_pSkillWheelProtocolMessageHandler,
-                                         &THandler::sendApplySkillWheel, &TQueue::sendApplySkillWheel>(s);
-         }},
-        {"TSkillWheelProtocolMessageHandler::sendRequestSkillWheelViaCyclopedia → sendOpenCyclopediaCharacterInfo",
-         [](game::TSessionParts& s) {
-             if (!s.m_pSkillWheelProtocolMessageHandler)
-                 return false;
-             return game::connectRequest<&game::TSessionParts::m_pSkillWheelProtocolMessageHandler,
-                                         &THandler::sendRequestSkillWheelViaCyclopedia,
-                                         &TQueue::sendOpenCyclopediaCharacterInfo>(s);
-         }},
-        {"TSkillWheelProtocolMessageHandler::sendGemAtelierAction → sendGemAtelier",
-         [](game::TSessionParts& s) {
-             if (!s.m_pSkillWheelProtocolMessageHandler)
-                 return false;
-             return game::connectRequest<&game::TSessionParts::m_pSkillWheelProtocolMessageHandler,
-                                         &THandler::sendGemAtelierAction, &TQueue::sendGemAtelier>(s);
-         }},
-    };
-    log.make(game::ESessionRowList::SignalConnections, parts, rows);
+    const auto record = log.recorder(game::ESessionRowList::SignalConnections);
+    protocol::routes::connectSkillWheelRequests(*parts.m_pProtocolMessageQueue,
+                                                parts.m_pSkillWheelProtocolMessageHandler.get(), record);
 }
 
 void routeSkillWheelGameActions(game::TSessionParts& parts, game::TSessionRowLog& log)

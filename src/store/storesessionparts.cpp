@@ -54,30 +54,9 @@ void connectStoreMessages(game::TSessionParts& parts, game::TSessionRowLog& log)
 
 void connectStoreRequests(game::TSessionParts& parts, game::TSessionRowLog& log)
 {
-    using TQueue = protocol::TProtocolMessageQueue;
-    using THandler = TStoreProtocolMessageHandler;
-    constexpr auto handler = &game::TSessionParts::m_pStoreProtocolMessageHandler;
-    static const game::TSessionRow rows[] = {
-        {"TStoreProtocolMessageHandler::sendRequestStoreCategories → sendRequestStoreCategories",
-         &game::connectRequest<handler, &THandler::sendRequestStoreCategories, &TQueue::sendRequestStoreCategories>},
-        {"TStoreProtocolMessageHandler::sendRequestStoreOffers → sendRequestStoreOffers",
-         &game::connectRequest<handler, &THandler::sendRequestStoreOffers, &TQueue::sendRequestStoreOffers>},
-        {"TStoreProtocolMessageHandler::sendBuyStoreOffer → sendBuyStoreOffer",
-         &game::connectRequest<handler, &THandler::sendBuyStoreOffer, &TQueue::sendBuyStoreOffer>},
-        {"TStoreProtocolMessageHandler::sendOpenTransactionHistory → sendOpenTransactionHistory",
-         &game::connectRequest<handler, &THandler::sendOpenTransactionHistory, &TQueue::sendOpenTransactionHistory>},
-        {"TStoreProtocolMessageHandler::sendGetTransactionHistory → sendGetTransactionHistory",
-         &game::connectRequest<handler, &THandler::sendGetTransactionHistory, &TQueue::sendGetTransactionHistory>},
-        {"TStoreProtocolMessageHandler::sendTransferCurrency → sendTransferCurrency",
-         &game::connectRequest<handler, &THandler::sendTransferCurrency, &TQueue::sendTransferCurrency>},
-        {"TStoreProtocolMessageHandler::sendStoreEvent → sendStoreEvent",
-         &game::connectRequest<handler, &THandler::sendStoreEvent, &TQueue::sendStoreEvent>},
-        {"TStoreProtocolMessageHandler::sendGetOfferDescription → sendGetOfferDescription",
-         &game::connectRequest<handler, &THandler::sendGetOfferDescription, &TQueue::sendGetOfferDescription>},
-        {"TStoreProtocolMessageHandler::sendRequestTransactionDetails → sendOpenTransactionDetails",
-         &game::connectRequest<handler, &THandler::sendRequestTransactionDetails, &TQueue::sendOpenTransactionDetails>},
-    };
-    log.make(game::ESessionRowList::SignalConnections, parts, rows);
+    const auto record = log.recorder(game::ESessionRowList::SignalConnections);
+    protocol::routes::connectStoreRequests(*parts.m_pProtocolMessageQueue, parts.m_pStoreProtocolMessageHandler.get(),
+                                           record);
 }
 
 void routeStoreGameActions(game::TSessionParts& parts, game::TSessionRowLog& log)

@@ -45,26 +45,9 @@ void connectTeamFinderMessages(game::TSessionParts& parts, game::TSessionRowLog&
 
 void connectTeamFinderRequests(game::TSessionParts& parts, game::TSessionRowLog& log)
 {
-    using TQueue = protocol::TProtocolMessageQueue;
-    using THandler = TTeamFinderProtocolMessageHandler;
-    static const game::TSessionRow rows[] = {
-        {"TTeamFinderProtocolMessageHandler::sendTeamFinderAssembleTeam → sendTeamFinderAssembleTeam",
-         [](game::TSessionParts& s) {
-             if (!s.m_pTeamFinderProtocolMessageHandler)
-                 return false;
-             return game::connectRequest<&game::TSessionParts::m_pTeamFinderProtocolMessageHandler,
-                                         &THandler::sendTeamFinderAssembleTeam, &TQueue::sendTeamFinderAssembleTeam>(
-                 s);
-         }},
-        {"TTeamFinderProtocolMessageHandler::sendTeamFinderJoinTeam → sendTeamFinderJoinTeam",
-         [](game::TSessionParts& s) {
-             if (!s.m_pTeamFinderProtocolMessageHandler)
-                 return false;
-             return game::connectRequest<&game::TSessionParts::m_pTeamFinderProtocolMessageHandler,
-                                         &THandler::sendTeamFinderJoinTeam, &TQueue::sendTeamFinderJoinTeam>(s);
-         }},
-    };
-    log.make(game::ESessionRowList::SignalConnections, parts, rows);
+    const auto record = log.recorder(game::ESessionRowList::SignalConnections);
+    protocol::routes::connectTeamFinderRequests(*parts.m_pProtocolMessageQueue,
+                                                parts.m_pTeamFinderProtocolMessageHandler.get(), record);
 }
 
 void setTeamFinderWhiteBlacklist(game::TSessionParts& parts,

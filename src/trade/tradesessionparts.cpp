@@ -47,20 +47,9 @@ void connectPlayerTradeMessages(game::TSessionParts& parts, game::TSessionRowLog
 
 void connectPlayerTradeRequests(game::TSessionParts& parts, game::TSessionRowLog& log)
 {
-    using TQueue = protocol::TProtocolMessageQueue;
-    using THandler = TPlayerTradeProtocolMessageHandler;
-    constexpr auto handler = &game::TSessionParts::m_pPlayerTradeProtocolMessageHandler;
-    static const game::TSessionRow rows[] = {
-        {"TPlayerTradeProtocolMessageHandler::sendAcceptTrade → sendAcceptTrade",
-         &game::connectRequest<handler, &THandler::sendAcceptTrade, &TQueue::sendAcceptTrade>},
-        {"TPlayerTradeProtocolMessageHandler::sendRejectTrade → sendRejectTrade",
-         &game::connectRequest<handler, &THandler::sendRejectTrade, &TQueue::sendRejectTrade>},
-        {"TPlayerTradeProtocolMessageHandler::sendLookTrade → sendLookTrade",
-         &game::connectRequest<handler, &THandler::sendLookTrade, &TQueue::sendLookTrade>},
-        {"TPlayerTradeProtocolMessageHandler::sendInspectObject → sendInspectObject",
-         &game::connectRequest<handler, &THandler::sendInspectObject, &TQueue::sendInspectObject>},
-    };
-    log.make(game::ESessionRowList::SignalConnections, parts, rows);
+    const auto record = log.recorder(game::ESessionRowList::SignalConnections);
+    protocol::routes::connectPlayerTradeRequests(*parts.m_pProtocolMessageQueue,
+                                                 parts.m_pPlayerTradeProtocolMessageHandler.get(), record);
 }
 
 void makeNPCTradeStorages(game::TSessionParts& parts, game::TSessionRowLog& log)
@@ -100,22 +89,9 @@ void connectNPCTradeMessages(game::TSessionParts& parts, game::TSessionRowLog& l
 
 void connectNPCTradeRequests(game::TSessionParts& parts, game::TSessionRowLog& log)
 {
-    using TQueue = protocol::TProtocolMessageQueue;
-    using THandler = TNPCTradeProtocolMessageHandler;
-    constexpr auto handler = &game::TSessionParts::m_pNPCTradeProtocolMessageHandler;
-    static const game::TSessionRow rows[] = {
-        {"TNPCTradeProtocolMessageHandler::sendCloseNPCTrade → sendCloseNPCTrade",
-         &game::connectRequest<handler, &THandler::sendCloseNPCTrade, &TQueue::sendCloseNPCTrade>},
-        {"TNPCTradeProtocolMessageHandler::sendLookNPCTrade → sendLookNPCTrade",
-         &game::connectRequest<handler, &THandler::sendLookNPCTrade, &TQueue::sendLookNPCTrade>},
-        {"TNPCTradeProtocolMessageHandler::sendInspectObject → sendInspectObject",
-         &game::connectRequest<handler, &THandler::sendInspectObject, &TQueue::sendInspectObject>},
-        {"TNPCTradeProtocolMessageHandler::sendBuyObject → sendBuyObject",
-         &game::connectRequest<handler, &THandler::sendBuyObject, &TQueue::sendBuyObject>},
-        {"TNPCTradeProtocolMessageHandler::sendSellObject → sendSellObject",
-         &game::connectRequest<handler, &THandler::sendSellObject, &TQueue::sendSellObject>},
-    };
-    log.make(game::ESessionRowList::SignalConnections, parts, rows);
+    const auto record = log.recorder(game::ESessionRowList::SignalConnections);
+    protocol::routes::connectNpcTradeRequests(*parts.m_pProtocolMessageQueue,
+                                              parts.m_pNPCTradeProtocolMessageHandler.get(), record);
 }
 
 void makeCharacterTradeStorages(game::TSessionParts& parts, game::TSessionRowLog& log)
@@ -152,16 +128,9 @@ void connectCharacterTradeMessages(game::TSessionParts& parts, game::TSessionRow
 
 void connectCharacterTradeRequests(game::TSessionParts& parts, game::TSessionRowLog& log)
 {
-    using TQueue = protocol::TProtocolMessageQueue;
-    using THandler = TCharacterTradeProtocolMessageHandler;
-    constexpr auto handler = &game::TSessionParts::m_pCharacterTradeProtocolMessageHandler;
-    static const game::TSessionRow rows[] = {
-        {"TCharacterTradeProtocolMessageHandler::sendCharacterTradeConfigurationAction → "
-         "sendCharacterTradeConfiguration",
-         &game::connectRequest<handler, &THandler::sendCharacterTradeConfigurationAction,
-                               &TQueue::sendCharacterTradeConfiguration>},
-    };
-    log.make(game::ESessionRowList::SignalConnections, parts, rows);
+    const auto record = log.recorder(game::ESessionRowList::SignalConnections);
+    protocol::routes::connectCharacterTradeRequests(*parts.m_pProtocolMessageQueue,
+                                                    parts.m_pCharacterTradeProtocolMessageHandler.get(), record);
 }
 
 } // namespace orvan::trade
