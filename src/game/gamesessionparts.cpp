@@ -183,7 +183,8 @@ void makeWorldStorages(game::TSessionParts& parts, game::TSessionRowLog& log)
     log.make(game::ESessionRowList::Storages, parts, rows);
 }
 
-void makeCharacterStorages(game::TSessionParts& parts, game::TSessionRowLog& log, TSessionPartsStep afterUnjustifiedPoints)
+void makeCharacterStorages(game::TSessionParts& parts, game::TSessionRowLog& log,
+                           const TSessionPartsStep& afterUnjustifiedPoints)
 {
     static const game::TSessionRow ownRows[] = {
         {"TCooldownStorage",

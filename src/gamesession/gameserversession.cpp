@@ -579,8 +579,8 @@ void TGameserverGameSession::connectGameAndPingSignals()
 // 10 to 19: the container handler's and the game-action handlers' requests.
 void TGameserverGameSession::connectActionRequests()
 {
-    container::connectContainerRequests(parts(), rowLog());
-    gameactionhandlers::connectGenericRequests(parts(), rowLog());
+    container::connectContainerRequests(parts(), m_ContainerParts, rowLog());
+    gameactionhandlers::connectGenericRequests(parts(), m_GameActionHandlersParts, rowLog());
     static const TLiveRow characterSelectionRows[] = {
         {"TGenericGameActionHandler::showCharacterSelectionDialog → showCharacterSelectionDialog",
          [](TGameserverGameSession& s) {
@@ -589,10 +589,10 @@ void TGameserverGameSession::connectActionRequests()
          }},
     };
     makeLiveRows(ESessionRowList::SignalConnections, characterSelectionRows);
-    gameactionhandlers::connectGenericAccountRequests(parts(), rowLog());
-    gameactionhandlers::connectCreatureAndPlayerRequests(parts(), rowLog());
-    container::connectContainerGameActionRequests(parts(), rowLog());
-    gameactionhandlers::connectMapAndTacticsRequests(parts(), rowLog());
+    gameactionhandlers::connectGenericAccountRequests(parts(), m_GameActionHandlersParts, rowLog());
+    gameactionhandlers::connectCreatureAndPlayerRequests(parts(), m_GameActionHandlersParts, rowLog());
+    container::connectContainerGameActionRequests(parts(), m_ContainerParts, rowLog());
+    gameactionhandlers::connectMapAndTacticsRequests(parts(), m_GameActionHandlersParts, rowLog());
 }
 
 // 21 to 54, of which the areas built so far have requests: chat, player
@@ -600,30 +600,30 @@ void TGameserverGameSession::connectActionRequests()
 // map, quick loot and gather-all.
 void TGameserverGameSession::connectLaterRequests()
 {
-    chat::connectChatRequests(parts(), rowLog());
-    market::connectMarketRequests(parts(), rowLog());
-    trade::connectNPCTradeRequests(parts(), rowLog());
-    trade::connectPlayerTradeRequests(parts(), rowLog());
-    gameactionhandlers::connectTradeAndDialogRequests(parts(), rowLog());
-    reporting::connectReportingRequests(parts(), rowLog());
+    chat::connectChatRequests(parts(), m_ChatParts, rowLog());
+    market::connectMarketRequests(parts(), m_MarketParts, rowLog());
+    trade::connectNPCTradeRequests(parts(), m_TradeParts, rowLog());
+    trade::connectPlayerTradeRequests(parts(), m_TradeParts, rowLog());
+    gameactionhandlers::connectTradeAndDialogRequests(parts(), m_GameActionHandlersParts, rowLog());
+    reporting::connectReportingRequests(parts(), m_ReportingParts, rowLog());
     // The store's requests come just before the edit text's, whose rows
     // share one step with the inspection's and the blessings'.
-    store::connectStoreRequests(parts(), rowLog());
+    store::connectStoreRequests(parts(), m_StoreParts, rowLog());
     connectTextInspectionAndBlessingsRequests(parts(), rowLog());
-    cyclopedia::connectCyclopediaRequests(parts(), rowLog());
-    exaltation::connectExaltationRequests(parts(), rowLog());
-    prey::connectPreyRequests(parts(), rowLog());
-    skillwheel::connectSkillWheelRequests(parts(), rowLog());
-    news::connectNewsRequests(parts(), rowLog());
-    imbuing::connectImbuingRequests(parts(), rowLog());
-    dailyreward::connectDailyRewardRequests(parts(), rowLog());
-    questlog::connectQuestLogRequests(parts(), rowLog());
-    highscores::connectHighscoresRequests(parts(), rowLog());
-    teamfinder::connectTeamFinderRequests(parts(), rowLog());
-    exivaoptions::connectExivaOptionsRequests(parts(), rowLog());
-    trade::connectCharacterTradeRequests(parts(), rowLog());
-    friends::connectFriendsRequests(parts(), rowLog());
-    quickloot::connectQuickLootRequests(parts(), rowLog());
+    cyclopedia::connectCyclopediaRequests(parts(), m_CyclopediaParts, rowLog());
+    exaltation::connectExaltationRequests(parts(), m_ExaltationParts, rowLog());
+    prey::connectPreyRequests(parts(), m_PreyParts, rowLog());
+    skillwheel::connectSkillWheelRequests(parts(), m_SkillWheelParts, rowLog());
+    news::connectNewsRequests(parts(), m_NewsParts, rowLog());
+    imbuing::connectImbuingRequests(parts(), m_ImbuingParts, rowLog());
+    dailyreward::connectDailyRewardRequests(parts(), m_DailyRewardParts, rowLog());
+    questlog::connectQuestLogRequests(parts(), m_QuestLogParts, rowLog());
+    highscores::connectHighscoresRequests(parts(), m_HighscoresParts, rowLog());
+    teamfinder::connectTeamFinderRequests(parts(), m_TeamFinderParts, rowLog());
+    exivaoptions::connectExivaOptionsRequests(parts(), m_ExivaOptionsParts, rowLog());
+    trade::connectCharacterTradeRequests(parts(), m_TradeParts, rowLog());
+    friends::connectFriendsRequests(parts(), m_FriendsParts, rowLog());
+    quickloot::connectQuickLootRequests(parts(), m_QuickLootParts, rowLog());
     connectGatherAllRequests(parts(), rowLog());
 }
 
