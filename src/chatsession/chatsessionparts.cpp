@@ -21,51 +21,51 @@
 
 namespace orvan::chat {
 
-void makeChatStorages(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makeChatStorages(game::TSessionParts& parts, TChatSessionParts& chat, game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TChatSessionParts> rows[] = {
         {"TTextStorage",
-         [](game::TSessionParts& s) {
-             s.m_pTextStorage = std::make_shared<chat::TTextStorage>(s.m_pClock, 10, 9);
+         [](game::TSessionParts& s, TChatSessionParts& a) {
+             a.m_pTextStorage = std::make_shared<chat::TTextStorage>(s.m_pClock, 10, 9);
              return true;
          }},
         {"TClientChatEntryFactory",
-         [](game::TSessionParts& s) {
-             s.m_pClientChatEntryFactory = std::make_shared<chat::TClientChatEntryFactory>(s.m_pClock);
+         [](game::TSessionParts& s, TChatSessionParts& a) {
+             a.m_pClientChatEntryFactory = std::make_shared<chat::TClientChatEntryFactory>(s.m_pClock);
              return true;
          }},
         {"TChatChannelStorage",
-         [](game::TSessionParts& s) {
+         [](game::TSessionParts& s, TChatSessionParts& a) {
              // The storage keeps the factory; the session does not.
              const std::int32_t backlog = s.m_pMetaInfo->maxChatBacklogLength;
-             s.m_pChatChannelStorage = std::make_shared<chat::TChatChannelStorage>(
-                 backlog < 5 ? 5U : static_cast<quint32>(backlog), std::move(s.m_pClientChatEntryFactory),
+             a.m_pChatChannelStorage = std::make_shared<chat::TChatChannelStorage>(
+                 backlog < 5 ? 5U : static_cast<quint32>(backlog), std::move(a.m_pClientChatEntryFactory),
                  chat::createInterfaceChatSoundService());
              return true;
          }},
     };
-    log.make(game::ESessionRowList::Storages, parts, rows);
+    log.makeRows(game::ESessionRowList::Storages, rows, parts, chat);
 }
 
-void connectChatStorages(game::TSessionParts& parts, game::TSessionRowLog& log)
+void connectChatStorages(game::TSessionParts& parts, TChatSessionParts& chat, game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TChatSessionParts> rows[] = {
         {"TCreatureStorage::playerAdded → TTextStorage::onPlayerCreatureAddedToGameSession",
-         [](game::TSessionParts& s) {
+         [](game::TSessionParts& s, TChatSessionParts& a) {
              QObject::connect(s.m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded,
-                              s.m_pTextStorage.get(), &chat::TTextStorage::onPlayerCreatureAddedToGameSession);
+                              a.m_pTextStorage.get(), &chat::TTextStorage::onPlayerCreatureAddedToGameSession);
              return true;
          }},
     };
-    log.make(game::ESessionRowList::Storages, parts, rows);
+    log.makeRows(game::ESessionRowList::Storages, rows, parts, chat);
 }
 
-void installLootTrackerNotices(game::TSessionParts& parts)
+void installLootTrackerNotices(game::TSessionParts& parts, TChatSessionParts& chat)
 {
     if (!parts.m_pCharacterConfigurationManager)
         return;
-    std::weak_ptr<TChatChannelStorage> pChannels = parts.m_pChatChannelStorage;
-    std::weak_ptr<TTextStorage> pTexts = parts.m_pTextStorage;
+    std::weak_ptr<TChatChannelStorage> pChannels = chat.m_pChatChannelStorage;
+    std::weak_ptr<TTextStorage> pTexts = chat.m_pTextStorage;
     std::weak_ptr<::shared::IClockService> pClock = parts.m_pClock;
     parts.m_pCharacterConfigurationManager->itemTrackingStorage()->setDropNotifier(
         [pChannels, pTexts, pClock](const QString& chatText, const QString& statusHtml, const QColor& color) {
@@ -78,173 +78,136 @@ void installLootTrackerNotices(game::TSessionParts& parts)
         });
 }
 
-void makeChatProtocolMessageHandlers(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makeChatProtocolMessageHandlers(game::TSessionParts& parts, TChatSessionParts& chat, game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TChatSessionParts> rows[] = {
         {"TChatProtocolMessageHandler",
-         [](game::TSessionParts& s) {
-             s.m_pChatProtocolMessageHandler = std::make_shared<chat::TChatProtocolMessageHandler>(
-                 s.m_pEffectStorage, s.m_pTextStorage, s.m_pChatChannelStorage, s.m_pClock, s.m_pClientOptions,
+         [](game::TSessionParts& s, TChatSessionParts& a) {
+             a.m_pChatProtocolMessageHandler = std::make_shared<chat::TChatProtocolMessageHandler>(
+                 s.m_pEffectStorage, a.m_pTextStorage, a.m_pChatChannelStorage, s.m_pClock, s.m_pClientOptions,
                  s.m_pUrlTools, s.m_pPlayerCreature);
-             s.m_pChatProtocolMessageHandler->setItemPriceStorage(s.m_pItemPriceStorage);
+             a.m_pChatProtocolMessageHandler->setItemPriceStorage(s.m_pItemPriceStorage);
              return true;
          }},
         {"TCreatureStorage::playerAdded → TChatProtocolMessageHandler",
-         [](game::TSessionParts& s) {
+         [](game::TSessionParts& s, TChatSessionParts& a) {
              QObject::connect(s.m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded,
-                              s.m_pChatProtocolMessageHandler.get(),
+                              a.m_pChatProtocolMessageHandler.get(),
                               &chat::TChatProtocolMessageHandler::onPlayerCreatureAddedToCreatureStorage);
              return true;
          }},
         {"TCreatureStorage::playerAdded → TChatChannelStorage",
-         [](game::TSessionParts& s) {
+         [](game::TSessionParts& s, TChatSessionParts& a) {
              QObject::connect(s.m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded,
-                              s.m_pChatChannelStorage.get(),
+                              a.m_pChatChannelStorage.get(),
                               &chat::TChatChannelStorage::onPlayerCreatureAddedToCreatureStorage);
              return true;
          }},
     };
-    log.make(game::ESessionRowList::ProtocolMessageHandlers, parts, rows);
+    log.makeRows(game::ESessionRowList::ProtocolMessageHandlers, rows, parts, chat);
 }
 
-void makeChatRenderProviders(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makeChatRenderProviders(game::TSessionParts& parts, TChatSessionParts& chat, game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TChatSessionParts> rows[] = {
         {"TTextOverlayRenderProvider",
-         [](game::TSessionParts& s) {
-             s.m_pTextOverlayRenderProvider = std::make_shared<chat::TTextOverlayRenderProvider>(s.m_pTextStorage);
+         [](game::TSessionParts& s, TChatSessionParts& a) {
+             a.m_pTextOverlayRenderProvider = std::make_shared<chat::TTextOverlayRenderProvider>(a.m_pTextStorage);
              return true;
          }},
     };
-    log.make(game::ESessionRowList::RenderProviders, parts, rows);
+    log.makeRows(game::ESessionRowList::RenderProviders, rows, parts, chat);
 }
 
 // Without a VIP storage the provider reads the VIP list as empty.
-void makeGenericChatGameActionProvider(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makeGenericChatGameActionProvider(game::TSessionParts& parts, TChatSessionParts& chat, game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TChatSessionParts> rows[] = {
         {"TGenericChatGameActionProvider",
-         [](game::TSessionParts& s) {
+         [](game::TSessionParts& s, TChatSessionParts& a) {
              s.m_pGenericChatGameActionProvider = std::make_shared<input::TGenericChatGameActionProvider>(
-                 std::make_shared<chat::TOwnPrivateChannelQuery>(s.m_pChatChannelStorage),
+                 std::make_shared<chat::TOwnPrivateChannelQuery>(a.m_pChatChannelStorage),
                  s.m_pVipStorage ? std::make_shared<chat::TVipNameQuery>(s.m_pVipStorage) : nullptr);
              return true;
          }},
     };
-    log.make(game::ESessionRowList::GameActionHandlers, parts, rows);
+    log.makeRows(game::ESessionRowList::GameActionHandlers, rows, parts, chat);
 }
 
-void makeChatGameActionProvider(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makeChatGameActionProvider(game::TSessionParts& parts, TChatSessionParts& chat, game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TChatSessionParts> rows[] = {
         {"TChatGameActionProvider",
-         [](game::TSessionParts& s) {
-             s.m_pChatGameActionProvider = std::make_shared<chat::TChatGameActionProvider>(
-                 s.m_pChatChannelStorage, s.m_pGenericChatGameActionProvider, s.m_pClientOptions);
+         [](game::TSessionParts& s, TChatSessionParts& a) {
+             a.m_pChatGameActionProvider = std::make_shared<chat::TChatGameActionProvider>(
+                 a.m_pChatChannelStorage, s.m_pGenericChatGameActionProvider, s.m_pClientOptions);
              return true;
          }},
     };
-    log.make(game::ESessionRowList::GameActionHandlers, parts, rows);
+    log.makeRows(game::ESessionRowList::GameActionHandlers, rows, parts, chat);
 }
 
-void makeChatGameActionHandlers(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makeChatGameActionHandlers(game::TSessionParts& parts, TChatSessionParts& chat, game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TChatSessionParts> rows[] = {
         {"TChatGameActionHandler",
-         [](game::TSessionParts& s) {
-             s.m_pChatGameActionHandler = std::make_shared<chat::TChatGameActionHandler>(
-                 s.m_pChatChannelStorage, s.m_pTextStorage, s.m_pClientOptions, s.m_pClock);
+         [](game::TSessionParts& s, TChatSessionParts& a) {
+             a.m_pChatGameActionHandler = std::make_shared<chat::TChatGameActionHandler>(
+                 a.m_pChatChannelStorage, a.m_pTextStorage, s.m_pClientOptions, s.m_pClock);
              return true;
          }},
     };
-    log.make(game::ESessionRowList::GameActionHandlers, parts, rows);
+    log.makeRows(game::ESessionRowList::GameActionHandlers, rows, parts, chat);
 }
 
-void connectChatMessages(game::TSessionParts& parts, game::TSessionRowLog& log)
+void connectChatMessages(game::TSessionParts& parts, TChatSessionParts& chat, game::TSessionRowLog& log)
 {
     auto& queue = *parts.m_pProtocolMessageQueue;
     const auto record = log.recorder(game::ESessionRowList::SignalConnections);
-    protocol::routes::connectChatRoutes(queue, parts.m_pChatProtocolMessageHandler.get(), record);
+    protocol::routes::connectChatRoutes(queue, chat.m_pChatProtocolMessageHandler.get(), record);
 }
 
-void routeChatGameActions(game::TSessionParts& parts, game::TSessionRowLog& log)
+void routeChatGameActions(game::TSessionParts& parts, TChatSessionParts& chat, game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TChatSessionParts> rows[] = {
         {"publishGameActionInternal → TChatGameActionHandler::handleGameAction",
-         [](game::TSessionParts& s) {
-             s.m_pGameActionRouter->connectReceiver(s.m_pChatGameActionHandler.get());
+         [](game::TSessionParts& s, TChatSessionParts& a) {
+             s.m_pGameActionRouter->connectReceiver(a.m_pChatGameActionHandler.get());
              return true;
          }},
     };
-    log.make(game::ESessionRowList::GameActionRouting, parts, rows);
+    log.makeRows(game::ESessionRowList::GameActionRouting, rows, parts, chat);
 }
 
-void publishChatGameActions(game::TSessionParts& parts, game::TSessionRowLog& log)
+void publishChatGameActions(game::TSessionParts& parts, TChatSessionParts& chat, game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TChatSessionParts> rows[] = {
         {"TChatGameActionHandler::publishGameAction → handleGameActionInternal",
-         [](game::TSessionParts& s) {
-             s.m_pGameActionRouter->connectPublisher(s.m_pChatGameActionHandler.get());
+         [](game::TSessionParts& s, TChatSessionParts& a) {
+             s.m_pGameActionRouter->connectPublisher(a.m_pChatGameActionHandler.get());
              return true;
          }},
     };
-    log.make(game::ESessionRowList::GameActionRouting, parts, rows);
+    log.makeRows(game::ESessionRowList::GameActionRouting, rows, parts, chat);
 }
 
-void publishChatMessageGameActions(game::TSessionParts& parts, game::TSessionRowLog& log)
+void publishChatMessageGameActions(game::TSessionParts& parts, TChatSessionParts& chat, game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TChatSessionParts> rows[] = {
         {"TChatProtocolMessageHandler::publishGameAction → handleGameActionInternal",
-         [](game::TSessionParts& s) {
-             s.m_pGameActionRouter->connectPublisher(s.m_pChatProtocolMessageHandler.get());
+         [](game::TSessionParts& s, TChatSessionParts& a) {
+             s.m_pGameActionRouter->connectPublisher(a.m_pChatProtocolMessageHandler.get());
              return true;
          }},
     };
-    log.make(game::ESessionRowList::GameActionRouting, parts, rows);
+    log.makeRows(game::ESessionRowList::GameActionRouting, rows, parts, chat);
 }
 
-void connectChatRequests(game::TSessionParts& parts, game::TSessionRowLog& log)
+void connectChatRequests(game::TSessionParts& parts, TChatSessionParts& chat, game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
-        {"TChatGameActionHandler::sendGetChanneList → sendGetChanneList",
-         &game::connectRequest<&game::TSessionParts::m_pChatGameActionHandler,
-                               &TChatGameActionHandler::sendGetChanneList,
-                               &protocol::TProtocolMessageQueue::sendGetChanneList>},
-        {"TChatGameActionHandler::sendJoinChannel → sendJoinChannel",
-         &game::connectRequest<&game::TSessionParts::m_pChatGameActionHandler, &TChatGameActionHandler::sendJoinChannel,
-                               &protocol::TProtocolMessageQueue::sendJoinChannel>},
-        {"TChatGameActionHandler::sendOpenChannel → sendOpenChannel",
-         &game::connectRequest<&game::TSessionParts::m_pChatGameActionHandler, &TChatGameActionHandler::sendOpenChannel,
-                               &protocol::TProtocolMessageQueue::sendOpenChannel>},
-        {"TChatGameActionHandler::sendPrivateChannel → sendPrivateChannel",
-         &game::connectRequest<&game::TSessionParts::m_pChatGameActionHandler,
-                               &TChatGameActionHandler::sendPrivateChannel,
-                               &protocol::TProtocolMessageQueue::sendPrivateChannel>},
-        {"TChatGameActionHandler::sendCloseNPCChannel → sendCloseNPCChannel",
-         &game::connectRequest<&game::TSessionParts::m_pChatGameActionHandler,
-                               &TChatGameActionHandler::sendCloseNPCChannel,
-                               &protocol::TProtocolMessageQueue::sendCloseNPCChannel>},
-        {"TChatGameActionHandler::sendLeaveChannel → sendLeaveChannel",
-         &game::connectRequest<&game::TSessionParts::m_pChatGameActionHandler,
-                               &TChatGameActionHandler::sendLeaveChannel,
-                               &protocol::TProtocolMessageQueue::sendLeaveChannel>},
-        {"TChatGameActionHandler::sendInviteToChannel → sendInviteToChannel",
-         &game::connectRequest<&game::TSessionParts::m_pChatGameActionHandler,
-                               &TChatGameActionHandler::sendInviteToChannel,
-                               &protocol::TProtocolMessageQueue::sendInviteToChannel>},
-        {"TChatGameActionHandler::sendExcludeFromChannel → sendExcludeFromChannel",
-         &game::connectRequest<&game::TSessionParts::m_pChatGameActionHandler,
-                               &TChatGameActionHandler::sendExcludeFromChannel,
-                               &protocol::TProtocolMessageQueue::sendExcludeFromChannel>},
-        {"TChatGameActionHandler::sendGuildMessage → sendGuildMessage",
-         &game::connectRequest<&game::TSessionParts::m_pChatGameActionHandler,
-                               &TChatGameActionHandler::sendGuildMessage,
-                               &protocol::TProtocolMessageQueue::sendGuildMessage>},
-        {"TChatGameActionHandler::sendTalkMessage → sendTalkMessage",
-         &game::connectRequest<&game::TSessionParts::m_pChatGameActionHandler, &TChatGameActionHandler::sendTalkMessage,
-                               &protocol::TProtocolMessageQueue::sendTalkMessage>},
-    };
-    log.make(game::ESessionRowList::SignalConnections, parts, rows);
+    const auto record = log.recorder(game::ESessionRowList::SignalConnections);
+    protocol::routes::connectChatActionsRequests(*parts.m_pProtocolMessageQueue, chat.m_pChatGameActionHandler.get(),
+                                                 record);
 }
 
 } // namespace orvan::chat

@@ -46,203 +46,165 @@ private:
 
 } // namespace
 
-void makeContainerStorages(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makeContainerStorages(game::TSessionParts& parts, TContainerSessionParts& container, game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TContainerSessionParts> rows[] = {
         {"TContainerStorage",
-         [](game::TSessionParts& s) {
-             s.m_pContainerStorage = std::make_shared<container::TContainerStorage>();
+         [](game::TSessionParts& s, TContainerSessionParts& a) {
+             a.m_pContainerStorage = std::make_shared<container::TContainerStorage>();
              return true;
          }},
         {"TStashStorage",
-         [](game::TSessionParts& s) {
-             s.m_pStashStorage = std::make_shared<container::TStashStorage>();
+         [](game::TSessionParts& s, TContainerSessionParts& a) {
+             a.m_pStashStorage = std::make_shared<container::TStashStorage>();
              return true;
          }},
         {"TObjectCountStorage",
-         [](game::TSessionParts& s) {
-             s.m_pObjectCountStorage = std::make_shared<container::TObjectCountStorage>();
+         [](game::TSessionParts& s, TContainerSessionParts& a) {
+             a.m_pObjectCountStorage = std::make_shared<container::TObjectCountStorage>();
              return true;
          }},
         {"TDepotSearchDetailListStorage",
-         [](game::TSessionParts& s) {
-             s.m_pDepotSearchDetailListStorage = std::make_shared<container::TDepotSearchDetailListStorage>();
+         [](game::TSessionParts& s, TContainerSessionParts& a) {
+             a.m_pDepotSearchDetailListStorage = std::make_shared<container::TDepotSearchDetailListStorage>();
              return true;
          }},
         {"TObjectAppearanceInstanceInfoStorage",
-         [](game::TSessionParts& s) {
-             s.m_pObjectAppearanceInstanceInfoStorage =
+         [](game::TSessionParts& s, TContainerSessionParts& a) {
+             a.m_pObjectAppearanceInstanceInfoStorage =
                  std::make_shared<container::TObjectAppearanceInstanceInfoStorage>();
              return true;
          }},
     };
-    log.make(game::ESessionRowList::Storages, parts, rows);
+    log.makeRows(game::ESessionRowList::Storages, rows, parts, container);
 }
 
-void makeContainerProtocolMessageHandlers(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makeContainerProtocolMessageHandlers(game::TSessionParts& parts, TContainerSessionParts& container,
+                                          game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TContainerSessionParts> rows[] = {
         {"TContainerProtocolMessageHandler",
-         [](game::TSessionParts& s) {
-             s.m_pContainerProtocolMessageHandler = std::make_shared<container::TContainerProtocolMessageHandler>(
-                 s.m_pContainerStorage, s.m_pStashStorage, s.m_pObjectCountStorage, s.m_pDepotSearchDetailListStorage,
-                 s.m_pObjectAppearanceInstanceInfoStorage, s.m_pAppearanceInstanceFactory, s.m_pClock);
+         [](game::TSessionParts& s, TContainerSessionParts& a) {
+             a.m_pContainerProtocolMessageHandler = std::make_shared<container::TContainerProtocolMessageHandler>(
+                 a.m_pContainerStorage, a.m_pStashStorage, a.m_pObjectCountStorage, a.m_pDepotSearchDetailListStorage,
+                 a.m_pObjectAppearanceInstanceInfoStorage, s.m_pAppearanceInstanceFactory, s.m_pClock);
              return true;
          }},
         // The waste analyser names what it sees through the object infos and
         // asks the server for the names it lacks.
         {"TGainWasteStorage::requestGetObjectInfo → TContainerProtocolMessageHandler",
-         [](game::TSessionParts& s) {
-             if (!s.m_pCharacterConfigurationManager || !s.m_pObjectAppearanceInstanceInfoStorage)
+         [](game::TSessionParts& s, TContainerSessionParts& a) {
+             if (!s.m_pCharacterConfigurationManager || !a.m_pObjectAppearanceInstanceInfoStorage)
                  return false;
              const auto pGainWaste = s.m_pCharacterConfigurationManager->gainWasteStorage();
-             pGainWaste->setObjectNames(std::make_shared<TObjectInfoNames>(s.m_pObjectAppearanceInstanceInfoStorage));
-             QObject::connect(s.m_pObjectAppearanceInstanceInfoStorage.get(),
+             pGainWaste->setObjectNames(std::make_shared<TObjectInfoNames>(a.m_pObjectAppearanceInstanceInfoStorage));
+             QObject::connect(a.m_pObjectAppearanceInstanceInfoStorage.get(),
                               &TObjectAppearanceInstanceInfoStorage::objectInfosChanged, pGainWaste.get(),
                               &cyclopedia::TGainWasteStorage::onObjectInfosChanged);
              QObject::connect(pGainWaste.get(), &cyclopedia::TGainWasteStorage::requestGetObjectInfo,
-                              s.m_pContainerProtocolMessageHandler.get(),
+                              a.m_pContainerProtocolMessageHandler.get(),
                               &TContainerProtocolMessageHandler::requestGetObjectInfo);
              return true;
          }},
     };
-    log.make(game::ESessionRowList::ProtocolMessageHandlers, parts, rows);
+    log.makeRows(game::ESessionRowList::ProtocolMessageHandlers, rows, parts, container);
 }
 
-void makeContainerRenderProviders(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makeContainerRenderProviders(game::TSessionParts& parts, TContainerSessionParts& container,
+                                  game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TContainerSessionParts> rows[] = {
         {"TContainerRenderProvider",
-         [](game::TSessionParts& s) {
-             s.m_pContainerRenderProvider =
-                 std::make_shared<container::TContainerRenderProvider>(s.m_pContainerStorage, s.m_pClientOptions);
+         [](game::TSessionParts& s, TContainerSessionParts& a) {
+             a.m_pContainerRenderProvider =
+                 std::make_shared<container::TContainerRenderProvider>(a.m_pContainerStorage, s.m_pClientOptions);
              return true;
          }},
     };
-    log.make(game::ESessionRowList::RenderProviders, parts, rows);
+    log.makeRows(game::ESessionRowList::RenderProviders, rows, parts, container);
 }
 
-void makeContainerGameActionProviders(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makeContainerGameActionProviders(game::TSessionParts& parts, TContainerSessionParts& container,
+                                      const gameactionhandlers::TGameActionHandlersSessionParts& actions,
+                                      game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
-        {"TContainerGameActionProvider",
-         [](game::TSessionParts& s) {
-             // The quick-loot list joins with the quick-loot area, as for the
-             // generic object provider.
-             s.m_pContainerGameActionProvider = std::make_shared<container::TContainerGameActionProvider>(
-                 s.m_pContainerStorage, s.m_pStashStorage, s.m_pDepotSearchDetailListStorage, nullptr,
-                 s.m_pGenericObjectGameActionProvider, s.m_pAppearancesManager);
-             return true;
-         }},
-    };
-    log.make(game::ESessionRowList::GameActionHandlers, parts, rows);
+    static const game::TPartsRow<game::TSessionParts, TContainerSessionParts,
+                                 const gameactionhandlers::TGameActionHandlersSessionParts>
+        rows[] = {
+            {"TContainerGameActionProvider",
+             [](game::TSessionParts& s, TContainerSessionParts& a,
+                const gameactionhandlers::TGameActionHandlersSessionParts& c_actions) {
+                 // The quick-loot list joins with the quick-loot area, as for the
+                 // generic object provider.
+                 a.m_pContainerGameActionProvider = std::make_shared<container::TContainerGameActionProvider>(
+                     a.m_pContainerStorage, a.m_pStashStorage, a.m_pDepotSearchDetailListStorage, nullptr,
+                     c_actions.m_pGenericObjectGameActionProvider, s.m_pAppearancesManager);
+                 return true;
+             }},
+        };
+    log.makeRows(game::ESessionRowList::GameActionHandlers, rows, parts, container, actions);
 }
 
-void makeContainerGameActionHandlers(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makeContainerGameActionHandlers(game::TSessionParts& parts, TContainerSessionParts& container,
+                                     game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TContainerSessionParts> rows[] = {
         {"TContainerGameActionHandler",
-         [](game::TSessionParts& s) {
-             s.m_pContainerGameActionHandler = std::make_shared<container::TContainerGameActionHandler>(
-                 s.m_pClientOptions, s.m_pContainerStorage, s.m_pObjectAppearanceInstanceInfoStorage,
+         [](game::TSessionParts& s, TContainerSessionParts& a) {
+             a.m_pContainerGameActionHandler = std::make_shared<container::TContainerGameActionHandler>(
+                 s.m_pClientOptions, a.m_pContainerStorage, a.m_pObjectAppearanceInstanceInfoStorage,
                  s.m_pGameActionContextHelper, s.m_pAppearancesManager);
              return true;
          }},
     };
-    log.make(game::ESessionRowList::GameActionHandlers, parts, rows);
+    log.makeRows(game::ESessionRowList::GameActionHandlers, rows, parts, container);
 }
 
-void connectContainerMessages(game::TSessionParts& parts, game::TSessionRowLog& log)
+void connectContainerMessages(game::TSessionParts& parts, TContainerSessionParts& container, game::TSessionRowLog& log)
 {
     auto& queue = *parts.m_pProtocolMessageQueue;
     const auto record = log.recorder(game::ESessionRowList::SignalConnections);
-    protocol::routes::connectContainerRoutes(queue, parts.m_pContainerProtocolMessageHandler.get(), record);
+    protocol::routes::connectContainerRoutes(queue, container.m_pContainerProtocolMessageHandler.get(), record);
 }
 
-void routeContainerGameActions(game::TSessionParts& parts, game::TSessionRowLog& log)
+void routeContainerGameActions(game::TSessionParts& parts, TContainerSessionParts& container, game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TContainerSessionParts> rows[] = {
         {"publishGameActionInternal → TContainerGameActionHandler::handleGameAction",
-         [](game::TSessionParts& s) {
-             s.m_pGameActionRouter->connectReceiver(s.m_pContainerGameActionHandler.get());
+         [](game::TSessionParts& s, TContainerSessionParts& a) {
+             s.m_pGameActionRouter->connectReceiver(a.m_pContainerGameActionHandler.get());
              return true;
          }},
     };
-    log.make(game::ESessionRowList::GameActionRouting, parts, rows);
+    log.makeRows(game::ESessionRowList::GameActionRouting, rows, parts, container);
 }
 
-void publishContainerGameActions(game::TSessionParts& parts, game::TSessionRowLog& log)
+void publishContainerGameActions(game::TSessionParts& parts, TContainerSessionParts& container,
+                                 game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TContainerSessionParts> rows[] = {
         {"TContainerGameActionHandler::publishGameAction → handleGameActionInternal",
-         [](game::TSessionParts& s) {
-             s.m_pGameActionRouter->connectPublisher(s.m_pContainerGameActionHandler.get());
+         [](game::TSessionParts& s, TContainerSessionParts& a) {
+             s.m_pGameActionRouter->connectPublisher(a.m_pContainerGameActionHandler.get());
              return true;
          }},
     };
-    log.make(game::ESessionRowList::GameActionRouting, parts, rows);
+    log.makeRows(game::ESessionRowList::GameActionRouting, rows, parts, container);
 }
 
-void connectContainerRequests(game::TSessionParts& parts, game::TSessionRowLog& log)
+void connectContainerRequests(game::TSessionParts& parts, TContainerSessionParts& container, game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
-        {"TContainerProtocolMessageHandler::sendCloseContainerMessage → sendCloseContainer",
-         &game::connectRequest<&game::TSessionParts::m_pContainerProtocolMessageHandler,
-                               &TContainerProtocolMessageHandler::sendCloseContainerMessage,
-                               &protocol::TProtocolMessageQueue::sendCloseContainer>},
-        {"TContainerProtocolMessageHandler::sendUpContainerMessage → sendUpContainer",
-         &game::connectRequest<&game::TSessionParts::m_pContainerProtocolMessageHandler,
-                               &TContainerProtocolMessageHandler::sendUpContainerMessage,
-                               &protocol::TProtocolMessageQueue::sendUpContainer>},
-        {"TContainerProtocolMessageHandler::sendSeekInContainerMessage → sendSeekInContainer",
-         &game::connectRequest<&game::TSessionParts::m_pContainerProtocolMessageHandler,
-                               &TContainerProtocolMessageHandler::sendSeekInContainerMessage,
-                               &protocol::TProtocolMessageQueue::sendSeekInContainer>},
-        {"TContainerProtocolMessageHandler::sendGetObjectInfoMessage → sendGetObjectInfo",
-         &game::connectRequest<&game::TSessionParts::m_pContainerProtocolMessageHandler,
-                               &TContainerProtocolMessageHandler::sendGetObjectInfoMessage,
-                               &protocol::TProtocolMessageQueue::sendGetObjectInfo>},
-    };
-    log.make(game::ESessionRowList::SignalConnections, parts, rows);
+    const auto record = log.recorder(game::ESessionRowList::SignalConnections);
+    protocol::routes::connectContainerRequests(*parts.m_pProtocolMessageQueue,
+                                               container.m_pContainerProtocolMessageHandler.get(), record);
 }
 
-void connectContainerGameActionRequests(game::TSessionParts& parts, game::TSessionRowLog& log)
+void connectContainerGameActionRequests(game::TSessionParts& parts, TContainerSessionParts& container,
+                                        game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
-        {"TContainerGameActionHandler::sendMoveObject → sendMoveObject",
-         &game::connectRequest<&game::TSessionParts::m_pContainerGameActionHandler,
-                               &TContainerGameActionHandler::sendMoveObject,
-                               &protocol::TProtocolMessageQueue::sendMoveObject>},
-        {"TContainerGameActionHandler::sendEquipObject → sendEquipObject",
-         &game::connectRequest<&game::TSessionParts::m_pContainerGameActionHandler,
-                               &TContainerGameActionHandler::sendEquipObject,
-                               &protocol::TProtocolMessageQueue::sendEquipObject>},
-        {"TContainerGameActionHandler::sendStashAction → sendStashAction",
-         &game::connectRequest<&game::TSessionParts::m_pContainerGameActionHandler,
-                               &TContainerGameActionHandler::sendStashAction,
-                               &protocol::TProtocolMessageQueue::sendStashAction>},
-        {"TContainerGameActionHandler::sendOpenDepotSearch → sendOpenDepotSearch",
-         &game::connectRequest<&game::TSessionParts::m_pContainerGameActionHandler,
-                               &TContainerGameActionHandler::sendOpenDepotSearch,
-                               &protocol::TProtocolMessageQueue::sendOpenDepotSearch>},
-        {"TContainerGameActionHandler::sendCloseDepotSearch → sendCloseDepotSearch",
-         &game::connectRequest<&game::TSessionParts::m_pContainerGameActionHandler,
-                               &TContainerGameActionHandler::sendCloseDepotSearch,
-                               &protocol::TProtocolMessageQueue::sendCloseDepotSearch>},
-        {"TContainerGameActionHandler::sendDepotSearchType → sendDepotSearchType",
-         &game::connectRequest<&game::TSessionParts::m_pContainerGameActionHandler,
-                               &TContainerGameActionHandler::sendDepotSearchType,
-                               &protocol::TProtocolMessageQueue::sendDepotSearchType>},
-        {"TContainerGameActionHandler::sendOpenParentContainer → sendOpenParentContainer",
-         &game::connectRequest<&game::TSessionParts::m_pContainerGameActionHandler,
-                               &TContainerGameActionHandler::sendOpenParentContainer,
-                               &protocol::TProtocolMessageQueue::sendOpenParentContainer>},
-        {"TContainerGameActionHandler::sendDepotSearchRetrieve → sendDepotSearchRetrieve",
-         &game::connectRequest<&game::TSessionParts::m_pContainerGameActionHandler,
-                               &TContainerGameActionHandler::sendDepotSearchRetrieve,
-                               &protocol::TProtocolMessageQueue::sendDepotSearchRetrieve>},
-    };
-    log.make(game::ESessionRowList::SignalConnections, parts, rows);
+    const auto record = log.recorder(game::ESessionRowList::SignalConnections);
+    protocol::routes::connectContainerActionsRequests(*parts.m_pProtocolMessageQueue,
+                                                      container.m_pContainerGameActionHandler.get(), record);
 }
 
 } // namespace orvan::container

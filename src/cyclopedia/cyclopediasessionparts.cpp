@@ -66,212 +66,184 @@ private:
 
 } // namespace
 
-void makeCyclopediaStorages(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makeCyclopediaStorages(game::TSessionParts& parts, TCyclopediaSessionParts& cyclopedia, game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TCyclopediaSessionParts> rows[] = {
         {"TPartyHuntStorage",
-         [](game::TSessionParts& s) {
-             s.m_pPartyHuntStorage = std::make_shared<TPartyHuntStorage>();
+         [](game::TSessionParts& s, TCyclopediaSessionParts& a) {
+             a.m_pPartyHuntStorage = std::make_shared<TPartyHuntStorage>();
              return true;
          }},
         {"TMonsterRaceStorage",
-         [](game::TSessionParts& s) {
-             s.m_pMonsterRaceStorage = std::make_shared<TMonsterRaceStorage>();
+         [](game::TSessionParts& s, TCyclopediaSessionParts& a) {
+             a.m_pMonsterRaceStorage = std::make_shared<TMonsterRaceStorage>();
              return true;
          }},
         {"TCyclopediaMapStorage",
-         [](game::TSessionParts& s) {
-             s.m_pCyclopediaMapStorage = std::make_shared<TCyclopediaMapStorage>();
+         [](game::TSessionParts& s, TCyclopediaSessionParts& a) {
+             a.m_pCyclopediaMapStorage = std::make_shared<TCyclopediaMapStorage>();
              return true;
          }},
         {"TMonsterBonusEffectStorage",
-         [](game::TSessionParts& s) {
-             s.m_pMonsterBonusEffectStorage = std::make_shared<TMonsterBonusEffectStorage>();
+         [](game::TSessionParts& s, TCyclopediaSessionParts& a) {
+             a.m_pMonsterBonusEffectStorage = std::make_shared<TMonsterBonusEffectStorage>();
              return true;
          }},
         {"THousesStorage",
-         [](game::TSessionParts& s) {
-             s.m_pHousesStorage = std::make_shared<THousesStorage>(s.m_pClock);
+         [](game::TSessionParts& s, TCyclopediaSessionParts& a) {
+             a.m_pHousesStorage = std::make_shared<THousesStorage>(s.m_pClock);
              return true;
          }},
         {"TCreatureTrackerStorage",
-         [](game::TSessionParts& s) {
-             s.m_pCreatureTrackerStorage = std::make_shared<TCreatureTrackerStorage>();
+         [](game::TSessionParts& s, TCyclopediaSessionParts& a) {
+             a.m_pCreatureTrackerStorage = std::make_shared<TCreatureTrackerStorage>();
              return true;
          }},
     };
-    log.make(game::ESessionRowList::Storages, parts, rows);
+    log.makeRows(game::ESessionRowList::Storages, rows, parts, cyclopedia);
 }
 
-void makeCharacterInfoStorages(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makeCharacterInfoStorages(game::TSessionParts& parts, TCyclopediaSessionParts& cyclopedia,
+                               game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TCyclopediaSessionParts> rows[] = {
         {"TCharacterInfoStorage",
-         [](game::TSessionParts& s) {
-             s.m_pCharacterInfoStorage = std::make_shared<TCharacterInfoStorage>();
+         [](game::TSessionParts& s, TCyclopediaSessionParts& a) {
+             a.m_pCharacterInfoStorage = std::make_shared<TCharacterInfoStorage>();
              return true;
          }},
     };
-    log.make(game::ESessionRowList::Storages, parts, rows);
+    log.makeRows(game::ESessionRowList::Storages, rows, parts, cyclopedia);
 }
 
-void makeBossBestiaryStorages(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makeBossBestiaryStorages(game::TSessionParts& parts, TCyclopediaSessionParts& cyclopedia,
+                              game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TCyclopediaSessionParts> rows[] = {
         {"TBossTrackerStorage",
-         [](game::TSessionParts& s) {
-             s.m_pBossTrackerStorage = std::make_shared<bossbestiary::TBossTrackerStorage>();
+         [](game::TSessionParts& s, TCyclopediaSessionParts& a) {
+             a.m_pBossTrackerStorage = std::make_shared<bossbestiary::TBossTrackerStorage>();
              return true;
          }},
         {"TBosstiaryStorage",
-         [](game::TSessionParts& s) {
-             s.m_pBosstiaryStorage = std::make_shared<bossbestiary::TBosstiaryStorage>();
+         [](game::TSessionParts& s, TCyclopediaSessionParts& a) {
+             a.m_pBosstiaryStorage = std::make_shared<bossbestiary::TBosstiaryStorage>();
              return true;
          }},
     };
-    log.make(game::ESessionRowList::Storages, parts, rows);
+    log.makeRows(game::ESessionRowList::Storages, rows, parts, cyclopedia);
 }
 
-void makeBossBestiaryProtocolMessageHandlers(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makeBossBestiaryProtocolMessageHandlers(game::TSessionParts& parts, TCyclopediaSessionParts& cyclopedia,
+                                             game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TCyclopediaSessionParts> rows[] = {
         {"TBossBestiaryProtocolMessageHandler",
-         [](game::TSessionParts& s) {
-             s.m_pBossBestiaryProtocolMessageHandler = std::make_shared<bossbestiary::TBossBestiaryProtocolMessageHandler>(
-                 s.m_pMonsterRaceStorage, s.m_pBossTrackerStorage, s.m_pBosstiaryStorage);
+         [](game::TSessionParts& s, TCyclopediaSessionParts& a) {
+             a.m_pBossBestiaryProtocolMessageHandler =
+                 std::make_shared<bossbestiary::TBossBestiaryProtocolMessageHandler>(
+                     a.m_pMonsterRaceStorage, a.m_pBossTrackerStorage, a.m_pBosstiaryStorage);
              return true;
          }},
     };
-    log.make(game::ESessionRowList::ProtocolMessageHandlers, parts, rows);
+    log.makeRows(game::ESessionRowList::ProtocolMessageHandlers, rows, parts, cyclopedia);
 }
 
-void connectBossBestiaryMessages(game::TSessionParts& parts, game::TSessionRowLog& log)
+void connectBossBestiaryMessages(game::TSessionParts& parts, TCyclopediaSessionParts& cyclopedia,
+                                 game::TSessionRowLog& log)
 {
     protocol::routes::connectBossBestiaryRoutes(*parts.m_pProtocolMessageQueue,
-                                                parts.m_pBossBestiaryProtocolMessageHandler.get(),
+                                                cyclopedia.m_pBossBestiaryProtocolMessageHandler.get(),
                                                 log.recorder(game::ESessionRowList::SignalConnections));
 }
 
-void publishBossBestiaryGameActions(game::TSessionParts& parts, game::TSessionRowLog& log)
+void publishBossBestiaryGameActions(game::TSessionParts& parts, TCyclopediaSessionParts& cyclopedia,
+                                    game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TCyclopediaSessionParts> rows[] = {
         {"TBossBestiaryProtocolMessageHandler::publishGameAction → handleGameActionInternal",
-         [](game::TSessionParts& s) {
-             if (!s.m_pBossBestiaryProtocolMessageHandler)
+         [](game::TSessionParts& s, TCyclopediaSessionParts& a) {
+             if (!a.m_pBossBestiaryProtocolMessageHandler)
                  return false;
-             s.m_pGameActionRouter->connectPublisher(s.m_pBossBestiaryProtocolMessageHandler.get());
+             s.m_pGameActionRouter->connectPublisher(a.m_pBossBestiaryProtocolMessageHandler.get());
              return true;
          }},
     };
-    log.make(game::ESessionRowList::GameActionRouting, parts, rows);
+    log.makeRows(game::ESessionRowList::GameActionRouting, rows, parts, cyclopedia);
 }
 
-void connectCyclopediaStorages(game::TSessionParts& parts, game::TSessionRowLog& log)
+void connectCyclopediaStorages(game::TSessionParts& parts, TCyclopediaSessionParts& cyclopedia,
+                               game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TCyclopediaSessionParts> rows[] = {
         {"TCreatureStorage::playerAdded → TCyclopediaMapStorage::onPlayerCreatureAddedToGameSession",
-         [](game::TSessionParts& s) {
+         [](game::TSessionParts& s, TCyclopediaSessionParts& a) {
              QObject::connect(s.m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded,
-                              s.m_pCyclopediaMapStorage.get(),
+                              a.m_pCyclopediaMapStorage.get(),
                               &cyclopedia::TCyclopediaMapStorage::onPlayerCreatureAddedToGameSession);
              return true;
          }},
     };
-    log.make(game::ESessionRowList::Storages, parts, rows);
+    log.makeRows(game::ESessionRowList::Storages, rows, parts, cyclopedia);
 }
 
-void makeCyclopediaProtocolMessageHandlers(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makeCyclopediaProtocolMessageHandlers(game::TSessionParts& parts, TCyclopediaSessionParts& cyclopedia,
+                                           game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TCyclopediaSessionParts> rows[] = {
         {"TCyclopediaProtocolMessageHandler",
-         [](game::TSessionParts& s) {
+         [](game::TSessionParts& s, TCyclopediaSessionParts& a) {
              // The analysers' storages of the character's parts; without
              // the manager the handler skips them.
              const auto& pParts = s.m_pCharacterConfigurationManager;
-             s.m_pCyclopediaProtocolMessageHandler = std::make_shared<TCyclopediaProtocolMessageHandler>(
+             a.m_pCyclopediaProtocolMessageHandler = std::make_shared<TCyclopediaProtocolMessageHandler>(
                  s.m_pAppearanceInstanceFactory, s.m_pClock, pParts ? pParts->itemTrackingStorage() : nullptr,
                  s.m_pItemPriceStorage, pParts ? pParts->gainWasteStorage() : nullptr,
                  pParts ? pParts->impactStorage() : nullptr, pParts ? pParts->damageInputStorage() : nullptr,
                  pParts ? pParts->progressStorage() : nullptr, pParts ? pParts->huntingSessionStorage() : nullptr,
-                 s.m_pPartyHuntStorage, s.m_pMonsterRaceStorage, s.m_pMonsterBonusEffectStorage, s.m_pCyclopediaMapStorage,
-                 s.m_pCharacterInfoStorage, s.m_pHousesStorage, s.m_pAppearancesManager);
+                 a.m_pPartyHuntStorage, a.m_pMonsterRaceStorage, a.m_pMonsterBonusEffectStorage,
+                 a.m_pCyclopediaMapStorage, a.m_pCharacterInfoStorage, a.m_pHousesStorage, s.m_pAppearancesManager);
              // The prices answer the handler's questions and take the market
              // statistics; their one request per world goes out through it.
              if (s.m_pItemPriceStorage) {
-                 s.m_pCyclopediaProtocolMessageHandler->setItemPrices(
+                 a.m_pCyclopediaProtocolMessageHandler->setItemPrices(
                      std::make_shared<TAnalyserItemPrices>(s.m_pItemPriceStorage));
                  QObject::connect(s.m_pItemPriceStorage.get(), &TItemPriceStorage::requestMarketStatistics,
-                                  s.m_pCyclopediaProtocolMessageHandler.get(),
+                                  a.m_pCyclopediaProtocolMessageHandler.get(),
                                   &TCyclopediaProtocolMessageHandler::requestMarketStatistics);
              }
              return true;
          }},
         {"TBestiaryTrackerProtocolMessageHandler",
-         [](game::TSessionParts& s) {
-             s.m_pBestiaryTrackerProtocolMessageHandler =
-                 std::make_shared<TBestiaryTrackerProtocolMessageHandler>(s.m_pCreatureTrackerStorage);
+         [](game::TSessionParts& s, TCyclopediaSessionParts& a) {
+             a.m_pBestiaryTrackerProtocolMessageHandler =
+                 std::make_shared<TBestiaryTrackerProtocolMessageHandler>(a.m_pCreatureTrackerStorage);
              return true;
          }},
     };
-    log.make(game::ESessionRowList::ProtocolMessageHandlers, parts, rows);
+    log.makeRows(game::ESessionRowList::ProtocolMessageHandlers, rows, parts, cyclopedia);
 }
 
-void connectCyclopediaMessages(game::TSessionParts& parts, game::TSessionRowLog& log)
+void connectCyclopediaMessages(game::TSessionParts& parts, TCyclopediaSessionParts& cyclopedia,
+                               game::TSessionRowLog& log)
 {
     auto& queue = *parts.m_pProtocolMessageQueue;
     const auto record = log.recorder(game::ESessionRowList::SignalConnections);
-    protocol::routes::connectCyclopediaRoutes(queue, parts.m_pCyclopediaProtocolMessageHandler.get(), record);
-    protocol::routes::connectBestiaryTrackerRoutes(queue, parts.m_pBestiaryTrackerProtocolMessageHandler.get(), record);
+    protocol::routes::connectCyclopediaRoutes(queue, cyclopedia.m_pCyclopediaProtocolMessageHandler.get(), record);
+    protocol::routes::connectBestiaryTrackerRoutes(queue, cyclopedia.m_pBestiaryTrackerProtocolMessageHandler.get(),
+                                                   record);
 }
 
-void connectCyclopediaRequests(game::TSessionParts& parts, game::TSessionRowLog& log)
+void connectCyclopediaRequests(game::TSessionParts& parts, TCyclopediaSessionParts& cyclopedia,
+                               game::TSessionRowLog& log)
 {
-    using THandler = TCyclopediaProtocolMessageHandler;
-    using TQueue = protocol::TProtocolMessageQueue;
-    constexpr auto handler = &game::TSessionParts::m_pCyclopediaProtocolMessageHandler;
-    static const game::TSessionRow rows[] = {
-        {"TCyclopediaProtocolMessageHandler::sendInspectObject → sendInspectObject",
-         &game::connectRequest<handler, &THandler::sendInspectObject, &TQueue::sendInspectObject>},
-        {"TCyclopediaProtocolMessageHandler::sendMarketStatistics → sendMarketStatistics",
-         &game::connectRequest<handler, &THandler::sendMarketStatistics, &TQueue::sendMarketStatistics>},
-        {"TCyclopediaProtocolMessageHandler::sendOpenMonsterCyclopedia → sendOpenMonsterCyclopedia",
-         &game::connectRequest<handler, &THandler::sendOpenMonsterCyclopedia, &TQueue::sendOpenMonsterCyclopedia>},
-        {"TCyclopediaProtocolMessageHandler::sendOpenMonsterCyclopediaMonsters → sendOpenMonsterCyclopediaMonsters",
-         &game::connectRequest<handler, &THandler::sendOpenMonsterCyclopediaMonsters,
-                               &TQueue::sendOpenMonsterCyclopediaMonsters>},
-        {"TCyclopediaProtocolMessageHandler::sendOpenMonsterCyclopediaRace → sendOpenMonsterCyclopediaRace",
-         &game::connectRequest<handler, &THandler::sendOpenMonsterCyclopediaRace,
-                               &TQueue::sendOpenMonsterCyclopediaRace>},
-        {"TCyclopediaProtocolMessageHandler::sendMonsterBonusEffectAction → sendMonsterBonusEffectAction",
-         &game::connectRequest<handler, &THandler::sendMonsterBonusEffectAction,
-                               &TQueue::sendMonsterBonusEffectAction>},
-        {"TCyclopediaProtocolMessageHandler::sendCyclopediaMapAction → sendCyclopediaMapAction",
-         &game::connectRequest<handler, &THandler::sendCyclopediaMapAction, &TQueue::sendCyclopediaMapAction>},
-        {"TCyclopediaProtocolMessageHandler::sendOpenCyclopediaCharacterInfo → sendOpenCyclopediaCharacterInfo",
-         &game::connectRequest<handler, &THandler::sendOpenCyclopediaCharacterInfo,
-                               &TQueue::sendOpenCyclopediaCharacterInfo>},
-        {"TCyclopediaProtocolMessageHandler::sendCyclopediaHouseAction → sendCyclopediaHouseAction",
-         &game::connectRequest<handler, &THandler::sendCyclopediaHouseAction, &TQueue::sendCyclopediaHouseAction>},
-        {"TCyclopediaProtocolMessageHandler::sendPartyHuntAnalyser → sendPartyHuntAnalyser",
-         &game::connectRequest<handler, &THandler::sendPartyHuntAnalyser, &TQueue::sendPartyHuntAnalyser>},
-        {"TBestiaryTrackerProtocolMessageHandler::sendTrackBestiaryRace → sendTrackBestiaryRace",
-         &game::connectRequest<&game::TSessionParts::m_pBestiaryTrackerProtocolMessageHandler,
-                               &TBestiaryTrackerProtocolMessageHandler::sendTrackBestiaryRace,
-                               &TQueue::sendTrackBestiaryRace>},
-        {"TBossBestiaryProtocolMessageHandler::sendEditBossSlot → sendEditBossSlot",
-         &game::connectRequest<&game::TSessionParts::m_pBossBestiaryProtocolMessageHandler,
-                               &bossbestiary::TBossBestiaryProtocolMessageHandler::sendEditBossSlot,
-                               &TQueue::sendEditBossSlot>},
-        {"TBossBestiaryProtocolMessageHandler::sendOpenBossSlots → sendOpenBossSlots",
-         &game::connectRequest<&game::TSessionParts::m_pBossBestiaryProtocolMessageHandler,
-                               &bossbestiary::TBossBestiaryProtocolMessageHandler::sendOpenBossSlots,
-                               &TQueue::sendOpenBossSlots>},
-        {"TBossBestiaryProtocolMessageHandler::sendOpenBosstiary → sendOpenBosstiary",
-         &game::connectRequest<&game::TSessionParts::m_pBossBestiaryProtocolMessageHandler,
-                               &bossbestiary::TBossBestiaryProtocolMessageHandler::sendOpenBosstiary,
-                               &TQueue::sendOpenBosstiary>},
-    };
-    log.make(game::ESessionRowList::SignalConnections, parts, rows);
+    const auto record = log.recorder(game::ESessionRowList::SignalConnections);
+    protocol::routes::connectCyclopediaRequests(*parts.m_pProtocolMessageQueue,
+                                                cyclopedia.m_pCyclopediaProtocolMessageHandler.get(), record);
+    protocol::routes::connectBestiaryTrackerRequests(*parts.m_pProtocolMessageQueue,
+                                                     cyclopedia.m_pBestiaryTrackerProtocolMessageHandler.get(), record);
+    protocol::routes::connectBossBestiaryRequests(*parts.m_pProtocolMessageQueue,
+                                                  cyclopedia.m_pBossBestiaryProtocolMessageHandler.get(), record);
 }
 
 } // namespace orvan::cyclopedia

@@ -8,115 +8,106 @@
 
 namespace orvan::dailyreward {
 
-void makeDailyRewardStorages(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makeDailyRewardStorages(game::TSessionParts& parts, TDailyRewardSessionParts& dailyReward,
+                             game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TDailyRewardSessionParts> rows[] = {
         {"TDailyRewardStorage",
-         [](game::TSessionParts& s) {
-             s.m_pDailyRewardStorage = std::make_shared<TDailyRewardStorage>();
+         [](game::TSessionParts& s, TDailyRewardSessionParts& a) {
+             a.m_pDailyRewardStorage = std::make_shared<TDailyRewardStorage>();
              return true;
          }},
     };
-    log.make(game::ESessionRowList::Storages, parts, rows);
+    log.makeRows(game::ESessionRowList::Storages, rows, parts, dailyReward);
 }
 
-void makeDailyRewardProtocolMessageHandlers(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makeDailyRewardProtocolMessageHandlers(game::TSessionParts& parts, TDailyRewardSessionParts& dailyReward,
+                                            const container::TContainerSessionParts& container,
+                                            game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
-        {"TDailyRewardProtocolMessageHandler",
-         [](game::TSessionParts& s) {
-             if (!s.m_pDailyRewardStorage || !s.m_pAppearanceInstanceFactory)
-                 return false;
-             s.m_pDailyRewardProtocolMessageHandler = std::make_shared<TDailyRewardProtocolMessageHandler>(
-                 s.m_pDailyRewardStorage, s.m_pAppearanceInstanceFactory, s.m_pObjectAppearanceInstanceInfoStorage);
-             return true;
-         }},
-    };
-    log.make(game::ESessionRowList::ProtocolMessageHandlers, parts, rows);
+    static const game::TPartsRow<game::TSessionParts, TDailyRewardSessionParts, const container::TContainerSessionParts>
+        rows[] = {
+            {"TDailyRewardProtocolMessageHandler",
+             [](game::TSessionParts& s, TDailyRewardSessionParts& a,
+                const container::TContainerSessionParts& c_container) {
+                 if (!a.m_pDailyRewardStorage || !s.m_pAppearanceInstanceFactory)
+                     return false;
+                 a.m_pDailyRewardProtocolMessageHandler = std::make_shared<TDailyRewardProtocolMessageHandler>(
+                     a.m_pDailyRewardStorage, s.m_pAppearanceInstanceFactory,
+                     c_container.m_pObjectAppearanceInstanceInfoStorage);
+                 return true;
+             }},
+        };
+    log.makeRows(game::ESessionRowList::ProtocolMessageHandlers, rows, parts, dailyReward, container);
 }
 
-void makeDailyRewardGameActionHandlers(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makeDailyRewardGameActionHandlers(game::TSessionParts& parts, TDailyRewardSessionParts& dailyReward,
+                                       game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TDailyRewardSessionParts> rows[] = {
         {"TDailyRewardGameActionHandler",
-         [](game::TSessionParts& s) {
-             if (!s.m_pDailyRewardProtocolMessageHandler)
+         [](game::TSessionParts& s, TDailyRewardSessionParts& a) {
+             if (!a.m_pDailyRewardProtocolMessageHandler)
                  return false;
-             s.m_pDailyRewardGameActionHandler = std::make_shared<TDailyRewardGameActionHandler>(
-                 s.m_pDailyRewardProtocolMessageHandler, s.m_pDailyRewardStorage, s.m_pPlayerData);
+             a.m_pDailyRewardGameActionHandler = std::make_shared<TDailyRewardGameActionHandler>(
+                 a.m_pDailyRewardProtocolMessageHandler, a.m_pDailyRewardStorage, s.m_pPlayerData);
              return true;
          }},
     };
-    log.make(game::ESessionRowList::GameActionHandlers, parts, rows);
+    log.makeRows(game::ESessionRowList::GameActionHandlers, rows, parts, dailyReward);
 }
 
-void connectDailyRewardMessages(game::TSessionParts& parts, game::TSessionRowLog& log)
+void connectDailyRewardMessages(game::TSessionParts& parts, TDailyRewardSessionParts& dailyReward,
+                                game::TSessionRowLog& log)
 {
     auto& queue = *parts.m_pProtocolMessageQueue;
     const auto record = log.recorder(game::ESessionRowList::SignalConnections);
-    protocol::routes::connectDailyRewardRoutes(queue, parts.m_pDailyRewardProtocolMessageHandler.get(), record);
+    protocol::routes::connectDailyRewardRoutes(queue, dailyReward.m_pDailyRewardProtocolMessageHandler.get(), record);
 }
 
-void connectDailyRewardRequests(game::TSessionParts& parts, game::TSessionRowLog& log)
+void connectDailyRewardRequests(game::TSessionParts& parts, TDailyRewardSessionParts& dailyReward,
+                                game::TSessionRowLog& log)
 {
-    using TQueue = protocol::TProtocolMessageQueue;
-    using THandler = TDailyRewardProtocolMessageHandler;
-    static const game::TSessionRow rows[] = {
-        {"TDailyRewardProtocolMessageHandler::sendOpenRewardWall → sendOpenRewardWall",
-         [](game::TSessionParts& s) {
-             return s.m_pDailyRewardProtocolMessageHandler &&
-                    game::connectRequest<&game::TSessionParts::m_pDailyRewardProtocolMessageHandler,
-                                         &THandler::sendOpenRewardWall, &TQueue::sendOpenRewardWall>(s);
-         }},
-        {"TDailyRewardProtocolMessageHandler::sendDailyRewardHistory → sendDailyRewardHistory",
-         [](game::TSessionParts& s) {
-             return s.m_pDailyRewardProtocolMessageHandler &&
-                    game::connectRequest<&game::TSessionParts::m_pDailyRewardProtocolMessageHandler,
-                                         &THandler::sendDailyRewardHistory, &TQueue::sendDailyRewardHistory>(s);
-         }},
-        {"TDailyRewardProtocolMessageHandler::sendCollectDailyReward → sendCollectDailyReward",
-         [](game::TSessionParts& s) {
-             return s.m_pDailyRewardProtocolMessageHandler &&
-                    game::connectRequest<&game::TSessionParts::m_pDailyRewardProtocolMessageHandler,
-                                         &THandler::sendCollectDailyReward, &TQueue::sendCollectDailyReward>(s);
-         }},
-    };
-    log.make(game::ESessionRowList::SignalConnections, parts, rows);
+    const auto record = log.recorder(game::ESessionRowList::SignalConnections);
+    protocol::routes::connectDailyRewardRequests(*parts.m_pProtocolMessageQueue,
+                                                 dailyReward.m_pDailyRewardProtocolMessageHandler.get(), record);
 }
 
-void routeDailyRewardGameActions(game::TSessionParts& parts, game::TSessionRowLog& log)
+void routeDailyRewardGameActions(game::TSessionParts& parts, TDailyRewardSessionParts& dailyReward,
+                                 game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TDailyRewardSessionParts> rows[] = {
         {"publishGameActionInternal → TDailyRewardGameActionHandler::handleGameAction",
-         [](game::TSessionParts& s) {
-             if (!s.m_pDailyRewardGameActionHandler)
+         [](game::TSessionParts& s, TDailyRewardSessionParts& a) {
+             if (!a.m_pDailyRewardGameActionHandler)
                  return false;
-             s.m_pGameActionRouter->connectReceiver(s.m_pDailyRewardGameActionHandler.get());
+             s.m_pGameActionRouter->connectReceiver(a.m_pDailyRewardGameActionHandler.get());
              return true;
          }},
     };
-    log.make(game::ESessionRowList::GameActionRouting, parts, rows);
+    log.makeRows(game::ESessionRowList::GameActionRouting, rows, parts, dailyReward);
 }
 
-void publishDailyRewardGameActions(game::TSessionParts& parts, game::TSessionRowLog& log)
+void publishDailyRewardGameActions(game::TSessionParts& parts, TDailyRewardSessionParts& dailyReward,
+                                   game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TDailyRewardSessionParts> rows[] = {
         {"TDailyRewardProtocolMessageHandler::publishGameAction → handleGameActionInternal",
-         [](game::TSessionParts& s) {
-             if (!s.m_pDailyRewardProtocolMessageHandler)
+         [](game::TSessionParts& s, TDailyRewardSessionParts& a) {
+             if (!a.m_pDailyRewardProtocolMessageHandler)
                  return false;
-             s.m_pGameActionRouter->connectPublisher(s.m_pDailyRewardProtocolMessageHandler.get());
+             s.m_pGameActionRouter->connectPublisher(a.m_pDailyRewardProtocolMessageHandler.get());
              return true;
          }},
         {"TDailyRewardGameActionHandler::publishGameAction → handleGameActionInternal",
-         [](game::TSessionParts& s) {
-             if (!s.m_pDailyRewardGameActionHandler)
+         [](game::TSessionParts& s, TDailyRewardSessionParts& a) {
+             if (!a.m_pDailyRewardGameActionHandler)
                  return false;
-             s.m_pGameActionRouter->connectPublisher(s.m_pDailyRewardGameActionHandler.get());
+             s.m_pGameActionRouter->connectPublisher(a.m_pDailyRewardGameActionHandler.get());
              return true;
          }},
     };
-    log.make(game::ESessionRowList::GameActionRouting, parts, rows);
+    log.makeRows(game::ESessionRowList::GameActionRouting, rows, parts, dailyReward);
 }
 
 } // namespace orvan::dailyreward

@@ -8,106 +8,96 @@
 
 namespace orvan::exaltation {
 
-void makeExaltationStorages(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makeExaltationStorages(game::TSessionParts& parts, TExaltationSessionParts& exaltation, game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TExaltationSessionParts> rows[] = {
         {"TExaltationStorage",
-         [](game::TSessionParts& s) {
-             s.m_pExaltationStorage = std::make_shared<TExaltationStorage>();
+         [](game::TSessionParts& s, TExaltationSessionParts& a) {
+             a.m_pExaltationStorage = std::make_shared<TExaltationStorage>();
              return true;
          }},
     };
-    log.make(game::ESessionRowList::Storages, parts, rows);
+    log.makeRows(game::ESessionRowList::Storages, rows, parts, exaltation);
 }
 
-void makeExaltationProtocolMessageHandlers(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makeExaltationProtocolMessageHandlers(game::TSessionParts& parts, TExaltationSessionParts& exaltation,
+                                           game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TExaltationSessionParts> rows[] = {
         {"TExaltationProtocolMessageHandler",
-         [](game::TSessionParts& s) {
-             if (!s.m_pExaltationStorage)
+         [](game::TSessionParts& s, TExaltationSessionParts& a) {
+             if (!a.m_pExaltationStorage)
                  return false;
-             s.m_pExaltationProtocolMessageHandler =
-                 std::make_shared<TExaltationProtocolMessageHandler>(s.m_pExaltationStorage);
+             a.m_pExaltationProtocolMessageHandler =
+                 std::make_shared<TExaltationProtocolMessageHandler>(a.m_pExaltationStorage);
              return true;
          }},
     };
-    log.make(game::ESessionRowList::ProtocolMessageHandlers, parts, rows);
+    log.makeRows(game::ESessionRowList::ProtocolMessageHandlers, rows, parts, exaltation);
 }
 
-void makeExaltationGameActionHandlers(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makeExaltationGameActionHandlers(game::TSessionParts& parts, TExaltationSessionParts& exaltation,
+                                      game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TExaltationSessionParts> rows[] = {
         {"TExaltationGameActionHandler",
-         [](game::TSessionParts& s) {
-             if (!s.m_pExaltationProtocolMessageHandler)
+         [](game::TSessionParts& s, TExaltationSessionParts& a) {
+             if (!a.m_pExaltationProtocolMessageHandler)
                  return false;
-             s.m_pExaltationGameActionHandler = std::make_shared<TExaltationGameActionHandler>(
-                 s.m_pExaltationProtocolMessageHandler, s.m_pExaltationStorage);
+             a.m_pExaltationGameActionHandler = std::make_shared<TExaltationGameActionHandler>(
+                 a.m_pExaltationProtocolMessageHandler, a.m_pExaltationStorage);
              return true;
          }},
     };
-    log.make(game::ESessionRowList::GameActionHandlers, parts, rows);
+    log.makeRows(game::ESessionRowList::GameActionHandlers, rows, parts, exaltation);
 }
 
-void connectExaltationMessages(game::TSessionParts& parts, game::TSessionRowLog& log)
+void connectExaltationMessages(game::TSessionParts& parts, TExaltationSessionParts& exaltation,
+                               game::TSessionRowLog& log)
 {
-    if (!parts.m_pExaltationProtocolMessageHandler)
+    if (!exaltation.m_pExaltationProtocolMessageHandler)
         return;
     auto& queue = *parts.m_pProtocolMessageQueue;
     const auto record = log.recorder(game::ESessionRowList::SignalConnections);
-    protocol::routes::connectExaltationRoutes(queue, parts.m_pExaltationProtocolMessageHandler.get(), record);
+    protocol::routes::connectExaltationRoutes(queue, exaltation.m_pExaltationProtocolMessageHandler.get(), record);
 }
 
-void connectExaltationRequests(game::TSessionParts& parts, game::TSessionRowLog& log)
+void connectExaltationRequests(game::TSessionParts& parts, TExaltationSessionParts& exaltation,
+                               game::TSessionRowLog& log)
 {
-    using TQueue = protocol::TProtocolMessageQueue;
-    using THandler = TExaltationProtocolMessageHandler;
-    static const game::TSessionRow rows[] = {
-        {"TExaltationProtocolMessageHandler::sendExaltationAction → sendExaltationAction",
-         [](game::TSessionParts& s) {
-             if (!s.m_pExaltationProtocolMessageHandler)
-                 return false;
-             return game::connectRequest<&game::TSessionParts::m_pExaltationProtocolMessageHandler,
-                                         &THandler::sendExaltationAction, &TQueue::sendExaltationAction>(s);
-         }},
-        {"TExaltationProtocolMessageHandler::sendOpenExaltationHistory → sendOpenExaltationHistory",
-         [](game::TSessionParts& s) {
-             if (!s.m_pExaltationProtocolMessageHandler)
-                 return false;
-             return game::connectRequest<&game::TSessionParts::m_pExaltationProtocolMessageHandler,
-                                         &THandler::sendOpenExaltationHistory, &TQueue::sendOpenExaltationHistory>(s);
-         }},
-    };
-    log.make(game::ESessionRowList::SignalConnections, parts, rows);
+    const auto record = log.recorder(game::ESessionRowList::SignalConnections);
+    protocol::routes::connectExaltationRequests(*parts.m_pProtocolMessageQueue,
+                                                exaltation.m_pExaltationProtocolMessageHandler.get(), record);
 }
 
-void routeExaltationGameActions(game::TSessionParts& parts, game::TSessionRowLog& log)
+void routeExaltationGameActions(game::TSessionParts& parts, TExaltationSessionParts& exaltation,
+                                game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TExaltationSessionParts> rows[] = {
         {"publishGameActionInternal → TExaltationGameActionHandler::handleGameAction",
-         [](game::TSessionParts& s) {
-             if (!s.m_pExaltationGameActionHandler)
+         [](game::TSessionParts& s, TExaltationSessionParts& a) {
+             if (!a.m_pExaltationGameActionHandler)
                  return false;
-             s.m_pGameActionRouter->connectReceiver(s.m_pExaltationGameActionHandler.get());
+             s.m_pGameActionRouter->connectReceiver(a.m_pExaltationGameActionHandler.get());
              return true;
          }},
     };
-    log.make(game::ESessionRowList::GameActionRouting, parts, rows);
+    log.makeRows(game::ESessionRowList::GameActionRouting, rows, parts, exaltation);
 }
 
-void publishExaltationGameActions(game::TSessionParts& parts, game::TSessionRowLog& log)
+void publishExaltationGameActions(game::TSessionParts& parts, TExaltationSessionParts& exaltation,
+                                  game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TExaltationSessionParts> rows[] = {
         {"TExaltationProtocolMessageHandler::publishGameAction → handleGameActionInternal",
-         [](game::TSessionParts& s) {
-             if (!s.m_pExaltationProtocolMessageHandler)
+         [](game::TSessionParts& s, TExaltationSessionParts& a) {
+             if (!a.m_pExaltationProtocolMessageHandler)
                  return false;
-             s.m_pGameActionRouter->connectPublisher(s.m_pExaltationProtocolMessageHandler.get());
+             s.m_pGameActionRouter->connectPublisher(a.m_pExaltationProtocolMessageHandler.get());
              return true;
          }},
     };
-    log.make(game::ESessionRowList::GameActionRouting, parts, rows);
+    log.makeRows(game::ESessionRowList::GameActionRouting, rows, parts, exaltation);
 }
 
 } // namespace orvan::exaltation

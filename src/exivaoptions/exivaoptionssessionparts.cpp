@@ -8,106 +8,103 @@
 
 namespace orvan::exivaoptions {
 
-void makeExivaOptionsStorages(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makeExivaOptionsStorages(game::TSessionParts& parts, TExivaOptionsSessionParts& exiva, game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TExivaOptionsSessionParts> rows[] = {
         {"TExivaOptionsStorage",
-         [](game::TSessionParts& s) {
-             s.m_pExivaOptionsStorage = std::make_shared<TExivaOptionsStorage>();
+         [](game::TSessionParts& s, TExivaOptionsSessionParts& a) {
+             a.m_pExivaOptionsStorage = std::make_shared<TExivaOptionsStorage>();
              return true;
          }},
     };
-    log.make(game::ESessionRowList::Storages, parts, rows);
+    log.makeRows(game::ESessionRowList::Storages, rows, parts, exiva);
 }
 
-void makeExivaOptionsProtocolMessageHandlers(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makeExivaOptionsProtocolMessageHandlers(game::TSessionParts& parts, TExivaOptionsSessionParts& exiva,
+                                             game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TExivaOptionsSessionParts> rows[] = {
         {"TExivaOptionsProtocolMessageHandler",
-         [](game::TSessionParts& s) {
-             if (!s.m_pExivaOptionsStorage)
+         [](game::TSessionParts& s, TExivaOptionsSessionParts& a) {
+             if (!a.m_pExivaOptionsStorage)
                  return false;
-             s.m_pExivaOptionsProtocolMessageHandler =
-                 std::make_shared<TExivaOptionsProtocolMessageHandler>(s.m_pExivaOptionsStorage);
+             a.m_pExivaOptionsProtocolMessageHandler =
+                 std::make_shared<TExivaOptionsProtocolMessageHandler>(a.m_pExivaOptionsStorage);
              return true;
          }},
     };
-    log.make(game::ESessionRowList::ProtocolMessageHandlers, parts, rows);
+    log.makeRows(game::ESessionRowList::ProtocolMessageHandlers, rows, parts, exiva);
 }
 
-void makeExivaOptionsGameActionHandlers(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makeExivaOptionsGameActionHandlers(game::TSessionParts& parts, TExivaOptionsSessionParts& exiva,
+                                        game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TExivaOptionsSessionParts> rows[] = {
         {"TExivaOptionsGameActionHandler",
-         [](game::TSessionParts& s) {
-             if (!s.m_pExivaOptionsProtocolMessageHandler)
+         [](game::TSessionParts& s, TExivaOptionsSessionParts& a) {
+             if (!a.m_pExivaOptionsProtocolMessageHandler)
                  return false;
-             s.m_pExivaOptionsGameActionHandler = std::make_shared<TExivaOptionsGameActionHandler>(
-                 s.m_pExivaOptionsProtocolMessageHandler, s.m_pExivaOptionsStorage);
+             a.m_pExivaOptionsGameActionHandler = std::make_shared<TExivaOptionsGameActionHandler>(
+                 a.m_pExivaOptionsProtocolMessageHandler, a.m_pExivaOptionsStorage);
              return true;
          }},
     };
-    log.make(game::ESessionRowList::GameActionHandlers, parts, rows);
+    log.makeRows(game::ESessionRowList::GameActionHandlers, rows, parts, exiva);
 }
 
-void connectExivaOptionsMessages(game::TSessionParts& parts, game::TSessionRowLog& log)
+void connectExivaOptionsMessages(game::TSessionParts& parts, TExivaOptionsSessionParts& exiva,
+                                 game::TSessionRowLog& log)
 {
-    if (!parts.m_pExivaOptionsProtocolMessageHandler)
+    if (!exiva.m_pExivaOptionsProtocolMessageHandler)
         return;
     auto& queue = *parts.m_pProtocolMessageQueue;
     const auto record = log.recorder(game::ESessionRowList::SignalConnections);
-    protocol::routes::connectExivaOptionsRoutes(queue, parts.m_pExivaOptionsProtocolMessageHandler.get(), record);
+    protocol::routes::connectExivaOptionsRoutes(queue, exiva.m_pExivaOptionsProtocolMessageHandler.get(), record);
 }
 
-void connectExivaOptionsRequests(game::TSessionParts& parts, game::TSessionRowLog& log)
+void connectExivaOptionsRequests(game::TSessionParts& parts, TExivaOptionsSessionParts& exiva,
+                                 game::TSessionRowLog& log)
 {
-    using TQueue = protocol::TProtocolMessageQueue;
-    static const game::TSessionRow rows[] = {
-        {"TExivaOptionsProtocolMessageHandler::sendSetExivaOptions → sendSetExivaOptions",
-         [](game::TSessionParts& s) {
-             if (!s.m_pExivaOptionsProtocolMessageHandler)
-                 return false;
-             return game::connectRequest<&game::TSessionParts::m_pExivaOptionsProtocolMessageHandler,
-                                         &TExivaOptionsProtocolMessageHandler::sendSetExivaOptions,
-                                         &TQueue::sendSetExivaOptions>(s);
-         }},
-    };
-    log.make(game::ESessionRowList::SignalConnections, parts, rows);
+    const auto record = log.recorder(game::ESessionRowList::SignalConnections);
+    protocol::routes::connectExivaOptionsRequests(*parts.m_pProtocolMessageQueue,
+                                                  exiva.m_pExivaOptionsProtocolMessageHandler.get(), record);
 }
 
-void routeExivaOptionsGameActions(game::TSessionParts& parts, game::TSessionRowLog& log)
+void routeExivaOptionsGameActions(game::TSessionParts& parts, TExivaOptionsSessionParts& exiva,
+                                  game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TExivaOptionsSessionParts> rows[] = {
         {"publishGameActionInternal → TExivaOptionsGameActionHandler::handleGameAction",
-         [](game::TSessionParts& s) {
-             if (!s.m_pExivaOptionsGameActionHandler)
+         [](game::TSessionParts& s, TExivaOptionsSessionParts& a) {
+             if (!a.m_pExivaOptionsGameActionHandler)
                  return false;
-             s.m_pGameActionRouter->connectReceiver(s.m_pExivaOptionsGameActionHandler.get());
+             s.m_pGameActionRouter->connectReceiver(a.m_pExivaOptionsGameActionHandler.get());
              return true;
          }},
     };
-    log.make(game::ESessionRowList::GameActionRouting, parts, rows);
+    log.makeRows(game::ESessionRowList::GameActionRouting, rows, parts, exiva);
 }
 
-void publishExivaOptionsGameActions(game::TSessionParts& parts, game::TSessionRowLog& log)
+void publishExivaOptionsGameActions(game::TSessionParts& parts, TExivaOptionsSessionParts& exiva,
+                                    game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TExivaOptionsSessionParts> rows[] = {
         {"TExivaOptionsProtocolMessageHandler::publishGameAction → handleGameActionInternal",
-         [](game::TSessionParts& s) {
-             if (!s.m_pExivaOptionsProtocolMessageHandler)
+         [](game::TSessionParts& s, TExivaOptionsSessionParts& a) {
+             if (!a.m_pExivaOptionsProtocolMessageHandler)
                  return false;
-             s.m_pGameActionRouter->connectPublisher(s.m_pExivaOptionsProtocolMessageHandler.get());
+             s.m_pGameActionRouter->connectPublisher(a.m_pExivaOptionsProtocolMessageHandler.get());
              return true;
          }},
         {"TExivaOptionsGameActionHandler::publishGameAction → handleGameActionInternal",
-         [](game::TSessionParts& s) {
-             if (!s.m_pExivaOptionsGameActionHandler)
+         [](game::TSessionParts& s, TExivaOptionsSessionParts& a) {
+             if (!a.m_pExivaOptionsGameActionHandler)
                  return false;
-             s.m_pGameActionRouter->connectPublisher(s.m_pExivaOptionsGameActionHandler.get());
+             s.m_pGameActionRouter->connectPublisher(a.m_pExivaOptionsGameActionHandler.get());
              return true;
          }},
     };
-    log.make(game::ESessionRowList::GameActionRouting, parts, rows);
+    log.makeRows(game::ESessionRowList::GameActionRouting, rows, parts, exiva);
 }
 
 } // namespace orvan::exivaoptions

@@ -27,170 +27,140 @@ std::vector<std::shared_ptr<input::IGameAction>> loginAnnouncement(const QString
 
 } // namespace
 
-void makeVipStorages(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makeVipStorages(game::TSessionParts& parts, TFriendsSessionParts& friends, game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TFriendsSessionParts> rows[] = {
         {"TVipStorage",
-         [](game::TSessionParts& s) {
+         [](game::TSessionParts& s, TFriendsSessionParts& a) {
              s.m_pVipStorage = std::make_shared<creatures::TVipStorage>();
              s.m_pVipStorage->setAnnouncementMaker(&loginAnnouncement);
              return true;
          }},
     };
-    log.make(game::ESessionRowList::Storages, parts, rows);
+    log.makeRows(game::ESessionRowList::Storages, rows, parts, friends);
 }
 
-void makeFriendsStorages(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makeFriendsStorages(game::TSessionParts& parts, TFriendsSessionParts& friends, game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TFriendsSessionParts> rows[] = {
         {"TFriendsFriendListStorage",
-         [](game::TSessionParts& s) {
-             s.m_pFriendsFriendListStorage = std::make_shared<TFriendsFriendListStorage>();
+         [](game::TSessionParts& s, TFriendsSessionParts& a) {
+             a.m_pFriendsFriendListStorage = std::make_shared<TFriendsFriendListStorage>();
              return true;
          }},
         {"TFriendsAccountSearchStorage",
-         [](game::TSessionParts& s) {
-             s.m_pFriendsAccountSearchStorage = std::make_shared<TFriendsAccountSearchStorage>();
+         [](game::TSessionParts& s, TFriendsSessionParts& a) {
+             a.m_pFriendsAccountSearchStorage = std::make_shared<TFriendsAccountSearchStorage>();
              return true;
          }},
         {"TFriendsInviteStorage",
-         [](game::TSessionParts& s) {
-             s.m_pFriendsInviteStorage = std::make_shared<TFriendsInviteStorage>();
+         [](game::TSessionParts& s, TFriendsSessionParts& a) {
+             a.m_pFriendsInviteStorage = std::make_shared<TFriendsInviteStorage>();
              return true;
          }},
         {"TFriendsStorage",
-         [](game::TSessionParts& s) {
-             if (!s.m_pFriendsFriendListStorage || !s.m_pFriendsAccountSearchStorage || !s.m_pFriendsInviteStorage)
+         [](game::TSessionParts& s, TFriendsSessionParts& a) {
+             if (!a.m_pFriendsFriendListStorage || !a.m_pFriendsAccountSearchStorage || !a.m_pFriendsInviteStorage)
                  return false;
-             s.m_pFriendsStorage = std::make_shared<TFriendsStorage>(
-                 s.m_pFriendsFriendListStorage, s.m_pFriendsAccountSearchStorage, s.m_pFriendsInviteStorage);
+             a.m_pFriendsStorage = std::make_shared<TFriendsStorage>(
+                 a.m_pFriendsFriendListStorage, a.m_pFriendsAccountSearchStorage, a.m_pFriendsInviteStorage);
              return true;
          }},
     };
-    log.make(game::ESessionRowList::Storages, parts, rows);
+    log.makeRows(game::ESessionRowList::Storages, rows, parts, friends);
 }
 
-void makeVipProtocolMessageHandlers(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makeVipProtocolMessageHandlers(game::TSessionParts& parts, TFriendsSessionParts& friends,
+                                    game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TFriendsSessionParts> rows[] = {
         {"TVipProtocolMessageHandler",
-         [](game::TSessionParts& s) {
+         [](game::TSessionParts& s, TFriendsSessionParts& a) {
              if (!s.m_pVipStorage)
                  return false;
              s.m_pVipProtocolMessageHandler = std::make_shared<creatures::TVipProtocolMessageHandler>(s.m_pVipStorage);
              return true;
          }},
     };
-    log.make(game::ESessionRowList::ProtocolMessageHandlers, parts, rows);
+    log.makeRows(game::ESessionRowList::ProtocolMessageHandlers, rows, parts, friends);
 }
 
-void makeFriendsProtocolMessageHandlers(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makeFriendsProtocolMessageHandlers(game::TSessionParts& parts, TFriendsSessionParts& friends,
+                                        game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TFriendsSessionParts> rows[] = {
         {"TFriendsProtocolMessageHandler",
-         [](game::TSessionParts& s) {
-             if (!s.m_pFriendsStorage)
+         [](game::TSessionParts& s, TFriendsSessionParts& a) {
+             if (!a.m_pFriendsStorage)
                  return false;
-             s.m_pFriendsProtocolMessageHandler = std::make_shared<TFriendsProtocolMessageHandler>(s.m_pFriendsStorage);
+             a.m_pFriendsProtocolMessageHandler = std::make_shared<TFriendsProtocolMessageHandler>(a.m_pFriendsStorage);
              return true;
          }},
     };
-    log.make(game::ESessionRowList::ProtocolMessageHandlers, parts, rows);
+    log.makeRows(game::ESessionRowList::ProtocolMessageHandlers, rows, parts, friends);
 }
 
-void makeVipGameActionProviders(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makeVipGameActionProviders(game::TSessionParts& parts, TFriendsSessionParts& friends,
+                                const exivaoptions::TExivaOptionsSessionParts& exiva, game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
-        {"TVipWidgetGameActionProvider",
-         [](game::TSessionParts& s) {
-             if (!s.m_pVipStorage)
-                 return false;
-             s.m_pVipWidgetGameActionProvider =
-                 std::make_shared<creatures::TVipWidgetGameActionProvider>(s.m_pVipStorage, s.m_pExivaOptionsStorage);
-             return true;
-         }},
-    };
-    log.make(game::ESessionRowList::GameActionHandlers, parts, rows);
+    static const game::TPartsRow<game::TSessionParts, TFriendsSessionParts,
+                                 const exivaoptions::TExivaOptionsSessionParts>
+        rows[] = {
+            {"TVipWidgetGameActionProvider",
+             [](game::TSessionParts& s, TFriendsSessionParts& a,
+                const exivaoptions::TExivaOptionsSessionParts& c_exiva) {
+                 if (!s.m_pVipStorage)
+                     return false;
+                 a.m_pVipWidgetGameActionProvider = std::make_shared<creatures::TVipWidgetGameActionProvider>(
+                     s.m_pVipStorage, c_exiva.m_pExivaOptionsStorage);
+                 return true;
+             }},
+        };
+    log.makeRows(game::ESessionRowList::GameActionHandlers, rows, parts, friends, exiva);
 }
 
-void makeVipGameActionHandlers(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makeVipGameActionHandlers(game::TSessionParts& parts, TFriendsSessionParts& friends, game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TFriendsSessionParts> rows[] = {
         {"TVipGameActionHandler",
-         [](game::TSessionParts& s) {
+         [](game::TSessionParts& s, TFriendsSessionParts& a) {
              if (!s.m_pVipStorage)
                  return false;
-             s.m_pVipGameActionHandler = std::make_shared<creatures::TVipGameActionHandler>(s.m_pVipStorage);
+             a.m_pVipGameActionHandler = std::make_shared<creatures::TVipGameActionHandler>(s.m_pVipStorage);
              return true;
          }},
     };
-    log.make(game::ESessionRowList::GameActionHandlers, parts, rows);
+    log.makeRows(game::ESessionRowList::GameActionHandlers, rows, parts, friends);
 }
 
-void connectFriendsMessages(game::TSessionParts& parts, game::TSessionRowLog& log)
+void connectFriendsMessages(game::TSessionParts& parts, TFriendsSessionParts& friends, game::TSessionRowLog& log)
 {
     auto& queue = *parts.m_pProtocolMessageQueue;
     const auto record = log.recorder(game::ESessionRowList::SignalConnections);
-    protocol::routes::connectFriendsRoutes(queue, parts.m_pFriendsProtocolMessageHandler.get(), record);
+    protocol::routes::connectFriendsRoutes(queue, friends.m_pFriendsProtocolMessageHandler.get(), record);
 }
 
-void connectFriendsRequests(game::TSessionParts& parts, game::TSessionRowLog& log)
+void connectFriendsRequests(game::TSessionParts& parts, TFriendsSessionParts& friends, game::TSessionRowLog& log)
 {
-    using TQueue = protocol::TProtocolMessageQueue;
-    using TVipHandler = creatures::TVipGameActionHandler;
-    static const game::TSessionRow rows[] = {
-        {"TVipGameActionHandler::sendAddBuddy → sendAddBuddy",
-         [](game::TSessionParts& s) {
-             if (!s.m_pVipGameActionHandler)
-                 return false;
-             return game::connectRequest<&game::TSessionParts::m_pVipGameActionHandler, &TVipHandler::sendAddBuddy,
-                                         &TQueue::sendAddBuddy>(s);
-         }},
-        {"TVipGameActionHandler::sendRemoveBuddy → sendRemoveBuddy",
-         [](game::TSessionParts& s) {
-             if (!s.m_pVipGameActionHandler)
-                 return false;
-             return game::connectRequest<&game::TSessionParts::m_pVipGameActionHandler,
-                                         &TVipHandler::sendRemoveBuddy, &TQueue::sendRemoveBuddy>(s);
-         }},
-        {"TVipGameActionHandler::sendEditBuddy → sendEditBuddy",
-         [](game::TSessionParts& s) {
-             if (!s.m_pVipGameActionHandler)
-                 return false;
-             return game::connectRequest<&game::TSessionParts::m_pVipGameActionHandler, &TVipHandler::sendEditBuddy,
-                                         &TQueue::sendEditBuddy>(s);
-         }},
-        {"TVipGameActionHandler::sendBuddyGroup → sendBuddyGroup",
-         [](game::TSessionParts& s) {
-             if (!s.m_pVipGameActionHandler)
-                 return false;
-             return game::connectRequest<&game::TSessionParts::m_pVipGameActionHandler,
-                                         &TVipHandler::sendBuddyGroup, &TQueue::sendBuddyGroup>(s);
-         }},
-        {"TFriendsProtocolMessageHandler::sendFriendSystemAction → sendFriendSystemAction",
-         [](game::TSessionParts& s) {
-             if (!s.m_pFriendsProtocolMessageHandler)
-                 return false;
-             return game::connectRequest<&game::TSessionParts::m_pFriendsProtocolMessageHandler,
-                                         &TFriendsProtocolMessageHandler::sendFriendSystemAction,
-                                         &TQueue::sendFriendSystemAction>(s);
-         }},
-    };
-    log.make(game::ESessionRowList::SignalConnections, parts, rows);
+    const auto record = log.recorder(game::ESessionRowList::SignalConnections);
+    protocol::routes::connectVipActionsRequests(*parts.m_pProtocolMessageQueue, friends.m_pVipGameActionHandler.get(),
+                                                record);
+    protocol::routes::connectFriendsRequests(*parts.m_pProtocolMessageQueue,
+                                             friends.m_pFriendsProtocolMessageHandler.get(), record);
 }
 
-void routeFriendsGameActions(game::TSessionParts& parts, game::TSessionRowLog& log)
+void routeFriendsGameActions(game::TSessionParts& parts, TFriendsSessionParts& friends, game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TFriendsSessionParts> rows[] = {
         {"publishGameActionInternal → TVipGameActionHandler::handleGameAction",
-         [](game::TSessionParts& s) {
-             if (!s.m_pVipGameActionHandler)
+         [](game::TSessionParts& s, TFriendsSessionParts& a) {
+             if (!a.m_pVipGameActionHandler)
                  return false;
-             s.m_pGameActionRouter->connectReceiver(s.m_pVipGameActionHandler.get());
+             s.m_pGameActionRouter->connectReceiver(a.m_pVipGameActionHandler.get());
              return true;
          }},
     };
-    log.make(game::ESessionRowList::GameActionRouting, parts, rows);
+    log.makeRows(game::ESessionRowList::GameActionRouting, rows, parts, friends);
 }
 
 } // namespace orvan::friends

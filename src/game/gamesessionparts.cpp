@@ -91,18 +91,8 @@ struct TCharacterConfigurationParts
 
 namespace {
 
-using TQueue = protocol::TProtocolMessageQueue;
 using TMapHandler = worldmap::TWorldmapProtocolMessageHandler;
 using TCreatureHandler = creatures::TCreatureProtocolMessageHandler;
-using Pl = TPlayerProtocolMessageHandler;
-
-// One movement request from the player handler to the queue's slot.
-template <auto Signal, auto Slot>
-bool requestFromPlayer(TSessionParts& s)
-{
-    QObject::connect(s.m_pPlayerProtocolMessageHandler.get(), Signal, s.m_pProtocolMessageQueue.get(), Slot);
-    return true;
-}
 
 } // namespace
 
@@ -193,7 +183,8 @@ void makeWorldStorages(game::TSessionParts& parts, game::TSessionRowLog& log)
     log.make(game::ESessionRowList::Storages, parts, rows);
 }
 
-void makeCharacterStorages(game::TSessionParts& parts, game::TSessionRowLog& log, TSessionPartsStep afterUnjustifiedPoints)
+void makeCharacterStorages(game::TSessionParts& parts, game::TSessionRowLog& log,
+                           const TSessionPartsStep& afterUnjustifiedPoints)
 {
     static const game::TSessionRow ownRows[] = {
         {"TCooldownStorage",
@@ -561,41 +552,11 @@ void connectWorldMessages(game::TSessionParts& parts, game::TSessionRowLog& log)
 
 void connectMovementRequests(TSessionParts& parts, TSessionRowLog& log)
 {
-    static const TSessionRow rows[] = {
-        // The own character's movement requests go out in every session
-        // kind, a replay's included.
-        {"TPlayerProtocolMessageHandler::sendGoNorth → TProtocolMessageQueue::sendGoNorth",
-         &requestFromPlayer<&Pl::sendGoNorth, &TQueue::sendGoNorth>},
-        {"TPlayerProtocolMessageHandler::sendGoEast → TProtocolMessageQueue::sendGoEast",
-         &requestFromPlayer<&Pl::sendGoEast, &TQueue::sendGoEast>},
-        {"TPlayerProtocolMessageHandler::sendGoSouth → TProtocolMessageQueue::sendGoSouth",
-         &requestFromPlayer<&Pl::sendGoSouth, &TQueue::sendGoSouth>},
-        {"TPlayerProtocolMessageHandler::sendGoWest → TProtocolMessageQueue::sendGoWest",
-         &requestFromPlayer<&Pl::sendGoWest, &TQueue::sendGoWest>},
-        {"TPlayerProtocolMessageHandler::sendStop → TProtocolMessageQueue::sendStop",
-         &requestFromPlayer<&Pl::sendStop, &TQueue::sendStop>},
-        {"TPlayerProtocolMessageHandler::sendCancel → TProtocolMessageQueue::sendCancel",
-         &requestFromPlayer<&Pl::sendCancel, &TQueue::sendCancel>},
-        {"TPlayerProtocolMessageHandler::sendGoNorthEast → TProtocolMessageQueue::sendGoNorthEast",
-         &requestFromPlayer<&Pl::sendGoNorthEast, &TQueue::sendGoNorthEast>},
-        {"TPlayerProtocolMessageHandler::sendGoSouthEast → TProtocolMessageQueue::sendGoSouthEast",
-         &requestFromPlayer<&Pl::sendGoSouthEast, &TQueue::sendGoSouthEast>},
-        {"TPlayerProtocolMessageHandler::sendGoSouthWest → TProtocolMessageQueue::sendGoSouthWest",
-         &requestFromPlayer<&Pl::sendGoSouthWest, &TQueue::sendGoSouthWest>},
-        {"TPlayerProtocolMessageHandler::sendGoNorthWest → TProtocolMessageQueue::sendGoNorthWest",
-         &requestFromPlayer<&Pl::sendGoNorthWest, &TQueue::sendGoNorthWest>},
-        {"TPlayerProtocolMessageHandler::sendGoPath → TProtocolMessageQueue::sendGoPath",
-         &requestFromPlayer<&Pl::sendGoPath, &TQueue::sendGoPath>},
-        {"TPlayerProtocolMessageHandler::sendRotateNorth → TProtocolMessageQueue::sendRotateNorth",
-         &requestFromPlayer<&Pl::sendRotateNorth, &TQueue::sendRotateNorth>},
-        {"TPlayerProtocolMessageHandler::sendRotateEast → TProtocolMessageQueue::sendRotateEast",
-         &requestFromPlayer<&Pl::sendRotateEast, &TQueue::sendRotateEast>},
-        {"TPlayerProtocolMessageHandler::sendRotateSouth → TProtocolMessageQueue::sendRotateSouth",
-         &requestFromPlayer<&Pl::sendRotateSouth, &TQueue::sendRotateSouth>},
-        {"TPlayerProtocolMessageHandler::sendRotateWest → TProtocolMessageQueue::sendRotateWest",
-         &requestFromPlayer<&Pl::sendRotateWest, &TQueue::sendRotateWest>},
-    };
-    log.make(ESessionRowList::SignalConnections, parts, rows);
+    // The own character's movement requests go out in every session kind, a
+    // replay's included.
+    const auto record = log.recorder(ESessionRowList::SignalConnections);
+    protocol::routes::connectPlayerRequests(*parts.m_pProtocolMessageQueue, parts.m_pPlayerProtocolMessageHandler.get(),
+                                            record);
 }
 
 void connectGameMessages(game::TSessionParts& parts, game::TSessionRowLog& log)
@@ -712,50 +673,27 @@ void publishWorldGameActions(game::TSessionParts& parts, game::TSessionRowLog& l
 
 void connectEnterWorldRequest(TSessionParts& parts, TSessionRowLog& log)
 {
-    static const TSessionRow rows[] = {
-        {"TGameProtocolMessageHandler::sendEnterWorldMessage → sendEnterWorld",
-         &connectRequest<&TSessionParts::m_pGameProtocolMessageHandler,
-                         &TGameProtocolMessageHandler::sendEnterWorldMessage,
-                         &protocol::TProtocolMessageQueue::sendEnterWorld>},
-    };
-    log.make(ESessionRowList::SignalConnections, parts, rows);
+    const auto record = log.recorder(ESessionRowList::SignalConnections);
+    protocol::routes::connectGameLiveRequests(*parts.m_pProtocolMessageQueue, parts.m_pGameProtocolMessageHandler.get(),
+                                              record);
 }
 
 void connectTextInspectionAndBlessingsRequests(TSessionParts& parts, TSessionRowLog& log)
 {
-    static const TSessionRow rows[] = {
-        {"TEditTextProtocolMessageHandler::sendEditText → sendEditText",
-         &connectRequest<&TSessionParts::m_pEditTextProtocolMessageHandler,
-                         &TEditTextProtocolMessageHandler::sendEditText,
-                         &protocol::TProtocolMessageQueue::sendEditText>},
-        {"TEditTextProtocolMessageHandler::sendEditList → sendEditList",
-         &connectRequest<&TSessionParts::m_pEditTextProtocolMessageHandler,
-                         &TEditTextProtocolMessageHandler::sendEditList,
-                         &protocol::TProtocolMessageQueue::sendEditList>},
-        {"TEditTextProtocolMessageHandler::sendEditGuildMessage → sendEditGuildMessage",
-         &connectRequest<&TSessionParts::m_pEditTextProtocolMessageHandler,
-                         &TEditTextProtocolMessageHandler::sendEditGuildMessage,
-                         &protocol::TProtocolMessageQueue::sendEditGuildMessage>},
-        {"TGameProtocolMessageHandler::sendInspectObject → sendInspectObject",
-         &connectRequest<&TSessionParts::m_pGameProtocolMessageHandler, &TGameProtocolMessageHandler::sendInspectObject,
-                         &protocol::TProtocolMessageQueue::sendInspectObject>},
-        {"TBlessingsProtocolMessageHandler::sendBlessingsDialog → sendBlessingsDialog",
-         &connectRequest<&TSessionParts::m_pBlessingsProtocolMessageHandler,
-                         &TBlessingsProtocolMessageHandler::sendBlessingsDialog,
-                         &protocol::TProtocolMessageQueue::sendBlessingsDialog>},
-    };
-    log.make(ESessionRowList::SignalConnections, parts, rows);
+    const auto record = log.recorder(ESessionRowList::SignalConnections);
+    protocol::routes::connectEditTextRequests(*parts.m_pProtocolMessageQueue,
+                                              parts.m_pEditTextProtocolMessageHandler.get(), record);
+    protocol::routes::connectGameInspectionRequests(*parts.m_pProtocolMessageQueue,
+                                                    parts.m_pGameProtocolMessageHandler.get(), record);
+    protocol::routes::connectBlessingsRequests(*parts.m_pProtocolMessageQueue,
+                                               parts.m_pBlessingsProtocolMessageHandler.get(), record);
 }
 
 void connectGatherAllRequests(TSessionParts& parts, TSessionRowLog& log)
 {
-    static const TSessionRow rows[] = {
-        {"TGatherAllProtocolMessageHandler::sendGatherAll → sendGatherAll",
-         &connectRequest<&TSessionParts::m_pGatherAllProtocolMessageHandler,
-                         &input::TGatherAllProtocolMessageHandler::sendGatherAll,
-                         &protocol::TProtocolMessageQueue::sendGatherAll>},
-    };
-    log.make(ESessionRowList::SignalConnections, parts, rows);
+    const auto record = log.recorder(ESessionRowList::SignalConnections);
+    protocol::routes::connectGatherAllRequests(*parts.m_pProtocolMessageQueue,
+                                               parts.m_pGatherAllProtocolMessageHandler.get(), record);
 }
 
 } // namespace orvan::game

@@ -6,6 +6,7 @@
 
 #include "game/sessionparts.h"
 
+#include <functional>
 #include <memory>
 
 namespace orvan::quickloot {
@@ -20,12 +21,12 @@ void makeSessionConstructorParts(game::TSessionParts& parts, game::TSessionRowLo
 // The world map, ambient light, creature and effect storages.
 void makeWorldStorages(game::TSessionParts& parts, game::TSessionRowLog& log);
 // An area's step of the session, which a phase runs at its place.
-using TSessionPartsStep = void (*)(game::TSessionParts&, game::TSessionRowLog&);
+using TSessionPartsStep = std::function<void(game::TSessionParts&, game::TSessionRowLog&)>;
 // The cooldowns, the unjustified points and the per-character settings
 // parts with their manager; afterUnjustifiedPoints runs between the first two
 // and the parts.
 void makeCharacterStorages(game::TSessionParts& parts, game::TSessionRowLog& log,
-                           TSessionPartsStep afterUnjustifiedPoints = nullptr);
+                           const TSessionPartsStep& afterUnjustifiedPoints = {});
 // The character settings load for the own creature; the previous
 // character's spell entries go.
 void connectCharacterStorages(game::TSessionParts& parts, game::TSessionRowLog& log);

@@ -2,21 +2,7 @@
 
 namespace orvan::game {
 
-TSessionParts::TSessionParts(const TGameSessionServices& services)
-    : m_pFileSystemHelper(services.pFileSystemHelper)
-    , m_pUrlTools(services.pUrlTools)
-    , m_pAppearancesManager(services.pAppearancesManager)
-    , m_pAppearanceInstanceFactory(services.pAppearanceInstanceFactory)
-    , m_pClientOptions(services.pClientOptions)
-    , m_pClock(services.pClock)
-    , m_pKeyboardShortcutHandler(services.pKeyboardShortcutHandler)
-    , m_pSpellInfoStorage(services.pSpellInfoStorage)
-    , m_pPassiveAbilityInfoStorage(services.pPassiveAbilityInfoStorage)
-    , m_pItemPriceStorage(services.pItemPriceStorage)
-    , m_pSoundController(services.pSoundController)
-    , m_pClipboardHelper(services.pClipboardHelper)
-{
-}
+TSessionParts::TSessionParts() = default;
 
 TSessionParts::~TSessionParts() = default;
 

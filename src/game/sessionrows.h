@@ -46,8 +46,16 @@ public:
     template <class TOwner, class TRow, std::size_t Count>
     void make(ESessionRowList list, TOwner& owner, const TRow (&rows)[Count])
     {
+        makeRows(list, rows, owner);
+    }
+
+    // Runs an area's rows, which take the common parts and the area's
+    // bundles, in order and records those that made something.
+    template <class TRow, std::size_t Count, class... TParts>
+    void makeRows(ESessionRowList list, const TRow (&rows)[Count], TParts&... parts)
+    {
         for (const TRow& row : rows) {
-            if (row.m_Make(owner))
+            if (row.m_Make(parts...))
                 record(list, row.m_Label);
         }
     }

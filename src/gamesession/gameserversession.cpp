@@ -536,20 +536,9 @@ void TGameserverGameSession::connectLoginSignals()
     makeLiveRows(ESessionRowList::SignalConnections, replyRows);
     protocol::routes::connectLoginRoutes(*getProtocolMessageQueue(), m_pLoginProtocolMessageHandler.get(),
                                          signalConnectionRecorder());
-    static const TLiveRow requestRows[] = {
-        // 4: the login requests.
-        {"TLoginProtocolMessageHandler::sendLoginMessage → sendLogin",
-         [](TGameserverGameSession& s) {
-             QObject::connect(s.m_pLoginProtocolMessageHandler.get(), &TLoginHandler::sendLoginMessage,
-                              s.getProtocolMessageQueue().get(), &TQueue::sendLogin);
-         }},
-        {"TLoginProtocolMessageHandler::sendSecondaryLoginMessage → sendSecondaryLogin",
-         [](TGameserverGameSession& s) {
-             QObject::connect(s.m_pLoginProtocolMessageHandler.get(), &TLoginHandler::sendSecondaryLoginMessage,
-                              s.getProtocolMessageQueue().get(), &TQueue::sendSecondaryLogin);
-         }},
-    };
-    makeLiveRows(ESessionRowList::SignalConnections, requestRows);
+    // 4: the login requests.
+    protocol::routes::connectLoginRequests(*getProtocolMessageQueue(), m_pLoginProtocolMessageHandler.get(),
+                                           signalConnectionRecorder());
 }
 
 // 5 and 6: the pending state and death, and entering the world; 7 to 9: the
@@ -570,23 +559,9 @@ void TGameserverGameSession::connectGameAndPingSignals()
     makeLiveRows(ESessionRowList::SignalConnections, pingRows);
     protocol::routes::connectNetworkQualityRoutes(
         *getProtocolMessageQueue(), m_pNetworkQualityProtocolMessageHandler.get(), signalConnectionRecorder());
+    protocol::routes::connectNetworkQualityRequests(
+        *getProtocolMessageQueue(), m_pNetworkQualityProtocolMessageHandler.get(), signalConnectionRecorder());
     static const TLiveRow pingRequestRows[] = {
-        {"TNetworkQualityProtocolMessageHandler::sendConnectionPingBackMessage → sendConnectionPingBack",
-         [](TGameserverGameSession& s) {
-             QObject::connect(s.m_pNetworkQualityProtocolMessageHandler.get(),
-                              &TQualityHandler::sendConnectionPingBackMessage, s.getProtocolMessageQueue().get(),
-                              &TQueue::sendConnectionPingBack);
-         }},
-        {"TNetworkQualityProtocolMessageHandler::sendPingBackMessage → sendPingBack",
-         [](TGameserverGameSession& s) {
-             QObject::connect(s.m_pNetworkQualityProtocolMessageHandler.get(), &TQualityHandler::sendPingBackMessage,
-                              s.getProtocolMessageQueue().get(), &TQueue::sendPingBack);
-         }},
-        {"TNetworkQualityProtocolMessageHandler::sendPingMessage → sendPing",
-         [](TGameserverGameSession& s) {
-             QObject::connect(s.m_pNetworkQualityProtocolMessageHandler.get(), &TQualityHandler::sendPingMessage,
-                              s.getProtocolMessageQueue().get(), &TQueue::sendPing);
-         }},
         {"TNetworkQualityProtocolMessageHandler::pingTimeoutOccurred → pingTimeout",
          [](TGameserverGameSession& s) {
              QObject::connect(s.m_pNetworkQualityProtocolMessageHandler.get(), &TQualityHandler::pingTimeoutOccurred,
@@ -604,8 +579,8 @@ void TGameserverGameSession::connectGameAndPingSignals()
 // 10 to 19: the container handler's and the game-action handlers' requests.
 void TGameserverGameSession::connectActionRequests()
 {
-    container::connectContainerRequests(parts(), rowLog());
-    gameactionhandlers::connectGenericRequests(parts(), rowLog());
+    container::connectContainerRequests(parts(), m_ContainerParts, rowLog());
+    gameactionhandlers::connectGenericRequests(parts(), m_GameActionHandlersParts, rowLog());
     static const TLiveRow characterSelectionRows[] = {
         {"TGenericGameActionHandler::showCharacterSelectionDialog → showCharacterSelectionDialog",
          [](TGameserverGameSession& s) {
@@ -614,10 +589,10 @@ void TGameserverGameSession::connectActionRequests()
          }},
     };
     makeLiveRows(ESessionRowList::SignalConnections, characterSelectionRows);
-    gameactionhandlers::connectGenericAccountRequests(parts(), rowLog());
-    gameactionhandlers::connectCreatureAndPlayerRequests(parts(), rowLog());
-    container::connectContainerGameActionRequests(parts(), rowLog());
-    gameactionhandlers::connectMapAndTacticsRequests(parts(), rowLog());
+    gameactionhandlers::connectGenericAccountRequests(parts(), m_GameActionHandlersParts, rowLog());
+    gameactionhandlers::connectCreatureAndPlayerRequests(parts(), m_GameActionHandlersParts, rowLog());
+    container::connectContainerGameActionRequests(parts(), m_ContainerParts, rowLog());
+    gameactionhandlers::connectMapAndTacticsRequests(parts(), m_GameActionHandlersParts, rowLog());
 }
 
 // 21 to 54, of which the areas built so far have requests: chat, player
@@ -625,30 +600,30 @@ void TGameserverGameSession::connectActionRequests()
 // map, quick loot and gather-all.
 void TGameserverGameSession::connectLaterRequests()
 {
-    chat::connectChatRequests(parts(), rowLog());
-    market::connectMarketRequests(parts(), rowLog());
-    trade::connectNPCTradeRequests(parts(), rowLog());
-    trade::connectPlayerTradeRequests(parts(), rowLog());
-    gameactionhandlers::connectTradeAndDialogRequests(parts(), rowLog());
-    reporting::connectReportingRequests(parts(), rowLog());
+    chat::connectChatRequests(parts(), m_ChatParts, rowLog());
+    market::connectMarketRequests(parts(), m_MarketParts, rowLog());
+    trade::connectNPCTradeRequests(parts(), m_TradeParts, rowLog());
+    trade::connectPlayerTradeRequests(parts(), m_TradeParts, rowLog());
+    gameactionhandlers::connectTradeAndDialogRequests(parts(), m_GameActionHandlersParts, rowLog());
+    reporting::connectReportingRequests(parts(), m_ReportingParts, rowLog());
     // The store's requests come just before the edit text's, whose rows
     // share one step with the inspection's and the blessings'.
-    store::connectStoreRequests(parts(), rowLog());
+    store::connectStoreRequests(parts(), m_StoreParts, rowLog());
     connectTextInspectionAndBlessingsRequests(parts(), rowLog());
-    cyclopedia::connectCyclopediaRequests(parts(), rowLog());
-    exaltation::connectExaltationRequests(parts(), rowLog());
-    prey::connectPreyRequests(parts(), rowLog());
-    skillwheel::connectSkillWheelRequests(parts(), rowLog());
-    news::connectNewsRequests(parts(), rowLog());
-    imbuing::connectImbuingRequests(parts(), rowLog());
-    dailyreward::connectDailyRewardRequests(parts(), rowLog());
-    questlog::connectQuestLogRequests(parts(), rowLog());
-    highscores::connectHighscoresRequests(parts(), rowLog());
-    teamfinder::connectTeamFinderRequests(parts(), rowLog());
-    exivaoptions::connectExivaOptionsRequests(parts(), rowLog());
-    trade::connectCharacterTradeRequests(parts(), rowLog());
-    friends::connectFriendsRequests(parts(), rowLog());
-    quickloot::connectQuickLootRequests(parts(), rowLog());
+    cyclopedia::connectCyclopediaRequests(parts(), m_CyclopediaParts, rowLog());
+    exaltation::connectExaltationRequests(parts(), m_ExaltationParts, rowLog());
+    prey::connectPreyRequests(parts(), m_PreyParts, rowLog());
+    skillwheel::connectSkillWheelRequests(parts(), m_SkillWheelParts, rowLog());
+    news::connectNewsRequests(parts(), m_NewsParts, rowLog());
+    imbuing::connectImbuingRequests(parts(), m_ImbuingParts, rowLog());
+    dailyreward::connectDailyRewardRequests(parts(), m_DailyRewardParts, rowLog());
+    questlog::connectQuestLogRequests(parts(), m_QuestLogParts, rowLog());
+    highscores::connectHighscoresRequests(parts(), m_HighscoresParts, rowLog());
+    teamfinder::connectTeamFinderRequests(parts(), m_TeamFinderParts, rowLog());
+    exivaoptions::connectExivaOptionsRequests(parts(), m_ExivaOptionsParts, rowLog());
+    trade::connectCharacterTradeRequests(parts(), m_TradeParts, rowLog());
+    friends::connectFriendsRequests(parts(), m_FriendsParts, rowLog());
+    quickloot::connectQuickLootRequests(parts(), m_QuickLootParts, rowLog());
     connectGatherAllRequests(parts(), rowLog());
 }
 

@@ -99,11 +99,22 @@ struct TGameSessionBase::TFrameRow
 };
 
 TGameSessionBase::TGameSessionBase(const TGameSessionServices& services)
-    : TSessionParts(services)
 {
-    questlog::installQuestLogStorageFactory(parts());
+    m_pFileSystemHelper = services.pFileSystemHelper;
+    m_pUrlTools = services.pUrlTools;
+    m_pAppearancesManager = services.pAppearancesManager;
+    m_pAppearanceInstanceFactory = services.pAppearanceInstanceFactory;
+    m_pClientOptions = services.pClientOptions;
+    m_pClock = services.pClock;
+    m_pKeyboardShortcutHandler = services.pKeyboardShortcutHandler;
+    m_pSpellInfoStorage = services.pSpellInfoStorage;
+    m_pPassiveAbilityInfoStorage = services.pPassiveAbilityInfoStorage;
+    m_pItemPriceStorage = services.pItemPriceStorage;
+    m_pClipboardHelper = services.pClipboardHelper;
+    m_SoundParts.m_pSoundController = services.pSoundController;
+    questlog::installQuestLogStorageFactory(parts(), m_QuestLogParts);
     makeSessionConstructorParts(parts(), m_RowLog);
-    skillwheel::installSkillWheelStorageFactory(parts());
+    skillwheel::installSkillWheelStorageFactory(parts(), m_SkillWheelParts);
     for (const TFrameRow& row : frameRows())
         m_RowLog.record(ESessionRowList::Frame, row.m_Label);
 }
@@ -137,174 +148,174 @@ void TGameSessionBase::setMinimapServices(
     const std::shared_ptr<minimap::TMinimapMarkerStorage>& pMarkerStorage,
     const std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage>& pStaticData)
 {
-    if (m_pCyclopediaMapStorage)
-        m_pCyclopediaMapStorage->setStaticData(pStaticData);
-    if (m_pCyclopediaProtocolMessageHandler)
-        m_pCyclopediaProtocolMessageHandler->setCyclopediaMapStaticDataStorage(pStaticData);
+    if (m_CyclopediaParts.m_pCyclopediaMapStorage)
+        m_CyclopediaParts.m_pCyclopediaMapStorage->setStaticData(pStaticData);
+    if (m_CyclopediaParts.m_pCyclopediaProtocolMessageHandler)
+        m_CyclopediaParts.m_pCyclopediaProtocolMessageHandler->setCyclopediaMapStaticDataStorage(pStaticData);
     // The map handlers report the fields they set to the tile storage; the
     // cyclopedia map's storages come with the cyclopedia.
-    m_pMinimapTileStorage = pTileStorage;
+    m_MinimapParts.m_pMinimapTileStorage = pTileStorage;
     if (m_pWorldmapProtocolMessageHandler)
         m_pWorldmapProtocolMessageHandler->setMinimapFieldListener(pTileStorage);
     if (m_pCreatureProtocolMessageHandler)
         m_pCreatureProtocolMessageHandler->setFieldListener(pTileStorage);
-    minimap::handOverMinimapMarkers(parts(), pMarkerStorage);
+    minimap::handOverMinimapMarkers(parts(), m_MinimapParts, pMarkerStorage);
 }
 
 std::shared_ptr<minimap::TMinimapTileStorage> TGameSessionBase::getMinimapTileStorage() const
 {
-    return m_pMinimapTileStorage;
+    return m_MinimapParts.m_pMinimapTileStorage;
 }
 
 std::shared_ptr<chat::TTextStorage> TGameSessionBase::getTextStorage() const
 {
-    return m_pTextStorage;
+    return m_ChatParts.m_pTextStorage;
 }
 
 std::shared_ptr<chat::TChatChannelStorage> TGameSessionBase::getChatChannelStorage() const
 {
-    return m_pChatChannelStorage;
+    return m_ChatParts.m_pChatChannelStorage;
 }
 
 std::shared_ptr<container::TContainerStorage> TGameSessionBase::getContainerStorage() const
 {
-    return m_pContainerStorage;
+    return m_ContainerParts.m_pContainerStorage;
 }
 
 std::shared_ptr<container::TStashStorage> TGameSessionBase::getStashStorage() const
 {
-    return m_pStashStorage;
+    return m_ContainerParts.m_pStashStorage;
 }
 
 std::shared_ptr<container::TObjectCountStorage> TGameSessionBase::getObjectCountStorage() const
 {
-    return m_pObjectCountStorage;
+    return m_ContainerParts.m_pObjectCountStorage;
 }
 
 std::shared_ptr<container::TDepotSearchDetailListStorage> TGameSessionBase::getDepotSearchDetailListStorage() const
 {
-    return m_pDepotSearchDetailListStorage;
+    return m_ContainerParts.m_pDepotSearchDetailListStorage;
 }
 
 std::shared_ptr<container::TObjectAppearanceInstanceInfoStorage>
 TGameSessionBase::getObjectAppearanceInstanceInfoStorage() const
 {
-    return m_pObjectAppearanceInstanceInfoStorage;
+    return m_ContainerParts.m_pObjectAppearanceInstanceInfoStorage;
 }
 
 std::shared_ptr<container::TContainerProtocolMessageHandler>
 TGameSessionBase::getContainerProtocolMessageHandler() const
 {
-    return m_pContainerProtocolMessageHandler;
+    return m_ContainerParts.m_pContainerProtocolMessageHandler;
 }
 
 std::shared_ptr<container::TContainerGameActionHandler> TGameSessionBase::getContainerGameActionHandler() const
 {
-    return m_pContainerGameActionHandler;
+    return m_ContainerParts.m_pContainerGameActionHandler;
 }
 
 std::shared_ptr<container::TContainerRenderProvider> TGameSessionBase::getContainerRenderProvider() const
 {
-    return m_pContainerRenderProvider;
+    return m_ContainerParts.m_pContainerRenderProvider;
 }
 
 std::shared_ptr<container::TContainerGameActionProvider> TGameSessionBase::getContainerGameActionProvider() const
 {
-    return m_pContainerGameActionProvider;
+    return m_ContainerParts.m_pContainerGameActionProvider;
 }
 
 std::shared_ptr<quickloot::TManagedContainerStorage> TGameSessionBase::getManagedContainerStorage() const
 {
-    return m_pManagedContainerStorage;
+    return m_QuickLootParts.m_pManagedContainerStorage;
 }
 
 std::shared_ptr<market::TMarketStorage> TGameSessionBase::getMarketStorage() const
 {
-    return m_pMarketStorage;
+    return m_MarketParts.m_pMarketStorage;
 }
 
 std::shared_ptr<market::TMarketProtocolMessageHandler> TGameSessionBase::getMarketProtocolMessageHandler() const
 {
-    return m_pMarketProtocolMessageHandler;
+    return m_MarketParts.m_pMarketProtocolMessageHandler;
 }
 
 std::shared_ptr<market::TMarketGameActionHandler> TGameSessionBase::getMarketGameActionHandler() const
 {
-    return m_pMarketGameActionHandler;
+    return m_MarketParts.m_pMarketGameActionHandler;
 }
 
 std::shared_ptr<trade::TPlayerTradeStorage> TGameSessionBase::getPlayerTradeStorage() const
 {
-    return m_pPlayerTradeStorage;
+    return m_TradeParts.m_pPlayerTradeStorage;
 }
 
 std::shared_ptr<trade::TPlayerTradeProtocolMessageHandler>
 TGameSessionBase::getPlayerTradeProtocolMessageHandler() const
 {
-    return m_pPlayerTradeProtocolMessageHandler;
+    return m_TradeParts.m_pPlayerTradeProtocolMessageHandler;
 }
 
 std::shared_ptr<trade::TNPCTradeStorage> TGameSessionBase::getNPCTradeStorage() const
 {
-    return m_pNPCTradeStorage;
+    return m_TradeParts.m_pNPCTradeStorage;
 }
 
 std::shared_ptr<trade::TNPCTradeProtocolMessageHandler> TGameSessionBase::getNPCTradeProtocolMessageHandler() const
 {
-    return m_pNPCTradeProtocolMessageHandler;
+    return m_TradeParts.m_pNPCTradeProtocolMessageHandler;
 }
 
 std::shared_ptr<trade::TCharacterTradeStorage> TGameSessionBase::getCharacterTradeStorage() const
 {
-    return m_pCharacterTradeStorage;
+    return m_TradeParts.m_pCharacterTradeStorage;
 }
 
 std::shared_ptr<trade::TCharacterTradeProtocolMessageHandler>
 TGameSessionBase::getCharacterTradeProtocolMessageHandler() const
 {
-    return m_pCharacterTradeProtocolMessageHandler;
+    return m_TradeParts.m_pCharacterTradeProtocolMessageHandler;
 }
 
 std::shared_ptr<store::TStoreStorage> TGameSessionBase::getStoreStorage() const
 {
-    return m_pStoreStorage;
+    return m_StoreParts.m_pStoreStorage;
 }
 
 std::shared_ptr<store::TStoreProtocolMessageHandler> TGameSessionBase::getStoreProtocolMessageHandler() const
 {
-    return m_pStoreProtocolMessageHandler;
+    return m_StoreParts.m_pStoreProtocolMessageHandler;
 }
 
 std::shared_ptr<store::TStoreGameActionHandler> TGameSessionBase::getStoreGameActionHandler() const
 {
-    return m_pStoreGameActionHandler;
+    return m_StoreParts.m_pStoreGameActionHandler;
 }
 
 std::shared_ptr<quickloot::TManagedContainersProtocolMessageHandler>
 TGameSessionBase::getManagedContainersProtocolMessageHandler() const
 {
-    return m_pManagedContainersProtocolMessageHandler;
+    return m_QuickLootParts.m_pManagedContainersProtocolMessageHandler;
 }
 
 std::shared_ptr<exaltation::TExaltationStorage> TGameSessionBase::getExaltationStorage() const
 {
-    return m_pExaltationStorage;
+    return m_ExaltationParts.m_pExaltationStorage;
 }
 
 std::shared_ptr<exaltation::TExaltationProtocolMessageHandler>
 TGameSessionBase::getExaltationProtocolMessageHandler() const
 {
-    return m_pExaltationProtocolMessageHandler;
+    return m_ExaltationParts.m_pExaltationProtocolMessageHandler;
 }
 
 std::shared_ptr<IUpgradeTierSource> TGameSessionBase::getUpgradeTierSource() const
 {
-    return m_pExaltationStorage;
+    return m_ExaltationParts.m_pExaltationStorage;
 }
 
 std::shared_ptr<exaltation::TExaltationGameActionHandler> TGameSessionBase::getExaltationGameActionHandler() const
 {
-    return m_pExaltationGameActionHandler;
+    return m_ExaltationParts.m_pExaltationGameActionHandler;
 }
 
 std::shared_ptr<input::TGatherAllProtocolMessageHandler> TGameSessionBase::getGatherAllProtocolMessageHandler() const
@@ -314,22 +325,22 @@ std::shared_ptr<input::TGatherAllProtocolMessageHandler> TGameSessionBase::getGa
 
 std::shared_ptr<chat::TChatProtocolMessageHandler> TGameSessionBase::getChatProtocolMessageHandler() const
 {
-    return m_pChatProtocolMessageHandler;
+    return m_ChatParts.m_pChatProtocolMessageHandler;
 }
 
 std::shared_ptr<chat::TChatGameActionHandler> TGameSessionBase::getChatGameActionHandler() const
 {
-    return m_pChatGameActionHandler;
+    return m_ChatParts.m_pChatGameActionHandler;
 }
 
 std::shared_ptr<chat::TChatGameActionProvider> TGameSessionBase::getChatGameActionProvider() const
 {
-    return m_pChatGameActionProvider;
+    return m_ChatParts.m_pChatGameActionProvider;
 }
 
 std::shared_ptr<chat::TTextOverlayRenderProvider> TGameSessionBase::getTextOverlayRenderProvider() const
 {
-    return m_pTextOverlayRenderProvider;
+    return m_ChatParts.m_pTextOverlayRenderProvider;
 }
 
 std::shared_ptr<creatures::TBattleListRenderProvider> TGameSessionBase::getBattleListRenderProvider() const
@@ -339,13 +350,13 @@ std::shared_ptr<creatures::TBattleListRenderProvider> TGameSessionBase::getBattl
 
 void TGameSessionBase::setWhiteBlacklist(const std::shared_ptr<chat::TWhiteBlacklist>& pWhiteBlacklist)
 {
-    teamfinder::setTeamFinderWhiteBlacklist(parts(), pWhiteBlacklist);
-    if (m_pChatProtocolMessageHandler)
-        m_pChatProtocolMessageHandler->setWhiteBlacklist(pWhiteBlacklist);
+    teamfinder::setTeamFinderWhiteBlacklist(parts(), m_TeamFinderParts, pWhiteBlacklist);
+    if (m_ChatParts.m_pChatProtocolMessageHandler)
+        m_ChatParts.m_pChatProtocolMessageHandler->setWhiteBlacklist(pWhiteBlacklist);
     if (m_pGenericChatGameActionProvider)
         m_pGenericChatGameActionProvider->setWhiteBlacklist(pWhiteBlacklist);
-    if (m_pChatGameActionHandler)
-        m_pChatGameActionHandler->setWhiteBlacklist(pWhiteBlacklist);
+    if (m_ChatParts.m_pChatGameActionHandler)
+        m_ChatParts.m_pChatGameActionHandler->setWhiteBlacklist(pWhiteBlacklist);
     // The VIP rule finds this session's VIPs; names compare as the lists do,
     // without letter case.
     if (pWhiteBlacklist) {
@@ -376,10 +387,10 @@ void TGameSessionBase::setPremiumTimeStorage(const std::shared_ptr<TPremiumTimeS
     }
     if (m_pPremiumProtocolMessageHandler)
         m_pPremiumProtocolMessageHandler->setPremiumTimeStorage(pPremiumTimeStorage);
-    if (m_pGenericObjectGameActionProvider)
-        m_pGenericObjectGameActionProvider->setPremiumStatusProvider(pPremiumTimeStorage);
-    if (m_pVipWidgetGameActionProvider)
-        m_pVipWidgetGameActionProvider->setPremiumStatusProvider(pPremiumTimeStorage);
+    if (m_GameActionHandlersParts.m_pGenericObjectGameActionProvider)
+        m_GameActionHandlersParts.m_pGenericObjectGameActionProvider->setPremiumStatusProvider(pPremiumTimeStorage);
+    if (m_FriendsParts.m_pVipWidgetGameActionProvider)
+        m_FriendsParts.m_pVipWidgetGameActionProvider->setPremiumStatusProvider(pPremiumTimeStorage);
 }
 
 bool TGameSessionBase::isLoginRampUpFinished() const
@@ -471,19 +482,19 @@ std::shared_ptr<TEditTextProtocolMessageHandler> TGameSessionBase::getEditTextPr
 
 std::shared_ptr<reporting::EBugReportsAllowedState> TGameSessionBase::getBugReportsAllowedState() const
 {
-    return m_pBugReportsAllowedState;
+    return m_ReportingParts.m_pBugReportsAllowedState;
 }
 
 std::shared_ptr<reporting::TBugReportProtocolMessageHandler>
 TGameSessionBase::getBugReportProtocolMessageHandler() const
 {
-    return m_pBugReportProtocolMessageHandler;
+    return m_ReportingParts.m_pBugReportProtocolMessageHandler;
 }
 
 std::shared_ptr<reporting::TRuleViolationProtocolMessageHandler>
 TGameSessionBase::getRuleViolationProtocolMessageHandler() const
 {
-    return m_pRuleViolationProtocolMessageHandler;
+    return m_ReportingParts.m_pRuleViolationProtocolMessageHandler;
 }
 
 std::shared_ptr<TPremiumProtocolMessageHandler> TGameSessionBase::getPremiumProtocolMessageHandler() const
@@ -563,75 +574,75 @@ std::shared_ptr<worldmap::TWorldmapProtocolMessageHandler> TGameSessionBase::get
 std::shared_ptr<screenshot::TScreenshotProtocolMessageHandler>
 TGameSessionBase::getScreenshotProtocolMessageHandler() const
 {
-    return m_pScreenshotProtocolMessageHandler;
+    return m_ScreenshotParts.m_pScreenshotProtocolMessageHandler;
 }
 
 std::shared_ptr<cyclopedia::TCyclopediaMapStorage> TGameSessionBase::getCyclopediaMapStorage() const
 {
-    return m_pCyclopediaMapStorage;
+    return m_CyclopediaParts.m_pCyclopediaMapStorage;
 }
 
 std::shared_ptr<cyclopedia::TCyclopediaProtocolMessageHandler>
 TGameSessionBase::getCyclopediaProtocolMessageHandler() const
 {
-    return m_pCyclopediaProtocolMessageHandler;
+    return m_CyclopediaParts.m_pCyclopediaProtocolMessageHandler;
 }
 
 std::shared_ptr<cyclopedia::TMonsterRaceStorage> TGameSessionBase::getMonsterRaceStorage() const
 {
-    return m_pMonsterRaceStorage;
+    return m_CyclopediaParts.m_pMonsterRaceStorage;
 }
 
 std::shared_ptr<cyclopedia::TMonsterBonusEffectStorage> TGameSessionBase::getMonsterBonusEffectStorage() const
 {
-    return m_pMonsterBonusEffectStorage;
+    return m_CyclopediaParts.m_pMonsterBonusEffectStorage;
 }
 
 std::shared_ptr<cyclopedia::THousesStorage> TGameSessionBase::getHousesStorage() const
 {
-    return m_pHousesStorage;
+    return m_CyclopediaParts.m_pHousesStorage;
 }
 
 std::shared_ptr<cyclopedia::TCreatureTrackerStorage> TGameSessionBase::getCreatureTrackerStorage() const
 {
-    return m_pCreatureTrackerStorage;
+    return m_CyclopediaParts.m_pCreatureTrackerStorage;
 }
 
 std::shared_ptr<cyclopedia::TPartyHuntStorage> TGameSessionBase::getPartyHuntStorage() const
 {
-    return m_pPartyHuntStorage;
+    return m_CyclopediaParts.m_pPartyHuntStorage;
 }
 
 std::shared_ptr<cyclopedia::TCharacterInfoStorage> TGameSessionBase::getCharacterInfoStorage() const
 {
-    return m_pCharacterInfoStorage;
+    return m_CyclopediaParts.m_pCharacterInfoStorage;
 }
 
 std::shared_ptr<cyclopedia::TBestiaryTrackerProtocolMessageHandler>
 TGameSessionBase::getBestiaryTrackerProtocolMessageHandler() const
 {
-    return m_pBestiaryTrackerProtocolMessageHandler;
+    return m_CyclopediaParts.m_pBestiaryTrackerProtocolMessageHandler;
 }
 
 std::shared_ptr<bossbestiary::TBossTrackerStorage> TGameSessionBase::getBossTrackerStorage() const
 {
-    return m_pBossTrackerStorage;
+    return m_CyclopediaParts.m_pBossTrackerStorage;
 }
 
 std::shared_ptr<bossbestiary::TBosstiaryStorage> TGameSessionBase::getBosstiaryStorage() const
 {
-    return m_pBosstiaryStorage;
+    return m_CyclopediaParts.m_pBosstiaryStorage;
 }
 
 std::shared_ptr<bossbestiary::TBossBestiaryProtocolMessageHandler>
 TGameSessionBase::getBossBestiaryProtocolMessageHandler() const
 {
-    return m_pBossBestiaryProtocolMessageHandler;
+    return m_CyclopediaParts.m_pBossBestiaryProtocolMessageHandler;
 }
 
 std::shared_ptr<tutorial::TTutorialProtocolMessageHandler> TGameSessionBase::getTutorialProtocolMessageHandler() const
 {
-    return m_pTutorialProtocolMessageHandler;
+    return m_TutorialParts.m_pTutorialProtocolMessageHandler;
 }
 
 std::shared_ptr<input::TGenericChatGameActionProvider> TGameSessionBase::getGenericChatGameActionProvider() const
@@ -641,58 +652,58 @@ std::shared_ptr<input::TGenericChatGameActionProvider> TGameSessionBase::getGene
 
 std::shared_ptr<creatures::TPartyGameActionProvider> TGameSessionBase::getPartyGameActionProvider() const
 {
-    return m_pPartyGameActionProvider;
+    return m_GameActionHandlersParts.m_pPartyGameActionProvider;
 }
 
 std::shared_ptr<creatures::TInspectPlayerGameActionProvider>
 TGameSessionBase::getInspectPlayerGameActionProvider() const
 {
-    return m_pInspectPlayerGameActionProvider;
+    return m_GameActionHandlersParts.m_pInspectPlayerGameActionProvider;
 }
 
 std::shared_ptr<worldmap::TWorldMapGameActionProvider> TGameSessionBase::getWorldMapGameActionProvider() const
 {
-    return m_pWorldMapGameActionProvider;
+    return m_GameActionHandlersParts.m_pWorldMapGameActionProvider;
 }
 
 std::shared_ptr<input::TGenericObjectGameActionProvider> TGameSessionBase::getGenericObjectGameActionProvider() const
 {
-    return m_pGenericObjectGameActionProvider;
+    return m_GameActionHandlersParts.m_pGenericObjectGameActionProvider;
 }
 
 std::shared_ptr<creatures::TBattleListGameActionProvider> TGameSessionBase::getBattleListGameActionProvider() const
 {
-    return m_pBattleListGameActionProvider;
+    return m_GameActionHandlersParts.m_pBattleListGameActionProvider;
 }
 
 std::shared_ptr<input::TGenericGameActionHandler> TGameSessionBase::getGenericGameActionHandler() const
 {
-    return m_pGenericGameActionHandler;
+    return m_GameActionHandlersParts.m_pGenericGameActionHandler;
 }
 
 std::shared_ptr<creatures::TCreaturesGameActionHandler> TGameSessionBase::getCreaturesGameActionHandler() const
 {
-    return m_pCreaturesGameActionHandler;
+    return m_GameActionHandlersParts.m_pCreaturesGameActionHandler;
 }
 
 std::shared_ptr<TPlayerGameActionHandler> TGameSessionBase::getPlayerGameActionHandler() const
 {
-    return m_pPlayerGameActionHandler;
+    return m_GameActionHandlersParts.m_pPlayerGameActionHandler;
 }
 
 std::shared_ptr<worldmap::TWorldMapGameActionHandler> TGameSessionBase::getWorldMapGameActionHandler() const
 {
-    return m_pWorldMapGameActionHandler;
+    return m_GameActionHandlersParts.m_pWorldMapGameActionHandler;
 }
 
 std::shared_ptr<input::TUseWithGameActionHandler> TGameSessionBase::getUseWithGameActionHandler() const
 {
-    return m_pUseWithGameActionHandler;
+    return m_GameActionHandlersParts.m_pUseWithGameActionHandler;
 }
 
 std::shared_ptr<trade::TPlayerTradeGameActionHandler> TGameSessionBase::getPlayerTradeGameActionHandler() const
 {
-    return m_pPlayerTradeGameActionHandler;
+    return m_GameActionHandlersParts.m_pPlayerTradeGameActionHandler;
 }
 
 const std::array<TGameSessionBase::TFrameRow, 9>& TGameSessionBase::frameRows()
@@ -737,8 +748,8 @@ const std::array<TGameSessionBase::TFrameRow, 9>& TGameSessionBase::frameRows()
         // After the frame: the render provider has just counted the objects.
         {"TObjectSoundController: object sounds of the visible area",
          [](TGameSessionBase& s, ::shared::TMilliseconds) {
-             if (s.m_pObjectSoundController)
-                 s.m_pObjectSoundController->updateObjectCounts();
+             if (s.m_SoundParts.m_pObjectSoundController)
+                 s.m_SoundParts.m_pObjectSoundController->updateObjectCounts();
          }},
     }};
     return rows;
@@ -774,8 +785,8 @@ void TGameSessionBase::onWorldTypeReceived(EWorldType worldType)
 {
     m_WorldType = worldType;
     emit worldTypeSet();
-    if (m_pVipWidgetGameActionProvider)
-        m_pVipWidgetGameActionProvider->setWorldType(static_cast<std::int32_t>(worldType));
+    if (m_FriendsParts.m_pVipWidgetGameActionProvider)
+        m_FriendsParts.m_pVipWidgetGameActionProvider->setWorldType(static_cast<std::int32_t>(worldType));
 }
 
 void TGameSessionBase::createStorages()
@@ -783,28 +794,30 @@ void TGameSessionBase::createStorages()
     if (!m_pMetaInfo)
         throw std::runtime_error("TGameSessionMetaInfo is not set");
     makeWorldStorages(parts(), m_RowLog);
-    chat::makeChatStorages(parts(), m_RowLog);
-    container::makeContainerStorages(parts(), m_RowLog);
-    friends::makeVipStorages(parts(), m_RowLog);
-    makeCharacterStorages(parts(), m_RowLog, &prey::makePreyStorages);
-    market::makeMarketStorages(parts(), m_RowLog);
-    trade::makeNPCTradeStorages(parts(), m_RowLog);
-    trade::makePlayerTradeStorages(parts(), m_RowLog);
-    friends::makeFriendsStorages(parts(), m_RowLog);
-    store::makeStoreStorages(parts(), m_RowLog);
-    imbuing::makeImbuingStorages(parts(), m_RowLog);
-    dailyreward::makeDailyRewardStorages(parts(), m_RowLog);
-    quickloot::makeQuickLootStorages(parts(), m_RowLog);
-    cyclopedia::makeCyclopediaStorages(parts(), m_RowLog);
-    exivaoptions::makeExivaOptionsStorages(parts(), m_RowLog);
-    cyclopedia::makeCharacterInfoStorages(parts(), m_RowLog);
-    trade::makeCharacterTradeStorages(parts(), m_RowLog);
-    highscores::makeHighscoresStorages(parts(), m_RowLog);
-    teamfinder::makeTeamFinderStorages(parts(), m_RowLog);
-    cyclopedia::makeBossBestiaryStorages(parts(), m_RowLog);
-    exaltation::makeExaltationStorages(parts(), m_RowLog);
-    sound::makeSoundStorages(parts(), m_RowLog);
-    reporting::makeReportingStorages(parts(), m_RowLog);
+    chat::makeChatStorages(parts(), m_ChatParts, m_RowLog);
+    container::makeContainerStorages(parts(), m_ContainerParts, m_RowLog);
+    friends::makeVipStorages(parts(), m_FriendsParts, m_RowLog);
+    makeCharacterStorages(parts(), m_RowLog, [this](TSessionParts& common, TSessionRowLog& log) {
+        prey::makePreyStorages(common, m_PreyParts, log);
+    });
+    market::makeMarketStorages(parts(), m_MarketParts, m_RowLog);
+    trade::makeNPCTradeStorages(parts(), m_TradeParts, m_ContainerParts, m_RowLog);
+    trade::makePlayerTradeStorages(parts(), m_TradeParts, m_RowLog);
+    friends::makeFriendsStorages(parts(), m_FriendsParts, m_RowLog);
+    store::makeStoreStorages(parts(), m_StoreParts, m_RowLog);
+    imbuing::makeImbuingStorages(parts(), m_ImbuingParts, m_RowLog);
+    dailyreward::makeDailyRewardStorages(parts(), m_DailyRewardParts, m_RowLog);
+    quickloot::makeQuickLootStorages(parts(), m_QuickLootParts, m_RowLog);
+    cyclopedia::makeCyclopediaStorages(parts(), m_CyclopediaParts, m_RowLog);
+    exivaoptions::makeExivaOptionsStorages(parts(), m_ExivaOptionsParts, m_RowLog);
+    cyclopedia::makeCharacterInfoStorages(parts(), m_CyclopediaParts, m_RowLog);
+    trade::makeCharacterTradeStorages(parts(), m_TradeParts, m_RowLog);
+    highscores::makeHighscoresStorages(parts(), m_HighscoresParts, m_RowLog);
+    teamfinder::makeTeamFinderStorages(parts(), m_TeamFinderParts, m_RowLog);
+    cyclopedia::makeBossBestiaryStorages(parts(), m_CyclopediaParts, m_RowLog);
+    exaltation::makeExaltationStorages(parts(), m_ExaltationParts, m_RowLog);
+    sound::makeSoundStorages(parts(), m_SoundParts, m_RowLog);
+    reporting::makeReportingStorages(parts(), m_ReportingParts, m_RowLog);
     static const TRow ownCreatureRows[] = {
         {"TCreatureStorage::playerAdded → TGameSessionBase::onPlayerCreatureAddedToCreatureStorage",
          [](TGameSessionBase& s) {
@@ -814,18 +827,18 @@ void TGameSessionBase::createStorages()
          }},
     };
     makeRows(ESessionRowList::Storages, ownCreatureRows);
-    chat::connectChatStorages(parts(), m_RowLog);
-    chat::installLootTrackerNotices(parts());
-    cyclopedia::connectCyclopediaStorages(parts(), m_RowLog);
+    chat::connectChatStorages(parts(), m_ChatParts, m_RowLog);
+    chat::installLootTrackerNotices(parts(), m_ChatParts);
+    cyclopedia::connectCyclopediaStorages(parts(), m_CyclopediaParts, m_RowLog);
     connectCharacterStorages(parts(), m_RowLog);
 }
 
 void TGameSessionBase::createProtocolMessageHandlers()
 {
     makeWorldProtocolMessageHandlers(parts(), m_RowLog);
-    chat::makeChatProtocolMessageHandlers(parts(), m_RowLog);
+    chat::makeChatProtocolMessageHandlers(parts(), m_ChatParts, m_RowLog);
     makePlayerProtocolMessageHandlers(parts(), m_RowLog);
-    sound::makeSoundProtocolMessageHandlers(parts(), m_RowLog);
+    sound::makeSoundProtocolMessageHandlers(parts(), m_SoundParts, m_RowLog);
     // The handlers' news the session passes on as its own.
     static const TRow sessionSignalRows[] = {
         {"TPlayerProtocolMessageHandler::worldEntered → worldEntered",
@@ -868,35 +881,35 @@ void TGameSessionBase::createProtocolMessageHandlers()
          }},
     };
     makeRows(ESessionRowList::ProtocolMessageHandlers, sessionSignalRows);
-    container::makeContainerProtocolMessageHandlers(parts(), m_RowLog);
-    market::makeMarketProtocolMessageHandlers(parts(), m_RowLog);
-    trade::makeNPCTradeProtocolMessageHandlers(parts(), m_RowLog);
-    trade::makePlayerTradeProtocolMessageHandlers(parts(), m_RowLog);
-    friends::makeVipProtocolMessageHandlers(parts(), m_RowLog);
-    questlog::makeQuestLogProtocolMessageHandlers(parts(), m_RowLog);
-    friends::makeFriendsProtocolMessageHandlers(parts(), m_RowLog);
+    container::makeContainerProtocolMessageHandlers(parts(), m_ContainerParts, m_RowLog);
+    market::makeMarketProtocolMessageHandlers(parts(), m_MarketParts, m_RowLog);
+    trade::makeNPCTradeProtocolMessageHandlers(parts(), m_TradeParts, m_RowLog);
+    trade::makePlayerTradeProtocolMessageHandlers(parts(), m_TradeParts, m_RowLog);
+    friends::makeVipProtocolMessageHandlers(parts(), m_FriendsParts, m_RowLog);
+    questlog::makeQuestLogProtocolMessageHandlers(parts(), m_QuestLogParts, m_RowLog);
+    friends::makeFriendsProtocolMessageHandlers(parts(), m_FriendsParts, m_RowLog);
     makeDialogProtocolMessageHandlers(parts(), m_RowLog);
-    reporting::makeReportingProtocolMessageHandlers(parts(), m_RowLog);
+    reporting::makeReportingProtocolMessageHandlers(parts(), m_ReportingParts, m_RowLog);
     makeAccountProtocolMessageHandlers(parts(), m_RowLog);
-    store::makeStoreProtocolMessageHandlers(parts(), m_RowLog);
-    news::makeNewsProtocolMessageHandlers(parts(), m_RowLog);
+    store::makeStoreProtocolMessageHandlers(parts(), m_StoreParts, m_MarketParts, m_RowLog);
+    news::makeNewsProtocolMessageHandlers(parts(), m_NewsParts, m_RowLog);
     makePremiumProtocolMessageHandlers(parts(), m_RowLog);
-    tutorial::makeTutorialProtocolMessageHandlers(parts(), m_RowLog);
-    prey::makePreyProtocolMessageHandlers(parts(), m_RowLog);
-    imbuing::makeImbuingProtocolMessageHandlers(parts(), m_RowLog);
+    tutorial::makeTutorialProtocolMessageHandlers(parts(), m_TutorialParts, m_RowLog);
+    prey::makePreyProtocolMessageHandlers(parts(), m_PreyParts, m_RowLog);
+    imbuing::makeImbuingProtocolMessageHandlers(parts(), m_ImbuingParts, m_RowLog);
     makeBlessingsProtocolMessageHandlers(parts(), m_RowLog);
-    dailyreward::makeDailyRewardProtocolMessageHandlers(parts(), m_RowLog);
-    cyclopedia::makeCyclopediaProtocolMessageHandlers(parts(), m_RowLog);
-    quickloot::makeQuickLootProtocolMessageHandlers(parts(), m_RowLog);
-    exivaoptions::makeExivaOptionsProtocolMessageHandlers(parts(), m_RowLog);
-    screenshot::makeScreenshotProtocolMessageHandlers(parts(), m_RowLog);
-    highscores::makeHighscoresProtocolMessageHandlers(parts(), m_RowLog);
-    teamfinder::makeTeamFinderProtocolMessageHandlers(parts(), m_RowLog);
-    trade::makeCharacterTradeProtocolMessageHandlers(parts(), m_RowLog);
-    cyclopedia::makeBossBestiaryProtocolMessageHandlers(parts(), m_RowLog);
-    exaltation::makeExaltationProtocolMessageHandlers(parts(), m_RowLog);
+    dailyreward::makeDailyRewardProtocolMessageHandlers(parts(), m_DailyRewardParts, m_ContainerParts, m_RowLog);
+    cyclopedia::makeCyclopediaProtocolMessageHandlers(parts(), m_CyclopediaParts, m_RowLog);
+    quickloot::makeQuickLootProtocolMessageHandlers(parts(), m_QuickLootParts, m_RowLog);
+    exivaoptions::makeExivaOptionsProtocolMessageHandlers(parts(), m_ExivaOptionsParts, m_RowLog);
+    screenshot::makeScreenshotProtocolMessageHandlers(parts(), m_ScreenshotParts, m_RowLog);
+    highscores::makeHighscoresProtocolMessageHandlers(parts(), m_HighscoresParts, m_RowLog);
+    teamfinder::makeTeamFinderProtocolMessageHandlers(parts(), m_TeamFinderParts, m_RowLog);
+    trade::makeCharacterTradeProtocolMessageHandlers(parts(), m_TradeParts, m_RowLog);
+    cyclopedia::makeBossBestiaryProtocolMessageHandlers(parts(), m_CyclopediaParts, m_RowLog);
+    exaltation::makeExaltationProtocolMessageHandlers(parts(), m_ExaltationParts, m_RowLog);
     makeGatherAllProtocolMessageHandlers(parts(), m_RowLog);
-    skillwheel::makeSkillWheelProtocolMessageHandlers(parts(), m_RowLog);
+    skillwheel::makeSkillWheelProtocolMessageHandlers(parts(), m_SkillWheelParts, m_RowLog);
 }
 
 void TGameSessionBase::createRenderProviders()
@@ -907,7 +920,7 @@ void TGameSessionBase::createRenderProviders()
          [](TGameSessionBase& s) {
              const auto& pParts = s.m_pCharacterConfigurationManager;
              s.m_pNextFrameUpdater = std::make_shared<renderer::TNextFrameUpdater>(
-                 s.m_pWorldMapStorage, s.m_pEffectStorage, s.m_pTextStorage, s.m_pCooldownStorage,
+                 s.m_pWorldMapStorage, s.m_pEffectStorage, s.m_ChatParts.m_pTextStorage, s.m_pCooldownStorage,
                  s.m_pAmbientLightStorage, pParts ? pParts->itemTrackingStorage() : nullptr,
                  pParts ? pParts->gainWasteStorage() : nullptr, pParts ? pParts->impactStorage() : nullptr,
                  pParts ? pParts->damageInputStorage() : nullptr, pParts ? pParts->progressStorage() : nullptr,
@@ -917,56 +930,58 @@ void TGameSessionBase::createRenderProviders()
     };
     makeRows(ESessionRowList::RenderProviders, updaterRows);
     makeWorldRenderProviders(parts(), m_RowLog);
-    worldmap::makeOverlayRenderProviders(parts(), m_RowLog);
-    chat::makeChatRenderProviders(parts(), m_RowLog);
-    container::makeContainerRenderProviders(parts(), m_RowLog);
+    worldmap::makeOverlayRenderProviders(parts(), m_WorldMapOverlaysParts, m_RowLog);
+    chat::makeChatRenderProviders(parts(), m_ChatParts, m_RowLog);
+    container::makeContainerRenderProviders(parts(), m_ContainerParts, m_RowLog);
     makeBattleListRenderProviders(parts(), m_RowLog);
 }
 
 void TGameSessionBase::createSoundProviders()
 {
     // Only for a session whose client has a sound controller.
-    sound::makeSoundProviders(parts(), m_RowLog);
+    sound::makeSoundProviders(parts(), m_SoundParts, m_RowLog);
 }
 
 void TGameSessionBase::createGameActionHandlers()
 {
     // Providers first, then the context helper the first handlers share, then
     // the handlers.
-    chat::makeGenericChatGameActionProvider(parts(), m_RowLog);
-    gameactionhandlers::makeGameActionProviders(parts(), m_RowLog);
-    container::makeContainerGameActionProviders(parts(), m_RowLog);
-    chat::makeChatGameActionProvider(parts(), m_RowLog);
-    friends::makeVipGameActionProviders(parts(), m_RowLog);
+    chat::makeGenericChatGameActionProvider(parts(), m_ChatParts, m_RowLog);
+    gameactionhandlers::makeGameActionProviders(parts(), m_GameActionHandlersParts, m_RowLog);
+    container::makeContainerGameActionProviders(parts(), m_ContainerParts, m_GameActionHandlersParts, m_RowLog);
+    chat::makeChatGameActionProvider(parts(), m_ChatParts, m_RowLog);
+    friends::makeVipGameActionProviders(parts(), m_FriendsParts, m_ExivaOptionsParts, m_RowLog);
     makeGameActionContextHelper(parts(), m_RowLog);
     static const TRow genericHandlerRows[] = {
         {"TGenericGameActionHandler",
          [](TGameSessionBase& s) {
-             s.m_pGenericGameActionHandler = std::make_shared<input::TGenericGameActionHandler>(
-                 std::make_shared<TFreeContainerIdSource>(s.m_pContainerStorage), s.m_pGameActionContextHelper,
-                 s.m_pClientOptions, s.m_pFileSystemHelper);
-             s.m_pGenericGameActionHandler->setCharacterConfigurationManager(s.m_pCharacterConfigurationManager);
+             s.m_GameActionHandlersParts.m_pGenericGameActionHandler =
+                 std::make_shared<input::TGenericGameActionHandler>(
+                     std::make_shared<TFreeContainerIdSource>(s.m_ContainerParts.m_pContainerStorage),
+                     s.m_pGameActionContextHelper, s.m_pClientOptions, s.m_pFileSystemHelper);
+             s.m_GameActionHandlersParts.m_pGenericGameActionHandler->setCharacterConfigurationManager(
+                 s.m_pCharacterConfigurationManager);
              return true;
          }},
     };
     makeRows(ESessionRowList::GameActionHandlers, genericHandlerRows);
-    gameactionhandlers::makeCreatureGameActionHandlers(parts(), m_RowLog);
-    container::makeContainerGameActionHandlers(parts(), m_RowLog);
-    gameactionhandlers::makeMapGameActionHandlers(parts(), m_RowLog);
-    chat::makeChatGameActionHandlers(parts(), m_RowLog);
-    friends::makeVipGameActionHandlers(parts(), m_RowLog);
-    gameactionhandlers::makeTradeGameActionHandlers(parts(), m_RowLog);
-    store::makeStoreGameActionHandlers(parts(), m_RowLog);
-    prey::makePreyGameActionHandlers(parts(), m_RowLog);
-    gameactionhandlers::makeBattleListGameActionHandlers(parts(), m_RowLog);
-    dailyreward::makeDailyRewardGameActionHandlers(parts(), m_RowLog);
-    questlog::makeQuestLogGameActionHandlers(parts(), m_RowLog);
-    quickloot::makeQuickLootGameActionHandlers(parts(), m_RowLog);
-    exivaoptions::makeExivaOptionsGameActionHandlers(parts(), m_RowLog);
-    market::makeMarketGameActionHandlers(parts(), m_RowLog);
-    exaltation::makeExaltationGameActionHandlers(parts(), m_RowLog);
+    gameactionhandlers::makeCreatureGameActionHandlers(parts(), m_GameActionHandlersParts, m_RowLog);
+    container::makeContainerGameActionHandlers(parts(), m_ContainerParts, m_RowLog);
+    gameactionhandlers::makeMapGameActionHandlers(parts(), m_GameActionHandlersParts, m_RowLog);
+    chat::makeChatGameActionHandlers(parts(), m_ChatParts, m_RowLog);
+    friends::makeVipGameActionHandlers(parts(), m_FriendsParts, m_RowLog);
+    gameactionhandlers::makeTradeGameActionHandlers(parts(), m_GameActionHandlersParts, m_RowLog);
+    store::makeStoreGameActionHandlers(parts(), m_StoreParts, m_RowLog);
+    prey::makePreyGameActionHandlers(parts(), m_PreyParts, m_RowLog);
+    gameactionhandlers::makeBattleListGameActionHandlers(parts(), m_GameActionHandlersParts, m_RowLog);
+    dailyreward::makeDailyRewardGameActionHandlers(parts(), m_DailyRewardParts, m_RowLog);
+    questlog::makeQuestLogGameActionHandlers(parts(), m_QuestLogParts, m_RowLog);
+    quickloot::makeQuickLootGameActionHandlers(parts(), m_QuickLootParts, m_RowLog);
+    exivaoptions::makeExivaOptionsGameActionHandlers(parts(), m_ExivaOptionsParts, m_RowLog);
+    market::makeMarketGameActionHandlers(parts(), m_MarketParts, m_RowLog);
+    exaltation::makeExaltationGameActionHandlers(parts(), m_ExaltationParts, m_RowLog);
     makeGatherAllGameActionHandlers(parts(), m_RowLog);
-    skillwheel::makeSkillWheelGameActionHandlers(parts(), m_RowLog);
+    skillwheel::makeSkillWheelGameActionHandlers(parts(), m_SkillWheelParts, m_RowLog);
 }
 
 void TGameSessionBase::connectSignals()
@@ -983,135 +998,135 @@ void TGameSessionBase::connectSignals()
     };
     makeRows(ESessionRowList::SignalConnections, rampUpRows);
     connectEffectMessages(parts(), m_RowLog);
-    chat::connectChatMessages(parts(), m_RowLog);
+    chat::connectChatMessages(parts(), m_ChatParts, m_RowLog);
     connectWorldMessages(parts(), m_RowLog);
     connectMovementRequests(parts(), m_RowLog);
     connectGameMessages(parts(), m_RowLog);
-    container::connectContainerMessages(parts(), m_RowLog);
-    market::connectMarketMessages(parts(), m_RowLog);
-    trade::connectNPCTradeMessages(parts(), m_RowLog);
-    trade::connectPlayerTradeMessages(parts(), m_RowLog);
-    questlog::connectQuestLogMessages(parts(), m_RowLog);
+    container::connectContainerMessages(parts(), m_ContainerParts, m_RowLog);
+    market::connectMarketMessages(parts(), m_MarketParts, m_RowLog);
+    trade::connectNPCTradeMessages(parts(), m_TradeParts, m_RowLog);
+    trade::connectPlayerTradeMessages(parts(), m_TradeParts, m_RowLog);
+    questlog::connectQuestLogMessages(parts(), m_QuestLogParts, m_RowLog);
     connectDialogMessages(parts(), m_RowLog);
-    reporting::connectRuleViolationMessages(parts(), m_RowLog);
+    reporting::connectRuleViolationMessages(parts(), m_ReportingParts, m_RowLog);
     connectAccountMessages(parts(), m_RowLog);
-    store::connectStoreMessages(parts(), m_RowLog);
-    news::connectNewsMessages(parts(), m_RowLog);
+    store::connectStoreMessages(parts(), m_StoreParts, m_RowLog);
+    news::connectNewsMessages(parts(), m_NewsParts, m_RowLog);
     connectPremiumMessages(parts(), m_RowLog);
-    tutorial::connectTutorialMessages(parts(), m_RowLog);
-    prey::connectPreyMessages(parts(), m_RowLog);
-    imbuing::connectImbuingMessages(parts(), m_RowLog);
+    tutorial::connectTutorialMessages(parts(), m_TutorialParts, m_RowLog);
+    prey::connectPreyMessages(parts(), m_PreyParts, m_RowLog);
+    imbuing::connectImbuingMessages(parts(), m_ImbuingParts, m_RowLog);
     connectBlessingsMessages(parts(), m_RowLog);
-    dailyreward::connectDailyRewardMessages(parts(), m_RowLog);
-    cyclopedia::connectCyclopediaMessages(parts(), m_RowLog);
-    quickloot::connectQuickLootMessages(parts(), m_RowLog);
-    exivaoptions::connectExivaOptionsMessages(parts(), m_RowLog);
-    friends::connectFriendsMessages(parts(), m_RowLog);
-    screenshot::connectScreenshotMessages(parts(), m_RowLog);
-    highscores::connectHighscoresMessages(parts(), m_RowLog);
-    teamfinder::connectTeamFinderMessages(parts(), m_RowLog);
-    trade::connectCharacterTradeMessages(parts(), m_RowLog);
-    cyclopedia::connectBossBestiaryMessages(parts(), m_RowLog);
-    exaltation::connectExaltationMessages(parts(), m_RowLog);
-    sound::connectSoundMessages(parts(), m_RowLog);
-    skillwheel::connectSkillWheelMessages(parts(), m_RowLog);
-    reporting::connectBugReportMessages(parts(), m_RowLog);
+    dailyreward::connectDailyRewardMessages(parts(), m_DailyRewardParts, m_RowLog);
+    cyclopedia::connectCyclopediaMessages(parts(), m_CyclopediaParts, m_RowLog);
+    quickloot::connectQuickLootMessages(parts(), m_QuickLootParts, m_RowLog);
+    exivaoptions::connectExivaOptionsMessages(parts(), m_ExivaOptionsParts, m_RowLog);
+    friends::connectFriendsMessages(parts(), m_FriendsParts, m_RowLog);
+    screenshot::connectScreenshotMessages(parts(), m_ScreenshotParts, m_RowLog);
+    highscores::connectHighscoresMessages(parts(), m_HighscoresParts, m_RowLog);
+    teamfinder::connectTeamFinderMessages(parts(), m_TeamFinderParts, m_RowLog);
+    trade::connectCharacterTradeMessages(parts(), m_TradeParts, m_RowLog);
+    cyclopedia::connectBossBestiaryMessages(parts(), m_CyclopediaParts, m_RowLog);
+    exaltation::connectExaltationMessages(parts(), m_ExaltationParts, m_RowLog);
+    sound::connectSoundMessages(parts(), m_SoundParts, m_RowLog);
+    skillwheel::connectSkillWheelMessages(parts(), m_SkillWheelParts, m_RowLog);
+    reporting::connectBugReportMessages(parts(), m_ReportingParts, m_RowLog);
 }
 
 void TGameSessionBase::connectGameActionRouting()
 {
     // The receivers of the session's game actions, then their publishers.
-    gameactionhandlers::routeCoreGameActions(parts(), m_RowLog);
-    container::routeContainerGameActions(parts(), m_RowLog);
-    gameactionhandlers::routeMapGameActions(parts(), m_RowLog);
-    chat::routeChatGameActions(parts(), m_RowLog);
-    friends::routeFriendsGameActions(parts(), m_RowLog);
-    gameactionhandlers::routeTradeGameActions(parts(), m_RowLog);
-    store::routeStoreGameActions(parts(), m_RowLog);
-    prey::routePreyGameActions(parts(), m_RowLog);
-    gameactionhandlers::routeBattleListGameActions(parts(), m_RowLog);
-    dailyreward::routeDailyRewardGameActions(parts(), m_RowLog);
-    questlog::routeQuestLogGameActions(parts(), m_RowLog);
-    quickloot::routeQuickLootGameActions(parts(), m_RowLog);
-    exivaoptions::routeExivaOptionsGameActions(parts(), m_RowLog);
-    market::routeMarketGameActions(parts(), m_RowLog);
-    exaltation::routeExaltationGameActions(parts(), m_RowLog);
-    skillwheel::routeSkillWheelGameActions(parts(), m_RowLog);
+    gameactionhandlers::routeCoreGameActions(parts(), m_GameActionHandlersParts, m_RowLog);
+    container::routeContainerGameActions(parts(), m_ContainerParts, m_RowLog);
+    gameactionhandlers::routeMapGameActions(parts(), m_GameActionHandlersParts, m_RowLog);
+    chat::routeChatGameActions(parts(), m_ChatParts, m_RowLog);
+    friends::routeFriendsGameActions(parts(), m_FriendsParts, m_RowLog);
+    gameactionhandlers::routeTradeGameActions(parts(), m_GameActionHandlersParts, m_RowLog);
+    store::routeStoreGameActions(parts(), m_StoreParts, m_RowLog);
+    prey::routePreyGameActions(parts(), m_PreyParts, m_RowLog);
+    gameactionhandlers::routeBattleListGameActions(parts(), m_GameActionHandlersParts, m_RowLog);
+    dailyreward::routeDailyRewardGameActions(parts(), m_DailyRewardParts, m_RowLog);
+    questlog::routeQuestLogGameActions(parts(), m_QuestLogParts, m_RowLog);
+    quickloot::routeQuickLootGameActions(parts(), m_QuickLootParts, m_RowLog);
+    exivaoptions::routeExivaOptionsGameActions(parts(), m_ExivaOptionsParts, m_RowLog);
+    market::routeMarketGameActions(parts(), m_MarketParts, m_RowLog);
+    exaltation::routeExaltationGameActions(parts(), m_ExaltationParts, m_RowLog);
+    skillwheel::routeSkillWheelGameActions(parts(), m_SkillWheelParts, m_RowLog);
     routeQueueGameActions(parts(), m_RowLog);
-    gameactionhandlers::publishCoreGameActions(parts(), m_RowLog);
-    tutorial::publishTutorialGameActions(parts(), m_RowLog);
-    chat::publishChatGameActions(parts(), m_RowLog);
+    gameactionhandlers::publishCoreGameActions(parts(), m_GameActionHandlersParts, m_RowLog);
+    tutorial::publishTutorialGameActions(parts(), m_TutorialParts, m_RowLog);
+    chat::publishChatGameActions(parts(), m_ChatParts, m_RowLog);
     publishBattleListGameActions(parts(), m_RowLog);
-    dailyreward::publishDailyRewardGameActions(parts(), m_RowLog);
+    dailyreward::publishDailyRewardGameActions(parts(), m_DailyRewardParts, m_RowLog);
     publishCharacterConfigurationGameActions(parts(), m_RowLog);
-    quickloot::publishQuickLootGameActions(parts(), m_RowLog);
-    exivaoptions::publishExivaOptionsGameActions(parts(), m_RowLog);
-    screenshot::publishScreenshotGameActions(parts(), m_RowLog);
+    quickloot::publishQuickLootGameActions(parts(), m_QuickLootParts, m_RowLog);
+    exivaoptions::publishExivaOptionsGameActions(parts(), m_ExivaOptionsParts, m_RowLog);
+    screenshot::publishScreenshotGameActions(parts(), m_ScreenshotParts, m_RowLog);
     publishPlayerDataGameActions(parts(), m_RowLog);
-    container::publishContainerGameActions(parts(), m_RowLog);
-    reporting::publishRuleViolationGameActions(parts(), m_RowLog);
-    exaltation::publishExaltationGameActions(parts(), m_RowLog);
-    chat::publishChatMessageGameActions(parts(), m_RowLog);
-    cyclopedia::publishBossBestiaryGameActions(parts(), m_RowLog);
+    container::publishContainerGameActions(parts(), m_ContainerParts, m_RowLog);
+    reporting::publishRuleViolationGameActions(parts(), m_ReportingParts, m_RowLog);
+    exaltation::publishExaltationGameActions(parts(), m_ExaltationParts, m_RowLog);
+    chat::publishChatMessageGameActions(parts(), m_ChatParts, m_RowLog);
+    cyclopedia::publishBossBestiaryGameActions(parts(), m_CyclopediaParts, m_RowLog);
     publishWorldGameActions(parts(), m_RowLog);
-    skillwheel::publishSkillWheelGameActions(parts(), m_RowLog);
+    skillwheel::publishSkillWheelGameActions(parts(), m_SkillWheelParts, m_RowLog);
 }
 
 std::shared_ptr<prey::TPreyStorage> TGameSessionBase::getPreyStorage() const
 {
-    return m_pPreyStorage;
+    return m_PreyParts.m_pPreyStorage;
 }
 
 std::shared_ptr<prey::TPreyHuntingTaskStorage> TGameSessionBase::getPreyHuntingTaskStorage() const
 {
-    return m_pPreyHuntingTaskStorage;
+    return m_PreyParts.m_pPreyHuntingTaskStorage;
 }
 
 std::shared_ptr<prey::TPreyProtocolMessageHandler> TGameSessionBase::getPreyProtocolMessageHandler() const
 {
-    return m_pPreyProtocolMessageHandler;
+    return m_PreyParts.m_pPreyProtocolMessageHandler;
 }
 
 std::shared_ptr<prey::TPreyGameActionHandler> TGameSessionBase::getPreyGameActionHandler() const
 {
-    return m_pPreyGameActionHandler;
+    return m_PreyParts.m_pPreyGameActionHandler;
 }
 
 std::shared_ptr<news::TNewsProtocolMessageHandler> TGameSessionBase::getNewsProtocolMessageHandler() const
 {
-    return m_pNewsProtocolMessageHandler;
+    return m_NewsParts.m_pNewsProtocolMessageHandler;
 }
 
 std::shared_ptr<highscores::THighscoresStorage> TGameSessionBase::getHighscoresStorage() const
 {
-    return m_pHighscoresStorage;
+    return m_HighscoresParts.m_pHighscoresStorage;
 }
 
 std::shared_ptr<highscores::THighscoresProtocolMessageHandler>
 TGameSessionBase::getHighscoresProtocolMessageHandler() const
 {
-    return m_pHighscoresProtocolMessageHandler;
+    return m_HighscoresParts.m_pHighscoresProtocolMessageHandler;
 }
 
 std::shared_ptr<teamfinder::TTeamFinderStorage> TGameSessionBase::getTeamFinderStorage() const
 {
-    return m_pTeamFinderStorage;
+    return m_TeamFinderParts.m_pTeamFinderStorage;
 }
 
 std::shared_ptr<teamfinder::TTeamFinderProtocolMessageHandler>
 TGameSessionBase::getTeamFinderProtocolMessageHandler() const
 {
-    return m_pTeamFinderProtocolMessageHandler;
+    return m_TeamFinderParts.m_pTeamFinderProtocolMessageHandler;
 }
 
 std::shared_ptr<questlog::TQuestLogStorage> TGameSessionBase::getQuestLogStorage() const
 {
-    return m_pQuestLogStorage;
+    return m_QuestLogParts.m_pQuestLogStorage;
 }
 
 std::shared_ptr<questlog::TQuestLogProtocolMessageHandler> TGameSessionBase::getQuestLogProtocolMessageHandler() const
 {
-    return m_pQuestLogProtocolMessageHandler;
+    return m_QuestLogParts.m_pQuestLogProtocolMessageHandler;
 }
 
 std::shared_ptr<creatures::TVipStorage> TGameSessionBase::getVipStorage() const
@@ -1126,70 +1141,70 @@ std::shared_ptr<creatures::TVipProtocolMessageHandler> TGameSessionBase::getVipP
 
 std::shared_ptr<creatures::TVipWidgetGameActionProvider> TGameSessionBase::getVipWidgetGameActionProvider() const
 {
-    return m_pVipWidgetGameActionProvider;
+    return m_FriendsParts.m_pVipWidgetGameActionProvider;
 }
 
 std::shared_ptr<friends::TFriendsStorage> TGameSessionBase::getFriendsStorage() const
 {
-    return m_pFriendsStorage;
+    return m_FriendsParts.m_pFriendsStorage;
 }
 
 std::shared_ptr<friends::TFriendsProtocolMessageHandler> TGameSessionBase::getFriendsProtocolMessageHandler() const
 {
-    return m_pFriendsProtocolMessageHandler;
+    return m_FriendsParts.m_pFriendsProtocolMessageHandler;
 }
 
 std::shared_ptr<exivaoptions::TExivaOptionsStorage> TGameSessionBase::getExivaOptionsStorage() const
 {
-    return m_pExivaOptionsStorage;
+    return m_ExivaOptionsParts.m_pExivaOptionsStorage;
 }
 
 std::shared_ptr<exivaoptions::TExivaOptionsProtocolMessageHandler>
 TGameSessionBase::getExivaOptionsProtocolMessageHandler() const
 {
-    return m_pExivaOptionsProtocolMessageHandler;
+    return m_ExivaOptionsParts.m_pExivaOptionsProtocolMessageHandler;
 }
 
 std::shared_ptr<skillwheel::TSkillWheelStorage> TGameSessionBase::getSkillWheelStorage() const
 {
-    return m_pSkillWheelStorage;
+    return m_SkillWheelParts.m_pSkillWheelStorage;
 }
 
 std::shared_ptr<skillwheel::TSkillWheelProtocolMessageHandler>
 TGameSessionBase::getSkillWheelProtocolMessageHandler() const
 {
-    return m_pSkillWheelProtocolMessageHandler;
+    return m_SkillWheelParts.m_pSkillWheelProtocolMessageHandler;
 }
 
 std::shared_ptr<imbuing::TImbuingStorage> TGameSessionBase::getImbuingStorage() const
 {
-    return m_pImbuingStorage;
+    return m_ImbuingParts.m_pImbuingStorage;
 }
 
 std::shared_ptr<imbuing::TImbuementDurationsStorage> TGameSessionBase::getImbuementDurationsStorage() const
 {
-    return m_pImbuementDurationsStorage;
+    return m_ImbuingParts.m_pImbuementDurationsStorage;
 }
 
 std::shared_ptr<imbuing::TImbuingProtocolMessageHandler> TGameSessionBase::getImbuingProtocolMessageHandler() const
 {
-    return m_pImbuingProtocolMessageHandler;
+    return m_ImbuingParts.m_pImbuingProtocolMessageHandler;
 }
 
 std::shared_ptr<dailyreward::TDailyRewardStorage> TGameSessionBase::getDailyRewardStorage() const
 {
-    return m_pDailyRewardStorage;
+    return m_DailyRewardParts.m_pDailyRewardStorage;
 }
 
 std::shared_ptr<dailyreward::TDailyRewardProtocolMessageHandler>
 TGameSessionBase::getDailyRewardProtocolMessageHandler() const
 {
-    return m_pDailyRewardProtocolMessageHandler;
+    return m_DailyRewardParts.m_pDailyRewardProtocolMessageHandler;
 }
 
 std::shared_ptr<dailyreward::TDailyRewardGameActionHandler> TGameSessionBase::getDailyRewardGameActionHandler() const
 {
-    return m_pDailyRewardGameActionHandler;
+    return m_DailyRewardParts.m_pDailyRewardGameActionHandler;
 }
 
 std::shared_ptr<renderer::TWorldMapCamera> TGameSessionBase::getWorldMapCamera() const
@@ -1224,7 +1239,7 @@ std::shared_ptr<effects::TNumericalEffectRenderProvider> TGameSessionBase::getNu
 
 std::shared_ptr<worldmap::TCreatureHUDRenderProvider> TGameSessionBase::getCreatureHUDRenderProvider() const
 {
-    return m_pCreatureHUDRenderProvider;
+    return m_WorldMapOverlaysParts.m_pCreatureHUDRenderProvider;
 }
 
 std::shared_ptr<effects::TEffectProtocolMessageHandler> TGameSessionBase::getEffectProtocolMessageHandler() const
@@ -1250,12 +1265,12 @@ std::shared_ptr<sound::TSoundStorage> TGameSessionBase::getSoundStorage() const
 
 std::shared_ptr<sound::TGameSessionSoundProvider> TGameSessionBase::getSoundProvider() const
 {
-    return m_pSoundProvider;
+    return m_SoundParts.m_pSoundProvider;
 }
 
 std::shared_ptr<sound::TObjectSoundController> TGameSessionBase::getObjectSoundController() const
 {
-    return m_pObjectSoundController;
+    return m_SoundParts.m_pObjectSoundController;
 }
 
 } // namespace orvan::game

@@ -6,23 +6,54 @@
 // type, login ramp-up, PvP-frame hint, own creature, frame count) and moves
 // the world view every frame.
 //
-// The session is its parts record (game/sessionparts.h): each phase calls the
-// areas' session functions (<area>sessionparts.h) in the session's order, and
-// those make the area's labelled rows; the session adds the few rows that end
-// in itself. madeRows tells which rows this session made. The kinds choose
+// The session is its common parts record (game/sessionparts.h) and one bundle
+// per area (<area>sessionparts.h): each phase calls the areas' session
+// functions in the session's order with the common parts and the area's
+// bundle, and those make the area's labelled rows; the session adds the few
+// rows that end in itself. madeRows tells which rows this session made. The kinds choose
 // the order of the phases in their initialize and implement onStarted,
 // shutdown and tick.
 #pragma once
 
+#include "chatsession/chatsessionparts.h"
+#include "container/containersessionparts.h"
+#include "cyclopedia/cyclopediasessionparts.h"
+#include "dailyreward/dailyrewardsessionparts.h"
+#include "exaltation/exaltationsessionparts.h"
+#include "exivaoptions/exivaoptionssessionparts.h"
+#include "friends/friendssessionparts.h"
 #include "game/gamesession.h"
 #include "game/sessionparts.h"
+#include "gameactionhandlers/gameactionhandlerssessionparts.h"
 #include "gamesession/gamesessionrows.h"
+#include "gamesession/gamesessionservices.h"
+#include "highscores/highscoressessionparts.h"
+#include "imbuing/imbuingsessionparts.h"
+#include "market/marketsessionparts.h"
+#include "minimap/minimapsessionparts.h"
+#include "news/newssessionparts.h"
+#include "prey/preysessionparts.h"
+#include "questlog/questlogsessionparts.h"
+#include "quickloot/quicklootsessionparts.h"
+#include "reporting/reportingsessionparts.h"
+#include "screenshot/screenshotsessionparts.h"
+#include "skillwheel/skillwheelsessionparts.h"
+#include "sound/soundsessionparts.h"
+#include "store/storesessionparts.h"
+#include "teamfinder/teamfindersessionparts.h"
+#include "trade/tradesessionparts.h"
+#include "tutorial/tutorialsessionparts.h"
+#include "worldmapoverlays/worldmapoverlayssessionparts.h"
 
 #include <QMetaObject>
 
 #include <array>
 #include <memory>
 #include <vector>
+
+namespace orvan::renderer {
+class TNextFrameUpdater;
+}
 
 namespace orvan::game {
 
@@ -233,7 +264,39 @@ protected:
         return m_pKeyboardShortcutHandler;
     }
 
+protected:
+    // One bundle per area, made, connected and routed by the area's session
+    // functions; released from the highest area down, then the common parts.
+    gameactionhandlers::TGameActionHandlersSessionParts m_GameActionHandlersParts;
+    worldmap::TWorldMapOverlaysSessionParts m_WorldMapOverlaysParts;
+    screenshot::TScreenshotSessionParts m_ScreenshotParts;
+    minimap::TMinimapSessionParts m_MinimapParts;
+    chat::TChatSessionParts m_ChatParts;
+    sound::TSoundSessionParts m_SoundParts;
+    container::TContainerSessionParts m_ContainerParts;
+    quickloot::TQuickLootSessionParts m_QuickLootParts;
+    tutorial::TTutorialSessionParts m_TutorialParts;
+    cyclopedia::TCyclopediaSessionParts m_CyclopediaParts;
+    market::TMarketSessionParts m_MarketParts;
+    store::TStoreSessionParts m_StoreParts;
+    trade::TTradeSessionParts m_TradeParts;
+    skillwheel::TSkillWheelSessionParts m_SkillWheelParts;
+    exaltation::TExaltationSessionParts m_ExaltationParts;
+    prey::TPreySessionParts m_PreyParts;
+    imbuing::TImbuingSessionParts m_ImbuingParts;
+    dailyreward::TDailyRewardSessionParts m_DailyRewardParts;
+    questlog::TQuestLogSessionParts m_QuestLogParts;
+    exivaoptions::TExivaOptionsSessionParts m_ExivaOptionsParts;
+    friends::TFriendsSessionParts m_FriendsParts;
+    teamfinder::TTeamFinderSessionParts m_TeamFinderParts;
+    highscores::THighscoresSessionParts m_HighscoresParts;
+    news::TNewsSessionParts m_NewsParts;
+    reporting::TReportingSessionParts m_ReportingParts;
+
 private:
+    // Moves the world view a frame ahead.
+    std::shared_ptr<renderer::TNextFrameUpdater> m_pNextFrameUpdater;
+
     // A row that ends in the session itself.
     struct TRow
     {

@@ -7,56 +7,50 @@
 
 namespace orvan::highscores {
 
-void makeHighscoresStorages(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makeHighscoresStorages(game::TSessionParts& parts, THighscoresSessionParts& highscores, game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, THighscoresSessionParts> rows[] = {
         {"THighscoresStorage",
-         [](game::TSessionParts& s) {
-             s.m_pHighscoresStorage = std::make_shared<THighscoresStorage>();
+         [](game::TSessionParts& s, THighscoresSessionParts& a) {
+             a.m_pHighscoresStorage = std::make_shared<THighscoresStorage>();
              return true;
          }},
     };
-    log.make(game::ESessionRowList::Storages, parts, rows);
+    log.makeRows(game::ESessionRowList::Storages, rows, parts, highscores);
 }
 
-void makeHighscoresProtocolMessageHandlers(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makeHighscoresProtocolMessageHandlers(game::TSessionParts& parts, THighscoresSessionParts& highscores,
+                                           game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, THighscoresSessionParts> rows[] = {
         {"THighscoresProtocolMessageHandler",
-         [](game::TSessionParts& s) {
-             if (!s.m_pHighscoresStorage)
+         [](game::TSessionParts& s, THighscoresSessionParts& a) {
+             if (!a.m_pHighscoresStorage)
                  return false;
-             s.m_pHighscoresProtocolMessageHandler =
-                 std::make_shared<THighscoresProtocolMessageHandler>(s.m_pHighscoresStorage);
+             a.m_pHighscoresProtocolMessageHandler =
+                 std::make_shared<THighscoresProtocolMessageHandler>(a.m_pHighscoresStorage);
              return true;
          }},
     };
-    log.make(game::ESessionRowList::ProtocolMessageHandlers, parts, rows);
+    log.makeRows(game::ESessionRowList::ProtocolMessageHandlers, rows, parts, highscores);
 }
 
-void connectHighscoresMessages(game::TSessionParts& parts, game::TSessionRowLog& log)
+void connectHighscoresMessages(game::TSessionParts& parts, THighscoresSessionParts& highscores,
+                               game::TSessionRowLog& log)
 {
-    if (!parts.m_pHighscoresProtocolMessageHandler)
+    if (!highscores.m_pHighscoresProtocolMessageHandler)
         return;
     auto& queue = *parts.m_pProtocolMessageQueue;
     const auto record = log.recorder(game::ESessionRowList::SignalConnections);
-    protocol::routes::connectHighscoresRoutes(queue, parts.m_pHighscoresProtocolMessageHandler.get(), record);
+    protocol::routes::connectHighscoresRoutes(queue, highscores.m_pHighscoresProtocolMessageHandler.get(), record);
 }
 
-void connectHighscoresRequests(game::TSessionParts& parts, game::TSessionRowLog& log)
+void connectHighscoresRequests(game::TSessionParts& parts, THighscoresSessionParts& highscores,
+                               game::TSessionRowLog& log)
 {
-    using TQueue = protocol::TProtocolMessageQueue;
-    static const game::TSessionRow rows[] = {
-        {"THighscoresProtocolMessageHandler::sendHighscoresMessage → sendHighscoresMessage",
-         [](game::TSessionParts& s) {
-             if (!s.m_pHighscoresProtocolMessageHandler)
-                 return false;
-             return game::connectRequest<&game::TSessionParts::m_pHighscoresProtocolMessageHandler,
-                                         &THighscoresProtocolMessageHandler::sendHighscoresMessage,
-                                         &TQueue::sendHighscoresMessage>(s);
-         }},
-    };
-    log.make(game::ESessionRowList::SignalConnections, parts, rows);
+    const auto record = log.recorder(game::ESessionRowList::SignalConnections);
+    protocol::routes::connectHighscoresRequests(*parts.m_pProtocolMessageQueue,
+                                                highscores.m_pHighscoresProtocolMessageHandler.get(), record);
 }
 
 } // namespace orvan::highscores

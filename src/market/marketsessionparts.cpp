@@ -8,80 +8,68 @@
 
 namespace orvan::market {
 
-void makeMarketStorages(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makeMarketStorages(game::TSessionParts& parts, TMarketSessionParts& market, game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TMarketSessionParts> rows[] = {
         {"TMarketStorage",
-         [](game::TSessionParts& s) {
-             s.m_pMarketStorage = std::make_shared<TMarketStorage>(s.m_pAppearancesManager, s.m_pPlayerData);
+         [](game::TSessionParts& s, TMarketSessionParts& a) {
+             a.m_pMarketStorage = std::make_shared<TMarketStorage>(s.m_pAppearancesManager, s.m_pPlayerData);
              return true;
          }},
     };
-    log.make(game::ESessionRowList::Storages, parts, rows);
+    log.makeRows(game::ESessionRowList::Storages, rows, parts, market);
 }
 
-void makeMarketProtocolMessageHandlers(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makeMarketProtocolMessageHandlers(game::TSessionParts& parts, TMarketSessionParts& market,
+                                       game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TMarketSessionParts> rows[] = {
         {"TMarketProtocolMessageHandler",
-         [](game::TSessionParts& s) {
-             s.m_pMarketProtocolMessageHandler = std::make_shared<TMarketProtocolMessageHandler>(s.m_pMarketStorage);
+         [](game::TSessionParts& s, TMarketSessionParts& a) {
+             a.m_pMarketProtocolMessageHandler = std::make_shared<TMarketProtocolMessageHandler>(a.m_pMarketStorage);
              return true;
          }},
     };
-    log.make(game::ESessionRowList::ProtocolMessageHandlers, parts, rows);
+    log.makeRows(game::ESessionRowList::ProtocolMessageHandlers, rows, parts, market);
 }
 
-void makeMarketGameActionHandlers(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makeMarketGameActionHandlers(game::TSessionParts& parts, TMarketSessionParts& market, game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TMarketSessionParts> rows[] = {
         {"TMarketGameActionHandler",
-         [](game::TSessionParts& s) {
-             s.m_pMarketGameActionHandler =
-                 std::make_shared<TMarketGameActionHandler>(s.m_pMarketProtocolMessageHandler);
+         [](game::TSessionParts& s, TMarketSessionParts& a) {
+             a.m_pMarketGameActionHandler =
+                 std::make_shared<TMarketGameActionHandler>(a.m_pMarketProtocolMessageHandler);
              return true;
          }},
     };
-    log.make(game::ESessionRowList::GameActionHandlers, parts, rows);
+    log.makeRows(game::ESessionRowList::GameActionHandlers, rows, parts, market);
 }
 
-void connectMarketMessages(game::TSessionParts& parts, game::TSessionRowLog& log)
+void connectMarketMessages(game::TSessionParts& parts, TMarketSessionParts& market, game::TSessionRowLog& log)
 {
     auto& queue = *parts.m_pProtocolMessageQueue;
     const auto record = log.recorder(game::ESessionRowList::SignalConnections);
-    protocol::routes::connectMarketRoutes(queue, parts.m_pMarketProtocolMessageHandler.get(), record);
+    protocol::routes::connectMarketRoutes(queue, market.m_pMarketProtocolMessageHandler.get(), record);
 }
 
-void connectMarketRequests(game::TSessionParts& parts, game::TSessionRowLog& log)
+void connectMarketRequests(game::TSessionParts& parts, TMarketSessionParts& market, game::TSessionRowLog& log)
 {
-    using TQueue = protocol::TProtocolMessageQueue;
-    using THandler = TMarketProtocolMessageHandler;
-    constexpr auto handler = &game::TSessionParts::m_pMarketProtocolMessageHandler;
-    static const game::TSessionRow rows[] = {
-        {"TMarketProtocolMessageHandler::sendMarketLeave → sendMarketLeave",
-         &game::connectRequest<handler, &THandler::sendMarketLeave, &TQueue::sendMarketLeave>},
-        {"TMarketProtocolMessageHandler::sendMarketBrowse → sendMarketBrowse",
-         &game::connectRequest<handler, &THandler::sendMarketBrowse, &TQueue::sendMarketBrowse>},
-        {"TMarketProtocolMessageHandler::sendMarketCancel → sendMarketCancel",
-         &game::connectRequest<handler, &THandler::sendMarketCancel, &TQueue::sendMarketCancel>},
-        {"TMarketProtocolMessageHandler::sendMarketAccept → sendMarketAccept",
-         &game::connectRequest<handler, &THandler::sendMarketAccept, &TQueue::sendMarketAccept>},
-        {"TMarketProtocolMessageHandler::sendMarketCreate → sendMarketCreate",
-         &game::connectRequest<handler, &THandler::sendMarketCreate, &TQueue::sendMarketCreate>},
-    };
-    log.make(game::ESessionRowList::SignalConnections, parts, rows);
+    const auto record = log.recorder(game::ESessionRowList::SignalConnections);
+    protocol::routes::connectMarketRequests(*parts.m_pProtocolMessageQueue,
+                                            market.m_pMarketProtocolMessageHandler.get(), record);
 }
 
-void routeMarketGameActions(game::TSessionParts& parts, game::TSessionRowLog& log)
+void routeMarketGameActions(game::TSessionParts& parts, TMarketSessionParts& market, game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TMarketSessionParts> rows[] = {
         {"publishGameActionInternal → TMarketGameActionHandler::handleGameAction",
-         [](game::TSessionParts& s) {
-             s.m_pGameActionRouter->connectReceiver(s.m_pMarketGameActionHandler.get());
+         [](game::TSessionParts& s, TMarketSessionParts& a) {
+             s.m_pGameActionRouter->connectReceiver(a.m_pMarketGameActionHandler.get());
              return true;
          }},
     };
-    log.make(game::ESessionRowList::GameActionRouting, parts, rows);
+    log.makeRows(game::ESessionRowList::GameActionRouting, rows, parts, market);
 }
 
 } // namespace orvan::market

@@ -7,15 +7,16 @@
 
 namespace orvan::minimap {
 
-void handOverMinimapMarkers(game::TSessionParts& parts, const std::shared_ptr<TMinimapMarkerStorage>& pMarkerStorage)
+void handOverMinimapMarkers(game::TSessionParts& parts, TMinimapSessionParts& minimap,
+                            const std::shared_ptr<TMinimapMarkerStorage>& pMarkerStorage)
 {
-    parts.m_pMinimapProtocolMessageHandler.reset();
+    minimap.m_pMinimapProtocolMessageHandler.reset();
     if (!pMarkerStorage || !parts.m_pProtocolMessageQueue)
         return;
-    parts.m_pMinimapProtocolMessageHandler =
+    minimap.m_pMinimapProtocolMessageHandler =
         std::make_shared<TMinimapProtocolMessageHandler>(pMarkerStorage, parts.m_pClock);
-    protocol::routes::connectMinimapRoutes(*parts.m_pProtocolMessageQueue, parts.m_pMinimapProtocolMessageHandler.get(),
-                                           [](const char*) {});
+    protocol::routes::connectMinimapRoutes(*parts.m_pProtocolMessageQueue,
+                                           minimap.m_pMinimapProtocolMessageHandler.get(), [](const char*) {});
 }
 
 } // namespace orvan::minimap

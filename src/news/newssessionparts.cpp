@@ -7,39 +7,30 @@
 
 namespace orvan::news {
 
-void makeNewsProtocolMessageHandlers(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makeNewsProtocolMessageHandlers(game::TSessionParts& parts, TNewsSessionParts& news, game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TNewsSessionParts> rows[] = {
         {"TNewsProtocolMessageHandler",
-         [](game::TSessionParts& s) {
-             s.m_pNewsProtocolMessageHandler = std::make_shared<TNewsProtocolMessageHandler>();
+         [](game::TSessionParts& s, TNewsSessionParts& a) {
+             a.m_pNewsProtocolMessageHandler = std::make_shared<TNewsProtocolMessageHandler>();
              return true;
          }},
     };
-    log.make(game::ESessionRowList::ProtocolMessageHandlers, parts, rows);
+    log.makeRows(game::ESessionRowList::ProtocolMessageHandlers, rows, parts, news);
 }
 
-void connectNewsMessages(game::TSessionParts& parts, game::TSessionRowLog& log)
+void connectNewsMessages(game::TSessionParts& parts, TNewsSessionParts& news, game::TSessionRowLog& log)
 {
     auto& queue = *parts.m_pProtocolMessageQueue;
     const auto record = log.recorder(game::ESessionRowList::SignalConnections);
-    protocol::routes::connectNewsRoutes(queue, parts.m_pNewsProtocolMessageHandler.get(), record);
+    protocol::routes::connectNewsRoutes(queue, news.m_pNewsProtocolMessageHandler.get(), record);
 }
 
-void connectNewsRequests(game::TSessionParts& parts, game::TSessionRowLog& log)
+void connectNewsRequests(game::TSessionParts& parts, TNewsSessionParts& news, game::TSessionRowLog& log)
 {
-    using TQueue = protocol::TProtocolMessageQueue;
-    static const game::TSessionRow rows[] = {
-        {"TNewsProtocolMessageHandler::sendMarkGameNewsAsRead → sendMarkGameNewsAsRead",
-         [](game::TSessionParts& s) {
-             if (!s.m_pNewsProtocolMessageHandler)
-                 return false;
-             return game::connectRequest<&game::TSessionParts::m_pNewsProtocolMessageHandler,
-                                         &TNewsProtocolMessageHandler::sendMarkGameNewsAsRead,
-                                         &TQueue::sendMarkGameNewsAsRead>(s);
-         }},
-    };
-    log.make(game::ESessionRowList::SignalConnections, parts, rows);
+    const auto record = log.recorder(game::ESessionRowList::SignalConnections);
+    protocol::routes::connectNewsRequests(*parts.m_pProtocolMessageQueue, news.m_pNewsProtocolMessageHandler.get(),
+                                          record);
 }
 
 } // namespace orvan::news

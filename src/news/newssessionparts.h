@@ -7,10 +7,20 @@
 
 namespace orvan::news {
 
-void makeNewsProtocolMessageHandlers(game::TSessionParts& parts, game::TSessionRowLog& log);
+class TNewsProtocolMessageHandler;
+
+// The news' components of one session, which the functions below
+// make, connect and route; the session keeps one, and releases it before
+// the common parts.
+struct TNewsSessionParts
+{
+    std::shared_ptr<TNewsProtocolMessageHandler> m_pNewsProtocolMessageHandler;
+};
+
+void makeNewsProtocolMessageHandlers(game::TSessionParts& parts, TNewsSessionParts& news, game::TSessionRowLog& log);
 // ShowGameNews and LoginSuccess.
-void connectNewsMessages(game::TSessionParts& parts, game::TSessionRowLog& log);
+void connectNewsMessages(game::TSessionParts& parts, TNewsSessionParts& news, game::TSessionRowLog& log);
 // A live session's step: MarkGameNewsAsRead.
-void connectNewsRequests(game::TSessionParts& parts, game::TSessionRowLog& log);
+void connectNewsRequests(game::TSessionParts& parts, TNewsSessionParts& news, game::TSessionRowLog& log);
 
 } // namespace orvan::news

@@ -8,96 +8,80 @@
 
 namespace orvan::prey {
 
-void makePreyStorages(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makePreyStorages(game::TSessionParts& parts, TPreySessionParts& prey, game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TPreySessionParts> rows[] = {
         {"TPreyStorage",
-         [](game::TSessionParts& s) {
-             s.m_pPreyStorage = std::make_shared<TPreyStorage>(s.m_pClock);
+         [](game::TSessionParts& s, TPreySessionParts& a) {
+             a.m_pPreyStorage = std::make_shared<TPreyStorage>(s.m_pClock);
              return true;
          }},
         {"TPreyHuntingTaskStorage",
-         [](game::TSessionParts& s) {
-             s.m_pPreyHuntingTaskStorage = std::make_shared<TPreyHuntingTaskStorage>(s.m_pClock);
+         [](game::TSessionParts& s, TPreySessionParts& a) {
+             a.m_pPreyHuntingTaskStorage = std::make_shared<TPreyHuntingTaskStorage>(s.m_pClock);
              return true;
          }},
     };
-    log.make(game::ESessionRowList::Storages, parts, rows);
+    log.makeRows(game::ESessionRowList::Storages, rows, parts, prey);
 }
 
-void makePreyProtocolMessageHandlers(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makePreyProtocolMessageHandlers(game::TSessionParts& parts, TPreySessionParts& prey, game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TPreySessionParts> rows[] = {
         {"TPreyProtocolMessageHandler",
-         [](game::TSessionParts& s) {
-             if (!s.m_pPreyStorage || !s.m_pPreyHuntingTaskStorage)
+         [](game::TSessionParts& s, TPreySessionParts& a) {
+             if (!a.m_pPreyStorage || !a.m_pPreyHuntingTaskStorage)
                  return false;
-             s.m_pPreyProtocolMessageHandler = std::make_shared<TPreyProtocolMessageHandler>(
-                 s.m_pPreyStorage, s.m_pPreyHuntingTaskStorage, s.m_pAppearanceInstanceFactory);
+             a.m_pPreyProtocolMessageHandler = std::make_shared<TPreyProtocolMessageHandler>(
+                 a.m_pPreyStorage, a.m_pPreyHuntingTaskStorage, s.m_pAppearanceInstanceFactory);
              return true;
          }},
     };
-    log.make(game::ESessionRowList::ProtocolMessageHandlers, parts, rows);
+    log.makeRows(game::ESessionRowList::ProtocolMessageHandlers, rows, parts, prey);
 }
 
-void makePreyGameActionHandlers(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makePreyGameActionHandlers(game::TSessionParts& parts, TPreySessionParts& prey, game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TPreySessionParts> rows[] = {
         {"TPreyGameActionHandler",
-         [](game::TSessionParts& s) {
-             if (!s.m_pPreyProtocolMessageHandler)
+         [](game::TSessionParts& s, TPreySessionParts& a) {
+             if (!a.m_pPreyProtocolMessageHandler)
                  return false;
-             s.m_pPreyGameActionHandler = std::make_shared<TPreyGameActionHandler>(s.m_pPreyProtocolMessageHandler);
+             a.m_pPreyGameActionHandler = std::make_shared<TPreyGameActionHandler>(a.m_pPreyProtocolMessageHandler);
              return true;
          }},
     };
-    log.make(game::ESessionRowList::GameActionHandlers, parts, rows);
+    log.makeRows(game::ESessionRowList::GameActionHandlers, rows, parts, prey);
 }
 
-void connectPreyMessages(game::TSessionParts& parts, game::TSessionRowLog& log)
+void connectPreyMessages(game::TSessionParts& parts, TPreySessionParts& prey, game::TSessionRowLog& log)
 {
-    if (!parts.m_pPreyProtocolMessageHandler)
+    if (!prey.m_pPreyProtocolMessageHandler)
         return;
     auto& queue = *parts.m_pProtocolMessageQueue;
     const auto record = log.recorder(game::ESessionRowList::SignalConnections);
-    protocol::routes::connectPreyRoutes(queue, parts.m_pPreyProtocolMessageHandler.get(), record);
+    protocol::routes::connectPreyRoutes(queue, prey.m_pPreyProtocolMessageHandler.get(), record);
 }
 
-void connectPreyRequests(game::TSessionParts& parts, game::TSessionRowLog& log)
+void connectPreyRequests(game::TSessionParts& parts, TPreySessionParts& prey, game::TSessionRowLog& log)
 {
-    using TQueue = protocol::TProtocolMessageQueue;
-    using THandler = TPreyProtocolMessageHandler;
-    static const game::TSessionRow rows[] = {
-        {"TPreyProtocolMessageHandler::sendPreyAction → sendPreyAction",
-         [](game::TSessionParts& s) {
-             if (!s.m_pPreyProtocolMessageHandler)
-                 return false;
-             return game::connectRequest<&game::TSessionParts::m_pPreyProtocolMessageHandler, &THandler::sendPreyAction,
-                                         &TQueue::sendPreyAction>(s);
-         }},
-        {"TPreyProtocolMessageHandler::sendPreyHuntingTaskAction → sendPreyHuntingTaskAction",
-         [](game::TSessionParts& s) {
-             if (!s.m_pPreyProtocolMessageHandler)
-                 return false;
-             return game::connectRequest<&game::TSessionParts::m_pPreyProtocolMessageHandler,
-                                         &THandler::sendPreyHuntingTaskAction, &TQueue::sendPreyHuntingTaskAction>(s);
-         }},
-    };
-    log.make(game::ESessionRowList::SignalConnections, parts, rows);
+    const auto record = log.recorder(game::ESessionRowList::SignalConnections);
+    protocol::routes::connectPreyRequests(*parts.m_pProtocolMessageQueue, prey.m_pPreyProtocolMessageHandler.get(),
+                                          record);
 }
 
-void routePreyGameActions(game::TSessionParts& parts, game::TSessionRowLog& log)
+void routePreyGameActions(game::TSessionParts& parts, TPreySessionParts& prey, game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TPreySessionParts> rows[] = {
         {"publishGameActionInternal → TPreyGameActionHandler::handleGameAction",
-         [](game::TSessionParts& s) {
-             if (!s.m_pPreyGameActionHandler)
+         [](game::TSessionParts& s, TPreySessionParts& a) {
+             if (!a.m_pPreyGameActionHandler)
                  return false;
-             s.m_pGameActionRouter->connectReceiver(s.m_pPreyGameActionHandler.get());
+             s.m_pGameActionRouter->connectReceiver(a.m_pPreyGameActionHandler.get());
              return true;
          }},
     };
-    log.make(game::ESessionRowList::GameActionRouting, parts, rows);
+    log.makeRows(game::ESessionRowList::GameActionRouting, rows, parts, prey);
 }
 
 } // namespace orvan::prey

@@ -8,102 +8,76 @@
 
 namespace orvan::questlog {
 
-void installQuestLogStorageFactory(game::TSessionParts& parts)
+void installQuestLogStorageFactory(game::TSessionParts& parts, TQuestLogSessionParts& questLog)
 {
-    parts.m_MakeQuestLogStorage = [](game::TSessionParts& s) -> std::shared_ptr<config::ICharacterConfigurationBase> {
-        s.m_pQuestLogStorage = std::make_shared<TQuestLogStorage>();
-        return s.m_pQuestLogStorage;
+    parts.m_MakeQuestLogStorage =
+        [&questLog](game::TSessionParts&) -> std::shared_ptr<config::ICharacterConfigurationBase> {
+        questLog.m_pQuestLogStorage = std::make_shared<TQuestLogStorage>();
+        return questLog.m_pQuestLogStorage;
     };
 }
 
-void makeQuestLogProtocolMessageHandlers(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makeQuestLogProtocolMessageHandlers(game::TSessionParts& parts, TQuestLogSessionParts& questLog,
+                                         game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TQuestLogSessionParts> rows[] = {
         {"TQuestLogProtocolMessageHandler",
-         [](game::TSessionParts& s) {
-             if (!s.m_pQuestLogStorage)
+         [](game::TSessionParts& s, TQuestLogSessionParts& a) {
+             if (!a.m_pQuestLogStorage)
                  return false;
-             s.m_pQuestLogProtocolMessageHandler =
-                 std::make_shared<TQuestLogProtocolMessageHandler>(s.m_pQuestLogStorage, s.m_pClock);
+             a.m_pQuestLogProtocolMessageHandler =
+                 std::make_shared<TQuestLogProtocolMessageHandler>(a.m_pQuestLogStorage, s.m_pClock);
              return true;
          }},
     };
-    log.make(game::ESessionRowList::ProtocolMessageHandlers, parts, rows);
+    log.makeRows(game::ESessionRowList::ProtocolMessageHandlers, rows, parts, questLog);
 }
 
-void makeQuestLogGameActionHandlers(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makeQuestLogGameActionHandlers(game::TSessionParts& parts, TQuestLogSessionParts& questLog,
+                                    game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TQuestLogSessionParts> rows[] = {
         {"TQuestLogGameActionHandler",
-         [](game::TSessionParts& s) {
-             if (!s.m_pQuestLogStorage)
+         [](game::TSessionParts& s, TQuestLogSessionParts& a) {
+             if (!a.m_pQuestLogStorage)
                  return false;
-             s.m_pQuestLogGameActionHandler = std::make_shared<TQuestLogGameActionHandler>(s.m_pQuestLogStorage);
+             a.m_pQuestLogGameActionHandler = std::make_shared<TQuestLogGameActionHandler>(a.m_pQuestLogStorage);
              return true;
          }},
     };
-    log.make(game::ESessionRowList::GameActionHandlers, parts, rows);
+    log.makeRows(game::ESessionRowList::GameActionHandlers, rows, parts, questLog);
 }
 
-void connectQuestLogMessages(game::TSessionParts& parts, game::TSessionRowLog& log)
+void connectQuestLogMessages(game::TSessionParts& parts, TQuestLogSessionParts& questLog, game::TSessionRowLog& log)
 {
-    if (!parts.m_pQuestLogProtocolMessageHandler)
+    if (!questLog.m_pQuestLogProtocolMessageHandler)
         return;
     auto& queue = *parts.m_pProtocolMessageQueue;
     const auto record = log.recorder(game::ESessionRowList::SignalConnections);
-    protocol::routes::connectQuestLogRoutes(queue, parts.m_pQuestLogProtocolMessageHandler.get(), record);
+    protocol::routes::connectQuestLogRoutes(queue, questLog.m_pQuestLogProtocolMessageHandler.get(), record);
 }
 
-void connectQuestLogRequests(game::TSessionParts& parts, game::TSessionRowLog& log)
+void connectQuestLogRequests(game::TSessionParts& parts, TQuestLogSessionParts& questLog, game::TSessionRowLog& log)
 {
-    using TQueue = protocol::TProtocolMessageQueue;
-    using THandler = TQuestLogProtocolMessageHandler;
-    static const game::TSessionRow rows[] = {
-        {"TQuestLogProtocolMessageHandler::sendGetQuestLog → sendGetQuestLog",
-         [](game::TSessionParts& s) {
-             if (!s.m_pQuestLogProtocolMessageHandler)
-                 return false;
-             return game::connectRequest<&game::TSessionParts::m_pQuestLogProtocolMessageHandler,
-                                         &THandler::sendGetQuestLog, &TQueue::sendGetQuestLog>(s);
-         }},
-        {"TQuestLogProtocolMessageHandler::sendGetQuestLine → sendGetQuestLine",
-         [](game::TSessionParts& s) {
-             if (!s.m_pQuestLogProtocolMessageHandler)
-                 return false;
-             return game::connectRequest<&game::TSessionParts::m_pQuestLogProtocolMessageHandler,
-                                         &THandler::sendGetQuestLine, &TQueue::sendGetQuestLine>(s);
-         }},
-        {"TQuestLogProtocolMessageHandler::sendTrackQuestflags → sendTrackQuestflags",
-         [](game::TSessionParts& s) {
-             if (!s.m_pQuestLogProtocolMessageHandler)
-                 return false;
-             return game::connectRequest<&game::TSessionParts::m_pQuestLogProtocolMessageHandler,
-                                         &THandler::sendTrackQuestflags, &TQueue::sendTrackQuestflags>(s);
-         }},
-        {"TQuestLogGameActionHandler::sendTrackQuestflags → sendTrackQuestflags",
-         [](game::TSessionParts& s) {
-             if (!s.m_pQuestLogGameActionHandler)
-                 return false;
-             return game::connectRequest<&game::TSessionParts::m_pQuestLogGameActionHandler,
-                                         &TQuestLogGameActionHandler::sendTrackQuestflags,
-                                         &TQueue::sendTrackQuestflags>(s);
-         }},
-    };
-    log.make(game::ESessionRowList::SignalConnections, parts, rows);
+    const auto record = log.recorder(game::ESessionRowList::SignalConnections);
+    protocol::routes::connectQuestLogRequests(*parts.m_pProtocolMessageQueue,
+                                              questLog.m_pQuestLogProtocolMessageHandler.get(), record);
+    protocol::routes::connectQuestLogActionsRequests(*parts.m_pProtocolMessageQueue,
+                                                     questLog.m_pQuestLogGameActionHandler.get(), record);
 }
 
-void routeQuestLogGameActions(game::TSessionParts& parts, game::TSessionRowLog& log)
+void routeQuestLogGameActions(game::TSessionParts& parts, TQuestLogSessionParts& questLog, game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TQuestLogSessionParts> rows[] = {
         {"publishGameActionInternal → TQuestLogGameActionHandler::handleGameAction",
-         [](game::TSessionParts& s) {
-             if (!s.m_pQuestLogGameActionHandler)
+         [](game::TSessionParts& s, TQuestLogSessionParts& a) {
+             if (!a.m_pQuestLogGameActionHandler)
                  return false;
-             s.m_pGameActionRouter->connectReceiver(s.m_pQuestLogGameActionHandler.get());
+             s.m_pGameActionRouter->connectReceiver(a.m_pQuestLogGameActionHandler.get());
              return true;
          }},
     };
-    log.make(game::ESessionRowList::GameActionRouting, parts, rows);
+    log.makeRows(game::ESessionRowList::GameActionRouting, rows, parts, questLog);
 }
 
 } // namespace orvan::questlog

@@ -11,44 +11,46 @@
 
 namespace orvan::quickloot {
 
-void makeQuickLootStorages(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makeQuickLootStorages(game::TSessionParts& parts, TQuickLootSessionParts& quickLoot, game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TQuickLootSessionParts> rows[] = {
         {"TManagedContainerStorage",
-         [](game::TSessionParts& s) {
-             s.m_pManagedContainerStorage = std::make_shared<quickloot::TManagedContainerStorage>();
+         [](game::TSessionParts& s, TQuickLootSessionParts& a) {
+             a.m_pManagedContainerStorage = std::make_shared<quickloot::TManagedContainerStorage>();
              return true;
          }},
     };
-    log.make(game::ESessionRowList::Storages, parts, rows);
+    log.makeRows(game::ESessionRowList::Storages, rows, parts, quickLoot);
 }
 
 // The context helper is stateless; the session's own one comes with
 // the game-action handlers, after this list.
-void makeQuickLootProtocolMessageHandlers(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makeQuickLootProtocolMessageHandlers(game::TSessionParts& parts, TQuickLootSessionParts& quickLoot,
+                                          game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TQuickLootSessionParts> rows[] = {
         // The context helper is stateless; the session's own one comes with
         // the game-action handlers, after this list.
         {"TManagedContainersProtocolMessageHandler",
-         [](game::TSessionParts& s) {
-             s.m_pManagedContainersProtocolMessageHandler =
+         [](game::TSessionParts& s, TQuickLootSessionParts& a) {
+             a.m_pManagedContainersProtocolMessageHandler =
                  std::make_shared<quickloot::TManagedContainersProtocolMessageHandler>(
-                     s.m_pManagedContainerStorage, s.m_pCharacterConfigurationManager,
+                     a.m_pManagedContainerStorage, s.m_pCharacterConfigurationManager,
                      std::make_shared<protocol::TGameActionContextHelper>());
              return true;
          }},
     };
-    log.make(game::ESessionRowList::ProtocolMessageHandlers, parts, rows);
+    log.makeRows(game::ESessionRowList::ProtocolMessageHandlers, rows, parts, quickLoot);
 }
 
-void makeQuickLootGameActionHandlers(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makeQuickLootGameActionHandlers(game::TSessionParts& parts, TQuickLootSessionParts& quickLoot,
+                                     game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TQuickLootSessionParts> rows[] = {
         {"TQuickLootGameActionHandler",
-         [](game::TSessionParts& s) {
-             s.m_pQuickLootGameActionHandler = std::make_shared<quickloot::TQuickLootGameActionHandler>(
-                 s.m_pManagedContainersProtocolMessageHandler,
+         [](game::TSessionParts& s, TQuickLootSessionParts& a) {
+             a.m_pQuickLootGameActionHandler = std::make_shared<quickloot::TQuickLootGameActionHandler>(
+                 a.m_pManagedContainersProtocolMessageHandler,
                  s.m_pCharacterConfigurationManager
                      ? s.m_pCharacterConfigurationManager->quickLootBlackWhitelistStorage()
                      : nullptr,
@@ -56,58 +58,47 @@ void makeQuickLootGameActionHandlers(game::TSessionParts& parts, game::TSessionR
              return true;
          }},
     };
-    log.make(game::ESessionRowList::GameActionHandlers, parts, rows);
+    log.makeRows(game::ESessionRowList::GameActionHandlers, rows, parts, quickLoot);
 }
 
-void connectQuickLootMessages(game::TSessionParts& parts, game::TSessionRowLog& log)
+void connectQuickLootMessages(game::TSessionParts& parts, TQuickLootSessionParts& quickLoot, game::TSessionRowLog& log)
 {
     auto& queue = *parts.m_pProtocolMessageQueue;
     const auto record = log.recorder(game::ESessionRowList::SignalConnections);
-    protocol::routes::connectManagedContainersRoutes(queue, parts.m_pManagedContainersProtocolMessageHandler.get(),
+    protocol::routes::connectManagedContainersRoutes(queue, quickLoot.m_pManagedContainersProtocolMessageHandler.get(),
                                                      record);
 }
 
-void routeQuickLootGameActions(game::TSessionParts& parts, game::TSessionRowLog& log)
+void routeQuickLootGameActions(game::TSessionParts& parts, TQuickLootSessionParts& quickLoot, game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TQuickLootSessionParts> rows[] = {
         {"publishGameActionInternal → TQuickLootGameActionHandler::handleGameAction",
-         [](game::TSessionParts& s) {
-             s.m_pGameActionRouter->connectReceiver(s.m_pQuickLootGameActionHandler.get());
+         [](game::TSessionParts& s, TQuickLootSessionParts& a) {
+             s.m_pGameActionRouter->connectReceiver(a.m_pQuickLootGameActionHandler.get());
              return true;
          }},
     };
-    log.make(game::ESessionRowList::GameActionRouting, parts, rows);
+    log.makeRows(game::ESessionRowList::GameActionRouting, rows, parts, quickLoot);
 }
 
-void publishQuickLootGameActions(game::TSessionParts& parts, game::TSessionRowLog& log)
+void publishQuickLootGameActions(game::TSessionParts& parts, TQuickLootSessionParts& quickLoot,
+                                 game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TQuickLootSessionParts> rows[] = {
         {"TQuickLootGameActionHandler::publishGameAction → handleGameActionInternal",
-         [](game::TSessionParts& s) {
-             s.m_pGameActionRouter->connectPublisher(s.m_pQuickLootGameActionHandler.get());
+         [](game::TSessionParts& s, TQuickLootSessionParts& a) {
+             s.m_pGameActionRouter->connectPublisher(a.m_pQuickLootGameActionHandler.get());
              return true;
          }},
     };
-    log.make(game::ESessionRowList::GameActionRouting, parts, rows);
+    log.makeRows(game::ESessionRowList::GameActionRouting, rows, parts, quickLoot);
 }
 
-void connectQuickLootRequests(game::TSessionParts& parts, game::TSessionRowLog& log)
+void connectQuickLootRequests(game::TSessionParts& parts, TQuickLootSessionParts& quickLoot, game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
-        {"TManagedContainersProtocolMessageHandler::sendQuickLoot → sendQuickLoot",
-         &game::connectRequest<&game::TSessionParts::m_pManagedContainersProtocolMessageHandler,
-                               &TManagedContainersProtocolMessageHandler::sendQuickLoot,
-                               &protocol::TProtocolMessageQueue::sendQuickLoot>},
-        {"TManagedContainersProtocolMessageHandler::sendManagedContainer → sendManagedContainer",
-         &game::connectRequest<&game::TSessionParts::m_pManagedContainersProtocolMessageHandler,
-                               &TManagedContainersProtocolMessageHandler::sendManagedContainer,
-                               &protocol::TProtocolMessageQueue::sendManagedContainer>},
-        {"TManagedContainersProtocolMessageHandler::sendQuickLootBlackWhitelist → sendQuickLootBlackWhitelist",
-         &game::connectRequest<&game::TSessionParts::m_pManagedContainersProtocolMessageHandler,
-                               &TManagedContainersProtocolMessageHandler::sendQuickLootBlackWhitelist,
-                               &protocol::TProtocolMessageQueue::sendQuickLootBlackWhitelist>},
-    };
-    log.make(game::ESessionRowList::SignalConnections, parts, rows);
+    const auto record = log.recorder(game::ESessionRowList::SignalConnections);
+    protocol::routes::connectManagedContainersRequests(
+        *parts.m_pProtocolMessageQueue, quickLoot.m_pManagedContainersProtocolMessageHandler.get(), record);
 }
 
 } // namespace orvan::quickloot

@@ -12,84 +12,77 @@
 
 namespace orvan::reporting {
 
-void makeReportingStorages(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makeReportingStorages(game::TSessionParts& parts, TReportingSessionParts& reporting, game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TReportingSessionParts> rows[] = {
         {"TReportingStorage",
-         [](game::TSessionParts& s) {
-             s.m_pBugReportsAllowedState =
+         [](game::TSessionParts& s, TReportingSessionParts& a) {
+             a.m_pBugReportsAllowedState =
                  std::make_shared<reporting::EBugReportsAllowedState>(reporting::BUGREPORTSALLOWED_NOT_YET_SET);
              return true;
          }},
     };
-    log.make(game::ESessionRowList::Storages, parts, rows);
+    log.makeRows(game::ESessionRowList::Storages, rows, parts, reporting);
 }
 
-void makeReportingProtocolMessageHandlers(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makeReportingProtocolMessageHandlers(game::TSessionParts& parts, TReportingSessionParts& reporting,
+                                          game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TReportingSessionParts> rows[] = {
         {"TRuleViolationProtocolMessageHandler",
-         [](game::TSessionParts& s) {
+         [](game::TSessionParts& s, TReportingSessionParts& a) {
              // The context helper is stateless; the game-action phase keeps this one.
              if (!s.m_pGameActionContextHelper)
                  s.m_pGameActionContextHelper = std::make_shared<protocol::TGameActionContextHelper>();
-             s.m_pRuleViolationProtocolMessageHandler =
+             a.m_pRuleViolationProtocolMessageHandler =
                  std::make_shared<reporting::TRuleViolationProtocolMessageHandler>(s.m_pGameActionContextHelper);
              return true;
          }},
         {"TBugReportProtocolMessageHandler",
-         [](game::TSessionParts& s) {
-             s.m_pBugReportProtocolMessageHandler =
-                 std::make_shared<reporting::TBugReportProtocolMessageHandler>(s.m_pBugReportsAllowedState);
+         [](game::TSessionParts& s, TReportingSessionParts& a) {
+             a.m_pBugReportProtocolMessageHandler =
+                 std::make_shared<reporting::TBugReportProtocolMessageHandler>(a.m_pBugReportsAllowedState);
              return true;
          }},
     };
-    log.make(game::ESessionRowList::ProtocolMessageHandlers, parts, rows);
+    log.makeRows(game::ESessionRowList::ProtocolMessageHandlers, rows, parts, reporting);
 }
 
-void connectRuleViolationMessages(game::TSessionParts& parts, game::TSessionRowLog& log)
+void connectRuleViolationMessages(game::TSessionParts& parts, TReportingSessionParts& reporting,
+                                  game::TSessionRowLog& log)
 {
     auto& queue = *parts.m_pProtocolMessageQueue;
     const auto record = log.recorder(game::ESessionRowList::SignalConnections);
-    protocol::routes::connectRuleViolationRoutes(queue, parts.m_pRuleViolationProtocolMessageHandler.get(), record);
+    protocol::routes::connectRuleViolationRoutes(queue, reporting.m_pRuleViolationProtocolMessageHandler.get(), record);
 }
 
-void connectBugReportMessages(game::TSessionParts& parts, game::TSessionRowLog& log)
+void connectBugReportMessages(game::TSessionParts& parts, TReportingSessionParts& reporting, game::TSessionRowLog& log)
 {
     auto& queue = *parts.m_pProtocolMessageQueue;
     const auto record = log.recorder(game::ESessionRowList::SignalConnections);
-    protocol::routes::connectBugReportRoutes(queue, parts.m_pBugReportProtocolMessageHandler.get(), record);
+    protocol::routes::connectBugReportRoutes(queue, reporting.m_pBugReportProtocolMessageHandler.get(), record);
 }
 
-void publishRuleViolationGameActions(game::TSessionParts& parts, game::TSessionRowLog& log)
+void publishRuleViolationGameActions(game::TSessionParts& parts, TReportingSessionParts& reporting,
+                                     game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TReportingSessionParts> rows[] = {
         {"TRuleViolationProtocolMessageHandler::publishGameAction → handleGameActionInternal",
-         [](game::TSessionParts& s) {
-             s.m_pGameActionRouter->connectPublisher(s.m_pRuleViolationProtocolMessageHandler.get());
+         [](game::TSessionParts& s, TReportingSessionParts& a) {
+             s.m_pGameActionRouter->connectPublisher(a.m_pRuleViolationProtocolMessageHandler.get());
              return true;
          }},
     };
-    log.make(game::ESessionRowList::GameActionRouting, parts, rows);
+    log.makeRows(game::ESessionRowList::GameActionRouting, rows, parts, reporting);
 }
 
-void connectReportingRequests(game::TSessionParts& parts, game::TSessionRowLog& log)
+void connectReportingRequests(game::TSessionParts& parts, TReportingSessionParts& reporting, game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
-        {"TRuleViolationProtocolMessageHandler::sendRuleViolationReport → sendRuleViolationReport",
-         &game::connectRequest<&game::TSessionParts::m_pRuleViolationProtocolMessageHandler,
-                               &TRuleViolationProtocolMessageHandler::sendRuleViolationReport,
-                               &protocol::TProtocolMessageQueue::sendRuleViolationReport>},
-        {"TRuleViolationProtocolMessageHandler::sendGetTextForReport → sendGetTextForReport",
-         &game::connectRequest<&game::TSessionParts::m_pRuleViolationProtocolMessageHandler,
-                               &TRuleViolationProtocolMessageHandler::sendGetTextForReport,
-                               &protocol::TProtocolMessageQueue::sendGetTextForReport>},
-        {"TBugReportProtocolMessageHandler::sendBugReport → sendBugReport",
-         &game::connectRequest<&game::TSessionParts::m_pBugReportProtocolMessageHandler,
-                               &TBugReportProtocolMessageHandler::sendBugReport,
-                               &protocol::TProtocolMessageQueue::sendBugReport>},
-    };
-    log.make(game::ESessionRowList::SignalConnections, parts, rows);
+    const auto record = log.recorder(game::ESessionRowList::SignalConnections);
+    protocol::routes::connectRuleViolationRequests(*parts.m_pProtocolMessageQueue,
+                                                   reporting.m_pRuleViolationProtocolMessageHandler.get(), record);
+    protocol::routes::connectBugReportRequests(*parts.m_pProtocolMessageQueue,
+                                               reporting.m_pBugReportProtocolMessageHandler.get(), record);
 }
 
 } // namespace orvan::reporting

@@ -8,35 +8,38 @@
 
 namespace orvan::screenshot {
 
-void makeScreenshotProtocolMessageHandlers(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makeScreenshotProtocolMessageHandlers(game::TSessionParts& parts, TScreenshotSessionParts& screenshot,
+                                           game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TScreenshotSessionParts> rows[] = {
         {"TScreenshotProtocolMessageHandler",
-         [](game::TSessionParts& s) {
-             s.m_pScreenshotProtocolMessageHandler = std::make_shared<screenshot::TScreenshotProtocolMessageHandler>();
+         [](game::TSessionParts& s, TScreenshotSessionParts& a) {
+             a.m_pScreenshotProtocolMessageHandler = std::make_shared<screenshot::TScreenshotProtocolMessageHandler>();
              return true;
          }},
     };
-    log.make(game::ESessionRowList::ProtocolMessageHandlers, parts, rows);
+    log.makeRows(game::ESessionRowList::ProtocolMessageHandlers, rows, parts, screenshot);
 }
 
-void connectScreenshotMessages(game::TSessionParts& parts, game::TSessionRowLog& log)
+void connectScreenshotMessages(game::TSessionParts& parts, TScreenshotSessionParts& screenshot,
+                               game::TSessionRowLog& log)
 {
     auto& queue = *parts.m_pProtocolMessageQueue;
     const auto record = log.recorder(game::ESessionRowList::SignalConnections);
-    protocol::routes::connectScreenshotRoutes(queue, parts.m_pScreenshotProtocolMessageHandler.get(), record);
+    protocol::routes::connectScreenshotRoutes(queue, screenshot.m_pScreenshotProtocolMessageHandler.get(), record);
 }
 
-void publishScreenshotGameActions(game::TSessionParts& parts, game::TSessionRowLog& log)
+void publishScreenshotGameActions(game::TSessionParts& parts, TScreenshotSessionParts& screenshot,
+                                  game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TScreenshotSessionParts> rows[] = {
         {"TScreenshotProtocolMessageHandler::publishGameAction → handleGameActionInternal",
-         [](game::TSessionParts& s) {
-             s.m_pGameActionRouter->connectPublisher(s.m_pScreenshotProtocolMessageHandler.get());
+         [](game::TSessionParts& s, TScreenshotSessionParts& a) {
+             s.m_pGameActionRouter->connectPublisher(a.m_pScreenshotProtocolMessageHandler.get());
              return true;
          }},
     };
-    log.make(game::ESessionRowList::GameActionRouting, parts, rows);
+    log.makeRows(game::ESessionRowList::GameActionRouting, rows, parts, screenshot);
 }
 
 } // namespace orvan::screenshot

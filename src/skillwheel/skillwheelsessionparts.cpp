@@ -9,134 +9,110 @@
 
 namespace orvan::skillwheel {
 
-void installSkillWheelStorageFactory(game::TSessionParts& parts)
+void installSkillWheelStorageFactory(game::TSessionParts& parts, TSkillWheelSessionParts& skillWheel)
 {
-    parts.m_MakeSkillWheelStorage = [](game::TSessionParts& s) -> std::shared_ptr<config::ICharacterConfigurationBase> {
-        s.m_pSkillWheelStorage = std::make_shared<TSkillWheelStorage>();
-        return s.m_pSkillWheelStorage;
+    parts.m_MakeSkillWheelStorage =
+        [&skillWheel](game::TSessionParts&) -> std::shared_ptr<config::ICharacterConfigurationBase> {
+        skillWheel.m_pSkillWheelStorage = std::make_shared<TSkillWheelStorage>();
+        return skillWheel.m_pSkillWheelStorage;
     };
 }
 
-void makeSkillWheelProtocolMessageHandlers(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makeSkillWheelProtocolMessageHandlers(game::TSessionParts& parts, TSkillWheelSessionParts& skillWheel,
+                                           game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TSkillWheelSessionParts> rows[] = {
         // The character information's current character joins when the
         // cyclopedia's character pages exist; until then a wheel of a
         // creature out of view carries the placeholder name.
         {"TSkillWheelProtocolMessageHandler",
-         [](game::TSessionParts& s) {
-             if (!s.m_pSkillWheelStorage)
+         [](game::TSessionParts& s, TSkillWheelSessionParts& a) {
+             if (!a.m_pSkillWheelStorage)
                  return false;
-             s.m_pSkillWheelProtocolMessageHandler = std::make_shared<TSkillWheelProtocolMessageHandler>(
-                 s.m_pSkillWheelStorage, s.m_pCreatureStorage, nullptr);
+             a.m_pSkillWheelProtocolMessageHandler = std::make_shared<TSkillWheelProtocolMessageHandler>(
+                 a.m_pSkillWheelStorage, s.m_pCreatureStorage, nullptr);
              return true;
          }},
     };
-    log.make(game::ESessionRowList::ProtocolMessageHandlers, parts, rows);
+    log.makeRows(game::ESessionRowList::ProtocolMessageHandlers, rows, parts, skillWheel);
 }
 
-void makeSkillWheelGameActionHandlers(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makeSkillWheelGameActionHandlers(game::TSessionParts& parts, TSkillWheelSessionParts& skillWheel,
+                                      game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TSkillWheelSessionParts> rows[] = {
         {"TSkillWheelGameActionHandler",
-         [](game::TSessionParts& s) {
-             if (!s.m_pSkillWheelProtocolMessageHandler)
+         [](game::TSessionParts& s, TSkillWheelSessionParts& a) {
+             if (!a.m_pSkillWheelProtocolMessageHandler)
                  return false;
-             s.m_pSkillWheelGameActionHandler = std::make_shared<TSkillWheelGameActionHandler>(
-                 s.m_pSkillWheelProtocolMessageHandler, s.m_pPlayerData, s.m_pPlayerCreature);
+             a.m_pSkillWheelGameActionHandler = std::make_shared<TSkillWheelGameActionHandler>(
+                 a.m_pSkillWheelProtocolMessageHandler, s.m_pPlayerData, s.m_pPlayerCreature);
              return true;
          }},
         {"TCreatureStorage::playerAdded → TSkillWheelGameActionHandler",
-         [](game::TSessionParts& s) {
-             if (!s.m_pSkillWheelGameActionHandler)
+         [](game::TSessionParts& s, TSkillWheelSessionParts& a) {
+             if (!a.m_pSkillWheelGameActionHandler)
                  return false;
              QObject::connect(s.m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded,
-                              s.m_pSkillWheelGameActionHandler.get(),
+                              a.m_pSkillWheelGameActionHandler.get(),
                               &TSkillWheelGameActionHandler::onPlayerCreatureAddedToCreatureStorage);
              return true;
          }},
     };
-    log.make(game::ESessionRowList::GameActionHandlers, parts, rows);
+    log.makeRows(game::ESessionRowList::GameActionHandlers, rows, parts, skillWheel);
 }
 
-void connectSkillWheelMessages(game::TSessionParts& parts, game::TSessionRowLog& log)
+void connectSkillWheelMessages(game::TSessionParts& parts, TSkillWheelSessionParts& skillWheel,
+                               game::TSessionRowLog& log)
 {
     auto& queue = *parts.m_pProtocolMessageQueue;
     const auto record = log.recorder(game::ESessionRowList::SignalConnections);
-    protocol::routes::connectSkillWheelRoutes(queue, parts.m_pSkillWheelProtocolMessageHandler.get(), record);
+    protocol::routes::connectSkillWheelRoutes(queue, skillWheel.m_pSkillWheelProtocolMessageHandler.get(), record);
 }
 
-void connectSkillWheelRequests(game::TSessionParts& parts, game::TSessionRowLog& log)
+void connectSkillWheelRequests(game::TSessionParts& parts, TSkillWheelSessionParts& skillWheel,
+                               game::TSessionRowLog& log)
 {
-    using TQueue = protocol::TProtocolMessageQueue;
-    using THandler = TSkillWheelProtocolMessageHandler;
-    static const game::TSessionRow rows[] = {
-        {"TSkillWheelProtocolMessageHandler::sendRequestSkillWheel → sendRequestSkillWheel",
-         [](game::TSessionParts& s) {
-             if (!s.m_pSkillWheelProtocolMessageHandler)
-                 return false;
-             return game::connectRequest<&game::TSessionParts::m_pSkillWheelProtocolMessageHandler,
-                                         &THandler::sendRequestSkillWheel, &TQueue::sendRequestSkillWheel>(s);
-         }},
-        {"TSkillWheelProtocolMessageHandler::sendApplySkillWheel → sendApplySkillWheel",
-         [](game::TSessionParts& s) {
-             if (!s.m_pSkillWheelProtocolMessageHandler)
-                 return false;
-             return game::connectRequest<&game::TSessionParts::m_pSkillWheelProtocolMessageHandler,
-                                         &THandler::sendApplySkillWheel, &TQueue::sendApplySkillWheel>(s);
-         }},
-        {"TSkillWheelProtocolMessageHandler::sendRequestSkillWheelViaCyclopedia → sendOpenCyclopediaCharacterInfo",
-         [](game::TSessionParts& s) {
-             if (!s.m_pSkillWheelProtocolMessageHandler)
-                 return false;
-             return game::connectRequest<&game::TSessionParts::m_pSkillWheelProtocolMessageHandler,
-                                         &THandler::sendRequestSkillWheelViaCyclopedia,
-                                         &TQueue::sendOpenCyclopediaCharacterInfo>(s);
-         }},
-        {"TSkillWheelProtocolMessageHandler::sendGemAtelierAction → sendGemAtelier",
-         [](game::TSessionParts& s) {
-             if (!s.m_pSkillWheelProtocolMessageHandler)
-                 return false;
-             return game::connectRequest<&game::TSessionParts::m_pSkillWheelProtocolMessageHandler,
-                                         &THandler::sendGemAtelierAction, &TQueue::sendGemAtelier>(s);
-         }},
-    };
-    log.make(game::ESessionRowList::SignalConnections, parts, rows);
+    const auto record = log.recorder(game::ESessionRowList::SignalConnections);
+    protocol::routes::connectSkillWheelRequests(*parts.m_pProtocolMessageQueue,
+                                                skillWheel.m_pSkillWheelProtocolMessageHandler.get(), record);
 }
 
-void routeSkillWheelGameActions(game::TSessionParts& parts, game::TSessionRowLog& log)
+void routeSkillWheelGameActions(game::TSessionParts& parts, TSkillWheelSessionParts& skillWheel,
+                                game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TSkillWheelSessionParts> rows[] = {
         {"publishGameActionInternal → TSkillWheelGameActionHandler::handleGameAction",
-         [](game::TSessionParts& s) {
-             if (!s.m_pSkillWheelGameActionHandler)
+         [](game::TSessionParts& s, TSkillWheelSessionParts& a) {
+             if (!a.m_pSkillWheelGameActionHandler)
                  return false;
-             s.m_pGameActionRouter->connectReceiver(s.m_pSkillWheelGameActionHandler.get());
+             s.m_pGameActionRouter->connectReceiver(a.m_pSkillWheelGameActionHandler.get());
              return true;
          }},
     };
-    log.make(game::ESessionRowList::GameActionRouting, parts, rows);
+    log.makeRows(game::ESessionRowList::GameActionRouting, rows, parts, skillWheel);
 }
 
-void publishSkillWheelGameActions(game::TSessionParts& parts, game::TSessionRowLog& log)
+void publishSkillWheelGameActions(game::TSessionParts& parts, TSkillWheelSessionParts& skillWheel,
+                                  game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TSkillWheelSessionParts> rows[] = {
         {"TSkillWheelProtocolMessageHandler::publishGameAction → handleGameActionInternal",
-         [](game::TSessionParts& s) {
-             if (!s.m_pSkillWheelProtocolMessageHandler)
+         [](game::TSessionParts& s, TSkillWheelSessionParts& a) {
+             if (!a.m_pSkillWheelProtocolMessageHandler)
                  return false;
-             s.m_pGameActionRouter->connectPublisher(s.m_pSkillWheelProtocolMessageHandler.get());
+             s.m_pGameActionRouter->connectPublisher(a.m_pSkillWheelProtocolMessageHandler.get());
              return true;
          }},
         {"TSkillWheelGameActionHandler::publishGameAction → handleGameActionInternal",
-         [](game::TSessionParts& s) {
-             if (!s.m_pSkillWheelGameActionHandler)
+         [](game::TSessionParts& s, TSkillWheelSessionParts& a) {
+             if (!a.m_pSkillWheelGameActionHandler)
                  return false;
-             s.m_pGameActionRouter->connectPublisher(s.m_pSkillWheelGameActionHandler.get());
+             s.m_pGameActionRouter->connectPublisher(a.m_pSkillWheelGameActionHandler.get());
              return true;
          }},
     };
-    log.make(game::ESessionRowList::GameActionRouting, parts, rows);
+    log.makeRows(game::ESessionRowList::GameActionRouting, rows, parts, skillWheel);
 }
 
 } // namespace orvan::skillwheel

@@ -7,20 +7,40 @@
 
 namespace orvan::skillwheel {
 
+class TSkillWheelGameActionHandler;
+class TSkillWheelProtocolMessageHandler;
+class TSkillWheelStorage;
+
+// The skill wheel's components of one session, which the functions below
+// make, connect and route; the session keeps one, and releases it before
+// the common parts.
+struct TSkillWheelSessionParts
+{
+    std::shared_ptr<TSkillWheelStorage> m_pSkillWheelStorage;
+    std::shared_ptr<TSkillWheelProtocolMessageHandler> m_pSkillWheelProtocolMessageHandler;
+    std::shared_ptr<TSkillWheelGameActionHandler> m_pSkillWheelGameActionHandler;
+};
+
 // Before the character storages: the character part row makes the storage
 // through this.
-void installSkillWheelStorageFactory(game::TSessionParts& parts);
+void installSkillWheelStorageFactory(game::TSessionParts& parts, TSkillWheelSessionParts& skillWheel);
 // The protocol handler.
-void makeSkillWheelProtocolMessageHandlers(game::TSessionParts& parts, game::TSessionRowLog& log);
+void makeSkillWheelProtocolMessageHandlers(game::TSessionParts& parts, TSkillWheelSessionParts& skillWheel,
+                                           game::TSessionRowLog& log);
 // The game-action handler, once the player data and the protocol handler exist.
-void makeSkillWheelGameActionHandlers(game::TSessionParts& parts, game::TSessionRowLog& log);
+void makeSkillWheelGameActionHandlers(game::TSessionParts& parts, TSkillWheelSessionParts& skillWheel,
+                                      game::TSessionRowLog& log);
 // The protocol handler's received kinds.
-void connectSkillWheelMessages(game::TSessionParts& parts, game::TSessionRowLog& log);
+void connectSkillWheelMessages(game::TSessionParts& parts, TSkillWheelSessionParts& skillWheel,
+                               game::TSessionRowLog& log);
 // A live session's step: the wheel, atelier and inspection requests.
-void connectSkillWheelRequests(game::TSessionParts& parts, game::TSessionRowLog& log);
+void connectSkillWheelRequests(game::TSessionParts& parts, TSkillWheelSessionParts& skillWheel,
+                               game::TSessionRowLog& log);
 // The game-action handler receives the session's game actions.
-void routeSkillWheelGameActions(game::TSessionParts& parts, game::TSessionRowLog& log);
+void routeSkillWheelGameActions(game::TSessionParts& parts, TSkillWheelSessionParts& skillWheel,
+                                game::TSessionRowLog& log);
 // Both handlers publish to the router.
-void publishSkillWheelGameActions(game::TSessionParts& parts, game::TSessionRowLog& log);
+void publishSkillWheelGameActions(game::TSessionParts& parts, TSkillWheelSessionParts& skillWheel,
+                                  game::TSessionRowLog& log);
 
 } // namespace orvan::skillwheel

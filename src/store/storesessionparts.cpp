@@ -8,88 +8,68 @@
 
 namespace orvan::store {
 
-void makeStoreStorages(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makeStoreStorages(game::TSessionParts& parts, TStoreSessionParts& store, game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TStoreSessionParts> rows[] = {
         {"TStoreStorage",
-         [](game::TSessionParts& s) {
-             s.m_pStoreStorage = std::make_shared<TStoreStorage>();
+         [](game::TSessionParts& s, TStoreSessionParts& a) {
+             a.m_pStoreStorage = std::make_shared<TStoreStorage>();
              return true;
          }},
     };
-    log.make(game::ESessionRowList::Storages, parts, rows);
+    log.makeRows(game::ESessionRowList::Storages, rows, parts, store);
 }
 
-void makeStoreProtocolMessageHandlers(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makeStoreProtocolMessageHandlers(game::TSessionParts& parts, TStoreSessionParts& store,
+                                      const market::TMarketSessionParts& market, game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TStoreSessionParts, const market::TMarketSessionParts> rows[] = {
         {"TStoreProtocolMessageHandler",
-         [](game::TSessionParts& s) {
-             s.m_pStoreProtocolMessageHandler =
-                 std::make_shared<TStoreProtocolMessageHandler>(s.m_pStoreStorage, s.m_pMarketStorage);
+         [](game::TSessionParts& s, TStoreSessionParts& a, const market::TMarketSessionParts& c_market) {
+             a.m_pStoreProtocolMessageHandler =
+                 std::make_shared<TStoreProtocolMessageHandler>(a.m_pStoreStorage, c_market.m_pMarketStorage);
              return true;
          }},
     };
-    log.make(game::ESessionRowList::ProtocolMessageHandlers, parts, rows);
+    log.makeRows(game::ESessionRowList::ProtocolMessageHandlers, rows, parts, store, market);
 }
 
-void makeStoreGameActionHandlers(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makeStoreGameActionHandlers(game::TSessionParts& parts, TStoreSessionParts& store, game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TStoreSessionParts> rows[] = {
         {"TStoreGameActionHandler",
-         [](game::TSessionParts& s) {
-             s.m_pStoreGameActionHandler = std::make_shared<TStoreGameActionHandler>(s.m_pStoreProtocolMessageHandler);
+         [](game::TSessionParts& s, TStoreSessionParts& a) {
+             a.m_pStoreGameActionHandler = std::make_shared<TStoreGameActionHandler>(a.m_pStoreProtocolMessageHandler);
              return true;
          }},
     };
-    log.make(game::ESessionRowList::GameActionHandlers, parts, rows);
+    log.makeRows(game::ESessionRowList::GameActionHandlers, rows, parts, store);
 }
 
-void connectStoreMessages(game::TSessionParts& parts, game::TSessionRowLog& log)
+void connectStoreMessages(game::TSessionParts& parts, TStoreSessionParts& store, game::TSessionRowLog& log)
 {
     auto& queue = *parts.m_pProtocolMessageQueue;
     const auto record = log.recorder(game::ESessionRowList::SignalConnections);
-    protocol::routes::connectStoreRoutes(queue, parts.m_pStoreProtocolMessageHandler.get(), record);
+    protocol::routes::connectStoreRoutes(queue, store.m_pStoreProtocolMessageHandler.get(), record);
 }
 
-void connectStoreRequests(game::TSessionParts& parts, game::TSessionRowLog& log)
+void connectStoreRequests(game::TSessionParts& parts, TStoreSessionParts& store, game::TSessionRowLog& log)
 {
-    using TQueue = protocol::TProtocolMessageQueue;
-    using THandler = TStoreProtocolMessageHandler;
-    constexpr auto handler = &game::TSessionParts::m_pStoreProtocolMessageHandler;
-    static const game::TSessionRow rows[] = {
-        {"TStoreProtocolMessageHandler::sendRequestStoreCategories → sendRequestStoreCategories",
-         &game::connectRequest<handler, &THandler::sendRequestStoreCategories, &TQueue::sendRequestStoreCategories>},
-        {"TStoreProtocolMessageHandler::sendRequestStoreOffers → sendRequestStoreOffers",
-         &game::connectRequest<handler, &THandler::sendRequestStoreOffers, &TQueue::sendRequestStoreOffers>},
-        {"TStoreProtocolMessageHandler::sendBuyStoreOffer → sendBuyStoreOffer",
-         &game::connectRequest<handler, &THandler::sendBuyStoreOffer, &TQueue::sendBuyStoreOffer>},
-        {"TStoreProtocolMessageHandler::sendOpenTransactionHistory → sendOpenTransactionHistory",
-         &game::connectRequest<handler, &THandler::sendOpenTransactionHistory, &TQueue::sendOpenTransactionHistory>},
-        {"TStoreProtocolMessageHandler::sendGetTransactionHistory → sendGetTransactionHistory",
-         &game::connectRequest<handler, &THandler::sendGetTransactionHistory, &TQueue::sendGetTransactionHistory>},
-        {"TStoreProtocolMessageHandler::sendTransferCurrency → sendTransferCurrency",
-         &game::connectRequest<handler, &THandler::sendTransferCurrency, &TQueue::sendTransferCurrency>},
-        {"TStoreProtocolMessageHandler::sendStoreEvent → sendStoreEvent",
-         &game::connectRequest<handler, &THandler::sendStoreEvent, &TQueue::sendStoreEvent>},
-        {"TStoreProtocolMessageHandler::sendGetOfferDescription → sendGetOfferDescription",
-         &game::connectRequest<handler, &THandler::sendGetOfferDescription, &TQueue::sendGetOfferDescription>},
-        {"TStoreProtocolMessageHandler::sendRequestTransactionDetails → sendOpenTransactionDetails",
-         &game::connectRequest<handler, &THandler::sendRequestTransactionDetails, &TQueue::sendOpenTransactionDetails>},
-    };
-    log.make(game::ESessionRowList::SignalConnections, parts, rows);
+    const auto record = log.recorder(game::ESessionRowList::SignalConnections);
+    protocol::routes::connectStoreRequests(*parts.m_pProtocolMessageQueue, store.m_pStoreProtocolMessageHandler.get(),
+                                           record);
 }
 
-void routeStoreGameActions(game::TSessionParts& parts, game::TSessionRowLog& log)
+void routeStoreGameActions(game::TSessionParts& parts, TStoreSessionParts& store, game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TStoreSessionParts> rows[] = {
         {"publishGameActionInternal → TStoreGameActionHandler::handleGameAction",
-         [](game::TSessionParts& s) {
-             s.m_pGameActionRouter->connectReceiver(s.m_pStoreGameActionHandler.get());
+         [](game::TSessionParts& s, TStoreSessionParts& a) {
+             s.m_pGameActionRouter->connectReceiver(a.m_pStoreGameActionHandler.get());
              return true;
          }},
     };
-    log.make(game::ESessionRowList::GameActionRouting, parts, rows);
+    log.makeRows(game::ESessionRowList::GameActionRouting, rows, parts, store);
 }
 
 } // namespace orvan::store

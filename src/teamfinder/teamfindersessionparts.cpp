@@ -7,71 +7,57 @@
 
 namespace orvan::teamfinder {
 
-void makeTeamFinderStorages(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makeTeamFinderStorages(game::TSessionParts& parts, TTeamFinderSessionParts& teamFinder, game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TTeamFinderSessionParts> rows[] = {
         {"TTeamFinderStorage",
-         [](game::TSessionParts& s) {
-             s.m_pTeamFinderStorage = std::make_shared<TTeamFinderStorage>();
+         [](game::TSessionParts& s, TTeamFinderSessionParts& a) {
+             a.m_pTeamFinderStorage = std::make_shared<TTeamFinderStorage>();
              return true;
          }},
     };
-    log.make(game::ESessionRowList::Storages, parts, rows);
+    log.makeRows(game::ESessionRowList::Storages, rows, parts, teamFinder);
 }
 
-void makeTeamFinderProtocolMessageHandlers(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makeTeamFinderProtocolMessageHandlers(game::TSessionParts& parts, TTeamFinderSessionParts& teamFinder,
+                                           game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TTeamFinderSessionParts> rows[] = {
         {"TTeamFinderProtocolMessageHandler",
-         [](game::TSessionParts& s) {
-             if (!s.m_pTeamFinderStorage)
+         [](game::TSessionParts& s, TTeamFinderSessionParts& a) {
+             if (!a.m_pTeamFinderStorage)
                  return false;
-             s.m_pTeamFinderProtocolMessageHandler =
-                 std::make_shared<TTeamFinderProtocolMessageHandler>(s.m_pTeamFinderStorage);
+             a.m_pTeamFinderProtocolMessageHandler =
+                 std::make_shared<TTeamFinderProtocolMessageHandler>(a.m_pTeamFinderStorage);
              return true;
          }},
     };
-    log.make(game::ESessionRowList::ProtocolMessageHandlers, parts, rows);
+    log.makeRows(game::ESessionRowList::ProtocolMessageHandlers, rows, parts, teamFinder);
 }
 
-void connectTeamFinderMessages(game::TSessionParts& parts, game::TSessionRowLog& log)
+void connectTeamFinderMessages(game::TSessionParts& parts, TTeamFinderSessionParts& teamFinder,
+                               game::TSessionRowLog& log)
 {
-    if (!parts.m_pTeamFinderProtocolMessageHandler)
+    if (!teamFinder.m_pTeamFinderProtocolMessageHandler)
         return;
     auto& queue = *parts.m_pProtocolMessageQueue;
     const auto record = log.recorder(game::ESessionRowList::SignalConnections);
-    protocol::routes::connectTeamFinderRoutes(queue, parts.m_pTeamFinderProtocolMessageHandler.get(), record);
+    protocol::routes::connectTeamFinderRoutes(queue, teamFinder.m_pTeamFinderProtocolMessageHandler.get(), record);
 }
 
-void connectTeamFinderRequests(game::TSessionParts& parts, game::TSessionRowLog& log)
+void connectTeamFinderRequests(game::TSessionParts& parts, TTeamFinderSessionParts& teamFinder,
+                               game::TSessionRowLog& log)
 {
-    using TQueue = protocol::TProtocolMessageQueue;
-    using THandler = TTeamFinderProtocolMessageHandler;
-    static const game::TSessionRow rows[] = {
-        {"TTeamFinderProtocolMessageHandler::sendTeamFinderAssembleTeam → sendTeamFinderAssembleTeam",
-         [](game::TSessionParts& s) {
-             if (!s.m_pTeamFinderProtocolMessageHandler)
-                 return false;
-             return game::connectRequest<&game::TSessionParts::m_pTeamFinderProtocolMessageHandler,
-                                         &THandler::sendTeamFinderAssembleTeam, &TQueue::sendTeamFinderAssembleTeam>(
-                 s);
-         }},
-        {"TTeamFinderProtocolMessageHandler::sendTeamFinderJoinTeam → sendTeamFinderJoinTeam",
-         [](game::TSessionParts& s) {
-             if (!s.m_pTeamFinderProtocolMessageHandler)
-                 return false;
-             return game::connectRequest<&game::TSessionParts::m_pTeamFinderProtocolMessageHandler,
-                                         &THandler::sendTeamFinderJoinTeam, &TQueue::sendTeamFinderJoinTeam>(s);
-         }},
-    };
-    log.make(game::ESessionRowList::SignalConnections, parts, rows);
+    const auto record = log.recorder(game::ESessionRowList::SignalConnections);
+    protocol::routes::connectTeamFinderRequests(*parts.m_pProtocolMessageQueue,
+                                                teamFinder.m_pTeamFinderProtocolMessageHandler.get(), record);
 }
 
-void setTeamFinderWhiteBlacklist(game::TSessionParts& parts,
+void setTeamFinderWhiteBlacklist(game::TSessionParts& parts, TTeamFinderSessionParts& teamFinder,
                                  const std::shared_ptr<chat::TWhiteBlacklist>& pWhiteBlacklist)
 {
-    if (parts.m_pTeamFinderProtocolMessageHandler)
-        parts.m_pTeamFinderProtocolMessageHandler->setWhiteBlacklist(pWhiteBlacklist);
+    if (teamFinder.m_pTeamFinderProtocolMessageHandler)
+        teamFinder.m_pTeamFinderProtocolMessageHandler->setWhiteBlacklist(pWhiteBlacklist);
 }
 
 } // namespace orvan::teamfinder

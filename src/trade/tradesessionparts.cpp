@@ -13,155 +13,131 @@
 
 namespace orvan::trade {
 
-void makePlayerTradeStorages(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makePlayerTradeStorages(game::TSessionParts& parts, TTradeSessionParts& trade, game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TTradeSessionParts> rows[] = {
         {"TPlayerTradeStorage",
-         [](game::TSessionParts& s) {
-             s.m_pPlayerTradeStorage = std::make_shared<TPlayerTradeStorage>();
+         [](game::TSessionParts& s, TTradeSessionParts& a) {
+             a.m_pPlayerTradeStorage = std::make_shared<TPlayerTradeStorage>();
              return true;
          }},
     };
-    log.make(game::ESessionRowList::Storages, parts, rows);
+    log.makeRows(game::ESessionRowList::Storages, rows, parts, trade);
 }
 
-void makePlayerTradeProtocolMessageHandlers(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makePlayerTradeProtocolMessageHandlers(game::TSessionParts& parts, TTradeSessionParts& trade,
+                                            game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TTradeSessionParts> rows[] = {
         {"TPlayerTradeProtocolMessageHandler",
-         [](game::TSessionParts& s) {
-             s.m_pPlayerTradeProtocolMessageHandler = std::make_shared<TPlayerTradeProtocolMessageHandler>(
-                 s.m_pPlayerTradeStorage, s.m_pAppearanceInstanceFactory, s.m_pClock);
+         [](game::TSessionParts& s, TTradeSessionParts& a) {
+             a.m_pPlayerTradeProtocolMessageHandler = std::make_shared<TPlayerTradeProtocolMessageHandler>(
+                 a.m_pPlayerTradeStorage, s.m_pAppearanceInstanceFactory, s.m_pClock);
              return true;
          }},
     };
-    log.make(game::ESessionRowList::ProtocolMessageHandlers, parts, rows);
+    log.makeRows(game::ESessionRowList::ProtocolMessageHandlers, rows, parts, trade);
 }
 
-void connectPlayerTradeMessages(game::TSessionParts& parts, game::TSessionRowLog& log)
+void connectPlayerTradeMessages(game::TSessionParts& parts, TTradeSessionParts& trade, game::TSessionRowLog& log)
 {
     auto& queue = *parts.m_pProtocolMessageQueue;
     const auto record = log.recorder(game::ESessionRowList::SignalConnections);
-    protocol::routes::connectPlayerTradeRoutes(queue, parts.m_pPlayerTradeProtocolMessageHandler.get(), record);
+    protocol::routes::connectPlayerTradeRoutes(queue, trade.m_pPlayerTradeProtocolMessageHandler.get(), record);
 }
 
-void connectPlayerTradeRequests(game::TSessionParts& parts, game::TSessionRowLog& log)
+void connectPlayerTradeRequests(game::TSessionParts& parts, TTradeSessionParts& trade, game::TSessionRowLog& log)
 {
-    using TQueue = protocol::TProtocolMessageQueue;
-    using THandler = TPlayerTradeProtocolMessageHandler;
-    constexpr auto handler = &game::TSessionParts::m_pPlayerTradeProtocolMessageHandler;
-    static const game::TSessionRow rows[] = {
-        {"TPlayerTradeProtocolMessageHandler::sendAcceptTrade → sendAcceptTrade",
-         &game::connectRequest<handler, &THandler::sendAcceptTrade, &TQueue::sendAcceptTrade>},
-        {"TPlayerTradeProtocolMessageHandler::sendRejectTrade → sendRejectTrade",
-         &game::connectRequest<handler, &THandler::sendRejectTrade, &TQueue::sendRejectTrade>},
-        {"TPlayerTradeProtocolMessageHandler::sendLookTrade → sendLookTrade",
-         &game::connectRequest<handler, &THandler::sendLookTrade, &TQueue::sendLookTrade>},
-        {"TPlayerTradeProtocolMessageHandler::sendInspectObject → sendInspectObject",
-         &game::connectRequest<handler, &THandler::sendInspectObject, &TQueue::sendInspectObject>},
-    };
-    log.make(game::ESessionRowList::SignalConnections, parts, rows);
+    const auto record = log.recorder(game::ESessionRowList::SignalConnections);
+    protocol::routes::connectPlayerTradeRequests(*parts.m_pProtocolMessageQueue,
+                                                 trade.m_pPlayerTradeProtocolMessageHandler.get(), record);
 }
 
-void makeNPCTradeStorages(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makeNPCTradeStorages(game::TSessionParts& parts, TTradeSessionParts& trade,
+                          const container::TContainerSessionParts& container, game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
-        {"TNPCTradeStorage",
-         [](game::TSessionParts& s) {
-             const auto& pManager = s.m_pCharacterConfigurationManager;
-             s.m_pNPCTradeStorage = std::make_shared<TNPCTradeStorage>(
-                 s.m_pPlayerData, s.m_pContainerStorage ? s.m_pContainerStorage->getInventoryContainer() : nullptr,
-                 pManager ? pManager->sidebarOptions() : nullptr);
-             return true;
-         }},
-    };
-    log.make(game::ESessionRowList::Storages, parts, rows);
+    static const game::TPartsRow<game::TSessionParts, TTradeSessionParts, const container::TContainerSessionParts>
+        rows[] = {
+            {"TNPCTradeStorage",
+             [](game::TSessionParts& s, TTradeSessionParts& a, const container::TContainerSessionParts& c_container) {
+                 const auto& pManager = s.m_pCharacterConfigurationManager;
+                 a.m_pNPCTradeStorage = std::make_shared<TNPCTradeStorage>(
+                     s.m_pPlayerData,
+                     c_container.m_pContainerStorage ? c_container.m_pContainerStorage->getInventoryContainer()
+                                                     : nullptr,
+                     pManager ? pManager->sidebarOptions() : nullptr);
+                 return true;
+             }},
+        };
+    log.makeRows(game::ESessionRowList::Storages, rows, parts, trade, container);
 }
 
-void makeNPCTradeProtocolMessageHandlers(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makeNPCTradeProtocolMessageHandlers(game::TSessionParts& parts, TTradeSessionParts& trade,
+                                         game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TTradeSessionParts> rows[] = {
         {"TNPCTradeProtocolMessageHandler",
-         [](game::TSessionParts& s) {
-             s.m_pNPCTradeProtocolMessageHandler = std::make_shared<TNPCTradeProtocolMessageHandler>(
-                 s.m_pNPCTradeStorage, s.m_pAppearanceInstanceFactory, s.m_pClock);
+         [](game::TSessionParts& s, TTradeSessionParts& a) {
+             a.m_pNPCTradeProtocolMessageHandler = std::make_shared<TNPCTradeProtocolMessageHandler>(
+                 a.m_pNPCTradeStorage, s.m_pAppearanceInstanceFactory, s.m_pClock);
              return true;
          }},
     };
-    log.make(game::ESessionRowList::ProtocolMessageHandlers, parts, rows);
+    log.makeRows(game::ESessionRowList::ProtocolMessageHandlers, rows, parts, trade);
 }
 
-void connectNPCTradeMessages(game::TSessionParts& parts, game::TSessionRowLog& log)
+void connectNPCTradeMessages(game::TSessionParts& parts, TTradeSessionParts& trade, game::TSessionRowLog& log)
 {
     auto& queue = *parts.m_pProtocolMessageQueue;
     const auto record = log.recorder(game::ESessionRowList::SignalConnections);
-    protocol::routes::connectNpcTradeRoutes(queue, parts.m_pNPCTradeProtocolMessageHandler.get(), record);
+    protocol::routes::connectNpcTradeRoutes(queue, trade.m_pNPCTradeProtocolMessageHandler.get(), record);
 }
 
-void connectNPCTradeRequests(game::TSessionParts& parts, game::TSessionRowLog& log)
+void connectNPCTradeRequests(game::TSessionParts& parts, TTradeSessionParts& trade, game::TSessionRowLog& log)
 {
-    using TQueue = protocol::TProtocolMessageQueue;
-    using THandler = TNPCTradeProtocolMessageHandler;
-    constexpr auto handler = &game::TSessionParts::m_pNPCTradeProtocolMessageHandler;
-    static const game::TSessionRow rows[] = {
-        {"TNPCTradeProtocolMessageHandler::sendCloseNPCTrade → sendCloseNPCTrade",
-         &game::connectRequest<handler, &THandler::sendCloseNPCTrade, &TQueue::sendCloseNPCTrade>},
-        {"TNPCTradeProtocolMessageHandler::sendLookNPCTrade → sendLookNPCTrade",
-         &game::connectRequest<handler, &THandler::sendLookNPCTrade, &TQueue::sendLookNPCTrade>},
-        {"TNPCTradeProtocolMessageHandler::sendInspectObject → sendInspectObject",
-         &game::connectRequest<handler, &THandler::sendInspectObject, &TQueue::sendInspectObject>},
-        {"TNPCTradeProtocolMessageHandler::sendBuyObject → sendBuyObject",
-         &game::connectRequest<handler, &THandler::sendBuyObject, &TQueue::sendBuyObject>},
-        {"TNPCTradeProtocolMessageHandler::sendSellObject → sendSellObject",
-         &game::connectRequest<handler, &THandler::sendSellObject, &TQueue::sendSellObject>},
-    };
-    log.make(game::ESessionRowList::SignalConnections, parts, rows);
+    const auto record = log.recorder(game::ESessionRowList::SignalConnections);
+    protocol::routes::connectNpcTradeRequests(*parts.m_pProtocolMessageQueue,
+                                              trade.m_pNPCTradeProtocolMessageHandler.get(), record);
 }
 
-void makeCharacterTradeStorages(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makeCharacterTradeStorages(game::TSessionParts& parts, TTradeSessionParts& trade, game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TTradeSessionParts> rows[] = {
         {"TCharacterTradeStorage",
-         [](game::TSessionParts& s) {
-             s.m_pCharacterTradeStorage = std::make_shared<TCharacterTradeStorage>();
+         [](game::TSessionParts& s, TTradeSessionParts& a) {
+             a.m_pCharacterTradeStorage = std::make_shared<TCharacterTradeStorage>();
              return true;
          }},
     };
-    log.make(game::ESessionRowList::Storages, parts, rows);
+    log.makeRows(game::ESessionRowList::Storages, rows, parts, trade);
 }
 
-void makeCharacterTradeProtocolMessageHandlers(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makeCharacterTradeProtocolMessageHandlers(game::TSessionParts& parts, TTradeSessionParts& trade,
+                                               game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TTradeSessionParts> rows[] = {
         {"TCharacterTradeProtocolMessageHandler",
-         [](game::TSessionParts& s) {
-             s.m_pCharacterTradeProtocolMessageHandler =
-                 std::make_shared<TCharacterTradeProtocolMessageHandler>(s.m_pCharacterTradeStorage);
+         [](game::TSessionParts& s, TTradeSessionParts& a) {
+             a.m_pCharacterTradeProtocolMessageHandler =
+                 std::make_shared<TCharacterTradeProtocolMessageHandler>(a.m_pCharacterTradeStorage);
              return true;
          }},
     };
-    log.make(game::ESessionRowList::ProtocolMessageHandlers, parts, rows);
+    log.makeRows(game::ESessionRowList::ProtocolMessageHandlers, rows, parts, trade);
 }
 
-void connectCharacterTradeMessages(game::TSessionParts& parts, game::TSessionRowLog& log)
+void connectCharacterTradeMessages(game::TSessionParts& parts, TTradeSessionParts& trade, game::TSessionRowLog& log)
 {
     auto& queue = *parts.m_pProtocolMessageQueue;
     const auto record = log.recorder(game::ESessionRowList::SignalConnections);
-    protocol::routes::connectCharacterTradeRoutes(queue, parts.m_pCharacterTradeProtocolMessageHandler.get(), record);
+    protocol::routes::connectCharacterTradeRoutes(queue, trade.m_pCharacterTradeProtocolMessageHandler.get(), record);
 }
 
-void connectCharacterTradeRequests(game::TSessionParts& parts, game::TSessionRowLog& log)
+void connectCharacterTradeRequests(game::TSessionParts& parts, TTradeSessionParts& trade, game::TSessionRowLog& log)
 {
-    using TQueue = protocol::TProtocolMessageQueue;
-    using THandler = TCharacterTradeProtocolMessageHandler;
-    constexpr auto handler = &game::TSessionParts::m_pCharacterTradeProtocolMessageHandler;
-    static const game::TSessionRow rows[] = {
-        {"TCharacterTradeProtocolMessageHandler::sendCharacterTradeConfigurationAction → "
-         "sendCharacterTradeConfiguration",
-         &game::connectRequest<handler, &THandler::sendCharacterTradeConfigurationAction,
-                               &TQueue::sendCharacterTradeConfiguration>},
-    };
-    log.make(game::ESessionRowList::SignalConnections, parts, rows);
+    const auto record = log.recorder(game::ESessionRowList::SignalConnections);
+    protocol::routes::connectCharacterTradeRequests(*parts.m_pProtocolMessageQueue,
+                                                    trade.m_pCharacterTradeProtocolMessageHandler.get(), record);
 }
 
 } // namespace orvan::trade

@@ -8,35 +8,36 @@
 
 namespace orvan::tutorial {
 
-void makeTutorialProtocolMessageHandlers(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makeTutorialProtocolMessageHandlers(game::TSessionParts& parts, TTutorialSessionParts& tutorial,
+                                         game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TTutorialSessionParts> rows[] = {
         {"TTutorialProtocolMessageHandler",
-         [](game::TSessionParts& s) {
-             s.m_pTutorialProtocolMessageHandler = std::make_shared<tutorial::TTutorialProtocolMessageHandler>();
+         [](game::TSessionParts& s, TTutorialSessionParts& a) {
+             a.m_pTutorialProtocolMessageHandler = std::make_shared<tutorial::TTutorialProtocolMessageHandler>();
              return true;
          }},
     };
-    log.make(game::ESessionRowList::ProtocolMessageHandlers, parts, rows);
+    log.makeRows(game::ESessionRowList::ProtocolMessageHandlers, rows, parts, tutorial);
 }
 
-void connectTutorialMessages(game::TSessionParts& parts, game::TSessionRowLog& log)
+void connectTutorialMessages(game::TSessionParts& parts, TTutorialSessionParts& tutorial, game::TSessionRowLog& log)
 {
     auto& queue = *parts.m_pProtocolMessageQueue;
     const auto record = log.recorder(game::ESessionRowList::SignalConnections);
-    protocol::routes::connectTutorialRoutes(queue, parts.m_pTutorialProtocolMessageHandler.get(), record);
+    protocol::routes::connectTutorialRoutes(queue, tutorial.m_pTutorialProtocolMessageHandler.get(), record);
 }
 
-void publishTutorialGameActions(game::TSessionParts& parts, game::TSessionRowLog& log)
+void publishTutorialGameActions(game::TSessionParts& parts, TTutorialSessionParts& tutorial, game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TTutorialSessionParts> rows[] = {
         {"TTutorialProtocolMessageHandler::publishGameAction → handleGameActionInternal",
-         [](game::TSessionParts& s) {
-             s.m_pGameActionRouter->connectPublisher(s.m_pTutorialProtocolMessageHandler.get());
+         [](game::TSessionParts& s, TTutorialSessionParts& a) {
+             s.m_pGameActionRouter->connectPublisher(a.m_pTutorialProtocolMessageHandler.get());
              return true;
          }},
     };
-    log.make(game::ESessionRowList::GameActionRouting, parts, rows);
+    log.makeRows(game::ESessionRowList::GameActionRouting, rows, parts, tutorial);
 }
 
 } // namespace orvan::tutorial

@@ -5,11 +5,22 @@
 
 namespace orvan::tutorial {
 
+class TTutorialProtocolMessageHandler;
+
+// The tutorial's components of one session, which the functions below
+// make, connect and route; the session keeps one, and releases it before
+// the common parts.
+struct TTutorialSessionParts
+{
+    std::shared_ptr<TTutorialProtocolMessageHandler> m_pTutorialProtocolMessageHandler;
+};
+
 // The tutorial-hint handler.
-void makeTutorialProtocolMessageHandlers(game::TSessionParts& parts, game::TSessionRowLog& log);
+void makeTutorialProtocolMessageHandlers(game::TSessionParts& parts, TTutorialSessionParts& tutorial,
+                                         game::TSessionRowLog& log);
 // The tutorial-hint handler's received kind.
-void connectTutorialMessages(game::TSessionParts& parts, game::TSessionRowLog& log);
+void connectTutorialMessages(game::TSessionParts& parts, TTutorialSessionParts& tutorial, game::TSessionRowLog& log);
 // The tutorial-hint handler publishes.
-void publishTutorialGameActions(game::TSessionParts& parts, game::TSessionRowLog& log);
+void publishTutorialGameActions(game::TSessionParts& parts, TTutorialSessionParts& tutorial, game::TSessionRowLog& log);
 
 } // namespace orvan::tutorial

@@ -4,18 +4,19 @@
 
 namespace orvan::worldmap {
 
-void makeOverlayRenderProviders(game::TSessionParts& parts, game::TSessionRowLog& log)
+void makeOverlayRenderProviders(game::TSessionParts& parts, TWorldMapOverlaysSessionParts& overlays,
+                                game::TSessionRowLog& log)
 {
-    static const game::TSessionRow rows[] = {
+    static const game::TPartsRow<game::TSessionParts, TWorldMapOverlaysSessionParts> rows[] = {
         {"TCreatureHUDRenderProvider",
-         [](game::TSessionParts& s) {
-             s.m_pCreatureHUDRenderProvider = std::make_shared<worldmap::TCreatureHUDRenderProvider>(
+         [](game::TSessionParts& s, TWorldMapOverlaysSessionParts& a) {
+             a.m_pCreatureHUDRenderProvider = std::make_shared<worldmap::TCreatureHUDRenderProvider>(
                  s.m_pWorldMapStorage, s.m_pCreatureStorage, s.m_pWorldMapViewport, s.m_pWorldMapRenderProvider,
                  s.m_pPlayerData, s.m_pClientOptions);
              return true;
          }},
     };
-    log.make(game::ESessionRowList::RenderProviders, parts, rows);
+    log.makeRows(game::ESessionRowList::RenderProviders, rows, parts, overlays);
 }
 
 } // namespace orvan::worldmap

@@ -5,7 +5,18 @@
 
 namespace orvan::worldmap {
 
+class TCreatureHUDRenderProvider;
+
+// The map overlays' components of one session, which the functions below
+// make, connect and route; the session keeps one, and releases it before
+// the common parts.
+struct TWorldMapOverlaysSessionParts
+{
+    std::shared_ptr<TCreatureHUDRenderProvider> m_pCreatureHUDRenderProvider;
+};
+
 // The creature HUDs over the map.
-void makeOverlayRenderProviders(game::TSessionParts& parts, game::TSessionRowLog& log);
+void makeOverlayRenderProviders(game::TSessionParts& parts, TWorldMapOverlaysSessionParts& overlays,
+                                game::TSessionRowLog& log);
 
 } // namespace orvan::worldmap

@@ -568,7 +568,7 @@ TTable signalConnectionsTable()
         if (std::string(receiver.m_Class) == "TPlayerProtocolMessageHandler") {
             for (const char* pRequest : movementRequests())
                 table.push_back({std::string("TPlayerProtocolMessageHandler::send") + pRequest +
-                                     " → TProtocolMessageQueue::send" + pRequest,
+                                     " → send" + pRequest,
                                  built});
         }
     }

@@ -14,7 +14,10 @@ body readers and request body writers, checks that they agree, and writes
   - the server translator's opcode dispatch and kind names;
   - the client translator's test of request extensions in the table's order;
   - the session's routing rows, one connecting function per handler group,
-    checked against the handler classes' declarations.
+    checked against the handler classes' declarations, and its request rows
+    from the handlers' request signals to the queue's send slots, one
+    connecting function per emitting group; a request signal that no send
+    line names fails the build.
 Any disagreement fails the build with a message naming the kind. Outputs are
 rewritten only when their text changes, so an unchanged table rebuilds nothing.
 """
@@ -42,13 +45,15 @@ WRITER_DECLARATION_RE = re.compile(r"\bvoid\s+writeBody\s*\(\s*TRequestBodyWrite
 
 
 class Kind:
-    def __init__(self, name, cls, number, extension, proto, handler):
+    def __init__(self, name, cls, number, extension, proto, handler, emitters=(), where=None):
         self.name = name  # signal or slot, None for a request the queue does not send
         self.cls = cls
         self.number = number
         self.extension = extension
         self.proto = proto
         self.handler = handler  # the reader or writer column
+        self.emitters = list(emitters)  # a request's '<group>[:<signal>]' columns
+        self.where = where
 
 
 def fail(message):
@@ -89,9 +94,12 @@ def read_table(path, extensions, enums, readers, writers):
             continue
         if parts[0] in ("handler", "route"):
             continue
-        if parts[0] not in ("received", "send") or len(parts) != 5:
+        if parts[0] not in ("received", "send") or len(parts) < 5 or (parts[0] == "received" and len(parts) != 5):
             fail(f"{where}: cannot read '{line}'")
-        direction, name, cls, number_text, handler = parts
+        direction, name, cls, number_text, handler = parts[:5]
+        emitters = parts[5:]
+        if emitters and name == "-":
+            fail(f"{where}: {cls} has emitters, but the queue has no send slot for it")
         if name != "-":
             if name in seen_names:
                 fail(f"{where}: {name} is listed twice")
@@ -126,7 +134,7 @@ def read_table(path, extensions, enums, readers, writers):
                      + ("declares no writeBody for it" if handler == "body" else "declares a writeBody for it"))
             if handler == "login" and any(k.handler != "login" for k in sent):
                 fail(f"{where}: {cls} is a login, which the translator tests before every other request")
-            sent.append(Kind(None if name == "-" else name, cls, number, extension, proto, handler))
+            sent.append(Kind(None if name == "-" else name, cls, number, extension, proto, handler, emitters, where))
 
     for envelope, listed in (("GameserverMessage", received), ("GameclientMessage", sent)):
         classes = [k.cls for k in listed]
@@ -380,15 +388,20 @@ class Group:
         self.header = header
         self.where = where
         self.routes = []  # (kind, slot, where)
+        self.requests = []  # (kind, signal, where)
 
     def short_class(self):
         return self.cls.rsplit("::", 1)[-1]
 
-    def function(self):
-        return "connect" + self.name[0].upper() + self.name[1:] + "Routes"
+    def function(self, what="Routes"):
+        return "connect" + self.name[0].upper() + self.name[1:] + what
 
 
 SLOT_DECLARATION_RE = re.compile(r"\b(\w+)\s*\(")
+CLASS_RE = re.compile(r"\bclass\s+(?:\w+\s+)?(T\w+)\b[^;{]*\{")
+# The signal sections of a class body, up to the next access specifier.
+SIGNALS_RE = re.compile(r"\b(?:signals|Q_SIGNALS)\s*:(.*?)(?=\b(?:public|private|protected)\b[^:;{]*:|\Z)", re.S)
+REQUEST_SIGNAL_RE = re.compile(r"\bvoid\s+(\w+)\s*\(\s*(?:const\s+)?(?:[\w:]*::)?(GameclientMessage\w+)\b")
 HANDLER_CLASS_RE = re.compile(r"\bclass\s+(?:\w+\s+)?(T\w*ProtocolMessageHandler)\b[^;{]*\{")
 HANDLE_SLOT_RE = re.compile(r"\bhandle(\w+)Message\s*\(")
 
@@ -425,6 +438,61 @@ def read_routes(path, received):
     return list(groups.values())
 
 
+def read_requests(groups, sent):
+    """The send lines' emitters, added to their groups in table order."""
+    by_name = {g.name: g for g in groups}
+    for kind in sent:
+        for emitter in kind.emitters:
+            group_name, _, signal = emitter.partition(":")
+            group = by_name.get(group_name)
+            if group is None:
+                fail(f"{kind.where}: {kind.name} names the handler group {group_name}, which no handler line gives")
+            signal = signal or kind.name
+            if any(s == signal for _, s, _ in group.requests):
+                fail(f"{kind.where}: {group.short_class()}::{signal} is connected by {group.name} twice")
+            group.requests.append((kind, signal, kind.where))
+
+
+def check_requests(groups, sent, source_root):
+    """Every request signal a group names is declared by its class, and every
+    request signal that a class under the source root declares (a signal
+    that takes a request class the queue sends) is named by a send line."""
+    queued = {k.cls for k in sent if k.name}
+    emitted = set()
+    for group in groups:
+        if not group.requests:
+            continue
+        body = group_class_body(group, source_root)
+        declared = {name for section in SIGNALS_RE.findall(body) for name, _ in REQUEST_SIGNAL_RE.findall(section)}
+        for kind, signal, where in group.requests:
+            if signal not in declared:
+                fail(f"{where}: {group.cls} declares no request signal {signal} for {kind.name}")
+            emitted.add((group.short_class(), signal))
+    for header in sorted(pathlib.Path(source_root).rglob("*.h")):
+        text = header.read_text(encoding="utf-8", errors="replace")
+        if "GameclientMessage" not in text:
+            continue
+        text = re.sub(r"//[^\n]*", "", text)
+        for short in sorted(set(CLASS_RE.findall(text))):
+            body = class_body(text, short) or ""
+            for section in SIGNALS_RE.findall(body):
+                for signal, cls in REQUEST_SIGNAL_RE.findall(section):
+                    if cls in queued and (short, signal) not in emitted:
+                        fail(f"{short}::{signal} ({header.relative_to(source_root)}) requests {cls}, "
+                             f"but no send line names it as an emitter")
+
+
+def group_class_body(group, source_root):
+    """The declaration body of a group's class, comments removed."""
+    header = pathlib.Path(source_root) / group.header
+    if not header.exists():
+        fail(f"{group.where}: {group.header} does not exist under {source_root}")
+    body = class_body(header.read_text(), group.short_class())
+    if body is None:
+        fail(f"{group.where}: {group.header} declares no class {group.short_class()}")
+    return re.sub(r"//[^\n]*", "", body)
+
+
 def class_body(text, short_class):
     """The declaration body of a class in a header's text, braces matched."""
     match = re.search(r"\bclass\s+(?:\w+\s+)?" + short_class + r"\b[^;{]*\{", text)
@@ -443,13 +511,7 @@ def check_routes(groups, received, source_root):
     kind_names = {k.cls[len(SERVER_PREFIX):]: k for k in received}
     by_class = {}
     for group in groups:
-        header = pathlib.Path(source_root) / group.header
-        if not header.exists():
-            fail(f"{group.where}: {group.header} does not exist under {source_root}")
-        body = class_body(header.read_text(), group.short_class())
-        if body is None:
-            fail(f"{group.where}: {group.header} declares no class {group.short_class()}")
-        body = re.sub(r"//[^\n]*", "", body)
+        body = group_class_body(group, source_root)
         declared = set(SLOT_DECLARATION_RE.findall(body))
         for kind, slot, where in group.routes:
             if slot not in declared:
@@ -495,6 +557,8 @@ def routes_header(groups):
             "constexpr auto slotOf(void (THandler::*pSlot)(const TMessage&))", "{", "    return pSlot;", "}", "",
             "} // namespace detail", ""]
     for group in groups:
+        if not group.routes:
+            continue
         slot_uses = {}
         for _, slot, _ in group.routes:
             slot_uses[slot] = slot_uses.get(slot, 0) + 1
@@ -513,6 +577,24 @@ def routes_header(groups):
                 target = f"&THandler::{slot}"
             out.append(f"    QObject::connect(&queue, &TProtocolMessageQueue::{kind.name}, pHandler, {target});")
             out.append(f'    record("{kind.name} \u2192 {group.short_class()}::{slot}");')
+        out.append("    return true;")
+        out.append("}")
+        out.append("")
+    for group in groups:
+        if not group.requests:
+            continue
+        out.append(f"// The request rows from {group.short_class()}: each request signal to the queue's")
+        out.append("// send slot of its kind, and each row's label to record once it is connected.")
+        out.append("// Without a handler there are none, and the result is false.")
+        out.append(f"template <class THandler, class TRecord>")
+        out.append(f"bool {group.function('Requests')}(TProtocolMessageQueue& queue, THandler* pHandler, TRecord&& record)")
+        out.append("{")
+        out.append(f"    static_assert(std::is_same_v<THandler, {group.cls}>, \"the table names {group.short_class()} as these requests' emitter\");")
+        out.append("    if (!pHandler)")
+        out.append("        return false;")
+        for kind, signal, _ in group.requests:
+            out.append(f"    QObject::connect(pHandler, &THandler::{signal}, &queue, &TProtocolMessageQueue::{kind.name});")
+            out.append(f'    record("{group.short_class()}::{signal} \u2192 {kind.name}");')
         out.append("    return true;")
         out.append("}")
         out.append("")
@@ -556,6 +638,8 @@ def main():
     # Checked before anything is written, like the kinds.
     groups = read_routes(args.table, received)
     check_routes(groups, received, args.source_root)
+    read_requests(groups, sent)
+    check_requests(groups, sent, args.source_root)
     # The queue's send slots and kind list go in type-number order.
     queued = sorted((k for k in sent if k.name), key=lambda k: k.number)
     template = pathlib.Path(args.header_template).read_text()

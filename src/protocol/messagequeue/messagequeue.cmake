@@ -24,15 +24,16 @@ set(_mq_body_reader_header ${CMAKE_CURRENT_SOURCE_DIR}/servertranslator/serverme
 set(_mq_request_bodies_header ${CMAKE_CURRENT_SOURCE_DIR}/clienttranslator/requestbodies.h)
 file(GLOB _mq_protos CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/protobuf/protocol/*.proto)
 set(_mq_routes_header ${_mq_out}/protocol/messagequeue/protocolmessageroutes.h)
-# The routes are checked against the handler headers the table names and
-# against every header that declares a protocol message handler.
+# The routes and requests are checked against the handler headers the table
+# names and against every header that declares a handler (a protocol message
+# handler's slots, or any handler's request signals).
 file(STRINGS ${_mq_dir}/messagekinds.table _mq_handler_lines REGEX "^handler ")
 set(_mq_handler_headers)
 foreach(_line IN LISTS _mq_handler_lines)
   string(REGEX REPLACE "^handler +[^ ]+ +[^ ]+ +([^ ]+).*$" "\\1" _header "${_line}")
   list(APPEND _mq_handler_headers ${CMAKE_SOURCE_DIR}/src/${_header})
 endforeach()
-file(GLOB_RECURSE _mq_handler_named_headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*protocolmessagehandler*.h)
+file(GLOB_RECURSE _mq_handler_named_headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*handler*.h)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_mq_dir}/messagekinds.table)
 
 add_custom_command(

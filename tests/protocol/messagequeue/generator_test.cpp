@@ -1,7 +1,8 @@
 // The generator of the kind table's code: it must refuse a table that
 // disagrees with the schema, with the declared readers and writers or with
-// the handler classes it routes to, naming the kind, and must leave unchanged
-// outputs alone so nothing rebuilds.
+// the handler classes it routes to or whose requests it connects, naming the
+// kind or the signal, and must leave unchanged outputs alone so nothing
+// rebuilds.
 #include <gtest/gtest.h>
 
 #include <QDateTime>
@@ -120,8 +121,9 @@ TEST_F(MessageKindGenerator, RefusesATableThatDisagreesWithItsSourcesAndNamesThe
          "GameserverMessageTalk 170 -", ReplaceInTable, "GameserverMessageTalk"},
         {"a body writer that requestbodies.h does not declare", "GameclientMessageGoNorth 101 type",
          "GameclientMessageGoNorth 101 body", ReplaceInTable, "GameclientMessageGoNorth"},
-        {"a login listed after other requests", "send sendLogin GameclientMessageLogin 10 login\n", "",
-         MoveToTheEndOfTheTable, "GameclientMessageLogin"},
+        {"a login listed after other requests",
+         "send sendLogin GameclientMessageLogin 10 login login:sendLoginMessage\n", "", MoveToTheEndOfTheTable,
+         "GameclientMessageLogin"},
         {"a kind of the schema missing from the table", "received receivedStopMessage GameserverMessageStop 188 -\n",
          "", ReplaceInTable, "GameserverMessageStop"},
         {"a declaration removed from the reader class", "void read(orvan::protobuf::protocol::GameserverMessageTalk* ",
@@ -138,6 +140,14 @@ TEST_F(MessageKindGenerator, RefusesATableThatDisagreesWithItsSourcesAndNamesThe
          "", ReplaceInTable, "TBugReportProtocolMessageHandler"},
         {"a route to a signal the queue does not have", "route sound receivedSoundTriggerMessage\n",
          "route sound receivedSoundTriggeredMessage\n", ReplaceInTable, "receivedSoundTriggeredMessage"},
+        {"a request signal that no send line names as emitted",
+         "send sendMarketLeave GameclientMessageMarketLeave 244 type market\n",
+         "send sendMarketLeave GameclientMessageMarketLeave 244 type\n", ReplaceInTable,
+         "TMarketProtocolMessageHandler::sendMarketLeave"},
+        {"an emitter whose class declares no such request signal", "skillWheel:sendRequestSkillWheelViaCyclopedia",
+         "skillWheel:sendRequestSkillWheelByCyclopedia", ReplaceInTable, "sendRequestSkillWheelByCyclopedia"},
+        {"an emitter that no handler line gives", "244 type market\n", "244 type marketplace\n", ReplaceInTable,
+         "marketplace"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -192,6 +202,20 @@ TEST_F(MessageKindGenerator, WritesTheDispatchAndRewritesNothingWhenTheTextIsThe
     EXPECT_TRUE(routes.contains("detail::slotOf<orvan::protobuf::protocol::GameserverMessageCreatureSkull, "
                                 "THandler>(&THandler::handleCreatureDataMessage)"));
     EXPECT_TRUE(routes.contains("std::is_same_v<THandler, orvan::chat::TChatProtocolMessageHandler>"));
+
+    // The requests: one function per emitting group, its rows in the order of
+    // the send lines, a signal of another name where the emitter gives one.
+    const int skillWheel = routes.indexOf("bool connectSkillWheelRequests(");
+    ASSERT_GE(skillWheel, 0);
+    EXPECT_TRUE(routes.contains("QObject::connect(pHandler, &THandler::sendRequestSkillWheelViaCyclopedia, &queue, "
+                                "&TProtocolMessageQueue::sendOpenCyclopediaCharacterInfo);\n    record(\""
+                                "TSkillWheelProtocolMessageHandler::sendRequestSkillWheelViaCyclopedia \u2192 "
+                                "sendOpenCyclopediaCharacterInfo\");"));
+    EXPECT_LT(routes.indexOf("&TProtocolMessageQueue::sendGemAtelier);", skillWheel),
+              routes.indexOf("&TProtocolMessageQueue::sendRequestSkillWheel);", skillWheel));
+    // A group that only emits gets no routing function.
+    EXPECT_TRUE(routes.contains("bool connectChatActionsRequests("));
+    EXPECT_FALSE(routes.contains("bool connectChatActionsRoutes("));
 
     // The queue's source and its pieces: every kind is dispatched, sent and
     // registered in exactly one piece, and the main source hands its kind to
