@@ -17,7 +17,9 @@ An id counts as used when it is
 - a literal held where ids are kept: a C++ name for a text id (buttonTextIds,
   m_DescriptionTextId, ...) or one that a call of the same file translates
   (qtTrId(rendererNameIds[i])), a QML property that a call of the same file
-  reads (label: "x" with qsTrId(modelData.label));
+  reads (label: "x" with qsTrId(modelData.label)), and a C++ table of ids (a
+  braced list of data whose literals of an id's shape have texts for at
+  least two and two thirds of them: the others are taken for ids too);
 - any other literal of those folders equal to an id with a text (tables and
   helpers that hand an id on), and in the stand-in any literal of an id's
   shape equal to one;
@@ -68,6 +70,8 @@ CPP_PREFIX_NAME = re.compile(r"\b\w*Prefix\s*(?:\[[^\]]*\])?\s*(?:=\s*|\{\s*|\(\
 CPP_PREFIX_FUNCTION = re.compile(r"\b\w*Prefix\s*\(\s*\)\s*(?:const\s*)?(?:override\s*)?\{")
 PREFIX_SHAPE = re.compile(r"^[a-z][a-z0-9]*(?:_[a-z0-9]+)*_$")
 SUFFIX_SHAPE = re.compile(r"^_[a-z0-9]+(?:_[a-z0-9]+)*$")
+# A braced list of data (no statement inside) after "=", "]" or a name.
+CPP_TABLE = re.compile(r"(?:=|\]|\w)\s*\{")
 PLACEHOLDER = re.compile(r"%(\d+)")
 
 
@@ -132,6 +136,7 @@ class Uses:
         self.suffixes = []
         self.literals = {}
         self.dynamic = []
+        self.tables = []
 
     def add_id(self, identifier, place):
         self.ids.setdefault(identifier, []).append(place)
@@ -202,6 +207,19 @@ def read_tables(relative, text, literals, code, uses, qml, followed_names):
         for start, _, value in literals:
             if match.end() - 1 <= start < end and ID_SHAPE.match(value):
                 uses.add_id(value, f"{relative}:{line_of(text, start)}")
+    table_end = 0
+    for match in CPP_TABLE.finditer(code):
+        opening = match.end() - 1
+        if opening < table_end:
+            continue
+        end = closing(code, opening)
+        if ";" in code[opening:end]:
+            continue
+        table_end = end
+        entries = [(f"{relative}:{line_of(text, start)}", value)
+                   for start, _, value in literals if opening < start < end and ID_SHAPE.match(value)]
+        if len(entries) >= 3:
+            uses.tables.append(entries)
     for match in CPP_PREFIX_NAME.finditer(code):
         for start, _, value in literals:
             if start == match.end() - 1 and PREFIX_SHAPE.match(value):
@@ -340,6 +358,12 @@ def check(root, report=None):
             fault = placeholder_fault(text)
             if fault:
                 faults.append(f'"{identifier}" in {relative}: {fault}')
+    for entries in uses.tables:
+        known = sum(1 for _, value in entries if value in texts)
+        if known >= 2 and 3 * known >= 2 * len(entries):
+            for place, value in entries:
+                if value not in texts:
+                    uses.add_id(value, place)
     without_text = []
     for identifier, places in sorted(uses.ids.items()):
         if identifier not in texts:

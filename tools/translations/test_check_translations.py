@@ -114,6 +114,24 @@ class CheckTranslationsTest(unittest.TestCase):
                          ["branch_without_text", "other_without_text", "property_without_text", "table_without_text"])
         self.assertIn('"table_without_text" has no text (used at src/a/a.cpp:2)', faults)
 
+    def test_a_table_of_ids_with_texts_flags_its_rows_without_one(self):
+        self.write(
+            "src/a/a.cpp",
+            'const std::map<int, std::pair<const char*, const char*>>& kinds() {\n'
+            '    static const std::map<int, std::pair<const char*, const char*>> table{\n'
+            '        {1, {"help_door_title", "help_door_text"}},\n'
+            '        {2, {"help_sign_title", "help_sign_text"}},\n'
+            '    };\n'
+            '    return table; }\n'
+            'const Key keys[] = {{"option_key_one", 1}, {"option_key_two", 2}, {"option_key_three", 3}};\n',
+        )
+        self.catalogue("a", [("help_door_title", "Door"), ("help_door_text", "A door"), ("help_sign_title", "Sign"),
+                             ("option_key_one", "One")])
+        report = {}
+        faults, _ = check_translations.check(self.root, report)
+        self.assertEqual(report["without_text"], ["help_sign_text"])
+        self.assertIn('"help_sign_text" has no text (used at src/a/a.cpp:4)', faults)
+
     def test_the_list_of_unused_ids_can_only_shrink(self):
         self.write("src/a/a.cpp", 'qtTrId("now_used");\n')
         self.catalogue("a", [("now_used", "Used"), ("waiting", "Waiting"), ("forgotten", "Forgotten")])
