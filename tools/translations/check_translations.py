@@ -41,6 +41,7 @@ Usage: check_translations.py [--root DIR] [--summary] [--verbose]
 """
 
 import argparse
+import bisect
 import pathlib
 import re
 import sys
@@ -64,14 +65,13 @@ PLAIN_WRAPPERS = {"QStringLiteral", "QLatin1String", "QByteArrayLiteral", "QStri
 ID_SHAPE = re.compile(r"^[a-z][A-Za-z0-9]*(?:_[A-Za-z0-9]+)+$")
 # C++ names that hold ids (textId, buttonTextIds[], m_DescriptionTextId):
 # those named for a text, and those a call of the same file translates.
-CPP_ID_NAME = re.compile(r"\b(\w*(?:Id|Ids))\s*(?:\[[^\]]*\])?\s*(?:=\s*\{?|\{|\()", re.S)
+CPP_ID_NAME = re.compile(r"(Ids?)\b\s*(?:\[[^\]]*\])?\s*(?:=\s*\{?|\{|\()", re.S)
+WORD_BEFORE = re.compile(r"\w*$")
 TEXT_ID_NAME = re.compile(r"(?:Text|Message|Reason|Caption|Label|Title|Tooltip|Description)Ids?$")
 CPP_PREFIX_NAME = re.compile(r"\b\w*Prefix\s*(?:\[[^\]]*\])?\s*(?:=\s*|\{\s*|\(\s*)(?:QStringLiteral\s*\(\s*)?\"")
 CPP_PREFIX_FUNCTION = re.compile(r"\b\w*Prefix\s*\(\s*\)\s*(?:const\s*)?(?:override\s*)?\{")
 PREFIX_SHAPE = re.compile(r"^[a-z][a-z0-9]*(?:_[a-z0-9]+)*_$")
 SUFFIX_SHAPE = re.compile(r"^_[a-z0-9]+(?:_[a-z0-9]+)*$")
-# A braced list of data (no statement inside) after "=", "]" or a name.
-CPP_TABLE = re.compile(r"(?:=|\]|\w)\s*\{")
 PLACEHOLDER = re.compile(r"%(\d+)")
 
 
@@ -92,20 +92,44 @@ def scan(text):
             pieces.append(token[0] + " " * (len(token) - 2) + token[-1])
         last = match.end()
     pieces.append(text[last:])
-    return literals, "".join(pieces)
+    return Literals(literals), "".join(pieces)
+
+
+BRACKET = re.compile(r"[()\[\]{}]")
+_pairs_cache = {}
 
 
 def closing(code, opening):
-    """Index of the bracket that closes the one at code[opening]."""
-    depth = 0
-    for index in range(opening, len(code)):
-        if code[index] in "([{":
-            depth += 1
-        elif code[index] in ")]}":
-            depth -= 1
-            if depth == 0:
-                return index
-    return len(code)
+    """Index of the bracket that closes the one at code[opening] (the end of
+    code when none does). The pairs of a text are found once."""
+    key = id(code)
+    cached = _pairs_cache.get(key)
+    if cached is None or cached[0] is not code:
+        pairs = {}
+        stack = []
+        for match in BRACKET.finditer(code):
+            if match.group(0) in "([{":
+                stack.append(match.start())
+            elif stack:
+                pairs[stack.pop()] = match.start()
+        cached = (code, pairs)
+        _pairs_cache.clear()
+        _pairs_cache[key] = cached
+    return cached[1].get(opening, len(code))
+
+
+def between(literals, low, high):
+    """The literals (sorted by start) that start after low and before high."""
+    return literals[bisect.bisect_right(literals.starts, low):bisect.bisect_left(literals.starts, high)]
+
+
+class Literals(list):
+    """The literals of a file in order, with their starts for bisection."""
+
+    def __init__(self, entries):
+        super().__init__(entries)
+        self.starts = [start for start, _, _ in entries]
+        self.at = {start: value for start, _, value in entries}
 
 
 def enclosing_calls(code, start, position):
@@ -158,7 +182,7 @@ def read_calls(relative, text, literals, code, uses, qml):
         opening = match.end() - 1
         end = closing(code, opening)
         place = f"{relative}:{line_of(text, match.start())}"
-        inside = [entry for entry in literals if opening < entry[0] < end]
+        inside = between(literals, opening, end)
         argument = code[opening + 1:end]
         if not inside:
             uses.dynamic.append(place)
@@ -191,12 +215,12 @@ def read_tables(relative, text, literals, code, uses, qml, followed_names):
     if qml:
         for prop in followed_names:
             for match in re.finditer(r"\b" + re.escape(prop) + r"\s*:\s*(?=[\"'])", code):
-                for start, _, value in literals:
-                    if start == match.end() and ID_SHAPE.match(value):
-                        uses.add_id(value, f"{relative}:{line_of(text, start)}")
+                value = literals.at.get(match.end())
+                if value is not None and ID_SHAPE.match(value):
+                    uses.add_id(value, f"{relative}:{line_of(text, match.end())}")
         return
     for match in CPP_ID_NAME.finditer(code):
-        name = match.group(1)
+        name = WORD_BEFORE.search(code, max(0, match.start() - 100), match.start()).group(0) + match.group(1)
         if name in ("qtTrId", "qsTrId") or not (TEXT_ID_NAME.search(name) or name in followed_names):
             continue
         if code[match.end() - 1] in "{(":
@@ -204,30 +228,36 @@ def read_tables(relative, text, literals, code, uses, qml, followed_names):
         else:
             end = code.find(";", match.end())
             end = len(code) if end < 0 else end
-        for start, _, value in literals:
-            if match.end() - 1 <= start < end and ID_SHAPE.match(value):
+        for start, _, value in between(literals, match.end() - 2, end):
+            if ID_SHAPE.match(value):
                 uses.add_id(value, f"{relative}:{line_of(text, start)}")
+    # A table is a braced list of data (no statement inside) after "=", "]"
+    # or a name.
     table_end = 0
-    for match in CPP_TABLE.finditer(code):
-        opening = match.end() - 1
+    for opening in [match.start() for match in re.finditer(r"\{", code)]:
         if opening < table_end:
             continue
+        index = opening - 1
+        while index >= 0 and code[index].isspace():
+            index -= 1
+        if index < 0 or not (code[index] in "=]_" or code[index].isalnum()):
+            continue
         end = closing(code, opening)
-        if ";" in code[opening:end]:
+        if code.find(";", opening, end) >= 0:
             continue
         table_end = end
         entries = [(f"{relative}:{line_of(text, start)}", value)
-                   for start, _, value in literals if opening < start < end and ID_SHAPE.match(value)]
+                   for start, _, value in between(literals, opening, end) if ID_SHAPE.match(value)]
         if len(entries) >= 3:
             uses.tables.append(entries)
-    for match in CPP_PREFIX_NAME.finditer(code):
-        for start, _, value in literals:
-            if start == match.end() - 1 and PREFIX_SHAPE.match(value):
-                uses.add_prefix(value, f"{relative}:{line_of(text, start)}")
-    for match in CPP_PREFIX_FUNCTION.finditer(code):
+    for match in CPP_PREFIX_NAME.finditer(code) if "Prefix" in code else []:
+        value = literals.at.get(match.end() - 1)
+        if value is not None and PREFIX_SHAPE.match(value):
+            uses.add_prefix(value, f"{relative}:{line_of(text, match.end() - 1)}")
+    for match in CPP_PREFIX_FUNCTION.finditer(code) if "Prefix" in code else []:
         end = closing(code, match.end() - 1)
-        for start, _, value in literals:
-            if match.end() <= start < end and PREFIX_SHAPE.match(value):
+        for start, _, value in between(literals, match.end() - 1, end):
+            if PREFIX_SHAPE.match(value):
                 uses.add_prefix(value, f"{relative}:{line_of(text, start)}")
 
 
