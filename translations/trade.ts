@@ -89,6 +89,7 @@
 <message id="npc_trade_select_goods_to_buy_tooltip"><translation>Select the goods you want to buy</translation></message>
 <message id="npc_trade_select_goods_to_sell_tooltip"><translation>Select the goods you want to sell</translation></message>
 <message id="npc_trade_sell"><translation>Sell</translation></message>
+<message id="sell"><translation>Sell</translation></message>
 <message id="npc_trade_sell_checked_tooltip"><translation>You see what the trader buys from you</translation></message>
 <message id="npc_trade_sell_equipped"><translation>Sell equipped objects</translation></message>
 <message id="npc_trade_sell_tooltip"><translation>Show what the trader buys from you</translation></message>

@@ -1,17 +1,47 @@
 #!/usr/bin/env python3
-"""Checks that every translation id the client uses has an English text.
+"""Checks the translation ids both ways: every id the client uses has an
+English text, and every text's id is used by something.
 
-Lists the ids used in src/, qml/ and qmlcomponents/ (qtTrId, qsTrId and
-QT_TRID_NOOP with a literal id) and reads the texts of translations/*.ts.
-Fails, naming each, for an id without a text, for an id given a text twice,
-for an empty text and for a text whose placeholders skip a number. Calls with
-an id held in a variable are listed as a note: such ids must be marked with
-QT_TRID_NOOP where they are written, or this check cannot see them.
+Reads the texts of translations/*.ts and the ids used in src/, qml/ and
+qmlcomponents/ (and the ids the stand-in server in tools/standin sends for
+the client to show). Fails, naming each, for:
+- an id used without a text, an id given a text twice, an empty text and a
+  text whose placeholders skip a number;
+- an id with a text that nothing uses and that tools/translations/
+  unused-ids.txt does not list (ids waiting for their screens), and an id of
+  that list that is now used or has no text any more: the list only shrinks.
 
-Usage: check_translations.py [--root DIR]
+An id counts as used when it is
+- the literal of qtTrId, qsTrId, QT_TRID_NOOP or QT_TRID_N_NOOP, including
+  each branch of a choice inside the call (qtTrId(a ? "x_on" : "x_off"));
+- a literal held where ids are kept: a C++ name for a text id (buttonTextIds,
+  m_DescriptionTextId, ...) or one that a call of the same file translates
+  (qtTrId(rendererNameIds[i])), a QML property that a call of the same file
+  reads (label: "x" with qsTrId(modelData.label)), and a C++ table of ids (a
+  braced list of data whose literals of an id's shape have texts for at
+  least two and two thirds of them: the others are taken for ids too);
+- any other literal of those folders equal to an id with a text (tables and
+  helpers that hand an id on), and in the stand-in any literal of an id's
+  shape equal to one;
+- formed at run time from a prefix: a literal with %1 inside a call
+  ("password_strength_%1"), a literal before "+" inside a call, a literal id
+  stem of two or more words before "+" anywhere ("tutorial_text_vocation_" +
+  name), a C++ name or function ending in "Prefix" (actionLabelTextIdPrefix,
+  translationPrefix()).
+  Every defined id starting with such a prefix counts as used;
+- formed at run time from a suffix joined to a literal of the same file: a
+  literal after "+" or handed to a helper inside a call (prefix + "caption",
+  prefixed("reset")) and any literal starting with "_" (stem +
+  "_reason_caption").
+Only ids in the first two forms can be missing a text: the others are known
+only by the texts they match. Calls whose id none of these forms follow are
+listed with --verbose; mark such ids with QT_TRID_NOOP where they are written.
+
+Usage: check_translations.py [--root DIR] [--summary] [--verbose]
 """
 
 import argparse
+import bisect
 import pathlib
 import re
 import sys
@@ -22,16 +52,230 @@ SOURCE_FOLDERS = {
     "qml": (".qml", ".js"),
     "qmlcomponents": (".qml", ".js"),
 }
-ID_CALL = re.compile(r"\b(?:qtTrId|qsTrId|QT_TRID_NOOP|QT_TRID_N_NOOP)\s*\(\s*(?:\"((?:\\.|[^\"\\])*)\"|'((?:\\.|[^'\\])*)')")
-DYNAMIC_CALL = re.compile(r"\b(?:qtTrId|qsTrId)\s*\(\s*(?![\"'\s])")
+# The stand-in server sends a few ids the client shows as they come (its
+# error keys); its tests are left out, they only mirror what it sends.
+STANDIN_FOLDER = "tools/standin"
+UNUSED_LIST = "tools/translations/unused-ids.txt"
+
+TOKEN = re.compile(r'"((?:\\.|[^"\\\n])*)"|\'((?:\\.|[^\'\\\n])*)\'|//[^\n]*|/\*.*?\*/', re.S)
+CALL = re.compile(r"\b(qtTrId|qsTrId|QT_TRID_NOOP|QT_TRID_N_NOOP)\s*\(")
+# Wrappers that hand their literal through unchanged.
+PLAIN_WRAPPERS = {"QStringLiteral", "QLatin1String", "QByteArrayLiteral", "QString", "qPrintable", "QByteArray",
+                  "QT_TRID_NOOP", "QT_TRID_N_NOOP", "fromUtf8", "fromLatin1", "String"}
+ID_SHAPE = re.compile(r"^[a-z][A-Za-z0-9]*(?:_[A-Za-z0-9]+)+$")
+# C++ names that hold ids (textId, buttonTextIds[], m_DescriptionTextId):
+# those named for a text, and those a call of the same file translates.
+CPP_ID_NAME = re.compile(r"(Ids?)\b\s*(?:\[[^\]]*\])?\s*(?:=\s*\{?|\{|\()", re.S)
+WORD_BEFORE = re.compile(r"\w*$")
+TEXT_ID_NAME = re.compile(r"(?:Text|Message|Reason|Caption|Label|Title|Tooltip|Description)Ids?$")
+CPP_PREFIX_NAME = re.compile(r"\b\w*Prefix\s*(?:\[[^\]]*\])?\s*(?:=\s*|\{\s*|\(\s*)(?:QStringLiteral\s*\(\s*)?\"")
+CPP_PREFIX_FUNCTION = re.compile(r"\b\w*Prefix\s*\(\s*\)\s*(?:const\s*)?(?:override\s*)?\{")
+PREFIX_SHAPE = re.compile(r"^[a-z][a-z0-9]*(?:_[a-z0-9]+)*_$")
+SUFFIX_SHAPE = re.compile(r"^_[a-z0-9]+(?:_[a-z0-9]+)*$")
 PLACEHOLDER = re.compile(r"%(\d+)")
 
 
+def scan(text):
+    """Splits source text into its string literals (start, end, value) and a
+    copy with comments blanked and literals replaced by spaces."""
+    literals = []
+    pieces = []
+    last = 0
+    for match in TOKEN.finditer(text):
+        pieces.append(text[last:match.start()])
+        token = match.group(0)
+        if token.startswith(("//", "/*")):
+            pieces.append("".join(ch if ch == "\n" else " " for ch in token))
+        else:
+            value = match.group(1) if match.group(1) is not None else match.group(2)
+            literals.append((match.start(), match.end(), value))
+            pieces.append(token[0] + " " * (len(token) - 2) + token[-1])
+        last = match.end()
+    pieces.append(text[last:])
+    return Literals(literals), "".join(pieces)
+
+
+BRACKET = re.compile(r"[()\[\]{}]")
+_pairs_cache = {}
+
+
+def closing(code, opening):
+    """Index of the bracket that closes the one at code[opening] (the end of
+    code when none does). The pairs of a text are found once."""
+    key = id(code)
+    cached = _pairs_cache.get(key)
+    if cached is None or cached[0] is not code:
+        pairs = {}
+        stack = []
+        for match in BRACKET.finditer(code):
+            if match.group(0) in "([{":
+                stack.append(match.start())
+            elif stack:
+                pairs[stack.pop()] = match.start()
+        cached = (code, pairs)
+        _pairs_cache.clear()
+        _pairs_cache[key] = cached
+    return cached[1].get(opening, len(code))
+
+
+def between(literals, low, high):
+    """The literals (sorted by start) that start after low and before high."""
+    return literals[bisect.bisect_right(literals.starts, low):bisect.bisect_left(literals.starts, high)]
+
+
+class Literals(list):
+    """The literals of a file in order, with their starts for bisection."""
+
+    def __init__(self, entries):
+        super().__init__(entries)
+        self.starts = [start for start, _, _ in entries]
+        self.at = {start: value for start, _, value in entries}
+
+
+def enclosing_calls(code, start, position):
+    """Names of the calls between start and position whose brackets hold
+    position, innermost first."""
+    names = []
+    depth = 0
+    for index in range(position - 1, start - 1, -1):
+        if code[index] in ")]}":
+            depth += 1
+        elif code[index] in "([{":
+            if depth == 0:
+                name = re.search(r"([A-Za-z_]\w*)\s*$", code[start:index]) if code[index] == "(" else None
+                names.append(name.group(1) if name else "")
+            else:
+                depth -= 1
+    return names
+
+
+class Uses:
+    """What the sources say about ids: literal ids with their places, prefix
+    families, suffixes joined at run time to a literal of the same file, and
+    the places of calls whose id nothing here can follow."""
+
+    def __init__(self):
+        self.ids = {}
+        self.prefixes = {}
+        self.suffixes = []
+        self.literals = {}
+        self.dynamic = []
+        self.tables = []
+
+    def add_id(self, identifier, place):
+        self.ids.setdefault(identifier, []).append(place)
+
+    def add_prefix(self, prefix, place):
+        if prefix:
+            self.prefixes.setdefault(prefix, []).append(place)
+
+
+def line_of(text, position):
+    return text.count("\n", 0, position) + 1
+
+
+def read_calls(relative, text, literals, code, uses, qml):
+    """Reads the ids of the translation calls of one file; returns the names
+    (QML properties, C++ variables) whose ids those calls translate."""
+    followed_names = set()
+    for match in CALL.finditer(code):
+        opening = match.end() - 1
+        end = closing(code, opening)
+        place = f"{relative}:{line_of(text, match.start())}"
+        inside = between(literals, opening, end)
+        argument = code[opening + 1:end]
+        if not inside:
+            uses.dynamic.append(place)
+        for start, stop, value in inside:
+            helpers = [name for name in enclosing_calls(code, opening + 1, start) if name not in PLAIN_WRAPPERS]
+            before = code[opening + 1:start].rstrip()
+            after = code[stop:end].lstrip()
+            if re.match(r"(?:\?|[=!]=|<|>)", after) or re.search(r"(?:[=!]=|<|>)$", before):
+                continue
+            if "%1" in value:
+                uses.add_prefix(value.split("%", 1)[0], place)
+            elif re.match(r"(?:\)\s*)*\+", after):
+                uses.add_prefix(value, place)
+            elif re.search(r"\+\s*(?:\w+\s*\(\s*)*$", before) or helpers:
+                uses.suffixes.append((relative, value, place))
+            elif value:
+                uses.add_id(value, place)
+        if qml and not inside:
+            name = re.search(r"(\w+)\s*\)?\s*$", argument.strip())
+            if name and re.fullmatch(r"[\w.\s]+", argument.strip()):
+                followed_names.add(name.group(1))
+        if not qml and not inside:
+            followed_names.update(re.findall(r"\b([A-Za-z_]\w*)\b(?!\s*\()", argument))
+    return followed_names
+
+
+def read_tables(relative, text, literals, code, uses, qml, followed_names):
+    """Ids written where a call cannot be seen: C++ names that hold ids and
+    QML properties that a call in the same file reads."""
+    if qml:
+        for prop in followed_names:
+            for match in re.finditer(r"\b" + re.escape(prop) + r"\s*:\s*(?=[\"'])", code):
+                value = literals.at.get(match.end())
+                if value is not None and ID_SHAPE.match(value):
+                    uses.add_id(value, f"{relative}:{line_of(text, match.end())}")
+        return
+    for match in CPP_ID_NAME.finditer(code):
+        name = WORD_BEFORE.search(code, max(0, match.start() - 100), match.start()).group(0) + match.group(1)
+        if name in ("qtTrId", "qsTrId") or not (TEXT_ID_NAME.search(name) or name in followed_names):
+            continue
+        if code[match.end() - 1] in "{(":
+            end = closing(code, match.end() - 1)
+        else:
+            end = code.find(";", match.end())
+            end = len(code) if end < 0 else end
+        for start, _, value in between(literals, match.end() - 2, end):
+            if ID_SHAPE.match(value):
+                uses.add_id(value, f"{relative}:{line_of(text, start)}")
+    # A table is a braced list of data (no statement inside) after "=", "]"
+    # or a name.
+    table_end = 0
+    for opening in [match.start() for match in re.finditer(r"\{", code)]:
+        if opening < table_end:
+            continue
+        index = opening - 1
+        while index >= 0 and code[index].isspace():
+            index -= 1
+        if index < 0 or not (code[index] in "=]_" or code[index].isalnum()):
+            continue
+        end = closing(code, opening)
+        if code.find(";", opening, end) >= 0:
+            continue
+        table_end = end
+        entries = [(f"{relative}:{line_of(text, start)}", value)
+                   for start, _, value in between(literals, opening, end) if ID_SHAPE.match(value)]
+        if len(entries) >= 3:
+            uses.tables.append(entries)
+    for match in CPP_PREFIX_NAME.finditer(code) if "Prefix" in code else []:
+        value = literals.at.get(match.end() - 1)
+        if value is not None and PREFIX_SHAPE.match(value):
+            uses.add_prefix(value, f"{relative}:{line_of(text, match.end() - 1)}")
+    for match in CPP_PREFIX_FUNCTION.finditer(code) if "Prefix" in code else []:
+        end = closing(code, match.end() - 1)
+        for start, _, value in between(literals, match.end() - 1, end):
+            if PREFIX_SHAPE.match(value):
+                uses.add_prefix(value, f"{relative}:{line_of(text, start)}")
+
+
+def read_joins(relative, text, literals, code, uses):
+    """Ids joined at run time anywhere in a file: a literal prefix before a
+    "+" ("tutorial_text_vocation_" + name) and a literal suffix starting with
+    "_" (stem + "_reason_caption"), whose stems are literals of the file."""
+    for start, stop, value in literals:
+        place = f"{relative}:{line_of(text, start)}"
+        if PREFIX_SHAPE.match(value) and value.count("_") > 1 and code[stop:].lstrip().startswith("+"):
+            uses.add_prefix(value, place)
+        elif SUFFIX_SHAPE.match(value):
+            uses.suffixes.append((relative, value, place))
+
+
 def used_ids(root):
-    """Maps each literal id to the places ("file:line") that use it, and lists
-    the places of calls whose id is not a literal."""
-    uses = {}
-    dynamic = []
+    """Everything the sources under root say about the ids they use."""
+    uses = Uses()
     for folder, suffixes in SOURCE_FOLDERS.items():
         base = root / folder
         if not base.is_dir():
@@ -41,14 +285,23 @@ def used_ids(root):
                 continue
             text = path.read_text(encoding="utf-8", errors="replace")
             relative = path.relative_to(root).as_posix()
-            for match in ID_CALL.finditer(text):
-                identifier = match.group(1) if match.group(1) is not None else match.group(2)
-                line = text.count("\n", 0, match.start()) + 1
-                uses.setdefault(identifier, []).append(f"{relative}:{line}")
-            for match in DYNAMIC_CALL.finditer(text):
-                line = text.count("\n", 0, match.start()) + 1
-                dynamic.append(f"{relative}:{line}")
-    return uses, dynamic
+            literals, code = scan(text)
+            qml = path.suffix in (".qml", ".js")
+            followed = read_calls(relative, text, literals, code, uses, qml)
+            read_tables(relative, text, literals, code, uses, qml, followed)
+            read_joins(relative, text, literals, code, uses)
+            for start, _, value in literals:
+                uses.literals.setdefault(value, set()).add(relative)
+    standin = root / STANDIN_FOLDER
+    for path in sorted(standin.glob("*.py")) if standin.is_dir() else []:
+        if path.name.startswith("test"):
+            continue
+        text = path.read_text(encoding="utf-8", errors="replace")
+        relative = path.relative_to(root).as_posix()
+        for start, _, value in scan(text)[0]:
+            if ID_SHAPE.match(value):
+                uses.literals.setdefault(value, set()).add(relative)
+    return uses
 
 
 def catalogue_texts(root):
@@ -85,9 +338,44 @@ def placeholder_fault(text):
     return None
 
 
-def check(root):
-    """Returns (faults, notes) for the tree at root."""
-    uses, dynamic = used_ids(root)
+def used_of(uses, texts):
+    """Maps each defined id some source uses to how it is used."""
+    used = {}
+    for identifier in texts:
+        if identifier in uses.ids:
+            used[identifier] = "called"
+        elif identifier in uses.literals:
+            used[identifier] = "written in " + sorted(uses.literals[identifier])[0]
+        else:
+            prefix = next((p for p in sorted(uses.prefixes) if identifier.startswith(p)), None)
+            if prefix is not None:
+                used[identifier] = f'formed from the prefix "{prefix}"'
+    for relative, suffix, place in uses.suffixes:
+        heads = {value for value, files in uses.literals.items() if relative in files and value}
+        for identifier in texts:
+            if identifier not in used and identifier.endswith(suffix) and identifier[: -len(suffix)] in heads:
+                used[identifier] = f'formed from "{identifier[: -len(suffix)]}" and "{suffix}" at {place}'
+    return used
+
+
+def read_unused_list(root):
+    """The ids listed as waiting for their screens, with their line numbers
+    (none without the file)."""
+    path = root / UNUSED_LIST
+    listed = {}
+    if not path.is_file():
+        return listed
+    for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+        line = line.strip()
+        if line and not line.startswith("#"):
+            listed.setdefault(line, number)
+    return listed
+
+
+def check(root, report=None):
+    """Returns (faults, notes) for the tree at root. A dict given as report
+    is filled with the figures of the run."""
+    uses = used_ids(root)
     texts, faults = catalogue_texts(root)
     for identifier, entries in sorted(texts.items()):
         if len(entries) > 1:
@@ -100,13 +388,37 @@ def check(root):
             fault = placeholder_fault(text)
             if fault:
                 faults.append(f'"{identifier}" in {relative}: {fault}')
-    for identifier, places in sorted(uses.items()):
+    for entries in uses.tables:
+        known = sum(1 for _, value in entries if value in texts)
+        if known >= 2 and 3 * known >= 2 * len(entries):
+            for place, value in entries:
+                if value not in texts:
+                    uses.add_id(value, place)
+    without_text = []
+    for identifier, places in sorted(uses.ids.items()):
         if identifier not in texts:
-            faults.append(f'"{identifier}" has no text (used at {", ".join(places)})')
-    notes = [f"an id held in a variable at {place}" for place in dynamic]
-    unused = sorted(set(texts) - set(uses))
-    if unused:
-        notes.append("texts of ids no code uses: " + ", ".join(unused))
+            without_text.append(identifier)
+            faults.append(f'"{identifier}" has no text (used at {", ".join(sorted(set(places)))})')
+    used = used_of(uses, texts)
+    unused = sorted(set(texts) - set(used))
+    listed = read_unused_list(root)
+    for identifier in unused:
+        if identifier not in listed:
+            files = ", ".join(f for f, _ in texts[identifier])
+            faults.append(f'"{identifier}" has a text in {files} but nothing in src/, qml/ or qmlcomponents/ '
+                          f"uses it; use it, remove its text, or list it in {UNUSED_LIST} while its screen waits")
+    for identifier, number in sorted(listed.items()):
+        if identifier not in texts:
+            faults.append(f'"{identifier}" is listed in {UNUSED_LIST}:{number} but has no text any more; '
+                          "remove it from the list")
+        elif identifier in used:
+            faults.append(f'"{identifier}" is listed in {UNUSED_LIST}:{number} but is now used '
+                          f"({used[identifier]}); remove it from the list")
+    if list(listed) != sorted(listed):
+        faults.append(f"{UNUSED_LIST} is not sorted")
+    notes = [f"an id held in a variable at {place}" for place in uses.dynamic]
+    if report is not None:
+        report.update(defined=len(texts), used=len(used), without_text=without_text, unused=unused)
     return faults, notes
 
 
@@ -114,10 +426,21 @@ def main(argv):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     default_root = pathlib.Path(__file__).resolve().parents[2]
     parser.add_argument("--root", type=pathlib.Path, default=default_root)
+    parser.add_argument("--verbose", action="store_true", help="also list the calls whose id is held in a variable")
+    parser.add_argument("--summary", action="store_true", help="print the counts of defined, used and unused ids")
     arguments = parser.parse_args(argv)
-    faults, notes = check(arguments.root)
-    for note in notes:
+    report = {}
+    faults, notes = check(arguments.root, report)
+    for note in notes if arguments.verbose else []:
         print(f"note: {note}")
+    if arguments.summary:
+        print(f"{report['defined']} ids defined, {report['used']} used, {len(report['without_text'])} used without a text, "
+              f"{len(report['unused'])} unused")
+        families = {}
+        for identifier in report["unused"]:
+            families.setdefault(identifier.split("_", 1)[0] + "_*", []).append(identifier)
+        for family, members in sorted(families.items(), key=lambda item: (-len(item[1]), item[0])):
+            print(f"  {family}: {len(members)}")
     for fault in faults:
         print(f"FAILED: {fault}")
     if faults:

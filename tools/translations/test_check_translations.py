@@ -37,15 +37,118 @@ class CheckTranslationsTest(unittest.TestCase):
         self.assertEqual(missing, ["component_id", "cpp_id", "marked_id", "qml_double", "qml_single"])
         self.assertIn("src/a/a.cpp:2", " ".join(faults))
 
+    def unused_list(self, *identifiers):
+        self.write(check_translations.UNUSED_LIST, "# waiting for their screens\n" + "".join(f"{i}\n" for i in identifiers))
+
     def test_a_complete_catalogue_passes_and_notes_variables(self):
         self.write("src/a/a.cpp", 'qtTrId("first");\nqtTrId(idOfTable);\n')
         self.write("qml/Page.qml", 'Text { text: qsTrId("second").arg(1) }\n')
         self.catalogue("a", [("first", "First")])
         self.catalogue("qml", [("second", "Second %1"), ("spare", "Spare")])
+        self.unused_list("spare")
         faults, notes = check_translations.check(self.root)
         self.assertEqual(faults, [])
         self.assertIn("an id held in a variable at src/a/a.cpp:2", notes)
-        self.assertTrue(any("spare" in n for n in notes))
+
+    def test_ids_formed_at_run_time_and_kept_in_tables_count_as_used(self):
+        self.write(
+            "src/a/a.cpp",
+            'qtTrId(on ? "toggle_on" : "toggle_off");\n'
+            'qtTrId(QStringLiteral("strength_level_%1").arg(n).toLatin1());\n'
+            'qtTrId(qPrintable(QStringLiteral("sorted_by_") + key));\n'
+            'constexpr char actionLabelTextIdPrefix[] = "action_label_";\n'
+            'constexpr std::array<const char*, 2> buttonTextIds{"button_ok", "button_no"};\n'
+            'const Row rows[] = {{"lens_door_title", 1}};\n'
+            'QString T::translationPrefix() const { return gain ? QStringLiteral("gain_") : QStringLiteral("loss_"); }\n'
+            'qtTrId(qPrintable(prefixed("reset")));\n',
+        )
+        self.write(
+            "src/b/b.cpp",
+            'const Reason reasons[] = {{"spam"}, {"insult"}};\n'
+            'translated(stem + "_reason_caption");\n',
+        )
+        self.write(
+            "qml/Page.qml",
+            'Item { readonly property string prefix: ctrl ? ctrl.prefix : "panel_"\n'
+            '  Text { text: qsTrId(prefix + "caption") }\n'
+            '  Repeater { model: [{ label: "page_first" }]; Text { text: qsTrId(modelData.label) } }\n'
+            '  Card { textId: "tutorial_text_vocation_" + modelData }\n'
+            '  Text { text: (n === 1 ? qsTrId(id) : qsTrId(id + "_plural")) }\n'
+            '  property string id: "kills_tooltip" }\n',
+        )
+        self.write("tools/standin/web.py", 'reply = {"error": "create_name_taken"}\n')
+        self.write("tools/standin/test_web.py", 'self.assertEqual(reply, "only_in_a_standin_test")\n')
+        used = ["toggle_on", "toggle_off", "strength_level_1", "strength_level_4", "sorted_by_name", "action_label_GoNorth",
+                "button_ok", "button_no", "lens_door_title", "gain_reset", "loss_reset", "spam_reason_caption",
+                "insult_reason_caption", "panel_caption", "page_first", "tutorial_text_vocation_knight",
+                "kills_tooltip", "kills_tooltip_plural", "create_name_taken"]
+        unused = ["only_in_a_standin_test", "panel_footer_more", "spam_statement", "toggle", "reason_caption"]
+        self.catalogue("a", [(i, "Text") for i in used + unused])
+        report = {}
+        faults, _ = check_translations.check(self.root, report)
+        self.assertEqual(report["unused"], sorted(unused))
+        self.assertEqual(report["without_text"], [])
+        for identifier in unused:
+            self.assertIn(f'"{identifier}" has a text in translations/a.ts but nothing', "\n".join(faults))
+
+    def test_ids_held_where_ids_are_kept_need_a_text_and_other_literals_do_not(self):
+        self.write(
+            "src/a/a.cpp",
+            'qtTrId(on ? "has_text" : "branch_without_text");\n'
+            'constexpr std::array<const char*, 2> menuTextIds{"has_text", "table_without_text"};\n'
+            'const char* const logFileLoggerId = "file_logger";\n'
+            'const QString objectTypeId = "some_object";\n'
+            'reply.value(QLatin1String("json_key"));\n'
+            'qtTrId(QStringLiteral("strength_%1").arg(reply.value(QLatin1String("Strength")).toInt()).toLatin1());\n',
+        )
+        self.write(
+            "qml/Page.qml",
+            'Item { Repeater { model: [{ label: "property_without_text", icon: "icon_name" }]\n'
+            '  Text { text: qsTrId(modelData.label) } }\n'
+            '  Text { text: qsTrId(modelData === "mode_value" ? "has_text" : "other_without_text") } }\n',
+        )
+        self.catalogue("a", [("has_text", "Text"), ("strength_1", "Weak")])
+        report = {}
+        faults, _ = check_translations.check(self.root, report)
+        self.assertEqual(report["without_text"],
+                         ["branch_without_text", "other_without_text", "property_without_text", "table_without_text"])
+        self.assertIn('"table_without_text" has no text (used at src/a/a.cpp:2)', faults)
+
+    def test_a_table_of_ids_with_texts_flags_its_rows_without_one(self):
+        self.write(
+            "src/a/a.cpp",
+            'const std::map<int, std::pair<const char*, const char*>>& kinds() {\n'
+            '    static const std::map<int, std::pair<const char*, const char*>> table{\n'
+            '        {1, {"help_door_title", "help_door_text"}},\n'
+            '        {2, {"help_sign_title", "help_sign_text"}},\n'
+            '    };\n'
+            '    return table; }\n'
+            'const Key keys[] = {{"option_key_one", 1}, {"option_key_two", 2}, {"option_key_three", 3}};\n',
+        )
+        self.catalogue("a", [("help_door_title", "Door"), ("help_door_text", "A door"), ("help_sign_title", "Sign"),
+                             ("option_key_one", "One")])
+        report = {}
+        faults, _ = check_translations.check(self.root, report)
+        self.assertEqual(report["without_text"], ["help_sign_text"])
+        self.assertIn('"help_sign_text" has no text (used at src/a/a.cpp:4)', faults)
+
+    def test_the_list_of_unused_ids_can_only_shrink(self):
+        self.write("src/a/a.cpp", 'qtTrId("now_used");\n')
+        self.catalogue("a", [("now_used", "Used"), ("waiting", "Waiting"), ("forgotten", "Forgotten")])
+        self.unused_list("lost_its_text", "now_used", "waiting")
+        faults, _ = check_translations.check(self.root)
+        self.assertEqual(sorted(faults), sorted([
+            '"forgotten" has a text in translations/a.ts but nothing in src/, qml/ or qmlcomponents/ uses it; use it, '
+            f"remove its text, or list it in {check_translations.UNUSED_LIST} while its screen waits",
+            f'"lost_its_text" is listed in {check_translations.UNUSED_LIST}:2 but has no text any more; '
+            "remove it from the list",
+            f'"now_used" is listed in {check_translations.UNUSED_LIST}:3 but is now used (called); remove it from the list',
+        ]))
+        self.unused_list("waiting", "forgotten")
+        faults, _ = check_translations.check(self.root)
+        self.assertEqual(faults, [f"{check_translations.UNUSED_LIST} is not sorted"])
+        self.unused_list("forgotten", "waiting")
+        self.assertEqual(check_translations.check(self.root)[0], [])
 
     def test_faults_of_the_catalogue_are_named(self):
         self.write("src/a/a.cpp", 'qtTrId("twice"); qtTrId("empty"); qtTrId("gap"); qtTrId("unfinished");\n')
