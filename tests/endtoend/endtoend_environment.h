@@ -24,8 +24,5 @@ QString transcriptPath();
 // The client's sound mix, 16-bit mono at the rate, written as it plays.
 constexpr int soundCaptureRate = 22050;
 QString soundCapturePath();
-// The wall-clock milliseconds at which the stand-in had announced itself,
-// a moment after its transcript's clock started.
-qint64 standinAnnouncedAt();
 
 } // namespace orvan::endtoend

@@ -1299,9 +1299,11 @@ void grabNewDialog(const QString& step)
 
 qint64 wallClockOf(const QJsonObject& event)
 {
-    const double started = transcript().first().toObject().value(QLatin1String("time")).toDouble();
-    return orvan::endtoend::standinAnnouncedAt() +
-           qRound64((event.value(QLatin1String("time")).toDouble() - started) * 1000);
+    // The stand-in's own wall clock at its transcript's time 0: when this
+    // process read its announcement lags by however long a loaded machine
+    // kept either process waiting.
+    const double epoch = transcript().first().toObject().value(QLatin1String("epoch")).toDouble();
+    return qRound64((epoch + event.value(QLatin1String("time")).toDouble()) * 1000);
 }
 
 void expectPasswordNowhere(const QString& password)

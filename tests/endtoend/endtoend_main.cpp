@@ -15,7 +15,6 @@
 #include "sound/soundcontrollermusic.h"
 #include "support/standinprocess.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,7 +38,6 @@ namespace {
 orvan::client::TGameApplication* g_pApplication = nullptr;
 orvan::testsupport::TStandinProcess* g_pStandin = nullptr;
 QDir g_ArtefactFolder;
-qint64 g_StandinAnnouncedAt = 0;
 
 // The stand-in may run for the whole test; its own limit only catches a
 // test process that died without stopping it.
@@ -224,11 +222,6 @@ QString soundCapturePath()
     return g_ArtefactFolder.filePath(QStringLiteral("mix.wav"));
 }
 
-qint64 standinAnnouncedAt()
-{
-    return g_StandinAnnouncedAt;
-}
-
 } // namespace orvan::endtoend
 
 namespace {
@@ -321,7 +314,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "FAILED: the stand-in did not start: %s\n", qPrintable(standinProcess.errorText()));
         return 1;
     }
-    g_StandinAnnouncedAt = QDateTime::currentMSecsSinceEpoch();
     g_pStandin = &standinProcess;
     if (!writeConfiguration(baseFolder, standinProcess)) {
         std::fprintf(stderr, "FAILED: cannot write the configuration into %s\n", qPrintable(baseFolder.path()));

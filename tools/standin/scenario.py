@@ -765,12 +765,17 @@ class Config:
 class Transcript:
     """Everything the stand-in received, as a JSON list of events. The file is
     rewritten (atomically) after every event so that a test can read it while
-    the stand-in still runs."""
+    the stand-in still runs. An event's "time" counts seconds from the
+    transcript's start; the first event, "started", holds the announcement
+    and "epoch", the wall clock in seconds since 1970 at that start."""
 
     def __init__(self, path=None):
         self._path = path
         self._lock = threading.Lock()
         self._start = time.monotonic()
+        # A test places the events on its own clock by this, not by when it
+        # happened to read the announcement.
+        self.epoch = time.time()
         self.events = []
 
     def record(self, service, kind, **fields):

@@ -131,7 +131,7 @@ def main(argv):
     signal.signal(signal.SIGUSR1, lambda *_: threading.Thread(
         target=standin.game.drop_sessions, args=("SIGUSR1",), daemon=True).start())
     standin.start()
-    transcript.record("standin", "started", **standin.announcement())
+    transcript.record("standin", "started", epoch=round(transcript.epoch, 3), **standin.announcement())
     print(json.dumps(standin.announcement()), flush=True)
     standin.run(arguments.time_limit)
     transcript.record("standin", "stopped")

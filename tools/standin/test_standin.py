@@ -892,6 +892,7 @@ class Program(unittest.TestCase):
         with tempfile.TemporaryDirectory() as folder:
             transcript = os.path.join(folder, "transcript.json")
             started = time.monotonic()
+            launched = time.time()
             process = subprocess.Popen([sys.executable, os.path.join(HERE, "standin.py"), "--time-limit", "2",
                                         "--transcript", transcript], stdout=subprocess.PIPE, text=True)
             try:
@@ -913,9 +914,14 @@ class Program(unittest.TestCase):
                 process.stdout.close()
             self.assertLess(time.monotonic() - started, 8)
             with open(transcript) as recorded:
-                kinds = [event["kind"] for event in json.load(recorded)]
+                events = json.load(recorded)
+            kinds = [event["kind"] for event in events]
             self.assertEqual((kinds[0], kinds[-1]), ("started", "stopped"))
             self.assertIn("request", kinds)
+            # The wall clock at the transcript's time 0, which end-to-end
+            # tests place its events by.
+            self.assertLessEqual(launched - 0.001, events[0]["epoch"])
+            self.assertLessEqual(events[0]["epoch"] + events[-1]["time"], time.time() + 0.001)
 
     def test_sigusr1_closes_every_game_link_without_a_message_and_keeps_serving(self):
         with tempfile.TemporaryDirectory() as folder:

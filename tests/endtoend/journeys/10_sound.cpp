@@ -4,19 +4,12 @@
 namespace orvan::endtoend::test {
 namespace {
 
-qint64 wallClockTimeOf(const QJsonObject& event)
-{
-    const double started = transcript().first().toObject().value(QLatin1String("time")).toDouble();
-    return orvan::endtoend::standinAnnouncedAt() +
-           qRound64((event.value(QLatin1String("time")).toDouble() - started) * 1000);
-}
-
 TEST_F(EndToEnd, TheMixHoldsTheAmbienceOfTheWorldEntry)
 {
     ASSERT_GT(toneFrequency(worldEntryAmbienceTone), 0.0);
     const QList<QJsonObject> entries = gameEvents(QStringLiteral("world_entered"));
     ASSERT_FALSE(entries.isEmpty());
-    const qint64 entered = wallClockTimeOf(entries.first());
+    const qint64 entered = wallClockOf(entries.first());
     std::vector<double> samples;
     EXPECT_TRUE(waitFor([&] {
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
@@ -35,39 +28,69 @@ TEST_F(EndToEnd, TheMixHoldsTheMusicTheStandInTriggersAtWorldEntry)
     ASSERT_TRUE(sent.first().value(QLatin1String("triggers")).toArray().contains(musicTrigger));
 
     // The trigger fades the title music out (it may end sooner on its own);
-    // the first track then waits its pause, the least of its range in this
-    // run (endtoend_main.cpp), counted in whole seconds. It starts within a
-    // second of that.
+    // the first track then waits its pause from the title music's end, the
+    // least of its range in this run (endtoend_main.cpp), counted in whole
+    // seconds, so it starts at most a second before that pause is over. Both
+    // ends are read off the capture, which the client's lag behind the
+    // trigger and the mapping of wall clock onto the capture leave in step;
+    // the trigger only says where to look. The client starts the music from
+    // its frame updates, which a loaded machine holds back by seconds: how
+    // late it may come is that allowance, not the second it takes when idle.
     const orvan::sound::TSoundSettingsRecord settings;
-    const qint64 trigger = wallClockTimeOf(sent.first());
+    const qint64 trigger = wallClockOf(sent.first());
     const qint64 pause = qint64{settings.musicRandomDelayFirstTrackSeconds.minimum} * 1000;
-    const qint64 earliest = trigger + pause - 1000;
-    const qint64 latest = trigger + settings.musicFadeDuration + pause + 1000;
+    constexpr qint64 lateness = 10000;
+    const qint64 latest = trigger + settings.musicFadeDuration + pause + lateness;
     constexpr qint64 window = 500;
+    constexpr qint64 step = window / 2;
     ASSERT_TRUE(waitFor([&] {
         return capturedSamples(latest, latest + window).size() >= orvan::endtoend::soundCaptureRate * window / 1000;
     })) << "the capture does not reach the music's latest start";
+    // One reading of the capture, so that all the times below share its end.
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const qint64 first = trigger - 1000;
+    const std::vector<double> mix = capturedSamples(first, now);
+    const auto samplesAt = [&](qint64 from) {
+        const auto frame = [&](qint64 time) {
+            return std::clamp<qint64>((time - first) * orvan::endtoend::soundCaptureRate / 1000, 0,
+                                      static_cast<qint64>(mix.size()));
+        };
+        return std::vector<double>(mix.begin() + frame(from), mix.begin() + frame(from + window));
+    };
+
+    // The title music plays at the trigger and has ended from the first half
+    // second in which it no longer outweighs the music's tone.
+    ASSERT_TRUE(dominates(samplesAt(first), titleTone, worldEntryMusicTone))
+        << "no title music a second before the trigger: " << toneLevels(samplesAt(first));
+    qint64 titleEnd = first;
+    while (titleEnd <= latest && dominates(samplesAt(titleEnd), titleTone, worldEntryMusicTone))
+        titleEnd += step;
+    ASSERT_LE(titleEnd, trigger + settings.musicFadeDuration + lateness)
+        << "the title music plays on " << titleEnd - trigger << " ms after the trigger";
+    const qint64 earliest = titleEnd - step + pause - 1000;
 
     // The music's tone in the quiet after the title music, in half seconds:
     // the loops and clicks leave a little of it in any mix.
     std::vector<double> quiet;
-    for (qint64 from = trigger + settings.musicFadeDuration + window; from + window <= earliest - window;
-         from += window)
-        quiet.push_back(toneLevel(capturedSamples(from, from + window), frequency));
+    for (qint64 from = titleEnd + window; from + window <= earliest - window; from += window)
+        quiet.push_back(toneLevel(samplesAt(from), frequency));
     ASSERT_FALSE(quiet.empty());
     std::nth_element(quiet.begin(), quiet.begin() + quiet.size() / 2, quiet.end());
     const double quietLevel = quiet[quiet.size() / 2];
     // The music plays where its tone is a hundred times the quiet's and ten
-    // times the title music's, its neighbour.
+    // times the title music's, its neighbour. Looked for from the title
+    // music's end, so that music come too soon shows as such.
     std::optional<qint64> start;
-    for (qint64 from = earliest - 2 * window; from <= latest && !start; from += window / 2) {
-        const std::vector<double> samples = capturedSamples(from, from + window);
+    for (qint64 from = titleEnd; from <= latest && !start; from += step) {
+        const std::vector<double> samples = samplesAt(from);
         if (toneLevel(samples, frequency) > 100 * quietLevel && dominates(samples, worldEntryMusicTone, titleTone))
             start = from;
     }
-    ASSERT_TRUE(start.has_value()) << "no music from " << earliest - trigger << " to " << latest - trigger
-                                   << " ms after its trigger; quiet level " << quietLevel;
-    EXPECT_GE(*start + window, earliest) << "the music began " << *start - trigger << " ms after its trigger";
+    ASSERT_TRUE(start.has_value()) << "no music from the title music's end " << titleEnd - trigger << " to "
+                                   << latest - trigger << " ms after its trigger; quiet level " << quietLevel;
+    EXPECT_GE(*start + window, earliest) << "the music began " << *start - titleEnd
+                                         << " ms after the title music ended, " << *start - trigger
+                                         << " ms after its trigger";
 }
 
 } // namespace
