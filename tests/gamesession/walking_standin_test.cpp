@@ -13,11 +13,13 @@
 #include "input/movementinputinterpreter.h"
 #include "input/movementintent.h"
 #include "minimap/minimaptilestorage.h"
+#include "playermovement/playermovementintenthandler.h"
 #include "protobuf/protocol/gameserver_map.pb.h"
 #include "protocol/messagequeue/protocolmessagequeue.h"
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QKeyEvent>
 #include <QSignalSpy>
@@ -143,6 +145,17 @@ TEST(WalkingStandinTest, AHeldArrowKeyWalksOnOneFieldAtATime)
 {
     TWalkingSession walking("normal");
     ASSERT_TRUE(walking.enter()) << walking.m_Live.errorText().toStdString();
+    // The pace is the client's own: when it sent each step, on a monotonic
+    // clock like its own. The stand-in's arrival times do not show it: a
+    // request read late there (its reader starved, or the client's write
+    // flushed late) shortens the gap after it.
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<qint64> sent;
+    QObject context;
+    QObject::connect(walking.m_Live.session().getPlayerMovementIntentHandler().get(),
+                     &input::TPlayerMovementIntentHandler::sendGoNorth, &context,
+                     [&] { sent.push_back(clock.nsecsElapsed()); });
     walking.key(QEvent::KeyPress, Qt::Key_Up);
     // The path north of the spawn is free for more than three fields.
     ASSERT_TRUE(walking.m_Live.frameUntil([&] { return walking.m_Live.requests(QStringLiteral("GoNorth")) >= 3; }));
@@ -165,18 +178,16 @@ TEST(WalkingStandinTest, AHeldArrowKeyWalksOnOneFieldAtATime)
     }
     EXPECT_TRUE(walking.m_Live.frameUntil([&] { return walking.position() == expected; }));
 
-    // The pace, from the stand-in's arrival times: the first repeat after the
-    // keyboard delay (250 ms), each later one after the step before it has
-    // taken its time (150 ms on the path). Only lower bounds, with 50 ms for
-    // delivery jitter: a loaded machine makes the gaps longer, never shorter.
-    std::vector<double> times;
-    for (const QJsonObject& event : walking.m_Live.events(QStringLiteral("request")))
-        if (event.value(QLatin1String("name")).toString() == QLatin1String("GoNorth"))
-            times.push_back(event.value(QLatin1String("time")).toDouble());
-    ASSERT_GE(times.size(), 3U);
-    EXPECT_GE(times[1] - times[0], 0.2);
-    for (std::size_t index = 2; index < times.size(); ++index)
-        EXPECT_GE(times[index] - times[index - 1], 0.1) << "repeat " << index;
+    // Every step the client sent reached the stand-in, and no more. The first
+    // repeat comes after the keyboard delay (250 ms), each later one after
+    // the step before it has taken its time (150 ms on the path). Load only
+    // makes these gaps longer; the millisecond is the client clock's grain.
+    EXPECT_EQ(static_cast<int>(sent.size()), requests.size());
+    ASSERT_GE(sent.size(), 3U);
+    constexpr qint64 millisecond = 1000000;
+    EXPECT_GE(sent[1] - sent[0], 250 * millisecond - millisecond) << "first repeat";
+    for (std::size_t index = 2; index < sent.size(); ++index)
+        EXPECT_GE(sent[index] - sent[index - 1], 150 * millisecond - millisecond) << "repeat " << index;
 }
 
 TEST(WalkingStandinTest, AWalkToIntentSendsThePathFindersStepsAsOnePath)

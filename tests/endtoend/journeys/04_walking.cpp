@@ -75,44 +75,36 @@ TEST_F(EndToEnd, HeldArrowAndKeypadKeysWalkOneStepAtATime)
     // records steps as they arrive): from each of those fields the step
     // ends where nothing covers the own creature. South-east, a fourth step
     // would end under the flowers at (-3, 1), which hide it.
+    qint64 diagonalDrawn = -1;
+    QObject::connect(pOwn.get(), &orvan::creatures::TCreature::positionWasUpdated, &context,
+                     [&](const orvan::worldmap::TWorldMapCoordinate& position) {
+                         if (diagonalDrawn < 0 && position.getY() > drawn.back().second.getY())
+                             diagonalDrawn = clock.elapsed();
+                     });
     QTest::keyClick(&window(), Qt::Key_End, Qt::KeypadModifier);
     ASSERT_TRUE(waitFor([&] { return steps(QStringLiteral("GoSouthWest")) == 1; }))
         << failure(QStringLiteral("walk-keys-diagonal"));
     EXPECT_LE(steps(QStringLiteral("GoWest")) - westAtRelease, 1) << "steps went on after the key was released";
 
-    // Single steps only, each accepted, and none sooner than the steps
-    // before it took on their grounds, less one frame. Counted from the
-    // first step: the stand-in stamps a request when it has handled it, so
-    // one handled late on a loaded machine shortens only the gap after it.
+    // Single steps only, each accepted.
     const QList<QJsonObject> walked = movementsFrom(first);
-    constexpr double frameSeconds = 1.0 / 60;
-    int walkedMilliseconds = 0;
-    for (int index = 0; index < walked.size(); ++index) {
-        const QJsonObject& step = walked.at(index);
+    for (const QJsonObject& step : walked) {
         const QString request = step.value(QLatin1String("request")).toString();
         EXPECT_TRUE(request == QLatin1String("GoWest") || request == QLatin1String("GoSouthWest"))
             << request.toStdString();
         EXPECT_TRUE(step.value(QLatin1String("steps")).toArray().isEmpty()) << request.toStdString();
         EXPECT_TRUE(step.value(QLatin1String("refused")).isNull()) << request.toStdString() << " refused";
-        if (index == 0)
-            continue;
-        const QJsonObject& previous = walked.at(index - 1);
-        walkedMilliseconds += standinStepDuration(previous.value(QLatin1String("before")).toArray(),
-                                                  previous.value(QLatin1String("after")).toArray());
-        const double since =
-            step.value(QLatin1String("time")).toDouble() - walked.first().value(QLatin1String("time")).toDouble();
-        // The transcript keeps milliseconds.
-        EXPECT_GE(since + 0.001, walkedMilliseconds / 1000.0 - frameSeconds)
-            << request.toStdString() << " " << since << " s after the first step, the " << index
-            << " steps before it take " << walkedMilliseconds << " ms";
     }
 
-    // Nor much later, step by step, than the key's pace allows: the step
-    // before it takes its ground's time (the first repeat waits for the key
-    // delay too), a repeat of the held key comes every 50 ms, and each of the
-    // frames the step waits for (the repeat's, the end of the step before,
-    // and one for the stand-in's report of it) may come as late as the
-    // longest frame gap seen, which grows with the machine's load.
+    // The pace, from when the client drew each step, which it does as it
+    // sends it (the stand-in's arrival times would not do: a request read
+    // late there shortens the gap after it). None sooner than the step before
+    // it takes on its ground, the first repeat not before the key delay
+    // either; the millisecond is the clock's grain. Nor much later than the
+    // key's pace allows: a repeat of the held key comes every 50 ms, and each
+    // of the frames the step waits for (the repeat's, the end of the step
+    // before, and one for the stand-in's report of it) may come as late as
+    // the longest frame gap seen, which grows with the machine's load.
     ASSERT_GE(drawn.size(), 4U) << "the client drew fewer steps than the stand-in recorded";
     constexpr qint64 keyDelayMilliseconds = 250;
     constexpr qint64 repeatMilliseconds = 50;
@@ -124,11 +116,24 @@ TEST_F(EndToEnd, HeldArrowAndKeypadKeysWalkOneStepAtATime)
                                                                drawn.at(index - 2).second.getZ()},
                                                     QJsonArray{from.getX(), from.getY(), from.getZ()});
         const qint64 wait = index == 2 ? std::max(duration, keyDelayMilliseconds) : duration;
+        EXPECT_GE(time - before, wait - 1) << "the step onto (" << to.getX() << ", " << to.getY() << ") came "
+                                           << time - before << " ms after the one before, which takes " << duration
+                                           << " ms";
         const qint64 limit = wait + repeatMilliseconds + 3 * longestFrameGap;
         EXPECT_LE(time - before, limit) << "the step onto (" << to.getX() << ", " << to.getY() << ") came "
                                         << time - before << " ms after the one before, which takes " << duration
                                         << " ms; frames came up to " << longestFrameGap << " ms apart";
     }
+    // The diagonal step not before the last step west has taken its time.
+    const auto& [lastWest, westField] = drawn.back();
+    const auto& beforeWest = drawn.at(drawn.size() - 2).second;
+    const qint64 lastWestDuration =
+        standinStepDuration(QJsonArray{beforeWest.getX(), beforeWest.getY(), beforeWest.getZ()},
+                            QJsonArray{westField.getX(), westField.getY(), westField.getZ()});
+    ASSERT_GE(diagonalDrawn, 0) << "the client drew no step south-west";
+    EXPECT_GE(diagonalDrawn - lastWest, lastWestDuration - 1)
+        << "the step south-west came " << diagonalDrawn - lastWest << " ms after the last one west, which takes "
+        << lastWestDuration << " ms";
     expectWorldOnScreen(QStringLiteral("walk-keys.png"));
 }
 
