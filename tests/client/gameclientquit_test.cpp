@@ -117,10 +117,13 @@ protected:
         ASSERT_TRUE(m_BaseFolder.isValid());
         ASSERT_TRUE(QDir(m_BaseFolder.path()).mkpath(QStringLiteral("conf")));
         {
-            // The crash-report receiver is this test's server.
+            // The crash-report receiver is this test's server, written as the
+            // text a person writes (a QUrl would be stored as a serialised
+            // value, which the client refuses as damage).
             QSettings settings(QDir(m_BaseFolder.path()).filePath(QStringLiteral("conf/config.ini")),
                                QSettings::IniFormat);
-            settings.setValue(QStringLiteral("URLS/crashReportUrl"), m_Server.url(QStringLiteral("/crash")));
+            settings.setValue(QStringLiteral("URLS/crashReportUrl"),
+                              m_Server.url(QStringLiteral("/crash")).toString());
         }
         m_pFileSystemHelper = orvan::test::clientFilesIn(m_BaseFolder.path());
         auto pClientOptions = std::make_shared<orvan::config::TClientOptions>(m_pFileSystemHelper);
