@@ -289,6 +289,16 @@ TEST_F(EndToEndFeatures, TheNpcsVialIsInspectedFromItsRow)
     orvan::endtoend::clickItem(*pClose);
     EXPECT_TRUE(waitFor([] { return findVisibleItem(root(), QStringLiteral("inspectedObjects")) == nullptr; }))
         << failure(QStringLiteral("npcinspectclosed"));
+
+    // The trade widget closed again through its frame, so that the sidebar
+    // has the room the later steps' widgets need, as before this step.
+    QQuickItem* pTradeClose = nullptr;
+    for (QQuickItem* pAbove = pTrade; pAbove != nullptr && pTradeClose == nullptr; pAbove = pAbove->parentItem())
+        pTradeClose = findVisibleItem(pAbove, QStringLiteral("closeButton"));
+    ASSERT_NE(pTradeClose, nullptr) << failure(QStringLiteral("npctradeclose"));
+    orvan::endtoend::clickItem(*pTradeClose);
+    EXPECT_TRUE(waitFor([] { return findVisibleItem(root(), QStringLiteral("npcTradeWidget")) == nullptr; }))
+        << failure(QStringLiteral("npctradeclosed"));
 }
 
 } // namespace
