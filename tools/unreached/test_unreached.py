@@ -104,6 +104,16 @@ int main()
 }
 """
 
+TEST = r"""
+#include "demo.h"
+
+void testSeam()
+{
+    demo::TModel model;
+    model.notFromQml();
+}
+"""
+
 QML = r"""
 import QtQuick 2.15
 Item {
@@ -124,27 +134,33 @@ class UnreachedReport(unittest.TestCase):
         if not os.path.exists(os.path.join(QT_INCLUDE, "QtCore", "QObject")):
             raise unittest.SkipTest("needs Qt's headers")
         cls.root = tempfile.mkdtemp(prefix="unreached-")
-        for path, text in (("src/demo/demo.h", HEADER), ("src/demo/demo.cpp", SOURCE), ("qml/Main.qml", QML)):
+        for path, text in (("src/demo/demo.h", HEADER), ("src/demo/demo.cpp", SOURCE), ("qml/Main.qml", QML),
+                           ("tests/demo/demo_test.cpp", TEST)):
             os.makedirs(os.path.dirname(os.path.join(cls.root, path)), exist_ok=True)
             with open(os.path.join(cls.root, path), "w") as stream:
                 stream.write(text)
         build = os.path.join(cls.root, "build")
         os.makedirs(build)
-        source = os.path.join(cls.root, "src/demo/demo.cpp")
+        units = [os.path.join(cls.root, "src/demo/demo.cpp"), os.path.join(cls.root, "tests/demo/demo_test.cpp")]
         with open(os.path.join(build, "compile_commands.json"), "w") as stream:
             json.dump([{"directory": build, "file": source,
                         "arguments": ["c++", "-std=c++17", "-fPIC", "-I" + os.path.join(cls.root, "src/demo"),
                                       "-I" + QT_INCLUDE, "-I" + os.path.join(QT_INCLUDE, "QtCore"),
-                                      "-c", source, "-o", "demo.o"]}], stream)
+                                      "-c", source, "-o", "demo.o"]} for source in units], stream)
         entry_points = os.path.join(cls.root, "entry-points.txt")
         with open(entry_points, "w") as stream:
             stream.write("# name reason\ndemo::allowedEntry called by the platform\n")
-        run = subprocess.run([cls.python, "-B", TOOL, "--build", build, "--source", cls.root, "--jobs", "1",
-                              "--entry-points", entry_points], capture_output=True, text=True)
+        command = [cls.python, "-B", TOOL, "--build", build, "--source", cls.root, "--jobs", "1",
+                   "--entry-points", entry_points]
+        run = subprocess.run(command, capture_output=True, text=True)
         cls.output = run.stdout + run.stderr
         cls.returncode = run.returncode
         cls.rows = {line.split()[1]: line.split()[2] for line in run.stdout.splitlines()
                     if line.startswith("src/")}
+        with_tests = subprocess.run(command + ["--tests"], capture_output=True, text=True)
+        cls.test_output = with_tests.stdout + with_tests.stderr
+        cls.test_rows = {line.split()[1]: line.split(" ", 2)[2] for line in with_tests.stdout.splitlines()
+                         if line.startswith("src/")}
 
     @classmethod
     def tearDownClass(cls):
@@ -167,6 +183,11 @@ class UnreachedReport(unittest.TestCase):
             "demo::TListener::neverCalled": "virtual",
         }
         self.assertEqual(self.rows, expected, self.output)
+
+    def test_what_only_a_test_reaches_is_listed_apart(self):
+        expected = {name: kind for name, kind in self.rows.items() if name != "demo::TModel::notFromQml"}
+        expected["demo::TModel::notFromQml"] = "invokable (tests only)"
+        self.assertEqual(self.test_rows, expected, self.test_output)
 
     def test_reached_ones_are_left_out(self):
         for name in ("::usedHelper", "TListener::heard", "IListener::heard", "TModel::score", "scoreChanged",

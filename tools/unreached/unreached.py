@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Lists the functions, slots and signals declared under src/ that nothing reaches.
 
-    unreached.py --build BUILD_FOLDER [--jobs 3] [--source ROOT]
-                 [--entry-points FILE] [--only REGEX]
+    unreached.py --build BUILD_FOLDER [--jobs 3] [--source ROOT] [--tests]
+                 [--entry-points FILE] [--only REGEX] [--raw FILE]
 
 Reads the build folder's compile_commands.json and parses every product unit
 with clang's own parser (libclang, Debian's python3-clang-14), as
@@ -23,7 +23,8 @@ src/ counts as reached when
 
 Constructors, destructors, operators, conversions, main and Q_OBJECT's own
 meta-object functions are left out. The tests' units are not parsed: a
-function that only a test calls is reported. Names in the entry-point file
+function that only a test calls is reported (with --tests they are, and such
+a function is listed apart, marked "(tests only)"). Names in the entry-point file
 (by default tools/unreached/entry-points.txt: a qualified name and a one-line
 reason per line) are left out of the report and counted apart.
 
@@ -103,10 +104,12 @@ def annotations(cursor):
     return {child.spelling for child in cursor.get_children() if child.kind == K.ANNOTATE_ATTR}
 
 
-def is_generated_user(path, build_root):
-    """Whether a file is a user: the sources, and the build folder's generated
-    code except moc's."""
-    return "_autogen/" not in path and "/moc_" not in path and not path.endswith(".moc")
+def user_of(path, tests_root):
+    """Which user a file is: the tests', the product's (its sources and the
+    build folder's generated code), or none (moc's output)."""
+    if "_autogen/" in path or "/moc_" in path or path.endswith(".moc"):
+        return None
+    return "tests" if path.startswith(tests_root) else "product"
 
 
 def scan_unit(entry, source_root, build_root):
@@ -116,8 +119,9 @@ def scan_unit(entry, source_root, build_root):
     errors = [str(d) for d in unit.diagnostics if d.severity >= cindex.Diagnostic.Error][:3]
     src_root = os.path.join(source_root, "src") + os.sep
     declared = {}      # usr -> (path, line, qualified name, kind, class usr, spelling)
-    calls = collections.Counter()
-    references = collections.Counter()
+    tests_root = os.path.join(source_root, "tests") + os.sep
+    calls = {"product": collections.Counter(), "tests": collections.Counter()}
+    references = {"product": collections.Counter(), "tests": collections.Counter()}
     names = set()      # spellings of references clang could not resolve (templates)
     overrides = {}     # usr -> [(base usr, base file)]
     properties = []    # (class usr, property name, accessor names)
@@ -175,7 +179,7 @@ def scan_unit(entry, source_root, build_root):
             path = place(child)
             if path is not None and not wanted(path):
                 continue
-            user = in_user if path is None else is_generated_user(path, build_root)
+            user = in_user if path is None else user_of(path, tests_root)
             if kind == K.CXX_ACCESS_SPEC_DECL:
                 marks = annotations(child)
                 section = "signal" if "qt_signal" in marks else "slot" if "qt_slot" in marks else None
@@ -197,7 +201,7 @@ def scan_unit(entry, source_root, build_root):
                 if kind == K.CALL_EXPR:
                     target = child.referenced
                     if target is not None and target.kind in FUNCTION_KINDS | LEFT_OUT_KINDS:
-                        calls[target.canonical.get_usr()] += 1
+                        calls[user][target.canonical.get_usr()] += 1
                     elif child.spelling:
                         names.add(child.spelling)
                 elif kind in REFERENCE_KINDS:
@@ -205,14 +209,16 @@ def scan_unit(entry, source_root, build_root):
                     if kind == K.OVERLOADED_DECL_REF or target is None:
                         names.add(child.spelling)
                     elif target.kind in FUNCTION_KINDS:
-                        references[target.canonical.get_usr()] += 1
+                        references[user][target.canonical.get_usr()] += 1
             walk(child, section if kind not in CLASS_KINDS else None, user)
 
-    walk(unit.cursor, None, True)
+    walk(unit.cursor, None, "product")
     # A reference that is not the callee of a call takes the function's
     # address: a connect, a bind or a callback.
-    taken = {usr for usr, count in references.items() if count > calls.get(usr, 0)}
-    return (entry["file"], declared, set(calls), taken, names, overrides, properties, errors)
+    taken = {user: {usr for usr, count in references[user].items() if count > calls[user].get(usr, 0)}
+             for user in references}
+    return (entry["file"], declared, set(calls["product"]), taken["product"], names, overrides, properties, errors,
+            set(calls["tests"]), taken["tests"])
 
 
 QML_WORD = re.compile(r"[A-Za-z_][A-Za-z0-9_]*")
@@ -294,6 +300,8 @@ def main():
                         help="the source tree the build folder was configured from")
     parser.add_argument("--entry-points", default=os.path.join(os.path.dirname(os.path.abspath(__file__)),
                                                                 "entry-points.txt"))
+    parser.add_argument("--tests", action="store_true",
+                        help="parse the tests' units too, and list apart what only the tests reach")
     parser.add_argument("--only", help="parse only the units whose path matches this expression")
     parser.add_argument("--raw", help="keep the parse's findings in this file, and read them from it when it "
                         "exists (to try other allow-lists without parsing again)")
@@ -302,10 +310,10 @@ def main():
     build_root = os.path.abspath(args.build) + os.sep
     with open(os.path.join(args.build, "compile_commands.json")) as commands:
         entries = json.load(commands)
-    # Product code and the code generated for it; the tests', the benchmarks'
-    # and moc's units are not users.
+    # Product code and the code generated for it (and with --tests the
+    # tests'); the benchmarks' and moc's units are not users.
     entries = [entry for entry in entries
-               if "/tests/" not in entry["file"] and "/bench/" not in entry["file"]
+               if (args.tests or "/tests/" not in entry["file"]) and "/bench/" not in entry["file"]
                and "orvan_pch_" not in entry["file"] and "_autogen/" not in entry["file"]
                and (args.only is None or re.search(args.only, entry["file"]))]
     cindex.Config.set_library_file(LIBCLANG)
@@ -323,8 +331,10 @@ def main():
     elapsed = time.time() - started
 
     declared, called, taken, names, overrides, properties = {}, set(), set(), set(), {}, []
-    for unit, unit_declared, unit_called, unit_taken, unit_names, unit_overrides, unit_properties, errors \
-            in results:
+    test_called, test_taken = set(), set()
+    for result in results:
+        unit, unit_declared, unit_called, unit_taken, unit_names, unit_overrides, unit_properties, errors = \
+            result[:8]
         if errors:
             print("unreached: %s parsed with errors: %s" % (unit, "; ".join(errors)), file=sys.stderr)
         for usr, record in unit_declared.items():
@@ -336,6 +346,9 @@ def main():
         names |= unit_names
         overrides.update(unit_overrides)
         properties += unit_properties
+        if len(result) > 8:
+            test_called |= result[8]
+            test_taken |= result[9]
 
     from_qml = qml_names(source_root)
     from_strings = string_names(source_root)
@@ -344,60 +357,68 @@ def main():
     for class_usr, name, accessors in properties:
         if name in from_qml:
             bound_accessors |= {(class_usr, accessor) for accessor in accessors}
-
-    def directly_used(usr, record):
-        path, line, name, kind, class_usr, spelling = record
-        if usr in taken or name in routed or spelling in from_strings or spelling in names:
-            return True
-        if kind != "signal" and usr in called:
-            return True
-        if kind in ("signal", "slot", "invokable") and spelling in from_qml:
-            return True
-        if (class_usr, spelling) in bound_accessors:
-            return True
-        if spelling in queue_names and "MessageQueue" in name:
-            return True
-        return False
-
-    used = {usr for usr, record in declared.items() if directly_used(usr, record)}
-    # An override is reached through its base: when the base is reached, or
-    # declared outside src/ (the framework calls it). Repeat until settled.
     src_root = os.path.join(source_root, "src") + os.sep
-    changed = True
-    while changed:
-        changed = False
-        for usr, bases in overrides.items():
-            if usr in used:
-                continue
-            if any(base in used or not os.path.normpath(place).startswith(src_root) for base, place in bases):
-                used.add(usr)
-                changed = True
-    # A base reached only through its overrides (a callback interface whose
-    # implementations are called) counts too.
-    for usr, bases in overrides.items():
-        if usr in used:
-            for base, _ in bases:
-                if base in declared and declared[base][3] != "signal" and base in called:
-                    used.add(base)
 
+    def reached(called, taken):
+        def directly(usr, record):
+            path, line, name, kind, class_usr, spelling = record
+            if usr in taken or name in routed or spelling in from_strings or spelling in names:
+                return True
+            if kind != "signal" and usr in called:
+                return True
+            if kind in ("signal", "slot", "invokable") and spelling in from_qml:
+                return True
+            if (class_usr, spelling) in bound_accessors:
+                return True
+            return spelling in queue_names and "MessageQueue" in name
+
+        used = {usr for usr, record in declared.items() if directly(usr, record)}
+        # A function that is reached makes the functions it overrides reached
+        # (an interface whose implementation is called); a reached function,
+        # or one declared outside src/ (the framework calls it), makes its
+        # overrides reached. Repeat until settled.
+        changed = True
+        while changed:
+            changed = False
+            for usr, bases in overrides.items():
+                if usr in used:
+                    for base, _ in bases:
+                        if base not in used:
+                            used.add(base)
+                            changed = True
+                elif any(base in used or not os.path.normpath(place).startswith(src_root)
+                         for base, place in bases):
+                    used.add(usr)
+                    changed = True
+        return used
+
+    used = reached(called, taken)
+    used_with_tests = reached(called | test_called, taken | test_taken) if args.tests else used
     entry_points = read_entry_points(args.entry_points)
-    rows, allowed = [], 0
+    rows, test_rows, allowed = [], [], 0
     for usr, record in declared.items():
         if usr in used:
             continue
         if record[2] in entry_points:
             allowed += 1
-            continue
-        rows.append(record)
+        elif usr in used_with_tests:
+            test_rows.append(record)
+        else:
+            rows.append(record)
     rows.sort(key=lambda record: (record[0], record[1], record[2]))
+    test_rows.sort(key=lambda record: (record[0], record[1], record[2]))
     for path, line, name, kind, _, _ in rows:
         print("%s:%d %s %s" % (path, line, name, kind))
+    if args.tests:
+        print("unreached: reached only from tests/ (%d):" % len(test_rows))
+        for path, line, name, kind, _, _ in test_rows:
+            print("%s:%d %s %s (tests only)" % (path, line, name, kind))
     areas = collections.Counter(row[0].split(os.sep)[1] if row[0].count(os.sep) > 1 else row[0] for row in rows)
     kinds = collections.Counter(row[3] for row in rows)
     print("unreached: %d units in %.0f s (%.1f s a unit with %d jobs), %d declarations under src/, "
-          "%d unreached, %d left out as entry points" %
-          (len(entries), elapsed, elapsed * args.jobs / max(len(entries), 1), args.jobs, len(declared),
-           len(rows), allowed))
+          "%d unreached%s, %d left out as entry points" %
+          (len(results), elapsed, elapsed * args.jobs / max(len(results), 1), args.jobs, len(declared),
+           len(rows), ", %d more reached only from tests/" % len(test_rows) if args.tests else "", allowed))
     print("unreached: by kind: " + ", ".join("%s %d" % item for item in sorted(kinds.items())))
     print("unreached: by area: " + ", ".join("%s %d" % item for item in sorted(areas.items())))
     return 0
