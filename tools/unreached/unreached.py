@@ -57,7 +57,8 @@ REFERENCE_KINDS = {K.DECL_REF_EXPR, K.MEMBER_REF_EXPR, K.OVERLOADED_DECL_REF}
 CLASS_KINDS = {K.CLASS_DECL, K.STRUCT_DECL, K.CLASS_TEMPLATE, K.CLASS_TEMPLATE_PARTIAL_SPECIALIZATION}
 META_OBJECT_NAMES = {"metaObject", "qt_metacast", "qt_metacall", "qt_static_metacall", "tr", "trUtf8",
                      "qt_check_for_QGADGET_macro", "qt_check_for_QOBJECT_macro", "main",
-                     "qt_metatype_id", "staticMetaObject"}
+                     "qt_metatype_id", "staticMetaObject", "qt_getEnumMetaObject", "qt_getEnumName",
+                     "qmlAttachedProperties"}
 # Makes moc's markers visible to the parser: signal and slot sections and
 # Q_INVOKABLE as annotations, Q_PROPERTY as a static_assert whose tokens are
 # the property's text.
@@ -207,7 +208,12 @@ def scan_unit(entry, source_root, build_root):
                 elif kind in REFERENCE_KINDS:
                     target = child.referenced
                     if kind == K.OVERLOADED_DECL_REF or target is None:
-                        names.add(child.spelling)
+                        # A name that depends on a template's parameter
+                        # (&Publisher::publishGameAction): its last word.
+                        spelling = child.spelling or next(
+                            (token.spelling for token in reversed(list(child.get_tokens()))
+                             if token.kind == cindex.TokenKind.IDENTIFIER), "")
+                        names.add(spelling)
                     elif target.kind in FUNCTION_KINDS:
                         references[user][target.canonical.get_usr()] += 1
             walk(child, section if kind not in CLASS_KINDS else None, user)
@@ -240,14 +246,22 @@ def qml_names(source_root):
     return names
 
 
+TEMPLATE_PARAMETER = re.compile(r"\b(?:class|typename)\s+([A-Za-z_]\w*)\s*[,>=]")
+
+
 def string_names(source_root):
+    """Names that SIGNAL(), SLOT() or invokeMethod give as text, and members
+    whose address a template takes through its parameter (&Publisher::name)."""
     names = set()
     for directory, _, files in os.walk(os.path.join(source_root, "src")):
         for name in files:
             if name.endswith((".cpp", ".h")):
                 with open(os.path.join(directory, name), encoding="utf-8", errors="replace") as stream:
-                    for match in STRING_NAMES.finditer(stream.read()):
-                        names.add(match.group(1) or match.group(2))
+                    text = stream.read()
+                for match in STRING_NAMES.finditer(text):
+                    names.add(match.group(1) or match.group(2))
+                for parameter in set(TEMPLATE_PARAMETER.findall(text)):
+                    names.update(re.findall(r"&\s*%s::([A-Za-z_]\w*)" % re.escape(parameter), text))
     return names
 
 
@@ -328,7 +342,7 @@ def main():
         if args.raw:
             with open(args.raw, "wb") as stream:
                 pickle.dump(results, stream)
-    elapsed = time.time() - started
+    elapsed = time.time() - started if not (args.raw and os.path.exists(args.raw)) else float("nan")
 
     declared, called, taken, names, overrides, properties = {}, set(), set(), set(), {}, []
     test_called, test_taken = set(), set()
@@ -397,7 +411,7 @@ def main():
     entry_points = read_entry_points(args.entry_points)
     rows, test_rows, allowed = [], [], 0
     for usr, record in declared.items():
-        if usr in used:
+        if usr in used or record[5] in META_OBJECT_NAMES:
             continue
         if record[2] in entry_points:
             allowed += 1
