@@ -69,6 +69,11 @@ signals:
 void listenTo(IListener& listener);
 void allowedEntry();
 
+template <typename T>
+T twice(T value) { return value + value; }
+template <typename T>
+T neverTwice(T value) { return value + value; }
+
 }
 """
 
@@ -100,7 +105,7 @@ int main()
     QObject::connect(&model, &demo::TModel::scoreChanged, &model, &demo::TModel::connectedSlot);
     demo::TListener listener;
     demo::listenTo(listener);
-    return 0;
+    return demo::twice(0);
 }
 """
 
@@ -174,6 +179,7 @@ class UnreachedReport(unittest.TestCase):
     def test_reported_rows_and_their_kinds(self):
         expected = {
             "demo::unusedHelper": "function",
+            "demo::neverTwice": "function",
             "demo::TModel::notFromQml": "invokable",
             "demo::TModel::lonelySlot": "slot",
             "demo::TModel::emittedOnly": "signal",
@@ -190,7 +196,7 @@ class UnreachedReport(unittest.TestCase):
         self.assertEqual(self.test_rows, expected, self.test_output)
 
     def test_reached_ones_are_left_out(self):
-        for name in ("::usedHelper", "TListener::heard", "IListener::heard", "TModel::score", "scoreChanged",
+        for name in ("::usedHelper", "::twice", "TListener::heard", "IListener::heard", "TModel::score", "scoreChanged",
                      "TModel::refresh", "onQmlSlot", "connectedSlot", "heardByQml", "TModel::event",
                      "allowedEntry", "main", "staticMetaObject", "qt_metacall"):
             self.assertFalse([row for row in self.rows if row.endswith(name)], name)

@@ -92,6 +92,15 @@ def overridden_usrs(cursor):
     return result
 
 
+def template_of(cursor):
+    """The template a function is a specialization of, or the function."""
+    function = cindex.conf.lib.clang_getSpecializedCursorTemplate
+    function.argtypes = [cindex.Cursor]
+    function.restype = cindex.Cursor
+    found = function(cursor)
+    return found if found is not None and not found.kind.is_invalid() and found.get_usr() else cursor
+
+
 def qualified_name(cursor):
     parts = []
     while cursor is not None and cursor.kind != K.TRANSLATION_UNIT:
@@ -202,7 +211,7 @@ def scan_unit(entry, source_root, build_root):
                 if kind == K.CALL_EXPR:
                     target = child.referenced
                     if target is not None and target.kind in FUNCTION_KINDS | LEFT_OUT_KINDS:
-                        calls[user][target.canonical.get_usr()] += 1
+                        calls[user][template_of(target).canonical.get_usr()] += 1
                     elif child.spelling:
                         names.add(child.spelling)
                 elif kind in REFERENCE_KINDS:
@@ -215,7 +224,7 @@ def scan_unit(entry, source_root, build_root):
                              if token.kind == cindex.TokenKind.IDENTIFIER), "")
                         names.add(spelling)
                     elif target.kind in FUNCTION_KINDS:
-                        references[user][target.canonical.get_usr()] += 1
+                        references[user][template_of(target).canonical.get_usr()] += 1
             walk(child, section if kind not in CLASS_KINDS else None, user)
 
     walk(unit.cursor, None, "product")
@@ -224,7 +233,7 @@ def scan_unit(entry, source_root, build_root):
     taken = {user: {usr for usr, count in references[user].items() if count > calls[user].get(usr, 0)}
              for user in references}
     return (entry["file"], declared, set(calls["product"]), taken["product"], names, overrides, properties, errors,
-            set(calls["tests"]), taken["tests"])
+            set(calls["tests"]), taken["tests"], "templates resolved")
 
 
 QML_WORD = re.compile(r"[A-Za-z_][A-Za-z0-9_]*")
@@ -408,6 +417,29 @@ def main():
 
     used = reached(called, taken)
     used_with_tests = reached(called | test_called, taken | test_taken) if args.tests else used
+    # Parses before the specialization's template was looked up saw a call of
+    # a function template as a call of its specialization: a template whose
+    # name is written more often than it is declared counts as reached.
+    if results and len(results[0]) <= 10:
+        texts = []
+        for directory, _, files in os.walk(src_root):
+            for name in files:
+                if name.endswith((".cpp", ".h")):
+                    with open(os.path.join(directory, name), encoding="utf-8", errors="replace") as stream:
+                        texts.append(stream.read())
+        words = collections.Counter(re.findall(r"[A-Za-z_]\w*", "\n".join(texts)))
+        lines_of = {}
+        for usr, record in declared.items():
+            if usr in used:
+                continue
+            path = os.path.join(source_root, record[0])
+            if path not in lines_of:
+                with open(path, encoding="utf-8", errors="replace") as stream:
+                    lines_of[path] = stream.read().splitlines()
+            before = " ".join(lines_of[path][max(record[1] - 4, 0):record[1]])
+            if "template" in before and words[record[5]] > 2:
+                used.add(usr)
+
     entry_points = read_entry_points(args.entry_points)
     rows, test_rows, allowed = [], [], 0
     for usr, record in declared.items():
