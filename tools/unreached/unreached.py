@@ -341,7 +341,8 @@ def main():
                and (args.only is None or re.search(args.only, entry["file"]))]
     cindex.Config.set_library_file(LIBCLANG)
     started = time.time()
-    if args.raw and os.path.exists(args.raw):
+    loaded = bool(args.raw and os.path.exists(args.raw))
+    if loaded:
         with open(args.raw, "rb") as stream:
             results = pickle.load(stream)
     else:
@@ -351,7 +352,7 @@ def main():
         if args.raw:
             with open(args.raw, "wb") as stream:
                 pickle.dump(results, stream)
-    elapsed = time.time() - started if not (args.raw and os.path.exists(args.raw)) else float("nan")
+    elapsed = time.time() - started if not loaded else float("nan")
 
     declared, called, taken, names, overrides, properties = {}, set(), set(), set(), {}, []
     test_called, test_taken = set(), set()
