@@ -1,0 +1,206 @@
+#!/usr/bin/env python3
+"""The unreached-function report over a tiny tree: a used function, an unused
+one, QML bindings, virtual overrides and the entry-point list."""
+
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+TOOL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "unreached.py")
+QT_INCLUDE = "/usr/include/x86_64-linux-gnu/qt5"
+
+
+def python_with_libclang():
+    """The interpreter that has libclang's module: this one, or Debian's."""
+    for candidate in (sys.executable, "/usr/bin/python3"):
+        if candidate and os.path.exists(candidate) and subprocess.run(
+                [candidate, "-c", "import clang.cindex"], capture_output=True).returncode == 0:
+            return candidate
+    return None
+
+
+HEADER = r"""
+#pragma once
+#include <QObject>
+
+namespace demo {
+
+int usedHelper();
+int unusedHelper();
+
+class IListener {
+public:
+    virtual ~IListener() = default;
+    virtual void heard() = 0;
+    virtual void neverCalled() = 0;
+};
+
+class TListener : public IListener {
+public:
+    void heard() override;
+    void neverCalled() override;
+};
+
+class TModel : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int score READ score NOTIFY scoreChanged)
+    Q_PROPERTY(int hidden READ hidden NOTIFY hiddenChanged)
+public:
+    int score() const;
+    int hidden() const;
+    Q_INVOKABLE void refresh();
+    Q_INVOKABLE void notFromQml();
+    bool event(QEvent* event) override;
+public slots:
+    void onQmlSlot();
+    void connectedSlot();
+    void lonelySlot();
+signals:
+    void scoreChanged();
+    void hiddenChanged();
+    void emittedOnly();
+    void heardByQml(int value);
+};
+
+void listenTo(IListener& listener);
+void allowedEntry();
+
+template <typename T>
+T twice(T value) { return value + value; }
+template <typename T>
+T neverTwice(T value) { return value + value; }
+
+}
+"""
+
+SOURCE = r"""
+#include "demo.h"
+
+namespace demo {
+
+int usedHelper() { return 1; }
+int unusedHelper() { return 2; }
+void TListener::heard() {}
+void TListener::neverCalled() {}
+int TModel::score() const { return usedHelper(); }
+int TModel::hidden() const { return 0; }
+void TModel::refresh() { emit emittedOnly(); }
+void TModel::notFromQml() {}
+bool TModel::event(QEvent* event) { return QObject::event(event); }
+void TModel::onQmlSlot() {}
+void TModel::connectedSlot() {}
+void TModel::lonelySlot() {}
+void listenTo(IListener& listener) { listener.heard(); }
+void allowedEntry() {}
+
+}
+
+int main()
+{
+    demo::TModel model;
+    QObject::connect(&model, &demo::TModel::scoreChanged, &model, &demo::TModel::connectedSlot);
+    demo::TListener listener;
+    demo::listenTo(listener);
+    return demo::twice(0);
+}
+"""
+
+TEST = r"""
+#include "demo.h"
+
+void testSeam()
+{
+    demo::TModel model;
+    model.notFromQml();
+}
+"""
+
+QML = r"""
+import QtQuick 2.15
+Item {
+    property var model
+    Text { text: model.score }
+    Component.onCompleted: { model.refresh(); model.onQmlSlot() }
+    Connections { target: model; function onHeardByQml(value) {} }
+}
+"""
+
+
+class UnreachedReport(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.python = python_with_libclang()
+        if cls.python is None:
+            raise unittest.SkipTest("needs python3-clang-14")
+        if not os.path.exists(os.path.join(QT_INCLUDE, "QtCore", "QObject")):
+            raise unittest.SkipTest("needs Qt's headers")
+        cls.root = tempfile.mkdtemp(prefix="unreached-")
+        for path, text in (("src/demo/demo.h", HEADER), ("src/demo/demo.cpp", SOURCE), ("qml/Main.qml", QML),
+                           ("tests/demo/demo_test.cpp", TEST)):
+            os.makedirs(os.path.dirname(os.path.join(cls.root, path)), exist_ok=True)
+            with open(os.path.join(cls.root, path), "w") as stream:
+                stream.write(text)
+        build = os.path.join(cls.root, "build")
+        os.makedirs(build)
+        units = [os.path.join(cls.root, "src/demo/demo.cpp"), os.path.join(cls.root, "tests/demo/demo_test.cpp")]
+        with open(os.path.join(build, "compile_commands.json"), "w") as stream:
+            json.dump([{"directory": build, "file": source,
+                        "arguments": ["c++", "-std=c++17", "-fPIC", "-I" + os.path.join(cls.root, "src/demo"),
+                                      "-I" + QT_INCLUDE, "-I" + os.path.join(QT_INCLUDE, "QtCore"),
+                                      "-c", source, "-o", "demo.o"]} for source in units], stream)
+        entry_points = os.path.join(cls.root, "entry-points.txt")
+        with open(entry_points, "w") as stream:
+            stream.write("# name reason\ndemo::allowedEntry called by the platform\n")
+        command = [cls.python, "-B", TOOL, "--build", build, "--source", cls.root, "--jobs", "1",
+                   "--entry-points", entry_points]
+        run = subprocess.run(command, capture_output=True, text=True)
+        cls.output = run.stdout + run.stderr
+        cls.returncode = run.returncode
+        cls.rows = {line.split()[1]: line.split()[2] for line in run.stdout.splitlines()
+                    if line.startswith("src/")}
+        with_tests = subprocess.run(command + ["--tests"], capture_output=True, text=True)
+        cls.test_output = with_tests.stdout + with_tests.stderr
+        cls.test_rows = {line.split()[1]: line.split(" ", 2)[2] for line in with_tests.stdout.splitlines()
+                         if line.startswith("src/")}
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.root, ignore_errors=True)
+
+    def test_runs_and_counts(self):
+        self.assertEqual(self.returncode, 0, self.output)
+        self.assertNotIn("parsed with errors", self.output)
+        self.assertIn("1 left out as entry points", self.output)
+
+    def test_reported_rows_and_their_kinds(self):
+        expected = {
+            "demo::unusedHelper": "function",
+            "demo::neverTwice": "function",
+            "demo::TModel::notFromQml": "invokable",
+            "demo::TModel::lonelySlot": "slot",
+            "demo::TModel::emittedOnly": "signal",
+            "demo::TModel::hidden": "method",
+            "demo::TModel::hiddenChanged": "signal",
+            "demo::IListener::neverCalled": "virtual",
+            "demo::TListener::neverCalled": "virtual",
+        }
+        self.assertEqual(self.rows, expected, self.output)
+
+    def test_what_only_a_test_reaches_is_listed_apart(self):
+        expected = {name: kind for name, kind in self.rows.items() if name != "demo::TModel::notFromQml"}
+        expected["demo::TModel::notFromQml"] = "invokable (tests only)"
+        self.assertEqual(self.test_rows, expected, self.test_output)
+
+    def test_reached_ones_are_left_out(self):
+        for name in ("::usedHelper", "::twice", "TListener::heard", "IListener::heard", "TModel::score", "scoreChanged",
+                     "TModel::refresh", "onQmlSlot", "connectedSlot", "heardByQml", "TModel::event",
+                     "allowedEntry", "main", "staticMetaObject", "qt_metacall"):
+            self.assertFalse([row for row in self.rows if row.endswith(name)], name)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,475 @@
+#!/usr/bin/python3
+"""Lists the functions, slots and signals declared under src/ that nothing reaches.
+
+    unreached.py --build BUILD_FOLDER [--jobs 3] [--source ROOT] [--tests]
+                 [--entry-points FILE] [--only REGEX] [--raw FILE]
+
+Reads the build folder's compile_commands.json and parses every product unit
+with clang's own parser (libclang, Debian's python3-clang-14), as
+function_lengths.py does. A function declared in a header or source under
+src/ counts as reached when
+
+- C++ calls it or takes its address (a connect, a bind, a callback) in a
+  product unit or in code generated into the build folder; moc's output is no
+  user, as it names every slot and signal. A signal is only reached by having
+  its address taken (a connect); emitting it is no hearing;
+- it overrides a function that is reached, or one declared outside src/ (Qt
+  and the standard library call those);
+- it is a signal, slot or Q_INVOKABLE whose name QML under qml/ or
+  qmlcomponents/ uses (a signal `xxx` also through a handler `onXxx`), or the
+  READ, WRITE or NOTIFY function of a Q_PROPERTY whose name QML uses;
+- the message queue's messagekinds.table names it (a route's slot, a queue's
+  typed signal or send slot), or SIGNAL()/SLOT()/invokeMethod name it.
+
+Constructors, destructors, operators, conversions, main and Q_OBJECT's own
+meta-object functions are left out. The tests' units are not parsed: a
+function that only a test calls is reported (with --tests they are, and such
+a function is listed apart, marked "(tests only)"). Names in the entry-point file
+(by default tools/unreached/entry-points.txt: a qualified name and a one-line
+reason per line) are left out of the report and counted apart.
+
+Prints "FILE:LINE QUALIFIED_NAME KIND" sorted, then a count by area; exits 0.
+"""
+
+import argparse
+import collections
+import ctypes
+import json
+import multiprocessing
+import os
+import pickle
+import re
+import sys
+import time
+
+try:
+    import clang.cindex as cindex
+except ImportError:
+    sys.exit("unreached: needs libclang's Python module (apt-get install python3-clang-14)")
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from function_lengths import LIBCLANG, unit_arguments  # noqa: E402
+
+K = cindex.CursorKind
+FUNCTION_KINDS = {K.FUNCTION_DECL, K.CXX_METHOD, K.FUNCTION_TEMPLATE}
+LEFT_OUT_KINDS = {K.CONSTRUCTOR, K.DESTRUCTOR, K.CONVERSION_FUNCTION}
+REFERENCE_KINDS = {K.DECL_REF_EXPR, K.MEMBER_REF_EXPR, K.OVERLOADED_DECL_REF}
+CLASS_KINDS = {K.CLASS_DECL, K.STRUCT_DECL, K.CLASS_TEMPLATE, K.CLASS_TEMPLATE_PARTIAL_SPECIALIZATION}
+META_OBJECT_NAMES = {"metaObject", "qt_metacast", "qt_metacall", "qt_static_metacall", "tr", "trUtf8",
+                     "qt_check_for_QGADGET_macro", "qt_check_for_QOBJECT_macro", "main",
+                     "qt_metatype_id", "staticMetaObject", "qt_getEnumMetaObject", "qt_getEnumName",
+                     "qmlAttachedProperties"}
+# Makes moc's markers visible to the parser: signal and slot sections and
+# Q_INVOKABLE as annotations, Q_PROPERTY as a static_assert whose tokens are
+# the property's text.
+EXTRA_ARGUMENTS = [
+    "-DQT_ANNOTATE_ACCESS_SPECIFIER(x)=__attribute__((annotate(#x)))",
+    "-DQT_ANNOTATE_FUNCTION(x)=__attribute__((annotate(#x)))",
+    "-DQT_ANNOTATE_CLASS(type,...)=static_assert(sizeof(#__VA_ARGS__),#type);",
+    "-Wno-everything",
+]
+PROPERTY_WORDS = {"READ", "WRITE", "NOTIFY", "RESET", "MEMBER"}
+
+
+def overridden_usrs(cursor):
+    """The USRs and places of the functions that cursor overrides directly."""
+    lib = cindex.conf.lib
+    function = lib.clang_getOverriddenCursors
+    function.argtypes = [cindex.Cursor, ctypes.POINTER(ctypes.POINTER(cindex.Cursor)),
+                         ctypes.POINTER(ctypes.c_uint)]
+    function.restype = None
+    found = ctypes.POINTER(cindex.Cursor)()
+    count = ctypes.c_uint()
+    function(cursor, ctypes.byref(found), ctypes.byref(count))
+    result = []
+    for index in range(count.value):
+        base = found[index]
+        place = base.location.file.name if base.location.file else ""
+        result.append((base.get_usr(), place))
+    if count.value:
+        lib.clang_disposeOverriddenCursors.argtypes = [ctypes.POINTER(cindex.Cursor)]
+        lib.clang_disposeOverriddenCursors(found)
+    return result
+
+
+def template_of(cursor):
+    """The template a function is a specialization of, or the function."""
+    function = cindex.conf.lib.clang_getSpecializedCursorTemplate
+    function.argtypes = [cindex.Cursor]
+    function.restype = cindex.Cursor
+    found = function(cursor)
+    return found if found is not None and not found.kind.is_invalid() and found.get_usr() else cursor
+
+
+def qualified_name(cursor):
+    parts = []
+    while cursor is not None and cursor.kind != K.TRANSLATION_UNIT:
+        if cursor.spelling:
+            parts.append(cursor.spelling)
+        cursor = cursor.semantic_parent
+    return "::".join(reversed(parts))
+
+
+def annotations(cursor):
+    return {child.spelling for child in cursor.get_children() if child.kind == K.ANNOTATE_ATTR}
+
+
+def user_of(path, tests_root):
+    """Which user a file is: the tests', the product's (its sources and the
+    build folder's generated code), or none (moc's output)."""
+    if "_autogen/" in path or "/moc_" in path or path.endswith(".moc"):
+        return None
+    return "tests" if path.startswith(tests_root) else "product"
+
+
+def scan_unit(entry, source_root, build_root):
+    index = cindex.Index.create()
+    os.chdir(entry["directory"])
+    unit = index.parse(entry["file"], args=unit_arguments(entry) + EXTRA_ARGUMENTS)
+    errors = [str(d) for d in unit.diagnostics if d.severity >= cindex.Diagnostic.Error][:3]
+    src_root = os.path.join(source_root, "src") + os.sep
+    declared = {}      # usr -> (path, line, qualified name, kind, class usr, spelling)
+    tests_root = os.path.join(source_root, "tests") + os.sep
+    calls = {"product": collections.Counter(), "tests": collections.Counter()}
+    references = {"product": collections.Counter(), "tests": collections.Counter()}
+    names = set()      # spellings of references clang could not resolve (templates)
+    overrides = {}     # usr -> [(base usr, base file)]
+    properties = []    # (class usr, property name, accessor names)
+    file_cache = {}
+
+    def place(cursor):
+        location = cursor.location.file
+        if location is None:
+            return None
+        name = location.name
+        if name not in file_cache:
+            absolute = os.path.normpath(os.path.join(entry["directory"], name))
+            file_cache[name] = absolute
+        return file_cache[name]
+
+    def wanted(path):
+        return path is not None and (path.startswith(source_root) or path.startswith(build_root))
+
+    def declare(cursor, path, section):
+        if not path.startswith(src_root):
+            return
+        spelling = cursor.spelling
+        if spelling.startswith("operator") or spelling in META_OBJECT_NAMES:
+            return
+        usr = cursor.get_usr()
+        marks = annotations(cursor)
+        if "qt_signal" in marks or section == "signal":
+            kind = "signal"
+        elif "qt_slot" in marks or section == "slot":
+            kind = "slot"
+        elif "qt_invokable" in marks or "qt_scriptable" in marks:
+            kind = "invokable"
+        elif cursor.kind == K.FUNCTION_DECL or (cursor.kind == K.FUNCTION_TEMPLATE and
+                                                cursor.semantic_parent.kind not in CLASS_KINDS):
+            kind = "function"
+        else:
+            kind = "virtual" if cursor.is_virtual_method() else "method"
+        parent = cursor.semantic_parent
+        class_usr = parent.get_usr() if parent is not None and parent.kind in CLASS_KINDS else ""
+        canonical = cursor.canonical
+        canonical_path = place(canonical) or path
+        record = (os.path.relpath(canonical_path, source_root), canonical.location.line,
+                  qualified_name(cursor), kind, class_usr, spelling)
+        previous = declared.get(usr)
+        if previous is None or (previous[3] in ("method", "virtual", "function") and kind not in previous[3]):
+            declared[usr] = record
+        if cursor.kind == K.CXX_METHOD:
+            bases = overridden_usrs(cursor)
+            if bases:
+                overrides[usr] = bases
+
+    def walk(cursor, section, in_user):
+        for child in cursor.get_children():
+            kind = child.kind
+            path = place(child)
+            if path is not None and not wanted(path):
+                continue
+            user = in_user if path is None else user_of(path, tests_root)
+            if kind == K.CXX_ACCESS_SPEC_DECL:
+                marks = annotations(child)
+                section = "signal" if "qt_signal" in marks else "slot" if "qt_slot" in marks else None
+                continue
+            if kind in FUNCTION_KINDS and path is not None:
+                declare(child, path, section)
+            elif kind == K.STATIC_ASSERT and cursor.kind in CLASS_KINDS:
+                texts = [node.spelling.strip('"') for node in child.walk_preorder()
+                         if node.kind == K.STRING_LITERAL]
+                if len(texts) == 2 and texts[1] == "qt_property":
+                    body = re.findall(r"[A-Za-z_][A-Za-z0-9_]*", texts[0])
+                    accessors = [body[i + 1] for i in range(len(body) - 1) if body[i] in PROPERTY_WORDS]
+                    name = next((body[i] for i in range(len(body)) if i + 1 < len(body) and
+                                 body[i + 1] in PROPERTY_WORDS), None)
+                    if name:
+                        properties.append((cursor.get_usr(), name, accessors))
+                continue
+            if user:
+                if kind == K.CALL_EXPR:
+                    target = child.referenced
+                    if target is not None and target.kind in FUNCTION_KINDS | LEFT_OUT_KINDS:
+                        calls[user][template_of(target).canonical.get_usr()] += 1
+                    elif child.spelling:
+                        names.add(child.spelling)
+                elif kind in REFERENCE_KINDS:
+                    target = child.referenced
+                    if kind == K.OVERLOADED_DECL_REF or target is None:
+                        # A name that depends on a template's parameter
+                        # (&Publisher::publishGameAction): its last word.
+                        spelling = child.spelling or next(
+                            (token.spelling for token in reversed(list(child.get_tokens()))
+                             if token.kind == cindex.TokenKind.IDENTIFIER), "")
+                        names.add(spelling)
+                    elif target.kind in FUNCTION_KINDS:
+                        references[user][template_of(target).canonical.get_usr()] += 1
+            walk(child, section if kind not in CLASS_KINDS else None, user)
+
+    walk(unit.cursor, None, "product")
+    # A reference that is not the callee of a call takes the function's
+    # address: a connect, a bind or a callback.
+    taken = {user: {usr for usr, count in references[user].items() if count > calls[user].get(usr, 0)}
+             for user in references}
+    return (entry["file"], declared, set(calls["product"]), taken["product"], names, overrides, properties, errors,
+            set(calls["tests"]), taken["tests"], "templates resolved")
+
+
+QML_WORD = re.compile(r"[A-Za-z_][A-Za-z0-9_]*")
+STRING_NAMES = re.compile(r"\b(?:SIGNAL|SLOT)\s*\(\s*([A-Za-z_]\w*)|invokeMethod\s*\([^,]+,\s*\"([A-Za-z_]\w*)\"")
+
+
+def qml_names(source_root):
+    names = set()
+    for folder in ("qml", "qmlcomponents"):
+        for directory, _, files in os.walk(os.path.join(source_root, folder)):
+            for name in files:
+                if not name.endswith((".qml", ".js", ".mjs")):
+                    continue
+                with open(os.path.join(directory, name), encoding="utf-8", errors="replace") as stream:
+                    for word in QML_WORD.findall(stream.read()):
+                        names.add(word)
+                        if len(word) > 2 and word.startswith("on") and word[2].isupper():
+                            names.add(word[2].lower() + word[3:])
+    return names
+
+
+TEMPLATE_PARAMETER = re.compile(r"\b(?:class|typename)\s+([A-Za-z_]\w*)\s*[,>=]")
+
+
+def string_names(source_root):
+    """Names that SIGNAL(), SLOT() or invokeMethod give as text, and members
+    whose address a template takes through its parameter (&Publisher::name)."""
+    names = set()
+    for directory, _, files in os.walk(os.path.join(source_root, "src")):
+        for name in files:
+            if name.endswith((".cpp", ".h")):
+                with open(os.path.join(directory, name), encoding="utf-8", errors="replace") as stream:
+                    text = stream.read()
+                for match in STRING_NAMES.finditer(text):
+                    names.add(match.group(1) or match.group(2))
+                for parameter in set(TEMPLATE_PARAMETER.findall(text)):
+                    names.update(re.findall(r"&\s*%s::([A-Za-z_]\w*)" % re.escape(parameter), text))
+    return names
+
+
+def table_routes(source_root):
+    """The qualified names the message queue's generated code connects."""
+    table = os.path.join(source_root, "src", "protocol", "messagequeue", "messagekinds.table")
+    used = set()
+    if not os.path.exists(table):
+        return used, set()
+    groups = collections.defaultdict(set)
+    routes = []
+    queue_names = set()
+    with open(table) as stream:
+        for line in stream:
+            words = line.split()
+            if not words or words[0].startswith("#"):
+                continue
+            if words[0] == "handler" and len(words) >= 3:
+                groups[words[1]].add(words[2])
+            elif words[0] == "route" and len(words) >= 3:
+                routes.append(words)
+            elif words[0] in ("received", "send") and len(words) >= 2 and words[1] != "-":
+                queue_names.add(words[1])
+    for words in routes:
+        slot = words[3] if len(words) > 3 else "handle%sMessage" % re.sub(
+            r"^received(.*)Message$", r"\1", words[2])
+        for class_name in groups[words[1]]:
+            used.add(class_name + "::" + slot)
+        queue_names.add(words[2])
+    return used, queue_names
+
+
+def read_entry_points(path):
+    entries = {}
+    if path and os.path.exists(path):
+        with open(path) as stream:
+            for line in stream:
+                line = line.strip()
+                if line and not line.startswith("#"):
+                    name, _, reason = line.partition(" ")
+                    entries[name] = reason.strip()
+    return entries
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--build", required=True)
+    parser.add_argument("--jobs", type=int, default=3)
+    parser.add_argument("--source", default=os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..")),
+                        help="the source tree the build folder was configured from")
+    parser.add_argument("--entry-points", default=os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                                                "entry-points.txt"))
+    parser.add_argument("--tests", action="store_true",
+                        help="parse the tests' units too, and list apart what only the tests reach")
+    parser.add_argument("--only", help="parse only the units whose path matches this expression")
+    parser.add_argument("--raw", help="keep the parse's findings in this file, and read them from it when it "
+                        "exists (to try other allow-lists without parsing again)")
+    args = parser.parse_args()
+    source_root = os.path.abspath(args.source) + os.sep
+    build_root = os.path.abspath(args.build) + os.sep
+    with open(os.path.join(args.build, "compile_commands.json")) as commands:
+        entries = json.load(commands)
+    # Product code and the code generated for it (and with --tests the
+    # tests'); the benchmarks' and moc's units are not users.
+    entries = [entry for entry in entries
+               if (args.tests or "/tests/" not in entry["file"]) and "/bench/" not in entry["file"]
+               and "orvan_pch_" not in entry["file"] and "_autogen/" not in entry["file"]
+               and (args.only is None or re.search(args.only, entry["file"]))]
+    cindex.Config.set_library_file(LIBCLANG)
+    started = time.time()
+    loaded = bool(args.raw and os.path.exists(args.raw))
+    if loaded:
+        with open(args.raw, "rb") as stream:
+            results = pickle.load(stream)
+    else:
+        with multiprocessing.Pool(args.jobs) as pool:
+            results = pool.starmap(scan_unit, [(entry, source_root, build_root) for entry in entries],
+                                   chunksize=1)
+        if args.raw:
+            with open(args.raw, "wb") as stream:
+                pickle.dump(results, stream)
+    elapsed = time.time() - started if not loaded else float("nan")
+
+    declared, called, taken, names, overrides, properties = {}, set(), set(), set(), {}, []
+    test_called, test_taken = set(), set()
+    for result in results:
+        unit, unit_declared, unit_called, unit_taken, unit_names, unit_overrides, unit_properties, errors = \
+            result[:8]
+        if errors:
+            print("unreached: %s parsed with errors: %s" % (unit, "; ".join(errors)), file=sys.stderr)
+        for usr, record in unit_declared.items():
+            if usr not in declared or (declared[usr][3] in ("method", "virtual") and
+                                       record[3] not in ("method", "virtual")):
+                declared[usr] = record
+        called |= unit_called
+        taken |= unit_taken
+        names |= unit_names
+        overrides.update(unit_overrides)
+        properties += unit_properties
+        if len(result) > 8:
+            test_called |= result[8]
+            test_taken |= result[9]
+
+    from_qml = qml_names(source_root)
+    from_strings = string_names(source_root)
+    routed, queue_names = table_routes(source_root)
+    bound_accessors = set()  # (class usr, accessor name) of properties QML names
+    for class_usr, name, accessors in properties:
+        if name in from_qml:
+            bound_accessors |= {(class_usr, accessor) for accessor in accessors}
+    src_root = os.path.join(source_root, "src") + os.sep
+
+    def reached(called, taken):
+        def directly(usr, record):
+            path, line, name, kind, class_usr, spelling = record
+            if usr in taken or name in routed or spelling in from_strings or spelling in names:
+                return True
+            if kind != "signal" and usr in called:
+                return True
+            if kind in ("signal", "slot", "invokable") and spelling in from_qml:
+                return True
+            if (class_usr, spelling) in bound_accessors:
+                return True
+            return spelling in queue_names and "MessageQueue" in name
+
+        used = {usr for usr, record in declared.items() if directly(usr, record)}
+        # A function that is reached makes the functions it overrides reached
+        # (an interface whose implementation is called); a reached function,
+        # or one declared outside src/ (the framework calls it), makes its
+        # overrides reached. Repeat until settled.
+        changed = True
+        while changed:
+            changed = False
+            for usr, bases in overrides.items():
+                if usr in used:
+                    for base, _ in bases:
+                        if base not in used:
+                            used.add(base)
+                            changed = True
+                elif any(base in used or not os.path.normpath(place).startswith(src_root)
+                         for base, place in bases):
+                    used.add(usr)
+                    changed = True
+        return used
+
+    used = reached(called, taken)
+    used_with_tests = reached(called | test_called, taken | test_taken) if args.tests else used
+    # Parses before the specialization's template was looked up saw a call of
+    # a function template as a call of its specialization: a template whose
+    # name is written more often than it is declared counts as reached.
+    if results and len(results[0]) <= 10:
+        texts = []
+        for directory, _, files in os.walk(src_root):
+            for name in files:
+                if name.endswith((".cpp", ".h")):
+                    with open(os.path.join(directory, name), encoding="utf-8", errors="replace") as stream:
+                        texts.append(stream.read())
+        words = collections.Counter(re.findall(r"[A-Za-z_]\w*", "\n".join(texts)))
+        lines_of = {}
+        for usr, record in declared.items():
+            if usr in used:
+                continue
+            path = os.path.join(source_root, record[0])
+            if path not in lines_of:
+                with open(path, encoding="utf-8", errors="replace") as stream:
+                    lines_of[path] = stream.read().splitlines()
+            before = " ".join(lines_of[path][max(record[1] - 4, 0):record[1]])
+            if "template" in before and words[record[5]] > 2:
+                used.add(usr)
+
+    entry_points = read_entry_points(args.entry_points)
+    rows, test_rows, allowed = [], [], 0
+    for usr, record in declared.items():
+        if usr in used or record[5] in META_OBJECT_NAMES:
+            continue
+        if record[2] in entry_points:
+            allowed += 1
+        elif usr in used_with_tests:
+            test_rows.append(record)
+        else:
+            rows.append(record)
+    rows.sort(key=lambda record: (record[0], record[1], record[2]))
+    test_rows.sort(key=lambda record: (record[0], record[1], record[2]))
+    for path, line, name, kind, _, _ in rows:
+        print("%s:%d %s %s" % (path, line, name, kind))
+    if args.tests:
+        print("unreached: reached only from tests/ (%d):" % len(test_rows))
+        for path, line, name, kind, _, _ in test_rows:
+            print("%s:%d %s %s (tests only)" % (path, line, name, kind))
+    areas = collections.Counter(row[0].split(os.sep)[1] if row[0].count(os.sep) > 1 else row[0] for row in rows)
+    kinds = collections.Counter(row[3] for row in rows)
+    print("unreached: %d units in %.0f s (%.1f s a unit with %d jobs), %d declarations under src/, "
+          "%d unreached%s, %d left out as entry points" %
+          (len(results), elapsed, elapsed * args.jobs / max(len(results), 1), args.jobs, len(declared),
+           len(rows), ", %d more reached only from tests/" % len(test_rows) if args.tests else "", allowed))
+    print("unreached: by kind: " + ", ".join("%s %d" % item for item in sorted(kinds.items())))
+    print("unreached: by area: " + ", ".join("%s %d" % item for item in sorted(areas.items())))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
