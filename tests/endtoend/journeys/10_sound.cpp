@@ -48,7 +48,7 @@ TEST_F(EndToEnd, TheMixHoldsTheMusicTheStandInTriggersAtWorldEntry)
     })) << "the capture does not reach the music's latest start";
     // One reading of the capture, so that all the times below share its end.
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    const qint64 first = trigger - 1000;
+    const qint64 first = trigger - 2000;
     const std::vector<double> mix = capturedSamples(first, now);
     const auto samplesAt = [&](qint64 from) {
         const auto frame = [&](qint64 time) {
@@ -58,12 +58,18 @@ TEST_F(EndToEnd, TheMixHoldsTheMusicTheStandInTriggersAtWorldEntry)
         return std::vector<double>(mix.begin() + frame(from), mix.begin() + frame(from + window));
     };
 
-    // The title music plays at the trigger and has ended from the first half
-    // second in which it no longer outweighs the music's tone.
-    ASSERT_TRUE(dominates(samplesAt(first), titleTone, worldEntryMusicTone))
-        << "no title music a second before the trigger: " << toneLevels(samplesAt(first));
-    qint64 titleEnd = first;
-    while (titleEnd <= latest && dominates(samplesAt(titleEnd), titleTone, worldEntryMusicTone))
+    // The title music plays before the trigger: its 3-second loop restarts
+    // with a short gap, so it is looked for in the two seconds before, and its
+    // end is the first half second in which it no longer outweighs the
+    // music's tone that no later window within a half second bridges.
+    const auto titlePlays = [&](qint64 from) { return dominates(samplesAt(from), titleTone, worldEntryMusicTone); };
+    qint64 titleSeen = first;
+    while (titleSeen <= trigger && !titlePlays(titleSeen))
+        titleSeen += step;
+    ASSERT_LE(titleSeen, trigger) << "no title music in the two seconds before the trigger: "
+                                  << toneLevels(samplesAt(first));
+    qint64 titleEnd = titleSeen;
+    while (titleEnd <= latest && (titlePlays(titleEnd) || titlePlays(titleEnd + step) || titlePlays(titleEnd + 2 * step)))
         titleEnd += step;
     ASSERT_LE(titleEnd, trigger + settings.musicFadeDuration + lateness)
         << "the title music plays on " << titleEnd - trigger << " ms after the trigger";
