@@ -7,6 +7,7 @@
 
 #include "game/characterconfigurationmanager.h"
 #include "game/gamesession.h"
+#include "game/playerdata.h"
 #include "gamewindowbase/messagedialogcontroller.h"
 #include "input/gameactionrouter.h"
 #include "skillwheel/skillwheelhandlers.h"
@@ -101,6 +102,12 @@ TEST(SkillWheelDialogStandinTest, TheOwnWheelIsEditedSavedAndItsPresetKept)
     QSignalSpy loaded(pManager.get(), &config::TCharacterConfigurationManager::configurationLoadedForCharacter);
     ASSERT_TRUE(enterWorld(live));
     ASSERT_TRUE(live.tickUntil([&] { return loaded.count() == 1; }));
+    // The wheel's answer depends on the vocation, which the player's data
+    // brings after the creature itself.
+    ASSERT_TRUE(live.tickUntil([&] {
+        const std::shared_ptr<game::TPlayerData> pPlayer = live.session().getPlayerData();
+        return pPlayer && pPlayer->getVocation() != 0;
+    }));
     TDialogOnSession on(live);
     TSkillWheelDialogController& dialog = on.dialog;
 
