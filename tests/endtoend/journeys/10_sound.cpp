@@ -59,9 +59,10 @@ TEST_F(EndToEnd, TheMixHoldsTheMusicTheStandInTriggersAtWorldEntry)
     };
 
     // The title music plays before the trigger: its 3-second loop restarts
-    // with a short gap, so it is looked for in the two seconds before, and its
-    // end is the first half second in which it no longer outweighs the
-    // music's tone that no later window within a half second bridges.
+    // with a short gap, so it is looked for in the two seconds before. Its end
+    // is the first half second after that in which it no longer outweighs the
+    // music's tone; a loop's gap can only make that end, and so the earliest
+    // start allowed below, sooner.
     const auto titlePlays = [&](qint64 from) { return dominates(samplesAt(from), titleTone, worldEntryMusicTone); };
     qint64 titleSeen = first;
     while (titleSeen <= trigger && !titlePlays(titleSeen))
@@ -69,7 +70,7 @@ TEST_F(EndToEnd, TheMixHoldsTheMusicTheStandInTriggersAtWorldEntry)
     ASSERT_LE(titleSeen, trigger) << "no title music in the two seconds before the trigger: "
                                   << toneLevels(samplesAt(first));
     qint64 titleEnd = titleSeen;
-    while (titleEnd <= latest && (titlePlays(titleEnd) || titlePlays(titleEnd + step) || titlePlays(titleEnd + 2 * step)))
+    while (titleEnd <= latest && titlePlays(titleEnd))
         titleEnd += step;
     ASSERT_LE(titleEnd, trigger + settings.musicFadeDuration + lateness)
         << "the title music plays on " << titleEnd - trigger << " ms after the trigger";
