@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -295,11 +296,26 @@ TEST(EventFilterManager, clearingTheGameWindowFlagRemovesOnlyTheMouseButtonFilte
 
 // Each dialog shown or closed updates the filters; the log gets a line only
 // when a filter comes or goes.
-TEST(EventFilterManager, logsTheInstalledFiltersOnlyWhenTheyChange)
+TEST(EventFilterManager, logsTheInstalledFiltersOnlyWhenTheyChangeAndOnlyWhenAskedFor)
 {
     TFixture f;
     const orvan::testsupport::TLogCapture log;
     const auto lines = [&] { return log.messages().filter(QStringLiteral("Filters installed")).size(); };
+    // With the client's own rules (the capture switches every debug output
+    // on), a session's dialogs come and go without a line in the log.
+    QLoggingCategory::setFilterRules(QString());
+    f.manager.setKeyboardAndMovementKeysEnabled(true);
+    for (int i = 0; i < 10; ++i) {
+        f.manager.setDialogHasFocus(true);
+        f.manager.setDialogHasFocus(false);
+    }
+    f.manager.setContextMenuOpen(true);
+    f.manager.setContextMenuOpen(false);
+    f.manager.setKeyboardAndMovementKeysEnabled(false);
+    EXPECT_EQ(lines(), 0);
+
+    // Switched on, only a change is worth a line.
+    QLoggingCategory::setFilterRules(QStringLiteral("orvan.input.eventfilters.debug=true"));
     for (int i = 0; i < 3; ++i) {
         f.manager.setDialogHasFocus(true);
         f.manager.setDialogHasFocus(false);
@@ -312,6 +328,7 @@ TEST(EventFilterManager, logsTheInstalledFiltersOnlyWhenTheyChange)
     EXPECT_EQ(lines(), 1);
     f.manager.setContextMenuOpen(false);
     EXPECT_EQ(lines(), 2);
+    QLoggingCategory::setFilterRules(QString());
 }
 
 TEST(EventFilterManager, forwardsRecordedShortcuts)
