@@ -34,6 +34,19 @@ OrvanDialogFrame {
     }
 
     // The texts of the five rules ("..._passwordlength" and so on).
+    // A suggested name stands selected, so that typing replaces it.
+    function takeSuggestedName() {
+        if (!controller || nameField.typedByPlayer)
+            return
+        nameField.text = controller.characterName
+        nameField.selectAll()
+    }
+    onControllerChanged: takeSuggestedName()
+    Connections {
+        target: dialog.controller
+        function onCharacterNameChanged() { dialog.takeSuggestedName() }
+    }
+
     function criterionTextId(key) {
         return "create_account_dialog_password_criterion_" + key.toLowerCase()
     }
@@ -140,18 +153,35 @@ OrvanDialogFrame {
             OrvanTextField {
                 id: nameField
                 objectName: "nameField"
+                // What the player typed since the last suggestion was asked
+                // for is never replaced by a suggestion arriving later.
+                property bool typedByPlayer: false
                 width: dialog.contentWidth - suggestButton.width - 6
                 maximumLength: 29
                 readOnly: dialog.busy
-                text: dialog.controller ? dialog.controller.characterName : ""
-                onTextEdited: nameTimer.restart()
+                onTextEdited: {
+                    typedByPlayer = text.length > 0
+                    nameTimer.restart()
+                }
+                // Entering the field with the suggestion in it selects the
+                // whole name (after the click has placed the cursor).
+                onActiveFocusChanged: if (activeFocus && !typedByPlayer) Qt.callLater(selectUntypedName)
+                function selectUntypedName() {
+                    if (!typedByPlayer)
+                        selectAll()
+                }
             }
             NoticeButton {
                 id: suggestButton
                 objectName: "suggestButton"
                 label: qsTrId("create_account_dialog_suggest_name")
                 enabled: dialog.controller && !dialog.controller.asyncOperationInProgress && !dialog.busy
-                onClicked: if (dialog.controller) dialog.controller.suggestCharacterName()
+                onClicked: {
+                    if (!dialog.controller)
+                        return
+                    nameField.typedByPlayer = false
+                    dialog.controller.suggestCharacterName()
+                }
             }
         }
         Text {

@@ -152,6 +152,7 @@ void TCreateAccountDialogController::showDialog()
 {
     ::shared::runLoggingExceptions(lcCreateAccountDialog, "opening the account creation", [&] {
         close();
+        m_bCharacterNameTyped = false;
         send(EAccountRequest::Status, orvan::authentication::accountStatusRequest());
     });
 }
@@ -350,6 +351,12 @@ void TCreateAccountDialogController::onSuggestionReply(const TAccountServiceRepl
         showError(reply.errorText);
         return;
     }
+    if (m_bCharacterNameTyped) {
+        // The suggestion of the opening arrives seconds later: it never
+        // replaces, nor runs into, what the player has typed meanwhile.
+        qCDebug(lcCreateAccountDialog) << "A name suggestion arrived after the player typed a name; it is dropped";
+        return;
+    }
     m_CharacterName = reply.object.value(QLatin1String("GeneratedName")).toString();
     emit characterNameChanged();
     m_CharacterNameError = reply.object.value(QLatin1String("Error")).toString();
@@ -427,12 +434,14 @@ void TCreateAccountDialogController::updateAccountPasswords(QString Password01, 
 
 void TCreateAccountDialogController::suggestCharacterName()
 {
+    m_bCharacterNameTyped = false;
     send(EAccountRequest::NameSuggestion, orvan::authentication::accountNameSuggestionRequest());
 }
 
 void TCreateAccountDialogController::updateCharacterName(QString Name)
 {
     m_CharacterName = Name;
+    m_bCharacterNameTyped = !Name.isEmpty();
     if (!Name.isEmpty()) {
         send(EAccountRequest::NameCheck, orvan::authentication::accountNameCheckRequest(Name));
         return;

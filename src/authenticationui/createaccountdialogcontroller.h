@@ -232,6 +232,9 @@ private:
     bool m_bCapsLock = false;
     bool m_bTermsAndServicesAccepted = false;
     QString m_CharacterName;
+    // The player typed a name since the last suggestion was asked for: a
+    // suggestion that arrives later leaves it alone.
+    bool m_bCharacterNameTyped = false;
     bool m_bCharacterNameValid = false;
     QString m_CharacterNameError;
     bool m_bCharacterSexMale = true;

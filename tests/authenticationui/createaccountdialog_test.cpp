@@ -372,3 +372,82 @@ TEST_F(CreateAccountDialogTest, CapsLockIsReadAgainOnEveryKeyRelease)
     QCoreApplication::sendEvent(m_pWindow.get(), &release);
     EXPECT_EQ(changed.count(), 1) << "unchanged";
 }
+
+namespace {
+
+// Types the text into the window's focused item, key by key.
+void typeText(QWindow* pWindow, const QString& text)
+{
+    for (const QChar character : text)
+        QTest::keyClick(pWindow, character.toLatin1());
+}
+
+} // namespace
+
+// The opening's name suggestion arrives seconds later: it never runs into a
+// name the player is typing, and a suggestion that lands stands selected, so
+// that typing replaces it.
+TEST_F(CreateAccountDialogTest, ANameSuggestionNeverMergesWithWhatThePlayerTypes)
+{
+    m_pDialog->showDialog();
+    m_pService->answerObject(EAccountRequest::Status, statusReply());
+    ASSERT_NE(m_pDialog->dialogItem(), nullptr);
+    QQuickItem* pName = orvan::gamewindow::test::findItem(m_pDialog->dialogItem(), QStringLiteral("nameField"));
+    ASSERT_NE(pName, nullptr);
+    m_pWindow->requestActivate();
+    pName->forceActiveFocus();
+    QCoreApplication::processEvents();
+    typeText(m_pWindow.get(), QStringLiteral("Newt"));
+    ASSERT_EQ(pName->property("text").toString(), QStringLiteral("Newt"));
+    // The suggestion comes while the player types, before the name is checked.
+    m_pService->answerObject(EAccountRequest::NameSuggestion,
+                             QJsonObject{{QStringLiteral("GeneratedName"), QStringLiteral("Mira Stonebrook")}});
+    typeText(m_pWindow.get(), QStringLiteral(" Walker"));
+    EXPECT_EQ(pName->property("text").toString(), QStringLiteral("Newt Walker"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pService->count(EAccountRequest::NameCheck) == 1; }));
+    EXPECT_EQ(m_pService->last(EAccountRequest::NameCheck).value(QStringLiteral("CharacterName")).toString(),
+              QStringLiteral("Newt Walker"));
+    EXPECT_EQ(m_pDialog->characterName(), QStringLiteral("Newt Walker"));
+    m_pService->answerObject(EAccountRequest::NameCheck,
+                             QJsonObject{{QStringLiteral("CharacterName"), QStringLiteral("Newt Walker")},
+                                         {QStringLiteral("IsAvailable"), true}});
+
+    // The checked name in place, a late suggestion still leaves it alone.
+    m_pDialog->suggestCharacterName();
+    m_pDialog->updateCharacterName(QStringLiteral("Newt Walker"));
+    m_pService->answerObject(EAccountRequest::NameSuggestion,
+                             QJsonObject{{QStringLiteral("GeneratedName"), QStringLiteral("Cole Ashdown")}});
+    EXPECT_EQ(m_pDialog->characterName(), QStringLiteral("Newt Walker"));
+    m_pService->answerObject(EAccountRequest::NameCheck,
+                             QJsonObject{{QStringLiteral("CharacterName"), QStringLiteral("Newt Walker")},
+                                         {QStringLiteral("IsAvailable"), true}});
+    ASSERT_FALSE(m_pDialog->property("asyncOperationInProgress").toBool());
+
+    // Asked for by its button, a suggestion replaces the name and stands
+    // selected: what the player types next takes its place.
+    orvan::gamewindow::test::clickItem(orvan::gamewindow::test::findItem(m_pDialog->dialogItem(), QStringLiteral("suggestButton")));
+    ASSERT_EQ(m_pService->count(EAccountRequest::NameSuggestion), 3);
+    m_pService->answerObject(EAccountRequest::NameSuggestion,
+                             QJsonObject{{QStringLiteral("GeneratedName"), QStringLiteral("Dara Fenwick")}});
+    EXPECT_EQ(pName->property("text").toString(), QStringLiteral("Dara Fenwick"));
+    pName->forceActiveFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pName->property("selectedText").toString() == QStringLiteral("Dara Fenwick"); }));
+    typeText(m_pWindow.get(), QStringLiteral("Ivo"));
+    EXPECT_EQ(pName->property("text").toString(), QStringLiteral("Ivo"));
+    EXPECT_TRUE(orvan::gamewindow::test::takeQmlWarnings().isEmpty());
+}
+
+// Entering the name field by a click with the suggestion in it selects the
+// whole suggestion, so the click does not leave the cursor behind it.
+TEST_F(CreateAccountDialogTest, AClickIntoTheSuggestedNameSelectsIt)
+{
+    open();
+    QQuickItem* pName = orvan::gamewindow::test::findItem(m_pDialog->dialogItem(), QStringLiteral("nameField"));
+    ASSERT_NE(pName, nullptr);
+    ASSERT_EQ(pName->property("text").toString(), QStringLiteral("Mira Stonebrook"));
+    m_pWindow->requestActivate();
+    orvan::gamewindow::test::clickItem(pName);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pName->property("selectedText").toString() == QStringLiteral("Mira Stonebrook"); }));
+    typeText(m_pWindow.get(), QStringLiteral("Newt Walker"));
+    EXPECT_EQ(pName->property("text").toString(), QStringLiteral("Newt Walker"));
+}
