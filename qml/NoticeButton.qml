@@ -15,6 +15,8 @@ Rectangle {
     color: area.containsMouse ? (highlighted ? "#3f7a3f" : OrvanStyle.highlightColor)
                               : (highlighted ? "#2f5f2f" : OrvanStyle.buttonColor)
     border.color: highlighted ? "#a9e0a9" : OrvanStyle.borderColor
+    // A button that cannot be pressed looks so.
+    opacity: enabled ? 1 : 0.45
 
     Text {
         id: labelText

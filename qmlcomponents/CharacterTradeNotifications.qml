@@ -27,9 +27,21 @@ Column {
                                            : model.status === 1 ? "qrc:/images/icon-no.png"
                                                                 : "qrc:/images/icon-exclamationmark.png"
             }
+            // Met or not met in words, not only by the icon's colour.
+            Text {
+                id: statusWord
+                objectName: "notificationStatus"
+                width: 28
+                visible: model.status === 0 || model.status === 1
+                text: model.status === 0 ? qsTrId("yes") : model.status === 1 ? qsTrId("no") : ""
+                textFormat: Text.PlainText
+                color: model.status === 0 ? OrvanStyle.textColor : OrvanStyle.warningTextColor
+                font.pixelSize: 12
+                font.bold: true
+            }
             Text {
                 objectName: "notificationText"
-                width: parent.width - 20
+                width: parent.width - 20 - (statusWord.visible ? statusWord.width + 6 : 0)
                 text: model.notification
                 textFormat: Text.RichText
                 wrapMode: Text.Wrap

@@ -7,12 +7,14 @@
 #include "input/dialoggameactions.h"
 #include "qmlservices/imageproviders.h"
 #include "support/fakegamesession.h"
+#include "support/framewaits.h"
 #include "support/generatedappearances.h"
 #include "trade/charactertradeprotocolmessagehandler.h"
 #include "tradeui/charactertradedialogcontroller.h"
 
 #include <QDateTime>
 #include <QQmlComponent>
+#include <QQmlProperty>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -102,6 +104,49 @@ TEST_F(CharacterTradeDialog, OpeningRestartsTheExchangeAndNextWaitsForTheConditi
     EXPECT_EQ(m_pDialog->configuration()->auctionEndTimestamp(), 0);
     EXPECT_EQ(m_pDialog->configuration()->selectedHighlightCount(), 0);
     EXPECT_FALSE(nextEnabled());
+    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join(QLatin1Char('\n')).toStdString();
+}
+
+// Step 1 by the mouse: each condition says in words whether it is met;
+// "Next" looks and acts disabled while one is not, and once all are met a
+// click moves on to step 2 with its hint.
+TEST_F(CharacterTradeDialog, TheConditionsSayMetOrNotAndNextMovesOnOnceAllAre)
+{
+    m_pDialog->handleGameAction(std::make_shared<input::TGameActionOpenTradeCharacterDialog>());
+    ASSERT_NE(m_pDialog->dialogItem(), nullptr);
+    m_pStorage->setCharacterBaseData(baseData({{QStringLiteral("Level 8 or more"), true},
+                                               {QStringLiteral("No open payments"), false}}));
+    waitForTwoFrames(m_pWindow.get());
+    QQuickItem* pList = findItem(item("conditionsList"), QStringLiteral("notificationList"));
+    ASSERT_NE(pList, nullptr);
+    QStringList words;
+    QStringList texts;
+    for (QQuickItem* pRow : pList->property("contentItem").value<QQuickItem*>()->childItems()) {
+        if (QQuickItem* pWord = findItem(pRow, QStringLiteral("notificationStatus"))) {
+            words.append(pWord->property("text").toString());
+            texts.append(findItem(pRow, QStringLiteral("notificationText"))->property("text").toString());
+        }
+    }
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("Level 8 or more"), QStringLiteral("No open payments")}));
+    EXPECT_EQ(words, (QStringList{shownText(QStringLiteral("yes")), shownText(QStringLiteral("no"))}));
+
+    QQuickItem* pNext = item("nextButton");
+    ASSERT_NE(pNext, nullptr);
+    EXPECT_EQ(pNext->property("label").toString(), shownText(QStringLiteral("next")));
+    EXPECT_FALSE(nextEnabled());
+    EXPECT_LT(pNext->opacity(), 1.0) << "a disabled button looks disabled";
+    clickItem(pNext);
+    EXPECT_EQ(QQmlProperty::read(m_pDialog->dialogItem(), "caption").toString(),
+              shownText(QStringLiteral("charactertrade_dialog_caption")).arg(1));
+
+    m_pStorage->setCharacterBaseData(baseData({{QStringLiteral("Level 8 or more"), true},
+                                               {QStringLiteral("No open payments"), true}}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return nextEnabled(); }));
+    EXPECT_EQ(pNext->opacity(), 1.0);
+    clickItem(pNext);
+    EXPECT_EQ(QQmlProperty::read(m_pDialog->dialogItem(), "caption").toString(),
+              shownText(QStringLiteral("charactertrade_dialog_caption")).arg(2));
+    EXPECT_EQ(pNext->property("label").toString(), shownText(QStringLiteral("next")));
     EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join(QLatin1Char('\n')).toStdString();
 }
 
