@@ -46,7 +46,28 @@ OrvanDialogFrame {
             source: dialog.pressed ? "image://purchasecomplete-pressed-animation/" + dialog.frame
                                    : "image://purchasecomplete-idle-animation/" + dialog.frame
         }
-        MouseArea { anchors.fill: parent; onClicked: dialog.press() }
+        // The pictures alone do not say that this is the button to press.
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: buttonLabel.implicitHeight + 6
+            color: "#c0102040"
+            Text {
+                id: buttonLabel
+                objectName: "animatedButtonLabel"
+                anchors.centerIn: parent
+                text: qsTrId("ok")
+                textFormat: Text.PlainText
+                color: OrvanStyle.textColor
+                font.pixelSize: 13
+                font.bold: true
+            }
+        }
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: dialog.press()
+        }
     }
 
     Timer {

@@ -134,5 +134,28 @@ TEST_F(StorePurchaseSuccessDialog, EscapeClosesAtOnceWithoutThePressedAnimation)
     EXPECT_EQ(count(TSoundHelperService::STORE_ANIMATION_BUY), 0);
 }
 
+// Over the store, the notice is a button that says so; Escape closes the
+// notice alone and the store below comes back.
+TEST_F(StorePurchaseSuccessDialog, OverAnotherDialogEscapeClosesOnlyTheNotice)
+{
+    TStubDialog store(m_pEngine.get(), root());
+    store.createQmlObject();
+    store.show();
+    show();
+    ASSERT_TRUE(m_Dialog->isShown());
+    EXPECT_FALSE(store.dialogItem()->isVisible()) << "the top dialog alone is visible";
+    QQuickItem* pLabel = findItem(m_Dialog->dialogItem(), QStringLiteral("animatedButtonLabel"));
+    ASSERT_NE(pLabel, nullptr);
+    EXPECT_TRUE(pLabel->isVisible());
+    EXPECT_EQ(pLabel->property("text").toString(), shownText(QStringLiteral("ok")));
+
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Escape);
+    EXPECT_FALSE(m_Dialog->isShown());
+    EXPECT_TRUE(store.isShown());
+    EXPECT_TRUE(store.dialogItem()->isVisible());
+    EXPECT_GE(store.topDialogShownCount, 2);
+    store.close();
+}
+
 } // namespace
 } // namespace orvan::gamewindow::test
