@@ -29,6 +29,8 @@ of which transferable: %2</translation></message>
 
 </translation></message>
 <message id="store_description_loading"><translation>Loading the description...</translation></message>
+<message id="store_description_placeholder_ITEMNAME"><translation>&lt;b&gt;%1&lt;/b&gt;</translation></message>
+<message id="store_description_placeholder_PREMIUM"><translation>premium time</translation></message>
 <message id="store_transaction_gift"><translation>Gift</translation></message>
 <message id="store_transaction_refund"><translation>Refund</translation></message>
 <message id="blessings_dialog_adventurers_blessing"><translation>The adventurer's blessing protects you from all losses on death.</translation></message>

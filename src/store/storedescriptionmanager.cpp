@@ -13,6 +13,11 @@ namespace {
 Q_LOGGING_CATEGORY(lcStoreDescriptions, "orvan.store.descriptions")
 }
 
+namespace {
+// The catalogue's texts of the placeholders are this followed by the name.
+constexpr char placeholderIdPrefix[] = "store_description_placeholder_";
+} // namespace
+
 QString resolveDescriptionPlaceholders(const QString& text)
 {
     static const QRegularExpression pattern(QStringLiteral(R"(\{(\w+?)(\|[^}]+)?\})"));
@@ -22,7 +27,7 @@ QString resolveDescriptionPlaceholders(const QString& text)
         const auto match = pattern.match(result, position);
         if (!match.hasMatch())
             break;
-        const QByteArray id = QByteArrayLiteral("store_description_placeholder_") + match.captured(1).toUtf8();
+        const QByteArray id = QByteArray(placeholderIdPrefix) + match.captured(1).toUtf8();
         QString translation = qtTrId(id.constData());
         if (translation == QString::fromUtf8(id)) {
             position = match.capturedEnd(0);

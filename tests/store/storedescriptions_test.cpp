@@ -100,5 +100,19 @@ TEST_F(StoreDescriptions, TheCacheFollowsTheSessionsHandlerAndKeepsTheLastText)
     EXPECT_FALSE(manager.cachedDescription(5).has_value());
 }
 
+// The client's own catalogue knows the placeholders the stand-in's offers
+// use, so a player reads their texts, not the raw names.
+TEST(StoreDescriptionsOfTheClientCatalogue, TheStandinsPlaceholdersReadAsText)
+{
+    QTranslator catalogue;
+    ASSERT_TRUE(catalogue.load(QStringLiteral(ORVAN_TRANSLATION_FILE))) << ORVAN_TRANSLATION_FILE;
+    QCoreApplication::installTranslator(&catalogue);
+    EXPECT_EQ(resolveDescriptionPlaceholders(QStringLiteral("{ITEMNAME|Light Rune}: lights a dark cave.\nMore")),
+              QStringLiteral("<b>Light Rune</b>: lights a dark cave.<br/>More"));
+    EXPECT_EQ(resolveDescriptionPlaceholders(QStringLiteral("Thirty days of {PREMIUM}.")),
+              QStringLiteral("Thirty days of premium time."));
+    QCoreApplication::removeTranslator(&catalogue);
+}
+
 } // namespace
 } // namespace orvan::store

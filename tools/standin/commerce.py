@@ -246,7 +246,8 @@ CONFIGURED_OFFERS = {301: 1, 302: 2, 303: 3, 304: 4}
 CONFIRMED_OFFERS = {305: "The outfit cannot be traded. Buy it?"}
 FEATURED = (("Light Rune", sm.store_open_parameters(4, 201)), ("Premium", sm.store_open_parameters(2, ("Premium Time",
                                                                                                         ""))))
-DESCRIPTIONS = {201: "Lights {ITEMNAME}.\nA second line <img src=\"http://127.0.0.1:1/remote.png\">",
+# Placeholders the client's catalogue resolves: one with an argument, one without.
+DESCRIPTIONS = {201: "{ITEMNAME|Light Rune}: lights a dark cave for a while.\nA second line <img src=\"http://127.0.0.1:1/remote.png\">",
                 101: "Thirty days of {PREMIUM}."}
 # Red skull, black skull, guild leader, house owner, coin offers: none
 # applies, so that the character may move.
