@@ -90,6 +90,15 @@ FIXED_OBJECTS = (
     ("decoration_kit", 40031, dict(_WORN, deco_item_kit=True, unwrap=True, market={"category": 3}), (1, 1)),
 )
 
+# The objects the client's default action bar names (buttons 1 and 2 of bar 1,
+# used on oneself): a set that lacks them makes the client warn at every
+# login. A large set may already hold the id as a filler object, which then
+# stays as it is.
+ACTION_BAR_OBJECTS = (
+    ("healing_flask", 7876, dict(_WORN, cumulative=True, multiuse=True), (4, 2)),
+    ("mana_flask", 268, dict(_WORN, cumulative=True, multiuse=True), (4, 2)),
+)
+
 
 # What the cyclopedia's item tab tells of the objects the stand-in's hunts
 # loot (tools/standin/analysers.py), by id-table name: the coin is only
@@ -557,7 +566,8 @@ class Plan:
         their own, so that nothing made before them changes."""
         allocator_rng, self.sprites.rng = self.sprites.rng, random.Random("%s/fixed-objects" % self.seed)
         gold = self.coin_ids.get("gold", 0)
-        for role, type_id, flags, shape in FIXED_OBJECTS:
+        fixed = FIXED_OBJECTS + tuple(entry for entry in ACTION_BAR_OBJECTS if entry[1] not in self.types["object"])
+        for role, type_id, flags, shape in fixed:
             flags = {key: (dict(value) if isinstance(value, dict) else list(value) if isinstance(value, list)
                            else value) for key, value in flags.items()}
             if "market" in flags:

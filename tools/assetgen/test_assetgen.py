@@ -3,6 +3,7 @@ rules and the wire encoding."""
 import json
 import math
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -484,6 +485,14 @@ class GeneratedSets(unittest.TestCase):
                          (rune, rune))
         self.assertEqual([(o["name"], o["sale_price"], o["buy_price"], o["currency_object_type_id"])
                           for o in objects[rune]["npcsaledata"]], [("Ysolde", 2500, 1000, gold)])
+        # Every object the client's default action bars name exists, so a
+        # first login does not warn of unknown object types.
+        with open(os.path.join(HERE, "..", "..", "src", "config", "defaulthotkeys.json")) as source:
+            named = {int(match) for match in re.findall(r'"useObject":\s*(\d+)', source.read())}
+        self.assertEqual(named, {7876, 268})
+        for type_id in sorted(named):
+            with self.subTest(object=type_id):
+                self.assertTrue(objects[type_id]["cumulative"] and objects[type_id]["multiuse"])
         with open(os.path.join(self.first, "sounds", "sounds.dat.lzma"), "rb") as source:
             catalogue = pbwire.decode(S.SOUNDS, images.lzma_unpack(source.read()))
         types = {e["id"]: e["numeric_sound_type"] for e in catalogue["numeric_sound_effect"]}
