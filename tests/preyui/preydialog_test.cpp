@@ -15,6 +15,7 @@
 #include "preyui/preyrenderinfo.h"
 
 #include <QQuickWindow>
+#include <QQmlComponent>
 #include <QSignalSpy>
 #include <QtTest/QTest>
 
@@ -137,6 +138,43 @@ TEST_F(PreyDialog, TabShiftTabAndEscapeWorkWithoutAClick)
     EXPECT_EQ(closed.count(), 1);
     EXPECT_EQ(m_pDialog->dialogItem(), nullptr);
     EXPECT_EQ(m_pDialog->activeTab(), TTab::NoTabInitialState);
+}
+
+// The way a player gets there: the tab chosen by a click, a click into the
+// page (its search field takes the keyboard), then Escape closes the dialog
+// on either tab; on the game screen the chat line had the keyboard before.
+TEST_F(PreyDialog, EscapeClosesEitherTabAfterClicksIntoTheDialog)
+{
+    m_pSession->deliverWorldEntry();
+    QQuickItem* pChatLine = nullptr;
+    {
+        QQmlComponent component(m_pEngine.get());
+        component.setData("import QtQuick 2.15; TextInput { width: 100; height: 20 }", QUrl());
+        pChatLine = qobject_cast<QQuickItem*>(component.create());
+        ASSERT_NE(pChatLine, nullptr);
+        pChatLine->setParentItem(root());
+    }
+    for (const int tab : {int(TTab::PreyCreatures), int(TTab::HuntingTasks)}) {
+        SCOPED_TRACE(tab);
+        pChatLine->forceActiveFocus();
+        open(0);
+        waitForFrames();
+        ASSERT_NE(m_pDialog->dialogItem(), nullptr);
+        clickItem(findItem(m_pDialog->dialogItem(), QStringLiteral("tab_%1").arg(tab)));
+        ASSERT_EQ(int(m_pDialog->activeTab()), tab);
+        waitForFrames();
+        for (QQuickItem* pItem : m_pDialog->dialogItem()->findChildren<QQuickItem*>()) {
+            if (pItem->isVisible() && pItem->inherits("QQuickTextInput")) {
+                clickItem(pItem);
+                break;
+            }
+        }
+        QSignalSpy closed(m_pDialog.get(), &TDialogControllerBase::dialogClosed);
+        QTest::keyClick(m_pWindow.get(), Qt::Key_Escape);
+        EXPECT_EQ(closed.count(), 1);
+        EXPECT_EQ(m_pDialog->dialogItem(), nullptr);
+    }
+    delete pChatLine;
 }
 
 TEST_F(PreyDialog, ABonusRerollAsksAccordingToTheWildcards)

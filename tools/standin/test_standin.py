@@ -27,6 +27,7 @@ import protocol  # noqa: E402
 import scenario  # noqa: E402
 import servermessages as sm  # noqa: E402
 import testclient  # noqa: E402
+import webservice  # noqa: E402
 import wire  # noqa: E402
 import world  # noqa: E402
 from gameserver import PLAYER_POSITION, build_world_packets  # noqa: E402
@@ -425,7 +426,9 @@ class LoginWebService(unittest.TestCase):
         session = reply["session"]
         self.assertEqual(session["sessionkey"], running.config.session_key)
         self.assertEqual((session["ispremium"], session["status"]), (True, "active"))
-        self.assertGreater(session["premiumuntil"], time.time())
+        # Thirty whole days left at this login and at any later one of the run.
+        self.assertEqual((session["premiumuntil"] - int(time.time())) // 86400, 30)
+        self.assertEqual(webservice.session(running.config)["premiumuntil"], session["premiumuntil"])
         (event,) = running.events("request")
         self.assertEqual((event["service"], event["body"]["type"], event["reply"]), ("web", "login", 0))
 

@@ -20,6 +20,12 @@ MAX_BODY = 64 * 1024
 ERROR_WRONG_CREDENTIALS = 3
 ERROR_BAD_REQUEST = 2
 
+# The premium account's end, fixed when the stand-in starts: thirty days and
+# half a day later. The client rounds the time left down to whole days, so an
+# end set anew at each login ("now" plus thirty days) read 30 days at the
+# first login and 29 at every later one; this end reads 30 at each login of a
+# run (the stand-in stops itself after an hour).
+PREMIUM_END = int(time.time()) + 30 * 24 * 3600 + 12 * 3600
 TUTORIAL_PROGRESS_PATH = "/clientservices/tutorialprogress.php"
 TUTORIAL_PREFIX = "/tutorial/"
 
@@ -49,7 +55,7 @@ def session(config, overrides=None):
         "ispremium": True,
         "isreturner": False,
         "showrewardnews": False,
-        "premiumuntil": int(time.time()) + 30 * 24 * 3600,
+        "premiumuntil": PREMIUM_END,
         "fpstracking": False,
         "optiontracking": False,
         "recoverysetupcomplete": True,
