@@ -4,6 +4,7 @@
 #include "dialogtestfixture.h"
 
 #include "gamewindowbase/dialogstackcontroller.h"
+#include "gamewindowbase/messagedialogcontroller.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -49,6 +50,38 @@ TEST_F(DialogStack, OnlyTheTopDialogAndItsShieldShowAndHidingItBringsBackTheOneB
     EXPECT_FALSE(pB->isShown());
     EXPECT_FALSE(pB->shieldItem()->isVisible());
     EXPECT_NE(pB->dialogItem(), nullptr) << "hide keeps the items";
+}
+
+// Two server notices arrive at once over an open dialog (a bosstiary page):
+// the player answers them by their keys, one after the other, and the
+// dialog comes back with its shield, so the next clicks do not reach the map.
+TEST_F(DialogStack, NoticesOverADialogAnsweredByKeyBringTheDialogBack)
+{
+    auto pPage = createdDialog();
+    pPage->show();
+    TMessageDialogController podium(m_pEngine.get(), root());
+    TMessageDialogController other(m_pEngine.get(), root());
+    podium.setCloseOnClick(true);
+    other.setCloseOnClick(true);
+    podium.showMessage(QStringLiteral("Podium Received"), QStringLiteral("A podium."), TMessageDialogButton::okButtons());
+    other.showMessage(QStringLiteral("Information"), QStringLiteral("A notice of another kind."),
+                      TMessageDialogButton::okButtons());
+    EXPECT_TRUE(showsOnItsOwn(other));
+    EXPECT_FALSE(pPage->dialogItem()->isVisible());
+    EXPECT_FALSE(podium.dialogItem()->isVisible());
+
+    m_pWindow->requestActivate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other.dialogItem()->hasActiveFocus(); }));
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Return);
+    EXPECT_FALSE(other.isShown());
+    EXPECT_TRUE(showsOnItsOwn(podium));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return podium.dialogItem()->hasActiveFocus(); }));
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Escape);
+    EXPECT_FALSE(podium.isShown());
+    EXPECT_TRUE(pPage->isShown()) << "the notices never close the dialog below them";
+    EXPECT_TRUE(showsOnItsOwn(*pPage));
+    ASSERT_EQ(m_pDialogStack->dialogs().size(), 1u);
+    EXPECT_EQ(m_pDialogStack->dialogs().back(), pPage.get());
 }
 
 TEST_F(DialogStack, ShowingTwiceKeepsOneEntryOnTop)
