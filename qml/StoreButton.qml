@@ -44,6 +44,14 @@ Rectangle {
         onTriggered: button.advanceAnimation()
     }
 
+    // Under the icon and the text, which stay readable while it runs.
+    Image {
+        objectName: "storeButtonAnimation"
+        anchors.fill: parent
+        anchors.margins: button.border.width
+        visible: button.animationFrame >= 0
+        source: visible ? "image://store-button-animation/" + button.animationFrame : ""
+    }
     Row {
         anchors.centerIn: parent
         spacing: 3
@@ -60,13 +68,6 @@ Rectangle {
             font.pixelSize: 9
             font.bold: true
         }
-    }
-    Image {
-        objectName: "storeButtonAnimation"
-        anchors.fill: parent
-        anchors.margins: button.border.width
-        visible: button.animationFrame >= 0
-        source: visible ? "image://store-button-animation/" + button.animationFrame : ""
     }
     // The "new" mark at the top left, the "sale" mark at the top right.
     Image {
