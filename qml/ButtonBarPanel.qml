@@ -2,9 +2,9 @@ import QtQuick 2.15
 import "qrc:/qmlcomponents"
 import com.quenmar.qmlcomponents 1.0
 
-// The button bar (TButtonBarController): the store button (StoreButton.qml), the drop-down
-// button that opens the grid of control buttons chosen in the options, and
-// the options and log-out buttons.
+// The button bar (TButtonBarController): the store button (StoreButton.qml),
+// the drop-down button that opens the grid of control buttons chosen in the
+// options, and the options and log-out buttons.
 OrvanSidebarPanel {
     id: root
 
