@@ -216,7 +216,8 @@ TEST_F(CharacterTradeDialog, TheOverviewShowsTheCharactersOutfitAndTheBidsCoin)
     ASSERT_TRUE(QTest::qWaitFor([&] { return nextEnabled(); }));
     QMetaObject::invokeMethod(m_pDialog->dialogItem(), "next");
     QQuickItem* pOutfit = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (pOutfit = item("characterOutfit")) != nullptr && pOutfit->isVisible(); }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return (pOutfit = item("characterOutfit")) != nullptr && pOutfit->isVisible(); }));
     const QQmlListReference instances(pOutfit, "appearanceInstances");
     ASSERT_EQ(instances.count(), 1);
     EXPECT_EQ(instances.at(0)->property("typeid").toInt(), outfit);
