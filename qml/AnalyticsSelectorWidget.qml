@@ -10,6 +10,9 @@ OrvanSidebarWidget {
     readonly property bool premium: ctrl ? ctrl.isPremium : false
 
     caption: qsTrId("cyclopedia_analytics_caption")
+    picSource: "/images/skin/classic/icon-analyticsselector-widget.png"
+    lenshelpCaption: qsTrId("cyclopedia_analytics_lenshelp_caption")
+    lenshelpText: qsTrId("cyclopedia_analytics_lenshelp")
     minContentHeight: buttons.height + 4
     maxContentHeight: buttons.height + 4
     initialContentHeight: buttons.height + 4
@@ -50,6 +53,12 @@ OrvanSidebarWidget {
                 radius: 2
                 color: premiumOnly ? "blue" : (checked ? "#506070" : "grey")
                 border.color: OrvanStyle.borderColor
+                Image {
+                    objectName: "premiumOnlyImage"
+                    anchors.centerIn: parent
+                    visible: parent.premiumOnly
+                    source: visible ? "qrc:/images/cyclopedia-hunting-session-premium.png" : ""
+                }
                 Text {
                     anchors.centerIn: parent
                     text: parent.premiumOnly ? "" : qsTrId(modelData.text)

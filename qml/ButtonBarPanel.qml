@@ -2,9 +2,9 @@ import QtQuick 2.15
 import "qrc:/qmlcomponents"
 import com.quenmar.qmlcomponents 1.0
 
-// The button bar (TButtonBarController): the store button, the drop-down
-// button that opens the grid of control buttons chosen in the options, and
-// the options and log-out buttons.
+// The button bar (TButtonBarController): the store button (StoreButton.qml),
+// the drop-down button that opens the grid of control buttons chosen in the
+// options, and the options and log-out buttons.
 OrvanSidebarPanel {
     id: root
 
@@ -20,10 +20,31 @@ OrvanSidebarPanel {
         property string tooltip: ""
         property bool down: false
         property bool highlighted: false
+        // A button with pictures shows the second while pressed.
+        property url upImage: ""
+        property url downImage: ""
+        // Its lens help, over it: the bar's, unless the button has its own.
+        property string lenshelpCaption: ""
+        property string lenshelpText: ""
         signal clicked()
         height: 18
         color: area.pressed || down ? "#40506a" : OrvanStyle.widgetButtonColor
         border.color: highlighted ? "#f0c040" : OrvanStyle.borderColor
+        Image {
+            objectName: "face"
+            anchors.fill: parent
+            anchors.margins: 1
+            visible: button.upImage != ""
+            source: area.pressed || button.down ? button.downImage : button.upImage
+        }
+        Rectangle {
+            objectName: "highlightFrame"
+            anchors.fill: parent
+            visible: button.highlighted && button.upImage != ""
+            color: "transparent"
+            border.color: "#f0c040"
+            border.width: 2
+        }
         Text {
             objectName: "label"
             anchors.centerIn: parent
@@ -44,6 +65,14 @@ OrvanSidebarPanel {
         }
         MouseArea { id: area; anchors.fill: parent; onClicked: button.clicked() }
         ToolTipArea { acceptedButtons: Qt.NoButton; text: button.tooltip }
+        Loader {
+            anchors.fill: parent
+            active: button.lenshelpText !== ""
+            sourceComponent: Lenshelp {
+                caption: button.lenshelpCaption
+                content: button.lenshelpText
+            }
+        }
     }
 
     // One grid button per identifier: its caption, whether it looks pressed
@@ -156,32 +185,15 @@ OrvanSidebarPanel {
             columns: 2
             spacing: 2
             readonly property real buttonWidth: (parent.width - spacing) / 2
-            BarButton {
+            StoreButton {
                 objectName: "storeButton"
                 width: topRow.buttonWidth
-                label: qsTrId("buttonbar_store")
-                tooltip: qsTrId("buttonbar_store_tooltip")
-                highlighted: root.panelController ? root.panelController.storeButtonController.highlighted : false
-                onClicked: if (root.panelController) root.panelController.storeButtonController.onOpenStoreButtonClicked()
-                // The store's "new" mark at the top left, its "sale" mark at
-                // the top right.
-                Image {
-                    objectName: "storeNewMark"
-                    anchors.left: parent.left
-                    anchors.top: parent.top
-                    visible: root.panelController ? root.panelController.storeButtonController.newFlag : false
-                    source: "qrc:/images/button-store-new.png"
-                }
-                Image {
-                    objectName: "storeSaleMark"
-                    anchors.right: parent.right
-                    anchors.top: parent.top
-                    visible: root.panelController ? root.panelController.storeButtonController.saleFlag : false
-                    source: "qrc:/images/button-store-sale.png"
-                }
+                controller: root.panelController ? root.panelController.storeButtonController : null
             }
             BarButton {
                 objectName: "dropdownButton"
+                lenshelpCaption: root.lenshelpCaption
+                lenshelpText: root.lenshelpText
                 width: topRow.buttonWidth
                 label: root.gridOpen ? "\u25b4" : "\u25be"
                 tooltip: qsTrId("buttonbar_dropdown_tooltip")
@@ -195,6 +207,8 @@ OrvanSidebarPanel {
             }
             BarButton {
                 objectName: "optionsButton"
+                lenshelpCaption: root.lenshelpCaption
+                lenshelpText: root.lenshelpText
                 width: topRow.buttonWidth
                 label: qsTrId("buttonbar_options")
                 tooltip: qsTrId("buttonbar_options_tooltip")
@@ -202,6 +216,8 @@ OrvanSidebarPanel {
             }
             BarButton {
                 objectName: "logoutButton"
+                lenshelpCaption: root.lenshelpCaption
+                lenshelpText: root.lenshelpText
                 width: topRow.buttonWidth
                 label: qsTrId("buttonbar_logout")
                 tooltip: qsTrId("buttonbar_logout_tooltip")
@@ -233,6 +249,11 @@ OrvanSidebarPanel {
                                  ? qsTrId("buttonbar_premium_feature_hint") : label
                         down: root.buttonDown(model.buttonId)
                         highlighted: root.buttonHighlighted(model.buttonId)
+                        upImage: model.buttonId === ButtonBar.SOCIAL_DIALOG ? "qrc:/images/button-social-up.png" : ""
+                        downImage: model.buttonId === ButtonBar.SOCIAL_DIALOG ? "qrc:/images/button-social-down.png" : ""
+                        lenshelpCaption: model.buttonId === ButtonBar.SOCIAL_DIALOG ? label : root.lenshelpCaption
+                        lenshelpText: model.buttonId === ButtonBar.SOCIAL_DIALOG ? qsTrId("buttonbar_lenshelp_social")
+                                                                                 : root.lenshelpText
                         onClicked: root.buttonClicked(model.buttonId)
                     }
                 }

@@ -15,7 +15,7 @@ OrvanDialogFrame {
     property int step: CharacterTradeEnums.Conditions
     property int subState: CharacterTradeEnums.None
 
-    readonly property bool bidAcceptable: bidField.acceptableInput
+    readonly property bool bidAcceptable: overview.bidAcceptable
     readonly property bool nextEnabled: {
         if (!controller)
             return false
@@ -30,10 +30,9 @@ OrvanDialogFrame {
         step = newStep
         subState = CharacterTradeEnums.None
     }
+    // Moves the focus off the bid field, so that a pending edit is stored.
     function commitBid() {
-        if (config && bidField.acceptableInput)
-            config.minimumBid = parseInt(bidField.text)
-        bidField.text = config ? config.minimumBid : ""
+        overview.commitBid()
         dialog.forceActiveFocus()
     }
     function previous() {
@@ -92,172 +91,15 @@ OrvanDialogFrame {
 
     onRejected: if (controller) controller.requestClose()
 
-    Column {
+    CharacterTradeCharacterOverview {
+        id: overview
         objectName: "characterOverview"
         visible: dialog.step !== CharacterTradeEnums.Conditions
         enabled: dialog.step === CharacterTradeEnums.Configuration && dialog.subState === CharacterTradeEnums.None
         width: parent.width
-        spacing: 4
-
-        Text {
-            objectName: "overviewCaption"
-            text: dialog.character ? qsTrId("charactertrade_character_overview_caption")
-                                     .arg(dialog.character.characterName).arg(dialog.character.characterLevel)
-                                     .arg(dialog.character.characterVocation).arg(dialog.character.characterWorldType)
-                                   : ""
-            textFormat: Text.PlainText
-            color: OrvanStyle.textColor
-            font.pixelSize: 13
-        }
-        Row {
-            spacing: 16
-            Grid {
-                objectName: "selectedItems"
-                columns: 2
-                spacing: 4
-                Repeater {
-                    model: dialog.controller ? dialog.controller.characterOverviewItemsModel : null
-                    delegate: Row {
-                        spacing: 2
-                        CharacterTradeObjectSlot {
-                            objectName: "selectedItemSlot_" + index
-                            typeId: model.id
-                            tier: upgradetier
-                            amount: model.amount
-                            name: model.name
-                            description: model.description
-                        }
-                        NoticeButton {
-                            objectName: "removeItemButton"
-                            width: 20
-                            label: "x"
-                            HoverHandler { id: removeItemHover }
-                            ToolTip.visible: removeItemHover.hovered
-                            ToolTip.text: qsTrId("charactertrade_remove_item_tooltip")
-                            onClicked: if (dialog.subState === CharacterTradeEnums.None)
-                                           dialog.controller.removeItem(model.id, upgradetier)
-                        }
-                    }
-                }
-                Repeater {
-                    model: dialog.config ? Math.max(0, 4 - dialog.config.selectedItemCount) : 0
-                    delegate: NoticeButton {
-                        objectName: "addItemButton"
-                        width: 34
-                        height: 34
-                        label: "+"
-                        enabled: dialog.character !== null && dialog.character.characterVocation !== qsTrId("none")
-                        HoverHandler { id: addItemHover }
-                        ToolTip.visible: addItemHover.hovered
-                        ToolTip.text: qsTrId("charactertrade_add_item_tooltip")
-                        onClicked: if (dialog.subState === CharacterTradeEnums.None)
-                                       dialog.openPicker(CharacterTradeEnums.Items)
-                    }
-                }
-            }
-            Column {
-                spacing: 4
-                Row {
-                    spacing: 6
-                    Text {
-                        text: qsTrId("charactertrade_auction_start_bid_text")
-                        color: OrvanStyle.textColor
-                        font.pixelSize: 12
-                    }
-                    TextField {
-                        id: bidField
-                        objectName: "bidField"
-                        width: 60
-                        horizontalAlignment: TextInput.AlignRight
-                        text: dialog.config ? dialog.config.minimumBid : ""
-                        color: acceptableInput ? OrvanStyle.textColor : OrvanStyle.warningTextColor
-                        validator: IntValidator {
-                            bottom: dialog.config ? dialog.config.minimumMinimumBid : 0
-                            locale: "en_GB"
-                        }
-                        ToolTip.visible: hovered
-                        ToolTip.text: qsTrId("charactertrade_tooltip_minimum_bid")
-                                      .arg(dialog.config ? dialog.config.minimumMinimumBid : 0)
-                        onEditingFinished: dialog.commitBid()
-                    }
-                }
-                Row {
-                    spacing: 6
-                    Text {
-                        text: qsTrId("charactertrade_auction_end_time_text")
-                        color: OrvanStyle.textColor
-                        font.pixelSize: 12
-                    }
-                    Text {
-                        objectName: "auctionEndText"
-                        text: dialog.config ? TextHelper.formatDateTime(dialog.config.auctionEndTimestamp, false) : ""
-                        color: OrvanStyle.textColor
-                        font.pixelSize: 12
-                    }
-                    NoticeButton {
-                        objectName: "editEndButton"
-                        width: 24
-                        label: "..."
-                        onClicked: dialog.openPicker(CharacterTradeEnums.AuctionEnd)
-                    }
-                }
-                Text {
-                    text: dialog.config ? TextHelper.formatDateTimeWithTimeZoneBerlin(dialog.config.auctionEndTimestamp, false) : ""
-                    color: OrvanStyle.bodyTextColor
-                    font.pixelSize: 11
-                }
-            }
-            Column {
-                objectName: "selectedHighlights"
-                spacing: 2
-                Repeater {
-                    model: dialog.controller ? dialog.controller.characterOverviewHighlightsModel : null
-                    delegate: Row {
-                        spacing: 4
-                        NoticeButton {
-                            objectName: "removeHighlightButton"
-                            width: 20
-                            label: "x"
-                            HoverHandler { id: removeHighlightHover }
-                            ToolTip.visible: removeHighlightHover.hovered
-                            ToolTip.text: qsTrId("charactertrade_remove_highlight_tooltip")
-                            onClicked: if (dialog.subState === CharacterTradeEnums.None)
-                                           dialog.controller.removeHighlight(highlightid)
-                        }
-                        Image { width: 10; height: 10; source: categoryicon }
-                        Text {
-                            width: 220
-                            text: highlight
-                            textFormat: Text.PlainText
-                            elide: Text.ElideRight
-                            color: OrvanStyle.textColor
-                            font.pixelSize: 11
-                        }
-                    }
-                }
-                Repeater {
-                    model: dialog.config ? Math.max(0, 5 - dialog.config.selectedHighlightCount) : 0
-                    delegate: Row {
-                        spacing: 4
-                        NoticeButton {
-                            objectName: "addHighlightButton"
-                            width: 20
-                            label: "+"
-                            HoverHandler { id: addHighlightHover }
-                            ToolTip.visible: addHighlightHover.hovered
-                            ToolTip.text: qsTrId("charactertrade_add_highlight_tooltip")
-                            onClicked: if (dialog.subState === CharacterTradeEnums.None)
-                                           dialog.openPicker(CharacterTradeEnums.Highlights)
-                        }
-                        Text {
-                            text: qsTrId("charactertrade_add_highlight").arg(dialog.config.selectedHighlightCount + index + 1)
-                            color: OrvanStyle.bodyTextColor
-                            font.pixelSize: 11
-                        }
-                    }
-                }
-            }
-        }
+        controller: dialog.controller
+        editable: dialog.subState === CharacterTradeEnums.None
+        onPickerRequested: dialog.openPicker(state)
     }
 
     Item {

@@ -25,6 +25,7 @@ Rectangle {
     property string alternativeSlotString: ""
     property int liquideType: 0
     property int hookDirection: 0
+    property string framePicture: ""
     property string lootvalueImageSourceUnderItem: ""
     property string lootvalueImageSourceOverItem: ""
     property string managedContainerTooltip: ""
@@ -43,6 +44,18 @@ Rectangle {
     border.width: 1
     border.color: dragOver ? (isUpdatable ? "#ffffff" : "#ff0000") : "#3a4a5a"
 
+    // A slot picture (a resource path such as "/images/containerslot.png"),
+    // which the one-pixel-border provider stretches to the slot's size; asked
+    // for only once the slot has one. Inside the border, which marks a drag
+    // over the slot.
+    Image {
+        objectName: "slotFrame"
+        anchors.fill: parent
+        anchors.margins: cell.dragOver ? 1 : 0
+        visible: cell.framePicture !== ""
+        sourceSize: Qt.size(width, height)
+        source: visible && width > 0 && height > 0 ? "image://optimized1pixelborderimage/" + cell.framePicture : ""
+    }
     Image {
         anchors.fill: parent
         anchors.margins: 1

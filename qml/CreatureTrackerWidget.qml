@@ -10,6 +10,10 @@ OrvanSidebarWidget {
     readonly property bool bosstiary: ctrl ? ctrl.widgetMode === 1 : false
 
     caption: qsTrId(bosstiary ? "bosstiary_tracker_caption" : "bestiary_tracker_caption")
+    picSource: bosstiary ? "/images/skin/classic/icon-bosstiarytracker-widget.png"
+                         : "/images/skin/classic/icon-bestiarytracker-widget.png"
+    lenshelpCaption: qsTrId("bestiary_tracker_widget_lenshelp_caption")
+    lenshelpText: qsTrId("bestiary_tracker_widget_lenshelp")
     initialContentHeight: 40
 
     Row {
@@ -17,11 +21,9 @@ OrvanSidebarWidget {
         anchors.top: parent.top
         anchors.margins: 2
         spacing: 4
-        Text {
+        Image {
             objectName: "creatureTrackerAdd"
-            text: "+"
-            color: OrvanStyle.widgetTextColor
-            font.pixelSize: 12
+            source: "qrc:/images/skin/classic/icon-additionalwidget.png"
             ToolTip.visible: addArea.containsMouse
             ToolTip.text: qsTrId(tracker.bosstiary ? "bosstiary_tracker_add_creature_tooltip"
                                                    : "bestiary_tracker_add_creature_tooltip")
@@ -85,13 +87,12 @@ OrvanSidebarWidget {
                     color: OrvanStyle.widgetTextColor
                     font.pixelSize: 10
                 }
-                Text {
+                Image {
                     objectName: "creatureTrackerCooldown"
                     anchors.right: parent.right
                     visible: model.creatureHasCooldown
-                    text: model.cooldownIsExpired ? "\u2713" : "\u231b"
-                    color: OrvanStyle.widgetTextColor
-                    font.pixelSize: 10
+                    source: model.cooldownIsExpired ? "qrc:/images/icon-cooldown-finished.png"
+                                                    : "qrc:/images/icon-cooldown-running.png"
                     ToolTip.visible: cooldownHover.containsMouse
                     ToolTip.delay: 0
                     ToolTip.text: model.cooldownEndText

@@ -11,6 +11,9 @@ OrvanSidebarWidget {
     readonly property QtObject ctrl: widgetController
 
     caption: qsTrId("damageinput_caption_short")
+    picSource: "/images/skin/classic/icon-defensiveanalyser-widget.png"
+    lenshelpCaption: qsTrId("damageinput_caption")
+    lenshelpText: qsTrId("damageinput_lenshelp")
     minContentHeight: 50
     initialContentHeight: 220
 

@@ -9,6 +9,8 @@ OrvanSidebarWidget {
     readonly property QtObject ctrl: widgetController
 
     caption: qsTrId("huntinganalyser_caption")
+    lenshelpCaption: qsTrId("huntinganalyser_lenshelp_caption")
+    lenshelpText: qsTrId("huntinganalyser_lenshelp")
     initialContentHeight: 200
 
     function value(name) {

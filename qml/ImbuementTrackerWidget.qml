@@ -12,6 +12,8 @@ OrvanSidebarWidget {
     readonly property int rowHeight: 38
 
     caption: qsTrId("imbuement_tracker_widget_caption")
+    lenshelpCaption: qsTrId("imbuementtrackerwidget_lenshelp_caption")
+    lenshelpText: qsTrId("imbuementtrackerwidget_lenshelp")
     picSource: "/images/skin/classic/icon-imbuementtracker-widget.png"
     minContentHeight: rowHeight + 16
     maxContentHeight: 6 * rowHeight + 24

@@ -10,6 +10,9 @@ OrvanSidebarWidget {
     readonly property QtObject ctrl: widgetController
 
     caption: qsTrId("impact_caption")
+    picSource: "/images/skin/classic/icon-impactanalyser-widget.png"
+    lenshelpCaption: qsTrId("impact_caption")
+    lenshelpText: qsTrId("impact_lenshelp")
     minContentHeight: 93
     initialContentHeight: 508
 

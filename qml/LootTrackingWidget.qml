@@ -11,6 +11,9 @@ OrvanSidebarWidget {
     readonly property QtObject ctrl: widgetController
 
     caption: qsTrId("loottracker_caption")
+    picSource: "/images/skin/classic/icon-loottracker-widget.png"
+    lenshelpCaption: qsTrId("loottracker_lenshelp_caption")
+    lenshelpText: qsTrId("loottracker_lenshelp")
     minContentHeight: 40
     initialContentHeight: Math.max(60, rows.height + 24)
 
@@ -87,11 +90,10 @@ OrvanSidebarWidget {
                         model: row.item.lootDrops
                         Row {
                             spacing: 3
-                            Text {
+                            Image {
+                                objectName: "lootTrackerDropBranch"
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: "\u2514"
-                                color: OrvanStyle.widgetTextColor
-                                font.pixelSize: 10
+                                source: "qrc:/images/hierarchy-branch.png"
                             }
                             // The creature that dropped it, at the battle list's size.
                             AppearanceInstanceRenderer {

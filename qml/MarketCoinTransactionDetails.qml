@@ -9,7 +9,7 @@ OrvanDialogFrame {
     id: dialog
 
     property QtObject controller: null
-    readonly property string coinIcon: "qrc:/images/icon-orvancoin-transferable.png"
+    readonly property string coinIcon: "qrc:/images/icon-orvancointransferable.png"
     readonly property string goldIcon: "qrc:/images/icon-goldcoin.png"
 
     width: 600

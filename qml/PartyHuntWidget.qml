@@ -11,6 +11,8 @@ OrvanSidebarWidget {
     readonly property QtObject ctrl: widgetController
 
     caption: qsTrId("partyhunt_caption")
+    lenshelpCaption: qsTrId("partyhunt_lenshelp_caption")
+    lenshelpText: qsTrId("partyhunt_lenshelp")
     initialContentHeight: 160
 
     function firstVariant(text) {

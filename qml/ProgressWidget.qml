@@ -11,6 +11,9 @@ OrvanSidebarWidget {
     readonly property bool baseShown: ctrl ? ctrl.showBaseXp : false
 
     caption: qsTrId("progress_caption")
+    picSource: "/images/skin/classic/icon-progressanalyser-widget.png"
+    lenshelpCaption: qsTrId("progress_lenshelp_caption")
+    lenshelpText: qsTrId("progress_lenshelp")
     minContentHeight: 63
     maxContentHeight: baseShown ? 235 : 199
     initialContentHeight: 199

@@ -69,7 +69,7 @@ OrvanDialogFrame {
                 Image {
                     visible: dialog.quantity ? dialog.quantity.price > 0 : false
                     source: dialog.quantity && dialog.quantity.currencyType === TOffer.TRUSTED_ORVAN_COINS
-                            ? "qrc:/images/icon-orvancoin-transferable.png" : "qrc:/images/icon-orvancoin.png"
+                            ? "qrc:/images/icon-orvancointransferable.png" : "qrc:/images/icon-orvancoin.png"
                 }
                 Text {
                     visible: dialog.quantity ? dialog.quantity.isOnSale : false

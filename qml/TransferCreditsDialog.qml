@@ -42,7 +42,7 @@ OrvanDialogFrame {
                   .arg(dialog.controller ? dialog.controller.formatCreditNumber(dialog.controller.transferableCredits) : "0")
             color: OrvanStyle.bodyTextColor
         }
-        Image { source: "qrc:/images/icon-orvancoin-transferable.png" }
+        Image { source: "qrc:/images/icon-orvancointransferable.png" }
     }
     Row {
         spacing: 4
@@ -51,7 +51,7 @@ OrvanDialogFrame {
             text: qsTrId("store_gift_amount").arg(dialog.controller ? dialog.controller.formatCreditNumber(slider.value) : "0")
             color: OrvanStyle.bodyTextColor
         }
-        Image { source: "qrc:/images/icon-orvancoin-transferable.png" }
+        Image { source: "qrc:/images/icon-orvancointransferable.png" }
     }
     Slider {
         id: slider

@@ -20,6 +20,8 @@ OrvanSidebarWidget {
                                              : (partyView ? qsTrId("battlelist_party_caption")
                                                           : qsTrId("battlelist_caption")))
     highlightCaption: ctrl ? ctrl.isPrimary : false
+    lenshelpCaption: caption !== "" ? caption : qsTrId(partyView ? "battlelist_party_caption" : "battlelist_caption")
+    lenshelpText: partyView ? qsTrId("battlelist_party_lenshelp") : qsTrId("battlelist_lenshelp")
     minContentHeight: 20
 
     customButtonContainerData: [

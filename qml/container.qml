@@ -121,6 +121,7 @@ OrvanSidebarWidget {
             delegate: ContainerSlot {
                 readonly property int absoluteSlot: index + (container.controller ? container.controller.indexOfFirstVisibleObject : 0)
                 slotId: absoluteSlot
+                framePicture: "/images/containerslot.png"
                 isUpdatable: container.updatable
                 tutorialMarkerId: container.controller && container.controller.tutorialMarkerIDs.length > index
                                   ? container.controller.tutorialMarkerIDs[index] : 0

@@ -20,6 +20,8 @@ OrvanSidebarWidget {
     readonly property int rows: Math.max(1, Math.ceil(ownObjects.length / 2), Math.ceil(counterObjects.length / 2))
 
     caption: qsTrId("player_trade_caption")
+    lenshelpCaption: qsTrId("player_trade_lenshelp_caption")
+    lenshelpText: qsTrId("player_trade_lenshelp")
     picSource: "/images/skin/classic/icon-trade.png"
     minContentHeight: 100
     initialContentHeight: 100

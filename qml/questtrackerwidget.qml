@@ -12,6 +12,9 @@ OrvanSidebarWidget {
     readonly property var rows: ctrl ? ctrl.questTrackerList : []
 
     caption: qsTrId("quest_tracker_caption")
+    picSource: "/images/skin/classic/icon-questtracker-widget.png"
+    lenshelpCaption: qsTrId("quest_tracker_widget_lenshelp_caption")
+    lenshelpText: qsTrId("quest_tracker_widget_lenshelp")
     initialContentHeight: 60
 
     Text {

@@ -10,6 +10,9 @@ OrvanSidebarWidget {
     readonly property string nextSkull: ctrl ? ctrl.nextSkullSource : "image://creaturestateflags-playerkiller/3"
 
     caption: qsTrId("unjustified_caption")
+    picSource: "/images/skin/classic/icon-unjustified-points-widget.png"
+    lenshelpCaption: qsTrId("unjustified_lenshelp_caption")
+    lenshelpText: qsTrId("unjustified_lenshelp")
     minContentHeight: 55
     maxContentHeight: 55
     initialContentHeight: 55

@@ -13,6 +13,8 @@ OrvanSidebarWidget {
     readonly property bool showGroups: vipModel ? vipModel.showGroups : false
 
     caption: qsTrId("vip_caption")
+    lenshelpCaption: qsTrId("vip_caption")
+    lenshelpText: qsTrId("vip_widget_lenshelp")
     picSource: "/images/skin/classic/icon-vip-widget.png"
     initialContentHeight: 200
 

@@ -66,7 +66,7 @@ Item {
         case "GuildBankGoldCoin": return "qrc:/images/icon-goldcoin.png"
         case "OrvanCoin":
         case "OrvanCoinLong": return "qrc:/images/icon-orvancoin.png"
-        case "OrvanCoinTransferable": return "qrc:/images/icon-orvancoin-transferable.png"
+        case "OrvanCoinTransferable": return "qrc:/images/icon-orvancointransferable.png"
         case "PreyHuntingTaskTokens": return "qrc:/images/preyhuntingtask-tokens.png"
         case "PreyWildcards": return "qrc:/images/icon-prey-wildcard.png"
         case "Slivers": return "qrc:/images/icon-exaltation-sliver.png"
@@ -119,7 +119,7 @@ Item {
         Image {
             visible: root.balanceType === "OrvanCoinLong"
             anchors.verticalCenter: parent.verticalCenter
-            source: "qrc:/images/icon-orvancoin-transferable.png"
+            source: "qrc:/images/icon-orvancointransferable.png"
             width: 12
             height: 12
         }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "qrc:/qmlcomponents"
+import com.quenmar.qmlcomponents 1.0
 
 // The root of every sidebar widget's QML. It draws the frame and header,
 // keeps the height within the limits the widget sets, lets the player
@@ -23,6 +24,10 @@ MouseArea {
     property bool levelUpButtonVisible: false
     property bool highlightFocus: false
     property bool allowUICaching: true
+    // The widget's lens help, over the whole widget; none while the text is
+    // empty, so that a widget without one takes its clicks in lens-help mode.
+    property string lenshelpCaption: caption
+    property string lenshelpText: ""
 
     property int minContentHeight: OrvanStyle.defaultInitialContentHeight
     property int maxContentHeight: 1000000
@@ -452,6 +457,18 @@ MouseArea {
                 color: "transparent"
                 border.color: OrvanStyle.sidebarFrameColor
                 visible: widget.resizeable
+            }
+        }
+
+        // Last, so that it lies over the header, the content and their hover
+        // areas while the lens-help mode is on.
+        Loader {
+            objectName: "widgetLenshelp"
+            anchors.fill: parent
+            active: widget.lenshelpText !== ""
+            sourceComponent: Lenshelp {
+                caption: widget.lenshelpCaption
+                content: widget.lenshelpText
             }
         }
     }

@@ -183,5 +183,12 @@
 <message id="huntinganalyser_balance"><translation>Balance</translation></message>
 <message id="huntinganalyser_damage"><translation>Damage</translation></message>
 <message id="huntinganalyser_healing"><translation>Healing</translation></message>
+<message id="bestiary_tracker_widget_lenshelp_caption"><translation>Creature Tracker</translation></message>
+<message id="bestiary_tracker_widget_lenshelp"><translation>The creatures you track in the bestiary or the bosstiary, with the kills you still need to unlock their entries. Click a creature to open its entry; the button at the top adds another.</translation></message>
+<message id="huntinganalyser_lenshelp_caption"><translation>Hunting Session Analyser</translation></message>
+<message id="huntinganalyser_lenshelp"><translation>Sums up your current hunting session: its length, the experience gained, the loot, the supplies used, the balance, the damage and healing, the monsters killed and the objects looted.</translation></message>
+<message id="impact_lenshelp"><translation>Shows the damage you deal and the healing you do, per second and in total, with a gauge and a graph of the last minutes.</translation></message>
+<message id="progress_lenshelp_caption"><translation>Progress Analyser</translation></message>
+<message id="progress_lenshelp"><translation>Shows the experience you gained in this session, the experience per hour and the time left to your next level, with a gauge and a graph of the last hour.</translation></message>
 </context>
 </TS>

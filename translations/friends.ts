@@ -87,5 +87,6 @@
 <message id="vip_online"><translation>online</translation></message>
 <message id="vip_pending"><translation>pending</translation></message>
 <message id="vip_ungrouped_group_name"><translation>No Group</translation></message>
+<message id="vip_widget_lenshelp"><translation>Your VIP list: it shows which of your friends are online. A right click adds characters and groups or edits an entry; a double click on a name opens a private chat.</translation></message>
 </context>
 </TS>

@@ -36,5 +36,7 @@
 <message id="imbuing_time_remaining"><translation>Time remaining:</translation></message>
 <message id="imbuing_time_resource_available_tooltip"><translation>You have enough %1.</translation></message>
 <message id="imbuing_time_resource_unavailable_tooltip"><translation>You do not have enough %1.</translation></message>
+<message id="imbuementtrackerwidget_lenshelp_caption"><translation>Imbuement Tracker</translation></message>
+<message id="imbuementtrackerwidget_lenshelp"><translation>Lists your equipped objects with their imbuements and the time each has left. Click an object to look at it or to manage it.</translation></message>
 </context>
 </TS>

@@ -450,8 +450,6 @@
 <message id="buttonbar_button_social"><translation>Social</translation></message>
 <message id="buttonbar_button_lenshelp"><translation>Lens Help</translation></message>
 <message id="buttonbar_button_highscores"><translation>Highscores</translation></message>
-<message id="buttonbar_store"><translation>Store</translation></message>
-<message id="buttonbar_store_tooltip"><translation>Open the store</translation></message>
 <message id="buttonbar_dropdown_tooltip"><translation>Show or hide the control buttons</translation></message>
 <message id="buttonbar_options"><translation>Options</translation></message>
 <message id="buttonbar_options_tooltip"><translation>Open the options</translation></message>
@@ -466,5 +464,6 @@
 <message id="inspect_object_caption"><translation>Inspect Object</translation></message>
 <message id="inspect_open_charinfo"><translation>Character Information</translation></message>
 <message id="inspect_player_caption"><translation>Inspect Player</translation></message>
+<message id="buttonbar_lenshelp_social"><translation>Opens the social dialog with your friends and the team finder. The button lights up when something new waits there.</translation></message>
 </context>
 </TS>

@@ -154,5 +154,8 @@ of which transferable: %2</translation></message>
 <message id="blessing_embrace_of_orvan"><translation>Embrace of Orvan</translation></message>
 <message id="blessing_heart_of_the_mountain"><translation>Heart of the Mountain</translation></message>
 <message id="blessing_blood_of_the_mountain"><translation>Blood of the Mountain</translation></message>
+<message id="store_button_tooltip"><translation>Open the store</translation></message>
+<message id="store_button_lenshelp_caption"><translation>Store</translation></message>
+<message id="store_button_lenshelp"><translation>Opens the store, where you buy premium time, outfits, mounts and other offers with coins. Marks on the button show new offers and offers on sale.</translation></message>
 </context>
 </TS>

@@ -118,5 +118,7 @@
 <message id="transaction_details_received_gold"><translation>Gold received:</translation></message>
 <message id="transaction_details_sold_coins"><translation>Coins sold so far:</translation></message>
 <message id="transaction_details_total_offer"><translation>Coins offered:</translation></message>
+<message id="player_trade_lenshelp_caption"><translation>Trade</translation></message>
+<message id="player_trade_lenshelp"><translation>Your offer on the left, your partner's on the right. Click an object to look at it. Accept once both offers are as you want them; the trade happens when both of you have accepted.</translation></message>
 </context>
 </TS>

@@ -1,9 +1,10 @@
 // The fixture of the analyser widgets' page tests: the widget on its real
-// page over a session with a real per-character configuration, and the
-// global context menu its menus fill.
+// page (with the painted pictures) over a session with a real per-character
+// configuration, and the global context menu its menus fill.
 #pragma once
 
 #include "dialogtestfixture.h"
+#include "graphicsdialogtest.h"
 
 #include "charactersession.h"
 #include "gamewindowbase/contextmenucontroller.h"
@@ -31,7 +32,7 @@ inline QQuickItem* itemNamed(QQuickItem* pItem, const QString& name)
 }
 
 template <typename TController>
-class TAnalyserWidgetTest : public TDialogTest
+class TAnalyserWidgetTest : public TGraphicsDialogTest
 {
 protected:
     using TMake = std::function<std::unique_ptr<TController>(QQuickItem*, QQmlEngine*)>;

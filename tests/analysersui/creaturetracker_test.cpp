@@ -15,7 +15,9 @@
 #include "support/settableclockservice.h"
 
 #include <QSignalSpy>
+#include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace orvan::gamewindow::test {
@@ -205,6 +207,20 @@ TEST_F(BosstiaryTracker, CooldownsRunExpireAndDropOut)
     EXPECT_FALSE(gorgo.data(R::CooldownEndTextRole).toString().isEmpty());
     EXPECT_NE(gorgo.data(R::CooldownEndTextRole).toString(), qtTrId("bosstracker_no_cooldown"));
     EXPECT_FALSE(rowOf("Hydra").data(R::CreatureHasCooldownRole).toBool());
+    // The row's mark: the running picture until the end, then the finished one.
+    const auto mark = [this] {
+        QStringList shown;
+        std::function<void(QQuickItem*)> visit = [&](QQuickItem* pItem) {
+            if (pItem->objectName() == QLatin1String("creatureTrackerCooldown") && pItem->isVisible())
+                shown.append(pItem->property("source").toUrl().toString());
+            for (QQuickItem* pChild : pItem->childItems())
+                visit(pChild);
+        };
+        visit(m_pWidget->widgetQuickItem());
+        return shown.join(QLatin1Char(' '));
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mark() == QLatin1String("qrc:/images/icon-cooldown-running.png"); }))
+        << mark().toStdString();
 
     auto& model = m_pWidget->trackedCreaturesModel().trackerModel();
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
@@ -219,6 +235,8 @@ TEST_F(BosstiaryTracker, CooldownsRunExpireAndDropOut)
     EXPECT_TRUE(gorgo.data(R::CooldownIsExpiredRole).toBool());
     EXPECT_EQ(gorgo.data(R::CooldownEndTextRole).toString(), qtTrId("bosstracker_no_cooldown"));
     EXPECT_EQ(gorgo.data(R::CooldownEndRole).toUInt(), 0u);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mark() == QLatin1String("qrc:/images/icon-cooldown-finished.png"); }))
+        << mark().toStdString();
     // Dropping out of the cooldown list removes the cooldown, with a signal.
     changed.clear();
     m_pWidget->setBossCooldowns({});

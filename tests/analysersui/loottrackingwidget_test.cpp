@@ -129,6 +129,10 @@ TEST_F(LootTrackingWidget, ADropLineShowsTheCreaturesOutfit)
     EXPECT_EQ(instances.at(0)->property("headColor").value<QColor>(), shared::colorFromPaletteIndex(10));
     EXPECT_EQ(instances.at(0)->property("legsColor").value<QColor>(), shared::colorFromPaletteIndex(30));
     EXPECT_TRUE(instances.at(0)->property("firstAddOn").toBool());
+    // The line hangs off its object by the branch picture.
+    QQuickItem* pBranch = itemNamed(m_pWidget->widgetQuickItem(), QStringLiteral("lootTrackerDropBranch"));
+    ASSERT_NE(pBranch, nullptr);
+    EXPECT_EQ(pBranch->property("source").toUrl(), QUrl(QStringLiteral("qrc:/images/hierarchy-branch.png")));
 }
 
 TEST_F(LootTrackingWidget, RemoveAllEmptiesTheListAndTheLines)

@@ -112,7 +112,7 @@ TEST(GraphicsResources, PicturesAreFlatUniqueAndWhereTheirViewsLookForThem)
                                  QStringLiteral("badges"), QStringLiteral("exaltation-forge"),
                                  QStringLiteral("commerce"), QStringLiteral("trades"),
                                  QStringLiteral("store"),
-                                 QStringLiteral("social")}),
+                                 QStringLiteral("social"), QStringLiteral("sidebar-widgets")}),
               [&groups] {
                   std::set<QString> names;
                   for (const auto& group : groups)

@@ -24,6 +24,7 @@
 #include "input/mouseinputmapping/mouseinputtogameactionmapper.h"
 #include "input/objectgameactions.h"
 #include "protobuf/protocol/gameclient_objects.pb.h"
+#include "qmlservices/imageproviders.h"
 #include "qmlservices/qmlcomponentcreation.h"
 #include "support/appearancetypebuilder.h"
 
@@ -45,6 +46,7 @@ protected:
     void SetUp() override
     {
         TDialogTest::SetUp();
+        orvan::shared::registerImageProviders(*m_pEngine);
         loadSidebarScene();
         m_pSidebars->addSidebar(TSidebarManager::RIGHT);
         m_pOptions = std::make_shared<config::TClientOptions>();
@@ -320,6 +322,25 @@ TEST_F(ContainerWindows, CloseForgetsTheStoredSizeBeforeTheRequestGoesOut)
     EXPECT_EQ(closed.count(), 1);
     // The window stays until the server closes the container.
     EXPECT_EQ(window(3), pWindow);
+}
+
+// Each slot shows the slot picture, stretched by the border provider to the
+// slot's size.
+TEST_F(ContainerWindows, SlotsShowTheSlotPictureAtTheirSize)
+{
+    m_pController->setLoginRampUpFinished(true);
+    open(0, 4);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window(0)->parentSidebarId() != noSidebarID; }));
+    QQuickItem* pFrame = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        pFrame = findItem(window(0)->widgetQuickItem(), QStringLiteral("slotFrame"));
+        return pFrame != nullptr && pFrame->property("status").toInt() == 1;
+    }));
+    EXPECT_EQ(pFrame->property("source").toUrl(),
+              QUrl(QStringLiteral("image://optimized1pixelborderimage//images/containerslot.png")));
+    EXPECT_EQ(pFrame->property("sourceSize").toSize(), QSize(qRound(pFrame->width()), qRound(pFrame->height())));
+    EXPECT_GT(pFrame->width(), 0);
+    EXPECT_EQ(takeQmlWarnings(), QStringList());
 }
 
 } // namespace

@@ -1,12 +1,23 @@
 // Lens help: where the panel goes beside its target, and the mode with real
 // events in a window: switching it on twice, help areas made while on and
-// off, the click that ends it swallowed, the key that ends it passed on.
+// off, the click that ends it swallowed, the key that ends it passed on, and
+// the panel over the widgets, with their texts, beside them.
 #include "dialogtestfixture.h"
+#include "graphicsdialogtest.h"
 
+#include "analysersui/analysersui.h"
+#include "analysersui/damageinputwidgetcontroller.h"
 #include "gamewindow/lenshelpcontroller.h"
 #include "gamewindowbase/mousecursorcontroller.h"
 #include "input/mapgameactions.h"
 #include "qmlcomponents/lenshelpquickitem.h"
+#include "qmlservices/imageproviders.h"
+#include "sidebarwidgets/unjustifiedpointswidgetcontroller.h"
+#include "tradeui/playertradecontroller.h"
+#include "tradeui/tradeui.h"
+
+#include <QDir>
+#include <QImage>
 
 #include <QQmlComponent>
 #include <QSignalSpy>
@@ -142,6 +153,87 @@ TEST_F(Lenshelp, TheEndingClickIsSwallowedTheEndingKeyPassesOn)
     QTest::keyClick(m_pWindow.get(), Qt::Key_A);
     EXPECT_FALSE(qmlcomponents::TLenshelpQuickItem::isLenshelpActive());
     EXPECT_EQ(m_pBackground->property("keys").toInt(), 1) << "the key reaches the interface";
+}
+
+// The panel itself over three widgets of different areas: hovering each in
+// lens-help mode shows its caption and help text (never the ids) in the
+// panel beside it. With ORVAN_LENSHELP_GRAB_DIR set, each view is saved
+// there as a picture to look at.
+class LenshelpOverWidgets : public TGraphicsDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        TGraphicsDialogTest::SetUp();
+        orvan::shared::registerImageProviders(*m_pEngine);
+        m_pWindow->resize(1000, 600);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return root()->width() == 1000; }));
+        m_pManager = std::make_unique<qmlcomponents::TLenshelpManager>(m_pEngine.get(), root());
+    }
+    void TearDown() override
+    {
+        m_pManager.reset();
+        TGraphicsDialogTest::TearDown();
+    }
+    std::unique_ptr<qmlcomponents::TLenshelpManager> m_pManager;
+};
+
+TEST_F(LenshelpOverWidgets, EachWidgetsPanelShowsItsTextsBesideIt)
+{
+    std::unique_ptr<TSidebarWidgetControllerBase> widgets[] = {
+        std::make_unique<TUnjustifiedPointsWidgetController>(root(), m_pEngine.get()),
+        createDamageInputWidget(root(), m_pEngine.get()),
+        trade::createPlayerTradeController(root(), m_pEngine.get()),
+    };
+    const std::pair<const char*, const char*> texts[] = {
+        {"unjustified_lenshelp_caption", "unjustified_lenshelp"},
+        {"damageinput_caption", "damageinput_lenshelp"},
+        {"player_trade_lenshelp_caption", "player_trade_lenshelp"},
+    };
+    qreal x = 10;
+    for (const auto& pWidget : widgets) {
+        QQuickItem* pItem = pWidget->widgetQuickItem();
+        ASSERT_NE(pItem, nullptr);
+        pItem->setParentItem(root());
+        pItem->setPosition(QPointF(x, 20));
+        x += pItem->width() + 150;
+    }
+    m_pManager->enableLenshelp();
+    QQuickItem* pPanel = m_pManager->controller().popupItem();
+    ASSERT_NE(pPanel, nullptr);
+    const QString grabs = qEnvironmentVariable("ORVAN_LENSHELP_GRAB_DIR");
+    for (std::size_t index = 0; index < std::size(widgets); ++index) {
+        QQuickItem* pItem = widgets[index]->widgetQuickItem();
+        SCOPED_TRACE(texts[index].second);
+        QTest::mouseMove(m_pWindow.get(), QPoint(995, 595));
+        QTest::mouseMove(m_pWindow.get(), pItem->mapToScene(QPointF(pItem->width() / 2, 30)).toPoint());
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return pPanel->isVisible() &&
+                   findItem(pPanel, QStringLiteral("lenshelpContent"))->property("text").toString() ==
+                       qtTrId(texts[index].second);
+        }));
+        const QString caption = findItem(pPanel, QStringLiteral("lenshelpCaption"))->property("text").toString();
+        EXPECT_EQ(caption, qtTrId(texts[index].first));
+        EXPECT_NE(caption, QLatin1String(texts[index].first));
+        // Beside the widget, not over it.
+        const QRectF panel = pPanel->mapRectToScene(QRectF(0, 0, pPanel->width(), pPanel->height()));
+        const QRectF widget = pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height()));
+        EXPECT_FALSE(panel.intersects(widget.adjusted(1, 1, -1, -1)));
+        if (!grabs.isEmpty()) {
+            bool swapped = false;
+            const auto connection =
+                QObject::connect(m_pWindow.get(), &QQuickWindow::frameSwapped, [&swapped] { swapped = true; });
+            m_pWindow->update();
+            static_cast<void>(QTest::qWaitFor([&swapped] { return swapped; }, 2000));
+            QObject::disconnect(connection);
+            EXPECT_TRUE(m_pWindow->grabWindow().save(
+                QDir(grabs).filePath(QStringLiteral("lenshelp-%1.png").arg(QLatin1String(texts[index].second)))));
+        }
+    }
+    m_pManager->disableLenshelp();
+    EXPECT_EQ(m_pManager->controller().popupItem(), nullptr);
+    const QStringList warnings = takeQmlWarnings();
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

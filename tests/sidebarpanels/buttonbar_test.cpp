@@ -3,6 +3,7 @@
 // following the options, and the five feature buttons' highlights.
 #include "dialogtestfixture.h"
 #include "graphicsdialogtest.h"
+#include "lenshelpprobe.h"
 
 #include "charactersession.h"
 #include "config/clientoptions.h"
@@ -357,6 +358,7 @@ TEST_F(ButtonBar, FeatureButtonsLightAndOpenTheirDialogs)
 
 } // namespace orvan::gamewindow::test
 
+#include "qmlservices/imageproviders.h"
 #include "qmlservices/qmlcomponentcreation.h"
 
 #include <QQuickItem>
@@ -371,6 +373,7 @@ protected:
     void SetUp() override
     {
         ButtonBar::SetUp();
+        orvan::shared::registerImageProviders(*m_pEngine);
         QQuickItem* pItem = orvan::qmlcomponents::createQuickItemFromUrl(QUrl(TButtonBarController::panelUrl),
                                                                          m_pEngine.get(), root(), nullptr);
         m_pBar->setPanelQuickItem(pItem);
@@ -390,6 +393,80 @@ TEST_F(ButtonBarPage, TheStoreButtonShowsTheStoresMarks)
     EXPECT_TRUE(pSale->isVisible());
     EXPECT_FALSE(pNew->isVisible());
     EXPECT_TRUE(store.highlighted()) << "a sale lights the button";
+}
+
+// The store button's glint while lit: three rounds of frame 0 for five
+// seconds and a quick sweep over frames 1 to 9 and a blank, then thirty
+// seconds without a picture, over again; nothing while unlit.
+TEST_F(ButtonBarPage, TheLitStoreButtonRunsItsGlintFrameByFrame)
+{
+    QQuickItem* pButton = find(QStringLiteral("storeButton"));
+    ASSERT_NE(pButton, nullptr);
+    QQuickItem* pGlint = findItem(pButton, QStringLiteral("storeButtonAnimation"));
+    QObject* pTimer = pButton->findChild<QObject*>(QStringLiteral("storeButtonAnimationTimer"));
+    ASSERT_NE(pGlint, nullptr);
+    ASSERT_NE(pTimer, nullptr);
+    EXPECT_FALSE(pGlint->isVisible());
+    EXPECT_FALSE(pTimer->property("running").toBool());
+
+    auto& store = *qobject_cast<TStoreButtonController*>(m_pBar->storeButtonController());
+    store.onStoreButtonIndicatorsChanged(false, true);
+    ASSERT_TRUE(store.highlighted());
+    EXPECT_TRUE(pTimer->property("running").toBool());
+    // Each step as the player sees it: the picture (or none) and how long
+    // it stays.
+    QStringList steps;
+    for (int step = 0; step < 3 * 11 + 2; ++step) {
+        const QString source = pGlint->isVisible() ? pGlint->property("source").toUrl().toString() : QString();
+        steps.append(QStringLiteral("%1 %2").arg(source).arg(pTimer->property("interval").toInt()));
+        QMetaObject::invokeMethod(pButton, "advanceAnimation");
+    }
+    QStringList round{QStringLiteral("image://store-button-animation/0 5000")};
+    for (int frame = 1; frame <= 9; ++frame)
+        round.append(QStringLiteral("image://store-button-animation/%1 %2").arg(frame).arg(frame <= 3 ? 50 : 20));
+    round.append(QStringLiteral(" 50"));
+    const QStringList expected = round + round + round + QStringList{QStringLiteral(" 30000"), round.front()};
+    EXPECT_EQ(steps, expected);
+    EXPECT_EQ(findItem(pButton, QStringLiteral("storeNewMark"))->isVisible(), true);
+
+    // Unlit, the glint stops and starts from its first frame next time.
+    store.onRequestOpenStoreDialog();
+    ASSERT_FALSE(store.highlighted());
+    EXPECT_FALSE(pGlint->isVisible());
+    EXPECT_FALSE(pTimer->property("running").toBool());
+    store.onStoreButtonIndicatorsChanged(true, false);
+    EXPECT_EQ(pGlint->property("source").toUrl().toString(), QStringLiteral("image://store-button-animation/0"));
+
+    // A click opens the store.
+    clickItem(pButton);
+    ASSERT_TRUE(last());
+    EXPECT_TRUE(last()->hasType(EGameActionType::OpenStore));
+}
+
+// With lens help on, the store button and the social button show their own
+// help over themselves, not the button bar's.
+TEST_F(ButtonBarPage, TheStoreAndSocialButtonsShowTheirLensHelp)
+{
+    m_pOptions->setControlButtonsOptions([&] {
+        orvan::config::TControlButtonsOptions buttons = m_pOptions->getControlButtonsOptions();
+        buttons.enabledButtons = {21};
+        return buttons;
+    }());
+    m_pBar->panelQuickItem()->setWidth(176);
+    m_pBar->onDropdownButtonClicked();
+    expectLenshelpOver(find(QStringLiteral("storeButton")), "store_button_lenshelp_caption", "store_button_lenshelp");
+    expectLenshelpOver(find(QStringLiteral("controlButton21")), "buttonbar_button_social", "buttonbar_lenshelp_social");
+    // The bar's own help elsewhere.
+    expectLenshelpOver(find(QStringLiteral("optionsButton")), "buttonbar_lenshelp_caption", "buttonbar_lenshelp");
+
+    // The social button's face: its up picture, lit by a frame while
+    // something waits in the dialog.
+    QQuickItem* pFace = findItem(find(QStringLiteral("controlButton21")), QStringLiteral("face"));
+    ASSERT_NE(pFace, nullptr);
+    EXPECT_TRUE(pFace->isVisible());
+    EXPECT_EQ(pFace->property("source").toUrl(), QUrl(QStringLiteral("qrc:/images/button-social-up.png")));
+    EXPECT_EQ(pFace->property("status").toInt(), 1) << "the painted picture is there";
+    EXPECT_TRUE(takeQmlWarnings().isEmpty());
 }
 
 TEST_F(ButtonBarPage, GridButtonsFollowTheModelAndCallTheirSlots)

@@ -2,6 +2,7 @@
 // premium rule, primary and party bookkeeping and session change, and one
 // list's options, menu and rename.
 #include "dialogtestfixture.h"
+#include "lenshelpprobe.h"
 #include "sidebarscenetest.h"
 #include "support/characterconfiguration.h"
 
@@ -651,6 +652,12 @@ TEST_F(SidebarWidgets, theAnalyticsSelectorFollowsTheKindsAndThePremium)
         dynamic_cast<TAnalyticsSelectorWidgetController*>(widgetOf(config::EWidgetType::AnalyticsSelector));
     ASSERT_TRUE(pSelector);
     EXPECT_FALSE(pSelector->isPremium());
+    // Without premium the hunting session button shows the premium picture.
+    QQuickItem* pPremiumOnly = findItem(pSelector->widgetQuickItem(), QStringLiteral("premiumOnlyImage"));
+    ASSERT_NE(pPremiumOnly, nullptr);
+    EXPECT_TRUE(pPremiumOnly->isVisible());
+    EXPECT_EQ(pPremiumOnly->property("source").toUrl(),
+              QUrl(QStringLiteral("qrc:/images/cyclopedia-hunting-session-premium.png")));
     for (const char* pFlag :
          {"lootTrackerVisible", "lootAnalyserVisible", "huntingSessionAnalyserVisible", "bossTrackerVisible"})
         EXPECT_FALSE(pSelector->property(pFlag).toBool()) << pFlag;
@@ -670,6 +677,7 @@ TEST_F(SidebarWidgets, theAnalyticsSelectorFollowsTheKindsAndThePremium)
     m_pPremium->setPremiumTime(true, 0);
     EXPECT_EQ(premium.count(), 1);
     EXPECT_TRUE(pSelector->isPremium());
+    EXPECT_FALSE(pPremiumOnly->isVisible());
     pSelector->huntingSessionAnalyserButtonClicked();
     pSelector->bossTrackerButtonClicked();
     const auto actions = actionsOf(buttons);
@@ -749,6 +757,63 @@ TEST_F(SidebarWidgets, theFeatureWidgetsOpenKeepTheirSizeAndTheAnalyserNeedsPrem
     m_pWidgets->setGameSession(m_pSession);
     for (const W kind : kinds)
         EXPECT_FALSE(widgetOf(kind)) << static_cast<int>(kind);
+}
+
+// With lens help on, the mouse over any widget shows that widget's help, in
+// its texts, over the whole widget (its header too).
+TEST_F(SidebarWidgets, everyWidgetShowsItsLensHelpOverItself)
+{
+    using W = config::EWidgetType;
+    resizeWindow(1200);
+    struct TCase
+    {
+        int kind;
+        const char* caption;
+        const char* text;
+    };
+    const TCase cases[] = {
+        {static_cast<int>(W::BattleList), "battlelist_caption", "battlelist_lenshelp"},
+        {2, "battlelist_party_caption", "battlelist_party_lenshelp"},
+        {static_cast<int>(W::Vip), "vip_caption", "vip_widget_lenshelp"},
+        {static_cast<int>(W::UnjustifiedPoints), "unjustified_lenshelp_caption", "unjustified_lenshelp"},
+        {static_cast<int>(W::QuestTracker), "quest_tracker_widget_lenshelp_caption", "quest_tracker_widget_lenshelp"},
+        {static_cast<int>(W::BestiaryTracker), "bestiary_tracker_widget_lenshelp_caption",
+         "bestiary_tracker_widget_lenshelp"},
+        {static_cast<int>(W::BosstiaryTracker), "bestiary_tracker_widget_lenshelp_caption",
+         "bestiary_tracker_widget_lenshelp"},
+        {static_cast<int>(W::LootTracker), "loottracker_lenshelp_caption", "loottracker_lenshelp"},
+        {static_cast<int>(W::XpAnalyser), "progress_lenshelp_caption", "progress_lenshelp"},
+        {static_cast<int>(W::ImpactAnalyser), "impact_caption", "impact_lenshelp"},
+        {static_cast<int>(W::DamageInputAnalyser), "damageinput_caption", "damageinput_lenshelp"},
+        {static_cast<int>(W::HuntingSessionAnalyser), "huntinganalyser_lenshelp_caption", "huntinganalyser_lenshelp"},
+        {static_cast<int>(W::AnalyticsSelector), "cyclopedia_analytics_lenshelp_caption",
+         "cyclopedia_analytics_lenshelp"},
+        {static_cast<int>(W::PartyHuntAnalyser), "partyhunt_lenshelp_caption", "partyhunt_lenshelp"},
+        {static_cast<int>(W::ImbuementTracker), "imbuementtrackerwidget_lenshelp_caption",
+         "imbuementtrackerwidget_lenshelp"},
+    };
+    const auto toggle = [this](int kind) {
+        m_pWidgets->handleGameAction(std::make_shared<input::TGameActionToggleWidget>(kind));
+    };
+    for (const TCase& testCase : cases) {
+        SCOPED_TRACE(testCase.text);
+        toggle(testCase.kind);
+        QQuickItem* pItem = nullptr;
+        if (testCase.kind == static_cast<int>(W::BattleList))
+            pItem = lists().battleLists().empty() ? nullptr : lists().battleLists().begin()->second->widgetQuickItem();
+        else if (testCase.kind == 2)
+            pItem = lists().partyBattleList() ? lists().partyBattleList()->widgetQuickItem() : nullptr;
+        else if (TSidebarWidgetControllerBase* pWidget = widgetOf(static_cast<W>(testCase.kind)))
+            pItem = pWidget->widgetQuickItem();
+        ASSERT_NE(pItem, nullptr);
+        expectLenshelpOver(pItem, testCase.caption, testCase.text);
+        // Off again, the help neither shows nor takes the widget's clicks.
+        QQuickItem* pLoader = findItem(pItem, QStringLiteral("widgetLenshelp"));
+        ASSERT_TRUE(pLoader && !pLoader->childItems().isEmpty());
+        EXPECT_FALSE(pLoader->childItems().front()->isEnabled());
+        toggle(testCase.kind);
+    }
+    EXPECT_TRUE(takeQmlWarnings().filter(QStringLiteral("Lenshelp")).isEmpty());
 }
 
 TEST_F(SidebarWidgets, closingTheSidebarOfTheSkillsWidgetSavesItOnceAndReportsItHiddenTwice)

@@ -2,6 +2,7 @@
 // order, the five-second highlight on a fake clock, the context menus and
 // what they publish.
 #include "dialogtestfixture.h"
+#include "graphicsdialogtest.h"
 
 #include "charactersession.h"
 #include "gamewindowbase/contextmenucontroller.h"
@@ -22,7 +23,7 @@ namespace {
 
 using questlog::TTrackedQuestflag;
 
-class QuestTracker : public TDialogTest
+class QuestTracker : public TGraphicsDialogTest
 {
 protected:
     void SetUp() override

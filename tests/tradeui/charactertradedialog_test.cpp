@@ -6,6 +6,7 @@
 
 #include "input/dialoggameactions.h"
 #include "qmlservices/imageproviders.h"
+#include "shared/outfitpalette/outfitpalette.h"
 #include "support/fakegamesession.h"
 #include "support/framewaits.h"
 #include "support/generatedappearances.h"
@@ -14,6 +15,7 @@
 
 #include <QDateTime>
 #include <QQmlComponent>
+#include <QQmlListReference>
 #include <QQmlProperty>
 #include <QSignalSpy>
 #include <QTest>
@@ -239,6 +241,39 @@ TEST_F(CharacterTradeDialog, ThePickerAndTheOverviewShowObjectSlots)
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_pDialog->itemOverview().rowCount() == 1; }));
     ASSERT_TRUE(QTest::qWaitFor([&] { return item("selectedItemSlot_0") != nullptr; }));
     EXPECT_EQ(item("selectedItemSlot_0")->property("typeId").toInt(), bag);
+    const QStringList warnings = takeQmlWarnings();
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+}
+
+// The overview shows the character walking in its outfit, and beside the bid
+// the transferable coin with the bid's lower bound as tooltip.
+TEST_F(CharacterTradeDialog, TheOverviewShowsTheCharactersOutfitAndTheBidsCoin)
+{
+    shared::registerImageProviders(*m_pEngine);
+    m_pDialog->showDialog();
+    const auto outfit = static_cast<std::uint16_t>(
+        orvan::test::TGeneratedAppearances::instance().role(QStringLiteral("table:citizen")).second);
+    trade::TCharacterTradeBaseInfo base = baseData({});
+    base.outfitLookType = outfit;
+    base.headColor = 10;
+    base.firstAddon = true;
+    m_pStorage->setCharacterBaseData(base);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return nextEnabled(); }));
+    QMetaObject::invokeMethod(m_pDialog->dialogItem(), "next");
+    QQuickItem* pOutfit = nullptr;
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return (pOutfit = item("characterOutfit")) != nullptr && pOutfit->isVisible(); }));
+    const QQmlListReference instances(pOutfit, "appearanceInstances");
+    ASSERT_EQ(instances.count(), 1);
+    EXPECT_EQ(instances.at(0)->property("typeid").toInt(), outfit);
+    EXPECT_EQ(instances.at(0)->property("headColor").value<QColor>(), shared::colorFromPaletteIndex(10));
+    EXPECT_TRUE(instances.at(0)->property("firstAddOn").toBool());
+    EXPECT_TRUE(instances.at(0)->property("moving").toBool());
+
+    QQuickItem* pCoin = item("bidCoinIcon");
+    ASSERT_NE(pCoin, nullptr);
+    EXPECT_EQ(pCoin->property("source").toUrl(), QUrl(QStringLiteral("qrc:/images/icon-orvancointransferable.png")));
+    EXPECT_EQ(pCoin->property("status").toInt(), 1) << "the painted coin is there";
     const QStringList warnings = takeQmlWarnings();
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
 }

@@ -1,8 +1,10 @@
 // The player trade widget on its page over a test session: the offered
-// objects' slots, looks that stay inside the lists, and closing.
+// objects' slots, looks that stay inside the lists, closing and the lens
+// help.
 #include "dialogtestfixture.h"
 #include "gamesession/testsession.h"
 #include "graphicsdialogtest.h"
+#include "lenshelpprobe.h"
 
 #include "creatures/appearanceinstancefactory.h"
 #include "trade/playertradeprotocolmessagehandler.h"
@@ -92,6 +94,20 @@ TEST_F(PlayerTradeWidget, RejectingWithoutASessionStillCloses)
     QSignalSpy closed(m_pWidget.get(), &TSidebarWidgetControllerBase::widgetClosed);
     m_pWidget->rejectTrade();
     EXPECT_EQ(closed.count(), 1);
+}
+
+TEST_F(PlayerTradeWidget, TheLensHelpLiesOverTheWholeWidget)
+{
+    m_pSession->getPlayerTradeStorage()->setOwnOffer(QStringLiteral("Aldo Vance"), objects(2));
+    QQuickItem* pPage = m_pWidget->widgetQuickItem();
+    ASSERT_NE(pPage, nullptr);
+    pPage->setParentItem(root());
+    // Over the accept button too, which lies under the help while it is on.
+    expectLenshelpOver(pPage, "player_trade_lenshelp_caption", "player_trade_lenshelp");
+    QQuickItem* pAccept = findItem(pPage, QStringLiteral("acceptButton"));
+    ASSERT_NE(pAccept, nullptr);
+    expectLenshelpOver(pPage, "player_trade_lenshelp_caption", "player_trade_lenshelp",
+                       pPage->mapFromItem(pAccept, QPointF(pAccept->width() / 2, pAccept->height() / 2)));
 }
 
 } // namespace

@@ -112,7 +112,10 @@ std::vector<TPictureGroup> pictureGroups()
           {"images/button-select-20x20-down.png", 20, 20, 1},
           {"images/premium/icon-banner-premium-16x16.png", 16, 16, 1},
           {"images/dailyreward/icon-get-premium.png", 32, 32, 1},
-          {"images/dailyreward/icon-have-premium.png", 32, 32, 1}}},
+          {"images/dailyreward/icon-have-premium.png", 32, 32, 1},
+          // The border picture of an object slot, which the one-pixel-border
+          // provider stretches to the slot's size.
+          {"images/containerslot.png", 34, 34, 1}}},
         // The bestiary's resistance icons, one per damage type's name as the
         // race page spells it (lower case, blanks removed).
         {"monster-resist",
@@ -289,7 +292,10 @@ std::vector<TPictureGroup> pictureGroups()
           {"images/icon-yes.png", 16, 16, 1},
           {"images/icon-no.png", 16, 16, 1},
           {"images/icon-leader.png", 16, 16, 1},
-          {"images/premium/icon-nopremium.png", 32, 32, 1}}},
+          {"images/premium/icon-nopremium.png", 32, 32, 1},
+          // The button bar's social button, as wide as a grid button.
+          {"images/button-social-up.png", 80, 16, 1},
+          {"images/button-social-down.png", 80, 16, 1}}},
         // Commerce: the store button's marks, the balances' currency icons
         // and the market's store shortcut.
         {"commerce",
@@ -298,7 +304,7 @@ std::vector<TPictureGroup> pictureGroups()
           {"images/button-store-sale.png", 16, 10, 1},
           {"images/icon-goldcoin.png", 12, 12, 1},
           {"images/icon-orvancoin.png", 12, 12, 1},
-          {"images/icon-orvancoin-transferable.png", 12, 12, 1},
+          {"images/icon-orvancointransferable.png", 12, 12, 1},
           {"images/icon-prey-wildcard.png", 12, 12, 1},
           {"images/icon-exaltation-sliver.png", 12, 12, 1},
           {"images/icon-exaltation-core.png", 12, 12, 1},
@@ -306,6 +312,24 @@ std::vector<TPictureGroup> pictureGroups()
         // The trades' status marks: met, not met, a warning.
         // (Its met and not-met marks are the social group's.)
         {"trades", {{"images/icon-exclamationmark.png", 12, 12, 1}}},
+        // The sidebar widgets' header icons, the creature tracker's add
+        // button and cooldown marks, the loot tracker's branch before each
+        // drop and the analytics selector's premium-only button.
+        {"sidebar-widgets",
+         {{"images/skin/classic/icon-additionalwidget.png", 12, 12, 1},
+          {"images/skin/classic/icon-analyticsselector-widget.png", 12, 12, 1},
+          {"images/skin/classic/icon-bestiarytracker-widget.png", 12, 12, 1},
+          {"images/skin/classic/icon-bosstiarytracker-widget.png", 12, 12, 1},
+          {"images/skin/classic/icon-defensiveanalyser-widget.png", 12, 12, 1},
+          {"images/skin/classic/icon-impactanalyser-widget.png", 12, 12, 1},
+          {"images/skin/classic/icon-loottracker-widget.png", 12, 12, 1},
+          {"images/skin/classic/icon-progressanalyser-widget.png", 12, 12, 1},
+          {"images/skin/classic/icon-questtracker-widget.png", 12, 12, 1},
+          {"images/skin/classic/icon-unjustified-points-widget.png", 12, 12, 1},
+          {"images/icon-cooldown-finished.png", 12, 12, 1},
+          {"images/icon-cooldown-running.png", 12, 12, 1},
+          {"images/hierarchy-branch.png", 12, 12, 1},
+          {"images/cyclopedia-hunting-session-premium.png", 64, 12, 1}}},
         // The store dialog: its fixed category icons, the offers' flags and
         // the downloaded pictures' loading and error icons.
         {"store",
