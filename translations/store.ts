@@ -42,6 +42,7 @@ of which transferable: %2</translation></message>
 <message id="blessings_dialog_death_penalty_header"><translation>Death Penalty</translation></message>
 <message id="blessings_dialog_has_skull"><translation>You have a skull: your losses are higher.</translation></message>
 <message id="blessings_dialog_history_header"><translation>History</translation></message>
+<message id="blessings_dialog_history_event_header"><translation>Event</translation></message>
 <message id="blessings_dialog_inventory_header"><translation>Your Blessings</translation></message>
 <message id="blessings_dialog_items_loss"><translation>Chance to lose each item: %1%</translation></message>
 <message id="blessings_dialog_items_loss_pvp_pve"><translation>Chance to lose each item: %1% (players), %2% (creatures)</translation></message>

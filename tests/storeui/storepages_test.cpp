@@ -740,6 +740,11 @@ TEST_F(StorePages, BlessingsShowTheirPenaltiesAndLinkToTheStore)
     EXPECT_TRUE(static_cast<game::TQmlBlessingHistoryEntry*>(pData->blessingHistory()[1])->blessingWasGained());
     EXPECT_EQ(pData->promotionLossReductionText(),
               shownText(QStringLiteral("blessings_dialog_nopremium_promoted")).arg(30));
+    // The history's column headers.
+    EXPECT_TRUE(showsText(m_pBlessings->dialogItem(), QStringLiteral("historyDateHeader"), "text",
+                          QStringLiteral("date_column_header")));
+    EXPECT_TRUE(showsText(m_pBlessings->dialogItem(), QStringLiteral("historyEventHeader"), "text",
+                          QStringLiteral("blessings_dialog_history_event_header")));
 
     // 1 has no offer: nothing, the dialog stays; 2 opens deep link 12.
     m_pBlessings->requestOpenStoreWithBlessingOffer(1);
