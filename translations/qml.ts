@@ -448,6 +448,7 @@
 <message id="buttonbar_button_imbuementtracker"><translation>Imbuements</translation></message>
 <message id="buttonbar_button_forge"><translation>Forge</translation></message>
 <message id="buttonbar_button_social"><translation>Social</translation></message>
+<message id="buttonbar_social_open_tooltip"><translation>Open the social dialog: friends, the team finder and more</translation></message>
 <message id="buttonbar_button_lenshelp"><translation>Lens Help</translation></message>
 <message id="buttonbar_button_highscores"><translation>Highscores</translation></message>
 <message id="buttonbar_store"><translation>Store</translation></message>
