@@ -169,6 +169,7 @@
 <message id="inventory_lenshelp"><translation>Your equipment, soul points and capacity, your blessings, your conditions and your combat settings.</translation></message>
 <message id="inventory_lenshelp_caption"><translation>Inventory</translation></message>
 <message id="inventory_maximize_inventory_tooltip"><translation>Show the whole inventory</translation></message>
+<message id="inventory_expert_button_tooltip"><translation>Expert mode: choose how you fight other players</translation></message>
 <message id="inventory_minimize_inventory_tooltip"><translation>Minimise the inventory</translation></message>
 <message id="inventory_soulpoints"><translation>Soul</translation></message>
 <message id="inventory_soulpoints_tooltip"><translation>Soul points</translation></message>
@@ -466,6 +467,9 @@
 <message id="inspect_copy_information"><translation>Copy the information to the clipboard</translation></message>
 <message id="inspect_object_caption"><translation>Inspect Object</translation></message>
 <message id="inspect_open_charinfo"><translation>Character Information</translation></message>
+<message id="inspect_open_charinfo_tooltip"><translation>Open the character information of the inspected player</translation></message>
+<message id="inspect_player_details_toolitp"><translation>Show the details of the player</translation></message>
+<message id="inspect_equipment_details_tooltip"><translation>Show the details of the equipment</translation></message>
 <message id="inspect_player_caption"><translation>Inspect Player</translation></message>
 </context>
 </TS>
