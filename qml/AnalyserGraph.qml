@@ -9,6 +9,9 @@ Item {
     property var points: []
     property real maxY: 1
     property color lineColor: "#30a030"
+    // What the axes count, written at their ends.
+    property string xLabel: ""
+    property string yLabel: ""
     signal rightClicked()
 
     height: 60
@@ -26,6 +29,26 @@ Item {
         anchors.top: parent.top
         anchors.margins: 2
         text: Math.round(graph.maxY)
+        color: OrvanStyle.widgetTextColor
+        font.pixelSize: 8
+    }
+    Text {
+        objectName: "graphYLabel"
+        anchors.left: parent.left
+        anchors.bottom: parent.bottom
+        anchors.margins: 2
+        text: graph.yLabel
+        textFormat: Text.PlainText
+        color: OrvanStyle.widgetTextColor
+        font.pixelSize: 8
+    }
+    Text {
+        objectName: "graphXLabel"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 2
+        text: graph.xLabel
+        textFormat: Text.PlainText
         color: OrvanStyle.widgetTextColor
         font.pixelSize: 8
     }

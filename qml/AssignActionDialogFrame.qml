@@ -16,7 +16,7 @@ OrvanDialogFrame {
 
     dialogButtons: [
         NoticeButton { objectName: "okButton"; label: qsTrId("ok"); highlighted: true; onClicked: frame.accepted() },
-        NoticeButton { objectName: "applyButton"; label: qsTrId("actionbar_assign_apply"); onClicked: frame.applied() },
+        NoticeButton { objectName: "applyButton"; label: qsTrId("apply"); onClicked: frame.applied() },
         NoticeButton { objectName: "cancelButton"; label: qsTrId("cancel"); onClicked: frame.rejected() }
     ]
 }

@@ -27,8 +27,8 @@ AssignActionDialogFrame {
     function cancel() { if (controller) controller.onCloseClicked() }
 
     caption: dialog.controller && dialog.controller.showActionBarTarget
-             ? qsTrId("actionbar_assign_object_caption_with_target").arg(dialog.controller.buttonName)
-             : qsTrId("actionbar_assign_object_caption")
+             ? qsTrId("actionbar_assign_object_dialog_caption").arg(dialog.controller.buttonName)
+             : qsTrId("actionbar_assign_object_dialog_caption_short")
     onAccepted: confirm()
     onApplied: apply()
     onRejected: cancel()
@@ -54,16 +54,16 @@ AssignActionDialogFrame {
         NoticeButton {
             objectName: "selectObjectButton"
             anchors.verticalCenter: parent.verticalCenter
-            label: qsTrId("actionbar_assign_object_select")
+            label: qsTrId("hotkeys_select_object")
             onClicked: if (dialog.controller) dialog.controller.startTargetSelection()
         }
     }
 
     Repeater {
-        model: [qsTrId("actionbar_assign_object_use"), qsTrId("actionbar_assign_object_use_on_yourself"),
-                qsTrId("actionbar_assign_object_use_on_target"),
-                qsTrId("actionbar_assign_object_use_with_crosshair"),
-                qsTrId("actionbar_assign_object_equip")]
+        model: [qsTrId("hotkeys_use_object"), qsTrId("hotkeys_use_on_yourself"),
+                qsTrId("hotkeys_use_on_target"),
+                qsTrId("hotkeys_with_crosshair"),
+                qsTrId("hotkeys_equip_object")]
         delegate: NoticeCheckBox {
             objectName: "useType" + index
             label: modelData

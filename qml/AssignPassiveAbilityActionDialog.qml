@@ -14,8 +14,8 @@ AssignActionDialogFrame {
     function cancel() { if (controller) controller.onCloseClicked() }
 
     caption: dialog.controller && dialog.controller.showActionBarTarget
-             ? qsTrId("actionbar_assign_passiveability_caption_with_target").arg(dialog.controller.buttonName)
-             : qsTrId("actionbar_assign_passiveability_caption")
+             ? qsTrId("actionbar_assign_passiveability_dialog_caption").arg(dialog.controller.buttonName)
+             : qsTrId("actionbar_assign_passiveability_dialog_caption_short")
     onAccepted: confirm()
     onApplied: apply()
     onRejected: cancel()
@@ -72,7 +72,9 @@ AssignActionDialogFrame {
         Text {
             objectName: "selectedPassiveAbilityName"
             anchors.verticalCenter: parent.verticalCenter
-            text: dialog.controller ? dialog.controller.passiveAbilityName : ""
+            text: dialog.controller && dialog.controller.passiveAbilityName !== ""
+                  ? dialog.controller.passiveAbilityName
+                  : qsTrId("actionbar_assign_passiveability_dialog_no_passiveability_selected")
             textFormat: Text.PlainText
             color: OrvanStyle.textColor
             font.pixelSize: 13

@@ -16,8 +16,8 @@ AssignActionDialogFrame {
 
     width: 420
     caption: dialog.controller && dialog.controller.showActionBarTarget
-             ? qsTrId("actionbar_assign_spell_caption_with_target").arg(dialog.controller.buttonName)
-             : qsTrId("actionbar_assign_spell_caption")
+             ? qsTrId("actionbar_assign_spell_dialog_caption").arg(dialog.controller.buttonName)
+             : qsTrId("actionbar_assign_spell_dialog_caption_short")
     onAccepted: confirm()
     onApplied: apply()
     onRejected: cancel()
@@ -65,7 +65,7 @@ AssignActionDialogFrame {
 
     NoticeCheckBox {
         objectName: "showOnlyKnownSpells"
-        label: qsTrId("spelllist_show_only_known_spells")
+        label: qsTrId("actionbar_assign_spell_dialog_label_showonlyknownspells")
         checked: dialog.controller ? dialog.controller.showOnlyKnownSpells : true
         onToggled: if (dialog.controller) dialog.controller.showOnlyKnownSpells = checked
     }
@@ -81,7 +81,8 @@ AssignActionDialogFrame {
         Column {
             Text {
                 objectName: "selectedSpellName"
-                text: dialog.controller ? dialog.controller.spellName : ""
+                text: dialog.controller && dialog.controller.spellName !== ""
+                      ? dialog.controller.spellName : qsTrId("actionbar_assign_spell_dialog_no_spell_selected")
                 textFormat: Text.PlainText
                 color: OrvanStyle.textColor
                 font.pixelSize: 13
@@ -97,31 +98,45 @@ AssignActionDialogFrame {
     }
 
     Text {
-        visible: parameterBox.visible
+        visible: parameterBox.enabled
         text: dialog.controller ? dialog.controller.spellParameterHints : ""
         textFormat: Text.PlainText
         color: OrvanStyle.bodyTextColor
         font.pixelSize: 12
     }
 
-    Rectangle {
-        id: parameterBox
-        visible: dialog.controller ? dialog.controller.spellNeedsParameters : false
+    Row {
         width: parent.width
-        height: 24
-        color: OrvanStyle.fieldBackgroundColor
-        border.color: parameterField.activeFocus ? OrvanStyle.accentColor : OrvanStyle.borderColor
-        TextInput {
-            id: parameterField
-            objectName: "parameterField"
-            anchors.fill: parent
-            anchors.margins: 4
-            clip: true
+        spacing: 8
+        Text {
+            id: parameterLabel
+            objectName: "parametersLabel"
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTrId("actionbar_assign_spell_dialog_label_parameters")
+            textFormat: Text.PlainText
             color: OrvanStyle.textColor
-            selectByMouse: true
             font.pixelSize: 13
-            maximumLength: 200
-            text: dialog.controller ? dialog.controller.spellParameters : ""
+        }
+        Rectangle {
+            id: parameterBox
+            enabled: dialog.controller ? dialog.controller.spellNeedsParameters : false
+            opacity: enabled ? 1.0 : 0.5
+            width: parent.width - parameterLabel.width - parent.spacing
+            height: 24
+            color: OrvanStyle.fieldBackgroundColor
+            border.color: parameterField.activeFocus ? OrvanStyle.accentColor : OrvanStyle.borderColor
+            TextInput {
+                id: parameterField
+                objectName: "parameterField"
+                anchors.fill: parent
+                anchors.margins: 4
+                clip: true
+                color: OrvanStyle.textColor
+                selectByMouse: true
+                font.pixelSize: 13
+                maximumLength: 200
+                text: dialog.controller ? dialog.controller.spellParameters : ""
+            }
         }
     }
 }

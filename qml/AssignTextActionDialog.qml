@@ -13,12 +13,20 @@ AssignActionDialogFrame {
     function cancel() { if (controller) controller.onCloseClicked() }
 
     caption: dialog.controller && dialog.controller.showActionBarTarget
-             ? qsTrId("actionbar_assign_text_caption_with_target").arg(dialog.controller.buttonName)
-             : qsTrId("actionbar_assign_text_caption")
+             ? qsTrId("actionbar_assign_text_dialog_caption").arg(dialog.controller.buttonName)
+             : qsTrId("actionbar_assign_text_dialog_caption_short")
     initialFocusItem: textField
     onAccepted: confirm()
     onApplied: apply()
     onRejected: cancel()
+
+    Text {
+        objectName: "textLabel"
+        text: qsTrId("text_caption")
+        textFormat: Text.PlainText
+        color: OrvanStyle.textColor
+        font.pixelSize: 13
+    }
 
     Rectangle {
         width: parent.width
@@ -42,7 +50,7 @@ AssignActionDialogFrame {
     NoticeCheckBox {
         id: sendBox
         objectName: "sendAutomatically"
-        label: qsTrId("actionbar_assign_text_send_automatically")
+        label: qsTrId("hotkeys_send_automatically")
         checked: dialog.controller ? dialog.controller.sendAutomatically : true
         onToggled: {}
     }

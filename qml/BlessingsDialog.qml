@@ -98,6 +98,10 @@ OrvanDialogFrame {
         width: parent.width
         visible: dialog.showHistory
         Text { text: qsTrId("blessings_dialog_history_header"); color: OrvanStyle.accentColor }
+        Row {
+            Text { objectName: "historyDateHeader"; width: 150; text: qsTrId("date_column_header"); color: OrvanStyle.textColor; font.bold: true }
+            Text { objectName: "historyEventHeader"; width: 395; text: qsTrId("blessings_dialog_history_event_header"); color: OrvanStyle.textColor; font.bold: true }
+        }
         ListView {
             width: parent.width
             height: 300

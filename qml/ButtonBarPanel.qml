@@ -246,7 +246,8 @@ OrvanSidebarPanel {
                         label: root.buttonLabel(model.buttonId)
                         tooltip: model.buttonId === ButtonBar.PARTY_WIDGET && root.panelController
                                  && !root.panelController.hasPremiumStatus
-                                 ? qsTrId("buttonbar_premium_feature_hint") : label
+                                 ? qsTrId("buttonbar_premium_feature_hint")
+                                 : model.buttonId === ButtonBar.SOCIAL_DIALOG ? qsTrId("buttonbar_social_open_tooltip") : label
                         down: root.buttonDown(model.buttonId)
                         highlighted: root.buttonHighlighted(model.buttonId)
                         upImage: model.buttonId === ButtonBar.SOCIAL_DIALOG ? "qrc:/images/button-social-up.png" : ""

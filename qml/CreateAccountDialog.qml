@@ -141,11 +141,29 @@ OrvanDialogFrame {
                 }
             }
         }
-        NoticeCheckBox {
-            objectName: "termsCheckBox"
-            label: qsTrId("create_account_dialog_terms_and_services")
-            checked: dialog.controller ? dialog.controller.termsAndServicesAccepted : false
-            onToggled: if (dialog.controller) dialog.controller.setTermsAndServicesAccepted(checked)
+        Row {
+            width: parent.width
+            spacing: 6
+            NoticeCheckBox {
+                id: termsCheckBox
+                objectName: "termsCheckBox"
+                anchors.verticalCenter: parent.verticalCenter
+                checked: dialog.controller ? dialog.controller.termsAndServicesAccepted : false
+                onToggled: if (dialog.controller) dialog.controller.setTermsAndServicesAccepted(checked)
+            }
+            // Rich text: its links open in the system browser.
+            Text {
+                objectName: "termsText"
+                width: parent.width - termsCheckBox.width - parent.spacing
+                anchors.verticalCenter: parent.verticalCenter
+                wrapMode: Text.Wrap
+                textFormat: Text.StyledText
+                text: qsTrId("create_account_dialog_terms_and_services_which_is_long_text")
+                color: OrvanStyle.bodyTextColor
+                linkColor: OrvanStyle.linkColor
+                font.pixelSize: 13
+                onLinkActivated: Qt.openUrlExternally(link)
+            }
         }
         Text { text: qsTrId("create_account_dialog_character_name"); color: OrvanStyle.textColor; font.pixelSize: 12 }
         Row {
@@ -231,7 +249,8 @@ OrvanDialogFrame {
         Text {
             width: parent.width
             wrapMode: Text.Wrap
-            text: qsTrId("create_account_dialog_challenge_notice"); color: OrvanStyle.bodyTextColor; font.pixelSize: 10
+            objectName: "recaptchaNotice"
+            text: qsTrId("create_account_dialog_google_recaptcha_text"); color: OrvanStyle.bodyTextColor; font.pixelSize: 10
         }
     }
 

@@ -155,6 +155,11 @@ FocusScope {
                                 anchors.centerIn: parent
                                 source: "image://minimap-markers/" + index
                             }
+                            Tooltip {
+                                objectName: "markerTooltip" + index
+                                anchors.fill: parent
+                                text: qsTrId("cyclopedia_map_information_panel_map_marker_tooltip")
+                            }
                             MouseArea {
                                 anchors.fill: parent
                                 onClicked: {
@@ -169,9 +174,12 @@ FocusScope {
                 Row {
                     spacing: 4
                     Repeater {
-                        model: [{ icon: "qrc:/images/icon-map-npc.png", kind: "npc" },
-                                { icon: "qrc:/images/icon-map-passage-idle.png", kind: "passage" },
-                                { icon: "qrc:/images/icon-map-house.png", kind: "house" }]
+                        model: [{ icon: "qrc:/images/icon-map-npc.png", kind: "npc",
+                                  tooltip: "cyclopedia_map_information_panel_npc_marker_tooltip" },
+                                { icon: "qrc:/images/icon-map-passage-idle.png", kind: "passage",
+                                  tooltip: "cyclopedia_map_information_panel_passage_marker_tooltip" },
+                                { icon: "qrc:/images/icon-map-house.png", kind: "house",
+                                  tooltip: "cyclopedia_map_information_panel_house_marker_tooltip" }]
                         delegate: Rectangle {
                             readonly property bool shown: modelData.kind === "npc" ? renderer.showNPCMarkers
                                                         : modelData.kind === "passage" ? renderer.showPassages
@@ -185,6 +193,11 @@ FocusScope {
                                 anchors.centerIn: parent
                                 source: modelData.icon
                             }
+                            Tooltip {
+                                objectName: "show_" + modelData.kind + "_tooltip"
+                                anchors.fill: parent
+                                text: qsTrId(modelData.tooltip)
+                            }
                             MouseArea {
                                 anchors.fill: parent
                                 onClicked: {
@@ -197,6 +210,30 @@ FocusScope {
                                 }
                             }
                         }
+                    }
+                }
+                // Ticked while every symbol and kind is shown; sets them all.
+                NoticeCheckBox {
+                    function allShown() {
+                        var filter = renderer.minimapMarkersFilter
+                        for (var i = 0; i < 20; ++i)
+                            if (!filter[i])
+                                return false
+                        return renderer.showNPCMarkers && renderer.showPassages && renderer.showHouses
+                    }
+                    objectName: "showAllMarkers"
+                    label: qsTrId("cyclopedia_map_information_panel_show_all")
+                    checked: allShown()
+                    onToggled: {
+                        var shown = checked
+                        var filter = renderer.minimapMarkersFilter
+                        for (var i = 0; i < 20; ++i)
+                            filter[i] = shown
+                        renderer.minimapMarkersFilter = filter
+                        renderer.showNPCMarkers = shown
+                        renderer.showPassages = shown
+                        renderer.showHouses = shown
+                        checked = Qt.binding(allShown)
                     }
                 }
                 Text {
@@ -322,8 +359,10 @@ FocusScope {
                         columns: 2
                         spacing: 4
                         Repeater {
-                            model: [{ name: "floorUp", label: "▲" }, { name: "floorDown", label: "▼" },
-                                    { name: "zoomIn", label: "+" }, { name: "zoomOut", label: "−" }]
+                            model: [{ name: "floorUp", label: "▲", tooltip: "cyclopedia_map_change_layer_tooltip" },
+                                    { name: "floorDown", label: "▼", tooltip: "cyclopedia_map_change_layer_tooltip" },
+                                    { name: "zoomIn", label: "+", tooltip: "cyclopedia_map_zoom_in_tooltip" },
+                                    { name: "zoomOut", label: "−", tooltip: "cyclopedia_map_zoom_out_tooltip" }]
                             delegate: Rectangle {
                                 objectName: modelData.name
                                 width: 26
@@ -336,6 +375,11 @@ FocusScope {
                                     textFormat: Text.PlainText
                                     color: OrvanStyle.textColor
                                     font.pixelSize: 12
+                                }
+                                Tooltip {
+                                    objectName: modelData.name + "Tooltip"
+                                    anchors.fill: parent
+                                    text: qsTrId(modelData.tooltip)
                                 }
                                 MouseArea {
                                     anchors.fill: parent
@@ -350,6 +394,34 @@ FocusScope {
                                 }
                             }
                         }
+                    }
+                }
+                // The floor, highest on the left: 0 to 15.
+                Rectangle {
+                    objectName: "floorSlider"
+                    width: parent.width - 10
+                    height: 12
+                    color: OrvanStyle.fieldBackgroundColor
+                    border.color: OrvanStyle.borderColor
+                    Rectangle {
+                        x: 1 + (parent.width - 2 - width) * page.baseLayer / 15
+                        y: 1
+                        width: 8
+                        height: parent.height - 2
+                        color: "#3a5573"
+                    }
+                    Tooltip {
+                        objectName: "floorSliderTooltip"
+                        anchors.fill: parent
+                        text: qsTrId("cyclopedia_map_change_layer_tooltip")
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        function setFrom(x) {
+                            page.baseLayer = Math.round(Math.max(0, Math.min(1, x / width)) * 15)
+                        }
+                        onPressed: setFrom(mouse.x)
+                        onPositionChanged: if (pressed) setFrom(mouse.x)
                     }
                 }
                 Text {

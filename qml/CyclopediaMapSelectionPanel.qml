@@ -59,9 +59,27 @@ Column {
             color: OrvanStyle.bodyTextColor
             font.pixelSize: 11
         }
-        CyclopediaMapBar {
-            fraction: panel.isArea ? panel.selectedItem.percentUnlockedImprovedRespawn : 0
-            label: panel.isArea ? panel.selectedItem.areaDonationString : ""
+        Row {
+            width: parent.width
+            spacing: 2
+            CyclopediaMapBar {
+                width: parent.width - donationCoin.width - parent.spacing
+                fraction: panel.isArea ? panel.selectedItem.percentUnlockedImprovedRespawn : 0
+                label: panel.isArea ? panel.selectedItem.areaDonationString : ""
+                Tooltip {
+                    objectName: "donationProgressTooltip"
+                    anchors.fill: parent
+                    text: panel.isArea ? qsTrId("donation_progress_tooltip").arg(panel.selectedItem.areaDonationString)
+                                         .arg(panel.selectedItem.areaDonationThreshold)
+                                         .arg(panel.selectedItem.areaDonationThreshold)
+                                       : ""
+                }
+            }
+            Image {
+                id: donationCoin
+                anchors.verticalCenter: parent.verticalCenter
+                source: "qrc:/images/icon-goldcoin.png"
+            }
         }
         Row {
             spacing: 4
@@ -80,6 +98,16 @@ Column {
                     color: OrvanStyle.textColor
                     font.pixelSize: 11
                     clip: true
+                    Text {
+                        objectName: "donationPlaceholder"
+                        anchors.fill: parent
+                        visible: donationInput.text === "" && !donationInput.activeFocus
+                        text: qsTrId("donation_textbox_text")
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        color: OrvanStyle.widgetTextColor
+                        font.pixelSize: 11
+                    }
                 }
             }
             Rectangle {

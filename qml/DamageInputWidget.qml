@@ -121,6 +121,8 @@ OrvanSidebarWidget {
                     width: content.width
                     points: damageInput.ctrl ? damageInput.ctrl.damageGraphModel : []
                     maxY: damageInput.ctrl ? damageInput.ctrl.damageTakenGraphMaxY : 1
+                    xLabel: qsTrId("minutes")
+                    yLabel: qsTrId("damageinput_graph_damage_label")
                 }
             }
             Column {

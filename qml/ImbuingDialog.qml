@@ -234,6 +234,9 @@ OrvanDialogFrame {
                     objectName: "remainingBar"
                     width: 200
                     value: dialog.existing ? dialog.existing.remainingDurationPercentage : 0
+                    HoverHandler {
+                        onHoveredChanged: if (hovered) dialog.hoverText = qsTrId("imbuing_time_remaining_tooltip")
+                    }
                 }
                 Text {
                     objectName: "remainingText"
@@ -307,23 +310,43 @@ OrvanDialogFrame {
 
     dialogButtons: Row {
         spacing: 8
-        NoticeButton {
-            objectName: "imbueButton"
+        // The buttons' hover texts show also while they are disabled: then
+        // the handlers on the items around them see the mouse.
+        Item {
             visible: !dialog.editing
-            label: qsTrId("imbuing_imbue_button")
-            opacity: enabled ? 1.0 : 0.5
-            enabled: dialog.imbuement !== null && !dialog.placeholder && dialog.price() <= dialog.goldBalance
-                     && (!dialog.imbuement.premiumOnly || (dialog.controller && dialog.controller.isPremium))
-                     && dialog.imbuement.enoughAstralSourcesForImbuement
-            onClicked: if (enabled && dialog.controller) dialog.controller.requestImbue(protectionCharm.checked)
+            width: imbueButton.width
+            height: imbueButton.height
+            HoverHandler {
+                onHoveredChanged: if (hovered) dialog.hoverText = qsTrId("imbuing_imbue_button_tooltip")
+            }
+            NoticeButton {
+                id: imbueButton
+                objectName: "imbueButton"
+                onHoveredChanged: if (hovered) dialog.hoverText = qsTrId("imbuing_imbue_button_tooltip")
+                label: qsTrId("imbuing_imbue_button")
+                opacity: enabled ? 1.0 : 0.5
+                enabled: dialog.imbuement !== null && !dialog.placeholder && dialog.price() <= dialog.goldBalance
+                         && (!dialog.imbuement.premiumOnly || (dialog.controller && dialog.controller.isPremium))
+                         && dialog.imbuement.enoughAstralSourcesForImbuement
+                onClicked: if (enabled && dialog.controller) dialog.controller.requestImbue(protectionCharm.checked)
+            }
         }
-        NoticeButton {
-            objectName: "clearButton"
+        Item {
             visible: dialog.editing
-            label: qsTrId("imbuing_clear_button")
-            opacity: enabled ? 1.0 : 0.5
-            enabled: dialog.existing !== null && dialog.existing.clearingGoldCost <= dialog.goldBalance
-            onClicked: if (enabled && dialog.controller) dialog.controller.requestClearImbuement()
+            width: clearButton.width
+            height: clearButton.height
+            HoverHandler {
+                onHoveredChanged: if (hovered) dialog.hoverText = qsTrId("imbuing_clear_button_tooltip")
+            }
+            NoticeButton {
+                id: clearButton
+                objectName: "clearButton"
+                onHoveredChanged: if (hovered) dialog.hoverText = qsTrId("imbuing_clear_button_tooltip")
+                label: qsTrId("imbuing_clear_button")
+                opacity: enabled ? 1.0 : 0.5
+                enabled: dialog.existing !== null && dialog.existing.clearingGoldCost <= dialog.goldBalance
+                onClicked: if (enabled && dialog.controller) dialog.controller.requestClearImbuement()
+            }
         }
         NoticeButton {
             objectName: "closeButton"

@@ -147,6 +147,19 @@ OrvanDialogFrame {
             }
             Row {
                 spacing: 4
+                // Switches the details below between the player's and the
+                // equipment's (from the head on).
+                NoticeButton {
+                    objectName: "detailsToggle"
+                    readonly property bool showsPlayer: dialog.selectedIndex === 10
+                    readonly property string tooltip: showsPlayer ? qsTrId("inspect_equipment_details_tooltip")
+                                                                  : qsTrId("inspect_player_details_toolitp")
+                    label: "\u21c4"
+                    HoverHandler { id: detailsHover }
+                    ToolTip.visible: detailsHover.hovered
+                    ToolTip.text: tooltip
+                    onClicked: dialog.selectedIndex = showsPlayer ? 0 : 10
+                }
                 NoticeButton {
                     objectName: "skillWheelButton"
                     label: qsTrId("inspect_character_skillwheel_tooltip")
@@ -210,6 +223,10 @@ OrvanDialogFrame {
             objectName: "characterInfoButton"
             visible: dialog.controller ? dialog.controller.showCharacterInfoButton : false
             label: qsTrId("inspect_open_charinfo")
+            readonly property string tooltip: qsTrId("inspect_open_charinfo_tooltip")
+            HoverHandler { id: characterInfoHover }
+            ToolTip.visible: characterInfoHover.hovered
+            ToolTip.text: tooltip
             onClicked: dialog.controller.openCharacterInfoClicked()
         },
         NoticeButton {

@@ -121,6 +121,8 @@ OrvanSidebarWidget {
             visible: gainWaste.ctrl ? gainWaste.ctrl.isGraphVisible : false
             points: gainWaste.ctrl ? gainWaste.ctrl.gainWasteHistory : []
             maxY: gainWaste.ctrl ? gainWaste.ctrl.gainWasteGraphMaxY : 1
+            xLabel: qsTrId("minutes")
+            yLabel: qsTrId(gainWaste.prefix + "graph_y")
             onRightClicked: if (gainWaste.ctrl) gainWaste.ctrl.requestGraphContextMenu()
         }
     }

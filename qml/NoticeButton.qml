@@ -8,6 +8,7 @@ Rectangle {
 
     property string label: ""
     property bool highlighted: false
+    readonly property bool hovered: area.containsMouse
     signal clicked()
 
     width: Math.max(80, labelText.implicitWidth + 20)

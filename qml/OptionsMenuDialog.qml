@@ -17,9 +17,9 @@ OrvanDialogFrame {
     // Category numbers, their text ids, the page file and the page object
     // the page binds ("" for pages that take the controller).
     readonly property var categories: [
-        { number: 1, text: "optionsmenu_category_basic", file: "OptionsPageBasic.qml", page: "", advanced: false, basic: true },
+        { number: 1, text: "optionsmenu_basic_options", file: "OptionsPageBasic.qml", page: "", advanced: false, basic: true },
         { number: 2, text: "optionsmenu_category_controls", file: "OptionsPageControls.qml", page: "controlsOptions", advanced: true, basic: false },
-        { number: 3, text: "optionsmenu_category_default_hotkeys", file: "OptionsPageHotkeys.qml", page: "hotkeyOptions", advanced: true, basic: true },
+        { number: 3, text: "optionsmenu_category_default_hotkeys", basicText: "optionsmenu_default_hotkeys_basic_name", file: "OptionsPageHotkeys.qml", page: "hotkeyOptions", advanced: true, basic: true },
         { number: 4, text: "optionsmenu_category_action_buttons_hotkeys", file: "OptionsPageHotkeys.qml", page: "hotkeyOptions", advanced: true, basic: false },
         { number: 5, text: "optionsmenu_category_custom_hotkeys", file: "OptionsPageHotkeys.qml", page: "hotkeyOptions", advanced: true, basic: false },
         { number: 6, text: "optionsmenu_category_interface", file: "OptionsPageInterface.qml", page: "interfaceOptions", advanced: true, basic: false },
@@ -27,17 +27,20 @@ OrvanDialogFrame {
         { number: 8, text: "optionsmenu_category_console", file: "OptionsPageConsole.qml", page: "consoleOptions", advanced: true, basic: false },
         { number: 9, text: "optionsmenu_category_game_window", file: "OptionsPageGameWindow.qml", page: "gameWindowOptions", advanced: true, basic: false },
         { number: 10, text: "optionsmenu_category_action_bars", file: "OptionsPageActionBars.qml", page: "actionBarsOptions", advanced: true, basic: false },
-        { number: 17, text: "optionsmenu_category_button_bar", file: "OptionsPageButtonBar.qml", page: "buttonBarOptions", advanced: true, basic: false },
+        { number: 17, text: "optionsmenu_button_bar", file: "OptionsPageButtonBar.qml", page: "buttonBarOptions", advanced: true, basic: true },
         { number: 11, text: "optionsmenu_category_graphics", file: "OptionsPageGraphics.qml", page: "graphicsOptions", advanced: true, basic: false },
         { number: 12, text: "optionsmenu_category_effects", file: "OptionsPageEffects.qml", page: "effectsOptions", advanced: true, basic: false },
         { number: 13, text: "optionsmenu_category_misc", file: "OptionsPageMisc.qml", page: "miscOptions", advanced: true, basic: false },
         { number: 14, text: "optionsmenu_category_gameplay", file: "OptionsPageGameplay.qml", page: "gameplayOptions", advanced: true, basic: false },
         { number: 16, text: "optionsmenu_category_screenshots", file: "OptionsPageScreenshots.qml", page: "screenshotsOptions", advanced: true, basic: false },
-        { number: 18, text: "optionsmenu_category_sound", file: "OptionsPageSound.qml", page: "soundOptions", advanced: true, basic: true },
+        { number: 18, text: "optionsmenu_category_sound", file: "OptionsPageSound.qml", page: "soundOptions", advanced: true, basic: false },
         { number: 19, text: "optionsmenu_category_battle_sounds", file: "OptionsPageBattleSounds.qml", page: "battleSoundsOptions", advanced: true, basic: false },
         { number: 20, text: "optionsmenu_category_ui_sounds", file: "OptionsPageUISounds.qml", page: "uiSoundsOptions", advanced: true, basic: false },
-        { number: 15, text: "optionsmenu_category_help", file: "OptionsPageHelp.qml", page: "", advanced: true, basic: true }
+        { number: 15, text: "optionsmenu_help", file: "OptionsPageHelp.qml", page: "", advanced: true, basic: true }
     ]
+    // The backups' file filters: the archives, or any file.
+    readonly property var fileFilters: [qsTrId("optionsmenu_file_selection_zip") + " (*.zip)",
+                                        qsTrId("optionsmenu_file_selection_all") + " (*)"]
     readonly property var shownCategories: categories.filter(function(entry) {
         return advanced ? entry.advanced : entry.basic
     })
@@ -94,10 +97,11 @@ OrvanDialogFrame {
                     height: 24
                     color: modelData.number === dialog.category ? OrvanStyle.highlightColor : "transparent"
                     Text {
+                        objectName: "categoryText"
                         anchors.fill: parent
                         anchors.leftMargin: 6
                         verticalAlignment: Text.AlignVCenter
-                        text: qsTrId(modelData.text)
+                        text: qsTrId(!dialog.advanced && modelData.basicText ? modelData.basicText : modelData.text)
                         textFormat: Text.PlainText
                         color: OrvanStyle.bodyTextColor
                         font.pixelSize: 13
@@ -138,7 +142,7 @@ OrvanDialogFrame {
         NoticeCheckBox {
             objectName: "advancedOptions"
             anchors.verticalCenter: parent.verticalCenter
-            label: qsTrId("optionsmenu_show_advanced")
+            label: qsTrId("optionsmenu_show_advanced_options")
             checked: dialog.advanced
             onToggled: {
                 if (dialog.controller)
@@ -158,10 +162,15 @@ OrvanDialogFrame {
     Row {
         id: resetRow
         spacing: 6
-        NoticeButton { objectName: "resetPage"; label: qsTrId("optionsmenu_reset_page"); onClicked: if (dialog.controller) dialog.controller.requestResetCurrentPageToDefault() }
+        NoticeButton {
+            objectName: "resetPage"
+            label: qsTrId("optionsmenu_reset_page")
+            onClicked: if (dialog.controller) dialog.controller.requestResetCurrentPageToDefault()
+            ToolTipArea { objectName: "resetPageTooltip"; acceptedButtons: Qt.NoButton; text: qsTrId("optionsmenu_reset_tooltip") }
+        }
         NoticeButton { objectName: "resetAll"; label: qsTrId("optionsmenu_reset_all"); onClicked: if (dialog.controller) dialog.controller.requestResetAllOptionsToDefault() }
-        NoticeButton { objectName: "exportSettings"; label: qsTrId("optionsmenu_export_settings"); onClicked: exportSettingsDialog.open() }
-        NoticeButton { objectName: "importSettings"; label: qsTrId("optionsmenu_import_settings"); onClicked: importDialog.open() }
+        NoticeButton { objectName: "exportSettings"; label: qsTrId("optionsmenu_export_all_options"); onClicked: exportSettingsDialog.open() }
+        NoticeButton { objectName: "importSettings"; label: qsTrId("optionsmenu_import_all_options"); onClicked: importDialog.open() }
         NoticeButton { objectName: "exportMinimap"; label: qsTrId("optionsmenu_export_minimap"); onClicked: exportMinimapDialog.open() }
         NoticeButton { objectName: "screenshotFolder"; label: qsTrId("optionsmenu_screenshot_folder"); onClicked: if (dialog.controller) dialog.controller.openScreenshotDirectory() }
     }
@@ -178,7 +187,7 @@ OrvanDialogFrame {
         fileMode: Platform.FileDialog.SaveFile
         folder: dialog.controller ? dialog.controller.fileDialogFolder : ""
         currentFile: folder + "/orvan-settings.zip"
-        nameFilters: [qsTrId("optionsmenu_backup_files") + " (*.zip)"]
+        nameFilters: dialog.fileFilters
         onAccepted: if (dialog.controller) dialog.controller.requestExportAllOptions(file.toString())
     }
     Platform.FileDialog {
@@ -187,7 +196,7 @@ OrvanDialogFrame {
         fileMode: Platform.FileDialog.SaveFile
         folder: dialog.controller ? dialog.controller.fileDialogFolder : ""
         currentFile: folder + "/orvan-minimap.zip"
-        nameFilters: [qsTrId("optionsmenu_backup_files") + " (*.zip)"]
+        nameFilters: dialog.fileFilters
         onAccepted: if (dialog.controller) dialog.controller.requestExportMinimap(file.toString())
     }
     Platform.FileDialog {
@@ -195,7 +204,7 @@ OrvanDialogFrame {
         objectName: "importDialog"
         fileMode: Platform.FileDialog.OpenFile
         folder: dialog.controller ? dialog.controller.fileDialogFolder : ""
-        nameFilters: [qsTrId("optionsmenu_backup_files") + " (*.zip)"]
+        nameFilters: dialog.fileFilters
         onAccepted: if (dialog.controller) dialog.controller.requestImportAllOptions(file.toString())
     }
 }

@@ -14,36 +14,57 @@ OptionsPageFrame {
 
         OptionsPageActionBarsShowHideSection { page: pageFrame.page }
 
-        OptionsCheck { page: pageFrame.page; option: "showHotkey"; label: qsTrId("optionsmenu_actionbars_show_hotkey") }
-        OptionsCheck { page: pageFrame.page; option: "showAmount"; label: qsTrId("optionsmenu_actionbars_show_amount") }
-        OptionsCheck { page: pageFrame.page; option: "showSpellParameters"; label: qsTrId("optionsmenu_actionbars_show_spell_parameters") }
-        OptionsCheck { page: pageFrame.page; option: "showCooldown"; label: qsTrId("optionsmenu_actionbars_show_cooldown") }
-        OptionsCheck { page: pageFrame.page; option: "showCooldownNumber"; label: qsTrId("optionsmenu_actionbars_show_cooldown_number") }
-        OptionsCheck { page: pageFrame.page; option: "allowTooltip"; label: qsTrId("optionsmenu_actionbars_allow_tooltip") }
+        // What the buttons display, each with its explanation.
+        Repeater {
+            model: [
+                { option: "showHotkey", text: "optionsmenu_show_hotkey", help: "optionsmenu_show_hotkey_help" },
+                { option: "showAmount", text: "optionsmenu_show_amount", help: "optionsmenu_show_amount_help" },
+                { option: "showSpellParameters", text: "optionsmenu_show_spell_parameters", help: "optionsmenu_show_spell_parameters_help" },
+                { option: "showCooldown", text: "optionsmenu_show_coldown", help: "optionsmenu_show_coldown_help" },
+                { option: "showCooldownNumber", text: "optionsmenu_show_cooldown_number", help: "optionsmenu_show_cooldown_number_help" },
+                { option: "allowTooltip", text: "optionsmenu_allow_tooltip", help: "optionsmenu_allow_tooltip_help" }
+            ]
+            delegate: Column {
+                width: parent.width
+                spacing: 1
+                OptionsCheck { page: pageFrame.page; option: modelData.option; label: qsTrId(modelData.text) }
+                OptionsNote {
+                    objectName: "help_" + modelData.option
+                    leftPadding: 20
+                    text: qsTrId(modelData.help)
+                }
+            }
+        }
 
-        Text {
-            text: qsTrId("optionsmenu_actionbars_clear_caption")
-            textFormat: Text.PlainText
-            color: OrvanStyle.textColor
-            font.pixelSize: 13
+        OptionsNote {
+            objectName: "clearActionBarHelp"
+            text: qsTrId("optionsmenu_clear_actionbar_help")
         }
         Repeater {
             model: [
-                { place: "Bottom", text: "optionsmenu_actionbars_clear_bottom" },
-                { place: "Left", text: "optionsmenu_actionbars_clear_left" },
-                { place: "Right", text: "optionsmenu_actionbars_clear_right" }
+                { place: "Bottom", word: "bottom" },
+                { place: "Left", word: "left" },
+                { place: "Right", word: "right" }
             ]
             delegate: Row {
                 id: placeRow
                 readonly property string place: modelData.place
-                readonly property string textId: modelData.text
                 spacing: 8
+                Text {
+                    objectName: "clearActionBarLabel" + placeRow.place
+                    width: 160
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTrId("optionsmenu_clear_action_bar").arg(qsTrId(modelData.word))
+                    textFormat: Text.PlainText
+                    color: OrvanStyle.bodyTextColor
+                    font.pixelSize: 13
+                }
                 Repeater {
                     model: 3
                     delegate: NoticeButton {
                         objectName: "clear" + placeRow.place + "ActionBar" + (index + 1)
                         readonly property bool marked: pageFrame.page ? pageFrame.page["clear" + placeRow.place + "ActionBar" + (index + 1)] : false
-                        label: qsTrId(placeRow.textId).arg(index + 1)
+                        label: qsTrId("optionsmenu_bar").arg(index + 1)
                         highlighted: marked
                         onClicked: if (pageFrame.page) pageFrame.page["onClear" + placeRow.place + "ActionBar" + (index + 1) + "Clicked"]()
                     }

@@ -1,6 +1,8 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
-// Which action bars show: the three places, each with its three bars.
+// Which action bars show: per place, all of its bars or none, and each of
+// its three bars while all may show.
 Column {
     id: section
 
@@ -11,30 +13,42 @@ Column {
 
     Repeater {
         model: [
-            { place: "Bottom", caption: "optionsmenu_actionbars_bottom" },
-            { place: "Left", caption: "optionsmenu_actionbars_left" },
-            { place: "Right", caption: "optionsmenu_actionbars_right" }
+            { place: "Bottom", word: "bottom" },
+            { place: "Left", word: "left" },
+            { place: "Right", word: "right" }
         ]
         delegate: Row {
             id: placeRow
             readonly property string place: modelData.place
             spacing: 12
+            Text {
+                objectName: "showActionBarLabel" + placeRow.place
+                width: 160
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTrId("optionsmenu_show_action_bar").arg(qsTrId(modelData.word))
+                textFormat: Text.PlainText
+                color: OrvanStyle.bodyTextColor
+                font.pixelSize: 13
+            }
             OptionsCheck {
-                width: 140
                 page: section.page
                 option: "show" + placeRow.place + "ActionBars"
-                label: qsTrId(modelData.caption)
+                label: qsTrId("all")
             }
             Repeater {
                 model: 3
                 delegate: OptionsCheck {
                     page: section.page
                     option: "show" + placeRow.place + "ActionBar" + (index + 1)
-                    label: qsTrId("optionsmenu_actionbars_bar").arg(index + 1)
+                    label: qsTrId("optionsmenu_bar").arg(index + 1)
                     enabled: section.page ? section.page["show" + placeRow.place + "ActionBars"] : false
                     opacity: enabled ? 1 : 0.5
                 }
             }
         }
+    }
+    OptionsNote {
+        objectName: "showActionBarHelp"
+        text: qsTrId("optionsmenu_show_action_bar_help")
     }
 }

@@ -13,13 +13,13 @@ OptionsPageFrame {
 
         Repeater {
             model: [
-                { id: "lenshelp", text: "optionsmenu_help_lenshelp", call: "activateLensehelp" },
-                { id: "helpChannel", text: "optionsmenu_help_channel", call: "openHelpChannel" },
-                { id: "manual", text: "optionsmenu_help_manual", call: "openManuelUrl" },
-                { id: "faq", text: "optionsmenu_help_faq", call: "openFaqUrl" },
-                { id: "ruleViolations", text: "optionsmenu_help_rule_violations", call: "showRuleViolationsText" },
-                { id: "compendium", text: "optionsmenu_help_compendium", call: "showCompendium" },
-                { id: "about", text: "optionsmenu_help_about", call: "showAboutDialog" }
+                { id: "lenshelp", text: "optionsmenu_client_help", call: "activateLensehelp" },
+                { id: "helpChannel", text: "optionsmenu_tutor_help", call: "openHelpChannel" },
+                { id: "manual", text: "optionsmenu_manual", call: "openManuelUrl" },
+                { id: "faq", text: "optionsmenu_faq", call: "openFaqUrl" },
+                { id: "ruleViolations", text: "optionsmenu_rule_violation", call: "showRuleViolationsText" },
+                { id: "compendium", text: "news_dialog_caption", call: "showCompendium" },
+                { id: "about", text: "optionsmenu_info", call: "showAboutDialog" }
             ]
             delegate: NoticeButton {
                 objectName: "help_" + modelData.id

@@ -81,6 +81,20 @@ OrvanDialogFrame {
             ToolTip.visible: streakStateHover.containsMouse
             ToolTip.text: dialog.controller ? dialog.controller.rewardStreakStateHoverText() : qsTrId("dummy_unknown")
         }
+        // While the streak runs: whether the jokers the player holds protect it.
+        Text {
+            readonly property bool isProtected: dialog.controller !== null
+                && dialog.controller.jokersNeededForCollecting < dialog.controller.dailyRewardJokerAmount
+            objectName: "streakProtection"
+            visible: dialog.streakState === 2
+            width: 280
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+            color: isProtected ? OrvanStyle.remainingTimeAlmostNewColor : OrvanStyle.warningTextColor
+            font.pixelSize: 12
+            text: isProtected ? qsTrId("rewardwall_reward_streak_protected")
+                              : qsTrId("rewardwall_reward_streak_not_protected")
+        }
     }
 
     Text {
@@ -268,6 +282,12 @@ OrvanDialogFrame {
                     color: parent.lineColor
                     font.pixelSize: 12
                 }
+                // Lines the support changed say so.
+                readonly property string tooltip: modelData.changedBySupport
+                                                  ? qsTrId("rewardwall_history_changed_by_support_tooltip") : ""
+                HoverHandler { id: historyHover }
+                ToolTip.visible: historyHover.hovered && tooltip !== ""
+                ToolTip.text: tooltip
             }
         }
     }

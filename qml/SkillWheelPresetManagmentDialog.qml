@@ -20,7 +20,7 @@ OrvanDialogFrame {
     }
 
     width: 360
-    caption: qsTrId("manage_presets_caption")
+    caption: renaming ? qsTrId("skill_wheel_manage_presets_caption_rename") : qsTrId("skill_wheel_manage_presets_caption_new")
     spacing: 6
     onAccepted: ok()
     onRejected: if (controller) controller.onCloseClicked()

@@ -51,7 +51,10 @@ Column {
                 }
             }
             Text {
-                text: root.category ? root.category.name : ""
+                objectName: "categoryName"
+                // The home category's name is a fixed word of the server's; the player reads it translated.
+                text: !root.category ? "" : root.category.name === "Home" ? qsTrId("store_home_catergory_name")
+                                                                          : root.category.name
                 textFormat: Text.PlainText
                 color: OrvanStyle.textColor
                 font.pixelSize: 12

@@ -25,6 +25,23 @@ Item {
             return balance.confirmedBalance >= quantity.price
         return false
     }
+    // Why a quantity's buy button is disabled; empty while it is enabled.
+    function disabledTooltip(quantity) {
+        if (!quantity.canBeBought) {
+            var reasons = ""
+            for (var i = 0; i < quantity.disabledReasons.length; ++i)
+                reasons += qsTrId("store_offer_disabled_reason").arg(quantity.disabledReasons[i])
+            return qsTrId("store_offer_quantity_disabled").arg(reasons)
+        }
+        if (balanceSuffices(quantity))
+            return ""
+        if (quantity.currencyType === TOffer.ORVAN_COINS)
+            return qsTrId("store_offer_quantity_disabled").arg(qsTrId("store_offer_disabled_reason_not_enough_coins"))
+        if (quantity.currencyType === TOffer.TRUSTED_ORVAN_COINS)
+            return qsTrId("store_offer_quantity_disabled")
+                   .arg(qsTrId("store_offer_disabled_reason_not_enough_transferable_coins"))
+        return ""
+    }
 
     Row {
         id: boxes
@@ -106,15 +123,29 @@ Item {
                     model: page.offer ? page.offer.quantities : []
                     delegate: Column {
                         spacing: 2
-                        NoticeButton {
-                            objectName: "buyButton"
-                            readonly property bool several: page.offer.quantities.length > 1 || modelData.quantity > 1
-                            label: page.offer.needsUserConfiguration ? qsTrId("configure")
-                                   : several ? qsTrId("store_buy_quantity").arg(modelData.quantity) : qsTrId("buy")
-                            highlighted: true
-                            enabled: modelData.canBeBought && page.balanceSuffices(modelData)
-                            opacity: enabled ? 1.0 : 0.5
-                            onClicked: if (enabled) page.controller.buyOffer(modelData.offerID)
+                        Item {
+                            width: buyButton.width
+                            height: buyButton.height
+                            // Below the button: it answers the hover only while the button is disabled.
+                            Tooltip {
+                                objectName: "buyButtonTooltip"
+                                anchors.fill: parent
+                                z: -1
+                                useRichText: true
+                                delayInMs: 0
+                                text: page.disabledTooltip(modelData)
+                            }
+                            NoticeButton {
+                                id: buyButton
+                                objectName: "buyButton"
+                                readonly property bool several: page.offer.quantities.length > 1 || modelData.quantity > 1
+                                label: page.offer.needsUserConfiguration ? qsTrId("configure")
+                                       : several ? qsTrId("store_buy_quantity").arg(modelData.quantity) : qsTrId("buy")
+                                highlighted: true
+                                enabled: modelData.canBeBought && page.balanceSuffices(modelData)
+                                opacity: enabled ? 1.0 : 0.5
+                                onClicked: if (enabled) page.controller.buyOffer(modelData.offerID)
+                            }
                         }
                         Text {
                             text: (modelData.isOnSale ? "<s>" + modelData.basePriceString + "</s> " : "") + modelData.priceString

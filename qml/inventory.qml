@@ -205,6 +205,20 @@ OrvanSidebarPanel {
             MouseArea { anchors.fill: parent; onClicked: root.state = "" }
             ToolTipArea { acceptedButtons: Qt.NoButton; text: qsTrId("inventory_maximize_inventory_tooltip") }
         }
+        // The combat controls' expert mode, whose own button the small
+        // panel hides.
+        Rectangle {
+            objectName: "expertButton"
+            anchors { right: parent.right; bottom: parent.bottom }
+            width: 12; height: 12
+            enabled: combatControls.expertEnabled
+            opacity: enabled ? 1 : 0.4
+            color: combatControls.expertMode ? "#5a7090" : OrvanStyle.widgetButtonColor
+            border.color: OrvanStyle.borderColor
+            Text { anchors.centerIn: parent; text: "\u2605"; color: OrvanStyle.textColor; font.pixelSize: 8 }
+            MouseArea { anchors.fill: parent; onClicked: combatControls.expertMode = !combatControls.expertMode }
+            ToolTipArea { objectName: "expertButtonTooltip"; acceptedButtons: Qt.NoButton; text: qsTrId("inventory_expert_button_tooltip") }
+        }
     }
     Item {
         id: rightSide
@@ -251,6 +265,7 @@ OrvanSidebarPanel {
                 ToolTipArea { acceptedButtons: Qt.NoButton; text: qsTrId("inventory_stop_tooltip") }
             }
             CombatControls {
+                id: combatControls
                 objectName: "combatControls"
                 controller: root.panelController
                 compact: root.minimized

@@ -122,6 +122,11 @@ OrvanSidebarWidget {
                 height: 20
                 label: qsTrId("accept")
                 onClicked: { trade.accepted = true; trade.ctrl.acceptTrade() }
+                ToolTipArea {
+                    objectName: "acceptTooltip"
+                    acceptedButtons: Qt.NoButton
+                    text: qsTrId("player_trade_accept_tooltip")
+                }
             }
             Text {
                 objectName: "statusText"
@@ -137,6 +142,12 @@ OrvanSidebarWidget {
                 height: 20
                 label: trade.tradeState === "waiting" ? qsTrId("cancel") : qsTrId("player_trade_reject")
                 onClicked: if (trade.ctrl) trade.ctrl.rejectTrade()
+                ToolTipArea {
+                    objectName: "rejectTooltip"
+                    acceptedButtons: Qt.NoButton
+                    text: trade.tradeState === "waiting" ? qsTrId("player_trade_cancel_tooltip")
+                                                         : qsTrId("player_trade_reject_tooltip")
+                }
             }
         }
     }

@@ -22,7 +22,7 @@ Item {
         if (!coins)
             return "-"
         if (coins.isUpdating)
-            return qsTrId("market_coins_updating")
+            return balanceType === "OrvanCoinLong" ? qsTrId("store_balance_updating") : qsTrId("market_coins_updating")
         if (!coins.isValid)
             return "-"
         return transferable ? coins.confirmedBalanceString : coins.totalBalanceString
@@ -54,10 +54,12 @@ Item {
             return qsTrId("gold_balance_tooltip").arg(helper.inventoryGoldBalanceString).arg(helper.bankGoldBalanceString)
         if (isCoinType && coins)
             return qsTrId("orvan_coins_amount_tooltip").arg(coins.totalBalanceString).arg(coins.confirmedBalanceString)
-        if (balanceType === "OrvanCoinLong")
-            return qsTrId("currency_view_orvancoins_tooltip")
         return ""
     }
+    // The long view's two icons each have their own tooltip.
+    readonly property string transferableTooltipText: coins && coins.reservedOrvanCoins > 0
+        ? qsTrId("currency_view_orvancoins_transferable_tooltip_reserved_coins").arg(coins.reservedOrvanCoinsString)
+        : qsTrId("currency_view_orvancoins_transferable_tooltip")
 
     readonly property string iconSource: {
         switch (balanceType) {
@@ -106,6 +108,12 @@ Item {
             source: root.iconSource
             width: 12
             height: 12
+            Tooltip {
+                objectName: "coinsTooltip"
+                anchors.fill: parent
+                enabled: root.balanceType === "OrvanCoinLong"
+                text: enabled ? qsTrId("currency_view_orvancoins_tooltip") : ""
+            }
         }
         // The store's long view adds the transferable part in brackets.
         Text {
@@ -122,6 +130,11 @@ Item {
             source: "qrc:/images/icon-orvancointransferable.png"
             width: 12
             height: 12
+            Tooltip {
+                objectName: "transferableCoinsTooltip"
+                anchors.fill: parent
+                text: root.transferableTooltipText
+            }
         }
         Text {
             visible: root.balanceType === "OrvanCoinLong"
@@ -134,6 +147,7 @@ Item {
 
     Tooltip {
         anchors.fill: parent
+        z: -1
         text: root.tooltipText
     }
 }

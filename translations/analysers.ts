@@ -65,6 +65,7 @@
 <message id="progress_time_to_next_level"><translation>Next Level:</translation></message>
 <message id="progress_xp_gain"><translation>XP Gain:</translation></message>
 <message id="progress_xp_graph_x"><translation>Minutes</translation></message>
+<message id="minutes"><translation>Minutes</translation></message>
 <message id="progress_xp_graph_y"><translation>XP/h</translation></message>
 <message id="progress_xp_needed_for_next_level"><translation>%1 XP needed for the next level</translation></message>
 <message id="progress_xp_per_hour_current"><translation>Current XP per hour:</translation></message>

@@ -23,7 +23,7 @@
 <message id="caps_lock_warning"><translation>Caps Lock is on.</translation></message>
 <message id="create_account_dialog_already_registered"><translation>Already registered</translation></message>
 <message id="create_account_dialog_caption"><translation>Create Account</translation></message>
-<message id="create_account_dialog_challenge_notice"><translation>This page is protected by a challenge check of the account service.</translation></message>
+<message id="create_account_dialog_google_recaptcha_text"><translation>This page is protected by a challenge check of the account service.</translation></message>
 <message id="create_account_dialog_character_name"><translation>Character name</translation></message>
 <message id="create_account_dialog_choose_world"><translation>Choose world</translation></message>
 <message id="create_account_dialog_email"><translation>E-mail address</translation></message>
@@ -43,7 +43,7 @@
 <message id="create_account_dialog_show_passwords"><translation>Show the passwords</translation></message>
 <message id="create_account_dialog_start_playing"><translation>Start Playing</translation></message>
 <message id="create_account_dialog_suggest_name"><translation>Suggest</translation></message>
-<message id="create_account_dialog_terms_and_services"><translation>I agree to the rules and the terms of service.</translation></message>
+<message id="create_account_dialog_terms_and_services_which_is_long_text"><translation>I agree to the &lt;a href="https://www.orvan.example/rules"&gt;rules&lt;/a&gt; and the &lt;a href="https://www.orvan.example/terms"&gt;terms of service&lt;/a&gt;.</translation></message>
 <message id="email_address_gui_help_text"><translation>Enter an e-mail address that is not in use yet.</translation></message>
 <message id="continue"><translation>Continue</translation></message>
 <message id="ask_later"><translation>Ask later</translation></message>

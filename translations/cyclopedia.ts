@@ -20,6 +20,14 @@
 <message id="cyclopedia_map_creature_occurrence_rare"><translation>Rare</translation></message>
 <message id="cyclopedia_map_floor"><translation>Floor %1</translation></message>
 <message id="cyclopedia_map_information_panel_display_caption"><translation>Display</translation></message>
+<message id="cyclopedia_map_information_panel_map_marker_tooltip"><translation>Show or hide the map markers with this symbol</translation></message>
+<message id="cyclopedia_map_information_panel_npc_marker_tooltip"><translation>Show or hide the markers of non-player characters</translation></message>
+<message id="cyclopedia_map_information_panel_passage_marker_tooltip"><translation>Show or hide the passages</translation></message>
+<message id="cyclopedia_map_information_panel_house_marker_tooltip"><translation>Show or hide the houses</translation></message>
+<message id="cyclopedia_map_information_panel_show_all"><translation>Show all</translation></message>
+<message id="cyclopedia_map_zoom_in_tooltip"><translation>Zoom in</translation></message>
+<message id="cyclopedia_map_zoom_out_tooltip"><translation>Zoom out</translation></message>
+<message id="cyclopedia_map_change_layer_tooltip"><translation>Change the floor shown</translation></message>
 <message id="cyclopedia_map_information_panel_map_markers_caption"><translation>Map markers</translation></message>
 <message id="cyclopedia_map_information_panel_map_view"><translation>Map</translation></message>
 <message id="cyclopedia_map_information_panel_surface_view"><translation>Surface</translation></message>
@@ -41,6 +49,8 @@
 <message id="cyclopediamap_confirm_reset_viewpoints_caption"><translation>Exploration</translation></message>
 <message id="cyclopediamap_confirm_reset_viewpoints_other"><translation>You are exploring %2. Do you want to explore %1 instead? The points of interest found in %2 are lost.</translation></message>
 <message id="donation_button_text"><translation>Donate</translation></message>
+<message id="donation_progress_tooltip"><translation>%1 gold of %2 donated. At %3 gold the area's creatures respawn faster.</translation></message>
+<message id="donation_textbox_text"><translation>Amount of gold</translation></message>
 <message id="house_auctioned_tooltip"><translation>Auctioned</translation></message>
 <message id="house_not_auctionable_tooltip"><translation>Not auctionable</translation></message>
 <message id="house_owned_tooltip"><translation>Owned</translation></message>

@@ -52,6 +52,9 @@
 <message id="rewardwall_reward_not_collectable_caption"><translation>Reward Not Collectable</translation></message>
 <message id="rewardwall_reward_streak"><translation>A streak of %1 days gives the first resting-area bonus, %2 days all free ones, %3 days all premium ones.</translation></message>
 <message id="rewardwall_reward_streak_already_collected"><translation>Today's reward is collected.</translation></message>
+<message id="rewardwall_reward_streak_protected"><translation>Your jokers protect your streak.</translation></message>
+<message id="rewardwall_reward_streak_not_protected"><translation>You do not have enough jokers to protect your streak.</translation></message>
+<message id="rewardwall_history_changed_by_support_tooltip"><translation>This entry was changed by the support.</translation></message>
 <message id="rewardwall_reward_streak_already_collected_hover_text"><translation>You collected today's reward; your streak goes on.</translation></message>
 <message id="rewardwall_reward_streak_already_frozen"><translation>Your streak is frozen.</translation></message>
 <message id="rewardwall_reward_streak_expired"><translation>Your streak has expired; %1 can restore it.</translation></message>

@@ -265,6 +265,7 @@
 <message id="loyalty_bonus"><translation> (%1%2%3 loyalty bonus)</translation></message>
 <message id="x_of_y_foos_left_tooltips"><translation>%1 of %2 %3 left</translation></message>
 <message id="skill_progress_tooltip"><translation>You have %1 percent to go</translation></message>
+<message id="skill_progress_tooltip_almost_there"><translation>You have less than one percent to go</translation></message>
 <message id="exp_to_levelup_tooltip"><translation>%1 experience points for next level</translation></message>
 <message id="exp_to_levelup_progress_tooltip"><translation>%1 experience points for next level.&#10;With %2 experience points per hour you will reach it in about %3.</translation></message>
 <message id="no_stamina_left_tooltip"><translation>You have no stamina left. You gain no more experience and loot.</translation></message>

@@ -12,12 +12,14 @@
 <message id="imbuementtrackerwidget_show_used"><translation>Show imbuements with %1 to %2 hours left</translation></message>
 <message id="imbuementtrackerwidget_show_without_imbuements"><translation>Show objects with empty slots</translation></message>
 <message id="imbuing_clear_button"><translation>Clear</translation></message>
+<message id="imbuing_clear_button_tooltip"><translation>Remove the imbuement from this slot for the gold shown.</translation></message>
 <message id="imbuing_confirm_clearing_text"><translation>Do you want to pay %1 gold to clear the imbuement &quot;%2&quot; from this slot?</translation></message>
 <message id="imbuing_confirm_clearing_title"><translation>Confirm Clearing</translation></message>
 <message id="imbuing_confirm_imbuing_text"><translation>Do you want to apply the imbuement &quot;%1&quot; with a success chance of %2% for %3 gold?</translation></message>
 <message id="imbuing_confirm_imbuing_title"><translation>Confirm Imbuing</translation></message>
 <message id="imbuing_dialog_caption"><translation>Imbue Item</translation></message>
 <message id="imbuing_imbue_button"><translation>Imbue</translation></message>
+<message id="imbuing_imbue_button_tooltip"><translation>Imbue the slot with the chosen imbuement. The materials and the gold are taken.</translation></message>
 <message id="imbuing_item_empty_slot_caption"><translation>Imbue Empty Slot</translation></message>
 <message id="imbuing_item_existing_slot_caption"><translation>Clear Imbuement &quot;%1&quot;</translation></message>
 <message id="imbuing_item_information_caption"><translation>Item Information</translation></message>
@@ -34,6 +36,7 @@
 <message id="imbuing_time_premium_available_tooltip"><translation>Premium imbuement: available with your premium time.</translation></message>
 <message id="imbuing_time_premium_only_tooltip"><translation>Premium imbuement: get premium time to apply it.</translation></message>
 <message id="imbuing_time_remaining"><translation>Time remaining:</translation></message>
+<message id="imbuing_time_remaining_tooltip"><translation>The time this imbuement still lasts while the item is worn.</translation></message>
 <message id="imbuing_time_resource_available_tooltip"><translation>You have enough %1.</translation></message>
 <message id="imbuing_time_resource_unavailable_tooltip"><translation>You do not have enough %1.</translation></message>
 <message id="imbuementtrackerwidget_lenshelp_caption"><translation>Imbuement Tracker</translation></message>

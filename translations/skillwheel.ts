@@ -215,6 +215,8 @@
 <message id="skill_wheel_domain_name_bottomright"><translation>Bottom Right</translation></message>
 <message id="skill_wheel_domain_name_topleft"><translation>Top Left</translation></message>
 <message id="skill_wheel_domain_name_topright"><translation>Top Right</translation></message>
+<message id="skill_wheel_manage_presets_caption_new"><translation>New Preset</translation></message>
+<message id="skill_wheel_manage_presets_caption_rename"><translation>Rename Preset</translation></message>
 <message id="skill_wheel_manage_presets_copy_current_preset"><translation>Copy of</translation></message>
 <message id="skill_wheel_manage_presets_empty_preset"><translation>Empty preset</translation></message>
 <message id="skill_wheel_manage_presets_invalid_import_string"><translation>This is not a valid code of a skill wheel.</translation></message>

@@ -44,6 +44,7 @@ of which transferable: %2</translation></message>
 <message id="blessings_dialog_death_penalty_header"><translation>Death Penalty</translation></message>
 <message id="blessings_dialog_has_skull"><translation>You have a skull: your losses are higher.</translation></message>
 <message id="blessings_dialog_history_header"><translation>History</translation></message>
+<message id="blessings_dialog_history_event_header"><translation>Event</translation></message>
 <message id="blessings_dialog_inventory_header"><translation>Your Blessings</translation></message>
 <message id="blessings_dialog_items_loss"><translation>Chance to lose each item: %1%</translation></message>
 <message id="blessings_dialog_items_loss_pvp_pve"><translation>Chance to lose each item: %1% (players), %2% (creatures)</translation></message>
@@ -110,6 +111,14 @@ of which transferable: %2</translation></message>
 <message id="store_information"><translation>Information</translation></message>
 <message id="store_not_enough_coins_for_transfer"><translation>You do not have enough transferable coins for a transfer.</translation></message>
 <message id="store_not_enough_coins_for_transfer_caption"><translation>Not Enough Coins</translation></message>
+<message id="store_offer_quantity_disabled"><translation>&lt;b&gt;This cannot be bought:&lt;/b&gt;%1</translation></message>
+<message id="store_offer_disabled_reason"><translation>&lt;br/&gt;- %1</translation></message>
+<message id="store_offer_disabled_reason_not_enough_coins"><translation>&lt;br/&gt;- You do not have enough coins.</translation></message>
+<message id="store_offer_disabled_reason_not_enough_transferable_coins"><translation>&lt;br/&gt;- You do not have enough transferable coins.</translation></message>
+<message id="store_home_catergory_name"><translation>Home</translation></message>
+<message id="store_balance_updating"><translation>updating...</translation></message>
+<message id="currency_view_orvancoins_transferable_tooltip"><translation>Your transferable coins</translation></message>
+<message id="currency_view_orvancoins_transferable_tooltip_reserved_coins"><translation>Your transferable coins (%1 of them are reserved for offers you made)</translation></message>
 <message id="store_offer_bundle_contents"><translation>This package contains:</translation></message>
 <message id="store_offer_disabled_description"><translation>&lt;i&gt;This offer cannot be bought at the moment.&lt;/i&gt;&lt;br/&gt;%1</translation></message>
 <message id="store_offer_disabled_with_configure_description"><translation>&lt;i&gt;This offer cannot be configured at the moment.&lt;/i&gt;&lt;br/&gt;%1</translation></message>

@@ -100,6 +100,9 @@
 <message id="npc_trade_sort_weight"><translation>Sort by weight</translation></message>
 <message id="player_trade_caption"><translation>Trade</translation></message>
 <message id="player_trade_reject"><translation>Reject</translation></message>
+<message id="player_trade_accept_tooltip"><translation>Accept the trade as both offers stand now</translation></message>
+<message id="player_trade_reject_tooltip"><translation>Reject the trade; nothing is exchanged</translation></message>
+<message id="player_trade_cancel_tooltip"><translation>Cancel the trade</translation></message>
 <message id="player_trade_wait_for_offer"><translation>Waiting for an offer</translation></message>
 <message id="player_trade_wait_for_partner"><translation>Waiting for the other player</translation></message>
 <message id="transaction_details_balance_column"><translation>Balance</translation></message>

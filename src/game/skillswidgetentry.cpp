@@ -418,7 +418,7 @@ TSkillDisplayValues experienceDisplayValues(const IPlayerDataProvider& playerDat
     return values;
 }
 
-TSkillDisplayValues skillDisplayValues(const IPlayerDataProvider& playerData, int type)
+TSkillDisplayValues skillDisplayValues(const IPlayerDataProvider& playerData, int type, bool preciseProgressTooltip)
 {
     TSkillDisplayValues values;
     const TPlayerSkillRecord record = playerData.getSkill(type);
@@ -426,7 +426,14 @@ TSkillDisplayValues skillDisplayValues(const IPlayerDataProvider& playerData, in
     values.progressBarValue = record.progress / 100;
     values.progressBarColor = skillGreen();
     values.valueColor = compareValueColor(record.level, record.baseLevelWithLoyalty);
-    values.tooltip = qtTrId("skill_progress_tooltip").arg(twoDecimals(100 - record.progress));
+    // Rounded to whole percents, the last percent would read "0": it is
+    // told as almost there instead.
+    if (preciseProgressTooltip)
+        values.tooltip = qtTrId("skill_progress_tooltip").arg(twoDecimals(100 - record.progress));
+    else if (record.progress > 99)
+        values.tooltip = qtTrId("skill_progress_tooltip_almost_there");
+    else
+        values.tooltip = qtTrId("skill_progress_tooltip").arg(englishDecimal(100 - record.progress, 0));
     const QString breakdown = baseValueBreakdownText(
         TBaseValueTriple<double>{record.level, record.baseLevel, record.baseLevelWithLoyalty}, QString());
     if (!breakdown.isEmpty())
@@ -550,7 +557,7 @@ void TSkillsWidgetEntryUpdater::update(TSkillsWidgetEntryData& row) const
     case skillsrow::axeFighting:
     case skillsrow::fistFighting:
     case skillsrow::fishing: {
-        const TSkillDisplayValues values = skillDisplayValues(playerData, type);
+        const TSkillDisplayValues values = skillDisplayValues(playerData, type, preciseProgressTooltip);
         row.setValueString(values.valueText);
         row.setValueStringColor(values.valueColor);
         row.setProgressBarValue(values.progressBarValue);

@@ -200,6 +200,8 @@ struct TSkillsWidgetEntryUpdater
     std::shared_ptr<orvan::cyclopedia::IExperiencePerHourProvider> pExperiencePerHour;
     std::shared_ptr<IPremiumStatusProvider> pPremiumStatus;
     std::shared_ptr<orvan::shared::IExperienceGainChangeTracker> pChangeTracker;
+    // A skill's remaining progress with two decimals; else in whole percents.
+    bool preciseProgressTooltip = false;
 
     // Fills the row by its type; does nothing while the player data, the
     // experience-per-hour figures or the change tracker is missing.
@@ -209,7 +211,7 @@ struct TSkillsWidgetEntryUpdater
 TSkillDisplayValues experienceDisplayValues(const IPlayerDataProvider& playerData,
                                             const orvan::cyclopedia::IExperiencePerHourProvider& perHour);
 // The skill rows' values (magic level and the weapon skills).
-TSkillDisplayValues skillDisplayValues(const IPlayerDataProvider& playerData, int type);
+TSkillDisplayValues skillDisplayValues(const IPlayerDataProvider& playerData, int type, bool preciseProgressTooltip);
 QString magicSkillBoostText(const IPlayerDataProvider& playerData, int type);
 QString skillIconSource(int type);
 QString baseValueBreakdownText(const TBaseValueTriple<double>& values, const QString& unit);

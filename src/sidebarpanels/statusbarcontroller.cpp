@@ -275,7 +275,7 @@ void TStatusBarController::fillSkillEntry(TSkillsWidgetEntryData& entry) const
     const auto playerData = m_pGameSession ? m_pGameSession->getPlayerData() : nullptr;
     if (!playerData)
         return;
-    const orvan::game::TSkillDisplayValues values = orvan::game::skillDisplayValues(*playerData, entry.type());
+    const orvan::game::TSkillDisplayValues values = orvan::game::skillDisplayValues(*playerData, entry.type(), true);
     entry.setValueString(values.valueText);
     entry.setProgressBarValue(values.progressBarValue);
     entry.setTooltip(values.tooltip);

@@ -69,6 +69,7 @@ TSkillsWidgetController::TSkillsWidgetController(QQuickItem* pGameWindowQuickIte
     : TSidebarWidgetControllerBase(QUrl(widgetUrl), pGameWindowQuickItem, pEngine)
 {
     m_Updater.pChangeTracker = std::make_shared<orvan::shared::TExperienceGainChangeTracker>();
+    m_Updater.preciseProgressTooltip = true;
     QQuickItem* pItem = widgetQuickItem();
     if (pItem)
         pItem->setProperty("widgetController", QVariant::fromValue<QObject*>(this));

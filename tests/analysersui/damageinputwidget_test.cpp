@@ -217,6 +217,9 @@ TEST_F(DamageInputWidget, ThePageShowsTheFiguresAndHidesTheGraph)
     QQuickItem* pGraph = itemNamed(m_pWidget->widgetQuickItem(), "damageInputGraph");
     ASSERT_NE(pGraph, nullptr);
     EXPECT_TRUE(pGraph->isVisible());
+    EXPECT_TRUE(showsText(pGraph, QStringLiteral("graphXLabel"), "text", QStringLiteral("minutes")));
+    EXPECT_TRUE(
+        showsText(pGraph, QStringLiteral("graphYLabel"), "text", QStringLiteral("damageinput_graph_damage_label")));
     storage()->setShowDamageGraph(false);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !pGraph->isVisible(); }));
 }

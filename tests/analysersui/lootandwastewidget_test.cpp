@@ -58,6 +58,19 @@ TEST_F(LootAndWasteWidget, WithoutSessionShowsNothing)
     EXPECT_EQ(pWaste->translationPrefix(), "waste_");
 }
 
+// The graph's axes are labelled, the gold axis by the widget's own prefix.
+TEST_F(LootAndWasteWidget, TheGraphsAxesAreLabelledPerWidget)
+{
+    QQuickItem* pGraph = itemNamed(m_pWidget->widgetQuickItem(), "gainWasteGraph");
+    ASSERT_NE(pGraph, nullptr);
+    EXPECT_TRUE(showsText(pGraph, QStringLiteral("graphXLabel"), "text", QStringLiteral("minutes")));
+    EXPECT_TRUE(showsText(pGraph, QStringLiteral("graphYLabel"), "text", QStringLiteral("loot_graph_y")));
+    auto pWaste = createLootAndWasteWidget(true, root(), m_pEngine.get());
+    pWaste->widgetQuickItem()->setParentItem(root());
+    EXPECT_TRUE(showsText(itemNamed(pWaste->widgetQuickItem(), "gainWasteGraph"), QStringLiteral("graphYLabel"), "text",
+                          QStringLiteral("waste_graph_y")));
+}
+
 TEST_F(LootAndWasteWidget, ObjectsRefreshOncePerEventLoopPass)
 {
     m_pWidget->setGameSession(m_pSession);

@@ -74,6 +74,14 @@ TEST_F(ProgressWidget, WithoutSessionAndWithoutPremium)
     EXPECT_EQ(globalContextMenu()->entries().size(), 2);
 }
 
+TEST_F(ProgressWidget, TheGraphsAxesAreLabelled)
+{
+    QQuickItem* pGraph = itemNamed(m_pWidget->widgetQuickItem(), "xpGraph");
+    ASSERT_NE(pGraph, nullptr);
+    EXPECT_TRUE(showsText(pGraph, QStringLiteral("graphXLabel"), "text", QStringLiteral("progress_xp_graph_x")));
+    EXPECT_TRUE(showsText(pGraph, QStringLiteral("graphYLabel"), "text", QStringLiteral("progress_xp_graph_y")));
+}
+
 TEST_F(ProgressWidget, GaugeTargetEntry)
 {
     m_pWidget->setGameSession(m_pSession);

@@ -217,6 +217,23 @@ TEST_F(CreateAccountDialogTest, TheStatusReplyBuildsRegionsAndSelectsTheRecommen
     EXPECT_TRUE(m_pDialog->selectedWorld().isEmpty());
 }
 
+// The form shows the terms, with their links, and the challenge notice as
+// texts, not ids.
+TEST_F(CreateAccountDialogTest, TheFormShowsTheTermsWithLinksAndTheChallengeNotice)
+{
+    using orvan::gamewindow::test::showsText;
+    open();
+    QQuickItem* pPage = m_pDialog->dialogItem();
+    ASSERT_NE(pPage, nullptr);
+    EXPECT_TRUE(showsText(pPage, QStringLiteral("termsText"), "text",
+                          QStringLiteral("create_account_dialog_terms_and_services_which_is_long_text")));
+    EXPECT_TRUE(orvan::gamewindow::test::shownText(
+                    QStringLiteral("create_account_dialog_terms_and_services_which_is_long_text"))
+                    .contains(QLatin1String("<a href=")));
+    EXPECT_TRUE(showsText(pPage, QStringLiteral("recaptchaNotice"), "text",
+                          QStringLiteral("create_account_dialog_google_recaptcha_text")));
+}
+
 TEST_F(CreateAccountDialogTest, StaleRepliesAreIgnoredAndAnEmptyEMailSendsNothing)
 {
     open();

@@ -557,6 +557,78 @@ TEST_F(CyclopediaMap, floorsZoomAndTheDragThreshold)
     EXPECT_FALSE(m_pDialog->dialogItem());
 }
 
+TEST_F(CyclopediaMap, theControlsTooltipsAndTheShowAllBoxShowTextsAndShowAllSetsEveryKind)
+{
+    // The shown kinds are the character's.
+    QTemporaryDir base;
+    ASSERT_TRUE(base.isValid());
+    m_pSession->characterConfigurationManager =
+        orvan::testsupport::makeCharacterConfigurationManager(std::make_shared<orvan::shared::TOrvanFileSystemHelper>(
+            QDir(base.path()), std::make_shared<::shared::TFileSystemHelper>()));
+    m_pDialog->setGameSession(m_pSession);
+    openAtPlayer();
+    const struct
+    {
+        const char* item;
+        const char* id;
+    } tooltips[] = {
+        {"markerTooltip0", "cyclopedia_map_information_panel_map_marker_tooltip"},
+        {"markerTooltip19", "cyclopedia_map_information_panel_map_marker_tooltip"},
+        {"show_npc_tooltip", "cyclopedia_map_information_panel_npc_marker_tooltip"},
+        {"show_passage_tooltip", "cyclopedia_map_information_panel_passage_marker_tooltip"},
+        {"show_house_tooltip", "cyclopedia_map_information_panel_house_marker_tooltip"},
+        {"zoomInTooltip", "cyclopedia_map_zoom_in_tooltip"},
+        {"zoomOutTooltip", "cyclopedia_map_zoom_out_tooltip"},
+        {"floorSliderTooltip", "cyclopedia_map_change_layer_tooltip"},
+    };
+    for (const auto& tooltip : tooltips)
+        EXPECT_TRUE(showsText(page(), QString::fromLatin1(tooltip.item), "text", QString::fromLatin1(tooltip.id)));
+    QQuickItem* pShowAll = findItem(page(), QStringLiteral("showAllMarkers"));
+    EXPECT_TRUE(showsText(page(), QStringLiteral("showAllMarkers"), "label",
+                          QStringLiteral("cyclopedia_map_information_panel_show_all")));
+
+    // Ticked only while every symbol and kind shows; a click sets them all.
+    QQuickItem* pRenderer = findItem(page(), QStringLiteral("minimapRenderer"));
+    ASSERT_TRUE(pShowAll && pRenderer);
+    const auto allKinds = [&](bool shown) {
+        const QList<bool> filter = pRenderer->property("minimapMarkersFilter").value<QList<bool>>();
+        if (filter.size() < 20)
+            return false;
+        for (int i = 0; i < 20; ++i)
+            if (filter.at(i) != shown)
+                return false;
+        return pRenderer->property("showNPCMarkers").toBool() == shown &&
+               pRenderer->property("showPassages").toBool() == shown &&
+               pRenderer->property("showHouses").toBool() == shown;
+    };
+    // As its click does: the box turns, then reports the change.
+    const auto toggle = [&] {
+        pShowAll->setProperty("checked", !pShowAll->property("checked").toBool());
+        QMetaObject::invokeMethod(pShowAll, "toggled");
+    };
+    for (bool shown : {true, false, true}) {
+        if (pShowAll->property("checked").toBool() == shown)
+            toggle();
+        toggle();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return allKinds(shown); })) << shown;
+        EXPECT_EQ(pShowAll->property("checked").toBool(), shown);
+    }
+    pRenderer->setProperty("showHouses", false);
+    EXPECT_FALSE(pShowAll->property("checked").toBool());
+
+    // An area's donation bar and field.
+    mapController().selectArea(1);
+    QObject* pArea = mapController().selectedItem();
+    ASSERT_NE(pArea, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return findItem(page(), QStringLiteral("donationPlaceholder")) != nullptr; }));
+    EXPECT_TRUE(showsText(page(), QStringLiteral("donationPlaceholder"), "text", QStringLiteral("donation_textbox_text")));
+    const QString threshold = pArea->property("areaDonationThreshold").toString();
+    EXPECT_TRUE(showsText(page(), QStringLiteral("donationProgressTooltip"), "text",
+                          QStringLiteral("donation_progress_tooltip"),
+                          {pArea->property("areaDonationString").toString(), threshold, threshold}));
+    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(CyclopediaMap, donationsOutsideTheBalanceAreRefused)
 {
     openAtPlayer();

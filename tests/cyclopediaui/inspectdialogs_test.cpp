@@ -225,6 +225,32 @@ TEST_F(InspectDialogs, ThePaperDollHasElevenEntriesAndTheLastOutfitRecordIsThePl
     EXPECT_FALSE(m_pPlayerDialog->isShown());
 }
 
+// The toggle switches the details between the player and his equipment and
+// says which it shows next; the character information button says what it
+// opens.
+TEST_F(InspectDialogs, TheDetailsToggleAndTheCharacterInformationButtonSayWhatTheyDo)
+{
+    TInspectObjectData helmet = record("helmet", {{"Armor", "5"}}, 1);
+    TInspectObjectData player = record("Knight", {{"Level", "20"}});
+    player.m_pAppearanceInstance = outfit();
+    emit m_pSession->gameProtocolMessageHandler->requestOpenInspectPlayerDialog({helmet, player}, 77);
+    ASSERT_TRUE(m_pPlayerDialog->isShown());
+    QQuickItem* pPage = m_pPlayerDialog->dialogItem();
+    QQuickItem* pToggle = findItem(pPage, "detailsToggle");
+    ASSERT_NE(pToggle, nullptr);
+    // The player's details first; the toggle offers the equipment's.
+    EXPECT_TRUE(showsText(pPage, "detailsToggle", "tooltip", "inspect_equipment_details_tooltip"));
+    clickItem(pToggle);
+    EXPECT_EQ(findItem(pPage, "inspectingLine")->property("text").toString(),
+              shownText("inspect_inspecting").arg("helmet"));
+    EXPECT_TRUE(showsText(pPage, "detailsToggle", "tooltip", "inspect_player_details_toolitp"));
+    clickItem(pToggle);
+    EXPECT_EQ(findItem(pPage, "inspectingLine")->property("text").toString(),
+              shownText("inspect_inspecting").arg("Knight"));
+    EXPECT_TRUE(showsText(pPage, "characterInfoButton", "tooltip", "inspect_open_charinfo_tooltip"));
+    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
+}
+
 TEST_F(InspectDialogs, ClosingThePlayerDialogPutsThePointingHandAway)
 {
     const auto pCursor = std::make_shared<TMouseCursorController>(

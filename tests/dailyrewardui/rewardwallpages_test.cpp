@@ -263,6 +263,33 @@ TEST_F(RewardWallPages, SumsPastThePickCountOrTheCapacityLetNothingThrough)
     EXPECT_TRUE(pick.objectToPickModel().isEmpty());
 }
 
+// A running streak says whether the jokers held protect it; a history line
+// the support changed says so in its tooltip.
+TEST_F(RewardWallPages, TheStreakSaysWhetherItIsProtectedAndSupportLinesSaySo)
+{
+    storeWall(false);
+    m_pStorage->setJokersNeededForCollecting(1);
+    m_pStorage->setDailyRewardJokerAmount(2);
+    QQuickItem* pPage = m_pWall->dialogItem();
+    ASSERT_TRUE(wallItem("streakProtection")->isVisible());
+    EXPECT_TRUE(showsText(pPage, QStringLiteral("streakProtection"), "text",
+                          QStringLiteral("rewardwall_reward_streak_protected")));
+    m_pStorage->setDailyRewardJokerAmount(1);
+    EXPECT_TRUE(showsText(pPage, QStringLiteral("streakProtection"), "text",
+                          QStringLiteral("rewardwall_reward_streak_not_protected")));
+    m_pStorage->setDailyRewardStreakState(dailyreward::EDailyRewardStreakState::Frozen);
+    EXPECT_FALSE(wallItem("streakProtection")->isVisible());
+
+    m_pStorage->setDailyRewardHistory({{1799971200, dailyreward::EDailyRewardHistoryKind::SupportTool, "Reward 1", 1},
+                                       {1799971300, dailyreward::EDailyRewardHistoryKind::Collection, "Reward 0", 0}});
+    click(wallItem("historyButton"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wallItem("historyEntry1") != nullptr; }));
+    EXPECT_TRUE(showsText(pPage, QStringLiteral("historyEntry0"), "tooltip",
+                          QStringLiteral("rewardwall_history_changed_by_support_tooltip")));
+    EXPECT_EQ(wallItem("historyEntry1")->property("tooltip").toString(), QString());
+    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
+}
+
 TEST_F(RewardWallPages, TheWallClosesOnTheServersWordAndShowsTheHistoryOnRequest)
 {
     storeWall(false);

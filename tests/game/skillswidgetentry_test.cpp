@@ -56,6 +56,7 @@ public:
 QHash<QString, int> placeholderCounts()
 {
     return {{"skill_progress_tooltip", 1},
+            {"skill_progress_tooltip_almost_there", 0},
             {"exp_to_levelup_tooltip", 1},
             {"exp_to_levelup_progress_tooltip", 3},
             {"time_hours_and_minutes", 2},
@@ -107,6 +108,7 @@ protected:
         m_Updater.pExperiencePerHour = m_pPerHour;
         m_Updater.pPremiumStatus = m_pPremium;
         m_Updater.pChangeTracker = std::make_shared<orvan::shared::TExperienceGainChangeTracker>();
+        m_Updater.preciseProgressTooltip = true;
     }
 
     std::unique_ptr<TSkillsWidgetEntryData> updated(int type)
@@ -354,6 +356,27 @@ TEST_F(SkillsWidgetEntryUpdater, MagicLevelTooltipWithAndWithoutBoosts)
     // Other skills never carry the boost part.
     m_pPlayerData->setSkill(skillsrow::shielding, 30, 30, 30, 0);
     EXPECT_EQ(updated(skillsrow::shielding)->tooltip(), "skill_progress_tooltip(100.00)");
+}
+
+// Without the precise tooltip the remaining progress is told in whole
+// percents, and the last percent as almost there.
+TEST_F(SkillsWidgetEntryUpdater, TheProgressTooltipInWholePercentsSaysAlmostThereAtTheEnd)
+{
+    m_Updater.preciseProgressTooltip = false;
+    const struct
+    {
+        double progress;
+        QString tooltip;
+    } cases[] = {
+        {45.6, "skill_progress_tooltip(54)"},  {45.4, "skill_progress_tooltip(55)"},
+        {0, "skill_progress_tooltip(100)"},    {99, "skill_progress_tooltip(1)"},
+        {99.01, "skill_progress_tooltip_almost_there()"}, {99.99, "skill_progress_tooltip_almost_there()"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.progress);
+        m_pPlayerData->setSkill(skillsrow::shielding, 30, 30, 30, c.progress);
+        EXPECT_EQ(updated(skillsrow::shielding)->tooltip(), c.tooltip);
+    }
 }
 
 TEST_F(SkillsWidgetEntryUpdater, FoodAndLevel)

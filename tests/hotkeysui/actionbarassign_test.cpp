@@ -274,6 +274,70 @@ TEST_F(ActionBarAssign, TheMenuOffersEveryKindAndEditsWhatTheButtonHolds)
     EXPECT_TRUE(takeQmlWarnings().isEmpty());
 }
 
+// Each dialog's caption names the button (or, without a target, the kind
+// alone) and its labels show texts, not ids.
+TEST_F(ActionBarAssign, TheDialogsShowTheirCaptionsAndLabels)
+{
+    const auto caption = [](const TAssignActionDialogControllerBase& dialog, const char* withTarget,
+                            const char* shortCaption) {
+        return dialog.showActionBarTarget()
+                   ? showsText(dialog.dialogItem(), QStringLiteral("caption"), "text", QString::fromLatin1(withTarget),
+                               {dialog.buttonName()})
+                   : showsText(dialog.dialogItem(), QStringLiteral("caption"), "text",
+                               QString::fromLatin1(shortCaption));
+    };
+
+    m_pBar->onOpenAssignSpellActionDialog(4);
+    const TAssignSpellActionDialogController& spell = m_pBar->spellDialog();
+    ASSERT_TRUE(spell.isShown());
+    QQuickItem* pSpell = spell.dialogItem();
+    EXPECT_TRUE(caption(spell, "actionbar_assign_spell_dialog_caption", "actionbar_assign_spell_dialog_caption_short"));
+    EXPECT_TRUE(showsText(pSpell, QStringLiteral("selectedSpellName"), "text",
+                          QStringLiteral("actionbar_assign_spell_dialog_no_spell_selected")));
+    EXPECT_TRUE(showsText(pSpell, QStringLiteral("showOnlyKnownSpells"), "label",
+                          QStringLiteral("actionbar_assign_spell_dialog_label_showonlyknownspells")));
+    EXPECT_TRUE(showsText(pSpell, QStringLiteral("parametersLabel"), "text",
+                          QStringLiteral("actionbar_assign_spell_dialog_label_parameters")));
+    // The field is there for every spell, open only for spells taking parameters.
+    ASSERT_NE(findItem(pSpell, QStringLiteral("parameterField")), nullptr);
+    EXPECT_FALSE(findItem(pSpell, QStringLiteral("parameterField"))->isEnabled());
+    m_pBar->spellDialog().close();
+
+    m_pBar->setGameSession(m_pSession);
+    m_pBar->objectDialog().openForEdit(5, TTypeId::plain(multiUseTypeId), EHotkeyUseObjectType::Use, false, false);
+    const TAssignObjectActionDialogController& object = m_pBar->objectDialog();
+    ASSERT_TRUE(object.isShown());
+    EXPECT_TRUE(
+        caption(object, "actionbar_assign_object_dialog_caption", "actionbar_assign_object_dialog_caption_short"));
+    EXPECT_TRUE(showsText(object.dialogItem(), QStringLiteral("selectObjectButton"), "label",
+                          QStringLiteral("hotkeys_select_object")));
+    const char* useTypes[] = {"hotkeys_use_object", "hotkeys_use_on_yourself", "hotkeys_use_on_target",
+                              "hotkeys_with_crosshair", "hotkeys_equip_object"};
+    for (int type = 0; type < 5; ++type)
+        EXPECT_TRUE(showsText(object.dialogItem(), QStringLiteral("useType%1").arg(type), "label",
+                              QString::fromLatin1(useTypes[type])));
+    m_pBar->objectDialog().close();
+
+    m_pBar->onOpenAssignTextActionDialog(6);
+    const TAssignTextActionDialogController& text = m_pBar->textDialog();
+    ASSERT_TRUE(text.isShown());
+    EXPECT_TRUE(caption(text, "actionbar_assign_text_dialog_caption", "actionbar_assign_text_dialog_caption_short"));
+    EXPECT_TRUE(showsText(text.dialogItem(), QStringLiteral("textLabel"), "text", QStringLiteral("text_caption")));
+    EXPECT_TRUE(showsText(text.dialogItem(), QStringLiteral("sendAutomatically"), "label",
+                          QStringLiteral("hotkeys_send_automatically")));
+    m_pBar->textDialog().close();
+
+    // No ability is selected before the list has one to offer.
+    m_pBar->passiveAbilityDialog().openForEdit(7, game::EPassiveAbility{});
+    const TAssignPassiveAbilityActionDialogController& passive = m_pBar->passiveAbilityDialog();
+    ASSERT_TRUE(passive.isShown());
+    EXPECT_TRUE(caption(passive, "actionbar_assign_passiveability_dialog_caption",
+                        "actionbar_assign_passiveability_dialog_caption_short"));
+    EXPECT_TRUE(showsText(passive.dialogItem(), QStringLiteral("selectedPassiveAbilityName"), "text",
+                          QStringLiteral("actionbar_assign_passiveability_dialog_no_passiveability_selected")));
+    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+}
+
 TEST_F(ActionBarAssign, ARecordedKeyReplacesTheButtonsHotkey)
 {
     THotkeyOptions options = m_pOptions->getHotkeyOptions();

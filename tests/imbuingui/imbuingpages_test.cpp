@@ -169,6 +169,31 @@ TEST_F(ImbuingPages, TheRefreshOpensTheDialogAndClicksImbueTheEmptySlot)
     EXPECT_TRUE(m_Applies[1].use_protection_charm());
 }
 
+// The time left and both buttons explain themselves in the hover text
+// frame, as texts, not ids.
+TEST_F(ImbuingPages, TheTimeLeftAndTheButtonsExplainThemselvesOnHover)
+{
+    m_pHandler->handleImbuingDialogRefreshMessage(refresh());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pDialog->dialogItem() != nullptr; }));
+    waitForFrames();
+    const auto hoverShows = [&](const char* pName, const char* pId) {
+        const QString expected = qtTrId(pId);
+        EXPECT_NE(expected, QLatin1String(pId)) << "no text for " << pId;
+        QQuickItem* pItem = item(pName);
+        EXPECT_NE(pItem, nullptr) << pName;
+        if (pItem == nullptr)
+            return false;
+        const QPointF centre = pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2));
+        QTest::mouseMove(m_pWindow.get(), centre.toPoint());
+        return QTest::qWaitFor(
+            [&] { return QQmlProperty::read(item("hoverText"), "text").toString() == expected; });
+    };
+    EXPECT_TRUE(hoverShows("remainingBar", "imbuing_time_remaining_tooltip"));
+    EXPECT_TRUE(hoverShows("clearButton", "imbuing_clear_button_tooltip"));
+    click("slotButton1");
+    EXPECT_TRUE(hoverShows("imbueButton", "imbuing_imbue_button_tooltip"));
+}
+
 TEST_F(ImbuingPages, TheImbuedSlotIsClearedAfterItsConfirmation)
 {
     m_pHandler->handleImbuingDialogRefreshMessage(refresh());

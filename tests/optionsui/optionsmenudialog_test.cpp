@@ -323,6 +323,105 @@ TEST_F(OptionsMenuDialog, ApplyClearsTheMarkedActionBarsAssignments)
     EXPECT_FALSE(pActionBars->property("clearLeftActionBar2").toBool());
 }
 
+// The menu, the footer, the help page and the action bars and effects pages
+// show texts, not ids.
+TEST_F(OptionsMenuDialog, TheMenuTheHelpAndTheActionBarsPagesShowTheirTexts)
+{
+    open(0);
+    QQuickItem* pDialog = m_pDialog->dialogItem();
+    ASSERT_NE(pDialog, nullptr);
+    // The list makes its rows once it is laid out.
+    const auto categoryShows = [&](int category, const char* id) {
+        QQuickItem* pEntry = nullptr;
+        if (!QTest::qWaitFor([&] {
+                return (pEntry = findItem(pDialog, QStringLiteral("category%1").arg(category))) != nullptr;
+            }))
+            return ::testing::AssertionFailure() << "no category " << category;
+        return showsText(pEntry, QStringLiteral("categoryText"), "text", QString::fromLatin1(id));
+    };
+    // Without the advanced options: Basic, the hotkeys, the button bar and help.
+    EXPECT_TRUE(categoryShows(TCategory::Basic, "optionsmenu_basic_options"));
+    EXPECT_TRUE(categoryShows(TCategory::DefaultHotkeys, "optionsmenu_default_hotkeys_basic_name"));
+    EXPECT_TRUE(categoryShows(TCategory::ButtonBar, "optionsmenu_button_bar"));
+    EXPECT_TRUE(categoryShows(TCategory::Help, "optionsmenu_help"));
+    EXPECT_EQ(findItem(pDialog, QStringLiteral("category18")), nullptr) << "the sound needs the advanced options";
+    EXPECT_TRUE(showsText(pDialog, QStringLiteral("advancedOptions"), "label",
+                          QStringLiteral("optionsmenu_show_advanced_options")));
+    EXPECT_TRUE(showsText(pDialog, QStringLiteral("resetPageTooltip"), "text", QStringLiteral("optionsmenu_reset_tooltip")));
+    EXPECT_TRUE(showsText(pDialog, QStringLiteral("exportSettings"), "label",
+                          QStringLiteral("optionsmenu_export_all_options")));
+    EXPECT_TRUE(showsText(pDialog, QStringLiteral("importSettings"), "label",
+                          QStringLiteral("optionsmenu_import_all_options")));
+    EXPECT_EQ(pDialog->property("fileFilters").toStringList(),
+              (QStringList{shownText(QStringLiteral("optionsmenu_file_selection_zip")) + QStringLiteral(" (*.zip)"),
+                           shownText(QStringLiteral("optionsmenu_file_selection_all")) + QStringLiteral(" (*)")}));
+
+    m_pDialog->selectCategory(TCategory::Help);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return findItem(pageItem(), QStringLiteral("help_about")) != nullptr; }));
+    const struct
+    {
+        const char* button;
+        const char* id;
+    } helpButtons[] = {{"help_lenshelp", "optionsmenu_client_help"}, {"help_helpChannel", "optionsmenu_tutor_help"},
+                       {"help_manual", "optionsmenu_manual"},        {"help_faq", "optionsmenu_faq"},
+                       {"help_ruleViolations", "optionsmenu_rule_violation"},
+                       {"help_compendium", "news_dialog_caption"},   {"help_about", "optionsmenu_info"}};
+    for (const auto& button : helpButtons)
+        EXPECT_TRUE(showsText(pageItem(), QString::fromLatin1(button.button), "label", QString::fromLatin1(button.id)));
+
+    // With them, the hotkeys entry takes its full name.
+    m_pDialog->setShowAdvancedOptions(true);
+    EXPECT_TRUE(categoryShows(TCategory::DefaultHotkeys, "optionsmenu_category_default_hotkeys"));
+    m_pDialog->selectCategory(TCategory::ActionBars);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return findItem(pageItem(), QStringLiteral("showActionBarHelp")) != nullptr; }));
+    QQuickItem* pPage = pageItem();
+    const struct
+    {
+        const char* word;
+        const char* place;
+    } places[] = {{"bottom", "Bottom"}, {"left", "Left"}, {"right", "Right"}};
+    for (const auto& place : places) {
+        const QString word = shownText(QString::fromLatin1(place.word));
+        EXPECT_TRUE(showsText(pPage, QStringLiteral("showActionBarLabel%1").arg(QLatin1String(place.place)), "text",
+                              QStringLiteral("optionsmenu_show_action_bar"), {word}));
+        EXPECT_TRUE(showsText(pPage, QStringLiteral("option_show%1ActionBars").arg(QLatin1String(place.place)), "label",
+                              QStringLiteral("all")));
+        EXPECT_TRUE(showsText(pPage, QStringLiteral("option_show%1ActionBar3").arg(QLatin1String(place.place)), "label",
+                              QStringLiteral("optionsmenu_bar"), {QStringLiteral("3")}));
+        EXPECT_TRUE(showsText(pPage, QStringLiteral("clearActionBarLabel%1").arg(QLatin1String(place.place)), "text",
+                              QStringLiteral("optionsmenu_clear_action_bar"), {word}));
+        EXPECT_TRUE(showsText(pPage, QStringLiteral("clear%1ActionBar2").arg(QLatin1String(place.place)), "label",
+                              QStringLiteral("optionsmenu_bar"), {QStringLiteral("2")}));
+    }
+    EXPECT_TRUE(showsText(pPage, QStringLiteral("showActionBarHelp"), "text",
+                          QStringLiteral("optionsmenu_show_action_bar_help")));
+    EXPECT_TRUE(showsText(pPage, QStringLiteral("clearActionBarHelp"), "text",
+                          QStringLiteral("optionsmenu_clear_actionbar_help")));
+    const struct
+    {
+        const char* option;
+        const char* id;
+    } displays[] = {{"showHotkey", "optionsmenu_show_hotkey"},
+                    {"showAmount", "optionsmenu_show_amount"},
+                    {"showSpellParameters", "optionsmenu_show_spell_parameters"},
+                    {"showCooldown", "optionsmenu_show_coldown"},
+                    {"showCooldownNumber", "optionsmenu_show_cooldown_number"},
+                    {"allowTooltip", "optionsmenu_allow_tooltip"}};
+    for (const auto& display : displays) {
+        const QString option = QString::fromLatin1(display.option);
+        const QString id = QString::fromLatin1(display.id);
+        EXPECT_TRUE(showsText(pPage, QStringLiteral("option_") + option, "label", id));
+        EXPECT_TRUE(showsText(pPage, QStringLiteral("help_") + option, "text", id + QStringLiteral("_help")));
+    }
+
+    m_pDialog->selectCategory(TCategory::Effects);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return findItem(pageItem(), QStringLiteral("option_lightAttenuationCloudsIndoor")) != nullptr; }));
+    EXPECT_TRUE(showsText(pageItem(), QStringLiteral("option_lightAttenuationCloudsIndoor"), "label",
+                          QStringLiteral("optionsmenu_light_attenuation_clouds")));
+    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(OptionsMenuDialog, FrameRateShowsTwoDecimals)
 {
     QSignalSpy changed(m_pDialog.get(), &TOptionsMenuDialogController::frameRateChanged);

@@ -362,6 +362,7 @@ TEST_F(ButtonBar, FeatureButtonsLightAndOpenTheirDialogs)
 #include "qmlservices/qmlcomponentcreation.h"
 
 #include <QQuickItem>
+#include <QRegularExpression>
 
 namespace orvan::gamewindow::test {
 
@@ -512,6 +513,32 @@ TEST_F(ButtonBarPage, TheSkillWheelGridButtonFollowsTheUnspentPoints)
 
 // At the sidebar's width, standing at the window's right edge: every
 // caption shows whole, and a tooltip stays inside the window.
+// Every button's caption and tooltip is a text, not an id; the social
+// button's tooltip says what it opens.
+TEST_F(ButtonBarPage, CaptionsAndTooltipsAreTextsAndTheSocialButtonSaysWhatItOpens)
+{
+    m_pOptions->setControlButtonsOptions([&] {
+        orvan::config::TControlButtonsOptions buttons = m_pOptions->getControlButtonsOptions();
+        buttons.enabledButtons.clear();
+        for (int id = 0; id < 24; ++id)
+            buttons.enabledButtons.push_back(id);
+        return buttons;
+    }());
+    m_pBar->onDropdownButtonClicked();
+    EXPECT_TRUE(showsText(m_pBar->panelQuickItem(), QStringLiteral("controlButton21"), "tooltip",
+                          QStringLiteral("buttonbar_social_open_tooltip")));
+    const QRegularExpression idShape(QStringLiteral("^[a-z][a-z0-9]*(_[a-z0-9]+)+$"));
+    for (int id = 0; id < 24; ++id) {
+        QQuickItem* pButton = find(QStringLiteral("controlButton%1").arg(id));
+        ASSERT_NE(pButton, nullptr) << id;
+        for (const char* property : {"label", "tooltip"}) {
+            const QString shown = pButton->property(property).toString();
+            EXPECT_FALSE(shown.isEmpty()) << id << " " << property;
+            EXPECT_FALSE(idShape.match(shown).hasMatch()) << id << " " << property << ": " << shown.toStdString();
+        }
+    }
+}
+
 TEST_F(ButtonBarPage, CaptionsShowWholeAndTooltipsStayInsideTheWindow)
 {
     m_pOptions->setControlButtonsOptions([&] {

@@ -226,6 +226,20 @@ TEST_F(InventoryPage, SlotObjectsOutliveTheItemAndTheCollector)
     m_pPanel->updateWithTimestamp(2000);
 }
 
+// The minimised panel keeps the expert mode at hand: its small button
+// shows with the panel and explains itself.
+TEST_F(InventoryPage, TheMinimisedPanelOffersTheExpertModeWithItsTooltip)
+{
+    QQuickItem* pPanel = m_pPanel->panelQuickItem();
+    QQuickItem* pExpert = findItem(pPanel, QStringLiteral("expertButton"));
+    ASSERT_NE(pExpert, nullptr);
+    EXPECT_FALSE(pExpert->isVisible());
+    pPanel->setProperty("state", QStringLiteral("MINIMIZED"));
+    EXPECT_TRUE(pExpert->isVisible());
+    EXPECT_TRUE(showsText(pPanel, QStringLiteral("expertButtonTooltip"), "text",
+                          QStringLiteral("inventory_expert_button_tooltip")));
+}
+
 TEST_F(InventoryPage, ASecondCapacityWarningWaitsUntilTheSessionEnds)
 {
     QQuickItem* pWarning = findItem(m_pPanel->panelQuickItem(), QStringLiteral("capacityWarning"));

@@ -138,13 +138,22 @@ TEST_F(SkillWheelPresetDialog, ThePageShowsItsTexts)
     m_pDialog->openDialog(QStringLiteral("Existing"), TPresetDialog::NewEmptyPreset);
     QQuickItem* pItem = m_pDialog->dialogItem();
     ASSERT_NE(pItem, nullptr);
-    EXPECT_EQ(pItem->property("caption").toString(), qtTrId("manage_presets_caption"));
-    EXPECT_NE(qtTrId("manage_presets_caption"), QStringLiteral("manage_presets_caption"));
+    EXPECT_EQ(pItem->property("caption").toString(), qtTrId("skill_wheel_manage_presets_caption_new"));
+    EXPECT_NE(qtTrId("skill_wheel_manage_presets_caption_new"), QStringLiteral("skill_wheel_manage_presets_caption_new"));
     QQuickItem* pEmpty = findItem(pItem, QStringLiteral("emptyPresetChoice"));
     ASSERT_NE(pEmpty, nullptr);
     EXPECT_EQ(pEmpty->property("text").toString(), qtTrId("skill_wheel_manage_presets_empty_preset"));
     // The choices' captions read light on the dark dialog.
     EXPECT_GT(pEmpty->property("palette").value<QPalette>().color(QPalette::WindowText).lightness(), 180);
+    m_pDialog->close();
+
+    // Renaming has its own caption.
+    m_pDialog->openDialog(QStringLiteral("Existing"), TPresetDialog::Rename);
+    ASSERT_NE(m_pDialog->dialogItem(), nullptr);
+    EXPECT_EQ(m_pDialog->dialogItem()->property("caption").toString(),
+              qtTrId("skill_wheel_manage_presets_caption_rename"));
+    EXPECT_NE(qtTrId("skill_wheel_manage_presets_caption_rename"),
+              QStringLiteral("skill_wheel_manage_presets_caption_rename"));
 }
 
 } // namespace

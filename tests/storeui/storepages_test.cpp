@@ -25,6 +25,7 @@
 #include "store/storeprotocolmessagehandler.h"
 #include "store/storestorage.h"
 #include "storeui/blessingsdialogcontroller.h"
+#include "storeui/storebalancehelper.h"
 #include "storeui/hirelingconfigurationdialogcontroller.h"
 #include "storeui/outfitmemorialdialogcontroller.h"
 #include "storeui/storedialogcontroller.h"
@@ -37,6 +38,8 @@
 #include <QQmlExpression>
 #include <QQmlListReference>
 #include <QQmlProperty>
+#include <QQmlPropertyMap>
+#include <QQmlContext>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -704,6 +707,68 @@ TEST_F(StorePages, TheMemorialListsFullOutfitsFirstAndShowsEachNewMessage)
     EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join(QLatin1Char('\n')).toStdString();
 }
 
+// The coin balance with its icons' tooltips, the home category and the
+// reasons a buy button is disabled show texts, not ids.
+TEST_F(StorePages, TheBalanceTheHomeCategoryAndDisabledBuyButtonsShowTheirTexts)
+{
+    store::TQmlStoreBalance updating(0, 0, 0, false, true);
+    store::TQmlStoreBalance reserved(2000, 300, 25, true, false);
+    QQmlPropertyMap helper;
+    helper.insert(QStringLiteral("storeBalance"), QVariant::fromValue<QObject*>(&updating));
+    m_pEngine->rootContext()->setContextProperty(QStringLiteral("storeAndResourceBalanceHelper"), &helper);
+    open();
+    QQuickItem* pDialog = m_pStore->dialogItem();
+    EXPECT_TRUE(showsText(pDialog, QStringLiteral("balanceAmount"), "text", QStringLiteral("store_balance_updating")));
+    EXPECT_TRUE(showsText(pDialog, QStringLiteral("coinsTooltip"), "text",
+                          QStringLiteral("currency_view_orvancoins_tooltip")));
+    EXPECT_TRUE(showsText(pDialog, QStringLiteral("transferableCoinsTooltip"), "text",
+                          QStringLiteral("currency_view_orvancoins_transferable_tooltip")));
+    EXPECT_TRUE(showsText(pDialog, QStringLiteral("categoryName"), "text", QStringLiteral("store_home_catergory_name")));
+    // Reserved coins are named in the transferable coins' tooltip.
+    helper.insert(QStringLiteral("storeBalance"), QVariant::fromValue<QObject*>(&reserved));
+    EXPECT_EQ(findItem(pDialog, QStringLiteral("balanceAmount"))->property("text").toString(), QStringLiteral("2,000"));
+    EXPECT_TRUE(showsText(pDialog, QStringLiteral("transferableCoinsTooltip"), "text",
+                          QStringLiteral("currency_view_orvancoins_transferable_tooltip_reserved_coins"),
+                          {QStringLiteral("25")}));
+
+    // One offer sold out, one too dear in coins, one in transferable coins,
+    // one affordable; of equal popularity, they are listed by name.
+    std::vector<TStoreOffer> offers{offer("A Pouch", {101}, 250), offer("B Potion", {201}, 4000),
+                                    offer("C Potion", {202}, 500), offer("D Potion", {203}, 40)};
+    offers[0].quantityConfigurations[0].canBeBought = false;
+    offers[0].quantityConfigurations[0].disabledReasons = {QStringLiteral("Sold out"), QStringLiteral("Not today")};
+    offers[2].quantityConfigurations[0].currency = 1;
+    showCategory("Mounts", offers);
+    const auto disabled = [](const QString& reasons) {
+        return shownText(QStringLiteral("store_offer_quantity_disabled")).arg(reasons);
+    };
+    const struct
+    {
+        int index;
+        QString tooltip;
+    } cases[] = {
+        {0, disabled(shownText(QStringLiteral("store_offer_disabled_reason")).arg(QStringLiteral("Sold out")) +
+                     shownText(QStringLiteral("store_offer_disabled_reason")).arg(QStringLiteral("Not today")))},
+        {1, disabled(shownText(QStringLiteral("store_offer_disabled_reason_not_enough_coins")))},
+        {2, disabled(shownText(QStringLiteral("store_offer_disabled_reason_not_enough_transferable_coins")))},
+        {3, QString()},
+    };
+    for (const auto& check : cases) {
+        m_pStore->setSelectedOfferIndex(check.index);
+        QQuickItem* pTooltip = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            pTooltip = findItem(m_pStore->dialogItem(), QStringLiteral("buyButtonTooltip"));
+            return pTooltip != nullptr;
+        }));
+        EXPECT_EQ(pTooltip->property("text").toString(), check.tooltip) << check.index;
+        EXPECT_EQ(findItem(m_pStore->dialogItem(), QStringLiteral("buyButton"))->isEnabled(), check.tooltip.isEmpty())
+            << check.index;
+    }
+    m_pStore->closeDialog();
+    m_pEngine->rootContext()->setContextProperty(QStringLiteral("storeAndResourceBalanceHelper"), nullptr);
+    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(StorePages, BlessingsShowTheirPenaltiesAndLinkToTheStore)
 {
     m_pSession->blessingsProtocolMessageHandler = std::make_shared<game::TBlessingsProtocolMessageHandler>();
@@ -740,6 +805,11 @@ TEST_F(StorePages, BlessingsShowTheirPenaltiesAndLinkToTheStore)
     EXPECT_TRUE(static_cast<game::TQmlBlessingHistoryEntry*>(pData->blessingHistory()[1])->blessingWasGained());
     EXPECT_EQ(pData->promotionLossReductionText(),
               shownText(QStringLiteral("blessings_dialog_nopremium_promoted")).arg(30));
+    // The history's column headers.
+    EXPECT_TRUE(showsText(m_pBlessings->dialogItem(), QStringLiteral("historyDateHeader"), "text",
+                          QStringLiteral("date_column_header")));
+    EXPECT_TRUE(showsText(m_pBlessings->dialogItem(), QStringLiteral("historyEventHeader"), "text",
+                          QStringLiteral("blessings_dialog_history_event_header")));
 
     // 1 has no offer: nothing, the dialog stays; 2 opens deep link 12.
     m_pBlessings->requestOpenStoreWithBlessingOffer(1);

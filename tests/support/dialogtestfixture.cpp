@@ -59,6 +59,31 @@ QString shownText(const QString& idOrText)
     return qtTrId(idOrText.toUtf8().constData());
 }
 
+::testing::AssertionResult showsText(QQuickItem* pRoot, const QString& objectName, const char* property,
+                                     const QString& id, const QStringList& args)
+{
+    // Asked directly, since a text may equal its id ("all").
+    static const auto pCatalogue = [] {
+        auto pTranslator = std::make_unique<QTranslator>();
+        (void)pTranslator->load(QStringLiteral(ORVAN_TRANSLATION_FILE));
+        return pTranslator;
+    }();
+    if (pCatalogue->translate("", id.toUtf8().constData()).isEmpty())
+        return ::testing::AssertionFailure() << "the catalogue has no text for " << id.toStdString();
+    QString expected = shownText(id);
+    for (const QString& arg : args)
+        expected = expected.arg(arg);
+    const QQuickItem* pItem = findItem(pRoot, objectName);
+    if (pItem == nullptr)
+        return ::testing::AssertionFailure() << "no item " << objectName.toStdString();
+    const QString shown = pItem->property(property).toString();
+    if (shown != expected)
+        return ::testing::AssertionFailure() << objectName.toStdString() << "." << property << " shows \""
+                                             << shown.toStdString() << "\", not \"" << expected.toStdString()
+                                             << "\" (" << id.toStdString() << ")";
+    return ::testing::AssertionSuccess();
+}
+
 QQuickItem* findItem(QQuickItem* pRoot, const QString& objectName)
 {
     if (pRoot == nullptr)

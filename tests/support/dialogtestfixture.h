@@ -27,6 +27,12 @@ QStringList takeQmlWarnings();
 // (a server's message, a text already filled) stays as it is.
 QString shownText(const QString& idOrText);
 
+// Whether the item found by its object name under pRoot shows, in the named
+// property, the catalogue's text of the id (filled with args): fails when the
+// catalogue lacks the id, so that a page showing a bare id is noticed.
+::testing::AssertionResult showsText(QQuickItem* pRoot, const QString& objectName, const char* property,
+                                     const QString& id, const QStringList& args = {});
+
 // Finds a descendant item by its object name.
 QQuickItem* findItem(QQuickItem* pRoot, const QString& objectName);
 // Clicks the middle of an item.

@@ -12,6 +12,7 @@
 #include "tradeui/playertradecontroller.h"
 
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,25 @@ TEST_F(PlayerTradeWidget, ACounterOfferOfThreeObjectsFillsSlotsZeroToTwo)
     QQuickItem* pAccept = findItem(pPage, QStringLiteral("acceptButton"));
     ASSERT_NE(pAccept, nullptr);
     EXPECT_TRUE(pAccept->isVisible()) << "an offer to answer";
+    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
+}
+
+// Each state's buttons say what they do: cancel while waiting, accept and
+// reject for an offer, reject after accepting.
+TEST_F(PlayerTradeWidget, TheButtonsTooltipsFollowTheTradesState)
+{
+    const auto pStorage = m_pSession->getPlayerTradeStorage();
+    pStorage->setOwnOffer(QStringLiteral("Aldo Vance"), objects(1));
+    QQuickItem* pPage = m_pWidget->widgetQuickItem();
+    ASSERT_NE(pPage, nullptr);
+    EXPECT_TRUE(showsText(pPage, QStringLiteral("rejectTooltip"), "text", QStringLiteral("player_trade_cancel_tooltip")));
+    pStorage->setCounterOffer(QStringLiteral("Party Lumen"), objects(2));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return findItem(pPage, QStringLiteral("acceptButton"))->isVisible(); }));
+    EXPECT_TRUE(showsText(pPage, QStringLiteral("acceptTooltip"), "text", QStringLiteral("player_trade_accept_tooltip")));
+    EXPECT_TRUE(showsText(pPage, QStringLiteral("rejectTooltip"), "text", QStringLiteral("player_trade_reject_tooltip")));
+    pPage->setProperty("accepted", true);
+    EXPECT_FALSE(findItem(pPage, QStringLiteral("acceptButton"))->isVisible());
+    EXPECT_TRUE(showsText(pPage, QStringLiteral("rejectTooltip"), "text", QStringLiteral("player_trade_reject_tooltip")));
     EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
 }
 

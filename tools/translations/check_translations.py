@@ -33,7 +33,8 @@ An id counts as used when it is
   literal after "+" or handed to a helper inside a call (prefix + "caption",
   prefixed("reset")) and any literal starting with "_" (stem +
   "_reason_caption").
-Only ids in the first two forms can be missing a text: the others are known
+Ids in the first two forms can be missing a text, and so can the ids formed
+from a prefix that no text starts with; ids joined from a suffix are known
 only by the texts they match. Calls whose id none of these forms follow are
 listed with --verbose; mark such ids with QT_TRID_NOOP where they are written.
 
@@ -399,6 +400,12 @@ def check(root, report=None):
         if identifier not in texts:
             without_text.append(identifier)
             faults.append(f'"{identifier}" has no text (used at {", ".join(sorted(set(places)))})')
+    # An id formed at run time from a prefix is known only by the texts that
+    # start with it: a prefix no text starts with forms only ids without one.
+    for prefix, places in sorted(uses.prefixes.items()):
+        if not any(identifier.startswith(prefix) for identifier in texts):
+            faults.append(f'the ids formed from the prefix "{prefix}" have no text '
+                          f'(formed at {", ".join(sorted(set(places)))})')
     used = used_of(uses, texts)
     unused = sorted(set(texts) - set(used))
     listed = read_unused_list(root)

@@ -132,6 +132,20 @@ class CheckTranslationsTest(unittest.TestCase):
         self.assertEqual(report["without_text"], ["help_sign_text"])
         self.assertIn('"help_sign_text" has no text (used at src/a/a.cpp:4)', faults)
 
+    def test_a_prefix_that_forms_no_id_with_a_text_fails(self):
+        self.write(
+            "src/a/a.cpp",
+            'qtTrId(qPrintable(QStringLiteral("sorted_by_") + key));\n'
+            'qtTrId(QStringLiteral("strength_level_%1").arg(n).toLatin1());\n',
+        )
+        self.catalogue("a", [("sorted_by_name", "By name")])
+        faults, _ = check_translations.check(self.root)
+        self.assertEqual(faults, ['the ids formed from the prefix "strength_level_" have no text '
+                                  "(formed at src/a/a.cpp:2)"])
+        self.catalogue("b", [("strength_level_1", "Weak")])
+        faults, _ = check_translations.check(self.root)
+        self.assertEqual(faults, [])
+
     def test_the_list_of_unused_ids_can_only_shrink(self):
         self.write("src/a/a.cpp", 'qtTrId("now_used");\n')
         self.catalogue("a", [("now_used", "Used"), ("waiting", "Waiting"), ("forgotten", "Forgotten")])

@@ -55,8 +55,13 @@ TEST_F(EndToEnd, ASpellAssignedToTheFirstButtonIsCastByItsHotkey)
             break;
         orvan::endtoend::clickItem(*pRow);
         QQuickItem* pFormula = findVisibleItem(root(), QStringLiteral("selectedSpellFormula"));
+        // The parameter field is there for every spell, enabled for those that take some.
+        const auto takesNoParameters = [] {
+            QQuickItem* pParameters = findVisibleItem(root(), QStringLiteral("parameterField"));
+            return pParameters == nullptr || !pParameters->isEnabled();
+        };
         if (waitFor([&] { return pFormula != nullptr && !pFormula->property("text").toString().isEmpty(); }) &&
-            findVisibleItem(root(), QStringLiteral("parameterField")) == nullptr) {
+            takesNoParameters()) {
             words = pFormula->property("text").toString();
             break;
         }
