@@ -423,8 +423,8 @@ Prey, imbuing, rewards, quests, exiva options and outfits (prey.py; every scenar
   Rewards: OpenRewardWall answers OpenRewardWall (collectable until collected, today's reward unlocked a
   minute ago and the next a day after collecting, streak running with 2 jokers)
   and DailyRewardBasic (a pick of 3 among light rune, vial, gold coin; fixed rewards; three resting-area
-  bonuses); DailyRewardHistory five entries; CollectDailyReward once answers the collection state and
-  CloseRewardWall.
+  bonuses); DailyRewardHistory five entries; CollectDailyReward once answers the collection state, the status
+  message "You collected your daily reward." and CloseRewardWall.
   Quests: lines 1 "beta", 2 "Alpha" (completed), 3 "alpha"; flags 11, 12 of line 1 and 21 of line 2.
   TrackQuestflags answers the tracked flags (limit 5) and 5 s later a single update of the first one.
   Exiva: the entry packet ends with UpdateExivaOptions (everyone, party and guild whitelist allowed;
