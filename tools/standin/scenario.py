@@ -635,7 +635,8 @@ DEMO_TOKEN = "123456"
 DEMO_EMAIL_CODE = "654321"
 
 WORLDS = [
-    {"id": 1, "name": "Standin", "location": "Local", "previewstate": 0, "pvptype": 0},
+    # Optional PvP, as the game server's login names it by default (--world-type).
+    {"id": 1, "name": "Standin", "location": "Local", "previewstate": 0, "pvptype": 1},
     {"id": 2, "name": "Standin Preview", "location": "Local", "previewstate": 1, "pvptype": 1},
 ]
 
