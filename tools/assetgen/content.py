@@ -112,10 +112,11 @@ CONTAINER_GOODS = {
 
 # The skill wheel's gem types at fixed ids: (role, id, quality, vocation),
 # the qualities lesser (0), regular (1) and greater (2) for each of the four
-# vocations, which the gem atelier names and shows.
+# wheel vocations (0 to 3, as the wheel numbers them), which the gem atelier
+# names and shows.
 GEM_QUALITY_NAMES = ("lesser gem", "regular gem", "greater gem")
-FIXED_GEMS = tuple(("gem_%d_%d" % (quality, vocation), 40040 + 3 * (vocation - 1) + quality, quality, vocation)
-                   for vocation in (1, 2, 3, 4) for quality in (0, 1, 2))
+FIXED_GEMS = tuple(("gem_%d_%d" % (quality, vocation), 40040 + 3 * vocation + quality, quality, vocation)
+                   for vocation in (0, 1, 2, 3) for quality in (0, 1, 2))
 
 
 def trade_types_listing(plan):

@@ -486,7 +486,7 @@ class GeneratedSets(unittest.TestCase):
             gem = entry.get("flags", {}).get("skillwheel_gem")
             if gem is not None and entry["id"] >= 40040:
                 gems[(gem.get("gem_quality_id", 0), gem.get("vocation_id", 0))] = entry["name"]
-        self.assertEqual(gems, {(quality, vocation): name for vocation in (1, 2, 3, 4)
+        self.assertEqual(gems, {(quality, vocation): name for vocation in (0, 1, 2, 3)
                                 for quality, name in enumerate(("lesser gem", "regular gem", "greater gem"))})
         # The containers stand on the market's container page.
         for name in ("bag", "backpack"):
