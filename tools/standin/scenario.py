@@ -22,8 +22,9 @@ Web list versus what the game server sends once a character plays
   (Bryn keeps look 129: the world-map test expects the "wanderer" outfit on her. Her level opens the
   skill wheel, which needs 51 and a promotion.)
 
-World type: every login success names the world type of --world-type (Config.world_type; default 1,
-  optional PvP, the one whose chat offers the exiva options; 0 is open PvP).
+World type: every login success names the world type of --world-type (Config.world_type; default 0, open
+  PvP; 1, optional PvP, is the one whose chat offers the exiva options, and the one tools/run-with-standin.py
+  asks for, as the login's world list names the world Standin).
 
 Scenario "notices" (every successful login reply, any account)
   session: "isreturner", "showrewardnews", "returnernotification" all true
@@ -635,7 +636,7 @@ DEMO_TOKEN = "123456"
 DEMO_EMAIL_CODE = "654321"
 
 WORLDS = [
-    # Optional PvP, as the game server's login names it by default (--world-type).
+    # Optional PvP, as the game server's login names it for ./run.sh (--world-type 1).
     {"id": 1, "name": "Standin", "location": "Local", "previewstate": 0, "pvptype": 1},
     {"id": 2, "name": "Standin Preview", "location": "Local", "previewstate": 1, "pvptype": 1},
 ]
@@ -728,7 +729,7 @@ MAX_TIME_LIMIT = 3600.0
 class Config:
     def __init__(self, scenario="normal", session_key=None, compression=2, ping_interval=10.0,
                  session_end_reason=99, login_wait_seconds=5, tutorial_dir=None, slow_chunk=64,
-                 slow_pause=0.05, analyser_scale=1.0, world_type=1):
+                 slow_pause=0.05, analyser_scale=1.0, world_type=0):
         if scenario not in SCENARIOS:
             raise ValueError("unknown scenario %r" % scenario)
         self.scenario = scenario
@@ -743,8 +744,8 @@ class Config:
         self.slow_pause = slow_pause
         # The analyser stream's times are multiplied by this (1.0: 120 s).
         self.analyser_scale = analyser_scale
-        # The world type of every login success (1, optional PvP, the
-        # default, offers the exiva options in the chat).
+        # The world type of every login success (1, optional PvP, offers the
+        # exiva options; tools/run-with-standin.py asks for it).
         self.world_type = world_type
         self.host = "127.0.0.1"
         self.protected_port = 0

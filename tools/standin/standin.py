@@ -44,9 +44,9 @@ def parse_arguments(argv):
     parser.add_argument("--tutorial-dir", help="the folder whose files /tutorial/<file> serves")
     parser.add_argument("--analyser-scale", type=float, default=1.0,
                         help="the analysers stream's times multiplied by this (tests shorten it)")
-    parser.add_argument("--world-type", type=int, choices=range(5), default=1,
-                        help="the world type the login success names (0 open PvP, 1 optional PvP, the default, "
-                             "2 hardcore PvP, 3 retro open PvP, 4 retro hardcore PvP)")
+    parser.add_argument("--world-type", type=int, choices=range(5), default=0,
+                        help="the world type the login success names (0 open PvP, 1 optional PvP, 2 hardcore PvP, "
+                             "3 retro open PvP, 4 retro hardcore PvP)")
     parser.add_argument("--list-scenarios", action="store_true")
     arguments = parser.parse_args(argv)
     for port in [arguments.web_port] + list(arguments.game_ports):

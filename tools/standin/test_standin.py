@@ -620,7 +620,7 @@ class GameSessions(unittest.TestCase):
                 self.assertEqual(running.events("world_name")[0]["name"], "Standin")
 
     def test_login_success_names_the_configured_world_type(self):
-        for options, expected in (({}, 1), ({"world_type": 0}, 0)):
+        for options, expected in (({}, 0), ({"world_type": 1}, 1)):
             with self.subTest(**options):
                 running = self.start(**options)
                 connection = open_session(running)
