@@ -27,7 +27,11 @@ OrvanSidebarPanel {
         property string lenshelpCaption: ""
         property string lenshelpText: ""
         signal clicked()
-        height: 18
+        // A caption wider than the button takes two lines of the same size
+        // in a taller button, rather than a smaller type.
+        TextMetrics { id: captionMetrics; font.pixelSize: 9; text: button.label }
+        readonly property bool twoLines: captionMetrics.advanceWidth > width - 6
+        height: twoLines ? 26 : 18
         color: area.pressed || down ? "#40506a" : OrvanStyle.widgetButtonColor
         border.color: highlighted ? "#f0c040" : OrvanStyle.borderColor
         Image {
@@ -52,12 +56,10 @@ OrvanSidebarPanel {
             height: parent.height
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            // A long caption shrinks and breaks onto a second line rather
-            // than being cut.
             fontSizeMode: Text.Fit
-            wrapMode: Text.WordWrap
+            wrapMode: button.twoLines ? Text.WordWrap : Text.NoWrap
             maximumLineCount: 2
-            minimumPixelSize: 7
+            minimumPixelSize: 8
             elide: Text.ElideRight
             text: button.label
             color: OrvanStyle.textColor

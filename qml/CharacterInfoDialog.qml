@@ -348,7 +348,10 @@ Item {
                     PageButton {
                         objectName: "blessingsButton"
                         label: qsTrId("charinfo_combat_blessings_button")
-                        color: combatColumn.combat ? combatColumn.combat.blessingButtonColor : OrvanStyle.buttonColor
+                        // The state names a hue ("green", "gold", "grey"); the
+                        // button takes a dark shade of it, so its light label reads.
+                        readonly property string blessingState: combatColumn.combat ? combatColumn.combat.blessingButtonColor : "grey"
+                        color: blessingState === "green" ? "#2f6a32" : blessingState === "gold" ? "#7a5c12" : OrvanStyle.buttonColor
                         onClicked: page.controller.openBlessingsDialog()
                     }
                 }

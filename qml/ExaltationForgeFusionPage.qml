@@ -382,6 +382,10 @@ Column {
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTrId(modelData.line)
                         textFormat: Text.PlainText
+                        // Four lines share the frame's height: a long line
+                        // shrinks a little before it is cut.
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 9
                         elide: Text.ElideRight
                         color: OrvanStyle.bodyTextColor
                         font.pixelSize: 11

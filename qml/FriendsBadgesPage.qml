@@ -20,6 +20,9 @@ Item {
             model: [ "friends_badge_filter_all", "friends_badge_filter_locked", "friends_badge_filter_unlocked",
                      "friends_badge_filter_public", "friends_badge_filter_hidden" ]
             RadioButton {
+                // The style draws its label in the window text colour, dark on
+                // the dialog's dark face.
+                palette.windowText: OrvanStyle.lightTextColor
                 objectName: "badgeFilter" + index
                 text: qsTrId(modelData)
                 checked: page.controller ? page.controller.badgeFilter === index : index === 0

@@ -40,6 +40,9 @@ Item {
                     { text: "friends_friendlist_show_contacts_label", value: 3 }
                 ]
                 RadioButton {
+                    // The style draws its label in the window text colour, dark on
+                    // the dialog's dark face.
+                    palette.windowText: OrvanStyle.lightTextColor
                     objectName: "showFilter" + modelData.value
                     text: qsTrId(modelData.text)
                     checked: page.controller ? page.controller.showFilter === modelData.value : modelData.value === 0

@@ -27,6 +27,9 @@ Item {
             anchors.centerIn: parent
             spacing: 12
             RadioButton {
+                // The style draws its label in the window text colour, dark on
+                // the dialog's dark face.
+                palette.windowText: OrvanStyle.lightTextColor
                 objectName: "showReceived"
                 text: qsTrId("friends_received_invites_header").arg(
                           page.countOf(page.controller ? page.controller.receivedInvites : null))
@@ -34,6 +37,9 @@ Item {
                 onClicked: if (page.controller) page.controller.shownListType = 0
             }
             RadioButton {
+                // The style draws its label in the window text colour, dark on
+                // the dialog's dark face.
+                palette.windowText: OrvanStyle.lightTextColor
                 objectName: "showSent"
                 text: qsTrId("friends_sent_invites_header").arg(
                           page.countOf(page.controller ? page.controller.sentInvites : null))
@@ -41,6 +47,9 @@ Item {
                 onClicked: if (page.controller) page.controller.shownListType = 1
             }
             RadioButton {
+                // The style draws its label in the window text colour, dark on
+                // the dialog's dark face.
+                palette.windowText: OrvanStyle.lightTextColor
                 objectName: "showBlacklist"
                 text: qsTrId("friends_blacklist_header").arg(
                           page.countOf(page.controller ? page.controller.blacklist : null))

@@ -39,6 +39,16 @@ Column {
                                                                table.rows[table.selected].terminationTimestampUniqueIdentifier)
             }
         }
+        Row {
+            objectName: "historyHeaders"
+            spacing: 4
+            Text { width: 180; text: qsTrId("market_item_name_header"); color: OrvanStyle.bodyTextColor; font.pixelSize: 11; font.bold: true; elide: Text.ElideRight }
+            Text { width: 60; text: qsTrId("market_amount_header"); horizontalAlignment: Text.AlignRight; color: OrvanStyle.bodyTextColor; font.pixelSize: 11; font.bold: true; elide: Text.ElideRight }
+            Text { width: 85; text: qsTrId("market_piece_price_header"); horizontalAlignment: Text.AlignRight; color: OrvanStyle.bodyTextColor; font.pixelSize: 11; font.bold: true; elide: Text.ElideRight }
+            Text { width: 85; text: qsTrId("market_total_price_header"); horizontalAlignment: Text.AlignRight; color: OrvanStyle.bodyTextColor; font.pixelSize: 11; font.bold: true; elide: Text.ElideRight }
+            Text { width: 140; leftPadding: 8; text: qsTrId("market_ended_at_header"); color: OrvanStyle.bodyTextColor; font.pixelSize: 11; font.bold: true; elide: Text.ElideRight }
+            Text { visible: !view.ownOffers; width: 90; text: qsTrId("status"); color: OrvanStyle.bodyTextColor; font.pixelSize: 11; font.bold: true; elide: Text.ElideRight }
+        }
         ListView {
             id: historyList
             width: 700; height: 150
@@ -51,7 +61,7 @@ Column {
                 Text { width: 60; text: modelData.amountText; horizontalAlignment: Text.AlignRight; color: parent.textColour; font.pixelSize: 11 }
                 Text { width: 85; text: modelData.piecePriceText; horizontalAlignment: Text.AlignRight; color: parent.textColour; font.pixelSize: 11 }
                 Text { width: 85; text: modelData.totalPriceText; horizontalAlignment: Text.AlignRight; color: parent.textColour; font.pixelSize: 11 }
-                Text { width: 140; text: modelData.endsAtTime; color: parent.textColour; font.pixelSize: 11 }
+                Text { width: 140; leftPadding: 8; text: modelData.endsAtTime; color: parent.textColour; font.pixelSize: 11 }
                 Text { visible: !view.ownOffers; width: 90; text: modelData.auctionStatus; color: parent.textColour; font.pixelSize: 11 }
             }
             MouseArea {

@@ -83,6 +83,15 @@ Column {
                 }
             }
         }
+        Row {
+            objectName: "offerHeaders"
+            spacing: 4
+            Text { width: 130; text: qsTrId("name"); color: OrvanStyle.bodyTextColor; font.pixelSize: 11; font.bold: true; elide: Text.ElideRight }
+            Text { width: 60; text: qsTrId("market_amount_header"); horizontalAlignment: Text.AlignRight; color: OrvanStyle.bodyTextColor; font.pixelSize: 11; font.bold: true; elide: Text.ElideRight }
+            Text { width: 85; text: qsTrId("market_piece_price_header"); horizontalAlignment: Text.AlignRight; color: OrvanStyle.bodyTextColor; font.pixelSize: 11; font.bold: true; elide: Text.ElideRight }
+            Text { width: 85; text: qsTrId("market_total_price_header"); horizontalAlignment: Text.AlignRight; color: OrvanStyle.bodyTextColor; font.pixelSize: 11; font.bold: true; elide: Text.ElideRight }
+            Text { width: 150; leftPadding: 8; text: qsTrId("market_ends_at_header"); color: OrvanStyle.bodyTextColor; font.pixelSize: 11; font.bold: true; elide: Text.ElideRight }
+        }
         ListView {
             id: offerList
             width: 510
@@ -101,7 +110,8 @@ Column {
                 Text { width: 60; text: modelData.amountText; horizontalAlignment: Text.AlignRight; color: parent.textColour; font.pixelSize: 11; elide: Text.ElideRight }
                 Text { width: 85; text: modelData.piecePriceText; horizontalAlignment: Text.AlignRight; color: parent.textColour; font.pixelSize: 11; elide: Text.ElideRight }
                 Text { width: 85; text: modelData.totalPriceText; horizontalAlignment: Text.AlignRight; color: parent.textColour; font.pixelSize: 11; elide: Text.ElideRight }
-                Text { width: 150; text: modelData.endsAtTime; color: parent.textColour; font.pixelSize: 11 }
+                // Set off from the right-aligned total before it.
+                Text { width: 150; leftPadding: 8; text: modelData.endsAtTime; color: parent.textColour; font.pixelSize: 11 }
                 MouseArea { width: 1; height: 1 }
             }
             MouseArea {

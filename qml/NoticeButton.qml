@@ -12,7 +12,8 @@ Rectangle {
     signal clicked()
 
     width: Math.max(80, labelText.implicitWidth + 20)
-    height: 26
+    // A two-line caption makes the button taller instead of being cut.
+    height: Math.max(26, labelText.implicitHeight + 8)
     color: area.containsMouse ? (highlighted ? "#3f7a3f" : OrvanStyle.highlightColor)
                               : (highlighted ? "#2f5f2f" : OrvanStyle.buttonColor)
     border.color: highlighted ? "#a9e0a9" : OrvanStyle.borderColor

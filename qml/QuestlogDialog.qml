@@ -160,11 +160,15 @@ OrvanDialogFrame {
             enabled: lineList.currentIndex >= 0
             opacity: enabled ? 1 : 0.5
             label: qsTrId("show")
+            // Narrow enough that the tracker button's caption fits the
+            // dialog's 330 pixels beside them.
+            width: 64
             onClicked: dialog.openLine(lineList.currentIndex)
         },
         NoticeButton {
             objectName: "closeButton"
             label: dialog.state === "QUESTLINE" ? qsTrId("back") : qsTrId("close")
+            width: 64
             onClicked: dialog.goBack()
         }
     ]

@@ -26,20 +26,30 @@ OrvanDialogFrame {
     // The streak.
     Row {
         spacing: 16
-        Text {
-            objectName: "streakLength"
-            text: dialog.controller ? String(dialog.controller.rewardStreakLength) : "0"
-            textFormat: Text.PlainText
-            color: OrvanStyle.textColor
-            font.pixelSize: 22
-            font.bold: true
-            MouseArea {
-                id: streakLengthHover
-                anchors.fill: parent
-                hoverEnabled: true
+        // The streak's length under the history's name for it.
+        Column {
+            Text {
+                objectName: "streakCaption"
+                text: qsTrId("rewardwall_history_reward_streak_header")
+                textFormat: Text.PlainText
+                color: OrvanStyle.bodyTextColor
+                font.pixelSize: 11
             }
-            ToolTip.visible: streakLengthHover.containsMouse
-            ToolTip.text: dialog.controller ? dialog.controller.rewardStreakLengthHoverText() : qsTrId("dummy_unknown")
+            Text {
+                objectName: "streakLength"
+                text: dialog.controller ? String(dialog.controller.rewardStreakLength) : "0"
+                textFormat: Text.PlainText
+                color: OrvanStyle.textColor
+                font.pixelSize: 22
+                font.bold: true
+                MouseArea {
+                    id: streakLengthHover
+                    anchors.fill: parent
+                    hoverEnabled: true
+                }
+                ToolTip.visible: streakLengthHover.containsMouse
+                ToolTip.text: dialog.controller ? dialog.controller.rewardStreakLengthHoverText() : qsTrId("dummy_unknown")
+            }
         }
         Column {
             spacing: 2
@@ -50,7 +60,10 @@ OrvanDialogFrame {
             }
             Text {
                 objectName: "streakTimeLeft"
-                text: dialog.controller ? dialog.controller.rewardStreakTimeLeft.split("\u009c")[0] : ""
+                // The time the streak has left, in words.
+                readonly property string timeLeft: dialog.controller
+                                                   ? dialog.controller.rewardStreakTimeLeft.split("\u009c")[0] : ""
+                text: timeLeft !== "" ? qsTrId("rewardwall_reward_streak_running_hover_text").arg(timeLeft) : ""
                 textFormat: Text.PlainText
                 color: OrvanStyle.bodyTextColor
                 font.pixelSize: 12
@@ -99,9 +112,12 @@ OrvanDialogFrame {
 
     Text {
         objectName: "jokerPrice"
-        text: dialog.controller ? (dialog.controller.jokersNeededForCollecting > dialog.controller.maxDailyRewardJokerAmount
-                                   ? ">" + dialog.controller.maxDailyRewardJokerAmount
-                                   : String(dialog.controller.jokersNeededForCollecting)) : "0"
+        // The price in jokers, named as the balance below names them.
+        readonly property int needed: dialog.controller ? dialog.controller.jokersNeededForCollecting : 0
+        text: (dialog.controller && needed > dialog.controller.maxDailyRewardJokerAmount
+               ? ">" + dialog.controller.maxDailyRewardJokerAmount : String(needed)) + " "
+              + qsTrId(needed === 1 ? "currency_view_daily_reward_joker_singular_tooltip"
+                                    : "currency_view_daily_reward_joker_tooltip")
         textFormat: Text.PlainText
         color: dialog.controller && dialog.controller.dailyRewardJokerAmount < dialog.controller.jokersNeededForCollecting
                ? OrvanStyle.warningTextColor : OrvanStyle.bodyTextColor

@@ -220,16 +220,36 @@ Item {
                 Repeater {
                     model: ["Lesser", "Regular", "Greater"]
                     delegate: Column {
+                        id: revealRow
                         width: parent.width
                         readonly property int count: page.controller ? page.controller["unrevealed" + modelData + "Gems"] : 0
                         readonly property int cost: page.controller ? page.controller["reveal" + modelData + "GemCost"] : 0
                         readonly property string name: page.controller ? page.controller["unrevealed" + modelData + "GemName"] : ""
-                        Text {
+                        readonly property int appearanceType: page.controller
+                                                              ? page.controller["unrevealed" + modelData + "GemAppearanceType"] : 0
+                        // The unrevealed gem's picture, named in its tooltip,
+                        // beside its name and count.
+                        Row {
                             width: parent.width
-                            wrapMode: Text.Wrap
-                            text: qsTrId("skill_wheel_atelier_reveal_name_count").arg(parent.name).arg(parent.count)
-                            color: OrvanStyle.textColor
-                            font.pixelSize: 11
+                            spacing: 3
+                            SingleObjecAppearanceInstanceRenderer {
+                                objectName: "unrevealed" + modelData + "GemPicture"
+                                width: 32
+                                height: 32
+                                visible: revealRow.appearanceType > 0
+                                typeid: revealRow.appearanceType
+                                ToolTipArea { text: revealRow.name }
+                            }
+                            Text {
+                                objectName: "unrevealed" + modelData + "GemText"
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: parent.width - 35
+                                wrapMode: Text.Wrap
+                                textFormat: Text.PlainText
+                                text: qsTrId("skill_wheel_atelier_reveal_name_count").arg(revealRow.name).arg(revealRow.count)
+                                color: OrvanStyle.textColor
+                                font.pixelSize: 11
+                            }
                         }
                         SkillWheelReasonButton {
                             objectName: "reveal" + modelData + "Button"
@@ -248,7 +268,12 @@ Item {
                             ].filter(function(line) { return line !== "" }).join("\n") : ""
                             onClicked: page.controller.revealGem(index)
                         }
-                        Text { text: page.thousands(parent.cost); color: OrvanStyle.bodyTextColor; font.pixelSize: 11 }
+                        // The reveal's price in gold.
+                        OrvanBalanceTextWithIcon {
+                            objectName: "reveal" + modelData + "Cost"
+                            value: parent.cost
+                            iconSource: "qrc:/images/icon-goldcoin.png"
+                        }
                     }
                 }
             }

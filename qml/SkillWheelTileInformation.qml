@@ -75,7 +75,9 @@ Column {
     }
     Text {
         width: parent.width
-        height: 28
+        // Two lines kept free; a longer sum pushes what follows down rather
+        // than running under it.
+        height: Math.max(28, implicitHeight)
         wrapMode: Text.Wrap
         textFormat: Text.StyledText
         text: panel.information ? panel.longForm(panel.information.smallPerkSumInfo) : ""

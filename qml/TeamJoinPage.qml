@@ -18,6 +18,11 @@ Item {
                                     { id: "2h", minutes: 120 }, { id: "3h", minutes: 180 },
                                     { id: "6h", minutes: 360 }, { id: "12h", minutes: 720 }]
 
+    // The columns stand apart, so that the right-aligned start time does not
+    // run into the leader; the activity takes what the others leave.
+    readonly property int columnSpacing: 6
+    readonly property real activityWidth: table.width - 495 - 6 * columnSpacing
+
     function offsetIndex(minutes) {
         for (var i = 0; i < offsets.length; ++i) {
             if (offsets[i].minutes === minutes)
@@ -26,104 +31,131 @@ Item {
         return 0
     }
 
+    // A compact number or text field of the filters.
+    component FilterField: OrvanTextField {
+        height: 22
+        font.pixelSize: 11
+    }
+    component FilterCaption: Text {
+        color: OrvanStyle.bodyTextColor
+        font.pixelSize: 11
+    }
+
+    // The filters stand in a band above the table, so that the table keeps
+    // the dialog's width for its columns.
     Column {
         id: filterArea
         objectName: "teamFilters"
-        width: 200
-        height: parent.height
+        width: parent.width
         spacing: 4
 
         Text { text: qsTrId("teamfinder_filter_teams"); color: OrvanStyle.textColor; font.bold: true; font.pixelSize: 12 }
-        Text { text: qsTrId("level"); color: OrvanStyle.bodyTextColor; font.pixelSize: 11 }
-        OrvanTextField {
-            objectName: "filterLevelField"
-            width: 60
-            maximumLength: 4
-            validator: IntValidator { bottom: 0; top: 9999 }
-            text: page.teams ? page.teams.filterLevel : ""
-            onTextEdited: if (page.teams) page.teams.filterLevel = text
-        }
-        Text { text: qsTrId("teamfinder_vocations"); color: OrvanStyle.bodyTextColor; font.pixelSize: 11 }
-        Repeater {
-            model: [{ id: "druid", prop: "druidWanted" }, { id: "knight", prop: "knightWanted" },
-                    { id: "paladin", prop: "paladinWanted" }, { id: "sorcerer", prop: "sorcererWanted" }]
-            delegate: NoticeCheckBox {
-                objectName: "filter_" + modelData.prop
-                label: qsTrId(modelData.id)
-                checked: page.teams ? page.teams[modelData.prop] : false
-                onToggled: if (page.teams) page.teams[modelData.prop] = checked
-            }
-        }
-        Text { text: qsTrId("teamfinder_activity_type"); color: OrvanStyle.bodyTextColor; font.pixelSize: 11 }
-        Repeater {
-            model: [{ id: "teamfinder_activty_boss", prop: "showBosses" },
-                    { id: "teamfinder_activty_hunt", prop: "showHunts" },
-                    { id: "teamfinder_activty_quest", prop: "showQuests" },
-                    { id: "teamfinder_activty_other", prop: "showOther" }]
-            delegate: NoticeCheckBox {
-                objectName: "filter_" + modelData.prop
-                label: qsTrId(modelData.id)
-                checked: page.teams ? page.teams[modelData.prop] : true
-                onToggled: if (page.teams) page.teams[modelData.prop] = checked
-            }
-        }
-        Text { text: qsTrId("teamfinder_team_size"); color: OrvanStyle.bodyTextColor; font.pixelSize: 11 }
         Row {
-            spacing: 4
-            OrvanTextField {
-                objectName: "minTeamSizeField"
-                width: 40
-                maximumLength: 3
-                text: page.teams ? page.teams.minTeamSize : ""
-                onTextEdited: if (page.teams) page.teams.minTeamSize = text
+            spacing: 18
+            Column {
+                spacing: 3
+                FilterCaption { text: qsTrId("level") }
+                FilterField {
+                    objectName: "filterLevelField"
+                    width: 60
+                    maximumLength: 4
+                    validator: IntValidator { bottom: 0; top: 9999 }
+                    text: page.teams ? page.teams.filterLevel : ""
+                    onTextEdited: if (page.teams) page.teams.filterLevel = text
+                }
+                FilterCaption { text: qsTrId("teamfinder_team_size") }
+                Row {
+                    spacing: 4
+                    FilterField {
+                        objectName: "minTeamSizeField"
+                        width: 40
+                        maximumLength: 3
+                        text: page.teams ? page.teams.minTeamSize : ""
+                        onTextEdited: if (page.teams) page.teams.minTeamSize = text
+                    }
+                    FilterField {
+                        objectName: "maxTeamSizeField"
+                        width: 40
+                        maximumLength: 3
+                        text: page.teams ? page.teams.maxTeamSize : ""
+                        onTextEdited: if (page.teams) page.teams.maxTeamSize = text
+                    }
+                }
+                FilterCaption { text: qsTrId("search") }
+                FilterField {
+                    id: searchField
+                    objectName: "teamSearchField"
+                    width: 150
+                    text: page.teams ? page.teams.nameFilter : ""
+                    onTextEdited: if (page.teams) page.teams.nameFilter = text
+                }
             }
-            OrvanTextField {
-                objectName: "maxTeamSizeField"
-                width: 40
-                maximumLength: 3
-                text: page.teams ? page.teams.maxTeamSize : ""
-                onTextEdited: if (page.teams) page.teams.maxTeamSize = text
+            Column {
+                spacing: 3
+                FilterCaption { text: qsTrId("teamfinder_vocations") }
+                Repeater {
+                    model: [{ id: "druid", prop: "druidWanted" }, { id: "knight", prop: "knightWanted" },
+                            { id: "paladin", prop: "paladinWanted" }, { id: "sorcerer", prop: "sorcererWanted" }]
+                    delegate: NoticeCheckBox {
+                        objectName: "filter_" + modelData.prop
+                        label: qsTrId(modelData.id)
+                        checked: page.teams ? page.teams[modelData.prop] : false
+                        onToggled: if (page.teams) page.teams[modelData.prop] = checked
+                    }
+                }
             }
-        }
-        Text { text: qsTrId("teamfinder_start_time"); color: OrvanStyle.bodyTextColor; font.pixelSize: 11 }
-        TeamStartTimePicker {
-            objectName: "startTimePicker"
-            manager: page.teams ? page.teams.startTimeManager : null
-        }
-        Row {
-            spacing: 4
-            Text { text: qsTrId("teamfinder_start_time_offest_prefix"); color: OrvanStyle.bodyTextColor; font.pixelSize: 11 }
-            ChoiceBox {
-                objectName: "jitterChoice"
-                implicitWidth: 70
-                model: page.offsets.map(function (o) { return qsTrId(o.id) })
-                currentIndex: page.offsetIndex(page.teams ? page.teams.jitterTime : 0)
-                onActivated: if (page.teams) page.teams.jitterTime = page.offsets[index].minutes
+            Column {
+                spacing: 3
+                FilterCaption { text: qsTrId("teamfinder_activity_type") }
+                Repeater {
+                    model: [{ id: "teamfinder_activty_boss", prop: "showBosses" },
+                            { id: "teamfinder_activty_hunt", prop: "showHunts" },
+                            { id: "teamfinder_activty_quest", prop: "showQuests" },
+                            { id: "teamfinder_activty_other", prop: "showOther" }]
+                    delegate: NoticeCheckBox {
+                        objectName: "filter_" + modelData.prop
+                        label: qsTrId(modelData.id)
+                        checked: page.teams ? page.teams[modelData.prop] : true
+                        onToggled: if (page.teams) page.teams[modelData.prop] = checked
+                    }
+                }
             }
-            Text { text: qsTrId("teamfinder_start_time_offest_sufix"); color: OrvanStyle.bodyTextColor; font.pixelSize: 11 }
-        }
-        Text { text: qsTrId("search"); color: OrvanStyle.bodyTextColor; font.pixelSize: 11 }
-        OrvanTextField {
-            id: searchField
-            objectName: "teamSearchField"
-            width: 180
-            text: page.teams ? page.teams.nameFilter : ""
-            onTextEdited: if (page.teams) page.teams.nameFilter = text
+            Column {
+                spacing: 3
+                FilterCaption { text: qsTrId("teamfinder_start_time") }
+                TeamStartTimePicker {
+                    objectName: "startTimePicker"
+                    manager: page.teams ? page.teams.startTimeManager : null
+                }
+                Row {
+                    spacing: 4
+                    FilterCaption { anchors.verticalCenter: parent.verticalCenter; text: qsTrId("teamfinder_start_time_offest_prefix") }
+                    ChoiceBox {
+                        objectName: "jitterChoice"
+                        implicitWidth: 70
+                        model: page.offsets.map(function (o) { return qsTrId(o.id) })
+                        currentIndex: page.offsetIndex(page.teams ? page.teams.jitterTime : 0)
+                        onActivated: if (page.teams) page.teams.jitterTime = page.offsets[index].minutes
+                    }
+                    FilterCaption { anchors.verticalCenter: parent.verticalCenter; text: qsTrId("teamfinder_start_time_offest_sufix") }
+                }
+            }
         }
     }
 
     Column {
-        anchors { left: filterArea.right; leftMargin: 8; right: parent.right; top: parent.top; bottom: parent.bottom }
+        anchors { left: parent.left; right: parent.right; top: filterArea.bottom; topMargin: 8; bottom: parent.bottom }
         spacing: 2
 
         Row {
             objectName: "teamTableHeader"
+            spacing: page.columnSpacing
             Repeater {
                 model: [{ id: "teamfinder_activity", w: 0 }, { id: "level", w: 80 }, { id: "teamfinder_size", w: 65 },
                         { id: "teamfinder_vocations", w: 100 }, { id: "teamfinder_start_time", w: 90 },
                         { id: "teamfinder_leader", w: 100 }, { id: "status", w: 60 }]
                 delegate: Text {
-                    width: modelData.w > 0 ? modelData.w : table.width - 495
+                    width: modelData.w > 0 ? modelData.w : page.activityWidth
                     text: qsTrId(modelData.id)
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
@@ -147,8 +179,9 @@ Item {
                 color: ListView.isCurrentItem ? OrvanStyle.highlightColor : (index % 2 ? OrvanStyle.fieldBackgroundColor : "transparent")
                 Row {
                     anchors.verticalCenter: parent.verticalCenter
+                    spacing: page.columnSpacing
                     Item {
-                        width: table.width - 495
+                        width: page.activityWidth
                         height: 18
                         Row {
                             anchors { left: parent.left; right: aliasHelp.left; verticalCenter: parent.verticalCenter }

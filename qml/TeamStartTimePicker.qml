@@ -109,6 +109,8 @@ Column {
         }
         OrvanTextField {
             id: hourField
+            height: 22
+            font.pixelSize: 11
             objectName: "startHourField"
             width: 34
             maximumLength: 2
@@ -125,6 +127,8 @@ Column {
         }
         OrvanTextField {
             id: minuteField
+            height: 22
+            font.pixelSize: 11
             objectName: "startMinuteField"
             width: 34
             maximumLength: 2

@@ -54,6 +54,15 @@ OrvanDialogFrame {
             controller.onMarketOfferMaximumAmountRequest(offerType, piecePrice)
     }
 
+    // One line of the offer summary: its label and a value of fixed width.
+    component SummaryLine: Row {
+        property alias label: labelText.text
+        property alias value: valueText.text
+        spacing: 3
+        Text { id: labelText; color: OrvanStyle.bodyTextColor; font.pixelSize: 11 }
+        Text { id: valueText; width: 70; elide: Text.ElideRight; textFormat: Text.PlainText; color: OrvanStyle.bodyTextColor; font.pixelSize: 11 }
+    }
+
     width: 750
     caption: pageState === "MYOFFERS" ? qsTrId("market_my_offers")
                                       : (pageState === "OFFERHISTORY" ? qsTrId("market_offer_history") : qsTrId("market"))
@@ -154,7 +163,7 @@ OrvanDialogFrame {
                 spacing: 3
                 Text { text: qsTrId("market_create_offer"); color: OrvanStyle.textColor; font.pixelSize: 12; font.bold: true }
                 Row {
-                    spacing: 6
+                    spacing: 5
                     NoticeCheckBox {
                         objectName: "sellRadio"
                         label: qsTrId("market_sell_button")
@@ -182,7 +191,7 @@ OrvanDialogFrame {
                         property int to: dialog.creationMaximum
                         property int stepSize: dialog.creationStep
                         property int value: dialog.creationAmount
-                        width: 90; height: 14
+                        width: 80; height: 14
                         color: OrvanStyle.fieldBackgroundColor
                         border.color: OrvanStyle.borderColor
                         MouseArea {
@@ -196,25 +205,27 @@ OrvanDialogFrame {
                             }
                         }
                     }
-                    Text { objectName: "creationAmount"; text: dialog.creationAmount; color: OrvanStyle.textColor; font.pixelSize: 11 }
+                    Text { objectName: "creationAmount"; width: 36; text: dialog.creationAmount; color: OrvanStyle.textColor; font.pixelSize: 11; elide: Text.ElideRight }
                     NoticeCheckBox { id: anonymousBox; label: qsTrId("market_anonymous_offer"); onToggled: checked = !checked }
                 }
+                // The amounts have fixed widths: they grow with the amount,
+                // and the create button must not move under the mouse.
                 Row {
                     spacing: 8
-                    Text {
-                        text: (dialog.offerType === "sell" ? qsTrId("market_label_gross_profit") : qsTrId("market_label_price")) + " "
-                              + (dialog.controller ? dialog.controller.getPriceOrProfitMultistring(dialog.creationAmount, dialog.piecePrice) : "")
-                        color: OrvanStyle.bodyTextColor; font.pixelSize: 11
+                    SummaryLine {
+                        objectName: "creationPriceSummary"
+                        label: dialog.offerType === "sell" ? qsTrId("market_label_gross_profit") : qsTrId("market_label_price")
+                        value: dialog.controller ? dialog.controller.getPriceOrProfitMultistring(dialog.creationAmount, dialog.piecePrice) : ""
                     }
-                    Text {
-                        text: qsTrId("market_label_fee") + " "
-                              + (dialog.controller ? dialog.controller.getMarketFeeMultistring(dialog.creationAmount, dialog.piecePrice) : "")
-                        color: OrvanStyle.bodyTextColor; font.pixelSize: 11
+                    SummaryLine {
+                        objectName: "creationFeeSummary"
+                        label: qsTrId("market_label_fee")
+                        value: dialog.controller ? dialog.controller.getMarketFeeMultistring(dialog.creationAmount, dialog.piecePrice) : ""
                     }
-                    Text {
-                        text: (dialog.offerType === "sell" ? qsTrId("market_label_total_profit") : qsTrId("market_label_total_price")) + " "
-                              + (dialog.controller ? dialog.controller.getTotalPriceOrProfitMultistring(dialog.offerType, dialog.creationAmount, dialog.piecePrice) : "")
-                        color: OrvanStyle.bodyTextColor; font.pixelSize: 11
+                    SummaryLine {
+                        objectName: "creationTotalSummary"
+                        label: dialog.offerType === "sell" ? qsTrId("market_label_total_profit") : qsTrId("market_label_total_price")
+                        value: dialog.controller ? dialog.controller.getTotalPriceOrProfitMultistring(dialog.offerType, dialog.creationAmount, dialog.piecePrice) : ""
                     }
                     NoticeButton {
                         objectName: "createOfferButton"

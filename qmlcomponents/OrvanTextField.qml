@@ -10,6 +10,13 @@ TextField {
     // Qt's text items have no such property; the copy controller reads it.
     readonly property bool hasSelection: selectionStart !== selectionEnd
 
+    // The style's vertical padding is meant for its own tall fields; the
+    // client's compact fields would cut the text with it. The text is
+    // centred in whatever height a field takes.
+    topPadding: 0
+    bottomPadding: 0
+    verticalAlignment: TextInput.AlignVCenter
+
     Keys.onPressed: {
         if ((event.modifiers & ~Qt.KeypadModifier) !== Qt.ControlModifier)
             return

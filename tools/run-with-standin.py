@@ -66,9 +66,9 @@ def parse_arguments(argv):
                        help="build folder whose bin/orvan-client runs (default: $ORVAN_BUILD_DIR or build/release)")
     where.add_argument("--client", help="the client executable (overrides --build-dir)")
     parser.add_argument("--scenario", default="normal", choices=sorted(SCENARIOS))
-    parser.add_argument("--world-type", type=int, choices=range(5), default=0,
-                        help="the world type the stand-in's login names (0 open PvP, the default; 1 optional PvP, "
-                             "whose chat offers the exiva options)")
+    parser.add_argument("--world-type", type=int, choices=range(5), default=1,
+                        help="the world type the stand-in's login names (1 optional PvP, the default, whose chat "
+                             "offers the exiva options; 0 open PvP)")
     parser.add_argument("client_arguments", nargs="*", help="passed to the client (after --)")
     return parser.parse_args(argv)
 
@@ -157,7 +157,7 @@ def _prepare_standin_process():
         pass
 
 
-def start_standin(log_folder, scenario, tutorial_dir=None, world_type=0):
+def start_standin(log_folder, scenario, tutorial_dir=None, world_type=1):
     transcript = os.path.join(log_folder, TRANSCRIPT_NAME)
     command = [sys.executable, "-B", STANDIN, "--time-limit", str(STANDIN_TIME_LIMIT), "--scenario", scenario,
                "--transcript", transcript, "--world-type", str(world_type)]

@@ -88,7 +88,7 @@
 <message id="exaltation_forge_transfer_what_is_transfer"><translation>A transfer moves the tier of an object onto another object of its kind, one tier lower.</translation></message>
 <message id="exaltation_forge_what_are_tiers_for"><translation>Every tier adds to the special property of an object.</translation></message>
 <message id="exaltation_forge_what_are_tiers_for_additional"><translation>An object shows its tier on its picture. A transfer moves the tiers of one object to another object of the same classification.</translation></message>
-<message id="exaltation_forge_what_are_upgrade_categories_for"><translation>The classification of an object decides which tiers it can reach and what a fusion costs.</translation></message>
+<message id="exaltation_forge_what_are_upgrade_categories_for"><translation>An object's classification decides its highest tier and a fusion's cost.</translation></message>
 <message id="exaltation_forge_what_are_upgrade_categories_for_additional"><translation>Objects belong to classifications 1 to 4.&lt;br&gt;The classification sets the highest tier an object can reach and what a fusion or a transfer costs.&lt;br&gt;The depot search and the market can show the objects of one classification.</translation></message>
 <message id="exaltation_result_bonus_backfill_dust"><translation>Some of the dust came back.</translation></message>
 <message id="exaltation_result_bonus_downgrade_resource_object"><translation>The resource object lost only one tier.</translation></message>

@@ -6,6 +6,7 @@
 <name></name>
 <message id="buy"><translation>Buy</translation></message>
 <message id="market"><translation>Market</translation></message>
+<message id="market_amount_header"><translation>Amount</translation></message>
 <message id="market_anonymous_offer"><translation>Anonymous</translation></message>
 <message id="market_buy_offers"><translation>Buy Offers (%1)</translation></message>
 <message id="market_buy_offers_nocount"><translation>Buy Offers</translation></message>
@@ -14,6 +15,9 @@
 <message id="market_create_offer_button"><translation>Create</translation></message>
 <message id="market_current_offers_button"><translation>Current Offers</translation></message>
 <message id="market_details"><translation>Details</translation></message>
+<message id="market_ended_at_header"><translation>Ended at</translation></message>
+<message id="market_ends_at_header"><translation>Ends at</translation></message>
+<message id="market_item_name_header"><translation>Item Name</translation></message>
 <message id="market_label_amount"><translation>Amount:</translation></message>
 <message id="market_label_fee"><translation>Fee:</translation></message>
 <message id="market_label_gross_profit"><translation>Gross Profit:</translation></message>
@@ -29,6 +33,7 @@
 <message id="market_onehand_filter_button"><translation>One-Handed</translation></message>
 <message id="market_open_store"><translation>Get %1 in the Store</translation></message>
 <message id="market_piece_price"><translation>Piece Price:</translation></message>
+<message id="market_piece_price_header"><translation>Piece Price</translation></message>
 <message id="market_sell_button"><translation>Sell</translation></message>
 <message id="market_sell_offers"><translation>Sell Offers (%1)</translation></message>
 <message id="market_sell_offers_nocount"><translation>Sell Offers</translation></message>
@@ -65,6 +70,7 @@
 <message id="market_status_bought"><translation>Bought</translation></message>
 <message id="market_status_canceled"><translation>Cancelled</translation></message>
 <message id="market_status_sold"><translation>Sold</translation></message>
+<message id="market_total_price_header"><translation>Total Price</translation></message>
 <message id="market_twohand_filter_button"><translation>Two-Handed</translation></message>
 <message id="market_vocation_filter_button"><translation>Vocation</translation></message>
 </context>

@@ -2,6 +2,7 @@
 
 #include "game/gamesession.h"
 #include "shared/logging/slotborder.h"
+#include "shared/text/numberformatting.h"
 #include "storeui/storeuilogging.h"
 
 #include <limits>
@@ -41,6 +42,12 @@ QString memorialText(const char* noOwnerId, const char* headerId, const std::vec
     return text;
 }
 
+// Gold amounts run into the millions: they read with digit grouping.
+QString grouped(std::uint64_t amount)
+{
+    return ::shared::formatUInt64WithDigitGrouping(amount);
+}
+
 } // namespace
 
 TOutfitMemorialDialogController::TOutfitMemorialDialogController(QQmlEngine* pEngine, QQuickItem* pParentItem)
@@ -78,11 +85,11 @@ QString TOutfitMemorialDialogController::goldenOutfitText() const
     return memorialText(
         QT_TRID_NOOP("outfitmemorial_goldenoutfit_noowner"), QT_TRID_NOOP("outfitmemorial_goldenoutfit_header"),
         {{QT_TRID_NOOP("outfitmemorial_goldenoutfit_fulloutfit"), &m_Data.m_FullGoldenOutfitOwners,
-          {QString::number(m_Data.m_FullGoldenOutfitCost)}},
+          {grouped(m_Data.m_FullGoldenOutfitCost)}},
          {QT_TRID_NOOP("outfitmemorial_goldenoutfit_oneaddonoutfit"), &m_Data.m_OneAddonGoldenOutfitOwners,
-          {QString::number(m_Data.m_OneAddonGoldenOutfitCost)}},
+          {grouped(m_Data.m_OneAddonGoldenOutfitCost)}},
          {QT_TRID_NOOP("outfitmemorial_goldenoutfit_baseoutfit"), &m_Data.m_BaseGoldenOutfitOwners,
-          {QString::number(m_Data.m_BaseGoldenOutfitCost)}}});
+          {grouped(m_Data.m_BaseGoldenOutfitCost)}}});
 }
 
 QString TOutfitMemorialDialogController::tokenOutfitText() const
@@ -90,12 +97,12 @@ QString TOutfitMemorialDialogController::tokenOutfitText() const
     return memorialText(
         QT_TRID_NOOP("outfitmemorial_tokenoutfit_noowner"), QT_TRID_NOOP("outfitmemorial_tokenoutfit_header"),
         {{QT_TRID_NOOP("outfitmemorial_tokenoutfit_fulloutfit"), &m_Data.m_FullTokenOutfitOwners,
-          {QString::number(m_Data.m_FullTokenOutfitSilverTokens), QString::number(m_Data.m_FullTokenOutfitGoldTokens)}},
+          {grouped(m_Data.m_FullTokenOutfitSilverTokens), grouped(m_Data.m_FullTokenOutfitGoldTokens)}},
          {QT_TRID_NOOP("outfitmemorial_tokenoutfit_oneaddonoutfit"), &m_Data.m_OneAddonTokenOutfitOwners,
-          {QString::number(m_Data.m_OneAddonTokenOutfitSilverTokens),
-           QString::number(m_Data.m_OneAddonTokenOutfitGoldTokens)}},
+          {grouped(m_Data.m_OneAddonTokenOutfitSilverTokens),
+           grouped(m_Data.m_OneAddonTokenOutfitGoldTokens)}},
          {QT_TRID_NOOP("outfitmemorial_tokenoutfit_baseoutfit"), &m_Data.m_BaseTokenOutfitOwners,
-          {QString::number(m_Data.m_BaseTokenOutfitSilverTokens), QString::number(m_Data.m_BaseTokenOutfitGoldTokens)}}});
+          {grouped(m_Data.m_BaseTokenOutfitSilverTokens), grouped(m_Data.m_BaseTokenOutfitGoldTokens)}}});
 }
 
 void TOutfitMemorialDialogController::requestClose()

@@ -34,6 +34,7 @@
 #include "support/logcapture.h"
 #include "support/settableclockservice.h"
 
+#include <QColor>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -306,7 +307,10 @@ TEST_F(CharacterInfoPage, StatisticsRepliesRebuildOrEmptyTheSharedBlock)
     // Combat statistics while the general page shows: the combat page is
     // not built, and the general page keeps its skills in the block both
     // pages share.
-    storage().setCombatStatistics(std::make_unique<pp::CharacterInfoCombatStatistics>());
+    auto pCombat = std::make_unique<pp::CharacterInfoCombatStatistics>();
+    pCombat->set_current_blessings(3);
+    pCombat->set_max_blessings(7);
+    storage().setCombatStatistics(std::move(pCombat));
     EXPECT_EQ(controller().characterStatsFirstBlock().size(), 12);
     EXPECT_EQ(controller().characterStatsSecondBlock().size(), 8);
     EXPECT_EQ(controller().combatStats(), nullptr);
@@ -315,6 +319,12 @@ TEST_F(CharacterInfoPage, StatisticsRepliesRebuildOrEmptyTheSharedBlock)
 
     controller().setDialogCategory(ECategory::CombatStats);
     ASSERT_TRUE(controller().combatStats());
+    // Some blessings: the button takes the gold state's hue dark enough for
+    // its light label.
+    QQuickItem* pBlessings = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (pBlessings = findItem(root(), "blessingsButton")) != nullptr; }));
+    EXPECT_EQ(controller().combatStats()->property("blessingButtonColor").toString(), QStringLiteral("gold"));
+    EXPECT_LT(pBlessings->property("color").value<QColor>().lightnessF(), 0.35);
     // Caption, four rows, a gap, four rows.
     EXPECT_EQ(controller().characterStatsSecondBlock().size(), 10);
     // And the other way round.

@@ -17,6 +17,7 @@
 #include "qmlservices/imageproviders.h"
 #include "support/nullgamesession.h"
 
+#include <QColor>
 #include <QQmlComponent>
 #include <QSignalSpy>
 #include <QTest>
@@ -257,6 +258,15 @@ TEST_F(FriendsPages, FriendListPageFiltersByAClickOnItsRadioButton)
     auto* pContacts = findItem(pItem, QStringLiteral("showFilter3"));
     ASSERT_TRUE(pContacts);
     waitForTwoFrames(m_pWindow.get());
+    // Each circle reads with its label, light on the dialog's dark face.
+    for (int filter = 0; filter < 4; ++filter) {
+        auto* pRadio = findItem(pItem, QStringLiteral("showFilter%1").arg(filter));
+        ASSERT_TRUE(pRadio);
+        auto* pLabel = pRadio->property("contentItem").value<QQuickItem*>();
+        ASSERT_TRUE(pLabel);
+        EXPECT_FALSE(pLabel->property("text").toString().isEmpty()) << filter;
+        EXPECT_GT(pLabel->property("color").value<QColor>().lightnessF(), 0.5) << filter;
+    }
     clickItem(pContacts);
     EXPECT_TRUE(QTest::qWaitFor([&page] { return page.showFilter() == TFriendsFriendListPageController::ShowContacts; }));
     EXPECT_EQ(column(qobject_cast<QAbstractItemModel*>(page.friendList()), "maincharName"), QStringList{"Aldor"});

@@ -150,8 +150,9 @@ TEST_F(MarketPage, ARowChosenOnThePageIsAcceptedInItsPackets)
     ASSERT_NE(pAccept, nullptr);
     EXPECT_FALSE(pAccept->isEnabled()) << "nothing chosen";
     // The first sell row: the fair offer of two pieces.
-    const QPointF first = findItem(page(), QStringLiteral("sellOffersTable"))
-                              ->mapToScene(QPointF(20, pAccept->height() + 8));
+    QQuickItem* pFirstRow = findItem(findItem(page(), QStringLiteral("sellOffersTable")), QStringLiteral("offerRow"));
+    ASSERT_NE(pFirstRow, nullptr);
+    const QPointF first = pFirstRow->mapToScene(QPointF(20, pFirstRow->height() / 2));
     QTest::mouseClick(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, first.toPoint());
     ASSERT_TRUE(QTest::qWaitFor([&] { return pAccept->isEnabled(); }));
     clickItem(pAccept);
@@ -221,6 +222,64 @@ TEST_F(MarketPage, ACategoryWithoutClassifiedTypesTurnsTheFiltersOff)
     EXPECT_EQ(m_Leaves, 1);
     ASSERT_EQ(published.size(), 1u);
     EXPECT_EQ(published[0]->type(), 219);
+}
+
+// The texts of the items directly below the row of the given name.
+QStringList textsOfRow(QQuickItem* pRow)
+{
+    QStringList texts;
+    if (pRow == nullptr)
+        return texts;
+    for (QQuickItem* pChild : pRow->childItems()) {
+        if (pChild->isVisible() && pChild->property("text").isValid())
+            texts << pChild->property("text").toString();
+    }
+    return texts;
+}
+
+TEST_F(MarketPage, TheTablesAreHeadedAndTheFormStaysInPlace)
+{
+    enter();
+    handler()->handleMarketBrowseMessage(body(pageBrowse, pp::gameserver_message_market_browse));
+    const QStringList offerHeaders{QStringLiteral("Name"), QStringLiteral("Amount"), QStringLiteral("Piece Price"),
+                                   QStringLiteral("Total Price"), QStringLiteral("Ends at")};
+    m_pWindow->grabWindow();
+    for (const char* table : {"sellOffersTable", "buyOffersTable"}) {
+        EXPECT_EQ(textsOfRow(findItem(findItem(page(), QString::fromLatin1(table)), QStringLiteral("offerHeaders"))),
+                  offerHeaders)
+            << table;
+    }
+    // The history's tables add the status; the own offers' tables, which
+    // are found first, show the same columns without it.
+    const QStringList historyHeaders{QStringLiteral("Item Name"), QStringLiteral("Amount"),
+                                     QStringLiteral("Piece Price"), QStringLiteral("Total Price"),
+                                     QStringLiteral("Ended at")};
+    page()->setProperty("pageState", QStringLiteral("MYOFFERS"));
+    EXPECT_EQ(textsOfRow(findItem(findItem(page(), QStringLiteral("historySellTable")),
+                                  QStringLiteral("historyHeaders"))),
+              historyHeaders);
+    page()->setProperty("pageState", QStringLiteral("OFFERS"));
+
+    // Twelve digits fit the price field's height.
+    QQuickItem* pPrice = findItem(page(), QStringLiteral("piecePriceField"));
+    ASSERT_NE(pPrice, nullptr);
+    pPrice->setProperty("text", QStringLiteral("999999999999"));
+    const qreal room = pPrice->height() - pPrice->property("topPadding").toReal() -
+                       pPrice->property("bottomPadding").toReal();
+    EXPECT_GE(room, pPrice->property("contentHeight").toReal()) << "the digits are cut";
+
+    // The create button does not move when the amount and its totals grow.
+    QQuickItem* pCreate = findItem(page(), QStringLiteral("createOfferButton"));
+    ASSERT_NE(pCreate, nullptr);
+    page()->setProperty("maximumOfferCreationAmount", 5000);
+    page()->setProperty("creationAmount", 1);
+    m_pWindow->grabWindow();
+    const qreal before = pCreate->mapToScene(QPointF(0, 0)).x();
+    page()->setProperty("creationAmount", 5000);
+    m_pWindow->grabWindow();
+    EXPECT_EQ(pCreate->mapToScene(QPointF(0, 0)).x(), before);
+    EXPECT_TRUE(pCreate->isEnabled());
+    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
 }
 
 TEST_F(MarketPage, TheFormsTextsAndTheirEdges)

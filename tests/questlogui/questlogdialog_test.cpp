@@ -173,6 +173,15 @@ TEST_F(QuestLogDialog, OnThePageALineOpensAndAMissionIsTracked)
     waitForTwoFrames(m_pWindow.get());
     QQuickItem* pLines = item("questLineList");
     ASSERT_TRUE(pLines);
+    // The buttons stay inside the dialog's 330 pixels.
+    QQuickItem* pPage = m_pDialog->dialogItem();
+    const QRectF page = pPage->mapRectToScene(QRectF(0, 0, pPage->width(), pPage->height()));
+    for (const char* name : {"openQuestTrackerButton", "showButton", "closeButton"}) {
+        QQuickItem* pButton = item(name);
+        ASSERT_TRUE(pButton) << name;
+        EXPECT_TRUE(page.contains(pButton->mapRectToScene(QRectF(0, 0, pButton->width(), pButton->height()))))
+            << name << " sticks out";
+    }
     // "Alpha" is row 0; a click selects it, "show" opens it.
     QQuickItem* pRow = findItem(pLines, "row1");
     ASSERT_TRUE(pRow);

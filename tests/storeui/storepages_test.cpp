@@ -683,13 +683,13 @@ TEST_F(StorePages, TheMemorialListsFullOutfitsFirstAndShowsEachNewMessage)
     m_pMemorial = std::make_unique<TOutfitMemorialDialogController>(m_pEngine.get(), root());
     m_pMemorial->setGameSession(m_pSession);
     game::TOutfitMemorialData data;
-    data.m_FullGoldenOutfitCost = 1000;
+    data.m_FullGoldenOutfitCost = 20000000;
     data.m_FullGoldenOutfitOwners = QStringList{QStringLiteral("Aldo")};
     emit m_pSession->gameProtocolMessageHandler->requestOpenOutfitMemorialDialog(data);
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_pMemorial->isShown() && m_pMemorial->dialogItem(); }));
     EXPECT_EQ(m_pMemorial->goldenOutfitText(),
               shownText(QStringLiteral("outfitmemorial_goldenoutfit_header")) +
-                  shownText(QStringLiteral("outfitmemorial_goldenoutfit_fulloutfit")).arg(1000) +
+                  shownText(QStringLiteral("outfitmemorial_goldenoutfit_fulloutfit")).arg(QStringLiteral("20,000,000")) +
                   shownText(QStringLiteral("outfitmemorial_list_entry")).arg(QStringLiteral("Aldo")) +
                   QStringLiteral("\n\n"));
     EXPECT_EQ(m_pMemorial->tokenOutfitText(), shownText(QStringLiteral("outfitmemorial_tokenoutfit_noowner")));

@@ -255,6 +255,31 @@ TEST_F(SocialDialog, TheJoinPageMarksMissingPremiumAndTheAssemblePageTheLeader)
     EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join("\n").toStdString();
 }
 
+// The join page in the dialog's fixed width: the filters and the table stay
+// inside the page, and the activity column keeps room for its title.
+TEST_F(SocialDialog, TheJoinPageFitsItsFiltersAndColumnsIntoTheDialog)
+{
+    open(5);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("teamJoinPage") && item("teamJoinPage")->isVisible(); }));
+    m_pWindow->grabWindow();
+    QQuickItem* pPage = item("teamJoinPage");
+    const QRectF page = pPage->mapRectToScene(QRectF(0, 0, pPage->width(), pPage->height()));
+    for (const char* name : {"teamFilters", "teamSearchField", "jitterChoice", "startTimePicker", "teamTable"}) {
+        QQuickItem* pItem = item(name);
+        ASSERT_NE(pItem, nullptr) << name;
+        const QRectF shown = pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height()));
+        EXPECT_TRUE(page.contains(shown)) << name << " leaves the page";
+    }
+    QQuickItem* pHeader = item("teamTableHeader");
+    ASSERT_NE(pHeader, nullptr);
+    ASSERT_FALSE(pHeader->childItems().isEmpty());
+    // The first title, "Activity", is not elided.
+    QQuickItem* pFirst = pHeader->childItems().first();
+    EXPECT_GE(pFirst->width(), pFirst->property("implicitWidth").toReal())
+        << pFirst->property("text").toString().toStdString();
+    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join("\n").toStdString();
+}
+
 // The friends handler's notices light the button through the session hook,
 // and each opens the tab of its kind.
 TEST_F(SocialDialog, FriendNoticesFromTheSessionLightTheButton)

@@ -112,6 +112,21 @@ LOOTED_GOODS = {
                    "cyclopediaitem": {}},
 }
 
+# The containers of the id table on the market's and the cyclopedia's
+# container page, so that the page lists what the world holds.
+CONTAINER_GOODS = {
+    "bag": {"market": {"category": 4}},
+    "backpack": {"market": {"category": 4}},
+}
+
+# The skill wheel's gem types at fixed ids: (role, id, quality, vocation),
+# the qualities lesser (0), regular (1) and greater (2) for each of the four
+# wheel vocations (0 to 3, as the wheel numbers them), which the gem atelier
+# names and shows.
+GEM_QUALITY_NAMES = ("lesser gem", "regular gem", "greater gem")
+FIXED_GEMS = tuple(("gem_%d_%d" % (quality, vocation), 40040 + 3 * vocation + quality, quality, vocation)
+                   for vocation in (0, 1, 2, 3) for quality in (0, 1, 2))
+
 
 def trade_types_listing(plan):
     """The manifest's "trade_types": the fixed-id types by what they are for."""
@@ -360,7 +375,7 @@ class Plan:
                 width, height = 4, 3
             elif cls == "container":
                 flags["default_action"] = {"action": S.PLAYER_ACTION["OPEN"]}
-        for key, value in LOOTED_GOODS.get(name, {}).items():
+        for key, value in dict(LOOTED_GOODS.get(name, {}), **CONTAINER_GOODS.get(name, {})).items():
             if key == "market":
                 flags[key] = dict(value, trade_as_object_id=entry["id"], show_as_object_id=entry["id"])
             elif key == "cyclopediaitem":
@@ -581,6 +596,12 @@ class Plan:
         idle = self._group(3, 4, 1, 1, 1, 1, None, S.FIXED_OUTFIT_IDLE, bounding_square=48, boxes=boxes)
         self._add("outfit", FIXED_OUTFIT_IDLE_ONLY, [idle], {"reverse_addons_east": False}, "idle only",
                   "outfit_idle_only")
+        # The skill wheel's gems: each quality for each vocation, after the
+        # outfit so that its sprites stay where they were.
+        for role, type_id, quality, vocation in FIXED_GEMS:
+            self._simple_object(role, {"take": True, "skillwheel_gem": {"gem_quality_id": quality,
+                                                                        "vocation_id": vocation}},
+                                name=GEM_QUALITY_NAMES[quality], type_id=type_id)
         self.sprites.rng = allocator_rng
 
     def _finish_sheets(self):

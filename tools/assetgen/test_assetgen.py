@@ -481,6 +481,19 @@ class GeneratedSets(unittest.TestCase):
         self.assertNotIn("market", objects[gold])
         self.assertEqual(objects[rune]["cyclopediaitem"], {"cyclopedia_type": rune})
         self.assertEqual(objects[rune]["market"]["category"], 12)
+        # A gem of each quality for each vocation, named by its quality.
+        gems = {}
+        for entry in data["object"]:
+            gem = entry.get("flags", {}).get("skillwheel_gem")
+            if gem is not None and entry["id"] >= 40040:
+                gems[(gem.get("gem_quality_id", 0), gem.get("vocation_id", 0))] = entry["name"]
+        self.assertEqual(gems, {(quality, vocation): name for vocation in (0, 1, 2, 3)
+                                for quality, name in enumerate(("lesser gem", "regular gem", "greater gem"))})
+        # The containers stand on the market's container page.
+        for name in ("bag", "backpack"):
+            container = ids["objects"][name]["id"]
+            market = objects[container]["market"]
+            self.assertEqual((market["category"], market["show_as_object_id"]), (4, container))
         self.assertEqual((objects[rune]["market"]["trade_as_object_id"], objects[rune]["market"]["show_as_object_id"]),
                          (rune, rune))
         self.assertEqual([(o["name"], o["sale_price"], o["buy_price"], o["currency_object_type_id"])

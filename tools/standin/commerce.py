@@ -535,8 +535,9 @@ class Commerce:
     # --- store ------------------------------------------------------------------------------
 
     def store_entry(self):
-        """The store button's state and deep link, sent after the world entry."""
-        return sm.store_button_indicators(*BUTTON_INDICATORS) + sm.set_store_button_deeplink(DEEPLINK)
+        """The coin balance, which every balance view shows from the entry on,
+        and the store button's state and deep link, sent after the world entry."""
+        return self.balance() + sm.store_button_indicators(*BUTTON_INDICATORS) + sm.set_store_button_deeplink(DEEPLINK)
 
     def balance(self):
         return sm.credit_balance(tuple(self.coins))

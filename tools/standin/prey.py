@@ -149,6 +149,7 @@ REWARD_DAYS = [(("pick", 3, [(189, "light rune", 120), (140, "vial", 180), (130,
                (("fixed", [("wildcards", 1)]), ("fixed", [("wildcards", 3), ("other", 4)]))]
 RESTING_BONUSES = [("Hit points regeneration", 1), ("Mana regeneration", 2), ("Soul regeneration", 3)]
 NEXT_REWARD = 1800010000
+COLLECTED_TEXT = "You collected your daily reward."
 REWARD_HISTORY = [(1799971200 - 86400 * n, n % 3, "Reward %d" % n, n) for n in range(5)]
 
 QUEST_LINES = [(1, "beta", False), (2, "Alpha", True), (3, "alpha", False)]
@@ -358,7 +359,8 @@ class Prey:
             self.send(sm.message(21, "Pick at most 3 objects."))
             return {"refused": "too many objects"}
         self.collected = True
-        self.send(sm.daily_reward_collection_state(True) + sm.close_reward_wall())
+        # The wall closes with a word of what happened (19: a status message).
+        self.send(sm.daily_reward_collection_state(True) + sm.message(19, COLLECTED_TEXT) + sm.close_reward_wall())
         return {"collected": True}
 
     # --- quests ---------------------------------------------------------------------------------

@@ -23,7 +23,8 @@ Web list versus what the game server sends once a character plays
   skill wheel, which needs 51 and a promotion.)
 
 World type: every login success names the world type of --world-type (Config.world_type; default 0, open
-  PvP; 1, optional PvP, is the one whose chat offers the exiva options).
+  PvP; 1, optional PvP, is the one whose chat offers the exiva options, and the one tools/run-with-standin.py
+  asks for, as the login's world list names the world Standin).
 
 Scenario "notices" (every successful login reply, any account)
   session: "isreturner", "showrewardnews", "returnernotification" all true
@@ -423,8 +424,8 @@ Prey, imbuing, rewards, quests, exiva options and outfits (prey.py; every scenar
   Rewards: OpenRewardWall answers OpenRewardWall (collectable until collected, today's reward unlocked a
   minute ago and the next a day after collecting, streak running with 2 jokers)
   and DailyRewardBasic (a pick of 3 among light rune, vial, gold coin; fixed rewards; three resting-area
-  bonuses); DailyRewardHistory five entries; CollectDailyReward once answers the collection state and
-  CloseRewardWall.
+  bonuses); DailyRewardHistory five entries; CollectDailyReward once answers the collection state, the status
+  message "You collected your daily reward." and CloseRewardWall.
   Quests: lines 1 "beta", 2 "Alpha" (completed), 3 "alpha"; flags 11, 12 of line 1 and 21 of line 2.
   TrackQuestflags answers the tracked flags (limit 5) and 5 s later a single update of the first one.
   Exiva: the entry packet ends with UpdateExivaOptions (everyone, party and guild whitelist allowed;
@@ -635,7 +636,8 @@ DEMO_TOKEN = "123456"
 DEMO_EMAIL_CODE = "654321"
 
 WORLDS = [
-    {"id": 1, "name": "Standin", "location": "Local", "previewstate": 0, "pvptype": 0},
+    # Optional PvP, as the game server's login names it for ./run.sh (--world-type 1).
+    {"id": 1, "name": "Standin", "location": "Local", "previewstate": 0, "pvptype": 1},
     {"id": 2, "name": "Standin Preview", "location": "Local", "previewstate": 1, "pvptype": 1},
 ]
 
@@ -743,7 +745,7 @@ class Config:
         # The analyser stream's times are multiplied by this (1.0: 120 s).
         self.analyser_scale = analyser_scale
         # The world type of every login success (1, optional PvP, offers the
-        # exiva options).
+        # exiva options; tools/run-with-standin.py asks for it).
         self.world_type = world_type
         self.host = "127.0.0.1"
         self.protected_port = 0

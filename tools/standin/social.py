@@ -139,6 +139,9 @@ OWN_TEAM_MEMBERS = [(0x10000001, "Aldo Vance", 9, 1, 3), (SECOND_PLAYER, SECOND_
 
 WORLDS = ["Standin", "Standin Preview"]
 CATEGORIES = [(0, "Experience"), (1, "Magic"), (2, "Achievements")]
+# What a category's values are, which titles its value column: 0 skill
+# levels, 1 points (experience and achievement points alike).
+SCORE_TYPES = {0: 1, 1: 0, 2: 1}
 VOCATIONS = [(-1, "All"), (1, "Knights"), (4, "Druids")]
 HIGHSCORE_ENTRIES = [(n + 1, "Player %02d" % (n + 1), "", n % 5 + (10 if n % 2 else 0), "Standin", 100 - n,
                      n == 4, 10 ** 9 - 1000 * n) for n in range(40)]
@@ -360,7 +363,7 @@ class Social:
             "vocations": VOCATIONS, "vocation": fields["vocation"], "categories": CATEGORIES,
             "category": fields["category"], "page": page, "pages": pages,
             "entries": HIGHSCORE_ENTRIES[(page - 1) * per_page:page * per_page], "own": -1, "flag": False,
-            "byte": 0, "time": 1799971200}))
+            "byte": SCORE_TYPES.get(fields["category"], 1), "time": 1799971200}))
         return {"page": page, "pages": pages}
 
 

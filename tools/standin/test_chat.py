@@ -79,7 +79,8 @@ class ChatSession(unittest.TestCase):
                                                         sm.OP_UNJUSTIFIED_POINTS, sm.OP_PREMIUM_TRIGGER]
                          + [sm.OP_CYCLOPEDIA_MAP_DATA] * 2 + [sm.OP_SET_INVENTORY] * 10
                          + [sm.OP_MONSTER_CYCLOPEDIA_NEW_DETAILS, sm.OP_BOSSTIARY_HIGHLIGHT]
-                         + [sm.OP_STORE_BUTTON_INDICATORS, sm.OP_SET_STORE_BUTTON_DEEPLINK] + [sm.OP_RESOURCE_BALANCE] * 6
+                         + [sm.OP_CREDIT_BALANCE, sm.OP_STORE_BUTTON_INDICATORS, sm.OP_SET_STORE_BUTTON_DEEPLINK]
+                         + [sm.OP_RESOURCE_BALANCE] * 6
                          + [sm.OP_PREY_DATA] * 3 + [sm.OP_PREY_PRICES] + [sm.OP_PREY_TIME_LEFT] * 3
                          + [sm.OP_PREY_HUNTING_TASK_BASE_DATA] + [sm.OP_PREY_HUNTING_TASK_DATA] * 3
                          + [sm.OP_DAILY_REWARD_COLLECTION_STATE, sm.OP_RESTING_AREA_STATE, sm.OP_IMBUEMENT_DURATIONS,

@@ -262,6 +262,9 @@ class Session(unittest.TestCase):
         connection.send(bytes([protocol.REQ_ENTER_WORLD]))
         read_until(connection, sm.OP_AMBIENT_LIGHT)
         entry = read_until(connection, sm.OP_SET_STORE_BUTTON_DEEPLINK)
+        # The coin balance comes with the entry: the market's and the other
+        # dialogs' coin views would otherwise wait for the store.
+        self.assertEqual(entry[-3], (sm.OP_CREDIT_BALANCE, {"balance": commerce.COINS}))
         self.assertEqual(entry[-2][1], {"indicators": (True, False)})
         self.assertEqual(entry[-1][1]["value"], ("Runes", ""))
         connection.send(bytes([150, 12]) + text("trade"))

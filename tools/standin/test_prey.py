@@ -139,6 +139,9 @@ class Model(unittest.TestCase):
         self.assertEqual(len(self.ask(bytes([217]))[0][0][1]["entries"]), 5)
         messages, outcome = self.ask(bytes([218, 0, 1, 189, 0, 1]))
         self.assertEqual(messages[0], (sm.OP_DAILY_REWARD_COLLECTION_STATE, {"collected": True}))
+        # The wall closes with a word of the collection.
+        self.assertEqual([(k, b.get("text")) for k, b in messages[1:]],
+                         [(sm.OP_MESSAGE, prey.COLLECTED_TEXT), (sm.OP_CLOSE_REWARD_WALL, None)])
         self.assertEqual(self.ask(bytes([218, 0, 0]))[1], {"refused": "already collected"})
         again = self.ask(bytes([216]))[0][0][1]
         self.assertEqual(again["collectable"], 2)

@@ -28,8 +28,8 @@ def text(value):
     return sm.text(value)
 
 
-def highscores(world="Standin", kind=0, page=1, per_page=20):
-    data = bytes([177, kind, 0]) + struct.pack("<i", -1) + text(world) + bytes([2, 0, 1])
+def highscores(world="Standin", kind=0, page=1, per_page=20, category=0):
+    data = bytes([177, kind, category]) + struct.pack("<i", -1) + text(world) + bytes([2, 0, 1])
     return data + (struct.pack("<H", page) if kind == 0 else b"") + bytes([per_page])
 
 
@@ -153,6 +153,10 @@ class Model(unittest.TestCase):
         first = self.ask(highscores())[0][0][1]
         self.assertEqual((first["page"], first["pages"], len(first["entries"])), (1, 2, 20))
         self.assertEqual(first["entries"][1][3], 11)      # a promoted knight: 1 + 10
+        # The experience list holds points, which titles its value column;
+        # the magic level list holds skill levels.
+        self.assertEqual(first["byte"], 1)
+        self.assertEqual(self.ask(highscores(category=1))[0][0][1]["byte"], 0)
         second = self.ask(highscores(page=2))[0][0][1]
         self.assertEqual(second["entries"][0][0], 21)
         self.assertEqual(self.ask(highscores(world="Elsewhere"))[0][0][1], {"error": 1})
