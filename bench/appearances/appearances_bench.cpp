@@ -2,7 +2,7 @@
 // into appearance types, with postprocessing, against decoding the same bytes
 // into the generated message classes alone.
 //  - BM_ParseAndPostprocessVersusDecode: counter "ratio" is our fastest run
-//    over the fastest decode (goal: at most 3), the best figure on a loaded
+//    over the fastest decode (goal: at most 2.5), the best figure on a loaded
 //    machine; "ratio_mean" compares the means; "types" is the number of types
 //    stored.
 // The set is read from ORVAN_ASSETS_LARGE_DIR (tools/run-benchmarks.sh writes

@@ -1,7 +1,9 @@
 // Three prey slots (one active, one choosing from nine creatures, one locked)
 // read through the handler into the storage and the slot view models that
-// show them, against parsing the same bytes alone. And one idle second of
-// the prey views on a fake clock: nothing should signal or allocate.
+// show them, against parsing the same bytes alone (goal: BM_PreyDataThreeSlots
+// at most 20 times BM_ParsePreyDataThreeSlots per item, and at most 10
+// allocations per iteration). And one idle second of the prey views on a fake
+// clock: nothing should signal or allocate.
 #include "common/allocationcounter.h"
 
 #include "appearances/appearancesmanager.h"

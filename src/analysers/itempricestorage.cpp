@@ -98,12 +98,17 @@ const appearances::TAppearanceType* TItemPriceStorage::objectType(std::uint16_t 
     // Type 0 is "no object" (an empty selection or slot): nothing to price, nothing to report.
     if (id == 0)
         return nullptr;
-    try {
-        if (m_pAppearances)
-            return &m_pAppearances->getAppearanceType(appearances::EAppearanceKind::Object, id);
-    } catch (const std::exception& error) {
-        if (m_UnknownTypesLogged.insert(id).second)
+    if (!m_pAppearances)
+        return nullptr;
+    if (m_pAppearances->hasAppearanceType(appearances::EAppearanceKind::Object, id))
+        return &m_pAppearances->getAppearanceType(appearances::EAppearanceKind::Object, id);
+    // The manager's own text, asked for only the first time an id is missing.
+    if (m_UnknownTypesLogged.insert(id).second) {
+        try {
+            m_pAppearances->getAppearanceType(appearances::EAppearanceKind::Object, id);
+        } catch (const std::exception& error) {
             qCWarning(lcAnalysers).noquote() << "No price for the unknown object type" << id << "-" << error.what();
+        }
     }
     return nullptr;
 }

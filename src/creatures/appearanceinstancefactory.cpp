@@ -60,11 +60,10 @@ TAppearanceInstanceFactory::~TAppearanceInstanceFactory() = default;
 
 const TAppearanceType& TAppearanceInstanceFactory::getAppearanceType(EAppearanceKind kind, TAppearanceType::ID id) const
 {
-    try {
+    // Asked first, so that a missing type costs no exception and no message.
+    if (m_pManager->hasAppearanceType(kind, id))
         return m_pManager->getAppearanceType(kind, id);
-    } catch (const std::invalid_argument&) {
-        return m_FallbackTypes.at(kind);
-    }
+    return m_FallbackTypes.at(kind);
 }
 
 bool TAppearanceInstanceFactory::hasAppearanceType(EAppearanceKind kind, TAppearanceType::ID id) const

@@ -18,6 +18,10 @@ public:
 
     // The field's cost byte: 255 impassable; 254 when its tile is not kept.
     virtual quint8 getWaypointCost(qint32 x, qint32 y, qint32 floor) const = 0;
+    // The smallest cost byte of the fields from (x0, y0) to (x1, y1), both
+    // corners included, all at non-negative coordinates. Asks every field by
+    // default; a source that keeps the costs in rows answers from them.
+    virtual quint8 getMinimumWaypointCost(qint32 x0, qint32 y0, qint32 x1, qint32 y1, qint32 floor) const;
     // The fields to walk around.
     virtual const std::set<worldmap::TWorldMapCoordinate>& getAvoidedFields() const = 0;
     // Forgets the avoided fields that are no longer blocked.

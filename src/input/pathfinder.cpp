@@ -48,16 +48,11 @@ struct TOpenEntry
 };
 
 // A 1-based binary min-heap over grid indices whose nodes know their
-// position in it. Its storage is kept between searches: every inner node is
-// queued at most once at a time, so it never grows past the window.
+// position in it. Its storage is kept between searches, so that it grows
+// only in the first searches that need more room.
 class TOpenQueue
 {
 public:
-    TOpenQueue()
-        : m_Entries(std::size_t(gridSize) * gridSize + 1)
-    {
-    }
-
     void reset(TPathGridNode* nodes)
     {
         m_Nodes = nodes;
@@ -69,6 +64,7 @@ public:
     void push(qint32 node, qint32 key)
     {
         ++m_Count;
+        m_Entries.at(m_Count);
         moveUp(m_Count, {key, node});
     }
 
@@ -76,9 +72,8 @@ public:
 
     qint32 pop()
     {
-        TOpenEntry* entries = m_Entries.data();
-        const qint32 top = entries[1].node;
-        const TOpenEntry moving = entries[m_Count];
+        const qint32 top = m_Entries[1].node;
+        const TOpenEntry moving = m_Entries[m_Count];
         --m_Count;
         if (m_Count > 0) {
             qint32 index = 1;
@@ -86,11 +81,11 @@ public:
                 qint32 child = index * 2;
                 if (child > m_Count)
                     break;
-                if (child + 1 <= m_Count && entries[child + 1].key < entries[child].key)
+                if (child + 1 <= m_Count && m_Entries[child + 1].key < m_Entries[child].key)
                     ++child;
-                if (!(entries[child].key < moving.key))
+                if (!(m_Entries[child].key < moving.key))
                     break;
-                place(index, entries[child]);
+                place(index, m_Entries[child]);
                 index = child;
             }
             place(index, moving);
@@ -102,24 +97,23 @@ public:
 private:
     void place(qint32 index, const TOpenEntry& entry)
     {
-        m_Entries[std::size_t(index)] = entry;
+        m_Entries[index] = entry;
         m_Nodes[entry.node].heapIndex = index;
     }
 
     void moveUp(qint32 index, const TOpenEntry moving)
     {
-        TOpenEntry* entries = m_Entries.data();
         while (index > 1) {
             const qint32 parent = index / 2;
-            if (!(moving.key < entries[parent].key))
+            if (!(moving.key < m_Entries[parent].key))
                 break;
-            place(index, entries[parent]);
+            place(index, m_Entries[parent]);
             index = parent;
         }
         place(index, moving);
     }
 
-    std::vector<TOpenEntry> m_Entries;
+    TExtendableArray<TOpenEntry> m_Entries;
     TPathGridNode* m_Nodes = nullptr;
     qint32 m_Count = 0;
 };
@@ -136,8 +130,8 @@ constexpr TNeighbour neighbours[] = {
     {gridSize, false},     {-gridSize + 1, true}, {1, false}, {gridSize + 1, true},
 };
 
-// What a search reuses: allocating and clearing 800 KiB per search would
-// cost more than the search.
+// What a search reuses: allocating and clearing the 1 MiB grid per search
+// would cost more than a short search.
 struct TSearchState
 {
     TPathGrid grid;
@@ -147,6 +141,26 @@ struct TSearchState
 } // namespace
 
 IBlockedFieldSource::~IBlockedFieldSource() = default;
+
+quint8 IBlockedFieldSource::getMinimumWaypointCost(qint32 x0, qint32 y0, qint32 x1, qint32 y1, qint32 floor) const
+{
+    quint8 minimum = 255;
+    for (qint32 y = y0; y <= y1; ++y) {
+        for (qint32 x = x0; x <= x1; ++x) {
+            minimum = std::min(minimum, getWaypointCost(x, y, floor));
+            if (minimum == 0)
+                return 0;
+        }
+    }
+    return minimum;
+}
+
+void throwExtendableArrayGrowthFailure(qint32 space, qint32 extend)
+{
+    throw TMyException(pathFinderSourceName, 196, QStringLiteral("assertion failed"),
+                       {{QStringLiteral("space"), space}, {QStringLiteral("extend"), extend}},
+                       QStringLiteral("space+extend>=0"));
+}
 
 TMyException::TMyException(const char* sourcePath, int line, const QString& message,
                            const std::vector<TNamedValue>& values, const QString& reason)
@@ -173,6 +187,17 @@ TPathGrid::TPathGrid()
                 node.g = INT_MIN;
         }
     }
+}
+
+quint16 TPathGrid::nextGeneration()
+{
+    if (++m_Generation == 0) {
+        // Wrapped around: a node of a search long ago could pass for new.
+        for (TPathGridNode& node : m_Nodes)
+            node.generation = 0;
+        m_Generation = 1;
+    }
+    return m_Generation;
 }
 
 TPathGridNode& TPathGrid::at(qint32 x, qint32 y)
@@ -215,24 +240,35 @@ qint32 findPath(qint32 startX, qint32 startY, qint32 startFloor, qint32 destinat
 
     thread_local TSearchState state;
     TPathGridNode* const nodes = state.grid.nodes();
+    const quint16 generation = state.grid.nextGeneration();
+    // Fills a node the first time this search reaches it.
+    const auto enter = [&](TPathGridNode& node) {
+        const qint32 fieldX = startX + node.x;
+        const qint32 fieldY = startY + node.y;
+        const qint32 cost =
+            (fieldX < 0 || fieldY < 0) ? 1 : qint32(source.getWaypointCost(fieldX, fieldY, startFloor) & 0xff);
+        node.g = INT_MAX;
+        node.parent = -1;
+        node.heapIndex = 0;
+        node.cost = quint8(cost);
+        node.blocked = cost == impassableCost;
+        node.generation = generation;
+    };
 
+    // The estimate needs the cheapest field of the window; fields beyond the
+    // map's edge cost 1.
     qint32 minCost = INT_MAX;
-    // Row by row, in the grid's memory order.
-    for (qint32 y = -pathFinderSearchRadius; y <= pathFinderSearchRadius; ++y) {
-        TPathGridNode* row = nodes + TPathGrid::indexOf(0, y);
-        const qint32 fieldY = startY + y;
-        for (qint32 x = -pathFinderSearchRadius; x <= pathFinderSearchRadius; ++x) {
-            TPathGridNode& node = row[x];
-            const qint32 fieldX = startX + x;
-            const qint32 cost =
-                (fieldX < 0 || fieldY < 0) ? 1 : qint32(source.getWaypointCost(fieldX, fieldY, startFloor) & 0xff);
-            node.g = INT_MAX;
-            node.parent = -1;
-            node.heapIndex = 0;
-            node.cost = quint8(cost);
-            node.blocked = cost == impassableCost;
-            minCost = std::min(minCost, cost);
-        }
+    {
+        const qint32 x0 = startX - pathFinderSearchRadius;
+        const qint32 y0 = startY - pathFinderSearchRadius;
+        const qint32 x1 = startX + pathFinderSearchRadius;
+        const qint32 y1 = startY + pathFinderSearchRadius;
+        if (x0 < 0 || y0 < 0)
+            minCost = 1;
+        const qint32 insideX0 = std::max(x0, 0);
+        const qint32 insideY0 = std::max(y0, 0);
+        if (insideX0 <= x1 && insideY0 <= y1)
+            minCost = std::min(minCost, qint32(source.getMinimumWaypointCost(insideX0, insideY0, x1, y1, startFloor)));
     }
     for (const worldmap::TWorldMapCoordinate& field : source.getAvoidedFields()) {
         const bool isStart = field.getX() == startX && field.getY() == startY && field.getZ() == startFloor;
@@ -243,8 +279,12 @@ qint32 findPath(qint32 startX, qint32 startY, qint32 startFloor, qint32 destinat
             std::abs(field.getY() - startY) >= pathFinderSearchRadius)
             continue;
         TPathGridNode& node = state.grid.at(field.getX() - startX, field.getY() - startY);
+        node.g = INT_MAX;
+        node.parent = -1;
+        node.heapIndex = 0;
         node.cost = impassableCost;
         node.blocked = true;
+        node.generation = generation;
     }
 
     TOpenQueue& queue = state.queue;
@@ -253,6 +293,8 @@ qint32 findPath(qint32 startX, qint32 startY, qint32 startFloor, qint32 destinat
     const qint32 startIndex = TPathGrid::indexOf(0, 0);
     TPathGridNode& destination = nodes[destinationIndex];
     TPathGridNode& start = nodes[startIndex];
+    enter(destination);
+    enter(start);
     destination.g = 0;
     queue.push(destinationIndex, minCost * (std::abs(dx) + std::abs(dy) - 1) + destination.cost);
 
@@ -266,7 +308,12 @@ qint32 findPath(qint32 startX, qint32 startY, qint32 startFloor, qint32 destinat
         for (const TNeighbour& neighbour : neighbours) {
             const qint32 qIndex = pIndex + neighbour.offset;
             TPathGridNode& q = nodes[qIndex];
-            // The ring around the window holds INT_MIN: never entered.
+            if (q.generation != generation) {
+                // The ring around the window holds INT_MIN: never entered.
+                if (q.g == INT_MIN)
+                    continue;
+                enter(q);
+            }
             const qint32 newG = neighbour.diagonal ? diagonalG : base;
             if (newG >= q.g)
                 continue;

@@ -39,8 +39,10 @@ private:
     std::string m_What;
 };
 
-// One field of the search, kept small so that the whole window stays in the
-// cache: 16 bytes.
+// One field of the search, kept small so that the window stays in the
+// cache: 20 bytes. A node belongs to the current search only when its
+// generation is the search's; the others are filled the first time the search
+// reaches them, so that a search touches only the fields it needs.
 struct TPathGridNode
 {
     // Cheapest known cost from this node to the destination; the ring around
@@ -52,13 +54,13 @@ struct TPathGridNode
     qint32 heapIndex = 0;
     qint16 x = 0;
     qint16 y = 0;
+    quint16 generation = 0;
     quint8 cost = 0;
     bool blocked = true;
 };
 
 // The search nodes for the offsets -111..111 around the start in x and y,
-// row by row. A search fills the inner nodes again; the grid itself is kept
-// from one search to the next.
+// row by row. The grid is kept from one search to the next.
 class TPathGrid
 {
 public:
@@ -70,9 +72,51 @@ public:
     TPathGridNode& at(qint32 x, qint32 y);
     static constexpr qint32 indexOf(qint32 x, qint32 y) { return (y - min) * size + (x - min); }
     TPathGridNode* nodes() { return m_Nodes.data(); }
+    // A generation no node of the grid holds yet: the nodes of earlier
+    // searches count as untouched.
+    quint16 nextGeneration();
 
 private:
     std::vector<TPathGridNode> m_Nodes;
+    quint16 m_Generation = 0;
+};
+
+// Throws the failure of a TExtendableArray that cannot grow by the step.
+[[noreturn]] void throwExtendableArrayGrowthFailure(qint32 space, qint32 extend);
+
+// Storage over the index range 1..size() that grows by a fixed step whenever
+// an index beyond it is used.
+template <typename T>
+class TExtendableArray
+{
+public:
+    static constexpr qint32 growthStep = 800;
+
+    TExtendableArray() { extend(growthStep); }
+
+    // Grows the range until it holds the index; throws TMyException when the
+    // range cannot grow.
+    T& at(qint32 index)
+    {
+        while (Q_UNLIKELY(index > m_Size))
+            extend(growthStep);
+        return m_Items[std::size_t(index - 1)];
+    }
+    // For an index known to lie in the range.
+    T& operator[](qint32 index) { return m_Items[std::size_t(index - 1)]; }
+    qint32 size() const { return m_Size; }
+
+private:
+    void extend(qint32 step)
+    {
+        if (qint64(m_Size) + step < 0 || qint64(m_Size) + step > INT_MAX)
+            throwExtendableArrayGrowthFailure(m_Size, step);
+        m_Items.resize(std::size_t(m_Size + step));
+        m_Size += step;
+    }
+
+    std::vector<T> m_Items;
+    qint32 m_Size = 0;
 };
 
 enum EPathFinderResult : qint32 {

@@ -167,6 +167,11 @@ quint8 TMinimapTileStorage::getWaypointCost(qint32 x, qint32 y, qint32 floor) co
     return m_WaypointCosts.getCost(TWorldMapCoordinate(x, y, floor));
 }
 
+quint8 TMinimapTileStorage::getMinimumWaypointCost(qint32 x0, qint32 y0, qint32 x1, qint32 y1, qint32 floor) const
+{
+    return m_WaypointCosts.getMinimumCost(x0, y0, x1, y1, floor);
+}
+
 void TMinimapTileStorage::releaseTilesOutside(const TWorldMapCoordinate& origin, const TWorldMapExtent& extent)
 {
     std::vector<TWorldMapCoordinate> released;

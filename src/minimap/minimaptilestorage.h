@@ -69,6 +69,7 @@ public:
 
     // Path finding's view of the waypoint costs.
     quint8 getWaypointCost(qint32 x, qint32 y, qint32 floor) const override;
+    quint8 getMinimumWaypointCost(qint32 x0, qint32 y0, qint32 x1, qint32 y1, qint32 floor) const override;
 
 public slots:
     void loadingMinimapTileSucceeded(orvan::minimap::TMinimapTile MinimapTileFromDisk);

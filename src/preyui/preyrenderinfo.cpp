@@ -481,8 +481,11 @@ void TPreyRenderInfo::clearListRerollData()
     m_ListRerollData.clear();
     emit listRerollDataChanged();
     // A binding may still read the old entries until the event loop turns.
+    // They go together: one deferred deletion posts one event, not one each.
+    auto* pOld = new QObject;
     for (QObject* pEntry : old)
-        pEntry->deleteLater();
+        pEntry->setParent(pOld);
+    pOld->deleteLater();
 }
 
 void TPreyRenderInfo::onMonsterListChanged()

@@ -82,14 +82,24 @@ QString TTextHelperQmlService::capitalizeEachWordInString(const QString& text)
 {
     if (text.isEmpty())
         return QStringLiteral("");
-    // Split at every single blank, so that runs of blanks survive as empty
-    // words and the result differs only in the first letters.
-    QStringList words = text.split(QLatin1Char(' '), Qt::KeepEmptyParts);
-    for (QString& word : words) {
-        if (!word.isEmpty())
-            word[0] = word.at(0).toUpper();
+    // Only the first letter after each blank changes, in place: a name that
+    // is already capitalised comes back shared, without a copy.
+    QString result = text;
+    bool wordStart = true;
+    for (int i = 0; i < result.size(); ++i) {
+        const QChar c = result.at(i);
+        if (c == QLatin1Char(' ')) {
+            wordStart = true;
+            continue;
+        }
+        if (wordStart) {
+            const QChar upper = c.toUpper();
+            if (upper != c)
+                result[i] = upper;
+            wordStart = false;
+        }
     }
-    return words.join(QLatin1Char(' '));
+    return result;
 }
 
 QString TTextHelperQmlService::replaceColorCodingsWithHtmlTags(const QString& textWithColorCodings)

@@ -41,6 +41,10 @@ public:
     static worldmap::TWorldMapCoordinate tileOriginOf(const worldmap::TWorldMapCoordinate& field);
 
     std::uint8_t getCost(const worldmap::TWorldMapCoordinate& field) const;
+    // The smallest value of the fields from (x0, y0) to (x1, y1) on the floor,
+    // both corners included, all at non-negative coordinates.
+    std::uint8_t getMinimumCost(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
+                                std::int32_t floor) const;
     void setCost(const worldmap::TWorldMapCoordinate& field, std::uint8_t value);
     // Copies the 65,536 waypoint values of a 256 x 256 8-bit image; other
     // images leave the chunk as it was and answer false.

@@ -282,6 +282,73 @@ TEST(PathFinder, casesTable)
     }
 }
 
+namespace {
+
+// A source that knows its cheapest field without reading them all, as the
+// minimap's cost tiles do.
+class TKnownMinimumSource : public TFakeCostSource
+{
+public:
+    quint8 getMinimumWaypointCost(qint32, qint32, qint32, qint32, qint32) const override { return 1; }
+};
+
+} // namespace
+
+TEST(PathFinder, nearDestinationReadsOnlyTheFieldsTheSearchReaches)
+{
+    TKnownMinimumSource source;
+    std::vector<ECreatureMoveDirection> path;
+    EXPECT_EQ(findPath(startX, startY, floorZ, startX + 3, startY - 2, floorZ, true, path, false, source),
+              PATH_COMPLETE);
+    EXPECT_EQ(path.size(), 5u);
+    EXPECT_GT(source.reads(), 0);
+    EXPECT_LT(source.reads(), 200) << "the whole window has 48,841 fields";
+}
+
+TEST(PathFinder, nothingOfAnEarlierSearchCarriesOver)
+{
+    // The same grid serves every search: fields an earlier search marked
+    // blocked, reached or queued must count as new in the next one.
+    TKnownMinimumSource source;
+    source.wallAround(0, 0);
+    source.avoid(4, 0);
+    std::vector<ECreatureMoveDirection> path;
+    EXPECT_EQ(findPath(startX, startY, floorZ, startX + 5, startY, floorZ, true, path, false, source), PATH_NO_WAY);
+    source.m_Costs.clear();
+    source.m_Avoided.clear();
+    path.clear();
+    EXPECT_EQ(findPath(startX, startY, floorZ, startX + 5, startY, floorZ, true, path, false, source),
+              PATH_COMPLETE);
+    EXPECT_EQ(path, std::vector<ECreatureMoveDirection>(5, ECreatureMoveDirection::East));
+    // A search around another start sees that start's fields, not the old ones.
+    source.set(1, 0, 255);
+    source.set(1, -1, 255);
+    source.set(1, 1, 255);
+    path.clear();
+    EXPECT_EQ(findPath(startX, startY, floorZ, startX + 2, startY, floorZ, true, path, false, source),
+              PATH_COMPLETE);
+    EXPECT_EQ(path.size(), 6u) << "around the wall in x = 1, orthogonal steps only";
+    path.clear();
+    EXPECT_EQ(findPath(startX + 5, startY, floorZ, startX + 7, startY, floorZ, true, path, false, source),
+              PATH_COMPLETE);
+    EXPECT_EQ(path, std::vector<ECreatureMoveDirection>(2, ECreatureMoveDirection::East));
+}
+
+TEST(PathFinder, extendableArrayGrowsByItsStep)
+{
+    TExtendableArray<qint32> array;
+    EXPECT_EQ(array.size(), 800);
+    array.at(800) = 7;
+    EXPECT_EQ(array.size(), 800);
+    array.at(801) = 8;
+    EXPECT_EQ(array.size(), 1600);
+    array.at(2401) = 9;
+    EXPECT_EQ(array.size(), 3200);
+    EXPECT_EQ(array[800], 7);
+    EXPECT_EQ(array[801], 8);
+    EXPECT_EQ(array[2401], 9);
+}
+
 TEST(PathFinder, negativeMapCoordinatesCountAsCheapFields)
 {
     // Everything at non-negative coordinates is impassable; only the
