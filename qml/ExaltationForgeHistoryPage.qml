@@ -18,7 +18,7 @@ Column {
     Row {
         id: header
         Repeater {
-            model: [{ title: QT_TRID_NOOP("date_column_header"), width: 150 }, { title: QT_TRID_NOOP("action_column_header"), width: 130 },
+            model: [{ title: QT_TRID_NOOP("date_column_header"), width: OrvanStyle.columnWidthDateTime }, { title: QT_TRID_NOOP("action_column_header"), width: 130 },
                     { title: QT_TRID_NOOP("details"), width: page.width - 280 }]
             delegate: Rectangle {
                 width: modelData.width
@@ -46,13 +46,13 @@ Column {
         model: page.controller ? page.controller.exaltationHistoryModel : null
         delegate: Rectangle {
             width: table.width
-            height: 30
+            height: OrvanStyle.tableViewRowHeight2Lines
             color: index % 2 === 0 ? OrvanStyle.fieldBackgroundColor : OrvanStyle.dialogBackgroundColor
             Row {
                 anchors.fill: parent
                 Text {
                     objectName: "dateString"
-                    width: 150
+                    width: OrvanStyle.columnWidthDateTime
                     text: model.dateString
                     color: OrvanStyle.textColor
                     font.pixelSize: 11

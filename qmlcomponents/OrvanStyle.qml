@@ -122,10 +122,13 @@ QtObject {
     readonly property color white4: "#FFFFFF"
     readonly property color transparent: "#00000000"
     readonly property color forgeHistoryHighlightColor: "#3FBBCA"
+    // Tables: a row of two text lines; a column holding a date and time.
+    readonly property int tableViewRowHeight2Lines: 30
+    readonly property int columnWidthDateTime: 150
     // Prey: the time and hunt bars, a finished hunt, the reward stars.
     readonly property color preyColor: "#d08020"
     readonly property color preyFinishedColor: green1
     readonly property color preyStarColor: "#f0c040"
     readonly property color blue2: "#4f8fe0"
-    readonly property int maximumCharacterNameLength: 29
+    readonly property int maxCharacterNameLength: 29
 }

@@ -2,9 +2,10 @@ import QtQuick 2.15
 import QtGraphicalEffects 1.15
 import com.quenmar.qmlcomponents 1.0
 
-// A race's look by its race id, fitted and centred in the item. A race the
-// character does not know shows only as a dark silhouette (faint where the
-// renderer has no graphic effects), so that the picture does not name it.
+// A race's look by its race id, centred in the item and, unless autofit is
+// off, fitted into it. A race the character does not know shows only as a
+// dark silhouette (faint where the renderer has no graphic effects), so that
+// the picture does not name it.
 AppearanceInstanceRenderer {
     id: race
     objectName: "raceAppearance"
@@ -12,9 +13,11 @@ AppearanceInstanceRenderer {
     property int raceID: 0
     property bool isUnknown: false
     property QtObject look: null
+    // Fits a race larger than the item into it.
+    property bool autofit: true
 
     center: true
-    shrinkToFit: true
+    shrinkToFit: autofit
 
     function showRace() {
         var previous = look

@@ -253,7 +253,7 @@ PreyHuntingTaskSlotLayout {
                 objectName: "huntingTaskRaceSearch"
                 width: parent.width
                 height: 20
-                maximumLength: OrvanStyle.maximumCharacterNameLength
+                maximumLength: OrvanStyle.maxCharacterNameLength
                 placeholderText: qsTrId("type_to_search_placeholder")
                 placeholderTextColor: "#595959"
                 text: view.searchText

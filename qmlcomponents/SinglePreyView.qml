@@ -308,7 +308,7 @@ Rectangle {
                 width: parent.width
                 height: 20
                 placeholderText: qsTrId("type_to_search_placeholder")
-                maximumLength: OrvanStyle.maximumCharacterNameLength
+                maximumLength: OrvanStyle.maxCharacterNameLength
                 onTextChanged: {
                     view.selectedRaceId = 0
                     view.selectedPreymonsterName = ""

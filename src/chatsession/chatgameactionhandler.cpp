@@ -23,12 +23,13 @@ using input::EGameActionType;
 namespace {
 
 template <class TAction>
-const TAction& as(const input::IGameAction& action)
+std::shared_ptr<TAction> cast(const std::shared_ptr<input::IGameAction>& pGameAction)
 {
-    const auto* pAction = dynamic_cast<const TAction*>(&action);
-    if (pAction == nullptr)
-        throw std::runtime_error("game action " + std::to_string(action.type()) + " is not of its type's class");
-    return *pAction;
+    auto pAction = std::dynamic_pointer_cast<TAction>(pGameAction);
+    if (!pAction)
+        throw std::runtime_error("game action " + std::to_string(pGameAction->type()) +
+                                 " is not of its type's class");
+    return pAction;
 }
 
 quint16 channelNumberOf(const TChatChannelIdentifierBase& identifier)
@@ -84,111 +85,111 @@ bool TChatGameActionHandler::showsMessages() const
 
 void TChatGameActionHandler::dispatch(const std::shared_ptr<input::IGameAction>& pGameAction)
 {
-    const input::IGameAction& action = *pGameAction;
-    const auto channelOf = [&action] {
-        const auto pChannel = as<input::TGameActionChatChannel>(action).getChannel();
-        if (!pChannel)
-            throw std::runtime_error("a chat channel action without a channel");
-        return pChannel;
-    };
-    switch (static_cast<EGameActionType>(action.type())) {
+    switch (static_cast<EGameActionType>(pGameAction->type())) {
     case EGameActionType::GetChatChannelList:
-        emit sendGetChanneList({});
+        handleGetChanneListGameAction();
         break;
     case EGameActionType::OpenChatChannel:
     case EGameActionType::OpenMessageToChatChannel:
-        openChannel(action);
+        handleOpenChatChannelGameAction(cast<input::TGameActionChatChannel>(pGameAction));
         break;
     case EGameActionType::CloseChatChannel:
-        closeChannel(action);
+        handleCloseChatChannelGameAction(cast<input::TGameActionChatChannel>(pGameAction));
         break;
     case EGameActionType::ClearChatChannel:
-        if (const auto pChannel = m_pChannelStorage->findChannel(channelOf()))
-            pChannel->clear();
+        handleClearChatChannelGameAction(cast<input::TGameActionChatChannel>(pGameAction));
         break;
     case EGameActionType::SubscribeToServerLog:
+        handleSubscripeToServerLogGameAction(cast<input::TGameActionChatChannel>(pGameAction));
+        break;
     case EGameActionType::UnsubscribeServerLog:
-        if (const auto pChannel = m_pChannelStorage->findChannel(channelOf()))
-            pChannel->setSubscribedToServerLog(action.type() == input::toNumber(EGameActionType::SubscribeToServerLog));
+        handleUnsubscripeServerLogGameAction(cast<input::TGameActionChatChannel>(pGameAction));
         break;
     case EGameActionType::MuteChatChannel:
+        handleMuteChannelGameAction(cast<input::TGameActionChatChannel>(pGameAction));
+        break;
     case EGameActionType::UnmuteChatChannel:
-        if (const auto pChannel = m_pChannelStorage->findChannel(channelOf()))
-            pChannel->setMuted(action.type() == input::toNumber(EGameActionType::MuteChatChannel));
+        handleUnmuteChannelGameAction(cast<input::TGameActionChatChannel>(pGameAction));
         break;
     case EGameActionType::InvitePlayerToChatChannel:
-    case EGameActionType::InvitePlayerToPrivateChatChannel: {
-        const auto& invite = as<input::TGameActionChatChannelModeration>(action);
-        protobuf::protocol::GameclientMessageInviteToChannel message;
-        message.set_player_name(invite.getPlayerName().toStdString());
-        message.set_channel_id(invite.getChannelId());
-        emit sendInviteToChannel(message);
+    case EGameActionType::InvitePlayerToPrivateChatChannel:
+        handleInvitePlayerToChannelGameAction(cast<input::TGameActionChatChannelModeration>(pGameAction));
         break;
-    }
-    case EGameActionType::ExcludePlayerFromChatChannel: {
-        const auto& exclude = as<input::TGameActionChatChannelModeration>(action);
-        protobuf::protocol::GameclientMessageExcludeFromChannel message;
-        message.set_player_name(exclude.getPlayerName().toStdString());
-        message.set_channel_id(exclude.getChannelId());
-        emit sendExcludeFromChannel(message);
+    case EGameActionType::ExcludePlayerFromChatChannel:
+        handleExcludePlayerFromChannelGameAction(cast<input::TGameActionChatChannelModeration>(pGameAction));
         break;
-    }
     case EGameActionType::SetStatusLine:
-        if (showsMessages()) {
-            const auto& status = as<input::TGameActionSetStatusLine>(action);
-            m_pTextStorage->setStatusText(status.getText(), status.getColor(), false);
-        }
+        handleSetStatusLineGameAction(cast<input::TGameActionSetStatusLine>(pGameAction));
         break;
     case EGameActionType::ClearOldestMessageFromMapwindow:
-        m_pTextStorage->removeOldestText();
+        handleClearOldestMessageFromMapwindowGameAction();
         break;
-    case EGameActionType::AddSystemChatMessage: {
-        const auto& line = as<input::TGameActionAddTextMessage>(action);
-        m_pChannelStorage->addServerLogEntry(QDateTime::currentDateTime(), line.getColor(), line.getText());
+    case EGameActionType::AddSystemChatMessage:
+        handleAddSystemChatMessageGameAction(cast<input::TGameActionAddTextMessage>(pGameAction));
         break;
-    }
     case EGameActionType::AddBeneathMiddleWorldmapMessage:
-        if (showsMessages()) {
-            const auto& line = as<input::TGameActionAddTextMessage>(action);
-            m_pTextStorage->addCentreText(line.getText(), line.getColor());
-        }
+        handleAddBeneathMiddleWorldmapMessageGameAction(cast<input::TGameActionAddTextMessage>(pGameAction));
         break;
     case EGameActionType::IgnoreName:
-        ignoreName(as<input::TGameActionIgnoreName>(action).getName(), true);
+        handleIgnoreNameGameAction(cast<input::TGameActionIgnoreName>(pGameAction));
         break;
     case EGameActionType::UnignoreName:
-        ignoreName(as<input::TGameActionUnignoreName>(action).getName(), false);
+        handleUnignoreNameGameAction(cast<input::TGameActionUnignoreName>(pGameAction));
         break;
     case EGameActionType::GetGuildMessage:
-        emit sendGuildMessage({});
+        handleGetGuildMessage();
         break;
     case EGameActionType::ShowJoinLeaveMessages:
+        handleToggleChannelJoinLeaveMessagesGameAction(true);
+        break;
     case EGameActionType::HideJoinLeaveMessages:
-        if (m_pClientOptions)
-            m_pClientOptions->setBoolOption(config::EClientOption::consoleShowJoinLeaveMessages,
-                                            action.type() == input::toNumber(EGameActionType::ShowJoinLeaveMessages));
+        handleToggleChannelJoinLeaveMessagesGameAction(false);
         break;
     case EGameActionType::SendChatMessageWithSpeechVolume:
+        handleSendTalkChatMessageWithSpeechVolumeGameAction(
+            cast<input::TGameActionSendChatMessageWithSpeechVolume>(pGameAction));
+        break;
     case EGameActionType::SendChatMessage:
+        handleSendTalkChatMessageAsGamemeasterBroadcastGameAction(cast<input::TGameActionSendChatMessage>(pGameAction));
+        break;
     case EGameActionType::SendChatMessageWithChannelID:
+        handleSendTalkChatMessageWithChannelIDGameAction(
+            cast<input::TGameActionSendChatMessageWithChannelID>(pGameAction));
+        break;
     case EGameActionType::SendChatMessageWithRecipient:
+        handleSendTalkChatMessageWidthRecipientGameAction(
+            cast<input::TGameActionSendChatMessageWithRecipient>(pGameAction));
+        break;
     case EGameActionType::SendChatMessageToNpc:
-        talk(action);
+        handleSendTalkChatMessageToNpcGameAction(cast<input::TGameActionSendChatMessageToNpc>(pGameAction));
         break;
     case EGameActionType::AddGUITutorialMarker:
-        addTutorialMarker(action);
+        handleAddGUITutorialMarkerGameAction(cast<input::TGameActionAddGUITutorialMarker>(pGameAction));
         break;
     case EGameActionType::RemoveAllTutorialMarkers:
-        m_pChannelStorage->removeAllTutorialMarkers();
+        handleRemoveAllTutorialMarkersGameAction();
         break;
     default:
         break;
     }
 }
 
-void TChatGameActionHandler::openChannel(const input::IGameAction& action)
+std::shared_ptr<TChatChannel> TChatGameActionHandler::findChannelOf(const input::TGameActionChatChannel& action) const
 {
-    const auto pIdentifier = as<input::TGameActionChatChannel>(action).getChannel();
+    const auto pIdentifier = action.getChannel();
+    if (!pIdentifier)
+        throw std::runtime_error("a chat channel action without a channel");
+    return m_pChannelStorage->findChannel(pIdentifier);
+}
+
+void TChatGameActionHandler::handleGetChanneListGameAction()
+{
+    emit sendGetChanneList({});
+}
+
+void TChatGameActionHandler::handleOpenChatChannelGameAction(std::shared_ptr<input::TGameActionChatChannel> pGameAction)
+{
+    const auto pIdentifier = pGameAction->getChannel();
     if (!pIdentifier)
         throw std::runtime_error("a chat channel action without a channel");
     switch (pIdentifier->getKind()) {
@@ -216,9 +217,9 @@ void TChatGameActionHandler::openChannel(const input::IGameAction& action)
     }
 }
 
-void TChatGameActionHandler::closeChannel(const input::IGameAction& action)
+void TChatGameActionHandler::handleCloseChatChannelGameAction(std::shared_ptr<input::TGameActionChatChannel> pGameAction)
 {
-    const auto pIdentifier = as<input::TGameActionChatChannel>(action).getChannel();
+    const auto pIdentifier = pGameAction->getChannel();
     if (!pIdentifier)
         throw std::runtime_error("a chat channel action without a channel");
     if (pIdentifier->getKind() == EChatChannelKind::CHANNEL_NPC) {
@@ -237,61 +238,180 @@ void TChatGameActionHandler::closeChannel(const input::IGameAction& action)
     m_pChannelStorage->removeChannel(pIdentifier);
 }
 
-void TChatGameActionHandler::talk(const input::IGameAction& action)
+void TChatGameActionHandler::handleClearChatChannelGameAction(std::shared_ptr<input::TGameActionChatChannel> pGameAction)
 {
-    const auto& send = as<input::TGameActionSendChatMessage>(action);
-    const QDateTime now = m_pClock->getCurrentDateTime();
-    protobuf::protocol::GameclientMessageTalk message;
-    message.set_text(send.getText().toStdString());
-    EChatmessageMode mode = EChatmessageMode::GAMEMASTER_BROADCAST;
-    switch (static_cast<EGameActionType>(action.type())) {
-    case EGameActionType::SendChatMessageWithSpeechVolume:
-        mode = chatmessageModeFromSpeechVolume(static_cast<ESpeechVolume>(
-            as<input::TGameActionSendChatMessageWithSpeechVolume>(action).getSpeechVolume()));
-        break;
-    case EGameActionType::SendChatMessageWithChannelID: {
-        const auto& channelTalk = as<input::TGameActionSendChatMessageWithChannelID>(action);
-        mode = channelTalk.getGamemasterFlag() != 0 ? EChatmessageMode::GAMEMASTER_CHANNEL : EChatmessageMode::CHANNEL;
-        message.set_channel_id(channelTalk.getChannelId());
-        break;
-    }
-    case EGameActionType::SendChatMessageWithRecipient: {
-        const auto& privateTalk = as<input::TGameActionSendChatMessageWithRecipient>(action);
-        const bool gamemaster = privateTalk.getPrivateMessageKind() == 1;
-        mode = gamemaster ? EChatmessageMode::GAMEMASTER_PRIVATE_TO : EChatmessageMode::PRIVATE_TO;
-        message.set_receiver(privateTalk.getRecipient().toStdString());
-        const QColor color = chatMessageModeColor(EChatmessageMode::PRIVATE_TO);
-        if (gamemaster)
-            m_pChannelStorage->addLocalChatEntry(now, color, send.getText(), privateTalk.getSenderName(),
-                                                 privateTalk.getSenderLevel(), false, 0);
-        else
-            m_pChannelStorage->addPrivateEntry(now, color, privateTalk.getRecipient(), send.getText(),
-                                               privateTalk.getSenderName(), privateTalk.getSenderLevel(), false, 0);
-        break;
-    }
-    case EGameActionType::SendChatMessageToNpc: {
-        const auto& npcTalk = as<input::TGameActionSendChatMessageToNpc>(action);
-        mode = EChatmessageMode::NPC_TO;
-        m_pChannelStorage->addOwnNpcEntry(now, chatMessageModeColor(EChatmessageMode::NPC_TO), send.getText(),
-                                          npcTalk.getSenderName(), npcTalk.getSenderLevel());
-        break;
-    }
-    default:
-        break;
-    }
+    if (const auto pChannel = findChannelOf(*pGameAction))
+        pChannel->clear();
+}
+
+void TChatGameActionHandler::handleSubscripeToServerLogGameAction(
+    std::shared_ptr<input::TGameActionChatChannel> pGameAction)
+{
+    if (const auto pChannel = findChannelOf(*pGameAction))
+        pChannel->setSubscribedToServerLog(true);
+}
+
+void TChatGameActionHandler::handleUnsubscripeServerLogGameAction(
+    std::shared_ptr<input::TGameActionChatChannel> pGameAction)
+{
+    if (const auto pChannel = findChannelOf(*pGameAction))
+        pChannel->setSubscribedToServerLog(false);
+}
+
+void TChatGameActionHandler::handleMuteChannelGameAction(std::shared_ptr<input::TGameActionChatChannel> pGameAction)
+{
+    if (const auto pChannel = findChannelOf(*pGameAction))
+        pChannel->setMuted(true);
+}
+
+void TChatGameActionHandler::handleUnmuteChannelGameAction(std::shared_ptr<input::TGameActionChatChannel> pGameAction)
+{
+    if (const auto pChannel = findChannelOf(*pGameAction))
+        pChannel->setMuted(false);
+}
+
+void TChatGameActionHandler::handleInvitePlayerToChannelGameAction(
+    std::shared_ptr<input::TGameActionChatChannelModeration> pGameAction)
+{
+    protobuf::protocol::GameclientMessageInviteToChannel message;
+    message.set_player_name(pGameAction->getPlayerName().toStdString());
+    message.set_channel_id(pGameAction->getChannelId());
+    emit sendInviteToChannel(message);
+}
+
+void TChatGameActionHandler::handleExcludePlayerFromChannelGameAction(
+    std::shared_ptr<input::TGameActionChatChannelModeration> pGameAction)
+{
+    protobuf::protocol::GameclientMessageExcludeFromChannel message;
+    message.set_player_name(pGameAction->getPlayerName().toStdString());
+    message.set_channel_id(pGameAction->getChannelId());
+    emit sendExcludeFromChannel(message);
+}
+
+void TChatGameActionHandler::handleSetStatusLineGameAction(std::shared_ptr<input::TGameActionSetStatusLine> pGameAction)
+{
+    if (showsMessages())
+        m_pTextStorage->setStatusText(pGameAction->getText(), pGameAction->getColor(), false);
+}
+
+void TChatGameActionHandler::handleAddSystemChatMessageGameAction(
+    std::shared_ptr<input::TGameActionAddTextMessage> pGameAction)
+{
+    m_pChannelStorage->addServerLogEntry(QDateTime::currentDateTime(), pGameAction->getColor(), pGameAction->getText());
+}
+
+void TChatGameActionHandler::handleAddBeneathMiddleWorldmapMessageGameAction(
+    std::shared_ptr<input::TGameActionAddTextMessage> pGameAction)
+{
+    if (showsMessages())
+        m_pTextStorage->addCentreText(pGameAction->getText(), pGameAction->getColor());
+}
+
+void TChatGameActionHandler::handleClearOldestMessageFromMapwindowGameAction()
+{
+    m_pTextStorage->removeOldestText();
+}
+
+void TChatGameActionHandler::handleIgnoreNameGameAction(std::shared_ptr<input::TGameActionIgnoreName> pGameAction)
+{
+    ignoreName(pGameAction->getName(), true);
+}
+
+void TChatGameActionHandler::handleUnignoreNameGameAction(std::shared_ptr<input::TGameActionUnignoreName> pGameAction)
+{
+    ignoreName(pGameAction->getName(), false);
+}
+
+void TChatGameActionHandler::handleGetGuildMessage()
+{
+    emit sendGuildMessage({});
+}
+
+void TChatGameActionHandler::handleToggleChannelJoinLeaveMessagesGameAction(bool show)
+{
+    if (m_pClientOptions)
+        m_pClientOptions->setBoolOption(config::EClientOption::consoleShowJoinLeaveMessages, show);
+}
+
+void TChatGameActionHandler::sendTalk(protobuf::protocol::GameclientMessageTalk message, EChatmessageMode mode)
+{
     message.set_mode(toProtobufChatmessageMode(mode));
     emit sendTalkMessage(message);
 }
 
-void TChatGameActionHandler::addTutorialMarker(const input::IGameAction& action)
+namespace {
+
+protobuf::protocol::GameclientMessageTalk talkOf(const input::TGameActionSendChatMessage& action)
 {
-    const auto& marker = as<input::TGameActionAddGUITutorialMarker>(action);
-    if (marker.getObject())
+    protobuf::protocol::GameclientMessageTalk message;
+    message.set_text(action.getText().toStdString());
+    return message;
+}
+
+} // namespace
+
+void TChatGameActionHandler::handleSendTalkChatMessageWithSpeechVolumeGameAction(
+    std::shared_ptr<input::TGameActionSendChatMessageWithSpeechVolume> pGameAction)
+{
+    sendTalk(talkOf(*pGameAction),
+             chatmessageModeFromSpeechVolume(static_cast<ESpeechVolume>(pGameAction->getSpeechVolume())));
+}
+
+void TChatGameActionHandler::handleSendTalkChatMessageAsGamemeasterBroadcastGameAction(
+    std::shared_ptr<input::TGameActionSendChatMessage> pGameAction)
+{
+    sendTalk(talkOf(*pGameAction), EChatmessageMode::GAMEMASTER_BROADCAST);
+}
+
+void TChatGameActionHandler::handleSendTalkChatMessageWithChannelIDGameAction(
+    std::shared_ptr<input::TGameActionSendChatMessageWithChannelID> pGameAction)
+{
+    auto message = talkOf(*pGameAction);
+    message.set_channel_id(pGameAction->getChannelId());
+    sendTalk(std::move(message), pGameAction->getGamemasterFlag() != 0 ? EChatmessageMode::GAMEMASTER_CHANNEL
+                                                                      : EChatmessageMode::CHANNEL);
+}
+
+void TChatGameActionHandler::handleSendTalkChatMessageWidthRecipientGameAction(
+    std::shared_ptr<input::TGameActionSendChatMessageWithRecipient> pGameAction)
+{
+    const QDateTime now = m_pClock->getCurrentDateTime();
+    const bool gamemaster = pGameAction->getPrivateMessageKind() == 1;
+    auto message = talkOf(*pGameAction);
+    message.set_receiver(pGameAction->getRecipient().toStdString());
+    const QColor color = chatMessageModeColor(EChatmessageMode::PRIVATE_TO);
+    if (gamemaster)
+        m_pChannelStorage->addLocalChatEntry(now, color, pGameAction->getText(), pGameAction->getSenderName(),
+                                             pGameAction->getSenderLevel(), false, 0);
+    else
+        m_pChannelStorage->addPrivateEntry(now, color, pGameAction->getRecipient(), pGameAction->getText(),
+                                           pGameAction->getSenderName(), pGameAction->getSenderLevel(), false, 0);
+    sendTalk(std::move(message), gamemaster ? EChatmessageMode::GAMEMASTER_PRIVATE_TO : EChatmessageMode::PRIVATE_TO);
+}
+
+void TChatGameActionHandler::handleSendTalkChatMessageToNpcGameAction(
+    std::shared_ptr<input::TGameActionSendChatMessageToNpc> pGameAction)
+{
+    m_pChannelStorage->addOwnNpcEntry(m_pClock->getCurrentDateTime(), chatMessageModeColor(EChatmessageMode::NPC_TO),
+                                      pGameAction->getText(), pGameAction->getSenderName(),
+                                      pGameAction->getSenderLevel());
+    sendTalk(talkOf(*pGameAction), EChatmessageMode::NPC_TO);
+}
+
+void TChatGameActionHandler::handleAddGUITutorialMarkerGameAction(
+    std::shared_ptr<input::TGameActionAddGUITutorialMarker> pGameAction)
+{
+    if (pGameAction->getObject())
         return;
     const auto* pKeyword =
-        dynamic_cast<const input::TLocationNPCChatKeywordGameActionContext*>(marker.getLocation().get());
+        dynamic_cast<const input::TLocationNPCChatKeywordGameActionContext*>(pGameAction->getLocation().get());
     if (pKeyword != nullptr)
-        m_pChannelStorage->setNpcKeywordTutorialMarker(marker.getMarkerId(), pKeyword->keyword());
+        m_pChannelStorage->setNpcKeywordTutorialMarker(pGameAction->getMarkerId(), pKeyword->keyword());
+}
+
+void TChatGameActionHandler::handleRemoveAllTutorialMarkersGameAction()
+{
+    m_pChannelStorage->removeAllTutorialMarkers();
 }
 
 void TChatGameActionHandler::ignoreName(const QString& name, bool ignore)

@@ -4,6 +4,8 @@
 // storages.
 #pragma once
 
+#include "chat/chatmessagemode.h"
+
 #include <QObject>
 
 #include <memory>
@@ -20,10 +22,23 @@ class TClientOptions;
 
 namespace orvan::input {
 class IGameAction;
-}
+class TGameActionAddGUITutorialMarker;
+class TGameActionAddTextMessage;
+class TGameActionChatChannel;
+class TGameActionChatChannelModeration;
+class TGameActionIgnoreName;
+class TGameActionSendChatMessage;
+class TGameActionSendChatMessageToNpc;
+class TGameActionSendChatMessageWithChannelID;
+class TGameActionSendChatMessageWithRecipient;
+class TGameActionSendChatMessageWithSpeechVolume;
+class TGameActionSetStatusLine;
+class TGameActionUnignoreName;
+} // namespace orvan::input
 
 namespace orvan::chat {
 
+class TChatChannel;
 class TChatChannelStorage;
 class TTextStorage;
 class TWhiteBlacklist;
@@ -46,6 +61,43 @@ public slots:
     // Catches at its border: a bad action is logged and dropped.
     void handleGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
 
+    // One slot per kind; handleGameAction passes each action to its kind's
+    // slot. An action without its channel throws.
+    void handleGetChanneListGameAction();
+    void handleOpenChatChannelGameAction(std::shared_ptr<orvan::input::TGameActionChatChannel> pGameAction);
+    void handleCloseChatChannelGameAction(std::shared_ptr<orvan::input::TGameActionChatChannel> pGameAction);
+    void handleClearChatChannelGameAction(std::shared_ptr<orvan::input::TGameActionChatChannel> pGameAction);
+    void handleSubscripeToServerLogGameAction(std::shared_ptr<orvan::input::TGameActionChatChannel> pGameAction);
+    void handleUnsubscripeServerLogGameAction(std::shared_ptr<orvan::input::TGameActionChatChannel> pGameAction);
+    void handleMuteChannelGameAction(std::shared_ptr<orvan::input::TGameActionChatChannel> pGameAction);
+    void handleUnmuteChannelGameAction(std::shared_ptr<orvan::input::TGameActionChatChannel> pGameAction);
+    void handleInvitePlayerToChannelGameAction(
+        std::shared_ptr<orvan::input::TGameActionChatChannelModeration> pGameAction);
+    void handleExcludePlayerFromChannelGameAction(
+        std::shared_ptr<orvan::input::TGameActionChatChannelModeration> pGameAction);
+    void handleSetStatusLineGameAction(std::shared_ptr<orvan::input::TGameActionSetStatusLine> pGameAction);
+    void handleAddSystemChatMessageGameAction(std::shared_ptr<orvan::input::TGameActionAddTextMessage> pGameAction);
+    void handleAddBeneathMiddleWorldmapMessageGameAction(
+        std::shared_ptr<orvan::input::TGameActionAddTextMessage> pGameAction);
+    void handleClearOldestMessageFromMapwindowGameAction();
+    void handleIgnoreNameGameAction(std::shared_ptr<orvan::input::TGameActionIgnoreName> pGameAction);
+    void handleUnignoreNameGameAction(std::shared_ptr<orvan::input::TGameActionUnignoreName> pGameAction);
+    void handleGetGuildMessage();
+    void handleSendTalkChatMessageWithSpeechVolumeGameAction(
+        std::shared_ptr<orvan::input::TGameActionSendChatMessageWithSpeechVolume> pGameAction);
+    void handleSendTalkChatMessageAsGamemeasterBroadcastGameAction(
+        std::shared_ptr<orvan::input::TGameActionSendChatMessage> pGameAction);
+    void handleSendTalkChatMessageWithChannelIDGameAction(
+        std::shared_ptr<orvan::input::TGameActionSendChatMessageWithChannelID> pGameAction);
+    void handleSendTalkChatMessageWidthRecipientGameAction(
+        std::shared_ptr<orvan::input::TGameActionSendChatMessageWithRecipient> pGameAction);
+    void handleSendTalkChatMessageToNpcGameAction(
+        std::shared_ptr<orvan::input::TGameActionSendChatMessageToNpc> pGameAction);
+    void handleAddGUITutorialMarkerGameAction(
+        std::shared_ptr<orvan::input::TGameActionAddGUITutorialMarker> pGameAction);
+    void handleRemoveAllTutorialMarkersGameAction();
+    void handleToggleChannelJoinLeaveMessagesGameAction(bool show);
+
 signals:
     void sendGetChanneList(orvan::protobuf::protocol::GameclientMessageGetChannels message);
     void sendJoinChannel(orvan::protobuf::protocol::GameclientMessageJoinChannel message);
@@ -61,10 +113,9 @@ signals:
 
 private:
     void dispatch(const std::shared_ptr<input::IGameAction>& pGameAction);
-    void openChannel(const input::IGameAction& action);
-    void closeChannel(const input::IGameAction& action);
-    void talk(const input::IGameAction& action);
-    void addTutorialMarker(const input::IGameAction& action);
+    // The storage's channel of the action's identifier, or none.
+    std::shared_ptr<TChatChannel> findChannelOf(const input::TGameActionChatChannel& action) const;
+    void sendTalk(protobuf::protocol::GameclientMessageTalk message, EChatmessageMode mode);
     void ignoreName(const QString& name, bool ignore);
     bool showsMessages() const;
 

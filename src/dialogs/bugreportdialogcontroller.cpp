@@ -148,7 +148,7 @@ QStringList TBugReportDialogController::classifications() const
 
 QString TBugReportDialogController::notAllowedReason() const
 {
-    const auto pState = m_pSession ? m_pSession->getBugReportsAllowedState() : nullptr;
+    const auto pState = m_pSession ? m_pSession->getReportingStorage() : nullptr;
     if (!pState)
         return qtTrId("bugreport_not_allowed_reason_not_yet_set");
     switch (*pState) {

@@ -101,10 +101,10 @@ void TBattleListGameActionHandler::handleGameAction(std::shared_ptr<orvan::input
     try {
         switch (static_cast<input::EGameActionType>(pGameAction->type())) {
         case input::EGameActionType::AttackNextTarget:
-            attackNextOrPreviousTarget(false);
+            handleAttackNextTargetGameAction(pGameAction);
             break;
         case input::EGameActionType::AttackPreviousTarget:
-            attackNextOrPreviousTarget(true);
+            handleAttackPreviousTargetGameAction(pGameAction);
             break;
         case input::EGameActionType::AddGUITutorialMarker:
             handleAddGUITutorialMarkerAction(pGameAction);
@@ -119,6 +119,16 @@ void TBattleListGameActionHandler::handleGameAction(std::shared_ptr<orvan::input
         qCWarning(lcGameSession) << "Battle list: handling game action" << pGameAction->type()
                                  << "failed:" << error.what();
     }
+}
+
+void TBattleListGameActionHandler::handleAttackNextTargetGameAction(std::shared_ptr<input::IGameAction>)
+{
+    attackNextOrPreviousTarget(false);
+}
+
+void TBattleListGameActionHandler::handleAttackPreviousTargetGameAction(std::shared_ptr<input::IGameAction>)
+{
+    attackNextOrPreviousTarget(true);
 }
 
 void TBattleListGameActionHandler::attackNextOrPreviousTarget(bool previous)

@@ -43,6 +43,9 @@ public:
 
 public slots:
     void handleGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
+    // The actions carry nothing but their kind.
+    void handleAttackNextTargetGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
+    void handleAttackPreviousTargetGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
     void attackNextOrPreviousTarget(bool previous);
     void handleAddGUITutorialMarkerAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
     void handleRemoveAllTutorialMarkersGameAction();

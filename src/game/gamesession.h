@@ -388,7 +388,7 @@ public:
     virtual std::shared_ptr<TEditTextProtocolMessageHandler> getEditTextProtocolMessageHandler() const = 0;
     // The server's permission to report bugs, -1 until it arrives; shared
     // by the bug-report handler, which sets it, and the bug report dialog.
-    virtual std::shared_ptr<reporting::EBugReportsAllowedState> getBugReportsAllowedState() const = 0;
+    virtual std::shared_ptr<reporting::EBugReportsAllowedState> getReportingStorage() const = 0;
     virtual std::shared_ptr<reporting::TBugReportProtocolMessageHandler> getBugReportProtocolMessageHandler() const = 0;
     virtual std::shared_ptr<reporting::TRuleViolationProtocolMessageHandler>
     getRuleViolationProtocolMessageHandler() const = 0;
@@ -401,7 +401,7 @@ public:
     // The sound objects; the provider and the object sound controller stay
     // empty without a sound controller in the client.
     virtual std::shared_ptr<sound::TSoundStorage> getSoundStorage() const { return nullptr; }
-    virtual std::shared_ptr<sound::TGameSessionSoundProvider> getSoundProvider() const { return nullptr; }
+    virtual std::shared_ptr<sound::TGameSessionSoundProvider> getGameSessionSoundProvider() const { return nullptr; }
     virtual std::shared_ptr<sound::TObjectSoundController> getObjectSoundController() const { return nullptr; }
     // The containers, the inventory, the stash, the depot search and what
     // the player owns; empty in a session without them.

@@ -480,7 +480,7 @@ std::shared_ptr<TEditTextProtocolMessageHandler> TGameSessionBase::getEditTextPr
     return m_pEditTextProtocolMessageHandler;
 }
 
-std::shared_ptr<reporting::EBugReportsAllowedState> TGameSessionBase::getBugReportsAllowedState() const
+std::shared_ptr<reporting::EBugReportsAllowedState> TGameSessionBase::getReportingStorage() const
 {
     return m_ReportingParts.m_pBugReportsAllowedState;
 }
@@ -1263,7 +1263,7 @@ std::shared_ptr<sound::TSoundStorage> TGameSessionBase::getSoundStorage() const
     return m_pSoundStorage;
 }
 
-std::shared_ptr<sound::TGameSessionSoundProvider> TGameSessionBase::getSoundProvider() const
+std::shared_ptr<sound::TGameSessionSoundProvider> TGameSessionBase::getGameSessionSoundProvider() const
 {
     return m_SoundParts.m_pSoundProvider;
 }

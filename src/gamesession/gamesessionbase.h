@@ -110,7 +110,7 @@ public:
     std::shared_ptr<protocol::TProtocolMessageQueue> getProtocolMessageQueue() const override;
     ::shared::TMilliseconds getCurrentTime() const override;
     std::shared_ptr<TEditTextProtocolMessageHandler> getEditTextProtocolMessageHandler() const override;
-    std::shared_ptr<reporting::EBugReportsAllowedState> getBugReportsAllowedState() const override;
+    std::shared_ptr<reporting::EBugReportsAllowedState> getReportingStorage() const override;
     std::shared_ptr<reporting::TBugReportProtocolMessageHandler> getBugReportProtocolMessageHandler() const override;
     std::shared_ptr<reporting::TRuleViolationProtocolMessageHandler>
     getRuleViolationProtocolMessageHandler() const override;
@@ -164,7 +164,7 @@ public:
     std::shared_ptr<exivaoptions::TExivaOptionsProtocolMessageHandler> getExivaOptionsProtocolMessageHandler() const;
     std::shared_ptr<tutorial::TTutorialProtocolMessageHandler> getTutorialProtocolMessageHandler() const;
     std::shared_ptr<sound::TSoundStorage> getSoundStorage() const override;
-    std::shared_ptr<sound::TGameSessionSoundProvider> getSoundProvider() const override;
+    std::shared_ptr<sound::TGameSessionSoundProvider> getGameSessionSoundProvider() const override;
     std::shared_ptr<sound::TObjectSoundController> getObjectSoundController() const override;
     // The game-action providers and handlers (empty before the game-action
     // phase).

@@ -17,6 +17,7 @@
 #include <QLoggingCategory>
 
 #include <stdexcept>
+#include <typeinfo>
 
 namespace orvan::quickloot {
 
@@ -250,63 +251,145 @@ void TQuickLootGameActionHandler::handleGameAction(std::shared_ptr<input::IGameA
     if (!pGameAction)
         return;
     try {
-        handle(*pGameAction);
+        dispatch(pGameAction);
     } catch (const std::exception& e) {
         qCWarning(lcQuickLoot) << "Game action" << pGameAction->type() << "failed:" << e.what();
     }
 }
 
-void TQuickLootGameActionHandler::handle(const input::IGameAction& action)
+namespace {
+
+template <class TAction>
+std::shared_ptr<TAction> cast(const std::shared_ptr<input::IGameAction>& pGameAction)
+{
+    auto pAction = std::dynamic_pointer_cast<TAction>(pGameAction);
+    if (!pAction)
+        throw std::bad_cast();
+    return pAction;
+}
+
+EObjectCategory categoryOf(const input::TGameActionManagedContainer& action)
+{
+    return fromProtobufObjectCategory(action.getObjectCategory());
+}
+
+} // namespace
+
+void TQuickLootGameActionHandler::dispatch(const std::shared_ptr<input::IGameAction>& pGameAction)
 {
     using input::EGameActionType;
-    const auto category = [&] {
-        return fromProtobufObjectCategory(
-            dynamic_cast<const input::TGameActionManagedContainer&>(action).getObjectCategory());
-    };
-    const auto contexts = [&]() -> const input::TLocationAndObject& {
-        return dynamic_cast<const input::TLocationAndObject&>(action);
-    };
-    if (!m_pProtocolHandler)
-        return;
-    if (action.hasType(EGameActionType::QuickLoot)) {
-        const auto& quickLoot = dynamic_cast<const input::TGameActionQuickLoot&>(action);
-        if (!quickLoot.getLocation() || !quickLoot.getObject())
-            return;
-        const bool allCorpses = m_pClientOptions && m_pClientOptions->getBoolOption(
-                                                        config::EClientOption::quickLootAllCorpsesOnCoordinateEnabled);
-        m_pProtocolHandler->quickLoot(*quickLoot.getLocation(), *quickLoot.getObject(), allCorpses);
-    } else if (action.hasType(EGameActionType::SelectLootContainer) ||
-               action.hasType(EGameActionType::SelectObtainContainer)) {
-        const auto& select = contexts();
-        if (!select.getLocation() || !select.getObject())
-            return;
-        if (action.hasType(EGameActionType::SelectLootContainer))
-            m_pProtocolHandler->selectLootContainer(category(), *select.getLocation(), *select.getObject());
-        else
-            m_pProtocolHandler->selectObtainContainer(category(), *select.getLocation(), *select.getObject());
-    } else if (action.hasType(EGameActionType::ClearLootContainer)) {
-        m_pProtocolHandler->clearLootContainer(category());
-    } else if (action.hasType(EGameActionType::OpenLootContainer)) {
-        m_pProtocolHandler->openLootContainer(category());
-    } else if (action.hasType(EGameActionType::ClearObtainContainer)) {
-        m_pProtocolHandler->clearObtainContainer(category());
-    } else if (action.hasType(EGameActionType::OpenObtainContainer)) {
-        m_pProtocolHandler->openObtainContainer(category());
-    } else if (action.hasType(EGameActionType::SetLootContainerFallback)) {
-        m_pProtocolHandler->setLootContainerFallback(
-            dynamic_cast<const input::TGameActionSetLootContainerFallback&>(action).getFallback());
-    } else if (action.hasType(EGameActionType::AddToLootBlackWhitelist)) {
-        const quint16 typeId =
-            dynamic_cast<const input::TGameActionToggleBlackWhitelistStatus&>(action).getObjectTypeId();
-        if (m_pLootList && !m_pLootList->add(typeId))
-            emit publishGameAction(std::make_shared<input::TGameActionSetStatusLine>(
-                qtTrId("iteminfo_maximum_number_of_blacklisted_items"), QColor(240, 240, 240)));
-    } else if (action.hasType(EGameActionType::RemoveFromLootBlackWhitelist)) {
-        const quint16 typeId =
-            dynamic_cast<const input::TGameActionToggleBlackWhitelistStatus&>(action).getObjectTypeId();
-        if (m_pLootList)
-            m_pLootList->remove(typeId);
+    using TManaged = input::TGameActionManagedContainer;
+    switch (static_cast<EGameActionType>(pGameAction->type())) {
+    case EGameActionType::QuickLoot:
+        handleQuickLootAction(cast<input::TGameActionQuickLoot>(pGameAction));
+        break;
+    case EGameActionType::SelectLootContainer:
+        handleSelectLootContainerAction(cast<input::TGameActionSelectLootContainer>(pGameAction));
+        break;
+    case EGameActionType::ClearLootContainer:
+        handleClearLootContainerAction(cast<TManaged>(pGameAction));
+        break;
+    case EGameActionType::OpenLootContainer:
+        handleOpenLootContainerAction(cast<TManaged>(pGameAction));
+        break;
+    case EGameActionType::SelectObtainContainer:
+        handleSelectObtainContainerAction(cast<input::TGameActionSelectObtainContainer>(pGameAction));
+        break;
+    case EGameActionType::ClearObtainContainer:
+        handleClearObtainContainerAction(cast<TManaged>(pGameAction));
+        break;
+    case EGameActionType::OpenObtainContainer:
+        handleOpenObtainContainerAction(cast<TManaged>(pGameAction));
+        break;
+    case EGameActionType::SetLootContainerFallback:
+        handleSetLootContainerFallbackAction(cast<input::TGameActionSetLootContainerFallback>(pGameAction));
+        break;
+    case EGameActionType::AddToLootBlackWhitelist:
+        handleAddToBlackWhitelistStatusAction(cast<input::TGameActionToggleBlackWhitelistStatus>(pGameAction));
+        break;
+    case EGameActionType::RemoveFromLootBlackWhitelist:
+        handleRemoveFromBlackWhitelistStatusAction(cast<input::TGameActionToggleBlackWhitelistStatus>(pGameAction));
+        break;
+    default:
+        break;
     }
+}
+
+void TQuickLootGameActionHandler::handleQuickLootAction(std::shared_ptr<input::TGameActionQuickLoot> pGameAction)
+{
+    if (!m_pProtocolHandler || !pGameAction->getLocation() || !pGameAction->getObject())
+        return;
+    const bool allCorpses = m_pClientOptions && m_pClientOptions->getBoolOption(
+                                                    config::EClientOption::quickLootAllCorpsesOnCoordinateEnabled);
+    m_pProtocolHandler->quickLoot(*pGameAction->getLocation(), *pGameAction->getObject(), allCorpses);
+}
+
+void TQuickLootGameActionHandler::handleSelectLootContainerAction(
+    std::shared_ptr<input::TGameActionSelectLootContainer> pGameAction)
+{
+    if (!m_pProtocolHandler || !pGameAction->getLocation() || !pGameAction->getObject())
+        return;
+    m_pProtocolHandler->selectLootContainer(categoryOf(*pGameAction), *pGameAction->getLocation(),
+                                            *pGameAction->getObject());
+}
+
+void TQuickLootGameActionHandler::handleClearLootContainerAction(
+    std::shared_ptr<input::TGameActionManagedContainer> pGameAction)
+{
+    if (m_pProtocolHandler)
+        m_pProtocolHandler->clearLootContainer(categoryOf(*pGameAction));
+}
+
+void TQuickLootGameActionHandler::handleOpenLootContainerAction(
+    std::shared_ptr<input::TGameActionManagedContainer> pGameAction)
+{
+    if (m_pProtocolHandler)
+        m_pProtocolHandler->openLootContainer(categoryOf(*pGameAction));
+}
+
+void TQuickLootGameActionHandler::handleSelectObtainContainerAction(
+    std::shared_ptr<input::TGameActionSelectObtainContainer> pGameAction)
+{
+    if (!m_pProtocolHandler || !pGameAction->getLocation() || !pGameAction->getObject())
+        return;
+    m_pProtocolHandler->selectObtainContainer(categoryOf(*pGameAction), *pGameAction->getLocation(),
+                                              *pGameAction->getObject());
+}
+
+void TQuickLootGameActionHandler::handleClearObtainContainerAction(
+    std::shared_ptr<input::TGameActionManagedContainer> pGameAction)
+{
+    if (m_pProtocolHandler)
+        m_pProtocolHandler->clearObtainContainer(categoryOf(*pGameAction));
+}
+
+void TQuickLootGameActionHandler::handleOpenObtainContainerAction(
+    std::shared_ptr<input::TGameActionManagedContainer> pGameAction)
+{
+    if (m_pProtocolHandler)
+        m_pProtocolHandler->openObtainContainer(categoryOf(*pGameAction));
+}
+
+void TQuickLootGameActionHandler::handleSetLootContainerFallbackAction(
+    std::shared_ptr<input::TGameActionSetLootContainerFallback> pGameAction)
+{
+    if (m_pProtocolHandler)
+        m_pProtocolHandler->setLootContainerFallback(pGameAction->getFallback());
+}
+
+void TQuickLootGameActionHandler::handleAddToBlackWhitelistStatusAction(
+    std::shared_ptr<input::TGameActionToggleBlackWhitelistStatus> pGameAction)
+{
+    if (m_pProtocolHandler && m_pLootList && !m_pLootList->add(pGameAction->getObjectTypeId()))
+        emit publishGameAction(std::make_shared<input::TGameActionSetStatusLine>(
+            qtTrId("iteminfo_maximum_number_of_blacklisted_items"), QColor(240, 240, 240)));
+}
+
+void TQuickLootGameActionHandler::handleRemoveFromBlackWhitelistStatusAction(
+    std::shared_ptr<input::TGameActionToggleBlackWhitelistStatus> pGameAction)
+{
+    if (m_pProtocolHandler && m_pLootList)
+        m_pLootList->remove(pGameAction->getObjectTypeId());
 }
 
 } // namespace orvan::quickloot

@@ -35,6 +35,12 @@ enum ECategory : int;
 } // namespace orvan::protobuf::protocol
 namespace orvan::input {
 class IGameActionContext;
+class TGameActionManagedContainer;
+class TGameActionQuickLoot;
+class TGameActionSelectLootContainer;
+class TGameActionSelectObtainContainer;
+class TGameActionSetLootContainerFallback;
+class TGameActionToggleBlackWhitelistStatus;
 }
 
 namespace orvan::quickloot {
@@ -149,8 +155,24 @@ signals:
 public slots:
     void handleGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
 
+    // One slot per kind; handleGameAction passes each action to its kind's
+    // slot. Without a protocol handler they do nothing.
+    void handleQuickLootAction(std::shared_ptr<orvan::input::TGameActionQuickLoot> pGameAction);
+    void handleSelectLootContainerAction(std::shared_ptr<orvan::input::TGameActionSelectLootContainer> pGameAction);
+    void handleClearLootContainerAction(std::shared_ptr<orvan::input::TGameActionManagedContainer> pGameAction);
+    void handleOpenLootContainerAction(std::shared_ptr<orvan::input::TGameActionManagedContainer> pGameAction);
+    void handleSelectObtainContainerAction(std::shared_ptr<orvan::input::TGameActionSelectObtainContainer> pGameAction);
+    void handleClearObtainContainerAction(std::shared_ptr<orvan::input::TGameActionManagedContainer> pGameAction);
+    void handleOpenObtainContainerAction(std::shared_ptr<orvan::input::TGameActionManagedContainer> pGameAction);
+    void handleSetLootContainerFallbackAction(
+        std::shared_ptr<orvan::input::TGameActionSetLootContainerFallback> pGameAction);
+    void handleAddToBlackWhitelistStatusAction(
+        std::shared_ptr<orvan::input::TGameActionToggleBlackWhitelistStatus> pGameAction);
+    void handleRemoveFromBlackWhitelistStatusAction(
+        std::shared_ptr<orvan::input::TGameActionToggleBlackWhitelistStatus> pGameAction);
+
 private:
-    void handle(const input::IGameAction& action);
+    void dispatch(const std::shared_ptr<input::IGameAction>& pGameAction);
 
     std::shared_ptr<TManagedContainersProtocolMessageHandler> m_pProtocolHandler;
     std::shared_ptr<TQuickLootBlackWhitelistStorage> m_pLootList;

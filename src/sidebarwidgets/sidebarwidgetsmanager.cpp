@@ -384,6 +384,109 @@ void TSidebarWidgetsManager::toggleWidget(config::EWidgetType type, config::TSid
     emit widgetVisible(static_cast<int>(type));
 }
 
+void TSidebarWidgetsManager::onToggleSkillsWidget(config::TSidebarID TargetSidebarId)
+{
+    toggleWidget(W::Skills, TargetSidebarId);
+}
+
+void TSidebarWidgetsManager::onToggleUnjustifiedPointsWidget(config::TSidebarID TargetSidebarId)
+{
+    toggleWidget(W::UnjustifiedPoints, TargetSidebarId);
+}
+
+void TSidebarWidgetsManager::onTogglePreyWidget(config::TSidebarID TargetSidebarId)
+{
+    toggleWidget(W::Prey, TargetSidebarId);
+}
+
+void TSidebarWidgetsManager::onToggleSpellListWidget(config::TSidebarID TargetSidebarId)
+{
+    toggleWidget(W::SpellList, TargetSidebarId);
+}
+
+void TSidebarWidgetsManager::onToggleBossTrackerWidget(config::TSidebarID TargetSidebarId)
+{
+    toggleWidget(W::BossCooldowns, TargetSidebarId);
+}
+
+void TSidebarWidgetsManager::onToggleQuestTrackerWidget(config::TSidebarID TargetSidebarId)
+{
+    toggleWidget(W::QuestTracker, TargetSidebarId);
+}
+
+void TSidebarWidgetsManager::onToggleLootTrackerWidget(config::TSidebarID TargetSidebarId)
+{
+    toggleWidget(W::LootTracker, TargetSidebarId);
+}
+
+void TSidebarWidgetsManager::onToggleLootAnalyserWidget(config::TSidebarID TargetSidebarId)
+{
+    toggleWidget(W::LootAnalyser, TargetSidebarId);
+}
+
+void TSidebarWidgetsManager::onToggleWasteAnalyserWidget(config::TSidebarID TargetSidebarId)
+{
+    toggleWidget(W::WasteAnalyser, TargetSidebarId);
+}
+
+void TSidebarWidgetsManager::onToggleImpactAnalyserWidget(config::TSidebarID TargetSidebarId)
+{
+    toggleWidget(W::ImpactAnalyser, TargetSidebarId);
+}
+
+void TSidebarWidgetsManager::onToggleDamageInputAnalyserWidget(config::TSidebarID TargetSidebarId)
+{
+    toggleWidget(W::DamageInputAnalyser, TargetSidebarId);
+}
+
+void TSidebarWidgetsManager::onToggleHuntingSessionAnalyserWidget(config::TSidebarID TargetSidebarId)
+{
+    toggleWidget(W::HuntingSessionAnalyser, TargetSidebarId);
+}
+
+void TSidebarWidgetsManager::onToggleProgressAnalyserWidget(config::TSidebarID TargetSidebarId)
+{
+    toggleWidget(W::XpAnalyser, TargetSidebarId);
+}
+
+void TSidebarWidgetsManager::onToggleAnalyticsSelectorWidget(config::TSidebarID TargetSidebarId)
+{
+    toggleWidget(W::AnalyticsSelector, TargetSidebarId);
+}
+
+void TSidebarWidgetsManager::onTogglePartyHuntAnalyserWidget(config::TSidebarID TargetSidebarId)
+{
+    toggleWidget(W::PartyHuntAnalyser, TargetSidebarId);
+}
+
+namespace {
+
+// The kinds with a toggle slot of their own.
+using TToggleSlot = void (TSidebarWidgetsManager::*)(config::TSidebarID);
+const std::map<config::EWidgetType, TToggleSlot>& toggleSlots()
+{
+    static const std::map<config::EWidgetType, TToggleSlot> table = {
+        {W::Skills, &TSidebarWidgetsManager::onToggleSkillsWidget},
+        {W::UnjustifiedPoints, &TSidebarWidgetsManager::onToggleUnjustifiedPointsWidget},
+        {W::Prey, &TSidebarWidgetsManager::onTogglePreyWidget},
+        {W::SpellList, &TSidebarWidgetsManager::onToggleSpellListWidget},
+        {W::BossCooldowns, &TSidebarWidgetsManager::onToggleBossTrackerWidget},
+        {W::QuestTracker, &TSidebarWidgetsManager::onToggleQuestTrackerWidget},
+        {W::LootTracker, &TSidebarWidgetsManager::onToggleLootTrackerWidget},
+        {W::LootAnalyser, &TSidebarWidgetsManager::onToggleLootAnalyserWidget},
+        {W::WasteAnalyser, &TSidebarWidgetsManager::onToggleWasteAnalyserWidget},
+        {W::ImpactAnalyser, &TSidebarWidgetsManager::onToggleImpactAnalyserWidget},
+        {W::DamageInputAnalyser, &TSidebarWidgetsManager::onToggleDamageInputAnalyserWidget},
+        {W::HuntingSessionAnalyser, &TSidebarWidgetsManager::onToggleHuntingSessionAnalyserWidget},
+        {W::XpAnalyser, &TSidebarWidgetsManager::onToggleProgressAnalyserWidget},
+        {W::AnalyticsSelector, &TSidebarWidgetsManager::onToggleAnalyticsSelectorWidget},
+        {W::PartyHuntAnalyser, &TSidebarWidgetsManager::onTogglePartyHuntAnalyserWidget},
+    };
+    return table;
+}
+
+} // namespace
+
 void TSidebarWidgetsManager::handleGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction)
 {
     if (!pGameAction)
@@ -392,7 +495,10 @@ void TSidebarWidgetsManager::handleGameAction(std::shared_ptr<orvan::input::IGam
         if (pGameAction->type() == static_cast<qint32>(input::EGameActionType::ToggleWidget)) {
             if (const auto pToggle = std::dynamic_pointer_cast<input::TGameActionToggleWidget>(pGameAction)) {
                 const auto type = static_cast<config::EWidgetType>(pToggle->getWidgetType());
-                if (type != config::EWidgetType::BattleList && pToggle->getWidgetType() != 2)
+                const auto found = toggleSlots().find(type);
+                if (found != toggleSlots().end())
+                    (this->*found->second)(pToggle->getValue());
+                else if (type != config::EWidgetType::BattleList && pToggle->getWidgetType() != 2)
                     toggleWidget(type, pToggle->getValue());
             }
         }

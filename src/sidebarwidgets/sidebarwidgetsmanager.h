@@ -101,6 +101,23 @@ public slots:
     // and the widget's own close take it down.
     void onNPCTradeWidgetOpenRequest();
     void onNPCTradeWidgetCloseRequest();
+    // Open the kind, or close it when it is open; 255 means no preferred
+    // sidebar.
+    void onToggleSkillsWidget(orvan::config::TSidebarID TargetSidebarId);
+    void onToggleUnjustifiedPointsWidget(orvan::config::TSidebarID TargetSidebarId);
+    void onTogglePreyWidget(orvan::config::TSidebarID TargetSidebarId);
+    void onToggleSpellListWidget(orvan::config::TSidebarID TargetSidebarId);
+    void onToggleBossTrackerWidget(orvan::config::TSidebarID TargetSidebarId);
+    void onToggleQuestTrackerWidget(orvan::config::TSidebarID TargetSidebarId);
+    void onToggleLootTrackerWidget(orvan::config::TSidebarID TargetSidebarId);
+    void onToggleLootAnalyserWidget(orvan::config::TSidebarID TargetSidebarId);
+    void onToggleWasteAnalyserWidget(orvan::config::TSidebarID TargetSidebarId);
+    void onToggleImpactAnalyserWidget(orvan::config::TSidebarID TargetSidebarId);
+    void onToggleDamageInputAnalyserWidget(orvan::config::TSidebarID TargetSidebarId);
+    void onToggleHuntingSessionAnalyserWidget(orvan::config::TSidebarID TargetSidebarId);
+    void onToggleProgressAnalyserWidget(orvan::config::TSidebarID TargetSidebarId);
+    void onToggleAnalyticsSelectorWidget(orvan::config::TSidebarID TargetSidebarId);
+    void onTogglePartyHuntAnalyserWidget(orvan::config::TSidebarID TargetSidebarId);
 
 private slots:
     void onPremiumTimeChanged();

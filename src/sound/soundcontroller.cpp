@@ -72,7 +72,7 @@ void TSoundController::setGameSession(std::shared_ptr<game::IGameSession> pGameS
     m_pGameSession = std::move(pGameSession);
     if (!m_pGameSession)
         return;
-    if (const auto pProvider = m_pGameSession->getSoundProvider())
+    if (const auto pProvider = m_pGameSession->getGameSessionSoundProvider())
         m_Connections.add(connect(pProvider.get(), &TGameSessionSoundProvider::soundsToPlayChanged, this,
                                   &TSoundController::onEffectSoundsChanged));
     m_pPlayerCreature = m_pGameSession->getPlayerCreature().lock();
@@ -134,7 +134,7 @@ void TSoundController::deferredPlayChangedEffectSounds()
     try {
         if (!m_pGameSession)
             return;
-        const auto pProvider = m_pGameSession->getSoundProvider();
+        const auto pProvider = m_pGameSession->getGameSessionSoundProvider();
         if (!pProvider || !pProvider->getSoundStorage())
             return;
         m_pCombatSound->playEffectSounds(pProvider->getSoundStorage()->takeSoundsToPlay());

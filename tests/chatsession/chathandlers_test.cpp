@@ -540,6 +540,16 @@ TEST(ChatGameActionHandlerTest, LocalEffects)
     f.pActions->handleGameAction(std::make_shared<TGameActionChatChannel>(EGameActionType::SubscribeToServerLog,
                                                                           TLootChannelIdentifier::create()));
     EXPECT_TRUE(f.pChannels->getLootChannel()->isSubscribedToServerLog());
+    // Each kind has its own slot; the opposite kinds undo.
+    f.pActions->handleUnmuteChannelGameAction(
+        std::make_shared<TGameActionChatChannel>(EGameActionType::UnmuteChatChannel, TLootChannelIdentifier::create()));
+    EXPECT_FALSE(f.pChannels->getLootChannel()->isMuted());
+    f.pActions->handleUnsubscripeServerLogGameAction(std::make_shared<TGameActionChatChannel>(
+        EGameActionType::UnsubscribeServerLog, TLootChannelIdentifier::create()));
+    EXPECT_FALSE(f.pChannels->getLootChannel()->isSubscribedToServerLog());
+    f.pActions->handleSubscripeToServerLogGameAction(std::make_shared<TGameActionChatChannel>(
+        EGameActionType::SubscribeToServerLog, TLootChannelIdentifier::create()));
+    EXPECT_TRUE(f.pChannels->getLootChannel()->isSubscribedToServerLog());
 
     f.pActions->handleGameAction(std::make_shared<TGameActionSetStatusLine>("You are too far away.", Qt::white));
     EXPECT_EQ(f.pTexts->getStatusText(), QStringLiteral("You are too far away."));

@@ -47,7 +47,7 @@ TEST_F(SessionSoundRows, WithoutASoundControllerTheStorageWaits100Milliseconds)
     pSession->initialize(test::makeMetaInfo());
     ASSERT_TRUE(pSession->getSoundStorage());
     EXPECT_EQ(pSession->getSoundStorage()->delay(), 100);
-    EXPECT_FALSE(pSession->getSoundProvider());
+    EXPECT_FALSE(pSession->getGameSessionSoundProvider());
     EXPECT_FALSE(pSession->getObjectSoundController());
 }
 
@@ -59,7 +59,7 @@ TEST_F(SessionSoundRows, WithASoundControllerTriggersAndDelayedSoundsArrive)
     const auto pStorage = pSession->getSoundStorage();
     ASSERT_TRUE(pStorage);
     EXPECT_EQ(pStorage->delay(), 250);
-    ASSERT_TRUE(pSession->getSoundProvider());
+    ASSERT_TRUE(pSession->getGameSessionSoundProvider());
     EXPECT_TRUE(pSession->getObjectSoundController());
 
     auto pMessage = std::make_shared<pp::GameserverMessage>();
@@ -71,7 +71,7 @@ TEST_F(SessionSoundRows, WithASoundControllerTriggersAndDelayedSoundsArrive)
     EXPECT_EQ(pController->ambienceStream().requestedStreamId(), 7);
 
     // A delayed sound comes due with the frame at or after its time.
-    QSignalSpy due(pSession->getSoundProvider().get(), &sound::TGameSessionSoundProvider::soundsToPlayChanged);
+    QSignalSpy due(pSession->getGameSessionSoundProvider().get(), &sound::TGameSessionSoundProvider::soundsToPlayChanged);
     sound::TPositionalSoundEffect effect;
     effect.numericSoundEffectId = 101;
     effect.delayKind = 1;

@@ -245,7 +245,7 @@ public:
         return clockService ? clockService->getMilliseconds() : 0;
     }
     std::shared_ptr<orvan::game::TGameActionRouter> getGameActionRouter() const override { return gameActionRouter; }
-    std::shared_ptr<reporting::EBugReportsAllowedState> getBugReportsAllowedState() const override
+    std::shared_ptr<reporting::EBugReportsAllowedState> getReportingStorage() const override
     {
         return bugReportsAllowedState;
     }

@@ -85,7 +85,7 @@ public:
     {
         return {};
     }
-    std::shared_ptr<reporting::EBugReportsAllowedState> getBugReportsAllowedState() const override { return {}; }
+    std::shared_ptr<reporting::EBugReportsAllowedState> getReportingStorage() const override { return {}; }
     std::shared_ptr<reporting::TBugReportProtocolMessageHandler> getBugReportProtocolMessageHandler() const override
     {
         return {};
