@@ -25,29 +25,10 @@ OrvanSidebarWidget {
         spacing: 2
 
         Repeater {
-            model: [
-                { "text": "cyclopedia_open_hunting_session_analyser", "flag": "huntingSessionAnalyserVisible",
-                  "click": "huntingSessionAnalyserButtonClicked" },
-                { "text": "cyclopedia_open_loot_analyser", "flag": "lootAnalyserVisible",
-                  "click": "lootAnalyserButtonClicked" },
-                { "text": "cyclopedia_open_waste_analyser", "flag": "wasteAnalyserVisible",
-                  "click": "wasteAnalyserButtonClicked" },
-                { "text": "cyclopedia_open_impact_analyser", "flag": "impactAnalyserVisible",
-                  "click": "impactAnalyserButtonClicked" },
-                { "text": "cyclopedia_open_damageinput_analyser", "flag": "damageInputAnalyserVisible",
-                  "click": "damageInputAnalyserButtonClicked" },
-                { "text": "cyclopedia_open_progress_analyser", "flag": "progressAnalyserVisible",
-                  "click": "progressAnalyserButtonClicked" },
-                { "text": "cyclopedia_open_loot_tracker", "flag": "lootTrackerVisible",
-                  "click": "lootTrackerButtonClicked" },
-                { "text": "cyclopedia_open_party_hunt_analyser", "flag": "partyHuntAnalyserVisible",
-                  "click": "partyHuntAnalyserButtonClicked" },
-                { "text": "cyclopedia_open_boss_tracker", "flag": "bossTrackerVisible",
-                  "click": "bossTrackerButtonClicked" }
-            ]
+            model: selector.ctrl ? selector.ctrl.buttons : []
             Rectangle {
-                readonly property bool premiumOnly: index === 0 && !selector.premium
-                readonly property bool checked: selector.ctrl ? selector.ctrl[modelData.flag] : false
+                readonly property bool premiumOnly: modelData.premiumOnly && !selector.premium
+                readonly property bool checked: selector.ctrl ? selector.ctrl.openKinds.indexOf(modelData.kind) >= 0 : false
                 width: buttons.width
                 height: 16
                 radius: 2
@@ -69,7 +50,7 @@ OrvanSidebarWidget {
                     id: buttonArea
                     anchors.fill: parent
                     hoverEnabled: true
-                    onClicked: if (selector.ctrl) selector.ctrl[modelData.click]()
+                    onClicked: if (selector.ctrl) selector.ctrl.buttonClicked(modelData.kind)
                 }
                 ToolTip.visible: premiumOnly && buttonArea.containsMouse
                 ToolTip.text: qsTrId("cyclopedia_hunting_analyser_premium_only")

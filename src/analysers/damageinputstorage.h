@@ -6,6 +6,7 @@
 // memory only.
 #pragma once
 
+#include "analysers/huntinganalyser.h"
 #include "config/characterconfigurationbase.h"
 #include "shared/timeunits/timeunits.h"
 
@@ -36,7 +37,7 @@ struct TDamageSourceTotals
     TDamageByType damageByType;
 };
 
-class TDamageInputStorage : public config::ICharacterConfigurationBase
+class TDamageInputStorage : public config::ICharacterConfigurationBase, public IHuntingAnalyser
 {
     Q_OBJECT
 
@@ -59,6 +60,11 @@ public:
 
     // Once per frame; recomputes only when enough time passed.
     virtual void update(::shared::TMilliseconds now);
+    void advanceToFrame(::shared::TMilliseconds frameTime) override { update(frameTime); }
+    void resetHunt() override
+    {
+        reset();
+    }
     void addDamageTaken(const TDamageTakenEvent& event);
     void setShowSessionValues(bool show);
     void reset();

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "analysers/minutecounts.h"
+#include "analysers/huntinganalyser.h"
 #include "config/characterconfigurationbase.h"
 #include "instances/objectappearanceinstancetypeid.h"
 #include "shared/timeunits/timeunits.h"
@@ -65,7 +66,7 @@ enum class EGainWasteSide : int {
     Wasted = 1,
 };
 
-class TGainWasteStorage : public config::ICharacterConfigurationBase
+class TGainWasteStorage : public config::ICharacterConfigurationBase, public IHuntingAnalyser
 {
     Q_OBJECT
 
@@ -87,6 +88,12 @@ public:
     // The per-frame step: returns after two comparisons unless a minute ends
     // or prices changed.
     virtual void update(const ::shared::TMilliseconds& now);
+    void advanceToFrame(::shared::TMilliseconds frameTime) override { update(frameTime); }
+    void resetHunt() override
+    {
+        resetLootedItems();
+        resetWastedItems();
+    }
 
     void addLootedItem(TGainWasteItem item);
     void addWastedItem(TGainWasteItem item);

@@ -5,6 +5,7 @@
 // storages; resetting the session also resets the progress.
 #pragma once
 
+#include "analysers/huntinganalyser.h"
 #include "config/characterconfigurationbase.h"
 #include "shared/timeunits/timeunits.h"
 
@@ -17,7 +18,7 @@ namespace orvan::cyclopedia {
 
 class TProgressStorage;
 
-class THuntingSessionStorage : public config::ICharacterConfigurationBase
+class THuntingSessionStorage : public config::ICharacterConfigurationBase, public IHuntingAnalyser
 {
     Q_OBJECT
 
@@ -35,6 +36,11 @@ public:
     bool keepsUnreadableFileInPlace() const override { return true; }
 
     virtual void update(::shared::TMilliseconds now);
+    void advanceToFrame(::shared::TMilliseconds frameTime) override { update(frameTime); }
+    void resetHunt() override
+    {
+        reset();
+    }
     void addKill(const QString& monsterName);
     void reset();
 

@@ -6,6 +6,7 @@
 // "impactanalyser"; the session figures live in memory only.
 #pragma once
 
+#include "analysers/huntinganalyser.h"
 #include "config/characterconfigurationbase.h"
 #include "shared/timeunits/timeunits.h"
 
@@ -67,7 +68,7 @@ struct TImpactRecord
     double maxRecentRate = 0.0;
 };
 
-class TImpactStorage : public config::ICharacterConfigurationBase
+class TImpactStorage : public config::ICharacterConfigurationBase, public IHuntingAnalyser
 {
     Q_OBJECT
 
@@ -87,6 +88,11 @@ public:
 
     virtual bool hasData() const { return m_HasData; }
     virtual void update(const ::shared::TMilliseconds& now);
+    void advanceToFrame(::shared::TMilliseconds frameTime) override { update(frameTime); }
+    void resetHunt() override
+    {
+        resetSession();
+    }
     virtual void resetSession();
     virtual void resetAllTimeMaxima();
     // The damage type is the protocol's 0 .. 11.

@@ -7,6 +7,7 @@
 // "itemtracking"; the recent drops are not stored.
 #pragma once
 
+#include "analysers/huntinganalyser.h"
 #include "config/characterconfigurationbase.h"
 #include "shared/timeunits/timeunits.h"
 
@@ -77,7 +78,7 @@ struct TDroppedLoot
     std::uint32_t dropTime = 0;
 };
 
-class TItemTrackingStorage : public config::ICharacterConfigurationBase
+class TItemTrackingStorage : public config::ICharacterConfigurationBase, public IHuntingAnalyser
 {
     Q_OBJECT
 
@@ -108,6 +109,11 @@ public:
     bool keepsUnreadableFileInPlace() const override { return true; }
 
     virtual void update(const ::shared::TMilliseconds& now);
+    void advanceToFrame(::shared::TMilliseconds frameTime) override { update(frameTime); }
+    void resetHunt() override
+    {
+        clearRecentDrops();
+    }
 
     bool startTracking(std::uint16_t objectTypeId, bool automatic, bool announce);
     bool stopTracking(std::uint16_t objectTypeId);

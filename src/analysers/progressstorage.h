@@ -6,6 +6,7 @@
 // "xpanalyser"; the skills widget and the status bar read the actual tracker.
 #pragma once
 
+#include "analysers/huntinganalyser.h"
 #include "config/characterconfigurationbase.h"
 #include "shared/experience/experiencetracking.h"
 #include "shared/timeunits/timeunits.h"
@@ -67,7 +68,7 @@ private:
     ::shared::TMilliseconds m_CurrentSecondStart = std::numeric_limits<::shared::TMilliseconds>::min();
 };
 
-class TProgressStorage : public config::ICharacterConfigurationBase
+class TProgressStorage : public config::ICharacterConfigurationBase, public IHuntingAnalyser
 {
     Q_OBJECT
 
@@ -86,6 +87,9 @@ public:
     bool keepsUnreadableFileInPlace() const override { return true; }
 
     virtual void update(const ::shared::TMilliseconds& now);
+    void advanceToFrame(::shared::TMilliseconds frameTime) override { update(frameTime); }
+    // The hunting session's reset resets the progress with its own.
+    void resetHunt() override {}
     virtual void reset();
     virtual bool isExperienceGaugeVisible() const { return m_ExperienceGaugeVisible; }
     virtual void setExperienceGaugeVisible(bool visible);

@@ -2,10 +2,18 @@
 // them, and their QML types.
 #pragma once
 
+#include "config/sidebaroptionrecords.h"
+
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace orvan::shared {
 class TOrvanFileSystemHelper;
+}
+
+namespace orvan::game {
+class TPremiumTimeStorage;
 }
 
 class QQmlEngine;
@@ -20,6 +28,31 @@ class TImpactWidgetController;
 class TLootTrackingWidgetController;
 class TLootAndWasteWidgetController;
 class TProgressWidgetController;
+class TSidebarWidgetControllerBase;
+
+// What the sidebars hand a widget of this area when it opens.
+struct TAnalyserWidgetContext
+{
+    QQuickItem* pGameWindowItem = nullptr;
+    QQmlEngine* pEngine = nullptr;
+    std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> pFileSystemHelper;
+    std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage;
+};
+
+// One widget of this area as the sidebars open it and the analytics selector
+// offers it: adding an analyser's widget is adding its row.
+struct TAnalyserWidgetKind
+{
+    config::EWidgetType type;
+    // The analytics selector's button; the rows stand in the selector's order.
+    const char* selectorText;
+    // Opens only for premium accounts; otherwise the sidebars say why not.
+    bool premiumOnly;
+    std::function<std::unique_ptr<TSidebarWidgetControllerBase>(const TAnalyserWidgetContext&)> create;
+};
+const std::vector<TAnalyserWidgetKind>& analyserWidgetKinds();
+// The row of a kind, or null for a kind of another area.
+const TAnalyserWidgetKind* analyserWidgetKind(config::EWidgetType type);
 
 // The analysers' widgets need no QML types of their own: their controllers
 // reach the pages as the "widgetController" property.

@@ -22,30 +22,6 @@ struct TSidebarName
 
 const TSidebarName panelNames[] = {{0, "minimap"}, {1, "inventoryStatus"}, {2, "hitpointManabar"}, {3, "buttons"}};
 
-const TSidebarName widgetTypeNames[] = {
-    {0, "skills"},
-    {1, "battleList"},
-    {3, "vip"},
-    {4, "unjustifiedPoints"},
-    {5, "prey"},
-    {6, "spellList"},
-    {8, "container"},
-    {10, "questTracker"},
-    {11, "bestiaryTracker"},
-    {12, "bosstiaryTracker"},
-    {13, "bossCooldowns"},
-    {14, "lootTracker"},
-    {15, "xpAnalyser"},
-    {16, "lootAnalyser"},
-    {17, "wasteAnalyser"},
-    {18, "impactAnalyser"},
-    {19, "damageInputAnalyser"},
-    {20, "huntingSessionAnalyser"},
-    {21, "analyticsSelector"},
-    {22, "partyHuntAnalyser"},
-    {23, "imbuementTracker"},
-};
-
 const TSidebarName battleListSortNames[] = {
     {0, "byAgeAscending"},       {1, "byAgeDescending"},       {2, "byDistanceAscending"}, {3, "byDistanceDescending"},
     {4, "byHitpointsAscending"}, {5, "byHitpointsDescending"}, {6, "byNameAscending"},     {7, "byNameDescending"},
@@ -167,19 +143,57 @@ QString npcTradeSortFieldName(ENpcTradeSortField field)
 
 } // namespace
 
+const std::vector<TWidgetKind>& widgetKinds()
+{
+    // A new widget kind is one row here: its stored name, where its plain
+    // options are stored, and the hotkey action that opens and closes it.
+    static const std::vector<TWidgetKind> kinds{
+        {0, "skills", nullptr, "ToggleSkillsWidget"},
+        {1, "battleList", nullptr, "ToggleBattlelist"},
+        // The party's battle list is a battle list; only its hotkey has a number of its own.
+        {2, nullptr, nullptr, "TogglePartyBattlelist"},
+        {3, "vip", nullptr, "ToggleVipWidget"},
+        {4, "unjustifiedPoints", "unjustifiedPointsOptions", nullptr},
+        {5, "prey", "preyWidgetOptions", "TogglePreyWidget"},
+        {6, "spellList", nullptr, "ToggleSpellListWidget"},
+        {8, "container", nullptr, nullptr},
+        {10, "questTracker", "questTrackerWidgetOptions", "ToggleQuestTrackerWidget"},
+        {11, "bestiaryTracker", nullptr, "ToggleBestiaryTrackerWidget"},
+        {12, "bosstiaryTracker", nullptr, "ToggleBosstiaryTrackerWidget"},
+        {13, "bossCooldowns", nullptr, "ToggleBossCooldownsWidget"},
+        {14, "lootTracker", "lootTrackerWidgetOptions", "ToggleLootTrackerWidget"},
+        {15, "xpAnalyser", "xpAnalyserWidgetOptions", "ToggleXPAnalyserWidget"},
+        {16, "lootAnalyser", "lootAnalyserWidgetOptions", "ToggleLootAnalyserWidget"},
+        {17, "wasteAnalyser", "supplyAnalyserWidgetOptions", "ToggleSupplyAnalyserWidget"},
+        {18, "impactAnalyser", "impactAnalyserWidgetOptions", "ToggleImpactAnalyserWidget"},
+        {19, "damageInputAnalyser", "damageInputAnalyserWidgetOptions", "ToggleDamageInputAnalyserWidget"},
+        {20, "huntingSessionAnalyser", "huntingSessionAnalyserWidgetOptions", "ToggleHuntingSessionAnalyserWidget"},
+        {21, "analyticsSelector", "analyticsSelectorOptions", "ToggleAnalyticsSelectorWidget"},
+        {22, "partyHuntAnalyser", "partyHuntAnalyserOptions", "PartyHuntAnalyserWidget"},
+        {23, "imbuementTracker", nullptr, "ImbuementTrackerWidget"},
+    };
+    return kinds;
+}
+
 QString widgetTypeName(EWidgetType type)
 {
-    return sidebarNameOf(widgetTypeNames, static_cast<qint32>(type));
+    for (const TWidgetKind& kind : widgetKinds()) {
+        if (kind.type == static_cast<qint32>(type) && kind.name) {
+            return QString::fromLatin1(kind.name);
+        }
+    }
+    return {};
 }
 
 bool widgetTypeFromName(const QString& name, EWidgetType& type)
 {
-    qint32 value = 0;
-    if (!sidebarValueOf(widgetTypeNames, name, value)) {
-        return false;
+    for (const TWidgetKind& kind : widgetKinds()) {
+        if (kind.name && name == QLatin1String(kind.name)) {
+            type = static_cast<EWidgetType>(kind.type);
+            return true;
+        }
     }
-    type = static_cast<EWidgetType>(value);
-    return true;
+    return false;
 }
 
 bool widgetTypeHasInstance(EWidgetType type)

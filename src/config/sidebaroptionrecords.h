@@ -12,6 +12,7 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
 namespace orvan::config {
 
@@ -108,6 +109,20 @@ enum class ENpcTradeSortField : qint32 {
     Weight = 2,
     Amount = 3,
 };
+
+// One kind of sidebar widget: its number; its stored name (null where the
+// number has none); the key under which its options are stored when they are
+// the plain record (null where its options have a record of their own); the
+// hotkey action that opens and closes it (null where there is none).
+struct TWidgetKind
+{
+    qint32 type;
+    const char* name;
+    const char* optionsKey;
+    const char* toggleAction;
+};
+// Every kind, by number.
+const std::vector<TWidgetKind>& widgetKinds();
 
 // The stored name of a widget kind, empty for a number without one; and back.
 QString widgetTypeName(EWidgetType type);

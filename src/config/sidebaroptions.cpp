@@ -1,5 +1,7 @@
 #include "config/sidebaroptions.h"
 
+#include "config/configlogging.h"
+
 #include <QJsonValue>
 
 #include <functional>
@@ -27,7 +29,13 @@ TSidebarOptions::TSidebarOptions(QObject* parent)
     : ICharacterConfigurationBase(parent)
     , m_WidgetsManager(defaultSidebarLayout())
 {
+    for (const TWidgetKind& kind : widgetKinds()) {
+        if (kind.optionsKey) {
+            m_WidgetOptions.emplace(EWidgetType(kind.type), TWidgetOptions{});
+        }
+    }
     qRegisterMetaType<orvan::config::TTactics>();
+    qRegisterMetaType<orvan::config::EWidgetType>();
     qRegisterMetaType<orvan::config::TBattleListID>("orvan::config::TBattleListID");
     normaliseBattleLists();
 }
@@ -55,34 +63,28 @@ QString TSidebarOptions::configurationKey() const
 
 QJsonObject TSidebarOptions::toJson() const
 {
-    return {
+    QJsonObject object{
         {QStringLiteral("sidebarPanelsMangerOptions"), panelsOrderToJson(m_PanelsOrder)},
         {QStringLiteral("sidebarPanelsOptions"), sidebarPanelsOptionsToJson(m_PanelsOptions)},
         {QStringLiteral("sidebarWidgetsMangerOptions"), sidebarWidgetsManagerOptionsToJson(m_WidgetsManager)},
-        {QStringLiteral("preyWidgetOptions"), widgetOptionsToJson(m_Prey)},
         {QStringLiteral("battleListsOptions"), battleListsOptionsToJson(m_BattleLists)},
         {QStringLiteral("skillsWidgetOptions"), skillsWidgetOptionsToJson(m_Skills)},
         {QStringLiteral("spellListWidgetOptions"), spellListWidgetOptionsToJson(m_SpellList)},
         {QStringLiteral("vipWidgetOptions"), vipWidgetOptionsToJson(m_Vip)},
-        {QStringLiteral("huntingSessionAnalyserWidgetOptions"), widgetOptionsToJson(m_HuntingSessionAnalyser)},
-        {QStringLiteral("impactAnalyserWidgetOptions"), widgetOptionsToJson(m_ImpactAnalyser)},
-        {QStringLiteral("damageInputAnalyserWidgetOptions"), widgetOptionsToJson(m_DamageInputAnalyser)},
-        {QStringLiteral("lootAnalyserWidgetOptions"), widgetOptionsToJson(m_LootAnalyser)},
-        {QStringLiteral("supplyAnalyserWidgetOptions"), widgetOptionsToJson(m_WasteAnalyser)},
-        {QStringLiteral("lootTrackerWidgetOptions"), widgetOptionsToJson(m_LootTracker)},
-        {QStringLiteral("xpAnalyserWidgetOptions"), widgetOptionsToJson(m_ProgressAnalyser)},
-        {QStringLiteral("questTrackerWidgetOptions"), widgetOptionsToJson(m_QuestTracker)},
         {QStringLiteral("bestiaryTrackerWidgetOptions"), creatureTrackerWidgetOptionsToJson(m_BestiaryTracker)},
         {QStringLiteral("bosstiaryTrackerWidgetOptions"), creatureTrackerWidgetOptionsToJson(m_BosstiaryTracker)},
         {QStringLiteral("bossTrackerWidgetOptions"), bossTrackerWidgetOptionsToJson(m_BossTracker)},
         {QStringLiteral("npcTradeOptions"), npcTradeOptionsToJson(m_NpcTrade)},
         {QStringLiteral("containersOptions"), containersOptionsToJson(m_Containers)},
-        {QStringLiteral("unjustifiedPointsOptions"), widgetOptionsToJson(m_UnjustifiedPoints)},
-        {QStringLiteral("analyticsSelectorOptions"), widgetOptionsToJson(m_AnalyticsSelector)},
         {QStringLiteral("deoptSearchWidgetOptions"), depotSearchWidgetOptionsToJson(m_DepotSearch)},
-        {QStringLiteral("partyHuntAnalyserOptions"), widgetOptionsToJson(m_PartyHuntAnalyser)},
         {QStringLiteral("imbuementTrackerWidgetOptions"), imbuementTrackerWidgetOptionsToJson(m_ImbuementTracker)},
     };
+    for (const TWidgetKind& kind : widgetKinds()) {
+        if (kind.optionsKey) {
+            object.insert(QLatin1String(kind.optionsKey), widgetOptionsToJson(widgetOptions(EWidgetType(kind.type))));
+        }
+    }
+    return object;
 }
 
 void TSidebarOptions::fromJson(const QJsonObject& object)
@@ -90,20 +92,11 @@ void TSidebarOptions::fromJson(const QJsonObject& object)
     readSidebarSection(object, "sidebarPanelsMangerOptions", m_PanelsOrder, &panelsOrderFromJson);
     readSidebarSection(object, "sidebarPanelsOptions", m_PanelsOptions, &sidebarPanelsOptionsFromJson);
     readSidebarSection(object, "sidebarWidgetsMangerOptions", m_WidgetsManager, &sidebarWidgetsManagerOptionsFromJson);
-    readSidebarSection(object, "preyWidgetOptions", m_Prey, &widgetOptionsFromJson);
     m_BattleLists.clear();
     readSidebarSection(object, "battleListsOptions", m_BattleLists, &battleListsOptionsFromJson);
     readSidebarSection(object, "skillsWidgetOptions", m_Skills, &skillsWidgetOptionsFromJson);
     readSidebarSection(object, "spellListWidgetOptions", m_SpellList, &spellListWidgetOptionsFromJson);
     readSidebarSection(object, "vipWidgetOptions", m_Vip, &vipWidgetOptionsFromJson);
-    readSidebarSection(object, "huntingSessionAnalyserWidgetOptions", m_HuntingSessionAnalyser, &widgetOptionsFromJson);
-    readSidebarSection(object, "impactAnalyserWidgetOptions", m_ImpactAnalyser, &widgetOptionsFromJson);
-    readSidebarSection(object, "damageInputAnalyserWidgetOptions", m_DamageInputAnalyser, &widgetOptionsFromJson);
-    readSidebarSection(object, "lootAnalyserWidgetOptions", m_LootAnalyser, &widgetOptionsFromJson);
-    readSidebarSection(object, "supplyAnalyserWidgetOptions", m_WasteAnalyser, &widgetOptionsFromJson);
-    readSidebarSection(object, "lootTrackerWidgetOptions", m_LootTracker, &widgetOptionsFromJson);
-    readSidebarSection(object, "xpAnalyserWidgetOptions", m_ProgressAnalyser, &widgetOptionsFromJson);
-    readSidebarSection(object, "questTrackerWidgetOptions", m_QuestTracker, &widgetOptionsFromJson);
     readSidebarSection(object, "bestiaryTrackerWidgetOptions", m_BestiaryTracker,
                        &creatureTrackerWidgetOptionsFromJson);
     readSidebarSection(object, "bosstiaryTrackerWidgetOptions", m_BosstiaryTracker,
@@ -111,12 +104,14 @@ void TSidebarOptions::fromJson(const QJsonObject& object)
     readSidebarSection(object, "bossTrackerWidgetOptions", m_BossTracker, &bossTrackerWidgetOptionsFromJson);
     readSidebarSection(object, "npcTradeOptions", m_NpcTrade, &npcTradeOptionsFromJson);
     readSidebarSection(object, "containersOptions", m_Containers, &containersOptionsFromJson);
-    readSidebarSection(object, "unjustifiedPointsOptions", m_UnjustifiedPoints, &widgetOptionsFromJson);
-    readSidebarSection(object, "analyticsSelectorOptions", m_AnalyticsSelector, &widgetOptionsFromJson);
     readSidebarSection(object, "deoptSearchWidgetOptions", m_DepotSearch, &depotSearchWidgetOptionsFromJson);
-    readSidebarSection(object, "partyHuntAnalyserOptions", m_PartyHuntAnalyser, &widgetOptionsFromJson);
     readSidebarSection(object, "imbuementTrackerWidgetOptions", m_ImbuementTracker,
                        &imbuementTrackerWidgetOptionsFromJson);
+    for (const TWidgetKind& kind : widgetKinds()) {
+        if (kind.optionsKey) {
+            readSidebarSection(object, kind.optionsKey, m_WidgetOptions[EWidgetType(kind.type)], &widgetOptionsFromJson);
+        }
+    }
     normaliseBattleLists();
 
     emit storedTacticsLoaded(m_PanelsOptions.tactics);
@@ -150,6 +145,56 @@ void TSidebarOptions::fromJson(const QJsonObject& object)
     emit damageInputAnalyserWidgetOptionsChanged();
     emit bossTrackerWidgetOptionsChanged();
     emit imbuementTrackerWidgetOptionsChanged();
+    // Then by kind, for the widgets that follow the plain records so.
+    for (const auto& entry : m_WidgetOptions) {
+        emit widgetOptionsChanged(entry.first);
+    }
+}
+
+const TWidgetOptions& TSidebarOptions::widgetOptions(EWidgetType type) const
+{
+    static const TWidgetOptions defaults;
+    const auto found = m_WidgetOptions.find(type);
+    return found != m_WidgetOptions.end() ? found->second : defaults;
+}
+
+void TSidebarOptions::setWidgetOptions(EWidgetType type, const TWidgetOptions& options)
+{
+    const auto found = m_WidgetOptions.find(type);
+    if (found == m_WidgetOptions.end()) {
+        qCWarning(lcOrvanConfig) << "Widget kind" << static_cast<int>(type) << "keeps no plain options; these are dropped";
+        return;
+    }
+    if (found->second == options) {
+        return;
+    }
+    found->second = options;
+    emitWidgetOptionsChanged(type);
+    emit configurationChangedFromUserInput();
+}
+
+void TSidebarOptions::emitWidgetOptionsChanged(EWidgetType type)
+{
+    // The kinds that came before the generic signal keep their own.
+    static const std::map<EWidgetType, void (TSidebarOptions::*)()> ownSignals{
+        {EWidgetType::Prey, &TSidebarOptions::preyWidgetOptionsChanged},
+        {EWidgetType::HuntingSessionAnalyser, &TSidebarOptions::huntingSessionAnalyserWidgetOptionsChanged},
+        {EWidgetType::ImpactAnalyser, &TSidebarOptions::impactAnalyserWidgetOptionsChanged},
+        {EWidgetType::DamageInputAnalyser, &TSidebarOptions::damageInputAnalyserWidgetOptionsChanged},
+        {EWidgetType::LootAnalyser, &TSidebarOptions::lootAnalyserWidgetOptionsChanged},
+        {EWidgetType::WasteAnalyser, &TSidebarOptions::wasteAnalyserWidgetOptionsChanged},
+        {EWidgetType::LootTracker, &TSidebarOptions::lootTrackerWidgetOptionsChanged},
+        {EWidgetType::XpAnalyser, &TSidebarOptions::progressAnalyserWidgetOptionsChanged},
+        {EWidgetType::QuestTracker, &TSidebarOptions::questTrackerWidgetOptionsChanged},
+        {EWidgetType::UnjustifiedPoints, &TSidebarOptions::unjustifiedPointsWidgetOptionsChanged},
+        {EWidgetType::AnalyticsSelector, &TSidebarOptions::analyticsSelectorWidgetOptionsChanged},
+        {EWidgetType::PartyHuntAnalyser, &TSidebarOptions::partyHuntAnalyserhWidgetOptionsChanged},
+    };
+    const auto own = ownSignals.find(type);
+    if (own != ownSignals.end()) {
+        emit(this->*own->second)();
+    }
+    emit widgetOptionsChanged(type);
 }
 
 template <typename TRecord>
@@ -196,7 +241,7 @@ void TSidebarOptions::setSidebarWidgetsManagerOptions(const TSidebarWidgetsManag
 
 void TSidebarOptions::setPreyWidgetOptions(const TWidgetOptions& options)
 {
-    setMember(m_Prey, options, &TSidebarOptions::preyWidgetOptionsChanged);
+    setWidgetOptions(EWidgetType::Prey, options);
 }
 
 const TBattleListWidgetOptions& TSidebarOptions::getPrimaryBattleListOptions() const
@@ -304,42 +349,42 @@ void TSidebarOptions::setVipWidgetOptions(const TVipWidgetOptions& options)
 
 void TSidebarOptions::setHuntingSessionAnalyserWidgetOptions(const TWidgetOptions& options)
 {
-    setMember(m_HuntingSessionAnalyser, options, &TSidebarOptions::huntingSessionAnalyserWidgetOptionsChanged);
+    setWidgetOptions(EWidgetType::HuntingSessionAnalyser, options);
 }
 
 void TSidebarOptions::setImpactAnalyserWidgetOptions(const TWidgetOptions& options)
 {
-    setMember(m_ImpactAnalyser, options, &TSidebarOptions::impactAnalyserWidgetOptionsChanged);
+    setWidgetOptions(EWidgetType::ImpactAnalyser, options);
 }
 
 void TSidebarOptions::setDamageInputAnalyserWidgetOptions(const TWidgetOptions& options)
 {
-    setMember(m_DamageInputAnalyser, options, &TSidebarOptions::damageInputAnalyserWidgetOptionsChanged);
+    setWidgetOptions(EWidgetType::DamageInputAnalyser, options);
 }
 
 void TSidebarOptions::setLootAnalyserWidgetOptions(const TWidgetOptions& options)
 {
-    setMember(m_LootAnalyser, options, &TSidebarOptions::lootAnalyserWidgetOptionsChanged);
+    setWidgetOptions(EWidgetType::LootAnalyser, options);
 }
 
 void TSidebarOptions::setWasteAnalyserWidgetOptions(const TWidgetOptions& options)
 {
-    setMember(m_WasteAnalyser, options, &TSidebarOptions::wasteAnalyserWidgetOptionsChanged);
+    setWidgetOptions(EWidgetType::WasteAnalyser, options);
 }
 
 void TSidebarOptions::setLootTrackerWidgetOptions(const TWidgetOptions& options)
 {
-    setMember(m_LootTracker, options, &TSidebarOptions::lootTrackerWidgetOptionsChanged);
+    setWidgetOptions(EWidgetType::LootTracker, options);
 }
 
 void TSidebarOptions::setProgressAnalyserWidgetOptions(const TWidgetOptions& options)
 {
-    setMember(m_ProgressAnalyser, options, &TSidebarOptions::progressAnalyserWidgetOptionsChanged);
+    setWidgetOptions(EWidgetType::XpAnalyser, options);
 }
 
 void TSidebarOptions::setQuestTrackerWidgetOptions(const TWidgetOptions& options)
 {
-    setMember(m_QuestTracker, options, &TSidebarOptions::questTrackerWidgetOptionsChanged);
+    setWidgetOptions(EWidgetType::QuestTracker, options);
 }
 
 void TSidebarOptions::setBestiaryTrackerWidgetOptions(const TCreatureTrackerWidgetOptions& options)
@@ -369,12 +414,12 @@ void TSidebarOptions::setOptionsForAllContainers(const TContainersOptions& optio
 
 void TSidebarOptions::setUnjustifiedPointsWidgetOptions(const TWidgetOptions& options)
 {
-    setMember(m_UnjustifiedPoints, options, &TSidebarOptions::unjustifiedPointsWidgetOptionsChanged);
+    setWidgetOptions(EWidgetType::UnjustifiedPoints, options);
 }
 
 void TSidebarOptions::setAnalyticsSelectorWidgetOptions(const TWidgetOptions& options)
 {
-    setMember(m_AnalyticsSelector, options, &TSidebarOptions::analyticsSelectorWidgetOptionsChanged);
+    setWidgetOptions(EWidgetType::AnalyticsSelector, options);
 }
 
 void TSidebarOptions::setDepotSearchWidgetOptions(const TDepotSearchWidgetOptions& options)
@@ -384,7 +429,7 @@ void TSidebarOptions::setDepotSearchWidgetOptions(const TDepotSearchWidgetOption
 
 void TSidebarOptions::setPartyHuntAnalyserhWidgetOptions(const TWidgetOptions& options)
 {
-    setMember(m_PartyHuntAnalyser, options, &TSidebarOptions::partyHuntAnalyserhWidgetOptionsChanged);
+    setWidgetOptions(EWidgetType::PartyHuntAnalyser, options);
 }
 
 void TSidebarOptions::setImbuementTrackerWidgetOptions(const TImbuementTrackerWidgetOptions& options)

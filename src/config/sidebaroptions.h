@@ -25,13 +25,18 @@ public:
     QJsonObject toJson() const override;
     void fromJson(const QJsonObject& object) override;
 
+    // The options of a widget kind whose options are the plain record (its
+    // row in widgetKinds() names their key); defaults for any other kind.
+    const TWidgetOptions& widgetOptions(EWidgetType type) const;
+    void setWidgetOptions(EWidgetType type, const TWidgetOptions& options);
+
     const TPanelsOrder& getSidebarPanelsManagerOptions() const { return m_PanelsOrder; }
     void setSidebarPanelsManagerOptions(const TPanelsOrder& order);
     const TSidebarPanelsOptions& getSidebarPanelsOptions() const { return m_PanelsOptions; }
     void setSidebarPanelsOptions(const TSidebarPanelsOptions& options);
     const TSidebarWidgetsManagerOptions& getSidebarWidgetsManagerOptions() const { return m_WidgetsManager; }
     void setSidebarWidgetsManagerOptions(const TSidebarWidgetsManagerOptions& options);
-    const TWidgetOptions& getPreyWidgetOptions() const { return m_Prey; }
+    const TWidgetOptions& getPreyWidgetOptions() const { return widgetOptions(EWidgetType::Prey); }
     void setPreyWidgetOptions(const TWidgetOptions& options);
 
     const TBattleListsOptions& getBattleListsOptions() const { return m_BattleLists; }
@@ -49,21 +54,21 @@ public:
     void setSpellListWidgetOptions(const TSpellListWidgetOptions& options);
     const TVipWidgetOptions& getVipWidgetOptions() const { return m_Vip; }
     void setVipWidgetOptions(const TVipWidgetOptions& options);
-    const TWidgetOptions& getHuntingSessionAnalyserWidgetOptions() const { return m_HuntingSessionAnalyser; }
+    const TWidgetOptions& getHuntingSessionAnalyserWidgetOptions() const { return widgetOptions(EWidgetType::HuntingSessionAnalyser); }
     void setHuntingSessionAnalyserWidgetOptions(const TWidgetOptions& options);
-    const TWidgetOptions& getImpactAnalyserWidgetOptions() const { return m_ImpactAnalyser; }
+    const TWidgetOptions& getImpactAnalyserWidgetOptions() const { return widgetOptions(EWidgetType::ImpactAnalyser); }
     void setImpactAnalyserWidgetOptions(const TWidgetOptions& options);
-    const TWidgetOptions& getDamageInputAnalyserWidgetOptions() const { return m_DamageInputAnalyser; }
+    const TWidgetOptions& getDamageInputAnalyserWidgetOptions() const { return widgetOptions(EWidgetType::DamageInputAnalyser); }
     void setDamageInputAnalyserWidgetOptions(const TWidgetOptions& options);
-    const TWidgetOptions& getLootAnalyserWidgetOptions() const { return m_LootAnalyser; }
+    const TWidgetOptions& getLootAnalyserWidgetOptions() const { return widgetOptions(EWidgetType::LootAnalyser); }
     void setLootAnalyserWidgetOptions(const TWidgetOptions& options);
-    const TWidgetOptions& getWasteAnalyserWidgetOptions() const { return m_WasteAnalyser; }
+    const TWidgetOptions& getWasteAnalyserWidgetOptions() const { return widgetOptions(EWidgetType::WasteAnalyser); }
     void setWasteAnalyserWidgetOptions(const TWidgetOptions& options);
-    const TWidgetOptions& getLootTrackerWidgetOptions() const { return m_LootTracker; }
+    const TWidgetOptions& getLootTrackerWidgetOptions() const { return widgetOptions(EWidgetType::LootTracker); }
     void setLootTrackerWidgetOptions(const TWidgetOptions& options);
-    const TWidgetOptions& getProgressAnalyserWidgetOptions() const { return m_ProgressAnalyser; }
+    const TWidgetOptions& getProgressAnalyserWidgetOptions() const { return widgetOptions(EWidgetType::XpAnalyser); }
     void setProgressAnalyserWidgetOptions(const TWidgetOptions& options);
-    const TWidgetOptions& getQuestTrackerWidgetOptions() const { return m_QuestTracker; }
+    const TWidgetOptions& getQuestTrackerWidgetOptions() const { return widgetOptions(EWidgetType::QuestTracker); }
     void setQuestTrackerWidgetOptions(const TWidgetOptions& options);
     const TCreatureTrackerWidgetOptions& getBestiaryTrackerWidgetOptions() const { return m_BestiaryTracker; }
     void setBestiaryTrackerWidgetOptions(const TCreatureTrackerWidgetOptions& options);
@@ -75,13 +80,13 @@ public:
     void setNpcTradeOptions(const TNpcTradeOptions& options);
     const TContainersOptions& getOptionsForAllContainers() const { return m_Containers; }
     void setOptionsForAllContainers(const TContainersOptions& options);
-    const TWidgetOptions& getUnjustifiedPointsWidgetOptions() const { return m_UnjustifiedPoints; }
+    const TWidgetOptions& getUnjustifiedPointsWidgetOptions() const { return widgetOptions(EWidgetType::UnjustifiedPoints); }
     void setUnjustifiedPointsWidgetOptions(const TWidgetOptions& options);
-    const TWidgetOptions& getAnalyticsSelectorWidgetOptions() const { return m_AnalyticsSelector; }
+    const TWidgetOptions& getAnalyticsSelectorWidgetOptions() const { return widgetOptions(EWidgetType::AnalyticsSelector); }
     void setAnalyticsSelectorWidgetOptions(const TWidgetOptions& options);
     const TDepotSearchWidgetOptions& getDepotSearchWidgetOptions() const { return m_DepotSearch; }
     void setDepotSearchWidgetOptions(const TDepotSearchWidgetOptions& options);
-    const TWidgetOptions& getPartyHuntAnalyserhWidgetOptions() const { return m_PartyHuntAnalyser; }
+    const TWidgetOptions& getPartyHuntAnalyserhWidgetOptions() const { return widgetOptions(EWidgetType::PartyHuntAnalyser); }
     void setPartyHuntAnalyserhWidgetOptions(const TWidgetOptions& options);
     const TImbuementTrackerWidgetOptions& getImbuementTrackerWidgetOptions() const { return m_ImbuementTracker; }
     void setImbuementTrackerWidgetOptions(const TImbuementTrackerWidgetOptions& options);
@@ -113,6 +118,8 @@ signals:
     void depotSearchWidgetOptionsChanged();
     void partyHuntAnalyserhWidgetOptionsChanged();
     void imbuementTrackerWidgetOptionsChanged();
+    // With the kind's own signal, where it has one: any plain record changed.
+    void widgetOptionsChanged(orvan::config::EWidgetType type);
     // After a load, the stored tactics for the server. The options sit below
     // the game actions, so whoever relays the options' game actions turns
     // this into the set-tactics action.
@@ -122,35 +129,27 @@ private:
     template <typename TRecord>
     void setMember(TRecord& member, const TRecord& value, void (TSidebarOptions::*changed)());
     void normaliseBattleLists();
+    void emitWidgetOptionsChanged(EWidgetType type);
 
     TPanelsOrder m_PanelsOrder;
     TSidebarPanelsOptions m_PanelsOptions;
     TSidebarWidgetsManagerOptions m_WidgetsManager;
-    TWidgetOptions m_Prey;
+    // The plain records, one per kind with an options key.
+    std::map<EWidgetType, TWidgetOptions> m_WidgetOptions;
     TBattleListsOptions m_BattleLists;
     TSkillsWidgetOptions m_Skills;
     TSpellListWidgetOptions m_SpellList;
     TVipWidgetOptions m_Vip;
-    TWidgetOptions m_HuntingSessionAnalyser;
-    TWidgetOptions m_ImpactAnalyser;
-    TWidgetOptions m_DamageInputAnalyser;
-    TWidgetOptions m_LootAnalyser;
-    TWidgetOptions m_WasteAnalyser;
-    TWidgetOptions m_LootTracker;
-    TWidgetOptions m_ProgressAnalyser;
-    TWidgetOptions m_QuestTracker;
     TCreatureTrackerWidgetOptions m_BestiaryTracker;
     TCreatureTrackerWidgetOptions m_BosstiaryTracker;
     TBossTrackerWidgetOptions m_BossTracker;
     TNpcTradeOptions m_NpcTrade;
     TContainersOptions m_Containers;
-    TWidgetOptions m_UnjustifiedPoints;
-    TWidgetOptions m_AnalyticsSelector;
     TDepotSearchWidgetOptions m_DepotSearch;
-    TWidgetOptions m_PartyHuntAnalyser;
     TImbuementTrackerWidgetOptions m_ImbuementTracker;
 };
 
 } // namespace orvan::config
 
 Q_DECLARE_METATYPE(orvan::config::TTactics)
+Q_DECLARE_METATYPE(orvan::config::EWidgetType)

@@ -21,6 +21,10 @@ namespace shared {
 class IClockService;
 }
 
+namespace orvan::config {
+class TCharacterConfigurationManager;
+}
+
 namespace orvan::appearances {
 class TAppearanceInstanceFactory;
 class TAppearancesManager;
@@ -116,6 +120,12 @@ public:
 
     virtual void setCyclopediaMapStaticDataStorage(std::shared_ptr<TCyclopediaMapStaticDataStorage> pStaticData);
     void setItemPrices(std::shared_ptr<IItemPrices> pPrices) { m_pPrices = std::move(pPrices); }
+    // The character's parts, through which an analyser added after the ones
+    // this handler names is found (its huntingAnalyser of its class).
+    void setCharacterParts(std::shared_ptr<config::TCharacterConfigurationManager> pParts)
+    {
+        m_pCharacterParts = std::move(pParts);
+    }
 
     virtual void inspectObjectType(std::uint16_t objectType);
     virtual void requestMarketStatistics();
@@ -223,6 +233,7 @@ private:
     std::shared_ptr<TItemPriceStorage> m_pItemPriceStorage;
     std::shared_ptr<TGainWasteStorage> m_pGainWaste;
     std::shared_ptr<TImpactStorage> m_pImpact;
+    std::shared_ptr<config::TCharacterConfigurationManager> m_pCharacterParts;
     std::shared_ptr<TDamageInputStorage> m_pDamageInput;
     std::shared_ptr<TProgressStorage> m_pProgress;
     std::shared_ptr<THuntingSessionStorage> m_pHuntingSession;

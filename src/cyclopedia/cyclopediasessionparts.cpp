@@ -203,6 +203,7 @@ void makeCyclopediaProtocolMessageHandlers(game::TSessionParts& parts, TCycloped
                  pParts ? pParts->progressStorage() : nullptr, pParts ? pParts->huntingSessionStorage() : nullptr,
                  a.m_pPartyHuntStorage, a.m_pMonsterRaceStorage, a.m_pMonsterBonusEffectStorage,
                  a.m_pCyclopediaMapStorage, a.m_pCharacterInfoStorage, a.m_pHousesStorage, s.m_pAppearancesManager);
+             a.m_pCyclopediaProtocolMessageHandler->setCharacterParts(pParts);
              // The prices answer the handler's questions and take the market
              // statistics; their one request per world goes out through it.
              if (s.m_pItemPriceStorage) {

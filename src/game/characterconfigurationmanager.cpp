@@ -27,6 +27,7 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace orvan::config {
@@ -76,6 +77,7 @@ TCharacterConfigurationManager::TCharacterConfigurationManager(
               m_pImpact.get(),        m_pDamageInput.get(),  m_pHuntingSession.get(), m_pProgress.get(),
               m_pLootLists.get(),     m_pSidebars.get(),     m_pActionBars.get(),     m_pStatusbar.get(),
               m_pCyclopediaMap.get(), m_pOutfitDialog.get(), m_pSkillWheel.get()}
+    , m_HuntingAnalysers{m_pItemTracking, m_pGainWaste, m_pImpact, m_pDamageInput, m_pProgress, m_pHuntingSession}
 {
     for (ICharacterConfigurationBase* pPart : m_Parts)
         connect(pPart, &ICharacterConfigurationBase::configurationChangedFromUserInput, this,
@@ -272,13 +274,27 @@ void TCharacterConfigurationManager::onConfigurationChanged()
 
 void TCharacterConfigurationManager::resetHuntingAnalysers()
 {
-    m_pGainWaste->resetLootedItems();
-    m_pGainWaste->resetWastedItems();
-    m_pImpact->resetSession();
-    m_pDamageInput->reset();
-    m_pItemTracking->clearRecentDrops();
-    // The hunting session resets the progress with its own.
-    m_pHuntingSession->reset();
+    for (const auto& pAnalyser : m_HuntingAnalysers)
+        pAnalyser->resetHunt();
+}
+
+bool TCharacterConfigurationManager::holds(const ICharacterConfigurationBase* pPart) const
+{
+    return std::find(m_Parts.begin(), m_Parts.end(), pPart) != m_Parts.end();
+}
+
+void TCharacterConfigurationManager::addHuntingAnalyser(std::shared_ptr<ICharacterConfigurationBase> pPart)
+{
+    auto pAnalyser = std::dynamic_pointer_cast<orvan::cyclopedia::IHuntingAnalyser>(pPart);
+    if (!pAnalyser)
+        throw std::invalid_argument("a part added as a hunting analyser must be one");
+    if (holds(pPart.get()))
+        throw std::invalid_argument("the hunting analyser is held already");
+    connect(pPart.get(), &ICharacterConfigurationBase::configurationChangedFromUserInput, this,
+            &TCharacterConfigurationManager::onConfigurationChanged);
+    m_Parts.push_back(pPart.get());
+    m_AddedParts.push_back(std::move(pPart));
+    m_HuntingAnalysers.push_back(std::move(pAnalyser));
 }
 
 std::shared_ptr<TItemPriceStorage> TCharacterConfigurationManager::itemPriceStorage() const

@@ -16,6 +16,8 @@
 // itself never saved over.
 #pragma once
 
+#include "analysers/huntinganalyser.h"
+
 #include <QByteArray>
 #include <QJsonObject>
 #include <QObject>
@@ -118,6 +120,29 @@ public:
     // damage input, the item tracker's recent drops, progress and the
     // hunting session.
     virtual void resetHuntingAnalysers();
+    // The hunting analysers in frame order: the item tracker, loot and
+    // waste, impact, damage input, progress, the hunting session, then those
+    // added.
+    const std::vector<std::shared_ptr<orvan::cyclopedia::IHuntingAnalyser>>& huntingAnalysers() const
+    {
+        return m_HuntingAnalysers;
+    }
+    // One more hunting analyser: saved and loaded with the others, advanced
+    // with each frame, reset with them. A part that is no hunting analyser,
+    // or one already held, is refused with std::invalid_argument.
+    void addHuntingAnalyser(std::shared_ptr<ICharacterConfigurationBase> pPart);
+    // Whether the part is one of the manager's.
+    bool holds(const ICharacterConfigurationBase* pPart) const;
+    // The analyser of that class, or null.
+    template <typename TAnalyser>
+    std::shared_ptr<TAnalyser> huntingAnalyser() const
+    {
+        for (const auto& pAnalyser : m_HuntingAnalysers) {
+            if (auto pFound = std::dynamic_pointer_cast<TAnalyser>(pAnalyser))
+                return pFound;
+        }
+        return nullptr;
+    }
 
     quint32 characterId() const { return m_CharacterId; }
     bool hasUnsavedChanges() const { return m_Changed; }
@@ -160,6 +185,8 @@ private:
     std::shared_ptr<TSkillWheelStorage> m_pSkillWheel;
     // In reading and writing order.
     std::vector<ICharacterConfigurationBase*> m_Parts;
+    std::vector<std::shared_ptr<orvan::cyclopedia::IHuntingAnalyser>> m_HuntingAnalysers;
+    std::vector<std::shared_ptr<ICharacterConfigurationBase>> m_AddedParts;
     quint32 m_CharacterId = 0;
     bool m_Loaded = false;
     bool m_Changed = false;

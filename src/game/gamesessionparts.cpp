@@ -3,6 +3,7 @@
 #include "analysers/damageinputstorage.h"
 #include "analysers/gainwastestorage.h"
 #include "analysers/huntingsessionstorage.h"
+#include "analysers/huntinganalyser.h"
 #include "analysers/impactstorage.h"
 #include "analysers/itempricestorage.h"
 #include "analysers/itemtrackingstorage.h"
@@ -82,11 +83,18 @@ struct TCharacterConfigurationParts
     std::shared_ptr<config::TActionBarOptions> pActionBars;
     std::shared_ptr<config::TSidebarOptions> pSidebars;
     std::shared_ptr<quickloot::TQuickLootBlackWhitelistStorage> pLootLists;
-    std::shared_ptr<cyclopedia::THuntingSessionStorage> pHuntingSession;
-    std::shared_ptr<cyclopedia::TDamageInputStorage> pDamageInput;
-    std::shared_ptr<cyclopedia::TImpactStorage> pImpact;
-    std::shared_ptr<cyclopedia::TGainWasteStorage> pGainWaste;
-    std::shared_ptr<cyclopedia::TItemTrackingStorage> pItemTracking;
+    // The hunting analysers, as their area's table makes them.
+    std::vector<std::shared_ptr<config::ICharacterConfigurationBase>> analysers;
+
+    template <class TAnalyser>
+    std::shared_ptr<TAnalyser> analyser() const
+    {
+        for (const auto& pPart : analysers) {
+            if (auto pFound = std::dynamic_pointer_cast<TAnalyser>(pPart))
+                return pFound;
+        }
+        return nullptr;
+    }
 };
 
 namespace {
@@ -183,6 +191,25 @@ void makeWorldStorages(game::TSessionParts& parts, game::TSessionRowLog& log)
     log.make(game::ESessionRowList::Storages, parts, rows);
 }
 
+namespace {
+
+// The hunting analysers of their area's table, each logged as a row.
+void makeHuntingAnalysers(game::TSessionParts& parts, game::TSessionRowLog& log)
+{
+    // The client's prices; a session without a client (tests, replays made
+    // alone) keeps its own.
+    if (!parts.m_pItemPriceStorage)
+        parts.m_pItemPriceStorage = std::make_shared<cyclopedia::TItemPriceStorage>(parts.m_pAppearancesManager);
+    const cyclopedia::THuntingAnalyserServices services{parts.m_pCharacterParts->pProgress, parts.m_pItemPriceStorage,
+                                                        parts.m_pAppearanceInstanceFactory, parts.m_pClientOptions};
+    for (const cyclopedia::THuntingAnalyserKind& kind : cyclopedia::huntingAnalyserKinds()) {
+        parts.m_pCharacterParts->analysers.push_back(kind.make(services));
+        log.record(game::ESessionRowList::Storages, kind.label);
+    }
+}
+
+} // namespace
+
 void makeCharacterStorages(game::TSessionParts& parts, game::TSessionRowLog& log,
                            const TSessionPartsStep& afterUnjustifiedPoints)
 {
@@ -243,56 +270,34 @@ void makeCharacterStorages(game::TSessionParts& parts, game::TSessionRowLog& log
              s.m_pCharacterParts->pLootLists = std::make_shared<quickloot::TQuickLootBlackWhitelistStorage>();
              return true;
          }},
-        {"THuntingSessionStorage",
-         [](TSessionParts& s) {
-             s.m_pCharacterParts->pHuntingSession =
-                 std::make_shared<cyclopedia::THuntingSessionStorage>(s.m_pCharacterParts->pProgress);
-             return true;
-         }},
-        {"TDamageInputStorage",
-         [](TSessionParts& s) {
-             s.m_pCharacterParts->pDamageInput = std::make_shared<cyclopedia::TDamageInputStorage>();
-             return true;
-         }},
-        {"TImpactStorage",
-         [](TSessionParts& s) {
-             s.m_pCharacterParts->pImpact = std::make_shared<cyclopedia::TImpactStorage>();
-             return true;
-         }},
-        {"TGainWasteStorage",
-         [](TSessionParts& s) {
-             // The client's prices; a session without a client (tests,
-             // replays made alone) keeps its own.
-             if (!s.m_pItemPriceStorage)
-                 s.m_pItemPriceStorage = std::make_shared<cyclopedia::TItemPriceStorage>(s.m_pAppearancesManager);
-             // The object names join with the containers' session parts.
-             s.m_pCharacterParts->pGainWaste =
-                 std::make_shared<cyclopedia::TGainWasteStorage>(s.m_pItemPriceStorage, nullptr);
-             return true;
-         }},
-        {"TItemTrackingStorage",
-         [](TSessionParts& s) {
-             s.m_pCharacterParts->pItemTracking = std::make_shared<cyclopedia::TItemTrackingStorage>(
-                 s.m_pAppearanceInstanceFactory, s.m_pClientOptions, s.m_pItemPriceStorage);
-             return true;
-         }},
+    };
+    log.make(game::ESessionRowList::Storages, parts, rows);
+    makeHuntingAnalysers(parts, log);
+    static const game::TSessionRow managerRows[] = {
         {"TCharacterConfigurationManager",
          [](TSessionParts& s) {
              if (!s.m_pFileSystemHelper)
                  return false;
              const TCharacterConfigurationParts& parts = *s.m_pCharacterParts;
              s.m_pCharacterConfigurationManager = std::make_shared<config::TCharacterConfigurationManager>(
-                 s.m_pFileSystemHelper, s.m_pItemPriceStorage, parts.pItemTracking,
+                 s.m_pFileSystemHelper, s.m_pItemPriceStorage, parts.analyser<cyclopedia::TItemTrackingStorage>(),
                  s.m_pQuestTrackingPart ? s.m_pQuestTrackingPart
                                         : std::make_shared<config::TCharacterConfigurationPlaceholder>(
                                               QStringLiteral("questtracking")),
-                 parts.pGainWaste, parts.pImpact, parts.pDamageInput, parts.pProgress, parts.pHuntingSession,
-                 parts.pLootLists, parts.pSidebars, parts.pActionBars, parts.pStatusbar, parts.pCyclopediaMap,
-                 s.m_pOutfitDialogStorage, parts.pSkillWheel);
+                 parts.analyser<cyclopedia::TGainWasteStorage>(), parts.analyser<cyclopedia::TImpactStorage>(),
+                 parts.analyser<cyclopedia::TDamageInputStorage>(), parts.pProgress,
+                 parts.analyser<cyclopedia::THuntingSessionStorage>(), parts.pLootLists, parts.pSidebars,
+                 parts.pActionBars, parts.pStatusbar, parts.pCyclopediaMap, s.m_pOutfitDialogStorage,
+                 parts.pSkillWheel);
+             // The analysers the manager does not name are its added ones.
+             for (const auto& pAnalyser : parts.analysers) {
+                 if (!s.m_pCharacterConfigurationManager->holds(pAnalyser.get()))
+                     s.m_pCharacterConfigurationManager->addHuntingAnalyser(pAnalyser);
+             }
              return true;
          }},
     };
-    log.make(game::ESessionRowList::Storages, parts, rows);
+    log.make(game::ESessionRowList::Storages, parts, managerRows);
 }
 
 void connectCharacterStorages(game::TSessionParts& parts, game::TSessionRowLog& log)

@@ -918,13 +918,9 @@ void TGameSessionBase::createRenderProviders()
     static const TRow updaterRows[] = {
         {"TNextFrameUpdater",
          [](TGameSessionBase& s) {
-             const auto& pParts = s.m_pCharacterConfigurationManager;
              s.m_pNextFrameUpdater = std::make_shared<renderer::TNextFrameUpdater>(
                  s.m_pWorldMapStorage, s.m_pEffectStorage, s.m_ChatParts.m_pTextStorage, s.m_pCooldownStorage,
-                 s.m_pAmbientLightStorage, pParts ? pParts->itemTrackingStorage() : nullptr,
-                 pParts ? pParts->gainWasteStorage() : nullptr, pParts ? pParts->impactStorage() : nullptr,
-                 pParts ? pParts->damageInputStorage() : nullptr, pParts ? pParts->progressStorage() : nullptr,
-                 pParts ? pParts->huntingSessionStorage() : nullptr, s.m_pSoundStorage);
+                 s.m_pAmbientLightStorage, s.m_pCharacterConfigurationManager, s.m_pSoundStorage);
              return true;
          }},
     };

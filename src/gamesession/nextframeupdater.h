@@ -21,14 +21,9 @@ class TTextStorage;
 namespace orvan::game {
 class TCooldownStorage;
 }
-namespace orvan::cyclopedia {
-class TItemTrackingStorage;
-class TGainWasteStorage;
-class TImpactStorage;
-class TDamageInputStorage;
-class TProgressStorage;
-class THuntingSessionStorage;
-} // namespace orvan::cyclopedia
+namespace orvan::config {
+class TCharacterConfigurationManager;
+}
 namespace orvan::sound {
 class TSoundStorage;
 }
@@ -43,12 +38,8 @@ public:
                       std::shared_ptr<chat::TTextStorage> pTextStorage,
                       std::shared_ptr<game::TCooldownStorage> pCooldownStorage,
                       std::shared_ptr<worldmap::TAmbientLightStorage> pAmbientLightStorage,
-                      std::shared_ptr<cyclopedia::TItemTrackingStorage> pItemTrackingStorage,
-                      std::shared_ptr<cyclopedia::TGainWasteStorage> pGainWasteStorage,
-                      std::shared_ptr<cyclopedia::TImpactStorage> pImpactStorage,
-                      std::shared_ptr<cyclopedia::TDamageInputStorage> pDamageInputStorage,
-                      std::shared_ptr<cyclopedia::TProgressStorage> pProgressStorage,
-                      std::shared_ptr<cyclopedia::THuntingSessionStorage> pHuntingSessionStorage,
+                      // Its hunting analysers, in its order.
+                      std::shared_ptr<config::TCharacterConfigurationManager> pCharacterParts,
                       std::shared_ptr<sound::TSoundStorage> pSoundStorage);
     virtual ~TNextFrameUpdater();
 
@@ -60,12 +51,7 @@ private:
     std::shared_ptr<chat::TTextStorage> m_pTextStorage;
     std::shared_ptr<game::TCooldownStorage> m_pCooldownStorage;
     std::shared_ptr<worldmap::TAmbientLightStorage> m_pAmbientLightStorage;
-    std::shared_ptr<cyclopedia::TItemTrackingStorage> m_pItemTrackingStorage;
-    std::shared_ptr<cyclopedia::TGainWasteStorage> m_pGainWasteStorage;
-    std::shared_ptr<cyclopedia::TImpactStorage> m_pImpactStorage;
-    std::shared_ptr<cyclopedia::TDamageInputStorage> m_pDamageInputStorage;
-    std::shared_ptr<cyclopedia::TProgressStorage> m_pProgressStorage;
-    std::shared_ptr<cyclopedia::THuntingSessionStorage> m_pHuntingSessionStorage;
+    std::shared_ptr<config::TCharacterConfigurationManager> m_pCharacterParts;
     std::shared_ptr<sound::TSoundStorage> m_pSoundStorage;
 };
 

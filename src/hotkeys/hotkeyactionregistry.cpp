@@ -3,6 +3,7 @@
 #include "chat/chatchannelidentifier.h"
 #include "config/actionbaroptions.h"
 #include "config/hotkeyoptions.h"
+#include "config/sidebaroptionrecords.h"
 #include "hotkeys/actionbarnumbering.h"
 #include "input/chatgameactions.h"
 #include "input/containergameactions.h"
@@ -98,30 +99,11 @@ void addCarrierEntries(TEntries& entries)
         entries.emplace_back(name,
                              std::make_shared<TGameActionChatChannel>(EGameActionType::OpenChatChannel, pChannel));
 
-    static constexpr std::pair<const char*, qint32> widgets[] = {
-        {"ToggleSkillsWidget", 0},
-        {"ToggleBattlelist", 1},
-        {"TogglePartyBattlelist", 2},
-        {"ToggleVipWidget", 3},
-        {"TogglePreyWidget", 5},
-        {"ToggleSpellListWidget", 6},
-        {"ToggleQuestTrackerWidget", 10},
-        {"ToggleBestiaryTrackerWidget", 11},
-        {"ToggleBosstiaryTrackerWidget", 12},
-        {"ToggleBossCooldownsWidget", 13},
-        {"ToggleLootTrackerWidget", 14},
-        {"ToggleXPAnalyserWidget", 15},
-        {"ToggleLootAnalyserWidget", 16},
-        {"ToggleSupplyAnalyserWidget", 17},
-        {"ToggleImpactAnalyserWidget", 18},
-        {"ToggleDamageInputAnalyserWidget", 19},
-        {"ToggleHuntingSessionAnalyserWidget", 20},
-        {"ToggleAnalyticsSelectorWidget", 21},
-        {"PartyHuntAnalyserWidget", 22},
-        {"ImbuementTrackerWidget", 23},
-    };
-    for (const auto& [name, widget] : widgets)
-        entries.emplace_back(name, std::make_shared<TGameActionToggleWidget>(widget, 255));
+    // Each widget kind's row names its toggle action.
+    for (const config::TWidgetKind& kind : config::widgetKinds()) {
+        if (kind.toggleAction)
+            entries.emplace_back(kind.toggleAction, std::make_shared<TGameActionToggleWidget>(kind.type, 255));
+    }
 
     entries.emplace_back("OpenSecondaryBattleList",
                          std::make_shared<TGameActionOpenSecondaryBattleListInSpecificSidebar>(255, 255));

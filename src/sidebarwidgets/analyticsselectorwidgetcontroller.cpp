@@ -1,16 +1,53 @@
 #include "sidebarwidgets/analyticsselectorwidgetcontroller.h"
 
+#include "analysersui/analysersui.h"
 #include "config/sidebaroptions.h"
 #include "game/characterconfigurationmanager.h"
 #include "game/gamesession.h"
 #include "game/premiumtimestorage.h"
+#include "gamewindowbase/gamewindowlogging.h"
 #include "input/containergameactions.h"
 #include "input/dialoggameactions.h"
 
 #include <QQuickItem>
 #include <QUrl>
+#include <QVariantMap>
+
+#include <algorithm>
+#include <vector>
 
 namespace orvan::gamewindow {
+
+namespace {
+
+struct TSelectorButton
+{
+    config::EWidgetType type;
+    const char* text;
+    bool premiumOnly;
+};
+
+// The analysers' widgets in their order, then the boss tracker.
+const std::vector<TSelectorButton>& selectorButtons()
+{
+    static const std::vector<TSelectorButton> buttons = [] {
+        std::vector<TSelectorButton> list;
+        for (const TAnalyserWidgetKind& kind : analyserWidgetKinds())
+            list.push_back({kind.type, kind.selectorText, kind.premiumOnly});
+        list.push_back({config::EWidgetType::BossCooldowns, QT_TRID_NOOP("cyclopedia_open_boss_tracker"), false});
+        return list;
+    }();
+    return buttons;
+}
+
+bool hasButton(config::EWidgetType type)
+{
+    const auto& buttons = selectorButtons();
+    return std::any_of(buttons.begin(), buttons.end(),
+                       [type](const TSelectorButton& button) { return button.type == type; });
+}
+
+} // namespace
 
 TAnalyticsSelectorWidgetController::TAnalyticsSelectorWidgetController(QQuickItem* pGameWindowItem, QQmlEngine* pEngine)
     : TSidebarWidgetControllerBase(QUrl(qmlUrl), pGameWindowItem, pEngine)
@@ -60,39 +97,48 @@ bool TAnalyticsSelectorWidgetController::isPremium() const
 
 void TAnalyticsSelectorWidgetController::setWidgetVisibility(int widgetType, bool visible)
 {
-    using W = config::EWidgetType;
-    switch (static_cast<W>(widgetType)) {
-    case W::BossCooldowns:
-        m_bBossTracker = visible;
-        break;
-    case W::LootTracker:
-        m_bLootTracker = visible;
-        break;
-    case W::XpAnalyser:
-        m_bProgressAnalyser = visible;
-        break;
-    case W::LootAnalyser:
-        m_bLootAnalyser = visible;
-        break;
-    case W::WasteAnalyser:
-        m_bWasteAnalyser = visible;
-        break;
-    case W::ImpactAnalyser:
-        m_bImpactAnalyser = visible;
-        break;
-    case W::DamageInputAnalyser:
-        m_bDamageInputAnalyser = visible;
-        break;
-    case W::HuntingSessionAnalyser:
-        m_bHuntingSessionAnalyser = visible;
-        break;
-    case W::PartyHuntAnalyser:
-        m_bPartyHuntAnalyser = visible;
-        break;
-    default:
-        break;
+    const auto type = static_cast<config::EWidgetType>(widgetType);
+    if (hasButton(type)) {
+        if (visible)
+            m_Visible.insert(type);
+        else
+            m_Visible.erase(type);
     }
     emit widgetVisibilityChanged();
+}
+
+QVariantList TAnalyticsSelectorWidgetController::buttons() const
+{
+    QVariantList list;
+    for (const TSelectorButton& button : selectorButtons()) {
+        list.append(QVariantMap{{QStringLiteral("text"), QString::fromLatin1(button.text)},
+                                {QStringLiteral("kind"), static_cast<int>(button.type)},
+                                {QStringLiteral("premiumOnly"), button.premiumOnly}});
+    }
+    return list;
+}
+
+QVariantList TAnalyticsSelectorWidgetController::openKinds() const
+{
+    QVariantList kinds;
+    for (const config::EWidgetType type : m_Visible)
+        kinds.append(static_cast<int>(type));
+    return kinds;
+}
+
+void TAnalyticsSelectorWidgetController::buttonClicked(int widgetType)
+{
+    const auto type = static_cast<config::EWidgetType>(widgetType);
+    for (const TSelectorButton& button : selectorButtons()) {
+        if (button.type != type)
+            continue;
+        if (button.premiumOnly && !isPremium())
+            emit publishGameAction(std::make_shared<input::TGameActionOpenStore>(store::TStoreOpenParameters(0, 0)));
+        else
+            toggle(type);
+        return;
+    }
+    qCWarning(lcSidebars) << "The analytics selector has no button for widget kind" << widgetType;
 }
 
 void TAnalyticsSelectorWidgetController::onWidgetVisible(int widgetType)
@@ -112,50 +158,47 @@ void TAnalyticsSelectorWidgetController::toggle(config::EWidgetType type)
 
 void TAnalyticsSelectorWidgetController::lootTrackerButtonClicked()
 {
-    toggle(config::EWidgetType::LootTracker);
+    buttonClicked(static_cast<int>(config::EWidgetType::LootTracker));
 }
 
 void TAnalyticsSelectorWidgetController::lootAnalyserButtonClicked()
 {
-    toggle(config::EWidgetType::LootAnalyser);
+    buttonClicked(static_cast<int>(config::EWidgetType::LootAnalyser));
 }
 
 void TAnalyticsSelectorWidgetController::wasteAnalyserButtonClicked()
 {
-    toggle(config::EWidgetType::WasteAnalyser);
+    buttonClicked(static_cast<int>(config::EWidgetType::WasteAnalyser));
 }
 
 void TAnalyticsSelectorWidgetController::impactAnalyserButtonClicked()
 {
-    toggle(config::EWidgetType::ImpactAnalyser);
+    buttonClicked(static_cast<int>(config::EWidgetType::ImpactAnalyser));
 }
 
 void TAnalyticsSelectorWidgetController::damageInputAnalyserButtonClicked()
 {
-    toggle(config::EWidgetType::DamageInputAnalyser);
+    buttonClicked(static_cast<int>(config::EWidgetType::DamageInputAnalyser));
 }
 
 void TAnalyticsSelectorWidgetController::huntingSessionAnalyserButtonClicked()
 {
-    if (isPremium())
-        toggle(config::EWidgetType::HuntingSessionAnalyser);
-    else
-        emit publishGameAction(std::make_shared<input::TGameActionOpenStore>(store::TStoreOpenParameters(0, 0)));
+    buttonClicked(static_cast<int>(config::EWidgetType::HuntingSessionAnalyser));
 }
 
 void TAnalyticsSelectorWidgetController::progressAnalyserButtonClicked()
 {
-    toggle(config::EWidgetType::XpAnalyser);
+    buttonClicked(static_cast<int>(config::EWidgetType::XpAnalyser));
 }
 
 void TAnalyticsSelectorWidgetController::partyHuntAnalyserButtonClicked()
 {
-    toggle(config::EWidgetType::PartyHuntAnalyser);
+    buttonClicked(static_cast<int>(config::EWidgetType::PartyHuntAnalyser));
 }
 
 void TAnalyticsSelectorWidgetController::bossTrackerButtonClicked()
 {
-    toggle(config::EWidgetType::BossCooldowns);
+    buttonClicked(static_cast<int>(config::EWidgetType::BossCooldowns));
 }
 
 void TAnalyticsSelectorWidgetController::saveWidgetOptions()

@@ -6,7 +6,10 @@
 
 #include "gamewindowbase/sidebarwidgetcontrollerbase.h"
 
+#include <QVariantList>
+
 #include <memory>
+#include <set>
 
 namespace orvan::game {
 class TPremiumTimeStorage;
@@ -27,6 +30,10 @@ class TAnalyticsSelectorWidgetController : public TSidebarWidgetControllerBase
     Q_PROPERTY(bool huntingSessionAnalyserVisible READ huntingSessionAnalyserVisible NOTIFY widgetVisibilityChanged)
     Q_PROPERTY(bool partyHuntAnalyserVisible READ partyHuntAnalyserVisible NOTIFY widgetVisibilityChanged)
     Q_PROPERTY(bool bossTrackerVisible READ bossTrackerVisible NOTIFY widgetVisibilityChanged)
+    // The buttons in order: {"text": id, "kind": widget kind, "premiumOnly"}.
+    Q_PROPERTY(QVariantList buttons READ buttons CONSTANT)
+    // The kinds whose buttons show checked.
+    Q_PROPERTY(QVariantList openKinds READ openKinds NOTIFY widgetVisibilityChanged)
 
 public:
     inline static const QString qmlUrl = QStringLiteral("qrc:/qml/AnalyticsSelectorWidget.qml");
@@ -39,15 +46,17 @@ public:
     void setWidgetVisibility(int widgetType, bool visible);
 
     bool isPremium() const;
-    bool lootTrackerVisible() const { return m_bLootTracker; }
-    bool lootAnalyserVisible() const { return m_bLootAnalyser; }
-    bool wasteAnalyserVisible() const { return m_bWasteAnalyser; }
-    bool impactAnalyserVisible() const { return m_bImpactAnalyser; }
-    bool damageInputAnalyserVisible() const { return m_bDamageInputAnalyser; }
-    bool progressAnalyserVisible() const { return m_bProgressAnalyser; }
-    bool huntingSessionAnalyserVisible() const { return m_bHuntingSessionAnalyser; }
-    bool partyHuntAnalyserVisible() const { return m_bPartyHuntAnalyser; }
-    bool bossTrackerVisible() const { return m_bBossTracker; }
+    QVariantList buttons() const;
+    QVariantList openKinds() const;
+    bool lootTrackerVisible() const { return isVisible(config::EWidgetType::LootTracker); }
+    bool lootAnalyserVisible() const { return isVisible(config::EWidgetType::LootAnalyser); }
+    bool wasteAnalyserVisible() const { return isVisible(config::EWidgetType::WasteAnalyser); }
+    bool impactAnalyserVisible() const { return isVisible(config::EWidgetType::ImpactAnalyser); }
+    bool damageInputAnalyserVisible() const { return isVisible(config::EWidgetType::DamageInputAnalyser); }
+    bool progressAnalyserVisible() const { return isVisible(config::EWidgetType::XpAnalyser); }
+    bool huntingSessionAnalyserVisible() const { return isVisible(config::EWidgetType::HuntingSessionAnalyser); }
+    bool partyHuntAnalyserVisible() const { return isVisible(config::EWidgetType::PartyHuntAnalyser); }
+    bool bossTrackerVisible() const { return isVisible(config::EWidgetType::BossCooldowns); }
 
     Q_INVOKABLE void lootTrackerButtonClicked();
     Q_INVOKABLE void lootAnalyserButtonClicked();
@@ -58,6 +67,9 @@ public:
     Q_INVOKABLE void progressAnalyserButtonClicked();
     Q_INVOKABLE void partyHuntAnalyserButtonClicked();
     Q_INVOKABLE void bossTrackerButtonClicked();
+    // The button of a kind: toggles it, or without premium opens the store
+    // for a premium-only kind.
+    Q_INVOKABLE void buttonClicked(int widgetType);
 
 signals:
     void widgetVisibilityChanged();
@@ -73,18 +85,12 @@ protected slots:
 
 private:
     void toggle(config::EWidgetType type);
+    bool isVisible(config::EWidgetType type) const { return m_Visible.count(type) != 0; }
 
     std::shared_ptr<game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     ::shared::TQtConnectionManager m_PremiumConnections;
-    bool m_bLootTracker = false;
-    bool m_bLootAnalyser = false;
-    bool m_bWasteAnalyser = false;
-    bool m_bImpactAnalyser = false;
-    bool m_bDamageInputAnalyser = false;
-    bool m_bProgressAnalyser = false;
-    bool m_bHuntingSessionAnalyser = false;
-    bool m_bPartyHuntAnalyser = false;
-    bool m_bBossTracker = false;
+    // The open kinds among those with a button.
+    std::set<config::EWidgetType> m_Visible;
 };
 
 } // namespace orvan::gamewindow

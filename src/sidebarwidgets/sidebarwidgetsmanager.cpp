@@ -9,13 +9,6 @@
 #include "analysersui/analysersui.h"
 #include "analysersui/analyserwidgetcontrollerbase.h"
 #include "analysersui/creaturetrackerwidgetcontroller.h"
-#include "analysersui/damageinputwidgetcontroller.h"
-#include "analysersui/huntingsessionwidgetcontroller.h"
-#include "analysersui/loottrackingwidgetcontroller.h"
-#include "analysersui/partyhuntwidgetcontroller.h"
-#include "analysersui/impactwidgetcontroller.h"
-#include "analysersui/lootandwastewidgetcontroller.h"
-#include "analysersui/progresswidgetcontroller.h"
 #include "config/sidebaroptions.h"
 #include "container/containerprotocolmessagehandler.h"
 #include "containerui/containerstoragecontroller.h"
@@ -91,6 +84,18 @@ const W layoutOrder[] = {W::Skills,
                          W::BestiaryTracker,
                          W::BosstiaryTracker,
                          W::ImbuementTracker};
+
+// The kinds of a fixed order, then the analysers' kinds it does not name.
+template <std::size_t N>
+std::vector<W> withAnalysers(const W (&order)[N])
+{
+    std::vector<W> kinds(std::begin(order), std::end(order));
+    for (const TAnalyserWidgetKind& analyser : analyserWidgetKinds()) {
+        if (std::find(kinds.begin(), kinds.end(), analyser.type) == kinds.end())
+            kinds.push_back(analyser.type);
+    }
+    return kinds;
+}
 
 } // namespace
 
@@ -217,8 +222,8 @@ void TSidebarWidgetsManager::setPremiumTimeStorage(std::shared_ptr<game::TPremiu
         pSelector->setPremiumTimeStorage(m_pPremiumTimeStorage);
     if (auto* pSkills = dynamic_cast<TSkillsWidgetController*>(widget(W::Skills)))
         pSkills->setPremiumTimeStorage(m_pPremiumTimeStorage);
-    for (const W analyser : {W::XpAnalyser, W::ImpactAnalyser, W::LootAnalyser, W::WasteAnalyser})
-        if (auto* pAnalyser = dynamic_cast<TAnalyserWidgetControllerBase*>(widget(analyser)))
+    for (const TAnalyserWidgetKind& analyser : analyserWidgetKinds())
+        if (auto* pAnalyser = dynamic_cast<TAnalyserWidgetControllerBase*>(widget(analyser.type)))
             pAnalyser->setPremiumTimeStorage(m_pPremiumTimeStorage);
 }
 
@@ -235,7 +240,7 @@ void TSidebarWidgetsManager::onPremiumTimeChanged()
 
 void TSidebarWidgetsManager::closeSingleInstanceWidgets()
 {
-    for (const W type : closingOrder)
+    for (const W type : withAnalysers(closingOrder))
         closeWidget(type, false);
     for (const W type : {W::Vip, W::BestiaryTracker, W::BosstiaryTracker, W::ImbuementTracker})
         closeWidget(type, false);
@@ -292,12 +297,12 @@ void TSidebarWidgetsManager::toggleWidget(config::EWidgetType type, config::TSid
                 &TAnalyticsSelectorWidgetController::onWidgetVisible);
         connect(this, &TSidebarWidgetsManager::widgetHidden, pSelector.get(),
                 &TAnalyticsSelectorWidgetController::onWidgetHidden);
-        for (const W shown :
-             {W::LootTracker, W::LootAnalyser, W::WasteAnalyser, W::ImpactAnalyser, W::DamageInputAnalyser,
-              W::XpAnalyser, W::HuntingSessionAnalyser, W::PartyHuntAnalyser, W::BossCooldowns}) {
-            if (widget(shown))
-                pSelector->setWidgetVisibility(static_cast<int>(shown), true);
+        for (const TAnalyserWidgetKind& shown : analyserWidgetKinds()) {
+            if (widget(shown.type))
+                pSelector->setWidgetVisibility(static_cast<int>(shown.type), true);
         }
+        if (widget(W::BossCooldowns))
+            pSelector->setWidgetVisibility(static_cast<int>(W::BossCooldowns), true);
         pWidget = std::move(pSelector);
         break;
     }
@@ -311,51 +316,19 @@ void TSidebarWidgetsManager::toggleWidget(config::EWidgetType type, config::TSid
         pWidget = std::make_unique<TSpellListWidgetController>(
             m_pGameSession ? m_pGameSession->getSpellInfoStorage() : nullptr, pItem, m_pEngine);
         break;
-    case W::LootAnalyser:
-    case W::WasteAnalyser: {
-        auto pLootAndWaste = createLootAndWasteWidget(type == W::WasteAnalyser, pItem, m_pEngine);
-        pLootAndWaste->setPremiumTimeStorage(m_pPremiumTimeStorage);
-        pWidget = std::move(pLootAndWaste);
-        break;
-    }
-    case W::ImpactAnalyser: {
-        auto pImpact = createImpactWidget(pItem, m_pEngine);
-        pImpact->setPremiumTimeStorage(m_pPremiumTimeStorage);
-        pWidget = std::move(pImpact);
-        break;
-    }
-    case W::DamageInputAnalyser:
-        pWidget = createDamageInputWidget(pItem, m_pEngine);
-        break;
-    case W::LootTracker:
-        pWidget = createLootTrackingWidget(pItem, m_pEngine);
-        break;
-    case W::PartyHuntAnalyser: {
-        auto pPartyHunt = createPartyHuntWidget(pItem, m_pEngine);
-        pPartyHunt->setPremiumTimeStorage(m_pPremiumTimeStorage);
-        pWidget = std::move(pPartyHunt);
-        break;
-    }
-    case W::XpAnalyser: {
-        auto pProgress = createProgressWidget(pItem, m_pEngine);
-        pProgress->setPremiumTimeStorage(m_pPremiumTimeStorage);
-        pWidget = std::move(pProgress);
-        break;
-    }
     case W::BossCooldowns:
         pWidget = std::make_unique<TBossTrackerWidgetController>(pItem, m_pEngine);
         break;
-    case W::HuntingSessionAnalyser:
-        if (!(m_pPremiumTimeStorage && m_pPremiumTimeStorage->isPremium())) {
-            emit publishGameAction(std::make_shared<input::TGameActionSetStatusLine>(qtTrId("battlelist_need_premium"),
-                                                                                     QColor(24, 114, 195)));
-            return;
-        }
-        pWidget = createHuntingSessionWidget(m_pFileSystemHelper, pItem, m_pEngine);
-        break;
     default:
-        // The other kinds open here once their controllers exist: the spell
-        // list with the action bars, the feature widgets with their areas.
+        if (const TAnalyserWidgetKind* pKind = analyserWidgetKind(type)) {
+            if (pKind->premiumOnly && !(m_pPremiumTimeStorage && m_pPremiumTimeStorage->isPremium())) {
+                emit publishGameAction(std::make_shared<input::TGameActionSetStatusLine>(
+                    qtTrId("battlelist_need_premium"), QColor(24, 114, 195)));
+                return;
+            }
+            pWidget = pKind->create({pItem, m_pEngine, m_pFileSystemHelper, m_pPremiumTimeStorage});
+            break;
+        }
         qCInfo(lcSidebars) << "The sidebar widget" << config::widgetTypeName(type) << "(kind" << static_cast<int>(type)
                            << ", sidebar" << target << ") is not available in this client yet";
         return;
@@ -559,7 +532,7 @@ config::TSidebarWidgetsManagerOptions TSidebarWidgetsManager::currentLayout() co
     for (const auto& [id, pList] : m_pBattleLists->battleLists())
         groups[pList->parentSidebarId()].push_back(
             {pList->identifier(), {config::EWidgetType::BattleList, static_cast<qint32>(id)}});
-    for (const W type : layoutOrder) {
+    for (const W type : withAnalysers(layoutOrder)) {
         if (const TSidebarWidgetControllerBase* pWidget = widget(type))
             groups[pWidget->parentSidebarId()].push_back({pWidget->identifier(), {type, 0}});
     }

@@ -363,3 +363,42 @@ TEST(SidebarOptions, BattleListOperations)
     EXPECT_EQ(log.log(), (QStringList{"battleList254", "configurationChangedFromUserInput", "battleList254",
                                       "configurationChangedFromUserInput"}));
 }
+
+TEST(SidebarOptions, EveryKindWithAPlainRecordIsStoredUnderItsKeyAndAnnouncedByKind)
+{
+    int plainKinds = 0;
+    for (const TWidgetKind& kind : widgetKinds()) {
+        if (!kind.optionsKey)
+            continue;
+        ++plainKinds;
+        const auto type = static_cast<EWidgetType>(kind.type);
+        TSidebarOptions options;
+        QSignalSpy byKind(&options, &TSidebarOptions::widgetOptionsChanged);
+        QSignalSpy changed(&options, &TSidebarOptions::configurationChangedFromUserInput);
+        options.setWidgetOptions(type, TWidgetOptions{40 + kind.type, true});
+        ASSERT_EQ(byKind.count(), 1) << kind.name;
+        EXPECT_EQ(byKind.first().first().value<EWidgetType>(), type);
+        EXPECT_EQ(changed.count(), 1);
+
+        const QJsonObject stored = options.toJson().value(QLatin1String(kind.optionsKey)).toObject();
+        EXPECT_EQ(stored.value(QStringLiteral("contentHeight")).toInt(), 40 + kind.type) << kind.optionsKey;
+
+        TSidebarOptions loaded;
+        loaded.fromJson(QJsonObject{{QLatin1String(kind.optionsKey), stored}});
+        EXPECT_EQ(loaded.widgetOptions(type), (TWidgetOptions{40 + kind.type, true})) << kind.optionsKey;
+    }
+    EXPECT_EQ(plainKinds, 12);
+
+    // The named accessors read the same records.
+    TSidebarOptions options;
+    options.setImpactAnalyserWidgetOptions(TWidgetOptions{7, false});
+    EXPECT_EQ(options.widgetOptions(EWidgetType::ImpactAnalyser), (TWidgetOptions{7, false}));
+    options.setWidgetOptions(EWidgetType::XpAnalyser, TWidgetOptions{8, true});
+    EXPECT_EQ(options.getProgressAnalyserWidgetOptions(), (TWidgetOptions{8, true}));
+
+    // A kind whose options have a record of their own keeps none here.
+    QSignalSpy changed(&options, &TSidebarOptions::configurationChangedFromUserInput);
+    options.setWidgetOptions(EWidgetType::Vip, TWidgetOptions{9, true});
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(options.widgetOptions(EWidgetType::Vip), TWidgetOptions{});
+}

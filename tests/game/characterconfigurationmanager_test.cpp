@@ -378,3 +378,61 @@ TEST_F(CharacterConfigurationManagerTest, StoredTacticsArePublishedOnLoad)
     EXPECT_EQ(pTactics->getSecureFlag(), 1);
     EXPECT_EQ(pTactics->getPvPMode(), 0);
 }
+
+namespace {
+
+// An analyser of the kind a later feature adds: a counter the frames advance.
+class TCountingAnalyser : public ICharacterConfigurationBase, public orvan::cyclopedia::IHuntingAnalyser
+{
+public:
+    QString configurationKey() const override { return QStringLiteral("countinganalyser"); }
+    QJsonObject toJson() const override { return {{QStringLiteral("best"), best}}; }
+    void fromJson(const QJsonObject& object) override { best = object.value(QStringLiteral("best")).toInt(); }
+    void advanceToFrame(::shared::TMilliseconds frameTime) override
+    {
+        lastFrame = frameTime;
+        if (++frames > best) {
+            best = frames;
+            emit configurationChangedFromUserInput();
+        }
+    }
+    void resetHunt() override { frames = 0; }
+
+    int frames = 0;
+    int best = 0;
+    ::shared::TMilliseconds lastFrame = 0;
+};
+
+} // namespace
+
+TEST_F(CharacterConfigurationManagerTest, AnAddedHuntingAnalyserIsSavedLoadedAdvancedAndResetWithTheOthers)
+{
+    auto pAdded = std::make_shared<TCountingAnalyser>();
+    m_pManager->addHuntingAnalyser(pAdded);
+    EXPECT_EQ(m_pManager->huntingAnalyser<TCountingAnalyser>(), pAdded);
+    EXPECT_EQ(m_pManager->huntingAnalyser<orvan::cyclopedia::TImpactStorage>(), m_pManager->impactStorage());
+    ASSERT_EQ(m_pManager->huntingAnalysers().size(), 7U);
+    EXPECT_EQ(m_pManager->huntingAnalysers().back(), pAdded) << "after the six, in frame order";
+
+    m_pManager->loadConfigurationForCharacter(7);
+    for (const auto& pAnalyser : m_pManager->huntingAnalysers())
+        pAnalyser->advanceToFrame(1000);
+    for (const auto& pAnalyser : m_pManager->huntingAnalysers())
+        pAnalyser->advanceToFrame(1016);
+    EXPECT_EQ(pAdded->lastFrame, 1016);
+    EXPECT_TRUE(m_pManager->hasUnsavedChanges());
+    m_pManager->saveConfiguration();
+    EXPECT_EQ(QJsonDocument::fromJson(read(7, QStringLiteral("countinganalyser"))).object(),
+              (QJsonObject{{QStringLiteral("best"), 2}}));
+
+    m_pManager->resetHuntingAnalysers();
+    EXPECT_EQ(pAdded->frames, 0);
+
+    write(8, QStringLiteral("countinganalyser"), R"({"best": 40})");
+    m_pManager->loadConfigurationForCharacter(8);
+    EXPECT_EQ(pAdded->best, 40);
+
+    EXPECT_THROW(m_pManager->addHuntingAnalyser(pAdded), std::invalid_argument) << "held already";
+    EXPECT_THROW(m_pManager->addHuntingAnalyser(placeholder("notananalyser")), std::invalid_argument);
+    EXPECT_THROW(m_pManager->addHuntingAnalyser(m_pManager->impactStorage()), std::invalid_argument);
+}

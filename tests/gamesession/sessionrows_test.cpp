@@ -4,6 +4,7 @@
 // made, in order; open rows (areas not built yet) must not.
 #include "testsession.h"
 
+#include "analysers/huntinganalyser.h"
 #include "gamesession/gamesessionrows.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,9 @@ TTable constructorTable()
             {"TGameActionRouter", built}, {"TWorldMapViewport margins 1/2, 1/2", built}};
 }
 
+// Where the hunting analysers' rows stand among the storages.
+constexpr const char* huntingAnalysersMark = "(hunting analysers)";
+
 TTable storagesTable()
 {
     TTable table = components({"TWorldMapStorage",
@@ -99,11 +103,7 @@ TTable storagesTable()
                                "TActionBarOptions",
                                "TSidebarOptions",
                                "TQuickLootBlackWhitelistStorage",
-                               "THuntingSessionStorage",
-                               "TDamageInputStorage",
-                               "TImpactStorage",
-                               "TGainWasteStorage",
-                               "TItemTrackingStorage",
+                               huntingAnalysersMark,
                                "TCharacterConfigurationManager",
                                "TMarketStorage",
                                "TNPCTradeStorage",
@@ -140,10 +140,26 @@ TTable storagesTable()
     markBuilt(table, "TPreyHuntingTaskStorage");
     for (const char* pPart :
          {"TProgressStorage", "TSkillWheelStorage", "TCyclopediaMapCharacterConfigurationStorage", "TStatusbarStorage",
-          "TActionBarOptions", "TSidebarOptions", "TQuickLootBlackWhitelistStorage", "THuntingSessionStorage",
-          "TDamageInputStorage", "TImpactStorage", "TGainWasteStorage", "TItemTrackingStorage",
-          "TCharacterConfigurationManager"})
+          "TActionBarOptions", "TSidebarOptions", "TQuickLootBlackWhitelistStorage", "TCharacterConfigurationManager"})
         markBuilt(table, pPart);
+    // The hunting analysers' rows come from their area's table, in its order,
+    // which begins with the analysers the character configuration names.
+    std::vector<std::string> labels;
+    for (const cyclopedia::THuntingAnalyserKind& kind : cyclopedia::huntingAnalyserKinds())
+        labels.emplace_back(kind.label);
+    const std::vector<std::string> named{"THuntingSessionStorage", "TDamageInputStorage", "TImpactStorage",
+                                         "TGainWasteStorage", "TItemTrackingStorage"};
+    EXPECT_TRUE(labels.size() >= named.size() && std::equal(named.begin(), named.end(), labels.begin()));
+    const auto mark = std::find_if(table.begin(), table.end(),
+                                   [](const TExpectedRow& row) { return row.m_Label == huntingAnalysersMark; });
+    EXPECT_NE(mark, table.end());
+    if (mark != table.end()) {
+        const auto at = table.erase(mark);
+        TTable analysers;
+        for (const cyclopedia::THuntingAnalyserKind& kind : cyclopedia::huntingAnalyserKinds())
+            analysers.push_back({kind.label, built});
+        table.insert(at, analysers.begin(), analysers.end());
+    }
     for (const char* pPart : {"TPartyHuntStorage", "TMonsterRaceStorage", "TCyclopediaMapStorage",
                               "TMonsterBonusEffectStorage", "THousesStorage", "TCreatureTrackerStorage",
                               "TCharacterInfoStorage"})
