@@ -1348,8 +1348,13 @@ def standin_commerce():
                    B(8, False)]
         return fields + [M(9, [S(1, name), M(2, look_fields(*visual["runes"]))]) for name, _ in o["products"]]
 
-    steps.append(sent(model.store_entry()[:3], [B(1, True), B(2, False)]))
-    steps.append(sent(model.store_entry()[3:], [M(1, open_fields(2, ("Runes", ""), 0, 3))]))
+    entry = model.store_entry()
+    balance = model.balance()
+    if not entry.startswith(balance):
+        raise AssertionError("the store's entry messages changed: update this case")
+    steps.append(sent(balance, [B(1, True), M(2, [V(1, 1250), V(2, 1000), V(3, 0)])]))
+    steps.append(sent(entry[len(balance):len(balance) + 3], [B(1, True), B(2, False)]))
+    steps.append(sent(entry[len(balance) + 3:], [M(1, open_fields(2, ("Runes", ""), 0, 3))]))
     data = ask(bytes([250]))
     categories = sm.store_categories(co.CATEGORIES)
     steps.append(sent(data[:len(categories)], [M(1, [S(1, n), V(3, st)] + [S(4, i) for i in icons] + [S(5, parent)])
@@ -1675,8 +1680,8 @@ def standin_prey():
                       + [M(2, [S(1, t), V(2, n)]) for t, n in pr.RESTING_BONUSES] + [V(3, 1)]))
     steps.append(sent(ask(bytes([217])), [M(1, [V(1, t), V(2, k), S(3, d), V(4, n)]) for t, k, d, n in
                                           pr.REWARD_HISTORY]))
-    collected, closing = split(ask(bytes([218, 0, 0])))
-    steps += [sent(collected, [B(1, True)]), sent(closing, [])]
+    collected, said, closing = split(ask(bytes([218, 0, 0])))
+    steps += [sent(collected, [B(1, True)]), sent(said, [V(1, 19), S(8, pr.COLLECTED_TEXT)]), sent(closing, [])]
     steps.append(sent(ask(bytes([240])), [M(1, [V(1, i), S(2, n), B(3, c)]) for i, n, c in pr.QUEST_LINES]))
     steps.append(sent(ask(bytes([241, 1, 0])), [V(1, 1)] + [M(2, [V(1, i), S(2, n), S(3, d)])
                                                              for i, n, d in pr.QUEST_FLAGS[1]]))
@@ -1819,7 +1824,7 @@ def standin_social():
                       + [M(8, [V(1, c), S(2, n)]) for c, n in so.CATEGORIES] + [V(9, 0), V(10, 2), V(11, 2)]
                       + [M(12, [V(1, r), S(2, n), S(3, t), V(4, v % 10), B(5, v >= 10), S(6, w), V(7, level),
                                 B(8, f), V(9, points)]) for r, n, t, v, w, level, f, points in page]
-                      + [V(13, -1), B(14, False), V(15, 0), V(16, 1799971200)]))
+                      + [V(13, -1), B(14, False), V(15, so.SCORE_TYPES[0]), V(16, 1799971200)]))
     steps.append(sent(ask(bytes([177, 0, 0]) + struct_pack("<i", -1) + text("Elsewhere") + bytes([0, 1, 0, 20])),
                       [V(1, 1)]))
     case("the stand-in's VIP list, friends, team finder and highscores", *steps)
