@@ -26,7 +26,9 @@ QQuickItem* actionButtonPart(uint bar, uint button, const QString& objectName)
     return pSlot != nullptr ? findVisibleItem(pSlot, objectName) : nullptr;
 }
 
-// Opens the button's menu with a right click and chooses "Assign <kind>".
+// Opens the button's menu with a right click and chooses "Assign <kind>",
+// or "Edit <kind>" where the button holds that kind already (the default
+// bar's second button names an object of the generated set).
 void assignWithTheButtonsMenu(uint bar, uint button, const char* kind)
 {
     QQuickItem* pSlot = nullptr;
@@ -34,8 +36,10 @@ void assignWithTheButtonsMenu(uint bar, uint button, const char* kind)
         << failure(QStringLiteral("actionbar"));
     QTest::mouseClick(&window(), Qt::RightButton, Qt::NoModifier,
                       pSlot->mapToScene(QPointF(pSlot->width() / 2, pSlot->height() / 2)).toPoint());
-    const QString entry = qtTrId("actionbar_contextmenu_assign").arg(qtTrId(kind));
-    ASSERT_TRUE(waitFor([&] { return clickMenuEntry(entry); })) << failure(QStringLiteral("actionbarmenu"));
+    const QString assign = qtTrId("actionbar_contextmenu_assign").arg(qtTrId(kind));
+    const QString edit = qtTrId("actionbar_contextmenu_edit").arg(qtTrId(kind));
+    ASSERT_TRUE(waitFor([&] { return clickMenuEntry(assign) || clickMenuEntry(edit); }))
+        << failure(QStringLiteral("actionbarmenu"));
 }
 
 TEST_F(EndToEnd, ASpellAssignedToTheFirstButtonIsCastByItsHotkey)
