@@ -133,12 +133,12 @@ void makeContainerGameActionProviders(game::TSessionParts& parts, TContainerSess
         rows[] = {
             {"TContainerGameActionProvider",
              [](game::TSessionParts& s, TContainerSessionParts& a,
-                const gameactionhandlers::TGameActionHandlersSessionParts& c_actions) {
+                const gameactionhandlers::TGameActionHandlersSessionParts& actionParts) {
                  // The quick-loot list joins with the quick-loot area, as for the
                  // generic object provider.
                  a.m_pContainerGameActionProvider = std::make_shared<container::TContainerGameActionProvider>(
                      a.m_pContainerStorage, a.m_pStashStorage, a.m_pDepotSearchDetailListStorage, nullptr,
-                     c_actions.m_pGenericObjectGameActionProvider, s.m_pAppearancesManager);
+                     actionParts.m_pGenericObjectGameActionProvider, s.m_pAppearancesManager);
                  return true;
              }},
         };

@@ -29,12 +29,12 @@ void makeDailyRewardProtocolMessageHandlers(game::TSessionParts& parts, TDailyRe
         rows[] = {
             {"TDailyRewardProtocolMessageHandler",
              [](game::TSessionParts& s, TDailyRewardSessionParts& a,
-                const container::TContainerSessionParts& c_container) {
+                const container::TContainerSessionParts& containerParts) {
                  if (!a.m_pDailyRewardStorage || !s.m_pAppearanceInstanceFactory)
                      return false;
                  a.m_pDailyRewardProtocolMessageHandler = std::make_shared<TDailyRewardProtocolMessageHandler>(
                      a.m_pDailyRewardStorage, s.m_pAppearanceInstanceFactory,
-                     c_container.m_pObjectAppearanceInstanceInfoStorage);
+                     containerParts.m_pObjectAppearanceInstanceInfoStorage);
                  return true;
              }},
         };

@@ -108,11 +108,11 @@ void makeVipGameActionProviders(game::TSessionParts& parts, TFriendsSessionParts
         rows[] = {
             {"TVipWidgetGameActionProvider",
              [](game::TSessionParts& s, TFriendsSessionParts& a,
-                const exivaoptions::TExivaOptionsSessionParts& c_exiva) {
+                const exivaoptions::TExivaOptionsSessionParts& exivaParts) {
                  if (!s.m_pVipStorage)
                      return false;
                  a.m_pVipWidgetGameActionProvider = std::make_shared<creatures::TVipWidgetGameActionProvider>(
-                     s.m_pVipStorage, c_exiva.m_pExivaOptionsStorage);
+                     s.m_pVipStorage, exivaParts.m_pExivaOptionsStorage);
                  return true;
              }},
         };

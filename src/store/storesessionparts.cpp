@@ -25,9 +25,9 @@ void makeStoreProtocolMessageHandlers(game::TSessionParts& parts, TStoreSessionP
 {
     static const game::TPartsRow<game::TSessionParts, TStoreSessionParts, const market::TMarketSessionParts> rows[] = {
         {"TStoreProtocolMessageHandler",
-         [](game::TSessionParts& s, TStoreSessionParts& a, const market::TMarketSessionParts& c_market) {
+         [](game::TSessionParts& s, TStoreSessionParts& a, const market::TMarketSessionParts& marketParts) {
              a.m_pStoreProtocolMessageHandler =
-                 std::make_shared<TStoreProtocolMessageHandler>(a.m_pStoreStorage, c_market.m_pMarketStorage);
+                 std::make_shared<TStoreProtocolMessageHandler>(a.m_pStoreStorage, marketParts.m_pMarketStorage);
              return true;
          }},
     };

@@ -59,12 +59,13 @@ void makeNPCTradeStorages(game::TSessionParts& parts, TTradeSessionParts& trade,
     static const game::TPartsRow<game::TSessionParts, TTradeSessionParts, const container::TContainerSessionParts>
         rows[] = {
             {"TNPCTradeStorage",
-             [](game::TSessionParts& s, TTradeSessionParts& a, const container::TContainerSessionParts& c_container) {
+             [](game::TSessionParts& s, TTradeSessionParts& a,
+                const container::TContainerSessionParts& containerParts) {
                  const auto& pManager = s.m_pCharacterConfigurationManager;
                  a.m_pNPCTradeStorage = std::make_shared<TNPCTradeStorage>(
                      s.m_pPlayerData,
-                     c_container.m_pContainerStorage ? c_container.m_pContainerStorage->getInventoryContainer()
-                                                     : nullptr,
+                     containerParts.m_pContainerStorage ? containerParts.m_pContainerStorage->getInventoryContainer()
+                                                        : nullptr,
                      pManager ? pManager->sidebarOptions() : nullptr);
                  return true;
              }},
