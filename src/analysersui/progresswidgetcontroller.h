@@ -76,8 +76,6 @@ public:
     double playerLevelProgress() const;
     QString timeToNextLevel() const;
 
-    TGenericEnterTextDialogController* gaugeTargetDialog() const { return m_pGaugeTargetDialog.get(); }
-
 signals:
     void experienceDataChangedForTexts();
     void experienceDataChangedForGauge();

@@ -51,7 +51,6 @@ public:
     TSortedTypedDamageModel(QByteArray valueRoleName, QByteArray valueStringRoleName, QObject* pParent = nullptr);
     ~TSortedTypedDamageModel() override;
 
-    TTypedDamageModel& typedDamage() const { return *m_pSource; }
     // The rows' partial update: unchanged rows stay, changed ones signal.
     void setItems(const std::vector<TTypedDamage>& items);
 

@@ -31,7 +31,6 @@ namespace orvan::appearances {
 class TUseableAppearances
 {
 public:
-    bool isUseable(TAppearanceType::ID id) const { return m_IDs.count(id) != 0; }
     const std::unordered_set<TAppearanceType::ID>& ids() const { return m_IDs; }
     void setIDs(std::unordered_set<TAppearanceType::ID> ids) { m_IDs = std::move(ids); }
 

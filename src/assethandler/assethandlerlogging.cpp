@@ -1,3 +1,1 @@
 #include "assethandler/assethandlerlogging.h"
-
-Q_LOGGING_CATEGORY(lcAssetHandler, "orvan.assethandler.assethandler")

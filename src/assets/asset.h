@@ -44,7 +44,6 @@ public:
     const QString& getFileName() const { return m_FileName; }
     bool isValid() const { return m_Valid; }
     bool reportsLoadError() const { return m_ReportLoadError; }
-    void setReportLoadError(bool report) { m_ReportLoadError = report; }
 
     bool operator==(const TAsset& other) const;
     bool operator!=(const TAsset& other) const { return !(*this == other); }

@@ -98,12 +98,6 @@ void TAssetAsyncLoaderWorkQueue::clearPendingAndWake()
     m_WaitCondition.wakeAll();
 }
 
-void TAssetAsyncLoaderWorkQueue::wakeAll()
-{
-    QMutexLocker locker(&m_Mutex);
-    m_WaitCondition.wakeAll();
-}
-
 bool TAssetAsyncLoaderWorkQueue::addLoadedAsset(TAssetLoadResult result)
 {
     QMutexLocker locker(&m_LoadedAssetsMutex);

@@ -67,7 +67,6 @@ public:
     std::optional<TQueuedAsset> takeNextAsset();
     // Drops the pending table (not the priority list) and wakes every worker.
     void clearPendingAndWake();
-    void wakeAll();
 
     // True when the result list was empty: only then does the loader's
     // thread need to be called to drain it.

@@ -53,10 +53,7 @@ public:
 
     void setSurvey(const orvan::authentication::TSurveyInvitationData& survey);
 
-    [[nodiscard]] quint32 surveyId() const { return m_SurveyId; }
     [[nodiscard]] QString invitationText() const { return m_InvitationText; }
-    [[nodiscard]] QString invitationToken() const { return m_InvitationToken; }
-    [[nodiscard]] quint32 endTimeStamp() const { return m_EndTimeStamp; }
     // The end time stamp as a local date, "MMMM d, yyyy" in British English.
     [[nodiscard]] QString dateString() const;
     [[nodiscard]] bool showAskLater() const { return m_bShowAskLater; }

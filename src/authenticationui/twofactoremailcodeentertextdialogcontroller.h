@@ -55,7 +55,6 @@ public:
     void setCaption(const QString& caption) { m_Caption = caption; }
     [[nodiscard]] QString description() const { return m_Description; }
     void setDescription(const QString& description) { m_Description = description; }
-    [[nodiscard]] QString buttonDescription() const { return m_ButtonDescription; }
     void setButtonDescription(const QString& buttonDescription) { m_ButtonDescription = buttonDescription; }
     [[nodiscard]] QString additionalInfo() const { return m_AdditionalInfo; }
     void setAdditionalInfo(const QString& additionalInfo);

@@ -251,7 +251,6 @@ public:
     bool isPremium() const { return m_bPremium; }
     QString loyaltyTitle() const { return m_LoyaltyTitle; }
     QObject* accountBadges() { return &m_Badges; }
-    const TAccountBadgesModel& badgesModel() const { return m_Badges; }
 
 private:
     bool m_bCanShow = false;

@@ -80,7 +80,6 @@ public:
     int indexOfIdentifier(const chat::TChatChannelIdentifierPtr& pIdentifier) const;
     chat::TChatChannelIdentifierPtr identifierAt(int row) const;
     void setNewTabActivation(bool activation);
-    bool newTabActivation() const { return m_bNewTabActivation; }
     void clearTabHighlight(int row);
 
     int currentRowId() const { return m_CurrentRowId; }

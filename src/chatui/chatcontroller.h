@@ -82,13 +82,10 @@ public:
     TChatChannelController* primaryView() const { return m_pPrimaryView.get(); }
     TChatChannelController* secondaryView() const { return m_pSecondaryView.get(); }
     TChatChannelTabController* tabs() const { return m_pTabs.get(); }
-    TOpenChatChannelDialogController* openChannelDialog() const { return m_pOpenChannelDialog.get(); }
     TMessageDialogController* messageDialog() const { return m_pMessageDialog.get(); }
     TGenericEnterTextDialogController* inviteDialog() const { return m_pInviteDialog.get(); }
-    TGenericEnterTextDialogController* excludeDialog() const { return m_pExcludeDialog.get(); }
     const chat::TChatInputHistory& inputHistory() const { return m_InputHistory; }
     bool channelsRestored() const { return m_bChannelsRestored; }
-    QTimer& activationTimer() { return m_ActivationTimer; }
 
 public slots:
     void handleGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);

@@ -56,7 +56,6 @@ public:
     void setAllowVips(bool allow);
 
     const QList<QObject*>& blacklistRows() const { return m_BlacklistRows; }
-    const QList<QObject*>& whitelistRows() const { return m_WhitelistRows; }
 
     Q_INVOKABLE void addNewBlacklistEntry();
     Q_INVOKABLE void addNewWhitelistEntry();

@@ -82,13 +82,8 @@ public:
     [[nodiscard]] QQmlEngine* qmlEngine() const { return m_pQmlEngine.get(); }
     // The client object (a TGameClient) once run has started it.
     [[nodiscard]] QObject* gameClient() const { return m_pGameClient.data(); }
-    [[nodiscard]] std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> fileSystemHelper() const
-    {
-        return m_pOrvanFileSystemHelper;
-    }
     [[nodiscard]] std::shared_ptr<orvan::config::TOrvanConfig> config() const { return m_pConfig; }
     [[nodiscard]] std::shared_ptr<orvan::config::TClientOptions> clientOptions() const { return m_pClientOptions; }
-    [[nodiscard]] std::shared_ptr<::shared::TDownloadPool> downloadPool() const { return m_pDownloadPool; }
     [[nodiscard]] TPreventCloseEventFilter* preventCloseEventFilter() const { return m_pPreventCloseEventFilter; }
     [[nodiscard]] const QList<QString>& queuedErrorMessages() const { return m_QueuedErrorMessages; }
     [[nodiscard]] bool isFirstStart() const { return m_bFirstStart; }

@@ -186,11 +186,6 @@ public:
     {
         return m_pMouseInputToGameActionMapper;
     }
-    std::shared_ptr<orvan::input::TEventFilterManager> getEventFilterManager() const { return m_pEventFilterManager; }
-    std::shared_ptr<orvan::gamewindow::TDialogStackController> getDialogStackController() const
-    {
-        return m_pDialogStackController;
-    }
     // Sets "triggerCheckBoundsEnabled" on every sidebar's item.
     void setTriggerCheckBoundsEnabled(bool Enabled);
 

@@ -150,11 +150,6 @@ public:
     {
         return m_pSpriteTextureProvider;
     }
-    std::shared_ptr<orvan::appearances::TAppearanceInstanceGenericStoragesManager>
-    getAppearanceInstanceGenericStoragesManager() const
-    {
-        return m_pAppearanceInstanceGenericStoragesManager;
-    }
     orvan::game::TSpellInfoStorage* getSpellInfoStorage() const { return m_pSpellInfoStorage.get(); }
     orvan::game::TPassiveAbilityInfoStorage* getPassiveAbilityInfoStorage() const
     {

@@ -35,7 +35,6 @@ public:
     // Nothing happens for the same instances in the same order.
     void setItems(const TItems& items) override;
     void setMinimumRowCount(int minimumRowCount);
-    int minimumRowCount() const { return m_MinimumRowCount; }
     void setSourceStorages(std::shared_ptr<IItemPriceSource> pPrices,
                            std::shared_ptr<container::TObjectCountStorage> pCounts);
     void releaseSourceStorages();

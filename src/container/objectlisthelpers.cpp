@@ -187,9 +187,4 @@ bool TAppearanceTypeFilter::accepts(const appearances::TAppearanceType& type, st
     return true;
 }
 
-bool isWeaponCategory(int category)
-{
-    return (category >= 16 && category <= 21) || category == 29;
-}
-
 } // namespace orvan::gamewindow

@@ -127,7 +127,4 @@ struct TAppearanceTypeFilter
 
 using TAppearanceTypeListFilter = TAppearanceTypeFilter;
 
-// Categories 16 to 21 and 29 (all weapons).
-bool isWeaponCategory(int category);
-
 } // namespace orvan::gamewindow

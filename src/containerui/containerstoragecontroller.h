@@ -75,9 +75,6 @@ private:
     void updateContainerController(container::TContainerID containerId, bool isNew);
     void removeControllersOfClosedContainers();
     void openContainerInSidebar(TSidebarID sidebarId, container::TContainerID containerId);
-    // Automatic placement, or the given sidebar when it exists; takes the
-    // window out of the sidebar it sits in first.
-    void placeWindow(TSidebarID sidebarId, TContainerController* pWindow);
 
     std::shared_ptr<TSidebarManager> m_pSidebarManager;
     std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMouseMapper;

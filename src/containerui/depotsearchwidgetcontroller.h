@@ -88,7 +88,6 @@ public:
     TAppearanceTypeListModelSortFilterProxy& searchList() { return *m_pSearchProxy; }
     TAppearanceTypeListModelSortFilterProxy& stashList() { return *m_pStashProxy; }
     TAppearanceInstanceListModel& depotList() { return *m_pDepotModel; }
-    TAppearanceInstanceListModel& inboxList() { return *m_pInboxModel; }
     bool showDetailList() const;
     QString detailListObjectName() const;
     uint totalCountDepot() const;
@@ -112,7 +111,6 @@ public:
     void setIndexOfSelectedNPC(int index);
     QStringList availableNPCs() const { return m_AvailableTraders; }
     std::uint16_t selectedTypeId() const { return m_SelectedTypeId; }
-    std::optional<std::uint8_t> selectedTier() const { return m_SelectedTier; }
 
 signals:
     void detailListDataChanged();

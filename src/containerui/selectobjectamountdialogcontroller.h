@@ -47,7 +47,6 @@ public:
     QString message() const;
     uint maxAmount() const { return m_MaxAmount; }
     QObject* slotData() const;
-    const std::shared_ptr<input::IGameAction>& pendingAction() const { return m_pPendingAction; }
 
 signals:
     void publishGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);

@@ -32,7 +32,6 @@ public:
     // Replaces an instance stored under the same id.
     void addInstance(const std::shared_ptr<TAppearanceInstance>& pInstance);
     void removeInstance(const std::shared_ptr<TAppearanceInstance>& pInstance);
-    void removeAllInstances() { m_Instances.clear(); }
     // Null when the storage holds no instance under the id.
     std::shared_ptr<TAppearanceInstance> instance(TAppearanceInstanceUniqueID id) const;
     // In no particular order.

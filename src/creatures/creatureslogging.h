@@ -4,7 +4,5 @@
 #include <QLoggingCategory>
 
 Q_DECLARE_LOGGING_CATEGORY(lcCreature)
-Q_DECLARE_LOGGING_CATEGORY(lcCreaturePlaceholder)
-Q_DECLARE_LOGGING_CATEGORY(lcAppearanceInstanceFactory)
 Q_DECLARE_LOGGING_CATEGORY(lcAppearanceInstanceGenericStorage)
 Q_DECLARE_LOGGING_CATEGORY(lcVip)

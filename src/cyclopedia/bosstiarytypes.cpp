@@ -52,23 +52,6 @@ bool bosstiaryEntryLess(const TBosstiaryEntry& a, const TBosstiaryEntry& b)
     return a.name < b.name;
 }
 
-EBossProgress bossProgressOf(std::int32_t kills, const TBossGradeValues& unlockKills)
-{
-    // The table's values compare as signed numbers, like the kills.
-    const auto p = static_cast<std::int32_t>(unlockKills.prowess);
-    const auto e = static_cast<std::int32_t>(unlockKills.expertise);
-    const auto m = static_cast<std::int32_t>(unlockKills.mastery);
-    if (kills == 0)
-        return EBossProgress::NoKills;
-    if (kills >= m)
-        return EBossProgress::Mastery;
-    if (kills >= e)
-        return EBossProgress::Expertise;
-    if (kills >= p)
-        return EBossProgress::Prowess;
-    return EBossProgress::FewKills;
-}
-
 bool TBosstiaryFilter::operator==(const TBosstiaryFilter& o) const
 {
     return searchString == o.searchString && showBaneBosses == o.showBaneBosses &&

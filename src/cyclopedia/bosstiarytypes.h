@@ -75,18 +75,6 @@ struct TBosstiaryEntry
 // Bosses with kills first, then by name (UTF-16 code units, case-sensitive).
 bool bosstiaryEntryLess(const TBosstiaryEntry& a, const TBosstiaryEntry& b);
 
-enum class EBossProgress
-{
-    NoKills,
-    FewKills,
-    Prowess,
-    Expertise,
-    Mastery,
-};
-
-// The progress of kills against a rarity's unlock kills, compared signed.
-EBossProgress bossProgressOf(std::int32_t kills, const TBossGradeValues& unlockKills);
-
 struct TBosstiaryFilter
 {
     QString searchString;

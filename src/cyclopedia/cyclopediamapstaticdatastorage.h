@@ -109,9 +109,7 @@ public:
     bool subareaContainsField(std::uint16_t subAreaId, const worldmap::TWorldMapCoordinate& field) const;
     std::set<std::uint16_t> getAllAreaIds() const;
 
-    const worldmap::TWorldMapCoordinate& getMapOrigin() const { return m_MapOrigin; }
     const worldmap::TWorldMapCoordinate& getMapEnd() const { return m_MapEnd; }
-    const worldmap::TWorldMapExtent& getMapExtent() const { return m_MapExtent; }
     const std::set<float>& getLevelsOfDetail(int kind) const;
     const std::map<std::uint16_t, TAreaRecord>& getAreas() const { return m_Areas; }
     const std::map<std::uint16_t, TSubAreaRecord>& getSubareas() const { return m_SubAreas; }

@@ -73,7 +73,6 @@ public:
     ~TCyclopediaMapStorage() override;
 
     void setStaticData(std::shared_ptr<TCyclopediaMapStaticDataStorage> pStaticData);
-    std::shared_ptr<TCyclopediaMapStaticDataStorage> getStaticData() const { return m_pStaticData; }
 
     // The update operations throw std::runtime_error on an explore grade or
     // viewpoint type outside its enumeration, an unset one included.

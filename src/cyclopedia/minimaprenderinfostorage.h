@@ -69,7 +69,6 @@ public:
     const std::shared_ptr<renderer::TWorldMapCamera>& getCamera() const { return m_pCamera; }
 
     void setStaticData(std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage> pStaticData);
-    const std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage>& getStaticData() const { return m_pStaticData; }
     void setCyclopediaMapStorage(std::shared_ptr<cyclopedia::TCyclopediaMapStorage> pStorage);
     const std::shared_ptr<cyclopedia::TCyclopediaMapStorage>& getCyclopediaMapStorage() const { return m_pMapStorage; }
     void setResourceSpritesManager(sprites::TResourceSpritesManager* pManager);
@@ -89,7 +88,6 @@ public:
     void setClickedAreaIds(const std::set<std::uint16_t>& ids);
     const std::set<std::uint16_t>& getClickedAreaIds() const { return m_HighlightedSubAreas; }
     void setSelectedPassage(const worldmap::TWorldMapCoordinate& field);
-    const worldmap::TWorldMapCoordinate& getSelectedPassage() const { return m_SelectedPassage; }
 
     worldmap::TWorldMapRenderInfos getSymbolRenderInfos();
     worldmap::TWorldMapRenderInfos getZoneRenderInfos();

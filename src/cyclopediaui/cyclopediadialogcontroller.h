@@ -144,7 +144,6 @@ private:
     QObject* monstersDialogControllerObject() const;
     QObject* bonusEffectsDialogControllerObject() const;
     QObject* characterInfoDialogControllerObject() const;
-    QObject* nullTab() const { return nullptr; }
     QObject* mapDialogControllerObject() const;
     QObject* bosstiaryDialogControllerObject() const;
     QObject* bossSlotsDialogControllerObject() const;

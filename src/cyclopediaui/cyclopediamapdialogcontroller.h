@@ -99,7 +99,6 @@ public:
     // Without a scale (NaN) the zoom stays.
     void centerAtWorldMapCoordinate(const worldmap::TWorldMapCoordinate& field,
                                     float scaleFactor = std::numeric_limits<float>::quiet_NaN());
-    Q_INVOKABLE void centerAtField(int x, int y, int z) { centerAtWorldMapCoordinate({x, y, z}); }
     Q_INVOKABLE void centerToPlayer();
     Q_INVOKABLE void onCreatureClicked(int RaceIDRaw);
     Q_INVOKABLE void startExploring(int SubAreaID);
@@ -121,7 +120,6 @@ public:
 
     qmlcomponents::TMinimapRendererQuickItem* rendererItem() const;
     const std::shared_ptr<TMessageDialogController>& confirmationDialog() const { return m_pConfirmationDialog; }
-    int confirmationTag() const { return m_ConfirmationTag; }
 
 signals:
     void publishGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);

@@ -131,7 +131,6 @@ public:
     qmlcomponents::TOrvanEnumsQmlType::ECyclopediaMapSelectionType selectionType() const override;
 
     void setAreaRecord(const TCyclopediaMapAreaRecord& record);
-    const TCyclopediaMapAreaRecord& areaRecord() const { return m_Area; }
 
     QString areaName() const { return m_Area.areaName; }
     int areaID() const { return m_Area.areaId; }
@@ -164,7 +163,6 @@ public:
     qmlcomponents::TOrvanEnumsQmlType::ECyclopediaMapSelectionType selectionType() const override;
 
     void setSubAreaRecord(const TCyclopediaMapSubAreaRecord& record);
-    const TCyclopediaMapSubAreaRecord& subAreaRecord() const { return m_SubArea; }
 
     QString subAreaName() const { return m_SubArea.subAreaName; }
     int subAreaID() const { return m_SubArea.subAreaId; }
@@ -191,7 +189,6 @@ public:
     qmlcomponents::TOrvanEnumsQmlType::ECyclopediaMapSelectionType selectionType() const override;
 
     void setPassageRecord(const TCyclopediaMapPassageRecord& record);
-    const TCyclopediaMapPassageRecord& passageRecord() const { return m_Passage; }
     QList<QObject*> reachableCreatureOccurrences() const { return m_Occurrences; }
 
 signals:

@@ -83,8 +83,6 @@ public:
     // Read only by the bid reason.
     void setCharacterHousesInfo(const cyclopedia::TCharacterHousesInfo& info) { m_CharacterHousesInfo = info; }
     void setHousesLimits(const cyclopedia::THousesLimits& limits) { m_HousesLimits = limits; }
-    const cyclopedia::TCharacterHousesInfo& characterHousesInfo() const { return m_CharacterHousesInfo; }
-    const cyclopedia::THousesLimits& housesLimits() const { return m_HousesLimits; }
 
 private:
     cyclopedia::TCharacterHousesInfo m_CharacterHousesInfo;

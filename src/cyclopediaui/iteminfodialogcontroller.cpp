@@ -74,12 +74,6 @@ TItemInfoDialogController::~TItemInfoDialogController()
     m_pInspectData = nullptr;
 }
 
-void TItemInfoDialogController::setClockService(std::shared_ptr<::shared::IClockService> pClock)
-{
-    if (pClock)
-        m_pClock = std::move(pClock);
-}
-
 qint64 TItemInfoDialogController::nowMs() const
 {
     return m_pClock->getNanoseconds() / 1000000;

@@ -84,8 +84,6 @@ public:
     TCyclopediaDialogContext captureContext() const override;
     // Restricts the list to the type and selects it.
     void showItem(std::uint16_t typeId);
-    // The clock the inspect requests are spaced by; a test sets its own.
-    void setClockService(std::shared_ptr<::shared::IClockService> pClock);
 
     QList<QObject*> categories() const { return m_Categories; }
     QVariant appearanceTypeListModel() const;

@@ -92,10 +92,6 @@ public:
     {
         return m_pRenderInfoStorage;
     }
-    const std::shared_ptr<minimap::TMinimapRendererScenegraphDrawCommandProvider>& drawCommandProvider() const
-    {
-        return m_pProvider;
-    }
     const std::map<std::uint16_t, std::shared_ptr<TAreaCaptionController>>& captions() const { return m_Captions; }
     void markCommandsPending();
 

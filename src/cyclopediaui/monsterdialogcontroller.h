@@ -73,7 +73,6 @@ public:
     bool clientSettingSmoothFiltering() const;
     bool isMonsterTracked() const;
     bool canTrackMoreMonsters() const;
-    cyclopedia::TMonsterRaceID raceIdentifier() const { return m_RaceId; }
     std::uint8_t selectedBonusEffect() const { return m_SelectedBonusEffect; }
     const QString& classificationIdentifier() const { return m_ClassificationId; }
     TMessageDialogController& confirmationDialog() const { return *m_pConfirmationDialog; }

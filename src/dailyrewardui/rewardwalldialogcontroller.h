@@ -92,9 +92,7 @@ public:
 
     // For tests.
     TDailyRewardPickItemsDialogController& pickItemsDialog() { return m_PickItemsDialog; }
-    TMessageDialogController& informationDialog() const { return *m_pInformationDialog; }
     TMessageDialogController& confirmationDialog() const { return *m_pConfirmationDialog; }
-    TMessageDialogController& warningDialog() const { return *m_pWarningDialog; }
     const dailyreward::TDailyRewardItemWithCountList& pickedItems() const { return m_PickedItems; }
 
 signals:

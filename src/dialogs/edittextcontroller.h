@@ -100,7 +100,6 @@ public:
     [[nodiscard]] QObject* modelData() const { return m_pUIData; }
     [[nodiscard]] TEditTextUIData* uiData() const { return m_pUIData; }
     [[nodiscard]] std::int32_t mode() const { return m_Mode; }
-    [[nodiscard]] game::TEditIdentifier editIdentifier() const { return m_EditIdentifier; }
     [[nodiscard]] game::EEditListType editListType() const { return m_EditListType; }
 
     Q_INVOKABLE void submitNewText(QString NewText);

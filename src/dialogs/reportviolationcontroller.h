@@ -75,7 +75,6 @@ public:
     [[nodiscard]] QString selectedReportReasonName() const { return m_SelectedReasonCaption; }
     [[nodiscard]] QString reportedCharacterName() const { return m_ReportedCharacterName; }
     [[nodiscard]] QString reportedStatement() const { return m_ReportedStatement; }
-    [[nodiscard]] std::int32_t reportKind() const { return m_ReportKind; }
     [[nodiscard]] std::int32_t selectedReason() const { return m_SelectedReason; }
     [[nodiscard]] QDateTime lastReportTime() const { return m_LastReportTime; }
 

@@ -2,5 +2,3 @@
 #pragma once
 
 #include <QLoggingCategory>
-
-Q_DECLARE_LOGGING_CATEGORY(lcEffectStorage)

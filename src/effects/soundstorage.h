@@ -44,7 +44,6 @@ public:
 
     const std::vector<TPositionalSoundEffect>& soundsToPlay() const { return m_SoundsToPlay; }
     const std::vector<TPositionalSoundEffect>& futureSounds() const { return m_FutureSounds; }
-    std::int64_t batchTime() const { return m_BatchTime; }
     std::int64_t delay() const { return m_Delay; }
 
 signals:

@@ -167,9 +167,6 @@ public:
     TVipWidgetDataModel& model() { return *m_pModel; }
     TVipWidgetDataModelSortFilterProxy& proxy() { return *m_pProxy; }
     TEditVipDialogController& editDialog() { return *m_pEditDialog; }
-    TGenericEnterTextDialogController& addVipDialog() { return *m_pAddVipDialog; }
-    TGenericEnterTextDialogController& addGroupDialog() { return *m_pAddGroupDialog; }
-    TGenericEnterTextDialogController& editGroupDialog() { return *m_pEditGroupDialog; }
     TMessageDialogController& messageDialog() { return *m_pMessageDialog; }
 
 public slots:

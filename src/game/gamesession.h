@@ -422,10 +422,6 @@ public:
     {
         return nullptr;
     }
-    virtual std::shared_ptr<container::TContainerGameActionHandler> getContainerGameActionHandler() const
-    {
-        return nullptr;
-    }
     // Empty until the render providers are made.
     virtual std::shared_ptr<container::TContainerRenderProvider> getContainerRenderProvider() const { return nullptr; }
     // Empty until the game-action providers are made.

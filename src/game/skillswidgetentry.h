@@ -113,7 +113,6 @@ public:
     QColor progressBarColor() const { return m_ProgressBarColor; }
     double progressBarValue() const { return m_ProgressBarValue; }
     bool hasProgressBar() const { return m_bHasProgressBar; }
-    bool progressBarShown() const { return m_bProgressBarShown; }
     bool progressBarVisible() const { return m_bHasProgressBar && m_bProgressBarShown; }
     ESeparatorType separatorType() const { return m_SeparatorType; }
     QString tooltip() const { return m_Tooltip; }

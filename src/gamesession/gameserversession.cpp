@@ -431,17 +431,6 @@ TGameserverGameSession::getNetworkQualityProtocolMessageHandler() const
     return m_pNetworkQualityProtocolMessageHandler;
 }
 
-std::shared_ptr<network::TGameserverDualConnection> TGameserverGameSession::getDualConnection() const
-{
-    return m_pDualConnection;
-}
-
-std::shared_ptr<authentication::TAuthenticationAndEncryptionInfo>
-TGameserverGameSession::getAuthenticationAndEncryptionInfo() const
-{
-    return m_pAuthenticationAndEncryptionInfo;
-}
-
 bool TGameserverGameSession::containsLoginPassword(const QString& text) const
 {
     const QString& password = m_LoginRequestData.m_Credentials.m_Password;
@@ -630,11 +619,6 @@ void TGameserverGameSession::connectLaterRequests()
 std::shared_ptr<input::TPlayerMovementIntentHandler> TGameserverGameSession::getPlayerMovementIntentHandler() const
 {
     return m_pPlayerMovementIntentHandler;
-}
-
-std::shared_ptr<input::TActionButtonGameActionHandler> TGameserverGameSession::getActionButtonGameActionHandler() const
-{
-    return m_pActionButtonGameActionHandler;
 }
 
 std::shared_ptr<input::TPlayerMovementGameActionHandler>

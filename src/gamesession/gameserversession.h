@@ -111,11 +111,8 @@ public:
     void connectToGameserver();
 
     std::shared_ptr<network::TNetworkQualityProtocolMessageHandler> getNetworkQualityProtocolMessageHandler() const;
-    std::shared_ptr<network::TGameserverDualConnection> getDualConnection() const;
-    std::shared_ptr<authentication::TAuthenticationAndEncryptionInfo> getAuthenticationAndEncryptionInfo() const;
     std::shared_ptr<input::TPlayerMovementIntentHandler> getPlayerMovementIntentHandler() const;
     std::shared_ptr<input::TPlayerMovementGameActionHandler> getPlayerMovementGameActionHandler() const;
-    std::shared_ptr<input::TActionButtonGameActionHandler> getActionButtonGameActionHandler() const;
     // Runs the walking's per-frame step.
     void onFrameHook() override;
     // The base step, then the tile storage becomes the walking's source of

@@ -209,11 +209,6 @@ TGameSessionBase::getContainerProtocolMessageHandler() const
     return m_ContainerParts.m_pContainerProtocolMessageHandler;
 }
 
-std::shared_ptr<container::TContainerGameActionHandler> TGameSessionBase::getContainerGameActionHandler() const
-{
-    return m_ContainerParts.m_pContainerGameActionHandler;
-}
-
 std::shared_ptr<container::TContainerRenderProvider> TGameSessionBase::getContainerRenderProvider() const
 {
     return m_ContainerParts.m_pContainerRenderProvider;
@@ -237,11 +232,6 @@ std::shared_ptr<market::TMarketStorage> TGameSessionBase::getMarketStorage() con
 std::shared_ptr<market::TMarketProtocolMessageHandler> TGameSessionBase::getMarketProtocolMessageHandler() const
 {
     return m_MarketParts.m_pMarketProtocolMessageHandler;
-}
-
-std::shared_ptr<market::TMarketGameActionHandler> TGameSessionBase::getMarketGameActionHandler() const
-{
-    return m_MarketParts.m_pMarketGameActionHandler;
 }
 
 std::shared_ptr<trade::TPlayerTradeStorage> TGameSessionBase::getPlayerTradeStorage() const
@@ -286,11 +276,6 @@ std::shared_ptr<store::TStoreProtocolMessageHandler> TGameSessionBase::getStoreP
     return m_StoreParts.m_pStoreProtocolMessageHandler;
 }
 
-std::shared_ptr<store::TStoreGameActionHandler> TGameSessionBase::getStoreGameActionHandler() const
-{
-    return m_StoreParts.m_pStoreGameActionHandler;
-}
-
 std::shared_ptr<quickloot::TManagedContainersProtocolMessageHandler>
 TGameSessionBase::getManagedContainersProtocolMessageHandler() const
 {
@@ -311,16 +296,6 @@ TGameSessionBase::getExaltationProtocolMessageHandler() const
 std::shared_ptr<IUpgradeTierSource> TGameSessionBase::getUpgradeTierSource() const
 {
     return m_ExaltationParts.m_pExaltationStorage;
-}
-
-std::shared_ptr<exaltation::TExaltationGameActionHandler> TGameSessionBase::getExaltationGameActionHandler() const
-{
-    return m_ExaltationParts.m_pExaltationGameActionHandler;
-}
-
-std::shared_ptr<input::TGatherAllProtocolMessageHandler> TGameSessionBase::getGatherAllProtocolMessageHandler() const
-{
-    return m_pGatherAllProtocolMessageHandler;
 }
 
 std::shared_ptr<chat::TChatProtocolMessageHandler> TGameSessionBase::getChatProtocolMessageHandler() const
@@ -650,17 +625,6 @@ std::shared_ptr<input::TGenericChatGameActionProvider> TGameSessionBase::getGene
     return m_pGenericChatGameActionProvider;
 }
 
-std::shared_ptr<creatures::TPartyGameActionProvider> TGameSessionBase::getPartyGameActionProvider() const
-{
-    return m_GameActionHandlersParts.m_pPartyGameActionProvider;
-}
-
-std::shared_ptr<creatures::TInspectPlayerGameActionProvider>
-TGameSessionBase::getInspectPlayerGameActionProvider() const
-{
-    return m_GameActionHandlersParts.m_pInspectPlayerGameActionProvider;
-}
-
 std::shared_ptr<worldmap::TWorldMapGameActionProvider> TGameSessionBase::getWorldMapGameActionProvider() const
 {
     return m_GameActionHandlersParts.m_pWorldMapGameActionProvider;
@@ -679,31 +643,6 @@ std::shared_ptr<creatures::TBattleListGameActionProvider> TGameSessionBase::getB
 std::shared_ptr<input::TGenericGameActionHandler> TGameSessionBase::getGenericGameActionHandler() const
 {
     return m_GameActionHandlersParts.m_pGenericGameActionHandler;
-}
-
-std::shared_ptr<creatures::TCreaturesGameActionHandler> TGameSessionBase::getCreaturesGameActionHandler() const
-{
-    return m_GameActionHandlersParts.m_pCreaturesGameActionHandler;
-}
-
-std::shared_ptr<TPlayerGameActionHandler> TGameSessionBase::getPlayerGameActionHandler() const
-{
-    return m_GameActionHandlersParts.m_pPlayerGameActionHandler;
-}
-
-std::shared_ptr<worldmap::TWorldMapGameActionHandler> TGameSessionBase::getWorldMapGameActionHandler() const
-{
-    return m_GameActionHandlersParts.m_pWorldMapGameActionHandler;
-}
-
-std::shared_ptr<input::TUseWithGameActionHandler> TGameSessionBase::getUseWithGameActionHandler() const
-{
-    return m_GameActionHandlersParts.m_pUseWithGameActionHandler;
-}
-
-std::shared_ptr<trade::TPlayerTradeGameActionHandler> TGameSessionBase::getPlayerTradeGameActionHandler() const
-{
-    return m_GameActionHandlersParts.m_pPlayerTradeGameActionHandler;
 }
 
 const std::array<TGameSessionBase::TFrameRow, 9>& TGameSessionBase::frameRows()
@@ -1083,11 +1022,6 @@ std::shared_ptr<prey::TPreyProtocolMessageHandler> TGameSessionBase::getPreyProt
     return m_PreyParts.m_pPreyProtocolMessageHandler;
 }
 
-std::shared_ptr<prey::TPreyGameActionHandler> TGameSessionBase::getPreyGameActionHandler() const
-{
-    return m_PreyParts.m_pPreyGameActionHandler;
-}
-
 std::shared_ptr<news::TNewsProtocolMessageHandler> TGameSessionBase::getNewsProtocolMessageHandler() const
 {
     return m_NewsParts.m_pNewsProtocolMessageHandler;
@@ -1196,11 +1130,6 @@ std::shared_ptr<dailyreward::TDailyRewardProtocolMessageHandler>
 TGameSessionBase::getDailyRewardProtocolMessageHandler() const
 {
     return m_DailyRewardParts.m_pDailyRewardProtocolMessageHandler;
-}
-
-std::shared_ptr<dailyreward::TDailyRewardGameActionHandler> TGameSessionBase::getDailyRewardGameActionHandler() const
-{
-    return m_DailyRewardParts.m_pDailyRewardGameActionHandler;
 }
 
 std::shared_ptr<renderer::TWorldMapCamera> TGameSessionBase::getWorldMapCamera() const

@@ -148,7 +148,6 @@ public:
     std::shared_ptr<dailyreward::TDailyRewardStorage> getDailyRewardStorage() const override;
     std::shared_ptr<dailyreward::TDailyRewardProtocolMessageHandler>
     getDailyRewardProtocolMessageHandler() const override;
-    std::shared_ptr<dailyreward::TDailyRewardGameActionHandler> getDailyRewardGameActionHandler() const;
     std::shared_ptr<questlog::TQuestLogStorage> getQuestLogStorage() const override;
     std::shared_ptr<questlog::TQuestLogProtocolMessageHandler> getQuestLogProtocolMessageHandler() const override;
     std::shared_ptr<exivaoptions::TExivaOptionsStorage> getExivaOptionsStorage() const override;
@@ -169,17 +168,10 @@ public:
     // The game-action providers and handlers (empty before the game-action
     // phase).
     std::shared_ptr<input::TGenericChatGameActionProvider> getGenericChatGameActionProvider() const;
-    std::shared_ptr<creatures::TPartyGameActionProvider> getPartyGameActionProvider() const;
-    std::shared_ptr<creatures::TInspectPlayerGameActionProvider> getInspectPlayerGameActionProvider() const;
     std::shared_ptr<input::TGenericObjectGameActionProvider> getGenericObjectGameActionProvider() const;
     std::shared_ptr<worldmap::TWorldMapGameActionProvider> getWorldMapGameActionProvider() const override;
     std::shared_ptr<creatures::TBattleListGameActionProvider> getBattleListGameActionProvider() const override;
     std::shared_ptr<input::TGenericGameActionHandler> getGenericGameActionHandler() const;
-    std::shared_ptr<creatures::TCreaturesGameActionHandler> getCreaturesGameActionHandler() const;
-    std::shared_ptr<TPlayerGameActionHandler> getPlayerGameActionHandler() const;
-    std::shared_ptr<worldmap::TWorldMapGameActionHandler> getWorldMapGameActionHandler() const;
-    std::shared_ptr<input::TUseWithGameActionHandler> getUseWithGameActionHandler() const;
-    std::shared_ptr<trade::TPlayerTradeGameActionHandler> getPlayerTradeGameActionHandler() const;
     std::shared_ptr<effects::TEffectProtocolMessageHandler> getEffectProtocolMessageHandler() const;
     std::shared_ptr<creatures::TUnjustifiedPointsStorage> getUnjustifiedPointsStorage() const override;
     std::shared_ptr<creatures::TUnjustifiedPointsProtocolMessageHandler>
@@ -199,25 +191,20 @@ public:
     std::shared_ptr<container::TObjectAppearanceInstanceInfoStorage>
     getObjectAppearanceInstanceInfoStorage() const override;
     std::shared_ptr<container::TContainerProtocolMessageHandler> getContainerProtocolMessageHandler() const override;
-    std::shared_ptr<container::TContainerGameActionHandler> getContainerGameActionHandler() const override;
     std::shared_ptr<container::TContainerRenderProvider> getContainerRenderProvider() const override;
     std::shared_ptr<container::TContainerGameActionProvider> getContainerGameActionProvider() const override;
     std::shared_ptr<creatures::TBattleListRenderProvider> getBattleListRenderProvider() const override;
     std::shared_ptr<quickloot::TManagedContainerStorage> getManagedContainerStorage() const override;
     std::shared_ptr<quickloot::TManagedContainersProtocolMessageHandler>
     getManagedContainersProtocolMessageHandler() const override;
-    std::shared_ptr<input::TGatherAllProtocolMessageHandler> getGatherAllProtocolMessageHandler() const;
     std::shared_ptr<exaltation::TExaltationStorage> getExaltationStorage() const override;
     std::shared_ptr<exaltation::TExaltationProtocolMessageHandler> getExaltationProtocolMessageHandler() const override;
     std::shared_ptr<IUpgradeTierSource> getUpgradeTierSource() const override;
-    std::shared_ptr<exaltation::TExaltationGameActionHandler> getExaltationGameActionHandler() const;
     std::shared_ptr<prey::TPreyStorage> getPreyStorage() const override;
     std::shared_ptr<prey::TPreyHuntingTaskStorage> getPreyHuntingTaskStorage() const override;
     std::shared_ptr<prey::TPreyProtocolMessageHandler> getPreyProtocolMessageHandler() const override;
-    std::shared_ptr<prey::TPreyGameActionHandler> getPreyGameActionHandler() const;
     std::shared_ptr<market::TMarketStorage> getMarketStorage() const override;
     std::shared_ptr<market::TMarketProtocolMessageHandler> getMarketProtocolMessageHandler() const override;
-    std::shared_ptr<market::TMarketGameActionHandler> getMarketGameActionHandler() const;
     std::shared_ptr<trade::TPlayerTradeStorage> getPlayerTradeStorage() const override;
     std::shared_ptr<trade::TNPCTradeStorage> getNPCTradeStorage() const override;
     std::shared_ptr<trade::TNPCTradeProtocolMessageHandler> getNPCTradeProtocolMessageHandler() const override;
@@ -227,7 +214,6 @@ public:
     std::shared_ptr<trade::TPlayerTradeProtocolMessageHandler> getPlayerTradeProtocolMessageHandler() const override;
     std::shared_ptr<store::TStoreStorage> getStoreStorage() const override;
     std::shared_ptr<store::TStoreProtocolMessageHandler> getStoreProtocolMessageHandler() const override;
-    std::shared_ptr<store::TStoreGameActionHandler> getStoreGameActionHandler() const;
 
     // The labels of the rows of one list that this session made, in order.
     const std::vector<const char*>& madeRows(ESessionRowList list) const;

@@ -133,11 +133,6 @@ void TGameWindowController::setOperatingSystemWarningFunction(std::function<QStr
     m_OperatingSystemWarning = std::move(function);
 }
 
-void TGameWindowController::setCapsLockState(std::shared_ptr<ICapsLockState> capsLockState)
-{
-    m_pCapsLockState = capsLockState ? std::move(capsLockState) : createPlatformCapsLockState();
-}
-
 void TGameWindowController::createGameWindow()
 {
     Q_ASSERT(m_pParentItem);

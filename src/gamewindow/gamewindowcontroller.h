@@ -134,8 +134,6 @@ public:
     // The warning about the operating system lives with the client core
     // above this area; it hands in the check. Without one the text is empty.
     void setOperatingSystemWarningFunction(std::function<QString()> function);
-    // Null restores the platform's reader.
-    void setCapsLockState(std::shared_ptr<ICapsLockState> capsLockState);
     // Makes the boosted-creature and live-numbers uploaders over the cache
     // files and asks them at once when the start screen shows.
     void setWebCacheFiles(std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> pFiles);

@@ -76,7 +76,6 @@ public:
     bool mapWindowScaleOnlyByEvenMultiples() const { return m_bScaleOnlyByEvenMultiples; }
     bool showNumericalEffects() const { return m_bShowNumericalEffects; }
     int antialiasingMode() const { return m_AntialiasingMode; }
-    bool lensHelpShown() const { return m_bLensHelpShown; }
 
     // Where the mouse cursor is, in global coordinates: the system cursor
     // unless replaced (tests place their own).

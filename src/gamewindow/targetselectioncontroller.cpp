@@ -139,11 +139,6 @@ TTargetSelectionController::~TTargetSelectionController()
     }
 }
 
-void TTargetSelectionController::setRootItem(QQuickItem* pRootItem)
-{
-    m_pEventFilter->setRootItem(pRootItem);
-}
-
 void TTargetSelectionController::startTargetSelection()
 {
     setCursorDragFlag(true);

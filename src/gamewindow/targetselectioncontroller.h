@@ -45,7 +45,6 @@ public:
         m_HeldMouseButtons = heldButtons;
         m_bEnded = false;
     }
-    [[nodiscard]] Qt::MouseButtons heldMouseButtons() const { return m_HeldMouseButtons; }
 
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
@@ -76,7 +75,6 @@ public:
     TTargetSelectionController(const TTargetSelectionController&) = delete;
     TTargetSelectionController& operator=(const TTargetSelectionController&) = delete;
 
-    void setRootItem(QQuickItem* pRootItem);
     // Starts (or restarts) a selection without the dialog check: the
     // cross-hair, the held buttons, the filter at the front of the
     // application's list. The client's own start of a selection calls this.

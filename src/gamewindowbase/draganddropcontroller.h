@@ -58,7 +58,6 @@ public:
     // coordinates.
     QPointF lastMousePosition() const { return m_LastMousePosition; }
     void setLastMousePosition(const QPointF& position) { m_LastMousePosition = position; }
-    QQuickItem* lastFoundDropArea() const { return m_pLastFoundDropArea; }
 
 signals:
     void dragAndDropEventFilterFinished();

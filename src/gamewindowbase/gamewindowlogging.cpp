@@ -1,7 +1,6 @@
 #include "gamewindowbase/gamewindowlogging.h"
 
 Q_LOGGING_CATEGORY(lcDialogControllerBase, "orvan.gamewindow.dialogcontrollerbase")
-Q_LOGGING_CATEGORY(lcDialogStack, "orvan.gamewindow.dialogstack")
 Q_LOGGING_CATEGORY(lcMessageDialog, "orvan.gamewindow.messagedialog")
 Q_LOGGING_CATEGORY(lcContextMenu, "orvan.gamewindow.contextmenu")
 Q_LOGGING_CATEGORY(lcGenericEnterTextDialog, "orvan.gamewindow.genericentertextdialog")

@@ -5,7 +5,6 @@
 #include <QLoggingCategory>
 
 Q_DECLARE_LOGGING_CATEGORY(lcDialogControllerBase)
-Q_DECLARE_LOGGING_CATEGORY(lcDialogStack)
 Q_DECLARE_LOGGING_CATEGORY(lcMessageDialog)
 Q_DECLARE_LOGGING_CATEGORY(lcContextMenu)
 Q_DECLARE_LOGGING_CATEGORY(lcGenericEnterTextDialog)

@@ -46,14 +46,9 @@ public:
     [[nodiscard]] quint32 maxInputLength() const { return m_MaxInputLength; }
     void setMaxInputLength(quint32 maxInputLength) { m_MaxInputLength = maxInputLength; }
     [[nodiscard]] QString enteredText() const { return m_EnteredText; }
-    void setEnteredText(const QString& enteredText) { m_EnteredText = enteredText; }
     [[nodiscard]] bool readOnly() const { return m_bReadOnly; }
-    void setReadOnly(bool readOnly) { m_bReadOnly = readOnly; }
     [[nodiscard]] int dialogWidth() const { return m_DialogWidth; }
-    void setDialogWidth(int dialogWidth) { m_DialogWidth = dialogWidth; }
     [[nodiscard]] QString confirmLabel() const { return m_ConfirmLabel; }
-    void setConfirmLabel(const QString& confirmLabel) { m_ConfirmLabel = confirmLabel; }
-    [[nodiscard]] bool acceptsEmptyText() const { return m_bAcceptEmptyText; }
     void setAcceptEmptyText(bool acceptEmptyText) { m_bAcceptEmptyText = acceptEmptyText; }
 
 signals:

@@ -91,7 +91,6 @@ public:
     [[nodiscard]] bool isCheckBoxChecked() const;
     void createQmlObject() override;
 
-    [[nodiscard]] bool closeOnClick() const { return m_bCloseOnClick; }
     void setCloseOnClick(bool closeOnClick) { m_bCloseOnClick = closeOnClick; }
     [[nodiscard]] bool textCentered() const { return m_bTextCentered; }
     void setTextCentered(bool textCentered) { m_bTextCentered = textCentered; }

@@ -132,11 +132,7 @@ public:
     [[nodiscard]] const std::vector<EMouseCursorRegion>& regionStack() const { return m_RegionStack; }
     [[nodiscard]] bool lenshelpMode() const { return m_bLensHelp; }
     [[nodiscard]] bool isDragInProgress() const { return m_bDragInProgress; }
-    [[nodiscard]] bool isResizeHorizontal() const { return m_bResizeHorizontal; }
-    [[nodiscard]] bool isResizeVertical() const { return m_bResizeVertical; }
     [[nodiscard]] bool isPointingHand() const { return m_bPointingHand; }
-    [[nodiscard]] bool isOpenContainer() const { return m_bOpenContainer; }
-    [[nodiscard]] bool isMouseOverWindowFrame() const { return m_bMouseOverWindowFrame; }
     // The kind and frame chosen by the last updateCursor (DEFAULT and 0
     // before the first; unchanged while over the window frame).
     [[nodiscard]] EMouseCursorKind currentKind() const { return m_CurrentKind; }

@@ -27,7 +27,6 @@ public:
     void setOutfitID(unsigned outfitID);
     // The member object: QML must not take it over.
     qmlcomponents::TOutfitColorQmlType* colors() { return &m_Colors; }
-    const qmlcomponents::TOutfitColorQmlType& colorIndices() const { return m_Colors; }
     // Copies the four indices; null or equal indices change nothing.
     void setColors(qmlcomponents::TOutfitColorQmlType* pColors);
     bool firstAddOn() const { return m_FirstAddOn; }

@@ -103,7 +103,6 @@ public:
     // Null for an id that names no button of the bar.
     TActionButtonController* button(TActionButtonID buttonId) const;
     bool isVertical() const { return m_bVertical; }
-    quint32 buttonCount() const { return m_ButtonCount; }
     bool isLocked() const;
     QQuickItem* quickItem() const { return m_pQuickItem; }
 

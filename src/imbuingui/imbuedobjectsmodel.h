@@ -59,7 +59,6 @@ public:
     // that ran, once at least a second has passed; notifies the changed rows
     // with their time roles only.
     void updateRemainingTimes(std::int64_t nowMs);
-    std::int64_t lastCountdownMs() const { return m_LastCountdownMs; }
 
     // The n-th cell's entry (0-based): empty unless the row has it and it is
     // active.

@@ -425,7 +425,6 @@ public:
     quint8 getValueE1() const { return m_ValueE1; }
     quint8 getValueE2() const { return m_ValueE2; }
     quint8 getValueE3() const { return m_ValueE3; }
-    quint8 getValueE4() const { return m_ValueE4; }
 
 private:
     quint32 m_Value;
@@ -533,7 +532,6 @@ public:
     quint16 getFirstTypeId() const { return m_FirstTypeId; }
     quint8 getFirstTier() const { return m_FirstTier; }
     quint16 getSecondTypeId() const { return m_SecondTypeId; }
-    quint8 getSecondTier() const { return m_SecondTier; }
     quint8 getFlag() const { return m_Flag; }
     // The forge's fusion: the fourth value is the success-chance option, the
     // fifth the tier-loss option.
@@ -582,7 +580,6 @@ public:
     quint16 getFirstTypeId() const { return m_FirstTypeId; }
     quint8 getFirstTier() const { return m_FirstTier; }
     quint16 getSecondTypeId() const { return m_SecondTypeId; }
-    quint8 getSecondTier() const { return m_SecondTier; }
     // The fourth value is the convergence flag.
     bool isConvergence() const { return m_SecondTier != 0; }
 

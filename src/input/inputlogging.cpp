@@ -1,7 +1,6 @@
 #include "input/inputlogging.h"
 
 Q_LOGGING_CATEGORY(lcInputRouter, "orvan.input.router")
-Q_LOGGING_CATEGORY(lcInputContexts, "orvan.input.contexts")
 Q_LOGGING_CATEGORY(lcInputKeyboardStatus, "orvan.input.keyboardstatus")
 // Every dialog shown or closed changes the filters: their lines would fill
 // a session's log, so they are written only when the category's debug

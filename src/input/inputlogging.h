@@ -4,6 +4,5 @@
 #include <QLoggingCategory>
 
 Q_DECLARE_LOGGING_CATEGORY(lcInputRouter)
-Q_DECLARE_LOGGING_CATEGORY(lcInputContexts)
 Q_DECLARE_LOGGING_CATEGORY(lcInputKeyboardStatus)
 Q_DECLARE_LOGGING_CATEGORY(lcInputEventFilters)

@@ -45,8 +45,6 @@ public:
     virtual bool isTurnSouthPressed() const;
     virtual bool isTurnWestPressed() const;
 
-    const std::vector<TKeyboardKey>& allMovementKeys() const { return m_AllKeys; }
-
 public slots:
     // Rebuilds the key lists; also for a change of the chat mode.
     void onHotkeyOptionsChanged();

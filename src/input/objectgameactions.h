@@ -43,7 +43,6 @@ public:
         : m_Entries(std::move(entries))
     {
     }
-    std::vector<TGameActionPtr> getEntries() const { return m_Entries; }
 
 private:
     std::vector<TGameActionPtr> m_Entries;

@@ -32,7 +32,6 @@ public:
                  const QString& reason = {});
     const char* what() const noexcept override { return m_What.c_str(); }
     const QString& getLocation() const { return m_Location; }
-    QString getMessage() const { return QString::fromStdString(m_What); }
 
 private:
     QString m_Location;

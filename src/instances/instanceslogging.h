@@ -3,6 +3,4 @@
 
 #include <QLoggingCategory>
 
-Q_DECLARE_LOGGING_CATEGORY(lcAppearanceInstance)
-Q_DECLARE_LOGGING_CATEGORY(lcEffectInstance)
 Q_DECLARE_LOGGING_CATEGORY(lcAppearanceInstanceTracker)

@@ -134,7 +134,6 @@ public:
                                      const TAnimationInfo& animationInfo);
 
     std::uint32_t charges() const { return m_Charges; }
-    bool isUnused() const { return m_IsUnused; }
     // The grouped charges and the charges up to 999 (else ">999"), joined
     // by the multi-string separator; empty for an unused object unless asked for.
     QString countText(bool showWhenUnused) const;
@@ -155,7 +154,6 @@ public:
 
     std::chrono::milliseconds remainingLifetime() const { return m_RemainingLifetime; }
     std::int64_t lastCountdownTime() const { return m_LastCountdownTime; }
-    bool isUnused() const { return m_IsUnused; }
     bool isStopped() const { return m_IsStopped; }
     // The short and the compact duration text of the whole seconds left,
     // joined by the separator; empty when nothing is left, or for an unused

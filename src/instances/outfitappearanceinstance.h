@@ -40,9 +40,6 @@ public:
     virtual std::uint8_t patternZ() const;
     virtual void refreshPreviewSpriteInfo();
 
-    const std::shared_ptr<TAppearanceInstanceSpriteSequence>& idleSequence() const { return m_pIdleSequence; }
-    const std::shared_ptr<TAppearanceInstanceSpriteSequence>& movingSequence() const { return m_pMovingSequence; }
-
 protected:
     struct TWithoutSequences
     {

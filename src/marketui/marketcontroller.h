@@ -161,7 +161,6 @@ public:
     QStringList availableClassifications() const;
 
     std::uint16_t selectedTypeId() const { return m_SelectedTypeId; }
-    std::optional<std::uint8_t> selectedTier() const { return m_SelectedTierValue; }
     int selectedCategory() const { return m_SelectedCategory; }
     const std::vector<TDisplayMarketOffer*>& rows(int table) const { return m_Rows[static_cast<std::size_t>(table)]; }
 

@@ -30,7 +30,6 @@ public:
 
     void createQmlObject() override;
     virtual void showWithMarkerData(const QString& text, int symbolId);
-    worldmap::TWorldMapCoordinate markerCoordinate() const { return m_MarkerCoordinate; }
 
 public slots:
     void onCancelClicked();

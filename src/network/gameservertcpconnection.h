@@ -24,7 +24,6 @@ public:
 
     const std::shared_ptr<QTcpSocket>& getSocket() const { return m_pSocket; }
 
-    const QString& getWorldName() const { return m_WorldName; }
     void setWorldName(const QString& worldName) { m_WorldName = worldName; }
     const QUrl& getUrl() const { return m_Url; }
     void setUrl(const QUrl& url) { m_Url = url; }

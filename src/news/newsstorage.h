@@ -50,7 +50,6 @@ public:
     bool accountFlagsKnown() const { return m_bAccountFlagsKnown; }
     const std::map<TNewsEntryID, QDateTime>& knownPublishDates() const { return m_KnownPublishDates; }
     bool hasEntries() const { return !m_Entries.empty(); }
-    std::size_t entryCount() const { return m_Entries.size(); }
 
 signals:
     void contentsChanged();

@@ -125,7 +125,6 @@ public:
     uint maxEntriesPerPage() const { return entriesPerPage; }
     uint autoOpenNewsEntryID() const { return m_AutoOpenEntryId; }
     int selectedIndex() const { return m_SelectedIndex; }
-    QTimer& refreshTimer() { return m_RefreshTimer; }
 
     Q_INVOKABLE void requestClose();
     Q_INVOKABLE void selectMainCategory(int CategoryIndex);

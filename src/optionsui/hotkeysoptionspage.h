@@ -79,7 +79,6 @@ public:
     void setActionSetting(const THotkeyActionSetting& setting);
     // The object an object row shows; always emits changed().
     void setAppearanceInstance(std::shared_ptr<appearances::TObjectAppearanceInstance> pInstance);
-    const std::shared_ptr<appearances::TObjectAppearanceInstance>& appearanceInstance() const { return m_pInstance; }
     // Whether the page's model shows the row; set by each list build.
     bool isVisible() const { return m_bVisible; }
     void setVisible(bool visible) { m_bVisible = visible; }

@@ -157,9 +157,7 @@ public:
     TMessageDialogController& rotationKeyWarning() { return *m_pRotationKeyWarning; }
     TMessageDialogController& resultDialog() { return *m_pResultDialog; }
     TMessageDialogController& importConfirmation() { return *m_pImportConfirmation; }
-    TMessageDialogController& resetPageConfirmation() { return *m_pResetPageConfirmation; }
     TMessageDialogController& resetAllConfirmation() { return *m_pResetAllConfirmation; }
-    TAboutDialogController& aboutDialog() { return *m_pAboutDialog; }
 
     // The category list's choice by number; numbers outside the enumeration
     // are ignored.

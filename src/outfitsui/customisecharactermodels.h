@@ -82,7 +82,6 @@ public:
     explicit TCustomizeCharacterSortProxyModel(QObject* parent = nullptr);
     ~TCustomizeCharacterSortProxyModel() override;
 
-    TCustomiseCharacterModel& sourceListModel() { return m_Source; }
     bool showOnlyOwnOutfits() const { return m_bShowOnlyOwnOutfits; }
     void setShowOnlyOwnOutfits(bool value);
     QString outfitNameFilter() const { return m_OutfitNameFilter; }

@@ -98,7 +98,6 @@ public:
     EPreyBonusType getBonusType() const { return m_Bonus.type; }
     std::uint16_t getBonusValue() const { return m_Bonus.value; }
     std::uint8_t getBonusGrade() const { return m_Bonus.grade; }
-    const TPreyBonus& getBonus() const { return m_Bonus; }
     const TPreyMonsterInformation& getMonsterInformation() const { return m_MonsterInformation; }
     std::uint32_t getFreeListRerollTime() const { return m_FreeListRerollTime; }
     const std::vector<TPreyMonsterInformation>& getMonsterList() const { return m_MonsterList; }

@@ -77,7 +77,6 @@ public:
     int preyHuntingTaskTokens() const;
 
     TPreyPreyPageController& preyPage() { return *m_pPreyPage; }
-    TPreyHuntingTasksPageController& huntingTasksPage() { return *m_pHuntingTasksPage; }
     TMessageDialogController& infoDialog() { return *m_pInfoDialog; }
     TMessageDialogController& serverMessageDialog() { return *m_pServerMessageDialog; }
 

@@ -61,7 +61,6 @@ public:
     int rerollRewardPrice() const;
 
     TMessageDialogController& messageDialog() { return *m_pMessageDialog; }
-    QTimer& countdownTimer() { return m_CountdownTimer; }
 
 signals:
     void publishGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);

@@ -80,10 +80,6 @@ public:
 
     TMessageDialogController& bonusRerollDialog() { return *m_pBonusRerollDialog; }
     TMessageDialogController& listRerollDialog() { return *m_pListRerollDialog; }
-    TMessageDialogController& choosePreyDialog() { return *m_pChoosePreyDialog; }
-    TMessageDialogController& autoRerollDialog() { return *m_pAutoRerollDialog; }
-    TMessageDialogController& lockPreyDialog() { return *m_pLockPreyDialog; }
-    QTimer& countdownTimer() { return m_CountdownTimer; }
 
 signals:
     void preyListChanged();

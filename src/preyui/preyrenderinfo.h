@@ -74,7 +74,6 @@ public:
     // The roles that hold a row's name and its mark.
     TMarkedFirstNameSortProxyModel(int nameRole, int markRole, QObject* parent = nullptr);
 
-    QString filterText() const { return m_Filter; }
     // True when the text differed and the filter was run again.
     bool setFilterText(const QString& text);
 

@@ -41,7 +41,6 @@ public:
     QRect mapAreaToViewRect(const worldmap::TWorldMapCuboid& area) const;
 
     const QMatrix4x4& getScaledViewMatrix() const { return m_ScaledViewMatrix; }
-    const QMatrix4x4& getViewMatrix() const { return m_ViewMatrix; }
     const worldmap::TWorldMapSubfieldCoordinate& getTopLeftSubfieldCoordinate() const
     {
         return m_TopLeftSubfieldCoordinate;
@@ -51,7 +50,6 @@ public:
     float getScaleFactor() const { return m_ScaleFactor; }
     int getViewportWidth() const { return m_ViewportWidth; }
     int getViewportHeight() const { return m_ViewportHeight; }
-    bool isGeometryInitialized() const { return m_GeometryInitialized; }
 
 signals:
     void cameraViewportChanged();

@@ -43,10 +43,6 @@ public:
     // Without a signal, for copying one camera into another.
     void setLayersSilently(int top, int bottom);
     void setAdditionalColumnsAndRows(int left, int right, int top, int bottom);
-    int additionalColumnsLeft() const { return m_AdditionalColumnsLeft; }
-    int additionalColumnsRight() const { return m_AdditionalColumnsRight; }
-    int additionalRowsTop() const { return m_AdditionalRowsTop; }
-    int additionalRowsBottom() const { return m_AdditionalRowsBottom; }
 
     // The map point under the pixel stays under it.
     void zoomAtPoint(float scaleFactor, const QPoint& pixel);

@@ -58,8 +58,6 @@ public:
     // classifications as setClassificationAndComment takes them.
     void sendCommentReport(std::int32_t classification, const QString& comment);
 
-    const std::shared_ptr<EBugReportsAllowedState>& allowedState() const { return m_pAllowedState; }
-
 signals:
     void sendBugReport(const orvan::protobuf::protocol::GameclientMessageBugReport& message);
 

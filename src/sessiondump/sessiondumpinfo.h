@@ -63,9 +63,6 @@ constexpr quint32 packetRecordHeaderSize = 10;
 constexpr quint32 messageRecordHeaderSize = 3;
 constexpr quint32 maximumPayloadLength = 0xFFFF;
 
-// Registers the value types for queued connections and signal spies.
-void registerSessiondumpMetaTypes();
-
 } // namespace orvan::sessiondump
 
 Q_DECLARE_METATYPE(orvan::sessiondump::TSessiondumpMetadata)

@@ -82,7 +82,6 @@ public:
     bool isMetadataLoaded() const { return m_MetadataLoaded; }
     bool isLagging() const { return m_Lagging; }
     qint64 getLoadedDuration() const { return m_LoadedDuration; }
-    const std::optional<TSessiondumpSkipMarker>& skipMarker() const { return m_SkipMarker; }
     // The real-time clock of the pacing budget; a test hands in a fake one
     // before loadSessiondump.
     void setRealTimeClock(std::shared_ptr<::shared::IClockService> pClock);

@@ -111,7 +111,6 @@ public:
     virtual std::shared_ptr<TSessiondumpMetadataReader> getMetadataReader() const;
     virtual std::shared_ptr<TSessiondumpPacketReader> getPacketReader() const;
     virtual std::shared_ptr<TSessiondumpMessageReader> getMessageReader() const;
-    std::shared_ptr<orvan::shared::TIODeviceReader> getByteReader() const { return m_pReader; }
 
 private:
     std::shared_ptr<orvan::shared::TIODeviceReader> m_pReader;

@@ -67,7 +67,6 @@ class TNewsButtonController : public TTimedSidebarButtonControllerBase
 
 public:
     using TTimedSidebarButtonControllerBase::TTimedSidebarButtonControllerBase;
-    qint32 pendingNewsType() const { return m_PendingNewsType; }
 
 public slots:
     void onOpenNewsButtonClicked();

@@ -102,7 +102,6 @@ public:
     QList<QObject*> playerStates() const;
     QObject* xpSkill() const;
     QList<QObject*> skillList() const { return m_SkillList; }
-    bool hasRemainingSkill() const { return m_bHasRemainingSkill; }
     QObject* remainingSkill() const;
 
     Q_INVOKABLE void requestContextMenu();

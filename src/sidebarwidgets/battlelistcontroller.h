@@ -66,7 +66,6 @@ public:
     void setGameSession(std::shared_ptr<orvan::game::IGameSession> pGameSession) override;
     void setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage);
 
-    TBattleListID battleListId() const { return m_ID; }
     const config::TBattleListWidgetOptions& options() const { return m_Options; }
     TBattleListDataModelSortFilterProxy* proxy() const { return m_pProxy; }
     TGenericEnterTextDialogController* renameDialog() const { return m_pRenameDialog.get(); }

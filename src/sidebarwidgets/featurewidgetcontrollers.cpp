@@ -90,12 +90,6 @@ void placeWidgetController(TSidebarWidgetControllerBase* pController)
         pItem->setProperty("widgetController", QVariant::fromValue<QObject*>(pController));
 }
 
-// Requests of the feature areas that this client does not offer yet.
-void featureNotAvailable(const char* request)
-{
-    qCInfo(lcSidebars) << "Sidebar widget request" << request << "is not available in this client yet";
-}
-
 } // namespace
 
 TPreyWidgetController::TPreyWidgetController(QQuickItem* pGameWindowItem, QQmlEngine* pEngine)

@@ -70,10 +70,6 @@ public:
     // The open widget of a single-instance kind, or none.
     TSidebarWidgetControllerBase* widget(config::EWidgetType type) const;
     TDepotSearchWidgetController* depotSearch() const { return m_pDepotSearch.get(); }
-    // The trade with another player while one runs.
-    TSidebarWidgetControllerBase* playerTrade() const { return m_pPlayerTrade.get(); }
-    // The trade with a non-player character while it is open.
-    TSidebarWidgetControllerBase* npcTrade() const { return m_pNPCTrade.get(); }
     bool isRestoring() const { return m_bRestoring; }
 
     // How many right and left sidebars a stored layout opens in a window of

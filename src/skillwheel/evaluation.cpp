@@ -180,15 +180,6 @@ int multiplier(int vocation, std::array<int, vocationCount> values)
 
 } // namespace
 
-void initializeSkillWheelTables()
-{
-    basicMods();
-    augmentationStages();
-    supremeAugmentations();
-    tileAdjacency();
-    domainOfTile(0);
-}
-
 int countFullTilesWithMediumPerk(const TSkillWheel& wheel, EMediumPerkType perk)
 {
     const TGridConfiguration& configuration = wheel.configuration();

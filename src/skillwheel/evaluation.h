@@ -116,8 +116,4 @@ void clearSocket(TGemSockets& sockets, int domain);
 bool isGemSocketed(const TGemSockets& sockets, int gemId);
 std::optional<int> getSocketedGemId(const TGemSockets& sockets, int domain);
 
-// Builds every table of the wheel once; called at start-up so that no session
-// pays for it.
-void initializeSkillWheelTables();
-
 } // namespace skillwheel

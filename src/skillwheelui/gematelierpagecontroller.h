@@ -107,7 +107,6 @@ public:
 
     std::shared_ptr<skillwheel::TSkillWheelStorage> storage() const { return m_pStorage; }
     TMessageDialogController* messageDialog() const { return m_pMessageDialog; }
-    skillwheel::TInventoryGemListModel* gemList() const { return m_pGemList; }
     skillwheel::TInventoryGemSortFilterProxyModel* filter() const { return m_pGemFilter; }
     ::shared::TPaginationProxyModel* pages() const { return m_pGemPages; }
     skillwheel::TQmlSocketedGem* socket(int domain) const;

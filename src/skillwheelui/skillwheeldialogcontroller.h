@@ -60,7 +60,6 @@ public:
     TGemAtelierPageController* gemAtelierPage() const { return m_pGemAtelierPage; }
     TMessageDialogController* messageDialog() const { return m_pMessageDialog; }
     bool skipNextOpen() const { return m_bSkipNextOpen; }
-    QTimer& skipTimer() { return m_SkipTimer; }
 
 signals:
     void publishGameAction(std::shared_ptr<orvan::input::IGameAction> pAction);

@@ -62,7 +62,6 @@ public:
     QVariant getItemData(const TPresetInfo& item, int role) const override;
 
     int nameEnumValue() const { return NameRole; }
-    int totalPoints() const { return m_TotalPoints; }
     // Every row's "availablePoints" is re-read when the total changes.
     void setTotalPoints(int totalPoints);
 

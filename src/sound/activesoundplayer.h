@@ -57,7 +57,6 @@ public:
     void applyFadeSettings();
     void setPitch(float pitch) { m_Pitch = pitch; }
     void requestSound(TPlayableSound sound);
-    void dropRequestedSound() { m_Requested.reset(); }
     void startRequestedSound();
     void fadeOutCurrent();
     void stopImmediately();

@@ -28,7 +28,7 @@ TSoundConfiguration::TSoundConfiguration(const TSoundSettingsRecord& settings,
 {
     if (m_pClientOptions)
         connect(m_pClientOptions.get(), &config::TClientOptions::soundOptionsChanged, this,
-                &TSoundConfiguration::soundConfigurationChanged);
+                &TSoundConfiguration::onSoundOptionsChanged);
     emit soundConfigurationChanged();
     setFloorDistanceFactor(m_Settings.distanceModifierForZ);
     if (m_Settings.failInitialization)

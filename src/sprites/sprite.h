@@ -64,8 +64,6 @@ public:
     // the sheet are transparent); RGB32 for an opaque sprite.
     QImage image() const override;
 
-    const QRect& spriteRect() const { return m_SpriteRect; }
-    const QRect& subRect() const { return m_SubRect; }
     bool isOpaque() const { return m_IsOpaque; }
 
 private:

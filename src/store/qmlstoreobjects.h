@@ -150,7 +150,6 @@ public:
     ~TQmlStoreOfferQuantityConfiguration() override;
 
     [[nodiscard]] int offerID() const { return static_cast<int>(m_Data.offerId); }
-    [[nodiscard]] TOfferID rawOfferID() const { return m_Data.offerId; }
     [[nodiscard]] int quantity() const { return static_cast<int>(m_Data.quantity); }
     [[nodiscard]] int price() const { return static_cast<int>(m_Data.price); }
     [[nodiscard]] QString priceString() const;

@@ -137,17 +137,6 @@ void TStoreStorage::clearCategories()
     emit categoriesChanged();
 }
 
-bool TStoreStorage::offerLess(const TStoreOffer& first, const TStoreOffer& second, EStoreSortOrder order)
-{
-    if (order == STORE_SORT_ORDER_NEWEST && first.newness != second.newness)
-        return first.newness > second.newness;
-    if (order == STORE_SORT_ORDER_POPULARITY && first.popularity != second.popularity)
-        return first.popularity > second.popularity;
-    QCollator collator;
-    collator.setNumericMode(true);
-    return collator.compare(first.name, second.name) < 0;
-}
-
 void TStoreStorage::sortOffers(std::vector<TStoreOffer>& offers, EStoreSortOrder order)
 {
     // One collator and one sort key per name for the whole sort: a collator

@@ -62,8 +62,7 @@ public:
     virtual const TStoreTransactionDetailsData& getTransactionDetails() const;
     virtual void setTransactionDetails(const TStoreTransactionDetailsData& details);
 
-    // The store's order of two offers under a sort order (0 reads as name).
-    static bool offerLess(const TStoreOffer& first, const TStoreOffer& second, EStoreSortOrder order);
+    // Sorts offers in the store's order for a sort order (0 reads as name).
     static void sortOffers(std::vector<TStoreOffer>& offers, EStoreSortOrder order);
 
 signals:

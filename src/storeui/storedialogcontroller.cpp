@@ -780,10 +780,6 @@ TMessageDialogController* TStoreDialogController::extraConfirmationDialog() cons
 {
     return m_pExtraConfirmationDialog.get();
 }
-TGenericEnterTextDialogController* TStoreDialogController::newNameDialog() const
-{
-    return m_pNewNameDialog.get();
-}
 
 // --- buying -------------------------------------------------------------------
 

@@ -125,7 +125,6 @@ public:
     [[nodiscard]] TMessageDialogController* storeMessageDialog() const;
     [[nodiscard]] TMessageDialogController* searchNoticeDialog() const;
     [[nodiscard]] TMessageDialogController* extraConfirmationDialog() const;
-    [[nodiscard]] TGenericEnterTextDialogController* newNameDialog() const;
     [[nodiscard]] QTimer& viewEventTimer() { return m_ViewEventTimer; }
     [[nodiscard]] std::int32_t pendingPurchaseKind() const { return m_PendingPurchaseKind; }
     [[nodiscard]] store::TOfferID pendingPreselectedOfferId() const { return m_PendingPreselectedOfferId; }

@@ -76,7 +76,6 @@ public:
 
     void createQmlObject() override;
     [[nodiscard]] QString message() const { return m_Message; }
-    void setMessage(const QString& message) { m_Message = message; }
 
 public slots:
     void showDialog(const QString& Message);

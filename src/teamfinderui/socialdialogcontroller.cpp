@@ -1,5 +1,6 @@
 #include "teamfinderui/socialdialogcontroller.h"
 
+#include "friends/friendsprotocolmessagehandler.h"
 #include "game/gamesession.h"
 #include "game/premiumtimestorage.h"
 #include "gamewindowbase/sessiondialogtabpage.h"
@@ -132,8 +133,14 @@ void TSocialDialogController::setGameSession(std::shared_ptr<game::IGameSession>
     m_pJoinPage->setGameSession(pSession);
     m_pAssemblePage->setGameSession(pSession);
     m_pSession = std::move(pSession);
-    // The friends handler's two errors reach onCannotUseFriendSystemError
-    // and onGenericFriendSystemError from the friends' area.
+    if (!m_pSession)
+        return;
+    if (const auto pFriends = m_pSession->getFriendsProtocolMessageHandler()) {
+        m_Connections.add(connect(pFriends.get(), &friends::TFriendsProtocolMessageHandler::cannotUseFriendSystemError,
+                                  this, &TSocialDialogController::onCannotUseFriendSystemError));
+        m_Connections.add(connect(pFriends.get(), &friends::TFriendsProtocolMessageHandler::genericFriendSystemError,
+                                  this, &TSocialDialogController::onGenericFriendSystemError));
+    }
 }
 
 void TSocialDialogController::setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pStorage)
@@ -269,14 +276,20 @@ void TSocialDialogController::onShowBackButton(bool Value)
 
 void TSocialDialogController::onCannotUseFriendSystemError()
 {
-    m_MessageDialog.showMessage(qtTrId("error"), qtTrId("friends_function_not_available"),
-                                TMessageDialogButton::okButtons());
-    close();
+    ::shared::runLoggingExceptions(lcSocialDialog, "the friend system's error for an account without a main character",
+                                   [&] {
+                                       m_MessageDialog.showMessage(qtTrId("error"),
+                                                                   qtTrId("friends_function_not_available"),
+                                                                   TMessageDialogButton::okButtons());
+                                       close();
+                                   });
 }
 
 void TSocialDialogController::onGenericFriendSystemError(const QString& Text)
 {
-    m_MessageDialog.showMessage(qtTrId("error"), Text, TMessageDialogButton::okButtons());
+    ::shared::runLoggingExceptions(lcSocialDialog, "the friend system's error", [&] {
+        m_MessageDialog.showMessage(qtTrId("error"), Text, TMessageDialogButton::okButtons());
+    });
 }
 
 } // namespace orvan::gamewindow

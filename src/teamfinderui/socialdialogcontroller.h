@@ -111,8 +111,7 @@ public slots:
     void showDialog(orvan::gamewindow::TSocialDialogController::EDialogTab Tab);
     void closeDialog();
     void handleGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
-    // The friend system's errors; the friends' area connects its handler's
-    // signals here.
+    // The friend system's errors, from the session's friends handler.
     void onCannotUseFriendSystemError();
     void onGenericFriendSystemError(const QString& Text);
 

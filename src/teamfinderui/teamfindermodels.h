@@ -224,7 +224,6 @@ public:
     QString ownName() const { return m_OwnName; }
     // Replaces the resolver and remakes every row's texts.
     void setActivityNameResolver(std::shared_ptr<teamfinder::TTeamfinderActivityNameResolver> pResolver);
-    bool hasResolver() const { return m_pResolver != nullptr; }
     // The texts of a source row; null without a resolver or for a bad row.
     const TTeamRowTexts* rowTexts(int row) const
     {

@@ -55,7 +55,6 @@ public:
     TCharacterTradeNotificationsAbstractListModel& conditions() const { return *m_pConditions; }
     TCharacterTradeNotificationsAbstractListModel& confirmations() const { return *m_pConfirmations; }
     TTextualHighlightsSortProxyModel& highlightPicker() const { return *m_pTextualPicker; }
-    TTextualHighlightsSortProxyModel& highlightOverview() const { return *m_pTextualOverview; }
     TItemHighlightsSortProxyModel& itemPicker() const { return *m_pItemPicker; }
     TItemHighlightsSortProxyModel& itemOverview() const { return *m_pItemOverview; }
 

@@ -1,8 +1,6 @@
 #include "worldmap/worldmaplogging.h"
 
-Q_LOGGING_CATEGORY(lcWorldMapField, "orvan.worldmap.worldmapfield")
 Q_LOGGING_CATEGORY(lcWorldMapStorage, "orvan.worldmap.worldmapstorage")
-Q_LOGGING_CATEGORY(lcWorldMapViewport, "orvan.worldmap.worldmapviewport")
 Q_LOGGING_CATEGORY(lcAmbientLightStorage, "orvan.worldmap.ambientlightstorage")
 Q_LOGGING_CATEGORY(lcCreatureProtocolMessageHandler, "orvan.worldmap.creatureprotocolmessagehandler")
 Q_LOGGING_CATEGORY(lcWorldmapProtocolMessageHandler, "orvan.worldmap.worldmapprotocolmessagehandler")

@@ -3,9 +3,7 @@
 
 #include <QLoggingCategory>
 
-Q_DECLARE_LOGGING_CATEGORY(lcWorldMapField)
 Q_DECLARE_LOGGING_CATEGORY(lcWorldMapStorage)
-Q_DECLARE_LOGGING_CATEGORY(lcWorldMapViewport)
 Q_DECLARE_LOGGING_CATEGORY(lcAmbientLightStorage)
 Q_DECLARE_LOGGING_CATEGORY(lcCreatureProtocolMessageHandler)
 Q_DECLARE_LOGGING_CATEGORY(lcWorldmapProtocolMessageHandler)

@@ -308,6 +308,41 @@ TEST_F(SocialDialog, FriendNoticesFromTheSessionLightTheButton)
     EXPECT_FALSE(button.highlighted());
 }
 
+// The server's friend-system errors reach the dialog: a generic one shows the
+// server's text and keeps the dialog open; one for an account without a main
+// character shows its own text and closes the dialog. A new session's
+// handler is the one heard.
+TEST_F(SocialDialog, FriendSystemErrorsShowAMessage)
+{
+    const auto error = [](pp::EFriendSystemError code, const char* pText) {
+        pp::GameserverMessageFriendSystemData message;
+        message.set_data_type(pp::FRIENDSYSTEM_DATATYPE_ERROR);
+        message.mutable_error()->set_error_code(code);
+        message.mutable_error()->set_message(pText);
+        return message;
+    };
+    const auto messageText = [this] {
+        QQuickItem* pMessage = findItem(root(), QStringLiteral("message"));
+        return pMessage ? pMessage->property("text").toString() : QString();
+    };
+    open(0);
+    m_pSession->friendsHandler->handleFriendSystemDataMessage(error(pp::FRIENDSYSTEM_ERROR_OTHER, "Try again later"));
+    EXPECT_EQ(messageText(), QStringLiteral("Try again later"));
+    EXPECT_TRUE(m_pDialog->isShown());
+
+    m_pSession->friendsHandler->handleFriendSystemDataMessage(error(pp::FRIENDSYSTEM_ERROR_NO_MAINCHARACTER, ""));
+    EXPECT_EQ(messageText(), qtTrId("friends_function_not_available"));
+    EXPECT_FALSE(m_pDialog->isShown());
+
+    auto pOther = std::make_shared<TSocialTestSession>();
+    m_pDialog->setGameSession(pOther);
+    open(0);
+    m_pSession->friendsHandler->handleFriendSystemDataMessage(error(pp::FRIENDSYSTEM_ERROR_NO_MAINCHARACTER, ""));
+    EXPECT_TRUE(m_pDialog->isShown());
+    pOther->friendsHandler->handleFriendSystemDataMessage(error(pp::FRIENDSYSTEM_ERROR_NO_MAINCHARACTER, ""));
+    EXPECT_FALSE(m_pDialog->isShown());
+}
+
 } // namespace
 } // namespace orvan::gamewindow::test
 

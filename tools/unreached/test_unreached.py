@@ -26,6 +26,7 @@ def python_with_libclang():
 HEADER = r"""
 #pragma once
 #include <QObject>
+#include <QVariant>
 
 namespace demo {
 
@@ -69,12 +70,67 @@ signals:
 void listenTo(IListener& listener);
 void allowedEntry();
 
+// A template base calls its pure virtual; the override of the specialization
+// is reached through it.
+template <typename T>
+class TBaseModel {
+public:
+    virtual ~TBaseModel() = default;
+    int value(const T& item) const { return itemValue(item); }
+    virtual int itemValue(const T& item) const = 0;
+    virtual int unusedHook(const T& item) const = 0;
+};
+
+class TIntModel : public TBaseModel<int> {
+public:
+    int itemValue(const int& item) const override;
+    int unusedHook(const int& item) const override;
+};
+
+class IProvider {
+public:
+    virtual ~IProvider() = default;
+    virtual int provided() const = 0;
+};
+
+// Named as text in C++ (setProperty), and by an old-style QML handler.
+class TNamed : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int named READ named WRITE setNamed NOTIFY namedChanged)
+    Q_PROPERTY(int member MEMBER m_Member NOTIFY memberChanged)
+    Q_PROPERTY(int unnamed READ unnamed NOTIFY unnamedChanged)
+public:
+    int named() const;
+    void setNamed(int value);
+    int unnamed() const;
+signals:
+    void namedChanged();
+    void memberChanged();
+    void unnamedChanged();
+    void oldStyle();
+private:
+    int m_Member = 0;
+};
+
+// Its slots and signals the message queue's generated routes connect.
+class THandler : public QObject {
+    Q_OBJECT
+public slots:
+    void handlePingMessage();
+    void handleLonelyMessage();
+signals:
+    void pingRequested();
+    void neverRequested();
+};
+
 template <typename T>
 T twice(T value) { return value + value; }
 template <typename T>
 T neverTwice(T value) { return value + value; }
 
 }
+
+Q_DECLARE_INTERFACE(demo::IProvider, "IProvider")
 """
 
 SOURCE = r"""
@@ -96,6 +152,13 @@ void TModel::connectedSlot() {}
 void TModel::lonelySlot() {}
 void listenTo(IListener& listener) { listener.heard(); }
 void allowedEntry() {}
+int TIntModel::itemValue(const int& item) const { return item; }
+int TIntModel::unusedHook(const int& item) const { return item; }
+int TNamed::named() const { return 0; }
+void TNamed::setNamed(int) {}
+int TNamed::unnamed() const { return 0; }
+void THandler::handlePingMessage() {}
+void THandler::handleLonelyMessage() {}
 
 }
 
@@ -105,7 +168,12 @@ int main()
     QObject::connect(&model, &demo::TModel::scoreChanged, &model, &demo::TModel::connectedSlot);
     demo::TListener listener;
     demo::listenTo(listener);
-    return demo::twice(0);
+    demo::TIntModel intModel;
+    demo::TNamed named;
+    named.setProperty("named", 1);
+    named.setProperty("member", 1);
+    demo::IProvider* pProvider = nullptr;
+    return demo::twice(0) + intModel.value(1) + (pProvider ? pProvider->provided() : 0);
 }
 """
 
@@ -126,7 +194,16 @@ Item {
     Text { text: model.score }
     Component.onCompleted: { model.refresh(); model.onQmlSlot() }
     Connections { target: model; function onHeardByQml(value) {} }
+    Connections { target: model; onOldStyle: {} }
 }
+"""
+
+TABLE = r"""
+# handler <group> <class> <header>; route <group> <signal>; send <slot> <class> <type> <writer> <emitters>
+received receivedPingMessage GameserverMessagePing 29 -
+send sendPing GameclientMessagePing 7 type demo:pingRequested
+handler demo demo::THandler demo/demo.h
+route demo receivedPingMessage
 """
 
 
@@ -140,7 +217,8 @@ class UnreachedReport(unittest.TestCase):
             raise unittest.SkipTest("needs Qt's headers")
         cls.root = tempfile.mkdtemp(prefix="unreached-")
         for path, text in (("src/demo/demo.h", HEADER), ("src/demo/demo.cpp", SOURCE), ("qml/Main.qml", QML),
-                           ("tests/demo/demo_test.cpp", TEST)):
+                           ("tests/demo/demo_test.cpp", TEST),
+                           ("src/protocol/messagequeue/messagekinds.table", TABLE)):
             os.makedirs(os.path.dirname(os.path.join(cls.root, path)), exist_ok=True)
             with open(os.path.join(cls.root, path), "w") as stream:
                 stream.write(text)
@@ -187,6 +265,12 @@ class UnreachedReport(unittest.TestCase):
             "demo::TModel::hiddenChanged": "signal",
             "demo::IListener::neverCalled": "virtual",
             "demo::TListener::neverCalled": "virtual",
+            "demo::TBaseModel::unusedHook": "virtual",
+            "demo::TIntModel::unusedHook": "virtual",
+            "demo::TNamed::unnamed": "method",
+            "demo::TNamed::unnamedChanged": "signal",
+            "demo::THandler::handleLonelyMessage": "slot",
+            "demo::THandler::neverRequested": "signal",
         }
         self.assertEqual(self.rows, expected, self.output)
 
@@ -198,7 +282,15 @@ class UnreachedReport(unittest.TestCase):
     def test_reached_ones_are_left_out(self):
         for name in ("::usedHelper", "::twice", "TListener::heard", "IListener::heard", "TModel::score", "scoreChanged",
                      "TModel::refresh", "onQmlSlot", "connectedSlot", "heardByQml", "TModel::event",
-                     "allowedEntry", "main", "staticMetaObject", "qt_metacall"):
+                     "allowedEntry", "main", "staticMetaObject", "qt_metacall",
+                     # a template base's call reaches the specialization's override
+                     "TIntModel::itemValue", "TBaseModel::itemValue", "TBaseModel::value",
+                     # Q_DECLARE_INTERFACE's own functions
+                     "qobject_cast", "qobject_interface_iid", "IProvider::provided",
+                     # properties named as text in C++, a signal heard by an old-style handler
+                     "TNamed::named", "TNamed::setNamed", "::namedChanged", "memberChanged", "oldStyle",
+                     # the generated routes' slot and the request's emitter
+                     "handlePingMessage", "pingRequested"):
             self.assertFalse([row for row in self.rows if row.endswith(name)], name)
 
 

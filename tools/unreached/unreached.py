@@ -14,15 +14,19 @@ src/ counts as reached when
   user, as it names every slot and signal. A signal is only reached by having
   its address taken (a connect); emitting it is no hearing;
 - it overrides a function that is reached, or one declared outside src/ (Qt
-  and the standard library call those);
+  and the standard library call those); an override of a class template's
+  specialization counts as overriding the template's member, which is what
+  the template's own code calls;
 - it is a signal, slot or Q_INVOKABLE whose name QML under qml/ or
   qmlcomponents/ uses (a signal `xxx` also through a handler `onXxx`), or the
-  READ, WRITE or NOTIFY function of a Q_PROPERTY whose name QML uses;
-- the message queue's messagekinds.table names it (a route's slot, a queue's
-  typed signal or send slot), or SIGNAL()/SLOT()/invokeMethod name it.
+  READ, WRITE or NOTIFY function of a Q_PROPERTY whose name QML uses or C++
+  gives as text (property(), setProperty(), QQmlProperty);
+- the message queue's messagekinds.table names it (a route's slot, a request's
+  emitting signal, a queue's typed signal or send slot), or
+  SIGNAL()/SLOT()/invokeMethod name it.
 
-Constructors, destructors, operators, conversions, main and Q_OBJECT's own
-meta-object functions are left out. The tests' units are not parsed: a
+Constructors, destructors, operators, conversions, main and the meta-object
+functions of Q_OBJECT and Q_DECLARE_INTERFACE are left out. The tests' units are not parsed: a
 function that only a test calls is reported (with --tests they are, and such
 a function is listed apart, marked "(tests only)"). Names in the entry-point file
 (by default tools/unreached/entry-points.txt: a qualified name and a one-line
@@ -58,7 +62,7 @@ CLASS_KINDS = {K.CLASS_DECL, K.STRUCT_DECL, K.CLASS_TEMPLATE, K.CLASS_TEMPLATE_P
 META_OBJECT_NAMES = {"metaObject", "qt_metacast", "qt_metacall", "qt_static_metacall", "tr", "trUtf8",
                      "qt_check_for_QGADGET_macro", "qt_check_for_QOBJECT_macro", "main",
                      "qt_metatype_id", "staticMetaObject", "qt_getEnumMetaObject", "qt_getEnumName",
-                     "qmlAttachedProperties"}
+                     "qmlAttachedProperties", "qobject_cast", "qobject_interface_iid"}
 # Makes moc's markers visible to the parser: signal and slot sections and
 # Q_INVOKABLE as annotations, Q_PROPERTY as a static_assert whose tokens are
 # the property's text.
@@ -83,7 +87,12 @@ def overridden_usrs(cursor):
     function(cursor, ctypes.byref(found), ctypes.byref(count))
     result = []
     for index in range(count.value):
+        # A base that is a member of a class template's specialization
+        # (TVectorAbstractListModelBase<T>::getItemData) stands for the
+        # template's member, which is what the template's own code calls.
         base = found[index]
+        base._tu = cursor._tu
+        base = template_of(base)
         place = base.location.file.name if base.location.file else ""
         result.append((base.get_usr(), place))
     if count.value:
@@ -238,6 +247,8 @@ def scan_unit(entry, source_root, build_root):
 
 QML_WORD = re.compile(r"[A-Za-z_][A-Za-z0-9_]*")
 STRING_NAMES = re.compile(r"\b(?:SIGNAL|SLOT)\s*\(\s*([A-Za-z_]\w*)|invokeMethod\s*\([^,]+,\s*\"([A-Za-z_]\w*)\"")
+# A property named as text in C++: QObject::property/setProperty, QQmlProperty.
+PROPERTY_TEXT = re.compile(r"\b(?:property|setProperty|QQmlProperty)\s*\((?:[^,;()]+,\s*)?\"([A-Za-z_]\w*)\"")
 
 
 def qml_names(source_root):
@@ -260,8 +271,9 @@ TEMPLATE_PARAMETER = re.compile(r"\b(?:class|typename)\s+([A-Za-z_]\w*)\s*[,>=]"
 
 def string_names(source_root):
     """Names that SIGNAL(), SLOT() or invokeMethod give as text, and members
-    whose address a template takes through its parameter (&Publisher::name)."""
-    names = set()
+    whose address a template takes through its parameter (&Publisher::name);
+    and apart the property names C++ gives as text."""
+    names, property_names = set(), set()
     for directory, _, files in os.walk(os.path.join(source_root, "src")):
         for name in files:
             if name.endswith((".cpp", ".h")):
@@ -269,9 +281,10 @@ def string_names(source_root):
                     text = stream.read()
                 for match in STRING_NAMES.finditer(text):
                     names.add(match.group(1) or match.group(2))
+                property_names.update(PROPERTY_TEXT.findall(text))
                 for parameter in set(TEMPLATE_PARAMETER.findall(text)):
                     names.update(re.findall(r"&\s*%s::([A-Za-z_]\w*)" % re.escape(parameter), text))
-    return names
+    return names, property_names
 
 
 def table_routes(source_root):
@@ -282,6 +295,7 @@ def table_routes(source_root):
         return used, set()
     groups = collections.defaultdict(set)
     routes = []
+    emitters = []
     queue_names = set()
     with open(table) as stream:
         for line in stream:
@@ -294,12 +308,20 @@ def table_routes(source_root):
                 routes.append(words)
             elif words[0] in ("received", "send") and len(words) >= 2 and words[1] != "-":
                 queue_names.add(words[1])
+            if words[0] == "send" and len(words) > 5:
+                # The request's emitters: 'group' or 'group:signal'.
+                for emitter in words[5:]:
+                    group, _, signal = emitter.partition(":")
+                    emitters.append((group, signal or words[1]))
     for words in routes:
         slot = words[3] if len(words) > 3 else "handle%sMessage" % re.sub(
             r"^received(.*)Message$", r"\1", words[2])
         for class_name in groups[words[1]]:
             used.add(class_name + "::" + slot)
         queue_names.add(words[2])
+    for group, signal in emitters:
+        for class_name in groups[group]:
+            used.add(class_name + "::" + signal)
     return used, queue_names
 
 
@@ -375,11 +397,11 @@ def main():
             test_taken |= result[9]
 
     from_qml = qml_names(source_root)
-    from_strings = string_names(source_root)
+    from_strings, property_texts = string_names(source_root)
     routed, queue_names = table_routes(source_root)
     bound_accessors = set()  # (class usr, accessor name) of properties QML names
     for class_usr, name, accessors in properties:
-        if name in from_qml:
+        if name in from_qml or name in property_texts:
             bound_accessors |= {(class_usr, accessor) for accessor in accessors}
     src_root = os.path.join(source_root, "src") + os.sep
 

@@ -60,8 +60,6 @@ public:
                                                 orvan::network::TPacketSequenceNumber sequenceNumber,
                                                 orvan::network::EConnectionType connectionType);
 
-    bool isThrowingOnUnknownMessage() const { return m_ThrowOnUnknownMessage; }
-
 private:
     void stampAndEnqueue(const orvan::protobuf::TGameserverMessagePointer& pMessage, quint64 receiveTime,
                          orvan::network::TPacketSequenceNumber sequenceNumber,

@@ -118,7 +118,6 @@ private:
     void updateLogMessagesAnnotationLocked();
     // Rebuilds the bytes a crash writes and hands them to the signal handler.
     void publishSnapshotLocked();
-    void takeSessionDumpFromProvider();
 
     mutable std::mutex m_Mutex;
     TAnnotations m_Annotations;

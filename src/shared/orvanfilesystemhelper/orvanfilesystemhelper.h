@@ -138,7 +138,6 @@ public:
     virtual QJsonDocument readJsonDocumentOrEmptyObject(const QString& path);
 
     QDir getBaseDirectory() const { return m_BaseDirectory; }
-    QDir getUserDirectory() const { return m_UserDirectory; }
 
 private:
     // Why the user's configuration file cannot stand in for the embedded
