@@ -38,7 +38,16 @@ void assignWithTheButtonsMenu(uint bar, uint button, const char* kind)
                       pSlot->mapToScene(QPointF(pSlot->width() / 2, pSlot->height() / 2)).toPoint());
     const QString assign = qtTrId("actionbar_contextmenu_assign").arg(qtTrId(kind));
     const QString edit = qtTrId("actionbar_contextmenu_edit").arg(qtTrId(kind));
-    ASSERT_TRUE(waitFor([&] { return clickMenuEntry(assign) || clickMenuEntry(edit); }))
+    // One entry is looked for across the waits: the menu's place must hold
+    // still between two looks at the same entry.
+    const auto menuShows = [](const QString& text) {
+        for (QQuickItem* pLabel : findItems(root(), QStringLiteral("label"))) {
+            if (pLabel->property("text").toString() == text && pLabel->isVisible())
+                return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(waitFor([&] { return clickMenuEntry(menuShows(edit) ? edit : assign); }))
         << failure(QStringLiteral("actionbarmenu"));
 }
 
