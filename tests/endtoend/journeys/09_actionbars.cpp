@@ -26,29 +26,43 @@ QQuickItem* actionButtonPart(uint bar, uint button, const QString& objectName)
     return pSlot != nullptr ? findVisibleItem(pSlot, objectName) : nullptr;
 }
 
-// Opens the button's menu with a right click and chooses "Assign <kind>",
-// or "Edit <kind>" where the button holds that kind already (the default
-// bar's second button names an object of the generated set).
+// Whether an open menu shows an entry of that text.
+bool menuShows(const QString& text)
+{
+    for (QQuickItem* pLabel : findItems(root(), QStringLiteral("label"))) {
+        QQuickItem* pRow = pLabel->parentItem();
+        if (pLabel->property("text").toString() == text && pLabel->isVisible() && pRow != nullptr &&
+            pRow->objectName().startsWith(QLatin1String("entry_")))
+            return true;
+    }
+    return false;
+}
+
+// Opens the button's menu with a right click and chooses "Assign <kind>".
+// A button that holds that kind already (the default bar's second button
+// names an object of the generated set) offers "Edit <kind>" instead: it is
+// cleared first, so that the assignment starts as on an empty button.
 void assignWithTheButtonsMenu(uint bar, uint button, const char* kind)
 {
     QQuickItem* pSlot = nullptr;
     ASSERT_TRUE(waitFor([&] { return (pSlot = actionButtonSlot(bar, button)) != nullptr; }))
         << failure(QStringLiteral("actionbar"));
-    QTest::mouseClick(&window(), Qt::RightButton, Qt::NoModifier,
-                      pSlot->mapToScene(QPointF(pSlot->width() / 2, pSlot->height() / 2)).toPoint());
+    const auto openMenu = [&] {
+        QTest::mouseClick(&window(), Qt::RightButton, Qt::NoModifier,
+                          pSlot->mapToScene(QPointF(pSlot->width() / 2, pSlot->height() / 2)).toPoint());
+    };
     const QString assign = qtTrId("actionbar_contextmenu_assign").arg(qtTrId(kind));
     const QString edit = qtTrId("actionbar_contextmenu_edit").arg(qtTrId(kind));
-    // One entry is looked for across the waits: the menu's place must hold
-    // still between two looks at the same entry.
-    const auto menuShows = [](const QString& text) {
-        for (QQuickItem* pLabel : findItems(root(), QStringLiteral("label"))) {
-            if (pLabel->property("text").toString() == text && pLabel->isVisible())
-                return true;
-        }
-        return false;
-    };
-    ASSERT_TRUE(waitFor([&] { return clickMenuEntry(menuShows(edit) ? edit : assign); }))
+    const QString clear = qtTrId("actionbar_contextmenu_clear_action");
+    openMenu();
+    ASSERT_TRUE(waitFor([&] { return menuShows(assign) || menuShows(edit); }))
         << failure(QStringLiteral("actionbarmenu"));
+    if (menuShows(edit)) {
+        ASSERT_TRUE(waitFor([&] { return clickMenuEntry(clear); })) << failure(QStringLiteral("actionbarclear"));
+        ASSERT_TRUE(waitFor([&] { return !menuShows(clear); })) << failure(QStringLiteral("actionbarclear"));
+        openMenu();
+    }
+    ASSERT_TRUE(waitFor([&] { return clickMenuEntry(assign); })) << failure(QStringLiteral("actionbarmenu"));
 }
 
 TEST_F(EndToEnd, ASpellAssignedToTheFirstButtonIsCastByItsHotkey)
