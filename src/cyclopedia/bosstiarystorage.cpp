@@ -58,7 +58,7 @@ std::vector<TBosstiaryEntry> TBosstiaryStorage::filteredEntries() const
 {
     std::vector<TBosstiaryEntry> result;
     for (const auto& entry : m_Entries)
-        if (m_Filter.accepts(entry, m_UnlockKills))
+        if (bosstiaryFilterAccepts(m_Filter, entry, m_UnlockKills))
             result.push_back(entry);
     return result;
 }

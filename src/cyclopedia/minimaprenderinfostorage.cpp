@@ -197,10 +197,9 @@ bool TMinimapRenderInfoStorage::passesFilter(const TWorldMapRenderInfo& info) co
         std::uint16_t areaId = npc.areaId;
         if (areaId == 0 && m_pStaticData)
             areaId = m_pStaticData->getAreaIdOfSubarea(npc.subAreaId);
-        const auto& states = m_pMapStorage->getAreaExploreStates();
-        const auto it = states.find(areaId);
-        return it != states.end() &&
-               it->second.grade != cyclopedia::TCyclopediaMapStorage::EExploreGrade::EXPLORE_GRADE_NEWBIE;
+        // An area without an explore state counts as a newcomer's.
+        return m_pMapStorage->getAreaExploreGrade(areaId) !=
+               cyclopedia::TCyclopediaMapStorage::EExploreGrade::EXPLORE_GRADE_NEWBIE;
     }
     case KindMinimapMarker:
         return m_ShownMarkerSymbols.count(std::get<worldmap::TMinimapMarkerWorldMapAreaData>(info.second).symbolId);
