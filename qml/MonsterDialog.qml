@@ -230,6 +230,14 @@ Item {
                             font.pixelSize: 12
                         }
                         Text {
+                            objectName: "raceKillGrades"
+                            text: page.race ? qsTrId("monsters_kill_grades").arg(page.race.details1Kills)
+                                              .arg(page.race.details2Kills).arg(page.race.details3Kills) : ""
+                            textFormat: Text.PlainText
+                            color: OrvanStyle.bodyTextColor
+                            font.pixelSize: 12
+                        }
+                        Text {
                             text: page.race ? page.race.monsterDifficultyString + "  " + page.race.monsterRarityString : ""
                             textFormat: Text.PlainText
                             color: OrvanStyle.bodyTextColor
@@ -240,6 +248,28 @@ Item {
                             text: page.race ? qsTrId("monsters_combat_values").arg(page.race.hitpointsString)
                                               .arg(page.race.experienceString).arg(page.race.speedString)
                                               .arg(page.race.armorString).arg(page.race.mitigationString) : ""
+                            textFormat: Text.PlainText
+                            color: OrvanStyle.bodyTextColor
+                            font.pixelSize: 12
+                        }
+                        Text {
+                            objectName: "raceAttack"
+                            // Shown once the combat details are known.
+                            readonly property var kinds: !page.race ? [] : [
+                                page.race.isMeleeAttacker ? qsTrId("monsters_attack_melee") : "",
+                                page.race.isRangedAttacker ? qsTrId("monsters_attack_ranged") : "",
+                                page.race.isSpellcaster ? qsTrId("monsters_attack_spellcaster") : "",
+                                page.race.doesNotAttack ? qsTrId("monsters_attack_none") : ""
+                            ].filter(function(kind) { return kind !== "" })
+                            visible: kinds.length > 0
+                            text: kinds.join(", ")
+                            textFormat: Text.PlainText
+                            color: OrvanStyle.bodyTextColor
+                            font.pixelSize: 12
+                        }
+                        Text {
+                            objectName: "raceBonusPoints"
+                            text: page.race ? qsTrId("monsters_bonus_points_on_unlock").arg(page.race.bonusPointsOnUnlockString) : ""
                             textFormat: Text.PlainText
                             color: OrvanStyle.bodyTextColor
                             font.pixelSize: 12
@@ -302,13 +332,20 @@ Item {
                         objectName: "lootGroup_" + index
                         spacing: 2
                         Text {
+                            objectName: "lootRarity"
                             text: modelData.rarityString
                             textFormat: Text.PlainText
                             color: OrvanStyle.textColor
                             font.pixelSize: 11
+                            Tooltip {
+                                objectName: "lootRarityTooltip"
+                                anchors.fill: parent
+                                text: modelData.rarityTooltip
+                            }
                         }
                         Grid {
                             columns: modelData.lootColumns
+                            rows: modelData.lootRows
                             spacing: 1
                             Repeater {
                                 model: modelData.lootItems
@@ -337,19 +374,53 @@ Item {
                                         source: modelData.lootvalueImageSourceOverItem
                                         visible: source != ""
                                     }
-                                    MouseArea {
+                                    Tooltip {
+                                        objectName: "lootTooltip"
                                         anchors.fill: parent
-                                        enabled: !modelData.isEmpty && !modelData.isSecretOrUnknown
-                                        acceptedButtons: Qt.LeftButton | Qt.RightButton
-                                        onClicked: {
-                                            if (mouse.button === Qt.RightButton)
-                                                page.controller.requestContextMenuForItem(modelData.appearanceTypeID)
-                                            else
-                                                page.controller.requestSwitchToItemInfo(modelData.appearanceTypeID)
+                                        text: modelData.isEmpty ? ""
+                                              : modelData.name + "\n" + modelData.dropCountString
+                                                + (modelData.isSpecialEventOnly
+                                                   ? "\n" + qsTrId("monsters_loot_special_event") : "")
+                                        MouseArea {
+                                            anchors.fill: parent
+                                            enabled: !modelData.isEmpty && !modelData.isSecretOrUnknown
+                                            acceptedButtons: Qt.LeftButton | Qt.RightButton
+                                            onClicked: {
+                                                if (mouse.button === Qt.RightButton)
+                                                    page.controller.requestContextMenuForItem(modelData.appearanceTypeID)
+                                                else
+                                                    page.controller.requestSwitchToItemInfo(modelData.appearanceTypeID)
+                                            }
                                         }
                                     }
                                 }
                             }
+                        }
+                    }
+                }
+
+                // The charm assigned to the race.
+                Row {
+                    objectName: "raceCharm"
+                    visible: page.race !== null && page.race.bonusEffectAssigned
+                    spacing: 4
+                    Image {
+                        objectName: "raceCharmIcon"
+                        width: 24
+                        height: 24
+                        source: page.race ? page.race.bonusEffectIcon : ""
+                    }
+                    Text {
+                        objectName: "raceCharmName"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: page.race ? page.race.bonusEffectName : ""
+                        textFormat: Text.PlainText
+                        color: OrvanStyle.textColor
+                        font.pixelSize: 12
+                        Tooltip {
+                            objectName: "raceCharmTooltip"
+                            anchors.fill: parent
+                            text: page.race ? page.race.bonusEffectDescription : ""
                         }
                     }
                 }
@@ -388,6 +459,11 @@ Item {
                         label: page.controller && page.controller.isMonsterTracked ? qsTrId("monsters_stop_tracking")
                                                                                    : qsTrId("monsters_track")
                         onClicked: page.controller.requestToggleBestiaryTracking()
+                    }
+                    CyclopediaTabButton {
+                        objectName: "openTracker"
+                        label: qsTrId("monsters_open_tracker")
+                        onClicked: page.controller.requestOpenBestiaryTrackerWidget()
                     }
                 }
             }

@@ -16,8 +16,13 @@
 <message id="monster_bonus_effects_store"><translation>Store</translation></message>
 <message id="monster_bonus_effects_unlock"><translation>Unlock</translation></message>
 <message id="monsters_assign_charm"><translation>Assign Charm</translation></message>
+<message id="monsters_attack_melee"><translation>attacks in melee</translation></message>
+<message id="monsters_attack_none"><translation>does not attack</translation></message>
+<message id="monsters_attack_ranged"><translation>attacks from a distance</translation></message>
+<message id="monsters_attack_spellcaster"><translation>casts spells</translation></message>
 <message id="monsters_back_to_classifications"><translation>All Classes</translation></message>
 <message id="monsters_back_to_races"><translation>Back to the List</translation></message>
+<message id="monsters_bonus_points_on_unlock"><translation>Charm points on completion: %1</translation></message>
 <message id="monsters_combat_values"><translation>Hit Points: %1   Experience: %2   Speed: %3   Armour: %4   Mitigation: %5</translation></message>
 <message id="monsters_confirm_assign_charm"><translation>Do you want to assign the charm %1 to this creature?</translation></message>
 <message id="monsters_confirm_assign_charm_caption"><translation>Assign Charm</translation></message>
@@ -34,9 +39,11 @@
 <message id="monsters_difficulty_trivial"><translation>trivial</translation></message>
 <message id="monsters_dropcount_one"><translation>drops one</translation></message>
 <message id="monsters_dropcount_several"><translation>drops several</translation></message>
+<message id="monsters_kill_grades"><translation>Kills for the details: %1 / %2 / %3</translation></message>
 <message id="monsters_kills"><translation>Kills: %1</translation></message>
 <message id="monsters_known_of_total"><translation>%1 / %2 known</translation></message>
 <message id="monsters_locations"><translation>Locations: %1</translation></message>
+<message id="monsters_loot_special_event"><translation>Only during special events</translation></message>
 <message id="monsters_no_unlocked_effects"><translation>No unlocked charms</translation></message>
 <message id="monsters_object_rarity_common"><translation>Common</translation></message>
 <message id="monsters_object_rarity_common_tooltip"><translation>Dropped often</translation></message>
@@ -48,6 +55,7 @@
 <message id="monsters_object_rarity_uncommon_tooltip"><translation>Dropped from time to time</translation></message>
 <message id="monsters_object_rarity_veryrare"><translation>Very Rare</translation></message>
 <message id="monsters_object_rarity_veryrare_tooltip"><translation>Dropped very rarely</translation></message>
+<message id="monsters_open_tracker"><translation>Open Tracker</translation></message>
 <message id="monsters_page"><translation>Page %1 of %2</translation></message>
 <message id="monsters_rarity_common"><translation>common</translation></message>
 <message id="monsters_rarity_rare"><translation>rare</translation></message>

@@ -746,6 +746,90 @@ TEST_F(Bestiary, theRaceFilterMatchesNamesIgnoringCase)
 
 // Under Xvfb: the race page draws the race's picture and the sensitivity
 // bars as long as their values say.
+TEST_F(Bestiary, theRacePageShowsGradesAttacksLootTipsAndTheCharmAndOpensTheTracker)
+{
+    open(1);
+    QQuickItem* pPage = findItem(m_pDialog->dialogItem(), QStringLiteral("monsterDialog"));
+    ASSERT_TRUE(pPage);
+    const auto textOf = [](QQuickItem* pRoot, const char* name) {
+        QQuickItem* pItem = pRoot ? findItem(pRoot, QString::fromLatin1(name)) : nullptr;
+        return pItem ? pItem->property("text").toString() : QStringLiteral("(missing)");
+    };
+
+    TMonsterRace race = raceOf(7);
+    race.killsForGrade1 = 25;
+    race.killsForGrade2 = 250;
+    race.killsForGrade3 = 1000;
+    race.combatDetails = cyclopedia::TMonsterCombatDetails{};
+    race.combatDetails->bonusPointsOnUnlock = 1500;
+    race.summaryDetails = cyclopedia::TMonsterSummaryDetails{};
+    race.summaryDetails->loot = {{100, QStringLiteral("gem"), cyclopedia::ELootDropKind::One,
+                                  cyclopedia::ELootRarity::Rare, true, nullptr},
+                                 {101, QStringLiteral("coin"), cyclopedia::ELootDropKind::Several,
+                                  cyclopedia::ELootRarity::Common, false, nullptr}};
+    TMonsterBonusEffect charm = charmOf(3, QStringLiteral("Cut"), 10, true, 0, 7);
+    charm.description = QStringLiteral("bleeds");
+    race.charmDetails = cyclopedia::TMonsterCharmDetails{true, false, charm};
+
+    // How the race attacks, from its combat details.
+    const QString melee = qtTrId("monsters_attack_melee");
+    const struct
+    {
+        cyclopedia::EMonsterAttackType type;
+        bool spellcaster;
+        QString shown;
+    } attacks[] = {
+        {cyclopedia::EMonsterAttackType::Melee, true, melee + ", " + qtTrId("monsters_attack_spellcaster")},
+        {cyclopedia::EMonsterAttackType::Ranged, false, qtTrId("monsters_attack_ranged")},
+        {cyclopedia::EMonsterAttackType::None, false, qtTrId("monsters_attack_none")},
+    };
+    for (const auto& attack : attacks) {
+        race.combatDetails->attackType = attack.type;
+        race.combatDetails->spellcaster = attack.spellcaster;
+        races().addOrReplaceMonsterRace(race);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return textOf(pPage, "raceAttack") == attack.shown; }))
+            << textOf(pPage, "raceAttack").toStdString();
+    }
+    EXPECT_EQ(textOf(pPage, "raceKillGrades"), qtTrId("monsters_kill_grades").arg(25).arg(250).arg(1000));
+    EXPECT_EQ(textOf(pPage, "raceBonusPoints"), qtTrId("monsters_bonus_points_on_unlock").arg(QStringLiteral("1,500")));
+
+    // The loot: each heading explains its rarity, each item names itself,
+    // how it drops and whether only special events bring it.
+    QQuickItem* pCommon = findItem(pPage, QStringLiteral("lootGroup_0"));
+    QQuickItem* pRare = findItem(pPage, QStringLiteral("lootGroup_1"));
+    ASSERT_TRUE(pCommon && pRare);
+    EXPECT_EQ(textOf(pRare, "lootRarityTooltip"), qtTrId("monsters_object_rarity_rare_tooltip"));
+    EXPECT_EQ(textOf(pRare, "lootTooltip"), QStringLiteral("gem\n") + qtTrId("monsters_dropcount_one") + "\n" +
+                                                qtTrId("monsters_loot_special_event"));
+    EXPECT_EQ(textOf(pCommon, "lootTooltip"), QStringLiteral("coin\n") + qtTrId("monsters_dropcount_several"));
+
+    // The assigned charm: its icon, its name and its description.
+    QQuickItem* pCharm = findItem(pPage, QStringLiteral("raceCharm"));
+    ASSERT_TRUE(pCharm);
+    EXPECT_TRUE(pCharm->isVisible());
+    EXPECT_EQ(textOf(pCharm, "raceCharmName"), QStringLiteral("Cut"));
+    EXPECT_EQ(textOf(pCharm, "raceCharmTooltip"), QStringLiteral("bleeds"));
+    EXPECT_EQ(findItem(pCharm, QStringLiteral("raceCharmIcon"))->property("source").toUrl(),
+              QUrl(QStringLiteral("image://monster-bonus-effects/3")));
+    race.charmDetails = cyclopedia::TMonsterCharmDetails{false, true, {}};
+    races().addOrReplaceMonsterRace(race);
+    pCharm = findItem(pPage, QStringLiteral("raceCharm"));
+    ASSERT_TRUE(pCharm);
+    EXPECT_FALSE(pCharm->isVisible());
+
+    // The tracker button opens the bestiary tracker widget.
+    m_Published.clear();
+    QQuickItem* pOpenTracker = findItem(pPage, QStringLiteral("openTracker"));
+    ASSERT_TRUE(pOpenTracker);
+    clickItem(pOpenTracker);
+    std::vector<std::pair<qint32, int>> toggled;
+    for (const auto& pAction : m_Published)
+        if (const auto* p = dynamic_cast<const input::TGameActionToggleWidget*>(pAction.get()))
+            toggled.emplace_back(p->getWidgetType(), p->getValue());
+    EXPECT_EQ(toggled, (std::vector<std::pair<qint32, int>>{{11, 255}}));
+    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(Bestiary, theRacePageDrawsThePictureAndTheSensitivityBars)
 {
     open(1);
