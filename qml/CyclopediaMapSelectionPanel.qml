@@ -58,6 +58,12 @@ Column {
             wrapMode: Text.Wrap
             color: OrvanStyle.bodyTextColor
             font.pixelSize: 11
+            Tooltip {
+                objectName: "areaDonationsTooltip"
+                anchors.fill: parent
+                text: panel.isArea ? panel.selectedItem.areaDonationsTooltip : ""
+                useRichText: true
+            }
         }
         Row {
             width: parent.width

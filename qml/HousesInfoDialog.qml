@@ -379,7 +379,13 @@ Item {
                         objectName: "daysAhead"
                         visible: page.form === "moveOut" || page.form === "transfer"
                         from: 1
-                        to: 30
+                        // The last day offered is the controller's limit, 30 days after the server save.
+                        to: {
+                            const days = page.controller ? Math.round((page.controller.in30DaysServerSave.getTime()
+                                                                       - page.controller.lastServerSave.getTime()) / 86400000)
+                                                         : NaN
+                            return days >= 1 ? days : 30
+                        }
                         value: 1
                         textFromValue: function(value) {
                             if (!page.controller) return ""

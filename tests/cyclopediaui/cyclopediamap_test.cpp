@@ -626,6 +626,13 @@ TEST_F(CyclopediaMap, theControlsTooltipsAndTheShowAllBoxShowTextsAndShowAllSets
     EXPECT_TRUE(showsText(page(), QStringLiteral("donationProgressTooltip"), "text",
                           QStringLiteral("donation_progress_tooltip"),
                           {pArea->property("areaDonationString").toString(), threshold, threshold}));
+    // The donation text explains itself with the area's donations.
+    QQuickItem* pDonationsTooltip = findItem(page(), QStringLiteral("areaDonationsTooltip"));
+    ASSERT_NE(pDonationsTooltip, nullptr);
+    const QString donations = pArea->property("areaDonationsTooltip").toString();
+    EXPECT_FALSE(donations.isEmpty());
+    EXPECT_EQ(pDonationsTooltip->property("text").toString(), donations);
+    EXPECT_TRUE(pDonationsTooltip->property("useRichText").toBool());
     EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join(QLatin1Char('\n')).toStdString();
 }
 
