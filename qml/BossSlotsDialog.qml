@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "qrc:/qmlcomponents"
+import com.quenmar.qmlcomponents 1.0
 
 // The cyclopedia's boss-slots tab: the boss points and loot bonus above the
 // two slots the player fills and the boosted boss's slot. An open, empty
@@ -33,6 +34,12 @@ Item {
                 textFormat: Text.PlainText
                 color: OrvanStyle.textColor
                 font.pixelSize: 12
+                // The boss points its rarity grants at each grade.
+                Tooltip {
+                    objectName: "slotRarityTooltip"
+                    anchors.fill: parent
+                    text: slotView.hasBoss ? slotView.slotInfo.bossRarityTooltip : ""
+                }
             }
             Text {
                 visible: slotView.hasBoss

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "qrc:/qmlcomponents"
+import com.quenmar.qmlcomponents 1.0
 
 // The cyclopedia's bosstiary tab: the search field and the rarity and
 // progress filters above one page of bosses, with paging below. A boss
@@ -28,9 +29,15 @@ Item {
             color: OrvanStyle.textColor
             font.pixelSize: 11
         }
-        MouseArea {
+        Tooltip {
+            id: toggleTooltip
+            objectName: "tooltip"
             anchors.fill: parent
-            onClicked: if (page.controller) page.controller[parent.flagName] = !parent.checked
+            text: parent.tooltip
+            MouseArea {
+                anchors.fill: parent
+                onClicked: if (page.controller) page.controller[toggleTooltip.parent.flagName] = !toggleTooltip.parent.checked
+            }
         }
     }
 
@@ -47,9 +54,21 @@ Item {
                 text: page.controller ? page.controller.searchString : ""
                 onTextEdited: if (page.controller) page.controller.searchString = text
             }
-            FilterToggle { flagName: "showBaneBosses"; label: "bosstiary_bane" }
-            FilterToggle { flagName: "showArchfoeBosses"; label: "bosstiary_archfoe" }
-            FilterToggle { flagName: "showNemesisBosses"; label: "bosstiary_nemesis" }
+            FilterToggle {
+                flagName: "showBaneBosses"
+                label: "bosstiary_bane"
+                tooltip: page.controller ? page.controller.baneTooltip : ""
+            }
+            FilterToggle {
+                flagName: "showArchfoeBosses"
+                label: "bosstiary_archfoe"
+                tooltip: page.controller ? page.controller.archfoeTooltip : ""
+            }
+            FilterToggle {
+                flagName: "showNemesisBosses"
+                label: "bosstiary_nemesis"
+                tooltip: page.controller ? page.controller.nemesisTooltip : ""
+            }
         }
         Row {
             spacing: 4

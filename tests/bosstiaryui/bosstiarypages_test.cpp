@@ -323,6 +323,46 @@ TEST_F(BosstiaryPages, BossSlotsShowTheRecordAndSendTheirChoices)
     EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
 }
 
+TEST_F(BosstiaryPages, TheRarityFiltersAndAFilledSlotExplainTheirBossPoints)
+{
+    bossbestiary::TBossGradeTable points{};
+    points[0] = {5, 15, 30};
+    points[1] = {10, 30, 60};
+    points[2] = {20, 60, 120};
+    m_pSession->bosstiary->setBossPointsGranted(points);
+    openTab(6);
+    const std::pair<const char*, QString> filters[] = {{"filter_showBaneBosses", bosstiary().baneTooltip()},
+                                                       {"filter_showArchfoeBosses", bosstiary().archfoeTooltip()},
+                                                       {"filter_showNemesisBosses", bosstiary().nemesisTooltip()}};
+    EXPECT_NE(filters[0].second, filters[1].second);
+    EXPECT_NE(filters[1].second, filters[2].second);
+    for (const auto& [name, tooltip] : filters) {
+        QQuickItem* pFilter = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (pFilter = findItem(m_pDialog->dialogItem(), name)) != nullptr; }))
+            << name;
+        QQuickItem* pTooltip = findItem(pFilter, "tooltip");
+        ASSERT_NE(pTooltip, nullptr) << name;
+        EXPECT_FALSE(tooltip.isEmpty()) << name;
+        EXPECT_EQ(pTooltip->property("text").toString(), tooltip) << name;
+    }
+
+    openTab(7);
+    bossbestiary::TBossSlotsMessageData data;
+    data.firstSlot.unlocked = true;
+    data.firstSlot.raceId = 700;
+    data.firstSlot.name = QStringLiteral("Dragon Matriarch");
+    data.firstSlot.details = bossbestiary::TBossSlotDetails{EBossRarity::Archfoe, 12, 25, 2,
+                                                            bossbestiary::EBossUnlockGrade::Prowess, 1500000, false};
+    m_pSession->bosstiary->setBossSlotsMessageData(data);
+    QQuickItem* pSlot = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (pSlot = findItem(m_pDialog->dialogItem(), "firstSlot")) != nullptr; }));
+    QQuickItem* pSlotTooltip = findItem(pSlot, "slotRarityTooltip");
+    ASSERT_NE(pSlotTooltip, nullptr);
+    EXPECT_EQ(pSlotTooltip->property("text").toString(), bosstiary().archfoeTooltip());
+    EXPECT_EQ(pSlotTooltip->property("text").toString(), slotsPage().slot(0).bossRarityTooltip());
+    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
+}
+
 // The page keeps its slot objects; each record refills them, and what the
 // page shows of a slot follows.
 TEST_F(BosstiaryPages, TheShownSlotsFollowEachRecord)
