@@ -59,6 +59,15 @@ OrvanDialogFrame {
                                 animated: true
                                 smooth: dialog.controller ? dialog.controller.clientSettingSmoothFiltering : false
                             }
+                            Image {
+                                objectName: "inspectTier_" + index
+                                visible: modelData.objectUpgradeTier > 0
+                                anchors { left: parent.left; bottom: parent.bottom; margins: 2 }
+                                width: 9
+                                height: 9
+                                source: modelData.objectUpgradeTier > 0
+                                        ? "image://upgrade-tiers/" + (modelData.objectUpgradeTier - 1) : ""
+                            }
                             Text {
                                 anchors { right: parent.right; bottom: parent.bottom; margins: 2 }
                                 text: modelData.textOnSprite

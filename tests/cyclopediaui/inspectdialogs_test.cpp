@@ -14,7 +14,9 @@
 #include "input/gameactioncontext.h"
 #include "input/objectgameactions.h"
 #include "instances/appearanceinstance.h"
+#include "instances/objectappearanceinstances.h"
 #include "instances/outfitappearanceinstance.h"
+#include "qmlservices/imageproviders.h"
 #include "support/appearancetypebuilder.h"
 #include "support/settableclockservice.h"
 
@@ -125,6 +127,29 @@ TEST_F(InspectDialogs, ThreeObjectsAreShownAndCopiedInOrderWithTheServersTextsEs
     clickItem(findItem(m_pObjectDialog->dialogItem(), "closeButton"));
     EXPECT_FALSE(m_pObjectDialog->isShown());
     EXPECT_TRUE(m_pObjectDialog->inspectObjectList().isEmpty());
+}
+
+TEST_F(InspectDialogs, AnUpgradedObjectShowsItsTierOnItsPicture)
+{
+    orvan::shared::registerImageProviders(*m_pEngine);
+    TInspectObjectData upgraded = record("axe", {});
+    upgraded.m_pAppearanceInstance =
+        std::make_shared<appearances::TUpgradeableObjectAppearanceInstance>(*m_pObjectType, 2, appearances::TAnimationInfo());
+    TInspectObjectData plain = record("plain", {});
+    plain.m_pAppearanceInstance = object();
+    m_pObjectDialog->showDialog({upgraded, plain});
+    ASSERT_TRUE(m_pObjectDialog->isShown());
+
+    QQuickItem* pTier = nullptr;
+    QQuickItem* pNoTier = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        pTier = findItem(m_pObjectDialog->dialogItem(), "inspectTier_0");
+        pNoTier = findItem(m_pObjectDialog->dialogItem(), "inspectTier_1");
+        return pTier && pNoTier;
+    }));
+    EXPECT_TRUE(pTier->isVisible());
+    EXPECT_EQ(pTier->property("source").toUrl(), QUrl("image://upgrade-tiers/1"));
+    EXPECT_FALSE(pNoTier->isVisible());
 }
 
 TEST_F(InspectDialogs, OneInspectActionOpensAtMostOneDialogAndOnlyForTheInspectionWindow)
