@@ -1,13 +1,15 @@
 import QtQuick 2.15
 import "qrc:/qmlcomponents"
 
-// A course over the last hour: points (x from -60 to -1, y from 0 up to the
-// upper bound) joined as a line.
+// A course over the last hour (or over a shorter span ending now): points
+// (x from minX up to 0, y from 0 up to the upper bound) joined as a line.
 Item {
     id: graph
 
     property var points: []
     property real maxY: 1
+    // The left end of the x axis; the right end is 0.
+    property real minX: -60
     property color lineColor: "#30a030"
     // What the axes count, written at their ends.
     property string xLabel: ""
@@ -17,6 +19,7 @@ Item {
     height: 60
     onPointsChanged: canvas.requestPaint()
     onMaxYChanged: canvas.requestPaint()
+    onMinXChanged: canvas.requestPaint()
 
     Rectangle {
         anchors.fill: parent
@@ -59,13 +62,13 @@ Item {
         onPaint: {
             var context = getContext("2d")
             context.reset()
-            if (!graph.points || graph.points.length === 0 || graph.maxY <= 0)
+            if (!graph.points || graph.points.length === 0 || graph.maxY <= 0 || graph.minX >= 0)
                 return
             context.strokeStyle = graph.lineColor
             context.lineWidth = 1
             context.beginPath()
             for (var i = 0; i < graph.points.length; ++i) {
-                var x = (graph.points[i].x + 60) / 60 * width
+                var x = (graph.points[i].x - graph.minX) / -graph.minX * width
                 var y = height - Math.min(1, graph.points[i].y / graph.maxY) * height
                 if (i === 0)
                     context.moveTo(x, y)

@@ -118,9 +118,12 @@ OrvanSidebarWidget {
                 spacing: 2
                 Separator {}
                 AnalyserGraph {
+                    objectName: "damageInputGraphView"
                     width: content.width
                     points: damageInput.ctrl ? damageInput.ctrl.damageGraphModel : []
                     maxY: damageInput.ctrl ? damageInput.ctrl.damageTakenGraphMaxY : 1
+                    // Session values span the hour, the recent ones four minutes.
+                    minX: damageInput.ctrl && !damageInput.ctrl.showSessionValues ? -4 : -60
                     xLabel: qsTrId("minutes")
                     yLabel: qsTrId("damageinput_graph_damage_label")
                 }

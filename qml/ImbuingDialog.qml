@@ -63,6 +63,17 @@ OrvanDialogFrame {
                 height: 64
                 typeid: dialog.controller ? dialog.controller.imbuedItemObjectID : 0
                 cumulativeCount: dialog.controller ? dialog.controller.imbuedItemObjectCount : 0
+                liquidType: dialog.controller ? dialog.controller.imbuedItemLiquidType : 0
+                hookDirection: dialog.controller ? dialog.controller.imbuedItemHookDirection : 0
+            }
+            Image {
+                objectName: "imbuedItemTier"
+                readonly property int tier: dialog.controller ? dialog.controller.imbuedItemObjectUpgradeTier : 0
+                visible: tier > 0
+                anchors { left: parent.left; bottom: parent.bottom; margins: 3 }
+                width: 9
+                height: 9
+                source: tier > 0 ? "image://upgrade-tiers/" + (tier - 1) : ""
             }
         }
         Column {

@@ -54,6 +54,8 @@ OrvanSidebarWidget {
         property bool graphVisible
         property real graphMaxY: 1
         property var graphData: []
+        // Session values span the hour, the recent ones four minutes.
+        property bool sessionValues
         signal gaugeMenu()
         signal graphMenu()
         width: parent ? parent.width : 0
@@ -87,10 +89,12 @@ OrvanSidebarWidget {
             onRightClicked: view.gaugeMenu()
         }
         AnalyserGraph {
+            objectName: "graphView"
             width: view.width
             visible: view.graphVisible
             points: view.graphData
             maxY: view.graphMaxY
+            minX: view.sessionValues ? -60 : -4
             onRightClicked: view.graphMenu()
         }
     }
@@ -141,6 +145,7 @@ OrvanSidebarWidget {
                 graphVisible: impact.ctrl ? impact.ctrl.isDpsGraphVisible : false
                 graphMaxY: impact.ctrl ? impact.ctrl.dpsGraphMaxY : 1
                 graphData: impact.ctrl ? impact.ctrl.dpsGraphData : []
+                sessionValues: impact.ctrl ? impact.ctrl.showSessionValues : false
                 onGaugeMenu: if (impact.ctrl) impact.ctrl.onShowDpsGaugeContextMenu()
                 onGraphMenu: if (impact.ctrl) impact.ctrl.onShowDpsGraphContextMenu()
             }
@@ -185,6 +190,7 @@ OrvanSidebarWidget {
                 graphVisible: impact.ctrl ? impact.ctrl.isHpsGraphVisible : false
                 graphMaxY: impact.ctrl ? impact.ctrl.hpsGraphMaxY : 1
                 graphData: impact.ctrl ? impact.ctrl.hpsGraphData : []
+                sessionValues: impact.ctrl ? impact.ctrl.showSessionValues : false
                 onGaugeMenu: if (impact.ctrl) impact.ctrl.onShowHpsGaugeContextMenu()
                 onGraphMenu: if (impact.ctrl) impact.ctrl.onShowHpsGraphContextMenu()
             }

@@ -11,6 +11,7 @@ OrvanSidebarWidget {
     readonly property string prefix: ctrl ? ctrl.translationPrefix : "loot_"
 
     caption: qsTrId(prefix + "caption")
+    picSource: ctrl ? "/images/skin/classic/icon-" + ctrl.imagePrefix + "analyser-widget.png" : ""
     minContentHeight: 40
     initialContentHeight: 160
 

@@ -55,6 +55,14 @@ OrvanSidebarWidget {
                     liquidType: modelData.liquidType
                     hookDirection: modelData.hookDirection
                 }
+                Image {
+                    objectName: "tier"
+                    visible: modelData.objectUpgradeTier > 0
+                    anchors { left: parent.left; bottom: parent.bottom; margins: 3 }
+                    width: 9
+                    height: 9
+                    source: modelData.objectUpgradeTier > 0 ? "image://upgrade-tiers/" + (modelData.objectUpgradeTier - 1) : ""
+                }
                 Text {
                     visible: modelData.objectCount > 1
                     anchors.right: parent.right

@@ -55,6 +55,7 @@
 #include "screenshot/screenshotsessionparts.h"
 #include "shared/clock/clockservice.h"
 #include "shared/logging/slotborder.h"
+#include "skillwheel/skillwheelhandlers.h"
 #include "skillwheel/skillwheelsessionparts.h"
 #include "news/newssessionparts.h"
 #include "sound/soundcontroller.h"
@@ -366,6 +367,8 @@ void TGameSessionBase::setPremiumTimeStorage(const std::shared_ptr<TPremiumTimeS
         m_GameActionHandlersParts.m_pGenericObjectGameActionProvider->setPremiumStatusProvider(pPremiumTimeStorage);
     if (m_FriendsParts.m_pVipWidgetGameActionProvider)
         m_FriendsParts.m_pVipWidgetGameActionProvider->setPremiumStatusProvider(pPremiumTimeStorage);
+    if (m_SkillWheelParts.m_pSkillWheelGameActionHandler)
+        m_SkillWheelParts.m_pSkillWheelGameActionHandler->setPremiumStatusProvider(pPremiumTimeStorage);
 }
 
 bool TGameSessionBase::isLoginRampUpFinished() const

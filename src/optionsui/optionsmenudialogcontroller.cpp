@@ -254,9 +254,7 @@ void TOptionsMenuDialogController::showRuleViolationsText()
 void TOptionsMenuDialogController::showAboutDialog()
 {
     try {
-        m_pAboutDialog->close();
-        m_pAboutDialog->createQmlObject();
-        m_pAboutDialog->show();
+        m_pAboutDialog->showDialog();
     } catch (const std::exception& exception) {
         qCCritical(lcOptionsMenuDialog) << "Options dialog: the about dialog failed -" << exception.what();
     }

@@ -222,14 +222,15 @@ void TSkillWheelDialogController::onApplyClicked()
 void TSkillWheelDialogController::onResetClicked()
 {
     ::shared::runLoggingExceptions(lcSkillWheelDialog, "resetting the skill wheel", [&] {
-        const auto pStorage = m_DialogTab == Wheel ? m_pWheelPage->storage() : m_pGemAtelierPage->storage();
+        if (m_DialogTab == Wheel) {
+            m_pWheelPage->restSkillGrid();
+            return;
+        }
+        const auto pStorage = m_pGemAtelierPage->storage();
         auto wheel = pStorage ? pStorage->getCurrentSkillWheel() : std::nullopt;
         if (!wheel)
             return;
-        if (m_DialogTab == Wheel)
-            sw::clearPoints(*wheel);
-        else
-            wheel->gems = {};
+        wheel->gems = {};
         pStorage->setCurrentSkillWheel(*wheel);
     });
 }

@@ -170,6 +170,29 @@ TEST_F(DamageInputWidget, TheGraphBoundRisesAndFallsWithTheLargestPoint)
     EXPECT_EQ(m_pWidget->damageTakenGraphMaxY(), 1.0);
 }
 
+// The graph's x axis spans what its points span: the last four minutes, or
+// the hour once the menu switches to session values; the first point lies
+// at the left end either way.
+TEST_F(DamageInputWidget, TheGraphSpansTheRecentMinutesOrTheHourAsChosen)
+{
+    m_pWidget->setGameSession(m_pSession);
+    QQuickItem* pView = itemNamed(m_pWidget->widgetQuickItem(), "damageInputGraphView");
+    ASSERT_NE(pView, nullptr);
+    const auto firstX = [&] { return m_pWidget->damageGraphModel().front().value<QVector2D>().x(); };
+    EXPECT_FLOAT_EQ(pView->property("minX").toFloat(), -4.0F);
+    EXPECT_FLOAT_EQ(firstX(), -4.0F);
+
+    m_pWidget->onShowContextMenu();
+    const QList<QObject*> entries = globalContextMenu()->entries();
+    ASSERT_GT(entries.size(), 1);
+    auto* pSessionValues = static_cast<TContextMenuEntryItem*>(entries[1]);
+    ASSERT_EQ(pSessionValues->property("text").toString(), qtTrId("damageinput_show_session_values"));
+    emit pSessionValues->triggered();
+    storage()->update(m_Now);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pView->property("minX").toFloat() == -60.0F; }));
+    EXPECT_FLOAT_EQ(firstX(), -60.0F);
+}
+
 TEST_F(DamageInputWidget, TheMenuSwitchesValuesTogglesPartsAndCopiesTheSummary)
 {
     m_pWidget->setGameSession(m_pSession);

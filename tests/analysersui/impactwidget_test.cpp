@@ -94,6 +94,32 @@ TEST_F(ImpactWidget, TargetsAndPremiumRule)
     EXPECT_EQ(actions.count(), 1);
 }
 
+// Both graphs' x axes span what their points span: four minutes of recent
+// values, the hour of session values; the first point lies at the left end.
+TEST_F(ImpactWidget, TheGraphsSpanTheRecentMinutesOrTheHour)
+{
+    m_pWidget->setGameSession(m_pSession);
+    QQuickItem* pDamage = itemNamed(itemNamed(m_pWidget->widgetQuickItem(), "damageView"), "graphView");
+    QQuickItem* pHealing = itemNamed(itemNamed(m_pWidget->widgetQuickItem(), "healingView"), "graphView");
+    ASSERT_NE(pDamage, nullptr);
+    ASSERT_NE(pHealing, nullptr);
+    storage()->addDamageImpact(800, 0, 100000);
+    storage()->update(100000);
+    for (QQuickItem* pGraph : {pDamage, pHealing})
+        EXPECT_FLOAT_EQ(pGraph->property("minX").toFloat(), -4.0F);
+    EXPECT_FLOAT_EQ(m_pWidget->dpsGraphData().front().value<QVector2D>().x(), -4.0F);
+
+    // Session values: the graphs are recomputed on the next update after
+    // their half-minute step.
+    storage()->setShowSessionValues(true);
+    storage()->update(140000);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return pDamage->property("minX").toFloat() == -60.0F && pHealing->property("minX").toFloat() == -60.0F;
+    }));
+    EXPECT_FLOAT_EQ(m_pWidget->dpsGraphData().front().value<QVector2D>().x(), -60.0F);
+    EXPECT_FLOAT_EQ(m_pWidget->hpsGraphData().front().value<QVector2D>().x(), -60.0F);
+}
+
 TEST_F(ImpactWidget, GraphBoundFollowsTheLargestPoint)
 {
     m_pWidget->setGameSession(m_pSession);

@@ -16,7 +16,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
+#include <functional>
 #include <memory>
 
 namespace orvan::gamewindow::test {
@@ -69,6 +71,34 @@ TEST_F(LootAndWasteWidget, TheGraphsAxesAreLabelledPerWidget)
     pWaste->widgetQuickItem()->setParentItem(root());
     EXPECT_TRUE(showsText(itemNamed(pWaste->widgetQuickItem(), "gainWasteGraph"), QStringLiteral("graphYLabel"), "text",
                           QStringLiteral("waste_graph_y")));
+}
+
+// The header shows the icon of its side, and the picture exists.
+TEST_F(LootAndWasteWidget, TheHeaderShowsTheIconOfItsSide)
+{
+    const auto headerIcon = [](QQuickItem* pItem, const QString& fileName) -> QQuickItem* {
+        std::function<QQuickItem*(QQuickItem*)> find = [&](QQuickItem* pCandidate) -> QQuickItem* {
+            if (pCandidate->property("source").toUrl().toString().endsWith(fileName))
+                return pCandidate;
+            for (QQuickItem* pChild : pCandidate->childItems())
+                if (QQuickItem* pFound = find(pChild))
+                    return pFound;
+            return nullptr;
+        };
+        return find(pItem);
+    };
+    // QQuickImage::Ready
+    constexpr int ready = 1;
+    QQuickItem* pLoot = headerIcon(m_pWidget->widgetQuickItem(), QStringLiteral("/icon-lootanalyser-widget.png"));
+    ASSERT_NE(pLoot, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pLoot->property("status").toInt() == ready; }));
+    EXPECT_TRUE(pLoot->isVisible());
+
+    auto pWaste = createLootAndWasteWidget(true, root(), m_pEngine.get());
+    pWaste->widgetQuickItem()->setParentItem(root());
+    QQuickItem* pWasteIcon = headerIcon(pWaste->widgetQuickItem(), QStringLiteral("/icon-wasteanalyser-widget.png"));
+    ASSERT_NE(pWasteIcon, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pWasteIcon->property("status").toInt() == ready; }));
 }
 
 TEST_F(LootAndWasteWidget, ObjectsRefreshOncePerEventLoopPass)

@@ -20,6 +20,7 @@
 #include "input/dialoggameactions.h"
 #include "input/gameaction.h"
 #include "input/gameactionrouter.h"
+#include "input/gameactiontype.h"
 #include "protobuf/protocol/gameserver.pb.h"
 #include "protobuf/protocol/gameserver_dialogs.pb.h"
 #include "protobuf/protocol/gameserver_player.pb.h"
@@ -28,6 +29,7 @@
 #include "renderer/worldmapcamera.h"
 #include "renderer/worldmaprenderprovider.h"
 #include "screenshot/screenshotprotocolmessagehandler.h"
+#include "skillwheel/skillwheelhandlers.h"
 #include "spells/cooldownstorage.h"
 #include "worldmap/ambientlightstorage.h"
 #include "worldmap/worldmapprotocolmessagehandler.h"
@@ -357,6 +359,54 @@ TEST_F(GameSessionThroughTheQueue, BasicPlayerDataReachesThePremiumStorageOnceHa
     m_pSession->setPremiumTimeStorage(nullptr);
     test::deliver(queue, standIn.m_World);
     EXPECT_EQ(changed.count(), 1);
+}
+
+// A character above level 50 that is not promoted may ask for its own skill
+// wheel only on an account without premium: the session hands the premium
+// status to the wheel's handler, which asks the server once it knows.
+TEST_F(GameSessionThroughTheQueue, TheOwnWheelOfAFreeAccountIsRequestedOnceThePremiumStatusIsHandedOver)
+{
+    const auto& standIn = test::standInSession();
+    auto& queue = *m_pSession->getProtocolMessageQueue();
+    test::deliver(queue, standIn.m_Login);
+    test::deliver(queue, standIn.m_World);
+    auto pLevel = playerDataCurrent();
+    pLevel->MutableExtension(pp::gameserver_message_player_data_current)->set_level(60);
+    // The stand-in's character is promoted, which alone would allow the
+    // request: the same basic data without the promotion.
+    std::shared_ptr<pp::GameserverMessage> pBasic;
+    for (const auto& pMessage : standIn.m_World)
+        if (pMessage->HasExtension(pp::gameserver_message_player_data_basic))
+            pBasic = std::make_shared<pp::GameserverMessage>(*pMessage);
+    ASSERT_TRUE(pBasic);
+    pBasic->MutableExtension(pp::gameserver_message_player_data_basic)->set_is_promoted(false);
+    test::deliver(queue, {pLevel, pBasic});
+    const auto pData = m_pSession->getPlayerData();
+    ASSERT_TRUE(pData);
+    ASSERT_EQ(pData->getLevel(), 60);
+    ASSERT_FALSE(pData->isPromoted());
+    const auto pWheel = m_pSession->getSkillWheelProtocolMessageHandler();
+    ASSERT_TRUE(pWheel);
+    std::vector<quint32> requested;
+    QObject::connect(pWheel.get(), &skillwheel::TSkillWheelProtocolMessageHandler::sendRequestSkillWheel,
+                     [&](const pp::GameclientMessageRequestSkillWheel& request) {
+                         requested.push_back(request.creature_id());
+                     });
+    const auto askForOwnWheel = [&] {
+        m_pSession->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
+            std::make_shared<input::gameactions::TGameActionSimple>(input::EGameActionType::OpenOwnSkillWheel));
+    };
+
+    // Without a premium status nothing says the account is free.
+    askForOwnWheel();
+    EXPECT_TRUE(requested.empty());
+
+    // A premium storage that reports no premium, handed over.
+    const auto pPremium = std::make_shared<TPremiumTimeStorage>(m_Services.m_pClock);
+    ASSERT_FALSE(pPremium->isPremium());
+    m_pSession->setPremiumTimeStorage(pPremium);
+    askForOwnWheel();
+    EXPECT_EQ(requested, std::vector<quint32>({standIn.m_PlayerId}));
 }
 
 TEST_F(GameSessionThroughTheQueue, AnActionOfTheMapHandlerReachesTheQueueAndALinkedRouter)

@@ -23,6 +23,7 @@
 #include <QQmlProperty>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUrl>
 
 namespace orvan::gamewindow::test {
 namespace {
@@ -167,6 +168,25 @@ TEST_F(ImbuingPages, TheRefreshOpensTheDialogAndClicksImbueTheEmptySlot)
     m_pDialog->imbueConfirmationDialog().onDialogButtonClicked(TMessageDialogButton::YES, false);
     ASSERT_EQ(m_Applies.size(), 2u);
     EXPECT_TRUE(m_Applies[1].use_protection_charm());
+}
+
+// The item shows its tier as the object slots do; an item without tiers
+// shows none.
+TEST_F(ImbuingPages, TheItemShowsItsTier)
+{
+    pp::GameserverMessageImbuingDialogRefresh message = refresh();
+    message.set_upgrade_tier(2);
+    m_pHandler->handleImbuingDialogRefreshMessage(message);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pDialog->isShown() && m_pDialog->dialogItem(); }));
+    QQuickItem* pTier = item("imbuedItemTier");
+    ASSERT_NE(pTier, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pTier->property("status").toInt() == 1; }));
+    EXPECT_TRUE(pTier->isVisible());
+    EXPECT_EQ(pTier->property("source").toUrl(), QUrl(QStringLiteral("image://upgrade-tiers/1")));
+
+    m_pHandler->handleImbuingDialogRefreshMessage(refresh());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !item("imbuedItemTier")->isVisible(); }));
+    EXPECT_EQ(takeQmlWarnings(), QStringList());
 }
 
 // The time left and both buttons explain themselves in the hover text

@@ -7,12 +7,16 @@
 #include "lenshelpprobe.h"
 
 #include "creatures/appearanceinstancefactory.h"
+#include "instances/objectappearanceinstances.h"
+#include "qmlservices/imageproviders.h"
+#include "support/generatedappearances.h"
 #include "trade/playertradeprotocolmessagehandler.h"
 #include "trade/playertradestorage.h"
 #include "tradeui/playertradecontroller.h"
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +77,34 @@ TEST_F(PlayerTradeWidget, ACounterOfferOfThreeObjectsFillsSlotsZeroToTwo)
     ASSERT_NE(pAccept, nullptr);
     EXPECT_TRUE(pAccept->isVisible()) << "an offer to answer";
     EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
+}
+
+// A slot shows an upgradeable object's tier, as the container slots do, and
+// no tier mark for an object without one.
+TEST_F(PlayerTradeWidget, ASlotShowsTheTierOfAnUpgradeableObject)
+{
+    // The tier marks come from the client's image providers.
+    orvan::shared::registerImageProviders(*m_pEngine);
+    const auto upgradeable = orvan::test::TGeneratedAppearances::instance().role(QStringLiteral("upgradeable")).second;
+    trade::TTradeObjects offer = objects(1);
+    offer.push_back(m_Services.m_pFactory->createUpgradeableObject(upgradeable, 3, appearances::TAnimationInfo{0}));
+    m_pSession->getPlayerTradeStorage()->setOwnOffer(QStringLiteral("Aldo Vance"), offer);
+    QQuickItem* pPage = m_pWidget->widgetQuickItem();
+    ASSERT_NE(pPage, nullptr);
+    QQuickItem* pTier = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        QQuickItem* pSlot = findItem(pPage, QStringLiteral("ownSlot1"));
+        pTier = pSlot ? findItem(pSlot, QStringLiteral("tier")) : nullptr;
+        return pTier != nullptr && pTier->property("status").toInt() == 1;
+    }));
+    EXPECT_TRUE(pTier->isVisible());
+    EXPECT_EQ(pTier->property("source").toUrl(), QUrl(QStringLiteral("image://upgrade-tiers/2")));
+    QQuickItem* pPlainSlot = findItem(pPage, QStringLiteral("ownSlot0"));
+    ASSERT_NE(pPlainSlot, nullptr);
+    QQuickItem* pPlain = findItem(pPlainSlot, QStringLiteral("tier"));
+    ASSERT_NE(pPlain, nullptr);
+    EXPECT_FALSE(pPlain->isVisible());
+    EXPECT_EQ(takeQmlWarnings(), QStringList());
 }
 
 // Each state's buttons say what they do: cancel while waiting, accept and
