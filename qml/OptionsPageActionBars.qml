@@ -40,15 +40,24 @@ OptionsPageFrame {
             objectName: "clearActionBarHelp"
             text: qsTrId("optionsmenu_clear_actionbar_help")
         }
+        // Each bar's mark and the slot that toggles it, named in full.
         Repeater {
             model: [
-                { place: "Bottom", word: "bottom" },
-                { place: "Left", word: "left" },
-                { place: "Right", word: "right" }
+                { place: "Bottom", word: "bottom",
+                  marks: ["clearBottomActionBar1", "clearBottomActionBar2", "clearBottomActionBar3"],
+                  toggles: ["onClearBottomActionBar1Clicked", "onClearBottomActionBar2Clicked", "onClearBottomActionBar3Clicked"] },
+                { place: "Left", word: "left",
+                  marks: ["clearLeftActionBar1", "clearLeftActionBar2", "clearLeftActionBar3"],
+                  toggles: ["onClearLeftActionBar1Clicked", "onClearLeftActionBar2Clicked", "onClearLeftActionBar3Clicked"] },
+                { place: "Right", word: "right",
+                  marks: ["clearRightActionBar1", "clearRightActionBar2", "clearRightActionBar3"],
+                  toggles: ["onClearRightActionBar1Clicked", "onClearRightActionBar2Clicked", "onClearRightActionBar3Clicked"] }
             ]
             delegate: Row {
                 id: placeRow
                 readonly property string place: modelData.place
+                readonly property var marks: modelData.marks
+                readonly property var toggles: modelData.toggles
                 spacing: 8
                 Text {
                     objectName: "clearActionBarLabel" + placeRow.place
@@ -62,11 +71,11 @@ OptionsPageFrame {
                 Repeater {
                     model: 3
                     delegate: NoticeButton {
-                        objectName: "clear" + placeRow.place + "ActionBar" + (index + 1)
-                        readonly property bool marked: pageFrame.page ? pageFrame.page["clear" + placeRow.place + "ActionBar" + (index + 1)] : false
+                        objectName: placeRow.marks[index]
+                        readonly property bool marked: pageFrame.page ? pageFrame.page[placeRow.marks[index]] : false
                         label: qsTrId("optionsmenu_bar").arg(index + 1)
                         highlighted: marked
-                        onClicked: if (pageFrame.page) pageFrame.page["onClear" + placeRow.place + "ActionBar" + (index + 1) + "Clicked"]()
+                        onClicked: if (pageFrame.page) pageFrame.page[placeRow.toggles[index]]()
                     }
                 }
             }

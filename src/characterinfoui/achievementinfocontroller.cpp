@@ -3,6 +3,7 @@
 #include "cyclopedia/achievementstorage.h"
 #include "cyclopedia/characterinfostorage.h"
 #include "game/gamesession.h"
+#include "shared/text/textformatting.h"
 
 #include <QDateTime>
 
@@ -38,9 +39,7 @@ TQmlAchievement::TQmlAchievement(QString name, QString description, int grade, b
     , m_Description(std::move(description))
     , m_Grade(grade)
     , m_bSecret(secret)
-    , m_UnlockDate(unlockTime == 0 ? QString()
-                                   : QDateTime::fromSecsSinceEpoch(unlockTime).toLocalTime().toString(
-                                         QStringLiteral("yyyy-MM-dd")))
+    , m_UnlockDate(unlockTime == 0 ? QString() : orvan::shared::formatDate(static_cast<int>(unlockTime)))
 {
 }
 

@@ -4,6 +4,7 @@
 #include "cyclopedia/playerstatisticsproviders.h"
 #include "game/damagetypenames.h"
 #include "game/monsterresisticon.h"
+#include "qmlservices/imageproviders.h"
 #include "shared/outfitpalette/outfitpalette.h"
 #include "shared/text/textformatting.h"
 
@@ -51,9 +52,7 @@ QUrl typeIcon(const std::optional<quint32>& type)
 
 QString accountBadgeIconUrl(std::uint32_t badgeId)
 {
-    return QStringLiteral("image://%1/%2")
-        .arg(QStringLiteral("friendbadge-icons"))
-        .arg(static_cast<qint64>(badgeId) - 1);
+    return orvan::shared::friendBadgeIconImageUrl(badgeId);
 }
 
 const char* killStatusTextId(int status)

@@ -3,19 +3,13 @@
 #include "chat/chatcolors.h"
 #include "instances/objectappearanceinstances.h"
 #include "instances/outfitappearanceinstance.h"
+#include "qmlservices/imageproviders.h"
 
 #include <QUrl>
 
 namespace orvan::gamewindow {
 
 namespace {
-
-const char* inventorySlotName(std::int32_t slot)
-{
-    static const char* const names[] = {"head", "neck", "back",   "torso", "right-hand", "left-hand",
-                                        "legs", "feet", "finger", "hip",   "store-inbox"};
-    return slot >= 1 && slot <= 11 ? names[slot - 1] : nullptr;
-}
 
 template <class TInstance>
 const TInstance* inspectedInstanceAs(const std::shared_ptr<appearances::TAppearanceInstance>& pInstance)
@@ -88,8 +82,7 @@ QString TInspectObjectQMLData::clipboardText(const QString& name,
 
 QString TInspectObjectQMLData::backgroundImageUrl() const
 {
-    const char* pName = inventorySlotName(m_InventorySlot);
-    return pName ? QStringLiteral("/images/inventory-%1.png").arg(QLatin1String(pName)) : QString();
+    return orvan::shared::inventorySlotImageUrl(m_InventorySlot);
 }
 
 uint TInspectObjectQMLData::appearanceID() const

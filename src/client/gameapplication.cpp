@@ -124,8 +124,7 @@ TGameApplication::TGameApplication(int& argc, char** argv, const TGameApplicatio
     setOrganizationName(QString::fromLatin1(clientOrganizationName));
     setOrganizationDomain(QString::fromLatin1(clientOrganizationDomain));
 
-    ::shared::setupLogging(
-        m_pOrvanFileSystemHelper->getLogFolder().filePath(QString::fromLatin1(orvan::shared::logFileName)));
+    ::shared::setupLogging(m_pOrvanFileSystemHelper->getLogFilePath(QString::fromLatin1(orvan::shared::logFileName)));
     ::shared::setLogMessageHook(&storeLogMessageForCrashReport);
     qCInfo(lcGameApplication).noquote() << "Orvan client" << orvan::shared::clientVersion << "starting in"
                                         << m_pOrvanFileSystemHelper->getBaseDirectory().absolutePath();

@@ -40,6 +40,7 @@
 #include "shared/jsonwebrequest/clientoptionsuploader.h"
 #include "shared/logging/slotborder.h"
 #include "shared/names/filenames.h"
+#include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
 #include "spells/spellinfostorage.h"
 
 #include <QFile>
@@ -234,7 +235,7 @@ void TGameClient::onGameSessionConnected()
             // The e-mail address is the only part of the login that leaves:
             // password, session key, token and code stay here.
             m_pClientOptionsUploader->upload(loginCredentials().m_EMailAddress,
-                                             m_pClientOptions->writeToJson().toJson(QJsonDocument::Compact));
+                                             m_pClientOptions->toCompressedBase64());
         }
     });
 }
@@ -476,8 +477,14 @@ std::shared_ptr<orvan::game::IGameSession> TGameClient::createTutorialSessiondum
 
 QByteArray TGameClient::readTutorialCatalog() const
 {
-    QFile file(QString::fromLatin1(orvan::shared::tutorialCataloguePath));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (!m_pOrvanFileSystemHelper)
+        return {};
+    try {
+        return m_pOrvanFileSystemHelper->readTutorialCatalogue().toJson(QJsonDocument::Compact);
+    } catch (const std::exception& exception) {
+        qCWarning(lcGameClient) << "Reading the tutorial catalogue failed:" << exception.what();
+        return {};
+    }
 }
 
 std::shared_ptr<orvan::game::IGameSession> TGameClient::createSessiondumpGameSession()

@@ -346,7 +346,7 @@ private:
 class TGraphicsQMLOptionsPage : public TOptionPageQMLWrapperBase
 {
     Q_OBJECT
-    Q_PROPERTY(bool borderlessWindow MEMBER m_BorderlessWindow NOTIFY changed)
+    Q_PROPERTY(bool borderlessWindow READ borderlessWindow MEMBER m_BorderlessWindow NOTIFY changed)
     Q_PROPERTY(uint antialiasingModeIndex READ antialiasingModeIndex WRITE setAntialiasingModeIndex NOTIFY changed)
     Q_PROPERTY(QStringList antialiasingModeListModel READ antialiasingModeListModel NOTIFY changed)
     Q_PROPERTY(bool scaleOnlyByEvenMultiples MEMBER m_ScaleOnlyByEvenMultiples NOTIFY changed)

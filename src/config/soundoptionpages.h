@@ -14,7 +14,7 @@ class TSoundQMLOptionsPage : public TOptionPageQMLWrapperBase
     Q_OBJECT
     Q_PROPERTY(bool soundEnabled READ soundEnabled NOTIFY changed)
     Q_PROPERTY(bool soundEngineInitialized READ soundEngineInitialized NOTIFY changed)
-    Q_PROPERTY(uint masterVolume MEMBER m_MasterVolume NOTIFY changed)
+    Q_PROPERTY(uint masterVolume READ masterVolume MEMBER m_MasterVolume NOTIFY changed)
     Q_PROPERTY(uint musicVolume MEMBER m_MusicVolume NOTIFY changed)
     Q_PROPERTY(bool anthemEnabled MEMBER m_AnthemEnabled NOTIFY changed)
     Q_PROPERTY(uint ambienceVolume MEMBER m_AmbienceVolume NOTIFY changed)

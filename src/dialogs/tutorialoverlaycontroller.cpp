@@ -4,6 +4,7 @@
 #include "input/dialoggameactions.h"
 #include "input/eventfiltermanager.h"
 #include "qmlcomponents/tutorialmarkerquickitem.h"
+#include "qmlservices/calculationhelpers.h"
 #include "qmlservices/qmlcomponentcreation.h"
 
 #include <QLoggingCategory>
@@ -31,40 +32,12 @@ QPointF itemCentre(const QQuickItem& item)
 
 void subtractRectangleFromList(std::vector<QRectF>& rectangles, const QRectF& cut, std::vector<QRectF>& scratch)
 {
-    scratch.clear();
-    // The overlap by hand: the sizes here are never negative, and the
-    // library's intersection, out of line, was most of the overlay's refresh.
-    const qreal cutLeft = cut.x();
-    const qreal cutTop = cut.y();
-    const qreal cutRight = cutLeft + cut.width();
-    const qreal cutBottom = cutTop + cut.height();
-    for (const QRectF& r : rectangles) {
-        const qreal left = std::max(r.x(), cutLeft);
-        const qreal top = std::max(r.y(), cutTop);
-        const qreal width = std::min(r.x() + r.width(), cutRight) - left;
-        const qreal height = std::min(r.y() + r.height(), cutBottom) - top;
-        if (!(width > 0.0) || !(height > 0.0)) {
-            scratch.push_back(r);
-            continue;
-        }
-        const QRectF i(left, top, width, height);
-        const QRectF pieces[] = {
-            QRectF(r.x(), r.y(), i.x() - r.x(), r.height()),
-            QRectF(i.x() + i.width(), r.y(), r.x() + r.width() - (i.x() + i.width()), r.height()),
-            QRectF(i.x(), r.y(), i.width(), i.y() - r.y()),
-            QRectF(i.x(), i.y() + i.height(), i.width(), r.y() + r.height() - (i.y() + i.height())),
-        };
-        for (const QRectF& piece : pieces)
-            if (piece.width() > 0.0 && piece.height() > 0.0)
-                scratch.push_back(piece);
-    }
-    rectangles.swap(scratch);
+    orvan::shared::subtractRectFromRects(cut, rectangles, scratch);
 }
 
 void subtractRectangleFromList(std::vector<QRectF>& rectangles, const QRectF& cut)
 {
-    std::vector<QRectF> scratch;
-    subtractRectangleFromList(rectangles, cut, scratch);
+    orvan::shared::subtractRectFromRects(cut, rectangles);
 }
 
 TTutorialOverlayTemplateItem::TTutorialOverlayTemplateItem(const QUrl& url, QQmlEngine* pEngine,

@@ -3,13 +3,14 @@
 #include "characterinfoui/characterinfodialogcontroller.h"
 #include "friends/friendsprotocolmessagehandler.h"
 #include "friends/friendsstorage.h"
+#include "friendsui/friendsuilogging.h"
 #include "game/gamesession.h"
 #include "gamewindowbase/contextmenucontroller.h"
 #include "gamewindowbase/dialogcontrollerbase.h"
-#include "friendsui/friendsuilogging.h"
 #include "gamewindowbase/messagedialogcontroller.h"
 #include "input/socialgameactions.h"
 #include "shared/logging/slotborder.h"
+#include "shared/text/textformatting.h"
 
 #include <QDateTime>
 
@@ -395,7 +396,7 @@ QString TFriendsAccountSearchPageController::lastGameLogin() const
 {
     if (!result())
         return qtTrId("dummy_unknown");
-    return QDateTime::fromSecsSinceEpoch(result()->lastGameLogin).toString(QStringLiteral("yyyy-MM-dd"));
+    return orvan::shared::formatDate(static_cast<int>(result()->lastGameLogin));
 }
 
 QObject* TFriendsAccountSearchPageController::characterInfoDialogController() const

@@ -3,6 +3,7 @@
 #include "game/damagetypenames.h"
 #include "game/playerdata.h"
 #include "game/premiumtimestorage.h"
+#include "qmlservices/imageproviders.h"
 #include "shared/experience/experiencetracking.h"
 #include "shared/text/numberformatting.h"
 #include "shared/text/textformatting.h"
@@ -491,7 +492,7 @@ QString skillIconSource(int type)
     default:
         return QString();
     }
-    return QStringLiteral("image://%1/%2").arg(QStringLiteral("skills-icons")).arg(icon);
+    return orvan::shared::skillIconImageUrl(icon);
 }
 
 QString baseValueBreakdownText(const TBaseValueTriple<double>& values, const QString& unit)

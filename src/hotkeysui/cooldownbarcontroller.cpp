@@ -17,7 +17,6 @@ namespace orvan::gamewindow {
 
 namespace {
 
-const QString groupProvider = QStringLiteral("spellgroup-icons-20x20");
 const QString spellProvider = QStringLiteral("spell-icons-20x20");
 
 QObject* shown(QString url, std::int64_t remaining, std::int64_t total, QString tooltip)
@@ -47,9 +46,7 @@ TCooldownBarController::~TCooldownBarController() = default;
 
 QString TCooldownBarController::spellGroupIconUrl(std::uint8_t group)
 {
-    if (group == 0)
-        return {};
-    return orvan::shared::imageProviderUrlFormat.arg(groupProvider).arg(group - 1);
+    return orvan::shared::spellGroupIconImageUrl(group);
 }
 
 QString TCooldownBarController::spellCooldownTooltip(std::int32_t spellId) const

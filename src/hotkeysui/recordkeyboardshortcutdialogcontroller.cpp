@@ -1,5 +1,6 @@
 #include "hotkeysui/recordkeyboardshortcutdialogcontroller.h"
 
+#include "config/hotkeyoptions.h"
 #include "gamewindowbase/gamewindowlogging.h"
 #include "input/eventfiltermanager.h"
 
@@ -40,9 +41,7 @@ void TRecordKeyboardShortcutDialogController::createQmlObject()
 
 QString TRecordKeyboardShortcutDialogController::keySequenceText() const
 {
-    QString text = m_KeySequence.toString(QKeySequence::NativeText);
-    text.replace(QStringLiteral("Backtab"), QStringLiteral("Tab"));
-    return text;
+    return orvan::config::hotkeyDisplayText(m_KeySequence.toString(QKeySequence::NativeText));
 }
 
 bool TRecordKeyboardShortcutDialogController::keySequenceOccupied() const

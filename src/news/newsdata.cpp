@@ -2,6 +2,7 @@
 
 #include "news/newslogging.h"
 #include "news/webcachestamps.h"
+#include "shared/text/gamedatanames.h"
 #include "shared/text/textformatting.h"
 
 #include <QFile>
@@ -148,19 +149,7 @@ ENewsCategory newsCategoryFromText(const QString& text)
 
 QString newsCategoryText(ENewsCategory category)
 {
-    switch (category) {
-    case ENewsCategory::ClientFeatures:
-        return QStringLiteral("CLIENT FEATURES");
-    case ENewsCategory::UsefulInfo:
-        return QStringLiteral("USEFUL INFO");
-    case ENewsCategory::GameContents:
-        return QStringLiteral("GAME CONTENTS");
-    case ENewsCategory::MajorUpdates:
-        return QStringLiteral("MAJOR UPDATES");
-    case ENewsCategory::Support:
-        return QStringLiteral("SUPPORT");
-    }
-    throw std::invalid_argument(missingCase);
+    return orvan::shared::newsCategoryName(static_cast<quint32>(category));
 }
 
 QString newsTypeText(ENewsType type)

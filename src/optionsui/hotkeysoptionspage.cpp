@@ -28,9 +28,7 @@ constexpr quint8 hotkeysPageActionBarId = 255;
 
 QString shownKeyText(const QKeySequence& key)
 {
-    QString text = key.toString(QKeySequence::NativeText);
-    text.replace(QStringLiteral("Backtab"), QStringLiteral("Tab"));
-    return text;
+    return hotkeyDisplayText(key.toString(QKeySequence::NativeText));
 }
 
 bool isActionButtonTrigger(const std::shared_ptr<orvan::input::IGameAction>& pAction)

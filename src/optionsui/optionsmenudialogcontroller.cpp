@@ -397,9 +397,8 @@ void TOptionsMenuDialogController::openScreenshotDirectory()
     try {
         if (!m_Services.pFileSystemHelper)
             return;
-        const QDir folder = m_Services.pFileSystemHelper->getScreenshotsFolder();
-        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder.absolutePath())))
-            qCWarning(lcOptionsMenuDialog) << "Options dialog: the desktop did not open" << folder.absolutePath();
+        m_Services.pFileSystemHelper->openFolderInDesktopShell(
+            QDir(m_Services.pFileSystemHelper->getScreenshotsFolder().absolutePath()));
     } catch (const std::exception& exception) {
         qCWarning(lcOptionsMenuDialog) << "Options dialog: the screenshots folder failed -" << exception.what();
     }

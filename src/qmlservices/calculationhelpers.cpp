@@ -72,24 +72,41 @@ QDateTime serverDayStartAt(const QDateTime& now)
 
 void subtractRectFromRects(const QRectF& cutOut, std::vector<QRectF>& rects)
 {
-    std::vector<QRectF> result;
-    result.reserve(rects.size());
-    const auto appendWithArea = [&result](qreal x, qreal y, qreal width, qreal height) {
-        if (width > 0 && height > 0)
-            result.emplace_back(x, y, width, height);
-    };
-    for (const QRectF& rect : rects) {
-        const QRectF inner = rect.intersected(cutOut);
-        if (!(inner.width() > 0) || !(inner.height() > 0)) {
-            result.push_back(rect);
+    std::vector<QRectF> scratch;
+    subtractRectFromRects(cutOut, rects, scratch);
+}
+
+void subtractRectFromRects(const QRectF& cutOut, std::vector<QRectF>& rects, std::vector<QRectF>& scratch)
+{
+    scratch.clear();
+    // The overlap by hand: the sizes here are never negative, and the
+    // library's intersection, out of line, was most of the tutorial
+    // overlay's refresh.
+    const qreal cutLeft = cutOut.x();
+    const qreal cutTop = cutOut.y();
+    const qreal cutRight = cutLeft + cutOut.width();
+    const qreal cutBottom = cutTop + cutOut.height();
+    for (const QRectF& r : rects) {
+        const qreal left = std::max(r.x(), cutLeft);
+        const qreal top = std::max(r.y(), cutTop);
+        const qreal width = std::min(r.x() + r.width(), cutRight) - left;
+        const qreal height = std::min(r.y() + r.height(), cutBottom) - top;
+        if (!(width > 0.0) || !(height > 0.0)) {
+            scratch.push_back(r);
             continue;
         }
-        appendWithArea(rect.x(), rect.y(), inner.x() - rect.x(), rect.height());
-        appendWithArea(inner.right(), rect.y(), rect.right() - inner.right(), rect.height());
-        appendWithArea(inner.x(), rect.y(), inner.width(), inner.y() - rect.y());
-        appendWithArea(inner.x(), inner.bottom(), inner.width(), rect.bottom() - inner.bottom());
+        const QRectF i(left, top, width, height);
+        const QRectF pieces[] = {
+            QRectF(r.x(), r.y(), i.x() - r.x(), r.height()),
+            QRectF(i.x() + i.width(), r.y(), r.x() + r.width() - (i.x() + i.width()), r.height()),
+            QRectF(i.x(), r.y(), i.width(), i.y() - r.y()),
+            QRectF(i.x(), i.y() + i.height(), i.width(), r.y() + r.height() - (i.y() + i.height())),
+        };
+        for (const QRectF& piece : pieces)
+            if (piece.width() > 0.0 && piece.height() > 0.0)
+                scratch.push_back(piece);
     }
-    rects = std::move(result);
+    rects.swap(scratch);
 }
 
 } // namespace orvan::shared

@@ -38,5 +38,8 @@ QDateTime serverDayStartAt(const QDateTime& now);
 // Replaces every rectangle of `rects` that overlaps `cutOut` by its parts
 // outside it (left, right, top, bottom, those with an area).
 void subtractRectFromRects(const QRectF& cutOut, std::vector<QRectF>& rects);
+// The same, building the result in `scratch` (its old content is dropped) so
+// that a caller cutting every frame reuses one buffer.
+void subtractRectFromRects(const QRectF& cutOut, std::vector<QRectF>& rects, std::vector<QRectF>& scratch);
 
 } // namespace orvan::shared

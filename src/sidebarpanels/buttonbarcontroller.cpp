@@ -301,7 +301,7 @@ void TButtonBarController::onGamesessionChanged()
 void TButtonBarController::connectToGameSession(std::shared_ptr<orvan::game::IGameSession> pGameSession)
 {
     try {
-        m_pLogoutDialog->close();
+        onGamesessionChanged();
         m_Connections.disconnectAll();
         m_pSidebarOptions.reset();
         m_pSkillWheelStorage.reset();

@@ -1,5 +1,7 @@
 #include "sidebarpanels/playerstateicons.h"
 
+#include "qmlservices/imageproviders.h"
+
 #include <QLocale>
 #include <QStringList>
 
@@ -126,7 +128,7 @@ int playerStateOrderKey(int state)
 
 QString playerStateImageSource(int state)
 {
-    return providerImage("playerstate-flags", state < 100 ? state : state - 72);
+    return orvan::shared::playerStateFlagImageUrl(static_cast<std::uint32_t>(state));
 }
 
 void buildPlayerStateIcons(const std::vector<int>& states, QList<QObject*>& icons, bool inRestingArea,

@@ -96,7 +96,7 @@ const TMonsterInfo* findMonsterOrBoss(std::uint16_t raceId)
 {
     if (const TMonsterInfo* pInfo = findRecordByID(raceId, tables().monsters))
         return pInfo;
-    return findRecordByID(raceId, tables().bosses);
+    return findRecordByID(raceId, bossMonsterTable());
 }
 
 } // namespace
@@ -201,7 +201,7 @@ TMonsterInfo findMonsterByRaceID(std::uint16_t raceId)
 
 TMonsterInfo findBossMonsterByRaceID(std::uint16_t raceId)
 {
-    const TMonsterInfo* pInfo = findRecordByID(raceId, tables().bosses);
+    const TMonsterInfo* pInfo = findRecordByID(raceId, bossMonsterTable());
     return pInfo ? *pInfo : defaultMonsterInfo();
 }
 
@@ -227,7 +227,7 @@ createOutfitInstanceForRaceID(std::uint16_t raceId, appearances::TAppearanceInst
 std::vector<TMonsterInfo> getTeamFinderBosses()
 {
     std::vector<TMonsterInfo> bosses;
-    for (const TMonsterInfo& boss : tables().bosses)
+    for (const TMonsterInfo& boss : bossMonsterTable())
         if (!boss.hiddenFromTeamFinder)
             bosses.push_back(boss);
     return bosses;

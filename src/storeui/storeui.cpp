@@ -15,12 +15,15 @@
 #include "storeui/storebalancehelper.h"
 #include "storeui/storedialogcontroller.h"
 #include "storeui/storepurchasedialogcontrollers.h"
+#include "storeui/storeuilogging.h"
 #include "storeui/transfercreditsdialogcontroller.h"
 
 #include <QDir>
 #include <QNetworkAccessManager>
 #include <QQmlContext>
 #include <QQmlEngine>
+
+#include <exception>
 
 namespace orvan::gamewindow {
 
@@ -72,9 +75,12 @@ createDynamicallyLoadedImageManager(const std::shared_ptr<shared::TOrvanFileSyst
         pPool, nullptr, std::make_shared<sprites::TSpritesheetDecompressorSynchronous>());
     QQmlEngine::setObjectOwnership(pManager.get(), QQmlEngine::CppOwnership);
     if (pFileSystemHelper) {
-        const QString folder = pFileSystemHelper->getFolderPath(shared::EFolder::StoreImages);
-        if (QDir().mkpath(folder))
-            pManager->enableDiskCache(QDir(folder));
+        try {
+            pManager->enableDiskCache(pFileSystemHelper->getStoreImagesFolder());
+        } catch (const std::exception& exception) {
+            // The pictures still load, only without a disk cache.
+            qCWarning(lcStoreDialogs) << "The store pictures' cache folder is not available:" << exception.what();
+        }
     }
     return pManager;
 }

@@ -4,6 +4,7 @@
 #include "chat/htmlformattinghelper.h"
 #include "game/gamesession.h"
 #include "input/gameaction.h"
+#include "qmlservices/imageproviders.h"
 #include "shared/logging/slotborder.h"
 #include "trade/charactertradeprotocolmessagehandler.h"
 #include "tradeui/storeinputdialogs.h"
@@ -26,7 +27,7 @@ constexpr int storeItemsCategory = 4;
 
 QString categoryIcon(int category)
 {
-    return QStringLiteral("image://%1/%2").arg(QStringLiteral("charactertrade-categories")).arg(category);
+    return orvan::shared::characterTradeCategoryIconImageUrl(category);
 }
 
 // The server's texts are shown as rich text: escaped first, so only the

@@ -32,6 +32,8 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -407,6 +409,20 @@ TEST_F(GameClientSessionTest, TargetSelectionStartsThroughTheControllerInTheQmlC
         QString::fromLatin1(orvan::gamewindow::TTargetSelectionController::rootContextName), nullptr);
 }
 
+// The report's "config" member: Base64 of a zlib stream of the options' compact
+// JSON text.
+QJsonObject decodedOptionsReport(const QByteArray& body)
+{
+    const QByteArray zlib = QByteArray::fromBase64(
+        QJsonDocument::fromJson(body).object().value(QStringLiteral("config")).toString().toLatin1());
+    if (zlib.size() < 2 || static_cast<quint8>(zlib[0]) != 0x78)
+        return {};
+    // qUncompress wants the inflated size in front; a small guess grows.
+    QByteArray sized(4, '\0');
+    sized[3] = 1;
+    return QJsonDocument::fromJson(qUncompress(sized + zlib)).object();
+}
+
 TEST_F(GameClientSessionTest, TheOptionsReportCarriesTheEMailAddressAndNoSecret)
 {
     THttpTestServer server([](const THttpTestRequest&) { return THttpTestResponse::ok("{}"); });
@@ -425,6 +441,10 @@ TEST_F(GameClientSessionTest, TheOptionsReportCarriesTheEMailAddressAndNoSecret)
     EXPECT_TRUE(body.contains("player@example.invalid")) << body.toStdString();
     for (const char* secret : {"pw-secret-1", "token-secret-2", "code-secret-3", "key-secret-4"})
         EXPECT_FALSE(body.contains(secret)) << secret;
+    // The options travel compressed: the inflated text is the options' own JSON.
+    const QJsonObject options = decodedOptionsReport(body);
+    EXPECT_FALSE(options.isEmpty()) << body.toStdString();
+    EXPECT_EQ(options, m_pClientOptions->writeToJson().object());
 }
 
 TEST_F(GameClientSessionTest, SessiondumpStartReplacesTheQueueAndPlaysWithoutTheConnectingDialog)

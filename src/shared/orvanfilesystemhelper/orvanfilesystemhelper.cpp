@@ -491,7 +491,8 @@ void TOrvanFileSystemHelper::saveScreenshot(const QString& fileName, const QImag
 
 void TOrvanFileSystemHelper::openFolderInDesktopShell(const QDir& folder)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(folder.path()));
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder.path())))
+        qCWarning(lcOrvanFileSystemHelper) << "The desktop did not open the folder" << folder.path();
 }
 
 void TOrvanFileSystemHelper::clearTemporaryMinimapFolder()
