@@ -92,6 +92,14 @@ TGameClient::TGameClient(QQmlEngine* pQmlEngine, QQuickItem* pPlaceholderItem,
 
 TGameClient::~TGameClient()
 {
+    // The window's render thread calls onRenderThreadFrameSwapped directly
+    // and reads members freed below: no new call starts, and one already
+    // running finishes before they go.
+    QObject::disconnect(m_RenderThreadFrameSwappedConnection);
+    {
+        const std::lock_guard<std::mutex> lock(m_RenderThreadCallMutex);
+        m_bClosing = true;
+    }
     // The process-wide context menu and dialog stack live in this client's
     // window and engine; they must not outlive them as statics, which end
     // after the application (with the dialogs' items, and the pictures these

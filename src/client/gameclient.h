@@ -27,6 +27,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <mutex>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -420,6 +421,11 @@ private:
     std::shared_ptr<orvan::gamewindow::TSidebarWidgetsManager> m_pSidebarWidgetsManager;
     // Whether the game screen is shown, for the frame-swapped slot.
     std::atomic<bool> m_bGameScreenShown{false};
+    // The render thread's frame-swapped call runs under this lock, and not at
+    // all once the client closes.
+    QMetaObject::Connection m_RenderThreadFrameSwappedConnection;
+    std::mutex m_RenderThreadCallMutex;
+    bool m_bClosing = false;
     std::shared_ptr<::shared::IClockService> m_pClockService;
     std::shared_ptr<orvan::game::IGameSession> m_pCurrentGameSession;
     std::shared_ptr<::shared::TClipboardHelper> m_pClipboardHelper;

@@ -169,6 +169,9 @@ void TGameClient::onFramePacingFallbackTimeout()
 void TGameClient::onRenderThreadFrameSwapped()
 {
     try {
+        const std::lock_guard<std::mutex> lock(m_RenderThreadCallMutex);
+        if (m_bClosing)
+            return;
         if (m_pFrameTiming)
             m_pFrameTiming->stopFrame();
         if (QThread::currentThread() == thread()) {

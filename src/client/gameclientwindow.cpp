@@ -187,7 +187,8 @@ void TGameClient::showGameWindow()
             &orvan::gamewindow::TGameWindowController::bindFocusToChatInput);
     connect(pWindow, &QQuickWindow::afterAnimating, this, &TGameClient::onBeforeRenderFrameMainThread,
             Qt::DirectConnection);
-    connect(pWindow, &QQuickWindow::frameSwapped, this, &TGameClient::onRenderThreadFrameSwapped, Qt::DirectConnection);
+    m_RenderThreadFrameSwappedConnection = connect(pWindow, &QQuickWindow::frameSwapped, this,
+                                                   &TGameClient::onRenderThreadFrameSwapped, Qt::DirectConnection);
     connect(pGameWindowController, &orvan::gamewindow::TGameWindowController::createAccountRequested, this,
             &TGameClient::onRequestCreateAccount);
     connect(pGameWindowController, &orvan::gamewindow::TGameWindowController::loginRequested, this,

@@ -121,7 +121,10 @@ public:
     virtual void setCyclopediaMapStaticDataStorage(std::shared_ptr<TCyclopediaMapStaticDataStorage> pStaticData);
     void setItemPrices(std::shared_ptr<IItemPrices> pPrices) { m_pPrices = std::move(pPrices); }
     // The character's parts, through which an analyser added after the ones
-    // this handler names is found (its huntingAnalyser of its class).
+    // this handler names is found (its huntingAnalyser of its class). The
+    // analysers handled today come through their own setters; kept so that a
+    // later analyser's message reaches its storage without a change to the
+    // session's wiring.
     void setCharacterParts(std::shared_ptr<config::TCharacterConfigurationManager> pParts)
     {
         m_pCharacterParts = std::move(pParts);

@@ -74,6 +74,18 @@ using THuntingSessionStorage = orvan::cyclopedia::THuntingSessionStorage;
 using TSkillWheelStorage = ICharacterConfigurationBase;
 using TQuestLogStorage = ICharacterConfigurationBase;
 
+// The first part of the list that is of that class, or null: the analysers
+// are found by their class, before the manager holds them and after.
+template <typename TPart, typename TList>
+std::shared_ptr<TPart> firstPartOfType(const TList& parts)
+{
+    for (const auto& pPart : parts) {
+        if (auto pFound = std::dynamic_pointer_cast<TPart>(pPart))
+            return pFound;
+    }
+    return nullptr;
+}
+
 class TCharacterConfigurationManager : public QObject
 {
     Q_OBJECT
@@ -137,11 +149,7 @@ public:
     template <typename TAnalyser>
     std::shared_ptr<TAnalyser> huntingAnalyser() const
     {
-        for (const auto& pAnalyser : m_HuntingAnalysers) {
-            if (auto pFound = std::dynamic_pointer_cast<TAnalyser>(pAnalyser))
-                return pFound;
-        }
-        return nullptr;
+        return firstPartOfType<TAnalyser>(m_HuntingAnalysers);
     }
 
     quint32 characterId() const { return m_CharacterId; }

@@ -89,11 +89,7 @@ struct TCharacterConfigurationParts
     template <class TAnalyser>
     std::shared_ptr<TAnalyser> analyser() const
     {
-        for (const auto& pPart : analysers) {
-            if (auto pFound = std::dynamic_pointer_cast<TAnalyser>(pPart))
-                return pFound;
-        }
-        return nullptr;
+        return config::firstPartOfType<TAnalyser>(analysers);
     }
 };
 

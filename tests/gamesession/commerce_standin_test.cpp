@@ -25,7 +25,7 @@ namespace {
 
 using namespace orvan::input;
 
-constexpr std::uint16_t lightRune = 189;
+using orvan::test::lightRune;
 constexpr std::uint32_t secondPlayer = 0x10000010;
 
 bool hasOffer(const std::vector<market::TMarketOffer>& side, std::uint32_t counter, std::uint32_t amount)

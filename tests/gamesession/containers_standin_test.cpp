@@ -25,7 +25,7 @@ using TKey = appearances::TObjectAppearanceInstanceTypeID;
 constexpr std::uint16_t goldCoin = 130;
 constexpr std::uint16_t vial = 140;
 constexpr std::uint16_t backpack = 152;
-constexpr std::uint16_t lightRune = 189;
+using orvan::test::lightRune;
 
 bool enterWorld(test::TStandinLiveSession& live)
 {

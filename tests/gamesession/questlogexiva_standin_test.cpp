@@ -61,6 +61,8 @@ TEST(QuestLogExivaStandinTest, TrackingExivaAndOutfitReachTheServerAndTrackingSu
     publish(live, std::make_shared<input::TGameActionChangeTrackedQuestflags>(
                       QList<quint16>{11}, input::TGameActionChangeTrackedQuestflags::Track));
     ASSERT_TRUE(live.tickUntil([&] { return trackedIds(*pQuests) == QList<quint16>{11}; }));
+    // The stand-in notes a request in its log after it answers it.
+    ASSERT_TRUE(live.tickUntil([&] { return !lastPreyEvent(live, QStringLiteral("TrackQuestflags")).isEmpty(); }));
     EXPECT_EQ(lastPreyEvent(live, QStringLiteral("TrackQuestflags")).value(QLatin1String("flags")).toArray(),
               QJsonArray{11});
     EXPECT_EQ(pQuests->getTrackedQuestflags()[0].questLineName, QStringLiteral("beta"));
@@ -76,6 +78,7 @@ TEST(QuestLogExivaStandinTest, TrackingExivaAndOutfitReachTheServerAndTrackingSu
     publish(live, std::make_shared<input::TGameActionUpdateExivaOptions>(
                       flags, exivaoptions::TExivaWhitelist{QStringLiteral("Bryn")}, exivaoptions::TExivaWhitelist{}));
     ASSERT_TRUE(live.tickUntil([&] { return pExiva->getCharacterWhitelist().count(QStringLiteral("Bryn")) == 1; }));
+    ASSERT_TRUE(live.tickUntil([&] { return !lastPreyEvent(live, QStringLiteral("UpdateExivaOptions")).isEmpty(); }));
     const QJsonObject exivaEvent = lastPreyEvent(live, QStringLiteral("UpdateExivaOptions"));
     EXPECT_EQ(exivaEvent.value(QLatin1String("lists")).toArray().at(0).toArray(), QJsonArray{"Bryn"});
     EXPECT_TRUE(pExiva->isCharacterWhitelistAllowed());

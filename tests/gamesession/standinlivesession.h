@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -26,6 +27,9 @@ class TSoundController;
 }
 
 namespace orvan::test {
+
+// The stand-in world's light rune, which its shops, containers and bars hold.
+inline constexpr std::uint16_t lightRune = 189;
 
 class TStandinLiveSession
 {

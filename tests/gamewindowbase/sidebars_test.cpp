@@ -645,6 +645,13 @@ TEST_F(Sidebars, DraggingAPanelAboveAnotherSavesTheOrderOnce)
     m_pSession = makeSession();
     auto pOptions = m_pSession->characterConfigurationManager->sidebarOptions();
     m_pPanels->setGameSession(m_pSession);
+    // The panels placed at set-up are saved once, a moment later: that save is
+    // not the drag's, and on a slow machine it could fall within the drag.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return pOptions->getSidebarPanelsManagerOptions() ==
+               orvan::config::TPanelsOrder(
+                   {EPanelType::Minimap, EPanelType::InventoryStatus, EPanelType::HitpointsMana, EPanelType::Buttons});
+    }));
     QSignalSpy saved(pOptions.get(), &orvan::config::TSidebarOptions::sidebarPanelsManagerOptionsChanged);
 
     QPoint point = m_pInventory->panelQuickItem()->mapToScene(QPointF(80, 20)).toPoint();
