@@ -4,6 +4,8 @@ import QtQuick.Controls 2.15
 // The client's TextArea: Ctrl+C and Ctrl+X go to the text copy controller,
 // which publishes the copy as a game action (its handler owns the
 // clipboard), so the item never writes to the clipboard itself.
+// A right click opens the client's context menu with cut, copy, paste,
+// delete and select all, as the field's state allows.
 TextArea {
     id: textItem
 
@@ -24,5 +26,15 @@ TextArea {
             orvanTextCopyController.copyFromTextInputQmlItemIfPossible(textItem)
         else
             orvanTextCopyController.cutFromTextInputQmlItemIfPossible(textItem)
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.RightButton
+        onClicked: {
+            if (typeof orvanContextMenuController === "undefined" || !orvanContextMenuController)
+                return
+            orvanContextMenuController.showContextMenuForTextInputQmlItem(textItem)
+        }
     }
 }

@@ -335,8 +335,11 @@ void TGameApplication::applyClientWindowOptions()
         m_pMainWindow->setGeometry(*geometry);
     if (options.isMaximized)
         m_pMainWindow->setWindowState(Qt::WindowMaximized);
-    if (options.isBorderless)
+    if (options.isBorderless) {
         m_pMainWindow->setWindowState(Qt::WindowFullScreen);
+        if (pGameClient != nullptr)
+            pGameClient->onFullscreenModeEntered();
+    }
     if (pGameClient != nullptr)
         pGameClient->setTriggerCheckBoundsEnabled(true);
 }

@@ -1,7 +1,9 @@
 #include "game/battlelistrenderprovider.h"
 
 #include "config/clientoptions.h"
+#include "creatures/creatureothericon.h"
 #include "creatures/creaturestorage.h"
+#include "input/gameactionlists.h"
 #include "input/objectgameactions.h"
 #include "worldmap/worldmapviewport.h"
 
@@ -86,7 +88,7 @@ QStringList battleListStatusIcons(const TBattleListStatusRecord& status)
 {
     QStringList icons;
     for (const auto& icon : status.m_Icons) {
-        if (icon.m_Icon.index() == 1 && std::get<ECreatureIcon>(icon.m_Icon) != CREATUREICON_NONE)
+        if (orvan::shared::hasOtherCreatureIcon(icon))
             icons.append(battleListIconUrl("creaturestateflags-othercreatureicons",
                                            static_cast<int>(std::get<ECreatureIcon>(icon.m_Icon))));
     }
@@ -255,43 +257,22 @@ const TBattleListDrawCommands& TBattleListRenderProvider::createDrawCommands()
     return commands;
 }
 
+// The battle list's names for the builders every menu shares.
 input::TGameActionPtr findGameActionOfType(const std::vector<input::TGameActionPtr>& actions, qint32 type)
 {
-    for (const auto& pAction : actions) {
-        if (pAction && pAction->type() == type)
-            return pAction;
-    }
-    return {};
+    return input::findGameActionOfType(actions, type);
 }
 
 std::vector<input::TGameActionPtr> createGameActions(const std::vector<input::TGameActionPtr>& actions,
                                                      const std::vector<qint32>& kinds)
 {
-    std::vector<input::TGameActionPtr> result;
-    for (const qint32 kind : kinds) {
-        if (auto pAction = findGameActionOfType(actions, kind))
-            result.push_back(std::move(pAction));
-    }
-    return result;
+    return input::createGameActions(actions, kinds);
 }
 
 std::vector<input::TGameActionPtr> createContextMenuGameActions(const std::vector<input::TGameActionPtr>& actions,
                                                                 const std::vector<qint32>& kinds)
 {
-    constexpr qint32 separator = 1;
-    std::vector<input::TGameActionPtr> result;
-    for (const qint32 kind : kinds) {
-        if (kind == separator && !result.empty()) {
-            if (result.back()->type() != separator)
-                result.push_back(std::make_shared<input::TGameActionContextMenuSeparator>());
-            continue;
-        }
-        if (auto pAction = findGameActionOfType(actions, kind))
-            result.push_back(std::move(pAction));
-    }
-    while (!result.empty() && result.back()->type() == separator)
-        result.pop_back();
-    return result;
+    return input::createContextMenuGameActions(actions, kinds);
 }
 
 } // namespace orvan::creatures

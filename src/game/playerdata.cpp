@@ -61,12 +61,26 @@ void TPlayerData::setCurrentData(const TPlayerCurrentData& values)
     // Mostly nothing changes: one comparison of the block, no work per value.
     if (values == m_CurrentData)
         return;
-    const bool hitpointsChanged =
-        values.hitpoints != m_CurrentData.hitpoints || values.maxHitpoints != m_CurrentData.maxHitpoints;
-    m_CurrentData = values;
-    if (hitpointsChanged)
-        m_HitpointsPercent = percentOf(m_CurrentData.hitpoints, m_CurrentData.maxHitpoints);
-    noteChange();
+    // Something changed: the eighteen setters in message order, each storing
+    // and noting its own change.
+    setHitpoints(values.hitpoints);
+    setMaxHitpoints(values.maxHitpoints);
+    setFreeCapacity(values.freeCapacity);
+    setExperience(values.experience);
+    setLevel(values.level);
+    setLevelPercent(values.levelPercent);
+    setExperienceGainInfo(values.experienceGainInfo);
+    setMana(values.mana);
+    setMaxMana(values.maxMana);
+    setSoulpoints(values.soulpoints);
+    setBaseSpeed(values.baseSpeed);
+    setStaminaMinutes(values.staminaMinutes);
+    setFoodTime(values.foodTime);
+    setOfflineTrainingTime(values.offlineTrainingTime);
+    setExperienceBoostTimeLeft(values.experienceBoostTimeLeft);
+    setXpBoostOffered(values.xpBoostOffered);
+    setManaShield(values.manaShield);
+    setMaxManaShield(values.maxManaShield);
 }
 
 void TPlayerData::noteChange()

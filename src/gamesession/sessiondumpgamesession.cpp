@@ -87,7 +87,7 @@ void TSessiondumpGameSession::createSessiondumpPlayer(const std::shared_ptr<TSes
     using sessiondump::TSessiondumpPlayer;
     const auto pLoader = std::make_shared<sessiondump::TSessiondumpAsyncLoader>(
         pMetaInfo->sessiondumpUrl, getAppearancesManager()->getSpecialAppearancesForProtocolParsing());
-    m_pPlayer = std::make_shared<TSessiondumpPlayer>(pLoader, m_pProgressClock);
+    m_pPlayer = std::make_shared<TSessiondumpPlayer>(pLoader, progressClockService());
     recordMadeRow(ESessionRowList::Constructor, "TSessiondumpPlayer");
 
     m_Connections.add(

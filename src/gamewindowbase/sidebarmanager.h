@@ -60,7 +60,7 @@ signals:
     void acceptsWidgetDropsChanged();
 
 private:
-    uint sidebarIdForQml() const { return static_cast<uint>(m_SidebarId); }
+    uint sidebarIdForQml() const { return static_cast<uint>(sidebarId()); }
 
     QQmlEngine* m_pEngine = nullptr;
     TSidebarID m_SidebarId = 0;

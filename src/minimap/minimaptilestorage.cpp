@@ -115,8 +115,8 @@ void TMinimapTileStorage::setFieldData(const TWorldMapCoordinate& field, const Q
 {
     if (field.getX() < 0 || field.getY() < 0)
         return;
+    ensureTileOfField(field);
     const TWorldMapCoordinate origin = tileOriginOfField(field);
-    ensureTile(origin);
     m_Tiles.at(origin)->setFieldAt(field, color, cost, impassable);
     if (avoid)
         m_AvoidedFields.insert(field);
@@ -238,7 +238,7 @@ void TMinimapTileStorage::loadingMinimapTileSucceeded(orvan::minimap::TMinimapTi
         if (it == m_Tiles.end())
             return;
         it->second->mergeFrom(MinimapTileFromDisk);
-        m_WaypointCosts.setChunk(origin, it->second->getWaypointCostImage());
+        refreshWaypointChunk(origin);
         markChanged(origin);
     } catch (const std::exception& e) {
         qCWarning(lcMinimapTileStorage) << "a tile read from disk could not be taken:" << e.what();

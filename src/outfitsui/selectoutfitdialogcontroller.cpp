@@ -303,10 +303,10 @@ qmlcomponents::TOutfitPresetQmlType* TSelectOutfitDialogController::selectedOutf
         return pPreset;
     const TData& data = *m_pData;
     pPreset->setOutfitID(data.m_CurrentLookType);
-    setPaletteColours(*pPreset->outfitColor(), data.m_CurrentHead, data.m_CurrentTorso, data.m_CurrentLegs,
-                      data.m_CurrentDetail);
-    pPreset->setOutfitFirstAddOn((data.m_CurrentAddons & 1) != 0);
-    pPreset->setOutfitSecondAddOn((data.m_CurrentAddons & 2) != 0);
+    const appearances::TOutfitConfiguration outfit = data.toOutfitColours();
+    pPreset->outfitColor()->assignIndices(outfit.m_Head, outfit.m_Torso, outfit.m_Legs, outfit.m_Detail);
+    pPreset->setOutfitFirstAddOn(outfit.m_FirstAddon);
+    pPreset->setOutfitSecondAddOn(outfit.m_SecondAddon);
     pPreset->setMountID(data.m_CurrentMountLookType);
     setPaletteColours(*pPreset->mountColor(), data.m_CurrentMountHead, data.m_CurrentMountTorso,
                       data.m_CurrentMountLegs, data.m_CurrentMountDetail);

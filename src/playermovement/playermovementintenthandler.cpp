@@ -314,8 +314,7 @@ bool TPlayerMovementIntentHandler::canStepStraight(creatures::ECreatureMoveDirec
 
 quint8 TPlayerMovementIntentHandler::walkStateAt(const TWorldMapCoordinate& coordinate) const
 {
-    const auto pField = m_pWorldMapStorage ? m_pWorldMapStorage->getField(coordinate) : nullptr;
-    return pField ? pField->getWalkState() : 1;
+    return m_pWorldMapStorage ? m_pWorldMapStorage->getWalkStateAt(coordinate) : 1;
 }
 
 quint16 TPlayerMovementIntentHandler::groundSpeedAt(const TWorldMapCoordinate& coordinate) const

@@ -315,5 +315,63 @@ TEST_F(ContextMenu, TextFieldsOfferWhatTheirStateAllows)
     EXPECT_EQ(pPublished->type(), 141);
 }
 
+// The client's shared text components open that menu on a right click: a
+// field with a selection offers cut and copy, a password field neither,
+// and the chosen entry acts on the field clicked.
+TEST_F(ContextMenu, ARightClickOnATextComponentOpensItsMenu)
+{
+    const QString cut = qtTrId("cut_text");
+    const QString copy = qtTrId("copy");
+    const QString selectAll = qtTrId("select_all_text");
+    struct TCase
+    {
+        const char* component;
+        const char* extra;
+        bool offersCutAndCopy;
+    };
+    const TCase cases[] = {
+        {"OrvanTextField", "", true},
+        {"OrvanTextInput", "", true},
+        {"OrvanTextArea", "", true},
+        {"OrvanTextField", "echoMode: TextInput.Password", false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.component) + " " + c.extra);
+        QQmlComponent component(m_pEngine.get());
+        component.setData(QStringLiteral("import QtQuick 2.15\nimport \"qrc:/qmlcomponents\"\n"
+                                         "%1 { x: 20; y: 20; width: 200; height: 40; text: \"secret words\"; %2 }")
+                              .arg(QLatin1String(c.component), QLatin1String(c.extra))
+                              .toUtf8(),
+                          QUrl());
+        std::unique_ptr<QObject> pObject(component.create(m_pEngine->rootContext()));
+        ASSERT_NE(pObject, nullptr) << component.errorString().toStdString();
+        auto* pField = qobject_cast<QQuickItem*>(pObject.get());
+        pField->setParentItem(root());
+        ASSERT_TRUE(QMetaObject::invokeMethod(pField, "select", Q_ARG(int, 0), Q_ARG(int, 6)));
+        m_pMenu->onRequestClose();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !m_pMenu->isOpen(); }));
+
+        clickItem(pField, Qt::RightButton);
+        ASSERT_TRUE(waitOpen());
+        QStringList labels;
+        for (const TEntry& entry : entries())
+            labels << entry.text;
+        EXPECT_EQ(labels.contains(cut), c.offersCutAndCopy);
+        EXPECT_EQ(labels.contains(copy), c.offersCutAndCopy);
+        ASSERT_TRUE(labels.contains(selectAll));
+
+        // Select all reaches the field that was clicked.
+        for (QObject* pEntry : m_pMenu->entries()) {
+            auto* pItem = qobject_cast<TContextMenuEntryItem*>(pEntry);
+            if (pItem->text() == selectAll)
+                emit pItem->triggered();
+        }
+        EXPECT_EQ(pField->property("selectedText").toString().size(), 12);
+        m_pMenu->onRequestClose();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !m_pMenu->isOpen(); }));
+    }
+    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+}
+
 } // namespace
 } // namespace orvan::gamewindow::test
