@@ -48,13 +48,13 @@ public:
         for (int i = 0; i < objectStreams; ++i)
             m_Table[100 + i][2] = 3;
     }
-    const std::vector<orvan::worldmap::TAppearanceDistanceCounters>& appearanceDistanceTable() const override
+    const orvan::worldmap::TAppearanceDistanceTable& appearanceDistanceTable() const override
     {
         return m_Table;
     }
 
 private:
-    std::vector<orvan::worldmap::TAppearanceDistanceCounters> m_Table;
+    orvan::worldmap::TAppearanceDistanceTable m_Table;
 };
 
 QByteArray benchCatalogue()

@@ -331,9 +331,11 @@ void TGameClientBase::initializeAppearanceInstances()
     connect(m_pAppearanceInstanceFactory->tracker().get(),
             &orvan::appearances::TAppearanceInstanceTracker::loadSpritesheetWithID, m_pSpritesheetManager.get(),
             [pSpritesheetManager = pSpritesheetManager.get()](const orvan::sprites::TSpritesheetID& SpritesheetID) {
-                // Asking starts the decoding, or the priority load when the
-                // data is not there yet.
-                pSpritesheetManager->getSpritesheet(SpritesheetID);
+                // Starts the decoding, or the priority load when the data is
+                // not there yet. Every frame asks for the sheets of the types
+                // drawn: that is no use of a sheet, which may go once their
+                // sprites are textures (the sprite resolver's asking is).
+                pSpritesheetManager->prefetchSpritesheet(SpritesheetID);
             });
     m_pAppearanceInstanceGenericStoragesManager =
         std::make_shared<orvan::appearances::TAppearanceInstanceGenericStoragesManager>(m_pAppearanceInstanceFactory,

@@ -8,6 +8,10 @@
 #include <QQuickWindow>
 #include <QTimer>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 
 // A bounded run for demonstrations and smoke tests: after this many
@@ -37,6 +41,14 @@ void scheduleDemoExit(orvan::client::TGameApplication& application)
 
 int main(int argc, char** argv)
 {
+#if defined(__GLIBC__)
+    // Large blocks (decoded sheets and pictures, the software rasteriser's
+    // textures) come from the system and go back to it when freed. Left to
+    // itself the allocator raises this bound to the largest block freed so
+    // far, and from then on keeps such blocks in its heap, where freed ones
+    // stay resident between smaller live ones.
+    ::mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     // The web engine draws the challenge pages with OpenGL contexts that
     // must share with the window's; the application makes the shared one.
     // The engine itself loads only with the first page, through its QML

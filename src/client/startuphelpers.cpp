@@ -7,6 +7,7 @@
 #include "shared/crashhandler/crashannotationkeys.h"
 #include "shared/crashhandler/crashhandler.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
+#include "shared/logging/slotborder.h"
 #include "shared/names/names.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
 #include "sprites/spritesheetcache.h"
@@ -20,6 +21,7 @@
 #include <QJsonObject>
 #include <QResource>
 #include <QSysInfo>
+#include <QTimer>
 
 #include <stdexcept>
 
@@ -28,6 +30,9 @@
 namespace orvan::client {
 
 namespace {
+
+// How long a decoded spritesheet may go unasked before it is let go.
+constexpr int idleSpritesheetReleaseMilliseconds = 5000;
 
 [[noreturn]] void failStartup(const QString& text)
 {
@@ -137,7 +142,19 @@ makeSpritesheetManager(const orvan::config::TOrvanConfig& configuration,
     const quint32 capacity = spritesheetCacheCapacity(configuration, valueRetriever.totalPhysicalMemory());
     qCDebug(lcStartupHelpers) << "Using spritesheet cache size of" << capacity;
     auto pCache = std::make_shared<orvan::sprites::TSpritesheetCache>(capacity);
-    return std::make_shared<orvan::sprites::TSpritesheetManager>(std::move(pDecompressor), std::move(pCache));
+    auto pManager = std::make_shared<orvan::sprites::TSpritesheetManager>(std::move(pDecompressor), std::move(pCache));
+    // A decoded sheet is a second copy of pictures whose textures the scene
+    // graph holds once they are drawn: one nobody asked for over a whole
+    // period goes, and is decoded again if asked for later.
+    auto* pReleaseTimer = new QTimer(pManager.get());
+    pReleaseTimer->setInterval(idleSpritesheetReleaseMilliseconds);
+    QObject::connect(pReleaseTimer, &QTimer::timeout, pManager.get(),
+                     [pManager = pManager.get()] {
+                         ::shared::runLoggingExceptions(lcStartupHelpers, "releasing idle spritesheets",
+                                                        [pManager] { pManager->releaseIdleSpritesheets(); });
+                     });
+    pReleaseTimer->start();
+    return pManager;
 }
 
 std::shared_ptr<orvan::sprites::TSpritesheetManager>

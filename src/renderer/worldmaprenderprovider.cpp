@@ -186,8 +186,9 @@ TWorldMapRenderProvider::TWorldMapRenderProvider(std::shared_ptr<renderer::TRend
     , m_pDrawRecords(std::make_shared<TWorldMapDrawRecords>())
     , m_pClientOptions(std::move(pClientOptions))
     , m_pTracker(std::move(pTracker))
-    , m_AppearanceDistanceTable(typeIdCount, TAppearanceDistanceCounters{})
-    , m_TypeSeenInFrame(4 * typeIdCount, 0)
+    // Value-initialised: zeros that take memory only where a frame writes.
+    , m_AppearanceDistanceTable(typeIdCount)
+    , m_TypeSeenInFrame(4 * typeIdCount)
     , m_DistanceRowCounted(typeIdCount, false)
     , m_EpochMilliseconds([] { return QDateTime::currentMSecsSinceEpoch(); })
 {
@@ -206,7 +207,7 @@ std::shared_ptr<TLightMap> TWorldMapRenderProvider::lightMap() const
     return m_pLightMap;
 }
 
-const std::vector<TAppearanceDistanceCounters>& TWorldMapRenderProvider::appearanceDistanceTable() const
+const TAppearanceDistanceTable& TWorldMapRenderProvider::appearanceDistanceTable() const
 {
     return m_AppearanceDistanceTable;
 }
@@ -298,7 +299,8 @@ TWorldMapDrawRecord TWorldMapRenderProvider::recordWithoutSprite(const TFieldObj
 
 void TWorldMapRenderProvider::updateFrame()
 {
-    // Only the rows counted in are cleared: the table is 2.5 MB.
+    // Only the rows counted in are cleared: the table is 2.5 MB, most of it
+    // never written and so never in memory.
     for (const std::uint16_t id : m_CountedDistanceRows) {
         m_AppearanceDistanceTable[id].fill(0);
         m_DistanceRowCounted[id] = false;

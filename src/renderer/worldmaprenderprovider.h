@@ -11,6 +11,7 @@
 #include "coordinates/worldmapcuboid.h"
 #include "instances/appearanceinstance.h"
 #include "instances/appearanceinstancetracker.h"
+#include "shared/allocation/zeropageallocator.h"
 
 #include <QColor>
 
@@ -141,6 +142,9 @@ private:
 using TLyingObjects = std::vector<std::pair<TWorldMapCoordinate, std::uint8_t>>;
 using TWorldMapDrawRecords = std::vector<TWorldMapDrawRecord>;
 using TAppearanceDistanceCounters = std::array<std::uint32_t, 10>;
+// One row per possible 16-bit type id; a frame touches only the rows of the
+// types it draws, so the untouched rest costs no memory.
+using TAppearanceDistanceTable = std::vector<TAppearanceDistanceCounters, ::shared::TZeroPageAllocator<TAppearanceDistanceCounters>>;
 
 class TWorldMapRenderProvider
 {
@@ -160,7 +164,7 @@ public:
 
     virtual const std::shared_ptr<TWorldMapDrawRecords>& drawRecords() const;
     virtual std::shared_ptr<TLightMap> lightMap() const;
-    virtual const std::vector<TAppearanceDistanceCounters>& appearanceDistanceTable() const;
+    virtual const TAppearanceDistanceTable& appearanceDistanceTable() const;
     virtual void updateFrame();
     virtual std::shared_ptr<TLightMap> buildLightMap(const std::vector<TWorldMapLightSource>& lightSources);
     virtual void collectFieldRecords(const TFieldEntries& fields, TWorldMapDrawRecords& records,
@@ -242,8 +246,7 @@ private:
     bool m_HasHoveredObject = false;
     appearances::TAppearanceInstanceUniqueID m_HoveredInstanceID = 0;
     TWorldMapCoordinate m_HighlightedField{0, 0, 0};
-    // One row per possible 16-bit type id.
-    std::vector<TAppearanceDistanceCounters> m_AppearanceDistanceTable;
+    TAppearanceDistanceTable m_AppearanceDistanceTable;
     TWorldMapCoordinate m_ReferencePosition{0, 0, 0};
 
     // Per-frame working state, kept to reuse its storage.
@@ -257,7 +260,7 @@ private:
     TDrawnTypes m_DrawnTypes;
     std::vector<const appearances::TAppearanceType*> m_DrawnTypePointers;
     // The frame in which a type (by kind and id) was last added.
-    std::vector<std::uint32_t> m_TypeSeenInFrame;
+    std::vector<std::uint32_t, ::shared::TZeroPageAllocator<std::uint32_t>> m_TypeSeenInFrame;
     std::uint32_t m_FrameNumber = 0;
     std::vector<std::pair<std::int32_t, std::uint16_t>> m_DrawnTypeKeys;
     std::vector<std::pair<std::int32_t, std::uint16_t>> m_PreviousDrawnTypeKeys;

@@ -24,7 +24,28 @@ TSpritesheetPointer TSpritesheetCache::get(const TSpritesheetID& spritesheetID)
     if (found == byID.end())
         return nullptr;
     m_Entries.relocate(m_Entries.end(), m_Entries.project<0>(found));
+    found->m_bUsed = true;
     return found->m_pSpritesheet;
+}
+
+bool TSpritesheetCache::contains(const TSpritesheetID& spritesheetID) const
+{
+    return m_Entries.get<1>().count(spritesheetID) != 0;
+}
+
+QList<TSpritesheetID> TSpritesheetCache::releaseUnused()
+{
+    QList<TSpritesheetID> released;
+    for (auto it = m_Entries.begin(); it != m_Entries.end();) {
+        if (it->m_bUsed) {
+            it->m_bUsed = false;
+            ++it;
+            continue;
+        }
+        released.append(it->m_SpritesheetID);
+        it = m_Entries.erase(it);
+    }
+    return released;
 }
 
 } // namespace orvan::sprites

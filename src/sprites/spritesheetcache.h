@@ -1,6 +1,8 @@
 // The decoded spritesheets kept in memory: a fixed number of sheets in
-// least-recently-used order. No lock of its own; the spritesheet manager
-// uses it under its mutex.
+// least-recently-used order, less those nobody asked for over a while (their
+// sprites are in textures by then; the data stays, so a sheet asked for
+// again is decoded again). No lock of its own; the spritesheet manager uses
+// it under its mutex.
 #pragma once
 
 #include "sprites/spritesheettypes.h"
@@ -11,6 +13,7 @@
 #include <boost/multi_index_container.hpp>
 
 #include <QHash>
+#include <QList>
 
 #include <cstdint>
 #include <utility>
@@ -31,6 +34,11 @@ public:
     virtual void insert(const TSpritesheetID& spritesheetID, TSpritesheetPointer pSpritesheet);
     // The sheet's image or null; a hit becomes the most recently used.
     virtual TSpritesheetPointer get(const TSpritesheetID& spritesheetID);
+    // Whether the sheet is there; unlike get, not a use.
+    bool contains(const TSpritesheetID& spritesheetID) const;
+    // Removes every sheet neither inserted nor asked for (get) since the
+    // previous call; returns their ids.
+    QList<TSpritesheetID> releaseUnused();
 
     std::uint32_t capacity() const { return m_Capacity; }
     std::size_t size() const { return m_Entries.size(); }
@@ -40,6 +48,8 @@ private:
     {
         TSpritesheetID m_SpritesheetID;
         TSpritesheetPointer m_pSpritesheet;
+        // Not part of the key: a hit sets it in place.
+        mutable bool m_bUsed = true;
     };
     struct TIDHash
     {

@@ -6,6 +6,10 @@
 
 #include <QMutexLocker>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace orvan::sprites {
 
 QImage failedSpritesheetPlaceholder()
@@ -58,6 +62,7 @@ TSpritesheetPointer TSpritesheetManager::getSpritesheet(const TSpritesheetID& Sp
         QMutexLocker locker(&m_Mutex);
         if (TSpritesheetPointer pCached = m_pCache->get(SpritesheetID))
             return pCached;
+        m_RestingSpritesheets.remove(SpritesheetID);
         pData = m_CompressedSpritesheets.take(SpritesheetID);
         if (pData)
             m_SpritesheetsInDecompression.insert(SpritesheetID, pData);
@@ -83,6 +88,35 @@ TSpritesheetPointer TSpritesheetManager::getSpritesheet(const TSpritesheetID& Sp
         return nullptr;
     QMutexLocker locker(&m_Mutex);
     return m_pCache->get(SpritesheetID);
+}
+
+std::size_t TSpritesheetManager::releaseIdleSpritesheets()
+{
+    std::size_t released = 0;
+    {
+        QMutexLocker locker(&m_Mutex);
+        const QList<TSpritesheetID> ids = m_pCache->releaseUnused();
+        for (const TSpritesheetID& id : ids)
+            m_RestingSpritesheets.insert(id);
+        released = static_cast<std::size_t>(ids.size());
+    }
+#if defined(__GLIBC__)
+    // The sheets were decoded on pool threads, whose heaps keep freed
+    // memory for their next allocation; the pages go back now.
+    if (released > 0)
+        ::malloc_trim(0);
+#endif
+    return released;
+}
+
+void TSpritesheetManager::prefetchSpritesheet(const TSpritesheetID& SpritesheetID)
+{
+    {
+        QMutexLocker locker(&m_Mutex);
+        if (m_pCache->contains(SpritesheetID) || m_RestingSpritesheets.contains(SpritesheetID))
+            return;
+    }
+    getSpritesheet(SpritesheetID);
 }
 
 void TSpritesheetManager::onDecompressingSpritesheetFinished(const TSpritesheetID& SpritesheetID,

@@ -10,7 +10,9 @@
 #include <QMap>
 #include <QMutex>
 #include <QObject>
+#include <QSet>
 
+#include <cstddef>
 #include <memory>
 
 namespace orvan::sprites {
@@ -42,6 +44,16 @@ public:
     virtual void onDecompressingSpritesheetFinished(const TSpritesheetID& SpritesheetID,
                                                     const TSpritesheetPointer& pSpritesheet);
 
+    // Lets go of the decoded sheets nobody asked for since the previous call
+    // (Qt's scene graph holds their sprites' textures by then); returns how
+    // many went. Their memory goes back to the system. Such a sheet rests:
+    // a prefetch leaves it alone until getSpritesheet asks for it again.
+    std::size_t releaseIdleSpritesheets();
+    // Starts the decoding of a sheet that will be needed soon, as
+    // getSpritesheet does, unless it is decoded already or rests; neither
+    // counts as a use.
+    void prefetchSpritesheet(const TSpritesheetID& SpritesheetID);
+
     const std::shared_ptr<TSpritesheetCache>& spritesheetCache() const { return m_pCache; }
     const std::shared_ptr<TSpritesheetDecompressor>& decompressor() const { return m_pDecompressor; }
 
@@ -56,6 +68,8 @@ private:
     QMap<TSpritesheetID, TCompressedSpritesheetPointer> m_CompressedSpritesheets;
     QMap<TSpritesheetID, TCompressedSpritesheetPointer> m_SpritesheetsInDecompression;
     std::shared_ptr<TSpritesheetCache> m_pCache;
+    // Released for idleness and not asked for since.
+    QSet<TSpritesheetID> m_RestingSpritesheets;
     QMutex m_Mutex;
 };
 

@@ -111,6 +111,40 @@ TEST(SpritesheetCache, AnEvictedImageLivesOnWhileHeld)
     EXPECT_TRUE(pWeak.expired());
 }
 
+TEST(SpritesheetCache, ASheetUnaskedForBetweenTwoReleasesGoesAndAHeldImageLivesOn)
+{
+    TSpritesheetCache cache(8);
+    std::weak_ptr<QImage> pIdle;
+    {
+        auto pImage = image(1);
+        pIdle = pImage;
+        cache.insert(id("idle"), pImage);
+    }
+    cache.insert(id("asked"), image(2));
+    cache.insert(id("held"), image(3));
+    const TSpritesheetPointer pHeld = cache.get(id("held"));
+    // An insertion counts as a use: nothing goes at the first release.
+    EXPECT_TRUE(cache.releaseUnused().isEmpty());
+    ASSERT_NE(cache.get(id("asked")), nullptr);
+    // Looking without asking is no use.
+    EXPECT_TRUE(cache.contains(id("idle")));
+    cache.insert(id("new"), image(4));
+    // "idle" and "held" were not asked for since: both go, and with the
+    // cache's pointer the idle image; a holder keeps its own.
+    EXPECT_EQ(cache.releaseUnused(), (QList<TSpritesheetID>{id("idle"), id("held")}));
+    EXPECT_EQ(cache.size(), 2u);
+    EXPECT_TRUE(pIdle.expired());
+    EXPECT_FALSE(cache.contains(id("idle")));
+    EXPECT_EQ(cache.get(id("held")), nullptr);
+    EXPECT_EQ(pHeld->size(), QSize(4, 4));
+    EXPECT_NE(cache.get(id("asked")), nullptr);
+    EXPECT_NE(cache.get(id("new")), nullptr);
+    // Unasked for from now on, the rest goes at the second release.
+    EXPECT_TRUE(cache.releaseUnused().isEmpty());
+    EXPECT_EQ(cache.releaseUnused().size(), 2);
+    EXPECT_EQ(cache.size(), 0u);
+}
+
 // --- the manager, over either decompressor ------------------------------------------
 
 class SpritesheetManagerTest : public ::testing::TestWithParam<bool>
@@ -214,6 +248,51 @@ TEST_P(SpritesheetManagerTest, AnEvictedSheetIsDecodedAgainFromItsKeptData)
     ASSERT_NE(pAgain, nullptr);
     EXPECT_EQ(pAgain->pixel(1, 1), 0xff000030u);
     EXPECT_EQ(m_pDecoded->count(), 6);
+    EXPECT_EQ(m_pMissing->count(), 0);
+}
+
+TEST_P(SpritesheetManagerTest, AnIdleSheetIsLetGoAndDecodedAgainWhenAskedFor)
+{
+    m_pManager->storeSpritesheetData(id("a.png"), pngData(0xff405060));
+    m_pManager->storeSpritesheetData(id("b.png"), pngData(0xff708090));
+    ASSERT_NE(getDecoded(id("a.png")), nullptr);
+    ASSERT_NE(getDecoded(id("b.png")), nullptr);
+    EXPECT_EQ(m_pManager->releaseIdleSpritesheets(), 0u);
+    // "b" is asked for between the releases, "a" is not.
+    EXPECT_NE(m_pManager->getSpritesheet(id("b.png")), nullptr);
+    EXPECT_EQ(m_pManager->releaseIdleSpritesheets(), 1u);
+    EXPECT_EQ(m_pCache->size(), 1u);
+    const int decodedBefore = m_pDecoded->count();
+    const TSpritesheetPointer pAgain = getDecoded(id("a.png"));
+    ASSERT_NE(pAgain, nullptr);
+    EXPECT_EQ(pAgain->pixel(7, 7), 0xff405060u);
+    EXPECT_EQ(m_pDecoded->count(), decodedBefore + 1);
+    EXPECT_EQ(m_pMissing->count(), 0);
+}
+
+TEST_P(SpritesheetManagerTest, APrefetchDecodesOnceIsNoUseAndLeavesARestingSheetAlone)
+{
+    m_pManager->storeSpritesheetData(id("a.png"), pngData(0xff405060));
+    // The first prefetch decodes; once it is there, prefetches change nothing.
+    m_pManager->prefetchSpritesheet(id("a.png"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pCache->contains(id("a.png")); }, 20000));
+    const int decodedOnce = m_pDecoded->count();
+    EXPECT_EQ(decodedOnce, 1);
+    m_pManager->prefetchSpritesheet(id("a.png"));
+    EXPECT_EQ(m_pManager->releaseIdleSpritesheets(), 0u);
+    m_pManager->prefetchSpritesheet(id("a.png"));
+    // Prefetched every frame and never cut from: it goes.
+    EXPECT_EQ(m_pManager->releaseIdleSpritesheets(), 1u);
+    // Resting, it is not decoded again for a prefetch ...
+    m_pManager->prefetchSpritesheet(id("a.png"));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(m_pCache->contains(id("a.png")));
+    EXPECT_EQ(m_pDecoded->count(), decodedOnce);
+    // ... but for the sprite resolver, and prefetched afterwards as before.
+    ASSERT_NE(getDecoded(id("a.png")), nullptr);
+    EXPECT_EQ(m_pDecoded->count(), decodedOnce + 1);
+    EXPECT_EQ(m_pManager->releaseIdleSpritesheets(), 0u);
+    EXPECT_EQ(m_pManager->releaseIdleSpritesheets(), 1u);
     EXPECT_EQ(m_pMissing->count(), 0);
 }
 
