@@ -18,7 +18,9 @@ Item {
     property real healthPercent: creatureHUDInfo ? creatureHUDInfo.healthPercent : 0.8
     property real manaPercent: creatureHUDInfo ? creatureHUDInfo.manaPercent : 0.6
     property real manaShieldPercent: creatureHUDInfo ? creatureHUDInfo.manaShieldPercent : 0.0
-    property color healthColor: creatureHUDInfo ? creatureHUDInfo.healthColor : "#ffffff"
+    // Held by the name's own colour: a colour property of this item would
+    // store each new colour on the heap, and the light changes it often.
+    property alias healthColor: nameText.color
     property real scaleFactor: creatureHUDInfo ? creatureHUDInfo.scaleFactor : 1.0
     property bool showHealthBar: creatureHUDInfo ? creatureHUDInfo.showHealthBar : false
     property bool showManaBar: creatureHUDInfo ? creatureHUDInfo.showManaBar : false
@@ -79,7 +81,7 @@ Item {
         textFormat: Text.PlainText
         text: hud.creatureName
         font: OrvanStyle.creatureHUDFont
-        color: hud.healthColor
+        color: hud.creatureHUDInfo ? hud.creatureHUDInfo.healthColor : "#ffffff"
         style: Text.Outline
         styleColor: "black"
         x: hud.clippedX(hud.anchorX - width / 2, width)

@@ -63,7 +63,10 @@ Item {
             objectName: "fpsText"
             color: OrvanStyle.textColor
             font.pixelSize: 11
-            text: qsTrId("fps_text").arg(indicator.controller ? indicator.controller.currentFrameRate : "0.00")
+            // Read only while shown: the frame rate changes with nearly every
+            // frame, and a hidden text would be laid out anew each time.
+            text: indicator.visible
+                  ? qsTrId("fps_text").arg(indicator.controller ? indicator.controller.currentFrameRate : "0.00") : ""
         }
     }
 }

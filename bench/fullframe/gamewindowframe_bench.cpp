@@ -132,8 +132,8 @@ struct TGameClientTestPeer
     {
         return client.m_pSidebarWidgetsManager.get();
     }
-    static gamewindow::TChatController* chat(const TGameClient& client) { return client.m_pChatController.get(); }
-    static gamewindow::TSidebarManager* sidebars(const TGameClient& client) { return client.m_pSidebarManager.get(); }
+    static gamewindow::TChatController* chat(const TGameClient& client) { return client.m_ChatUi.pChat.get(); }
+    static gamewindow::TSidebarManager* sidebars(const TGameClient& client) { return client.m_GameWindowUi.pSidebarManager.get(); }
 
     // The frame slot's steps after the session's, each callable on its own
     // (gameclientframe.cpp runs them in this order).
@@ -145,31 +145,31 @@ struct TGameClientTestPeer
              [pClient](qint64 now) { pClient->m_pCurrentGameSession->onPrepareNextFrameToRender(now); }},
             {"steps_session_frame_hook", [pClient](qint64) { pClient->wakeUpPlayerMovementIntentHandler(); }},
             {"steps_container_cursor",
-             [pClient](qint64) { pClient->m_pContainerStorageController->updateMouseCursorForCurrentSlots(); }},
+             [pClient](qint64) { pClient->m_ContainerUi.pContainerStorage->updateMouseCursorForCurrentSlots(); }},
             {"steps_inventory_cursor",
              [pClient](qint64) {
                  if (auto* pInventory = pClient->m_pSidebarPanelsManager->inventoryPanel())
                      pInventory->updateMouseCursorForCurrentSlot();
              }},
-            {"steps_map_window", [pClient](qint64) { pClient->m_pMapWindowController->updateFrame(); }},
+            {"steps_map_window", [pClient](qint64) { pClient->m_GameWindowUi.pMapWindowController->updateFrame(); }},
             {"steps_sidebar_widgets",
              [pClient](qint64 now) { pClient->m_pSidebarWidgetsManager->updateWithTimestamp(now); }},
             {"steps_sidebar_panels",
              [pClient](qint64 now) { pClient->m_pSidebarPanelsManager->updateWithTimestamp(now); }},
-            {"steps_cooldown_bar", [pClient](qint64 now) { pClient->m_pCooldownBarController->update(now); }},
+            {"steps_cooldown_bar", [pClient](qint64 now) { pClient->m_HotkeysUi.pCooldownBar->update(now); }},
             {"steps_action_bars",
              [pClient](qint64 now) {
-                 for (const auto& pManager : {pClient->m_pBottomActionBarManager, pClient->m_pLeftActionBarManager,
-                                              pClient->m_pRightActionBarManager})
+                 for (const auto& pManager : {pClient->m_HotkeysUi.pBottom, pClient->m_HotkeysUi.pLeft,
+                                              pClient->m_HotkeysUi.pRight})
                      pManager->updateWithTimestamp(now);
              }},
             {"steps_fps_latency",
              [pClient](qint64) {
-                 pClient->m_pFpsLatencyIndicatorController->update(
+                 pClient->m_GameWindowUi.pFpsLatencyIndicator->update(
                      60.0, pClient->m_pCurrentGameSession->getFrameCount(), 20, true);
              }},
-            {"steps_tutorial_overlay", [pClient](qint64) { pClient->m_pTutorialOverlayController->refreshOverlay(); }},
-            {"steps_death_dialog", [pClient](qint64) { pClient->m_pDeathDialogController->tickPendingDeathDialog(); }},
+            {"steps_tutorial_overlay", [pClient](qint64) { pClient->m_DialogsUi.general.pTutorialOverlay->refreshOverlay(); }},
+            {"steps_death_dialog", [pClient](qint64) { pClient->m_DialogsUi.general.pDeath->tickPendingDeathDialog(); }},
         };
     }
 };

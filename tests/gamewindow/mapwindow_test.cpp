@@ -8,6 +8,7 @@
 #include "chatsession/speechbubbleoverlay.h"
 #include "chatsession/textstorage.h"
 #include "config/clientoptions.h"
+#include "gamewindow/fpslatencyindicatorcontroller.h"
 #include "creatures/creature.h"
 #include "creatures/creatureplaceholderappearanceinstance.h"
 #include "creatures/creaturestorage.h"
@@ -886,6 +887,38 @@ TEST_F(MapWindowLight, TheLightMultipliesTheMapsColoursChannelByChannel)
                 << QColor(grab.pixel(probe.pixel)).name().toStdString() << ", expected "
                 << probe.expected.name().toStdString();
     }
+}
+
+// The frame rate in the map's corner shows while the indicator is on, and
+// is the current one again when the indicator comes back.
+TEST_F(MapWindow, TheFrameRateShowsWhileTheIndicatorIsOn)
+{
+    QQmlComponent component(m_pEngine.get(), QUrl(QStringLiteral("qrc:/qmlcomponents/FpsLatencyIndicator.qml")));
+    std::unique_ptr<QQuickItem> pIndicatorItem(qobject_cast<QQuickItem*>(component.create()));
+    ASSERT_NE(pIndicatorItem, nullptr) << component.errorString().toStdString();
+    QQuickItem* pIndicator = pIndicatorItem.get();
+    pIndicator->setParentItem(m_pPane);
+    auto* pText = pIndicator->findChild<QQuickItem*>(QStringLiteral("fpsText"));
+    ASSERT_NE(pText, nullptr);
+    auto pOptions = std::make_shared<config::TClientOptions>();
+    TFPSLatencyIndicatorController indicator(pOptions);
+    indicator.setWidgetItem(pIndicator);
+    const auto show = [&](bool on) {
+        pOptions->setBoolOption(config::EClientOption::showFpsLagIndicator, on);
+        return QTest::qWaitFor([&] { return pIndicator->isVisible() == on; });
+    };
+
+    ASSERT_TRUE(show(true));
+    indicator.update(61.5, 1, 20, true);
+    EXPECT_EQ(pText->property("text").toString(), QStringLiteral("FPS: 61.50"));
+    indicator.update(59.25, 2, 20, true);
+    EXPECT_EQ(pText->property("text").toString(), QStringLiteral("FPS: 59.25"));
+
+    ASSERT_TRUE(show(false));
+    indicator.update(30.75, 3, 20, true);
+    ASSERT_TRUE(show(true));
+    EXPECT_EQ(pText->property("text").toString(), QStringLiteral("FPS: 30.75"));
+    indicator.releaseWidgetItem();
 }
 
 // The tutorial's markers over their fields, following the zoom.

@@ -354,8 +354,27 @@ TEST_F(OverlayWindowTest, TheHUDItemsBarsNameAndEdges)
         ASSERT_NE(pLine, nullptr) << int(c.m_ManaShield);
         EXPECT_TRUE(QTest::qWaitFor([&] { return pLine->width() == c.m_Width; })) << int(c.m_ManaShield);
     }
-    EXPECT_NE(waitForChild(pItem, "healthBar", update), nullptr);
+    QQuickItem* pHealthBar = waitForChild(pItem, "healthBar", update);
+    ASSERT_NE(pHealthBar, nullptr);
     EXPECT_NE(waitForChild(pItem, "manaBar", update), nullptr);
+
+    // The name and the health bar's fill take the health colour, and both
+    // follow the light at the creature's place as it changes.
+    ASSERT_EQ(pHealthBar->childItems().size(), 1);
+    QQuickItem* pHealthFill = pHealthBar->childItems().front();
+    for (const std::uint8_t brightness : {std::uint8_t{255}, std::uint8_t{120}, std::uint8_t{30}}) {
+        m_pHUDProvider->m_Records[0].m_Brightness = brightness;
+        TCreatureHUDQmlRenderInfo expected;
+        expected.setRecord(m_pHUDProvider->m_Records[0]);
+        const QColor colour = expected.healthColor();
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            update();
+            return pName->property("color").value<QColor>() == colour &&
+                   pHealthFill->property("color").value<QColor>() == colour;
+        })) << int(brightness) << ": the name shows " << pName->property("color").value<QColor>().name().toStdString()
+            << ", the bar " << pHealthFill->property("color").value<QColor>().name().toStdString() << ", expected "
+            << colour.name().toStdString();
+    }
 
     // Bars switched off: no bar at all, whatever the three switches say.
     m_pHUDProvider->m_Records[0].m_ShowBars = false;
