@@ -225,6 +225,17 @@ target_link_libraries(orvan_pch_test PRIVATE orvan_test_options)
 target_precompile_headers(orvan_pch_test PRIVATE ${ORVAN_TEST_PCH_HEADER})
 set_target_properties(orvan_pch_test PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
 
+# clang writes the time of each header into its precompiled header and refuses
+# the header once the time differs: a header restored by the compiler cache,
+# or one built before its folder was made again, would fail every unit that
+# uses it. Without the times it checks the headers' sizes alone; the build
+# itself remakes the header whenever one of them changes.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  foreach(_owner orvan_pch_library orvan_pch_test)
+    target_compile_options(${_owner} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+  endforeach()
+endif()
+
 # Test sources differ widely in what they cost to compile: a file of many
 # cases generates several times the code of a small one, while the headers
 # they share come mostly from the precompiled header. Batches of a fixed

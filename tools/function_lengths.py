@@ -46,11 +46,28 @@ SCOPE_KINDS = {
 }
 
 
+def without_clang_precompiled_header(arguments):
+    """The arguments without clang's form of the precompiled header
+    ("-Xclang -include-pch -Xclang P -Xclang -include -Xclang H"): the parser
+    reads the sources without it, as with GCC's."""
+    kept = []
+    index = 0
+    while index < len(arguments):
+        if (arguments[index] == "-Xclang" and index + 3 < len(arguments)
+                and arguments[index + 1] in ("-include-pch", "-include") and arguments[index + 2] == "-Xclang"
+                and "cmake_pch.hxx" in arguments[index + 3]):
+            index += 4
+            continue
+        kept.append(arguments[index])
+        index += 1
+    return kept
+
+
 def unit_arguments(entry):
     arguments = entry.get("arguments") or shlex.split(entry["command"])
     kept = []
     skip_next = False
-    for argument in arguments[1:]:
+    for argument in without_clang_precompiled_header(arguments[1:]):
         if skip_next:
             skip_next = False
             continue

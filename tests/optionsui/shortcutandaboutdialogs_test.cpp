@@ -55,7 +55,7 @@ TEST_F(RecordShortcutDialog, RecordedCombinationsAreReducedCheckedAndHandedOver)
         {false, QKeySequence(Qt::SHIFT), QKeySequence(), ""},
         {false, QKeySequence(Qt::CTRL | Qt::ALT | Qt::META), QKeySequence(), ""},
         {true, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F5), QKeySequence(Qt::Key_F5), ""},
-        {true, QKeySequence(Qt::KeypadModifier | Qt::SHIFT | Qt::Key_Up), QKeySequence(Qt::KeypadModifier | Qt::Key_Up),
+        {true, QKeySequence(int(Qt::KeypadModifier) | Qt::SHIFT | Qt::Key_Up), QKeySequence(Qt::KeypadModifier | Qt::Key_Up),
          "hotkey_already_in_use_hardcoded"},
         {false, QKeySequence(Qt::Key_Up), QKeySequence(Qt::Key_Up), "hotkey_already_in_use_hardcoded"},
         {false, QKeySequence(Qt::KeypadModifier | Qt::Key_PageUp), QKeySequence(Qt::KeypadModifier | Qt::Key_PageUp),

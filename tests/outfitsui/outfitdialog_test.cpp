@@ -600,11 +600,11 @@ TEST_F(OutfitPreview, ThePreviewShowsTheOutfitInThePaletteColours)
     ASSERT_FALSE(probeColours.empty());
     QImage whiteLook;
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
+        [&, &wanted = probeColours] {
             whiteLook = grabPreview();
             for (int y = 0; y < whiteLook.height(); ++y)
                 for (int x = 0; x < whiteLook.width(); ++x)
-                    if (probeColours.count(whiteLook.pixel(x, y) | 0xff000000u) != 0)
+                    if (wanted.count(whiteLook.pixel(x, y) | 0xff000000u) != 0)
                         return true;
             return false;
         },

@@ -202,9 +202,9 @@ TEST_F(AppearanceRenderers, OutfitsInEachDirectionStandingMovingAndMounted)
     // Each look at the window moves the clock on by a quarter step.
     for (QRgb colour : colours) {
         EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
+            [&, at = origin + probe] {
                 advance(100);
-                return pixel(origin + probe) == colour;
+                return pixel(at) == colour;
             },
             20000))
             << "moving: " << describe(origin + probe, {colour});
@@ -289,7 +289,8 @@ TEST_F(AppearanceRenderers, AGraphicalEffectShowsUntilItEnds)
             return pRenderer->storage()->instanceCount() == 1;
         },
         20000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return colours.count(pixel(at)) == 0; }, 10000)) << describe(at, colours);
+    EXPECT_TRUE(QTest::qWaitFor([&, &shown = colours] { return shown.count(pixel(at)) == 0; }, 10000))
+        << describe(at, colours);
 }
 
 TEST_F(AppearanceRenderers, ADestroyedDescriptionLeavesTheList)

@@ -53,6 +53,11 @@ def without_precompiled_header(entry):
         if kept[index] == "-include" and index + 1 < len(kept) and kept[index + 1].endswith("cmake_pch.hxx"):
             index += 2
             continue
+        # clang's form: -Xclang -include-pch -Xclang P -Xclang -include -Xclang H.
+        if (kept[index] == "-Xclang" and index + 3 < len(kept) and kept[index + 1] in ("-include-pch", "-include")
+                and kept[index + 2] == "-Xclang" and "cmake_pch.hxx" in kept[index + 3]):
+            index += 4
+            continue
         cleaned.append(kept[index])
         index += 1
     result = {key: value for key, value in entry.items() if key not in ("command", "arguments")}

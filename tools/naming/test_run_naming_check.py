@@ -35,6 +35,14 @@ class UnitChoice(unittest.TestCase):
         self.assertEqual(without_precompiled_header(entry)["arguments"],
                          ["/usr/bin/c++", "-I/repo/src", "-include", "other.h", "-c", "x.cxx"])
 
+    def test_clangs_precompiled_header_is_dropped(self):
+        header = BUILD + "/CMakeFiles/orvan_pch_library.dir/cmake_pch.hxx"
+        entry = {"directory": BUILD, "file": "x.cxx",
+                 "command": "/usr/bin/clang++ -I/repo/src -Winvalid-pch -Xclang -include-pch -Xclang " + header +
+                            ".pch -Xclang -include -Xclang " + header + " -Xclang -fno-pch-timestamp -c x.cxx"}
+        self.assertEqual(without_precompiled_header(entry)["arguments"],
+                         ["/usr/bin/clang++", "-I/repo/src", "-Xclang", "-fno-pch-timestamp", "-c", "x.cxx"])
+
 
 class Output(unittest.TestCase):
     OUTPUT = "\n".join([

@@ -104,7 +104,10 @@ TEST_F(EndToEndTutorial, TheTutorialAccountLogsInWithoutTheCharacterList)
 
 TEST_F(EndToEndTutorial, TheReplayHoldsAtItsFirstConditionUntilAClickFulfilsIt)
 {
-    const auto [conditionTime, condition] = firstTutorialHint(QStringLiteral("CONDITION"));
+    // Named apart, not bound as a pair: C++17 lambdas cannot capture bindings.
+    const auto conditionHint = firstTutorialHint(QStringLiteral("CONDITION"));
+    const auto conditionTime = conditionHint.first;
+    const auto& condition = conditionHint.second;
     ASSERT_GE(conditionTime, 0) << "no condition in the generated hints";
     ASSERT_EQ(condition.value(QLatin1String("conditiontype")).toString(), QStringLiteral("AUTOWALK"));
 
@@ -154,7 +157,9 @@ TEST_F(EndToEndTutorial, TheReplayHoldsAtItsFirstConditionUntilAClickFulfilsIt)
     saveScreenshot(QStringLiteral("tutorial-progress.png"));
 
     // The replay goes on to the next condition's hint, framed.
-    const auto [nextTime, next] = firstTutorialHint(QStringLiteral("CONDITION"), conditionTime);
+    const auto nextHint = firstTutorialHint(QStringLiteral("CONDITION"), conditionTime);
+    const auto nextTime = nextHint.first;
+    const auto& next = nextHint.second;
     ASSERT_GT(nextTime, conditionTime) << "no second condition in the generated hints";
     QQuickItem* pNext = nullptr;
     ASSERT_TRUE(waitFor([&] {

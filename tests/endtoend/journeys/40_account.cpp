@@ -70,7 +70,10 @@ TEST_F(EndToEndAccount, ANewAccountLogsInAndListsItsCharacter)
         {QStringLiteral("emailField"), [] { return formState("eMailDataValid").toBool(); }},
         {QStringLiteral("passwordField"), [] { return inAccountForm(QStringLiteral("passwordStrength")) != nullptr; }},
         {QStringLiteral("repeatField"), [] { return formState("passwordValid").toBool(); }}};
-    for (const auto& [field, answered] : fields) {
+    for (const auto& entry : fields) {
+        // Named apart, not bound as a pair: C++17 lambdas cannot capture bindings.
+        const QString& field = entry.first;
+        const std::function<bool()>& answered = entry.second;
         const QString text = field == QLatin1String("emailField") ? newAccountEMail : newAccountPassword;
         ASSERT_TRUE(clickWhenPlaced([&] { return inAccountForm(field); }))
             << failure(QStringLiteral("account-") + field);
