@@ -338,7 +338,9 @@ TEST_F(BosstiaryPages, TheRarityFiltersAndAFilledSlotExplainTheirBossPoints)
     EXPECT_NE(filters[1].second, filters[2].second);
     for (const auto& [name, tooltip] : filters) {
         QQuickItem* pFilter = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return (pFilter = findItem(m_pDialog->dialogItem(), name)) != nullptr; }))
+        const auto& filterName = name;
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return (pFilter = findItem(m_pDialog->dialogItem(), filterName)) != nullptr; }))
             << name;
         QQuickItem* pTooltip = findItem(pFilter, "tooltip");
         ASSERT_NE(pTooltip, nullptr) << name;

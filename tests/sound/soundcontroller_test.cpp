@@ -201,6 +201,31 @@ TEST_F(SoundControllerTest, StartScreenStopsAmbienceAndSelectsTitleMusic)
     EXPECT_LE(m_pController->music().nextMusicStart(), 1 + 120);
 }
 
+// The title has no pause: when its track ends on the start screen it is
+// queued again at once and starts at the next update.
+TEST_F(SoundControllerTest, TitleMusicStartsAgainWhenItsTrackEnds)
+{
+    auto& music = m_pController->music();
+    frame(1000);
+    showStartScreen(true);
+    frame(1100);
+    frame(1200);
+    ASSERT_TRUE(music.currentMusic());
+    ASSERT_TRUE(music.musicPlayer().isPlaying());
+
+    ::shared::TMilliseconds now = 1200;
+    bool ended = false;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            now += 50;
+            frame(now);
+            ended = ended || !music.currentMusic();
+            return ended && music.currentMusic() && music.currentMusic()->id == 2 && music.musicPlayer().isPlaying();
+        },
+        30000))
+        << (ended ? "the title ended and did not start again" : "the title never ended");
+}
+
 TEST_F(SoundControllerTest, ObjectSoundThresholds)
 {
     auto& objects = m_pController->ambienceObjectSound();
