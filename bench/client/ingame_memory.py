@@ -33,7 +33,7 @@ Needs xdotool and Xvfb (tools/deps/benchmarks.list).
 """
 
 import argparse
-import importlib.util
+import importlib.machinery
 import os
 import select
 import shlex
@@ -43,6 +43,7 @@ import statistics
 import subprocess
 import sys
 import time
+import types
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPOSITORY = os.path.dirname(os.path.dirname(HERE))
@@ -57,9 +58,11 @@ GL_DRIVER_PARTS = ("libLLVM", "/dri/", "_dri.so", "libgallium", "libglapi", "lib
 
 
 def load_module(name, path):
-    spec = importlib.util.spec_from_file_location(name, path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    # The stand-in runner's file name has a dash, so it cannot be imported by name.
+    loader = importlib.machinery.SourceFileLoader(name, path)
+    module = types.ModuleType(name)
+    module.__file__ = path
+    loader.exec_module(module)
     return module
 
 
