@@ -69,6 +69,8 @@ QtObject {
     readonly property color tooltipBackgroundColor: "#1c2733"
     readonly property color tooltipBorderColor: "#8a9bb0"
     readonly property int tooltipMargin: 4
+    // Narrow tooltips (the skills rows) wrap at this width.
+    readonly property int tooltipRestrictedWidth: 240
 
     // The one key of drop areas that take dragged game objects.
     readonly property string dragKeyMoveOrvanObject: "application/x-move-orvan-object"

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import com.quenmar.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
 // One value row of the skills widget and the character dialogs, drawn by
@@ -133,31 +134,12 @@ Item {
             }
         }
     }
-    MouseArea {
+    Tooltip {
         objectName: "skillTooltipArea"
         anchors.fill: parent
         visible: entry.kind === 0 || entry.kind === 3
-        hoverEnabled: true
-        acceptedButtons: Qt.NoButton
-        onContainsMouseChanged: if (containsMouse && entry.beforeTooltipShow) entry.beforeTooltipShow()
-        Rectangle {
-            visible: parent.containsMouse && entry.entryData !== null && entry.entryData.tooltip !== ""
-            z: 10
-            y: parent.height
-            width: Math.min(tipText.implicitWidth, 240) + 8
-            height: tipText.implicitHeight + 6
-            color: OrvanStyle.tooltipBackgroundColor
-            border.color: OrvanStyle.tooltipBorderColor
-            Text {
-                id: tipText
-                x: 4
-                y: 3
-                width: Math.min(implicitWidth, 240)
-                wrapMode: Text.Wrap
-                text: entry.entryData ? entry.entryData.tooltip : ""
-                color: OrvanStyle.lightTextColor
-                font.pixelSize: 11
-            }
-        }
+        text: entry.entryData ? entry.entryData.tooltip : ""
+        maxWidth: OrvanStyle.tooltipRestrictedWidth
+        onBeforeTooltipShow: if (entry.beforeTooltipShow) entry.beforeTooltipShow()
     }
 }

@@ -202,4 +202,31 @@ TEST_F(SkillsWidget, ExperiencePerHourComesFromTheProgressStorage)
     EXPECT_FALSE(m_pWidget->row(row::experience)->tooltip().contains("71,920"));
 }
 
+// A row's tooltip is the shared tooltip: it refreshes the rows through the
+// widget just before it opens and wraps at the style's restricted width.
+TEST_F(SkillsWidget, ARowsTooltipRefreshesTheRowsBeforeItOpens)
+{
+    m_pSession->playerData->setLevel(8);
+    m_pSession->playerData->setExperience(4200);
+    m_pWidget->setGameSession(m_pSession);
+    QQuickItem* pRows = findItem(m_pWidget->widgetQuickItem(), QStringLiteral("skillRows"));
+    ASSERT_NE(pRows, nullptr);
+    QQuickItem* pArea = nullptr;
+    for (QQuickItem* pDelegate : pRows->childItems()) {
+        const auto* pEntry = qobject_cast<TSkillsWidgetEntryData*>(pDelegate->property("entryData").value<QObject*>());
+        if (pEntry && pEntry->type() == row::experience)
+            pArea = findItem(pDelegate, QStringLiteral("skillTooltipArea"));
+    }
+    ASSERT_NE(pArea, nullptr);
+    EXPECT_EQ(pArea->property("maxWidth").toInt(), 240);
+    EXPECT_EQ(pArea->property("text").toString(), m_pWidget->row(row::experience)->tooltip());
+    EXPECT_FALSE(pArea->property("text").toString().isEmpty());
+
+    QSignalSpy before(m_pWidget->widgetQuickItem(), SIGNAL(beforeTooltipShow()));
+    QMetaObject::invokeMethod(pArea, "showTooltip");
+    EXPECT_EQ(before.count(), 1);
+    EXPECT_TRUE(pArea->property("tooltipVisible").toBool());
+    QMetaObject::invokeMethod(pArea, "hideTooltip");
+}
+
 } // namespace orvan::gamewindow::test
