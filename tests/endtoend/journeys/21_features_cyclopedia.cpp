@@ -73,6 +73,7 @@ TEST_F(EndToEndFeatures, TheBestiaryShowsAClassARaceAndUnlocksACharm)
         areaEvents(QStringLiteral("cyclopedia"), QStringLiteral("OpenMonsterCyclopediaRace"));
     ASSERT_FALSE(raceRequests.isEmpty());
     EXPECT_EQ(raceRequests.last().value(QLatin1String("race")).toInt(), knownBeasts[0]);
+    saveScreenshot(QStringLiteral("racedetails.png"));
     expectReadable(QStringLiteral("racedetails"));
 
     // A charm unlocked with the charm points.
