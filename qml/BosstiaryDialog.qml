@@ -14,7 +14,9 @@ Item {
     component FilterToggle: Rectangle {
         property string flagName
         property string label
-        property string tooltip: ""
+        // The name of the controller's tooltip property. It is read again
+        // when the tooltip opens: the boss points arrive after the page shows.
+        property string tooltipName: ""
         readonly property bool checked: page.controller ? page.controller[flagName] : false
         objectName: "filter_" + flagName
         width: toggleLabel.implicitWidth + 22
@@ -33,7 +35,9 @@ Item {
             id: toggleTooltip
             objectName: "tooltip"
             anchors.fill: parent
-            text: parent.tooltip
+            text: page.controller && parent.tooltipName ? page.controller[parent.tooltipName] : ""
+            onBeforeTooltipShow: text = page.controller && toggleTooltip.parent.tooltipName
+                                 ? page.controller[toggleTooltip.parent.tooltipName] : ""
             MouseArea {
                 anchors.fill: parent
                 onClicked: if (page.controller) page.controller[toggleTooltip.parent.flagName] = !toggleTooltip.parent.checked
@@ -57,17 +61,17 @@ Item {
             FilterToggle {
                 flagName: "showBaneBosses"
                 label: "bosstiary_bane"
-                tooltip: page.controller ? page.controller.baneTooltip : ""
+                tooltipName: "baneTooltip"
             }
             FilterToggle {
                 flagName: "showArchfoeBosses"
                 label: "bosstiary_archfoe"
-                tooltip: page.controller ? page.controller.archfoeTooltip : ""
+                tooltipName: "archfoeTooltip"
             }
             FilterToggle {
                 flagName: "showNemesisBosses"
                 label: "bosstiary_nemesis"
-                tooltip: page.controller ? page.controller.nemesisTooltip : ""
+                tooltipName: "nemesisTooltip"
             }
         }
         Row {

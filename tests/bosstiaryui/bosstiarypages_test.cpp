@@ -365,6 +365,29 @@ TEST_F(BosstiaryPages, TheRarityFiltersAndAFilledSlotExplainTheirBossPoints)
     EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
 }
 
+// The boss points come after the page is shown: a filter's tooltip says
+// the points known when it opens.
+TEST_F(BosstiaryPages, ARarityFiltersTooltipSaysThePointsKnownWhenItOpens)
+{
+    openTab(6);
+    QQuickItem* pFilter = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (pFilter = findItem(m_pDialog->dialogItem(), "filter_showNemesisBosses")) != nullptr; }));
+    QQuickItem* pTooltip = findItem(pFilter, "tooltip");
+    ASSERT_NE(pTooltip, nullptr);
+    const QString before = bosstiary().nemesisTooltip();
+
+    bossbestiary::TBossGradeTable points{};
+    points[2] = {20, 60, 120};
+    m_pSession->bosstiary->setBossPointsGranted(points);
+    ASSERT_NE(bosstiary().nemesisTooltip(), before);
+    ASSERT_TRUE(QMetaObject::invokeMethod(pTooltip, "showTooltip"));
+    EXPECT_EQ(pTooltip->property("text").toString(), bosstiary().nemesisTooltip());
+    EXPECT_TRUE(pTooltip->property("text").toString().contains(QStringLiteral("120")));
+    QMetaObject::invokeMethod(pTooltip, "hideTooltip");
+    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
+}
+
 // The page keeps its slot objects; each record refills them, and what the
 // page shows of a slot follows.
 TEST_F(BosstiaryPages, TheShownSlotsFollowEachRecord)
