@@ -58,6 +58,7 @@ public:
 
     quint32 currentSequenceNumber() const { return m_CurrentSequenceNumber; }
     bool hasOpenPacket() const { return !m_Pending.isEmpty(); }
+    const std::deque<TPacket>& finishedPackets() const { return m_FinishedPackets; }
     const TSessiondumpMetadata& metadata() const { return m_Metadata; }
     std::size_t heldBytes() const;
 
@@ -79,6 +80,7 @@ public:
 
     virtual void startRecording(const TSessionRecordingDescription& description);
 
+    const std::shared_ptr<TClientPartialSessiondump>& partialDump() const { return m_pPartialDump; }
     // Safe to call at any time; empty before startRecording.
     QByteArray toByteArray() const;
 
