@@ -103,6 +103,10 @@ void TSessiondumpPacketReader::readHeader()
     if (!m_pReader->isAvailable(packetRecordHeaderSize))
         return;
     orvan::shared::TIODeviceReader& reader = *m_pReader;
+    if (const char* pBytes = reader.peekInBuffer(packetRecordHeaderSize)) {
+        readHeaderFromBuffer(pBytes);
+        return;
+    }
     TSessiondumpPacketInfo info;
     info.headerPosition = static_cast<quint64>(reader.pos());
     if (reader.readUInt8() != static_cast<quint8>(packetMagic))
@@ -120,6 +124,43 @@ void TSessiondumpPacketReader::readHeader()
     info.payloadPosition = static_cast<quint32>(reader.pos());
     info.payloadLength = static_cast<quint16>(info.endPosition - info.payloadPosition);
     info.valid = true;
+    m_Info = info;
+}
+
+void TSessiondumpPacketReader::readHeaderFromBuffer(const char* pBytes)
+{
+    // The same checks as the reads field by field, the device left where
+    // those would leave it when one fails.
+    QIODevice& device = *m_pReader->device();
+    const auto u32At = [pBytes](int at) {
+        return static_cast<quint32>(static_cast<quint8>(pBytes[at])) |
+               (static_cast<quint32>(static_cast<quint8>(pBytes[at + 1])) << 8) |
+               (static_cast<quint32>(static_cast<quint8>(pBytes[at + 2])) << 16) |
+               (static_cast<quint32>(static_cast<quint8>(pBytes[at + 3])) << 24);
+    };
+    TSessiondumpPacketInfo info;
+    const qint64 start = device.pos();
+    info.headerPosition = static_cast<quint64>(start);
+    if (static_cast<quint8>(pBytes[0]) != static_cast<quint8>(packetMagic)) {
+        device.seek(start + 1);
+        throw std::runtime_error("Magic byte of sessiondump packet is invalid");
+    }
+    info.length = u32At(1);
+    if (info.length < 5 || info.length - 5 > maximumPayloadLength) {
+        device.seek(start + 5);
+        throw std::runtime_error("Sessiondump packet length is invalid");
+    }
+    info.endPosition = static_cast<quint32>(start + 5) + info.length;
+    info.type = static_cast<quint8>(pBytes[5]);
+    if (info.type != 1 && info.type != 2) {
+        device.seek(start + 6);
+        throw std::runtime_error("Packet type of sessiondump packet is invalid");
+    }
+    info.timestamp = u32At(6);
+    info.payloadPosition = static_cast<quint32>(start + packetRecordHeaderSize);
+    info.payloadLength = static_cast<quint16>(info.endPosition - info.payloadPosition);
+    info.valid = true;
+    device.seek(start + packetRecordHeaderSize);
     m_Info = info;
 }
 
@@ -178,16 +219,21 @@ void TSessiondumpMessageReader::readHeader()
     TSessiondumpMessageInfo info;
     // The kind, the length and the type byte in one look when all are
     // there: a replay reads millions of these headers.
-    char bytes[4];
+    char copied[4];
+    const char* bytes = reader.peekInBuffer(4);
     QIODevice* pDevice = reader.device();
-    if (pDevice && !pDevice->isSequential() && pDevice->peek(bytes, 4) == 4) {
+    if (!bytes && pDevice && !pDevice->isSequential() && pDevice->peek(copied, 4) == 4)
+        bytes = copied;
+    if (bytes) {
         info.kind = bytes[0];
         if (info.kind != serverMessageKind && info.kind != clientMessageKind)
             throw std::runtime_error("Invalid magic bytes in message header");
         info.length = static_cast<quint16>(static_cast<quint8>(bytes[1]) | (static_cast<quint8>(bytes[2]) << 8));
         info.messageType = info.length > 0 ? static_cast<quint8>(bytes[3]) : 0;
-        pDevice->skip(3);
-        info.startPosition = static_cast<quint32>(reader.pos());
+        // Random access: skipping is seeking.
+        const qint64 start = pDevice->pos() + 3;
+        pDevice->seek(start);
+        info.startPosition = static_cast<quint32>(start);
         info.endPosition = info.startPosition + info.length;
         info.valid = true;
         m_Info = info;

@@ -62,6 +62,9 @@ public:
     virtual QByteArray peekPayload() const;
 
 private:
+    // readHeader over a buffer's bytes, read in one look.
+    void readHeaderFromBuffer(const char* pBytes);
+
     std::shared_ptr<orvan::shared::TIODeviceReader> m_pReader;
     TSessiondumpPacketInfo m_Info;
 };

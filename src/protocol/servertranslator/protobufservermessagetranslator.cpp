@@ -19,12 +19,14 @@ namespace pp = orvan::protobuf::protocol;
 namespace {
 
 template <typename TMessage>
-std::shared_ptr<TMessage> parseSerialised(orvan::shared::TIODeviceReader& reader, qint64 byteCount, const char* what)
+std::shared_ptr<TMessage> parseSerialised(orvan::shared::TIODeviceReader& reader, QByteArray& storage,
+                                          qint64 byteCount, const char* what)
 {
-    // Parsed at once: a replay from memory needs no copy of the bytes.
-    const QByteArray bytes = reader.readBytesInPlace(byteCount);
+    // Parsed at once: a replay from memory needs no copy of the bytes, one
+    // from a file reuses the storage of the message before.
+    const char* pBytes = reader.readBytesInPlace(byteCount, storage);
     auto pMessage = std::make_shared<TMessage>();
-    if (!pMessage->ParseFromArray(bytes.constData(), bytes.size()))
+    if (!pMessage->ParseFromArray(pBytes, static_cast<int>(byteCount)))
         throw std::runtime_error(std::string("stored ") + what + " could not be parsed");
     return pMessage;
 }
@@ -61,7 +63,7 @@ std::shared_ptr<pp::GameserverMessage> TProtobufServerMessageTranslator::transla
 
 std::shared_ptr<pp::GameserverMessage> TProtobufServerMessageTranslator::parseServerMessage(qint64 byteCount)
 {
-    return parseSerialised<pp::GameserverMessage>(*m_pReader, byteCount, "server message");
+    return parseSerialised<pp::GameserverMessage>(*m_pReader, m_SerialisedBytes, byteCount, "server message");
 }
 
 std::shared_ptr<pp::GameclientMessage> TProtobufServerMessageTranslator::translateClientMessage()
@@ -98,7 +100,7 @@ std::shared_ptr<pp::GameclientMessage> TProtobufServerMessageTranslator::transla
 
 std::shared_ptr<pp::GameclientMessage> TProtobufServerMessageTranslator::parseClientMessage(qint64 byteCount)
 {
-    return parseSerialised<pp::GameclientMessage>(*m_pReader, byteCount, "client request");
+    return parseSerialised<pp::GameclientMessage>(*m_pReader, m_SerialisedBytes, byteCount, "client request");
 }
 
 orvan::worldmap::TWorldMapCoordinate TProtobufServerMessageTranslator::getCurrentMapPosition() const

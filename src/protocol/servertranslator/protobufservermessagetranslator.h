@@ -7,6 +7,7 @@
 #include "appearancecategories/specialappearancesforprotocolparsing.h"
 #include "coordinates/worldmapcoordinate.h"
 
+#include <QByteArray>
 #include <QtGlobal>
 
 #include <memory>
@@ -63,6 +64,8 @@ private:
     std::shared_ptr<TProtocolReader> m_pProtocolReader;
     std::shared_ptr<orvan::shared::TIODeviceReader> m_pReader;
     std::unique_ptr<TServerMessageBodyReader> m_pBodyReader;
+    // A stored message's bytes when they are not read in place.
+    QByteArray m_SerialisedBytes;
 };
 
 } // namespace orvan::protocol

@@ -23,6 +23,7 @@ char* scratchBuffer()
 TIODeviceReader::TIODeviceReader(QDataStream::ByteOrder byteOrder, std::shared_ptr<QIODevice> pDevice)
     : TIODeviceBase(byteOrder, std::move(pDevice))
     , m_pSocket(qobject_cast<QTcpSocket*>(m_pDevice.get()))
+    , m_pBuffer(qobject_cast<QBuffer*>(m_pDevice.get()))
 {
 }
 
@@ -100,35 +101,41 @@ QByteArray TIODeviceReader::readBytes(qint64 count)
     return bytes;
 }
 
-QByteArray TIODeviceReader::viewOfBuffer(qint64 count) const
+const char* TIODeviceReader::peekInBuffer(qint64 count) const
 {
-    auto* pBuffer = qobject_cast<QBuffer*>(m_pDevice.get());
-    if (!pBuffer || count <= 0 || count > std::numeric_limits<int>::max())
-        return {};
-    const qint64 position = pBuffer->pos();
-    const QByteArray& data = pBuffer->data();
-    if (position < 0 || position + count > data.size())
-        return {};
-    return QByteArray::fromRawData(data.constData() + position, static_cast<int>(count));
+    if (!m_pBuffer || count <= 0 || !m_pBuffer->isReadable())
+        return nullptr;
+    const qint64 position = m_pBuffer->pos();
+    const QByteArray& data = m_pBuffer->data();
+    if (position < 0 || count > data.size() - position)
+        return nullptr;
+    return data.constData() + position;
 }
 
-QByteArray TIODeviceReader::readBytesInPlace(qint64 count)
+const char* TIODeviceReader::readBytesInPlace(qint64 count, QByteArray& storage)
 {
-    const QByteArray view = viewOfBuffer(count);
-    if (view.isNull())
-        return readBytes(count);
+    if (const char* pBytes = peekInBuffer(count)) {
+        // A buffer is unbuffered and random-access: skipping is seeking.
+        m_pBuffer->seek(m_pBuffer->pos() + count);
+        return pBytes;
+    }
+    if (count < 0 || count > std::numeric_limits<int>::max())
+        throw std::runtime_error(
+            QStringLiteral("invalid byte count (%1) at position %2").arg(count).arg(pos()).toStdString());
     ensureAvailable(count);
-    m_pDevice->skip(count);
-    return view;
+    // Into the storage's own memory when it has room: a caller that keeps
+    // one storage reads every message without an allocation.
+    storage.resize(static_cast<int>(count));
+    if (count > 0)
+        m_pStream->readRawData(storage.data(), static_cast<int>(count));
+    return storage.constData();
 }
 
 QByteArray TIODeviceReader::peekBytesInPlace(qint64 count)
 {
-    const QByteArray view = viewOfBuffer(count);
-    if (view.isNull())
-        return peekBytes(count);
-    ensureAvailable(count);
-    return view;
+    if (const char* pBytes = peekInBuffer(count))
+        return QByteArray::fromRawData(pBytes, static_cast<int>(count));
+    return peekBytes(count);
 }
 
 QByteArray TIODeviceReader::peekBytes(qint64 count)
@@ -196,7 +203,12 @@ void TIODeviceReader::skipTo(qint64 position)
         throw std::runtime_error("can't skip. pos is already bigger than skip position.");
     const qint64 count = position - current;
     ensureAvailable(count);
-    if (count > 0)
+    if (count <= 0)
+        return;
+    // A buffer is unbuffered and random-access: skipping is seeking.
+    if (m_pBuffer)
+        m_pBuffer->seek(position);
+    else
         m_pDevice->skip(count);
 }
 

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 
+class QBuffer;
 class QTcpSocket;
 
 namespace orvan::shared {
@@ -39,12 +40,18 @@ public:
     virtual QString readString16();
     virtual QByteArray readBytes(qint64 count);
     virtual QByteArray peekBytes(qint64 count);
-    // Reads like readBytes, but over a QBuffer the result points into the
-    // buffer's own bytes instead of a copy: use it before the buffer's data
-    // changes, and copy what is kept.
-    QByteArray readBytesInPlace(qint64 count);
+    // Reads like readBytes, but over a readable QBuffer the result points
+    // into the buffer's own bytes instead of a copy; from any other device
+    // the bytes are read into storage, reusing its memory, and the result
+    // points there. Use it before the buffer's data or storage change, and
+    // copy what is kept.
+    const char* readBytesInPlace(qint64 count, QByteArray& storage);
     // Peeks like peekBytes, in place as readBytesInPlace reads.
     QByteArray peekBytesInPlace(qint64 count);
+    // The next count bytes of a readable QBuffer where they lie, neither
+    // copied nor consumed; null for any other device, for a count below 1 or
+    // when fewer bytes remain. Valid until the buffer's data change.
+    const char* peekInBuffer(qint64 count) const;
     virtual bool readBool();
     // One byte of decimal places p, then an unsigned 32-bit v:
     // (v - 2147483647) / 10^p.
@@ -67,10 +74,6 @@ public:
     static double decodeScaledDecimal(quint8 precision, quint32 value);
 
 private:
-    // The next count bytes of a QBuffer device without a copy; a null array
-    // for any other device or a count beyond the data.
-    QByteArray viewOfBuffer(qint64 count) const;
-
     template <typename T>
     T readValue()
     {
@@ -81,6 +84,9 @@ private:
     }
 
     QTcpSocket* m_pSocket = nullptr;
+    // The device when it is a buffer: a replay reads millions of records
+    // from one, and the type test costs more than the read.
+    QBuffer* m_pBuffer = nullptr;
 };
 
 } // namespace orvan::shared

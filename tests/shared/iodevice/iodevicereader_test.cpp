@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QFile>
 #include <QTcpSocket>
+#include <QTemporaryFile>
 
 #include <functional>
 #include <thread>
@@ -138,6 +140,48 @@ TEST(IODeviceReader, PeekSkipAndSeek)
     EXPECT_EQ(pReader->readBytes(2), QByteArray::fromHex("0203"));
     EXPECT_EQ(pReader->size(), 5);
     EXPECT_EQ(pReader->bytesAvailable(), 2);
+}
+
+TEST(IODeviceReader, InPlaceReadsPointIntoABufferAndCopyFromOtherDevices)
+{
+    const QByteArray bytes = QByteArray::fromHex("0102030405");
+    {
+        auto pBuffer = std::make_shared<QBuffer>();
+        pBuffer->setData(bytes);
+        TIODeviceReader reader(QDataStream::LittleEndian, pBuffer);
+        // Not open for reading: nothing is looked at in place.
+        EXPECT_EQ(reader.peekInBuffer(1), nullptr);
+        reader.open(QIODevice::ReadOnly);
+        reader.readUInt8();
+        const char* pPeeked = reader.peekInBuffer(4);
+        EXPECT_EQ(pPeeked, pBuffer->data().constData() + 1);
+        EXPECT_EQ(reader.pos(), 1);
+        EXPECT_EQ(reader.peekInBuffer(5), nullptr);
+        EXPECT_EQ(reader.peekInBuffer(0), nullptr);
+        QByteArray storage;
+        EXPECT_EQ(reader.readBytesInPlace(3, storage), pPeeked);
+        EXPECT_TRUE(storage.isNull());
+        EXPECT_EQ(reader.pos(), 4);
+        // A short read throws and consumes nothing, as readBytes does.
+        expectRuntimeError([&] { reader.readBytesInPlace(2, storage); }, "not enough bytes (2) available at position 4");
+        EXPECT_EQ(reader.pos(), 4);
+        reader.skipTo(5);
+        EXPECT_TRUE(reader.isAtEnd());
+    }
+    QTemporaryFile file;
+    ASSERT_TRUE(file.open());
+    file.write(bytes);
+    file.close();
+    auto pFile = std::make_shared<QFile>(file.fileName());
+    TIODeviceReader reader(QDataStream::LittleEndian, pFile);
+    ASSERT_TRUE(reader.open(QIODevice::ReadOnly));
+    EXPECT_EQ(reader.peekInBuffer(2), nullptr);
+    reader.readUInt8();
+    QByteArray storage;
+    const char* pRead = reader.readBytesInPlace(3, storage);
+    EXPECT_EQ(pRead, storage.constData());
+    EXPECT_EQ(storage, QByteArray::fromHex("020304"));
+    EXPECT_EQ(reader.pos(), 4);
 }
 
 TEST(IODeviceReader, LongRunsBeyondTheScratchBuffer)
