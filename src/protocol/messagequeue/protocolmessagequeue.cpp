@@ -128,22 +128,45 @@ void TProtocolMessageQueue::enqueueGameserverMessage(const orvan::protobuf::TGam
         qCWarning(lcProtocolMessageQueue) << "An empty server message was not enqueued";
         return;
     }
-    m_InboundMessages.push_back(pMessage);
-    if (m_InboundTimer.interval() == 0)
-        fireEmitSignalForNewProtocolMessage();
-    else
+    if (m_InboundTimer.interval() != 0) {
+        m_InboundMessages.push_back(pMessage);
         startUnlessRunning(m_InboundTimer);
+        return;
+    }
+    if (!m_InboundMessages.empty() || m_pInboundState->emitting) {
+        m_InboundMessages.push_back(pMessage);
+        fireEmitSignalForNewProtocolMessage();
+        return;
+    }
+    // Nothing waits before it and no drain runs: the message goes out at
+    // once, without the trip through the FIFO, as the drain would emit it;
+    // what its receivers enqueue meanwhile follows it.
+    const std::shared_ptr<TDrainState> pState = m_pInboundState;
+    {
+        TReentrancyGuard guard(pState->emitting);
+        pState->currentKind = pMessage->type();
+        if (!emitServerMessage(pState, pMessage))
+            return;
+    }
+    if (!m_InboundMessages.empty())
+        fireEmitSignalForNewProtocolMessage();
+}
+
+bool TProtocolMessageQueue::emitServerMessage(const std::shared_ptr<TDrainState>& pState,
+                                              const orvan::protobuf::TGameserverMessagePointer& pMessage)
+{
+    emit receivedMessage(pMessage);
+    if (!pState->alive)
+        return false;
+    emitTypedSignal(*pMessage);
+    return pState->alive;
 }
 
 void TProtocolMessageQueue::fireEmitSignalForNewProtocolMessage()
 {
     const std::shared_ptr<TDrainState> pState = m_pInboundState;
     drain(pState, m_InboundMessages, m_InboundTimer, [&](const orvan::protobuf::TGameserverMessagePointer& pMessage) {
-        emit receivedMessage(pMessage);
-        if (!pState->alive)
-            return false;
-        emitTypedSignal(*pMessage);
-        return pState->alive;
+        return emitServerMessage(pState, pMessage);
     });
 }
 
