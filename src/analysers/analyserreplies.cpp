@@ -63,6 +63,14 @@ QString applyKillTracking(const pp::GameserverMessageKillTracking& message,
                           ::shared::TMilliseconds now, qint64 nowSeconds)
 {
     const QString monster = QString::fromStdString(message.creature().name());
+    applyKillTracking(message, monster, factory, tracking, now, nowSeconds);
+    return monster;
+}
+
+void applyKillTracking(const pp::GameserverMessageKillTracking& message, const QString& monster,
+                       appearances::TAppearanceInstanceFactory& factory, TItemTrackingStorage& tracking,
+                       ::shared::TMilliseconds now, qint64 nowSeconds)
+{
     std::shared_ptr<appearances::TAppearanceInstance> pCreature;
     if (message.creature().has_outfit())
         pCreature = factory.createOutfitFromMessage(message.creature().outfit(), creatures::ECreatureLookDirection::SOUTH);
@@ -75,7 +83,6 @@ QString applyKillTracking(const pp::GameserverMessageKillTracking& message,
         drops.emplace_back(monster, pCreature, type, piecesOfDroppedObject(loot, factory), kill, now, killSeconds);
     }
     tracking.addDroppedLoot(drops);
-    return monster;
 }
 
 bool applyImpactTracking(const pp::GameserverMessageImpactTracking& message, TImpactStorage& impact,

@@ -48,6 +48,10 @@ std::uint32_t piecesOfDroppedObject(const protobuf::protocol::AppearanceInstance
 QString applyKillTracking(const protobuf::protocol::GameserverMessageKillTracking& message,
                           appearances::TAppearanceInstanceFactory& factory, TItemTrackingStorage& tracking,
                           ::shared::TMilliseconds now, qint64 nowSeconds);
+// The same with the monster's name already made from the message's.
+void applyKillTracking(const protobuf::protocol::GameserverMessageKillTracking& message, const QString& monster,
+                       appearances::TAppearanceInstanceFactory& factory, TItemTrackingStorage& tracking,
+                       ::shared::TMilliseconds now, qint64 nowSeconds);
 
 // Healing and damage done go to the impact storage; damage taken and other
 // kinds are not the impact analyser's (returns false). A damage message

@@ -397,6 +397,22 @@ void TCyclopediaProtocolMessageHandler::sendPartyHuntLootPrices(const std::vecto
 
 // --- The hunting analysers' replies ---
 
+QString TCyclopediaProtocolMessageHandler::monsterName(const std::string& name)
+{
+    constexpr std::size_t kept = 16;
+    for (const auto& [bytes, text] : m_RecentMonsterNames)
+        if (bytes == name)
+            return text;
+    QString text = QString::fromStdString(name);
+    if (m_RecentMonsterNames.size() < kept) {
+        m_RecentMonsterNames.emplace_back(name, text);
+    } else {
+        m_RecentMonsterNames[m_NextMonsterNameSlot] = {name, text};
+        m_NextMonsterNameSlot = (m_NextMonsterNameSlot + 1) % kept;
+    }
+    return text;
+}
+
 void TCyclopediaProtocolMessageHandler::handleKillTrackingMessage(const pp::GameserverMessageKillTracking& message)
 {
     ::shared::runLoggingExceptions(lcCyclopediaProtocol, "KillTracking", [&] {
@@ -404,9 +420,10 @@ void TCyclopediaProtocolMessageHandler::handleKillTrackingMessage(const pp::Game
         if (m_pFactory && m_pItemTracking) {
             const qint64 nowSeconds =
                 m_pClock ? m_pClock->getCurrentSecondsSinceEpoch() : QDateTime::currentSecsSinceEpoch();
-            monster = applyKillTracking(message, *m_pFactory, *m_pItemTracking, nowMs(), nowSeconds);
+            monster = monsterName(message.creature().name());
+            applyKillTracking(message, monster, *m_pFactory, *m_pItemTracking, nowMs(), nowSeconds);
         } else {
-            monster = QString::fromStdString(message.creature().name());
+            monster = monsterName(message.creature().name());
         }
         if (m_pHuntingSession)
             m_pHuntingSession->addKill(monster);

@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace shared {
@@ -229,6 +231,9 @@ private:
     void applyCurrentHouseData(const orvan::protobuf::protocol::GameserverMessageCyclopediaCurrentHouseData& message);
     std::shared_ptr<appearances::TAppearanceInstance> raceAppearance(TMonsterRaceID race) const;
     qint64 nowMs() const;
+    // A killed monster's name as a QString: a hunt kills few kinds of
+    // monster over and over, so the names of the last few kinds are kept.
+    QString monsterName(const std::string& name);
 
     std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pFactory;
     std::shared_ptr<::shared::IClockService> m_pClock;
@@ -249,6 +254,8 @@ private:
     std::shared_ptr<appearances::TAppearancesManager> m_pAppearances;
     std::shared_ptr<TCyclopediaMapStaticDataStorage> m_pStaticData;
     std::shared_ptr<IItemPrices> m_pPrices;
+    std::vector<std::pair<std::string, QString>> m_RecentMonsterNames;
+    std::size_t m_NextMonsterNameSlot = 0;
 };
 
 } // namespace orvan::cyclopedia

@@ -111,6 +111,32 @@ TEST_F(AnalyserReplies, KillsCountInTheHuntingSessionAndDropsShareOneIdPerKill)
     EXPECT_FALSE(ids[0].isNull());
 }
 
+TEST_F(AnalyserReplies, EveryKindOfMonsterCountsUnderItsOwnNameHoweverManyKindsAHuntMeets)
+{
+    // More kinds than the handler keeps names of, each killed again after the
+    // others, with names that differ only past their first bytes or in
+    // non-ASCII letters; the drops carry the same names.
+    std::vector<std::string> names;
+    for (int i = 0; i < 40; ++i)
+        names.push_back("Cave Rat " + std::to_string(i));
+    names.push_back("Gr\xc3\xbcner Drache");
+    names.push_back("Gr\xc3\xbcner Drachen");
+    std::vector<QString> dropNames;
+    QObject::connect(m_pTracking.get(), &TItemTrackingStorage::itemDropTracked,
+                     [&dropNames](const TTrackedItem&, const TDroppedLoot& loot) { dropNames.push_back(loot.creatureName); });
+    for (int round = 1; round <= 3; ++round)
+        for (const std::string& name : names)
+            m_pHandler->handleKillTrackingMessage(kill(name.c_str(), round == 3 ? 1 : 0));
+    const auto& killed = m_pHunting->killedMonsters();
+    ASSERT_EQ(killed.size(), names.size());
+    for (const std::string& name : names)
+        EXPECT_EQ(killed.at(QString::fromStdString(name)), 3) << name;
+    EXPECT_EQ(killed.count(QStringLiteral("Gr\u00fcner Drache")), 1u);
+    ASSERT_EQ(dropNames.size(), names.size());
+    for (std::size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(dropNames[i], QString::fromStdString(names[i]));
+}
+
 TEST_F(AnalyserReplies, DamageTakenReachesTheDamageInputAndAnUnknownElementIsDroppedAndLogged)
 {
     pp::GameserverMessageImpactTracking taken;
