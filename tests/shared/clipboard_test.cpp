@@ -96,6 +96,13 @@ TEST(OrvanUrlTools, UrlTestIgnoresWeights)
         {"weights 1.5 oz", true}, // one decimal is no weight
         {"a.b", true},
         {".", false},
+        {"end.", false},
+        // A weight is taken out even inside a word, with the dot after it.
+        {"a12.50 oz.b", false},
+        {"3.00 oz.y", false},
+        {"12.50 oz12.50 oz", false},
+        {"12.505 oz", true},
+        {"night..", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(tools.containsUrl(c.text), c.url) << c.text;
@@ -114,6 +121,14 @@ TEST(OrvanUrlTools, SanitizingTouchesOnlyDottedWordChains)
         {QString::fromUtf8("see www.pаypal.cоm, ok"), QString::fromUtf8("see www.p?ypal.c?m, ok")},
         {"plain example.com stays", "plain example.com stays"},
         {QString::fromUtf8("ünïcode words and a.b"), QString::fromUtf8("ünïcode words and a.b")},
+        // Every link of a longer chain; what lies outside the chain stays.
+        {QString::fromUtf8("go to exаmple.cоm.рu!"), QString::fromUtf8("go to ex?mple.c?m.?u!")},
+        {"a.b c~d.e~f", "a.b c~d.e~f"},
+        // An underscore and a combining mark belong to the word.
+        {QString::fromUtf8("sword_of.fire\u0301 ~ok"), QString::fromUtf8("sword_of.fire? ~ok")},
+        {QString::fromUtf8("ü.x"), QString::fromUtf8("?.x")},
+        // Two dots are no link part: the text stays.
+        {"burn all night..", "burn all night.."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(tools.sanitizeUrls(c.text), c.expected) << c.text.toStdString();
