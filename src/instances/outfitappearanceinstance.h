@@ -35,6 +35,8 @@ public:
     virtual bool updateOutfitAnimation(std::int64_t time, bool advanceIdle, bool advanceMoving);
     // The current step's duration and start, for a movement-driven walk.
     virtual void setMovement(std::int64_t duration, std::int64_t start);
+    // The walking sequence, whose animator the instance benchmark drives.
+    const std::shared_ptr<TAppearanceInstanceSpriteSequence>& movingSequence() const { return m_pMovingSequence; }
     virtual std::uint8_t idleDirection() const;
     virtual std::uint8_t movingDirection() const;
     virtual std::uint8_t patternZ() const;
