@@ -6,7 +6,7 @@
 //    goal is 0. "bar_changed_per_pass": the status bar's share of them.
 //  - The goal for the time: at most 1.5 x BM_SkillsAndStatusBarPlainTexts.
 #include "game/skillswidgetentry.h"
-#include "gamewindow/charactersession.h"
+#include "support/charactersession.h"
 #include "shared/experience/experiencetracking.h"
 #include "shared/text/numberformatting.h"
 #include "shared/text/textformatting.h"
@@ -269,7 +269,7 @@ void buildRowTexts(const game::IPlayerDataProvider& data, int type, TPlainTexts&
     case row::noSkill:
         return;
     default: {
-        const game::TSkillDisplayValues values = game::skillDisplayValues(data, type);
+        const game::TSkillDisplayValues values = game::skillDisplayValues(data, type, true);
         out.value = values.valueText;
         out.tooltip = values.tooltip;
         out.icon = game::skillIconSource(type);
@@ -305,7 +305,7 @@ void BM_SkillsAndStatusBarPlainTexts(benchmark::State& state)
         barTexts[0].iconTooltip = TSkillsWidgetEntryData::captionForType(row::experience);
         barTexts[0].additional = englishNumber(data.getLevel());
         for (std::size_t index = 1; index < barTypes.size(); ++index) {
-            const game::TSkillDisplayValues values = game::skillDisplayValues(data, barTypes[index]);
+            const game::TSkillDisplayValues values = game::skillDisplayValues(data, barTypes[index], true);
             barTexts[index].value = values.valueText;
             barTexts[index].tooltip = values.tooltip;
         }

@@ -55,7 +55,6 @@ void BM_SkillWheelPointChange(benchmark::State& state)
     QTranslator catalogue;
     if (catalogue.load(QStringLiteral(ORVAN_TRANSLATION_FILE)))
         QCoreApplication::installTranslator(&catalogue);
-    sw::initializeSkillWheelTables();
     QTemporaryDir folder;
     const auto pStorage = std::make_shared<orvan::skillwheel::TSkillWheelStorage>();
     testsupport::TCharacterConfigurationParts parts;

@@ -50,6 +50,8 @@ public:
     bool accountFlagsKnown() const { return m_bAccountFlagsKnown; }
     const std::map<TNewsEntryID, QDateTime>& knownPublishDates() const { return m_KnownPublishDates; }
     bool hasEntries() const { return !m_Entries.empty(); }
+    // The news benchmark checks that a load arrived whole.
+    std::size_t entryCount() const { return m_Entries.size(); }
 
 signals:
     void contentsChanged();

@@ -284,6 +284,14 @@ TWorldMapDrawRecord TWorldMapRenderProvider::recordOf(TFieldObjectDrawEntry&& en
     return record;
 }
 
+TWorldMapDrawRecord TWorldMapRenderProvider::makeRecord(const TFieldObjectDrawEntry& entry,
+                                                        const TWorldMapCoordinate& origin, std::int32_t highlight)
+{
+    TWorldMapDrawRecord record = recordWithoutSprite(entry, origin, highlight);
+    record.m_pSpriteInfo = entry.m_pSpriteInfo;
+    return record;
+}
+
 TWorldMapDrawRecord TWorldMapRenderProvider::recordWithoutSprite(const TFieldObjectDrawEntry& entry,
                                                                  const TWorldMapCoordinate& origin,
                                                                  std::int32_t highlight)

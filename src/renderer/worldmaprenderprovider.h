@@ -209,6 +209,10 @@ public:
                                            const TWorldMapCoordinate& field, std::int32_t dx, std::int32_t dy,
                                            std::int32_t order, std::int32_t drawKind, std::uint8_t partFlag);
     static std::uint64_t sortKey(const TFieldObjectDrawEntry& entry, const TWorldMapCoordinate& origin);
+    // The record of an entry, sorted against the origin of its volume (the
+    // renderer benchmark builds the map view's records with it).
+    static TWorldMapDrawRecord makeRecord(const TFieldObjectDrawEntry& entry, const TWorldMapCoordinate& origin,
+                                          std::int32_t highlight);
 
 private:
     void addLootHighlight(const TWorldMapCoordinate& field,
