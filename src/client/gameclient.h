@@ -446,6 +446,8 @@ private:
     QTimer m_FramePacingTimer;
     // When the frame slot last ran, by m_pClockService.
     qint64 m_LastFrameSlotRunMicroseconds = 0;
+    // The fallback's full interval when the slot last started it; 0 before.
+    int m_FramePacingFallbackMilliseconds = 0;
     ::shared::TQtConnectionWrapper m_SessionDisconnectedWrapper;
     ::shared::TQtConnectionWrapper m_SessionConnectedWrapper;
     ::shared::TQtConnectionWrapper m_SessionLoginSuccessfulWrapper;

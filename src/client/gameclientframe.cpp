@@ -57,11 +57,15 @@ void TGameClient::onBeforeRenderFrameMainThread()
 
         // The fallback counts from this run. Restarting a Qt timer costs an
         // allocation, so a running one is left alone and, when it ends
-        // early, waits for the rest (onFramePacingFallbackTimeout).
+        // early, waits for the rest (onFramePacingFallbackTimeout); one
+        // already waiting for such a rest keeps going too, until the full
+        // interval itself changes.
         m_LastFrameSlotRunMicroseconds = now;
         const int fallbackMilliseconds = framePacingFallbackMilliseconds(m_pCurrentGameSession != nullptr);
-        if (!m_FramePacingTimer.isActive() || m_FramePacingTimer.interval() != fallbackMilliseconds)
+        if (!m_FramePacingTimer.isActive() || m_FramePacingFallbackMilliseconds != fallbackMilliseconds) {
             m_FramePacingTimer.start(fallbackMilliseconds);
+            m_FramePacingFallbackMilliseconds = fallbackMilliseconds;
+        }
         const TFramePacingStep step =
             m_FramePacer.nextStep(now, m_pClientOptions->getBoolOption(orvan::config::frameRateLimitEnabled),
                                   m_pClientOptions->getIntOption(orvan::config::frameRateLimit));
@@ -163,6 +167,8 @@ void TGameClient::onFramePacingFallbackTimeout()
     } catch (const std::exception& exception) {
         qCCritical(lcGameClient) << "The frame fallback timer failed:" << exception.what();
     }
+    // The run below starts the full interval again.
+    m_FramePacingTimer.stop();
     onBeforeRenderFrameMainThread();
 }
 

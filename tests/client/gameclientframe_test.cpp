@@ -141,6 +141,29 @@ TEST_F(FrameSlot, TheFallbackRunsTheSlotOnlyWhenNoRunCameForItsWholeInterval)
     EXPECT_EQ(m_pClient->framePacingTimer().interval(), 100);
 }
 
+TEST_F(FrameSlot, ARunWhileTheFallbackWaitsForItsRestLeavesItWaitingAndTheRestCountsFromThatRun)
+{
+    setLimit(false, 60);
+    runAt(0);
+    runAt(30'000);
+    m_pClient->clock->setMicroseconds(m_Start + 100'000);
+    m_pClient->onFramePacingFallbackTimeout();
+    ASSERT_EQ(m_pClient->framePacingTimer().interval(), 30);
+    // Restarting a running timer allocates: a run leaves it as it is.
+    runAt(120'000);
+    EXPECT_TRUE(m_pClient->framePacingTimer().isActive());
+    EXPECT_EQ(m_pClient->framePacingTimer().interval(), 30);
+    const std::size_t updates = m_pClient->updates.size();
+    m_pClient->clock->setMicroseconds(m_Start + 130'000);
+    m_pClient->onFramePacingFallbackTimeout();
+    EXPECT_EQ(m_pClient->updates.size(), updates);
+    EXPECT_EQ(m_pClient->framePacingTimer().interval(), 90);
+    // A session lengthens the full interval: the next run starts it anew.
+    m_pClient->setCurrentGameSession(makeClientSession());
+    runAt(140'000);
+    EXPECT_EQ(m_pClient->framePacingTimer().interval(), 500);
+}
+
 TEST_F(FrameSlot, OnlyASessionPreparesFramesWithThePredictedTime)
 {
     setLimit(false, 60);
