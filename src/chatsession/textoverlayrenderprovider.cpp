@@ -9,6 +9,7 @@ TTextOverlayRenderProvider::TTextOverlayRenderProvider(std::shared_ptr<TTextStor
 {
     for (qint32 kind = 0; kind < screenMessageCount; ++kind)
         m_ScreenMessages[static_cast<std::size_t>(kind)].kind = kind;
+    m_ChangedScreenMessages.reserve(screenMessageCount);
 }
 
 TTextOverlayRenderProvider::~TTextOverlayRenderProvider() = default;
@@ -50,9 +51,10 @@ TTextOverlayRecord TTextOverlayRenderProvider::currentScreenMessage(qint32 kind)
     return record;
 }
 
-TTextOverlayRecords TTextOverlayRenderProvider::changedScreenMessages()
+const TTextOverlayRecords& TTextOverlayRenderProvider::changedScreenMessages()
 {
-    TTextOverlayRecords changed;
+    TTextOverlayRecords& changed = m_ChangedScreenMessages;
+    changed.clear();
     if (!m_pTextStorage)
         return changed;
     for (qint32 kind = 0; kind < screenMessageCount; ++kind) {

@@ -40,8 +40,10 @@ public:
     explicit TTextOverlayRenderProvider(std::shared_ptr<TTextStorage> pTextStorage);
     virtual ~TTextOverlayRenderProvider();
 
-    // The screen messages that changed since the last call, in kind order.
-    virtual TTextOverlayRecords changedScreenMessages();
+    // The screen messages that changed since the last call, in kind order;
+    // valid until the next call, whose list takes the same storage, so that
+    // the frames in which one changes allocate nothing.
+    virtual const TTextOverlayRecords& changedScreenMessages();
     // One record per creature bubble with lines, in the storage's order.
     virtual TTextOverlayRecords speechBubbles() const;
     // One record per NPC bubble showing a text; empty when none shows.
@@ -54,6 +56,7 @@ private:
 
     std::shared_ptr<TTextStorage> m_pTextStorage;
     std::array<TTextOverlayRecord, screenMessageCount> m_ScreenMessages;
+    TTextOverlayRecords m_ChangedScreenMessages;
 };
 
 } // namespace orvan::chat
