@@ -7,6 +7,8 @@
 
 #include <QOpenGLFunctions>
 
+#include <typeinfo>
+
 namespace orvan::qmlcomponents {
 
 using renderer::IScenegraphDrawCommand;
@@ -143,6 +145,24 @@ TQSGScenegraphDrawCommandsNode::~TQSGScenegraphDrawCommandsNode() = default;
 
 int TQSGScenegraphDrawCommandsNode::getNodeKind(const QSGNode* pNode)
 {
+    if (pNode == nullptr)
+        return 0;
+    // Called for every node of every frame: the pools make nodes of these
+    // exact classes, whose type is a comparison away, where a cast to the
+    // mirror interface walks the class hierarchy each time.
+    const std::type_info& type = typeid(*pNode);
+    if (type == typeid(TQSGSpriteNode))
+        return 4;
+    if (type == typeid(TQSGNodeWithChildren))
+        return 1;
+    if (type == typeid(TQSGTransformNode))
+        return 2;
+    if (type == typeid(TQSGOpacityNode))
+        return 3;
+    if (type == typeid(TQSGHighlightedSpriteNode))
+        return 5;
+    if (type == typeid(TQSGColoredRectangleNode))
+        return 6;
     const auto* pMirror = dynamic_cast<const IQSGScenegraphDrawCommandNode*>(pNode);
     return pMirror ? pMirror->getNodeType() : 0;
 }
@@ -228,7 +248,7 @@ QSGNode* TQSGScenegraphDrawCommandsNode::syncChildren(QSGNode* pParent, QSGNode*
         break;
     }
     case IScenegraphDrawCommand::TypeSprite:
-        pNode = syncSprite(pParent, pExisting, static_cast<const TSpriteScenegraphDrawCommand&>(command));
+        pNode = syncSprite(pParent, pExisting, existingKind, static_cast<const TSpriteScenegraphDrawCommand&>(command));
         break;
     case IScenegraphDrawCommand::TypeColoredRectangle: {
         if (existingKind != 6)
@@ -265,7 +285,7 @@ QSGNode* TQSGScenegraphDrawCommandsNode::syncChildren(QSGNode* pParent, QSGNode*
     return pNode;
 }
 
-QSGNode* TQSGScenegraphDrawCommandsNode::syncSprite(QSGNode* pParent, QSGNode* pExisting,
+QSGNode* TQSGScenegraphDrawCommandsNode::syncSprite(QSGNode* pParent, QSGNode* pExisting, int existingKind,
                                                     const TSpriteScenegraphDrawCommand& command)
 {
     if (!m_pTextureProvider)
@@ -286,7 +306,6 @@ QSGNode* TQSGScenegraphDrawCommandsNode::syncSprite(QSGNode* pParent, QSGNode* p
         return pExisting;
     }
     QSGNode* pNode = pExisting;
-    const int existingKind = getNodeKind(pExisting);
     if (highlight != 0) {
         if (existingKind == 5) {
             static_cast<TQSGHighlightedSpriteNode*>(pExisting)->updateFromDrawCommand(command, pTexture);

@@ -169,7 +169,8 @@ public:
 
 private:
     QSGNode* replace(QSGNode* pParent, QSGNode* pExisting, QSGNode* pNew);
-    QSGNode* syncSprite(QSGNode* pParent, QSGNode* pExisting, const renderer::TSpriteScenegraphDrawCommand& command);
+    QSGNode* syncSprite(QSGNode* pParent, QSGNode* pExisting, int existingKind,
+                        const renderer::TSpriteScenegraphDrawCommand& command);
 
     bool m_Incomplete = false;
     renderer::TSpriteTextureProvider* m_pTextureProvider;
