@@ -5,13 +5,34 @@
 #include <cstdlib>
 #include <new>
 
+#include <execinfo.h>
+#include <unistd.h>
+
 namespace {
 
 std::atomic<std::size_t> s_Allocations{0};
+std::atomic<bool> s_Tracing{false};
+thread_local bool t_InTrace = false;
+
+// The call stack of an allocation, to standard error, while tracing is on;
+// backtrace() itself allocates the first time, hence the guard.
+void traceAllocation()
+{
+    if (!s_Tracing.load(std::memory_order_relaxed) || t_InTrace)
+        return;
+    t_InTrace = true;
+    void* frames[48];
+    const int count = backtrace(frames, 48);
+    static const char header[] = "== allocation while traced:\n";
+    static_cast<void>(write(2, header, sizeof(header) - 1));
+    backtrace_symbols_fd(frames, count, 2);
+    t_InTrace = false;
+}
 
 void* allocate(std::size_t size)
 {
     s_Allocations.fetch_add(1, std::memory_order_relaxed);
+    traceAllocation();
     if (void* pMemory = std::malloc(size == 0 ? 1 : size))
         return pMemory;
     throw std::bad_alloc();
@@ -30,6 +51,17 @@ void* allocateAligned(std::size_t size, std::align_val_t alignment)
 } // namespace
 
 namespace orvan::bench {
+
+void traceAllocations(bool on)
+{
+    // Loads what backtrace() needs before the first traced allocation.
+    static const bool prepared = [] {
+        void* frames[2];
+        return backtrace(frames, 2) > 0;
+    }();
+    static_cast<void>(prepared);
+    s_Tracing.store(on, std::memory_order_relaxed);
+}
 
 std::size_t allocationCount()
 {

@@ -8,5 +8,8 @@
 namespace orvan::bench {
 
 std::size_t allocationCount();
+// While on, each allocation (of any thread) prints its call stack to
+// standard error: for finding what allocates in a span that should not.
+void traceAllocations(bool on);
 
 } // namespace orvan::bench

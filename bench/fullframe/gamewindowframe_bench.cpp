@@ -36,6 +36,11 @@
 //    "frame_allocs_per_frame" (the whole frame from the update request to
 //    the swap, reported), and the allocations per call of each of the slot's
 //    per-frame steps called on their own ("steps_*"; goal 0).
+// For finding where a frame's time goes, the environment may name items of
+// the window (object names, comma-separated) in ORVAN_FRAME_HIDE, which are
+// hidden once the scene is warm, and ORVAN_FRAME_NO_LIGHT=1 turns the light
+// effects off; ORVAN_TRACE_SLOT_ALLOCATIONS=1 prints the call stack of each
+// allocation inside the idle run's frame slot.
 #include "chat/chatmessagemode.h"
 #include "chat/chatmodeconverters.h"
 #include "chatui/chatchannelcontroller.h"
@@ -381,6 +386,8 @@ public:
             &m_pWindow->window(), &QQuickWindow::afterAnimating, &m_pWindow->window(),
             [this] {
                 m_SlotStart = bench::allocationCount();
+                if (m_bTraceSlot)
+                    bench::traceAllocations(true);
                 m_PrepTimer.start();
             },
             Qt::DirectConnection);
@@ -403,7 +410,7 @@ public:
         auto pFileSystemHelper = std::make_shared<orvan::shared::TOrvanFileSystemHelper>(
             QDir(m_UserFolder.path()), std::make_shared<::shared::TFileSystemHelper>());
         auto pOptions = std::make_shared<config::TClientOptions>(pFileSystemHelper);
-        pOptions->setBoolOption(config::lightEffectsEnabled, true);
+        pOptions->setBoolOption(config::lightEffectsEnabled, qEnvironmentVariableIsEmpty("ORVAN_FRAME_NO_LIGHT"));
         pOptions->setBoolOption(config::statusPanelEnabled, true);
         pOptions->setBoolOption(config::frameRateLimitEnabled, false);
         fillBottomActionBars(*pOptions);
@@ -421,6 +428,8 @@ public:
         QObject::connect(
             &m_pWindow->window(), &QQuickWindow::afterAnimating, &m_pWindow->window(),
             [this] {
+                if (m_bTraceSlot)
+                    bench::traceAllocations(false);
                 m_SlotAllocations += bench::allocationCount() - m_SlotStart;
                 m_SlotMilliseconds = static_cast<double>(m_PrepTimer.nsecsElapsed()) / 1e6;
             },
@@ -471,6 +480,13 @@ public:
             if (renderFrame() < 0)
                 return fail("no frame was swapped within 10 s while warming up");
         }
+        for (const QString& name :
+             qEnvironmentVariable("ORVAN_FRAME_HIDE").split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            QQuickItem* pItem = findNamedItem(m_pWindow->window().contentItem(), name);
+            if (pItem == nullptr)
+                return fail(QStringLiteral("no item named %1 to hide").arg(name));
+            pItem->setVisible(false);
+        }
         m_State.counters["battle_list_rows"] = pWidgets->battleListStorage().primaryBattleList()->proxy()->rowCount();
         return true;
     }
@@ -496,6 +512,7 @@ public:
     game::IGameSession& session() const { return *m_pSession; }
     qint64 now() const { return m_pClock->getMilliseconds(); }
     std::size_t slotAllocations() const { return m_SlotAllocations; }
+    void traceSlotAllocations(bool on) { m_bTraceSlot = on; }
     // The CPU side's preparation of each frame so far (slot and sync).
     std::vector<double>& prepMilliseconds() { return m_PrepMilliseconds; }
 
@@ -574,6 +591,7 @@ private:
     QElapsedTimer m_PrepTimer;
     QElapsedTimer m_SyncTimer;
     double m_SlotMilliseconds = 0;
+    bool m_bTraceSlot = false;
     std::vector<double> m_PrepMilliseconds;
 };
 
@@ -664,7 +682,9 @@ void BM_IdleGameWindowFrame(benchmark::State& state)
         scene.renderFrame();
     }
     const std::size_t slotBefore = scene.slotAllocations();
+    scene.traceSlotAllocations(!qEnvironmentVariableIsEmpty("ORVAN_TRACE_SLOT_ALLOCATIONS"));
     scene.window().run(state, {}, [&] { scene.advanceClock(); });
+    scene.traceSlotAllocations(false);
     state.counters["slot_allocs_per_frame"] =
         static_cast<double>(scene.slotAllocations() - slotBefore) / static_cast<double>(bench::framesPerRun);
 
