@@ -842,37 +842,48 @@ double toneLevel(const std::vector<double>& samples, double frequency)
 
 std::vector<double> capturedSamples(qint64 from, qint64 to)
 {
+    // The waits run their checks on the client's own thread, between its
+    // frames, and its music fades in only on frames: a check that read the
+    // whole file (44 kB more each second) took seconds under the sanitizers,
+    // long enough for a short track to start and end unheard at fade zero.
+    // Only the header and the asked span are read.
     QFile file(orvan::endtoend::soundCapturePath());
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    const QByteArray bytes = file.readAll();
-    const int data = bytes.indexOf("data");
+    const qint64 size = file.size();
+    const int data = file.peek(512).indexOf("data");
     if (data < 0)
         return {};
-    const auto* pFrames = reinterpret_cast<const qint16*>(bytes.constData() + data + 8);
-    const qint64 frames = (bytes.size() - data - 8) / 2;
+    const qint64 frames = (size - data - 8) / 2;
     const auto frameAt = [&](qint64 time) {
         return std::clamp<qint64>(frames - (now - time) * orvan::endtoend::soundCaptureRate / 1000, 0, frames);
     };
-    return std::vector<double>(pFrames + frameAt(from), pFrames + frameAt(to));
+    const qint64 first = frameAt(from);
+    const qint64 last = std::max(first, frameAt(to));
+    if (!file.seek(data + 8 + 2 * first))
+        return {};
+    const QByteArray bytes = file.read(2 * (last - first));
+    const auto* pFrames = reinterpret_cast<const qint16*>(bytes.constData());
+    return std::vector<double>(pFrames, pFrames + bytes.size() / 2);
 }
 
 double toneFrequency(const QString& soundFile)
 {
-    QFile file(QStringLiteral(ORVAN_ASSETS_SMALL_DIR "/assets.json"));
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    return QJsonDocument::fromJson(file.readAll())
-        .object()
-        .value(QLatin1String("sounds"))
-        .toObject()
-        .value(QLatin1String("tones"))
-        .toObject()
-        .value(soundFile)
-        .toObject()
-        .value(QLatin1String("frequency"))
-        .toDouble();
+    // Read once: parsing the large manifest in every check of a wait would
+    // hold the client's frames back (see capturedSamples).
+    static const QJsonObject tones = [] {
+        QFile file(QStringLiteral(ORVAN_ASSETS_SMALL_DIR "/assets.json"));
+        if (!file.open(QIODevice::ReadOnly))
+            return QJsonObject();
+        return QJsonDocument::fromJson(file.readAll())
+            .object()
+            .value(QLatin1String("sounds"))
+            .toObject()
+            .value(QLatin1String("tones"))
+            .toObject();
+    }();
+    return tones.value(soundFile).toObject().value(QLatin1String("frequency")).toDouble();
 }
 
 bool dominates(const std::vector<double>& samples, const QString& tone, const QString& other)
