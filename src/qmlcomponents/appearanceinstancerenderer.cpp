@@ -597,8 +597,7 @@ void TAppearanceInstanceRenderer::layoutDrawCommands()
                 &pOutfit->appearanceType(), outfitSpriteInfo(*pOutfit, animated(), outfitInfo.moving()), field,
                 pOutfit->shiftExtent(),
                 TWorldMapSubfieldExtent(pInfo->position().x() % fieldSize, pInfo->position().y() % fieldSize, 0), 2, 1);
-        } else if (const auto* pWorldMap =
-                       dynamic_cast<const appearances::TWorldMapAppearanceInstance*>(pInstance.get())) {
+        } else if (const auto* pWorldMap = pInstance->asWorldMapInstance()) {
             pWorldMap->appendDrawInfos(field, drawInfos);
         }
     }
@@ -710,7 +709,9 @@ void TSingleObjectAppearanceInstanceRenderer::layoutDrawCommands()
     if (!storage() || !m_pCamera)
         return clear();
     const std::shared_ptr<TAppearanceInstance> pShared = storage()->instance(m_pInfo->rendererInstanceID());
-    const auto* pInstance = dynamic_cast<const appearances::TWorldMapAppearanceInstance*>(pShared.get());
+    // The instance's own answer: a cast to the map's instance class walks the
+    // hierarchy on every polish.
+    const appearances::TWorldMapAppearanceInstance* pInstance = pShared ? pShared->asWorldMapInstance() : nullptr;
     if (!pInstance)
         return clear();
     m_DrawInfos.clear();

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QQmlListProperty>
 #include <QRect>
+#include <QVarLengthArray>
 
 #include <array>
 #include <cstdint>
@@ -47,7 +48,9 @@ class TAppearanceInstanceRendererBase : public TScenegraphDrawCommandsRendererQu
     Q_PROPERTY(bool rendererSupportsGraphicEffects READ rendererSupportsGraphicEffects CONSTANT)
 
 public:
-    using TInfoList = std::vector<TAppearanceInstanceInfoQmlType*>;
+    // Asked at every polish; a renderer describes one or a few instances,
+    // so the list lives in place.
+    using TInfoList = QVarLengthArray<TAppearanceInstanceInfoQmlType*, 4>;
     using TSpriteCommands = std::vector<std::unique_ptr<renderer::TAppearanceInstanceSpriteScenegraphDrawCommand>>;
 
     explicit TAppearanceInstanceRendererBase(QQuickItem* pParent = nullptr);
