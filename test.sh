@@ -9,4 +9,7 @@ cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVAN_BUILD_BENCH
 # As many jobs as cores this process may use (taskset narrows nproc): Ninja's
 # default of two more than the cores only inflates each step's time.
 cmake --build "$BUILD_DIR" -j "$(nproc)"
-ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$(nproc)"
+# Twice as many tests as cores: most of them wait on timers, windows and
+# sockets more than they compute (one per core kept two cores 60 % busy), and
+# the two checks that parse the product code again start first and take half.
+ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$(( $(nproc) * 2 ))"

@@ -102,11 +102,12 @@ if(ORVAN_TIDY)
   find_program(ORVAN_CLANG_TIDY NAMES clang-tidy clang-tidy-14 REQUIRED)
   string(REPLACE "." "\\." _orvan_src_regex "${CMAKE_SOURCE_DIR}/src/")
   set(ORVAN_CLANG_TIDY_COMMAND ${ORVAN_CLANG_TIDY} --quiet "--header-filter=^${_orvan_src_regex}")
-  # Sources generated into the build folder (moc, rcc, the QML cache) get a
-  # configuration without naming rules.
-  file(WRITE ${CMAKE_BINARY_DIR}/.clang-tidy
-       "Checks: '-*,readability-identifier-naming'\nInheritParentConfig: false\n")
 endif()
+# Sources generated into the build folder (moc, rcc, the QML cache) get a
+# configuration without naming rules (tools/naming/run_naming_check.py writes
+# the same).
+file(WRITE ${CMAKE_BINARY_DIR}/.clang-tidy
+     "Checks: '-*,readability-identifier-naming'\nInheritParentConfig: false\n")
 
 # What product code (area libraries and the client executable, not tests)
 # shares: the options of orvan_library_options, and the naming check when it

@@ -80,6 +80,23 @@ TEST(OrvanUrlTools, InvalidCharacterClassIncludesTheWholePlusToUnderscoreRange)
     EXPECT_EQ(text, "a?b??");
 }
 
+// A class that changes the replacement changes what sanitizing does to each
+// chain, and only to chains.
+TEST(OrvanUrlTools, SanitizingReplacesThroughTheOverridableReplacement)
+{
+    struct TMarkingUrlTools : orvan::shared::TOrvanUrlTools
+    {
+        QStringList seen;
+        void replaceInvalidUrlCharacters(QString& text) override
+        {
+            seen.append(text);
+            text = QStringLiteral("[") + text + QStringLiteral("]");
+        }
+    } tools;
+    EXPECT_EQ(tools.sanitizeUrls("go to a.b.c now"), "go to [[a.b].c] now");
+    EXPECT_EQ(tools.seen, QStringList({"a.b", "[a.b].c"}));
+}
+
 TEST(OrvanUrlTools, UrlTestIgnoresWeights)
 {
     orvan::shared::TOrvanUrlTools tools;

@@ -36,10 +36,23 @@ def product_units(commands, source_root, build_root):
         path = entry["file"]
         if not os.path.isabs(path):
             path = os.path.normpath(os.path.join(entry.get("directory", ""), path))
-        if path.startswith(src) or (path.startswith(product_build) and _UNITY.search(path)):
+        if path.startswith(src) or (path.startswith(product_build) and _UNITY.search(path)
+                                    and not generated_only(path, build_root)):
             if path not in units:
                 units.append(path)
     return units
+
+
+def generated_only(unity_batch, build_root):
+    """Whether a unity batch holds only files generated into the build folder
+    (protobuf's messages): it has nothing to check, and costs a parse."""
+    try:
+        with open(unity_batch, encoding="utf-8") as stream:
+            included = re.findall(r'^#include "([^"]+)"', stream.read(), re.MULTILINE)
+    except OSError:
+        return False
+    inside = os.path.join(os.path.abspath(build_root), "")
+    return bool(included) and all(os.path.abspath(path).startswith(inside) for path in included)
 
 
 def without_precompiled_header(entry):
@@ -81,10 +94,32 @@ def findings(output, source_root):
     return found
 
 
+# The configuration of the build folder's own files (the unity batches, moc's
+# and protobuf's output): the check on, no naming rules. Each file's rules
+# come from the .clang-tidy above it, so the source tree's apply under src/
+# and none to the system's headers, which are then not checked at all (with
+# the source tree's file given for every file, the rules ran over every
+# declaration of the standard library, Qt and protobuf: about a third of the
+# time, for findings the header filter threw away).
+BUILD_FOLDER_CONFIGURATION = "Checks: '-*,readability-identifier-naming'\nInheritParentConfig: false\n"
+
+
+def write_build_folder_configuration(build_root):
+    path = os.path.join(build_root, ".clang-tidy")
+    try:
+        with open(path, encoding="utf-8") as stream:
+            if stream.read() == BUILD_FOLDER_CONFIGURATION:
+                return
+    except OSError:
+        pass
+    with open(path, "w", encoding="utf-8") as stream:
+        stream.write(BUILD_FOLDER_CONFIGURATION)
+
+
 def check(clang_tidy, build_root, source_root, unit):
     header_filter = "^" + re.escape(os.path.join(source_root, "src") + os.sep)
     result = subprocess.run([clang_tidy, "--quiet", "-p", build_root, "--header-filter=" + header_filter,
-                             "--config-file=" + os.path.join(source_root, ".clang-tidy"), unit],
+                             "--checks=-*,readability-identifier-naming", unit],
                             stdout=subprocess.PIPE, stderr=subprocess.STDOUT, universal_newlines=True)
     return findings(result.stdout, source_root)
 
@@ -92,7 +127,8 @@ def check(clang_tidy, build_root, source_root, unit):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--build", required=True)
-    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
+    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1,
+                        help="parallel units; 0: half the cores this process may run on (the tests' share)")
     parser.add_argument("--clang-tidy", default="clang-tidy")
     args = parser.parse_args()
     source_root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -107,11 +143,13 @@ def main():
     if not units:
         print("no product units in the compile commands of %s" % build_root)
         return 2
+    write_build_folder_configuration(build_root)
     found = []
     with tempfile.TemporaryDirectory() as database:
         with open(os.path.join(database, "compile_commands.json"), "w", encoding="utf-8") as stream:
             json.dump([without_precompiled_header(entry) for entry in commands], stream)
-        with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
+        jobs = args.jobs or len(os.sched_getaffinity(0)) // 2
+        with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, jobs)) as pool:
             for unit_findings in pool.map(lambda unit: check(args.clang_tidy, database, source_root, unit), units):
                 found.extend(finding for finding in unit_findings if finding not in found)
     for finding in sorted(found):

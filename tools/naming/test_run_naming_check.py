@@ -4,6 +4,7 @@ output."""
 
 import os
 import sys
+import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -27,6 +28,19 @@ class UnitChoice(unittest.TestCase):
         self.assertEqual(product_units(commands, ROOT, BUILD),
                          ["/repo/src/game/a.cpp",
                           BUILD + "/src/game/CMakeFiles/orvan_game.dir/Unity/unity_0_cxx.cxx"])
+
+    def test_a_batch_of_generated_files_only_is_left_out(self):
+        with tempfile.TemporaryDirectory() as build:
+            batches = os.path.join(build, "src", "protobuf", "CMakeFiles", "p.dir", "Unity")
+            os.makedirs(batches)
+            generated = os.path.join(batches, "unity_0_cxx.cxx")
+            mixed = os.path.join(batches, "unity_1_cxx.cxx")
+            with open(generated, "w") as stream:
+                stream.write('/* generated */\n#include "%s/src/protobuf/a.pb.cc"\n' % build)
+            with open(mixed, "w") as stream:
+                stream.write('#include "%s/src/protobuf/b.pb.cc"\n#include "/repo/src/game/c.cpp"\n' % build)
+            commands = [{"directory": build, "file": generated}, {"directory": build, "file": mixed}]
+            self.assertEqual(product_units(commands, ROOT, build), [mixed])
 
     def test_the_compilers_precompiled_header_is_dropped(self):
         entry = {"directory": BUILD, "file": "x.cxx",

@@ -229,7 +229,8 @@ class UnreachedReport(unittest.TestCase):
             json.dump([{"directory": build, "file": source,
                         "arguments": ["c++", "-std=c++17", "-fPIC", "-I" + os.path.join(cls.root, "src/demo"),
                                       "-I" + QT_INCLUDE, "-I" + os.path.join(QT_INCLUDE, "QtCore"),
-                                      "-c", source, "-o", "demo.o"]} for source in units], stream)
+                                      "-c", source, "-o", os.path.basename(source) + ".o"]} for source in units],
+                      stream)
         entry_points = os.path.join(cls.root, "entry-points.txt")
         with open(entry_points, "w") as stream:
             stream.write("# name reason\ndemo::allowedEntry called by the platform\n")
@@ -244,6 +245,21 @@ class UnreachedReport(unittest.TestCase):
         cls.test_output = with_tests.stdout + with_tests.stderr
         cls.test_rows = {line.split()[1]: line.split(" ", 2)[2] for line in with_tests.stdout.splitlines()
                          if line.startswith("src/")}
+        # Again with Ninja's record of what each object includes, so that the
+        # header is walked in one unit only, and with --check.
+        cls.ninja = shutil.which("ninja")
+        if cls.ninja:
+            with open(os.path.join(build, "build.ninja"), "w") as stream:
+                stream.write("rule record\n  command = printf '%s: %s\\n' $out $header > $out.d && touch $out\n"
+                             "  depfile = $out.d\n  deps = gcc\n")
+                for source in units:
+                    stream.write("build %s.o: record\n  header = ../src/demo/demo.h\n" % os.path.basename(source))
+            subprocess.run([cls.ninja, "-C", build], capture_output=True, check=True)
+            checked = subprocess.run(command + ["--tests", "--check"], capture_output=True, text=True)
+            cls.checked_output = checked.stdout + checked.stderr
+            cls.checked_returncode = checked.returncode
+            cls.checked_rows = {line.split()[1]: line.split(" ", 2)[2] for line in checked.stdout.splitlines()
+                                if line.startswith("src/")}
 
     @classmethod
     def tearDownClass(cls):
@@ -278,6 +294,12 @@ class UnreachedReport(unittest.TestCase):
         expected = {name: kind for name, kind in self.rows.items() if name != "demo::TModel::notFromQml"}
         expected["demo::TModel::notFromQml"] = "invokable (tests only)"
         self.assertEqual(self.test_rows, expected, self.test_output)
+
+    def test_a_header_walked_once_gives_the_same_rows_and_check_fails_on_them(self):
+        if not self.ninja:
+            self.skipTest("needs ninja")
+        self.assertEqual(self.checked_rows, self.test_rows, self.checked_output)
+        self.assertEqual(self.checked_returncode, 1, self.checked_output)
 
     def test_reached_ones_are_left_out(self):
         for name in ("::usedHelper", "::twice", "TListener::heard", "IListener::heard", "TModel::score", "scoreChanged",

@@ -2,7 +2,7 @@
 """Lists the functions, slots and signals declared under src/ that nothing reaches.
 
     unreached.py --build BUILD_FOLDER [--jobs 3] [--source ROOT] [--tests]
-                 [--entry-points FILE] [--only REGEX] [--raw FILE]
+                 [--entry-points FILE] [--only REGEX] [--raw FILE] [--check]
 
 Reads the build folder's compile_commands.json and parses every product unit
 with clang's own parser (libclang, Debian's python3-clang-14), as
@@ -32,7 +32,8 @@ a function is listed apart, marked "(tests only)"). Names in the entry-point fil
 (by default tools/unreached/entry-points.txt: a qualified name and a one-line
 reason per line) are left out of the report and counted apart.
 
-Prints "FILE:LINE QUALIFIED_NAME KIND" sorted, then a count by area; exits 0.
+Prints "FILE:LINE QUALIFIED_NAME KIND" sorted, then a count by area; exits 0,
+or with --check 1 when a row is printed or a unit parsed with errors.
 """
 
 import argparse
@@ -43,7 +44,10 @@ import multiprocessing
 import os
 import pickle
 import re
+import shlex
+import subprocess
 import sys
+import tempfile
 import time
 
 try:
@@ -131,11 +135,101 @@ def user_of(path, tests_root):
     return "tests" if path.startswith(tests_root) else "product"
 
 
-def scan_unit(entry, source_root, build_root):
+# Units whose code is data only: QML compiled into arrays, the resource
+# compiler's output and protobuf's generated messages. They declare nothing
+# under src/ and call nothing of it, and walking their arrays is slow.
+DATA_ONLY_UNIT = re.compile(r"_resources_objects\.dir/|/qrc_[^/]*\.cpp$|/src/protobuf/|\.pb\.cc$")
+
+
+def precompiled_header_form(arguments):
+    """clang's form of the build's precompiled header in a unit's arguments
+    ("-Xclang -include-pch -Xclang P -Xclang -include -Xclang H"): (P, H), or
+    None."""
+    for index in range(len(arguments) - 7):
+        if (arguments[index:index + 2] == ["-Xclang", "-include-pch"] and arguments[index + 2] == "-Xclang"
+                and arguments[index + 4:index + 6] == ["-Xclang", "-include"] and arguments[index + 6] == "-Xclang"):
+            return arguments[index + 3], arguments[index + 7]
+    return None
+
+
+def make_precompiled_headers(all_entries, folder):
+    """The build's clang precompiled headers made again, into folder, with
+    the parser's extra definitions (the build's own were made without them):
+    {the build's file: ours}. The headers' parse is most of a unit's; each is
+    made once here instead. Empty where the build's compiler is not the clang
+    of libclang (GCC's files are not clang's) or making one fails."""
+    made = {}
+    version = re.search(r"llvm-(\d+)", LIBCLANG)
+    for entry in all_entries:
+        arguments = entry.get("arguments") or shlex.split(entry["command"])
+        if "-emit-pch" not in arguments or "-o" not in arguments:
+            continue
+        try:
+            banner = subprocess.run([arguments[0], "--version"], capture_output=True, text=True).stdout
+        except OSError:
+            continue
+        if not version or "clang version %s." % version.group(1) not in banner:
+            continue
+        output = arguments[arguments.index("-o") + 1]
+        ours = os.path.join(folder, "%d.pch" % len(made))
+        command = list(arguments)
+        command[command.index("-o") + 1] = ours
+        result = subprocess.run(command + EXTRA_ARGUMENTS, cwd=entry["directory"], capture_output=True, text=True)
+        if result.returncode == 0:
+            made[os.path.normpath(os.path.join(entry["directory"], output))] = ours
+        else:
+            print("unreached: could not make %s again, its units parse without it: %s" %
+                  (output, result.stderr.strip()[:300]), file=sys.stderr)
+    return made
+
+
+def header_owners(build_root, entries):
+    """{file: index of the one unit that walks it}: each header is walked in
+    the first unit (in the entries' order) that includes it, as its
+    declarations and inline code are alike in every unit. Read from Ninja's
+    record of each object's dependencies; empty when there is none, and then
+    every unit walks every header."""
+    objects = {}
+    for number, entry in enumerate(entries):
+        arguments = entry.get("arguments") or shlex.split(entry["command"])
+        if "-o" in arguments:
+            objects[os.path.normpath(os.path.join(entry["directory"], arguments[arguments.index("-o") + 1]))] = number
+    try:
+        listing = subprocess.run(["ninja", "-C", build_root, "-t", "deps"], capture_output=True, text=True,
+                                 check=True).stdout
+    except (OSError, subprocess.CalledProcessError):
+        return {}
+    owners = {}
+    current = None
+    for line in listing.splitlines():
+        if not line.strip():
+            current = None
+        elif not line.startswith(" "):
+            output = line.split(": #deps")[0]
+            current = objects.get(os.path.normpath(os.path.join(build_root, output)))
+        elif current is not None:
+            path = os.path.normpath(os.path.join(build_root, line.strip()))
+            if path not in owners or current < owners[path]:
+                owners[path] = current
+    return owners
+
+
+def scan_unit(entry, source_root, build_root, number=None, owners=None, precompiled=None):
     index = cindex.Index.create()
     os.chdir(entry["directory"])
-    unit = index.parse(entry["file"], args=unit_arguments(entry) + EXTRA_ARGUMENTS)
+    arguments = unit_arguments(entry) + EXTRA_ARGUMENTS
+    form = precompiled_header_form(entry.get("arguments") or shlex.split(entry["command"]))
+    ours = (precompiled or {}).get(os.path.normpath(os.path.join(entry["directory"], form[0]))) if form else None
+    if ours:
+        unit = index.parse(entry["file"], args=arguments + ["-Xclang", "-include-pch", "-Xclang", ours,
+                                                            "-Xclang", "-include", "-Xclang", form[1]])
+        if any(d.severity >= cindex.Diagnostic.Error for d in unit.diagnostics):
+            unit = index.parse(entry["file"], args=arguments)
+    else:
+        unit = index.parse(entry["file"], args=arguments)
     errors = [str(d) for d in unit.diagnostics if d.severity >= cindex.Diagnostic.Error][:3]
+    owners = owners or {}
+    main_file = os.path.normpath(entry["file"])
     src_root = os.path.join(source_root, "src") + os.sep
     declared = {}      # usr -> (path, line, qualified name, kind, class usr, spelling)
     tests_root = os.path.join(source_root, "tests") + os.sep
@@ -197,6 +291,8 @@ def scan_unit(entry, source_root, build_root):
             kind = child.kind
             path = place(child)
             if path is not None and not wanted(path):
+                continue
+            if path is not None and path != main_file and owners.get(path, number) != number:
                 continue
             user = in_user if path is None else user_of(path, tests_root)
             if kind == K.CXX_ACCESS_SPEC_DECL:
@@ -340,7 +436,8 @@ def read_entry_points(path):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", required=True)
-    parser.add_argument("--jobs", type=int, default=3)
+    parser.add_argument("--jobs", type=int, default=3,
+                        help="parallel units; 0: half the cores this process may run on (the tests' share)")
     parser.add_argument("--source", default=os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..")),
                         help="the source tree the build folder was configured from")
     parser.add_argument("--entry-points", default=os.path.join(os.path.dirname(os.path.abspath(__file__)),
@@ -348,18 +445,22 @@ def main():
     parser.add_argument("--tests", action="store_true",
                         help="parse the tests' units too, and list apart what only the tests reach")
     parser.add_argument("--only", help="parse only the units whose path matches this expression")
+    parser.add_argument("--check", action="store_true",
+                        help="exit 1 when a function is unreached or a unit parsed with errors (for the tests)")
     parser.add_argument("--raw", help="keep the parse's findings in this file, and read them from it when it "
                         "exists (to try other allow-lists without parsing again)")
     args = parser.parse_args()
+    args.jobs = args.jobs or max(1, len(os.sched_getaffinity(0)) // 2)
     source_root = os.path.abspath(args.source) + os.sep
     build_root = os.path.abspath(args.build) + os.sep
     with open(os.path.join(args.build, "compile_commands.json")) as commands:
-        entries = json.load(commands)
+        all_entries = entries = json.load(commands)
     # Product code and the code generated for it (and with --tests the
     # tests'); the benchmarks' and moc's units are not users.
     entries = [entry for entry in entries
                if (args.tests or "/tests/" not in entry["file"]) and "/bench/" not in entry["file"]
                and "orvan_pch_" not in entry["file"] and "_autogen/" not in entry["file"]
+               and not DATA_ONLY_UNIT.search(entry["file"])
                and (args.only is None or re.search(args.only, entry["file"]))]
     cindex.Config.set_library_file(LIBCLANG)
     started = time.time()
@@ -368,9 +469,18 @@ def main():
         with open(args.raw, "rb") as stream:
             results = pickle.load(stream)
     else:
-        with multiprocessing.Pool(args.jobs) as pool:
-            results = pool.starmap(scan_unit, [(entry, source_root, build_root) for entry in entries],
-                                   chunksize=1)
+        owners = header_owners(build_root, entries)
+        with tempfile.TemporaryDirectory() as folder:
+            precompiled = make_precompiled_headers(all_entries, folder)
+            # The heaviest units first, so that no long one is left alone at the end.
+            order = sorted(range(len(entries)), key=lambda number: -sum(1 for owner in owners.values()
+                                                                           if owner == number))
+            with multiprocessing.Pool(args.jobs) as pool:
+                scanned = pool.starmap(scan_unit, [(entries[number], source_root, build_root, number, owners,
+                                                    precompiled) for number in order], chunksize=1)
+            results = [None] * len(entries)
+            for number, result in zip(order, scanned):
+                results[number] = result
         if args.raw:
             with open(args.raw, "wb") as stream:
                 pickle.dump(results, stream)
@@ -378,11 +488,13 @@ def main():
 
     declared, called, taken, names, overrides, properties = {}, set(), set(), set(), {}, []
     test_called, test_taken = set(), set()
+    parse_failures = 0
     for result in results:
         unit, unit_declared, unit_called, unit_taken, unit_names, unit_overrides, unit_properties, errors = \
             result[:8]
         if errors:
             print("unreached: %s parsed with errors: %s" % (unit, "; ".join(errors)), file=sys.stderr)
+            parse_failures += 1
         for usr, record in unit_declared.items():
             if usr not in declared or (declared[usr][3] in ("method", "virtual") and
                                        record[3] not in ("method", "virtual")):
@@ -490,6 +602,8 @@ def main():
            len(rows), ", %d more reached only from tests/" % len(test_rows) if args.tests else "", allowed))
     print("unreached: by kind: " + ", ".join("%s %d" % item for item in sorted(kinds.items())))
     print("unreached: by area: " + ", ".join("%s %d" % item for item in sorted(areas.items())))
+    if args.check and (rows or parse_failures):
+        return 1
     return 0
 
 

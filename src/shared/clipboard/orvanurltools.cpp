@@ -2,7 +2,6 @@
 
 #include <QVarLengthArray>
 
-#include <algorithm>
 
 namespace orvan::shared {
 
@@ -133,17 +132,20 @@ QString TOrvanUrlTools::sanitizeUrls(const QString& text)
     QString output;
     output.reserve(size);
     append(output, 0);
-    // Where the chain being built begins, and up to where it is clean.
+    // Where the chain being built begins.
     int chainStart = 0;
-    int cleanEnd = 0;
     for (int index = 1; index < parts; ++index) {
         if (isLoneDot(index)) {
             output.append(QLatin1Char('.'));
             ++index;
             if (index < parts) {
                 append(output, index);
-                replaceInvalidFrom(output, std::max(chainStart, cleanEnd));
-                cleanEnd = output.size();
+                // The chain goes through the replacement a derived class may
+                // give; only chains pay for the copy.
+                QString chain = output.mid(chainStart);
+                replaceInvalidUrlCharacters(chain);
+                output.truncate(chainStart);
+                output.append(chain);
             }
         } else {
             chainStart = output.size();
