@@ -128,6 +128,7 @@ std::map<qint32, TFactory> factories()
         {191, [] { return std::make_shared<TGameActionShowLenshelp>(1002, fieldCoordinate); }},
         {12, [=] { return std::make_shared<TGameActionQuickLoot>(place, object); }},
         {194, [=] { return std::make_shared<TGameActionSmartClick>(look); }},
+        {242, [] { return std::make_shared<TGameActionOpenCyclopedia>(0, 183 << 16); }},
         {33, creature(EGameActionType::Attack)},
         {35, creature(EGameActionType::Follow)},
         {38, creature(EGameActionType::CopyCreatureName)},

@@ -6,6 +6,7 @@
 //  - BM_EmptyCall: an empty virtual call through a base pointer; the idle
 //    update is to take at most 1.2 times as long.
 #include "common/allocationcounter.h"
+#include "qmlregistration/registerqmltypes.h"
 #include "questlog/questlogstorage.h"
 #include "sidebarwidgets/featurewidgetcontrollers.h"
 #include "support/fakegamesession.h"
@@ -39,6 +40,12 @@ public:
 
 void BM_QuestTrackerIdleUpdate(benchmark::State& state)
 {
+    // The widget's QML imports the client's own types, as in the client.
+    static const bool registered = [] {
+        qmlcomponents::registerQmlTypes();
+        return true;
+    }();
+    (void)registered;
     QQmlEngine engine;
     QQuickItem root;
     auto pSession = std::make_shared<testsupport::TFakeGameSession>();
