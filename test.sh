@@ -10,6 +10,7 @@ cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVAN_BUILD_BENCH
 # default of two more than the cores only inflates each step's time.
 cmake --build "$BUILD_DIR" -j "$(nproc)"
 # Twice as many tests as cores: most of them wait on timers, windows and
-# sockets more than they compute (one per core kept two cores 60 % busy), and
-# the two checks that parse the product code again start first and take half.
+# sockets more than they compute (one per core kept two cores 60 % busy). The
+# two checks that parse the product code again start first, each with a
+# process per core, and the other tests fill the gaps.
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$(( $(nproc) * 2 ))"

@@ -128,7 +128,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--build", required=True)
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1,
-                        help="parallel units; 0: half the cores this process may run on (the tests' share)")
+                        help="parallel units; 0: as many as the cores this process may run on")
     parser.add_argument("--clang-tidy", default="clang-tidy")
     args = parser.parse_args()
     source_root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -148,7 +148,7 @@ def main():
     with tempfile.TemporaryDirectory() as database:
         with open(os.path.join(database, "compile_commands.json"), "w", encoding="utf-8") as stream:
             json.dump([without_precompiled_header(entry) for entry in commands], stream)
-        jobs = args.jobs or len(os.sched_getaffinity(0)) // 2
+        jobs = args.jobs or len(os.sched_getaffinity(0))
         with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, jobs)) as pool:
             for unit_findings in pool.map(lambda unit: check(args.clang_tidy, database, source_root, unit), units):
                 found.extend(finding for finding in unit_findings if finding not in found)

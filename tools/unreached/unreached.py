@@ -437,7 +437,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", required=True)
     parser.add_argument("--jobs", type=int, default=3,
-                        help="parallel units; 0: half the cores this process may run on (the tests' share)")
+                        help="parallel units; 0: as many as the cores this process may run on")
     parser.add_argument("--source", default=os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..")),
                         help="the source tree the build folder was configured from")
     parser.add_argument("--entry-points", default=os.path.join(os.path.dirname(os.path.abspath(__file__)),
@@ -450,7 +450,7 @@ def main():
     parser.add_argument("--raw", help="keep the parse's findings in this file, and read them from it when it "
                         "exists (to try other allow-lists without parsing again)")
     args = parser.parse_args()
-    args.jobs = args.jobs or max(1, len(os.sched_getaffinity(0)) // 2)
+    args.jobs = args.jobs or len(os.sched_getaffinity(0))
     source_root = os.path.abspath(args.source) + os.sep
     build_root = os.path.abspath(args.build) + os.sep
     with open(os.path.join(args.build, "compile_commands.json")) as commands:
