@@ -104,8 +104,8 @@ if(ORVAN_TIDY)
   set(ORVAN_CLANG_TIDY_COMMAND ${ORVAN_CLANG_TIDY} --quiet "--header-filter=^${_orvan_src_regex}")
 endif()
 # Sources generated into the build folder (moc, rcc, the QML cache) get a
-# configuration without naming rules (tools/naming/run_naming_check.py writes
-# the same).
+# configuration without naming rules, for the build-time check and for
+# tools/naming/run_naming_check.py.
 file(WRITE ${CMAKE_BINARY_DIR}/.clang-tidy
      "Checks: '-*,readability-identifier-naming'\nInheritParentConfig: false\n")
 

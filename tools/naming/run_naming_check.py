@@ -94,28 +94,13 @@ def findings(output, source_root):
     return found
 
 
-# The configuration of the build folder's own files (the unity batches, moc's
-# and protobuf's output): the check on, no naming rules. Each file's rules
-# come from the .clang-tidy above it, so the source tree's apply under src/
-# and none to the system's headers, which are then not checked at all (with
-# the source tree's file given for every file, the rules ran over every
-# declaration of the standard library, Qt and protobuf: about a third of the
-# time, for findings the header filter threw away).
-BUILD_FOLDER_CONFIGURATION = "Checks: '-*,readability-identifier-naming'\nInheritParentConfig: false\n"
-
-
-def write_build_folder_configuration(build_root):
-    path = os.path.join(build_root, ".clang-tidy")
-    try:
-        with open(path, encoding="utf-8") as stream:
-            if stream.read() == BUILD_FOLDER_CONFIGURATION:
-                return
-    except OSError:
-        pass
-    with open(path, "w", encoding="utf-8") as stream:
-        stream.write(BUILD_FOLDER_CONFIGURATION)
-
-
+# Each file's rules come from the .clang-tidy above it: the source tree's
+# apply under src/, the build folder's (written when it is configured: the
+# check on, no rules) to the generated code, and none to the system's headers,
+# which are then not checked at all. With the source tree's file given for
+# every file, the rules ran over every declaration of the standard library,
+# Qt and protobuf: about a third of the time, for findings the header filter
+# threw away.
 def check(clang_tidy, build_root, source_root, unit):
     header_filter = "^" + re.escape(os.path.join(source_root, "src") + os.sep)
     result = subprocess.run([clang_tidy, "--quiet", "-p", build_root, "--header-filter=" + header_filter,
@@ -143,7 +128,6 @@ def main():
     if not units:
         print("no product units in the compile commands of %s" % build_root)
         return 2
-    write_build_folder_configuration(build_root)
     found = []
     with tempfile.TemporaryDirectory() as database:
         with open(os.path.join(database, "compile_commands.json"), "w", encoding="utf-8") as stream:

@@ -472,9 +472,10 @@ def main():
         owners = header_owners(build_root, entries)
         with tempfile.TemporaryDirectory() as folder:
             precompiled = make_precompiled_headers(all_entries, folder)
-            # The heaviest units first, so that no long one is left alone at the end.
-            order = sorted(range(len(entries)), key=lambda number: -sum(1 for owner in owners.values()
-                                                                           if owner == number))
+            # The units that walk the most headers first, so that no long one
+            # is left alone at the end.
+            walked = collections.Counter(owners.values())
+            order = sorted(range(len(entries)), key=lambda number: -walked[number])
             with multiprocessing.Pool(args.jobs) as pool:
                 scanned = pool.starmap(scan_unit, [(entries[number], source_root, build_root, number, owners,
                                                     precompiled) for number in order], chunksize=1)

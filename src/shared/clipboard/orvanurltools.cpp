@@ -2,7 +2,6 @@
 
 #include <QVarLengthArray>
 
-
 namespace orvan::shared {
 
 namespace {
@@ -39,18 +38,6 @@ int weightLengthAt(const QString& text, int at)
         text[dot + 5] != QLatin1Char('z'))
         return 0;
     return dot + 6 - at;
-}
-
-void replaceInvalidFrom(QString& text, int from)
-{
-    QChar* pData = nullptr;
-    for (int i = from; i < text.size(); ++i) {
-        if (isValidUrlCharacter(text.at(i)))
-            continue;
-        if (!pData)
-            pData = text.data();
-        pData[i] = QLatin1Char('?');
-    }
 }
 
 } // namespace
@@ -99,7 +86,15 @@ bool TOrvanUrlTools::containsUrl(const QString& text)
 
 void TOrvanUrlTools::replaceInvalidUrlCharacters(QString& text)
 {
-    replaceInvalidFrom(text, 0);
+    // Detached only when a character changes.
+    QChar* pData = nullptr;
+    for (int i = 0; i < text.size(); ++i) {
+        if (isValidUrlCharacter(text.at(i)))
+            continue;
+        if (!pData)
+            pData = text.data();
+        pData[i] = QLatin1Char('?');
+    }
 }
 
 QString TOrvanUrlTools::sanitizeUrls(const QString& text)
