@@ -3,7 +3,7 @@
 # stand-in services (tools/run-with-standin.py): it places the generated
 # small asset set, starts the stand-in, points the client's login at it,
 # prints the demo account and stops the stand-in when the client ends.
-# Without a display the client runs under a virtual X server (xvfb-run).
+# Without a display the client runs under a virtual X server (Xvfb).
 # ORVAN_EXIT_AFTER_MS=<ms> closes the window after that long, through the
 # same path as its close button; otherwise the client runs until its window
 # is closed. Arguments go to the client.

@@ -40,6 +40,10 @@ else()
   set(ORVAN_PYTHON3 ${Python3_EXECUTABLE})
 endif()
 
+# GUI tests run under an X server of their own, whose number the server picks
+# itself: xvfb-run -a guesses it, and tests started together guess alike.
+set(ORVAN_XVFB_RUN ${ORVAN_PYTHON3} -B ${CMAKE_SOURCE_DIR}/tools/run-in-xvfb.py --screen 1280x1024x24 --)
+
 # With the sanitizers on, LeakSanitizer skips the leaks at exit that belong to
 # third-party libraries (listed in the file, frame by frame).
 set(ORVAN_LSAN_SUPPRESSIONS ${CMAKE_SOURCE_DIR}/tools/sanitizers/lsan.supp)
@@ -82,6 +86,15 @@ function(orvan_sanitizer_test_environment TEST)
   if(ORVAN_SANITIZE)
     set_property(TEST ${TEST} APPEND PROPERTY ENVIRONMENT "LSAN_OPTIONS=suppressions=${ORVAN_LSAN_SUPPRESSIONS}"
                  "UBSAN_OPTIONS=suppressions=${ORVAN_UBSAN_SUPPRESSIONS}:print_stacktrace=1")
+  endif()
+endfunction()
+
+# Tests that run the web engine: at exit the leak checker met a dynamic
+# thread-local storage range that is none (its tracer crashed on reading it),
+# so it leaves that storage alone there.
+function(orvan_sanitizer_web_engine_environment TEST)
+  if(ORVAN_SANITIZE)
+    set_property(TEST ${TEST} APPEND PROPERTY ENVIRONMENT "ASAN_OPTIONS=intercept_tls_get_addr=0")
   endif()
 endfunction()
 
@@ -284,7 +297,7 @@ endfunction()
 # One test executable per area, tests_<area>, from every source below the
 # folders DIR names (default: the current folder). APP names the Qt application object the
 # shared test main creates; "own" means the sources bring their own main.
-# GUI tests run under xvfb-run; the rest use the offscreen platform.
+# GUI tests run under an X server of their own (ORVAN_XVFB_RUN); the rest use the offscreen platform.
 # SHARDS n runs the executable as n tests, <area>_1 ... <area>_n, each with
 # every n-th of its cases (GoogleTest's sharding), so that `ctest -j` runs a
 # long executable's cases side by side; together they run every case once.
@@ -324,7 +337,7 @@ function(orvan_test AREA)
   set(_labels ${ARG_LABELS})
   if(ARG_GUI)
     list(APPEND _labels gui)
-    set(_command xvfb-run -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${_target}>)
+    set(_command ${ORVAN_XVFB_RUN} $<TARGET_FILE:${_target}>)
     set(_environment "LIBGL_ALWAYS_SOFTWARE=1;QT_QUICK_BACKEND=")
     orvan_keep_gl_driver_loaded(${_target})
   else()

@@ -10,7 +10,9 @@ OrvanDialogFrame {
 
     signal applied()
 
-    width: 380
+    // Wide enough for the caption that names the button in full, within the
+    // smallest window.
+    width: Math.min(1000, Math.max(380, captionImplicitWidth + 2 * margin))
     radius: 0
     captionSpacing: spacing
 

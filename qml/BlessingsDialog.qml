@@ -48,7 +48,12 @@ OrvanDialogFrame {
                         }
                     }
                     Text {
+                        objectName: "blessingCharges_" + modelData.blessingId
                         visible: modelData.blessingCharges > 0
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        textFormat: Text.PlainText
                         text: qsTrId("blessings_dialog_charges_value").arg(modelData.blessingCharges).arg(modelData.blessingChargesFromStore)
                         color: OrvanStyle.bodyTextColor
                         font.pixelSize: 10

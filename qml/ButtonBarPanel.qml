@@ -31,6 +31,9 @@ OrvanSidebarPanel {
         // in a taller button, rather than a smaller type.
         TextMetrics { id: captionMetrics; font.pixelSize: 9; text: button.label }
         readonly property bool twoLines: captionMetrics.advanceWidth > width - 6
+        // A caption over a picture is drawn with a dark outline, readable on
+        // a face of any colour.
+        readonly property color faceOutlineColor: "#0c141e"
         height: twoLines ? 26 : 18
         color: area.pressed || down ? "#40506a" : OrvanStyle.widgetButtonColor
         border.color: highlighted ? "#f0c040" : OrvanStyle.borderColor
@@ -41,6 +44,8 @@ OrvanSidebarPanel {
             visible: button.upImage != ""
             source: area.pressed || button.down ? button.downImage : button.upImage
         }
+        // Lit, a picture button gets a bright frame with a dark ring inside
+        // it, which stands out against a face of any colour.
         Rectangle {
             objectName: "highlightFrame"
             anchors.fill: parent
@@ -48,6 +53,13 @@ OrvanSidebarPanel {
             color: "transparent"
             border.color: "#f0c040"
             border.width: 2
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: 2
+                color: "transparent"
+                border.color: button.faceOutlineColor
+                border.width: 1
+            }
         }
         Text {
             objectName: "label"
@@ -63,6 +75,8 @@ OrvanSidebarPanel {
             elide: Text.ElideRight
             text: button.label
             color: OrvanStyle.textColor
+            style: button.upImage != "" ? Text.Outline : Text.Normal
+            styleColor: button.faceOutlineColor
             font.pixelSize: 9
         }
         MouseArea { id: area; anchors.fill: parent; onClicked: button.clicked() }

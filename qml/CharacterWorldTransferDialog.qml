@@ -155,7 +155,7 @@ OrvanDialogFrame {
             text: ["characterworldtransfer_guild_kick", "characterworldtransfer_divorce",
                    "characterworldtransfer_housebid_cancel", "characterworldtransfer_market_cancel",
                    "characterworldtransfer_latency_warning", "characterworldtransfer_departure_platform"]
-                  .map(function(id) { return "&bull; " + qsTrId(id) }).join("<br/>")
+                  .map(function(id) { return "\u2022 " + qsTrId(id) }).join("<br/>")
         }
         NoticeCheckBox {
             id: confirmBox

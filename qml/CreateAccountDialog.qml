@@ -63,6 +63,91 @@ OrvanDialogFrame {
         })
     }
 
+    // A hint under a field keeps its line while it is hidden, so that the
+    // fields never move under the pointer as hints come and go.
+    component HintLine: Text {
+        property bool shown: false
+        property string hint: ""
+        width: parent ? parent.width : 0
+        height: Math.max(implicitHeight, lineMetrics.height)
+        text: shown ? hint : ""
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        color: OrvanStyle.warningTextColor
+        font.pixelSize: 11
+        FontMetrics { id: lineMetrics; font.pixelSize: 11 }
+    }
+
+    // The password rules stand beside the dialog in the window's tooltip
+    // layer while the password is typed; where the window leaves no room
+    // beside it, under the repetition field, never over a field in use.
+    function placePasswordRules() {
+        if (!passwordRules.visible)
+            return
+        const container = controller && controller.tooltipContainer ? controller.tooltipContainer : null
+        if (!container)
+            return
+        passwordRules.parent = container
+        const frame = dialog.mapToItem(container, 0, 0)
+        const field = passwordField.mapToItem(container, 0, 0)
+        const gap = 6
+        const narrowest = 180
+        const widest = 260
+        const rightRoom = container.width - (frame.x + dialog.width + gap) - gap
+        const leftRoom = frame.x - 2 * gap
+        if (rightRoom >= narrowest) {
+            passwordRules.width = Math.min(widest, rightRoom)
+            passwordRules.x = frame.x + dialog.width + gap
+        } else if (leftRoom >= narrowest) {
+            passwordRules.width = Math.min(widest, leftRoom)
+            passwordRules.x = frame.x - gap - passwordRules.width
+        } else {
+            const below = repeatField.mapToItem(container, 0, repeatField.height + gap)
+            passwordRules.width = passwordField.width
+            passwordRules.x = field.x
+            passwordRules.y = below.y
+            return
+        }
+        passwordRules.y = Math.max(0, Math.min(field.y, container.height - passwordRules.height))
+    }
+
+    Rectangle {
+        id: passwordRules
+        objectName: "passwordRules"
+        visible: passwordField.activeFocus && passwordField.text.length > 0
+        z: 1000
+        width: 240
+        height: rulesColumn.implicitHeight + 2 * OrvanStyle.tooltipMargin
+        color: OrvanStyle.tooltipBackgroundColor
+        border.color: OrvanStyle.tooltipBorderColor
+        onVisibleChanged: dialog.placePasswordRules()
+        onHeightChanged: dialog.placePasswordRules()
+        Column {
+            id: rulesColumn
+            x: OrvanStyle.tooltipMargin
+            y: OrvanStyle.tooltipMargin
+            width: passwordRules.width - 2 * OrvanStyle.tooltipMargin
+            Text {
+                width: parent.width
+                wrapMode: Text.Wrap
+                text: qsTrId("create_account_dialog_password_rules")
+                color: OrvanStyle.textColor
+                font.pixelSize: 11
+            }
+            Repeater {
+                model: dialog.controller ? dialog.controller.passwordCriteria : []
+                Text {
+                    width: rulesColumn.width
+                    wrapMode: Text.Wrap
+                    text: (modelData.criterionMet ? "\u2713 " : "\u2717 ")
+                          + qsTrId(dialog.criterionTextId(modelData.criterionKey))
+                    color: modelData.criterionMet ? OrvanStyle.bodyTextColor : OrvanStyle.warningTextColor
+                    font.pixelSize: 11
+                }
+            }
+        }
+    }
+
     Timer { id: emailTimer; interval: 500; onTriggered: if (dialog.controller) dialog.controller.updateAccountEmail(emailField.text) }
     Timer { id: passwordTimer; interval: 500; onTriggered: if (dialog.controller) dialog.controller.updateAccountPasswords(passwordField.text, repeatField.text) }
     Timer {
@@ -87,9 +172,11 @@ OrvanDialogFrame {
             validator: RegularExpressionValidator { regularExpression: /\S*/ }
             onTextEdited: emailTimer.restart()
         }
-        Text {
-            visible: dialog.controller && !dialog.controller.eMailDataValid && emailField.text.length > 0
-            text: qsTrId("email_address_gui_help_text"); color: OrvanStyle.warningTextColor; font.pixelSize: 11
+        HintLine {
+            objectName: "emailHint"
+            shown: dialog.controller !== null && !dialog.controller.eMailDataValid && emailField.text.length > 0
+            hint: dialog.controller && dialog.controller.eMailError.length > 0
+                  ? qsTrId(dialog.controller.eMailError) : qsTrId("email_address_gui_help_text")
         }
         Text { text: qsTrId("create_account_dialog_password"); color: OrvanStyle.textColor; font.pixelSize: 12 }
         OrvanTextField {
@@ -110,35 +197,37 @@ OrvanDialogFrame {
             echoMode: showPasswords.checked ? TextInput.Normal : TextInput.Password
             onTextEdited: passwordTimer.restart()
         }
-        NoticeCheckBox { id: showPasswords; label: qsTrId("create_account_dialog_show_passwords") }
-        Text {
-            objectName: "passwordStrength"
-            visible: dialog.controller && dialog.controller.passwordStrength.length > 0
-            text: dialog.controller ? dialog.controller.passwordStrength : ""
-            color: dialog.controller ? dialog.controller.passwordStrengthColor : OrvanStyle.textColor
-            textFormat: Text.PlainText
-            font.pixelSize: 11
+        Row {
+            spacing: 12
+            NoticeCheckBox { id: showPasswords; label: qsTrId("create_account_dialog_show_passwords") }
+            Text {
+                objectName: "passwordStrength"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: text.length > 0
+                text: dialog.controller ? dialog.controller.passwordStrength : ""
+                color: dialog.controller ? dialog.controller.passwordStrengthColor : OrvanStyle.textColor
+                textFormat: Text.PlainText
+                font.pixelSize: 11
+            }
         }
-        Text {
-            visible: dialog.controller && dialog.controller.capsLock
-            text: qsTrId("caps_lock_warning"); color: OrvanStyle.warningTextColor; font.pixelSize: 11
-        }
-        Text {
-            visible: passwordField.text !== repeatField.text && repeatField.text.length > 0
-            text: qsTrId("create_account_dialog_passwords_differ_warning"); color: OrvanStyle.warningTextColor; font.pixelSize: 11
-        }
-        Column {
-            objectName: "passwordRules"
-            visible: passwordField.activeFocus && passwordField.text.length > 0
-            Text { text: qsTrId("create_account_dialog_password_rules"); color: OrvanStyle.textColor; font.pixelSize: 11 }
-            Repeater {
-                model: dialog.controller ? dialog.controller.passwordCriteria : []
-                Text {
-                    text: (modelData.criterionMet ? "\u2713 " : "\u2717 ")
-                          + qsTrId(dialog.criterionTextId(modelData.criterionKey))
-                    color: modelData.criterionMet ? OrvanStyle.bodyTextColor : OrvanStyle.warningTextColor
-                    font.pixelSize: 11
-                }
+        Row {
+            width: parent.width
+            spacing: 12
+            HintLine {
+                objectName: "capsLockHint"
+                // Never 0 wide: the row would drop it and give up its line.
+                width: Math.max(1, implicitWidth)
+                wrapMode: Text.NoWrap
+                shown: dialog.controller !== null && dialog.controller.capsLock
+                hint: qsTrId("caps_lock_warning")
+            }
+            HintLine {
+                objectName: "passwordsDifferHint"
+                // Never 0 wide: the row would drop it and give up its line.
+                width: Math.max(1, implicitWidth)
+                wrapMode: Text.NoWrap
+                shown: passwordField.text !== repeatField.text && repeatField.text.length > 0
+                hint: qsTrId("create_account_dialog_passwords_differ_warning")
             }
         }
         Row {
@@ -202,13 +291,10 @@ OrvanDialogFrame {
                 }
             }
         }
-        Text {
+        HintLine {
             objectName: "nameError"
-            visible: dialog.controller && dialog.controller.characterNameError.length > 0
-            text: dialog.controller ? qsTrId(dialog.controller.characterNameError) : ""
-            textFormat: Text.PlainText
-            color: OrvanStyle.warningTextColor
-            font.pixelSize: 11
+            shown: dialog.controller !== null && dialog.controller.characterNameError.length > 0
+            hint: dialog.controller ? qsTrId(dialog.controller.characterNameError) : ""
         }
         Row {
             spacing: 12
@@ -315,12 +401,19 @@ OrvanDialogFrame {
         }
     }
 
+    // The web engine behind the challenge takes seconds to start: the form
+    // is drawn first, and the challenge loads once it is on the screen (the
+    // start button waits for it). The controller sets this at the first frame
+    // swapped with the dialog shown; the window emits that on the render
+    // thread, which a handler here would have to take across threads.
+    property bool formDrawn: false
+
     Loader {
         id: challenge
         objectName: "challenge"
         width: dialog.contentWidth
         height: dialog.controller && dialog.controller.showRecaptchaV2 ? 590 : 1
-        active: dialog.controller !== null && !dialog.controller.recaptchaDisabled
+        active: dialog.formDrawn && dialog.controller !== null && !dialog.controller.recaptchaDisabled
         source: dialog.controller ? dialog.controller.challengeComponentUrl : ""
         onLoaded: {
             item.v2Url = Qt.binding(function() { return dialog.controller ? dialog.controller.recaptchaV2ContentUrl : "" })

@@ -88,9 +88,11 @@ Column {
             }
         }
         Row {
+            width: parent.width
             spacing: 4
+            // The field takes what the button leaves, so its hint shows whole.
             Rectangle {
-                width: 90
+                width: Math.max(90, parent.width - donateButton.width - parent.spacing)
                 height: 20
                 color: OrvanStyle.fieldBackgroundColor
                 border.color: OrvanStyle.borderColor
@@ -117,6 +119,7 @@ Column {
                 }
             }
             Rectangle {
+                id: donateButton
                 readonly property real amount: donationInput.text === "" ? 0 : parseInt(donationInput.text)
                 readonly property bool usable: donationInput.text !== "" && panel.controller !== null
                                                && amount <= panel.controller.totalGoldBalance

@@ -229,6 +229,7 @@ Column {
                 }
                 ExaltationForgePrice {
                     objectName: "dustPrice"
+                    zeroIsUnknown: false
                     amount: page.dustCost
                     tooLow: page.dustTooLow
                 }
@@ -328,6 +329,7 @@ Column {
                 }
                 ExaltationForgePrice {
                     objectName: "goldPrice"
+                    objectChosen: page.fusionTypeId !== 0
                     amount: page.goldCost
                     grouped: true
                     tooLow: page.goldTooLow

@@ -240,7 +240,7 @@ Column {
                                               .arg(page.dustCost))
                     }
                 }
-                ExaltationForgePrice { objectName: "dustPrice"; amount: page.dustCost; tooLow: page.dustTooLow }
+                ExaltationForgePrice { objectName: "dustPrice"; zeroIsUnknown: false; amount: page.dustCost; tooLow: page.dustTooLow }
             }
             Column {
                 spacing: 2
@@ -252,6 +252,7 @@ Column {
                 }
                 ExaltationForgePrice {
                     objectName: "corePrice"
+                    objectChosen: page.sourceTypeId !== 0
                     amount: page.coreCost
                     grouped: true
                     tooLow: page.coresTooLow
@@ -303,6 +304,7 @@ Column {
                 }
                 ExaltationForgePrice {
                     objectName: "goldPrice"
+                    objectChosen: page.sourceTypeId !== 0
                     amount: page.goldCost
                     grouped: true
                     tooLow: page.goldTooLow

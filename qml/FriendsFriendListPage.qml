@@ -52,31 +52,47 @@ Item {
         }
     }
 
+    // The columns, shared by the header and the rows so that each row's
+    // cells stand under their headers: the name column takes what the
+    // others leave; a header's text is aligned as its column's values.
+    readonly property var columns: [
+        { text: "friends_friendlist_mainchar_name", width: nameColumnWidth, alignRight: false },
+        { text: "level", width: 50, alignRight: true },
+        { text: "vocation", width: 100, alignRight: false },
+        { text: "friends_account_search_tableview_column_world", width: 100, alignRight: false },
+        { text: "friends_friendlist_friendgroup", width: 140, alignRight: false }
+    ]
+    readonly property int nameColumnWidth: Math.max(0, width - 50 - 100 - 100 - 140)
+    readonly property int cellPadding: 4
+
+    function columnWidth(column) {
+        return columns[column].width
+    }
+
     Row {
         id: header
+        objectName: "friendTableHeader"
         anchors.top: filterFrame.bottom
         anchors.topMargin: 4
         width: parent.width
         height: 20
-        readonly property int nameWidth: width - 50 - 100 - 100 - 140
         Repeater {
-            model: [
-                { text: "friends_friendlist_mainchar_name", width: header.nameWidth },
-                { text: "level", width: 50 },
-                { text: "vocation", width: 100 },
-                { text: "friends_account_search_tableview_column_world", width: 100 },
-                { text: "friends_friendlist_friendgroup", width: 140 }
-            ]
+            model: page.columns
             Rectangle {
-                width: modelData.width
+                objectName: "headerCell" + index
+                width: page.columnWidth(index)
                 height: header.height
                 color: OrvanStyle.buttonColor
                 border.color: OrvanStyle.borderColor
                 Text {
+                    objectName: "headerText" + index
                     anchors.fill: parent
-                    anchors.leftMargin: 4
+                    leftPadding: page.cellPadding
+                    rightPadding: page.cellPadding
+                    horizontalAlignment: modelData.alignRight ? Text.AlignRight : Text.AlignLeft
                     verticalAlignment: Text.AlignVCenter
                     text: qsTrId(modelData.text)
+                    textFormat: Text.PlainText
                     color: OrvanStyle.textColor
                     elide: Text.ElideRight
                 }
@@ -106,8 +122,10 @@ Item {
             Row {
                 anchors.fill: parent
                 Item {
-                    width: header.nameWidth
+                    objectName: "cell0"
+                    width: page.columnWidth(0)
                     height: parent.height
+                    clip: true
                     AppearanceInstanceRenderer {
                         id: outfit
                         width: 64
@@ -168,7 +186,7 @@ Item {
                     Image {
                         id: detailsButton
                         anchors.right: parent.right
-                        anchors.rightMargin: 4
+                        anchors.rightMargin: page.cellPadding
                         anchors.verticalCenter: parent.verticalCenter
                         source: "/images/icon-displayresults.png"
                         MouseArea {
@@ -178,17 +196,24 @@ Item {
                     }
                 }
                 Text {
-                    width: 50
+                    objectName: "cell1"
+                    width: page.columnWidth(1)
                     height: parent.height
+                    leftPadding: page.cellPadding
+                    rightPadding: page.cellPadding
                     horizontalAlignment: Text.AlignRight
                     verticalAlignment: Text.AlignVCenter
                     text: model.level
+                    textFormat: Text.PlainText
                     color: OrvanStyle.textColor
+                    elide: Text.ElideRight
                 }
                 Text {
-                    width: 100
+                    objectName: "cell2"
+                    width: page.columnWidth(2)
                     height: parent.height
-                    leftPadding: 4
+                    leftPadding: page.cellPadding
+                    rightPadding: page.cellPadding
                     verticalAlignment: Text.AlignVCenter
                     text: model.vocation
                     textFormat: Text.PlainText
@@ -196,9 +221,11 @@ Item {
                     elide: Text.ElideRight
                 }
                 Text {
-                    width: 100
+                    objectName: "cell3"
+                    width: page.columnWidth(3)
                     height: parent.height
-                    leftPadding: 4
+                    leftPadding: page.cellPadding
+                    rightPadding: page.cellPadding
                     verticalAlignment: Text.AlignVCenter
                     text: model.world
                     textFormat: Text.PlainText
@@ -206,16 +233,22 @@ Item {
                     elide: Text.ElideRight
                 }
                 Item {
-                    width: 140
+                    objectName: "cell4"
+                    width: page.columnWidth(4)
                     height: parent.height
                     Text {
+                        objectName: "groupText"
                         anchors.left: parent.left
-                        anchors.leftMargin: 4
+                        anchors.right: editGroupButton.left
+                        leftPadding: page.cellPadding
                         anchors.verticalCenter: parent.verticalCenter
                         text: page.groupCaption(model.friendGroup)
+                        textFormat: Text.PlainText
                         color: OrvanStyle.textColor
+                        elide: Text.ElideRight
                     }
                     Image {
+                        id: editGroupButton
                         objectName: "editGroupButton"
                         width: 18
                         height: 18

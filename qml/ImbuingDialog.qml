@@ -288,14 +288,30 @@ OrvanDialogFrame {
                 text: dialog.imbuement ? dialog.imbuement.protectionGoldCostString : ""
                 onHoveredChanged: if (hovered) dialog.hoverText = qsTrId("imbuing_protection_charm_tooltip")
             }
-            Text {
-                objectName: "price"
-                text: dialog.editing ? (dialog.existing ? dialog.existing.clearingGoldCostString : "")
-                                     : (dialog.imbuement ? (protectionCharm.checked ? dialog.imbuement.goldPlusProtectionGoldCostString
-                                                                               : dialog.imbuement.goldCostString) : "")
-                textFormat: Text.PlainText
-                color: OrvanStyle.bodyTextColor
-                font.pixelSize: 13
+            // A bare amount of gold: the coin marks it as gold, the hover
+            // text says what it pays for.
+            Row {
+                spacing: 3
+                Text {
+                    objectName: "price"
+                    text: dialog.editing ? (dialog.existing ? dialog.existing.clearingGoldCostString : "")
+                                         : (dialog.imbuement ? (protectionCharm.checked ? dialog.imbuement.goldPlusProtectionGoldCostString
+                                                                                   : dialog.imbuement.goldCostString) : "")
+                    textFormat: Text.PlainText
+                    color: OrvanStyle.bodyTextColor
+                    font.pixelSize: 13
+                    HoverHandler {
+                        onHoveredChanged: if (hovered) dialog.hoverText = qsTrId(dialog.editing ? "imbuing_clear_button_tooltip"
+                                                                                                : "imbuing_price_tooltip")
+                    }
+                }
+                Image {
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: dialog.imbuement !== null
+                    width: 12
+                    height: 12
+                    source: "qrc:/images/icon-goldcoin.png"
+                }
             }
         }
     }
@@ -311,12 +327,24 @@ OrvanDialogFrame {
         font.pixelSize: 11
     }
 
-    Text {
-        objectName: "goldBalance"
-        text: Number(dialog.goldBalance).toLocaleString(Qt.locale("en_US"), "f", 0)
-        textFormat: Text.PlainText
-        color: OrvanStyle.bodyTextColor
-        font.pixelSize: 12
+    Row {
+        spacing: 3
+        Text {
+            objectName: "goldBalance"
+            text: Number(dialog.goldBalance).toLocaleString(Qt.locale("en_US"), "f", 0)
+            textFormat: Text.PlainText
+            color: OrvanStyle.bodyTextColor
+            font.pixelSize: 12
+            HoverHandler {
+                onHoveredChanged: if (hovered) dialog.hoverText = qsTrId("imbuing_gold_balance_tooltip")
+            }
+        }
+        Image {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 12
+            height: 12
+            source: "qrc:/images/icon-goldcoin.png"
+        }
     }
 
     dialogButtons: Row {

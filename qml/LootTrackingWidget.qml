@@ -15,7 +15,7 @@ OrvanSidebarWidget {
     lenshelpCaption: qsTrId("loottracker_lenshelp_caption")
     lenshelpText: qsTrId("loottracker_lenshelp")
     minContentHeight: 40
-    initialContentHeight: Math.max(60, rows.height + 24)
+    initialContentHeight: Math.max(60, rows.height + trackNewButton.height + 22)
 
     Text {
         objectName: "lootTrackerOptions"
@@ -39,7 +39,7 @@ OrvanSidebarWidget {
         x: 2
         y: 16
         width: parent.width - 4
-        height: parent.height - 18
+        height: Math.max(0, parent.height - 18 - trackNewButton.height - 4)
         contentHeight: rows.height
         clip: true
 
@@ -127,12 +127,20 @@ OrvanSidebarWidget {
                     }
                 }
             }
-            Button {
-                objectName: "lootTrackerTrackNew"
-                text: qsTrId("loottracker_track_new")
-                height: 20
-                onClicked: if (lootTracker.ctrl) lootTracker.ctrl.requestOpenItemInfoDialog()
-            }
         }
+    }
+
+    // Below the list, outside its scrolling, so that a long list never pushes
+    // it past the widget's edge.
+    Button {
+        id: trackNewButton
+        objectName: "lootTrackerTrackNew"
+        anchors.left: parent.left
+        anchors.leftMargin: 2
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 2
+        text: qsTrId("loottracker_track_new")
+        height: 20
+        onClicked: if (lootTracker.ctrl) lootTracker.ctrl.requestOpenItemInfoDialog()
     }
 }

@@ -141,10 +141,14 @@ OrvanDialogFrame {
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 4
                         Text {
+                            objectName: "categoryName"
                             width: 110
                             anchors.verticalCenter: parent.verticalCenter
                             text: modelData.categoryName
                             textFormat: Text.PlainText
+                            // Two lines fit the row: the longer names wrap rather than lose their end.
+                            wrapMode: Text.Wrap
+                            maximumLineCount: 2
                             elide: Text.ElideRight
                             color: OrvanStyle.textColor
                             font.pixelSize: 11

@@ -57,6 +57,16 @@ Item {
                     textFormat: Text.PlainText
                     color: modelData.notEnoughResource ? OrvanStyle.warningTextColor : OrvanStyle.bodyTextColor
                     font.pixelSize: 11
+                    // The bare number is charm points to unlock, or gold to
+                    // take the charm off its creature once unlocked; the
+                    // tip names which, in full digits.
+                    Tooltip {
+                        objectName: "charmCostTooltip_" + modelData.id
+                        anchors.fill: parent
+                        text: qsTrId(modelData.unlocked ? "monster_bonus_effects_removal_cost_tooltip"
+                                                        : "monster_bonus_effects_unlock_cost_tooltip")
+                              .arg(modelData.resourceCostString.split("\u009c")[0])
+                    }
                 }
                 MouseArea {
                     anchors.fill: parent

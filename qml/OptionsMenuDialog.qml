@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
 import Qt.labs.platform 1.1 as Platform
 import "qrc:/qmlcomponents"
 
@@ -54,6 +55,13 @@ OrvanDialogFrame {
     function choose(number) {
         if (controller)
             controller.selectCategory(number)
+    }
+    // A file dialog is a window of its own: once it is gone, the client's
+    // window takes the keyboard back (no window manager need hand it over),
+    // so the notice that follows, or the options, take Return and Escape.
+    function takeBackKeyboard() {
+        if (dialog.Window.window)
+            dialog.Window.window.requestActivate()
     }
 
     width: 900
@@ -188,7 +196,12 @@ OrvanDialogFrame {
         folder: dialog.controller ? dialog.controller.fileDialogFolder : ""
         currentFile: folder + "/orvan-settings.zip"
         nameFilters: dialog.fileFilters
-        onAccepted: if (dialog.controller) dialog.controller.requestExportAllOptions(file.toString())
+        onAccepted: {
+            dialog.takeBackKeyboard()
+            if (dialog.controller)
+                dialog.controller.requestExportAllOptions(file.toString())
+        }
+        onRejected: dialog.takeBackKeyboard()
     }
     Platform.FileDialog {
         id: exportMinimapDialog
@@ -197,7 +210,12 @@ OrvanDialogFrame {
         folder: dialog.controller ? dialog.controller.fileDialogFolder : ""
         currentFile: folder + "/orvan-minimap.zip"
         nameFilters: dialog.fileFilters
-        onAccepted: if (dialog.controller) dialog.controller.requestExportMinimap(file.toString())
+        onAccepted: {
+            dialog.takeBackKeyboard()
+            if (dialog.controller)
+                dialog.controller.requestExportMinimap(file.toString())
+        }
+        onRejected: dialog.takeBackKeyboard()
     }
     Platform.FileDialog {
         id: importDialog
@@ -205,6 +223,11 @@ OrvanDialogFrame {
         fileMode: Platform.FileDialog.OpenFile
         folder: dialog.controller ? dialog.controller.fileDialogFolder : ""
         nameFilters: dialog.fileFilters
-        onAccepted: if (dialog.controller) dialog.controller.requestImportAllOptions(file.toString())
+        onAccepted: {
+            dialog.takeBackKeyboard()
+            if (dialog.controller)
+                dialog.controller.requestImportAllOptions(file.toString())
+        }
+        onRejected: dialog.takeBackKeyboard()
     }
 }

@@ -1,13 +1,57 @@
 import QtQuick 2.15
 import "qrc:/qmlcomponents"
 
-// The button bar: the shown buttons in order and the hidden ones.
+// The button bar: the shown buttons in order and the hidden ones. The
+// buttons act on the highlighted row, and the highlight follows the button
+// that moved, so what is highlighted is always what the next press moves.
 OptionsPageFrame {
     id: pageFrame
 
     property QtObject page: null
-    property string selectedEnabled: ""
-    property string selectedDisabled: ""
+    readonly property string selectedEnabled: rowText(enabledList)
+    readonly property string selectedDisabled: rowText(disabledList)
+
+    function rowText(list) {
+        var names = list.model
+        return names && list.currentIndex >= 0 && list.currentIndex < names.length ? names[list.currentIndex] : ""
+    }
+    // After a change of the lists: the moved button stays highlighted in the
+    // list that now holds it, and the other list highlights nothing.
+    function select(name, target, other) {
+        target.currentIndex = target.model ? target.model.indexOf(name) : -1
+        if (other)
+            other.currentIndex = -1
+        if (target.currentIndex >= 0)
+            target.positionViewAtIndex(target.currentIndex)
+    }
+    function moveSelectedUp() {
+        var name = selectedEnabled
+        if (!page || name === "")
+            return
+        page.moveEnabledButtonUp(name)
+        select(name, enabledList, null)
+    }
+    function moveSelectedDown() {
+        var name = selectedEnabled
+        if (!page || name === "")
+            return
+        page.moveEnabledButtonDown(name)
+        select(name, enabledList, null)
+    }
+    function hideSelected() {
+        var name = selectedEnabled
+        if (!page || name === "")
+            return
+        page.disableButton(name)
+        select(name, disabledList, enabledList)
+    }
+    function showSelected() {
+        var name = selectedDisabled
+        if (!page || name === "")
+            return
+        page.enableButton(name)
+        select(name, enabledList, disabledList)
+    }
 
     Row {
         spacing: 12
@@ -23,13 +67,12 @@ OptionsPageFrame {
                 width: parent.width
                 height: 12 * rowHeight + 2
                 model: pageFrame.page ? pageFrame.page.enabledButtons : []
-                onCurrentIndexChanged: pageFrame.selectedEnabled = currentIndex >= 0 && model ? model[currentIndex] || "" : ""
             }
             Row {
                 spacing: 6
-                NoticeButton { label: qsTrId("optionsmenu_buttonbar_up"); onClicked: if (pageFrame.page) pageFrame.page.moveEnabledButtonUp(pageFrame.selectedEnabled) }
-                NoticeButton { label: qsTrId("optionsmenu_buttonbar_down"); onClicked: if (pageFrame.page) pageFrame.page.moveEnabledButtonDown(pageFrame.selectedEnabled) }
-                NoticeButton { label: qsTrId("optionsmenu_buttonbar_hide"); onClicked: if (pageFrame.page) pageFrame.page.disableButton(pageFrame.selectedEnabled) }
+                NoticeButton { objectName: "upButton"; label: qsTrId("optionsmenu_buttonbar_up"); onClicked: pageFrame.moveSelectedUp() }
+                NoticeButton { objectName: "downButton"; label: qsTrId("optionsmenu_buttonbar_down"); onClicked: pageFrame.moveSelectedDown() }
+                NoticeButton { objectName: "hideButton"; label: qsTrId("optionsmenu_buttonbar_hide"); onClicked: pageFrame.hideSelected() }
             }
         }
         Column {
@@ -42,9 +85,8 @@ OptionsPageFrame {
                 width: parent.width
                 height: 12 * rowHeight + 2
                 model: pageFrame.page ? pageFrame.page.disabledButtons : []
-                onCurrentIndexChanged: pageFrame.selectedDisabled = currentIndex >= 0 && model ? model[currentIndex] || "" : ""
             }
-            NoticeButton { label: qsTrId("optionsmenu_buttonbar_show"); onClicked: if (pageFrame.page) pageFrame.page.enableButton(pageFrame.selectedDisabled) }
+            NoticeButton { objectName: "showButton"; label: qsTrId("optionsmenu_buttonbar_show"); onClicked: pageFrame.showSelected() }
         }
     }
 }

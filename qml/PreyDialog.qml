@@ -93,7 +93,8 @@ OrvanDialogFrame {
         id: pageLoader
         objectName: "pageLoader"
         width: parent.width
-        height: 440
+        // A long hover text makes the page taller; the dialog grows with it.
+        height: Math.max(440, item ? item.implicitHeight : 0)
         onLoaded: item.controller = Qt.binding(function() { return dialog.pageController(dialog.activeTab) })
     }
 

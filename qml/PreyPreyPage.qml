@@ -40,9 +40,10 @@ Column {
         }
     }
 
+    // Grows with its text, so that no line runs over the frame.
     Rectangle {
         width: parent.width
-        height: 50
+        height: Math.max(50, hoverBox.contentHeight + 8)
         color: OrvanStyle.fieldBackgroundColor
         border.color: OrvanStyle.borderColor
         Text {

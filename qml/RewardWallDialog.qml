@@ -23,11 +23,16 @@ OrvanDialogFrame {
     onAccepted: if (controller) controller.closeButtonClicked()
     onRejected: if (controller) controller.closeButtonClicked()
 
-    // The streak.
+    // The streak: its length, its time and what it needs; the texts on the
+    // right take the width the first two columns leave and wrap in it.
     Row {
+        id: streakRow
+        objectName: "streakRow"
+        width: parent.width
         spacing: 16
         // The streak's length under the history's name for it.
         Column {
+            id: streakLengthColumn
             Text {
                 objectName: "streakCaption"
                 text: qsTrId("rewardwall_history_reward_streak_header")
@@ -52,72 +57,88 @@ OrvanDialogFrame {
             }
         }
         Column {
+            id: streakTimeColumn
+            width: 200
             spacing: 2
             ProgressBar {
                 objectName: "streakProgress"
-                width: 200
+                width: parent.width
                 value: dialog.controller ? dialog.controller.rewardStreakTimeLeftProgress : 0
             }
             Text {
                 objectName: "streakTimeLeft"
-                // The time the streak has left, in words.
-                readonly property string timeLeft: dialog.controller
-                                                   ? dialog.controller.rewardStreakTimeLeft.split("\u009c")[0] : ""
-                text: timeLeft !== "" ? qsTrId("rewardwall_reward_streak_running_hover_text").arg(timeLeft) : ""
+                width: parent.width
+                wrapMode: Text.Wrap
+                // A running streak's time in words with its units; otherwise
+                // what the streak's time says ("Expired", or nothing).
+                text: {
+                    if (!dialog.controller)
+                        return ""
+                    if (dialog.controller.rewardStreakTimeLeftText !== "")
+                        return qsTrId("rewardwall_reward_streak_running_hover_text")
+                            .arg(dialog.controller.rewardStreakTimeLeftText)
+                    return dialog.controller.rewardStreakTimeLeft.split("\u009c")[0]
+                }
                 textFormat: Text.PlainText
                 color: OrvanStyle.bodyTextColor
                 font.pixelSize: 12
             }
         }
-        Text {
-            objectName: "streakState"
-            width: 280
-            wrapMode: Text.Wrap
-            textFormat: Text.PlainText
-            color: OrvanStyle.bodyTextColor
-            font.pixelSize: 12
-            text: {
-                switch (dialog.streakState) {
-                case 0: return qsTrId("rewardwall_reward_streak_already_collected")
-                case 1: return qsTrId("rewardwall_reward_streak_expired").arg(qsTrId("currency_view_daily_reward_joker_tooltip"))
-                case 2: return qsTrId(dialog.controller && dialog.controller.jokersNeededForCollecting > 0
-                                      ? "rewardwall_reward_streak_running_was_protected" : "rewardwall_reward_streak_running")
-                case 3: return qsTrId("rewardwall_reward_streak_already_frozen")
-                default: return qsTrId("rewardwall_reward_streak_never_collected")
+        Column {
+            width: streakRow.width - streakLengthColumn.width - streakTimeColumn.width - 2 * streakRow.spacing
+            spacing: 4
+            Text {
+                objectName: "streakState"
+                width: parent.width
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                color: OrvanStyle.bodyTextColor
+                font.pixelSize: 12
+                text: {
+                    switch (dialog.streakState) {
+                    case 0: return qsTrId("rewardwall_reward_streak_already_collected")
+                    case 1: return qsTrId("rewardwall_reward_streak_expired").arg(qsTrId("currency_view_daily_reward_joker_tooltip"))
+                    case 2: return qsTrId(dialog.controller && dialog.controller.jokersNeededForCollecting > 0
+                                          ? "rewardwall_reward_streak_running_was_protected" : "rewardwall_reward_streak_running")
+                    case 3: return qsTrId("rewardwall_reward_streak_already_frozen")
+                    default: return qsTrId("rewardwall_reward_streak_never_collected")
+                    }
                 }
+                MouseArea {
+                    id: streakStateHover
+                    anchors.fill: parent
+                    hoverEnabled: true
+                }
+                ToolTip.visible: streakStateHover.containsMouse
+                ToolTip.text: dialog.controller ? dialog.controller.rewardStreakStateHoverText() : qsTrId("dummy_unknown")
             }
-            MouseArea {
-                id: streakStateHover
-                anchors.fill: parent
-                hoverEnabled: true
+            // While the streak runs: whether the jokers the player holds protect it.
+            Text {
+                readonly property bool isProtected: dialog.controller !== null
+                    && dialog.controller.jokersNeededForCollecting < dialog.controller.dailyRewardJokerAmount
+                objectName: "streakProtection"
+                visible: dialog.streakState === 2
+                width: parent.width
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                color: isProtected ? OrvanStyle.remainingTimeAlmostNewColor : OrvanStyle.warningTextColor
+                font.pixelSize: 12
+                text: isProtected ? qsTrId("rewardwall_reward_streak_protected")
+                                  : qsTrId("rewardwall_reward_streak_not_protected")
             }
-            ToolTip.visible: streakStateHover.containsMouse
-            ToolTip.text: dialog.controller ? dialog.controller.rewardStreakStateHoverText() : qsTrId("dummy_unknown")
-        }
-        // While the streak runs: whether the jokers the player holds protect it.
-        Text {
-            readonly property bool isProtected: dialog.controller !== null
-                && dialog.controller.jokersNeededForCollecting < dialog.controller.dailyRewardJokerAmount
-            objectName: "streakProtection"
-            visible: dialog.streakState === 2
-            width: 280
-            wrapMode: Text.Wrap
-            textFormat: Text.PlainText
-            color: isProtected ? OrvanStyle.remainingTimeAlmostNewColor : OrvanStyle.warningTextColor
-            font.pixelSize: 12
-            text: isProtected ? qsTrId("rewardwall_reward_streak_protected")
-                              : qsTrId("rewardwall_reward_streak_not_protected")
         }
     }
 
     Text {
         objectName: "jokerPrice"
-        // The price in jokers, named as the balance below names them.
+        // The jokers collecting needs, said as a need so that it is not read
+        // as the jokers held, which the balance below shows.
         readonly property int needed: dialog.controller ? dialog.controller.jokersNeededForCollecting : 0
-        text: (dialog.controller && needed > dialog.controller.maxDailyRewardJokerAmount
-               ? ">" + dialog.controller.maxDailyRewardJokerAmount : String(needed)) + " "
-              + qsTrId(needed === 1 ? "currency_view_daily_reward_joker_singular_tooltip"
-                                    : "currency_view_daily_reward_joker_tooltip")
+        width: parent.width
+        wrapMode: Text.Wrap
+        text: qsTrId("rewardwall_jokers_needed")
+              .arg(dialog.controller && needed > dialog.controller.maxDailyRewardJokerAmount
+                   ? ">" + dialog.controller.maxDailyRewardJokerAmount : String(needed))
         textFormat: Text.PlainText
         color: dialog.controller && dialog.controller.dailyRewardJokerAmount < dialog.controller.jokersNeededForCollecting
                ? OrvanStyle.warningTextColor : OrvanStyle.bodyTextColor

@@ -28,6 +28,16 @@ Item {
     width: 928
     height: 522
 
+    // The filters' boxes share one font.
+    FontMetrics { id: comboMetrics; font: qualityFilter.font }
+    function comboWidth(combo, least) {
+        var widest = 0
+        for (var i = 0; i < combo.model.length; ++i)
+            widest = Math.max(widest, comboMetrics.advanceWidth(qsTrId(combo.model[i])))
+        // The text field inside the box keeps paddings of its own.
+        var inner = combo.contentItem ? (combo.contentItem.leftPadding || 0) + (combo.contentItem.rightPadding || 0) : 0
+        return Math.max(least, Math.ceil(widest + combo.leftPadding + combo.rightPadding + inner) + 2)
+    }
     function thousands(value) { return Number(value).toLocaleString(Qt.locale("en_US"), "f", 0) }
     function selectFirstRow() {
         if (controller && pages && pages.rowCount() > 0)
@@ -173,20 +183,26 @@ Item {
                                       .filter(function(line) { return line !== "" }).join("\n")
                         onClicked: page.controller.socketOrUnsocketGem(page.selected.gemId)
                     }
-                    SkillWheelReasonButton {
-                        objectName: "changeAffinityButton"
-                        text: qsTrId("skill_wheel_atelier_change_affinity")
-                        buttonEnabled: !actions.blocked && page.affordable(actions.affinityCost)
-                        tooltip: buttonEnabled ? qsTrId("skill_wheel_atelier_change_affinity_tooltip")
-                                                .arg(page.thousands(actions.affinityCost))
-                                              : actions.reasons("skill_wheel_atelier_change_affinity", true)
-                        onClicked: page.controller.changeAffinityOfGem(page.selected.gemId)
-                    }
-                    Text {
-                        objectName: "changeAffinityCost"
-                        text: page.thousands(actions.affinityCost)
-                        color: OrvanStyle.textColor
-                        font.pixelSize: 11
+                    // The price beside its button: stacked, the three buttons ran
+                    // past the frame's bottom.
+                    Row {
+                        spacing: 4
+                        SkillWheelReasonButton {
+                            objectName: "changeAffinityButton"
+                            text: qsTrId("skill_wheel_atelier_change_affinity")
+                            buttonEnabled: !actions.blocked && page.affordable(actions.affinityCost)
+                            tooltip: buttonEnabled ? qsTrId("skill_wheel_atelier_change_affinity_tooltip")
+                                                    .arg(page.thousands(actions.affinityCost))
+                                                  : actions.reasons("skill_wheel_atelier_change_affinity", true)
+                            onClicked: page.controller.changeAffinityOfGem(page.selected.gemId)
+                        }
+                        Text {
+                            objectName: "changeAffinityCost"
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: page.thousands(actions.affinityCost)
+                            color: OrvanStyle.textColor
+                            font.pixelSize: 11
+                        }
                     }
                     SkillWheelReasonButton {
                         objectName: "destroyButton"
@@ -299,8 +315,10 @@ Item {
                     Keys.onEnterPressed: { if (page.filter) page.filter.filterModName = text; event.accepted = true }
                 }
                 ComboBox {
+                    id: domainFilter
                     objectName: "domainFilter"
-                    width: 130
+                    // As wide as its longest entry needs, so none is cut off.
+                    width: page.comboWidth(domainFilter, 130)
                     model: ["skill_wheel_atelier_domain_affinity_filter_all", "skill_wheel_domain_name_topleft",
                             "skill_wheel_domain_name_topright", "skill_wheel_domain_name_bottomleft",
                             "skill_wheel_domain_name_bottomright"]
@@ -310,8 +328,10 @@ Item {
                     onActivated: if (page.filter) page.filter.filterDomainAffinity = index - 1
                 }
                 ComboBox {
+                    id: qualityFilter
                     objectName: "qualityFilter"
-                    width: 110
+                    // As wide as its longest entry needs, so none is cut off.
+                    width: page.comboWidth(qualityFilter, 110)
                     model: ["skill_wheel_atelier_gem_quality_filter_all", "skill_wheel_atelier_gem_quality_filter_lesser",
                             "skill_wheel_atelier_gem_quality_filter_regular", "skill_wheel_atelier_gem_quality_filter_greater"]
                     displayText: qsTrId(model[currentIndex])

@@ -13,6 +13,27 @@ OrvanDialogFrame {
     readonly property string searchName: qsTrId("store_search_result_catergory_name")
     property string shownPage: ""
 
+    // A footer button's hover text. It shows only after the window has
+    // reported the pointer over the button: when the store comes back from
+    // under a dialog that a key closed, the button under the resting pointer
+    // counts as hovered without the window knowing, so the pointer's leaving
+    // would never reach it and the text would stay for as long as the store
+    // is open. Its button is raised while it shows, so the text lies over
+    // the neighbouring buttons instead of under them.
+    component FooterToolTip: ToolTipArea {
+        property string hoverText: ""
+        property bool pointerSeen: false
+        readonly property bool shown: containsMouse && pointerSeen
+        acceptedButtons: Qt.NoButton
+        text: pointerSeen ? hoverText : ""
+        // The window's hover events move the mouse position; being marked
+        // hovered when shown again does not.
+        onMouseXChanged: pointerSeen = true
+        onMouseYChanged: pointerSeen = true
+        onExited: pointerSeen = false
+        onVisibleChanged: pointerSeen = false
+    }
+
     function search() {
         if (!controller || searchField.text.length < 3)
             return
@@ -112,14 +133,16 @@ OrvanDialogFrame {
         NoticeButton {
             objectName: "transferButton"
             label: qsTrId("store_transfer_coins")
+            z: transferTip.shown ? 1 : 0
             onClicked: if (dialog.controller) dialog.controller.requestTransferCredits()
-            ToolTipArea { acceptedButtons: Qt.NoButton; text: qsTrId("store_transfer_coins_tooltip") }
+            FooterToolTip { id: transferTip; hoverText: qsTrId("store_transfer_coins_tooltip") }
         },
         NoticeButton {
             objectName: "tradeCharacterButton"
             label: qsTrId("store_trade_character")
+            z: tradeCharacterTip.shown ? 1 : 0
             onClicked: if (dialog.controller) dialog.controller.requestTradeCharacter()
-            ToolTipArea { acceptedButtons: Qt.NoButton; text: qsTrId("store_trade_character_tooltip") }
+            FooterToolTip { id: tradeCharacterTip; hoverText: qsTrId("store_trade_character_tooltip") }
         },
         NoticeButton {
             objectName: "historyButton"

@@ -14,8 +14,10 @@ OrvanDialogFrame {
     function press() {
         if (pressed)
             return
-        pressed = true
+        // The frame first: the picture follows each change, and the idle
+        // frame's number would show a pressed frame out of turn.
         frame = 0
+        pressed = true
         SoundHelper.playSound(SoundHelper.STORE_ANIMATION_BUY)
         pressedAnimation.start()
     }

@@ -12,31 +12,38 @@ MouseArea {
     anchors.fill: parent
     hoverEnabled: true
 
+    // Shown, the text moves to the window's top item and is placed there:
+    // inside the area it lay under whatever the window draws after the
+    // area's branch (the map beside a sidebar) and was cut where that began.
     // Beside the area on the right, or on its left where the window ends;
     // never past the window's edges.
     function placeTip() {
         var window = area.Window.window
         if (!window)
-            return area.width + 4
-        var right = area.width + 4
-        var sceneX = area.mapToItem(null, right, 0).x
+            return
+        if (tip.parent !== window.contentItem)
+            tip.parent = window.contentItem
+        var sceneX = area.mapToItem(null, area.width + 4, 0).x
         if (sceneX + tip.width > window.width)
             sceneX = area.mapToItem(null, -tip.width - 4, 0).x
-        sceneX = Math.max(0, Math.min(sceneX, window.width - tip.width))
-        return area.mapFromItem(null, sceneX, 0).x
+        tip.x = Math.max(0, Math.min(sceneX, window.width - tip.width))
+        var sceneY = area.mapToItem(null, 0, 0).y
+        tip.y = Math.max(0, Math.min(sceneY, window.height - tip.height))
     }
 
     Rectangle {
         id: tip
         objectName: "toolTip"
-        visible: area.containsMouse && area.text !== ""
-        onVisibleChanged: if (visible) x = area.placeTip()
-        onWidthChanged: if (visible) x = area.placeTip()
+        // Out of the area's branch it no longer hides with it.
+        visible: area.containsMouse && area.text !== "" && area.visible
+        onVisibleChanged: if (visible) area.placeTip()
+        onWidthChanged: if (visible) area.placeTip()
+        onHeightChanged: if (visible) area.placeTip()
         width: tipText.width + 8
         height: tipText.implicitHeight + 6
         color: OrvanStyle.fieldBackgroundColor
         border.color: OrvanStyle.borderColor
-        z: 100
+        z: 10000
         Text {
             id: tipText
             anchors.centerIn: parent

@@ -65,6 +65,15 @@ OrvanSidebarWidget {
         return ""
     }
 
+    // Indexed by the filter key; the pictures come with the client's graphics.
+    readonly property var filterImageNames: ["hideplayers", "hideknights", "hidepaladins", "hidedruids",
+        "hidesorcerers", "hidenpcs", "hidemonsters", "hidenonskulledplayers", "hidepartymembers",
+        "hideplayersummons", "hidemembersofownguild"]
+    function filterImage(key) {
+        return key >= 0 && key < filterImageNames.length
+                ? "qrc:/images/battlelist/filter-" + filterImageNames[key] + ".png" : ""
+    }
+
     Column {
         anchors.fill: parent
 
@@ -103,6 +112,14 @@ OrvanSidebarWidget {
                             // Pressed while its creatures are shown.
                             color: active ? OrvanStyle.widgetButtonColor : "#506070"
                             border.color: OrvanStyle.borderColor
+                            objectName: "filterButton" + key
+                            Image {
+                                objectName: "filterImage"
+                                anchors.centerIn: parent
+                                source: battleList.filterImage(filterButton.key)
+                                // Dimmed while its creatures are hidden.
+                                opacity: filterButton.active ? 0.45 : 1.0
+                            }
                             MouseArea {
                                 id: filterArea
                                 anchors.fill: parent

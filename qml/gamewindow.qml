@@ -32,8 +32,16 @@ Item {
     function submitLogin() {
         if (!controller || root.state === "INGAME")
             return
-        if (emailField.text.length === 0 || passwordField.text.length === 0)
+        if (emailField.text.length === 0 || passwordField.text.length === 0) {
+            // Tell what is missing and go where it belongs.
+            root.loginHintId = missingLoginFields()
+            if (emailField.text.length === 0)
+                emailField.forceActiveFocus()
+            else
+                passwordField.forceActiveFocus()
             return
+        }
+        root.loginHintId = ""
         controller.loginPressed(emailField.text, passwordField.text)
         passwordField.text = ""
         if (!controller.rememberEmail)
@@ -41,6 +49,23 @@ Item {
     }
 
     onControllerChanged: emailField.text = controller ? controller.initialLoginEmail : ""
+
+    // The text id of what a refused "Log in" found missing; it follows the
+    // fields until both are filled.
+    property string loginHintId: ""
+    function missingLoginFields() {
+        if (emailField.text.length === 0 && passwordField.text.length === 0)
+            return "startscreen_enter_email_and_password"
+        if (emailField.text.length === 0)
+            return "startscreen_enter_email"
+        if (passwordField.text.length === 0)
+            return "startscreen_enter_password"
+        return ""
+    }
+    function updateLoginHint() {
+        if (loginHintId !== "")
+            loginHintId = missingLoginFields()
+    }
 
     // The base state "" is the start screen.
     states: [
@@ -77,6 +102,7 @@ Item {
                                                                                      : TextInput.Normal
                 selectByMouse: true
                 onAccepted: passwordField.forceActiveFocus()
+                onTextChanged: root.updateLoginHint()
             }
             Label {
                 text: qsTrId("startscreen_password")
@@ -88,11 +114,24 @@ Item {
                 Layout.fillWidth: true
                 echoMode: TextInput.Password
                 onAccepted: root.submitLogin()
+                onTextChanged: root.updateLoginHint()
             }
             Label {
                 objectName: "capsLockWarning"
                 visible: root.controller ? root.controller.isCapsLockActive : false
                 text: qsTrId("startscreen_caps_lock_active")
+                color: "#ffb040"
+            }
+            // Its line stays reserved, so that the fields never move when
+            // it comes and goes.
+            Label {
+                id: loginHint
+                objectName: "loginMissingHint"
+                Layout.fillWidth: true
+                Layout.preferredHeight: Math.max(implicitHeight, hintMetrics.height)
+                FontMetrics { id: hintMetrics; font: loginHint.font }
+                text: root.loginHintId !== "" ? qsTrId(root.loginHintId) : ""
+                wrapMode: Text.WordWrap
                 color: "#ffb040"
             }
             RowLayout {

@@ -9,8 +9,18 @@ Item {
     property QtObject controller: null
     readonly property int raids: controller ? controller.numberOfImminentRaids : 0
 
+    // The map view the caption lies on; it clips its children.
+    readonly property Item view: parent
+
+    // Centred on the region's rectangle, but moved inside the view where the
+    // view's edge would cut it: a label near the edge stays readable whole.
     Row {
-        anchors.centerIn: parent
+        id: captionRow
+        objectName: "captionRow"
+        readonly property real centredX: (caption.width - width) / 2
+        readonly property real centredY: (caption.height - height) / 2
+        x: caption.view ? Math.max(-caption.x, Math.min(centredX, caption.view.width - caption.x - width)) : centredX
+        y: caption.view ? Math.max(-caption.y, Math.min(centredY, caption.view.height - caption.y - height)) : centredY
         spacing: 2
 
         Image {

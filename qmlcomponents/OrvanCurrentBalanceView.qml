@@ -48,6 +48,14 @@ Item {
     }
 
     readonly property string tooltipText: {
+        // These show a bare number beside an icon: the tip names the currency.
+        switch (balanceType) {
+        case "PreyWildcards": return qsTrId("currency_view_preywildcard_tooltip")
+        case "PreyHuntingTaskTokens": return qsTrId("currency_view_preyhuntingtasktokens_tooltip")
+        case "Slivers": return qsTrId("currency_view_exalted_slivers_tooltip")
+        case "ExaltedCore": return qsTrId("currency_view_exalted_cores_tooltip")
+        case "Dust": return qsTrId("currency_view_exalted_dust_tooltip")
+        }
         if (!helper)
             return ""
         if (balanceType === "GoldCoin")
@@ -146,6 +154,7 @@ Item {
     }
 
     Tooltip {
+        objectName: "balanceTooltip_" + root.balanceType
         anchors.fill: parent
         z: -1
         text: root.tooltipText

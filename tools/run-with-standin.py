@@ -17,8 +17,10 @@ base folder's "conf/config.ini"
 (the stand-in serves the generated set's "sessiondumps" folder under "/tutorial/")
 (every other line stays as it is; a missing file starts from the
 repository's default), prints the demo account, runs the client (under
-xvfb-run when there is no display) and stops the stand-in when the client
-ends, also on Ctrl+C, SIGTERM or an error. The environment, and with it
+an X server of its own, tools/run-in-xvfb.py, when there is no display) and stops the stand-in when the client
+ends, also on Ctrl+C, SIGTERM or an error. An interruption gives the client
+SIGTERM and time to close in order, as after its exit button; a second one
+ends it at once. The environment, and with it
 ORVAN_EXIT_AFTER_MS, passes through to the client. The exit code is the
 client's (130 after an interruption).
 """
@@ -31,6 +33,7 @@ import select
 import signal
 import subprocess
 import sys
+import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPOSITORY = os.path.dirname(HERE)
@@ -40,7 +43,9 @@ DEFAULT_CONFIG = os.path.join(REPOSITORY, "conf", "config.ini")
 STANDIN_TIME_LIMIT = 3600
 ANNOUNCEMENT_TIMEOUT = 30.0
 STOP_TIMEOUT = 10.0
-XVFB_SCREEN = "-screen 0 1280x1024x24"
+# The client saves its layout, settings and minimap before it ends.
+CLIENT_CLOSE_TIMEOUT = 60.0
+XVFB_SCREEN = "1280x1024x24"
 TRANSCRIPT_NAME = "standin-transcript.json"
 STANDIN_LOG_NAME = "standin.log"
 # Held back while a child starts, so that an interruption never falls between
@@ -181,7 +186,8 @@ def read_announcement(process):
 
 def stop(process, name, group=False):
     """Ends a process this helper started: SIGTERM, then SIGKILL after a while.
-    With group, its whole process group (xvfb-run, its X server and the client)."""
+    With group, its whole process group (the X server's wrapper, the server
+    and the client)."""
     if process.poll() is None:
         send = (lambda sig: os.killpg(process.pid, sig)) if group else process.send_signal
         try:
@@ -212,11 +218,57 @@ def group_members(group):
     return members
 
 
-def stop_client(process, under_xvfb):
-    """Ends the client's process group. Under xvfb-run the client and the X
-    server get SIGTERM and xvfb-run itself none: it then ends by itself and
-    removes its temporary files, as after a normal run."""
-    if process.poll() is None and under_xvfb:
+def process_running(pid):
+    """Whether the process exists and has not ended (a zombie has)."""
+    try:
+        with open("/proc/%d/stat" % pid) as stat:
+            return stat.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except (OSError, IndexError):
+        return False
+
+
+def is_client(pid, client):
+    """Whether the process runs the client executable (also as a script's
+    argument, as a script the shell runs)."""
+    try:
+        with open("/proc/%d/cmdline" % pid, "rb") as cmdline:
+            arguments = cmdline.read().split(b"\0")[:2]
+    except OSError:
+        return False
+    return os.fsencode(client) in arguments
+
+
+# The client's processes that got their first SIGTERM; a second interruption
+# sends them another, which ends them at once.
+CLOSING_CLIENTS = []
+
+
+def stop_client(process, client):
+    """Ends the client's process group. The client gets SIGTERM first, alone,
+    and time to close in order, saving what its exit saves: without a
+    display its X server has to stay until then. Then the X server's
+    wrapper ends by itself,
+    stopping its X server and removing its temporary files as after a
+    normal run; what is left of the group gets SIGTERM, then SIGKILL."""
+    if process.poll() is None:
+        clients = [pid for pid in group_members(process.pid) if is_client(pid, client)]
+        CLOSING_CLIENTS.extend(clients)
+        for pid in clients:
+            try:
+                os.kill(pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+        deadline = time.monotonic() + CLIENT_CLOSE_TIMEOUT
+        while any(process_running(pid) for pid in clients) and time.monotonic() < deadline:
+            if process.poll() is not None:
+                break
+            time.sleep(0.1)
+        if any(process_running(pid) for pid in clients):
+            say("the client did not close within %d s" % CLIENT_CLOSE_TIMEOUT)
+        # The rest of the group (the X server, a wrapper's children) goes
+        # now; the X server's wrapper gets nothing, so that it cleans up as after a
+        # normal run. A child left behind would keep this helper's output
+        # open after it ends.
         for pid in group_members(process.pid):
             if pid != process.pid:
                 try:
@@ -234,14 +286,24 @@ def client_command(client, arguments):
     command = [client] + list(arguments)
     if os.environ.get("DISPLAY") or os.environ.get("WAYLAND_DISPLAY"):
         return command
-    return ["xvfb-run", "-a", "-s", XVFB_SCREEN] + command
+    return [sys.executable, "-B", os.path.join(HERE, "run-in-xvfb.py"), "--screen", XVFB_SCREEN, "--"] + command
 
 
 def interrupt(signum, _frame):
     # Once: the clean-up that follows is bounded and must not be cut short.
-    signal.signal(signal.SIGINT, signal.SIG_IGN)
-    signal.signal(signal.SIGTERM, signal.SIG_IGN)
+    # A further interruption only hurries the client.
+    signal.signal(signal.SIGINT, hurry_client)
+    signal.signal(signal.SIGTERM, hurry_client)
     raise Interrupted(signal.Signals(signum).name)
+
+
+def hurry_client(_signum, _frame):
+    """A second Ctrl+C: the client's second signal ends it at once."""
+    for pid in CLOSING_CLIENTS:
+        try:
+            os.kill(pid, signal.SIGTERM)
+        except ProcessLookupError:
+            pass
 
 
 def run(arguments):
@@ -278,7 +340,7 @@ def run(arguments):
         say("its transcript: %s; the login address is in %s" % (transcript, config))
         print("\nLog in with the demo account:\n    e-mail:   %s\n    password: %s\n" % (DEMO_EMAIL, DEMO_PASSWORD),
               flush=True)
-        # A group of its own, so that an interruption ends xvfb-run, its X
+        # A group of its own, so that an interruption ends the X server wrapper, its X
         # server and the client together.
         command = client_command(client, arguments.client_arguments)
         signal.pthread_sigmask(signal.SIG_BLOCK, HELD_SIGNALS)
@@ -291,7 +353,7 @@ def run(arguments):
     except Interrupted as interruption:
         say("interrupted (%s); stopping the client and the stand-in" % interruption)
         if client_process is not None:
-            stop_client(client_process, command[0] == "xvfb-run")
+            stop_client(client_process, client)
         return 130
     finally:
         if stop(standin, "the stand-in") != 0:

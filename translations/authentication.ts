@@ -45,6 +45,7 @@
 <message id="create_account_dialog_suggest_name"><translation>Suggest</translation></message>
 <message id="create_account_dialog_terms_and_services_which_is_long_text"><translation>I agree to the &lt;a href="https://www.orvan.example/rules"&gt;rules&lt;/a&gt; and the &lt;a href="https://www.orvan.example/terms"&gt;terms of service&lt;/a&gt;.</translation></message>
 <message id="email_address_gui_help_text"><translation>Enter an e-mail address that is not in use yet.</translation></message>
+<message id="create_account_dialog_email_malformed"><translation>This is not an e-mail address. Enter one like name@example.com.</translation></message>
 <message id="continue"><translation>Continue</translation></message>
 <message id="ask_later"><translation>Ask later</translation></message>
 <message id="Don't show again"><translation>Don't show again</translation></message>

@@ -13,8 +13,10 @@
 <message id="monster_bonus_effects_no_premium_tooltip"><translation>Premium characters can assign more charms.</translation></message>
 <message id="monster_bonus_effects_remaining_unassigned_bonus_effects"><translation>Charms that can still be assigned: %1</translation></message>
 <message id="monster_bonus_effects_remove"><translation>Remove</translation></message>
+<message id="monster_bonus_effects_removal_cost_tooltip"><translation>Removal cost: %1 gold</translation></message>
 <message id="monster_bonus_effects_store"><translation>Store</translation></message>
 <message id="monster_bonus_effects_unlock"><translation>Unlock</translation></message>
+<message id="monster_bonus_effects_unlock_cost_tooltip"><translation>Unlock cost: %1 charm points</translation></message>
 <message id="monsters_assign_charm"><translation>Assign Charm</translation></message>
 <message id="monsters_attack_melee"><translation>attacks in melee</translation></message>
 <message id="monsters_attack_none"><translation>does not attack</translation></message>

@@ -9,6 +9,7 @@
 <message id="antialiasingmode_retro"><translation>Retro</translation></message>
 <message id="options_save_error"><translation>Orvan could not save your configuration:
 %1</translation></message>
+<message id="options_save_error_partly_read_file"><translation>&apos;%1&apos; could not be read whole and no copy of it could be kept, so it is left untouched.</translation></message>
 <message id="options_save_error_unreadable_file"><translation>&apos;%1&apos; could not be read and could not be moved aside, so it is left untouched.</translation></message>
 <message id="renderer_anglev1"><translation>ANGLE (legacy)</translation></message>
 <message id="renderer_anglev2"><translation>ANGLE</translation></message>

@@ -39,6 +39,7 @@
 <message id="rewardwall_get_more_instant_reward_access_tooltip"><translation>Get more Instant Reward Access</translation></message>
 <message id="rewardwall_history_event_header"><translation>Event</translation></message>
 <message id="rewardwall_history_reward_streak_header"><translation>Streak</translation></message>
+<message id="rewardwall_jokers_needed"><translation>Jokers needed: %1</translation></message>
 <message id="rewardwall_jokers_explanation"><translation>Missed days are covered by %1: one %2 protects one day. You can hold at most %3.</translation></message>
 <message id="rewardwall_need_to_reach_main_text"><translation>Daily rewards become available once your character has reached the main land.</translation></message>
 <message id="rewardwall_no_daily_reward_available_caption"><translation>No Daily Reward Available</translation></message>
@@ -65,7 +66,7 @@
 <message id="rewardwall_reward_streak_running"><translation>Your streak is running.</translation></message>
 <message id="rewardwall_reward_streak_running_frozen_hover_text"><translation>Your streak is frozen and does not expire.</translation></message>
 <message id="rewardwall_reward_streak_running_hover_text"><translation>Your streak expires in %1.</translation></message>
-<message id="rewardwall_reward_streak_running_was_protected"><translation>Your streak is running; jokers kept it.</translation></message>
+<message id="rewardwall_reward_streak_running_was_protected"><translation>Your streak is running; jokers must cover the days you missed.</translation></message>
 <message id="rewardwall_reward_streak_uses_jokers"><translation>Collecting uses %1 %2.</translation></message>
 <message id="rewardwall_warning_instant_reward_access_caption"><translation>Instant Reward Access</translation></message>
 </context>

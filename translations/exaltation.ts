@@ -4,6 +4,9 @@
 <TS version="2.1" language="en_US">
 <context>
 <name></name>
+<message id="currency_view_exalted_cores_tooltip"><translation>exalted cores</translation></message>
+<message id="currency_view_exalted_dust_tooltip"><translation>exalted dust: held / limit</translation></message>
+<message id="currency_view_exalted_slivers_tooltip"><translation>exalted slivers</translation></message>
 <message id="exaltation_forge_convergence_activation_checkbox_caption"><translation>Convergence</translation></message>
 <message id="exaltation_forge_convergence_fusion_action_history_caption"><translation>Convergence Fusion</translation></message>
 <message id="exaltation_forge_convergence_fusion_requirements_caption"><translation>Convergence fusion requirements</translation></message>
@@ -60,6 +63,7 @@
 <message id="exaltation_forge_fusion_why_use_cores"><translation>Exalted cores raise the success chance or lower the chance of losing a tier.</translation></message>
 <message id="exaltation_forge_fusion_why_use_cores_additional"><translation>One exalted core raises the success chance of a fusion; another lowers the chance that the resource loses a tier when the fusion fails. Both together cost two cores.</translation></message>
 <message id="exaltation_forge_info_dialog_caption"><translation>Exaltation Forge</translation></message>
+<message id="exaltation_forge_no_price_tooltip"><translation>The forge names no price for the chosen object at its tier.</translation></message>
 <message id="exaltation_forge_no_item_selected_hover_text"><translation>Choose an object first.</translation></message>
 <message id="exaltation_forge_readonly_mode_hover_area"><translation>Use a forge to perform a %1.</translation></message>
 <message id="exaltation_forge_readonly_mode_hover_button"><translation>You can only look here; use a forge to act.</translation></message>

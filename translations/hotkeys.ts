@@ -12,6 +12,7 @@
 <message id="hotkey_empty"><translation>Empty</translation></message>
 <message id="actionbar"><translation>Action Bar</translation></message>
 <message id="actionbar_button_identifier"><translation>%1.%2</translation></message>
+<message id="actionbar_button_name"><translation>%1 Bar %2, Button %3</translation></message>
 <message id="bottom"><translation>Bottom</translation></message>
 <message id="left"><translation>Left</translation></message>
 <message id="right"><translation>Right</translation></message>

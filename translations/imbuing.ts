@@ -18,6 +18,7 @@
 <message id="imbuing_confirm_imbuing_text"><translation>Do you want to apply the imbuement &quot;%1&quot; with a success chance of %2% for %3 gold?</translation></message>
 <message id="imbuing_confirm_imbuing_title"><translation>Confirm Imbuing</translation></message>
 <message id="imbuing_dialog_caption"><translation>Imbue Item</translation></message>
+<message id="imbuing_gold_balance_tooltip"><translation>Your gold, in your inventory and your bank account.</translation></message>
 <message id="imbuing_imbue_button"><translation>Imbue</translation></message>
 <message id="imbuing_imbue_button_tooltip"><translation>Imbue the slot with the chosen imbuement. The materials and the gold are taken.</translation></message>
 <message id="imbuing_item_empty_slot_caption"><translation>Imbue Empty Slot</translation></message>
@@ -25,6 +26,7 @@
 <message id="imbuing_item_information_caption"><translation>Item Information</translation></message>
 <message id="imbuing_nothing_available"><translation>No imbuement can be applied to this item.</translation></message>
 <message id="imbuing_premium_mark"><translation> (Premium)</translation></message>
+<message id="imbuing_price_tooltip"><translation>The gold this imbuement costs, the protection charm's fee included when it is chosen.</translation></message>
 <message id="imbuing_protection_charm_tooltip"><translation>The protection charm raises the success chance to 100% for an additional fee.</translation></message>
 <message id="imbuing_remove_imbuement"><translation>Clearing costs</translation></message>
 <message id="imbuing_required_materials"><translation>Required astral sources</translation></message>

@@ -5,6 +5,7 @@
 <context>
 <name></name>
 <message id="currency_view_preywildcard_tooltip"><translation>prey wildcards</translation></message>
+<message id="currency_view_preyhuntingtasktokens_tooltip"><translation>hunting task tokens</translation></message>
 <message id="disabled"><translation>disabled</translation></message>
 <message id="enabled"><translation>enabled</translation></message>
 <message id="prey_auto_extend"><translation>Automatic extension</translation></message>

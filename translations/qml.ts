@@ -10,6 +10,9 @@
 <message id="startscreen_remember_email"><translation>Remember e-mail address</translation></message>
 <message id="startscreen_show_email"><translation>Show e-mail address</translation></message>
 <message id="startscreen_login"><translation>Log in</translation></message>
+<message id="startscreen_enter_email_and_password"><translation>Enter your e-mail address and password.</translation></message>
+<message id="startscreen_enter_email"><translation>Enter your e-mail address.</translation></message>
+<message id="startscreen_enter_password"><translation>Enter your password.</translation></message>
 <message id="startscreen_forgot_password"><translation>Forgot e-mail address or password?</translation></message>
 <message id="startscreen_create_account"><translation>Create new account</translation></message>
 <message id="startscreen_create_account_here"><translation>Create account in the client</translation></message>

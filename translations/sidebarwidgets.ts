@@ -37,6 +37,7 @@
 <message id="battlelist_can_not_open_more"><translation>You cannot open more battle lists.</translation></message>
 <message id="battlelist_party_can_not_open_more"><translation>You cannot open the party list: too many battle lists are open.</translation></message>
 <message id="battlelist_need_premium"><translation>You need a premium account to open another battle list.</translation></message>
+<message id="sidebar_widget_closed_for_room"><translation>%1 did not fit into the sidebar and was closed. It stays in your sidebar layout; open it again when there is room.</translation></message>
 <message id="unjustified_caption"><translation>Unjustified Points</translation></message>
 <message id="open_pvp_situations"><translation>Open PvP situations: %1</translation></message>
 <message id="open_pvp_situations_tooltip"><translation>Fights you started that are still open</translation></message>

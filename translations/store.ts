@@ -39,7 +39,8 @@ of which transferable: %2</translation></message>
 <message id="blessings_dialog_backpack_loss"><translation>Chance to lose your backpack: %1%</translation></message>
 <message id="blessings_dialog_backpack_loss_pvp_pve"><translation>Chance to lose your backpack: %1% (players), %2% (creatures)</translation></message>
 <message id="blessings_dialog_caption"><translation>Blessings</translation></message>
-<message id="blessings_dialog_charges_value"><translation>%1 (%2)</translation></message>
+<message id="blessings_dialog_charges_value"><translation>Charges: %1
+(store: %2)</translation></message>
 <message id="blessings_dialog_charges_tooltip"><translation>%1 charges, %2 of them from the store</translation></message>
 <message id="blessings_dialog_death_penalty_header"><translation>Death Penalty</translation></message>
 <message id="blessings_dialog_has_skull"><translation>You have a skull: your losses are higher.</translation></message>

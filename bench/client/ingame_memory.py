@@ -314,6 +314,32 @@ def median_summary(summaries):
     return {key: statistics.median(summary[key] for summary in summaries) for key in summaries[0]}
 
 
+def prepare_build(build_dir):
+    """The build folder's absolute path, with the small asset set placed;
+    ends the program when the client or xdotool is missing."""
+    build = os.path.abspath(build_dir)
+    if not os.access(os.path.join(build, "bin", "orvan-client"), os.X_OK):
+        sys.exit("no client executable in " + os.path.join(build, "bin"))
+    if not shutil.which("xdotool"):
+        sys.exit("xdotool is missing (tools/deps/benchmarks.list)")
+    subprocess.run([os.path.join(REPOSITORY, "tools", "place-assets.sh"), build], check=True,
+                   stdout=subprocess.DEVNULL)
+    return build
+
+
+def client_environment():
+    """(the Xvfb started, or None; the client's environment): the display
+    given, else an Xvfb of its own, sound to the null device, no timed exit."""
+    xvfb = None
+    environment = dict(os.environ)
+    if not environment.get("DISPLAY"):
+        xvfb, environment["DISPLAY"] = startup.start_xvfb()
+    environment["QT_QPA_PLATFORM"] = "xcb"
+    environment["ALSOFT_DRIVERS"] = "null"
+    environment.pop("ORVAN_EXIT_AFTER_MS", None)
+    return xvfb, environment
+
+
 def main(argv):
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--build-dir", default="build/release")
@@ -327,21 +353,8 @@ def main(argv):
     parser.add_argument("--wrapper", default="", help="a command the client runs under (e.g. heaptrack); its "
                         "process is the one measured, so use it to find where memory goes, not for the figures")
     arguments = parser.parse_args(argv)
-    build = os.path.abspath(arguments.build_dir)
-    if not os.access(os.path.join(build, "bin", "orvan-client"), os.X_OK):
-        sys.exit("no client executable in " + os.path.join(build, "bin"))
-    if not shutil.which("xdotool"):
-        sys.exit("xdotool is missing (tools/deps/benchmarks.list)")
-    subprocess.run([os.path.join(REPOSITORY, "tools", "place-assets.sh"), build], check=True,
-                   stdout=subprocess.DEVNULL)
-
-    xvfb = None
-    environment = dict(os.environ)
-    if not environment.get("DISPLAY"):
-        xvfb, environment["DISPLAY"] = startup.start_xvfb()
-    environment["QT_QPA_PLATFORM"] = "xcb"
-    environment["ALSOFT_DRIVERS"] = "null"
-    environment.pop("ORVAN_EXIT_AFTER_MS", None)
+    build = prepare_build(arguments.build_dir)
+    xvfb, environment = client_environment()
     rows = []
     last_game = None
     last_start = None

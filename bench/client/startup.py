@@ -20,6 +20,7 @@ and its base folder the build folder, which gets the small set
 """
 
 import argparse
+import importlib.machinery
 import os
 import select
 import shutil
@@ -29,6 +30,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import types
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPOSITORY = os.path.dirname(os.path.dirname(HERE))
@@ -54,16 +56,14 @@ REFERENCE_FRAME = "first frame"
 
 
 def start_xvfb():
-    read_end, write_end = os.pipe()
-    process = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten",
-                                "tcp"], pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as announcement:
-        display = announcement.readline().strip()
-    if not display:
-        process.kill()
-        raise RuntimeError("Xvfb did not announce its display")
-    return process, ":" + display
+    """(process, display) of an X server of its own, started as the tests
+    start theirs (tools/run-in-xvfb.py, whose name has a dash)."""
+    path = os.path.join(REPOSITORY, "tools", "run-in-xvfb.py")
+    loader = importlib.machinery.SourceFileLoader("run_in_xvfb", path)
+    module = types.ModuleType("run_in_xvfb")
+    module.__file__ = path
+    loader.exec_module(module)
+    return module.start_server("1280x1024x24", subprocess.DEVNULL)
 
 
 def timed_run(command, environment, wanted, memory_after=None):

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QHostAddress>
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QNetworkReply>
 
 // Resources of a static library are registered by name, outside any namespace.
@@ -36,6 +37,31 @@ enum ELoginErrorCode : int {
     TooManyEMailCodeRequests = 9,
     EMailCodeRequestedRecently = 10,
 };
+
+// What a successful login reply lacks of the members it always has, or has
+// with another JSON type; empty when it has them all. The members inside are
+// read leniently, entry by entry.
+QString loginReplyProblem(const QJsonObject& reply)
+{
+    const QJsonValue playData = reply.value(QLatin1String("playdata"));
+    if (playData.isUndefined())
+        return QStringLiteral("it lacks \"playdata\"");
+    if (!playData.isObject())
+        return QStringLiteral("its \"playdata\" is not an object");
+    for (const char* list : {"characters", "worlds"}) {
+        const QJsonValue value = playData.toObject().value(QLatin1String(list));
+        if (value.isUndefined())
+            return QStringLiteral("its \"playdata\" lacks \"%1\"").arg(QLatin1String(list));
+        if (!value.isArray())
+            return QStringLiteral("its \"playdata\" has \"%1\" that is not an array").arg(QLatin1String(list));
+    }
+    const QJsonValue session = reply.value(QLatin1String("session"));
+    if (session.isUndefined())
+        return QStringLiteral("it lacks \"session\"");
+    if (!session.isObject())
+        return QStringLiteral("its \"session\" is not an object");
+    return {};
+}
 
 } // namespace
 
@@ -158,6 +184,14 @@ void TLoginRequestUploader::onFinished(bool UploadSuccessful, QJsonDocument repl
     bool emailCodeRequestVerdict = false;
     if (m_pDocumentHelper->parseEMailCodeRequestSuccessful(reply, emailCodeRequestVerdict)) {
         emit emailCodeRequestSuccessful(emailCodeRequestVerdict);
+        return;
+    }
+    // A reply without its lists and session answers nothing: taken for a
+    // login, it would show an account without characters or worlds.
+    if (const QString problem = loginReplyProblem(reply); !problem.isEmpty()) {
+        qCWarning(lcLoginRequestUploader).noquote() << "The login reply does not fit:" << problem;
+        refuseReply(QStringLiteral("The reply does not fit: %1").arg(problem));
+        emit loginFailedDueToInvalidServerResponse();
         return;
     }
     readLoginReply(reply);

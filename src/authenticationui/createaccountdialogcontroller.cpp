@@ -6,10 +6,14 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QJsonObject>
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+
+#include <algorithm>
 
 Q_LOGGING_CATEGORY(lcCreateAccountDialog, "orvan.gamewindow.createaccount")
 
@@ -81,6 +85,11 @@ TCreateAccountDialogController::TCreateAccountDialogController(
 
 TCreateAccountDialogController::~TCreateAccountDialogController()
 {
+    setBusyCursor(false);
+    // The base class releases the dialog item, which tells of its window
+    // going: by then this part of the controller is gone.
+    QObject::disconnect(m_DialogWindowConnection);
+    QObject::disconnect(m_FormDrawnConnection);
     if (QCoreApplication::instance())
         QCoreApplication::instance()->removeEventFilter(this);
 }
@@ -93,7 +102,38 @@ void TCreateAccountDialogController::setCapsLockReader(std::function<bool()> rea
 
 void TCreateAccountDialogController::createQmlObject()
 {
+    const bool created = dialogItem() == nullptr;
     createQmlObjectFromUrl(QUrl(qmlUrl));
+    if (created && dialogItem()) {
+        QObject::disconnect(m_DialogWindowConnection);
+        m_DialogWindowConnection =
+            connect(dialogItem(), &QQuickItem::windowChanged, this, &TCreateAccountDialogController::awaitFormDrawn);
+        awaitFormDrawn();
+    }
+}
+
+void TCreateAccountDialogController::awaitFormDrawn()
+{
+    QObject::disconnect(m_FormDrawnConnection);
+    QQuickItem* pItem = dialogItem();
+    if (!pItem || !pItem->window() || pItem->property(formDrawnProperty).toBool())
+        return;
+    // frameSwapped comes from the render thread. Queued to this controller it
+    // runs on the GUI thread, and Qt drops it should the controller go first.
+    // Not a QML handler on the window: QML carries a signal from another
+    // thread across in a helper object of its own, which Qt frees only if the
+    // window still exists when it arrives, so one in flight as the window
+    // went was leaked.
+    m_FormDrawnConnection = connect(
+        pItem->window(), &QQuickWindow::frameSwapped, this,
+        [this, pDialog = QPointer<QQuickItem>(pItem)] {
+            if (pDialog && !pDialog->isVisible())
+                return;
+            QObject::disconnect(m_FormDrawnConnection);
+            if (pDialog)
+                pDialog->setProperty(formDrawnProperty, true);
+        },
+        Qt::QueuedConnection);
 }
 
 bool TCreateAccountDialogController::eventFilter(QObject* pObject, QEvent* pEvent)
@@ -154,7 +194,21 @@ void TCreateAccountDialogController::showDialog()
         close();
         m_bCharacterNameTyped = false;
         send(EAccountRequest::Status, orvan::authentication::accountStatusRequest());
+        // The page comes with the service's answer; until then the pointer
+        // says that the click was taken.
+        setBusyCursor(true);
     });
+}
+
+void TCreateAccountDialogController::setBusyCursor(bool busy)
+{
+    if (busy == m_bBusyCursor || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return;
+    m_bBusyCursor = busy;
+    if (busy)
+        QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
+    else
+        QGuiApplication::restoreOverrideCursor();
 }
 
 void TCreateAccountDialogController::checkIfAccountCreationEnabled(std::function<void(bool)> callback)
@@ -212,6 +266,7 @@ void TCreateAccountDialogController::onReplied(quint64 RequestNumber, EAccountRe
 
 void TCreateAccountDialogController::onStatusReply(const TAccountServiceReply& reply)
 {
+    setBusyCursor(false);
     if (!reply.succeeded()) {
         showError(qtTrId("create_account_dialog_error_account_creation_disabled"));
         return;
@@ -302,7 +357,34 @@ void TCreateAccountDialogController::onEMailReply(const TAccountServiceReply& re
     }
     m_bEMailDataValid = reply.succeeded() && reply.object.value(QLatin1String("IsValid")).toBool() &&
                         reply.object.value(QLatin1String("EMail")).toString() == m_AccountEmail;
+    // The service says only "not valid": a misshapen address is told so, a
+    // well-formed one is taken or refused by the service.
+    if (m_bEMailDataValid)
+        m_EMailError.clear();
+    else if (!isWellFormedEMailAddress(m_AccountEmail))
+        m_EMailError = QStringLiteral("create_account_dialog_email_malformed");
+    else
+        m_EMailError = QStringLiteral("email_address_gui_help_text");
     emit accountCreationDataChanged();
+}
+
+bool TCreateAccountDialogController::isWellFormedEMailAddress(const QString& address)
+{
+    constexpr int longestAddress = 254;
+    constexpr int longestLocalPart = 64;
+    if (address.isEmpty() || address.size() > longestAddress)
+        return false;
+    for (const QChar character : address) {
+        if (character.isSpace() || character.category() == QChar::Other_Control)
+            return false;
+    }
+    const int at = address.indexOf(QLatin1Char('@'));
+    if (at <= 0 || at > longestLocalPart || address.indexOf(QLatin1Char('@'), at + 1) >= 0)
+        return false;
+    const QStringList labels = address.mid(at + 1).split(QLatin1Char('.'));
+    if (labels.size() < 2)
+        return false;
+    return std::none_of(labels.begin(), labels.end(), [](const QString& label) { return label.isEmpty(); });
 }
 
 void TCreateAccountDialogController::onPasswordReply(const TAccountServiceReply& reply)
@@ -398,6 +480,7 @@ void TCreateAccountDialogController::cancel()
     m_AccountPasswordRepeat.clear();
     m_PasswordStrength.clear();
     m_bEMailDataValid = false;
+    m_EMailError.clear();
     m_bPasswordValid = false;
     m_bTermsAndServicesAccepted = false;
     m_bShowRecaptchaV2 = false;
@@ -412,6 +495,7 @@ void TCreateAccountDialogController::updateAccountEmail(QString Email)
 {
     if (Email.isEmpty()) {
         m_bEMailDataValid = false;
+        m_EMailError.clear();
         emit accountCreationDataChanged();
         return;
     }

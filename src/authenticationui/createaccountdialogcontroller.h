@@ -38,6 +38,8 @@ class TCreateAccountDialogController : public TDialogControllerBase
     Q_PROPERTY(bool characterDataValid READ characterDataValid NOTIFY accountCreationDataChanged)
     Q_PROPERTY(QString accountEmail MEMBER m_AccountEmail WRITE setAccountEmail NOTIFY accountCreationDataChanged)
     Q_PROPERTY(bool eMailDataValid MEMBER m_bEMailDataValid WRITE setEMailDataValid NOTIFY accountCreationDataChanged)
+    // Why the service refused the address (a text id); empty until it has.
+    Q_PROPERTY(QString eMailError READ eMailError NOTIFY accountCreationDataChanged)
     Q_PROPERTY(QString accountPassword MEMBER m_AccountPassword WRITE setAccountPassword NOTIFY
                    accountCreationDataChanged)
     Q_PROPERTY(QString accountPasswordRepeat MEMBER m_AccountPasswordRepeat WRITE setAccountPasswordRepeat NOTIFY
@@ -85,6 +87,9 @@ public:
     inline static const QString qmlUrl = QStringLiteral("qrc:/qml/CreateAccountDialog.qml");
     // The page that runs the challenges; tests give one with fixed tokens.
     inline static const QString webChallengeComponentUrl = QStringLiteral("qrc:/qml/AccountChallengeWebView.qml");
+    // The dialog item's flag that lets its challenge load: set once the form
+    // has been on the screen.
+    static constexpr char formDrawnProperty[] = "formDrawn";
 
     TCreateAccountDialogController(QQmlEngine* pEngine, QQuickItem* pParentItem, QUrl serviceUrl,
                                    QUrl recaptchaV2ContentUrl, QUrl recaptchaV3ContentUrl,
@@ -127,6 +132,10 @@ public:
     QString accountEmail() const { return m_AccountEmail; }
     QString accountPassword() const { return m_AccountPassword; }
     bool eMailDataValid() const { return m_bEMailDataValid; }
+    QString eMailError() const { return m_EMailError; }
+    // The shape of an address (one "@", a dotted domain, no blanks, at most
+    // 254 characters); only the service knows whether it is in use.
+    static bool isWellFormedEMailAddress(const QString& address);
     bool passwordValid() const { return m_bPasswordValid; }
     QString passwordStrength() const { return m_PasswordStrength; }
     QColor passwordStrengthColor() const { return m_PasswordStrengthColor; }
@@ -176,6 +185,10 @@ private slots:
 private:
     void send(orvan::authentication::EAccountRequest kind, const QJsonObject& body);
     void showError(const QString& text);
+    void setBusyCursor(bool busy);
+    // Sets the dialog item's formDrawn at the first frame its window swaps
+    // with the item shown; again for a new item or window.
+    void awaitFormDrawn();
     void onStatusReply(const orvan::authentication::TAccountServiceReply& reply);
     void onEMailReply(const orvan::authentication::TAccountServiceReply& reply);
     void onPasswordReply(const orvan::authentication::TAccountServiceReply& reply);
@@ -237,6 +250,13 @@ private:
     bool m_bCharacterNameTyped = false;
     bool m_bCharacterNameValid = false;
     QString m_CharacterNameError;
+    QString m_EMailError;
+    // Whether the pointer shows the wait for the status reply.
+    bool m_bBusyCursor = false;
+    // The dialog item's windowChanged, and the window's frameSwapped while
+    // the form waits for its first frame.
+    QMetaObject::Connection m_DialogWindowConnection;
+    QMetaObject::Connection m_FormDrawnConnection;
     bool m_bCharacterSexMale = true;
     QString m_RecommendedWorld;
     QJsonArray m_PasswordCriteria;

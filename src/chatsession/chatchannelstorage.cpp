@@ -298,7 +298,10 @@ std::shared_ptr<TChatChannel> TChatChannelStorage::findOwnPrivateChannel() const
 {
     for (const auto& pChannel : m_Channels) {
         const auto* pChannelId = asChannelId(pChannel->getIdentifier());
-        if (pChannelId != nullptr && pChannel->isOwnChannel() && isPlayersPrivateChannel(pChannelId->getChannelId()))
+        // A channel the server closed stays listed; an open one further on is
+        // the one the player can still invite to.
+        if (pChannelId != nullptr && pChannel->isOwnChannel() && !pChannel->isClosed()
+            && isPlayersPrivateChannel(pChannelId->getChannelId()))
             return pChannel;
     }
     return nullptr;

@@ -32,6 +32,7 @@
 #include <QMetaObject>
 #include <QQuickItem>
 
+#include <algorithm>
 #include <exception>
 
 namespace orvan::gamewindow {
@@ -388,53 +389,75 @@ QString TChatController::sendChatInput(const QString& text, int volume, bool say
     if (parsed.text.isEmpty())
         return remaining;
 
+    bool sent = false;
+    const auto publish = [this, &sent](std::shared_ptr<input::IGameAction> pAction) {
+        sent = true;
+        emit publishGameAction(std::move(pAction));
+    };
+
     switch (parsed.kind) {
     case EChatInputKind::PLAIN:
         if (m_pPrimaryView->writesToLocalChat() || sayInLocalChat) {
-            emit publishGameAction(
+            publish(
                 std::make_shared<input::TGameActionSendChatMessageWithSpeechVolume>(parsed.text, speechVolume));
         } else if (tabKind == EChatChannelKind::CHANNEL_NPC) {
-            emit publishGameAction(
+            publish(
                 std::make_shared<input::TGameActionSendChatMessageToNpc>(parsed.text, ownName, ownLevel));
         } else if (tabKind == EChatChannelKind::CHANNEL_ID) {
-            emit publishGameAction(
+            publish(
                 std::make_shared<input::TGameActionSendChatMessageWithChannelID>(parsed.text, channelId, 0));
         } else if (tabKind == EChatChannelKind::CHANNEL_MESSAGE_TO) {
-            emit publishGameAction(std::make_shared<input::TGameActionSendChatMessageWithRecipient>(
+            publish(std::make_shared<input::TGameActionSendChatMessageWithRecipient>(
                 parsed.text, pCurrentTab->getDisplayName(), ownName, ownLevel, 0));
         }
         break;
     case EChatInputKind::SAY:
     case EChatInputKind::YELL:
     case EChatInputKind::WHISPER:
-        emit publishGameAction(
+        publish(
             std::make_shared<input::TGameActionSendChatMessageWithSpeechVolume>(parsed.text, speechVolume));
         break;
     case EChatInputKind::GAMEMASTER_BROADCAST:
-        emit publishGameAction(std::make_shared<input::TGameActionSendChatMessage>(parsed.text));
+        publish(std::make_shared<input::TGameActionSendChatMessage>(parsed.text));
         break;
     case EChatInputKind::GAMEMASTER_CHANNEL:
         if (tabKind == EChatChannelKind::CHANNEL_ID && !m_pPrimaryView->writesToLocalChat())
-            emit publishGameAction(
+            publish(
                 std::make_shared<input::TGameActionSendChatMessageWithChannelID>(parsed.text, channelId, 1));
         else
             emit publishGameAction(std::make_shared<input::TGameActionSetStatusLine>(qtTrId("chat_invalid_channel"),
                                                                                      QColor(0xF0, 0xF0, 0xF0)));
         break;
     case EChatInputKind::PRIVATE_MESSAGE:
-        emit publishGameAction(std::make_shared<input::TGameActionSendChatMessageWithRecipient>(
+        publish(std::make_shared<input::TGameActionSendChatMessageWithRecipient>(
             parsed.text, parsed.recipient, ownName, ownLevel, 0));
         if (tabKind == EChatChannelKind::CHANNEL_MESSAGE_TO && pCurrentTab->getDisplayName() == parsed.recipient)
             remaining.clear();
         break;
     case EChatInputKind::GAMEMASTER_PRIVATE_MESSAGE:
-        emit publishGameAction(std::make_shared<input::TGameActionSendChatMessageWithRecipient>(
+        publish(std::make_shared<input::TGameActionSendChatMessageWithRecipient>(
             parsed.text, parsed.recipient, ownName, ownLevel, 1));
         break;
     default:
         break;
     }
+    if (sent)
+        noticeCharactersOutsideLatin1(parsed.text);
     return remaining;
+}
+
+void TChatController::noticeCharactersOutsideLatin1(const QString& text)
+{
+    // The game server's texts are Latin-1: other characters go out as "?".
+    // The line is still sent; the player hears why once, not at every line.
+    if (m_bLatin1NoticeShown)
+        return;
+    const bool outside = std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() > 0xFF; });
+    if (!outside)
+        return;
+    m_bLatin1NoticeShown = true;
+    m_pMessageDialog->showMessage(qtTrId("chat_latin1_notice_caption"), qtTrId("chat_latin1_notice_description"),
+                                  TMessageDialogButton::okButtons());
 }
 
 QString TChatController::sendChatMessage(QString ChatMessage, int ChatVolume)

@@ -128,6 +128,7 @@ private slots:
 private:
     // Returns the text that stays in the input line.
     QString sendChatInput(const QString& text, int volume, bool sayInLocalChat);
+    void noticeCharactersOutsideLatin1(const QString& text);
     void showSecondaryChannel(const chat::TChatChannelIdentifierPtr& pIdentifier);
     void hideSecondaryChannel();
     void saveOpenChannels();
@@ -165,6 +166,7 @@ private:
     bool m_bMessageIgnoredFlash = false;
     QTimer m_ExivaFlashTimer;
     bool m_bExivaSuppressedFlash = false;
+    bool m_bLatin1NoticeShown = false;
 };
 
 } // namespace orvan::gamewindow

@@ -8,6 +8,7 @@
 #include "client/preventcloseeventfilter.h"
 #include "client/renderer.h"
 #include "client/startuphelpers.h"
+#include "client/terminationsignalnotifier.h"
 #include "client/translatorholder.h"
 #include "config/clientoptions.h"
 #include "config/orvanconfig.h"
@@ -152,6 +153,11 @@ TGameApplication::TGameApplication(int& argc, char** argv, const TGameApplicatio
     connect(this, &QCoreApplication::aboutToQuit, this, &TGameApplication::onAboutToQuit);
     connect(m_pPreventCloseEventFilter, &TPreventCloseEventFilter::preventedClose, this,
             &TGameApplication::onRequestClose);
+    // A desktop logout, a service stop or Ctrl+C closes as the exit button
+    // does; a signal that comes before the event loop runs waits for it.
+    m_pTerminationSignalNotifier = new TTerminationSignalNotifier(this);
+    connect(m_pTerminationSignalNotifier, &TTerminationSignalNotifier::terminationRequested, this,
+            &TGameApplication::onTerminationRequested);
     connect(m_pClientOptions.get(), &orvan::config::TClientOptions::failedToSaveClientOptions, this,
             &TGameApplication::showErrorAsPopupAndCriticalLog);
 
@@ -447,6 +453,7 @@ void TGameApplication::showErrorAsPopupAndCriticalLog(QString ErrorMessage)
 
 void TGameApplication::onClientPluginReadyToClose()
 {
+    m_bClosing = true;
     m_pPreventCloseEventFilter->setArmed(false);
     if (m_pMainWindow) {
         qCInfo(lcGameApplication) << "The client window closes.";
@@ -466,6 +473,25 @@ void TGameApplication::onRequestClose()
         pGameClient->onExitClientRequested();
     else
         onClientPluginReadyToClose();
+}
+
+void TGameApplication::onTerminationRequested(int SignalNumber)
+{
+    try {
+        qCInfo(lcGameApplication).noquote()
+            << TTerminationSignalNotifier::signalName(SignalNumber)
+            << "received: the client closes as after a confirmed exit; a second such signal ends it at once.";
+        if (m_bClosing)
+            return;
+        // The exit confirmation's own answer: the dialog, when it shows,
+        // goes, and the client saves and hands over before it agrees.
+        if (auto* pGameClient = qobject_cast<TGameClient*>(m_pGameClient.data()))
+            pGameClient->exitWithoutConfirmation();
+        else
+            onClientPluginReadyToClose();
+    } catch (const std::exception& exception) {
+        qCCritical(lcGameApplication) << "Closing on signal" << SignalNumber << "failed:" << exception.what();
+    }
 }
 
 void TGameApplication::onAboutToQuit()

@@ -40,6 +40,7 @@ namespace orvan::client {
 class TFirstFrameReporter;
 class TInstanceMarker;
 class TPreventCloseEventFilter;
+class TTerminationSignalNotifier;
 class TTranslatorHolder;
 
 // What a test or a demo run may set instead of the defaults.
@@ -98,6 +99,9 @@ private slots:
     // Makes the window visible (once), raises and activates it.
     void showMainWindow();
     void onRequestClose();
+    // SIGTERM, SIGINT or SIGHUP: the close that the exit button takes once
+    // the player has confirmed it, without asking.
+    void onTerminationRequested(int SignalNumber);
     void onAboutToQuit();
     void startClientWindowChangedReactionTimer();
     void onDelayedCliendWindowChanged();
@@ -131,6 +135,9 @@ private:
     std::shared_ptr<::shared::TDownloadPool> m_pDownloadPool;
     TPreventCloseEventFilter* m_pPreventCloseEventFilter = nullptr;
     TFirstFrameReporter* m_pFirstFrameReporter = nullptr;
+    TTerminationSignalNotifier* m_pTerminationSignalNotifier = nullptr;
+    // Set once the client has agreed to close.
+    bool m_bClosing = false;
     // Shows the window when the start screen has not come by then.
     QTimer m_ShowMainWindowFallbackTimer;
     qint32 m_StartMode = 0;

@@ -221,6 +221,9 @@ public slots:
     // The quit flow's entry: asks the player while a game runs, otherwise
     // (or before the game window exists) closes at once.
     void onExitClientRequested();
+    // The exit as the confirmation's exit button gives it, without asking
+    // (a signal that asks the process to end).
+    void exitWithoutConfirmation();
     // Frame-rate and options tracking, switched by the login web service.
     void onFpsTrackingActiveChanged(bool FpsTrackingActive);
     void onOptionsTrackingActiveChanged(bool OptionsTrackingActive);

@@ -88,6 +88,11 @@ void TGameClient::onConfirmOrCancelExitGame(
     }
 }
 
+void TGameClient::exitWithoutConfirmation()
+{
+    onConfirmOrCancelExitGame(TMessageDialogButton::OK);
+}
+
 void TGameClient::closeClient()
 {
     saveCachesBeforeClosing();

@@ -383,8 +383,8 @@ void TGameClient::createDialogControllers(const orvan::gamewindow::TGameWindowCo
         orvan::gamewindow::createImbuingDialogController(context, getAppearanceInstanceFactory());
     m_pRewardWallDialogController = orvan::gamewindow::createRewardWallDialogController(context);
     // The stash and the confirmation of moving an object into it.
-    m_ContainerUi.stash =
-        orvan::gamewindow::createStashDialogControllers(context, getAppearancesManager(), getTraderStorage());
+    m_ContainerUi.stash = orvan::gamewindow::createStashDialogControllers(
+        context, getAppearancesManager(), getTraderStorage(), m_ContainerUi.pManageLootContainerDialog);
     // The options' mode switcher, after every dialog whose options it sets.
     m_OptionsUi.pModeSwitcher = orvan::gamewindow::createClientOptionsModeSwitcher(context);
     // The outfit memorial, the store and the blessings. The store's world

@@ -1,5 +1,6 @@
 #include "config/brokenfile.h"
 
+#include "config/configlogging.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 
 #include <QDateTime>
@@ -34,6 +35,12 @@ QString keepBrokenFileCopy(::shared::TFileSystemHelper& files, const QString& pa
     const QString backupPath = freeBackupPath(files, path);
     files.writeFile(backupPath, bytes);
     return backupPath;
+}
+
+void noteEmptyUserFile(const QString& path)
+{
+    qCInfo(lcUserFiles).noquote() << "The file" << path << "is empty (0 bytes), as a save cut short leaves it;"
+                                  << "the defaults are used";
 }
 
 } // namespace orvan::config

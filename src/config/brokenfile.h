@@ -1,7 +1,7 @@
 // Moving an unreadable user file aside before anything replaces it, so that
 // the user's bytes survive: "<name>.broken-<yyyyMMdd-HHmmss>", with "-2",
 // "-3", … when that name is taken. A file read only in part gets a copy of
-// that name instead.
+// that name instead. An empty file is neither: it reads as an absent one.
 #pragma once
 
 #include <QByteArray>
@@ -21,5 +21,10 @@ QString moveBrokenFileAside(::shared::TFileSystemHelper& files, const QString& p
 // to the backup name beside it, which is answered. A failed write throws the
 // helper's std::runtime_error.
 QString keepBrokenFileCopy(::shared::TFileSystemHelper& files, const QString& path, const QByteArray& bytes);
+
+// For a user file found empty (0 bytes), the usual trace of a save cut short,
+// which the reader then takes as absent: one info line naming the file and
+// saying that the defaults are used.
+void noteEmptyUserFile(const QString& path);
 
 } // namespace orvan::config

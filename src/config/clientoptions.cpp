@@ -127,24 +127,23 @@ void writeEachOption(const TMap& map, QJsonObject& options, TValue (*toJson)(con
         options.insert(clientOptionKey(option), QJsonValue(toJson(value)));
 }
 
-// A value of another type than its place wants is not used; say so, since
-// the user's setting is then silently replaced on the next save.
-bool hasExpectedType(const QString& key, const QJsonValue& value, QJsonValue::Type expected)
+// A value of another type than its place wants is not used, and the next
+// save replaces it: noted by its path.
+bool hasExpectedType(QStringList& unread, const QString& path, const QJsonValue& value, QJsonValue::Type expected)
 {
     if (value.isUndefined() || value.type() == expected)
         return true;
-    qCWarning(lcClientOptions).noquote() << "The client option" << key << "holds" << jsonTypeName(value.type())
-                                         << "where" << jsonTypeName(expected) << "belongs; it is not used";
+    unread << mistypedMemberText(path, value.type(), expected);
     return false;
 }
 
 template <typename TMap, typename TRead>
-void readEachOption(TMap& map, const QJsonObject& options, QJsonValue::Type expected, TRead read)
+void readEachOption(TMap& map, const QJsonObject& options, QJsonValue::Type expected, QStringList& unread, TRead read)
 {
     for (auto& [option, value] : map) {
         const QString key = clientOptionKey(option);
         const QJsonValue stored = options.value(key);
-        hasExpectedType(key, stored, expected);
+        hasExpectedType(unread, keyOptions + QLatin1Char('.') + key, stored, expected);
         value = read(option, stored, value);
     }
 }
@@ -502,7 +501,13 @@ void TClientOptions::loadFromJsonFile()
                     .arg(m_pFileSystemHelper->getUserConfigurationFilePath(
                         QString::fromLatin1(orvan::shared::clientOptionsFileName)))
                     .toStdString());
+        // Null for a missing file and for an empty one, which a save cut
+        // short leaves: both start from the defaults.
+        if (document.isNull() && m_pFileSystemHelper->getFileSystemHelper()->fileExists(optionsFilePath()))
+            noteEmptyUserFile(optionsFilePath());
         loadDocument(document, true);
+        if (!m_UnreadMembers.isEmpty())
+            keepCopyOfPartlyReadFile();
     } catch (const std::runtime_error& error) {
         m_LoadingFailed = true;
         m_LoadingErrorString = QString::fromLocal8Bit(error.what());
@@ -533,6 +538,31 @@ void TClientOptions::moveUnreadableFileAside()
     }
 }
 
+void TClientOptions::keepCopyOfPartlyReadFile()
+{
+    const QString path = optionsFilePath();
+    ::shared::TFileSystemHelper& files = *m_pFileSystemHelper->getFileSystemHelper();
+    try {
+        const QByteArray bytes = files.readFileIfPresent(path);
+        if (bytes.isEmpty())
+            return;
+        const QString copyPath = keepBrokenFileCopy(files, path, bytes);
+        qCWarning(lcClientOptions).noquote()
+            << "The client options file was copied to" << copyPath << "before its unused members are replaced";
+    } catch (const std::runtime_error& error) {
+        m_SavingBlocked = true;
+        m_SavingBlockedByPartlyReadFile = true;
+        qCCritical(lcClientOptions).noquote()
+            << "The client options file could not be copied aside before its unused members are replaced;"
+            << "it is left untouched and options are not saved this run:" << error.what();
+    }
+}
+
+QString TClientOptions::optionsFilePath() const
+{
+    return m_pFileSystemHelper->getUserConfigurationFilePath(QString::fromLatin1(orvan::shared::clientOptionsFileName));
+}
+
 void TClientOptions::loadTutorialOptions()
 {
     if (!m_pFileSystemHelper)
@@ -548,13 +578,14 @@ void TClientOptions::loadTutorialOptions()
 
 void TClientOptions::readFromJson(const QJsonDocument& document)
 {
+    m_UnreadMembers.clear();
     const QJsonObject root = document.object();
     for (const QString& section : {keyClientWindowOptions, keyControlButtonsOptions, keyHotkeyOptions, keyChatOptions,
                                    keyWhiteBlacklistOptions, keySurvey, keyOptions})
-        hasExpectedType(section, root.value(section), QJsonValue::Object);
-    hasExpectedType(keyPinnedCharacters, root.value(keyPinnedCharacters), QJsonValue::Array);
-    hasExpectedType(keyRendererChangeConfirmationRequired, root.value(keyRendererChangeConfirmationRequired),
-                    QJsonValue::Bool);
+        hasExpectedType(m_UnreadMembers, section, root.value(section), QJsonValue::Object);
+    hasExpectedType(m_UnreadMembers, keyPinnedCharacters, root.value(keyPinnedCharacters), QJsonValue::Array);
+    hasExpectedType(m_UnreadMembers, keyRendererChangeConfirmationRequired,
+                    root.value(keyRendererChangeConfirmationRequired), QJsonValue::Bool);
 
     const QJsonValue window = root.value(keyClientWindowOptions);
     if (window.isObject())
@@ -566,7 +597,7 @@ void TClientOptions::readFromJson(const QJsonDocument& document)
 
     const QJsonValue hotkeys = root.value(keyHotkeyOptions);
     if (hotkeys.isObject())
-        setHotkeyOptions(hotkeyOptionsFromJson(hotkeys.toObject()));
+        setHotkeyOptions(hotkeyOptionsFromJson(hotkeys.toObject(), &m_UnreadMembers));
 
     const QJsonValue chat = root.value(keyChatOptions);
     if (chat.isObject())
@@ -597,6 +628,9 @@ void TClientOptions::readFromJson(const QJsonDocument& document)
     const QJsonValue confirmation = root.value(keyRendererChangeConfirmationRequired);
     if (confirmation.isBool())
         m_RendererChangeConfirmationRequired = confirmation.toBool();
+
+    for (const QString& member : m_UnreadMembers)
+        qCWarning(lcClientOptions).noquote() << "The client options hold a member that is not used:" << member;
 }
 
 QJsonDocument TClientOptions::writeToJson() const
@@ -637,9 +671,9 @@ void TClientOptions::writeBoolOptions(QJsonObject& options) const
 
 void TClientOptions::readBoolOptions(const QJsonObject& options)
 {
-    readEachOption(m_BoolOptions, options, QJsonValue::Bool, [](EClientOption, const QJsonValue& value, bool held) {
-        return value.isBool() ? value.toBool() : held;
-    });
+    readEachOption(
+        m_BoolOptions, options, QJsonValue::Bool, m_UnreadMembers,
+        [](EClientOption, const QJsonValue& value, bool held) { return value.isBool() ? value.toBool() : held; });
 }
 
 void TClientOptions::writeIntOptions(QJsonObject& options) const
@@ -650,10 +684,11 @@ void TClientOptions::writeIntOptions(QJsonObject& options) const
 
 void TClientOptions::readIntOptions(const QJsonObject& options)
 {
-    readEachOption(m_IntOptions, options, QJsonValue::Double, [](EClientOption option, const QJsonValue& value, qint32 held) {
-        const auto read = jsonWholeNumberWithin(value, 0, std::numeric_limits<qint32>::max(), held);
-        return clampIntOptionAfterRead(option, static_cast<qint32>(read));
-    });
+    readEachOption(m_IntOptions, options, QJsonValue::Double, m_UnreadMembers,
+                   [](EClientOption option, const QJsonValue& value, qint32 held) {
+                       const auto read = jsonWholeNumberWithin(value, 0, std::numeric_limits<qint32>::max(), held);
+                       return clampIntOptionAfterRead(option, static_cast<qint32>(read));
+                   });
 }
 
 void TClientOptions::writeFloatOptions(QJsonObject& options) const
@@ -664,11 +699,12 @@ void TClientOptions::writeFloatOptions(QJsonObject& options) const
 
 void TClientOptions::readFloatOptions(const QJsonObject& options)
 {
-    readEachOption(m_FloatOptions, options, QJsonValue::Double, [](EClientOption option, const QJsonValue& value, float held) {
-        double read = value.isDouble() ? value.toDouble() : static_cast<double>(held);
-        read = std::clamp(read, 0.0, static_cast<double>(std::numeric_limits<float>::max()));
-        return clampFloatOptionAfterRead(option, static_cast<float>(read));
-    });
+    readEachOption(m_FloatOptions, options, QJsonValue::Double, m_UnreadMembers,
+                   [](EClientOption option, const QJsonValue& value, float held) {
+                       double read = value.isDouble() ? value.toDouble() : static_cast<double>(held);
+                       read = std::clamp(read, 0.0, static_cast<double>(std::numeric_limits<float>::max()));
+                       return clampFloatOptionAfterRead(option, static_cast<float>(read));
+                   });
 }
 
 void TClientOptions::writeStringOptions(QJsonObject& options) const
@@ -679,16 +715,17 @@ void TClientOptions::writeStringOptions(QJsonObject& options) const
 
 void TClientOptions::readStringOptions(const QJsonObject& options)
 {
-    readEachOption(m_StringOptions, options, QJsonValue::String,
+    readEachOption(m_StringOptions, options, QJsonValue::String, m_UnreadMembers,
                    [](EClientOption, const QJsonValue& value, const QString&) { return value.toString(); });
 }
 
 void TClientOptions::readDateTimeOptions(const QJsonObject& options)
 {
-    readEachOption(m_DateTimeOptions, options, QJsonValue::Double, [](EClientOption, const QJsonValue& value, const QDateTime&) {
-        const qint64 seconds = jsonWholeNumberWithin(value, 0, std::numeric_limits<qint32>::max(), 0);
-        return QDateTime::fromSecsSinceEpoch(seconds, Qt::LocalTime);
-    });
+    readEachOption(m_DateTimeOptions, options, QJsonValue::Double, m_UnreadMembers,
+                   [](EClientOption, const QJsonValue& value, const QDateTime&) {
+                       const qint64 seconds = jsonWholeNumberWithin(value, 0, std::numeric_limits<qint32>::max(), 0);
+                       return QDateTime::fromSecsSinceEpoch(seconds, Qt::LocalTime);
+                   });
 }
 
 void TClientOptions::writeDateTimeOptions(QJsonObject& options) const
@@ -789,7 +826,10 @@ bool TClientOptions::saveToJsonFile()
         m_pFileSystemHelper->getUserConfigurationFilePath(QString::fromLatin1(orvan::shared::clientOptionsFileName));
     if (m_SavingBlocked) {
         emit failedToSaveClientOptions(
-            qtTrId("options_save_error").arg(qtTrId("options_save_error_unreadable_file").arg(path)));
+            qtTrId("options_save_error")
+                .arg((m_SavingBlockedByPartlyReadFile ? qtTrId("options_save_error_partly_read_file")
+                                                      : qtTrId("options_save_error_unreadable_file"))
+                         .arg(path)));
         return false;
     }
     try {

@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <memory>
@@ -180,6 +181,10 @@ private:
     // Steps shared by both loads; throws what reading or migration throws.
     void loadDocument(const QJsonDocument& document, bool includeSoundOptions);
     void moveUnreadableFileAside();
+    // The file was read but some members were not used (logged): the next
+    // save would drop them, so its bytes are kept beside it first.
+    void keepCopyOfPartlyReadFile();
+    QString optionsFilePath() const;
 
     std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> m_pFileSystemHelper;
     std::unordered_map<EClientOption, bool> m_BoolOptions;
@@ -200,9 +205,14 @@ private:
     EClientOptionsMode m_OptionsMode = EClientOptionsMode::Normal;
     std::array<QTimer*, areaSignalCount> m_pConsolidationTimers{};
     QString m_BrokenFileBackupPath;
-    // Set when an unreadable options file could not be moved aside: saving
-    // would overwrite the only copy of the user's options.
+    // Set when an unreadable or partly read options file could not be moved
+    // or copied aside: saving would overwrite the only copy of the user's
+    // options.
     bool m_SavingBlocked = false;
+    // Why, for the player: the file was read in part, not unreadable.
+    bool m_SavingBlockedByPartlyReadFile = false;
+    // The stored members the last readFromJson did not use, by their paths.
+    QStringList m_UnreadMembers;
 };
 
 } // namespace orvan::config

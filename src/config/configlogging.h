@@ -9,6 +9,8 @@ Q_DECLARE_LOGGING_CATEGORY(lcOrvanConfig)
 Q_DECLARE_LOGGING_CATEGORY(lcDefaultHotkeySets)
 Q_DECLARE_LOGGING_CATEGORY(lcOptionPages)
 Q_DECLARE_LOGGING_CATEGORY(lcConfigBackup)
+// The care of user files in every area: empty, broken and partly read files.
+Q_DECLARE_LOGGING_CATEGORY(lcUserFiles)
 
 namespace orvan::config {
 

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace orvan::config {
@@ -61,19 +62,87 @@ QJsonArray hotkeyTableToJson(const THotkeyTables& tables, quint8 chatMode)
     return list;
 }
 
-void readHotkeyList(THotkeyOptions& options, const QString& setName, quint8 chatMode, const QJsonValue& list)
+// Where a reader is in the document, and where it notes the stored members
+// it does not use: each is named by its path ("hotkeyOptions.hotkeySets["A"]
+// .actionBarOptions.mappings[3].actionBar"), since the next save drops it.
+class TReadTrail
 {
-    for (const QJsonValue& element : list.toArray()) {
+public:
+    TReadTrail(QStringList* pUnread, QString path)
+        : m_pUnread(pUnread)
+        , m_Path(std::move(path))
+    {
+    }
+
+    const QString& path() const { return m_Path; }
+    QStringList* unread() const { return m_pUnread; }
+    TReadTrail member(const QString& name) const { return {m_pUnread, m_Path + QLatin1Char('.') + name}; }
+    TReadTrail element(int index) const
+    {
+        return {m_pUnread, m_Path + QLatin1Char('[') + QString::number(index) + QLatin1Char(']')};
+    }
+    TReadTrail named(const QString& name) const
+    {
+        return {m_pUnread, m_Path + QStringLiteral("[\"") + name + QStringLiteral("\"]")};
+    }
+
+    // Whether the value has the type; a present value of another type is
+    // noted. An absent one is not: absent members have their defaults.
+    bool expect(const QJsonValue& value, QJsonValue::Type type, const char* consequence = nullptr) const
+    {
+        if (value.type() == type)
+            return true;
+        if (!value.isUndefined())
+            note(mistypedMemberText(m_Path, value.type(), type), consequence);
+        return false;
+    }
+    // As expect, with an absent value noted too: the member is required.
+    bool require(const QJsonValue& value, QJsonValue::Type type, const char* consequence) const
+    {
+        if (value.isUndefined()) {
+            note(m_Path + QStringLiteral(" is missing"), consequence);
+            return false;
+        }
+        return expect(value, type, consequence);
+    }
+    void note(const QString& text, const char* consequence = nullptr) const
+    {
+        if (m_pUnread)
+            *m_pUnread << (consequence ? text + QStringLiteral("; ") + QLatin1String(consequence) : text);
+    }
+
+private:
+    QStringList* m_pUnread;
+    QString m_Path;
+};
+
+constexpr char entryDropped[] = "the entry is not used";
+constexpr char mappingDropped[] = "the mapping is not used";
+
+void readHotkeyList(THotkeyOptions& options, const QString& setName, quint8 chatMode, const QJsonValue& list,
+                    const TReadTrail& trail)
+{
+    trail.expect(list, QJsonValue::Array);
+    const QJsonArray elements = list.toArray();
+    for (int index = 0; index < elements.size(); ++index) {
+        const QJsonValue element = elements.at(index);
+        const TReadTrail elementTrail = trail.element(index);
+        if (!elementTrail.expect(element, QJsonValue::Object, entryDropped))
+            continue;
         const QJsonObject entry = element.toObject();
         const QJsonValue keyText = entry.value(keyKeySequence);
         const QJsonValue settingObject = entry.value(keyActionSetting);
-        if (!element.isObject() || !keyText.isString() || !settingObject.isObject())
+        const bool keyUsable = elementTrail.member(keyKeySequence).require(keyText, QJsonValue::String, entryDropped);
+        const bool settingUsable =
+            elementTrail.member(keyActionSetting).require(settingObject, QJsonValue::Object, entryDropped);
+        if (!keyUsable || !settingUsable)
             continue;
         // Native text reads the portable names as well.
         const QKeySequence keySequence = QKeySequence::fromString(keyText.toString(), QKeySequence::NativeText);
         THotkeyActionSetting setting;
         try {
-            setting = hotkeyActionSettingFromJson(settingObject.toObject());
+            const TReadTrail settingTrail = elementTrail.member(keyActionSetting);
+            setting = hotkeyActionSettingFromJson(settingObject.toObject(), settingTrail.unread(), settingTrail.path());
         } catch (const std::runtime_error& error) {
             throw std::runtime_error(keySequence.toString(QKeySequence::PortableText).toStdString() + ": " +
                                      error.what());
@@ -89,6 +158,15 @@ TUnsigned lowBits(const QJsonValue& value)
     return static_cast<TUnsigned>(static_cast<quint32>(jsonToInt(value, 0)));
 }
 
+// A number member read as its low bits; another type is noted and reads 0.
+template <typename TUnsigned>
+TUnsigned lowBitsOfMember(const QJsonObject& object, const QString& key, const TReadTrail& trail)
+{
+    const QJsonValue value = object.value(key);
+    trail.member(key).expect(value, QJsonValue::Double, "0 is used");
+    return lowBits<TUnsigned>(value);
+}
+
 } // namespace
 
 QJsonObject hotkeyOptionsToJson(const THotkeyOptions& options)
@@ -102,31 +180,51 @@ QJsonObject hotkeyOptionsToJson(const THotkeyOptions& options)
     };
 }
 
-THotkeyOptions hotkeyOptionsFromJson(const QJsonObject& section)
+THotkeyOptions hotkeyOptionsFromJson(const QJsonObject& section, QStringList* pUnread)
 {
+    const TReadTrail trail(pUnread, QStringLiteral("hotkeyOptions"));
     THotkeyOptions options;
-    options.autoSwitchHotkeyPreset = section.value(keyAutoSwitchHotkeyPreset).toBool(false);
+    const QJsonValue autoSwitch = section.value(keyAutoSwitchHotkeyPreset);
+    options.autoSwitchHotkeyPreset =
+        trail.member(keyAutoSwitchHotkeyPreset).expect(autoSwitch, QJsonValue::Bool) && autoSwitch.toBool();
     const QJsonValue showStatic = section.value(keyShowStaticHotkeysFirst);
-    if (showStatic.isBool())
+    if (trail.member(keyShowStaticHotkeysFirst).expect(showStatic, QJsonValue::Bool))
         options.showStaticHotkeysFirst = showStatic.toBool();
 
-    const QJsonObject sets = section.value(keyHotkeySets).toObject();
+    const QJsonValue setsValue = section.value(keyHotkeySets);
+    const TReadTrail setsTrail = trail.member(keyHotkeySets);
+    setsTrail.expect(setsValue, QJsonValue::Object);
+    const QJsonObject sets = setsValue.toObject();
     for (auto it = sets.constBegin(); it != sets.constEnd(); ++it) {
         const QString& name = it.key();
+        const TReadTrail setTrail = setsTrail.named(name);
+        setTrail.expect(it.value(), QJsonValue::Object, "the set is read as an empty one");
         const QJsonObject setObject = it.value().toObject();
         options.hotkeySets[name] = THotkeySet();
         for (const auto& [chatMode, pKey] : chatModeLists)
-            readHotkeyList(options, name, chatMode, setObject.value(*pKey));
+            readHotkeyList(options, name, chatMode, setObject.value(*pKey), setTrail.member(*pKey));
         const QJsonValue actionBarOptions = setObject.value(keyActionBarOptions);
-        if (actionBarOptions.isObject())
+        const TReadTrail barsTrail = setTrail.member(keyActionBarOptions);
+        if (barsTrail.expect(actionBarOptions, QJsonValue::Object)) {
+            const QJsonValue mappings = actionBarOptions.toObject().value(keyMappings);
+            barsTrail.member(keyMappings).expect(mappings, QJsonValue::Array);
             options.hotkeySets[name].mappings =
-                actionBarMappingsFromJson(actionBarOptions.toObject().value(keyMappings).toArray());
+                actionBarMappingsFromJson(mappings.toArray(), pUnread, barsTrail.member(keyMappings).path());
+        }
     }
 
-    const QString current = section.value(keyCurrentHotkeySetName).toString();
-    if (!current.isEmpty() && options.hotkeySets.count(current) != 0)
+    const QJsonValue currentValue = section.value(keyCurrentHotkeySetName);
+    const TReadTrail currentTrail = trail.member(keyCurrentHotkeySetName);
+    currentTrail.expect(currentValue, QJsonValue::String, "the first set is current");
+    const QString current = currentValue.toString();
+    if (!current.isEmpty() && options.hotkeySets.count(current) != 0) {
         options.setCurrentHotkeySet(current);
-    else if (!options.hotkeySets.empty())
+        return options;
+    }
+    if (!current.isEmpty())
+        currentTrail.note(QStringLiteral("%1 \"%2\" names no hotkey set").arg(currentTrail.path(), current),
+                          "the first set is current");
+    if (!options.hotkeySets.empty())
         options.setCurrentHotkeySet(options.hotkeySets.begin()->first);
     return options;
 }
@@ -167,20 +265,33 @@ QJsonArray actionBarMappingsToJson(const THotkeyActionBarMappings& mappings)
     return list;
 }
 
-THotkeyActionBarMappings actionBarMappingsFromJson(const QJsonArray& mappings)
+THotkeyActionBarMappings actionBarMappingsFromJson(const QJsonArray& mappings, QStringList* pUnread,
+                                                   const QString& path)
 {
+    const TReadTrail trail(pUnread, path);
     THotkeyActionBarMappings result;
-    for (const QJsonValue& element : mappings) {
+    for (int index = 0; index < mappings.size(); ++index) {
+        const QJsonValue element = mappings.at(index);
+        const TReadTrail elementTrail = trail.element(index);
+        if (!elementTrail.expect(element, QJsonValue::Object, mappingDropped))
+            continue;
         const QJsonObject mapping = element.toObject();
         const QJsonValue barValue = mapping.value(keyActionBar);
         const QJsonValue buttonValue = mapping.value(keyActionButton);
         const QJsonValue settingObject = mapping.value(keyActionSetting);
-        if (!element.isObject() || !barValue.isDouble() || !buttonValue.isDouble() || !settingObject.isObject())
+        // Each member is checked, so that every reason is named.
+        const bool barUsable = elementTrail.member(keyActionBar).require(barValue, QJsonValue::Double, mappingDropped);
+        const bool buttonUsable =
+            elementTrail.member(keyActionButton).require(buttonValue, QJsonValue::Double, mappingDropped);
+        const bool settingUsable =
+            elementTrail.member(keyActionSetting).require(settingObject, QJsonValue::Object, mappingDropped);
+        if (!barUsable || !buttonUsable || !settingUsable)
             continue;
         const auto bar = lowBits<quint8>(barValue);
         const quint32 button = lowBits<quint8>(buttonValue);
         try {
-            result[bar][button] = hotkeyActionSettingFromJson(settingObject.toObject());
+            const TReadTrail settingTrail = elementTrail.member(keyActionSetting);
+            result[bar][button] = hotkeyActionSettingFromJson(settingObject.toObject(), pUnread, settingTrail.path());
         } catch (const std::runtime_error& error) {
             throw std::runtime_error("actionbar " + std::to_string(bar) + " button " + std::to_string(button) + ": " +
                                      error.what());
@@ -219,33 +330,52 @@ QJsonObject hotkeyActionSettingToJson(const THotkeyActionSetting& setting)
     return object;
 }
 
-THotkeyActionSetting hotkeyActionSettingFromJson(const QJsonObject& object)
+THotkeyActionSetting hotkeyActionSettingFromJson(const QJsonObject& object, QStringList* pUnread, const QString& path)
 {
+    const TReadTrail trail(pUnread, path);
     THotkeyActionSetting setting;
     if (object.contains(keyChatText)) {
-        setting.chatText = object.value(keyChatText).toString();
+        const QJsonValue text = object.value(keyChatText);
+        trail.member(keyChatText).expect(text, QJsonValue::String, "the text is empty");
+        setting.chatText = text.toString();
         if (!setting.chatText.isEmpty())
             setting.objectTypeId = 0;
-        setting.sendAutomatically = object.value(keySendAutomatically).toBool(false);
+        const QJsonValue send = object.value(keySendAutomatically);
+        setting.sendAutomatically = trail.member(keySendAutomatically).expect(send, QJsonValue::Bool) && send.toBool();
         if (setting.chatText.size() > THotkeyActionSetting::maxChatTextLength)
             throw std::runtime_error(chatTextTooLongError);
     } else if (object.contains(keyAction)) {
-        setting.action = object.value(keyAction).toString();
+        const QJsonValue action = object.value(keyAction);
+        trail.member(keyAction).expect(action, QJsonValue::String, "the setting is empty");
+        setting.action = action.toString();
     } else if (object.contains(keyUseObject)) {
-        const auto objectTypeId = static_cast<quint16>(
-            jsonWholeNumberWithin(object.value(keyUseObject), 0, std::numeric_limits<qint32>::max(), 0));
+        const QJsonValue objectValue = object.value(keyUseObject);
+        trail.member(keyUseObject).expect(objectValue, QJsonValue::Double, "the setting is empty");
+        const auto objectTypeId =
+            static_cast<quint16>(jsonWholeNumberWithin(objectValue, 0, std::numeric_limits<qint32>::max(), 0));
         if (object.contains(keyLiquidType))
-            setting.setUseObjectWithLiquidType(objectTypeId, lowBits<quint8>(object.value(keyLiquidType)));
+            setting.setUseObjectWithLiquidType(objectTypeId, lowBitsOfMember<quint8>(object, keyLiquidType, trail));
         else if (object.contains(keyUpgradeTier))
-            setting.setUseObjectWithUpgradeTier(objectTypeId, lowBits<quint8>(object.value(keyUpgradeTier)));
+            setting.setUseObjectWithUpgradeTier(objectTypeId, lowBitsOfMember<quint8>(object, keyUpgradeTier, trail));
         else
             setting.setUseObject(objectTypeId);
-        if (const auto useType = findHotkeyUseObjectTypeByName(object.value(keyUseType).toString()))
-            setting.useType = *useType;
-        if (setting.useType == EHotkeyUseObjectType::Equip && object.contains(keyUseEquipSmartMode))
-            setting.useEquipSmartMode = object.value(keyUseEquipSmartMode).toBool(false);
+        const QJsonValue useType = object.value(keyUseType);
+        const TReadTrail useTypeTrail = trail.member(keyUseType);
+        if (useTypeTrail.expect(useType, QJsonValue::String, "Use is used")) {
+            if (const auto found = findHotkeyUseObjectTypeByName(useType.toString()))
+                setting.useType = *found;
+            else
+                useTypeTrail.note(
+                    QStringLiteral("%1 \"%2\" names no use type").arg(useTypeTrail.path(), useType.toString()),
+                    "Use is used");
+        }
+        if (setting.useType == EHotkeyUseObjectType::Equip && object.contains(keyUseEquipSmartMode)) {
+            const QJsonValue smart = object.value(keyUseEquipSmartMode);
+            setting.useEquipSmartMode =
+                trail.member(keyUseEquipSmartMode).expect(smart, QJsonValue::Bool, "false is used") && smart.toBool();
+        }
     } else if (object.contains(keyPassiveAbility)) {
-        setting.passiveAbility = lowBits<quint8>(object.value(keyPassiveAbility));
+        setting.passiveAbility = lowBitsOfMember<quint8>(object, keyPassiveAbility, trail);
         if (setting.passiveAbility != 0) {
             setting.objectTypeId = 0;
             setting.hasLiquid = false;

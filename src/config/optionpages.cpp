@@ -835,7 +835,9 @@ void TButtonBarQMLOptionsPage::enableButton(const QString& ButtonName)
     try {
         const qint32 button = buttonForName(ButtonName);
         removeAll(m_Disabled, button);
-        m_Enabled.push_back(button);
+        // A button already shown keeps its place: no list holds one twice.
+        if (std::find(m_Enabled.begin(), m_Enabled.end(), button) == m_Enabled.end())
+            m_Enabled.push_back(button);
         emit changed();
     } catch (const std::exception& exception) {
         qCWarning(lcOptionPages) << "Button bar page: cannot enable" << ButtonName << "-" << exception.what();
@@ -891,11 +893,16 @@ void TButtonBarQMLOptionsPage::normalise()
 {
     std::sort(m_Disabled.begin(), m_Disabled.end());
     m_Disabled.erase(std::unique(m_Disabled.begin(), m_Disabled.end()), m_Disabled.end());
-    m_Enabled.erase(std::remove_if(m_Enabled.begin(), m_Enabled.end(),
-                                   [this](qint32 button) {
-                                       return std::binary_search(m_Disabled.begin(), m_Disabled.end(), button);
-                                   }),
-                    m_Enabled.end());
+    // Hidden buttons leave the shown ones, and a button shown twice (an
+    // edited options file) keeps its first place only.
+    std::vector<qint32> enabled;
+    enabled.reserve(m_Enabled.size());
+    for (const qint32 button : m_Enabled) {
+        if (!std::binary_search(m_Disabled.begin(), m_Disabled.end(), button) &&
+            std::find(enabled.begin(), enabled.end(), button) == enabled.end())
+            enabled.push_back(button);
+    }
+    m_Enabled = std::move(enabled);
 }
 
 } // namespace orvan::config

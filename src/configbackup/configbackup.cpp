@@ -1,8 +1,10 @@
 #include "configbackup/configbackup.h"
 
+#include "config/characterpartfiles.h"
 #include "config/configlogging.h"
 #include "protobuf/staticdata/minimapmarkers.pb.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
+#include "shared/names/filenames.h"
 
 #include <QDateTime>
 #include <QDirIterator>
@@ -25,27 +27,19 @@ namespace {
 const QString confFolder = QStringLiteral("conf");
 const QString characterDataFolder = QStringLiteral("characterdata");
 const QString minimapFolder = QStringLiteral("minimap");
-const QString clientOptionsEntry = QStringLiteral("conf/clientoptions.json");
-const QString markersFileName = QStringLiteral("minimapmarkers.bin");
+const QString clientOptionsEntry = confFolder + QLatin1Char('/') + QLatin1String(orvan::shared::clientOptionsFileName);
+const QString markersFileName = QLatin1String(orvan::shared::minimapMarkersFileName);
 
-// The files of the per-character configuration parts.
+// The files of the per-character configuration parts, from the parts' own
+// list, so that a part's file is restored as soon as the part is held.
 const QStringList& characterPartFiles()
 {
-    static const QStringList files{QStringLiteral("itemprices.json"),
-                                   QStringLiteral("itemtracking.json"),
-                                   QStringLiteral("questtracking.json"),
-                                   QStringLiteral("gainandwaste.json"),
-                                   QStringLiteral("impactanalyser.json"),
-                                   QStringLiteral("damageinputanalyser.json"),
-                                   QStringLiteral("xpanalyser.json"),
-                                   QStringLiteral("huntingsessionanalyser.json"),
-                                   QStringLiteral("lootBlackWhitelist.json"),
-                                   QStringLiteral("sidebars.json"),
-                                   QStringLiteral("actionbars.json"),
-                                   QStringLiteral("statusBarData.json"),
-                                   QStringLiteral("cyclopediaMapConfiguration.json"),
-                                   QStringLiteral("outfitdialog.json"),
-                                   QStringLiteral("wheelOfDestiny.json")};
+    static const QStringList files = [] {
+        QStringList names;
+        for (const QString& key : characterConfigurationPartKeys())
+            names << characterConfigurationPartFileName(key);
+        return names;
+    }();
     return files;
 }
 

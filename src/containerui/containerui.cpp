@@ -21,14 +21,17 @@ createSelectObjectAmountDialogController(const TGameWindowControllerContext& con
     return std::make_shared<TSelectObjectAmountDialogController>(context.pQmlEngine, context.pDialogPlaceholder);
 }
 
-TStashDialogControllers createStashDialogControllers(const TGameWindowControllerContext& context,
-                                                     std::shared_ptr<appearances::TAppearancesManager> pAppearances,
-                                                     std::shared_ptr<game::TTraderStorage> pTraders)
+TStashDialogControllers
+createStashDialogControllers(const TGameWindowControllerContext& context,
+                             std::shared_ptr<appearances::TAppearancesManager> pAppearances,
+                             std::shared_ptr<game::TTraderStorage> pTraders,
+                             const std::shared_ptr<TManageLootContainerDialogController>& pManageLootContainerDialog)
 {
     TStashDialogControllers controllers;
     controllers.pStash = std::make_shared<TStashDialogController>(
         context.pMouseInputToGameActionMapper, std::move(pAppearances), std::move(pTraders), context.pClientOptions,
         context.pQmlEngine, context.pDialogPlaceholder);
+    controllers.pStash->setManageContainersDialog(pManageLootContainerDialog.get());
     controllers.pConfirmMoveObjectToStash = std::make_shared<TConfirmMoveObjectToStashDialogController>(
         context.pClientOptions, context.pQmlEngine, context.pDialogPlaceholder);
     return controllers;

@@ -36,10 +36,14 @@ struct TStashDialogControllers
     std::shared_ptr<TConfirmMoveObjectToStashDialogController> pConfirmMoveObjectToStash;
 };
 
-// The stash dialog, then the confirmation of moving an object into it.
-TStashDialogControllers createStashDialogControllers(const TGameWindowControllerContext& context,
-                                                     std::shared_ptr<appearances::TAppearancesManager> pAppearances,
-                                                     std::shared_ptr<game::TTraderStorage> pTraders);
+// The stash dialog, then the confirmation of moving an object into it. The
+// stash returns from the loot containers' dialog that its button opens (the
+// one made by createManageLootContainerDialogController; may be null).
+TStashDialogControllers
+createStashDialogControllers(const TGameWindowControllerContext& context,
+                             std::shared_ptr<appearances::TAppearancesManager> pAppearances,
+                             std::shared_ptr<game::TTraderStorage> pTraders,
+                             const std::shared_ptr<TManageLootContainerDialogController>& pManageLootContainerDialog);
 
 // The open containers, shown in the sidebars.
 std::shared_ptr<TContainerStorageController>

@@ -169,6 +169,7 @@ void TStashDialogController::showDialog()
 void TStashDialogController::closeDialog()
 {
     try {
+        m_bWaitingForManageContainers = false;
         m_pMessageDialog->close();
         if (m_pStash)
             m_pStash->clearObjectCounts();
@@ -201,9 +202,47 @@ void TStashDialogController::slotClicked(int TypeID, int MouseButtonRaw, int Key
 
 void TStashDialogController::requestOpenManageQuickLootDialog()
 {
-    closeDialog();
-    emit publishGameAction(
-        std::make_shared<input::gameactions::TGameActionSimple>(EGameActionType::OpenManageQuickLootDialog));
+    try {
+        // The loot containers' dialog is a step out of the stash: the stash
+        // keeps its page and content off the stack (a container is chosen on
+        // the game window, which a dialog on the stack would refuse) and
+        // returns once that dialog closes.
+        if (m_pManageContainersDialog && dialogItem()) {
+            hide();
+            m_bWaitingForManageContainers = true;
+        } else {
+            closeDialog();
+        }
+        emit publishGameAction(
+            std::make_shared<input::gameactions::TGameActionSimple>(EGameActionType::OpenManageQuickLootDialog));
+    } catch (const std::exception& e) {
+        qCWarning(lcGameWindowController) << "The loot containers' dialog could not be opened from the stash:"
+                                          << e.what();
+    }
+}
+
+void TStashDialogController::setManageContainersDialog(TDialogControllerBase* pDialog)
+{
+    disconnect(m_ManageContainersClosedConnection);
+    m_pManageContainersDialog = pDialog;
+    m_bWaitingForManageContainers = false;
+    if (pDialog)
+        m_ManageContainersClosedConnection = connect(pDialog, &TDialogControllerBase::dialogClosed, this,
+                                                     &TStashDialogController::onManageContainersDialogClosed);
+}
+
+void TStashDialogController::onManageContainersDialogClosed()
+{
+    try {
+        if (!m_bWaitingForManageContainers)
+            return;
+        m_bWaitingForManageContainers = false;
+        if (dialogItem())
+            show();
+    } catch (const std::exception& e) {
+        qCWarning(lcGameWindowController) << "The stash could not come back after the loot containers' dialog:"
+                                          << e.what();
+    }
 }
 
 void TStashDialogController::onRequestShowStashMessageDialog(QString Message)

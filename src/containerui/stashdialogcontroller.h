@@ -7,6 +7,7 @@
 #include "shared/qtconnection/qtconnectionmanager.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -83,6 +84,12 @@ public:
 
     TMessageDialogController& messageDialog() { return *m_pMessageDialog; }
 
+    // The loot containers' dialog that the stash's button opens: the stash
+    // waits under it and comes back when it closes. Without one the button
+    // closes the stash.
+    void setManageContainersDialog(TDialogControllerBase* pDialog);
+    bool waitsForManageContainersDialog() const { return m_bWaitingForManageContainers; }
+
 signals:
     void publishGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
     void freeSlotsChanged();
@@ -105,6 +112,7 @@ public slots:
 
 private slots:
     void refreshStashContent();
+    void onManageContainersDialogClosed();
 
 private:
     void updateCategoryFilter(const std::set<int>& categories);
@@ -133,6 +141,9 @@ private:
     QString m_NameFilter;
     int m_CategoryFilterIndex = 0;
     int m_TraderFilterIndex = 0;
+    QPointer<TDialogControllerBase> m_pManageContainersDialog;
+    QMetaObject::Connection m_ManageContainersClosedConnection;
+    bool m_bWaitingForManageContainers = false;
 };
 
 class TConfirmMoveObjectToStashDialogController : public TDialogControllerBase

@@ -236,6 +236,14 @@ QString TRewardWallDialogController::rewardStreakTimeLeft() const
     }
 }
 
+QString TRewardWallDialogController::rewardStreakTimeLeftText() const
+{
+    if (!m_pStorage || m_pStorage->dailyRewardStreakState() != TStreakState::Running)
+        return {};
+    const qint64 left = streakTimeLeft();
+    return left > 60 ? minutesText(left / 60) : qtTrId("time_less_than_one_minute");
+}
+
 double TRewardWallDialogController::rewardStreakTimeLeftProgress() const
 {
     if (!m_pStorage)
@@ -574,14 +582,11 @@ QString TRewardWallDialogController::rewardStreakStateHoverText()
         case TStreakState::Expired:
             lines << qtTrId("rewardwall_reward_streak_expired_hover_text").arg(n, j);
             break;
-        case TStreakState::Running: {
-            const qint64 left = streakTimeLeft();
-            lines << qtTrId("rewardwall_reward_streak_running_hover_text")
-                         .arg(left > 60 ? minutesText(left / 60) : qtTrId("time_less_than_one_minute"));
+        case TStreakState::Running:
+            lines << qtTrId("rewardwall_reward_streak_running_hover_text").arg(rewardStreakTimeLeftText());
             if (needed != 0)
                 lines << qtTrId("rewardwall_reward_streak_uses_jokers").arg(n, j);
             break;
-        }
         case TStreakState::Frozen:
             lines << qtTrId("rewardwall_reward_streak_running_frozen_hover_text");
             break;
@@ -659,7 +664,8 @@ TRewardWallDialogController::rewardDescription(const std::shared_ptr<dailyreward
     const auto* pFixed = dynamic_cast<const dailyreward::TDailyRewardFixedItems*>(pReward.get());
     if (!pFixed)
         return {};
-    const QString bullet = QStringLiteral("&bull; %1<br>");
+    // The character itself: the tooltip's styled text knows no "&bull;".
+    const QString bullet = QStringLiteral("\u2022 %1<br>");
     QString text;
     if (pFixed->xpBoost > 0)
         text += bullet.arg(qtTrId("rewardwall_daily_reward_xp_boost").arg(pFixed->xpBoost));

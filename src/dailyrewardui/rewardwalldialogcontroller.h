@@ -45,6 +45,9 @@ class TRewardWallDialogController : public TDialogControllerBase
     Q_PROPERTY(uint rewardStreakLength READ rewardStreakLength NOTIFY restingAreaBonusesChanged)
     Q_PROPERTY(QList<QObject*> restingAreaBonuses READ restingAreaBonuses NOTIFY restingAreaBonusesChanged)
     Q_PROPERTY(QString rewardStreakTimeLeft READ rewardStreakTimeLeft NOTIFY timeChanged)
+    // The running streak's time left in words with its units, as the streak's
+    // hover text gives it; empty in every other state.
+    Q_PROPERTY(QString rewardStreakTimeLeftText READ rewardStreakTimeLeftText NOTIFY timeChanged)
     Q_PROPERTY(double rewardStreakTimeLeftProgress READ rewardStreakTimeLeftProgress NOTIFY timeChanged)
     Q_PROPERTY(QList<QObject*> history READ history NOTIFY historyChanged)
     Q_PROPERTY(QList<QObject*> dailyRewards READ dailyRewards NOTIFY dailyRewardsChanged)
@@ -78,6 +81,7 @@ public:
     uint rewardStreakLength() const;
     QList<QObject*> restingAreaBonuses() const { return m_RestingAreaBonuses; }
     QString rewardStreakTimeLeft() const;
+    QString rewardStreakTimeLeftText() const;
     double rewardStreakTimeLeftProgress() const;
     QList<QObject*> history() const { return m_History; }
     QList<QObject*> dailyRewards() const { return m_DailyRewards; }

@@ -25,13 +25,14 @@ std::vector<TButton> clientTooOldButtons()
 
 TGameSessionDisconnectReactionController::TGameSessionDisconnectReactionController(
     std::shared_ptr<ILoginFlowReturn> pLoginFlow, std::shared_ptr<IStartScreenHost> pStartScreenHost,
-    QQmlEngine* pEngine, QQuickItem* pParentItem, QObject* /*pDialogParentObject*/)
+    QQmlEngine* pEngine, QQuickItem* pParentItem, QObject* /*pDialogParentObject*/,
+    std::shared_ptr<::shared::IClockService> pClock)
     : m_pLoginErrorDialog(std::make_shared<TMessageDialogController>(pEngine, pParentItem))
     , m_pConnectionErrorDialog(std::make_shared<TMessageDialogController>(pEngine, pParentItem))
     , m_pClientTooOldDialog(std::make_shared<TMessageDialogController>(pEngine, pParentItem))
-    , m_pLoginWaitDialog(std::make_shared<TWaitDialogController>(pEngine, pParentItem))
-    , m_pPingTimeoutDialog(std::make_shared<TWaitDialogController>(pEngine, pParentItem))
-    , m_pReconnectDialog(std::make_shared<TWaitDialogController>(pEngine, pParentItem))
+    , m_pLoginWaitDialog(std::make_shared<TWaitDialogController>(pEngine, pParentItem, nullptr, pClock))
+    , m_pPingTimeoutDialog(std::make_shared<TWaitDialogController>(pEngine, pParentItem, nullptr, pClock))
+    , m_pReconnectDialog(std::make_shared<TWaitDialogController>(pEngine, pParentItem, nullptr, pClock))
     , m_pLoginFlow(std::move(pLoginFlow))
     , m_pStartScreenHost(std::move(pStartScreenHost))
 {

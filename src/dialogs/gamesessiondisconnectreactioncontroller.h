@@ -47,7 +47,8 @@ public:
     // (it would delete them a second time).
     TGameSessionDisconnectReactionController(std::shared_ptr<ILoginFlowReturn> pLoginFlow,
                                              std::shared_ptr<IStartScreenHost> pStartScreenHost, QQmlEngine* pEngine,
-                                             QQuickItem* pParentItem, QObject* pDialogParentObject);
+                                             QQuickItem* pParentItem, QObject* pDialogParentObject,
+                                             std::shared_ptr<::shared::IClockService> pClock = {});
     ~TGameSessionDisconnectReactionController() override;
 
     TGameSessionDisconnectReactionController(const TGameSessionDisconnectReactionController&) = delete;

@@ -10,6 +10,7 @@
 #include "config/actionbaroptions.h"
 #include "config/brokenfile.h"
 #include "config/characterconfigurationplaceholder.h"
+#include "config/characterpartfiles.h"
 #include "config/cyclopediamapconfiguration.h"
 #include "config/jsonvalues.h"
 #include "config/lootblackwhitelist.h"
@@ -79,6 +80,14 @@ TCharacterConfigurationManager::TCharacterConfigurationManager(
               m_pCyclopediaMap.get(), m_pOutfitDialog.get(), m_pSkillWheel.get()}
     , m_HuntingAnalysers{m_pItemTracking, m_pGainWaste, m_pImpact, m_pDamageInput, m_pProgress, m_pHuntingSession}
 {
+    // A settings backup restores the files of the parts' list only: a part
+    // under another key would be saved in every backup and lost on restore.
+    if (partKeys() != characterConfigurationPartKeys())
+        throw std::invalid_argument(
+            QStringLiteral("the character configuration parts' keys (%1) differ from the list a settings backup "
+                           "restores (%2)")
+                .arg(partKeys().join(QStringLiteral(", ")), characterConfigurationPartKeys().join(QStringLiteral(", ")))
+                .toStdString());
     for (ICharacterConfigurationBase* pPart : m_Parts)
         connect(pPart, &ICharacterConfigurationBase::configurationChangedFromUserInput, this,
                 &TCharacterConfigurationManager::onConfigurationChanged);
@@ -135,7 +144,7 @@ void TCharacterConfigurationManager::saveConfiguration()
             if (m_KeysNotToWrite.contains(key))
                 continue;
             const QString path =
-                m_pFileSystemHelper->getFilePathInDirectory(QDir(folder), key + QStringLiteral(".json"));
+                m_pFileSystemHelper->getFilePathInDirectory(QDir(folder), characterConfigurationPartFileName(key));
             m_pFileSystemHelper->writeJsonDocument(path, QJsonDocument(pPart->toJson()));
         } catch (const std::exception& error) {
             allWritten = false;
@@ -149,7 +158,8 @@ void TCharacterConfigurationManager::saveConfiguration()
 void TCharacterConfigurationManager::readPart(ICharacterConfigurationBase& part, const QString& folder)
 {
     const QString key = part.configurationKey();
-    const QString path = m_pFileSystemHelper->getFilePathInDirectory(QDir(folder), key + QStringLiteral(".json"));
+    const QString path =
+        m_pFileSystemHelper->getFilePathInDirectory(QDir(folder), characterConfigurationPartFileName(key));
     const std::shared_ptr<::shared::TFileSystemHelper> pFiles = m_pFileSystemHelper->getFileSystemHelper();
     if (!pFiles->fileExists(path))
         return;
@@ -165,8 +175,10 @@ void TCharacterConfigurationManager::readPart(ICharacterConfigurationBase& part,
             << "The character configuration file" << path << "could not be read and is not saved over:" << error.what();
         return;
     }
-    if (bytes.isEmpty() && tooLarge.isEmpty())
+    if (bytes.isEmpty() && tooLarge.isEmpty()) {
+        noteEmptyUserFile(path);
         return;
+    }
     QJsonParseError parseError{};
     const QJsonDocument document = tooLarge.isEmpty() ? QJsonDocument::fromJson(bytes, &parseError) : QJsonDocument();
     if (!tooLarge.isEmpty() || parseError.error != QJsonParseError::NoError || !document.isObject()) {
@@ -278,6 +290,14 @@ void TCharacterConfigurationManager::resetHuntingAnalysers()
         pAnalyser->resetHunt();
 }
 
+QStringList TCharacterConfigurationManager::partKeys() const
+{
+    QStringList keys;
+    for (const ICharacterConfigurationBase* pPart : m_Parts)
+        keys << pPart->configurationKey();
+    return keys;
+}
+
 bool TCharacterConfigurationManager::holds(const ICharacterConfigurationBase* pPart) const
 {
     return std::find(m_Parts.begin(), m_Parts.end(), pPart) != m_Parts.end();
@@ -290,6 +310,9 @@ void TCharacterConfigurationManager::addHuntingAnalyser(std::shared_ptr<ICharact
         throw std::invalid_argument("a part added as a hunting analyser must be one");
     if (holds(pPart.get()))
         throw std::invalid_argument("the hunting analyser is held already");
+    if (!characterConfigurationPartKeys().contains(pPart->configurationKey()))
+        qCWarning(lcGameSession).noquote() << "The hunting analyser" << pPart->configurationKey()
+                                           << "is not in the parts' list: a settings backup does not restore its file";
     connect(pPart.get(), &ICharacterConfigurationBase::configurationChangedFromUserInput, this,
             &TCharacterConfigurationManager::onConfigurationChanged);
     m_Parts.push_back(pPart.get());

@@ -23,6 +23,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -91,8 +92,9 @@ class TCharacterConfigurationManager : public QObject
     Q_OBJECT
 
 public:
-    // All fifteen parts must be given; a missing one throws
-    // std::invalid_argument.
+    // All fifteen parts must be given, under the keys of the parts' list
+    // (config/characterpartfiles.h) in its order; a missing one, or another
+    // key, throws std::invalid_argument.
     TCharacterConfigurationManager(
         std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> pFileSystemHelper,
         std::shared_ptr<TItemPriceStorage> pItemPrices, std::shared_ptr<TItemTrackingStorage> pItemTracking,
@@ -141,8 +143,12 @@ public:
     }
     // One more hunting analyser: saved and loaded with the others, advanced
     // with each frame, reset with them. A part that is no hunting analyser,
-    // or one already held, is refused with std::invalid_argument.
+    // or one already held, is refused with std::invalid_argument. One whose
+    // key is not in the parts' list is held with a warning: no settings
+    // backup restores its file until its key joins the list.
     void addHuntingAnalyser(std::shared_ptr<ICharacterConfigurationBase> pPart);
+    // The keys of the parts held, in reading order.
+    QStringList partKeys() const;
     // Whether the part is one of the manager's.
     bool holds(const ICharacterConfigurationBase* pPart) const;
     // The analyser of that class, or null.

@@ -1,19 +1,25 @@
 #include "gamewindowbase/waitdialogcontroller.h"
 
 #include "gamewindowbase/gamewindowlogging.h"
+#include "shared/clock/clockservice.h"
 #include "shared/text/textformatting.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace orvan::gamewindow {
 
-TWaitDialogController::TWaitDialogController(QQmlEngine* pEngine, QQuickItem* pParentItem, QObject* pParent)
+TWaitDialogController::TWaitDialogController(QQmlEngine* pEngine, QQuickItem* pParentItem, QObject* pParent,
+                                             std::shared_ptr<::shared::IClockService> pClock)
     : TDialogControllerBase(pEngine, pParentItem, pParent)
+    , m_pClock(pClock ? std::move(pClock) : std::make_shared<::shared::TClockService>())
 {
     m_Timer.setSingleShot(true);
     m_Timer.setInterval(stepMilliseconds);
     connect(&m_Timer, &QTimer::timeout, this, &TWaitDialogController::reduceRemainingWaitDurationByOneSecond);
 }
+
+TWaitDialogController::~TWaitDialogController() = default;
 
 void TWaitDialogController::close()
 {
@@ -34,6 +40,7 @@ void TWaitDialogController::startWait(const QString& caption, const QString& tex
     m_WaitText = waitText;
     m_TotalDuration = seconds * 1000;
     m_RemainingDuration = m_TotalDuration;
+    m_CountedUpToNanoseconds = m_pClock->getNanoseconds();
     createQmlObject();
     show();
     m_Timer.start();
@@ -72,7 +79,14 @@ void TWaitDialogController::reduceRemainingWaitDurationByOneSecond()
             close();
             emit waitTimeElapsed();
         } else if (m_RemainingDuration > 0) {
-            m_RemainingDuration -= m_Timer.interval();
+            // A step takes the time that really passed, not the timer's
+            // nominal interval: on a busy machine the steps come late, and
+            // counting intervals would stretch the wait. Whole milliseconds
+            // are taken and the rest carried to the next step.
+            const qint64 passedMilliseconds =
+                std::max<qint64>(0, (m_pClock->getNanoseconds() - m_CountedUpToNanoseconds) / 1'000'000);
+            m_CountedUpToNanoseconds += passedMilliseconds * 1'000'000;
+            m_RemainingDuration -= passedMilliseconds;
             if (m_RemainingDuration <= 0) {
                 m_RemainingDuration = 0;
                 close();

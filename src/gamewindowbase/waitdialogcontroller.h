@@ -7,6 +7,12 @@
 #include <QString>
 #include <QTimer>
 
+#include <memory>
+
+namespace shared {
+class IClockService;
+}
+
 namespace orvan::gamewindow {
 
 class TWaitDialogController : public TDialogControllerBase
@@ -22,7 +28,10 @@ public:
     inline static const QString qmlUrl = QStringLiteral("qrc:/qml/WaitDialog.qml");
     static constexpr int stepMilliseconds = 100;
 
-    TWaitDialogController(QQmlEngine* pEngine, QQuickItem* pParentItem, QObject* pParent = nullptr);
+    // Without a clock the program's monotonic real-time clock counts.
+    TWaitDialogController(QQmlEngine* pEngine, QQuickItem* pParentItem, QObject* pParent = nullptr,
+                          std::shared_ptr<::shared::IClockService> pClock = {});
+    ~TWaitDialogController() override;
 
     void close() override;
     void createQmlObject() override;
@@ -56,6 +65,9 @@ private:
     QString m_WaitText;
     qint64 m_TotalDuration = 0;
     qint64 m_RemainingDuration = 0;
+    std::shared_ptr<::shared::IClockService> m_pClock;
+    // The clock's reading up to which the remaining duration is counted.
+    qint64 m_CountedUpToNanoseconds = 0;
     QTimer m_Timer;
 };
 

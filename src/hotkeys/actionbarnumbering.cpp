@@ -30,6 +30,27 @@ TActionBarID TActionBarNumbering::actionBarIdForClientOption(EClientOption optio
     throw std::invalid_argument("ClientOption is not manged by any TActionBarManager");
 }
 
+QString TActionBarNumbering::actionButtonName(TActionBarID actionBarId, quint32 actionButtonId)
+{
+    static constexpr std::array<const char*, positionCount> placeTextIds{
+        QT_TRID_NOOP("bottom"), QT_TRID_NOOP("left"), QT_TRID_NOOP("right")};
+    for (quint32 position = 0; position < positionCount; ++position) {
+        const TActionBarTable& table = actionBarsOfPosition(position);
+        if (!containsActionBarId(table, actionBarId))
+            continue;
+        uint numberInPlace = 1;
+        for (TActionBarID lower = 1; lower < actionBarId; ++lower)
+            numberInPlace += containsActionBarId(table, lower) ? 1 : 0;
+        return qtTrId("actionbar_button_name")
+            .arg(qtTrId(placeTextIds[position]))
+            .arg(numberInPlace)
+            .arg(actionButtonId);
+    }
+    return qtTrId("actionbar_button_identifier")
+        .arg(static_cast<uint>(actionBarId))
+        .arg(actionButtonId, 2, 10, QLatin1Char('0'));
+}
+
 const TActionBarPositionOptions& TActionBarNumbering::showAllOptionsOfPositions()
 {
     static const TActionBarPositionOptions options{

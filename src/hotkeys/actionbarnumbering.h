@@ -8,6 +8,7 @@
 #include "config/clientoption.h"
 #include "shared/names/twowaymap.h"
 
+#include <QString>
 #include <QtGlobal>
 
 namespace orvan::gamewindow {
@@ -34,6 +35,11 @@ public:
     // Looked up at the bottom, then left, then right; std::invalid_argument
     // for an option that shows no single bar.
     static TActionBarID actionBarIdForClientOption(orvan::config::EClientOption option);
+
+    // A button as the player knows it: the bar's place and its number there
+    // (as the options list the bars) and the button's position on the bar,
+    // counted from 1. A bar of no place keeps the bare numbers.
+    static QString actionButtonName(TActionBarID actionBarId, quint32 actionButtonId);
 
     static const TActionBarPositionOptions& showAllOptionsOfPositions();
     static const TActionBarPositionOptions& lockOptionsOfPositions();

@@ -1,5 +1,6 @@
 #include "hotkeysui/actionbuttoncontroller.h"
 
+#include "hotkeys/actionbarnumbering.h"
 #include "input/dialoggameactions.h"
 #include "instances/objectappearanceinstances.h"
 #include "qmlservices/imageproviders.h"
@@ -183,8 +184,7 @@ QString TActionButtonController::objectTooltipRows() const
 QString TActionButtonController::tooltip() const
 {
     QString document =
-        qtTrId("actionbar_button_identifier").arg(m_ActionBarId, 0, 10).arg(m_ActionButtonId, 2, 10, QLatin1Char('0')) +
-        QStringLiteral("<br>\n<table>\n");
+        TActionBarNumbering::actionButtonName(m_ActionBarId, m_ActionButtonId) + QStringLiteral("<br>\n<table>\n");
     switch (m_Type) {
     case EMPTY:
         document += tooltipRow(qtTrId("actionbar_tooltip_label_action"), qtTrId("none"));

@@ -2,6 +2,7 @@
 
 #include "creatures/appearanceinstancefactory.h"
 #include "gamewindowbase/gamewindowlogging.h"
+#include "hotkeys/actionbarnumbering.h"
 #include "hotkeysui/actionbuttoncontroller.h"
 #include "input/chatgameactions.h"
 #include "input/dialoggameactions.h"
@@ -24,7 +25,7 @@ TAssignActionDialogControllerBase::TAssignActionDialogControllerBase(quint8 acti
 
 QString TAssignActionDialogControllerBase::buttonName() const
 {
-    return qtTrId("actionbar_button_identifier").arg(m_ActionBarId, 0, 10).arg(m_ButtonId, 2, 10, QLatin1Char('0'));
+    return TActionBarNumbering::actionButtonName(m_ActionBarId, m_ButtonId);
 }
 
 void TAssignActionDialogControllerBase::setShowActionBarTarget(bool show)

@@ -132,6 +132,11 @@ TMinimapDiskIO::TMarkerFileReadResult TMinimapDiskIO::readMarkerFile()
             tooLarge = true;
             qCWarning(lcMinimapDiskIO).noquote() << "The minimap markers file is damaged:" << error.what();
         }
+        if (!tooLarge && bytes.isEmpty()) {
+            config::noteEmptyUserFile(path);
+            result.pContent = pContent;
+            return result;
+        }
         if (tooLarge || !pContent->ParseFromArray(bytes.constData(), bytes.size())) {
             if (!tooLarge)
                 qCWarning(lcMinimapDiskIO) << "The minimap markers file does not parse whole; keeping the"

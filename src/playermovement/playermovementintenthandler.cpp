@@ -410,6 +410,11 @@ void TPlayerMovementIntentHandler::takeNextPathStep()
     if (walkState == 0)
         predictStep(dx, dy);
     m_NextSendTime = now() + delay;
+    // A key's step is one step: once taken, nothing is left to walk to. Kept,
+    // the field it was aimed at from an earlier place (a late report moved
+    // the character meanwhile) would be planned for, and stepped to, again.
+    if (m_DestinationStep && m_PathPosition >= pathLength())
+        m_Destination = TWorldMapCoordinate();
 }
 
 ::shared::TMilliseconds TPlayerMovementIntentHandler::computeSendDelay(const TWorldMapCoordinate& from,
@@ -488,6 +493,7 @@ void TPlayerMovementIntentHandler::onPlayerPositionUpdated(const TWorldMapCoordi
 {
     // A position the server reports settles the field: a step drawn ahead
     // before it has been confirmed or overtaken, and none is left to undo.
+    const std::optional<TWorldMapCoordinate> confirmed = m_ConfirmedPosition;
     if (!m_bPredictingStep)
         m_ConfirmedPosition.reset();
     if (!m_LastPosition) {
@@ -496,13 +502,21 @@ void TPlayerMovementIntentHandler::onPlayerPositionUpdated(const TWorldMapCoordi
     }
     const TWorldMapCoordinate last = *m_LastPosition;
     if (position != last) {
-        const qint32 dx = position.getX() - last.getX();
-        const qint32 dy = position.getY() - last.getY();
-        const bool jumped = std::abs(dx) > 1 || std::abs(dy) > 1 || position.getZ() != last.getZ();
-        if (jumped || (hasDestination() && position == m_Destination))
+        const auto isStepFrom = [&position](const TWorldMapCoordinate& from) {
+            return from.getZ() == position.getZ() && std::abs(position.getX() - from.getX()) <= 1 &&
+                   std::abs(position.getY() - from.getY()) <= 1;
+        };
+        // Steps drawn ahead faster than the server reports them: its late
+        // report of the first puts the character back several fields, yet
+        // one step from where the server had it. That is the step, not a
+        // teleport, and a step keyed meanwhile still waits to be taken.
+        TWorldMapCoordinate from = last;
+        if (!isStepFrom(last) && !m_bPredictingStep && confirmed && *confirmed != position && isStepFrom(*confirmed))
+            from = *confirmed;
+        if (!isStepFrom(from) || (hasDestination() && position == m_Destination))
             clearPendingStepAndPath();
         else
-            acknowledgeStep(dx, dy, groundSpeedAt(position));
+            acknowledgeStep(position.getX() - from.getX(), position.getY() - from.getY(), groundSpeedAt(position));
     }
     m_LastPosition = position;
 }

@@ -149,8 +149,13 @@ void TSessiondumpPlayer::step()
     }
 
     if (m_Lagging) {
-        m_CurrentTime = m_pLoader->getNextPacketTime();
-        m_pProgressClock->setProgress(m_CurrentTime);
+        // A running replay slows to what was played. A frozen one (paused, or
+        // held at its stop time) keeps its place and the next steps play up to
+        // it: moved back, it would stay behind its packets until played again.
+        if (m_pProgressClock->isRunning()) {
+            m_CurrentTime = m_pLoader->getNextPacketTime();
+            m_pProgressClock->setProgress(m_CurrentTime);
+        }
         const qint64 spent = m_pRealTimeClock ? m_pRealTimeClock->getMilliseconds() - stepStart : 0;
         // A step that took no measurable time still made progress.
         m_EffectivePlayspeed = static_cast<double>(after - before) / static_cast<double>(std::max<qint64>(spent, 1));

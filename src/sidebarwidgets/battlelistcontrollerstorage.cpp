@@ -13,6 +13,8 @@
 #include "sidebarwidgets/battlelistcontroller.h"
 #include "sidebarwidgets/battlelistdatamodel.h"
 
+#include <QQuickItem>
+
 #include <exception>
 
 namespace orvan::gamewindow {
@@ -222,6 +224,9 @@ void TBattleListControllerStorage::onBattleListClosed(orvan::config::TBattleList
     const auto found = m_BattleLists.find(id);
     if (found == m_BattleLists.end())
         return;
+    const TBattleListController& list = *found->second;
+    if (const QQuickItem* pItem = list.widgetQuickItem(); pItem && pItem->property("closedForRoom").toBool())
+        emit battleListClosedForRoom(id, list.parentSidebarId(), list.identifier(), pItem->property("caption").toString());
     if (m_pPrimary == found->second) {
         m_pPrimary.reset();
         emit widgetHidden(primaryWidgetType);

@@ -66,6 +66,10 @@ public:
 signals:
     void publishGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
     void battleListRemovedFromStorage();
+    // Before the removal of a list that the sidebar closed for room, with
+    // its place and caption.
+    void battleListClosedForRoom(orvan::config::TBattleListID id, orvan::config::TSidebarID sidebar, int identifier,
+                                 QString caption);
     void widgetVisible(int widgetType);
     void widgetHidden(int widgetType);
 

@@ -130,6 +130,13 @@ TSidebarWidgetsManager::TSidebarWidgetsManager(std::shared_ptr<TSidebarManager> 
                                        &TSidebarWidgetsManager::widgetVisible));
     m_PermanentConnections.add(connect(m_pBattleLists.get(), &TBattleListControllerStorage::widgetHidden, this,
                                        &TSidebarWidgetsManager::widgetHidden));
+    m_PermanentConnections.add(connect(m_pBattleLists.get(), &TBattleListControllerStorage::battleListClosedForRoom,
+                                       this,
+                                       [this](config::TBattleListID id, TSidebarID sidebar, int identifier,
+                                              const QString& caption) {
+                                           keepClosedForRoom({config::EWidgetType::BattleList, static_cast<qint32>(id)},
+                                                             sidebar, identifier, caption);
+                                       }));
     m_PermanentConnections.add(connect(m_pBattleLists.get(),
                                        &TBattleListControllerStorage::battleListRemovedFromStorage, this,
                                        &TSidebarWidgetsManager::saveCurrentOpenWidgets));
@@ -171,6 +178,8 @@ void TSidebarWidgetsManager::setGameSession(std::shared_ptr<orvan::game::IGameSe
     // The battle lists save into the character being left before they close.
     m_pBattleLists->setGameSession(nullptr);
     m_pGameSession = std::move(pGameSession);
+    m_ClosedForRoom.clear();
+    m_ToldClosedForRoom.clear();
     closeAllWidgets();
     if (m_pGameSession) {
         const auto pManager = m_pGameSession->getCharacterConfigurationManager();
@@ -340,10 +349,15 @@ void TSidebarWidgetsManager::toggleWidget(config::EWidgetType type, config::TSid
         [this, type, pRaw] {
             // A widget whose sidebar went reports twice; the second finds
             // its kind closed or opened anew.
-            if (widget(type) == pRaw)
+            if (widget(type) == pRaw) {
+                if (const QQuickItem* pItem = pRaw->widgetQuickItem();
+                    pItem && pItem->property("closedForRoom").toBool())
+                    keepClosedForRoom({type, 0}, pRaw->parentSidebarId(), pRaw->identifier(),
+                                      pItem->property("caption").toString());
                 closeWidget(type, true);
-            else
+            } else {
                 closeWidget(type, false);
+            }
         },
         Qt::QueuedConnection);
     connect(pRaw, &TSidebarWidgetControllerBase::publishGameAction, this, &TSidebarWidgetsManager::publishGameAction);
@@ -354,7 +368,56 @@ void TSidebarWidgetsManager::toggleWidget(config::EWidgetType type, config::TSid
         m_pSidebarManager->addWidget(target, pRaw);
     if (type == W::ImbuementTracker)
         trackImbuements(true);
+    forgetReopenedClosedForRoom();
     emit widgetVisible(static_cast<int>(type));
+}
+
+void TSidebarWidgetsManager::keepClosedForRoom(const config::TSidebarWidgetEntry& entry, TSidebarID sidebar,
+                                               int identifier, const QString& caption)
+{
+    if (m_bRestoring || !m_pSidebarOptions)
+        return;
+    // A widget already out of its pane has no place of its own any more:
+    // it keeps the one the stored layout gives it.
+    if (sidebar == noSidebarID || identifier <= 0) {
+        const config::TSidebarWidgetsManagerOptions record = m_pSidebarOptions->getSidebarWidgetsManagerOptions();
+        const int right = m_pSidebarManager ? m_pSidebarManager->sidebarCount(TSidebarManager::RIGHT) : 1;
+        for (int i = 0; i < record.sidebars.size(); ++i) {
+            const int position = record.sidebars.at(i).indexOf(entry);
+            if (position >= 0) {
+                sidebar = static_cast<TSidebarID>(i < right ? i : firstLeftWidgetsSidebarID + (i - right));
+                identifier = position + 1;
+                break;
+            }
+        }
+    }
+    qCInfo(lcSidebars) << "The sidebar widget" << config::widgetTypeName(entry.widgetType) << entry.instance
+                       << "was closed for lack of room in sidebar" << sidebar << "; the stored layout keeps it.";
+    m_ClosedForRoom.push_back({entry, sidebar, identifier});
+    if (std::find(m_ToldClosedForRoom.begin(), m_ToldClosedForRoom.end(), entry) != m_ToldClosedForRoom.end())
+        return;
+    m_ToldClosedForRoom.push_back(entry);
+    emit publishGameAction(std::make_shared<input::TGameActionAddTextMessage>(
+        input::EGameActionType::AddSystemChatMessage,
+        qtTrId("sidebar_widget_closed_for_room").arg(caption.isEmpty() ? config::widgetTypeName(entry.widgetType)
+                                                                       : caption),
+        QColor()));
+}
+
+void TSidebarWidgetsManager::forgetReopenedClosedForRoom()
+{
+    const auto isOpen = [this](const TClosedForRoom& kept) {
+        switch (kept.m_Entry.widgetType) {
+        case config::EWidgetType::BattleList:
+            return m_pBattleLists->battleLists().count(static_cast<config::TBattleListID>(kept.m_Entry.instance)) != 0;
+        case config::EWidgetType::Container:
+            return false;
+        default:
+            return widget(kept.m_Entry.widgetType) != nullptr;
+        }
+    };
+    m_ClosedForRoom.erase(std::remove_if(m_ClosedForRoom.begin(), m_ClosedForRoom.end(), isOpen),
+                          m_ClosedForRoom.end());
 }
 
 void TSidebarWidgetsManager::onToggleSkillsWidget(config::TSidebarID TargetSidebarId)
@@ -476,6 +539,12 @@ void TSidebarWidgetsManager::handleGameAction(std::shared_ptr<orvan::input::IGam
             }
         }
         m_pBattleLists->handleGameAction(pGameAction);
+        // A battle list the sidebar closed for room is the player's again
+        // once it is open.
+        if (!m_ClosedForRoom.empty() &&
+            (pGameAction->type() == static_cast<qint32>(input::EGameActionType::ToggleWidget) ||
+             std::dynamic_pointer_cast<input::TGameActionOpenSecondaryBattleListInSpecificSidebar>(pGameAction)))
+            forgetReopenedClosedForRoom();
         // The VIP widget takes every action; it answers its own.
         if (auto* pVip = dynamic_cast<TVipWidgetController*>(widget(W::Vip)))
             pVip->handleGameAction(pGameAction);
@@ -540,6 +609,17 @@ config::TSidebarWidgetsManagerOptions TSidebarWidgetsManager::currentLayout() co
         for (const auto& [id, pWindow] : m_pContainerStorageController->containerControllers())
             groups[pWindow->parentSidebarId()].push_back(
                 {pWindow->identifier(), {config::EWidgetType::Container, static_cast<qint32>(id)}});
+    }
+    // Beside the widgets of their sidebar, while it is open: closing the
+    // sidebar is the player's close.
+    for (const TClosedForRoom& kept : m_ClosedForRoom) {
+        const auto group = groups.find(kept.m_Sidebar);
+        if (group == groups.end() || kept.m_Sidebar == noSidebarID)
+            continue;
+        const bool open = std::any_of(group->second.begin(), group->second.end(),
+                                      [&](const TPlaced& placed) { return placed.m_Entry == kept.m_Entry; });
+        if (!open)
+            group->second.push_back({kept.m_Identifier, kept.m_Entry});
     }
     layout.sidebars.clear();
     for (auto& [sidebar, placed] : groups) {
@@ -634,6 +714,8 @@ void TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions()
         }
         m_bRestoring = true;
         rebuilding = true;
+        // The stored layout holds them; the restore tries them again.
+        m_ClosedForRoom.clear();
         m_pBattleLists->closeAllBattleLists();
         closeSingleInstanceWidgets();
         // The container windows stay open and leave their sidebars; the

@@ -132,6 +132,14 @@ private:
     // Ends the container windows' ramp-up and queues every window that is
     // in no sidebar for automatic placement.
     void placeRemainingContainerWindows();
+    // A widget that the sharing of the sidebar's height closed, not the
+    // player: it keeps its place in the stored layout (the next start shows
+    // it again) until the player opens it again or leaves the character, and
+    // the player hears of it once.
+    void keepClosedForRoom(const config::TSidebarWidgetEntry& entry, TSidebarID sidebar, int identifier,
+                           const QString& caption);
+    // Forgets the kept entries of widgets that are open again.
+    void forgetReopenedClosedForRoom();
     void appendRestoreActions(std::vector<std::shared_ptr<input::IGameAction>>& actions, config::TSidebarID sidebar,
                               const QList<config::TSidebarWidgetEntry>& entries) const;
 
@@ -155,6 +163,15 @@ private:
     ::shared::TQtConnectionManager m_SessionConnections;
     ::shared::TQtConnectionManager m_PremiumConnections;
     bool m_bRestoring = false;
+    struct TClosedForRoom
+    {
+        config::TSidebarWidgetEntry m_Entry;
+        TSidebarID m_Sidebar;
+        int m_Identifier;
+    };
+    std::vector<TClosedForRoom> m_ClosedForRoom;
+    // The widgets the player was told about in this session.
+    std::vector<config::TSidebarWidgetEntry> m_ToldClosedForRoom;
 };
 
 } // namespace orvan::gamewindow

@@ -142,6 +142,13 @@ void TSoundControllerMusic::setGameWindowState(bool showsStartScreen)
     } else {
         if (isType(m_CurrentTemplate, MusicTypeTitle))
             m_CurrentTemplate.reset();
+        // A title track that ended at the last update on the start screen is
+        // queued again already: in the world it would play after the pause
+        // in place of the world's first track.
+        if (isType(m_QueuedMusic, MusicTypeTitle)) {
+            qCDebug(logSoundMusic) << "dropping the queued title music";
+            m_QueuedMusic.reset();
+        }
         setMusicPause(EMusicPause::FirstTrack);
     }
 }
@@ -231,7 +238,11 @@ void TSoundControllerMusic::onMusicStopped()
     if (isImmediateOrTitle(m_CurrentTemplate))
         pause = EMusicPause::Immediate;
     else if (isType(m_CurrentMusic, MusicTypeTitle))
-        pause = isType(m_CurrentTemplate, MusicTypeMusic) ? EMusicPause::FirstTrack : EMusicPause::BetweenMusic;
+        // The title ending in the world before the server named a template
+        // (entering the world drops the title's) still leaves the first track
+        // its own pause, not the one between tracks.
+        pause = !m_CurrentTemplate || isType(m_CurrentTemplate, MusicTypeMusic) ? EMusicPause::FirstTrack
+                                                                                : EMusicPause::BetweenMusic;
     setMusicPause(pause);
     m_CurrentMusic.reset();
 }
@@ -266,6 +277,11 @@ void TSoundControllerMusic::playMusic(TSoundEffectID soundId)
                            << volume;
     m_MusicPlayer.requestSound(std::move(*sound));
     m_MusicPlayer.startRequestedSound();
+    // Started, it counts as playing from now: a track that ends before the
+    // next update (a frame held back longer than the track) is noticed as
+    // ended there. Else it stayed the line's current sound, unnoticed, and
+    // every later start of the same sound found it "already there".
+    m_WasPlaying = m_MusicPlayer.isPlaying();
 }
 
 void TSoundControllerMusic::stopMusic(bool immediately)

@@ -4,12 +4,14 @@
 #include "analysers/analyserreplies.h"
 #include "analysers/damageinputstorage.h"
 #include "analysers/gainwastestorage.h"
+#include "analysers/huntinganalyser.h"
 #include "analysers/huntingsessionstorage.h"
 #include "analysers/impactstorage.h"
 #include "analysers/itemtrackingstorage.h"
 #include "analysers/progressstorage.h"
 #include "analysersfixture.h"
 #include "common/warningcapture.h"
+#include "config/characterpartfiles.h"
 #include "input/dialoggameactions.h"
 #include "protobuf/protocol/gameserver_analysers.pb.h"
 #include "support/characterconfiguration.h"
@@ -53,6 +55,20 @@ protected:
 
     QTemporaryDir m_Base;
 };
+
+// A session adds each row of the analysers' table to the character's parts;
+// a settings backup restores only the files of the parts' list, so every row
+// must make a part under a key of that list.
+TEST_F(CharacterParts, EveryHuntingAnalyserKindKeepsAFileThatABackupRestores)
+{
+    const THuntingAnalyserServices services{std::make_shared<TProgressStorage>(), m_pPrices, m_pFactory, nullptr};
+    for (const THuntingAnalyserKind& kind : huntingAnalyserKinds()) {
+        const auto pPart = kind.make(services);
+        ASSERT_TRUE(pPart) << kind.label;
+        EXPECT_TRUE(config::characterConfigurationPartKeys().contains(pPart->configurationKey()))
+            << kind.label << " keeps " << pPart->configurationKey().toStdString();
+    }
+}
 
 TEST_F(CharacterParts, EachPartRoundTripsAndMistypedMembersReadAsDefaults)
 {

@@ -135,6 +135,34 @@ TEST_F(LootTrackingWidget, ADropLineShowsTheCreaturesOutfit)
     EXPECT_EQ(pBranch->property("source").toUrl(), QUrl(QStringLiteral("qrc:/images/hierarchy-branch.png")));
 }
 
+// The "track new item" button stays whole inside the widget however many
+// items and drop lines the list holds: the list scrolls, the button does not.
+TEST_F(LootTrackingWidget, TheTrackNewButtonStaysInsideTheWidgetBelowAListedItem)
+{
+    const auto wholeInsideEveryClip = [](QQuickItem* pItem) {
+        const QRectF own(0, 0, pItem->width(), pItem->height());
+        for (QQuickItem* pAncestor = pItem->parentItem(); pAncestor; pAncestor = pAncestor->parentItem())
+            if (pAncestor->clip() &&
+                !QRectF(0, 0, pAncestor->width(), pAncestor->height()).contains(pItem->mapRectToItem(pAncestor, own)))
+                return false;
+        return true;
+    };
+    QQuickItem* pButton = itemNamed(m_pWidget->widgetQuickItem(), QStringLiteral("lootTrackerTrackNew"));
+    ASSERT_NE(pButton, nullptr);
+    EXPECT_TRUE(wholeInsideEveryClip(pButton));
+    EXPECT_LE(pButton->implicitWidth(), pButton->width());
+    for (std::size_t i = 0; i < 3; ++i)
+        ASSERT_TRUE(m_pTracking->startTracking(m_Types[i], false, true));
+    m_pTracking->handleKillDrops({drop(m_Types[0], QUuid::createUuid()), drop(m_Types[1], QUuid::createUuid())});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !row(0)->lootDrops().isEmpty() || !row(1)->lootDrops().isEmpty(); }));
+    QCoreApplication::processEvents();
+    pButton = itemNamed(m_pWidget->widgetQuickItem(), QStringLiteral("lootTrackerTrackNew"));
+    ASSERT_NE(pButton, nullptr);
+    EXPECT_TRUE(pButton->isVisible());
+    EXPECT_TRUE(wholeInsideEveryClip(pButton));
+    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+}
+
 TEST_F(LootTrackingWidget, RemoveAllEmptiesTheListAndTheLines)
 {
     ASSERT_TRUE(m_pTracking->startTracking(m_Types[0], false, true));

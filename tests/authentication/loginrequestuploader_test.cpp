@@ -104,6 +104,22 @@ makeUploader(const QUrl& address, std::shared_ptr<::shared::TJsonDocumentHttpPos
                                                    std::move(pClock), std::move(pOptions));
 }
 
+// One login request, answered with a canned body, with its signals and the
+// log of its reading; answered once total() is above 0.
+struct TCannedLogin
+{
+    explicit TCannedLogin(const char* body)
+    {
+        pSender->m_Body = body;
+        pUploader->uploadLoginRequest(demoCredentials());
+    }
+    std::shared_ptr<TCannedSender> pSender = std::make_shared<TCannedSender>();
+    std::shared_ptr<TLoginRequestUploader> pUploader =
+        makeUploader(QUrl(QStringLiteral("https://login.example.invalid/")), pSender);
+    TUploaderSignals spies{*pUploader};
+    orvan::testsupport::TLogCapture log;
+};
+
 // --- against the stand-in login web service --------------------------------
 
 enum class ERequest {
@@ -258,17 +274,13 @@ TEST(LoginRequestUploaderReplyReadingTest, AReplyWhoseSharedMembersDoNotFitIsAnI
         {"null", &TUploaderSignals::invalidResponse, -100},
         {R"({"errorCode":3,"errorMessage":"Locked"})", &TUploaderSignals::loginFailed, 3},
         {R"({"errorCode":6.0})", &TUploaderSignals::missingToken, 6},
-        // The login reply's own parts are all optional.
-        {"{}", &TUploaderSignals::loginSuccessful, 0},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.body);
-        auto pSender = std::make_shared<TCannedSender>();
-        pSender->m_Body = c.body;
-        auto pUploader = makeUploader(QUrl(QStringLiteral("https://login.example.invalid/")), pSender);
-        TUploaderSignals spies(*pUploader);
-        orvan::testsupport::TLogCapture log;
-        pUploader->uploadLoginRequest(demoCredentials());
+        TCannedLogin login(c.body);
+        auto& pUploader = login.pUploader;
+        auto& spies = login.spies;
+        auto& log = login.log;
         ASSERT_TRUE(QTest::qWaitFor([&] { return spies.total() > 0; }));
         EXPECT_EQ(spies.total(), 1);
         EXPECT_EQ((spies.*c.expected).count(), 1);
@@ -276,6 +288,54 @@ TEST(LoginRequestUploaderReplyReadingTest, AReplyWhoseSharedMembersDoNotFitIsAnI
         if (c.errorCode == -100) {
             EXPECT_TRUE(log.contains(QStringLiteral("JSON web request failed: -100")))
                 << log.messages().join('\n').toStdString();
+        }
+    }
+}
+
+TEST(LoginRequestUploaderReplyReadingTest, ASuccessWithoutItsListsOrSessionIsAnInvalidResponse)
+{
+    // A login reply always carries "playdata" with its two lists and
+    // "session"; what is inside them is read entry by entry. A refusal or an
+    // e-mail code reply carries neither.
+    struct TCase
+    {
+        const char* body;
+        QSignalSpy TUploaderSignals::*expected;
+        const char* logged;
+    };
+    const TCase cases[] = {
+        {"{}", &TUploaderSignals::invalidResponse, "lacks \"playdata\""},
+        {R"({"errorCode":0,"session":{}})", &TUploaderSignals::invalidResponse, "lacks \"playdata\""},
+        {R"({"playdata":[],"session":{}})", &TUploaderSignals::invalidResponse, "\"playdata\" is not an object"},
+        {R"({"playdata":{"characters":[]},"session":{}})", &TUploaderSignals::invalidResponse,
+         "\"playdata\" lacks \"worlds\""},
+        {R"({"playdata":{"characters":{},"worlds":[]},"session":{}})", &TUploaderSignals::invalidResponse,
+         "\"characters\" that is not an array"},
+        {R"({"playdata":{"characters":[],"worlds":null},"session":{}})", &TUploaderSignals::invalidResponse,
+         "\"worlds\" that is not an array"},
+        {R"({"playdata":{"characters":[],"worlds":[]}})", &TUploaderSignals::invalidResponse, "lacks \"session\""},
+        {R"({"playdata":{"characters":[],"worlds":[]},"session":"key"})", &TUploaderSignals::invalidResponse,
+         "\"session\" is not an object"},
+        {R"({"playdata":{"characters":[],"worlds":[]},"session":{}})", &TUploaderSignals::loginSuccessful, nullptr},
+        {R"({"playdata":{"characters":[7,{"name":"A"}],"worlds":[{}]},"session":{"ispremium":"yes"}})",
+         &TUploaderSignals::loginSuccessful, nullptr},
+        {R"({"errorCode":3,"errorMessage":"Locked"})", &TUploaderSignals::loginFailed, nullptr},
+        {R"({"emailcoderequestsuccessful":true})", &TUploaderSignals::emailCodeRequested, nullptr},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.body);
+        TCannedLogin login(c.body);
+        auto& pUploader = login.pUploader;
+        auto& spies = login.spies;
+        auto& log = login.log;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return spies.total() > 0; }));
+        EXPECT_EQ(spies.total(), 1);
+        EXPECT_EQ((spies.*c.expected).count(), 1);
+        if (c.logged) {
+            EXPECT_EQ(pUploader->getLastErrorCode(), -100);
+            EXPECT_TRUE(log.contains(QLatin1String(c.logged))) << log.messages().join('\n').toStdString();
+            EXPECT_TRUE(pUploader->characters().empty());
+            EXPECT_TRUE(pUploader->worlds().empty());
         }
     }
 }
@@ -309,6 +369,27 @@ TEST(LoginRequestUploaderReplyReadingTest, AServiceThatStallsOrSendsTooMuchEndsT
         ASSERT_EQ(spies.loginFailed.count(), 1);
         EXPECT_EQ(spies.loginFailed.at(0).at(0).toString(), c.text);
     }
+}
+
+TEST(LoginRequestUploaderReplyReadingTest, AServiceThatTricklesEndsTheLoginAtItsDeadline)
+{
+    // Headers, then a byte now and again: each byte keeps the transfer alive,
+    // but a minute after sending the login ends as timed out.
+    auto pClock = orvan::testsupport::TSettableClockService::atSeconds(1000);
+    const ::shared::TScopedWebRequestClock clockInPlace(pClock);
+    orvan::testsupport::THttpTestServer server(
+        [](const auto&) { return orvan::testsupport::THttpTestResponse::stall(100002); });
+    auto pUploader =
+        makeUploader(server.url(QStringLiteral("/login")), std::make_shared<::shared::TJsonDocumentHttpPostSender>());
+    TUploaderSignals spies(*pUploader);
+    pUploader->uploadLoginRequest(demoCredentials());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.partialCount() == 1; }, 20000));
+    pClock->advanceSeconds(61);
+    server.sendPart("{");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spies.total() > 0; }, 20000));
+    EXPECT_EQ(spies.total(), 1);
+    ASSERT_EQ(spies.loginFailed.count(), 1);
+    EXPECT_EQ(spies.loginFailed.at(0).at(0).toString(), qtTrId("web_request_timed_out"));
 }
 
 // --- the address rule ----------------------------------------------------------
@@ -371,6 +452,9 @@ TEST(LoginRequestUploaderAddressTest, RefusedAddressFailsLaterWithAClearErrorAnd
 
 // --- what the last reply leaves behind ----------------------------------------
 
+// A successful login of an account without characters.
+constexpr char kEmptyAccountReply[] = R"({"playdata":{"characters":[],"worlds":[]},"session":{}})";
+
 class LoginRequestUploaderReplyTest : public ::testing::Test
 {
 protected:
@@ -398,7 +482,7 @@ protected:
 TEST_F(LoginRequestUploaderReplyTest, SurveyAndPaymentsLastUntilTheNextSuccessfulLogin)
 {
     ASSERT_TRUE(answerLogin(R"({"survey":{"id":5},"charactertradepayments":[{"name":"A"}],)"
-                            R"("session":{"returnernotification":true}})"));
+                            R"("playdata":{"characters":[],"worlds":[]},"session":{"returnernotification":true}})"));
     ASSERT_TRUE(m_pUploader->survey().has_value());
     EXPECT_EQ(m_pUploader->survey()->m_Id, 5u);
     EXPECT_EQ(m_pUploader->tradePayments().size(), 1u);
@@ -418,7 +502,7 @@ TEST_F(LoginRequestUploaderReplyTest, SurveyAndPaymentsLastUntilTheNextSuccessfu
     EXPECT_TRUE(m_pUploader->characters().empty());
     EXPECT_TRUE(m_pUploader->survey().has_value());
 
-    ASSERT_TRUE(answerLogin("{}"));
+    ASSERT_TRUE(answerLogin(kEmptyAccountReply));
     EXPECT_FALSE(m_pUploader->survey().has_value());
     EXPECT_TRUE(m_pUploader->tradePayments().empty());
     EXPECT_FALSE(m_pUploader->returnerNotification());
@@ -445,7 +529,7 @@ TEST_F(LoginRequestUploaderReplyTest, BalancingNoticeIsDueForTwentyEightDaysUnti
     for (const auto& testCase : cases) {
         m_pClock->setSeconds(testCase.now);
         m_pOptions->setIntOption(orvan::config::emergencyDialogVersion, testCase.seenVersion);
-        ASSERT_TRUE(answerLogin("{}"));
+        ASSERT_TRUE(answerLogin(kEmptyAccountReply));
         EXPECT_EQ(m_pUploader->showBalancingNotice(), testCase.due)
             << "now " << testCase.now - changed << " after, seen " << testCase.seenVersion;
     }
@@ -454,7 +538,7 @@ TEST_F(LoginRequestUploaderReplyTest, BalancingNoticeIsDueForTwentyEightDaysUnti
 TEST_F(LoginRequestUploaderReplyTest, TutorialFlagClearsOnlyForTheExactName)
 {
     ASSERT_TRUE(answerLogin(R"({"playdata":{"characters":[{"name":"Cato","worldid":1,"tutorial":true},)"
-                            R"({"name":"cato","worldid":1,"tutorial":true}],"worlds":[]}})"));
+                            R"({"name":"cato","worldid":1,"tutorial":true}],"worlds":[]},"session":{}})"));
     m_pUploader->clearTutorialFlag(QStringLiteral("CATO"));
     EXPECT_TRUE(m_pUploader->characters()[0].m_Tutorial);
     m_pUploader->clearTutorialFlag(QStringLiteral("Cato"));

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
@@ -343,8 +345,9 @@ TEST_F(CreateAccountDialogTest, TheChallengeIsAskedForThenTheCreatedAccountIsHan
     // The page's challenge component hands over its fixed token.
     QQuickItem* pChallenge = orvan::gamewindow::test::findItem(m_pDialog->dialogItem(), QStringLiteral("challenge"));
     ASSERT_NE(pChallenge, nullptr);
+    // It loads once the form has been drawn.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pChallenge->property("item").value<QObject*>() != nullptr; }));
     QObject* pComponent = pChallenge->property("item").value<QObject*>();
-    ASSERT_NE(pComponent, nullptr);
     QMetaObject::invokeMethod(pComponent, "solveV2");
     ASSERT_EQ(m_pService->count(EAccountRequest::Creation), 2);
     EXPECT_EQ(m_pService->last(EAccountRequest::Creation).value(QStringLiteral("ReCaptcha2Token")).toString(),
@@ -467,4 +470,169 @@ TEST_F(CreateAccountDialogTest, AClickIntoTheSuggestedNameSelectsIt)
     ASSERT_TRUE(QTest::qWaitFor([&] { return pName->property("selectedText").toString() == QStringLiteral("Mira Stonebrook"); }));
     typeText(m_pWindow.get(), QStringLiteral("Newt Walker"));
     EXPECT_EQ(pName->property("text").toString(), QStringLiteral("Newt Walker"));
+}
+
+namespace {
+
+// Replaces the text of a field of the page by typing into it.
+void retype(QWindow* pWindow, QQuickItem* pField, const QString& text)
+{
+    pField->forceActiveFocus();
+    QTest::keyClick(pWindow, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(pWindow, Qt::Key_Backspace);
+    typeText(pWindow, text);
+}
+
+} // namespace
+
+// The service answers a misshapen address and one in use alike ("not
+// valid"); the page tells the player which of the two it is.
+TEST_F(CreateAccountDialogTest, AMisshapenAddressIsToldApartFromOneInUse)
+{
+    open();
+    QQuickItem* pEmail = orvan::gamewindow::test::findItem(m_pDialog->dialogItem(), QStringLiteral("emailField"));
+    QQuickItem* pHint = orvan::gamewindow::test::findItem(m_pDialog->dialogItem(), QStringLiteral("emailHint"));
+    ASSERT_NE(pEmail, nullptr);
+    ASSERT_NE(pHint, nullptr);
+    m_pWindow->requestActivate();
+
+    struct TCase
+    {
+        QString typed;
+        bool serviceSaysValid;
+        const char* hintId;
+    };
+    const TCase cases[] = {
+        {QStringLiteral("not-an-email"), false, "create_account_dialog_email_malformed"},
+        // The field keeps 49 characters: the domain never arrives.
+        {QString(60, QLatin1Char('a')) + QStringLiteral("@example.org"), false, "create_account_dialog_email_malformed"},
+        {QStringLiteral("two@@orvan.example"), false, "create_account_dialog_email_malformed"},
+        {QStringLiteral("demo@standin.invalid"), false, "email_address_gui_help_text"},
+        {QStringLiteral("new@orvan.example"), true, nullptr},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        const int checks = m_pService->count(EAccountRequest::EMailCheck);
+        retype(m_pWindow.get(), pEmail, c.typed);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_pService->count(EAccountRequest::EMailCheck) > checks; }));
+        const QString sent = m_pService->last(EAccountRequest::EMailCheck).value(QStringLiteral("Email")).toString();
+        EXPECT_EQ(sent, pEmail->property("text").toString());
+        m_pService->answerObject(EAccountRequest::EMailCheck,
+                                 QJsonObject{{QStringLiteral("IsValid"), c.serviceSaysValid},
+                                             {QStringLiteral("EMail"), sent}});
+        EXPECT_EQ(pHint->property("text").toString(),
+                  c.hintId ? orvan::gamewindow::test::shownText(QString::fromLatin1(c.hintId)) : QString());
+    }
+
+    // An address longer than any mail system takes, as the page may hand it.
+    const QString tooLong = QString(280, QLatin1Char('b')) + QStringLiteral("@orvan.example");
+    m_pDialog->updateAccountEmail(tooLong);
+    m_pService->answerObject(EAccountRequest::EMailCheck,
+                             QJsonObject{{QStringLiteral("IsValid"), false}, {QStringLiteral("EMail"), tooLong}});
+    EXPECT_EQ(m_pDialog->eMailError(), QStringLiteral("create_account_dialog_email_malformed"));
+    EXPECT_TRUE(TCreateAccountDialogController::isWellFormedEMailAddress(QStringLiteral("a.b+c@mail.orvan.example")));
+    EXPECT_FALSE(TCreateAccountDialogController::isWellFormedEMailAddress(QStringLiteral("a@example.")));
+    EXPECT_FALSE(TCreateAccountDialogController::isWellFormedEMailAddress(QStringLiteral("@example.org")));
+}
+
+// Hints come and go under the fields while the player types; the fields
+// never move under the pointer, and the password rules stand in the
+// window's tooltip layer, over no field.
+TEST_F(CreateAccountDialogTest, TheFieldsStayWhereTheyAreAsHintsComeAndGo)
+{
+    bool capsLock = false;
+    m_pDialog->setCapsLockReader([&capsLock] { return capsLock; });
+    open();
+    QQuickItem* pPage = m_pDialog->dialogItem();
+    const QStringList names{QStringLiteral("emailField"), QStringLiteral("passwordField"),
+                            QStringLiteral("repeatField"), QStringLiteral("termsCheckBox"),
+                            QStringLiteral("nameField"),   QStringLiteral("suggestButton"),
+                            QStringLiteral("startPlayingButton")};
+    const auto positions = [&] {
+        (void)m_pWindow->grabWindow(); // lays out what changed
+        QList<QPointF> points;
+        for (const QString& name : names) {
+            QQuickItem* pItem = orvan::gamewindow::test::findItem(pPage, name);
+            points << (pItem ? pItem->mapToScene({0, 0}) : QPointF(-1, -1));
+        }
+        return points;
+    };
+    const QList<QPointF> before = positions();
+    m_pWindow->requestActivate();
+    QQuickItem* pEmail = orvan::gamewindow::test::findItem(pPage, QStringLiteral("emailField"));
+    QQuickItem* pPassword = orvan::gamewindow::test::findItem(pPage, QStringLiteral("passwordField"));
+    QQuickItem* pRepeat = orvan::gamewindow::test::findItem(pPage, QStringLiteral("repeatField"));
+
+    retype(m_pWindow.get(), pEmail, QStringLiteral("not-an-email"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pService->count(EAccountRequest::EMailCheck) == 1; }));
+    m_pService->answerObject(EAccountRequest::EMailCheck,
+                             QJsonObject{{QStringLiteral("IsValid"), false},
+                                         {QStringLiteral("EMail"), QStringLiteral("not-an-email")}});
+    EXPECT_EQ(positions(), before) << "the e-mail hint";
+
+    capsLock = true;
+    retype(m_pWindow.get(), pPassword, QStringLiteral("abc"));
+    EXPECT_TRUE(m_pDialog->property("capsLock").toBool());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pService->count(EAccountRequest::PasswordCheck) == 1; }));
+    m_pService->answerObject(EAccountRequest::PasswordCheck,
+                             QJsonObject{{QStringLiteral("Password1"), QStringLiteral("abc")},
+                                         {QStringLiteral("PasswordValid"), false},
+                                         {QStringLiteral("PasswordStrength"), 1},
+                                         {QStringLiteral("PasswordStrengthColor"), QStringLiteral("#e04040")}});
+    QQuickItem* pRules = orvan::gamewindow::test::findItem(m_pWindow->contentItem(), QStringLiteral("passwordRules"));
+    ASSERT_NE(pRules, nullptr);
+    EXPECT_TRUE(pRules->isVisible());
+    EXPECT_EQ(pRules->parentItem(), m_pWindow->contentItem()) << "in the tooltip layer";
+    const QRectF rules = pRules->mapRectToScene(QRectF(0, 0, pRules->width(), pRules->height()));
+    for (QQuickItem* pField : {pEmail, pPassword, pRepeat})
+        EXPECT_FALSE(rules.intersects(pField->mapRectToScene(QRectF(0, 0, pField->width(), pField->height()))));
+    EXPECT_EQ(positions(), before) << "caps lock, strength and the rules";
+
+    retype(m_pWindow.get(), pRepeat, QStringLiteral("abd"));
+    EXPECT_FALSE(pRules->isVisible()) << "only while the password is typed";
+    EXPECT_EQ(positions(), before) << "the passwords differ";
+
+    m_pDialog->updateCharacterName(QStringLiteral("X"));
+    m_pService->answerObject(EAccountRequest::NameCheck,
+                             QJsonObject{{QStringLiteral("CharacterName"), QStringLiteral("X")},
+                                         {QStringLiteral("IsAvailable"), false},
+                                         {QStringLiteral("errorMessage"), QStringLiteral("create_account_dialog_name_invalid")}});
+    EXPECT_EQ(positions(), before) << "the name's error";
+
+    capsLock = false;
+    retype(m_pWindow.get(), pRepeat, QStringLiteral("abc"));
+    retype(m_pWindow.get(), pEmail, QString());
+    EXPECT_EQ(positions(), before) << "the hints gone again";
+    EXPECT_TRUE(orvan::gamewindow::test::takeQmlWarnings().isEmpty());
+}
+
+// The click on "Create account" is answered at once: the pointer shows the
+// wait for the service, and the form is drawn before the challenge's web
+// engine starts (which takes seconds).
+TEST_F(CreateAccountDialogTest, TheClickIsAnsweredAtOnceAndTheFormComesBeforeTheChallenge)
+{
+    const auto busy = [] {
+        return QGuiApplication::overrideCursor() != nullptr &&
+               QGuiApplication::overrideCursor()->shape() == Qt::BusyCursor;
+    };
+    m_pDialog->showDialog();
+    EXPECT_TRUE(busy());
+    m_pService->answerObject(EAccountRequest::Status, statusReply());
+    EXPECT_FALSE(busy());
+    ASSERT_NE(m_pDialog->dialogItem(), nullptr);
+    QQuickItem* pChallenge = orvan::gamewindow::test::findItem(m_pDialog->dialogItem(), QStringLiteral("challenge"));
+    ASSERT_NE(pChallenge, nullptr);
+    EXPECT_EQ(pChallenge->property("item").value<QObject*>(), nullptr) << "not before the form is on the screen";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pChallenge->property("item").value<QObject*>() != nullptr; }));
+
+    // A refusal ends the wait too, and so does the dialog's end.
+    m_pDialog->showDialog();
+    EXPECT_TRUE(busy());
+    m_pService->answerBody(EAccountRequest::Status, "{}", 503);
+    EXPECT_FALSE(busy());
+    m_pDialog->showDialog();
+    m_pDialog->showDialog();
+    EXPECT_TRUE(busy());
+    m_pDialog.reset();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }

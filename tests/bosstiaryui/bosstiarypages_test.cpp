@@ -2,6 +2,7 @@
 // and filtering the bosses, opening the tab for one boss, the podium
 // notice, the bosstiary button's highlight; the boss slots' values, lists
 // and requests.
+#include "common/testtranslator.h"
 #include "dialogtestfixture.h"
 #include "graphicsdialogtest.h"
 
@@ -325,6 +326,11 @@ TEST_F(BosstiaryPages, BossSlotsShowTheRecordAndSendTheirChoices)
 
 TEST_F(BosstiaryPages, TheRarityFiltersAndAFilledSlotExplainTheirBossPoints)
 {
+    const orvan::testsupport::TScopedTranslator english{
+        {{{"", "bosstiary_rarity_tooltip"}, QStringLiteral("%1: %2 at prowess, %3 at expertise, %4 at mastery")},
+         {{"", "bosstiary_bane"}, QStringLiteral("Bane")},
+         {{"", "bosstiary_archfoe"}, QStringLiteral("Archfoe")},
+         {{"", "bosstiary_nemesis"}, QStringLiteral("Nemesis")}}};
     bossbestiary::TBossGradeTable points{};
     points[0] = {5, 15, 30};
     points[1] = {10, 30, 60};
@@ -334,8 +340,11 @@ TEST_F(BosstiaryPages, TheRarityFiltersAndAFilledSlotExplainTheirBossPoints)
     const std::pair<const char*, QString> filters[] = {{"filter_showBaneBosses", bosstiary().baneTooltip()},
                                                        {"filter_showArchfoeBosses", bosstiary().archfoeTooltip()},
                                                        {"filter_showNemesisBosses", bosstiary().nemesisTooltip()}};
-    EXPECT_NE(filters[0].second, filters[1].second);
-    EXPECT_NE(filters[1].second, filters[2].second);
+    // Each rarity's own row of the points table, in the order prowess,
+    // expertise, mastery.
+    EXPECT_EQ(filters[0].second, QStringLiteral("Bane: 5 at prowess, 15 at expertise, 30 at mastery"));
+    EXPECT_EQ(filters[1].second, QStringLiteral("Archfoe: 10 at prowess, 30 at expertise, 60 at mastery"));
+    EXPECT_EQ(filters[2].second, QStringLiteral("Nemesis: 20 at prowess, 60 at expertise, 120 at mastery"));
     for (const auto& [name, tooltip] : filters) {
         QQuickItem* pFilter = nullptr;
         const auto& filterName = name;
@@ -360,7 +369,8 @@ TEST_F(BosstiaryPages, TheRarityFiltersAndAFilledSlotExplainTheirBossPoints)
     ASSERT_TRUE(QTest::qWaitFor([&] { return (pSlot = findItem(m_pDialog->dialogItem(), "firstSlot")) != nullptr; }));
     QQuickItem* pSlotTooltip = findItem(pSlot, "slotRarityTooltip");
     ASSERT_NE(pSlotTooltip, nullptr);
-    EXPECT_EQ(pSlotTooltip->property("text").toString(), bosstiary().archfoeTooltip());
+    EXPECT_EQ(pSlotTooltip->property("text").toString(),
+              QStringLiteral("Archfoe: 10 at prowess, 30 at expertise, 60 at mastery"));
     EXPECT_EQ(pSlotTooltip->property("text").toString(), slotsPage().slot(0).bossRarityTooltip());
     EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
 }

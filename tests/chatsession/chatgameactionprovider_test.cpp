@@ -58,12 +58,17 @@ TEST(ChatGameActionProviderTest, ChannelTabActionsByKind)
     ProviderFixture f;
     const auto guild = TChannelIDChatChannelIdentifier::create(10001, QStringLiteral("Guild"));
     const auto team = TChannelIDChatChannelIdentifier::create(20001, QStringLiteral("Team"));
+    const auto lastGuild = TChannelIDChatChannelIdentifier::create(19999, QStringLiteral("Last Guild"));
+    const auto ownTeam = TChannelIDChatChannelIdentifier::create(20002, QStringLiteral("Own Team"));
     const auto gone = TChannelIDChatChannelIdentifier::create(3, QStringLiteral("Gone"));
     const Case cases[] = {
         {"local chat", TLocalChatChannelIdentifier::create(), false, {2, 47, 56, 50}},
         {"server log", TServerLogChannelIdentifier::create(), false, {2, 47, 56}},
         {"own guild channel", guild, true, {2, 47, 56, 45, 48, 83, 84, 165, 167, 50}},
+        {"own channel at the guild range's end", lastGuild, true, {2, 47, 56, 45, 48, 83, 84, 165, 167, 50}},
         {"team channel", team, false, {2, 47, 56, 45, 48, 167, 50}},
+        {"own team channel: join and leave lines, no guild message", ownTeam, true,
+         {2, 47, 56, 45, 48, 83, 84, 167, 50}},
         {"channel no longer open", gone, false, {2, 47, 56, 45}},
     };
     for (const Case& c : cases) {
@@ -132,4 +137,16 @@ TEST(ChatGameActionProviderTest, OwnPrivateChannelIsOfferedForInvitations)
     EXPECT_EQ(f.types(actions), (std::vector<qint32>{44, 61, 149, 160, 123}));
     f.pChannels->closeChannelByServer(500);
     EXPECT_FALSE(query.ownPrivateChannelId());
+
+    // The closed channel stays listed first; a later own channel still takes
+    // invitations, in the menu and from the chat line alike.
+    f.pChannels->openServerChannel(600, QStringLiteral("Hero's New Channel"), true, {}, {}, {});
+    EXPECT_EQ(query.ownPrivateChannelId(), std::optional<quint16>(600));
+    actions.clear();
+    f.pNames->getPlayerNameGameActions(actions, QStringLiteral("Bo"));
+    EXPECT_EQ(f.types(actions), (std::vector<qint32>{44, 61, 149, 160, 123}));
+    const auto pInvite = std::dynamic_pointer_cast<orvan::input::TGameActionChatChannelModeration>(actions[1]);
+    ASSERT_TRUE(pInvite);
+    EXPECT_EQ(pInvite->getChannelId(), 600);
+    EXPECT_EQ(f.pChannels->findOwnPrivateChannel(), f.pChannels->findOpenChannelById(600));
 }

@@ -252,6 +252,34 @@ TEST_F(ChatConsole, PasswordGuardRefusesAndForgetsTheLine)
     EXPECT_EQ(m_Published.size(), 1);
 }
 
+// The game server takes Latin-1 only: other characters still go out (as
+// "?"), and the player is told so once, not at every such line.
+TEST_F(ChatConsole, CharactersOutsideLatin1AreSentAndNoticedOnce)
+{
+    const auto shownMessage = [this] {
+        const TMessageDialogController* pDialog = m_pController->messageDialog();
+        return pDialog->isShown() && pDialog->dialogItem() ? pDialog->dialogItem()->property("message").toString()
+                                                           : QString();
+    };
+    pressEnter(QStringLiteral("*\u0411\u043e\u0431 hi"));
+    EXPECT_TRUE(m_Published.isEmpty());
+    EXPECT_EQ(shownMessage(), QString()) << "a line that sends nothing says nothing";
+    pressEnter(QStringLiteral("caf\u00e9 \u00fcber"));
+    EXPECT_EQ(m_Published.size(), 1);
+    EXPECT_EQ(shownMessage(), QString()) << "Latin-1 letters need no word";
+
+    m_Published.clear();
+    pressEnter(QStringLiteral("\u043f\u0440\u0438\u0432\u0435\u0442 ok"));
+    EXPECT_EQ(m_Published, QStringList{QStringLiteral("195 \u043f\u0440\u0438\u0432\u0435\u0442 ok 1")})
+        << "the line still goes out";
+    EXPECT_EQ(shownMessage(), shownText(QStringLiteral("chat_latin1_notice_description")));
+    m_pController->messageDialog()->close();
+
+    pressEnter(QStringLiteral("\u4f60\u597d"));
+    EXPECT_EQ(m_Published.size(), 2);
+    EXPECT_EQ(shownMessage(), QString()) << "told once";
+}
+
 TEST_F(ChatConsole, SessionChangeSavesTheOpenChannelsAndReopensThem)
 {
     auto& storage = *m_pSession->chatChannelStorage;

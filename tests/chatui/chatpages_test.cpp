@@ -184,6 +184,14 @@ TEST_F(TDialogTest, OpenChannelDialogNameWinsAndNamesArePlain)
     dialog.onOpenChannelFromList(7);
     EXPECT_EQ(opened.size(), 2u) << "a row outside the list opens nothing";
     EXPECT_TRUE(dialog.isShown()) << "and leaves the dialog as it is";
+
+    // Cancel closes the dialog and says it was aborted, opening nothing.
+    QSignalSpy aborted(&dialog, &TDialogControllerBase::abort);
+    findItem(dialog.dialogItem(), QStringLiteral("channelList"))->setProperty("currentIndex", 1);
+    clickItem(findItem(dialog.dialogItem(), QStringLiteral("cancelButton")));
+    EXPECT_EQ(aborted.count(), 1);
+    EXPECT_FALSE(dialog.isShown());
+    EXPECT_EQ(opened.size(), 2u);
 }
 
 class WhiteBlacklistPage : public TDialogTest

@@ -1,5 +1,6 @@
-// Collects the warnings logged while it lives; every other message goes to
-// the handler that was installed before. One at a time.
+// Collects the warnings (or the messages of the type given) logged while it
+// lives; every other message goes to the handler that was installed before.
+// One at a time.
 #pragma once
 
 #include <QString>
@@ -11,7 +12,8 @@ namespace orvan::testsupport {
 class TWarningCapture
 {
 public:
-    TWarningCapture()
+    explicit TWarningCapture(QtMsgType captured = QtWarningMsg)
+        : m_Captured(captured)
     {
         s_pCurrent = this;
         m_Previous = qInstallMessageHandler(&TWarningCapture::handle);
@@ -32,13 +34,14 @@ private:
     {
         if (s_pCurrent == nullptr)
             return;
-        if (type == QtWarningMsg)
+        if (type == s_pCurrent->m_Captured)
             s_pCurrent->m_Warnings << message;
         else if (s_pCurrent->m_Previous != nullptr)
             s_pCurrent->m_Previous(type, context, message);
     }
 
     inline static TWarningCapture* s_pCurrent = nullptr;
+    QtMsgType m_Captured;
     QtMessageHandler m_Previous = nullptr;
     QStringList m_Warnings;
 };

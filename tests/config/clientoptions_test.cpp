@@ -208,6 +208,33 @@ TEST(ClientOptionsFileTest, CorruptFileIsKeptAsideAndDefaultsStart)
     EXPECT_EQ(folder.read(backups.first()), corrupt);
 }
 
+// An empty file is what a save cut short leaves: read as a missing one, with
+// one info line that names it; a missing file says nothing.
+TEST(ClientOptionsFileTest, EmptyFileReadsAsAbsentWithOneInfoLine)
+{
+    for (const bool present : {true, false}) {
+        SCOPED_TRACE(present ? "empty" : "missing");
+        TUserFolder folder;
+        if (present)
+            folder.write(optionsFile, QByteArray());
+        orvan::testsupport::TWarningCapture infos(QtInfoMsg);
+        TClientOptions options(folder.helper());
+        EXPECT_FALSE(options.hasLoadingFailed());
+        EXPECT_EQ(options.getIntOption(frameRateLimit), 60);
+        EXPECT_TRUE(folder.confFolder().entryList({QStringLiteral("clientoptions.json.broken-*")}).isEmpty());
+        const QStringList lines = infos.warnings().filter(QStringLiteral("empty (0 bytes)"));
+        if (!present) {
+            EXPECT_TRUE(lines.isEmpty()) << lines.join('\n').toStdString();
+            continue;
+        }
+        ASSERT_EQ(lines.size(), 1) << infos.warnings().join('\n').toStdString();
+        EXPECT_TRUE(lines.first().contains(folder.confPath(optionsFile))) << lines.first().toStdString();
+        EXPECT_TRUE(lines.first().contains(QStringLiteral("defaults are used"))) << lines.first().toStdString();
+        EXPECT_TRUE(options.saveToJsonFile());
+        EXPECT_FALSE(folder.read(optionsFile).isEmpty());
+    }
+}
+
 // QFile::readAll gives nothing for a file of 2 GiB or more; the file must
 // not be taken for a missing one and replaced by the defaults.
 TEST(ClientOptionsFileTest, FileTooLargeToReadIsKeptAside)
@@ -246,7 +273,8 @@ TEST(ClientOptionsFileTest, FolderInTheFilesPlaceIsAReadFailure)
 orvan::testsupport::TScopedTranslator::TTexts saveErrorTexts(const QString& caption)
 {
     return {{{"", "options_save_error"}, caption + QStringLiteral("\n%1")},
-            {{"", "options_save_error_unreadable_file"}, QStringLiteral("'%1' is unreadable")}};
+            {{"", "options_save_error_unreadable_file"}, QStringLiteral("'%1' is unreadable")},
+            {{"", "options_save_error_partly_read_file"}, QStringLiteral("'%1' is read in part")}};
 }
 
 TEST(ClientOptionsFileTest, CorruptFileThatCannotBeMovedIsNeverOverwritten)
@@ -316,6 +344,89 @@ TEST(ClientOptionsFileTest, ValuesOfTheWrongTypeAreLogged)
                                  "chatOptions holds an array where an object belongs",
                                  "pinnedCharacters holds an object where an array belongs"})
         EXPECT_TRUE(log.contains(QLatin1String(expected))) << expected << "\n" << log.toStdString();
+}
+
+namespace {
+
+// Five mappings, one with a bar of text; the current set's name is no text.
+constexpr char partlyReadHotkeys[] = R"({"clientOptionsVersion": 7, "hotkeyOptions": {
+    "currentHotkeySetName": ["Mine"], "hotkeySets": {"Mine": {"actionBarOptions": {"mappings": [
+    {"actionBar": 1, "actionButton": 1, "actionsetting": {"action": "Logout"}},
+    {"actionBar": 1, "actionButton": 2, "actionsetting": {"action": "Logout"}},
+    {"actionBar": 1, "actionButton": 3, "actionsetting": {"action": "Logout"}},
+    {"actionBar": "one", "actionButton": 4, "actionsetting": {"action": "Logout"}},
+    {"actionBar": 1, "actionButton": 5, "actionsetting": {"action": "Logout"}}]}},
+    "Other": {}}}})";
+
+std::size_t mappingCount(const THotkeySet& set)
+{
+    std::size_t count = 0;
+    for (const auto& [bar, buttons] : set.mappings)
+        count += buttons.size();
+    return count;
+}
+
+// Copies beside the file fail, as on a folder that takes no new files.
+class TNoCopyFileSystem : public ::shared::TFileSystemHelper
+{
+public:
+    void writeFile(const QString& path, const QByteArray& bytes) override
+    {
+        if (path.contains(QStringLiteral(".broken-")))
+            throw std::runtime_error("I/O error on file '" + path.toStdString() + "': write refused");
+        TFileSystemHelper::writeFile(path, bytes);
+    }
+};
+
+} // namespace
+
+// A member the load does not use is logged by its path, and the file as it
+// was is kept beside it before the next save drops the member.
+TEST(ClientOptionsFileTest, PartlyReadFileIsLoggedAndKeptBeforeTheSave)
+{
+    TUserFolder folder;
+    folder.write(optionsFile, partlyReadHotkeys);
+    orvan::testsupport::TWarningCapture capture;
+    TClientOptions options(folder.helper());
+    const QString log = capture.warnings().join(QLatin1Char('\n'));
+    EXPECT_FALSE(options.hasLoadingFailed());
+    EXPECT_TRUE(options.getBrokenFileBackupPath().isEmpty()) << "the file stays where it is";
+    EXPECT_EQ(mappingCount(options.getHotkeyOptions().hotkeySets.at(QStringLiteral("Mine"))), 4u);
+    EXPECT_EQ(options.getHotkeyOptions().currentHotkeySetName, QStringLiteral("Mine"));
+    for (const char* expected :
+         {R"(hotkeyOptions.hotkeySets["Mine"].actionBarOptions.mappings[3].actionBar holds a string where a number)",
+          "hotkeyOptions.currentHotkeySetName holds an array where a string belongs"})
+        EXPECT_TRUE(log.contains(QLatin1String(expected))) << expected << "\n" << log.toStdString();
+
+    const QStringList copies = folder.confFolder().entryList({QStringLiteral("clientoptions.json.broken-*")});
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_EQ(folder.read(copies.first()), QByteArray(partlyReadHotkeys));
+    EXPECT_TRUE(log.contains(folder.confPath(copies.first()))) << log.toStdString();
+
+    // The save writes what was read; the copy keeps the fifth mapping.
+    EXPECT_TRUE(options.saveToJsonFile());
+    EXPECT_EQ(folder.read(copies.first()), QByteArray(partlyReadHotkeys));
+    TClientOptions reread(folder.helper());
+    EXPECT_EQ(mappingCount(reread.getHotkeyOptions().hotkeySets.at(QStringLiteral("Mine"))), 4u);
+    EXPECT_EQ(folder.confFolder().entryList({QStringLiteral("clientoptions.json.broken-*")}).size(), 1)
+        << "a file that reads whole gets no copy";
+}
+
+// Without the copy, saving would drop the only record of what was not used.
+TEST(ClientOptionsFileTest, PartlyReadFileThatCannotBeCopiedIsNeverOverwritten)
+{
+    const orvan::testsupport::TScopedTranslator texts{saveErrorTexts(QStringLiteral("Not saved:"))};
+    TUserFolder folder(std::make_shared<TNoCopyFileSystem>());
+    folder.write(optionsFile, partlyReadHotkeys);
+    TClientOptions options(folder.helper());
+    EXPECT_FALSE(options.hasLoadingFailed());
+    EXPECT_EQ(mappingCount(options.getHotkeyOptions().hotkeySets.at(QStringLiteral("Mine"))), 4u);
+    QSignalSpy failed(&options, &TClientOptions::failedToSaveClientOptions);
+    EXPECT_FALSE(options.saveToJsonFile());
+    ASSERT_EQ(failed.count(), 1);
+    const QString text = failed.first().first().toString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("clientoptions.json' is read in part"))) << text.toStdString();
+    EXPECT_EQ(folder.read(optionsFile), QByteArray(partlyReadHotkeys));
 }
 
 TEST(ClientOptionsFileTest, NothingIsSavedInTutorialModeOrWithoutAHelper)

@@ -225,6 +225,104 @@ TEST(HotkeyOptionsJsonTest, SectionReaderEdgeCases)
     }
 }
 
+// What the reader skips or replaces by a default is gone after the next
+// save; each such member is named by its path, and a document of the right
+// shape names none.
+TEST(HotkeyOptionsJsonTest, ReaderNamesEveryMemberItDoesNotUse)
+{
+    const QString set = QStringLiteral(R"(hotkeyOptions.hotkeySets["A"])");
+    struct TCase
+    {
+        const char* what;
+        const char* section;
+        QStringList unread;
+    };
+    const std::vector<TCase> cases = {
+        {"a document of the right shape",
+         R"({"autoSwitchHotkeyPreset": true, "showStaticHotkeysFirst": false, "currentHotkeySetName": "A",
+             "hotkeySets": {"A": {"chatOff": [{"keysequence": "F1", "actionsetting": {"action": "Logout"}}],
+             "chatOn": [{"keysequence": "F2", "actionsetting": {}}],
+             "actionBarOptions": {"mappings": [
+                 {"actionBar": 1, "actionButton": 2, "actionsetting":
+                     {"useObject": 3031, "useType": "Equip", "useEquipSmartMode": true, "liquidType": 2}},
+                 {"actionBar": 1, "actionButton": 3, "actionsetting": {"chatText": "hi", "sendAutomatically": true}},
+                 {"actionBar": 1, "actionButton": 4, "actionsetting": {"passiveAbility": 1}}]}}}})",
+         {}},
+        {"a mapping whose bar is text, among four that read",
+         R"({"currentHotkeySetName": "A", "hotkeySets": {"A": {"actionBarOptions": {"mappings": [
+             {"actionBar": 1, "actionButton": 1, "actionsetting": {"action": "Logout"}},
+             {"actionBar": 1, "actionButton": 2, "actionsetting": {"action": "Logout"}},
+             {"actionBar": 1, "actionButton": 3, "actionsetting": {"action": "Logout"}},
+             {"actionBar": "one", "actionButton": 4, "actionsetting": {"action": "Logout"}},
+             {"actionBar": 1, "actionButton": 5, "actionsetting": {"action": "Logout"}}]}}}})",
+         {set + ".actionBarOptions.mappings[3].actionBar holds a string where a number belongs; "
+                "the mapping is not used"}},
+        {"a mapping lacking its button and its setting",
+         R"({"hotkeySets": {"A": {"actionBarOptions": {"mappings": [7, {"actionBar": 1}]}}}})",
+         {set + ".actionBarOptions.mappings[0] holds a number where an object belongs; the mapping is not used",
+          set + ".actionBarOptions.mappings[1].actionButton is missing; the mapping is not used",
+          set + ".actionBarOptions.mappings[1].actionsetting is missing; the mapping is not used"}},
+        {"a current set name that is not text",
+         R"({"currentHotkeySetName": 5, "hotkeySets": {"A": {}}})",
+         {"hotkeyOptions.currentHotkeySetName holds a number where a string belongs; the first set is current"}},
+        {"a current set name of no set",
+         R"({"currentHotkeySetName": "Z", "hotkeySets": {"A": {}}})",
+         {R"(hotkeyOptions.currentHotkeySetName "Z" names no hotkey set; the first set is current)"}},
+        {"flags, sets and lists of the wrong type",
+         R"({"autoSwitchHotkeyPreset": 1, "showStaticHotkeysFirst": "no", "hotkeySets": {"A": {"chatOff": {},
+             "chatOn": [{"keysequence": 1, "actionsetting": "Copy"}], "actionBarOptions": {"mappings": {}}},
+             "B": "not a set"}})",
+         {"hotkeyOptions.autoSwitchHotkeyPreset holds a number where a boolean belongs",
+          "hotkeyOptions.showStaticHotkeysFirst holds a string where a boolean belongs",
+          set + ".chatOff holds an object where an array belongs",
+          set + ".chatOn[0].keysequence holds a number where a string belongs; the entry is not used",
+          set + ".chatOn[0].actionsetting holds a string where an object belongs; the entry is not used",
+          set + ".actionBarOptions.mappings holds an object where an array belongs",
+          R"(hotkeyOptions.hotkeySets["B"] holds a string where an object belongs; the set is read as an empty one)"}},
+        {"settings whose members have the wrong type",
+         R"({"hotkeySets": {"A": {"chatOff": [
+             {"keysequence": "F1", "actionsetting": {"chatText": 5, "sendAutomatically": "yes"}},
+             {"keysequence": "F2", "actionsetting": {"action": null}},
+             {"keysequence": "F3", "actionsetting": {"useObject": "3031", "upgradeTier": "2", "useType": "equip"}},
+             {"keysequence": "F4", "actionsetting": {"useObject": 3031, "useType": "Equip", "useEquipSmartMode": 1}},
+             {"keysequence": "F5", "actionsetting": {"useObject": 3031, "useType": 4}},
+             {"keysequence": "F6", "actionsetting": {"passiveAbility": true}}]}}})",
+         {set + ".chatOff[0].actionsetting.chatText holds a number where a string belongs; the text is empty",
+          set + ".chatOff[0].actionsetting.sendAutomatically holds a string where a boolean belongs",
+          set + ".chatOff[1].actionsetting.action holds null where a string belongs; the setting is empty",
+          set + ".chatOff[2].actionsetting.useObject holds a string where a number belongs; the setting is empty",
+          set + ".chatOff[2].actionsetting.upgradeTier holds a string where a number belongs; 0 is used",
+          set + R"(.chatOff[2].actionsetting.useType "equip" names no use type; Use is used)",
+          set + ".chatOff[3].actionsetting.useEquipSmartMode holds a number where a boolean belongs; false is used",
+          set + ".chatOff[4].actionsetting.useType holds a number where a string belongs; Use is used",
+          set + ".chatOff[5].actionsetting.passiveAbility holds a boolean where a number belongs; 0 is used"}},
+    };
+    for (const TCase& testCase : cases) {
+        SCOPED_TRACE(testCase.what);
+        QStringList unread;
+        const THotkeyOptions read = hotkeyOptionsFromJson(parse(testCase.section), &unread);
+        EXPECT_EQ(unread.join(QLatin1Char('\n')).toStdString(), testCase.unread.join(QLatin1Char('\n')).toStdString());
+        // What is noted is what the reading leaves out, as before.
+        EXPECT_EQ(hotkeyOptionsToJson(read), hotkeyOptionsToJson(hotkeyOptionsFromJson(parse(testCase.section))));
+    }
+
+    // The issue's case: four of the five mappings are kept.
+    const THotkeyOptions read = hotkeyOptionsFromJson(parse(cases[1].section));
+    std::size_t mappings = 0;
+    for (const auto& [bar, buttons] : read.hotkeySets.at(QStringLiteral("A")).mappings)
+        mappings += buttons.size();
+    EXPECT_EQ(mappings, 4u);
+
+    // A mappings array or a setting read alone is named from the path given.
+    QStringList unread;
+    actionBarMappingsFromJson(QJsonArray{QJsonObject{{"actionBar", 1}}}, &unread, QStringLiteral("m"));
+    hotkeyActionSettingFromJson(QJsonObject{{"action", 1}}, &unread);
+    EXPECT_EQ(unread,
+              (QStringList{"m[0].actionButton is missing; the mapping is not used",
+                           "m[0].actionsetting is missing; the mapping is not used",
+                           "actionsetting.action holds a number where a string belongs; the setting is empty"}));
+}
+
 TEST(HotkeyOptionsJsonTest, WriterTakesTheKindAndItsMembersOnly)
 {
     THotkeyActionSetting both;

@@ -265,6 +265,43 @@ TEST(OptionPages, ButtonBarNormalisesMovesAndRefusesUnknownNames)
     EXPECT_EQ(options.getControlButtonsOptions().enabledButtons, (std::vector<qint32>{0, 4}));
 }
 
+// No list holds a button twice, however the lists were stored or edited.
+TEST(OptionPages, ButtonBarListsHoldEachButtonOnce)
+{
+    struct TCase
+    {
+        const char* why;
+        std::vector<qint32> enabled;
+        std::vector<qint32> disabled;
+        qint32 shown; // -1: none
+        std::vector<qint32> expectedEnabled;
+        std::vector<qint32> expectedDisabled;
+    };
+    const TCase cases[] = {
+        {"a button shown again keeps its place", {0, 1, 4}, {2}, 1, {0, 1, 4}, {2}},
+        {"a hidden button shown twice comes once", {0, 1}, {2, 10}, 10, {0, 1, 10}, {2}},
+        {"a file listing a shown button twice keeps its first place", {3, 0, 3, 1, 0}, {2}, -1, {3, 0, 1}, {2}},
+        {"a button both shown and hidden stays hidden", {0, 2, 2}, {2, 2}, -1, {0}, {2}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        TClientOptions options;
+        TControlButtonsOptions buttons;
+        buttons.enabledButtons = c.enabled;
+        buttons.disabledButtons = c.disabled;
+        options.setControlButtonsOptions(buttons);
+        TButtonBarQMLOptionsPage page;
+        page.loadFromClientOptions(options);
+        if (c.shown >= 0) {
+            page.enableButton(TButtonBarQMLOptionsPage::buttonName(c.shown));
+            page.enableButton(TButtonBarQMLOptionsPage::buttonName(c.shown));
+        }
+        EXPECT_EQ(page.enabledButtonIds(), c.expectedEnabled);
+        EXPECT_EQ(page.disabledButtonIds(), c.expectedDisabled);
+        EXPECT_EQ(page.enabledButtons().removeDuplicates(), 0);
+    }
+}
+
 TEST(OptionPages, ActionBarClearMarksToggleAndLocksAreKept)
 {
     TClientOptions options;

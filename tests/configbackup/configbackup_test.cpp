@@ -2,6 +2,8 @@
 // the generated set's broken archives, and restore's checks before writing.
 #include "configbackup/configbackup.h"
 
+#include "config/characterpartfiles.h"
+
 #include <QBuffer>
 #include <QDateTime>
 #include <QDir>
@@ -92,6 +94,30 @@ TEST(ConfigBackup, RoundTripRestoresIntoAnotherUserFolder)
     QFile restored(user.filePath(QStringLiteral("conf/clientoptions.json")));
     ASSERT_TRUE(restored.open(QIODevice::ReadOnly));
     EXPECT_EQ(restored.readAll(), options);
+}
+
+// Every file of the parts' list comes back from a backup, so that a part the
+// character configuration holds is never saved in a backup and then dropped;
+// a copy kept beside a broken file is saved but not restored.
+TEST(ConfigBackup, EveryCharacterPartFileRoundTrips)
+{
+    QTemporaryDir source;
+    QStringList expected;
+    for (const QString& key : characterConfigurationPartKeys()) {
+        const QString name = QStringLiteral("characterdata/7/") + characterConfigurationPartFileName(key);
+        writeFile(source.filePath(name), "{\"" + key.toUtf8() + "\": 1}");
+        expected << name;
+    }
+    writeFile(source.filePath(QStringLiteral("characterdata/7/sidebars.json.broken-20260101-120000")), "{");
+    expected.sort();
+
+    const QByteArray archive = TConfigBackupWriter::buildArchive(collectSettingsBackupFiles(QDir(source.path())));
+    const TConfigBackupReader reader(archive, allFolders);
+    QTemporaryDir user;
+    QTemporaryDir base;
+    reader.restore(QDir(user.path()), QDir(base.path()));
+    EXPECT_EQ(filesBelow(user.path()), expected);
+    EXPECT_EQ(expected.size(), 15);
 }
 
 TEST(ConfigBackup, WriterCompressesAtTheBestLevelAndRefusesMissingFiles)

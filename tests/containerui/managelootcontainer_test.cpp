@@ -22,6 +22,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
+#include <vector>
+
 namespace orvan::gamewindow::test {
 namespace {
 
@@ -105,6 +109,41 @@ TEST_F(ManageLootContainer, RowsFollowTheServersReportOnlyOnChanges)
     ASSERT_NE(pClear, nullptr);
     EXPECT_EQ(pClear->getObjectCategory(), 30);
     EXPECT_EQ(m_Published[1]->type(), input::toNumber(EGameActionType::OpenLootContainer));
+}
+
+// Every category's name shows whole: the long ones ("Weapons: Ammunition")
+// wrap onto a second line of their row instead of losing their end.
+TEST_F(ManageLootContainer, EveryCategoryNameShowsWhole)
+{
+    m_pDialog->handleGameAction(
+        std::make_shared<input::gameactions::TGameActionSimple>(EGameActionType::OpenManageLootContainer));
+    ASSERT_TRUE(m_pDialog->isShown());
+    QQuickItem* pList = findItem(root(), QStringLiteral("containerList"));
+    ASSERT_NE(pList, nullptr);
+    std::set<QString> checked;
+    const auto checkShownRows = [&] {
+        QCoreApplication::processEvents();
+        std::vector<QQuickItem*> names;
+        std::function<void(QQuickItem*)> collect = [&](QQuickItem* pItem) {
+            if (pItem->objectName() == QLatin1String("categoryName"))
+                names.push_back(pItem);
+            for (QQuickItem* pChild : pItem->childItems())
+                collect(pChild);
+        };
+        collect(pList);
+        for (QQuickItem* pName : names) {
+            const QString text = pName->property("text").toString();
+            SCOPED_TRACE(text.toStdString());
+            EXPECT_FALSE(pName->property("truncated").toBool());
+            EXPECT_LE(pName->height(), pName->parentItem()->parentItem()->height());
+            checked.insert(text);
+        }
+    };
+    checkShownRows();
+    ASSERT_TRUE(QMetaObject::invokeMethod(pList, "positionViewAtEnd"));
+    checkShownRows();
+    EXPECT_EQ(checked.size(), 25u);
+    EXPECT_EQ(checked.count(qtTrId("market_category_ammo")), 1u);
 }
 
 TEST_F(ManageLootContainer, SelectionFlowAsksForATargetAndSendsAContainerOrWarns)

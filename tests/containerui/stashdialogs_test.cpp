@@ -1,6 +1,6 @@
 // The supply stash dialog on its page (filters, order, unknown types, closing)
 // and the confirmation asked before objects go into the stash.
-#include "dialogtestfixture.h"
+#include "graphicsdialogtest.h"
 
 #include "appearances/appearancesmanager.h"
 #include "chatui/whiteblacklistqmlentry.h"
@@ -11,7 +11,9 @@
 #include "container/marketcategoryname.h"
 #include "container/qmlitemslotdata.h"
 #include "container/stashstorages.h"
+#include "containerui/managelootcontainerdialogcontroller.h"
 #include "containerui/stashdialogcontroller.h"
+#include "gamewindowbase/dialogstackcontroller.h"
 #include "gamewindowbase/messagedialogcontroller.h"
 #include "input/gameactioncontext.h"
 #include "input/objectgameactions.h"
@@ -24,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 namespace orvan::gamewindow::test {
@@ -52,7 +55,7 @@ std::vector<appearances::TAppearanceType> typesOfThreeCategories()
     return picked;
 }
 
-class StashDialog : public TDialogTest
+class StashDialog : public TGraphicsDialogTest
 {
 protected:
     void SetUp() override
@@ -223,6 +226,113 @@ TEST_F(StashDialog, ServerRequestsShowCloseAndMessage)
     EXPECT_TRUE(m_pDialog->messageDialog().isShown());
     m_pDialog->closeDialog();
     EXPECT_FALSE(m_pDialog->messageDialog().isShown());
+}
+
+// The loot containers' dialog opened by the stash's button is a step out of
+// the stash: Escape or its close button go back to the stash as it was, and
+// choosing a container leaves the game window free of dialogs.
+TEST_F(StashDialog, ManageContainersReturnsToTheStashOnEscapeAndClose)
+{
+    TManageLootContainerDialogController manage(m_pEngine.get(), root(), nullptr);
+    m_pDialog->setManageContainersDialog(&manage);
+    // As the client's router: what one publishes reaches the other.
+    QObject::connect(m_pDialog.get(), &TStashDialogController::publishGameAction, &manage,
+                     &TManageLootContainerDialogController::handleGameAction);
+    std::vector<qint32> managePublished;
+    QObject::connect(&manage, &TManageLootContainerDialogController::publishGameAction,
+                     [&managePublished](std::shared_ptr<IGameAction> pAction) {
+                         managePublished.push_back(pAction->type());
+                     });
+    const auto types = typesOfThreeCategories();
+    ASSERT_EQ(types.size(), 3U);
+    fill({{types[0].id(), 7}, {types[1].id(), 2}});
+    m_pDialog->showDialog();
+    ASSERT_TRUE(m_pDialog->isShown());
+    m_pDialog->setNameFilter(types[0].name().left(3));
+    const std::vector<int> shown = shownTypes();
+    ASSERT_FALSE(shown.empty());
+    const auto hasFocus = [this](TDialogControllerBase& dialog) {
+        QQuickItem* pFocus = m_pWindow->activeFocusItem();
+        return dialog.dialogItem() != nullptr && pFocus != nullptr &&
+               (pFocus == dialog.dialogItem() || dialog.dialogItem()->isAncestorOf(pFocus));
+    };
+
+    struct TCase
+    {
+        const char* how;
+        std::function<void()> leave;
+    };
+    const TCase cases[] = {
+        {"Escape", [this] { QTest::keyClick(m_pWindow.get(), Qt::Key_Escape); }},
+        {"the close button", [&manage] { manage.closeButtonClicked(); }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.how);
+        clickItem(findItem(m_pDialog->dialogItem(), QStringLiteral("manageContainersButton")));
+        ASSERT_TRUE(manage.isShown());
+        EXPECT_FALSE(m_pDialog->isShown());
+        EXPECT_EQ(m_pDialogStack->dialogs().back(), &manage);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return hasFocus(manage); })) << "the loot containers have no keyboard focus";
+
+        c.leave();
+        EXPECT_FALSE(manage.isShown());
+        ASSERT_TRUE(m_pDialog->isShown()) << "leaving the loot containers closed the stash";
+        ASSERT_NE(m_pDialog->dialogItem(), nullptr);
+        EXPECT_TRUE(m_pDialog->dialogItem()->isVisible());
+        EXPECT_EQ(shownTypes(), shown) << "the stash comes back with its content and filter";
+        EXPECT_FALSE(m_pSession->stashStorage->getObjectCounts().empty());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return hasFocus(*m_pDialog); })) << "the stash has no keyboard focus";
+    }
+
+    // Choosing a container hides the loot containers without bringing the
+    // stash back: a target is picked on the game window, with no dialog up.
+    clickItem(findItem(m_pDialog->dialogItem(), QStringLiteral("manageContainersButton")));
+    ASSERT_TRUE(manage.isShown());
+    manage.onRequestSelectLootContainer(appearances::EObjectCategory::Gold);
+    EXPECT_TRUE(m_pDialogStack->dialogs().empty());
+    EXPECT_EQ(managePublished.back(), input::toNumber(input::EGameActionType::StartTargetSelection));
+    manage.handleGameAction(
+        std::make_shared<input::gameactions::TGameActionSimple>(input::EGameActionType::TargetSelectionFinished));
+    ASSERT_TRUE(manage.isShown());
+    EXPECT_FALSE(m_pDialog->isShown());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hasFocus(manage); }));
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Escape);
+    EXPECT_FALSE(manage.isShown());
+    ASSERT_TRUE(m_pDialog->isShown());
+
+    // Escape in the stash then closes the stash, and the loot containers
+    // opened later on their own bring back no stash.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hasFocus(*m_pDialog); }));
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Escape);
+    EXPECT_FALSE(m_pDialog->isShown());
+    EXPECT_TRUE(m_pDialogStack->dialogs().empty());
+    manage.handleGameAction(
+        std::make_shared<input::gameactions::TGameActionSimple>(input::EGameActionType::OpenManageLootContainer));
+    ASSERT_TRUE(manage.isShown());
+    manage.closeButtonClicked();
+    EXPECT_FALSE(m_pDialog->isShown());
+    EXPECT_TRUE(m_pDialogStack->dialogs().empty());
+    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join(QLatin1Char('\n')).toStdString();
+}
+
+// The server may close the stash while the loot containers are up; closing
+// them then brings nothing back.
+TEST_F(StashDialog, AStashClosedUnderTheLootContainersStaysClosed)
+{
+    TManageLootContainerDialogController manage(m_pEngine.get(), root(), nullptr);
+    m_pDialog->setManageContainersDialog(&manage);
+    QObject::connect(m_pDialog.get(), &TStashDialogController::publishGameAction, &manage,
+                     &TManageLootContainerDialogController::handleGameAction);
+    m_pDialog->showDialog();
+    m_pDialog->requestOpenManageQuickLootDialog();
+    ASSERT_TRUE(manage.isShown());
+    EXPECT_TRUE(m_pDialog->waitsForManageContainersDialog());
+    emit m_pSession->containerProtocolMessageHandler->requestCloseStashDialog();
+    EXPECT_FALSE(m_pDialog->waitsForManageContainersDialog());
+    EXPECT_EQ(m_pDialog->dialogItem(), nullptr);
+    manage.closeButtonClicked();
+    EXPECT_FALSE(m_pDialog->isShown());
+    EXPECT_TRUE(m_pDialogStack->dialogs().empty());
 }
 
 class ConfirmMoveToStash : public TDialogTest

@@ -684,6 +684,26 @@ TEST_F(Bestiary, charmsListUnlockedFirstThenByCostThenByName)
     EXPECT_TRUE(takeQmlWarnings().isEmpty());
 }
 
+// A tile's bare number is charm points while the charm is locked and gold
+// to take it off once unlocked: its tooltip says which, in full digits.
+TEST_F(Bestiary, eachCharmTileSaysWhatItsCostIsIn)
+{
+    open(3);
+    effects().setBonusPoints(100);
+    effects().setBonusEffects({charmOf(1, QStringLiteral("Locked"), 1500, false),
+                               charmOf(2, QStringLiteral("Unlocked"), 100, true, 1250000)});
+    QQuickItem* pPage = findItem(m_pDialog->dialogItem(), QStringLiteral("monsterBonusEffectsDialog"));
+    ASSERT_TRUE(pPage);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return findItem(pPage, QStringLiteral("charmCostTooltip_2")) != nullptr; }));
+    EXPECT_TRUE(showsText(pPage, QStringLiteral("charmCostTooltip_1"), "text",
+                          QStringLiteral("monster_bonus_effects_unlock_cost_tooltip"), {QStringLiteral("1,500")}));
+    EXPECT_TRUE(showsText(pPage, QStringLiteral("charmCostTooltip_2"), "text",
+                          QStringLiteral("monster_bonus_effects_removal_cost_tooltip"), {QStringLiteral("1,250,000")}));
+    EXPECT_EQ(findItem(pPage, QStringLiteral("charmCostTooltip_2"))->property("text").toString(),
+              QStringLiteral("Removal cost: 1,250,000 gold"));
+    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+}
+
 TEST_F(Bestiary, theStoreTooltipFollowsTheRemainingCharmsAndPremium)
 {
     open(3);

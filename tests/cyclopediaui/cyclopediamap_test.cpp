@@ -14,8 +14,8 @@
 #include "creatures/creature.h"
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "cyclopedia/cyclopediamapstorage.h"
-#include "cyclopedia/housesstorage.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
+#include "cyclopedia/housesstorage.h"
 #include "cyclopedia/minimapmanager.h"
 #include "cyclopedia/minimaprenderinfostorage.h"
 #include "cyclopediaui/areacaptioncontroller.h"
@@ -41,9 +41,9 @@
 #include "sprites/resourcespritesmanager.h"
 #include "sprites/sprite.h"
 #include "sprites/spriteidentifier.h"
+#include "sprites/spritesheetmanager.h"
 #include "staticdata/staticdata.h"
 #include "staticdata/staticmapdata.h"
-#include "sprites/spritesheetmanager.h"
 #include "support/fakegamesession.h"
 #include "support/generatedrendering.h"
 
@@ -621,7 +621,13 @@ TEST_F(CyclopediaMap, theControlsTooltipsAndTheShowAllBoxShowTextsAndShowAllSets
     QObject* pArea = mapController().selectedItem();
     ASSERT_NE(pArea, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return findItem(page(), QStringLiteral("donationPlaceholder")) != nullptr; }));
-    EXPECT_TRUE(showsText(page(), QStringLiteral("donationPlaceholder"), "text", QStringLiteral("donation_textbox_text")));
+    EXPECT_TRUE(
+        showsText(page(), QStringLiteral("donationPlaceholder"), "text", QStringLiteral("donation_textbox_text")));
+    // The field's hint reads whole beside the button.
+    QQuickItem* pPlaceholder = findItem(page(), QStringLiteral("donationPlaceholder"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pPlaceholder->width() > 0; }));
+    EXPECT_FALSE(pPlaceholder->property("truncated").toBool());
+    EXPECT_LE(pPlaceholder->implicitWidth(), pPlaceholder->width());
     const QString threshold = pArea->property("areaDonationThreshold").toString();
     EXPECT_TRUE(showsText(page(), QStringLiteral("donationProgressTooltip"), "text",
                           QStringLiteral("donation_progress_tooltip"),
@@ -835,7 +841,8 @@ TEST_F(CyclopediaMap, theGeneratedHouseShowsAtItsEntranceWithItsNameAndStateOnTw
     ASSERT_TRUE(QTest::qWaitFor([&] {
         const auto fields = houseSymbols();
         return std::find(fields.begin(), fields.end(), entrance) != fields.end();
-    })) << "no house symbol on the entrance " << entrance.getX() << "," << entrance.getY() << "," << entrance.getZ();
+    })) << "no house symbol on the entrance "
+        << entrance.getX() << "," << entrance.getY() << "," << entrance.getZ();
 
     // Hovering the entrance names the house, its state on a line of its own.
     mapController().hoverAtPixelCoordinate(int(door.x()), int(door.y()));
@@ -947,7 +954,9 @@ TEST_F(CyclopediaMap, creatureCellsDrawTheRacesPictureAndUnknownRacesAsASilhouet
     // The known race: its picture looking south, with its name as the tooltip.
     const auto knownColours = orvan::test::probesOf("race", 1).at("2,0,0").second;
     ASSERT_FALSE(knownColours.empty());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return showsOneOf(coloursOf(*cells.at(1)), knownColours); }));
+    // Each check grabs the window, which takes seconds under the sanitizers.
+    constexpr int grabWait = 60000;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return showsOneOf(coloursOf(*cells.at(1)), knownColours); }, grabWait));
     auto* pKnown = cells.at(1)->property("creature").value<QObject*>();
     EXPECT_FALSE(pKnown->property("isUnknown").toBool());
     EXPECT_EQ(findItem(cells.at(1), QStringLiteral("creaturePicture"))->property("isUnknown").toBool(), false);
@@ -960,7 +969,8 @@ TEST_F(CyclopediaMap, creatureCellsDrawTheRacesPictureAndUnknownRacesAsASilhouet
     EXPECT_EQ(cells.at(2)->property("creature").value<QObject*>()->property("raceName").toString(),
               qtTrId("monsters_unknown_name"));
     if (pUnknownPicture->property("rendererSupportsGraphicEffects").toBool()) {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return coloursOf(*cells.at(2)).count(qRgb(0x1c, 0x1c, 0x1c)) != 0; }));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return coloursOf(*cells.at(2)).count(qRgb(0x1c, 0x1c, 0x1c)) != 0; }, grabWait));
     }
     const auto unknownColours = orvan::test::probesOf("race", 2).at("2,0,0").second;
     ASSERT_FALSE(unknownColours.empty());

@@ -115,19 +115,25 @@ TEST_F(RewardWall, TheStreakTimeLeftFollowsTheClock)
 {
     const QString lessThanAMinute =
         orvan::shared::joinStringList({qtTrId("time_less_than_one_minute"), qtTrId("time_less_than_one_minute_short")});
+    // The worded time is the streak hover text's: units, and "less than a
+    // minute" up to and with 60 s.
+    const QString hoursAndMinutes = qtTrId("time_hours_and_minutes_short");
     const struct
     {
         TStreak state;
         qint64 ahead;
         QString text;
         double progress;
+        QString words;
     } cases[] = {
-        {TStreak::Running, 59, lessThanAMinute, 59.0 / 86400},
-        {TStreak::Running, 60, "00:01", 60.0 / 86400},
-        {TStreak::Running, 90000, "25:00", 1.0},
-        {TStreak::Running, -5, lessThanAMinute, 0.0},
-        {TStreak::Expired, 500, qtTrId("expired"), 0.0},
-        {TStreak::Frozen, 500, QString(), 1.0},
+        {TStreak::Running, 59, lessThanAMinute, 59.0 / 86400, qtTrId("time_less_than_one_minute")},
+        {TStreak::Running, 60, "00:01", 60.0 / 86400, qtTrId("time_less_than_one_minute")},
+        {TStreak::Running, 61, "00:01", 61.0 / 86400, qtTrId("time_minutes_short").arg(1)},
+        {TStreak::Running, 90000, "25:00", 1.0, hoursAndMinutes.arg(25).arg(0)},
+        {TStreak::Running, 738 * 3600 + 36 * 60 + 30, "738:36", 1.0, hoursAndMinutes.arg(738).arg(36)},
+        {TStreak::Running, -5, lessThanAMinute, 0.0, qtTrId("time_less_than_one_minute")},
+        {TStreak::Expired, 500, qtTrId("expired"), 0.0, QString()},
+        {TStreak::Frozen, 500, QString(), 1.0, QString()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ahead);
@@ -135,6 +141,7 @@ TEST_F(RewardWall, TheStreakTimeLeftFollowsTheClock)
         m_pStorage->setRewardStreakExpiryTime(static_cast<std::uint32_t>(now + c.ahead));
         EXPECT_EQ(m_Wall.rewardStreakTimeLeft(), c.text);
         EXPECT_DOUBLE_EQ(m_Wall.rewardStreakTimeLeftProgress(), c.progress);
+        EXPECT_EQ(m_Wall.rewardStreakTimeLeftText(), c.words);
     }
 }
 
@@ -237,10 +244,12 @@ TEST_F(RewardWall, RewardTextsNameUpToThreeObjectsAndEscapeServerTexts)
     const QString premiumPick = qtTrId("rewardwall_daily_pick_item").arg("item, item");
     EXPECT_EQ(m_Wall.dailyRewardHoverText(0),
               qtTrId("rewardwall_daily_reward_details").arg(lightGrey, grey, freePick, premiumPick));
-    const QString freeFixed = "&bull; " + qtTrId("rewardwall_daily_prey_wildcard").arg(2) + "<br>";
-    const QString premiumFixed = "&bull; " + qtTrId("rewardwall_daily_reward_xp_boost").arg(30) + "<br>&bull; " +
-                                 qtTrId("rewardwall_daily_prey_wildcard").arg(3) +
-                                 "<br>&bull; 5x &lt;img src=x&gt;<br>";
+    // The bullet is the character: the tooltip's styled text knows no "&bull;".
+    const QString bullet = QStringLiteral("\u2022 ");
+    const QString freeFixed = bullet + qtTrId("rewardwall_daily_prey_wildcard").arg(2) + "<br>";
+    const QString premiumFixed = bullet + qtTrId("rewardwall_daily_reward_xp_boost").arg(30) + "<br>" + bullet +
+                                 qtTrId("rewardwall_daily_prey_wildcard").arg(3) + "<br>" + bullet +
+                                 "5x &lt;img src=x&gt;<br>";
     EXPECT_EQ(m_Wall.dailyRewardHoverText(1),
               qtTrId("rewardwall_daily_reward_details").arg(lightGrey, grey, freeFixed, premiumFixed));
     EXPECT_EQ(m_Wall.dailyRewardHoverText(2), QString());

@@ -21,6 +21,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+#include <vector>
+
 namespace orvan::gamewindow::test {
 namespace {
 
@@ -288,6 +291,89 @@ TEST_F(RewardWallPages, TheStreakSaysWhetherItIsProtectedAndSupportLinesSaySo)
                           QStringLiteral("rewardwall_history_changed_by_support_tooltip")));
     EXPECT_EQ(wallItem("historyEntry1")->property("tooltip").toString(), QString());
     EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
+}
+
+// A first look at a running streak with missed days and no jokers: every
+// text stays inside the wall, the time left has its units, and the jokers
+// needed read as a need beside the jokers held.
+TEST_F(RewardWallPages, TheStreakTextsStayInsideTheWallWithUnitsAndTheJokersNeeded)
+{
+    m_pStorage->setJokersNeededForCollecting(2);
+    storeWall(false);
+    m_pStorage->setRewardStreakExpiryTime(static_cast<std::uint32_t>(now + 738 * 3600 + 36 * 60 + 30));
+    QQuickItem* pPage = m_pWall->dialogItem();
+    // The wall's clock reads the new expiry at its next tick.
+    const auto showsTimeLeft = [&] {
+        return showsText(pPage, QStringLiteral("streakTimeLeft"), "text",
+                         QStringLiteral("rewardwall_reward_streak_running_hover_text"),
+                         {qtTrId("time_hours_and_minutes_short").arg(738).arg(36)});
+    };
+    // When the wait runs out, the check itself says what the page shows.
+    if (!QTest::qWaitFor([&] { return static_cast<bool>(showsTimeLeft()); }))
+        EXPECT_TRUE(showsTimeLeft());
+    waitForFrames();
+    for (const char* pName : {"streakCaption", "streakTimeLeft", "streakState", "streakProtection", "jokerPrice"}) {
+        SCOPED_TRACE(pName);
+        QQuickItem* pItem = wallItem(pName);
+        ASSERT_NE(pItem, nullptr);
+        ASSERT_TRUE(pItem->isVisible());
+        const qreal shownWidth = pItem->property("contentWidth").toReal();
+        EXPECT_LE(shownWidth, pItem->width()) << "the text wraps in its width";
+        EXPECT_LE(pItem->mapToItem(pPage, QPointF(shownWidth, 0)).x(), pPage->width() - 12);
+    }
+    EXPECT_TRUE(showsText(pPage, QStringLiteral("streakState"), "text",
+                          QStringLiteral("rewardwall_reward_streak_running_was_protected")));
+    EXPECT_TRUE(showsText(pPage, QStringLiteral("streakProtection"), "text",
+                          QStringLiteral("rewardwall_reward_streak_not_protected")));
+    EXPECT_TRUE(showsText(pPage, QStringLiteral("jokerPrice"), "text", QStringLiteral("rewardwall_jokers_needed"),
+                          {QStringLiteral("2")}));
+    EXPECT_EQ(wallItem("jokerBalance")->property("text").toString(),
+              qtTrId("currency_view_daily_reward_joker_tooltip") + ": 0");
+    // Past the most the wall counts, and an expired streak says only so.
+    m_pStorage->setJokersNeededForCollecting(4);
+    EXPECT_TRUE(showsText(pPage, QStringLiteral("jokerPrice"), "text", QStringLiteral("rewardwall_jokers_needed"),
+                          {QStringLiteral(">3")}));
+    m_pStorage->setDailyRewardStreakState(dailyreward::EDailyRewardStreakState::Expired);
+    EXPECT_TRUE(showsText(pPage, QStringLiteral("streakTimeLeft"), "text", QStringLiteral("expired")));
+}
+
+// The tooltip of a fixed reward lists its contents with bullets its styled
+// text can show; "&bull;" was warned about at every opening under the mouse.
+TEST_F(RewardWallPages, AFixedRewardsTooltipShowsItsBulletsWithoutWarnings)
+{
+    static QStringList styledTextWarnings;
+    styledTextWarnings.clear();
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (message.contains(QLatin1String("StyledText")))
+            styledTextWarnings << message;
+        if (previous != nullptr)
+            previous(type, context, message);
+    });
+    storeWall(false);
+    QQuickItem* pSlot = wallItem("reward0");
+    ASSERT_NE(pSlot, nullptr);
+    waitForFrames();
+    QTest::mouseMove(m_pWindow.get(), pSlot->mapToScene(QPointF(pSlot->width() / 2, pSlot->height() / 2)).toPoint());
+    const QString wildcards = qtTrId("rewardwall_daily_prey_wildcard").arg(2);
+    const auto shownTip = [&]() -> QQuickItem* {
+        std::vector<QQuickItem*> items{m_pWindow->contentItem()};
+        while (!items.empty()) {
+            QQuickItem* pItem = items.back();
+            items.pop_back();
+            if (pItem->isVisible() && pItem->property("text").toString().contains(wildcards) &&
+                pItem->inherits("QQuickText"))
+                return pItem;
+            const auto children = pItem->childItems();
+            items.insert(items.end(), children.begin(), children.end());
+        }
+        return nullptr;
+    };
+    const bool shown = QTest::qWaitFor([&] { return shownTip() != nullptr; });
+    qInstallMessageHandler(previous);
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shownTip()->property("text").toString().contains(QStringLiteral("\u2022 ") + wildcards));
+    EXPECT_EQ(styledTextWarnings.join(QLatin1Char('\n')).toStdString(), "");
 }
 
 TEST_F(RewardWallPages, TheWallClosesOnTheServersWordAndShowsTheHistoryOnRequest)

@@ -10,6 +10,7 @@
 #include "gamewindowbase/disconnectreactiontargets.h"
 #include "input/dialoggameactions.h"
 #include "support/fakegamesession.h"
+#include "support/settableclockservice.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -156,8 +157,8 @@ protected:
     {
         m_pLoginFlow = std::make_shared<TCountingLoginFlow>();
         m_pStartScreen = std::make_shared<TCountingStartScreen>();
-        m_pController = std::make_unique<TGameSessionDisconnectReactionController>(m_pLoginFlow, m_pStartScreen,
-                                                                                   m_pEngine.get(), root(), nullptr);
+        m_pController = std::make_unique<TGameSessionDisconnectReactionController>(
+            m_pLoginFlow, m_pStartScreen, m_pEngine.get(), root(), nullptr, m_pClock);
         m_Sessions.clear();
         newSession();
     }
@@ -190,11 +191,14 @@ protected:
         return nullptr;
     }
 
-    // Runs the count-down to its end without waiting for the timer.
-    static void runOut(TWaitDialogController& waitDialog)
+    // Runs the count-down to its end without waiting for the timer: each
+    // step comes on time.
+    void runOut(TWaitDialogController& waitDialog)
     {
-        for (int step = 0; step < 1000 && waitDialog.isWaiting(); ++step)
+        for (int step = 0; step < 1000 && waitDialog.isWaiting(); ++step) {
+            m_pClock->set(m_pClock->getMilliseconds() + TWaitDialogController::stepMilliseconds);
             ASSERT_TRUE(QMetaObject::invokeMethod(&waitDialog, "reduceRemainingWaitDurationByOneSecond"));
+        }
         ASSERT_FALSE(waitDialog.isWaiting());
     }
 
@@ -304,6 +308,8 @@ protected:
     std::unique_ptr<orvan::testsupport::TScopedTranslator> m_pTranslator;
     std::shared_ptr<TCountingLoginFlow> m_pLoginFlow;
     std::shared_ptr<TCountingStartScreen> m_pStartScreen;
+    std::shared_ptr<orvan::testsupport::TSettableClockService> m_pClock =
+        std::make_shared<orvan::testsupport::TSettableClockService>(1'000'000);
     std::unique_ptr<TGameSessionDisconnectReactionController> m_pController;
     std::vector<std::shared_ptr<orvan::testsupport::TFakeGameSession>> m_Sessions;
 };

@@ -24,5 +24,7 @@ QString transcriptPath();
 // The client's sound mix, 16-bit mono at the rate, written as it plays.
 constexpr int soundCaptureRate = 22050;
 QString soundCapturePath();
+// The client's log while it runs.
+QString clientLogPath();
 
 } // namespace orvan::endtoend

@@ -3,6 +3,7 @@
 #include "renderer/worldmapcamera.h"
 
 #include <QColor>
+#include <QGuiApplication>
 #include <QSet>
 
 namespace orvan::endtoend::test {
@@ -95,7 +96,18 @@ void checkAtEachWindowSize(const QString& step, const std::function<void(const Q
 std::string failure(const QString& step)
 {
     saveScreenshot(QStringLiteral("failed-%1.png").arg(step));
-    return describeScreen(window()).toStdString();
+    const bool active = QGuiApplication::applicationState() == Qt::ApplicationActive;
+    return describeScreen(window()).toStdString() + "\n" + (active ? "application active" : "application not active") +
+           ", window " + (window().isActive() ? "active" : "not active") + "\n";
+}
+
+bool activateForKeys()
+{
+    if (QGuiApplication::applicationState() == Qt::ApplicationActive && window().isActive())
+        return true;
+    window().requestActivate();
+    return QTest::qWaitForWindowActive(&window()) &&
+           waitFor([] { return QGuiApplication::applicationState() == Qt::ApplicationActive; });
 }
 
 QString gameWindowState()
@@ -252,8 +264,7 @@ std::shared_ptr<orvan::renderer::TWorldMapCamera> mapCamera()
 // the middle of the 15 x 11 fields shown.
 orvan::worldmap::TWorldMapSubfieldCoordinate topLeftOfViewCentredOn(const orvan::worldmap::TWorldMapCoordinate& field)
 {
-    return orvan::worldmap::TWorldMapSubfieldCoordinate((field.getX() - 7) * 32, (field.getY() - 5) * 32,
-                                                        field.getZ());
+    return orvan::worldmap::TWorldMapSubfieldCoordinate((field.getX() - 7) * 32, (field.getY() - 5) * 32, field.getZ());
 }
 
 // The camera follows the creature only when a frame is prepared, so a
@@ -446,7 +457,9 @@ QJsonArray walkByClick(int x, int y, const QString& step)
         return {};
     }
     const QJsonObject path = *endedPath(first);
-    EXPECT_EQ(path.value(QLatin1String("ended")).toString(), QStringLiteral("completed")) << step.toStdString();
+    EXPECT_EQ(path.value(QLatin1String("ended")).toString(), QStringLiteral("completed"))
+        << step.toStdString() << ": " << QJsonDocument(path).toJson(QJsonDocument::Compact).toStdString() << " "
+        << failure(step);
     return path.value(QLatin1String("steps")).toArray();
 }
 
@@ -868,6 +881,20 @@ std::vector<double> capturedSamples(qint64 from, qint64 to)
     return std::vector<double>(pFrames, pFrames + bytes.size() / 2);
 }
 
+std::string musicLog()
+{
+    QFile file(orvan::endtoend::clientLogPath());
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return "(no client log)";
+    std::string lines;
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine();
+        if (line.toLower().contains("music") || line.contains("Fading"))
+            lines += line.toStdString();
+    }
+    return lines;
+}
+
 double toneFrequency(const QString& soundFile)
 {
     // Read once: parsing the large manifest in every check of a wait would
@@ -981,8 +1008,8 @@ QQuickItem* cyclopedia()
 
 bool showCyclopediaTab(int tab, const QString& page)
 {
-    QQuickItem* pTab = cyclopedia() != nullptr ? findVisibleItem(cyclopedia(), QStringLiteral("tab_%1").arg(tab))
-                                               : nullptr;
+    QQuickItem* pTab =
+        cyclopedia() != nullptr ? findVisibleItem(cyclopedia(), QStringLiteral("tab_%1").arg(tab)) : nullptr;
     if (pTab == nullptr)
         return false;
     orvan::endtoend::clickItem(*pTab);

@@ -141,6 +141,11 @@ void checkAtEachWindowSize(const QString& step, const std::function<void(const Q
 // What the screen shows, and a picture of it, for a failed step.
 std::string failure(const QString& step);
 
+// The game takes keys only while the application is active, and under Xvfb,
+// with no window manager, nothing gives the window activation back once it
+// went: asked for again before keys are pressed into the game.
+bool activateForKeys();
+
 QString gameWindowState();
 
 bool startScreenShown();
@@ -332,6 +337,9 @@ double toneLevel(const std::vector<double>& samples, double frequency);
 // as it holds them; the writer fills the data chunk's size in only when it
 // closes, and writes as it plays, so its last sample is now.
 std::vector<double> capturedSamples(qint64 from, qint64 to);
+
+// What the client's log says of its music and its fades so far, a line each.
+std::string musicLog();
 
 // The frequency of the sound file's tone in the manifest; 0 without one.
 double toneFrequency(const QString& soundFile);

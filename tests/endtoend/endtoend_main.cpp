@@ -18,8 +18,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -31,7 +33,6 @@
 
 #include <fcntl.h>
 #include <unistd.h>
-
 
 namespace {
 
@@ -139,7 +140,7 @@ QStringList qmlWarnings(const QString& text)
 // hit-point panel in the sidebar, private messages in tabs of their own, the
 // login address remembered, and the renderer that
 // ORVAN_ENDTOEND_RENDERER_INDEX names, if it names one.
-bool writeFreshOptions(const QDir& baseFolder)
+bool writeFreshOptionsNow(const QDir& baseFolder)
 {
     auto pFileSystem = std::make_shared<orvan::shared::TOrvanFileSystemHelper>(
         baseFolder, std::make_shared<::shared::TFileSystemHelper>());
@@ -153,6 +154,18 @@ bool writeFreshOptions(const QDir& baseFolder)
     if (ok)
         options.setIntOption(orvan::config::EClientOption::rendererIndex, rendererIndex);
     return options.saveToJsonFile();
+}
+
+// The options gather their change signals with a timer, which needs an event
+// dispatcher: before the application exists only a thread of its own has one
+// (without it every change warns, and the warnings bury the test's output).
+bool writeFreshOptions(const QDir& baseFolder)
+{
+    bool written = false;
+    std::unique_ptr<QThread> pThread(QThread::create([&] { written = writeFreshOptionsNow(baseFolder); }));
+    pThread->start();
+    pThread->wait();
+    return written;
 }
 
 // The mix goes to a WAV file in the artefact folder through OpenAL Soft's
@@ -222,6 +235,11 @@ QString soundCapturePath()
     return g_ArtefactFolder.filePath(QStringLiteral("mix.wav"));
 }
 
+QString clientLogPath()
+{
+    return g_ArtefactFolder.filePath(QStringLiteral("base/log/client.log"));
+}
+
 } // namespace orvan::endtoend
 
 namespace {
@@ -268,11 +286,12 @@ int main(int argc, char** argv)
     // The account creation's too: a client started for the first time, with
     // no options of its own yet.
     const bool account = qEnvironmentVariableIsSet("ORVAN_ENDTOEND_ACCOUNT");
-    ::testing::GTEST_FLAG(filter) = tutorial      ? "EndToEndTutorial.*"
-                                    : playerState ? "EndToEndPlayerState.*"
-                                    : features    ? "EndToEndFeatures.*"
-                                    : account  ? "EndToEndAccount.*"
-                                               : "-EndToEndTutorial.*:EndToEndFeatures.*:EndToEndPlayerState.*:EndToEndAccount.*";
+    ::testing::GTEST_FLAG(filter) =
+        tutorial      ? "EndToEndTutorial.*"
+        : playerState ? "EndToEndPlayerState.*"
+        : features    ? "EndToEndFeatures.*"
+        : account     ? "EndToEndAccount.*"
+                      : "-EndToEndTutorial.*:EndToEndFeatures.*:EndToEndPlayerState.*:EndToEndAccount.*";
     // The challenge pages run in the web engine, whose OpenGL contexts share
     // with the window's: set up before the application object, as the
     // client's process entry does.
@@ -286,7 +305,7 @@ int main(int argc, char** argv)
     g_ArtefactFolder.setPath(QStringLiteral(ORVAN_BINARY_DIR "/test-artefacts/endtoend/") +
                              (tutorial      ? QStringLiteral("tutorial")
                               : playerState ? QStringLiteral("features-playerstate")
-                              : features    ? (software ? QStringLiteral("features-software") : QStringLiteral("features"))
+                              : features ? (software ? QStringLiteral("features-software") : QStringLiteral("features"))
                               : account  ? QStringLiteral("account")
                               : software ? QStringLiteral("software")
                                          : QStringLiteral("opengl")));
@@ -306,7 +325,7 @@ int main(int argc, char** argv)
                                  QStringLiteral("--transcript"), orvan::endtoend::transcriptPath()};
     if (playerState)
         standinArguments << QStringLiteral("--world-type") << QStringLiteral("1");
-    orvan::testsupport::TStandinProcess standinProcess(playerState            ? QStringLiteral("player-state")
+    orvan::testsupport::TStandinProcess standinProcess(playerState           ? QStringLiteral("player-state")
                                                        : features || account ? QStringLiteral("normal")
                                                                              : QStringLiteral("hidden-wall"),
                                                        standinArguments);
@@ -331,6 +350,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "FAILED: cannot write the client options into %s\n", qPrintable(baseFolder.path()));
         return 1;
     }
+
+    // The music's decisions and the fades of its volume go to the client's
+    // log, so that a journey whose mix lacks the music can say what the
+    // client did.
+    QLoggingCategory::setFilterRules(QStringLiteral("sound.music.debug=true\nsound.fades.debug=true"));
 
     // Never the marker of a client someone runs on this machine.
     QTemporaryDir markers;

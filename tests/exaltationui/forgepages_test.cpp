@@ -199,6 +199,46 @@ TEST_F(ForgePages, ATierZeroSourceShowsNoPriceAndCannotTransfer)
     EXPECT_EQ(transfer().sourceObjectTypeId(), b) << "the selection waits for the refresh";
 }
 
+// "???" stands for a price the forge does not name: its tip says whether no
+// object is chosen yet or the chosen one has none. The dust price is always
+// a number, 0 included.
+TEST_F(ForgePages, AMissingPriceSaysWhyAndTheDustPriceIsAlwaysANumber)
+{
+    storage().setFusionGroups({{{std::uint16_t(b), 1, 1}, {std::uint16_t(d), 1, 1}}});
+    storage().setTransferGroups({{{{std::uint16_t(b), 0, 1}}, {{std::uint16_t(a), 0, 1}}}});
+    m_pDialog->showDialog(false);
+    const QString noObject = QStringLiteral("exaltation_forge_no_item_selected_hover_text");
+    const QString noPrice = QStringLiteral("exaltation_forge_no_price_tooltip");
+    EXPECT_TRUE(showsText(root(), QStringLiteral("goldPriceTooltip"), "text", noObject));
+    // The balances below are bare numbers too: each tip names its currency.
+    EXPECT_TRUE(showsText(root(), QStringLiteral("balanceTooltip_Dust"), "text",
+                          QStringLiteral("currency_view_exalted_dust_tooltip")));
+    EXPECT_TRUE(showsText(root(), QStringLiteral("balanceTooltip_Slivers"), "text",
+                          QStringLiteral("currency_view_exalted_slivers_tooltip")));
+    EXPECT_TRUE(showsText(root(), QStringLiteral("balanceTooltip_ExaltedCore"), "text",
+                          QStringLiteral("currency_view_exalted_cores_tooltip")));
+    fusion().fusionObjectSelected(b, 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownText("goldPrice") == "50,000"; }));
+    EXPECT_EQ(shownText("goldPriceTooltip"), QString()) << "a named price needs no tip";
+
+    m_pDialog->requestTabSwitch(TExaltationForgeDialogController::Transfer);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return findItem(root(), QStringLiteral("transferPage")) != nullptr; }));
+    EXPECT_TRUE(showsText(root(), QStringLiteral("corePriceTooltip"), "text", noObject));
+    EXPECT_TRUE(showsText(root(), QStringLiteral("goldPriceTooltip"), "text", noObject));
+    transfer().sourceSelected(b, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownText("corePriceTooltip") == qtTrId("exaltation_forge_no_price_tooltip"); }));
+    EXPECT_TRUE(showsText(root(), QStringLiteral("corePriceTooltip"), "text", noPrice));
+    EXPECT_TRUE(showsText(root(), QStringLiteral("goldPriceTooltip"), "text", noPrice));
+
+    exaltation::TExaltationBaseData free;
+    free.transferDustCost = 0;
+    storage().setBaseData(free);
+    transfer().sourceSelected(b, 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownText("dustPrice") == "0"; })) << shownText("dustPrice").toStdString();
+    EXPECT_EQ(shownText("dustPriceTooltip"), QString());
+    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+}
+
 // ---- conversion and history --------------------------------------------------------------
 
 TEST_F(ForgePages, TheConversionPricesFollowTheBaseDataAndTheLimit)

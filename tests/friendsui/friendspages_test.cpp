@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
 
 namespace orvan::gamewindow::test {
@@ -270,6 +271,76 @@ TEST_F(FriendsPages, FriendListPageFiltersByAClickOnItsRadioButton)
     clickItem(pContacts);
     EXPECT_TRUE(QTest::qWaitFor([&page] { return page.showFilter() == TFriendsFriendListPageController::ShowContacts; }));
     EXPECT_EQ(column(qobject_cast<QAbstractItemModel*>(page.friendList()), "maincharName"), QStringList{"Aldor"});
+    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
+}
+
+// Each row's cells stand under their headers, and a header's text is
+// aligned as its column's values: the level, right-aligned, ends where
+// "Level" ends, instead of beside the vocation.
+TEST_F(FriendsPages, FriendListRowsLineUpWithTheirHeaders)
+{
+    TFriendsFriendListPageController page(m_pEngine.get(), root());
+    page.setGameSession(m_pSession);
+    auto bryn = friendEntry(1, "Bryn", 2);
+    bryn.character.title = "The Brave";
+    bryn.character.level = 123;
+    bryn.character.vocation = "Knight";
+    bryn.character.world = "Solmar";
+    m_pSession->pStorage->friendListStorage()->setFriendList({{bryn}});
+    page.showDialogTab();
+    QQuickItem* pItem = loadPage("qrc:/qml/FriendsFriendListPage.qml", &page);
+    ASSERT_TRUE(pItem);
+    // The social dialog's page width.
+    pItem->setWidth(729);
+    waitForTwoFrames(m_pWindow.get());
+    QQuickItem* pTable = findItem(pItem, QStringLiteral("friendTable"));
+    ASSERT_TRUE(pTable);
+    const auto sceneLeft = [](QQuickItem* pCell) { return pCell->mapToScene(QPointF(0, 0)).x(); };
+    // Where a text's characters start and end.
+    const auto textLeft = [&](QQuickItem* pText) {
+        const qreal padding = pText->property("leftPadding").toReal();
+        const qreal room = pText->width() - padding - pText->property("rightPadding").toReal();
+        const qreal used = std::min(room, pText->property("contentWidth").toReal());
+        const bool right = pText->property("horizontalAlignment").toInt() == Qt::AlignRight;
+        return sceneLeft(pText) + padding + (right ? room - used : 0.0);
+    };
+    const auto textRight = [&](QQuickItem* pText) {
+        return textLeft(pText) + std::min(pText->property("contentWidth").toReal(),
+                                          pText->width() - pText->property("leftPadding").toReal() -
+                                              pText->property("rightPadding").toReal());
+    };
+    qreal total = 0;
+    for (int column = 0; column < 5; ++column) {
+        SCOPED_TRACE(column);
+        QQuickItem* pHeader = findItem(pItem, QStringLiteral("headerCell%1").arg(column));
+        QQuickItem* pCell = findItem(pTable, QStringLiteral("cell%1").arg(column));
+        ASSERT_TRUE(pHeader && pCell);
+        EXPECT_DOUBLE_EQ(sceneLeft(pCell), sceneLeft(pHeader));
+        EXPECT_DOUBLE_EQ(pCell->width(), pHeader->width());
+        total += pHeader->width();
+    }
+    EXPECT_DOUBLE_EQ(total, 729.0);
+    const struct
+    {
+        int column;
+        const char* value;
+        bool alignedRight;
+    } values[] = {{1, "cell1", true}, {2, "cell2", false}, {3, "cell3", false}, {4, "groupText", false}};
+    for (const auto& v : values) {
+        SCOPED_TRACE(v.value);
+        QQuickItem* pHeaderText = findItem(pItem, QStringLiteral("headerText%1").arg(v.column));
+        QQuickItem* pValue = findItem(pTable, QLatin1String(v.value));
+        ASSERT_TRUE(pHeaderText && pValue);
+        ASSERT_FALSE(pValue->property("text").toString().isEmpty());
+        if (v.alignedRight)
+            EXPECT_NEAR(textRight(pValue), textRight(pHeaderText), 0.5);
+        else
+            EXPECT_NEAR(textLeft(pValue), textLeft(pHeaderText), 0.5);
+    }
+    // The name's column keeps the outfit, the name and its button inside.
+    QQuickItem* pNameCell = findItem(pTable, QStringLiteral("cell0"));
+    for (QQuickItem* pChild : pNameCell->childItems())
+        EXPECT_LE(pChild->x() + pChild->width(), pNameCell->width()) << pChild->objectName().toStdString();
     EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
 }
 
@@ -562,3 +633,4 @@ TEST_F(FriendsPages, BadgeFiltersAndTheConfigurationsGroupZeroRule)
 
 } // namespace
 } // namespace orvan::gamewindow::test
+

@@ -7,8 +7,10 @@
 #include "analysers/progressstorage.h"
 #include "game/characterconfigurationmanager.h"
 
+#include "common/warningcapture.h"
 #include "config/actionbaroptions.h"
 #include "config/characterconfigurationplaceholder.h"
+#include "config/characterpartfiles.h"
 #include "config/cyclopediamapconfiguration.h"
 #include "config/lootblackwhitelist.h"
 #include "config/sidebaroptions.h"
@@ -163,6 +165,36 @@ protected:
 
 } // namespace
 
+// A settings backup restores the files of the parts' list: the manager holds
+// exactly those parts, and one under another key is refused where it is
+// wired, not found missing after a restore.
+TEST_F(CharacterConfigurationManagerTest, PartsAreHeldUnderTheKeysABackupRestores)
+{
+    EXPECT_EQ(m_pManager->partKeys().join(' ').toStdString(), characterConfigurationPartKeys().join(' ').toStdString());
+    QStringList listed = characterConfigurationPartKeys();
+    QStringList written = allKeys;
+    listed.sort();
+    written.sort();
+    EXPECT_EQ(listed, written) << "the files a save writes";
+
+    const auto makeWithSkillWheel = [this](const char* key) {
+        return std::make_unique<TCharacterConfigurationManager>(
+            std::make_shared<orvan::shared::TOrvanFileSystemHelper>(QDir(m_Base.path()), m_pFiles), m_pItemPrices,
+            std::make_shared<orvan::cyclopedia::TItemTrackingStorage>(nullptr, nullptr, m_pItemPrices), m_pQuestLog,
+            std::make_shared<orvan::cyclopedia::TGainWasteStorage>(m_pItemPrices, nullptr),
+            std::make_shared<orvan::cyclopedia::TImpactStorage>(),
+            std::make_shared<orvan::cyclopedia::TDamageInputStorage>(),
+            std::make_shared<orvan::cyclopedia::TProgressStorage>(),
+            std::make_shared<orvan::cyclopedia::THuntingSessionStorage>(nullptr), m_pLootLists, m_pSidebars,
+            std::make_shared<TActionBarOptions>(), std::make_shared<orvan::game::TStatusbarStorage>(),
+            std::make_shared<orvan::cyclopedia::TCyclopediaMapCharacterConfigurationStorage>(),
+            std::make_shared<orvan::game::TOutfitDialogStorage>(), placeholder(key));
+    };
+    EXPECT_NO_THROW(makeWithSkillWheel("wheelOfDestiny"));
+    EXPECT_THROW(makeWithSkillWheel("skillwheel"), std::invalid_argument);
+    EXPECT_THROW(makeWithSkillWheel("sidebars"), std::invalid_argument) << "a key held twice";
+}
+
 TEST_F(CharacterConfigurationManagerTest, NewCharacterGetsAFolderAndItsFirstSaveWritesFifteenFiles)
 {
     QSignalSpy loaded(m_pManager.get(), &TCharacterConfigurationManager::configurationLoadedForCharacter);
@@ -248,6 +280,36 @@ TEST_F(CharacterConfigurationManagerTest, BrokenFilesAreMovedAsideAndTheOthersLo
     m_pManager->saveConfiguration();
     EXPECT_EQ(QJsonDocument::fromJson(read(3, QStringLiteral("sidebars"))).object(), m_pSidebars->toJson());
     EXPECT_EQ(brokenBackups(3, QStringLiteral("sidebars")).size(), 1);
+}
+
+// An empty file is what a save cut short leaves: each part reads it as a
+// missing one, with one info line that names the file, and saves over it.
+TEST_F(CharacterConfigurationManagerTest, EmptyPartFilesReadAsAbsentWithOneInfoLineEach)
+{
+    const QStringList emptyKeys = {"sidebars",       "actionbars", "wheelOfDestiny",
+                                   "impactanalyser", "xpanalyser", "itemprices"};
+    for (const QString& key : emptyKeys)
+        write(11, key, QByteArray());
+    write(11, QStringLiteral("lootBlackWhitelist"), R"({"listType": "whitelist", "whitelistTypes": [9]})");
+    orvan::testsupport::TWarningCapture infos(QtInfoMsg);
+    m_pManager->loadConfigurationForCharacter(11);
+    const QStringList lines = infos.warnings().filter(QStringLiteral("empty (0 bytes)"));
+    ASSERT_EQ(lines.size(), emptyKeys.size()) << infos.warnings().join('\n').toStdString();
+    for (const QString& key : emptyKeys) {
+        SCOPED_TRACE(key.toStdString());
+        const QStringList named = lines.filter(QDir::toNativeSeparators(file(11, key)));
+        ASSERT_EQ(named.size(), 1) << lines.join('\n').toStdString();
+        EXPECT_TRUE(named.first().contains(QStringLiteral("defaults are used"))) << named.first().toStdString();
+        EXPECT_TRUE(brokenBackups(11, key).isEmpty());
+    }
+    EXPECT_EQ(m_pSidebars->toJson(), TSidebarOptions().toJson());
+    EXPECT_TRUE(m_pLootLists->contains(9)) << "the others load";
+
+    changeSomething();
+    m_pManager->saveConfiguration();
+    EXPECT_FALSE(m_pManager->hasUnsavedChanges());
+    for (const QString& key : emptyKeys)
+        EXPECT_FALSE(read(11, key).isEmpty()) << key.toStdString() << " is saved over";
 }
 
 // QFile::readAll reads a file of 2 GiB or more as empty: such a file must be

@@ -19,7 +19,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QKeyEvent>
 #include <QSignalSpy>
@@ -145,21 +144,26 @@ TEST(WalkingStandinTest, AHeldArrowKeyWalksOnOneFieldAtATime)
 {
     TWalkingSession walking("normal");
     ASSERT_TRUE(walking.enter()) << walking.m_Live.errorText().toStdString();
-    // The pace is the client's own: when it sent each step, on a monotonic
-    // clock like its own. The stand-in's arrival times do not show it: a
-    // request read late there (its reader starved, or the client's write
-    // flushed late) shortens the gap after it.
-    QElapsedTimer clock;
-    clock.start();
+    // The pace is the client's own: when it sent each step, on the clock it
+    // paces them by. The stand-in's arrival times do not show it: a request
+    // read late there (its reader starved, or the client's write flushed
+    // late) shortens the gap after it.
+    const auto pClock = walking.m_Live.session().getClockService();
     std::vector<qint64> sent;
     QObject context;
     QObject::connect(walking.m_Live.session().getPlayerMovementIntentHandler().get(),
                      &input::TPlayerMovementIntentHandler::sendGoNorth, &context,
-                     [&] { sent.push_back(clock.nsecsElapsed()); });
+                     [&] { sent.push_back(pClock->getMilliseconds()); });
+    const qint64 pressed = pClock->getMilliseconds();
     walking.key(QEvent::KeyPress, Qt::Key_Up);
     // The path north of the spawn is free for more than three fields.
     ASSERT_TRUE(walking.m_Live.frameUntil([&] { return walking.m_Live.requests(QStringLiteral("GoNorth")) >= 3; }));
     walking.key(QEvent::KeyRelease, Qt::Key_Up);
+    // A repeat that came while a step was under way is taken after that
+    // step, so it can go out after the release: the stand-in is asked to
+    // flush once the client has no step left to take.
+    const auto pHandler = walking.m_Live.session().getPlayerMovementIntentHandler();
+    ASSERT_TRUE(walking.m_Live.frameUntil([&] { return !pHandler->hasDestination(); }));
     ASSERT_TRUE(walking.flush());
 
     // Each repeat waits for the step before it: every request is one field
@@ -179,15 +183,15 @@ TEST(WalkingStandinTest, AHeldArrowKeyWalksOnOneFieldAtATime)
     EXPECT_TRUE(walking.m_Live.frameUntil([&] { return walking.position() == expected; }));
 
     // Every step the client sent reached the stand-in, and no more. The first
-    // repeat comes after the keyboard delay (250 ms), each later one after
+    // repeat comes after the keyboard delay (250 ms), which runs from the
+    // press (the first step can go out a tick after it), each repeat after
     // the step before it has taken its time (150 ms on the path). Load only
-    // makes these gaps longer; the millisecond is the client clock's grain.
+    // makes these gaps longer.
     EXPECT_EQ(static_cast<int>(sent.size()), requests.size());
     ASSERT_GE(sent.size(), 3U);
-    constexpr qint64 millisecond = 1000000;
-    EXPECT_GE(sent[1] - sent[0], 250 * millisecond - millisecond) << "first repeat";
-    for (std::size_t index = 2; index < sent.size(); ++index)
-        EXPECT_GE(sent[index] - sent[index - 1], 150 * millisecond - millisecond) << "repeat " << index;
+    EXPECT_GE(sent[1] - pressed, 250) << "first repeat";
+    for (std::size_t index = 1; index < sent.size(); ++index)
+        EXPECT_GE(sent[index] - sent[index - 1], 150) << "repeat " << index;
 }
 
 TEST(WalkingStandinTest, AWalkToIntentSendsThePathFindersStepsAsOnePath)

@@ -741,6 +741,49 @@ TEST_F(TLoginMaskTest, LogsInOnlyWithBothFieldsThenClearsThePassword)
     EXPECT_EQ(text(m_pEmail), QStringLiteral("kept@example.invalid"));
 }
 
+// A "Log in" that cannot log in says what is missing and goes to that
+// field; the note follows the fields and leaves once both are filled, and
+// its line is kept so that the fields stay where they are.
+TEST_F(TLoginMaskTest, ARefusedLoginSaysWhatIsMissing)
+{
+    QQuickItem* pHint = findItem(m_pController->gameWindowItem(), QStringLiteral("loginMissingHint"));
+    ASSERT_NE(pHint, nullptr);
+    const auto hint = [pHint] { return pHint->property("text").toString(); };
+    EXPECT_EQ(hint(), QString());
+    const qreal passwordY = m_pPassword->mapToScene({0, 0}).y();
+    QSignalSpy spy(m_pController.get(), &TGameWindowController::loginRequested);
+
+    struct TCase
+    {
+        const char* email;
+        const char* password;
+        const char* hintId;
+        bool emailFocused;
+    };
+    const TCase cases[] = {
+        {"", "", "startscreen_enter_email_and_password", true},
+        {"", "secret", "startscreen_enter_email", true},
+        {"typed@example.invalid", "", "startscreen_enter_password", false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.hintId);
+        type(m_pEmail, QString::fromUtf8(c.email));
+        type(m_pPassword, QString::fromUtf8(c.password));
+        clickItem(m_pLogin);
+        EXPECT_EQ(spy.count(), 0);
+        EXPECT_EQ(hint(), shownText(QString::fromLatin1(c.hintId)));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return (c.emailFocused ? m_pEmail : m_pPassword)->hasActiveFocus(); }));
+        EXPECT_EQ(m_pPassword->mapToScene({0, 0}).y(), passwordY) << "the fields stay in place";
+    }
+    // Typing the missing password ends the note; the login goes through.
+    for (const QChar character : QStringLiteral("pw"))
+        QTest::keyClick(m_pWindow.get(), character.toLatin1());
+    EXPECT_EQ(hint(), QString());
+    clickItem(m_pLogin);
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_EQ(hint(), QString());
+}
+
 TEST_F(TLoginMaskTest, NoLoginOnTheGameScreen)
 {
     QSignalSpy spy(m_pController.get(), &TGameWindowController::loginRequested);

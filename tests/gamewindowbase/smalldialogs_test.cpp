@@ -3,6 +3,7 @@
 
 #include "gamewindowbase/genericentertextdialogcontroller.h"
 #include "gamewindowbase/waitdialogcontroller.h"
+#include "support/settableclockservice.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -114,7 +115,7 @@ protected:
     void SetUp() override
     {
         TDialogTest::SetUp();
-        m_pDialog = std::make_unique<TWaitDialogController>(m_pEngine.get(), root());
+        m_pDialog = std::make_unique<TWaitDialogController>(m_pEngine.get(), root(), nullptr, m_pClock);
     }
     void TearDown() override
     {
@@ -122,9 +123,16 @@ protected:
         TDialogTest::TearDown();
     }
 
-    // One countdown step, as the timer's timeout runs it.
-    void step() { ASSERT_TRUE(QMetaObject::invokeMethod(m_pDialog.get(), "reduceRemainingWaitDurationByOneSecond")); }
+    // One countdown step, as the timer's timeout runs it after the given
+    // time has passed (the timer's interval when it runs on time).
+    void step(qint64 milliseconds = TWaitDialogController::stepMilliseconds)
+    {
+        m_pClock->set(m_pClock->getMilliseconds() + milliseconds);
+        ASSERT_TRUE(QMetaObject::invokeMethod(m_pDialog.get(), "reduceRemainingWaitDurationByOneSecond"));
+    }
 
+    std::shared_ptr<orvan::testsupport::TSettableClockService> m_pClock =
+        std::make_shared<orvan::testsupport::TSettableClockService>(1'000'000);
     std::unique_ptr<TWaitDialogController> m_pDialog;
 };
 
@@ -150,6 +158,38 @@ TEST_F(WaitDialog, ATwoSecondWaitChangesNineteenTimesThenElapsesOnce)
     EXPECT_EQ(elapsed.count(), 1);
     EXPECT_FALSE(m_pDialog->isShown());
     EXPECT_FALSE(m_pDialog->isWaiting());
+}
+
+TEST_F(WaitDialog, LateStepsCountTheTimeThatReallyPassed)
+{
+    QSignalSpy changed(m_pDialog.get(), &TWaitDialogController::remainingWaitDurationChanged);
+    QSignalSpy elapsed(m_pDialog.get(), &TWaitDialogController::waitTimeElapsed);
+    m_pDialog->startWait(QStringLiteral("C"), QStringLiteral("T"), QStringLiteral("%1"), 2);
+
+    // On a busy machine the steps come 250 ms apart instead of 100: four of
+    // them take half of a 2-second wait, not a fifth.
+    for (int i = 0; i < 4; ++i)
+        step(250);
+    EXPECT_EQ(m_pDialog->remainingWaitDuration(), 1000);
+    EXPECT_DOUBLE_EQ(m_pDialog->fillPercentage(), 0.5);
+    // Part of a millisecond is carried, not lost: three steps of 333.4 ms
+    // take 1000 ms, not 999.
+    for (int i = 0; i < 2; ++i) {
+        m_pClock->setNanoseconds(m_pClock->getNanoseconds() + 333'400'000);
+        ASSERT_TRUE(QMetaObject::invokeMethod(m_pDialog.get(), "reduceRemainingWaitDurationByOneSecond"));
+    }
+    EXPECT_EQ(elapsed.count(), 0);
+    m_pClock->setNanoseconds(m_pClock->getNanoseconds() + 333'400'000);
+    ASSERT_TRUE(QMetaObject::invokeMethod(m_pDialog.get(), "reduceRemainingWaitDurationByOneSecond"));
+    EXPECT_EQ(elapsed.count(), 1);
+    EXPECT_EQ(changed.count(), 6);
+    EXPECT_FALSE(m_pDialog->isShown());
+
+    // A step that comes with no time passed changes nothing but the display.
+    m_pDialog->startWait(QStringLiteral("C"), QStringLiteral("T"), QStringLiteral("%1"), 1);
+    step(0);
+    EXPECT_EQ(m_pDialog->remainingWaitDuration(), 1000);
+    EXPECT_TRUE(m_pDialog->isWaiting());
 }
 
 TEST_F(WaitDialog, AZeroWaitShowsAndElapsesAfterOneStep)

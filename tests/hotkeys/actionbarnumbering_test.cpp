@@ -1,4 +1,5 @@
 #include "hotkeys/actionbarnumbering.h"
+#include "common/testtranslator.h"
 
 #include <gtest/gtest.h>
 
@@ -41,4 +42,31 @@ TEST(ActionBarNumberingTest, EachPlaceHoldsItsThreeBars)
 
     EXPECT_EQ(TActionBarNumbering::showAllOptionsOfPositions().toRight(TActionBarNumbering::Left), actionBarsShowLeft);
     EXPECT_EQ(TActionBarNumbering::lockOptionsOfPositions().toLeft(actionBarRightLocked), TActionBarNumbering::Right);
+}
+
+// A button is named as the player finds it: the place, the bar's number in
+// that place (1 to 3, as the options list them) and the button's position,
+// without leading zeros. A bar of no place keeps the bare numbers.
+TEST(ActionBarNumberingTest, ButtonNamesSayThePlaceTheBarThereAndThePosition)
+{
+    const orvan::testsupport::TScopedTranslator translator({
+        {{"", "bottom"}, QStringLiteral("Bottom")},
+        {{"", "left"}, QStringLiteral("Left")},
+        {{"", "right"}, QStringLiteral("Right")},
+        {{"", "actionbar_button_name"}, QStringLiteral("%1 Bar %2, Button %3")},
+        {{"", "actionbar_button_identifier"}, QStringLiteral("%1.%2")},
+    });
+    const struct
+    {
+        quint8 bar;
+        quint32 button;
+        const char* name;
+    } cases[] = {
+        {1, 5, "Bottom Bar 1, Button 5"},   {3, 50, "Bottom Bar 3, Button 50"}, {4, 1, "Left Bar 1, Button 1"},
+        {5, 12, "Left Bar 2, Button 12"},   {7, 8, "Right Bar 1, Button 8"},    {9, 10, "Right Bar 3, Button 10"},
+        {0, 3, "0.03"},                     {255, 7, "255.07"},
+    };
+    for (const auto& testCase : cases)
+        EXPECT_EQ(TActionBarNumbering::actionButtonName(testCase.bar, testCase.button), QString::fromUtf8(testCase.name))
+            << int(testCase.bar) << " " << testCase.button;
 }

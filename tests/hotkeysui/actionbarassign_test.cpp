@@ -338,6 +338,34 @@ TEST_F(ActionBarAssign, TheDialogsShowTheirCaptionsAndLabels)
     EXPECT_TRUE(takeQmlWarnings().isEmpty());
 }
 
+// Each caption names the button by its place, the bar's number there and its
+// position, and shows it whole, the longest (button 50) included.
+TEST_F(ActionBarAssign, TheCaptionsNameTheButtonInFull)
+{
+    const auto expectWholeCaption = [](const TAssignActionDialogControllerBase& dialog, const char* expected) {
+        SCOPED_TRACE(expected);
+        ASSERT_TRUE(dialog.isShown());
+        QQuickItem* pCaption = findItem(dialog.dialogItem(), QStringLiteral("caption"));
+        ASSERT_NE(pCaption, nullptr);
+        EXPECT_EQ(pCaption->property("text").toString(), QString::fromUtf8(expected));
+        EXPECT_FALSE(pCaption->property("truncated").toBool());
+        EXPECT_LE(pCaption->implicitWidth(), pCaption->width());
+    };
+    m_pBar->onOpenAssignSpellActionDialog(50);
+    expectWholeCaption(m_pBar->spellDialog(), "Assign Spell to Bottom Bar 1, Button 50");
+    m_pBar->spellDialog().close();
+    m_pBar->objectDialog().openForEdit(50, TTypeId::plain(multiUseTypeId), EHotkeyUseObjectType::Use, false, false);
+    expectWholeCaption(m_pBar->objectDialog(), "Assign Object to Bottom Bar 1, Button 50");
+    m_pBar->objectDialog().close();
+    m_pBar->onOpenAssignTextActionDialog(50);
+    expectWholeCaption(m_pBar->textDialog(), "Assign Text to Bottom Bar 1, Button 50");
+    m_pBar->textDialog().close();
+    m_pBar->passiveAbilityDialog().openForEdit(50, game::EPassiveAbility{});
+    expectWholeCaption(m_pBar->passiveAbilityDialog(), "Assign Passive Ability to Bottom Bar 1, Button 50");
+    m_pBar->passiveAbilityDialog().close();
+    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+}
+
 TEST_F(ActionBarAssign, ARecordedKeyReplacesTheButtonsHotkey)
 {
     THotkeyOptions options = m_pOptions->getHotkeyOptions();
@@ -388,8 +416,7 @@ TEST_F(ActionBarAssign, TheTextDialogAssignsOverAnyEarlierSetting)
     ASSERT_TRUE(dialog.isShown());
     EXPECT_EQ(dialog.text(), QStringLiteral("SomeAction"));
     EXPECT_FALSE(dialog.sendAutomatically());
-    EXPECT_EQ(dialog.buttonName(),
-              shownText(QStringLiteral("actionbar_button_identifier")).arg(1).arg(QStringLiteral("03")));
+    EXPECT_EQ(dialog.buttonName(), QStringLiteral("Bottom Bar 1, Button 3"));
     QQuickItem* pCaption = findItem(dialog.dialogItem(), QStringLiteral("caption"));
     ASSERT_NE(pCaption, nullptr);
     EXPECT_TRUE(pCaption->property("text").toString().contains(dialog.buttonName()));

@@ -43,9 +43,9 @@ QString row(const char* labelId, const QString& value)
         .arg(qtTrId(labelId), value);
 }
 
-QString header(const QString& bar, const QString& button)
+QString header(const char* name)
 {
-    return qtTrId("actionbar_button_identifier").arg(bar, button) + QStringLiteral("<br>\n<table>\n");
+    return QString::fromUtf8(name) + QStringLiteral("<br>\n<table>\n");
 }
 
 // With the client's English texts, so the documents read as the player sees
@@ -54,12 +54,16 @@ class ActionButtonTooltip : public TDialogTest
 {
 };
 
-TEST_F(ActionButtonTooltip, HeaderNumbersTheBarAndTheButtonWithTwoDigits)
+// The header names the button as the player finds it: the bar's place and
+// its number there, as the options list the bars, and the button's position.
+TEST_F(ActionButtonTooltip, HeaderNamesThePlaceTheBarAndTheButton)
 {
-    EXPECT_TRUE(TButton(nullptr, nullptr, 2, 7).tooltip().startsWith(header("2", "07")));
-    EXPECT_TRUE(TButton(nullptr, nullptr, 2, 12).tooltip().startsWith(header("2", "12")));
+    EXPECT_TRUE(TButton(nullptr, nullptr, 2, 7).tooltip().startsWith(header("Bottom Bar 2, Button 7")));
+    EXPECT_TRUE(TButton(nullptr, nullptr, 2, 12).tooltip().startsWith(header("Bottom Bar 2, Button 12")));
+    EXPECT_TRUE(TButton(nullptr, nullptr, 4, 50).tooltip().startsWith(header("Left Bar 1, Button 50")));
+    EXPECT_TRUE(TButton(nullptr, nullptr, 9, 1).tooltip().startsWith(header("Right Bar 3, Button 1")));
     EXPECT_EQ(TButton(nullptr, nullptr, 1, 3).tooltip(),
-              header("1", "03") + row("actionbar_tooltip_label_action", qtTrId("none")) +
+              header("Bottom Bar 1, Button 3") + row("actionbar_tooltip_label_action", qtTrId("none")) +
                   row("actionbar_tooltip_label_hotkeys", qtTrId("none")) + "</table>\n");
 }
 
@@ -68,7 +72,7 @@ TEST_F(ActionButtonTooltip, SpellRowsFollowTheStoragesInformation)
     TFakeSpells spells;
     TButton unknown(&spells, nullptr, 1, 1);
     unknown.setSpellAction(3, {});
-    EXPECT_EQ(unknown.tooltip(), header("1", "01") + row("actionbar_tooltip_label_hotkeys", qtTrId("none")) + "</table>\n");
+    EXPECT_EQ(unknown.tooltip(), header("Bottom Bar 1, Button 1") + row("actionbar_tooltip_label_hotkeys", qtTrId("none")) + "</table>\n");
 
     TButton variable(&spells, nullptr, 1, 1);
     variable.setSpellAction(1, QStringLiteral("a<b"));

@@ -122,6 +122,24 @@ protected:
     {
         return QQmlProperty::read(findItem(dialog.dialogItem(), QStringLiteral("message")), "text").toString();
     }
+    // The pointer comes onto the item from off it, and the hover text frame
+    // then shows the text of the id. The page is laid out first: a click
+    // before can show or hide rows, which moves the item.
+    bool hoverShows(const char* pName, const char* pId) const
+    {
+        waitForFrames();
+        const QString expected = qtTrId(pId);
+        EXPECT_NE(expected, QLatin1String(pId)) << "no text for " << pId;
+        QQuickItem* pItem = item(pName);
+        EXPECT_NE(pItem, nullptr) << pName;
+        if (pItem == nullptr)
+            return false;
+        QTest::mouseMove(m_pWindow.get(), QPoint(1, 1));
+        const QPointF centre = pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2));
+        QTest::mouseMove(m_pWindow.get(), centre.toPoint());
+        return QTest::qWaitFor(
+            [&] { return QQmlProperty::read(item("hoverText"), "text").toString() == expected; });
+    }
 
     std::shared_ptr<testsupport::TSettableClockService> m_pClock = testsupport::TSettableClockService::atSeconds(1000);
     std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pFactory;
@@ -196,22 +214,25 @@ TEST_F(ImbuingPages, TheTimeLeftAndTheButtonsExplainThemselvesOnHover)
     m_pHandler->handleImbuingDialogRefreshMessage(refresh());
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_pDialog->dialogItem() != nullptr; }));
     waitForFrames();
-    const auto hoverShows = [&](const char* pName, const char* pId) {
-        const QString expected = qtTrId(pId);
-        EXPECT_NE(expected, QLatin1String(pId)) << "no text for " << pId;
-        QQuickItem* pItem = item(pName);
-        EXPECT_NE(pItem, nullptr) << pName;
-        if (pItem == nullptr)
-            return false;
-        const QPointF centre = pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2));
-        QTest::mouseMove(m_pWindow.get(), centre.toPoint());
-        return QTest::qWaitFor(
-            [&] { return QQmlProperty::read(item("hoverText"), "text").toString() == expected; });
-    };
     EXPECT_TRUE(hoverShows("remainingBar", "imbuing_time_remaining_tooltip"));
     EXPECT_TRUE(hoverShows("clearButton", "imbuing_clear_button_tooltip"));
     click("slotButton1");
     EXPECT_TRUE(hoverShows("imbueButton", "imbuing_imbue_button_tooltip"));
+}
+
+// The bare amounts of gold, the price and the balance, say on hover what
+// they are.
+TEST_F(ImbuingPages, ThePriceAndTheGoldBalanceSayWhatTheyAreOnHover)
+{
+    m_pHandler->handleImbuingDialogRefreshMessage(refresh());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pDialog->dialogItem() != nullptr; }));
+    waitForFrames();
+    // The imbued slot: the price is what clearing it costs.
+    EXPECT_TRUE(hoverShows("price", "imbuing_clear_button_tooltip"));
+    EXPECT_TRUE(hoverShows("goldBalance", "imbuing_gold_balance_tooltip"));
+    click("slotButton1");
+    EXPECT_TRUE(hoverShows("price", "imbuing_price_tooltip"));
+    EXPECT_EQ(takeQmlWarnings(), QStringList());
 }
 
 TEST_F(ImbuingPages, TheImbuedSlotIsClearedAfterItsConfirmation)

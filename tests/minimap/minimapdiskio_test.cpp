@@ -5,6 +5,8 @@
 
 #include "minimapfiles.h"
 
+#include "common/warningcapture.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -162,11 +164,20 @@ TEST_F(MinimapDiskIOTest, markersFileReads)
     EXPECT_EQ(result.pContent->markers_size(), 0);
     EXPECT_FALSE(result.bSavingBlocked);
 
-    // Empty: parses whole, no markers.
+    // Empty, as a save cut short leaves it: read as missing, with one info
+    // line that names it.
     m_Folder.write(name, QByteArray());
-    result = m_DiskIO.readMarkerFile();
+    {
+        orvan::testsupport::TWarningCapture infos(QtInfoMsg);
+        result = m_DiskIO.readMarkerFile();
+        const QStringList lines = infos.warnings().filter(QStringLiteral("empty (0 bytes)"));
+        ASSERT_EQ(lines.size(), 1) << infos.warnings().join('\n').toStdString();
+        EXPECT_TRUE(lines.first().contains(m_Folder.filePath(name))) << lines.first().toStdString();
+        EXPECT_TRUE(lines.first().contains(QStringLiteral("defaults are used"))) << lines.first().toStdString();
+    }
     ASSERT_TRUE(result.pContent);
     EXPECT_EQ(result.pContent->markers_size(), 0);
+    EXPECT_FALSE(result.bSavingBlocked);
     EXPECT_TRUE(m_Folder.backupsOf(name).isEmpty());
 
     // Unreadable: nothing, and no writing this run.

@@ -3,6 +3,7 @@
 #include "dialogtestfixture.h"
 
 #include "config/clientoptions.h"
+#include "config/optionpages.h"
 #include "configbackup/configbackup.h"
 #include "game/playerdata.h"
 #include "input/dialoggameactions.h"
@@ -17,6 +18,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlProperty>
@@ -24,6 +26,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace orvan::gamewindow::test {
 namespace {
@@ -422,6 +427,84 @@ TEST_F(OptionsMenuDialog, TheMenuTheHelpAndTheActionBarsPagesShowTheirTexts)
     EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join(QLatin1Char('\n')).toStdString();
 }
 
+// The button bar page by clicks: a button moves once however often its
+// button is pressed, and what is highlighted is what the next press moves.
+TEST_F(OptionsMenuDialog, ButtonBarButtonsMoveTheHighlightedRowAndNeverListAButtonTwice)
+{
+    using orvan::config::TButtonBarQMLOptionsPage;
+    open(2);
+    ASSERT_EQ(m_pDialog->dialogCategory(), TCategory::ButtonBar);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return findItem(pageItem(), QStringLiteral("showButton")) != nullptr; }));
+    QQuickItem* pShown = findItem(pageItem(), QStringLiteral("enabledButtons"));
+    QQuickItem* pHidden = findItem(pageItem(), QStringLiteral("disabledButtons"));
+    ASSERT_NE(pShown, nullptr);
+    ASSERT_NE(pHidden, nullptr);
+    const auto rows = [](QQuickItem* pList) { return pList->property("model").toStringList(); };
+    const auto highlighted = [&rows](QQuickItem* pList) {
+        const QStringList names = rows(pList);
+        const int index = pList->property("currentIndex").toInt();
+        return index >= 0 && index < names.size() ? names.at(index) : QString();
+    };
+    const auto press = [this](const char* button) {
+        clickItem(findItem(pageItem(), QString::fromLatin1(button)));
+    };
+    const auto pick = [&rows](QQuickItem* pList, const QString& name) {
+        const int index = rows(pList).indexOf(name);
+        ASSERT_GE(index, 0) << name.toStdString();
+        clickItem(findItem(pList, QStringLiteral("row%1").arg(index)));
+        ASSERT_EQ(pList->property("currentIndex").toInt(), index);
+    };
+    const QString prey = TButtonBarQMLOptionsPage::buttonName(10);
+    const QString party = TButtonBarQMLOptionsPage::buttonName(2);
+
+    ASSERT_NO_FATAL_FAILURE(pick(pHidden, prey));
+    press("showButton");
+    EXPECT_EQ(rows(pShown).count(prey), 1);
+    EXPECT_EQ(rows(pShown).last(), prey);
+    EXPECT_EQ(rows(pHidden).count(prey), 0);
+    EXPECT_EQ(highlighted(pShown), prey) << "the shown button stays highlighted where it went";
+    EXPECT_EQ(highlighted(pHidden), QString());
+    // Pressed again: nothing is highlighted among the hidden ones, nothing moves.
+    const QStringList shownOnce = rows(pShown);
+    const QStringList hiddenOnce = rows(pHidden);
+    press("showButton");
+    EXPECT_EQ(rows(pShown), shownOnce);
+    EXPECT_EQ(rows(pHidden), hiddenOnce);
+
+    // Up twice takes the highlighted button two places up, and the highlight with it.
+    const int last = shownOnce.size() - 1;
+    press("upButton");
+    EXPECT_EQ(rows(pShown).indexOf(prey), last - 1);
+    EXPECT_EQ(highlighted(pShown), prey);
+    press("upButton");
+    EXPECT_EQ(rows(pShown).indexOf(prey), last - 2);
+    EXPECT_EQ(highlighted(pShown), prey);
+    press("downButton");
+    EXPECT_EQ(rows(pShown).indexOf(prey), last - 1);
+    EXPECT_EQ(highlighted(pShown), prey);
+
+    // Hide mirrors Show.
+    press("hideButton");
+    EXPECT_EQ(rows(pShown).count(prey), 0);
+    EXPECT_EQ(rows(pHidden).count(prey), 1);
+    EXPECT_EQ(highlighted(pHidden), prey);
+    EXPECT_EQ(highlighted(pShown), QString());
+    const QStringList shownAfterHide = rows(pShown);
+    press("hideButton");
+    EXPECT_EQ(rows(pShown), shownAfterHide);
+    EXPECT_EQ(rows(pHidden).count(prey), 1);
+
+    // Another hidden button, shown twice, then stored: each button once.
+    ASSERT_NO_FATAL_FAILURE(pick(pHidden, party));
+    press("showButton");
+    press("showButton");
+    clickItem(findItem(m_pDialog->dialogItem(), QStringLiteral("okButton")));
+    const std::vector<qint32> stored = m_pOptions->getControlButtonsOptions().enabledButtons;
+    EXPECT_EQ(std::count(stored.begin(), stored.end(), 2), 1);
+    EXPECT_EQ(std::count(stored.begin(), stored.end(), 10), 0);
+    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(OptionsMenuDialog, FrameRateShowsTwoDecimals)
 {
     QSignalSpy changed(m_pDialog.get(), &TOptionsMenuDialogController::frameRateChanged);
@@ -510,6 +593,66 @@ TEST_F(OptionsMenuDialog, TheImportConfirmationTakesReturnAndTheOptionsStayUntil
         EXPECT_TRUE(m_pDialog->isShown());
         EXPECT_TRUE(m_pDialog->dialogItem()->isVisible());
     }
+}
+
+// A file dialog is a window of its own that takes the keyboard from the
+// client's window; once it is gone (no window manager hands the keyboard
+// back here), the notice that follows takes Return, and after a cancelled
+// file dialog the options take Escape.
+TEST_F(OptionsMenuDialog, AfterAFileDialogTheKeysReachTheNoticeOrTheOptions)
+{
+    m_pOptions->setBoolOption(EClientOption::consoleShowLevels, false);
+    open(0);
+    const QUrl archive = QUrl::fromLocalFile(m_Base.filePath(QStringLiteral("backup.zip")));
+    QWindow fileDialogWindow;
+    fileDialogWindow.setTransientParent(m_pWindow.get());
+    fileDialogWindow.resize(300, 200);
+    // The file dialog item's window comes up, takes the keyboard, is chosen
+    // in and goes; then the item reports the choice.
+    const auto chooseFile = [&](const char* name, const char* signal) {
+        QObject* pFileDialog = m_pDialog->dialogItem()->findChild<QObject*>(QString::fromLatin1(name));
+        ASSERT_NE(pFileDialog, nullptr) << name;
+        fileDialogWindow.show();
+        fileDialogWindow.requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fileDialogWindow));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return m_pWindow->activeFocusItem() == nullptr; }));
+        fileDialogWindow.hide();
+        pFileDialog->setProperty("file", archive);
+        ASSERT_TRUE(QMetaObject::invokeMethod(pFileDialog, signal));
+    };
+    const auto hasKeyboard = [this](TDialogControllerBase& dialog) {
+        return QTest::qWaitFor([&] {
+            QQuickItem* pFocus = m_pWindow->activeFocusItem();
+            return QGuiApplication::focusWindow() == m_pWindow.get() && dialog.dialogItem() != nullptr &&
+                   pFocus != nullptr && (pFocus == dialog.dialogItem() || dialog.dialogItem()->isAncestorOf(pFocus));
+        });
+    };
+
+    ASSERT_NO_FATAL_FAILURE(chooseFile("exportSettingsDialog", "accepted"));
+    ASSERT_TRUE(m_pDialog->resultDialog().isShown());
+    ASSERT_TRUE(hasKeyboard(m_pDialog->resultDialog())) << "the export notice has no keyboard";
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Return);
+    EXPECT_FALSE(m_pDialog->resultDialog().isShown());
+    EXPECT_TRUE(m_pDialog->isShown());
+
+    m_pOptions->setBoolOption(EClientOption::consoleShowLevels, true);
+    m_pOptions->saveToJsonFile();
+    ASSERT_NO_FATAL_FAILURE(chooseFile("importDialog", "accepted"));
+    ASSERT_TRUE(m_pDialog->importConfirmation().isShown());
+    ASSERT_TRUE(hasKeyboard(m_pDialog->importConfirmation())) << "the import question has no keyboard";
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Return);
+    EXPECT_FALSE(m_pDialog->importConfirmation().isShown());
+    EXPECT_FALSE(m_pOptions->getBoolOption(EClientOption::consoleShowLevels)) << "Return did not import";
+    ASSERT_TRUE(m_pDialog->resultDialog().isShown());
+    ASSERT_TRUE(hasKeyboard(m_pDialog->resultDialog()));
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Return);
+    EXPECT_FALSE(m_pDialog->resultDialog().isShown());
+
+    ASSERT_NO_FATAL_FAILURE(chooseFile("exportMinimapDialog", "rejected"));
+    ASSERT_TRUE(hasKeyboard(*m_pDialog)) << "the options have no keyboard after a cancelled file dialog";
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Escape);
+    EXPECT_FALSE(m_pDialog->isShown());
+    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(OptionsMenuDialog, MinimapOnlyImportReloadsTheMinimapAndShowsNothing)

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -610,6 +611,120 @@ TEST_F(PlayerMovementIntentHandlerTest, walkingWhileFollowingStopsFollowingAndAt
         types.push_back(arguments.at(0).value<std::shared_ptr<input::IGameAction>>()->type());
     EXPECT_EQ(types, (std::vector<qint32>{qint32(input::EGameActionType::StopFollow),
                                           qint32(input::EGameActionType::StopAttack)}));
+}
+
+// The server as the stand-in plays it, a fixed delay away each way: it makes
+// each single step it is sent and answers a stop with its own.
+class TLateServer
+{
+public:
+    TLateServer(PlayerMovementIntentHandlerTest& test, qint64 latency, qint64 frame = 5)
+        : m_Test(test)
+        , m_Latency(latency)
+        , m_Frame(frame)
+    {
+        const auto stepBy = [this](qint32 dx, qint32 dy) {
+            return [this, dx, dy] {
+                later([this, dx, dy] {
+                    position = TWorldMapCoordinate(position.getX() + dx, position.getY() + dy, position.getZ());
+                    const TWorldMapCoordinate reported = position;
+                    later([this, reported] { m_Test.serverMovesTo(reported); });
+                });
+            };
+        };
+        auto& handler = m_Test.m_Handler;
+        QObject::connect(&handler, &TPlayerMovementIntentHandler::sendGoWest, &m_Context, stepBy(-1, 0));
+        QObject::connect(&handler, &TPlayerMovementIntentHandler::sendGoSouthWest, &m_Context, [this, stepBy] {
+            ++southWestSteps;
+            stepBy(-1, 1)();
+        });
+        QObject::connect(&handler, &TPlayerMovementIntentHandler::sendStop, &m_Context, [this] {
+            later([this] {
+                later([this] {
+                    m_Test.m_Handler.onWalkStoppedByServer();
+                    m_Test.m_pCreature->stopMovement();
+                });
+            });
+        });
+    }
+
+    // Frames every 5 ms up to the time, with what reaches either side by then.
+    void runUntil(qint64 time)
+    {
+        while (m_Test.m_pClock->getMilliseconds() < time) {
+            m_Test.m_pClock->set(m_Test.m_pClock->getMilliseconds() + m_Frame);
+            while (!m_Events.empty() && m_Events.begin()->first <= m_Test.m_pClock->getMilliseconds()) {
+                const std::function<void()> event = m_Events.begin()->second;
+                m_Events.erase(m_Events.begin());
+                event();
+            }
+            m_Test.m_Handler.onTick();
+        }
+    }
+
+    TWorldMapCoordinate position = home;
+    int southWestSteps = 0;
+
+private:
+    void later(std::function<void()> event)
+    {
+        m_Events.emplace(m_Test.m_pClock->getMilliseconds() + m_Latency, std::move(event));
+    }
+
+    PlayerMovementIntentHandlerTest& m_Test;
+    qint64 m_Latency;
+    qint64 m_Frame;
+    std::multimap<qint64, std::function<void()>> m_Events;
+    QObject m_Context;
+};
+
+// A held key draws its steps ahead of a server that reports them late; the
+// first late report then puts the character back several fields. A keypad
+// step tapped after the release is still taken, once, and the character
+// ends where the server has it. With a slow client (the sanitizers) the
+// tapped step was lost: that report counted as a teleport.
+TEST_F(PlayerMovementIntentHandlerTest, aStepTappedWhileTheServerReportsLateIsTakenOnce)
+{
+    for (qint32 x = 92; x <= 109; ++x)
+        for (qint32 y = 94; y <= 107; ++y)
+            groundAt({x, y, 7}, 100);
+    int failures = 0;
+    for (const qint64 frame : {5, 40, 100, 170})
+        for (const qint64 latency : {0, 30, 100, 250, 400}) {
+            for (qint64 release = 300; release <= 650; release += 70) {
+                for (qint64 tap = 0; tap <= 300; tap += 30) {
+                    const auto pField = m_pStorage->getField(m_pCreature->position());
+                    ASSERT_TRUE(pField);
+                    pField->takeCreatureAt(pField->getStackPosition(m_pCreature->placeholderInstance()));
+                    m_pStorage->placeCreature(m_pCreature->placeholderInstance(), home);
+                    m_pCreature->stopMovement();
+                    m_Handler.clearPendingStepAndPath();
+                    m_Handler.setLastPosition(home);
+                    tickUntil(m_pClock->getMilliseconds() + 500);
+
+                    TLateServer server(*this, latency, frame);
+                    const qint64 start = m_pClock->getMilliseconds();
+                    step(creatures::ECreatureMoveDirection::West);
+                    server.runUntil(start + release);
+                    m_Handler.handleMovementIntent(input::createStopMovementIntent());
+                    server.runUntil(start + release + tap);
+                    step(creatures::ECreatureMoveDirection::SouthWest);
+                    m_Handler.handleMovementIntent(input::createStopMovementIntent());
+                    server.runUntil(start + release + tap + 3000);
+                    if (server.southWestSteps != 1 || m_pCreature->position() != server.position) {
+                        // The first few cases tell the story; the count, how many.
+                        if (++failures <= 12)
+                            ADD_FAILURE()
+                                << "frame " << frame << " latency " << latency << " ms, released after " << release
+                                << " ms, tapped " << tap << " ms later: " << server.southWestSteps
+                                << " steps south-west; the client has the character at "
+                                << m_pCreature->position().getX() << ", " << m_pCreature->position().getY()
+                                << ", the server at " << server.position.getX() << ", " << server.position.getY();
+                    }
+                }
+            }
+        }
+    EXPECT_EQ(failures, 0);
 }
 
 } // namespace

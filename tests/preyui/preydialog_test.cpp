@@ -121,6 +121,23 @@ TEST_F(PreyDialog, EachOpeningAsksForTheFourBalancesAndShowsTheAskedTab)
     EXPECT_NE(m_pDialog->dialogItem(), nullptr);
 }
 
+// The bottom row's wildcards and tokens are bare numbers beside icons: each
+// tip names its currency.
+TEST_F(PreyDialog, TheBalancesBesideTheStoreButtonNameTheirCurrencies)
+{
+    m_pSession->deliverWorldEntry();
+    open(1);
+    QQuickItem* pDialog = m_pDialog->dialogItem();
+    ASSERT_NE(pDialog, nullptr);
+    EXPECT_TRUE(showsText(pDialog, QStringLiteral("balanceTooltip_PreyWildcards"), "text",
+                          QStringLiteral("currency_view_preywildcard_tooltip")));
+    EXPECT_TRUE(showsText(pDialog, QStringLiteral("balanceTooltip_PreyHuntingTaskTokens"), "text",
+                          QStringLiteral("currency_view_preyhuntingtasktokens_tooltip")));
+    EXPECT_EQ(findItem(pDialog, QStringLiteral("balanceTooltip_PreyHuntingTaskTokens"))->property("text").toString(),
+              QStringLiteral("hunting task tokens"));
+    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+}
+
 TEST_F(PreyDialog, TabShiftTabAndEscapeWorkWithoutAClick)
 {
     m_pSession->deliverWorldEntry();
@@ -267,6 +284,38 @@ TEST_F(PreyDialog, AGridClickPublishesTheCellsIndexAndTheActiveSlotShowsItsBonus
     ASSERT_TRUE(pSelect);
     EXPECT_EQ(pSelect->getPreySlot(), 1);
     EXPECT_EQ(pSelect->getListIndex(), 4);
+}
+
+// The box under the slots shows the whole hover text: it grows with a long
+// one, and the page and the dialog with it, so no line runs over its frame.
+TEST_F(PreyDialog, TheHoverTextFitsInsideItsBox)
+{
+    m_pSession->deliverWorldEntry();
+    open(0);
+    waitForFrames();
+    QQuickItem* pSlot = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        pSlot = findItem(findItem(root(), QStringLiteral("singlePreyView_0")), QStringLiteral("currentPreySection"));
+        return pSlot != nullptr;
+    }, 5000));
+    waitForFrames();
+    QQuickItem* pText = findItem(root(), QStringLiteral("preyHoverText"));
+    ASSERT_NE(pText, nullptr);
+    QTest::mouseMove(m_pWindow.get(), pSlot->mapToScene(QPointF(pSlot->width() / 2, pSlot->height() / 2)).toPoint());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pText->property("text").toString().isEmpty(); }, 5000));
+    // The active rat's text: the hunt, its time, its bonus and the bonus's description.
+    QCoreApplication::processEvents();
+    QQuickItem* pBox = pText->parentItem();
+    const qreal contentHeight = pText->property("contentHeight").toReal();
+    EXPECT_GT(contentHeight, 30.0) << "more than two lines";
+    EXPECT_LE(contentHeight + 8, pBox->height());
+    QQuickItem* pLoader = findItem(root(), QStringLiteral("pageLoader"));
+    ASSERT_NE(pLoader, nullptr);
+    EXPECT_LE(pBox->mapRectToItem(pLoader, QRectF(0, 0, pBox->width(), pBox->height())).bottom(), pLoader->height());
+    QQuickItem* pDialog = m_pDialog->dialogItem();
+    EXPECT_LE(pLoader->mapRectToItem(pDialog, QRectF(0, 0, pLoader->width(), pLoader->height())).bottom(),
+              pDialog->height());
+    EXPECT_LE(pDialog->height(), 768);
 }
 
 TEST_F(PreyDialog, WildcardsReadZeroAfterTheSessionEndedAndServerMessagesShowWhileClosed)

@@ -172,6 +172,21 @@ TEST_F(TPlayerFixture, StopTimeInThePastFreezesTheProgressAtIt)
     EXPECT_EQ(player.getStopTime(), noTime);
 }
 
+TEST_F(TPlayerFixture, AReplayHeldAtItsStopTimeKeepsItWhileLaggingStepsCatchUp)
+{
+    pLoader->budgetPackets = 1;
+    player.setStopTime(3500);
+    advance(4000);
+    EXPECT_FALSE(player.isPlaying());
+    EXPECT_TRUE(player.isLagging());
+    EXPECT_EQ(player.getProgress(), 3500);
+    for (int step = 0; step < 5; ++step)
+        player.processSessiondump();
+    EXPECT_EQ(played, (std::vector<qint64>{0, 1000, 2000, 3000}));
+    EXPECT_FALSE(player.isLagging());
+    EXPECT_EQ(player.getProgress(), 3500);
+}
+
 TEST_F(TPlayerFixture, SpeedRules)
 {
     const struct

@@ -25,7 +25,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -380,6 +383,13 @@ protected:
         m_pBar->setPanelQuickItem(pItem);
     }
     QQuickItem* find(const QString& name) const { return findItem(m_pBar->panelQuickItem(), name); }
+    // The control buttons shown are these alone.
+    void showOnly(std::vector<qint32> ids)
+    {
+        orvan::config::TControlButtonsOptions buttons = m_pOptions->getControlButtonsOptions();
+        buttons.enabledButtons = std::move(ids);
+        m_pOptions->setControlButtonsOptions(buttons);
+    }
 };
 
 TEST_F(ButtonBarPage, TheStoreButtonShowsTheStoresMarks)
@@ -448,11 +458,7 @@ TEST_F(ButtonBarPage, TheLitStoreButtonRunsItsGlintFrameByFrame)
 // help over themselves, not the button bar's.
 TEST_F(ButtonBarPage, TheStoreAndSocialButtonsShowTheirLensHelp)
 {
-    m_pOptions->setControlButtonsOptions([&] {
-        orvan::config::TControlButtonsOptions buttons = m_pOptions->getControlButtonsOptions();
-        buttons.enabledButtons = {21};
-        return buttons;
-    }());
+    showOnly({21});
     m_pBar->panelQuickItem()->setWidth(176);
     m_pBar->onDropdownButtonClicked();
     expectLenshelpOver(find(QStringLiteral("storeButton")), "store_button_lenshelp_caption", "store_button_lenshelp");
@@ -467,6 +473,89 @@ TEST_F(ButtonBarPage, TheStoreAndSocialButtonsShowTheirLensHelp)
     EXPECT_TRUE(pFace->isVisible());
     EXPECT_EQ(pFace->property("source").toUrl(), QUrl(QStringLiteral("qrc:/images/button-social-up.png")));
     EXPECT_EQ(pFace->property("status").toInt(), 1) << "the painted picture is there";
+    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+}
+
+namespace {
+
+// The relative luminance and the contrast ratio of two colours, as the web's
+// readability guidelines define them.
+double luminance(QColor colour)
+{
+    const auto channel = [](double value) {
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+double contrast(QColor first, QColor second)
+{
+    const double a = luminance(first);
+    const double b = luminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+} // namespace
+
+// The social button's caption stands on a picture: lit or not, what is
+// drawn of it reads against the face (a contrast of at least 4.5, as for
+// body text), and the lit button looks unlike the unlit one.
+TEST_F(ButtonBarPage, TheSocialButtonsCaptionReadsOnItsFaceLitOrNot)
+{
+    showOnly({21});
+    m_pBar->panelQuickItem()->setWidth(176);
+    m_pBar->onDropdownButtonClicked();
+    QQuickItem* pButton = find(QStringLiteral("controlButton21"));
+    ASSERT_NE(pButton, nullptr);
+    QQuickItem* pFace = findItem(pButton, QStringLiteral("face"));
+    QQuickItem* pLabel = findItem(pButton, QStringLiteral("label"));
+    ASSERT_NE(pFace, nullptr);
+    ASSERT_NE(pLabel, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pFace->property("status").toInt() == 1 && pButton->width() > 0; }));
+
+    // The button as drawn, and the face's colour: its most common one.
+    const auto drawn = [&] {
+        const QImage window = m_pWindow->grabWindow();
+        const qreal ratio = window.width() / qreal(m_pWindow->width());
+        const QRectF rect = pButton->mapRectToScene(QRectF(0, 0, pButton->width(), pButton->height()));
+        return window.copy(QRectF(rect.topLeft() * ratio, rect.size() * ratio).toRect())
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const auto faceColour = [](const QImage& image) {
+        std::map<QRgb, int> counts;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ++counts[image.pixel(x, y)];
+        return QColor(std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                          return a.second < b.second;
+                      })->first);
+    };
+    // The best contrast any pixel of the caption's glyph box has with the face.
+    const auto captionContrast = [&](const QImage& image) {
+        const QColor face = faceColour(image);
+        const qreal ratio = image.width() / pButton->width();
+        const QPointF centre = pLabel->mapToItem(pButton, QPointF(pLabel->width() / 2, pLabel->height() / 2));
+        const QSizeF glyphs(pLabel->property("contentWidth").toReal(), pLabel->property("contentHeight").toReal());
+        const QRect box = QRectF((centre.x() - glyphs.width() / 2) * ratio, (centre.y() - glyphs.height() / 2) * ratio,
+                                 glyphs.width() * ratio, glyphs.height() * ratio)
+                              .toRect()
+                              .adjusted(1, 1, -1, -1)
+                              .intersected(image.rect());
+        double best = 1.0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                best = std::max(best, contrast(QColor(image.pixel(x, y)), face));
+        return best;
+    };
+
+    const QImage unlit = drawn();
+    EXPECT_GE(captionContrast(unlit), 4.5) << "unlit";
+    auto& social = *qobject_cast<TSocialButtonController*>(m_pBar->socialButtonController());
+    social.onFriendsInviteReceived();
+    ASSERT_TRUE(social.highlighted());
+    const QImage lit = drawn();
+    EXPECT_GE(captionContrast(lit), 4.5) << "lit";
+    EXPECT_NE(lit, unlit) << "the light shows";
     EXPECT_TRUE(takeQmlWarnings().isEmpty());
 }
 
@@ -494,11 +583,7 @@ TEST_F(ButtonBarPage, TheSkillWheelGridButtonFollowsTheUnspentPoints)
 {
     QTemporaryDir base;
     auto pWheel = std::make_shared<orvan::skillwheel::TSkillWheelStorage>();
-    m_pOptions->setControlButtonsOptions([&] {
-        orvan::config::TControlButtonsOptions buttons = m_pOptions->getControlButtonsOptions();
-        buttons.enabledButtons = {5};
-        return buttons;
-    }());
+    showOnly({5});
     m_pBar->connectToGameSession(std::make_shared<TCharacterSession>(base.path(), pWheel));
     m_pBar->onDropdownButtonClicked();
     QQuickItem* pButton = find(QStringLiteral("controlButton5"));
@@ -568,9 +653,10 @@ TEST_F(ButtonBarPage, CaptionsShowWholeAndTooltipsStayInsideTheWindow)
 
     QQuickItem* pLogout = find(QStringLiteral("logoutButton"));
     const QPointF centre = pLogout->mapToScene(QPointF(pLogout->width() / 2, pLogout->height() / 2));
-    QTest::mouseMove(m_pWindow.get(), centre.toPoint());
+    // Looked up before it shows: shown, it lies in the window's top item.
     QQuickItem* pTip = findItem(pLogout, QStringLiteral("toolTip"));
     ASSERT_NE(pTip, nullptr);
+    QTest::mouseMove(m_pWindow.get(), centre.toPoint());
     ASSERT_TRUE(QTest::qWaitFor([&] { return pTip->isVisible(); }));
     const QRectF tip = pTip->mapRectToScene(QRectF(0, 0, pTip->width(), pTip->height()));
     EXPECT_GE(tip.left(), 0);

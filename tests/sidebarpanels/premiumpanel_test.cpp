@@ -132,3 +132,93 @@ TEST_F(PremiumPanel, TheToggleAndTheTutorialMode)
 }
 
 } // namespace orvan::gamewindow::test
+
+#include "dialogtestfixture.h"
+#include "graphicsdialogtest.h"
+#include "qmlservices/imageproviders.h"
+#include "qmlservices/qmlcomponentcreation.h"
+
+#include <QtTest/QTest>
+
+#include <functional>
+
+namespace orvan::gamewindow::test {
+namespace {
+
+// The panel on its real page, clicked as a player would: a session shows
+// only the caption line; the maximise button opens the list of the features
+// the server advertised, in its order, and the minimise button closes it.
+class PremiumPanelPage : public TGraphicsDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        TDialogTest::SetUp();
+        // The features' icons are cells of a picture strip.
+        orvan::shared::registerImageProviders(*m_pEngine);
+        m_pPanel = std::make_unique<TPremiumPanelController>(nullptr);
+        m_pPanel->setPanelQuickItem(orvan::qmlcomponents::createQuickItemFromUrl(
+            QUrl(TPremiumPanelController::panelUrl), m_pEngine.get(), root(), nullptr));
+    }
+    void TearDown() override
+    {
+        m_pPanel.reset();
+        TDialogTest::TearDown();
+    }
+    QQuickItem* item(const char* name) const
+    {
+        return findItem(m_pPanel->panelQuickItem(), QString::fromLatin1(name));
+    }
+    // The texts the opened list shows, top to bottom.
+    QStringList listedTexts() const
+    {
+        QStringList texts;
+        const std::function<void(QQuickItem*)> collect = [&](QQuickItem* pItem) {
+            if (pItem->inherits("QQuickText") && pItem->isVisible())
+                texts.append(pItem->property("text").toString());
+            for (QQuickItem* pChild : pItem->childItems())
+                collect(pChild);
+        };
+        if (QQuickItem* pList = item("premiumFeatureList"))
+            collect(pList);
+        return texts;
+    }
+
+    std::unique_ptr<TPremiumPanelController> m_pPanel;
+};
+
+TEST_F(PremiumPanelPage, TheMaximiseButtonOpensTheAdvertisedFeaturesAndMinimiseClosesThem)
+{
+    ASSERT_NE(m_pPanel->panelQuickItem(), nullptr);
+    m_pPanel->setGameSession(std::make_shared<orvan::testsupport::TNullGameSession>());
+    ASSERT_TRUE(m_pPanel->panelQuickItem()->isVisible()) << "a free account sees the panel";
+    m_pPanel->onNewPremiumFeatureList({EPremiumFeature(5), EPremiumFeature(2)});
+    const auto messageAt = [this](int row) {
+        return m_pPanel->premiumMessages().at(row)->property("message").toString();
+    };
+    const QStringList expected{messageAt(0), messageAt(1)};
+    ASSERT_FALSE(expected.contains(QString()));
+
+    QQuickItem* pList = item("premiumFeatureList");
+    ASSERT_NE(pList, nullptr);
+    EXPECT_FALSE(pList->isVisible()) << "one line at first";
+    EXPECT_FALSE(item("premiumMinimizeButton")->isVisible());
+
+    clickItem(item("premiumMaximizeButton"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pList->isVisible() && pList->height() > 0; }));
+    EXPECT_TRUE(m_pPanel->isMaximized());
+    EXPECT_FALSE(m_pPanel->highlightMaximizeButton()) << "opening ends the highlight";
+    EXPECT_EQ(listedTexts(), expected);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_pPanel->panelQuickItem()->height() > pList->height(); }))
+        << "the panel grows with its list";
+
+    clickItem(item("premiumMinimizeButton"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pList->isVisible(); }));
+    EXPECT_FALSE(m_pPanel->isMaximized());
+    EXPECT_TRUE(item("premiumMaximizeButton")->isVisible());
+    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join(QLatin1Char('\n')).toStdString();
+    m_pPanel->setGameSession(nullptr);
+}
+
+} // namespace
+} // namespace orvan::gamewindow::test

@@ -42,6 +42,7 @@
 #include <QTest>
 
 #include <memory>
+#include <set>
 
 namespace orvan::gamewindow::test {
 namespace {
@@ -307,6 +308,39 @@ TEST_F(BattleLists, aListsOptionsSortMenuRenameAndFilters)
     EXPECT_TRUE(pList->name().isEmpty());
     EXPECT_EQ(pList->widgetQuickItem()->property("caption").toString(), qtTrId("battlelist_caption"));
     setGlobalContextMenu(nullptr);
+}
+
+// The filter buttons show a picture each, one of their own, loaded from the
+// client's graphics: without one they are blank squares nobody can tell apart.
+TEST_F(BattleLists, everyFilterButtonShowsItsOwnPicture)
+{
+    togglePrimary();
+    const auto pList = m_pStorage->primaryBattleList();
+    ASSERT_TRUE(pList);
+    QQuickItem* pWidget = pList->widgetQuickItem();
+    QQuickItem* pShowFilters = findItem(pWidget, QStringLiteral("filterButtonsButton"));
+    ASSERT_NE(pShowFilters, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(pShowFilters, "clicked"));
+    ASSERT_TRUE(pList->filterButtonsVisible());
+
+    std::set<QString> sources;
+    for (int key = 0; key < 11; ++key) {
+        SCOPED_TRACE(key);
+        QQuickItem* pButton = findItem(pWidget, QStringLiteral("filterButton%1").arg(key));
+        ASSERT_NE(pButton, nullptr);
+        EXPECT_TRUE(pButton->isVisible());
+        QQuickItem* pImage = findItem(pButton, QStringLiteral("filterImage"));
+        ASSERT_NE(pImage, nullptr);
+        const QString source = pImage->property("source").toUrl().toString();
+        EXPECT_TRUE(sources.insert(source).second) << source.toStdString();
+        // 1 is Image.Ready; a missing file is 3, Error.
+        EXPECT_TRUE(QTest::qWaitFor([pImage] { return pImage->property("status").toInt() == 1; }))
+            << source.toStdString();
+        EXPECT_GT(pImage->implicitWidth(), 0);
+        EXPECT_LE(pImage->implicitWidth(), pButton->width());
+        EXPECT_LE(pImage->implicitHeight(), pButton->height());
+    }
+    EXPECT_TRUE(takeQmlWarnings().isEmpty());
 }
 
 TEST_F(BattleLists, partyMenuAndTheStoreWithoutPremium)
@@ -835,6 +869,87 @@ TEST_F(SidebarWidgets, closingTheSidebarOfTheSkillsWidgetSavesItOnceAndReportsIt
     EXPECT_FALSE(options().getSkillsWidgetOptions().contentMaximized);
     for (const auto& arguments : hidden)
         EXPECT_EQ(arguments.front().toInt(), static_cast<int>(W::Skills));
+}
+
+// The widgets a character's file lists that the sidebar has no room for at
+// the next start: the restore places them in order and the sidebar makes
+// room by its rules; what that closes the player hears of once, and the
+// file keeps it until the player closes it.
+TEST_F(SidebarWidgets, aWidgetWithoutRoomAtTheStartIsToldOnceAndStaysInTheFile)
+{
+    using W = config::EWidgetType;
+    const auto stored = [] {
+        config::TSidebarWidgetsManagerOptions layout;
+        layout.sidebars.append(QList<config::TSidebarWidgetEntry>{
+            {W::BattleList, 254}, {W::QuestTracker, 0}, {W::HuntingSessionAnalyser, 0}});
+        return layout;
+    }();
+    const auto listsHuntingSession = [](const config::TSidebarWidgetsManagerOptions& layout) {
+        return !layout.sidebars.isEmpty() &&
+               layout.sidebars.front().contains(config::TSidebarWidgetEntry{W::HuntingSessionAnalyser, 0});
+    };
+    ASSERT_TRUE(listsHuntingSession(stored));
+    // The next start in a low window. The game window applies its stored
+    // place with the sidebars' checks off, and the sidebars make their
+    // contents fit once the character is in, as the client asks them to.
+    m_pWindow->resize(1200, 110);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return static_cast<int>(item("dialogPlaceholder")->height()) == 110; }));
+    QSignalSpy actions(m_pWidgets.get(), &TSidebarWidgetsManager::publishGameAction);
+    QSignalSpy reported(m_pSidebars.get(), &TSidebarManager::widgetConfigurationChanged);
+    m_pSession->characterConfigurationManager->loadConfigurationForCharacter(0);
+    for (const auto& [id, pSidebar] : m_pSidebars->sidebars())
+        pSidebar->rootItem()->setProperty("triggerCheckBoundsEnabled", false);
+    options().setSidebarWidgetsManagerOptions(stored);
+    ASSERT_TRUE(widgetOf(W::HuntingSessionAnalyser));
+    for (const auto& [id, pSidebar] : m_pSidebars->sidebars())
+        pSidebar->rootItem()->setProperty("triggerCheckBoundsEnabled", true);
+    for (const auto& [id, pSidebar] : m_pSidebars->sidebars())
+        emit pSidebar->checkBounds();
+
+    // The sidebar holds what fits, the analyser among the stored entries
+    // either open or told.
+    const auto told = [&] {
+        QStringList texts;
+        for (const auto& pAction : actionsOf(actions)) {
+            if (const auto pText = std::dynamic_pointer_cast<input::TGameActionAddTextMessage>(pAction))
+                texts << pText->getText();
+        }
+        return texts;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        auto* pSidebar = m_pSidebars->sidebar(0)->rootItem();
+        return pSidebar->property("contentsHeight").toInt() <= pSidebar->height() && !m_pWidgets->isRestoring();
+    }));
+    const int closed = (widgetOf(W::HuntingSessionAnalyser) ? 0 : 1) + (widgetOf(W::QuestTracker) ? 0 : 1) +
+                       (lists().battleLists().empty() ? 1 : 0);
+    ASSERT_GT(closed, 0) << "the three fit: the test's window is too high";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return told().size() == closed; })) << told().join(QLatin1Char('|')).toStdString();
+    if (!widgetOf(W::HuntingSessionAnalyser))
+        EXPECT_TRUE(told().join(QLatin1Char('|')).contains(QStringLiteral("Hunting")))
+            << told().join(QLatin1Char('|')).toStdString();
+
+    // The layout is stored 100 ms after the last placement or close: the
+    // record the character's file is written from still lists every widget.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !reported.isEmpty(); }));
+    const auto kept = options().getSidebarWidgetsManagerOptions();
+    ASSERT_EQ(kept.sidebars.size(), 1);
+    QList<W> kinds;
+    for (const auto& entry : kept.sidebars.front())
+        kinds << entry.widgetType;
+    EXPECT_EQ(kinds, (QList<W>{W::BattleList, W::QuestTracker, W::HuntingSessionAnalyser}));
+    // The same again tells nothing new; the player's own close of a widget
+    // reopened takes it out of the layout.
+    const int toldBefore = told().size();
+    m_pWidgets->saveCurrentOpenWidgets();
+    EXPECT_EQ(told().size(), toldBefore);
+    for (const W kind : {W::HuntingSessionAnalyser, W::QuestTracker}) {
+        if (!widgetOf(kind))
+            m_pWidgets->handleGameAction(std::make_shared<input::TGameActionToggleWidget>(static_cast<int>(kind), 0));
+        ASSERT_TRUE(widgetOf(kind));
+        widgetOf(kind)->onCloseClicked();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !widgetOf(kind); }));
+    }
+    EXPECT_FALSE(listsHuntingSession(options().getSidebarWidgetsManagerOptions()));
 }
 
 } // namespace

@@ -18,6 +18,9 @@
 #include <QQmlProperty>
 #include <QTest>
 
+#include <QFontMetricsF>
+#include <QJSValue>
+
 #include <gtest/gtest.h>
 
 namespace orvan::gamewindow::test {
@@ -258,6 +261,44 @@ TEST_F(SkillWheelPages, TheAtelierListsTheGemsAndLocksThroughItsCells)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !m_Session.gemRequests.empty(); }));
     EXPECT_EQ(m_Session.gemRequests.front().action(), pp::GEM_ATELIER_PLAYER_ACTION_TOGGLE_GEM_LOCK);
     EXPECT_EQ(m_Session.gemRequests.front().gem_id(), 2u);
+}
+
+// The atelier's controls stay inside their frames: the selected gem's three
+// action buttons within the details' frame, every entry of the two filter
+// boxes within its box.
+TEST_F(SkillWheelPages, TheAteliersButtonsAndFiltersShowWhole)
+{
+    open(grownWheel(0, 300));
+    m_pDialog->requestTabSwitch(TDialog::GemAtelier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pDialog->gemAtelierPage()->selectedGemIndex().row() == 0; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return findItem(root(), QStringLiteral("selectedGemName"))->isVisible(); }));
+    QCoreApplication::processEvents();
+    QQuickItem* pDetails = findItem(root(), QStringLiteral("gemDetails"));
+    ASSERT_NE(pDetails, nullptr);
+    const QRectF frame(0, 0, pDetails->width(), pDetails->height());
+    for (const char* name : {"socketButton", "changeAffinityButton", "changeAffinityCost", "destroyButton"}) {
+        QQuickItem* pItem = findItem(pDetails, QString::fromLatin1(name));
+        ASSERT_NE(pItem, nullptr) << name;
+        EXPECT_TRUE(frame.contains(pItem->mapRectToItem(pDetails, QRectF(0, 0, pItem->width(), pItem->height()))))
+            << name;
+    }
+    for (const char* name : {"domainFilter", "qualityFilter"}) {
+        QQuickItem* pBox = findItem(root(), QString::fromLatin1(name));
+        ASSERT_NE(pBox, nullptr) << name;
+        const QFontMetricsF metrics(pBox->property("font").value<QFont>());
+        // The shown text lies in the box's text field, inside that field's own paddings.
+        auto* pField = pBox->property("contentItem").value<QQuickItem*>();
+        ASSERT_NE(pField, nullptr) << name;
+        const qreal room = pField->width() - pField->property("leftPadding").toReal() -
+                           pField->property("rightPadding").toReal();
+        QVariant model = pBox->property("model");
+        if (model.userType() == qMetaTypeId<QJSValue>())
+            model = model.value<QJSValue>().toVariant();
+        const QStringList ids = model.toStringList();
+        ASSERT_GE(ids.size(), 4) << name;
+        for (const QString& id : ids)
+            EXPECT_LE(metrics.horizontalAdvance(qtTrId(id.toLatin1().constData())), room) << id.toStdString();
+    }
 }
 
 } // namespace

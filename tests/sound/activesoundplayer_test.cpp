@@ -163,7 +163,7 @@ TEST_F(ActiveSoundPlayerTest, PlayingOffsetAndDurationFollowTheCurrentSound)
     const QJsonObject tones = test::soundManifest().value(QStringLiteral("tones")).toObject();
     std::int64_t now = 0;
     m_Line.updateWithTimestamp(now);
-    for (const QString file :
+    for (const QString& file :
          {QStringLiteral("forest_loop.wav"), QStringLiteral("town_theme.ogg"), QStringLiteral("bird_call.wav")}) {
         const std::string where = file.toStdString();
         const TSoundEffectID id = m_Engine.pMetadata->getSoundIDByFileName(file);

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 
+#include <functional>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -53,6 +54,26 @@ protected:
     {
         m_pController->handleGameAction(
             std::make_shared<input::TGameActionSoundTrigger>(TSoundTriggerData(TGameWindowState{shows})));
+    }
+    // Updates 50 ms apart from the time on, as frames would, until the
+    // condition holds (30 s at most); the time is left where they stopped.
+    bool framesUntil(::shared::TMilliseconds& now, const std::function<bool()>& condition)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                now += 50;
+                frame(now);
+                return condition();
+            },
+            30000);
+    }
+    // The start screen's title music, playing from 1,200 ms.
+    void startTitleMusic()
+    {
+        frame(1000);
+        showStartScreen(true);
+        frame(1100);
+        frame(1200);
     }
 
     TEngine m_Engine;
@@ -199,6 +220,14 @@ TEST_F(SoundControllerTest, StartScreenStopsAmbienceAndSelectsTitleMusic)
     EXPECT_FALSE(m_pController->music().currentTemplate());
     EXPECT_GE(m_pController->music().nextMusicStart(), 1 + 10);
     EXPECT_LE(m_pController->music().nextMusicStart(), 1 + 120);
+
+    // The title's track ends before the server names the world's template:
+    // the first track still waits its own pause from there, not the 120 to
+    // 600 s between tracks.
+    ::shared::TMilliseconds now = 1200;
+    ASSERT_TRUE(framesUntil(now, [&] { return !m_pController->music().currentMusic(); })) << "the title never ended";
+    EXPECT_GE(m_pController->music().nextMusicStart(), now / 1000 + 10);
+    EXPECT_LE(m_pController->music().nextMusicStart(), now / 1000 + 120);
 }
 
 // The title has no pause: when its track ends on the start screen it is
@@ -206,24 +235,45 @@ TEST_F(SoundControllerTest, StartScreenStopsAmbienceAndSelectsTitleMusic)
 TEST_F(SoundControllerTest, TitleMusicStartsAgainWhenItsTrackEnds)
 {
     auto& music = m_pController->music();
-    frame(1000);
-    showStartScreen(true);
-    frame(1100);
-    frame(1200);
+    startTitleMusic();
     ASSERT_TRUE(music.currentMusic());
     ASSERT_TRUE(music.musicPlayer().isPlaying());
 
     ::shared::TMilliseconds now = 1200;
     bool ended = false;
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] {
-            now += 50;
-            frame(now);
-            ended = ended || !music.currentMusic();
-            return ended && music.currentMusic() && music.currentMusic()->id == 2 && music.musicPlayer().isPlaying();
-        },
-        30000))
-        << (ended ? "the title ended and did not start again" : "the title never ended");
+    EXPECT_TRUE(framesUntil(now, [&] {
+        ended = ended || !music.currentMusic();
+        return ended && music.currentMusic() && music.currentMusic()->id == 2 && music.musicPlayer().isPlaying();
+    })) << (ended ? "the title ended and did not start again" : "the title never ended");
+}
+
+// The title's track may end at the update just before the world is entered,
+// which queues it again for the next update: the world's first track is
+// what comes after the pause, never the title.
+TEST_F(SoundControllerTest, ATitleQueuedAsTheWorldIsEnteredDoesNotPlayInTheWorld)
+{
+    auto& music = m_pController->music();
+    startTitleMusic();
+    ASSERT_EQ(music.currentMusic()->id, 2);
+    ::shared::TMilliseconds now = 1200;
+    ASSERT_TRUE(framesUntil(now, [&] { return music.queuedMusic().has_value(); })) << "the title never ended";
+    ASSERT_EQ(music.queuedMusic()->id, 2);
+
+    showStartScreen(false);
+    m_pController->handleSoundTrigger(trigger(protobuf::protocol::SOUND_TRIGGER_TYPE_MUSIC_TEMPLATE, 3, 1));
+    EXPECT_FALSE(music.queuedMusic());
+    const std::int64_t start = music.nextMusicStart();
+    EXPECT_GE(start, now / 1000 + 10);
+    EXPECT_LE(start, now / 1000 + 120);
+    for (now += 500; now < start * 1000; now += 500) {
+        frame(now);
+        ASSERT_FALSE(music.currentMusic()) << "music at " << now << " ms, before the first track's pause ended";
+    }
+    frame(start * 1000);
+    frame(start * 1000 + 16);
+    ASSERT_TRUE(music.currentMusic());
+    EXPECT_EQ(music.currentMusic()->id, 1);
+    EXPECT_EQ(music.musicPlayer().currentSoundId(), 40);
 }
 
 TEST_F(SoundControllerTest, ObjectSoundThresholds)
@@ -294,6 +344,36 @@ TEST_F(SoundControllerTest, MusicPausesAndEarliestRepetition)
     EXPECT_FALSE(music.currentTemplate());
     showStartScreen(true);
     EXPECT_TRUE(music.earliestTimesToPlay().isEmpty());
+}
+
+// A frame held back longer than the track: the track ends between two
+// updates. It is noticed as ended at the next one: its earliest repetition
+// and the pause between tracks follow, as after any track.
+TEST_F(SoundControllerTest, ATrackThatEndsBetweenTwoUpdatesIsNoticedAsEnded)
+{
+    auto& music = m_pController->music();
+    showStartScreen(false);
+    const std::int64_t firstStart = music.nextMusicStart();
+    m_pController->handleSoundTrigger(trigger(protobuf::protocol::SOUND_TRIGGER_TYPE_MUSIC_TEMPLATE, 3, 1));
+    frame(firstStart * 1000);
+    frame(firstStart * 1000 + 16);
+    ASSERT_EQ(music.currentMusic()->id, 1);
+    ASSERT_TRUE(music.musicPlayer().isPlaying());
+
+    // No update while the track plays to its end.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto* pPlayer = music.musicPlayer().current() ? music.musicPlayer().current()->player() : nullptr;
+            return pPlayer == nullptr || (!pPlayer->isPlaying() && !pPlayer->isPlayPending());
+        },
+        30000))
+        << "the track never ended";
+    const std::int64_t endSecond = firstStart + 60;
+    frame(endSecond * 1000);
+    EXPECT_FALSE(music.currentMusic());
+    ASSERT_TRUE(music.earliestTimesToPlay().contains(1));
+    EXPECT_GE(music.earliestTimesToPlay().value(1), endSecond + 600);
+    EXPECT_GE(music.nextMusicStart(), endSecond + 120);
 }
 
 // Draws the greatest number of every range.

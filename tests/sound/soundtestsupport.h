@@ -17,6 +17,8 @@
 #include <QString>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
 #include <memory>
 
 namespace orvan::sound::test {
@@ -98,7 +100,7 @@ struct TEngine
 
     void waitForDecoding()
     {
-        QTest::qWaitFor(
+        const bool decoded = QTest::qWaitFor(
             [this] {
                 for (const auto id : pMetadata->soundOrder()) {
                     const auto* pEntry = pManager->entry(id);
@@ -112,6 +114,8 @@ struct TEngine
                 return true;
             },
             20000);
+        if (!decoded)
+            ADD_FAILURE() << "the sounds were still decoding after 20 s";
     }
 
     std::shared_ptr<TSoundMetadataManager> pMetadata;

@@ -228,7 +228,7 @@ class FakeClient(unittest.TestCase):
         self.assertEqual(process.returncode, 7, output)
         seen = self.recorded()
         announced = assert_standin_gone(self, output, os.path.join(self.base, "log", helper.TRANSCRIPT_NAME))
-        self.assertTrue(seen["display"].startswith(":"), seen)  # xvfb-run gave it one
+        self.assertTrue(seen["display"].startswith(":"), seen)  # its own X server gave it one
         self.assertEqual((seen["exit_after"], seen["arguments"]), ("1234", "--one two"))
         self.assertEqual((seen["loginWebService"], seen["custom_lines"]), (announced["login_url"], "1"))
         for key, member in helper.WEB_SERVICE_KEYS:
@@ -290,6 +290,49 @@ class ClientSmoke(unittest.TestCase):
             with open(os.path.join(base, "conf", "config.ini")) as config:
                 self.assertIn("loginWebService=%s\n" % announced["login_url"], config.read())
             self.assertTrue(os.path.isfile(os.path.join(base, "assets.json")), "the asset set was placed: " + output)
+
+    def test_ctrl_c_lets_the_client_close_in_order_and_save(self):
+        """Ctrl+C on the helper reaches the client as one SIGTERM while its X
+        server still runs; the client closes as after its exit button: it
+        logs the close and writes its options at the end."""
+        build = os.environ.get("ORVAN_BUILD_DIR")
+        self.assertTrue(build, "ORVAN_BUILD_DIR names the build folder")
+        self.assertTrue(os.access(os.path.join(build, "bin", "orvan-client"), os.X_OK), "build orvan-client first")
+        with tempfile.TemporaryDirectory() as base:
+            shutil.copytree(os.path.join(build, "bin"), os.path.join(base, "bin"))
+            log = os.path.join(base, "log", "client.log")
+            options = os.path.join(base, "conf", "clientoptions.json")
+            environment = environment_without_display(
+                ORVAN_SOUNDENCODE=os.path.join(build, "tools", "orvan-soundencode"))
+            environment.pop("ORVAN_EXIT_AFTER_MS", None)
+            process = subprocess.Popen([sys.executable, "-B", HELPER, "--build-dir", base], env=environment,
+                                       stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+            self.addCleanup(lambda: process.poll() is None and (process.kill(), process.wait()))
+
+            def log_text():
+                try:
+                    with open(log, errors="replace") as text:
+                        return text.read()
+                except OSError:
+                    return ""
+            wait_for(lambda: "First frame with the start screen swapped" in log_text(), 300, "the start screen")
+            written_before = os.stat(options).st_mtime_ns
+            process.send_signal(signal.SIGINT)
+            try:
+                output, _ = process.communicate(timeout=180)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                output, _ = process.communicate()
+                self.fail("the helper did not end after Ctrl+C:\n" + output)
+            self.assertEqual(process.returncode, 130, output)
+            text = log_text()
+            self.assertIn("SIGTERM received: the client closes", text, output)
+            self.assertIn("The client window closes.", text, output)
+            self.assertNotIn("did not close within", output)
+            # The options are written once more as the client ends.
+            self.assertGreater(os.stat(options).st_mtime_ns, written_before)
+            self.assertEqual(qml_warnings(output), [], output)
+            assert_standin_gone(self, output, os.path.join(base, "log", helper.TRANSCRIPT_NAME))
 
 
 if __name__ == "__main__":

@@ -79,6 +79,14 @@ TEST_F(StoreBalance, TheCoinObjectIsRenewedOnlyByTotalTransferableOrValidity)
     EXPECT_EQ(changed.count(), 2);
     EXPECT_FALSE(balance().isUpdating());
     EXPECT_EQ(balance().reservedOrvanCoinsString(), QStringLiteral("75"));
+
+    // The same coins turning invalid renew the object too.
+    const QObject* pValid = m_Helper.storeBalance();
+    m_pSession->storeStorage->setBalance({1250, 900, 75, false});
+    EXPECT_EQ(changed.count(), 3);
+    EXPECT_NE(m_Helper.storeBalance(), pValid);
+    EXPECT_FALSE(balance().isValid());
+    EXPECT_EQ(balance().totalBalanceString(), QStringLiteral("1,250"));
 }
 
 TEST_F(StoreBalance, GoldFromTheSessionAndWhatItCanAfford)

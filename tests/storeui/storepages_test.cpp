@@ -539,6 +539,61 @@ TEST_F(StorePages, TheTransferDialogOffersWholePacketsAndRefusesTheRest)
     EXPECT_TRUE(m_pStore->storeMessageDialog()->isShown());
 }
 
+// A footer button's hover text lies over its neighbours while the pointer
+// rests on the button, and goes with the pointer also after a dialog above
+// the store (the character trade, the coin gift) was closed by a key while
+// the pointer rested there: before, it stayed half under "History" for as
+// long as the store was open.
+TEST_F(StorePages, AFooterHoverTextGoesWithThePointerAfterADialogAboveClosed)
+{
+    open();
+    QQuickItem* pPage = m_pStore->dialogItem();
+    for (const char* pName : {"tradeCharacterButton", "transferButton"}) {
+        SCOPED_TRACE(pName);
+        QQuickItem* pButton = findItem(pPage, QLatin1String(pName));
+        QQuickItem* pHistory = findItem(pPage, QStringLiteral("historyButton"));
+        ASSERT_NE(pButton, nullptr);
+        ASSERT_NE(pHistory, nullptr);
+        QQuickItem* pTip = findItem(pButton, QStringLiteral("toolTip"));
+        ASSERT_NE(pTip, nullptr);
+        const auto centreOf = [](QQuickItem* pItem) {
+            return pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)).toPoint();
+        };
+        QTest::mouseMove(m_pWindow.get(), centreOf(pHistory));
+        QTest::mouseMove(m_pWindow.get(), centreOf(pButton));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pTip->isVisible(); }));
+        for (QQuickItem* pSibling : pButton->parentItem()->childItems())
+            if (pSibling != pButton)
+                EXPECT_GT(pButton->z(), pSibling->z()) << "the hover text lies over the neighbouring buttons";
+
+        // A dialog comes over the store; the pointer moves over it and comes
+        // to rest where the button is, and a key closes the dialog.
+        TStubDialog above(m_pEngine.get(), root());
+        above.createQmlObject();
+        above.show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !pPage->isVisible(); }));
+        QTest::mouseMove(m_pWindow.get(), centreOf(above.dialogItem()));
+        QTest::mouseMove(m_pWindow.get(), centreOf(pButton));
+        QCoreApplication::processEvents();
+        above.close();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pPage->isVisible(); }));
+        // The pointer goes to "History" in one move.
+        QTest::mouseMove(m_pWindow.get(), centreOf(pHistory));
+        QSignalSpy frames(m_pWindow.get(), &QQuickWindow::frameSwapped);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            m_pWindow->update();
+            return frames.count() > 1;
+        }));
+        EXPECT_FALSE(pTip->isVisible());
+        EXPECT_EQ(pButton->z(), 0.0);
+        // Back on the button, the text shows again.
+        QTest::mouseMove(m_pWindow.get(), centreOf(pButton));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pTip->isVisible(); }));
+        QTest::mouseMove(m_pWindow.get(), centreOf(pHistory));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !pTip->isVisible(); }));
+    }
+}
+
 TEST_F(StorePages, OnlyOutfitOffersCanBeTriedOn)
 {
     open();
@@ -827,6 +882,26 @@ TEST_F(StorePages, BlessingsShowTheirPenaltiesAndLinkToTheStore)
 }
 
 // Answers only when the test says so.
+// A tile's charges are read as words, not as two bare numbers.
+TEST_F(StorePages, BlessingChargesSayWhatTheirTwoNumbersAre)
+{
+    m_pSession->blessingsProtocolMessageHandler = std::make_shared<game::TBlessingsProtocolMessageHandler>();
+    m_pBlessings = std::make_unique<TBlessingsDialogController>(m_pEngine.get(), root());
+    m_pBlessings->setGameSession(m_pSession);
+    game::TBlessingDialogData data;
+    data.blessings = {{4, 2, 1}};
+    emit m_pSession->blessingsProtocolMessageHandler->requestBlessingsDialog(data);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pBlessings->isShown() && m_pBlessings->dialogItem(); }));
+    QQuickItem* pCharges = findItem(m_pBlessings->dialogItem(), QStringLiteral("blessingCharges_4"));
+    ASSERT_TRUE(pCharges);
+    EXPECT_TRUE(showsText(m_pBlessings->dialogItem(), QStringLiteral("blessingCharges_4"), "text",
+                          QStringLiteral("blessings_dialog_charges_value"), {QStringLiteral("2"), QStringLiteral("1")}));
+    EXPECT_EQ(pCharges->property("text").toString(), QStringLiteral("Charges: 2\n(store: 1)"));
+    // Two lines, each whole within the tile.
+    EXPECT_EQ(pCharges->property("lineCount").toInt(), 2);
+    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join(QLatin1Char('\n')).toStdString();
+}
+
 class TManualImageManager : public store::IDynamicallyLoadedImageManager
 {
 public:

@@ -78,11 +78,12 @@ protected:
                 frames.append(frame);
         return frames;
     }
-    // The idle cycle has come round to its first frame once more.
+    // The idle cycle has come round once and stands past its first frame,
+    // where a press must still begin the pressed frames at their first.
     bool idledOnce() const
     {
         const QStringList idle = framesOf(idleFrame);
-        return idle.size() > 6 && idle.contains(idleFrame.arg(5)) && idle.last() == idleFrame.arg(0);
+        return idle.size() > 7 && idle.contains(idleFrame.arg(5)) && idle.last() != idleFrame.arg(0);
     }
 
     std::unique_ptr<TStorePurchaseSuccessDialogController> m_Dialog;
@@ -118,7 +119,8 @@ TEST_F(StorePurchaseSuccessDialog, TheButtonRattlesUntilPressedThenPlaysOnceAndC
         QStringList expectedPressed;
         for (int frame = 0; frame <= 12; ++frame)
             expectedPressed.append(pressedFrame.arg(frame));
-        EXPECT_EQ(framesOf(pressedFrame), expectedPressed) << "the pressed frames once, in order";
+        EXPECT_EQ(framesOf(pressedFrame).join(' ').toStdString(), expectedPressed.join(' ').toStdString())
+            << "the pressed frames once, in order";
         EXPECT_EQ(count(TSoundHelperService::STORE_ANIMATION_BUY), 1);
     }
     EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();

@@ -18,7 +18,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -303,8 +305,11 @@ TEST(FPSHistoryController, AnEmptyHistoryIsNeverPosted)
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return fixture.uploadsFinished.count() == 2; }));
     ASSERT_EQ(server.requests().size(), 2u);
-    EXPECT_EQ(postedSamples(server, 0).at(0).toObject().value("maxFPS").toInt(), 50);
-    EXPECT_EQ(postedSamples(server, 1).at(0).toObject().value("maxFPS").toInt(), 100);
+    // The two posts travel side by side and may arrive in either order.
+    std::vector<int> posted{postedSamples(server, 0).at(0).toObject().value("maxFPS").toInt(),
+                            postedSamples(server, 1).at(0).toObject().value("maxFPS").toInt()};
+    std::sort(posted.begin(), posted.end());
+    EXPECT_EQ(posted, (std::vector<int>{50, 100}));
 }
 
 TEST(FPSHistoryController, AFailedPostDropsTheSamples)

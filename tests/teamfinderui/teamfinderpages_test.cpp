@@ -336,9 +336,20 @@ TEST_F(TeamPages, JoinPagePresetsOncePerSessionAndJoiningMovesTheTeamUp)
     EXPECT_EQ(m_Join.back().action(), pp::JOIN_TEAM_ACTION_REQUESTJOINTEAM);
     EXPECT_EQ(m_Join.back().team_id(), 5001u);
     EXPECT_EQ(proxyIds(page.teams()), (std::vector<int>{5001, 5000}));
+    // A requested, invited or accepted team offers one entry, which leaves it.
+    for (const uint status : {teamfinder::StatusRequest, teamfinder::StatusInvited, teamfinder::StatusAccepted}) {
+        SCOPED_TRACE(status);
+        page.onJoinLeaveTeamClicked(5000, status);
+        ASSERT_EQ(pMenu->entries().size(), 1);
+        emit static_cast<TContextMenuEntryItem*>(pMenu->entries().at(0))->triggered();
+        EXPECT_EQ(m_Join.back().action(), pp::JOIN_TEAM_ACTION_REQUESTLEAVETEAM);
+        EXPECT_EQ(m_Join.back().team_id(), 5000u);
+    }
     // A rejected team offers nothing.
+    const auto sentBefore = m_Join.size();
     page.onJoinLeaveTeamClicked(5000, teamfinder::StatusRejected);
     EXPECT_TRUE(pMenu->entries().isEmpty());
+    EXPECT_EQ(m_Join.size(), sentBefore);
 }
 
 } // namespace

@@ -5,16 +5,21 @@
 #include "graphicsdialogtest.h"
 
 #include "input/dialoggameactions.h"
+#include "qmlcomponents/tooltipquickitems.h"
 #include "qmlservices/imageproviders.h"
 #include "shared/outfitpalette/outfitpalette.h"
 #include "support/fakegamesession.h"
 #include "support/framewaits.h"
 #include "support/generatedappearances.h"
 #include "trade/charactertradeprotocolmessagehandler.h"
+#include "storeui/storebalancehelper.h"
 #include "tradeui/charactertradedialogcontroller.h"
 
+#include <QCursor>
 #include <QDateTime>
 #include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlPropertyMap>
 #include <QQmlListReference>
 #include <QQmlProperty>
 #include <QSignalSpy>
@@ -276,6 +281,40 @@ TEST_F(CharacterTradeDialog, TheOverviewShowsTheCharactersOutfitAndTheBidsCoin)
     EXPECT_EQ(pCoin->property("status").toInt(), 1) << "the painted coin is there";
     const QStringList warnings = takeQmlWarnings();
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+}
+
+// The footer's coin amount is no bare number: resting the pointer on it shows
+// what it counts, all coins and the transferable ones among them.
+TEST_F(CharacterTradeDialog, HoveringTheFootersCoinsNamesThem)
+{
+    orvan::store::TQmlStoreBalance coins(1250, 1000, 0, true, false);
+    QQmlPropertyMap helper;
+    helper.insert(QStringLiteral("storeBalance"), QVariant::fromValue<QObject*>(&coins));
+    m_pEngine->rootContext()->setContextProperty(QStringLiteral("storeAndResourceBalanceHelper"), &helper);
+    m_pDialog->handleGameAction(std::make_shared<input::TGameActionOpenTradeCharacterDialog>());
+    QQuickItem* pAmount = item("balanceAmount");
+    ASSERT_NE(pAmount, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pAmount->isVisible() && pAmount->width() > 0; }));
+    EXPECT_EQ(pAmount->property("text").toString(), QStringLiteral("1,000"));
+
+    const auto shownTooltip = [&]() -> QString {
+        for (auto* pArea : m_pDialog->dialogItem()->findChildren<orvan::qmlcomponents::TTooltipQuickItem*>()) {
+            if (pArea->tooltipVisible())
+                return pArea->property("text").toString();
+        }
+        return {};
+    };
+    const QPointF middle = pAmount->mapToScene(QPointF(pAmount->width() / 2, pAmount->height() / 2));
+    QCursor::setPos(m_pWindow->mapToGlobal(middle.toPoint()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shownTooltip().isEmpty(); }, 10000)) << "no tooltip over the amount";
+    EXPECT_EQ(shownTooltip(), shownText(QStringLiteral("orvan_coins_amount_tooltip"))
+                                  .arg(QStringLiteral("1,250"), QStringLiteral("1,000")));
+
+    QCursor::setPos(m_pWindow->mapToGlobal(QPoint(1, 1)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownTooltip().isEmpty(); }, 10000));
+    m_pDialog->closeDialog();
+    m_pEngine->rootContext()->setContextProperty(QStringLiteral("storeAndResourceBalanceHelper"), nullptr);
+    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(CharacterTradeDialog, TheSummaryFillsTheConfirmationsAsText)

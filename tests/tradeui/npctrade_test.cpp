@@ -158,6 +158,17 @@ TEST_F(NPCTradeWidget, BackpacksAddToThePriceWhenPaidInGold)
     m_pWidget->traderObjectSelected(idOf("table:light_rune"), 0);
     m_pWidget->setAmountPreselected(250);
     EXPECT_EQ(m_pWidget->buyOrSellPriceValue(), 250u + 20u) << "three stacks, one backpack";
+    // Stacks of 100, twenty stacks a backpack.
+    const struct
+    {
+        int amount;
+        std::uint64_t backpacks;
+    } stackedCases[] = {{1, 1}, {99, 1}, {100, 1}, {2000, 1}, {2001, 2}, {4001, 3}};
+    for (const auto& c : stackedCases) {
+        SCOPED_TRACE(c.amount);
+        m_pWidget->setAmountPreselected(c.amount);
+        EXPECT_EQ(m_pWidget->buyOrSellPriceValue(), static_cast<std::uint64_t>(c.amount) + c.backpacks * 20u);
+    }
     m_pWidget->traderObjectSelected(idOf("table:bag"), 0);
     m_pWidget->setAmountPreselected(21);
     EXPECT_EQ(m_pWidget->buyOrSellPriceValue(), 210u + 40u) << "21 objects, two backpacks";

@@ -133,6 +133,90 @@ void paintSidebarButton(QImage& image, bool add, int state)
         painter.fillRect(QRect(middle - 1, 3, 2, image.height() - 6), signs[state]);
 }
 
+// The battle list's filter buttons: a figure for the kind of creature each
+// filter hides, in that kind's colour (the vocations' own, a horned beast for
+// monsters, a speech mark beside a trader, two figures for a party, a shield
+// for the guild, a skull struck through for players without one).
+enum class EFilterFigure { Person, Summon, Npc, Monster, NonSkulled, Party, Guild };
+
+void paintPerson(QPainter& painter, qreal x, qreal scale, const QColor& colour)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawEllipse(QPointF(x, 3.0 * scale), 2.2 * scale, 2.2 * scale);
+    QPainterPath body;
+    body.moveTo(x - 4.0 * scale, 11.5 * scale);
+    body.lineTo(x - 3.0 * scale, 6.5 * scale);
+    body.lineTo(x + 3.0 * scale, 6.5 * scale);
+    body.lineTo(x + 4.0 * scale, 11.5 * scale);
+    body.closeSubpath();
+    painter.drawPath(body);
+}
+
+void paintFilterFigure(QImage& image, EFilterFigure figure, const QColor& colour)
+{
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal middle = image.width() / 2.0;
+    switch (figure) {
+    case EFilterFigure::Person:
+        paintPerson(painter, middle, 1.0, colour);
+        break;
+    case EFilterFigure::Summon:
+        paintPerson(painter, middle - 2, 1.0, QColor(0xe0, 0xe0, 0xe0));
+        painter.translate(middle + 3.5, 2.5);
+        paintPerson(painter, 0, 0.6, colour);
+        break;
+    case EFilterFigure::Npc:
+        paintPerson(painter, middle - 2, 1.0, colour);
+        painter.setBrush(QColor(0xf0, 0xf0, 0xf0));
+        painter.drawEllipse(QRectF(middle + 1.5, 0.5, 5, 4));
+        break;
+    case EFilterFigure::Monster: {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        painter.drawEllipse(QRectF(middle - 5, 4, 10, 8));
+        QPainterPath horns;
+        horns.moveTo(middle - 4, 6);
+        horns.lineTo(middle - 5, 0.5);
+        horns.lineTo(middle - 1.5, 5);
+        horns.moveTo(middle + 4, 6);
+        horns.lineTo(middle + 5, 0.5);
+        horns.lineTo(middle + 1.5, 5);
+        painter.drawPath(horns);
+        painter.setBrush(QColor(0xff, 0xf0, 0x60));
+        painter.drawEllipse(QPointF(middle - 2, 7.5), 1, 1);
+        painter.drawEllipse(QPointF(middle + 2, 7.5), 1, 1);
+        break;
+    }
+    case EFilterFigure::NonSkulled:
+        paintPerson(painter, middle - 2, 1.0, colour);
+        painter.setBrush(QColor(0xf0, 0xf0, 0xf0));
+        painter.drawEllipse(QRectF(middle + 1.5, 0.5, 5, 5));
+        painter.setPen(QPen(QColor(0xe0, 0x30, 0x30), 1.5));
+        painter.drawLine(QPointF(middle + 1, 6), QPointF(middle + 7, 0));
+        break;
+    case EFilterFigure::Party:
+        paintPerson(painter, middle - 2.5, 0.9, colour);
+        paintPerson(painter, middle + 2.5, 0.9, colour.darker(130));
+        break;
+    case EFilterFigure::Guild: {
+        QPainterPath shield;
+        shield.moveTo(middle - 4.5, 1);
+        shield.lineTo(middle + 4.5, 1);
+        shield.lineTo(middle + 4.5, 6);
+        shield.quadTo(middle + 4.5, 10, middle, 11.5);
+        shield.quadTo(middle - 4.5, 10, middle - 4.5, 6);
+        shield.closeSubpath();
+        painter.setPen(QPen(QColor(0xf0, 0xf0, 0xf0), 1));
+        painter.setBrush(colour);
+        painter.drawPath(shield);
+        break;
+    }
+    }
+}
+
 } // namespace
 
 // The highlight of world-map sprites: the sprite tinted towards
@@ -209,6 +293,29 @@ int main(int argc, char** argv)
         images.push_back({"/", sidebarButtonPaths[index], 12, 12,
                           [add, state](QImage& image) { paintSidebarButton(image, add, state); }});
     }
+    struct TFilterPicture
+    {
+        const char* path;
+        EFilterFigure figure;
+        QColor colour;
+    };
+    static const TFilterPicture filterPictures[] = {
+        {"images/battlelist/filter-hideplayers.png", EFilterFigure::Person, QColor(0xe8, 0xe8, 0xe8)},
+        {"images/battlelist/filter-hideknights.png", EFilterFigure::Person, QColor(0xd8, 0x48, 0x40)},
+        {"images/battlelist/filter-hidepaladins.png", EFilterFigure::Person, QColor(0xe8, 0xc0, 0x40)},
+        {"images/battlelist/filter-hidedruids.png", EFilterFigure::Person, QColor(0x50, 0xc8, 0x60)},
+        {"images/battlelist/filter-hidesorcerers.png", EFilterFigure::Person, QColor(0x50, 0x90, 0xf0)},
+        {"images/battlelist/filter-hidenpcs.png", EFilterFigure::Npc, QColor(0xc8, 0xa0, 0x70)},
+        {"images/battlelist/filter-hidemonsters.png", EFilterFigure::Monster, QColor(0xc0, 0x50, 0x30)},
+        {"images/battlelist/filter-hidenonskulledplayers.png", EFilterFigure::NonSkulled, QColor(0xc0, 0xc0, 0xc0)},
+        {"images/battlelist/filter-hidepartymembers.png", EFilterFigure::Party, QColor(0x60, 0xd0, 0xb0)},
+        {"images/battlelist/filter-hideplayersummons.png", EFilterFigure::Summon, QColor(0xb0, 0x70, 0xe0)},
+        {"images/battlelist/filter-hidemembersofownguild.png", EFilterFigure::Guild, QColor(0x40, 0xa0, 0x50)},
+    };
+    for (const TFilterPicture& picture : filterPictures)
+        images.push_back({"/", picture.path, 14, 12, [picture](QImage& image) {
+                              paintFilterFigure(image, picture.figure, picture.colour);
+                          }});
     for (const orvan::client::tools::TCursorImage& cursor : orvan::client::tools::cursorImages())
         images.push_back({"/", cursor.path, cursor.width, cursor.height, cursor.paint});
 

@@ -114,7 +114,7 @@ QNetworkReply* TCrashReportSender::post(const QNetworkRequest& request, std::uni
     }
     m_pPendingForm = std::move(form);
     m_pPendingReply = m_NetworkAccessManager.post(request, m_pPendingForm.get());
-    guardWebReply(m_pPendingReply, EWebRequestKind::Service);
+    guardWebReply(m_pPendingReply, EWebRequestKind::Upload);
     return m_pPendingReply;
 }
 

@@ -44,6 +44,12 @@ void TJsonDocumentUploaderBase::abandonRequests()
         m_pSender->abortPending();
 }
 
+void TJsonDocumentUploaderBase::refuseReply(const QString& problem)
+{
+    m_LastErrorText = problem;
+    m_LastErrorCode = kInvalidJsonErrorCode;
+}
+
 void TJsonDocumentUploaderBase::onFinished(QNetworkReply::NetworkError NetworkErrorCode, QString NetworkErrorString,
                                            QByteArray ReplyFromServer)
 {

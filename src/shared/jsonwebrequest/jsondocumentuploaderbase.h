@@ -48,6 +48,11 @@ public slots:
     void onFinished(QNetworkReply::NetworkError NetworkErrorCode, QString NetworkErrorString,
                     QByteArray ReplyFromServer);
 
+protected:
+    // For a request type that finds a reply of its own kind wanting: the
+    // reply then reads as one that did not fit (code -100, the text).
+    void refuseReply(const QString& problem);
+
 private:
     std::shared_ptr<TJsonDocumentHttpPostSender> m_pSender;
     QString m_LastErrorText;

@@ -1,12 +1,16 @@
 #include "shared/webrequest/webreplyguard.h"
 
+#include "shared/clock/clockservice.h"
 #include "shared/logging/slotborder.h"
 #include "shared/sharedlogging.h"
 
 #include <QNetworkRequest>
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <mutex>
+#include <utility>
 
 namespace shared {
 
@@ -14,19 +18,31 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr qint64 kMiB = 1024 * 1024;
+constexpr qint64 kKiB = 1024;
+constexpr qint64 kMiB = 1024 * kKiB;
 
-// A service that has sent nothing for half a minute is not coming back; its
-// JSON replies are a few KiB, pictures and hints a few MiB, recordings some
-// tens of MiB.
-constexpr std::array<TWebRequestLimits, 3> kDefaultLimits{{
-    {30s, 16 * kMiB},   // Service
-    {30s, 32 * kMiB},   // Download
-    {30s, 1024 * kMiB}, // Recording
+// A service that has sent nothing for half a minute is not coming back, and
+// one that has not answered within a minute holds the player's dialog too
+// long; its JSON replies are a few KiB. Pictures and hints are a few MiB,
+// recordings some tens of MiB and a crash report's dumps some MiB: they get
+// a minute plus their size at a slow line's rate. A recording streams to disk,
+// so it holds little unread.
+constexpr std::array<TWebRequestLimits, 4> kDefaultLimits{{
+    {30s, 16 * kMiB, 60s, 0, 0},                     // Service
+    {30s, 32 * kMiB, 60s, 32 * kKiB, 0},             // Download
+    {30s, 1024 * kMiB, 60s, 32 * kKiB, 4 * kMiB},    // Recording
+    {30s, 1 * kMiB, 60s, 16 * kKiB, 0},              // Upload (its reply is not read)
 }};
 
+// Qt's network thread hands over blocks of at most 128 KiB.
+constexpr qint64 kReadBufferRoomPastLimit = 1 * kMiB;
+
+// Bytes beyond this do not lengthen a deadline.
+constexpr qint64 kMostCountedBytes = qint64{1} << 40;
+
 std::mutex g_LimitsMutex;
-std::array<std::optional<TWebRequestLimits>, 3> g_OverriddenLimits;
+std::array<std::optional<TWebRequestLimits>, 4> g_OverriddenLimits;
+std::shared_ptr<const IClockService> g_pOverriddenClock;
 
 std::size_t indexOf(EWebRequestKind kind)
 {
@@ -71,50 +87,175 @@ TScopedWebRequestLimits::~TScopedWebRequestLimits()
     g_OverriddenLimits[indexOf(m_Kind)] = m_Previous;
 }
 
-TWebReplyGuard::TWebReplyGuard(QNetworkReply* pReply, TWebRequestLimits limits)
+std::shared_ptr<const IClockService> webRequestClock()
+{
+    // Monotonic: setting the system clock neither ends nor prolongs requests.
+    static const std::shared_ptr<const IClockService> pRealClock = std::make_shared<TClockService>();
+    std::lock_guard<std::mutex> lock(g_LimitsMutex);
+    return g_pOverriddenClock ? g_pOverriddenClock : pRealClock;
+}
+
+TScopedWebRequestClock::TScopedWebRequestClock(std::shared_ptr<const IClockService> pClock)
+{
+    std::lock_guard<std::mutex> lock(g_LimitsMutex);
+    m_pPrevious = std::exchange(g_pOverriddenClock, std::move(pClock));
+}
+
+TScopedWebRequestClock::~TScopedWebRequestClock()
+{
+    std::lock_guard<std::mutex> lock(g_LimitsMutex);
+    g_pOverriddenClock = std::move(m_pPrevious);
+}
+
+TWebReplyGuard::TWebReplyGuard(QNetworkReply* pReply, TWebRequestLimits limits,
+                               std::shared_ptr<const IClockService> pClock)
     : QObject(pReply)
     , m_pReply(pReply)
     , m_Limits(limits)
+    , m_pClock(pClock ? std::move(pClock) : webRequestClock())
 {
+    m_SentAt = now();
+    m_LastActivityAt = m_SentAt;
+    applyReadBufferSize();
+    // The network thread learns the size only once the request has started
+    // there, which happens from the event loop: told again then, and with the
+    // headers in case the start waited for a network session.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            runLoggingExceptions(lcWebRequest, "a web reply's buffer size", [&] { applyReadBufferSize(); });
+        },
+        Qt::QueuedConnection);
     m_Timer.setSingleShot(true);
-    m_Timer.setInterval(m_Limits.transferTimeout);
     connect(&m_Timer, &QTimer::timeout, this,
-            [this] { runLoggingExceptions(lcWebRequest, "a web request's time-out", [&] { stop(EEnd::TimedOut); }); });
-    // Every sign of life restarts the clock: bytes sent, headers or bytes
-    // received.
-    connect(pReply, &QNetworkReply::uploadProgress, this, [this] { restartClock(); });
+            [this] { runLoggingExceptions(lcWebRequest, "a web request's time-out", [&] { onTimer(); }); });
+    // Every sign of life restarts the idle time-out: bytes sent, headers or
+    // bytes received.
+    connect(pReply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64 total) {
+        runLoggingExceptions(lcWebRequest, "a web request's upload progress", [&] {
+            m_SentBytes = std::max({m_SentBytes, sent, total});
+            noteActivity();
+        });
+    });
     connect(pReply, &QNetworkReply::metaDataChanged, this, [this] {
-        restartClock();
-        const QVariant length = m_pReply->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid())
-            checkSize(length.toLongLong());
+        runLoggingExceptions(lcWebRequest, "a web reply's headers", [&] {
+            applyReadBufferSize();
+            const QVariant length = m_pReply->header(QNetworkRequest::ContentLengthHeader);
+            if (length.isValid()) {
+                m_ReplyBytes = std::max(m_ReplyBytes, length.toLongLong());
+                checkSize(length.toLongLong());
+            }
+            noteActivity();
+        });
+    });
+    // Progress comes at most every so often, every delivery of bytes with
+    // readyRead. An owner that reads the reply only at its end leaves all of
+    // it available, so a reply one byte too large is seen as soon as the
+    // buffer holds that byte.
+    connect(pReply, &QNetworkReply::readyRead, this, [this] {
+        runLoggingExceptions(lcWebRequest, "a web reply's bytes", [&] {
+            m_ReplyBytes = std::max(m_ReplyBytes, m_pReply->bytesAvailable());
+            checkSize(m_pReply->bytesAvailable());
+            noteActivity();
+        });
     });
     connect(pReply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
-        restartClock();
-        checkSize(std::max(received, total));
+        runLoggingExceptions(lcWebRequest, "a web reply's progress", [&] {
+            m_ReplyBytes = std::max({m_ReplyBytes, received, total});
+            checkSize(std::max(received, total));
+            noteActivity();
+        });
     });
     connect(pReply, &QNetworkReply::finished, this, [this] {
         m_Timer.stop();
         if (m_End == EEnd::Open)
             m_End = EEnd::Finished;
     });
-    if (!pReply->isFinished())
-        m_Timer.start();
+    armTimer();
 }
 
-void TWebReplyGuard::restartClock()
+TWebReplyGuard::~TWebReplyGuard() = default;
+
+void TWebReplyGuard::applyReadBufferSize()
 {
-    if (m_End == EEnd::Open)
-        m_Timer.start();
+    // Without a bound, Qt's network thread reads as fast as the peer sends,
+    // and the bytes pile up in memory before this object, on the GUI thread,
+    // sees that they are too many. The network thread hands its bytes over in
+    // blocks and stops short of a full buffer when the next block does not
+    // fit, so a buffer for the whole reply has room for some blocks past the
+    // limit: a reply that is too large always shows it.
+    if (m_End == EEnd::Open && !m_pReply->isFinished())
+        m_pReply->setReadBufferSize(m_Limits.readBufferBytes > 0
+                                        ? m_Limits.readBufferBytes
+                                        : m_Limits.maximumReplyBytes + kReadBufferRoomPastLimit);
+}
+
+qint64 TWebReplyGuard::now() const
+{
+    return m_pClock->getMilliseconds();
+}
+
+std::optional<qint64> TWebReplyGuard::deadlineAt() const
+{
+    if (m_Limits.deadline <= std::chrono::milliseconds::zero())
+        return std::nullopt;
+    qint64 allowed = m_Limits.deadline.count();
+    if (m_Limits.minimumBytesPerSecond > 0) {
+        // A reply announced past the limit is refused anyway; the bound keeps
+        // the product in range.
+        const qint64 bytes = std::min(m_SentBytes, kMostCountedBytes) + std::min(m_ReplyBytes, kMostCountedBytes);
+        allowed += bytes * 1000 / m_Limits.minimumBytesPerSecond;
+    }
+    return m_SentAt + allowed;
+}
+
+void TWebReplyGuard::noteActivity()
+{
+    if (m_End != EEnd::Open)
+        return;
+    const qint64 time = now();
+    const std::optional<qint64> deadline = deadlineAt();
+    if (deadline && time >= *deadline) {
+        stop(EEnd::TimedOut, EReason::Deadline);
+        return;
+    }
+    m_LastActivityAt = time;
+    armTimer();
+}
+
+void TWebReplyGuard::armTimer()
+{
+    if (m_End != EEnd::Open || m_pReply->isFinished())
+        return;
+    qint64 due = m_LastActivityAt + m_Limits.transferTimeout.count();
+    if (const std::optional<qint64> deadline = deadlineAt())
+        due = std::min(due, *deadline);
+    const qint64 wait = std::clamp<qint64>(due - now(), 0, std::numeric_limits<int>::max());
+    m_Timer.start(static_cast<int>(wait));
+}
+
+void TWebReplyGuard::onTimer()
+{
+    if (m_End != EEnd::Open)
+        return;
+    // The timer only wakes this up: the clock says what has run out.
+    const qint64 time = now();
+    const std::optional<qint64> deadline = deadlineAt();
+    if (deadline && time >= *deadline)
+        stop(EEnd::TimedOut, EReason::Deadline);
+    else if (time - m_LastActivityAt >= m_Limits.transferTimeout.count())
+        stop(EEnd::TimedOut, EReason::Idle);
+    else
+        armTimer();
 }
 
 void TWebReplyGuard::checkSize(qint64 bytes)
 {
     if (bytes > m_Limits.maximumReplyBytes)
-        stop(EEnd::TooLarge);
+        stop(EEnd::TooLarge, EReason::Size);
 }
 
-void TWebReplyGuard::stop(EEnd end)
+void TWebReplyGuard::stop(EEnd end, EReason reason)
 {
     // A reply whose last bytes came with its end reports them while it
     // finishes: too large it still is, though there is nothing to abort.
@@ -123,12 +264,21 @@ void TWebReplyGuard::stop(EEnd end)
         return;
     m_Timer.stop();
     m_End = end;
-    if (end == EEnd::TimedOut)
+    switch (reason) {
+    case EReason::Idle:
         qCWarning(lcWebRequest).noquote() << "Web request to" << displayUrl(m_pReply) << "ended: nothing moved for"
                                           << m_Limits.transferTimeout.count() << "ms";
-    else
+        break;
+    case EReason::Deadline:
+        qCWarning(lcWebRequest).noquote()
+            << "Web request to" << displayUrl(m_pReply) << "ended: not finished" << (now() - m_SentAt)
+            << "ms after it was sent (deadline" << (deadlineAt().value_or(m_SentAt) - m_SentAt) << "ms)";
+        break;
+    case EReason::Size:
         qCWarning(lcWebRequest).noquote() << "Web request to" << displayUrl(m_pReply) << "ended: the reply exceeds"
                                           << m_Limits.maximumReplyBytes << "bytes";
+        break;
+    }
     // Reports the reply's end (error and finished) before it returns.
     if (!finishing)
         m_pReply->abort();

@@ -1,9 +1,13 @@
 // Bounds on every web request of the client: a request ends when no byte has
-// moved for the transfer time-out, or when its reply announces or delivers
-// more than the size limit. Either end is an abort of the reply that its
-// owner reports through its usual failure path, with an error code and text
-// of its own (`webReplyError`, `webReplyErrorText`). The limits live here, in
-// one place, per kind of request.
+// moved for the transfer time-out, when it has not finished by its deadline
+// (counted from sending, longer for a larger transfer where the kind has a
+// minimum rate), or when its reply announces or delivers more than the size
+// limit. Either end is an abort of the reply that its owner reports through its
+// usual failure path, with an error code and text of its own
+// (`webReplyError`, `webReplyErrorText`). The reply holds at most its read
+// buffer of unread bytes, so a fast endless reply cannot fill the memory
+// before the limit is seen. The limits live here, in one place, per kind of
+// request.
 #pragma once
 
 #include <QNetworkReply>
@@ -12,24 +16,40 @@
 #include <QTimer>
 
 #include <chrono>
+#include <memory>
 #include <optional>
 
 namespace shared {
 
+class IClockService;
+
 enum class EWebRequestKind {
     // JSON services (login, account creation, news, events, live numbers,
-    // tutorial progress and hints, reports) and the crash-report upload.
+    // tutorial progress and hints, reports).
     Service,
     // Files of the download pools: store pictures, hints, page images.
     Download,
     // Recorded sessions, streamed to a temporary file while they arrive.
     Recording,
+    // The crash-report upload: a form that may carry dump files of some MiB.
+    Upload,
 };
 
 struct TWebRequestLimits
 {
+    // Ends a request on which no byte has moved for this long.
     std::chrono::milliseconds transferTimeout{0};
     qint64 maximumReplyBytes = 0;
+    // Ends a request that has not finished this long after it was sent; zero
+    // for none.
+    std::chrono::milliseconds deadline{0};
+    // When above zero, the deadline grows by the time the request's bytes
+    // (sent, and the reply's announced or received) take at this rate.
+    qint64 minimumBytesPerSecond = 0;
+    // The most bytes the reply holds unread. Zero holds the whole reply, and
+    // a little more than the size limit, for owners that read it once it has
+    // finished; an owner that streams it reads as it arrives.
+    qint64 readBufferBytes = 0;
 };
 
 [[nodiscard]] TWebRequestLimits webRequestLimits(EWebRequestKind kind);
@@ -49,6 +69,24 @@ private:
     std::optional<TWebRequestLimits> m_Previous;
 };
 
+// The clock that new guards measure their time-outs and deadlines on: a
+// monotonic real-time clock unless a test has put another in place.
+[[nodiscard]] std::shared_ptr<const IClockService> webRequestClock();
+
+// Puts a clock in place for the guards made while it lives (tests move a fake
+// clock); the previous one comes back on destruction.
+class TScopedWebRequestClock
+{
+public:
+    explicit TScopedWebRequestClock(std::shared_ptr<const IClockService> pClock);
+    ~TScopedWebRequestClock();
+    TScopedWebRequestClock(const TScopedWebRequestClock&) = delete;
+    TScopedWebRequestClock& operator=(const TScopedWebRequestClock&) = delete;
+
+private:
+    std::shared_ptr<const IClockService> m_pPrevious;
+};
+
 // Watches one started reply (a child of it, so it goes with the reply).
 class TWebReplyGuard : public QObject
 {
@@ -62,18 +100,39 @@ public:
         TooLarge,
     };
 
-    TWebReplyGuard(QNetworkReply* pReply, TWebRequestLimits limits);
+    TWebReplyGuard(QNetworkReply* pReply, TWebRequestLimits limits,
+                   std::shared_ptr<const IClockService> pClock = webRequestClock());
+    ~TWebReplyGuard() override;
 
     [[nodiscard]] EEnd end() const { return m_End; }
 
 private:
-    void restartClock();
+    enum class EReason {
+        Idle,
+        Deadline,
+        Size,
+    };
+
+    void applyReadBufferSize();
+    [[nodiscard]] qint64 now() const;
+    [[nodiscard]] std::optional<qint64> deadlineAt() const;
+    // Bytes moved: the idle time-out starts again, unless the deadline has
+    // passed meanwhile.
+    void noteActivity();
+    void armTimer();
+    void onTimer();
     void checkSize(qint64 bytes);
-    void stop(EEnd end);
+    void stop(EEnd end, EReason reason);
 
     QNetworkReply* m_pReply;
     TWebRequestLimits m_Limits;
+    std::shared_ptr<const IClockService> m_pClock;
     QTimer m_Timer;
+    qint64 m_SentAt = 0;
+    qint64 m_LastActivityAt = 0;
+    qint64 m_SentBytes = 0;
+    // The larger of the reply's announced length and what it has delivered.
+    qint64 m_ReplyBytes = 0;
     EEnd m_End = EEnd::Open;
 };
 

@@ -39,8 +39,10 @@ TEST_F(AccountCreationWebViewTest, BothChallengePagesHandOverTheirTokensAndTheAc
     ASSERT_TRUE(settled());
     QQuickItem* pChallenge = findItem(dialog.dialogItem(), QStringLiteral("challenge"));
     ASSERT_NE(pChallenge, nullptr);
+    // The web view loads once the form has been drawn.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pChallenge->property("item").value<QObject*>() != nullptr; }, 20000))
+        << "the web view component did not load";
     QObject* pComponent = pChallenge->property("item").value<QObject*>();
-    ASSERT_NE(pComponent, nullptr) << "the web view component did not load";
     ASSERT_TRUE(QTest::qWaitFor([&] { return pComponent->property("v3Ready").toBool(); }, 60000))
         << "the invisible check's page did not load";
 

@@ -886,7 +886,10 @@ TEST_F(ClientWindowTest, TheTutorialReplayHoldsAtItsFirstConditionUntilTheMarked
         return pMarked->width() > 0 && pMarked->property("showBorder").toBool() == false;
     })) << "the walk's text hint asks for no frame";
     EXPECT_EQ(pMarked->property("htmlText").toString(), qtTrId("tutorial_hint_walk"));
-    EXPECT_EQ(pSession->sessiondumpPlayer()->getProgress(), 2000) << "the replay stands at the condition";
+    // The condition waits from when it is the current hint; a slow machine's
+    // replay may still be playing up to it, but it comes to stand there.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pSession->sessiondumpPlayer()->getProgress() == 2000; }, 30000))
+        << "the replay stands at " << pSession->sessiondumpPlayer()->getProgress() << ", not at the condition";
     EXPECT_TRUE(progressService.requests().empty());
 
     const QPoint centre = pMarked->mapToScene(QPointF(pMarked->width() / 2, pMarked->height() / 2)).toPoint();

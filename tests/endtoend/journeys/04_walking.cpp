@@ -16,6 +16,7 @@ TEST_F(EndToEnd, AStepOntoTheHiddenWallSnapsBack)
     const std::optional<TOwnCharacter> start = ownCharacterInTranscript();
     ASSERT_TRUE(start.has_value());
     const int before = gameEvents(QStringLiteral("movement")).size();
+    ASSERT_TRUE(activateForKeys()) << failure(QStringLiteral("hiddenwall-activation"));
     QTest::keyClick(&window(), Qt::Key_Right);
     ASSERT_TRUE(waitFor([&] { return !movementsFrom(before).isEmpty(); })) << failure(QStringLiteral("hiddenwall"));
     const QJsonObject step = movementsFrom(before).first();
@@ -62,7 +63,10 @@ TEST_F(EndToEnd, HeldArrowAndKeypadKeysWalkOneStepAtATime)
                              drawn.emplace_back(clock.elapsed(), position);
                      });
 
-    // West along the path, away from the hidden wall.
+    // West along the path, away from the hidden wall. The key delay runs
+    // from the press; the first step goes out with the next tick after it.
+    ASSERT_TRUE(activateForKeys()) << failure(QStringLiteral("walk-keys-activation"));
+    const qint64 pressed = clock.elapsed();
     QTest::keyPress(&window(), Qt::Key_Left);
     const bool threeSteps = waitFor([&] { return steps(QStringLiteral("GoWest")) >= 3; });
     QTest::keyRelease(&window(), Qt::Key_Left);
@@ -99,8 +103,8 @@ TEST_F(EndToEnd, HeldArrowAndKeypadKeysWalkOneStepAtATime)
     // The pace, from when the client drew each step, which it does as it
     // sends it (the stand-in's arrival times would not do: a request read
     // late there shortens the gap after it). None sooner than the step before
-    // it takes on its ground, the first repeat not before the key delay
-    // either; the millisecond is the clock's grain. Nor much later than the
+    // it takes on its ground, the first repeat not before the key delay has
+    // passed since the press either; the millisecond is the clock's grain. Nor much later than the
     // key's pace allows: a repeat of the held key comes every 50 ms, and each
     // of the frames the step waits for (the repeat's, the end of the step
     // before, and one for the stand-in's report of it) may come as late as
@@ -111,14 +115,17 @@ TEST_F(EndToEnd, HeldArrowAndKeypadKeysWalkOneStepAtATime)
     for (std::size_t index = 2; index < drawn.size(); ++index) {
         const auto& [before, from] = drawn.at(index - 1);
         const auto& [time, to] = drawn.at(index);
-        const qint64 duration = standinStepDuration(QJsonArray{drawn.at(index - 2).second.getX(),
-                                                               drawn.at(index - 2).second.getY(),
-                                                               drawn.at(index - 2).second.getZ()},
-                                                    QJsonArray{from.getX(), from.getY(), from.getZ()});
+        const qint64 duration =
+            standinStepDuration(QJsonArray{drawn.at(index - 2).second.getX(), drawn.at(index - 2).second.getY(),
+                                           drawn.at(index - 2).second.getZ()},
+                                QJsonArray{from.getX(), from.getY(), from.getZ()});
         const qint64 wait = index == 2 ? std::max(duration, keyDelayMilliseconds) : duration;
-        EXPECT_GE(time - before, wait - 1) << "the step onto (" << to.getX() << ", " << to.getY() << ") came "
-                                           << time - before << " ms after the one before, which takes " << duration
-                                           << " ms";
+        EXPECT_GE(time - before, duration - 1)
+            << "the step onto (" << to.getX() << ", " << to.getY() << ") came " << time - before
+            << " ms after the one before, which takes " << duration << " ms";
+        if (index == 2)
+            EXPECT_GE(time - pressed, keyDelayMilliseconds - 1)
+                << "the first repeat came " << time - pressed << " ms after the key was pressed";
         const qint64 limit = wait + repeatMilliseconds + 3 * longestFrameGap;
         EXPECT_LE(time - before, limit) << "the step onto (" << to.getX() << ", " << to.getY() << ") came "
                                         << time - before << " ms after the one before, which takes " << duration

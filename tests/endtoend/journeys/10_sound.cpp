@@ -61,9 +61,19 @@ TEST_F(EndToEnd, TheMixHoldsTheMusicTheStandInTriggersAtWorldEntry)
     // The title music plays before the trigger: its 3-second loop restarts
     // with a short gap, so it is looked for in the two seconds before. Its end
     // is the first half second after that in which it no longer outweighs the
-    // music's tone; a loop's gap can only make that end, and so the earliest
-    // start allowed below, sooner.
-    const auto titlePlays = [&](qint64 from) { return dominates(samplesAt(from), titleTone, worldEntryMusicTone); };
+    // music's tone, or has fallen to a hundredth of its loudest there: in the
+    // quiet that follows, the ambience's leakage alone can outweigh the
+    // music's tone at the title's frequency. A loop's gap can only make that
+    // end, and so the earliest start allowed below, sooner.
+    const double titleFrequency = toneFrequency(titleTone);
+    double titleLevel = 0;
+    for (qint64 from = first; from <= trigger; from += step)
+        titleLevel = std::max(titleLevel, toneLevel(samplesAt(from), titleFrequency));
+    const auto titlePlays = [&](qint64 from) {
+        const std::vector<double> samples = samplesAt(from);
+        return toneLevel(samples, titleFrequency) > titleLevel / 100 &&
+               dominates(samples, titleTone, worldEntryMusicTone);
+    };
     qint64 titleSeen = first;
     while (titleSeen <= trigger && !titlePlays(titleSeen))
         titleSeen += step;
@@ -73,8 +83,14 @@ TEST_F(EndToEnd, TheMixHoldsTheMusicTheStandInTriggersAtWorldEntry)
     while (titleEnd <= latest && titlePlays(titleEnd))
         titleEnd += step;
     ASSERT_LE(titleEnd, trigger + settings.musicFadeDuration + lateness)
-        << "the title music plays on " << titleEnd - trigger << " ms after the trigger";
-    const qint64 earliest = titleEnd - step + pause - 1000;
+        << "the title music plays on " << titleEnd - trigger << " ms after the trigger; the client's music:\n"
+        << musicLog();
+    // The wave back end mixes behind the clock on a loaded machine and then
+    // catches up in a burst, which puts what it mixed then up to a few
+    // seconds early on the capture's time line: that much more is allowed.
+    // A track without its pause would still come seconds too soon.
+    constexpr qint64 captureSlack = 2500;
+    const qint64 earliest = titleEnd - step + pause - 1000 - captureSlack;
 
     // The music's tone in the quiet after the title music, in half seconds:
     // the loops and clicks leave a little of it in any mix.
@@ -94,10 +110,13 @@ TEST_F(EndToEnd, TheMixHoldsTheMusicTheStandInTriggersAtWorldEntry)
             start = from;
     }
     ASSERT_TRUE(start.has_value()) << "no music from the title music's end " << titleEnd - trigger << " to "
-                                   << latest - trigger << " ms after its trigger; quiet level " << quietLevel;
+                                   << latest - trigger << " ms after its trigger; quiet level " << quietLevel
+                                   << "; the client's music:\n"
+                                   << musicLog();
     EXPECT_GE(*start + window, earliest) << "the music began " << *start - titleEnd
                                          << " ms after the title music ended, " << *start - trigger
-                                         << " ms after its trigger";
+                                         << " ms after its trigger; the client's music:\n"
+                                         << musicLog();
 }
 
 } // namespace

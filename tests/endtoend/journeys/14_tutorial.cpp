@@ -132,6 +132,10 @@ TEST_F(EndToEndTutorial, TheReplayHoldsAtItsFirstConditionUntilAClickFulfilsIt)
                             .value(QLatin1String("border"))
                             .toBool(true);
     EXPECT_EQ(tutorialFrameShown(*pHint), framed);
+    // The replay's clock may run a frame's time past the condition before the
+    // next step holds it there (the machine's load makes that frame long).
+    EXPECT_TRUE(waitFor([&] { return tutorialReplayTime() == conditionTime; }))
+        << "the replay stands at " << tutorialReplayTime() << " ms, not at the condition's " << conditionTime;
     const qint64 heldAt = tutorialReplayTime();
     QSignalSpy frames(&window(), &QQuickWindow::frameSwapped);
     ASSERT_TRUE(waitFor([&] {

@@ -148,6 +148,17 @@ public:
             }
         }
     }
+    // Sends more of the oldest partial answer, which stays open for more.
+    void sendPart(const QByteArray& bytes)
+    {
+        for (const auto& [socket, rest] : m_Partial) {
+            if (socket) {
+                socket->write(bytes);
+                socket->flush();
+                return;
+            }
+        }
+    }
     // Drops the connection of the oldest partial answer instead.
     void dropRest()
     {

@@ -1,7 +1,9 @@
-// The limits of every web request: a reply that stalls after its headers, or
-// that announces or delivers more than the size limit, ends in the usual
-// failure of whoever asked, with an error of its own; a reply within the
-// limits is not touched. The limits are lowered for the tests, which wait for
+// The limits of every web request: a reply that stalls after its headers, one
+// that trickles past its deadline, or one that announces or delivers more than
+// the size limit, ends in the usual failure of whoever asked, with an error of
+// its own; a reply within the limits is not touched, and an endless reply
+// never holds much more than the limit in memory. The limits are lowered, or
+// the guards' clock is a fake one that the tests move, and the tests wait for
 // the outcome, never for a fixed time.
 #include "shared/crashreportsender/crashreportsender.h"
 #include "shared/downloadpool/downloadpool.h"
@@ -11,6 +13,7 @@
 #include "shared/webrequest/webreplyguard.h"
 
 #include "shared/support/httptestserver.h"
+#include "support/settableclockservice.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +22,15 @@
 #include <QNetworkAccessManager>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
+
+#include <atomic>
+#include <functional>
+#include <fstream>
+#include <future>
+#include <thread>
 
 namespace {
 
@@ -58,12 +69,18 @@ TOutcome askService(const QUrl& url)
     return outcome;
 }
 
+// Runs on the GUI thread between the start of a request and the wait for its
+// end, as a busy client would.
+using TBusy = std::function<void()>;
+
 // The transfer's own outcome as the sender hands it to the uploader.
-TOutcome postDocument(const QUrl& url)
+TOutcome postDocument(const QUrl& url, const TBusy& busy)
 {
     shared::TJsonDocumentHttpPostSender sender;
     QSignalSpy finished(&sender, &shared::TJsonDocumentHttpPostSender::finished);
     sender.post(url, QJsonDocument(QJsonObject{{"type", "news"}}));
+    if (busy)
+        busy();
     TOutcome outcome;
     if (!QTest::qWaitFor([&] { return finished.count() == 1; }, kWaitMs))
         return outcome;
@@ -74,14 +91,21 @@ TOutcome postDocument(const QUrl& url)
     return outcome;
 }
 
+TOutcome postDocument(const QUrl& url)
+{
+    return postDocument(url, {});
+}
+
 // A file of a download pool over the real network wrappers.
-TOutcome download(const QUrl& url)
+TOutcome download(const QUrl& url, const TBusy& busy)
 {
     shared::TDownloadPool pool(
         2, std::make_shared<shared::QNetworkAccessManagerWrapper>(std::make_shared<QNetworkAccessManager>()));
     QSignalSpy succeeded(&pool, &shared::TDownloadPool::success);
     QSignalSpy failed(&pool, &shared::TDownloadPool::failed);
     pool.request(url);
+    if (busy)
+        busy();
     TOutcome outcome;
     if (!QTest::qWaitFor([&] { return succeeded.count() + failed.count() == 1; }, kWaitMs))
         return outcome;
@@ -93,6 +117,11 @@ TOutcome download(const QUrl& url)
         outcome.text = failed.at(0).at(2).toString();
     }
     return outcome;
+}
+
+TOutcome download(const QUrl& url)
+{
+    return download(url, {});
 }
 
 // The crash-report upload, whose reply is only judged by its transfer.
@@ -133,7 +162,8 @@ class WebReplyGuardTest : public ::testing::Test
 protected:
     void lowerLimits(std::chrono::milliseconds timeout)
     {
-        for (const EWebRequestKind kind : {EWebRequestKind::Service, EWebRequestKind::Download})
+        for (const EWebRequestKind kind : {EWebRequestKind::Service, EWebRequestKind::Download,
+                                           EWebRequestKind::Recording, EWebRequestKind::Upload})
             m_Limits.push_back(std::make_unique<TScopedWebRequestLimits>(kind, shared::TWebRequestLimits{timeout, kLimit}));
     }
 
@@ -204,6 +234,263 @@ TEST_F(WebReplyGuardTest, AReplyOverTheLimitEndsAsTooLarge)
             }
         }
     }
+}
+
+// --- deadlines, on a clock the test moves ---------------------------------------
+
+// One request under the limits of its kind, its time measured on a fake clock.
+class TFakeClockRequest
+{
+public:
+    TFakeClockRequest(EWebRequestKind kind, THttpTestResponse response)
+        : m_Server([response](const auto&) { return response; })
+        , m_ClockInPlace(m_pClock)
+    {
+        m_pReply = m_Manager.get(QNetworkRequest(m_Server.url(QStringLiteral("/slow"))));
+        shared::guardWebReply(m_pReply, kind);
+    }
+
+    // The next second of the transfer, after seconds of waiting: the clock
+    // moves on, then one byte comes. True once the reply has either taken the
+    // byte or ended.
+    bool waitThenSendByte(qint64 seconds)
+    {
+        const qint64 before = m_pReply->bytesAvailable();
+        m_pClock->advanceSeconds(seconds);
+        m_Server.sendPart("a");
+        return QTest::qWaitFor([&] { return m_pReply->isFinished() || m_pReply->bytesAvailable() > before; },
+                               kWaitMs);
+    }
+
+    bool waitForHeaders()
+    {
+        return QTest::qWaitFor([&] { return m_Server.partialCount() == 1 && m_pReply->isRunning() &&
+                                            m_pReply->header(QNetworkRequest::ContentLengthHeader).isValid(); },
+                               kWaitMs);
+    }
+
+    QNetworkReply& reply() { return *m_pReply; }
+
+private:
+    QNetworkAccessManager m_Manager;
+    THttpTestServer m_Server;
+    std::shared_ptr<orvan::testsupport::TSettableClockService> m_pClock =
+        orvan::testsupport::TSettableClockService::atSeconds(1000);
+    shared::TScopedWebRequestClock m_ClockInPlace;
+    QNetworkReply* m_pReply = nullptr;
+};
+
+TEST(WebReplyGuardDeadlineTest, ATrickleThatKeepsTheTransferAliveEndsAtTheDeadline)
+{
+    // Headers announcing 100002 bytes, then one byte every ten seconds: the
+    // idle time-out (30 s) never runs out, the deadline does. A download's
+    // deadline also allows for its size at the slowest rate it accepts.
+    struct TCase
+    {
+        const char* name;
+        EWebRequestKind kind;
+        int lastOpenSecond;
+        int endSecond;
+    };
+    const TCase cases[] = {
+        {"JSON service, one minute", EWebRequestKind::Service, 50, 60},
+        {"download, a minute and its size", EWebRequestKind::Download, 60, 70},
+        {"recording, a minute and its size", EWebRequestKind::Recording, 60, 70},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TFakeClockRequest request(c.kind, THttpTestResponse::stall(100002));
+        ASSERT_TRUE(request.waitForHeaders());
+        int second = 0;
+        while (!request.reply().isFinished() && second < 120) {
+            ASSERT_TRUE(request.waitThenSendByte(10));
+            second += 10;
+            if (second <= c.lastOpenSecond) {
+                EXPECT_FALSE(request.reply().isFinished()) << "cut at " << second << " s";
+            }
+        }
+        EXPECT_EQ(second, c.endSecond);
+        EXPECT_EQ(shared::webReplyError(&request.reply()), QNetworkReply::TimeoutError);
+        EXPECT_EQ(shared::webReplyErrorText(&request.reply()), kTimedOutText);
+    }
+}
+
+TEST(WebReplyGuardDeadlineTest, ASteadyTransferLongerThanTheIdleTimeOutIsNotCut)
+{
+    // Fifty seconds in all, a byte every five: each byte starts the idle
+    // time-out (30 s) again, and the deadline is not reached.
+    const QByteArray body = "0123456789";
+    for (const EWebRequestKind kind : {EWebRequestKind::Service, EWebRequestKind::Download}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        TFakeClockRequest request(kind, THttpTestResponse::partial(body, 0));
+        ASSERT_TRUE(request.waitForHeaders());
+        for (int byte = 0; byte < body.size(); ++byte) {
+            ASSERT_FALSE(request.reply().isFinished()) << "cut after " << byte * 5 << " s";
+            ASSERT_TRUE(request.waitThenSendByte(5));
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return request.reply().isFinished(); }, kWaitMs));
+        EXPECT_EQ(shared::webReplyError(&request.reply()), QNetworkReply::NoError);
+        EXPECT_EQ(request.reply().readAll(), QByteArray(body.size(), 'a'));
+    }
+}
+
+// --- memory ------------------------------------------------------------------------
+
+// The process's peak resident size since the last reset, in bytes; -1 when
+// the system does not tell.
+qint64 peakResidentBytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stoll(line.substr(6)) * 1024;
+    }
+    return -1;
+}
+
+// Lets the peak start again from the present resident size.
+bool resetPeakResident()
+{
+    std::ofstream clearRefs("/proc/self/clear_refs");
+    clearRefs << "5";
+    clearRefs.flush();
+    return clearRefs.good();
+}
+
+// Answers one request with headers and then bytes without end, as fast as the
+// client takes them, from a thread of its own; stops when the client hangs up.
+// It counts what the client has taken.
+class TEndlessServer
+{
+public:
+    TEndlessServer()
+    {
+        std::promise<quint16> port;
+        std::future<quint16> portReady = port.get_future();
+        m_Thread = std::thread([this, port = std::move(port)]() mutable { serve(port); });
+        m_Port = portReady.get();
+    }
+
+    ~TEndlessServer()
+    {
+        m_Stop = true;
+        m_Thread.join();
+    }
+
+    [[nodiscard]] QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/endless").arg(m_Port)); }
+
+private:
+    void serve(std::promise<quint16>& port)
+    {
+        QTcpServer server;
+        server.listen(QHostAddress::LocalHost, 0);
+        port.set_value(server.serverPort());
+        while (!m_Stop && !server.waitForNewConnection(100)) {}
+        std::unique_ptr<QTcpSocket> pSocket(server.nextPendingConnection());
+        if (!pSocket)
+            return;
+        QByteArray request;
+        while (!m_Stop && !request.contains("\r\n\r\n") && pSocket->state() == QAbstractSocket::ConnectedState) {
+            if (pSocket->waitForReadyRead(100))
+                request += pSocket->readAll();
+        }
+        pSocket->write("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n");
+        const QByteArray block(64 * 1024, 'x');
+        while (!m_Stop && pSocket->state() == QAbstractSocket::ConnectedState) {
+            // A little unsent at a time: the server's own memory stays small.
+            if (pSocket->bytesToWrite() < 4 * block.size())
+                pSocket->write(block);
+            const qint64 unsent = pSocket->bytesToWrite();
+            if (pSocket->waitForBytesWritten(100))
+                m_Sent += unsent - pSocket->bytesToWrite();
+            else
+                ++m_IdleRounds;
+        }
+    }
+
+public:
+    [[nodiscard]] qint64 sent() const { return m_Sent; }
+    // Rounds of 100 ms in which the client took nothing.
+    [[nodiscard]] int idleRounds() const { return m_IdleRounds; }
+
+private:
+    std::atomic<qint64> m_Sent{0};
+    std::atomic<int> m_IdleRounds{0};
+
+    std::atomic<bool> m_Stop{false};
+    std::thread m_Thread;
+    quint16 m_Port = 0;
+};
+
+TEST_F(WebReplyGuardTest, AnEndlessFastReplyHoldsLittleMoreThanTheLimitInMemory)
+{
+    if (peakResidentBytes() < 0 || !resetPeakResident())
+        GTEST_SKIP() << "the system tells no peak resident size";
+    constexpr qint64 kBound = 8 * 1024 * 1024;
+    for (const EWebRequestKind kind : {EWebRequestKind::Service, EWebRequestKind::Download})
+        m_Limits.push_back(std::make_unique<TScopedWebRequestLimits>(kind, shared::TWebRequestLimits{60s, kBound}));
+    {
+        // Whatever the first request of a kind sets up once is not counted.
+        THttpTestServer small([](const auto&) { return THttpTestResponse::ok("{}"); });
+        ASSERT_TRUE(postDocument(small.url("/warm")).success);
+        ASSERT_TRUE(download(small.url("/warm")).success);
+    }
+    using TAskWhileBusy = TOutcome (*)(const QUrl&, const TBusy&);
+    const std::pair<const char*, TAskWhileBusy> askers[] = {{"JSON sender", &postDocument},
+                                                            {"download pool", &download}};
+    for (const auto& [name, ask] : askers) {
+        SCOPED_TRACE(name);
+        TEndlessServer server;
+        ASSERT_TRUE(resetPeakResident());
+        const qint64 before = peakResidentBytes();
+        // The GUI thread is busy (drawing, say) while the reply arrives: the
+        // network thread must stop once the reply's buffer is full, rather than
+        // take on eight times the limit. Busy until the client has taken that
+        // much, or has taken nothing for half a second.
+        const TOutcome outcome = ask(server.url(), [&server] {
+            // The request starts from the event loop.
+            if (!QTest::qWaitFor([&] { return server.sent() > 0; }, kWaitMs))
+                return;
+            const int idleBefore = server.idleRounds();
+            while (server.sent() < 8 * kBound && server.idleRounds() < idleBefore + 5)
+                std::this_thread::sleep_for(1ms);
+        });
+        const qint64 growth = peakResidentBytes() - before;
+        EXPECT_FALSE(outcome.success);
+        EXPECT_EQ(outcome.text, kTooLargeText);
+        // The reply's buffer, and the copy its owner reads once it ends.
+        EXPECT_LT(growth, 4 * kBound) << "grew by " << growth / (1024 * 1024) << " MiB; the client took "
+                                      << server.sent() / (1024 * 1024) << " MiB";
+    }
+}
+
+TEST(WebReplyGuardReadBufferTest, AStreamedReplyLargerThanItsReadBufferArrivesWhole)
+{
+    // A recording is read while it arrives: its small read buffer empties as
+    // often as it fills, and the reply goes on to its end.
+    const TScopedWebRequestLimits limits(EWebRequestKind::Recording,
+                                         shared::TWebRequestLimits{60s, 64 * 1024 * 1024, 0s, 0, 64 * 1024});
+    QByteArray body(2 * 1024 * 1024, '\0');
+    for (int i = 0; i < body.size(); ++i)
+        body[i] = static_cast<char>(i * 7);
+    THttpTestServer server([&](const auto&) { return THttpTestResponse::ok(body); });
+    QNetworkAccessManager manager;
+    QNetworkReply* pReply = manager.get(QNetworkRequest(server.url(QStringLiteral("/recording"))));
+    shared::guardWebReply(pReply, EWebRequestKind::Recording);
+    QByteArray received;
+    qint64 mostHeld = 0;
+    QObject::connect(pReply, &QNetworkReply::readyRead, pReply, [&] {
+        mostHeld = std::max(mostHeld, pReply->bytesAvailable());
+        received += pReply->readAll();
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pReply->isFinished(); }, kWaitMs));
+    received += pReply->readAll();
+    EXPECT_EQ(shared::webReplyError(pReply), QNetworkReply::NoError);
+    EXPECT_TRUE(received == body);
+    // The buffer's size reaches Qt's network thread only once the request
+    // runs there, so one network block (at most 128 KiB) may come before it.
+    EXPECT_LE(mostHeld, 64 * 1024 + 128 * 1024);
 }
 
 TEST(WebRequestLimits, AScopedOverrideComesBackOff)
