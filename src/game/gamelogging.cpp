@@ -8,5 +8,7 @@ Q_LOGGING_CATEGORY(lcGameProtocolMessageHandler, "orvan.game.gameprotocolmessage
 Q_LOGGING_CATEGORY(lcServerModalDialogProtocolMessageHandler, "orvan.game.servermodaldialogprotocolmessagehandler")
 Q_LOGGING_CATEGORY(lcBlessingsProtocolMessageHandler, "orvan.game.blessingsprotocolmessagehandler")
 Q_LOGGING_CATEGORY(lcFPSDropsLogger, "orvan.game.fpsdropslogger")
-Q_LOGGING_CATEGORY(lcPlayerMovement, "orvan.game.playermovement")
+// Every step's decisions are debug lines: written only when switched on
+// (QT_LOGGING_RULES="orvan.game.playermovement.debug=true").
+Q_LOGGING_CATEGORY(lcPlayerMovement, "orvan.game.playermovement", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcHousePreview, "orvan.game.housepreview")

@@ -123,8 +123,10 @@ void TPlayerMovementIntentHandler::onTick()
     if (m_pClientOptions && !m_pClientOptions->getBoolOption(config::EClientOption::keyboardDelayUseDefault))
         repeatDelay = m_pClientOptions->getIntOption(config::EClientOption::keyboardDelayMs);
     const ::shared::TMilliseconds elapsed = time - *m_RepeatTimerStart;
-    if (m_LastStepCommand != StepCommandNone && elapsed > (m_RepeatCount < 1 ? repeatDelay : fastRepeatDelay))
+    if (m_LastStepCommand != StepCommandNone && elapsed > (m_RepeatCount < 1 ? repeatDelay : fastRepeatDelay)) {
+        qCDebug(lcPlayerMovement) << "repeating step command" << m_LastStepCommand << "after" << elapsed << "ms";
         repeatStepCommand(m_LastStepCommand);
+    }
     if (isReadyForNextStep())
         sendSteps();
 }
@@ -133,6 +135,7 @@ void TPlayerMovementIntentHandler::handleMovementIntent(const TPlayerMovementInt
 {
     if (!pIntent)
         return;
+    qCDebug(lcPlayerMovement) << "movement intent" << int(pIntent->intentKind());
     const TPlayerMovementIntentPtr pPrevious = m_pCurrentIntent;
     m_pCurrentIntent = m_pBlockedFieldSource ? pIntent : createStopMovementIntent();
     switch (pIntent->intentKind()) {
@@ -442,6 +445,11 @@ void TPlayerMovementIntentHandler::takeNextPathStep()
 
 void TPlayerMovementIntentHandler::sendSteps()
 {
+    if (lcPlayerMovement().isDebugEnabled() && !m_Path.empty()) {
+        const TWorldMapCoordinate at = getExpectedPosition();
+        qCDebug(lcPlayerMovement) << "sending" << m_Path.size() << "step(s), the first" << int(m_Path.front())
+                                  << "; expected at" << at.getX() << at.getY() << at.getZ();
+    }
     beforeStep();
     if (m_Path.size() == 1) {
         switch (m_Path.front()) {
@@ -513,7 +521,12 @@ void TPlayerMovementIntentHandler::onPlayerPositionUpdated(const TWorldMapCoordi
         TWorldMapCoordinate from = last;
         if (!isStepFrom(last) && !m_bPredictingStep && confirmed && *confirmed != position && isStepFrom(*confirmed))
             from = *confirmed;
-        if (!isStepFrom(from) || (hasDestination() && position == m_Destination))
+        const bool ends = !isStepFrom(from) || (hasDestination() && position == m_Destination);
+        qCDebug(lcPlayerMovement) << "reported at" << position.getX() << position.getY() << "from" << from.getX()
+                                  << from.getY() << (m_bPredictingStep ? "(drawn ahead)" : "")
+                                  << (ends ? "ends the walk" : "is a step") << "; pending" << m_PendingDx
+                                  << m_PendingDy;
+        if (ends)
             clearPendingStepAndPath();
         else
             acknowledgeStep(position.getX() - from.getX(), position.getY() - from.getY(), groundSpeedAt(position));
@@ -567,6 +580,7 @@ bool TPlayerMovementIntentHandler::isReadyForNextStep()
 
 void TPlayerMovementIntentHandler::onStepRefused(quint8 direction)
 {
+    qCDebug(lcPlayerMovement) << "step refused, facing" << direction;
     m_NextSendTime = now() + 1;
     const TWorldMapCoordinate last = m_LastPosition.value_or(TWorldMapCoordinate());
     if (last == m_RejectionPosition) {

@@ -889,7 +889,12 @@ std::string musicLog()
     std::string lines;
     while (!file.atEnd()) {
         const QByteArray line = file.readLine();
-        if (line.toLower().contains("music") || line.contains("Fading"))
+        // Of the fades, each one's first and last step: the volume a track
+        // began at and the volume it reached.
+        const QByteArray trimmed = line.trimmed();
+        const bool fadeEdge = trimmed.contains("Fading") && (trimmed.contains(" from 0 to ") ||
+                                                              trimmed.endsWith(" to 0") || trimmed.endsWith(" to 100"));
+        if (line.toLower().contains("music") || fadeEdge)
             lines += line.toStdString();
     }
     return lines;

@@ -338,7 +338,8 @@ double toneLevel(const std::vector<double>& samples, double frequency);
 // closes, and writes as it plays, so its last sample is now.
 std::vector<double> capturedSamples(qint64 from, qint64 to);
 
-// What the client's log says of its music and its fades so far, a line each.
+// What the client's log says of its music and where its fades began and ended
+// so far, a line each.
 std::string musicLog();
 
 // The frequency of the sound file's tone in the manifest; 0 without one.

@@ -351,10 +351,11 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    // The music's decisions and the fades of its volume go to the client's
-    // log, so that a journey whose mix lacks the music can say what the
-    // client did.
-    QLoggingCategory::setFilterRules(QStringLiteral("sound.music.debug=true\nsound.fades.debug=true"));
+    // The music's decisions, the fades of its volume and the walk's decisions
+    // go to the client's log, so that a journey whose mix lacks the music,
+    // or whose walk went wrong, can say what the client did.
+    QLoggingCategory::setFilterRules(
+        QStringLiteral("sound.music.debug=true\nsound.fades.debug=true\norvan.game.playermovement.debug=true"));
 
     // Never the marker of a client someone runs on this machine.
     QTemporaryDir markers;
