@@ -376,6 +376,27 @@ QList<QJsonObject> movementsFrom(int first)
     return gameEvents(QStringLiteral("movement")).mid(first);
 }
 
+TPythonRun runPython(const QString& script, const QStringList& arguments)
+{
+    // The client goes on meanwhile, as it would for a person: a blocking wait
+    // held its frames, sound and network still for as long as Python took to
+    // load the stand-in's world, seconds on a loaded machine, long enough for
+    // a whole music track to play unheard.
+    QProcess process;
+    process.start(QStringLiteral(ORVAN_PYTHON3),
+                  QStringList{QStringLiteral("-B"), QStringLiteral("-c"), script} + arguments);
+    TPythonRun run;
+    if (!waitFor([&] { return process.state() == QProcess::NotRunning; })) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+    run.ok = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 &&
+             process.error() == QProcess::UnknownError;
+    run.output = process.readAllStandardOutput();
+    run.errors = process.readAllStandardError();
+    return run;
+}
+
 int standinStepDuration(const QJsonArray& from, const QJsonArray& to)
 {
     const QString script =
@@ -387,16 +408,14 @@ int standinStepDuration(const QJsonArray& from, const QJsonArray& to)
             "x0, y0, x1, y1, z = map(int, sys.argv[3:8])\n"
             "print(walking.step_duration(world.PLAYER_SPEED, w.ground_speed((x1, y1, z)), x0 != x1 and y0 != y1))\n")
             .arg(standinWorld.m_Character);
-    QProcess process;
-    process.start(
-        QStringLiteral(ORVAN_PYTHON3),
-        {QStringLiteral("-B"), QStringLiteral("-c"), script, QStringLiteral(ORVAN_SOURCE_DIR "/tools/standin"),
-         standinWorld.m_Scenario, QString::number(from.at(0).toInt()), QString::number(from.at(1).toInt()),
-         QString::number(to.at(0).toInt()), QString::number(to.at(1).toInt()), QString::number(to.at(2).toInt())});
-    bool ok = process.waitForFinished(stepTimeoutMilliseconds) && process.exitCode() == 0;
-    const int duration = QString::fromLatin1(process.readAllStandardOutput()).trimmed().toInt(&ok);
-    if (!ok)
-        ADD_FAILURE() << "no step duration from the stand-in's world: " << process.readAllStandardError().toStdString();
+    const TPythonRun run = runPython(script, {QStringLiteral(ORVAN_SOURCE_DIR "/tools/standin"),
+                                              standinWorld.m_Scenario, QString::number(from.at(0).toInt()),
+                                              QString::number(from.at(1).toInt()), QString::number(to.at(0).toInt()),
+                                              QString::number(to.at(1).toInt()), QString::number(to.at(2).toInt())});
+    bool ok = false;
+    const int duration = QString::fromLatin1(run.output).trimmed().toInt(&ok);
+    if (!run.ok || !ok)
+        ADD_FAILURE() << "no step duration from the stand-in's world: " << run.errors.toStdString();
     return duration;
 }
 
@@ -623,14 +642,11 @@ QJsonObject standinSpawnFacts()
             "print(json.dumps({'battle': battle, 'level': current['level'], 'hitpoints': current['hitpoints'],\n"
             "                  'mana': current['mana']}))\n")
             .arg(standinWorld.m_Character);
-    QProcess process;
-    process.start(QStringLiteral(ORVAN_PYTHON3),
-                  {QStringLiteral("-B"), QStringLiteral("-c"), script,
-                   QStringLiteral(ORVAN_SOURCE_DIR "/tools/standin"), standinWorld.m_Scenario});
-    const bool ok = process.waitForFinished(stepTimeoutMilliseconds) && process.exitCode() == 0;
-    const QJsonObject facts = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
-    if (!ok || facts.isEmpty())
-        ADD_FAILURE() << "no facts from the stand-in's world: " << process.readAllStandardError().toStdString();
+    const TPythonRun run =
+        runPython(script, {QStringLiteral(ORVAN_SOURCE_DIR "/tools/standin"), standinWorld.m_Scenario});
+    const QJsonObject facts = QJsonDocument::fromJson(run.output).object();
+    if (!run.ok || facts.isEmpty())
+        ADD_FAILURE() << "no facts from the stand-in's world: " << run.errors.toStdString();
     return facts;
 }
 
@@ -716,15 +732,11 @@ QJsonObject standinProbes(const QString& list)
         "    appearance = types[('object', ids[name]['id'])]\n"
         "    shown[str(slot)] = {'name': name, 'size': list(appearance.size), 'probes': appearance.probes}\n"
         "print(json.dumps(shown))\n");
-    QProcess process;
-    process.start(QStringLiteral(ORVAN_PYTHON3),
-                  {QStringLiteral("-B"), QStringLiteral("-c"), script, QStringLiteral(ORVAN_SOURCE_DIR),
-                   QStringLiteral(ORVAN_ASSETS_SMALL_DIR), list});
-    const bool ok = process.waitForFinished(stepTimeoutMilliseconds) && process.exitCode() == 0;
-    const QJsonObject shown = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
-    if (!ok || shown.isEmpty())
-        ADD_FAILURE() << "no probes of the stand-in's " << list.toStdString() << ": "
-                      << process.readAllStandardError().toStdString();
+    const TPythonRun run =
+        runPython(script, {QStringLiteral(ORVAN_SOURCE_DIR), QStringLiteral(ORVAN_ASSETS_SMALL_DIR), list});
+    const QJsonObject shown = QJsonDocument::fromJson(run.output).object();
+    if (!run.ok || shown.isEmpty())
+        ADD_FAILURE() << "no probes of the stand-in's " << list.toStdString() << ": " << run.errors.toStdString();
     return shown;
 }
 
@@ -893,7 +905,7 @@ std::string musicLog()
         // began at and the volume it reached.
         const QByteArray trimmed = line.trimmed();
         const bool fadeEdge = trimmed.contains("Fading") && (trimmed.contains(" from 0 to ") ||
-                                                              trimmed.endsWith(" to 0") || trimmed.endsWith(" to 100"));
+                                                             trimmed.endsWith(" to 0") || trimmed.endsWith(" to 100"));
         if (line.toLower().contains("music") || fadeEdge)
             lines += line.toStdString();
     }

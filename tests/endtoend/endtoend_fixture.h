@@ -119,6 +119,16 @@ QQuickItem* root();
 
 bool waitFor(const std::function<bool()>& condition);
 
+// A Python script's run with its arguments, waited for while the client's
+// event loop runs.
+struct TPythonRun
+{
+    bool ok = false;
+    QByteArray output;
+    QByteArray errors;
+};
+TPythonRun runPython(const QString& script, const QStringList& arguments);
+
 void saveScreenshot(const QString& fileName);
 
 // The least contrast of a readable text (the accessibility guidelines' level
@@ -432,6 +442,9 @@ protected:
     void SetUp() override
     {
         ASSERT_NE(application().mainWindow(), nullptr);
+        // Into the client's log, so that its lines can be read by journey.
+        const ::testing::TestInfo* pInfo = ::testing::UnitTest::GetInstance()->current_test_info();
+        qInfo().noquote() << "journey" << pInfo->name() << "starts";
         // A step after a failed one would only fail for that one's reason.
         if (s_bEarlierStepFailed)
             GTEST_SKIP() << "an earlier step failed";

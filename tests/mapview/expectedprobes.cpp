@@ -1,6 +1,8 @@
 #include "mapview/expectedprobes.h"
 
 #include <QColor>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -38,7 +40,18 @@ std::vector<TExpectedBlock> expectedBlocks(const QString& assetSet, const TStand
         arguments << QStringLiteral("--field") << QString::number(field.getX()) << QString::number(field.getY())
                   << QString::number(field.getZ());
     process.start(QStringLiteral(ORVAN_PYTHON3), arguments);
-    if (!process.waitForFinished(120000) || process.exitCode() != 0) {
+    // The caller's events go on meanwhile: an end-to-end client runs in this
+    // thread, and a blocking wait would hold its frames and sound still.
+    QElapsedTimer clock;
+    clock.start();
+    while (!process.waitForFinished(10) && process.state() != QProcess::NotRunning && clock.elapsed() < 120000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+    if (process.error() == QProcess::FailedToStart || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
         ADD_FAILURE() << "expectedpixels.py failed: " << process.readAllStandardError().toStdString();
         return {};
     }
