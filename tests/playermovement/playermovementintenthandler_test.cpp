@@ -618,17 +618,23 @@ TEST_F(PlayerMovementIntentHandlerTest, walkingWhileFollowingStopsFollowingAndAt
 class TLateServer
 {
 public:
-    TLateServer(PlayerMovementIntentHandlerTest& test, qint64 latency, qint64 frame = 5)
+    TLateServer(PlayerMovementIntentHandlerTest& test, qint64 latency, qint64 frame = 5, qint64 stepTime = 0)
         : m_Test(test)
         , m_Latency(latency)
         , m_Frame(frame)
+        , m_StepTime(stepTime)
     {
         const auto stepBy = [this](qint32 dx, qint32 dy) {
             return [this, dx, dy] {
                 later([this, dx, dy] {
-                    position = TWorldMapCoordinate(position.getX() + dx, position.getY() + dy, position.getZ());
-                    const TWorldMapCoordinate reported = position;
-                    later([this, reported] { m_Test.serverMovesTo(reported); });
+                    const qint64 arrived = m_Test.m_pClock->getMilliseconds();
+                    const qint64 at = std::max(arrived, m_ServerFree);
+                    m_ServerFree = at + m_StepTime;
+                    m_Events.emplace(at, [this, dx, dy] {
+                        position = TWorldMapCoordinate(position.getX() + dx, position.getY() + dy, position.getZ());
+                        const TWorldMapCoordinate reported = position;
+                        later([this, reported] { m_Test.serverMovesTo(reported); });
+                    });
                 });
             };
         };
@@ -648,7 +654,9 @@ public:
         });
     }
 
-    // Frames every 5 ms up to the time, with what reaches either side by then.
+    // Frames every so many milliseconds up to the time, with what reaches
+    // either side by then. A step the server takes waits for the one before
+    // it to end, as the stand-in paces them.
     void runUntil(qint64 time)
     {
         while (m_Test.m_pClock->getMilliseconds() < time) {
@@ -674,6 +682,8 @@ private:
     PlayerMovementIntentHandlerTest& m_Test;
     qint64 m_Latency;
     qint64 m_Frame;
+    qint64 m_StepTime = 0;
+    qint64 m_ServerFree = 0;
     std::multimap<qint64, std::function<void()>> m_Events;
     QObject m_Context;
 };
@@ -682,48 +692,53 @@ private:
 // first late report then puts the character back several fields. A keypad
 // step tapped after the release is still taken, once, and the character
 // ends where the server has it. With a slow client (the sanitizers) the
-// tapped step was lost: that report counted as a teleport.
+// tapped step was lost: that report counted as a teleport. The cases span a
+// server that steps at once or paces its steps, and frames as far apart as a
+// loaded machine under the sanitizers leaves them; the last run is long
+// enough for the slowest of them to settle.
 TEST_F(PlayerMovementIntentHandlerTest, aStepTappedWhileTheServerReportsLateIsTakenOnce)
 {
     for (qint32 x = 92; x <= 109; ++x)
         for (qint32 y = 94; y <= 107; ++y)
             groundAt({x, y, 7}, 100);
     int failures = 0;
-    for (const qint64 frame : {5, 40, 100, 170})
-        for (const qint64 latency : {0, 30, 100, 250, 400}) {
-            for (qint64 release = 300; release <= 650; release += 70) {
-                for (qint64 tap = 0; tap <= 300; tap += 30) {
-                    const auto pField = m_pStorage->getField(m_pCreature->position());
-                    ASSERT_TRUE(pField);
-                    pField->takeCreatureAt(pField->getStackPosition(m_pCreature->placeholderInstance()));
-                    m_pStorage->placeCreature(m_pCreature->placeholderInstance(), home);
-                    m_pCreature->stopMovement();
-                    m_Handler.clearPendingStepAndPath();
-                    m_Handler.setLastPosition(home);
-                    tickUntil(m_pClock->getMilliseconds() + 500);
+    for (const qint64 stepTime : {0, 150})
+        for (const qint64 frame : {5, 40, 100, 170, 400, 900})
+            for (const qint64 latency : {0, 30, 100, 250, 400}) {
+                for (qint64 release = 300; release <= 650; release += 70) {
+                    for (qint64 tap = 0; tap <= 300; tap += 30) {
+                        const auto pField = m_pStorage->getField(m_pCreature->position());
+                        ASSERT_TRUE(pField);
+                        pField->takeCreatureAt(pField->getStackPosition(m_pCreature->placeholderInstance()));
+                        m_pStorage->placeCreature(m_pCreature->placeholderInstance(), home);
+                        m_pCreature->stopMovement();
+                        m_Handler.clearPendingStepAndPath();
+                        m_Handler.setLastPosition(home);
+                        tickUntil(m_pClock->getMilliseconds() + 500);
 
-                    TLateServer server(*this, latency, frame);
-                    const qint64 start = m_pClock->getMilliseconds();
-                    step(creatures::ECreatureMoveDirection::West);
-                    server.runUntil(start + release);
-                    m_Handler.handleMovementIntent(input::createStopMovementIntent());
-                    server.runUntil(start + release + tap);
-                    step(creatures::ECreatureMoveDirection::SouthWest);
-                    m_Handler.handleMovementIntent(input::createStopMovementIntent());
-                    server.runUntil(start + release + tap + 3000);
-                    if (server.southWestSteps != 1 || m_pCreature->position() != server.position) {
-                        // The first few cases tell the story; the count, how many.
-                        if (++failures <= 12)
-                            ADD_FAILURE()
-                                << "frame " << frame << " latency " << latency << " ms, released after " << release
-                                << " ms, tapped " << tap << " ms later: " << server.southWestSteps
-                                << " steps south-west; the client has the character at "
-                                << m_pCreature->position().getX() << ", " << m_pCreature->position().getY()
-                                << ", the server at " << server.position.getX() << ", " << server.position.getY();
+                        TLateServer server(*this, latency, frame, stepTime);
+                        const qint64 start = m_pClock->getMilliseconds();
+                        step(creatures::ECreatureMoveDirection::West);
+                        server.runUntil(start + release);
+                        m_Handler.handleMovementIntent(input::createStopMovementIntent());
+                        server.runUntil(start + release + tap);
+                        step(creatures::ECreatureMoveDirection::SouthWest);
+                        m_Handler.handleMovementIntent(input::createStopMovementIntent());
+                        server.runUntil(start + release + tap + 10000);
+                        if (server.southWestSteps != 1 || m_pCreature->position() != server.position) {
+                            // The first few cases tell the story; the count, how many.
+                            if (++failures <= 12)
+                                ADD_FAILURE()
+                                    << "step " << stepTime << " frame " << frame << " latency " << latency
+                                    << " ms, released after " << release << " ms, tapped " << tap
+                                    << " ms later: " << server.southWestSteps
+                                    << " steps south-west; the client has the character at "
+                                    << m_pCreature->position().getX() << ", " << m_pCreature->position().getY()
+                                    << ", the server at " << server.position.getX() << ", " << server.position.getY();
+                        }
                     }
                 }
             }
-        }
     EXPECT_EQ(failures, 0);
 }
 
