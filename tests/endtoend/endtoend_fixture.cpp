@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QSet>
 
 namespace orvan::endtoend::test {
@@ -374,6 +375,14 @@ void expectWorldOnScreen(const QString& fileName, int look)
 QList<QJsonObject> movementsFrom(int first)
 {
     return gameEvents(QStringLiteral("movement")).mid(first);
+}
+
+void tapKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QCoreApplication::sendEvent(&window(), &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QCoreApplication::sendEvent(&window(), &release);
 }
 
 TPythonRun runPython(const QString& script, const QStringList& arguments)

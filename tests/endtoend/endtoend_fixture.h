@@ -119,6 +119,12 @@ QQuickItem* root();
 
 bool waitFor(const std::function<bool()>& condition);
 
+// Presses and releases the key in one go, as a quick tap reaches the client.
+// QTest's click runs the event loop between the two, which on a loaded
+// machine lasts longer than the key delay: the client then saw a held key
+// and walked on.
+void tapKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
 // A Python script's run with its arguments, waited for while the client's
 // event loop runs.
 struct TPythonRun

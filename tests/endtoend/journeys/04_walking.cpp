@@ -17,7 +17,7 @@ TEST_F(EndToEnd, AStepOntoTheHiddenWallSnapsBack)
     ASSERT_TRUE(start.has_value());
     const int before = gameEvents(QStringLiteral("movement")).size();
     ASSERT_TRUE(activateForKeys()) << failure(QStringLiteral("hiddenwall-activation"));
-    QTest::keyClick(&window(), Qt::Key_Right);
+    tapKey(Qt::Key_Right);
     ASSERT_TRUE(waitFor([&] { return !movementsFrom(before).isEmpty(); })) << failure(QStringLiteral("hiddenwall"));
     const QJsonObject step = movementsFrom(before).first();
     EXPECT_EQ(step.value(QLatin1String("request")).toString(), QStringLiteral("GoEast"));
@@ -85,7 +85,7 @@ TEST_F(EndToEnd, HeldArrowAndKeypadKeysWalkOneStepAtATime)
                          if (diagonalDrawn < 0 && position.getY() > drawn.back().second.getY())
                              diagonalDrawn = clock.elapsed();
                      });
-    QTest::keyClick(&window(), Qt::Key_End, Qt::KeypadModifier);
+    tapKey(Qt::Key_End, Qt::KeypadModifier);
     ASSERT_TRUE(waitFor([&] { return steps(QStringLiteral("GoSouthWest")) == 1; }))
         << failure(QStringLiteral("walk-keys-diagonal"));
     EXPECT_LE(steps(QStringLiteral("GoWest")) - westAtRelease, 1) << "steps went on after the key was released";
