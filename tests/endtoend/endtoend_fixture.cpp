@@ -466,11 +466,12 @@ void clickField(int x, int y, Qt::MouseButton button, Qt::KeyboardModifiers modi
     QTest::mouseClick(&window(), button, modifiers, pMap->mapToScene(QPointF(inMap)).toPoint());
 }
 
-std::optional<QJsonObject> endedPath(int first)
+std::optional<QJsonObject> endedPath(int first, int x, int y)
 {
     for (const QJsonObject& event : movementsFrom(first)) {
+        const QJsonArray after = event.value(QLatin1String("after")).toArray();
         if (event.value(QLatin1String("request")).toString() == QLatin1String("GoPath") &&
-            event.contains(QLatin1String("ended")))
+            event.contains(QLatin1String("ended")) && after.at(0).toInt() == x && after.at(1).toInt() == y)
             return event;
     }
     return std::nullopt;
@@ -480,11 +481,11 @@ QJsonArray walkByClick(int x, int y, const QString& step)
 {
     const int first = gameEvents(QStringLiteral("movement")).size();
     clickField(x, y);
-    if (!waitFor([&] { return endedPath(first).has_value(); })) {
+    if (!waitFor([&] { return endedPath(first, x, y).has_value(); })) {
         ADD_FAILURE() << "no path to (" << x << ", " << y << ") walked: " << failure(step);
         return {};
     }
-    const QJsonObject path = *endedPath(first);
+    const QJsonObject path = *endedPath(first, x, y);
     EXPECT_EQ(path.value(QLatin1String("ended")).toString(), QStringLiteral("completed"))
         << step.toStdString() << ": " << QJsonDocument(path).toJson(QJsonDocument::Compact).toStdString() << " "
         << failure(step);
