@@ -252,6 +252,14 @@ std::shared_ptr<orvan::creatures::TCreature> ownCreature()
     return pCreatures ? pCreatures->player() : nullptr;
 }
 
+std::shared_ptr<orvan::input::TPlayerMovementIntentHandler> movementIntentHandler()
+{
+    const auto* pClient = dynamic_cast<const orvan::client::TGameClient*>(application().gameClient());
+    const auto pSession = std::dynamic_pointer_cast<orvan::game::TGameserverGameSession>(
+        pClient != nullptr ? orvan::client::TGameClientTestPeer::session(*pClient) : nullptr);
+    return pSession ? pSession->getPlayerMovementIntentHandler() : nullptr;
+}
+
 // The camera of the client's map view: what it last drew, and what it maps
 // clicks with.
 std::shared_ptr<orvan::renderer::TWorldMapCamera> mapCamera()

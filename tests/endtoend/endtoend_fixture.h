@@ -17,6 +17,8 @@
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "game/gamesession.h"
+#include "gamesession/gameserversession.h"
+#include "playermovement/playermovementintenthandler.h"
 #include "gamesession/tutorialsessiondumpgamesession.h"
 #include "mapview/expectedprobes.h"
 #include "minimap/minimapdiskio.h"
@@ -202,6 +204,10 @@ std::optional<TOwnCharacter> ownCharacterInTranscript();
 
 // The own creature as the client has it.
 std::shared_ptr<orvan::creatures::TCreature> ownCreature();
+
+// The live session's walking handler, whose signals are the steps the client
+// sends; none outside a live session.
+std::shared_ptr<orvan::input::TPlayerMovementIntentHandler> movementIntentHandler();
 
 // The own creature stands where the stand-in last put it, its step drawn to
 // the end, and the client's map camera has the view centred on its field

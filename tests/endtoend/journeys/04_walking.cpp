@@ -65,14 +65,26 @@ TEST_F(EndToEnd, HeldArrowAndKeypadKeysWalkOneStepAtATime)
 
     // West along the path, away from the hidden wall. The key delay runs
     // from the press; the first step goes out with the next tick after it.
+    // The key is released once the client has sent three steps: waiting for
+    // the stand-in's record instead held it for as long as the stand-in ran
+    // late, seconds under the sanitizers, and the walk went on far west of
+    // where the later journeys begin.
+    const auto pHandler = movementIntentHandler();
+    ASSERT_TRUE(pHandler);
+    int sentWest = 0;
+    QObject::connect(pHandler.get(), &orvan::input::TPlayerMovementIntentHandler::sendGoWest, &context,
+                     [&sentWest] { ++sentWest; });
     ASSERT_TRUE(activateForKeys()) << failure(QStringLiteral("walk-keys-activation"));
     const qint64 pressed = clock.elapsed();
     QTest::keyPress(&window(), Qt::Key_Left);
-    const bool threeSteps = waitFor([&] { return steps(QStringLiteral("GoWest")) >= 3; });
+    const bool threeSteps = waitFor([&] { return sentWest >= 3; });
     QTest::keyRelease(&window(), Qt::Key_Left);
     QObject::disconnect(pOwn.get(), nullptr, &context, nullptr);
+    QObject::disconnect(pHandler.get(), nullptr, &context, nullptr);
+    const int westAtRelease = sentWest;
     ASSERT_TRUE(threeSteps) << failure(QStringLiteral("walk-keys"));
-    const int westAtRelease = steps(QStringLiteral("GoWest"));
+    ASSERT_TRUE(waitFor([&] { return steps(QStringLiteral("GoWest")) >= westAtRelease; }))
+        << failure(QStringLiteral("walk-keys-recorded"));
 
     // The keypad's 1 after the last step: south-west, onto grass or sand.
     // A fourth step may come before the release is handled (the stand-in
