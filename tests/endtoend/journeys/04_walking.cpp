@@ -65,8 +65,10 @@ TEST_F(EndToEnd, HeldArrowAndKeypadKeysWalkOneStepAtATime)
 
     // West along the path, away from the hidden wall. The key delay runs
     // from the press; the first step goes out with the next tick after it.
-    // The key is released once the client has sent three steps: waiting for
-    // the stand-in's record instead held it for as long as the stand-in ran
+    // The key is released once the client has drawn three steps west; the
+    // stand-in's record of all it sent (a step sent while another is under
+    // way is drawn after that one) is awaited after the release. Awaited
+    // before it, the record held the key for as long as the stand-in ran
     // late, seconds under the sanitizers, and the walk went on far west of
     // where the later journeys begin.
     const auto pHandler = movementIntentHandler();
@@ -77,7 +79,7 @@ TEST_F(EndToEnd, HeldArrowAndKeypadKeysWalkOneStepAtATime)
     ASSERT_TRUE(activateForKeys()) << failure(QStringLiteral("walk-keys-activation"));
     const qint64 pressed = clock.elapsed();
     QTest::keyPress(&window(), Qt::Key_Left);
-    const bool threeSteps = waitFor([&] { return sentWest >= 3; });
+    const bool threeSteps = waitFor([&] { return drawn.size() >= 4; });
     QTest::keyRelease(&window(), Qt::Key_Left);
     QObject::disconnect(pOwn.get(), nullptr, &context, nullptr);
     QObject::disconnect(pHandler.get(), nullptr, &context, nullptr);
