@@ -18,10 +18,10 @@
 #include "creatures/creaturestorage.h"
 #include "game/gamesession.h"
 #include "gamesession/gameserversession.h"
-#include "playermovement/playermovementintenthandler.h"
 #include "gamesession/tutorialsessiondumpgamesession.h"
 #include "mapview/expectedprobes.h"
 #include "minimap/minimapdiskio.h"
+#include "playermovement/playermovementintenthandler.h"
 #include "protobuf/protocol/gameserver.pb.h"
 #include "protobuf/protocol/gameserver_login.pb.h"
 #include "qmlcomponents/worldmapcoordinateqmltypes.h"
@@ -249,10 +249,8 @@ void clickField(int x, int y);
 // what lies there in the default scheme).
 void clickField(int x, int y, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
 
-// The stand-in's record of the first path from the index on that ended on
-// the field: when the stand-in runs late, a path of an earlier walk can end
-// after the index.
-std::optional<QJsonObject> endedPath(int first, int x, int y);
+// The stand-in's record of the first path from the index on once it ended.
+std::optional<QJsonObject> endedPath(int first);
 
 // Clicks the field and waits until the stand-in walked the path there to
 // its end; returns the path's steps (1 east, 3 north, counter-clockwise).
