@@ -3,6 +3,7 @@
 #include "endtoend/endtoend_fixture.h"
 
 #include <QElapsedTimer>
+#include <QTimer>
 
 #include <algorithm>
 #include <utility>
@@ -57,33 +58,43 @@ TEST_F(EndToEnd, HeldArrowAndKeypadKeysWalkOneStepAtATime)
     const auto pOwn = ownCreature();
     ASSERT_TRUE(pOwn);
     drawn.emplace_back(0, pOwn->position());
-    QObject::connect(pOwn.get(), &orvan::creatures::TCreature::positionWasUpdated, &context,
-                     [&](const orvan::worldmap::TWorldMapCoordinate& position) {
-                         if (position.getX() < drawn.back().second.getX())
-                             drawn.emplace_back(clock.elapsed(), position);
-                     });
-
     // West along the path, away from the hidden wall. The key delay runs
     // from the press; the first step goes out with the next tick after it.
-    // The key is released once the client has drawn three steps west; the
-    // stand-in's record of all it sent (a step sent while another is under
-    // way is drawn after that one) is awaited after the release. Awaited
-    // before it, the record held the key for as long as the stand-in ran
-    // late, seconds under the sanitizers, and the walk went on far west of
-    // where the later journeys begin.
+    // The key goes up once the client has drawn three steps west, from the
+    // event loop's next pass: a wait's check can come seconds late on a
+    // loaded machine, as QTest's wait goes on processing events while they
+    // keep coming. The stand-in's record of all the client sent by then (a
+    // step sent while another is under way is drawn after that one) is
+    // awaited after the release; awaited before it, the record held the key
+    // for as long as the stand-in ran late, seconds under the sanitizers, and
+    // the walk went on far west of where the later journeys begin.
     const auto pHandler = movementIntentHandler();
     ASSERT_TRUE(pHandler);
     int sentWest = 0;
+    int westAtRelease = -1;
     QObject::connect(pHandler.get(), &orvan::input::TPlayerMovementIntentHandler::sendGoWest, &context,
                      [&sentWest] { ++sentWest; });
+    const auto release = [&] {
+        if (westAtRelease >= 0)
+            return;
+        westAtRelease = sentWest;
+        QTest::keyRelease(&window(), Qt::Key_Left);
+    };
+    QObject::connect(pOwn.get(), &orvan::creatures::TCreature::positionWasUpdated, &context,
+                     [&](const orvan::worldmap::TWorldMapCoordinate& position) {
+                         if (westAtRelease >= 0 || position.getX() >= drawn.back().second.getX())
+                             return;
+                         drawn.emplace_back(clock.elapsed(), position);
+                         if (drawn.size() == 4)
+                             QTimer::singleShot(0, &context, release);
+                     });
     ASSERT_TRUE(activateForKeys()) << failure(QStringLiteral("walk-keys-activation"));
     const qint64 pressed = clock.elapsed();
     QTest::keyPress(&window(), Qt::Key_Left);
-    const bool threeSteps = waitFor([&] { return drawn.size() >= 4; });
-    QTest::keyRelease(&window(), Qt::Key_Left);
+    const bool threeSteps = waitFor([&] { return westAtRelease >= 0; });
+    release();
     QObject::disconnect(pOwn.get(), nullptr, &context, nullptr);
     QObject::disconnect(pHandler.get(), nullptr, &context, nullptr);
-    const int westAtRelease = sentWest;
     ASSERT_TRUE(threeSteps) << failure(QStringLiteral("walk-keys"));
     ASSERT_TRUE(waitFor([&] { return steps(QStringLiteral("GoWest")) >= westAtRelease; }))
         << failure(QStringLiteral("walk-keys-recorded"));
