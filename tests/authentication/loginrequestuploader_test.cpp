@@ -255,6 +255,14 @@ TEST(LoginRequestUploaderStandinTest, DroppedConnectionGivesTheTransferErrorText
 
 // --- replies that do not fit, and transfers that do not end ------------------
 
+// Waits for the canned login's answer: exactly one signal, the expected one.
+void expectTheOneAnswer(TCannedLogin& login, QSignalSpy TUploaderSignals::*expected)
+{
+    ASSERT_TRUE(QTest::qWaitFor([&] { return login.spies.total() > 0; }));
+    EXPECT_EQ(login.spies.total(), 1);
+    EXPECT_EQ((login.spies.*expected).count(), 1);
+}
+
 TEST(LoginRequestUploaderReplyReadingTest, AReplyWhoseSharedMembersDoNotFitIsAnInvalidResponse)
 {
     struct TCase
@@ -279,11 +287,10 @@ TEST(LoginRequestUploaderReplyReadingTest, AReplyWhoseSharedMembersDoNotFitIsAnI
         SCOPED_TRACE(c.body);
         TCannedLogin login(c.body);
         auto& pUploader = login.pUploader;
-        auto& spies = login.spies;
         auto& log = login.log;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return spies.total() > 0; }));
-        EXPECT_EQ(spies.total(), 1);
-        EXPECT_EQ((spies.*c.expected).count(), 1);
+        expectTheOneAnswer(login, c.expected);
+        if (HasFatalFailure())
+            return;
         EXPECT_EQ(pUploader->getLastErrorCode(), c.errorCode);
         if (c.errorCode == -100) {
             EXPECT_TRUE(log.contains(QStringLiteral("JSON web request failed: -100")))
@@ -326,11 +333,10 @@ TEST(LoginRequestUploaderReplyReadingTest, ASuccessWithoutItsListsOrSessionIsAnI
         SCOPED_TRACE(c.body);
         TCannedLogin login(c.body);
         auto& pUploader = login.pUploader;
-        auto& spies = login.spies;
         auto& log = login.log;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return spies.total() > 0; }));
-        EXPECT_EQ(spies.total(), 1);
-        EXPECT_EQ((spies.*c.expected).count(), 1);
+        expectTheOneAnswer(login, c.expected);
+        if (HasFatalFailure())
+            return;
         if (c.logged) {
             EXPECT_EQ(pUploader->getLastErrorCode(), -100);
             EXPECT_TRUE(log.contains(QLatin1String(c.logged))) << log.messages().join('\n').toStdString();
@@ -360,8 +366,8 @@ TEST(LoginRequestUploaderReplyReadingTest, AServiceThatStallsOrSendsTooMuchEndsT
         SCOPED_TRACE(c.name);
         const ::shared::TScopedWebRequestLimits limits(::shared::EWebRequestKind::Service, c.limits);
         orvan::testsupport::THttpTestServer server([&](const auto&) { return c.response; });
-        auto pUploader =
-            makeUploader(server.url(QStringLiteral("/login")), std::make_shared<::shared::TJsonDocumentHttpPostSender>());
+        auto pUploader = makeUploader(server.url(QStringLiteral("/login")),
+                                      std::make_shared<::shared::TJsonDocumentHttpPostSender>());
         TUploaderSignals spies(*pUploader);
         pUploader->uploadLoginRequest(demoCredentials());
         ASSERT_TRUE(QTest::qWaitFor([&] { return spies.total() > 0; }, 20000));
