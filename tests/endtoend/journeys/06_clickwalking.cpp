@@ -1,6 +1,8 @@
 // Walking with clicks along the corridor, and a click into the closed room.
 #include "endtoend/endtoend_fixture.h"
 
+#include <algorithm>
+
 namespace orvan::endtoend::test {
 namespace {
 
@@ -8,10 +10,19 @@ TEST_F(EndToEnd, ClicksWalkAlongTheCorridorUnderEitherScheme)
 {
     const auto pOptions = application().clientOptions();
     pOptions->setControlScheme(1);
+    // The held keys' walk before ends a few fields west of the path north,
+    // further when its key went up late on a loaded machine: back east along
+    // that row first, a few fields a click, as each click must land in view.
+    std::optional<TOwnCharacter> start = ownCharacterInTranscript();
+    ASSERT_TRUE(start.has_value());
+    for (int click = 0; click < 8 && start->m_Position.getX() < 1000 - 4; ++click) {
+        const int x = std::min(start->m_Position.getX() + 4, 1000);
+        ASSERT_FALSE(walkByClick(x, start->m_Position.getY(), QStringLiteral("walk-back-east")).isEmpty());
+        start = ownCharacterInTranscript();
+        ASSERT_TRUE(start.has_value());
+    }
     // Into the walled corridor north of the spawn (x 1000 from y 994 on):
     // from there only the straight way leads on.
-    const std::optional<TOwnCharacter> start = ownCharacterInTranscript();
-    ASSERT_TRUE(start.has_value());
     ASSERT_FALSE(walkByClick(1000, start->m_Position.getY() - 5, QStringLiteral("walk-to-corridor")).isEmpty());
     ASSERT_FALSE(walkByClick(1000, 994, QStringLiteral("walk-into-corridor")).isEmpty());
 
