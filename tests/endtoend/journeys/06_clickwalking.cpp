@@ -12,11 +12,14 @@ TEST_F(EndToEnd, ClicksWalkAlongTheCorridorUnderEitherScheme)
     pOptions->setControlScheme(1);
     // The held keys' walk before ends a few fields west of the path north,
     // further when its key went up late on a loaded machine: back east along
-    // that row first, a few fields a click, as each click must land in view.
+    // that row first, a few fields a click, as each click must land in view,
+    // to where that walk ends as a rule. Nearer the path, the way north can
+    // lead over the hidden wall east of the spawn.
+    constexpr int usualEnd = 1000 - 4;
     std::optional<TOwnCharacter> start = ownCharacterInTranscript();
     ASSERT_TRUE(start.has_value());
-    for (int click = 0; click < 8 && start->m_Position.getX() < 1000 - 4; ++click) {
-        const int x = std::min(start->m_Position.getX() + 4, 1000);
+    for (int click = 0; click < 8 && start->m_Position.getX() < usualEnd; ++click) {
+        const int x = std::min(start->m_Position.getX() + 4, usualEnd);
         ASSERT_FALSE(walkByClick(x, start->m_Position.getY(), QStringLiteral("walk-back-east")).isEmpty());
         start = ownCharacterInTranscript();
         ASSERT_TRUE(start.has_value());
