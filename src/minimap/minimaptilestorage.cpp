@@ -49,13 +49,35 @@ TMinimapTileStorage::TMinimapTileStorage(QObject* pParent)
 TMinimapTileStorage::~TMinimapTileStorage()
 {
     m_Connections.disconnectAll();
+    disconnect(m_WorldMapConnection);
     m_ChangeTimer.stop();
     onAsyncEmitTileChangedTimerTimeout();
 }
 
 void TMinimapTileStorage::setWorldMapStorage(std::shared_ptr<worldmap::TWorldMapStorage> pWorldMapStorage)
 {
+    disconnect(m_WorldMapConnection);
     m_pWorldMapStorage = std::move(pWorldMapStorage);
+    // Every change of a stored field, a creature's step among them, whether
+    // the server reported it or the own character's step is drawn ahead: the
+    // map handlers report only the fields they write and where a creature
+    // arrives, so a field a creature left stayed avoided by path finding.
+    if (m_pWorldMapStorage)
+        m_WorldMapConnection =
+            connect(m_pWorldMapStorage.get(), &worldmap::TWorldMapStorage::informationAtWorldMapCoordinateHasChanged,
+                    this, &TMinimapTileStorage::onStoredFieldChanged);
+}
+
+void TMinimapTileStorage::onStoredFieldChanged(const TWorldMapCoordinate& field)
+{
+    try {
+        // A field that left the stored map keeps what the minimap knows of it.
+        if (m_pWorldMapStorage && m_pWorldMapStorage->hasField(field))
+            onFieldChanged(field);
+    } catch (const std::exception& e) {
+        qCWarning(lcMinimapTileStorage) << "Could not take the change of the field" << field.getX() << field.getY()
+                                        << field.getZ() << ":" << e.what();
+    }
 }
 
 void TMinimapTileStorage::setCurrentFloor(qint32 floor)

@@ -87,6 +87,7 @@ signals:
 
 private slots:
     void onAsyncEmitTileChangedTimerTimeout();
+    void onStoredFieldChanged(const orvan::worldmap::TWorldMapCoordinate& field);
 
 private:
     void markChanged(const worldmap::TWorldMapCoordinate& origin);
@@ -99,6 +100,7 @@ private:
     std::set<worldmap::TWorldMapCoordinate> m_PendingChanges;
     QTimer m_ChangeTimer;
     ::shared::TQtConnectionManager m_Connections;
+    QMetaObject::Connection m_WorldMapConnection;
 };
 
 } // namespace orvan::minimap

@@ -6,6 +6,11 @@
 #include "minimap/minimaptilestorage.h"
 #include "protobuf/protocol/gameserver.pb.h"
 #include "protobuf/protocol/gameserver_login.pb.h"
+#include "protobuf/protocol/gameserver_map.pb.h"
+#include "creatures/creature.h"
+#include "creatures/creatureplaceholderappearanceinstance.h"
+#include "creatures/creaturestorage.h"
+#include "worldmap/creatureprotocolmessagehandler.h"
 #include "worldmap/worldmapprotocolmessagehandler.h"
 #include "worldmap/worldmapstorage.h"
 
@@ -19,18 +24,20 @@
 using namespace orvan;
 using worldmap::TWorldMapCoordinate;
 
-TEST(MinimapFromMap, theStandInsFullMapIsOneTileChange)
+namespace {
+
+constexpr std::uint32_t playerId = 0x10000002;
+
+// The stand-in's world entered, its tile storage told as the session tells it.
+void enterTheStandInsWorld(test::TWorldFixture& world, const std::shared_ptr<minimap::TMinimapTileStorage>& pTiles)
 {
-    test::TWorldFixture world;
-    auto pTiles = std::make_shared<minimap::TMinimapTileStorage>();
     pTiles->setWorldMapStorage(world.m_pMap);
     world.m_pMapHandler->setMinimapFieldListener(pTiles);
-    QSignalSpy changed(pTiles.get(), &minimap::TMinimapTileStorage::minimapTileChanged);
-
+    world.m_pCreatureHandler->setFieldListener(pTiles);
     const QJsonObject& document = test::serverBodies();
     ASSERT_FALSE(document.isEmpty());
     auto pLogin = std::make_shared<protobuf::protocol::GameserverMessage>();
-    pLogin->MutableExtension(protobuf::protocol::gameserver_message_login_success)->set_player_creature_id(0x10000002);
+    pLogin->MutableExtension(protobuf::protocol::gameserver_message_login_success)->set_player_creature_id(playerId);
     world.deliver({pLogin});
     QByteArray stream;
     for (const QByteArray& step : test::caseSteps(document, QStringLiteral("the stand-in's world")))
@@ -38,6 +45,16 @@ TEST(MinimapFromMap, theStandInsFullMapIsOneTileChange)
     test::TWireMessages wire(stream, test::categoriesOf(document));
     while (!wire.atEnd())
         world.deliver({wire.next()});
+}
+
+} // namespace
+
+TEST(MinimapFromMap, theStandInsFullMapIsOneTileChange)
+{
+    test::TWorldFixture world;
+    auto pTiles = std::make_shared<minimap::TMinimapTileStorage>();
+    QSignalSpy changed(pTiles.get(), &minimap::TMinimapTileStorage::minimapTileChanged);
+    enterTheStandInsWorld(world, pTiles);
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return changed.count() >= 1; }, 5000));
     QCoreApplication::processEvents();
@@ -56,4 +73,43 @@ TEST(MinimapFromMap, theStandInsFullMapIsOneTileChange)
     EXPECT_TRUE(pTiles->getWaypointCost(wall.getX(), wall.getY(), 7) == 255 ||
                 pTiles->getAvoidedFields().count(wall) == 1);
     EXPECT_EQ(pTiles->getAvoidedFields().count(path), 0u);
+}
+
+// A creature on a field makes path finding go round it; once it has left,
+// by the server's report or by the own character's step drawn ahead, the
+// field is free again.
+TEST(MinimapFromMap, aFieldACreatureLeftIsNoLongerAvoided)
+{
+    test::TWorldFixture world;
+    auto pTiles = std::make_shared<minimap::TMinimapTileStorage>();
+    enterTheStandInsWorld(world, pTiles);
+    const TWorldMapCoordinate spawn(1000, 1000, 7);
+    const TWorldMapCoordinate west(999, 1000, 7);
+    const TWorldMapCoordinate furtherWest(998, 1000, 7);
+    ASSERT_EQ(pTiles->getAvoidedFields().count(spawn), 1u);
+    ASSERT_EQ(pTiles->getAvoidedFields().count(west), 0u);
+
+    // The server moves the character, named by its id.
+    auto pMove = std::make_shared<protobuf::protocol::GameserverMessage>();
+    auto* pBody = pMove->MutableExtension(protobuf::protocol::gameserver_message_move_creature);
+    pBody->set_creature_id(playerId);
+    pBody->mutable_to_position()->set_x(static_cast<quint32>(west.getX()));
+    pBody->mutable_to_position()->set_y(static_cast<quint32>(west.getY()));
+    pBody->mutable_to_position()->set_z(static_cast<quint32>(west.getZ()));
+    world.deliver({pMove});
+    EXPECT_EQ(pTiles->getAvoidedFields().count(spawn), 0u);
+    EXPECT_EQ(pTiles->getAvoidedFields().count(west), 1u);
+
+    // The client draws the next step ahead of the server's report.
+    const auto pPlayer = world.m_pCreatures->creature(playerId);
+    ASSERT_TRUE(pPlayer);
+    const auto stackPosition = world.m_pMap->getField(west)->getStackPosition(pPlayer->placeholderInstance());
+    world.m_pMap->moveCreature(west, stackPosition, furtherWest);
+    EXPECT_EQ(pTiles->getAvoidedFields().count(west), 0u);
+    EXPECT_EQ(pTiles->getAvoidedFields().count(furtherWest), 1u);
+
+    // A field that leaves the stored map keeps what the minimap knew of it.
+    const int cost = pTiles->getWaypointCost(1008, 1000, 7);
+    world.m_pMap->setField({1008, 1000, 7}, nullptr);
+    EXPECT_EQ(pTiles->getWaypointCost(1008, 1000, 7), cost);
 }
