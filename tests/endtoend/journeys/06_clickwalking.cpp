@@ -13,8 +13,7 @@ TEST_F(EndToEnd, ClicksWalkAlongTheCorridorUnderEitherScheme)
     // The held keys' walk before ends a few fields west of the path north,
     // further when its key went up late on a loaded machine: back east along
     // that row first, a few fields a click, as each click must land in view,
-    // to where that walk ends as a rule. Nearer the path, the way north can
-    // lead over the hidden wall east of the spawn.
+    // to where that walk ends as a rule.
     constexpr int usualEnd = 1000 - 4;
     std::optional<TOwnCharacter> start = ownCharacterInTranscript();
     ASSERT_TRUE(start.has_value());
