@@ -13,11 +13,12 @@ TEST_F(EndToEnd, ClicksWalkAlongTheCorridorUnderEitherScheme)
     // The held keys' walk before ends a few fields west of the path north,
     // further when its key went up late on a loaded machine: back east along
     // that row first, a few fields a click, as each click must land in view,
-    // to where that walk ends as a rule.
+    // to where that walk ends as a rule. A field short of it is near enough:
+    // a single field would go out as a step, not as the path the walk awaits.
     constexpr int usualEnd = 1000 - 4;
     std::optional<TOwnCharacter> start = ownCharacterInTranscript();
     ASSERT_TRUE(start.has_value());
-    for (int click = 0; click < 8 && start->m_Position.getX() < usualEnd; ++click) {
+    for (int click = 0; click < 8 && start->m_Position.getX() < usualEnd - 1; ++click) {
         const int x = std::min(start->m_Position.getX() + 4, usualEnd);
         ASSERT_FALSE(walkByClick(x, start->m_Position.getY(), QStringLiteral("walk-back-east")).isEmpty());
         start = ownCharacterInTranscript();
