@@ -2,7 +2,10 @@
 // social dialog's friends and teams, and a page of highscores.
 #include "endtoend/endtoend_fixture.h"
 
+#include <QDateTime>
 #include <QFont>
+
+#include <algorithm>
 
 namespace orvan::endtoend::test {
 namespace {
@@ -96,19 +99,24 @@ TEST_F(EndToEndFeatures, TheSecondPlayersLoginLightsItsVipRowWithItsSound)
         << failure(QStringLiteral("viplogin"));
     const qint64 login = wallClockOf(gameEvents(QStringLiteral("vip_login")).first());
     EXPECT_TRUE(waitFor([] { return vipHighlighted(secondPlayer); })) << failure(QStringLiteral("viphighlight"));
+    // The row lights up and the tone plays for the same message, which a
+    // client under the sanitizers on a loaded machine handles a second or
+    // more after the stand-in sent it.
+    const qint64 lit = QDateTime::currentMSecsSinceEpoch();
     saveScreenshot(QStringLiteral("vip.png"));
 
-    // Its tone in the mix within a second of the login, ten times as loud
-    // as in the second before it.
+    // Its tone in the mix from the login until a second after the row lit
+    // up, ten times as loud as in the second before the login.
     constexpr qint64 slack = 1000;
     constexpr qint64 window = 250;
+    const qint64 last = std::max(login, lit) + slack;
     ASSERT_TRUE(waitFor([&] {
-        return capturedSamples(login + slack, login + slack + window).size() >=
+        return capturedSamples(last, last + window).size() >=
                std::size_t(orvan::endtoend::soundCaptureRate * window / 1000);
-    })) << "the capture does not reach a second after the login";
+    })) << "the capture does not reach a second after the row lit up";
     const double before = toneLevel(capturedSamples(login - slack - window, login - slack), frequency);
     double loudest = 0;
-    for (qint64 from = login - window; from <= login + slack; from += window / 2)
+    for (qint64 from = login - window; from <= last; from += window / 2)
         loudest = std::max(loudest, toneLevel(capturedSamples(from, from + window), frequency));
     EXPECT_GT(loudest, 10 * before + 1) << "no VIP login tone at " << frequency << " Hz: " << loudest << " against "
                                         << before << " before the login";
