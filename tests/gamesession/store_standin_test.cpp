@@ -133,8 +133,8 @@ TEST_F(StoreStandinTest, APurchaseAndATransferReachTheTranscriptATooLargeTransfe
     const auto pStorage = m_Live.session().getStoreStorage();
     QSignalSpy purchased(pHandler.get(), &store::TStoreProtocolMessageHandler::requestPurchaseSuccessNotification);
     QSignalSpy transferred(pHandler.get(), &store::TStoreProtocolMessageHandler::requestTransferSuccessNotification);
-    pHandler->requestStoreOffers(store::storeOpenParametersForCategory(store::STORE_DEEPLINK_SOURCE_STORE,
-                                                                       QStringLiteral("Runes"), QString()));
+    pHandler->requestStoreOffers(
+        store::storeOpenParametersForCategory(store::STORE_DEEPLINK_SOURCE_STORE, QStringLiteral("Runes"), QString()));
     ASSERT_TRUE(m_Live.tickUntil([&] { return pStorage->getBalance().valid && pStorage->findOfferByOfferID(201); }));
     const auto before = pStorage->getBalance().total;
     pHandler->buyStoreOffer(201);
@@ -144,8 +144,9 @@ TEST_F(StoreStandinTest, APurchaseAndATransferReachTheTranscriptATooLargeTransfe
 
     // The dialog sends what fits and refuses the rest before anything goes.
     gamewindow::TTransferCreditsDialogController dialog(nullptr, nullptr);
-    QObject::connect(&dialog, &gamewindow::TTransferCreditsDialogController::transferRequested,
-                     [&](QString recipient, store::TStoreCredits amount) { pHandler->transferCurrency(recipient, amount); });
+    QObject::connect(
+        &dialog, &gamewindow::TTransferCreditsDialogController::transferRequested,
+        [&](QString recipient, store::TStoreCredits amount) { pHandler->transferCurrency(recipient, amount); });
     dialog.prepare(pStorage->getBalance().confirmed, pStorage->getCreditPacketSize());
     dialog.requestTransfer(QStringLiteral("Bryn Halloway"), pStorage->getBalance().confirmed + 25);
     EXPECT_FALSE(dialog.refusalText().isEmpty());
@@ -183,11 +184,16 @@ TEST(StoreDeathStandinTest, TheDeathDialogsStoreAnswerOpensTheStoreAtTheNextWorl
     ASSERT_TRUE(live.tickUntil([&] { return deathDialog.count() > 0; }));
     EXPECT_EQ(live.requests(QStringLiteral("RequestStoreOffers")), 0);
     // The store answer: the world is entered again, then the store opens at
-    // the death redemption.
+    // the death redemption. The answer may come before the client has
+    // handled the pending state that followed the death: the client then
+    // asks to enter once more, which the stand-in ignores, the character
+    // being in the world again by then.
     death.onButtonClicked(gamewindow::TMessageDialogButton::USER_DEFINED);
     ASSERT_TRUE(live.tickUntil([&] { return live.requests(QStringLiteral("RequestStoreOffers")) == 1; }));
     EXPECT_FALSE(death.storeRequested());
-    EXPECT_EQ(live.requests(QStringLiteral("EnterWorld")), 2);
+    EXPECT_EQ(live.events(QStringLiteral("world_entered")).size(), 2u);
+    const int enterWorld = live.requests(QStringLiteral("EnterWorld"));
+    EXPECT_TRUE(enterWorld == 2 || enterWorld == 3) << enterWorld;
     const QStringList names = live.requestNames();
     EXPECT_LT(names.lastIndexOf(QStringLiteral("EnterWorld")), names.indexOf(QStringLiteral("RequestStoreOffers")));
 }
