@@ -1,6 +1,8 @@
 #include "authentication/authenticationjsondocumenthelper.h"
 
+#include "authentication/authenticationlogging.h"
 #include "authentication/logincredentials.h"
+#include "config/jsonvalues.h"
 #include "shared/json/jsonvalidator.h"
 #include "shared/outfitpalette/outfitpalette.h"
 
@@ -31,6 +33,34 @@ bool containsAll(const QJsonObject& object, std::initializer_list<const char*> k
     return true;
 }
 
+struct TMemberType
+{
+    const char* name;
+    QJsonValue::Type type;
+};
+
+// The first of the members that is present with another JSON type than its
+// own, named by its path; empty when every present member fits. Taken by
+// plain conversion, such a member would read as an empty text, 0 or false.
+QString mistypedMember(const QJsonObject& object, const QString& path, std::initializer_list<TMemberType> members)
+{
+    for (const TMemberType& member : members) {
+        const QJsonValue value = object.value(QLatin1String(member.name));
+        if (!value.isUndefined() && value.type() != member.type)
+            return orvan::config::mistypedMemberText(path + QLatin1Char('.') + QLatin1String(member.name), value.type(),
+                                                     member.type);
+    }
+    return {};
+}
+
+// An entry of the reply's lists as the log names it: its JSON, cut short.
+QString entryText(const QJsonObject& object)
+{
+    constexpr int shownCharacters = 200;
+    const QString text = QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+    return text.size() > shownCharacters ? text.left(shownCharacters) + QStringLiteral("…") : text;
+}
+
 quint8 paletteColor(const QJsonObject& object, const char* key)
 {
     const int index = ::shared::readJsonInt(object, QLatin1String(key), 0, maximumInt, 0) & 0xFF;
@@ -38,6 +68,23 @@ quint8 paletteColor(const QJsonObject& object, const char* key)
 }
 
 } // namespace
+
+QString mistypedSessionMember(const QJsonObject& session)
+{
+    constexpr auto text = QJsonValue::String;
+    constexpr auto flag = QJsonValue::Bool;
+    return mistypedMember(session, QStringLiteral("session"),
+                          {{"sessionkey", text},
+                           {"ispremium", flag},
+                           {"isreturner", flag},
+                           {"showrewardnews", flag},
+                           {"premiumuntil", QJsonValue::Double},
+                           {"fpstracking", flag},
+                           {"optiontracking", flag},
+                           {"recoverysetupcomplete", flag},
+                           {"status", text},
+                           {"returnernotification", flag}});
+}
 
 TAuthenticationJsonDocumentHelper::~TAuthenticationJsonDocumentHelper() = default;
 
@@ -69,8 +116,28 @@ bool TAuthenticationJsonDocumentHelper::parseWorld(const QJsonObject& object, TW
 {
     if (!containsAll(object,
                      {"id", "name", "externaladdressprotected", "externaladdressunprotected", "externalportprotected",
-                      "externalportunprotected", "previewstate", "location", "pvptype"}))
+                      "externalportunprotected", "previewstate", "location", "pvptype"})) {
+        qCWarning(lcAuthenticationJsonDocumentHelper).noquote()
+            << "A world of the login reply lacks a member and is left out:" << entryText(object);
         return false;
+    }
+    constexpr auto text = QJsonValue::String;
+    constexpr auto number = QJsonValue::Double;
+    if (const QString problem = mistypedMember(object, QStringLiteral("world"),
+                                               {{"id", number},
+                                                {"name", text},
+                                                {"externaladdressprotected", text},
+                                                {"externaladdressunprotected", text},
+                                                {"externalportprotected", number},
+                                                {"externalportunprotected", number},
+                                                {"previewstate", number},
+                                                {"location", text},
+                                                {"pvptype", number}});
+        !problem.isEmpty()) {
+        qCWarning(lcAuthenticationJsonDocumentHelper).noquote()
+            << "A world of the login reply is left out:" << problem << "-" << entryText(object);
+        return false;
+    }
     entry.m_Id = object.value(QLatin1String("id")).toInt();
     entry.m_Name = object.value(QLatin1String("name")).toString();
     entry.m_ProtectedAddress = object.value(QLatin1String("externaladdressprotected")).toString();
@@ -88,8 +155,20 @@ bool TAuthenticationJsonDocumentHelper::parseCharacter(const QJsonObject& object
     using ::shared::readJsonBool;
     using ::shared::readJsonInt;
     using ::shared::readJsonString;
-    if (!containsAll(object, {"name", "worldid"}))
+    if (!containsAll(object, {"name", "worldid"})) {
+        qCWarning(lcAuthenticationJsonDocumentHelper).noquote()
+            << "A character of the login reply lacks its name or world and is left out:" << entryText(object);
         return false;
+    }
+    // Read plainly, such a character would show without a name or log in to
+    // world 0.
+    if (const QString problem = mistypedMember(object, QStringLiteral("character"),
+                                               {{"name", QJsonValue::String}, {"worldid", QJsonValue::Double}});
+        !problem.isEmpty()) {
+        qCWarning(lcAuthenticationJsonDocumentHelper).noquote()
+            << "A character of the login reply is left out:" << problem << "-" << entryText(object);
+        return false;
+    }
     entry.m_Name = readJsonString(object, QStringLiteral("name"));
     entry.m_WorldId = readJsonInt(object, QStringLiteral("worldid"), 0, maximumInt, 0);
     entry.m_Level = readJsonInt(object, QStringLiteral("level"), 0, maximumInt, 0);

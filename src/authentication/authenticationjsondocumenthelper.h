@@ -13,6 +13,11 @@ namespace orvan::authentication {
 
 struct TLoginCredentials;
 
+// The first member of a login reply's session object that is present with
+// another JSON type than its own, as a log text naming it; empty when every
+// present member fits.
+QString mistypedSessionMember(const QJsonObject& session);
+
 class TAuthenticationJsonDocumentHelper
 {
 public:
@@ -24,8 +29,8 @@ public:
     virtual QJsonDocument createLoginRequest(const TLoginCredentials& credentials) const;
     // Only the e-mail address and the password are used.
     virtual QJsonDocument createEMailCodeRequest(const TLoginCredentials& credentials) const;
-    // Both leave the entry untouched and return false when a required member
-    // is missing.
+    // Both leave the entry untouched and return false, with a log line, when a
+    // required member is missing or has another JSON type.
     virtual bool parseWorld(const QJsonObject& object, TWorldListEntry& entry) const;
     virtual bool parseCharacter(const QJsonObject& object, TCharacterListEntry& entry) const;
     // Appends accepted characters and stores accepted worlds by id (a later

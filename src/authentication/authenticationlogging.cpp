@@ -2,4 +2,5 @@
 
 Q_LOGGING_CATEGORY(lcLoginProtocolMessageHandler, "orvan.authentication.loginprotocolmessagehandler")
 Q_LOGGING_CATEGORY(lcLoginRequestUploader, "orvan.authentication.loginrequestuploader")
+Q_LOGGING_CATEGORY(lcAuthenticationJsonDocumentHelper, "orvan.authentication.authenticationjsondocumenthelper")
 Q_LOGGING_CATEGORY(lcGameserverLoginProcess, "orvan.authentication.gameserverloginprocesscontroller")

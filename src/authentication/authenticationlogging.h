@@ -6,4 +6,5 @@
 
 Q_DECLARE_LOGGING_CATEGORY(lcLoginProtocolMessageHandler)
 Q_DECLARE_LOGGING_CATEGORY(lcLoginRequestUploader)
+Q_DECLARE_LOGGING_CATEGORY(lcAuthenticationJsonDocumentHelper)
 Q_DECLARE_LOGGING_CATEGORY(lcGameserverLoginProcess)

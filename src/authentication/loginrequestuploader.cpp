@@ -39,8 +39,10 @@ enum ELoginErrorCode : int {
 };
 
 // What a successful login reply lacks of the members it always has, or has
-// with another JSON type; empty when it has them all. The members inside are
-// read leniently, entry by entry.
+// with another JSON type; empty when it has them all. A session member of
+// another JSON type refuses the reply as well (an empty session key, a
+// premium account taken for a free one); the lists' entries are taken or
+// left out one by one.
 QString loginReplyProblem(const QJsonObject& reply)
 {
     const QJsonValue playData = reply.value(QLatin1String("playdata"));
@@ -60,7 +62,7 @@ QString loginReplyProblem(const QJsonObject& reply)
         return QStringLiteral("it lacks \"session\"");
     if (!session.isObject())
         return QStringLiteral("its \"session\" is not an object");
-    return {};
+    return mistypedSessionMember(session.toObject());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The login web service's two requests and every reading rule of its reply.
 #include "authentication/authenticationjsondocumenthelper.h"
 #include "authentication/logincredentials.h"
+#include "support/logcapture.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +71,6 @@ TEST_F(AuthenticationJsonDocumentHelperTest, CharacterMembersAreReadCheckedAndCl
         const char* object;
         std::function<bool(const TCharacterListEntry&)> check;
     } const cases[] = {
-        {R"({"name":"A","worldid":"7"})", [](auto& e) { return e.m_WorldId == 0; }},
         {R"({"name":"A","worldid":-5,"level":1.5})", [](auto& e) { return e.m_WorldId == 0 && e.m_Level == 0; }},
         {R"({"name":"A","worldid":1,"headcolor":300})", [](auto& e) { return e.m_HeadColor == 44; }},
         {R"({"name":"A","worldid":1,"headcolor":200})", [](auto& e) { return e.m_HeadColor == 0; }},
@@ -83,24 +83,42 @@ TEST_F(AuthenticationJsonDocumentHelperTest, CharacterMembersAreReadCheckedAndCl
         {R"({"name":"A","worldid":1,"addonsflags":6})", [](auto& e) { return !e.m_FirstAddOn && e.m_SecondAddOn; }},
         {R"({"name":"A","worldid":1,"ismale":1,"vocation":5})",
          [](auto& e) { return !e.m_IsMale && e.m_Vocation.isEmpty(); }},
-        {R"({"name":5,"worldid":1})", [](auto& e) { return e.m_Name.isEmpty(); }},
     };
     for (const auto& testCase : cases) {
         TCharacterListEntry entry;
         ASSERT_TRUE(m_Helper.parseCharacter(json(testCase.object), entry)) << testCase.object;
         EXPECT_TRUE(testCase.check(entry)) << testCase.object;
     }
-
-    TCharacterListEntry untouched;
-    EXPECT_FALSE(m_Helper.parseCharacter(json(R"({"name":"A","level":3})"), untouched));
-    EXPECT_FALSE(m_Helper.parseCharacter(json(R"({"worldid":1})"), untouched));
 }
 
-TEST_F(AuthenticationJsonDocumentHelperTest, WorldNeedsEveryMemberAndConvertsPlainly)
+// Read plainly, such an entry would show a character without a name, or log
+// in to world 0; it is left out, and the log names it.
+TEST_F(AuthenticationJsonDocumentHelperTest, CharacterWithoutANameAndWorldOfTheirTypesIsLeftOutWithALogLine)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"name":"A","level":3})", "lacks its name or world"},
+        {R"({"worldid":1})", "lacks its name or world"},
+        {R"({"name":7,"worldid":1})", "character.name holds a number where a string belongs"},
+        {R"({"name":null,"worldid":1})", "character.name holds null where a string belongs"},
+        {R"({"name":"A","worldid":"x"})", "character.worldid holds a string where a number belongs"},
+        {R"({"name":"A","worldid":"7"})", "character.worldid holds a string where a number belongs"},
+        {R"({"name":"A","worldid":true})", "character.worldid holds a boolean where a number belongs"},
+    };
+    for (const auto& [object, logged] : cases) {
+        orvan::testsupport::TLogCapture log;
+        TCharacterListEntry untouched;
+        untouched.m_Name = QStringLiteral("kept");
+        EXPECT_FALSE(m_Helper.parseCharacter(json(object), untouched)) << object;
+        EXPECT_EQ(untouched.m_Name, QStringLiteral("kept")) << object;
+        EXPECT_TRUE(log.contains(QLatin1String(logged))) << object << "\n" << log.messages().join('\n').toStdString();
+    }
+}
+
+TEST_F(AuthenticationJsonDocumentHelperTest, WorldNeedsEveryMemberOfItsType)
 {
     const char* full = R"({"id":2,"name":"Nord","externaladdressprotected":"p.invalid",)"
                        R"("externaladdressunprotected":"u.invalid","externalportprotected":7171,)"
-                       R"("externalportunprotected":7172,"previewstate":1,"location":"EU","pvptype":"x"})";
+                       R"("externalportunprotected":7172,"previewstate":1,"location":"EU","pvptype":3})";
     TWorldListEntry world;
     ASSERT_TRUE(m_Helper.parseWorld(json(full), world));
     EXPECT_EQ(world.m_Id, 2);
@@ -111,7 +129,7 @@ TEST_F(AuthenticationJsonDocumentHelperTest, WorldNeedsEveryMemberAndConvertsPla
     EXPECT_EQ(world.m_UnprotectedPort, 7172);
     EXPECT_EQ(world.m_PreviewState, 1);
     EXPECT_EQ(world.m_Location, QStringLiteral("EU"));
-    EXPECT_EQ(world.m_PvpType, 0);
+    EXPECT_EQ(world.m_PvpType, 3);
 
     for (const char* member :
          {"id", "name", "externaladdressprotected", "externaladdressunprotected", "externalportprotected",
@@ -123,10 +141,29 @@ TEST_F(AuthenticationJsonDocumentHelperTest, WorldNeedsEveryMemberAndConvertsPla
         EXPECT_FALSE(m_Helper.parseWorld(missing, entry)) << member;
         EXPECT_EQ(entry.m_Name, QStringLiteral("kept"));
     }
-    QJsonObject nulls = json(full);
-    nulls.insert(QStringLiteral("name"), QJsonValue());
-    ASSERT_TRUE(m_Helper.parseWorld(nulls, world));
-    EXPECT_TRUE(world.m_Name.isEmpty());
+
+    // Each member of another type leaves the world out, named in the log.
+    for (const auto& [member, value] : {std::pair<const char*, QJsonValue>{"id", QStringLiteral("2")},
+                                        {"name", 7},
+                                        {"name", QJsonValue()},
+                                        {"externaladdressprotected", 1},
+                                        {"externaladdressunprotected", false},
+                                        {"externalportprotected", QStringLiteral("7171")},
+                                        {"externalportunprotected", QJsonArray()},
+                                        {"previewstate", true},
+                                        {"location", QJsonObject()},
+                                        {"pvptype", QStringLiteral("x")}}) {
+        orvan::testsupport::TLogCapture log;
+        QJsonObject mistyped = json(full);
+        mistyped.insert(QLatin1String(member), value);
+        TWorldListEntry entry;
+        entry.m_Name = QStringLiteral("kept");
+        EXPECT_FALSE(m_Helper.parseWorld(mistyped, entry)) << member;
+        EXPECT_EQ(entry.m_Name, QStringLiteral("kept")) << member;
+        EXPECT_TRUE(log.contains(QStringLiteral("world.%1 holds").arg(QLatin1String(member))))
+            << member << "\n"
+            << log.messages().join('\n').toStdString();
+    }
 }
 
 TEST_F(AuthenticationJsonDocumentHelperTest, PlayDataNeedsBothArraysAndKeepsTheLaterWorldOfAnId)
@@ -141,7 +178,7 @@ TEST_F(AuthenticationJsonDocumentHelperTest, PlayDataNeedsBothArraysAndKeepsTheL
     EXPECT_TRUE(worlds.empty());
 
     const char* reply = R"({"playdata":{"characters":[{"name":"A","worldid":1},5,{"name":"NoWorld"},)"
-                        R"({"name":"B","worldid":"1"}],"worlds":[)"
+                        R"({"name":"B","worldid":"1"},{"name":"C","worldid":2}],"worlds":[)"
                         R"({"id":1,"name":"First","externaladdressprotected":"","externaladdressunprotected":"",)"
                         R"("externalportprotected":0,"externalportunprotected":0,"previewstate":0,"location":"",)"
                         R"("pvptype":0},{"id":1,"name":"Second","externaladdressprotected":"",)"
@@ -150,8 +187,7 @@ TEST_F(AuthenticationJsonDocumentHelperTest, PlayDataNeedsBothArraysAndKeepsTheL
     m_Helper.parsePlayData(json(reply), characters, worlds);
     ASSERT_EQ(characters.size(), 2u);
     EXPECT_EQ(characters[0].m_Name, QStringLiteral("A"));
-    EXPECT_EQ(characters[1].m_Name, QStringLiteral("B"));
-    EXPECT_EQ(characters[1].m_WorldId, 0);
+    EXPECT_EQ(characters[1].m_Name, QStringLiteral("C"));
     ASSERT_EQ(worlds.size(), 1u);
     EXPECT_EQ(worlds.at(1).m_Name, QStringLiteral("Second"));
 }

@@ -302,8 +302,9 @@ TEST(LoginRequestUploaderReplyReadingTest, AReplyWhoseSharedMembersDoNotFitIsAnI
 TEST(LoginRequestUploaderReplyReadingTest, ASuccessWithoutItsListsOrSessionIsAnInvalidResponse)
 {
     // A login reply always carries "playdata" with its two lists and
-    // "session"; what is inside them is read entry by entry. A refusal or an
-    // e-mail code reply carries neither.
+    // "session", and the session's members with their types; the lists'
+    // entries are read one by one. A refusal or an e-mail code reply carries
+    // neither.
     struct TCase
     {
         const char* body;
@@ -325,6 +326,14 @@ TEST(LoginRequestUploaderReplyReadingTest, ASuccessWithoutItsListsOrSessionIsAnI
          "\"session\" is not an object"},
         {R"({"playdata":{"characters":[],"worlds":[]},"session":{}})", &TUploaderSignals::loginSuccessful, nullptr},
         {R"({"playdata":{"characters":[7,{"name":"A"}],"worlds":[{}]},"session":{"ispremium":"yes"}})",
+         &TUploaderSignals::invalidResponse, "session.ispremium holds a string where a boolean belongs"},
+        {R"({"playdata":{"characters":[],"worlds":[]},"session":{"sessionkey":5,"ispremium":true}})",
+         &TUploaderSignals::invalidResponse, "session.sessionkey holds a number where a string belongs"},
+        {R"({"playdata":{"characters":[],"worlds":[]},"session":{"sessionkey":"k","premiumuntil":"never"}})",
+         &TUploaderSignals::invalidResponse, "session.premiumuntil holds a string where a number belongs"},
+        {R"({"playdata":{"characters":[],"worlds":[]},"session":{"sessionkey":"k","status":null}})",
+         &TUploaderSignals::invalidResponse, "session.status holds null where a string belongs"},
+        {R"({"playdata":{"characters":[7,{"name":"A"}],"worlds":[{}]},"session":{"sessionkey":"k"}})",
          &TUploaderSignals::loginSuccessful, nullptr},
         {R"({"errorCode":3,"errorMessage":"Locked"})", &TUploaderSignals::loginFailed, nullptr},
         {R"({"emailcoderequestsuccessful":true})", &TUploaderSignals::emailCodeRequested, nullptr},
@@ -346,6 +355,27 @@ TEST(LoginRequestUploaderReplyReadingTest, ASuccessWithoutItsListsOrSessionIsAnI
     }
 }
 
+TEST(LoginRequestUploaderReplyReadingTest, AListEntryWithAMistypedNameOrWorldIsLeftOutWithALogLine)
+{
+    TCannedLogin login(R"({"playdata":{"characters":[{"name":"Aldo","worldid":1},{"name":7,"worldid":1},)"
+                       R"({"name":"Bryn","worldid":"x"}],"worlds":[{"id":1,"name":"Nord",)"
+                       R"("externaladdressprotected":"p.invalid","externaladdressunprotected":"u.invalid",)"
+                       R"("externalportprotected":7171,"externalportunprotected":7172,"previewstate":0,)"
+                       R"("location":"EU","pvptype":"open"}]},"session":{"sessionkey":"k","ispremium":true}})");
+    expectTheOneAnswer(login, &TUploaderSignals::loginSuccessful);
+    if (HasFatalFailure())
+        return;
+    ASSERT_EQ(login.pUploader->characters().size(), 1u);
+    EXPECT_EQ(login.pUploader->characters()[0].m_Name, QStringLiteral("Aldo"));
+    EXPECT_TRUE(login.pUploader->worlds().empty());
+    EXPECT_EQ(login.pUploader->playSessionData().m_SessionKey, QStringLiteral("k"));
+    for (const char* logged : {"character.name holds a number where a string belongs",
+                               "character.worldid holds a string where a number belongs",
+                               "world.pvptype holds a string where a number belongs"})
+        EXPECT_TRUE(login.log.contains(QLatin1String(logged))) << logged << "\n"
+                                                               << login.log.messages().join('\n').toStdString();
+}
+
 TEST(LoginRequestUploaderReplyReadingTest, AServiceThatStallsOrSendsTooMuchEndsTheLoginAsFailed)
 {
     using namespace std::chrono_literals;
@@ -359,7 +389,9 @@ TEST(LoginRequestUploaderReplyReadingTest, AServiceThatStallsOrSendsTooMuchEndsT
     };
     const TCase cases[] = {
         {"stalled", {300ms, 1 << 20}, THttpTestResponse::stall(), qtTrId("web_request_timed_out")},
-        {"oversized", {60s, 1024}, THttpTestResponse::stall(200LL * 1024 * 1024),
+        {"oversized",
+         {60s, 1024},
+         THttpTestResponse::stall(200LL * 1024 * 1024),
          qtTrId("web_request_reply_too_large")},
     };
     for (const TCase& c : cases) {
