@@ -82,7 +82,13 @@ TCharacterConfigurationManager::TCharacterConfigurationManager(
 {
     // A settings backup restores the files of the parts' list only: a part
     // under another key would be saved in every backup and lost on restore.
-    if (partKeys() != characterConfigurationPartKeys())
+    // Compared sorted, so that the order does not matter and a key held
+    // twice still does.
+    QStringList heldKeys = partKeys();
+    QStringList listedKeys = characterConfigurationPartKeys();
+    heldKeys.sort();
+    listedKeys.sort();
+    if (heldKeys != listedKeys)
         throw std::invalid_argument(
             QStringLiteral("the character configuration parts' keys (%1) differ from the list a settings backup "
                            "restores (%2)")

@@ -120,6 +120,43 @@ TEST(ConfigBackup, EveryCharacterPartFileRoundTrips)
     EXPECT_EQ(expected.size(), 15);
 }
 
+// A run killed between a save's write and its rename leaves the temporary
+// ("<file>.XXXXXX") beside the whole file: a backup carries it under its own
+// name only, and a restore writes the whole file back, never the temporary.
+TEST(ConfigBackup, ASavesLeftoverTemporaryIsNeverRestoredAsItsFile)
+{
+    QTemporaryDir source;
+    const QByteArray whole = R"({"cyclopediaMapConfiguration": 1})";
+    writeFile(source.filePath(QStringLiteral("characterdata/7/cyclopediaMapConfiguration.json")), whole);
+    writeFile(source.filePath(QStringLiteral("characterdata/7/cyclopediaMapConfiguration.json.inGIjV")), "{\"cyc");
+    writeFile(source.filePath(QStringLiteral("conf/clientoptions.json.Xy12Ab")), "{");
+    writeFile(source.filePath(QStringLiteral("minimap/Minimap_Color_768_768_7.png")), indexedPicture());
+    writeFile(source.filePath(QStringLiteral("minimap/Minimap_Color_768_768_7.png.q9ZtR2")), "\x89PN");
+
+    std::vector<TBackupFile> files = collectSettingsBackupFiles(QDir(source.path()));
+    const std::vector<TBackupFile> minimap = collectMinimapBackupFiles(QDir(source.path()));
+    files.insert(files.end(), minimap.begin(), minimap.end());
+    QStringList collected;
+    for (const TBackupFile& file : files)
+        collected << file.entryName;
+    EXPECT_EQ(collected, (QStringList{QStringLiteral("characterdata/7/cyclopediaMapConfiguration.json"),
+                                      QStringLiteral("characterdata/7/cyclopediaMapConfiguration.json.inGIjV"),
+                                      QStringLiteral("minimap/Minimap_Color_768_768_7.png"),
+                                      QStringLiteral("minimap/Minimap_Color_768_768_7.png.q9ZtR2")}));
+
+    const TConfigBackupReader reader(TConfigBackupWriter::buildArchive(files), allFolders);
+    EXPECT_EQ(reader.entryNames(), (QStringList{QStringLiteral("characterdata/7/cyclopediaMapConfiguration.json"),
+                                                QStringLiteral("minimap/Minimap_Color_768_768_7.png")}));
+    QTemporaryDir user;
+    QTemporaryDir base;
+    reader.restore(QDir(user.path()), QDir(base.path()));
+    EXPECT_EQ(filesBelow(user.path()), QStringList{QStringLiteral("characterdata/7/cyclopediaMapConfiguration.json")});
+    EXPECT_EQ(filesBelow(base.path()), QStringList{QStringLiteral("minimap/Minimap_Color_768_768_7.png")});
+    QFile restored(user.filePath(QStringLiteral("characterdata/7/cyclopediaMapConfiguration.json")));
+    ASSERT_TRUE(restored.open(QIODevice::ReadOnly));
+    EXPECT_EQ(restored.readAll(), whole);
+}
+
 TEST(ConfigBackup, WriterCompressesAtTheBestLevelAndRefusesMissingFiles)
 {
     QTemporaryDir folder;
@@ -241,9 +278,11 @@ TEST(ConfigBackup, FailuresToReadOrRestoreNameWhatFailed)
         const char* message;
     };
     const TCase cases[] = {
-        {"a file where the folder goes", [](const QDir& base) { writeFile(base.filePath(QStringLiteral("minimap")), "x"); },
+        {"a file where the folder goes",
+         [](const QDir& base) { writeFile(base.filePath(QStringLiteral("minimap")), "x"); },
          "configbackup_create_directory_failed"},
-        {"a folder where the file goes", [](const QDir& base) { base.mkpath(QStringLiteral("minimap/minimapmarkers.bin")); },
+        {"a folder where the file goes",
+         [](const QDir& base) { base.mkpath(QStringLiteral("minimap/minimapmarkers.bin")); },
          "configbackup_write_file_failed"},
     };
     for (const TCase& c : cases) {

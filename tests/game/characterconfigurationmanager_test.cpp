@@ -126,10 +126,11 @@ protected:
             std::make_shared<orvan::shared::TOrvanFileSystemHelper>(QDir(m_Base.path()), m_pFiles), m_pItemPrices,
             std::make_shared<orvan::cyclopedia::TItemTrackingStorage>(nullptr, nullptr, m_pItemPrices), m_pQuestLog,
             std::make_shared<orvan::cyclopedia::TGainWasteStorage>(m_pItemPrices, nullptr),
-            std::make_shared<orvan::cyclopedia::TImpactStorage>(), std::make_shared<orvan::cyclopedia::TDamageInputStorage>(),
+            std::make_shared<orvan::cyclopedia::TImpactStorage>(),
+            std::make_shared<orvan::cyclopedia::TDamageInputStorage>(),
             std::make_shared<orvan::cyclopedia::TProgressStorage>(),
-            std::make_shared<orvan::cyclopedia::THuntingSessionStorage>(nullptr), m_pLootLists, m_pSidebars, std::make_shared<TActionBarOptions>(),
-            std::make_shared<orvan::game::TStatusbarStorage>(),
+            std::make_shared<orvan::cyclopedia::THuntingSessionStorage>(nullptr), m_pLootLists, m_pSidebars,
+            std::make_shared<TActionBarOptions>(), std::make_shared<orvan::game::TStatusbarStorage>(),
             std::make_shared<orvan::cyclopedia::TCyclopediaMapCharacterConfigurationStorage>(),
             std::make_shared<orvan::game::TOutfitDialogStorage>(), placeholder("wheelOfDestiny"));
     }
@@ -193,6 +194,14 @@ TEST_F(CharacterConfigurationManagerTest, PartsAreHeldUnderTheKeysABackupRestore
     EXPECT_NO_THROW(makeWithSkillWheel("wheelOfDestiny"));
     EXPECT_THROW(makeWithSkillWheel("skillwheel"), std::invalid_argument);
     EXPECT_THROW(makeWithSkillWheel("sidebars"), std::invalid_argument) << "a key held twice";
+
+    // The same keys in another order restore the same files.
+    const auto pSwappedQuestLog = m_pQuestLog;
+    m_pQuestLog = placeholder("wheelOfDestiny");
+    EXPECT_NO_THROW(makeWithSkillWheel("questtracking"));
+    m_pQuestLog = placeholder("itemprices");
+    EXPECT_THROW(makeWithSkillWheel("questtracking"), std::invalid_argument) << "a key held twice, one missing";
+    m_pQuestLog = pSwappedQuestLog;
 }
 
 TEST_F(CharacterConfigurationManagerTest, NewCharacterGetsAFolderAndItsFirstSaveWritesFifteenFiles)
@@ -282,6 +291,30 @@ TEST_F(CharacterConfigurationManagerTest, BrokenFilesAreMovedAsideAndTheOthersLo
     EXPECT_EQ(brokenBackups(3, QStringLiteral("sidebars")).size(), 1);
 }
 
+// A run killed between a save's write and its rename leaves the temporary
+// beside the whole file: the part reads the whole file, and the temporary
+// is neither read, moved aside nor removed.
+TEST_F(CharacterConfigurationManagerTest, ASavesLeftoverTemporaryIsIgnored)
+{
+    write(5, QStringLiteral("lootBlackWhitelist"), R"({"listType": "whitelist", "whitelistTypes": [9]})");
+    const QString leftover = file(5, QStringLiteral("lootBlackWhitelist")) + QStringLiteral(".inGIjV");
+    {
+        QFile out(leftover);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(R"({"listType": "whitelist", "whitelistTypes": [4)");
+    }
+    m_pManager->loadConfigurationForCharacter(5);
+    EXPECT_TRUE(m_pLootLists->contains(9));
+    EXPECT_FALSE(m_pLootLists->contains(4));
+    EXPECT_TRUE(brokenBackups(5, QStringLiteral("lootBlackWhitelist")).isEmpty());
+
+    changeSomething();
+    m_pManager->saveConfiguration();
+    EXPECT_TRUE(QFile::exists(leftover));
+    EXPECT_EQ(QDir(folder(5)).entryList({QStringLiteral("*.json.*")}, QDir::Files),
+              QStringList{QStringLiteral("lootBlackWhitelist.json.inGIjV")});
+}
+
 // An empty file is what a save cut short leaves: each part reads it as a
 // missing one, with one info line that names the file, and saves over it.
 TEST_F(CharacterConfigurationManagerTest, EmptyPartFilesReadAsAbsentWithOneInfoLineEach)
@@ -321,8 +354,7 @@ TEST_F(CharacterConfigurationManagerTest, FileTooLargeToReadIsMovedAside)
         QFile huge(file(6, QStringLiteral("sidebars")));
         ASSERT_TRUE(huge.open(QIODevice::ReadWrite));
         if (!huge.resize(qint64(3) * 1024 * 1024 * 1024))
-            GTEST_SKIP() << "the file system cannot hold a sparse file of 3 GiB: "
-                         << huge.errorString().toStdString();
+            GTEST_SKIP() << "the file system cannot hold a sparse file of 3 GiB: " << huge.errorString().toStdString();
     }
     m_pManager->loadConfigurationForCharacter(6);
     const QStringList backups = brokenBackups(6, QStringLiteral("sidebars"));
