@@ -127,23 +127,14 @@ void writeEachOption(const TMap& map, QJsonObject& options, TValue (*toJson)(con
         options.insert(clientOptionKey(option), QJsonValue(toJson(value)));
 }
 
-// A value of another type than its place wants is not used, and the next
-// save replaces it: noted by its path.
-bool hasExpectedType(QStringList& unread, const QString& path, const QJsonValue& value, QJsonValue::Type expected)
-{
-    if (value.isUndefined() || value.type() == expected)
-        return true;
-    unread << mistypedMemberText(path, value.type(), expected);
-    return false;
-}
-
 template <typename TMap, typename TRead>
 void readEachOption(TMap& map, const QJsonObject& options, QJsonValue::Type expected, QStringList& unread, TRead read)
 {
     for (auto& [option, value] : map) {
         const QString key = clientOptionKey(option);
         const QJsonValue stored = options.value(key);
-        hasExpectedType(unread, keyOptions + QLatin1Char('.') + key, stored, expected);
+        // A value of another type is not used, and the next save replaces it.
+        TReadTrail(&unread, keyOptions + QLatin1Char('.') + key).expect(stored, expected);
         value = read(option, stored, value);
     }
 }
@@ -496,11 +487,7 @@ void TClientOptions::loadFromJsonFile()
         const QJsonDocument document = m_pFileSystemHelper->readClientOptionsDocument();
         // Valid JSON of another shape is as unreadable as broken JSON.
         if (!document.isNull() && !document.isObject())
-            throw std::runtime_error(
-                QStringLiteral("'%1' is not a JSON object")
-                    .arg(m_pFileSystemHelper->getUserConfigurationFilePath(
-                        QString::fromLatin1(orvan::shared::clientOptionsFileName)))
-                    .toStdString());
+            throw std::runtime_error(QStringLiteral("'%1' is not a JSON object").arg(optionsFilePath()).toStdString());
         // Null for a missing file and for an empty one, which a save cut
         // short leaves: both start from the defaults.
         if (document.isNull() && m_pFileSystemHelper->getFileSystemHelper()->fileExists(optionsFilePath()))
@@ -521,8 +508,7 @@ void TClientOptions::loadFromJsonFile()
 
 void TClientOptions::moveUnreadableFileAside()
 {
-    const QString path =
-        m_pFileSystemHelper->getUserConfigurationFilePath(QString::fromLatin1(orvan::shared::clientOptionsFileName));
+    const QString path = optionsFilePath();
     try {
         const QString backupPath = moveBrokenFileAside(*m_pFileSystemHelper->getFileSystemHelper(), path);
         if (backupPath.isEmpty())
@@ -582,10 +568,10 @@ void TClientOptions::readFromJson(const QJsonDocument& document)
     const QJsonObject root = document.object();
     for (const QString& section : {keyClientWindowOptions, keyControlButtonsOptions, keyHotkeyOptions, keyChatOptions,
                                    keyWhiteBlacklistOptions, keySurvey, keyOptions})
-        hasExpectedType(m_UnreadMembers, section, root.value(section), QJsonValue::Object);
-    hasExpectedType(m_UnreadMembers, keyPinnedCharacters, root.value(keyPinnedCharacters), QJsonValue::Array);
-    hasExpectedType(m_UnreadMembers, keyRendererChangeConfirmationRequired,
-                    root.value(keyRendererChangeConfirmationRequired), QJsonValue::Bool);
+        TReadTrail(&m_UnreadMembers, section).expect(root.value(section), QJsonValue::Object);
+    TReadTrail(&m_UnreadMembers, keyPinnedCharacters).expect(root.value(keyPinnedCharacters), QJsonValue::Array);
+    TReadTrail(&m_UnreadMembers, keyRendererChangeConfirmationRequired)
+        .expect(root.value(keyRendererChangeConfirmationRequired), QJsonValue::Bool);
 
     const QJsonValue window = root.value(keyClientWindowOptions);
     if (window.isObject())
@@ -822,8 +808,7 @@ bool TClientOptions::saveToJsonFile()
 {
     if (!m_pFileSystemHelper || isTutorialMode())
         return true;
-    const QString path =
-        m_pFileSystemHelper->getUserConfigurationFilePath(QString::fromLatin1(orvan::shared::clientOptionsFileName));
+    const QString path = optionsFilePath();
     if (m_SavingBlocked) {
         emit failedToSaveClientOptions(
             qtTrId("options_save_error")

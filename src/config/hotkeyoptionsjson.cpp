@@ -62,60 +62,6 @@ QJsonArray hotkeyTableToJson(const THotkeyTables& tables, quint8 chatMode)
     return list;
 }
 
-// Where a reader is in the document, and where it notes the stored members
-// it does not use: each is named by its path ("hotkeyOptions.hotkeySets["A"]
-// .actionBarOptions.mappings[3].actionBar"), since the next save drops it.
-class TReadTrail
-{
-public:
-    TReadTrail(QStringList* pUnread, QString path)
-        : m_pUnread(pUnread)
-        , m_Path(std::move(path))
-    {
-    }
-
-    const QString& path() const { return m_Path; }
-    QStringList* unread() const { return m_pUnread; }
-    TReadTrail member(const QString& name) const { return {m_pUnread, m_Path + QLatin1Char('.') + name}; }
-    TReadTrail element(int index) const
-    {
-        return {m_pUnread, m_Path + QLatin1Char('[') + QString::number(index) + QLatin1Char(']')};
-    }
-    TReadTrail named(const QString& name) const
-    {
-        return {m_pUnread, m_Path + QStringLiteral("[\"") + name + QStringLiteral("\"]")};
-    }
-
-    // Whether the value has the type; a present value of another type is
-    // noted. An absent one is not: absent members have their defaults.
-    bool expect(const QJsonValue& value, QJsonValue::Type type, const char* consequence = nullptr) const
-    {
-        if (value.type() == type)
-            return true;
-        if (!value.isUndefined())
-            note(mistypedMemberText(m_Path, value.type(), type), consequence);
-        return false;
-    }
-    // As expect, with an absent value noted too: the member is required.
-    bool require(const QJsonValue& value, QJsonValue::Type type, const char* consequence) const
-    {
-        if (value.isUndefined()) {
-            note(m_Path + QStringLiteral(" is missing"), consequence);
-            return false;
-        }
-        return expect(value, type, consequence);
-    }
-    void note(const QString& text, const char* consequence = nullptr) const
-    {
-        if (m_pUnread)
-            *m_pUnread << (consequence ? text + QStringLiteral("; ") + QLatin1String(consequence) : text);
-    }
-
-private:
-    QStringList* m_pUnread;
-    QString m_Path;
-};
-
 constexpr char entryDropped[] = "the entry is not used";
 constexpr char mappingDropped[] = "the mapping is not used";
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace orvan::config {
 
@@ -62,6 +63,51 @@ QString mistypedMemberText(const QString& path, QJsonValue::Type stored, QJsonVa
 {
     return QStringLiteral("%1 holds %2 where %3 belongs")
         .arg(path, QLatin1String(jsonTypeName(stored)), QLatin1String(jsonTypeName(expected)));
+}
+
+TReadTrail::TReadTrail(QStringList* pUnread, QString path)
+    : m_pUnread(pUnread)
+    , m_Path(std::move(path))
+{
+}
+
+TReadTrail TReadTrail::member(const QString& name) const
+{
+    return {m_pUnread, m_Path + QLatin1Char('.') + name};
+}
+
+TReadTrail TReadTrail::element(int index) const
+{
+    return {m_pUnread, m_Path + QLatin1Char('[') + QString::number(index) + QLatin1Char(']')};
+}
+
+TReadTrail TReadTrail::named(const QString& name) const
+{
+    return {m_pUnread, m_Path + QStringLiteral("[\"") + name + QStringLiteral("\"]")};
+}
+
+bool TReadTrail::expect(const QJsonValue& value, QJsonValue::Type type, const char* consequence) const
+{
+    if (value.type() == type)
+        return true;
+    if (!value.isUndefined())
+        note(mistypedMemberText(m_Path, value.type(), type), consequence);
+    return false;
+}
+
+bool TReadTrail::require(const QJsonValue& value, QJsonValue::Type type, const char* consequence) const
+{
+    if (value.isUndefined()) {
+        note(m_Path + QStringLiteral(" is missing"), consequence);
+        return false;
+    }
+    return expect(value, type, consequence);
+}
+
+void TReadTrail::note(const QString& text, const char* consequence) const
+{
+    if (m_pUnread)
+        *m_pUnread << (consequence ? text + QStringLiteral("; ") + QLatin1String(consequence) : text);
 }
 
 namespace {

@@ -32,6 +32,33 @@ const char* jsonTypeName(QJsonValue::Type type);
 // "<path> holds <stored type> where <expected type> belongs".
 QString mistypedMemberText(const QString& path, QJsonValue::Type stored, QJsonValue::Type expected);
 
+// Where a reader is in the document, and where it notes the stored members
+// it does not use: each is named by its path ("hotkeyOptions.hotkeySets["A"]
+// .actionBarOptions.mappings[3].actionBar"), since the next save drops it.
+// Without a list it only checks.
+class TReadTrail
+{
+public:
+    TReadTrail(QStringList* pUnread, QString path);
+
+    const QString& path() const { return m_Path; }
+    QStringList* unread() const { return m_pUnread; }
+    TReadTrail member(const QString& name) const;
+    TReadTrail element(int index) const;
+    TReadTrail named(const QString& name) const;
+
+    // Whether the value has the type; a present value of another type is
+    // noted. An absent one is not: absent members have their defaults.
+    bool expect(const QJsonValue& value, QJsonValue::Type type, const char* consequence = nullptr) const;
+    // As expect, with an absent value noted too: the member is required.
+    bool require(const QJsonValue& value, QJsonValue::Type type, const char* consequence) const;
+    void note(const QString& text, const char* consequence = nullptr) const;
+
+private:
+    QStringList* m_pUnread;
+    QString m_Path;
+};
+
 // The members of a stored object that a reader could not have used: each
 // member, at any depth, whose type differs from that of the same member in
 // what the reader wrote back from it, and each array element whose type
