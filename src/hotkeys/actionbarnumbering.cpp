@@ -30,19 +30,38 @@ TActionBarID TActionBarNumbering::actionBarIdForClientOption(EClientOption optio
     throw std::invalid_argument("ClientOption is not manged by any TActionBarManager");
 }
 
+namespace {
+
+// The place of a bar; positionCount for a bar of no place.
+quint32 positionOfActionBar(TActionBarID actionBarId)
+{
+    quint32 position = 0;
+    while (position < TActionBarNumbering::positionCount &&
+           !TActionBarNumbering::containsActionBarId(TActionBarNumbering::actionBarsOfPosition(position), actionBarId))
+        ++position;
+    return position;
+}
+
+} // namespace
+
+const char* TActionBarNumbering::placeTextIdOfActionBar(TActionBarID actionBarId)
+{
+    static constexpr std::array<const char*, positionCount> placeTextIds{QT_TRID_NOOP("bottom"), QT_TRID_NOOP("left"),
+                                                                         QT_TRID_NOOP("right")};
+    const quint32 position = positionOfActionBar(actionBarId);
+    return position < positionCount ? placeTextIds[position] : nullptr;
+}
+
 QString TActionBarNumbering::actionButtonName(TActionBarID actionBarId, quint32 actionButtonId)
 {
-    static constexpr std::array<const char*, positionCount> placeTextIds{
-        QT_TRID_NOOP("bottom"), QT_TRID_NOOP("left"), QT_TRID_NOOP("right")};
-    for (quint32 position = 0; position < positionCount; ++position) {
+    const quint32 position = positionOfActionBar(actionBarId);
+    if (position < positionCount) {
         const TActionBarTable& table = actionBarsOfPosition(position);
-        if (!containsActionBarId(table, actionBarId))
-            continue;
         uint numberInPlace = 1;
         for (TActionBarID lower = 1; lower < actionBarId; ++lower)
             numberInPlace += containsActionBarId(table, lower) ? 1 : 0;
         return qtTrId("actionbar_button_name")
-            .arg(qtTrId(placeTextIds[position]))
+            .arg(qtTrId(placeTextIdOfActionBar(actionBarId)))
             .arg(numberInPlace)
             .arg(actionButtonId);
     }

@@ -36,6 +36,9 @@ public:
     // for an option that shows no single bar.
     static TActionBarID actionBarIdForClientOption(orvan::config::EClientOption option);
 
+    // The text id of the bar's place ("bottom", "left", "right"); null for a
+    // bar of no place.
+    static const char* placeTextIdOfActionBar(TActionBarID actionBarId);
     // A button as the player knows it: the bar's place and its number there
     // (as the options list the bars) and the button's position on the bar,
     // counted from 1. A bar of no place keeps the bare numbers.

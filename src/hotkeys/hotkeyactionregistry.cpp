@@ -13,7 +13,6 @@
 #include "input/mapgameactions.h"
 #include "input/socialgameactions.h"
 
-#include <array>
 #include <utility>
 #include <vector>
 
@@ -196,13 +195,7 @@ public:
 
     const char* placeTextIdOfActionBar(quint8 bar) const override
     {
-        static constexpr std::array<const char*, TActionBarNumbering::positionCount> placeTextIds{
-            QT_TRID_NOOP("bottom"), QT_TRID_NOOP("left"), QT_TRID_NOOP("right")};
-        const char* placeTextId = nullptr;
-        for (quint32 position = 0; position < TActionBarNumbering::positionCount; ++position)
-            if (TActionBarNumbering::containsActionBarId(TActionBarNumbering::actionBarsOfPosition(position), bar))
-                placeTextId = placeTextIds[position];
-        return placeTextId;
+        return TActionBarNumbering::placeTextIdOfActionBar(bar);
     }
 };
 
