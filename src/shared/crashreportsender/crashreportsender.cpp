@@ -102,6 +102,16 @@ void TCrashReportSender::sendCrashReport(const QUrl& receiverUrl, bool includeDu
 
 QNetworkReply* TCrashReportSender::post(const QNetworkRequest& request, std::unique_ptr<QHttpMultiPart> form)
 {
+    // An installation without a receiver leaves "crashReportUrl" empty; a post
+    // would only fail with an unknown protocol.
+    if (request.url().scheme().isEmpty()) {
+        if (request.url().isEmpty())
+            qCInfo(lcCrashReportSender) << "No crash-report receiver is configured; the crash report is not sent.";
+        else
+            qCWarning(lcCrashReportSender).noquote() << "The crash-report receiver" << request.url().toString()
+                                                     << "names no protocol; the crash report is not sent.";
+        return nullptr;
+    }
     // Deleting a form while its reply still reads from it would leave the
     // reply reading freed memory: the old reply is stopped first, and its
     // form lives on as the reply's child.

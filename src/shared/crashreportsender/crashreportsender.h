@@ -41,7 +41,8 @@ public:
     void sendCrashReport(const QUrl& receiverUrl, bool includeDumpFiles);
 
     // Posts the form as the pending one; an upload still running is aborted
-    // and its form released with it.
+    // and its form released with it. A receiver address without a protocol
+    // (none configured) posts nothing and returns null.
     QNetworkReply* post(const QNetworkRequest& request, std::unique_ptr<QHttpMultiPart> form);
 
     // The form of the upload in progress, or null.

@@ -211,6 +211,40 @@ TEST_F(TCrashReportUpload, FailedUploadIsLoggedAndReported)
         << Criticals[0].toStdString();
 }
 
+TEST_F(TCrashReportUpload, AReceiverWithoutProtocolSendsNothingAndSaysSo)
+{
+    // config.ini ships "crashReportUrl" empty.
+    static QStringList Messages;
+    static std::mutex MessagesMutex;
+    const QtMessageHandler Previous =
+        qInstallMessageHandler([](QtMsgType Type, const QMessageLogContext&, const QString& Text) {
+            std::lock_guard<std::mutex> Lock(MessagesMutex);
+            Messages << QString::number(Type) + QLatin1Char(' ') + Text;
+        });
+    for (const QString& Address : {QString(), QStringLiteral("crash.invalid/receive")}) {
+        SCOPED_TRACE(Address.toStdString());
+        {
+            std::lock_guard<std::mutex> Lock(MessagesMutex);
+            Messages.clear();
+        }
+        shared::TCrashReportSender Sender(m_DumpPath, m_SessionPath, m_pData);
+        QSignalSpy Finished(&Sender, &shared::TCrashReportSender::crashReportSendingFinished);
+        const QNetworkReply* pReply =
+            Sender.post(QNetworkRequest(QUrl(Address)), Sender.buildMultiPart("dump", "session", true));
+        EXPECT_EQ(pReply, nullptr);
+        EXPECT_EQ(Sender.pendingForm(), nullptr);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Finished.count(), 0);
+        std::lock_guard<std::mutex> Lock(MessagesMutex);
+        EXPECT_EQ(Messages.size(), 1) << Messages.join(QLatin1Char('\n')).toStdString();
+        if (Messages.isEmpty())
+            continue;
+        EXPECT_TRUE(Messages[0].endsWith(QStringLiteral("the crash report is not sent."))) << Messages[0].toStdString();
+        EXPECT_FALSE(Messages[0].startsWith(QString::number(QtCriticalMsg))) << Messages[0].toStdString();
+    }
+    qInstallMessageHandler(Previous);
+}
+
 TEST_F(TCrashReportUpload, SecondFormReplacesAPendingUpload)
 {
     m_Receiver.StatusCode = 0; // holds the first upload open
