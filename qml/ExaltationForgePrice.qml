@@ -26,6 +26,9 @@ Text {
     Tooltip {
         objectName: price.objectName + "Tooltip"
         anchors.fill: parent
+        // A named price has no tip; a tip never given a text would show an
+        // empty box.
+        enabled: price.unknown
         text: !price.unknown ? ""
               : qsTrId(price.objectChosen ? "exaltation_forge_no_price_tooltip"
                                           : "exaltation_forge_no_item_selected_hover_text")

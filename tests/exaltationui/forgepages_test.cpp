@@ -7,6 +7,7 @@
 #include "exaltationui/exaltationforgepages.h"
 #include "input/dialoggameactions.h"
 #include "input/gameaction.h"
+#include "qmlcomponents/tooltipquickitems.h"
 
 #include <QQmlComponent>
 #include <QSignalSpy>
@@ -236,6 +237,36 @@ TEST_F(ForgePages, AMissingPriceSaysWhyAndTheDustPriceIsAlwaysANumber)
     transfer().sourceSelected(b, 1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return shownText("dustPrice") == "0"; })) << shownText("dustPrice").toStdString();
     EXPECT_EQ(shownText("dustPriceTooltip"), QString());
+    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+}
+
+// The dust price names its amount from the start, so its tip never had a
+// text: resting on it must not show an empty box.
+TEST_F(ForgePages, ANamedPriceShowsNoTipBox)
+{
+    storage().setFusionGroups({{{std::uint16_t(b), 1, 1}, {std::uint16_t(d), 1, 1}}});
+    m_pDialog->showDialog(false);
+    const auto tip = [&](const char* name) {
+        return qobject_cast<qmlcomponents::TTooltipQuickItem*>(findItem(root(), QString::fromLatin1(name)));
+    };
+    auto* pDust = tip("dustPriceTooltip");
+    auto* pGold = tip("goldPriceTooltip");
+    ASSERT_NE(pDust, nullptr);
+    ASSERT_NE(pGold, nullptr);
+    ASSERT_EQ(shownText("dustPrice"), QStringLiteral("100"));
+    // What the area's delay timer runs once the pointer rests.
+    pDust->showTooltip();
+    EXPECT_FALSE(pDust->tooltipVisible());
+    pGold->showTooltip();
+    ASSERT_TRUE(pGold->tooltipVisible()) << "\"???\" explains itself";
+    EXPECT_EQ(pGold->tooltipItem()->property("text").toString(),
+              qtTrId("exaltation_forge_no_item_selected_hover_text"));
+    pGold->hideTooltip();
+
+    fusion().fusionObjectSelected(b, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownText("goldPrice") == "50,000"; }));
+    pGold->showTooltip();
+    EXPECT_FALSE(pGold->tooltipVisible()) << "a named price needs no tip";
     EXPECT_TRUE(takeQmlWarnings().isEmpty());
 }
 
