@@ -22,7 +22,11 @@ OrvanSidebarWidget {
     highlightCaption: ctrl ? ctrl.isPrimary : false
     lenshelpCaption: caption !== "" ? caption : qsTrId(partyView ? "battlelist_party_caption" : "battlelist_caption")
     lenshelpText: partyView ? qsTrId("battlelist_party_lenshelp") : qsTrId("battlelist_lenshelp")
-    minContentHeight: 20
+    // The filter buttons take their room from the list: while they show, at
+    // least one whole row (BattleListEntry's height) stays below them.
+    readonly property bool filtersShown: ctrl ? ctrl.filterButtonsVisible : false
+    readonly property int entryHeight: partyView ? 26 : 22
+    minContentHeight: filtersShown ? filterRows.height + entryHeight : 20
 
     customButtonContainerData: [
         SidebarWidgetHeaderButton {
@@ -79,7 +83,8 @@ OrvanSidebarWidget {
 
         Column {
             id: filterRows
-            visible: battleList.ctrl ? battleList.ctrl.filterButtonsVisible : false
+            objectName: "filterRows"
+            visible: battleList.filtersShown
             spacing: 1
             Repeater {
                 model: battleList.partyView

@@ -343,6 +343,36 @@ TEST_F(BattleLists, everyFilterButtonShowsItsOwnPicture)
     EXPECT_TRUE(takeQmlWarnings().isEmpty());
 }
 
+// The filter buttons open above the rows: the list keeps room for one
+// whole row, growing the widget where it must.
+TEST_F(BattleLists, theFilterButtonsLeaveRoomForAWholeRow)
+{
+    togglePrimary();
+    const auto pList = m_pStorage->primaryBattleList();
+    ASSERT_TRUE(pList);
+    QQuickItem* pWidget = pList->widgetQuickItem();
+    QQuickItem* pRows = findItem(pWidget, QStringLiteral("battleListRows"));
+    QQuickItem* pFilters = findItem(pWidget, QStringLiteral("filterRows"));
+    ASSERT_NE(pRows, nullptr);
+    ASSERT_NE(pFilters, nullptr);
+    const qreal rowHeight = 22;
+    ASSERT_GE(pRows->height(), rowHeight) << "a fresh list shows a row";
+    const qreal widgetHeight = pWidget->height();
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(findItem(pWidget, QStringLiteral("filterButtonsButton")), "clicked"));
+    ASSERT_TRUE(pList->filterButtonsVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pFilters->isVisible() && pFilters->height() > 0; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pRows->height() >= rowHeight; }))
+        << "rows " << pRows->height() << " under filters " << pFilters->height();
+    EXPECT_GT(pWidget->height(), widgetHeight);
+    // Both stay inside the widget's content.
+    QQuickItem* pContent = findItem(pWidget, QStringLiteral("widgetContent"));
+    ASSERT_NE(pContent, nullptr);
+    EXPECT_LE(pRows->mapRectToItem(pContent, QRectF(0, 0, pRows->width(), pRows->height())).bottom(),
+              pContent->height());
+    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+}
+
 TEST_F(BattleLists, partyMenuAndTheStoreWithoutPremium)
 {
     m_pStorage->handleGameAction(std::make_shared<input::TGameActionToggleWidget>(2));
