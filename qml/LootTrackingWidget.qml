@@ -15,31 +15,25 @@ OrvanSidebarWidget {
     lenshelpCaption: qsTrId("loottracker_lenshelp_caption")
     lenshelpText: qsTrId("loottracker_lenshelp")
     minContentHeight: 40
-    initialContentHeight: Math.max(60, rows.height + trackNewButton.height + 22)
+    initialContentHeight: Math.max(60, rows.height + trackNewButton.height + 6)
 
-    Text {
-        objectName: "lootTrackerOptions"
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.margins: 2
-        text: "\u2261"
-        color: OrvanStyle.widgetTextColor
-        font.pixelSize: 12
-        ToolTip.visible: optionsArea.containsMouse
-        ToolTip.text: qsTrId("loottracker_configure_tooltip")
-        MouseArea {
-            id: optionsArea
-            anchors.fill: parent
-            hoverEnabled: true
+    // The options button sits in the header, so that the content's room goes
+    // to the list: at the opening height a row shows whole.
+    customButtonContainerData: [
+        SidebarWidgetHeaderButton {
+            objectName: "lootTrackerOptions"
+            glyph: "\u2261"
+            tooltip: qsTrId("loottracker_configure_tooltip")
             onClicked: if (lootTracker.ctrl) lootTracker.ctrl.requestConfigurationMenu()
         }
-    }
+    ]
 
     Flickable {
+        objectName: "lootTrackerList"
         x: 2
-        y: 16
+        y: 2
         width: parent.width - 4
-        height: Math.max(0, parent.height - 18 - trackNewButton.height - 4)
+        height: Math.max(0, parent.height - trackNewButton.height - 6)
         contentHeight: rows.height
         clip: true
 
@@ -76,6 +70,7 @@ OrvanSidebarWidget {
                                     font.pixelSize: 10
                                 }
                                 Text {
+                                    objectName: "lootTrackerDrops"
                                     text: qsTrId("loottracker_drops").arg(row.item.dropCountString.split("\u009c")[0])
                                     color: OrvanStyle.widgetTextColor
                                     font.pixelSize: 10

@@ -161,6 +161,30 @@ TEST_F(LootTrackingWidget, TheTrackNewButtonStaysInsideTheWidgetBelowAListedItem
     EXPECT_TRUE(pButton->isVisible());
     EXPECT_TRUE(wholeInsideEveryClip(pButton));
     EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+}
+
+// Opened empty, at the height it opens with, the widget shows the first row
+// that comes whole: its name and, below it, its drops.
+TEST_F(LootTrackingWidget, AtItsOpeningHeightARowShowsWhole)
+{
+    QQuickItem* pWidget = m_pWidget->widgetQuickItem();
+    ASSERT_TRUE(QMetaObject::invokeMethod(pWidget, "applyInitialContentHeight"));
+    const int openingHeight = pWidget->property("widgetHeight").toInt();
+    ASSERT_TRUE(m_pTracking->startTracking(m_Types[0], false, true));
+    ASSERT_EQ(m_pWidget->trackedItems().size(), 1);
+    QQuickItem* pList = itemNamed(pWidget, QStringLiteral("lootTrackerList"));
+    ASSERT_NE(pList, nullptr);
+    QQuickItem* pDrops = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        pDrops = itemNamed(pWidget, QStringLiteral("lootTrackerDrops"));
+        return pDrops != nullptr && pDrops->height() > 0;
+    }));
+    EXPECT_EQ(pWidget->property("widgetHeight").toInt(), openingHeight) << "a new row does not resize the widget";
+    EXPECT_EQ(pDrops->property("text").toString(), qtTrId("loottracker_drops").arg(0));
+    const QRectF drops = pDrops->mapRectToItem(pList, QRectF(0, 0, pDrops->width(), pDrops->height()));
+    EXPECT_GE(drops.top(), 0);
+    EXPECT_LE(drops.bottom(), pList->height()) << "the list shows " << pList->height() << " of the row";
 }
 
 TEST_F(LootTrackingWidget, RemoveAllEmptiesTheListAndTheLines)
