@@ -47,7 +47,8 @@ OrvanDialogFrame {
 
     Row {
         z: 10
-        spacing: 8
+        // Tight enough that the search field shows its whole hint.
+        spacing: 4
         ChoiceBox {
             objectName: "categoryBox"
             width: 190
@@ -80,8 +81,10 @@ OrvanDialogFrame {
             id: searchField
             objectName: "searchField"
             // What the two boxes, the label and the clear button leave.
-            width: dialog.contentWidth - 190 - 180 - searchLabel.width - 22 - 4 * 8
+            width: dialog.contentWidth - 190 - 180 - searchLabel.width - 22 - 4 * parent.spacing
             height: 22
+            leftPadding: 4
+            rightPadding: 4
             font.pixelSize: 12
             placeholderText: qsTrId("type_to_search_placeholder")
             onTextChanged: searchTimer.restart()

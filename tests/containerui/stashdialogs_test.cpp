@@ -21,6 +21,8 @@
 #include "support/generatedappearances.h"
 #include "trade/traderstorage.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QSignalSpy>
 #include <QtTest/QTest>
 
@@ -128,6 +130,29 @@ TEST_F(StashDialog, ShowsTheCountsByNameAndLeavesOutUnknownTypes)
     EXPECT_TRUE(categories.front().endsWith(qtTrId("market_category_all")));
     for (int index = 2; index < categories.size(); ++index)
         EXPECT_LE(QString::compare(categories.at(index - 1), categories.at(index), Qt::CaseInsensitive), 0);
+}
+
+// The search field beside the two boxes shows its whole hint, and the row
+// stays within the dialog.
+TEST_F(StashDialog, TheSearchFieldShowsItsWholeHint)
+{
+    m_pDialog->showDialog();
+    ASSERT_TRUE(m_pDialog->isShown());
+    QQuickItem* pField = findItem(root(), QStringLiteral("searchField"));
+    ASSERT_NE(pField, nullptr);
+    const QString hint = pField->property("placeholderText").toString();
+    ASSERT_EQ(hint, qtTrId("type_to_search_placeholder"));
+    const QFontMetricsF metrics(pField->property("font").value<QFont>());
+    const qreal room =
+        pField->width() - pField->property("leftPadding").toReal() - pField->property("rightPadding").toReal();
+    EXPECT_LE(metrics.horizontalAdvance(hint), room) << "room " << room;
+    QQuickItem* pClear = findItem(root(), QStringLiteral("clearSearchButton"));
+    ASSERT_NE(pClear, nullptr);
+    QQuickItem* pDialog = m_pDialog->dialogItem();
+    ASSERT_NE(pDialog, nullptr);
+    const QRectF clear = pClear->mapRectToItem(pDialog, QRectF(0, 0, pClear->width(), pClear->height()));
+    EXPECT_LE(clear.right(), pDialog->width() - pDialog->property("margin").toReal());
+    EXPECT_TRUE(takeQmlWarnings().isEmpty());
 }
 
 TEST_F(StashDialog, CategoryChoiceSurvivesOnlyWhileItsCategoryIsThere)
