@@ -93,18 +93,25 @@ OrvanDialogFrame {
         Rectangle {
             objectName: "newCodeTooltip"
             visible: newCodeButton.visible && newCodeHover.containsMouse
-            // Above the button: below it stand the dialog's own buttons.
-            y: -height - 4
-            width: tooltipText.implicitWidth + 12
-            height: tooltipText.implicitHeight + 8
+            // Beside the button, wrapped to the dialog's width: above it
+            // stands the answer to the last request, below it the dialog's
+            // own buttons.
+            readonly property real room: dialog.contentWidth - newCodeButton.width - 6
+            x: newCodeButton.width + 6
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(tooltipText.implicitWidth, room - 12) + 12
+            height: tooltipText.height + 8
             z: 10
             color: OrvanStyle.fieldBackgroundColor
             border.color: OrvanStyle.borderColor
             Text {
                 id: tooltipText
-                anchors.centerIn: parent
+                x: 6
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - 12
                 text: qsTrId("request_two_factor_email_code_request_new_code_button_tooltip")
                 textFormat: Text.PlainText
+                wrapMode: Text.Wrap
                 color: OrvanStyle.textColor
                 font.pixelSize: 12
             }

@@ -200,20 +200,32 @@ TEST_F(EMailCodeRequests, EachAnswerShowsItsLineAndOnlyTooManyRequestsRemovesThe
 }
 
 // The new-code button's tooltip, shown under the pointer, leaves the dialog's
-// OK button free.
-TEST_F(EMailCodeRequests, TheNewCodeTooltipDoesNotCoverTheOkButton)
+// buttons and the answer to the last request (two lines) free, inside the
+// dialog.
+TEST_F(EMailCodeRequests, TheNewCodeTooltipCoversNeitherTheAnswerNorTheDialogsButtons)
 {
     m_pEMailPrompt->showPrompt(true);
+    ASSERT_TRUE(requestNewCode(R"({"errorCode":10,"errorMessage":"recently"})"));
     QQuickItem* pButton = emailItem("newCodeButton");
     ASSERT_TRUE(pButton->isVisible());
+    const auto sceneRect = [](QQuickItem* pItem) {
+        return pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height()));
+    };
+    QQuickItem* pInfo = emailItem("additionalInfo");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pInfo->isVisible(); }));
+    ASSERT_GT(pInfo->property("lineCount").toInt(), 1) << "the answer that shows the fault wraps";
     const QPointF centre = pButton->mapToScene(QPointF(pButton->width() / 2, pButton->height() / 2));
     QTest::mouseMove(m_pWindow.get(), centre.toPoint());
     QQuickItem* pTooltip = emailItem("newCodeTooltip");
     ASSERT_TRUE(QTest::qWaitFor([&] { return pTooltip->isVisible(); }));
-    const QRectF tooltip = pTooltip->mapRectToScene(QRectF(0, 0, pTooltip->width(), pTooltip->height()));
-    QQuickItem* pOk = emailItem("confirmButton");
-    const QRectF ok = pOk->mapRectToScene(QRectF(0, 0, pOk->width(), pOk->height()));
-    EXPECT_FALSE(tooltip.intersects(ok)) << "tooltip " << tooltip.y() << "+" << tooltip.height() << ", OK " << ok.y();
+    const QRectF tooltip = sceneRect(pTooltip);
+    for (const char* pOther : {"additionalInfo", "confirmButton", "cancelButton", "textField"}) {
+        const QRectF other = sceneRect(emailItem(pOther));
+        EXPECT_FALSE(tooltip.intersects(other)) << pOther << ": tooltip " << tooltip.y() << "+" << tooltip.height()
+                                                << ", it " << other.y() << "+" << other.height();
+    }
+    EXPECT_TRUE(sceneRect(m_pEMailPrompt->dialogItem()).contains(tooltip))
+        << "tooltip " << tooltip.x() << "+" << tooltip.width();
 }
 
 TEST_F(EMailCodeRequests, ASecondRequestShowsOnlyItsOwnAnswerAndANewPromptHidesTheLine)
