@@ -5,6 +5,7 @@ numbers in either compression kind, a small world and the failure scripts of
 scenario.py. The world itself is described in world.py."""
 
 import secrets
+import select
 import socket
 import threading
 
@@ -29,6 +30,7 @@ WORLD_LINE_LIMIT = 256
 # Lines said in local chat that start what an end-to-end step watches.
 VIP_LOGIN_LINE = "!vip-login"
 ANALYSERS_LINE = "!analysers"
+# How often a read looks at the stop event; sends have no time limit.
 READ_TIMEOUT = 0.25
 LOGIN_TIMEOUT = 10.0
 
@@ -97,7 +99,11 @@ class Session:
             self._connections.append(connection)
 
     def send(self, messages):
-        """Encodes one packet once and sends the same bytes on every connection."""
+        """Encodes one packet once and sends the same bytes on every
+        connection. A send waits for a client that is slow to read; a
+        connection whose send fails is shut, so that the client sees its
+        end rather than a silence after part of a packet."""
+        failures = []
         with self._lock:
             if self.closed.is_set():
                 return
@@ -106,8 +112,12 @@ class Session:
             for connection in list(self._connections):
                 try:
                     connection.sendall(packet)
-                except OSError:
+                except OSError as fault:
                     self._connections.remove(connection)
+                    _shutdown(connection)
+                    failures.append(fault)
+        for fault in failures:
+            self.server.transcript.record("game", "send_failed", reason=str(fault), size=len(packet))
 
     def first_copy(self, sequence):
         """True for the first copy of a client packet that went out on both
@@ -122,18 +132,26 @@ class Session:
             return True
 
     def close(self):
+        self.closed.set()
+        # A send waiting for a client that reads no more holds the lock: the
+        # shutdown ends that send first.
+        for connection in list(self._connections):
+            _shutdown(connection)
         with self._lock:
-            self.closed.set()
             for connection in self._connections:
                 _close(connection)
             self._connections = []
 
 
-def _close(sock):
+def _shutdown(sock):
     try:
         sock.shutdown(socket.SHUT_RDWR)
     except OSError:
         pass
+
+
+def _close(sock):
+    _shutdown(sock)
     sock.close()
 
 
@@ -209,7 +227,9 @@ class GameServer:
         return self.transcript.record("game", kind, connection=role, **fields)
 
     def _serve(self, role, connection, peer):
-        connection.settimeout(READ_TIMEOUT)
+        # Blocking sends: a client on a loaded machine may not read for
+        # seconds, and a send that timed out left part of a packet behind.
+        connection.settimeout(None)
         connection.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
         self._record(role, "connected", peer="%s:%d" % peer)
         reader = wire.FrameReader()
@@ -248,12 +268,16 @@ class GameServer:
         waited = 0.0
         while not self.stop_event.is_set():
             try:
-                data = connection.recv(65536)
-            except socket.timeout:
+                readable = select.select([connection], [], [], READ_TIMEOUT)[0]
+            except ValueError:
+                # Closed by another thread meanwhile (the stop, a dropped session).
+                raise ConnectionClosed("closed by the stand-in")
+            if not readable:
                 waited += READ_TIMEOUT
                 if timeout is not None and waited >= timeout:
                     raise ConnectionClosed("timed out")
                 continue
+            data = connection.recv(65536)
             if not data:
                 raise ConnectionClosed("closed by the client")
             return data

@@ -14,6 +14,7 @@ import struct
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import unittest
 import urllib.error
@@ -639,6 +640,31 @@ class GameSessions(unittest.TestCase):
         connection = open_session(running)
         self.addCleanup(connection.close)
         read_until(connection, sm.OP_PING)
+
+    def test_a_client_slow_to_read_loses_nothing(self):
+        # A client on a loaded machine may read nothing for a while: the
+        # stand-in's sends wait for it, and every packet arrives in order.
+        running = self.start(compression=0, ping_interval=0)
+        connection = open_session(running)
+        self.addCleanup(connection.close)
+        connection.read_packet()
+        # Small buffers on both sides: the sends outgrow them at once.
+        connection.socket.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 4096)
+        (session,) = running.standin.game._sessions
+        session._connections[0].setsockopt(socket.SOL_SOCKET, socket.SO_SNDBUF, 4096)
+        bursts, size = 3, 20000
+        sender = threading.Thread(target=lambda: [session.send(bytes([sm.OP_PING_BACK]) * size)
+                                                  for _ in range(bursts)], daemon=True)
+        sender.start()
+        sender.join(1.0)
+        self.assertTrue(sender.is_alive(), "the sends ended before the client read anything")
+        for _ in range(bursts):
+            _, messages = connection.read_packet()
+            self.assertEqual(messages, [(sm.OP_PING_BACK, {})] * size)
+        sender.join(5.0)
+        connection.send(bytes([protocol.REQ_PING]))
+        read_until(connection, sm.OP_PING_BACK)
+        self.assertEqual(running.events("send_failed"), [])
 
     def test_refused_logins(self):
         cases = (
