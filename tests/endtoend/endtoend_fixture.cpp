@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QSet>
 
+#include <cstdio>
+
 namespace orvan::endtoend::test {
 
 QQuickWindow& window()
@@ -166,9 +168,19 @@ bool characterListShown(int count)
 QJsonArray transcript()
 {
     QFile file(orvan::endtoend::transcriptPath());
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "the stand-in's transcript did not open: %s\n", qPrintable(file.errorString()));
         return {};
-    return QJsonDocument::fromJson(file.readAll()).array();
+    }
+    const QByteArray text = file.readAll();
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError || !document.isArray()) {
+        std::fprintf(stderr, "the stand-in's transcript (%lld bytes) is no JSON list: %s at %d\n",
+                     static_cast<long long>(text.size()), qPrintable(error.errorString()), error.offset);
+        return {};
+    }
+    return document.array();
 }
 
 QList<QJsonObject> gameEvents(const QString& kind)

@@ -77,8 +77,8 @@ TEST_F(EndToEndFeatures, AStorePurchaseCompletesAndTheBalanceDrops)
     orvan::endtoend::clickItem(*pStoreButton);
     ASSERT_TRUE(waitFor([] { return store() != nullptr && categoryButton(premiumTime) != nullptr; }))
         << failure(QStringLiteral("store"));
-    ASSERT_TRUE(waitFor([] { return shownCoins() == coinsAtStart; })) << shownCoins() << ": "
-                                                                      << failure(QStringLiteral("storecoins"));
+    ASSERT_TRUE(waitFor([] { return shownCoins() == coinsAtStart; }))
+        << shownCoins() << ": " << failure(QStringLiteral("storecoins"));
 
     // The category's offer with its picture in the image service's colour.
     orvan::endtoend::clickItem(*categoryButton(premiumTime));
@@ -117,8 +117,9 @@ TEST_F(EndToEndFeatures, AStorePurchaseCompletesAndTheBalanceDrops)
     EXPECT_TRUE(areaEvents(QStringLiteral("commerce"), QStringLiteral("BuyStoreOffer")).isEmpty())
         << "bought before the confirmation";
     orvan::endtoend::clickItem(*findVisibleItem(pConfirmation, QStringLiteral("buyButton")));
-    ASSERT_TRUE(waitFor([] { return !areaEvents(QStringLiteral("commerce"), QStringLiteral("BuyStoreOffer")).isEmpty(); }))
-        << failure(QStringLiteral("buystoreoffer"));
+    ASSERT_TRUE(waitFor([] {
+        return !areaEvents(QStringLiteral("commerce"), QStringLiteral("BuyStoreOffer")).isEmpty();
+    })) << failure(QStringLiteral("buystoreoffer"));
     const QJsonObject purchase = areaEvents(QStringLiteral("commerce"), QStringLiteral("BuyStoreOffer")).last();
     EXPECT_EQ(purchase.value(QLatin1String("offer")).toInt(), premiumOfferId);
     QQuickItem* pSuccess = nullptr;
@@ -181,7 +182,8 @@ QQuickItem* subcategoryButton(const QString& name)
 QQuickItem* offerEntry(const QString& name)
 {
     QQuickItem* pStore = store();
-    for (QQuickItem* pEntry : viewDelegates(pStore != nullptr ? findVisibleItem(pStore, QStringLiteral("offerList")) : nullptr)) {
+    for (QQuickItem* pEntry :
+         viewDelegates(pStore != nullptr ? findVisibleItem(pStore, QStringLiteral("offerList")) : nullptr)) {
         if (shownTexts(pEntry, QStringLiteral("offerName")).contains(name))
             return pEntry;
     }
@@ -200,10 +202,13 @@ TEST_F(EndToEndFeatures, AWorldTransferIsBoughtThroughTheExtrasSubcategory)
     // The parent category opens its subcategories; the world transfer is a
     // service among them.
     ASSERT_TRUE(clickWhenPlaced([] { return categoryButton(extras); }));
-    ASSERT_TRUE(clickWhenPlaced([] { return subcategoryButton(services); })) << failure(QStringLiteral("storesubcategories"));
-    ASSERT_TRUE(clickWhenPlaced([] { return offerEntry(worldTransferOffer); })) << failure(QStringLiteral("storeservices"));
-    ASSERT_TRUE(waitFor([] { return shownTexts(root(), QStringLiteral("selectedOfferName")).value(0) == worldTransferOffer; }))
-        << failure(QStringLiteral("worldtransferoffer"));
+    ASSERT_TRUE(clickWhenPlaced([] { return subcategoryButton(services); }))
+        << failure(QStringLiteral("storesubcategories"));
+    ASSERT_TRUE(clickWhenPlaced([] { return offerEntry(worldTransferOffer); }))
+        << failure(QStringLiteral("storeservices"));
+    ASSERT_TRUE(waitFor([] {
+        return shownTexts(root(), QStringLiteral("selectedOfferName")).value(0) == worldTransferOffer;
+    })) << failure(QStringLiteral("worldtransferoffer"));
     saveScreenshot(QStringLiteral("store-extras.png"));
     expectReadable(QStringLiteral("store-extras"));
 
@@ -227,13 +232,18 @@ TEST_F(EndToEndFeatures, AWorldTransferIsBoughtThroughTheExtrasSubcategory)
     QQuickItem* pWorlds = nullptr;
     ASSERT_TRUE(waitFor([&] { return (pWorlds = findVisibleItem(root(), QStringLiteral("worldChoice"))) != nullptr; }))
         << failure(QStringLiteral("worldtransferdialog"));
+    // The stand-in notes a request in its transcript after it has answered
+    // it: the dialog may be up before the note.
+    ASSERT_TRUE(waitFor([&] {
+        return areaEvents(QStringLiteral("commerce"), QStringLiteral("BuyStoreOffer")).size() == purchasesBefore + 1;
+    })) << areaEvents(QStringLiteral("commerce"), QStringLiteral("BuyStoreOffer")).size();
     const QList<QJsonObject> asked = areaEvents(QStringLiteral("commerce"), QStringLiteral("BuyStoreOffer"));
-    ASSERT_EQ(asked.size(), purchasesBefore + 1);
     EXPECT_EQ(asked.last().value(QLatin1String("offer")).toInt(), worldTransferOfferId);
     EXPECT_EQ(asked.last().value(QLatin1String("asked")).toInt(), 2);
     QQuickItem* pDialog = dialogFrameAround(pWorlds);
     ASSERT_NE(pDialog, nullptr);
-    ASSERT_TRUE(waitFor([&] { return pWorlds->property("count").toInt() > 0; })) << failure(QStringLiteral("worldtransferworlds"));
+    ASSERT_TRUE(waitFor([&] { return pWorlds->property("count").toInt() > 0; }))
+        << failure(QStringLiteral("worldtransferworlds"));
     QObject* pWorld = pDialog->property("chosenWorld").value<QObject*>();
     ASSERT_NE(pWorld, nullptr);
     const QString world = pWorld->property("worldName").toString();
@@ -275,7 +285,8 @@ TEST_F(EndToEndFeatures, AWorldTransferIsBoughtThroughTheExtrasSubcategory)
     QQuickItem* pSuccess = nullptr;
     ASSERT_TRUE(waitFor([&] {
         pSuccess = findVisibleItem(root(), QStringLiteral("successMessage"));
-        return pSuccess != nullptr && pSuccess->property("text").toString().contains(QString::number(worldTransferOfferId));
+        return pSuccess != nullptr &&
+               pSuccess->property("text").toString().contains(QString::number(worldTransferOfferId));
     })) << failure(QStringLiteral("worldtransfersuccess"));
     EXPECT_EQ(findVisibleItem(root(), QStringLiteral("worldChoice")), nullptr) << "the transfer dialog stays open";
     expectReadable(QStringLiteral("worldtransfersuccess"));
