@@ -29,7 +29,6 @@ OrvanSidebarWidget {
     ]
 
     Flickable {
-        objectName: "lootTrackerList"
         x: 2
         y: 2
         width: parent.width - 4
@@ -70,7 +69,6 @@ OrvanSidebarWidget {
                                     font.pixelSize: 10
                                 }
                                 Text {
-                                    objectName: "lootTrackerDrops"
                                     text: qsTrId("loottracker_drops").arg(row.item.dropCountString.split("\u009c")[0])
                                     color: OrvanStyle.widgetTextColor
                                     font.pixelSize: 10

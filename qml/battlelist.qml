@@ -83,7 +83,6 @@ OrvanSidebarWidget {
 
         Column {
             id: filterRows
-            objectName: "filterRows"
             visible: battleList.filtersShown
             spacing: 1
             Repeater {

@@ -164,6 +164,17 @@ TEST_F(LootTrackingWidget, TheTrackNewButtonStaysInsideTheWidgetBelowAListedItem
     EXPECT_TRUE(takeQmlWarnings().isEmpty());
 }
 
+// The first item below that shows the text.
+QQuickItem* itemShowing(QQuickItem* pItem, const QString& text)
+{
+    if (pItem->property("text").toString() == text)
+        return pItem;
+    for (QQuickItem* pChild : pItem->childItems())
+        if (QQuickItem* pFound = itemShowing(pChild, text))
+            return pFound;
+    return nullptr;
+}
+
 // Opened empty, at the height it opens with, the widget shows the first row
 // that comes whole: its name and, below it, its drops.
 TEST_F(LootTrackingWidget, AtItsOpeningHeightARowShowsWhole)
@@ -173,15 +184,18 @@ TEST_F(LootTrackingWidget, AtItsOpeningHeightARowShowsWhole)
     const int openingHeight = pWidget->property("widgetHeight").toInt();
     ASSERT_TRUE(m_pTracking->startTracking(m_Types[0], false, true));
     ASSERT_EQ(m_pWidget->trackedItems().size(), 1);
-    QQuickItem* pList = itemNamed(pWidget, QStringLiteral("lootTrackerList"));
-    ASSERT_NE(pList, nullptr);
+    const QString dropsText = qtTrId("loottracker_drops").arg(0);
     QQuickItem* pDrops = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] {
-        pDrops = itemNamed(pWidget, QStringLiteral("lootTrackerDrops"));
+        pDrops = itemShowing(pWidget, dropsText);
         return pDrops != nullptr && pDrops->height() > 0;
     }));
+    // The scrolling list that holds the row.
+    QQuickItem* pList = pDrops->parentItem();
+    while (pList != nullptr && !pList->inherits("QQuickFlickable"))
+        pList = pList->parentItem();
+    ASSERT_NE(pList, nullptr);
     EXPECT_EQ(pWidget->property("widgetHeight").toInt(), openingHeight) << "a new row does not resize the widget";
-    EXPECT_EQ(pDrops->property("text").toString(), qtTrId("loottracker_drops").arg(0));
     const QRectF drops = pDrops->mapRectToItem(pList, QRectF(0, 0, pDrops->width(), pDrops->height()));
     EXPECT_GE(drops.top(), 0);
     EXPECT_LE(drops.bottom(), pList->height()) << "the list shows " << pList->height() << " of the row";

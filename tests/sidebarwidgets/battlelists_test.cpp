@@ -352,8 +352,11 @@ TEST_F(BattleLists, theFilterButtonsLeaveRoomForAWholeRow)
     ASSERT_TRUE(pList);
     QQuickItem* pWidget = pList->widgetQuickItem();
     QQuickItem* pRows = findItem(pWidget, QStringLiteral("battleListRows"));
-    QQuickItem* pFilters = findItem(pWidget, QStringLiteral("filterRows"));
+    QQuickItem* pFirstFilter = findItem(pWidget, QStringLiteral("filterButton0"));
     ASSERT_NE(pRows, nullptr);
+    ASSERT_NE(pFirstFilter, nullptr);
+    // The column of the filter buttons' rows.
+    QQuickItem* pFilters = pFirstFilter->parentItem()->parentItem();
     ASSERT_NE(pFilters, nullptr);
     const qreal rowHeight = 22;
     ASSERT_GE(pRows->height(), rowHeight) << "a fresh list shows a row";
