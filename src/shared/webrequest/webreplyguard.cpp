@@ -25,8 +25,8 @@ constexpr qint64 kMiB = 1024 * kKiB;
 // one that has not answered within a minute holds the player's dialog too
 // long; its JSON replies are a few KiB. Pictures and hints are a few MiB,
 // recordings some tens of MiB and a crash report's dumps some MiB: they get
-// a minute plus their size at a slow line's rate. A recording streams to disk,
-// so it holds little unread.
+// a minute, and longer while they move at least at a slow line's rate. A
+// recording streams to disk, so it holds little unread.
 constexpr std::array<TWebRequestLimits, 4> kDefaultLimits{{
     {30s, 16 * kMiB, 60s, 0, 0},                     // Service
     {30s, 32 * kMiB, 60s, 32 * kKiB, 0},             // Download
@@ -113,6 +113,7 @@ TWebReplyGuard::TWebReplyGuard(QNetworkReply* pReply, TWebRequestLimits limits,
     , m_pReply(pReply)
     , m_Limits(limits)
     , m_pClock(pClock ? std::move(pClock) : webRequestClock())
+    , m_pTimer(new QTimer(this))
 {
     m_SentAt = now();
     m_LastActivityAt = m_SentAt;
@@ -126,14 +127,15 @@ TWebReplyGuard::TWebReplyGuard(QNetworkReply* pReply, TWebRequestLimits limits,
             runLoggingExceptions(lcWebRequest, "a web reply's buffer size", [&] { applyReadBufferSize(); });
         },
         Qt::QueuedConnection);
-    m_Timer.setSingleShot(true);
-    connect(&m_Timer, &QTimer::timeout, this,
+    m_pTimer->setSingleShot(true);
+    connect(m_pTimer, &QTimer::timeout, this,
             [this] { runLoggingExceptions(lcWebRequest, "a web request's time-out", [&] { onTimer(); }); });
     // Every sign of life restarts the idle time-out: bytes sent, headers or
-    // bytes received.
-    connect(pReply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64 total) {
+    // bytes received. Only bytes that have moved put the deadline off: a
+    // length the other side announces costs it nothing to claim.
+    connect(pReply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64 /*total*/) {
         runLoggingExceptions(lcWebRequest, "a web request's upload progress", [&] {
-            m_SentBytes = std::max({m_SentBytes, sent, total});
+            m_SentBytes = std::max(m_SentBytes, sent);
             noteActivity();
         });
     });
@@ -141,10 +143,8 @@ TWebReplyGuard::TWebReplyGuard(QNetworkReply* pReply, TWebRequestLimits limits,
         runLoggingExceptions(lcWebRequest, "a web reply's headers", [&] {
             applyReadBufferSize();
             const QVariant length = m_pReply->header(QNetworkRequest::ContentLengthHeader);
-            if (length.isValid()) {
-                m_ReplyBytes = std::max(m_ReplyBytes, length.toLongLong());
+            if (length.isValid())
                 checkSize(length.toLongLong());
-            }
             noteActivity();
         });
     });
@@ -154,20 +154,20 @@ TWebReplyGuard::TWebReplyGuard(QNetworkReply* pReply, TWebRequestLimits limits,
     // buffer holds that byte.
     connect(pReply, &QNetworkReply::readyRead, this, [this] {
         runLoggingExceptions(lcWebRequest, "a web reply's bytes", [&] {
-            m_ReplyBytes = std::max(m_ReplyBytes, m_pReply->bytesAvailable());
+            m_ReceivedBytes = std::max(m_ReceivedBytes, m_pReply->bytesAvailable());
             checkSize(m_pReply->bytesAvailable());
             noteActivity();
         });
     });
     connect(pReply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
         runLoggingExceptions(lcWebRequest, "a web reply's progress", [&] {
-            m_ReplyBytes = std::max({m_ReplyBytes, received, total});
+            m_ReceivedBytes = std::max(m_ReceivedBytes, received);
             checkSize(std::max(received, total));
             noteActivity();
         });
     });
     connect(pReply, &QNetworkReply::finished, this, [this] {
-        m_Timer.stop();
+        m_pTimer->stop();
         if (m_End == EEnd::Open)
             m_End = EEnd::Finished;
     });
@@ -201,9 +201,8 @@ std::optional<qint64> TWebReplyGuard::deadlineAt() const
         return std::nullopt;
     qint64 allowed = m_Limits.deadline.count();
     if (m_Limits.minimumBytesPerSecond > 0) {
-        // A reply announced past the limit is refused anyway; the bound keeps
-        // the product in range.
-        const qint64 bytes = std::min(m_SentBytes, kMostCountedBytes) + std::min(m_ReplyBytes, kMostCountedBytes);
+        // The bound keeps the product in range.
+        const qint64 bytes = std::min(m_SentBytes, kMostCountedBytes) + std::min(m_ReceivedBytes, kMostCountedBytes);
         allowed += bytes * 1000 / m_Limits.minimumBytesPerSecond;
     }
     return m_SentAt + allowed;
@@ -231,7 +230,7 @@ void TWebReplyGuard::armTimer()
     if (const std::optional<qint64> deadline = deadlineAt())
         due = std::min(due, *deadline);
     const qint64 wait = std::clamp<qint64>(due - now(), 0, std::numeric_limits<int>::max());
-    m_Timer.start(static_cast<int>(wait));
+    m_pTimer->start(static_cast<int>(wait));
 }
 
 void TWebReplyGuard::onTimer()
@@ -262,7 +261,7 @@ void TWebReplyGuard::stop(EEnd end, EReason reason)
     const bool finishing = m_pReply->isFinished();
     if (m_End != EEnd::Open || (finishing && end == EEnd::TimedOut))
         return;
-    m_Timer.stop();
+    m_pTimer->stop();
     m_End = end;
     switch (reason) {
     case EReason::Idle:

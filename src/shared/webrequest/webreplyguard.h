@@ -1,9 +1,9 @@
 // Bounds on every web request of the client: a request ends when no byte has
 // moved for the transfer time-out, when it has not finished by its deadline
-// (counted from sending, longer for a larger transfer where the kind has a
-// minimum rate), or when its reply announces or delivers more than the size
-// limit. Either end is an abort of the reply that its owner reports through its
-// usual failure path, with an error code and text of its own
+// (counted from sending, later for as long as the transfer keeps the kind's
+// minimum rate, where it has one), or when its reply announces or delivers
+// more than the size limit. Either end is an abort of the reply that its owner
+// reports through its usual failure path, with an error code and text of its own
 // (`webReplyError`, `webReplyErrorText`). The reply holds at most its read
 // buffer of unread bytes, so a fast endless reply cannot fill the memory
 // before the limit is seen. The limits live here, in one place, per kind of
@@ -43,8 +43,10 @@ struct TWebRequestLimits
     // Ends a request that has not finished this long after it was sent; zero
     // for none.
     std::chrono::milliseconds deadline{0};
-    // When above zero, the deadline grows by the time the request's bytes
-    // (sent, and the reply's announced or received) take at this rate.
+    // When above zero, the deadline grows by the time the bytes that have
+    // really moved (sent and received) take at this rate: a transfer that
+    // keeps the rate is never cut, and one that trickles ends near the
+    // deadline whatever length it announces.
     qint64 minimumBytesPerSecond = 0;
     // The most bytes the reply holds unread. Zero holds the whole reply, and
     // a little more than the size limit, for owners that read it once it has
@@ -127,12 +129,13 @@ private:
     QNetworkReply* m_pReply;
     TWebRequestLimits m_Limits;
     std::shared_ptr<const IClockService> m_pClock;
-    QTimer m_Timer;
+    // Wakes the guard when the idle time-out or the deadline may have run
+    // out; the clock decides whether one has.
+    QTimer* m_pTimer;
     qint64 m_SentAt = 0;
     qint64 m_LastActivityAt = 0;
     qint64 m_SentBytes = 0;
-    // The larger of the reply's announced length and what it has delivered.
-    qint64 m_ReplyBytes = 0;
+    qint64 m_ReceivedBytes = 0;
     EEnd m_End = EEnd::Open;
 };
 

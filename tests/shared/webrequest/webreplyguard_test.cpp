@@ -27,8 +27,8 @@
 #include <QTest>
 
 #include <atomic>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -162,9 +162,10 @@ class WebReplyGuardTest : public ::testing::Test
 protected:
     void lowerLimits(std::chrono::milliseconds timeout)
     {
-        for (const EWebRequestKind kind : {EWebRequestKind::Service, EWebRequestKind::Download,
-                                           EWebRequestKind::Recording, EWebRequestKind::Upload})
-            m_Limits.push_back(std::make_unique<TScopedWebRequestLimits>(kind, shared::TWebRequestLimits{timeout, kLimit}));
+        for (const EWebRequestKind kind :
+             {EWebRequestKind::Service, EWebRequestKind::Download, EWebRequestKind::Recording, EWebRequestKind::Upload})
+            m_Limits.push_back(
+                std::make_unique<TScopedWebRequestLimits>(kind, shared::TWebRequestLimits{timeout, kLimit}));
     }
 
     std::vector<std::unique_ptr<TScopedWebRequestLimits>> m_Limits;
@@ -250,28 +251,49 @@ public:
         shared::guardWebReply(m_pReply, kind);
     }
 
-    // The next second of the transfer, after seconds of waiting: the clock
-    // moves on, then one byte comes. True once the reply has either taken the
-    // byte or ended.
-    bool waitThenSendByte(qint64 seconds)
+    // The next step of the transfer, after seconds of waiting: the clock
+    // moves on, the guard looks at it as its timer would have made it meanwhile,
+    // then the bytes come. True once the reply has either taken some of them
+    // or ended.
+    bool waitThenSend(qint64 seconds, const QByteArray& bytes)
     {
         const qint64 before = m_pReply->bytesAvailable();
         m_pClock->advanceSeconds(seconds);
-        m_Server.sendPart("a");
-        return QTest::qWaitFor([&] { return m_pReply->isFinished() || m_pReply->bytesAvailable() > before; },
-                               kWaitMs);
+        if (!runGuardTimerOut())
+            return false;
+        m_Server.sendPart(bytes);
+        return QTest::qWaitFor([&] { return m_pReply->isFinished() || m_pReply->bytesAvailable() > before; }, kWaitMs);
     }
+
+    bool waitThenSendByte(qint64 seconds) { return waitThenSend(seconds, "a"); }
 
     bool waitForHeaders()
     {
-        return QTest::qWaitFor([&] { return m_Server.partialCount() == 1 && m_pReply->isRunning() &&
-                                            m_pReply->header(QNetworkRequest::ContentLengthHeader).isValid(); },
-                               kWaitMs);
+        return QTest::qWaitFor(
+            [&] {
+                return m_Server.partialCount() == 1 && m_pReply->isRunning() &&
+                       m_pReply->header(QNetworkRequest::ContentLengthHeader).isValid();
+            },
+            kWaitMs);
     }
 
     QNetworkReply& reply() { return *m_pReply; }
 
 private:
+    // The guard's timer waits in real time, which hardly passes here: it is
+    // made to run out now, so that the guard judges the moved clock as it
+    // would after a real wait. True once the guard has done so.
+    bool runGuardTimerOut()
+    {
+        const auto* pGuard = m_pReply->findChild<shared::TWebReplyGuard*>(QString(), Qt::FindDirectChildrenOnly);
+        QTimer* pTimer = pGuard ? pGuard->findChild<QTimer*>() : nullptr;
+        if (pTimer == nullptr || !pTimer->isActive())
+            return pGuard != nullptr;
+        pTimer->start(0);
+        // It either ends the reply or waits again, for a time yet to come.
+        return QTest::qWaitFor([&] { return !pTimer->isActive() || pTimer->interval() > 0; }, kWaitMs);
+    }
+
     QNetworkAccessManager m_Manager;
     THttpTestServer m_Server;
     std::shared_ptr<orvan::testsupport::TSettableClockService> m_pClock =
@@ -282,55 +304,62 @@ private:
 
 TEST(WebReplyGuardDeadlineTest, ATrickleThatKeepsTheTransferAliveEndsAtTheDeadline)
 {
-    // Headers announcing 100002 bytes, then one byte every ten seconds: the
-    // idle time-out (30 s) never runs out, the deadline does. A download's
-    // deadline also allows for its size at the slowest rate it accepts.
-    struct TCase
-    {
-        const char* name;
-        EWebRequestKind kind;
-        int lastOpenSecond;
-        int endSecond;
-    };
-    const TCase cases[] = {
-        {"JSON service, one minute", EWebRequestKind::Service, 50, 60},
-        {"download, a minute and its size", EWebRequestKind::Download, 60, 70},
-        {"recording, a minute and its size", EWebRequestKind::Recording, 60, 70},
-    };
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        TFakeClockRequest request(c.kind, THttpTestResponse::stall(100002));
+    // Headers announcing as much as the kind takes, then one byte every ten
+    // seconds: the idle time-out (30 s) never runs out, the deadline (one
+    // minute) does. The announced length does not put it off, though a
+    // download of that size at the slowest rate it accepts would last
+    // eighteen minutes, and a recording nine hours.
+    for (const EWebRequestKind kind :
+         {EWebRequestKind::Service, EWebRequestKind::Download, EWebRequestKind::Recording, EWebRequestKind::Upload}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        TFakeClockRequest request(kind, THttpTestResponse::stall(shared::webRequestLimits(kind).maximumReplyBytes));
         ASSERT_TRUE(request.waitForHeaders());
         int second = 0;
         while (!request.reply().isFinished() && second < 120) {
             ASSERT_TRUE(request.waitThenSendByte(10));
             second += 10;
-            if (second <= c.lastOpenSecond) {
+            if (second < 60) {
                 EXPECT_FALSE(request.reply().isFinished()) << "cut at " << second << " s";
             }
         }
-        EXPECT_EQ(second, c.endSecond);
+        EXPECT_EQ(second, 60);
         EXPECT_EQ(shared::webReplyError(&request.reply()), QNetworkReply::TimeoutError);
         EXPECT_EQ(shared::webReplyErrorText(&request.reply()), kTimedOutText);
     }
 }
 
-TEST(WebReplyGuardDeadlineTest, ASteadyTransferLongerThanTheIdleTimeOutIsNotCut)
+TEST(WebReplyGuardDeadlineTest, ASteadyTransferIsNotCut)
 {
-    // Fifty seconds in all, a byte every five: each byte starts the idle
-    // time-out (30 s) again, and the deadline is not reached.
-    const QByteArray body = "0123456789";
-    for (const EWebRequestKind kind : {EWebRequestKind::Service, EWebRequestKind::Download}) {
-        SCOPED_TRACE(static_cast<int>(kind));
-        TFakeClockRequest request(kind, THttpTestResponse::partial(body, 0));
+    // Each step, some seconds pass and then a part arrives. A byte every five
+    // seconds keeps starting the idle time-out (30 s) again, within the
+    // deadline; a download of 64 KiB a second, twice the slowest rate it
+    // accepts, goes on well past its first minute.
+    struct TCase
+    {
+        const char* name;
+        EWebRequestKind kind;
+        int stepSeconds;
+        int partBytes;
+        int parts;
+    };
+    const TCase cases[] = {
+        {"JSON service, fifty seconds", EWebRequestKind::Service, 5, 1, 10},
+        {"download, fifty seconds", EWebRequestKind::Download, 5, 1, 10},
+        {"download at twice the slowest rate, ninety seconds", EWebRequestKind::Download, 1, 64 * 1024, 90},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray part(c.partBytes, 'a');
+        TFakeClockRequest request(c.kind, THttpTestResponse::partial(part.repeated(c.parts), 0));
         ASSERT_TRUE(request.waitForHeaders());
-        for (int byte = 0; byte < body.size(); ++byte) {
-            ASSERT_FALSE(request.reply().isFinished()) << "cut after " << byte * 5 << " s";
-            ASSERT_TRUE(request.waitThenSendByte(5));
+        for (int step = 0; step < c.parts; ++step) {
+            ASSERT_TRUE(request.waitThenSend(c.stepSeconds, part));
+            ASSERT_TRUE(step + 1 == c.parts || !request.reply().isFinished())
+                << "cut after " << (step + 1) * c.stepSeconds << " s";
         }
         ASSERT_TRUE(QTest::qWaitFor([&] { return request.reply().isFinished(); }, kWaitMs));
         EXPECT_EQ(shared::webReplyError(&request.reply()), QNetworkReply::NoError);
-        EXPECT_EQ(request.reply().readAll(), QByteArray(body.size(), 'a'));
+        EXPECT_EQ(request.reply().readAll(), part.repeated(c.parts));
     }
 }
 
