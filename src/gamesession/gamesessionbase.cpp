@@ -153,13 +153,12 @@ void TGameSessionBase::setMinimapServices(
         m_CyclopediaParts.m_pCyclopediaMapStorage->setStaticData(pStaticData);
     if (m_CyclopediaParts.m_pCyclopediaProtocolMessageHandler)
         m_CyclopediaParts.m_pCyclopediaProtocolMessageHandler->setCyclopediaMapStaticDataStorage(pStaticData);
-    // The map handlers report the fields they set to the tile storage; the
-    // cyclopedia map's storages come with the cyclopedia.
+    // The map handler tells the tile storage the view's floor; the fields
+    // reach it from the map storage. The cyclopedia map's storages come with
+    // the cyclopedia.
     m_MinimapParts.m_pMinimapTileStorage = pTileStorage;
     if (m_pWorldmapProtocolMessageHandler)
         m_pWorldmapProtocolMessageHandler->setMinimapFieldListener(pTileStorage);
-    if (m_pCreatureProtocolMessageHandler)
-        m_pCreatureProtocolMessageHandler->setFieldListener(pTileStorage);
     minimap::handOverMinimapMarkers(parts(), m_MinimapParts, pMarkerStorage);
 }
 

@@ -58,10 +58,9 @@ void TMinimapTileStorage::setWorldMapStorage(std::shared_ptr<worldmap::TWorldMap
 {
     disconnect(m_WorldMapConnection);
     m_pWorldMapStorage = std::move(pWorldMapStorage);
-    // Every change of a stored field, a creature's step among them, whether
-    // the server reported it or the own character's step is drawn ahead: the
-    // map handlers report only the fields they write and where a creature
-    // arrives, so a field a creature left stayed avoided by path finding.
+    // The one route by which the minimap hears of fields: every change of a
+    // stored field, a creature's step among them, whether the server
+    // reported it or the own character's step is drawn ahead.
     if (m_pWorldMapStorage)
         m_WorldMapConnection =
             connect(m_pWorldMapStorage.get(), &worldmap::TWorldMapStorage::informationAtWorldMapCoordinateHasChanged,
@@ -71,9 +70,10 @@ void TMinimapTileStorage::setWorldMapStorage(std::shared_ptr<worldmap::TWorldMap
 void TMinimapTileStorage::onStoredFieldChanged(const TWorldMapCoordinate& field)
 {
     try {
+        // The floor first: most changes of a full map lie on other floors.
         // A field that left the stored map keeps what the minimap knows of it.
-        if (m_pWorldMapStorage && m_pWorldMapStorage->hasField(field))
-            onFieldChanged(field);
+        if (field.getZ() == m_CurrentFloor && m_pWorldMapStorage && m_pWorldMapStorage->hasField(field))
+            updateField(field);
     } catch (const std::exception& e) {
         qCWarning(lcMinimapTileStorage) << "Could not take the change of the field" << field.getX() << field.getY()
                                         << field.getZ() << ":" << e.what();

@@ -27,10 +27,7 @@ class TWorldMapStorage;
 
 namespace orvan::minimap {
 
-class TMinimapTileStorage : public QObject,
-                            public worldmap::IMinimapFieldListener,
-                            public worldmap::IWorldMapFieldListener,
-                            public input::IBlockedFieldSource
+class TMinimapTileStorage : public QObject, public worldmap::IMinimapFieldListener, public input::IBlockedFieldSource
 {
     Q_OBJECT
 
@@ -44,9 +41,9 @@ public:
     void setCurrentFloor(qint32 floor) override;
     void clearFieldsMissingFromWorldMap() override;
     virtual qint32 getCurrentFloor() const;
-    void onFieldChanged(const worldmap::TWorldMapCoordinate& field) override;
-    // A creature moved on or off the field.
-    void fieldChanged(const worldmap::TWorldMapCoordinate& field) override { onFieldChanged(field); }
+    // Takes the field's data from the world map when it lies on the current
+    // floor.
+    void onFieldChanged(const worldmap::TWorldMapCoordinate& field);
     virtual void updateField(const worldmap::TWorldMapCoordinate& field);
     virtual void setFieldData(const worldmap::TWorldMapCoordinate& field, const QColor& color, std::uint8_t cost,
                               bool impassable, bool avoid);

@@ -82,11 +82,6 @@ TCreatureProtocolMessageHandler::TCreatureProtocolMessageHandler(
 
 TCreatureProtocolMessageHandler::~TCreatureProtocolMessageHandler() = default;
 
-void TCreatureProtocolMessageHandler::setFieldListener(std::shared_ptr<worldmap::IWorldMapFieldListener> pListener)
-{
-    m_pFieldListener = std::move(pListener);
-}
-
 void TCreatureProtocolMessageHandler::applyCreatureData(TCreature& creature, const pp::CreatureData& record)
 {
     if (record.has_name())
@@ -193,8 +188,6 @@ void TCreatureProtocolMessageHandler::moveCreature(const pp::GameserverMessageMo
     if (!message.has_creature_id()) {
         const worldmap::TWorldMapCoordinate origin = toCoordinate(message.from_position());
         m_pWorldMapStorage->moveCreature(origin, static_cast<std::uint8_t>(message.from_stack_position()), destination);
-        notifyFieldListener(origin);
-        notifyFieldListener(destination);
         return;
     }
     const std::uint32_t id = message.creature_id();
@@ -225,13 +218,6 @@ void TCreatureProtocolMessageHandler::moveCreature(const pp::GameserverMessageMo
     m_pWorldMapStorage->startCreatureMovement(pCreature, origin, destination,
                                               m_pWorldMapStorage->getElevationAt(origin),
                                               m_pWorldMapStorage->getElevationAt(destination));
-    notifyFieldListener(destination);
-}
-
-void TCreatureProtocolMessageHandler::notifyFieldListener(const worldmap::TWorldMapCoordinate& coordinate) const
-{
-    if (m_pFieldListener)
-        m_pFieldListener->fieldChanged(coordinate);
 }
 
 template <class TMessage>

@@ -40,14 +40,6 @@ class TAppearanceInstanceFactory;
 
 namespace orvan::worldmap {
 class TWorldMapStorage;
-
-// Told about the fields a moved creature left and entered.
-class IWorldMapFieldListener
-{
-public:
-    virtual ~IWorldMapFieldListener() = default;
-    virtual void fieldChanged(const TWorldMapCoordinate& coordinate) = 0;
-};
 } // namespace orvan::worldmap
 
 namespace orvan::creatures {
@@ -65,8 +57,6 @@ public:
                                     std::shared_ptr<appearances::TAppearanceInstanceFactory> pFactory,
                                     std::shared_ptr<::shared::IClockService> pClock, QObject* pParent = nullptr);
     ~TCreatureProtocolMessageHandler() override;
-
-    virtual void setFieldListener(std::shared_ptr<worldmap::IWorldMapFieldListener> pListener);
 
     // Every field the record has, in the record's order; a vocation outside
     // the client's table throws std::runtime_error "unhandled enum value"
@@ -106,10 +96,8 @@ private:
     void moveCreature(const orvan::protobuf::protocol::GameserverMessageMoveCreature& message);
     template <class TMessage>
     void handleRecordOf(const TMessage& message, const char* kind);
-    void notifyFieldListener(const worldmap::TWorldMapCoordinate& coordinate) const;
 
     std::shared_ptr<worldmap::TWorldMapStorage> m_pWorldMapStorage;
-    std::shared_ptr<worldmap::IWorldMapFieldListener> m_pFieldListener;
     std::shared_ptr<TCreatureStorage> m_pCreatureStorage;
     std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pFactory;
     std::shared_ptr<::shared::IClockService> m_pClock;

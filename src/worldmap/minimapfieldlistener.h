@@ -1,6 +1,8 @@
-// Where the map handlers report the fields a map message touched, so that
-// the minimap keeps up with what the player saw. The minimap's tile storage
-// implements it.
+// Where the map handler tells the minimap of each new view: the floor it
+// follows and the fields the server sent nothing for. The fields themselves
+// reach the minimap through the map storage's change signal, which every
+// change of a stored field passes, a creature's step among them. The
+// minimap's tile storage implements it.
 #pragma once
 
 #include "coordinates/worldmapcoordinate.h"
@@ -15,7 +17,6 @@ public:
     virtual ~IMinimapFieldListener() = default;
     virtual void setCurrentFloor(qint32 floor) = 0;
     virtual void clearFieldsMissingFromWorldMap() = 0;
-    virtual void onFieldChanged(const TWorldMapCoordinate& field) = 0;
 };
 
 } // namespace orvan::worldmap

@@ -100,12 +100,6 @@ void TWorldmapProtocolMessageHandler::beginMinimapArea()
     m_pMinimapFieldListener->clearFieldsMissingFromWorldMap();
 }
 
-void TWorldmapProtocolMessageHandler::notifyMinimap(const TWorldMapCoordinate& field)
-{
-    if (m_pMinimapFieldListener)
-        m_pMinimapFieldListener->onFieldChanged(field);
-}
-
 std::shared_ptr<appearances::TAppearanceInstance>
 TWorldmapProtocolMessageHandler::makeInstance(const pp::AppearanceInstance& message,
                                               const TWorldMapCoordinate& coordinate)
@@ -149,18 +143,27 @@ void TWorldmapProtocolMessageHandler::readMapArea(const TWorldMapCuboid& area, c
             reportedOverrun = true;
         } else {
             const TWorldMapCoordinate coordinate = areaCoordinateForIndex(area, m_ReferencePosition, index);
-            if (const TWorldMapFieldPointer pField = m_pWorldMapStorage->getOrCreateField(coordinate)) {
+            const TWorldMapFieldPointer pStored = m_pWorldMapStorage->getField(coordinate);
+            if (pStored || m_pWorldMapStorage->containsCoordinate(coordinate)) {
                 TAppearanceInstances instances;
                 instances.reserve(static_cast<std::size_t>(entry.appearances_size()));
                 for (const pp::AppearanceInstance& appearance : entry.appearances()) {
                     if (auto pInstance = makeInstance(appearance, coordinate))
                         instances.push_back(std::move(pInstance));
                 }
-                if (!instances.empty())
+                if (instances.empty()) {
+                    if (pStored)
+                        m_pWorldMapStorage->setField(coordinate, nullptr);
+                } else if (pStored) {
+                    pStored->setAppearanceInstances(instances);
+                } else {
+                    // A new field is filled before it is stored: the storage's
+                    // listeners (the minimap among them) hear of it once, not
+                    // of its creation and of each object put on it.
+                    const auto pField = std::make_shared<TWorldMapField>(coordinate);
                     pField->setAppearanceInstances(instances);
-                else
-                    m_pWorldMapStorage->setField(coordinate, nullptr);
-                notifyMinimap(coordinate);
+                    m_pWorldMapStorage->setField(coordinate, pField);
+                }
             }
         }
         index += static_cast<qint64>(entry.skip_count()) + 1;
@@ -267,9 +270,7 @@ void TWorldmapProtocolMessageHandler::handleCreateOnMapMessage(pp::GameserverMes
         if (pDropped)
             qCWarning(lcWorldmapProtocolMessageHandler).noquote()
                 << "CreateOnMap: the field at" << coordinateText(coordinate)
-                << "holds as many objects as a field can; the object of type" << pDropped->typeId()
-                << "was dropped";
-        notifyMinimap(coordinate);
+                << "holds as many objects as a field can; the object of type" << pDropped->typeId() << "was dropped";
     });
 }
 
@@ -294,7 +295,6 @@ void TWorldmapProtocolMessageHandler::handleChangeOnMapMessage(pp::GameserverMes
                     << "ChangeOnMap: no object at stack position" << position << "of the field at"
                     << coordinateText(coordinate);
         }
-        notifyMinimap(coordinate);
     });
 }
 
@@ -327,7 +327,6 @@ void TWorldmapProtocolMessageHandler::handleDeleteOnMapMessage(pp::GameserverMes
             qCWarning(lcWorldmapProtocolMessageHandler).noquote()
                 << "DeleteOnMap: no object at stack position" << stackPosition << "of the field at"
                 << coordinateText(coordinate);
-        notifyMinimap(coordinate);
     });
 }
 

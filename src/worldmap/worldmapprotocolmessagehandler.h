@@ -104,7 +104,7 @@ public:
     void handleAmbientLightMessage(orvan::protobuf::protocol::GameserverMessageAmbientLight message);
     void handleOrvanTimeMessage(orvan::protobuf::protocol::GameserverMessageOrvanTime message);
 
-    // The minimap that learns of every field a message set; null for none.
+    // The minimap that follows the view's floor; null for none.
     void setMinimapFieldListener(std::shared_ptr<IMinimapFieldListener> pListener);
 
 signals:
@@ -115,7 +115,6 @@ private:
     // After the view moved: the minimap follows the player's floor and
     // marks the fields the server sent nothing for.
     void beginMinimapArea();
-    void notifyMinimap(const TWorldMapCoordinate& field);
     // The instance a message describes at a coordinate, or null; a creature
     // record updates or creates its creature and gives its placeholder.
     std::shared_ptr<appearances::TAppearanceInstance>

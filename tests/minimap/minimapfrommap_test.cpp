@@ -3,13 +3,13 @@
 // walking costs path finding then reads.
 #include "worldfixture.h"
 
+#include "creatures/creature.h"
+#include "creatures/creatureplaceholderappearanceinstance.h"
+#include "creatures/creaturestorage.h"
 #include "minimap/minimaptilestorage.h"
 #include "protobuf/protocol/gameserver.pb.h"
 #include "protobuf/protocol/gameserver_login.pb.h"
 #include "protobuf/protocol/gameserver_map.pb.h"
-#include "creatures/creature.h"
-#include "creatures/creatureplaceholderappearanceinstance.h"
-#include "creatures/creaturestorage.h"
 #include "worldmap/creatureprotocolmessagehandler.h"
 #include "worldmap/worldmapprotocolmessagehandler.h"
 #include "worldmap/worldmapstorage.h"
@@ -20,6 +20,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 using namespace orvan;
 using worldmap::TWorldMapCoordinate;
@@ -33,7 +35,6 @@ void enterTheStandInsWorld(test::TWorldFixture& world, const std::shared_ptr<min
 {
     pTiles->setWorldMapStorage(world.m_pMap);
     world.m_pMapHandler->setMinimapFieldListener(pTiles);
-    world.m_pCreatureHandler->setFieldListener(pTiles);
     const QJsonObject& document = test::serverBodies();
     ASSERT_FALSE(document.isEmpty());
     auto pLogin = std::make_shared<protobuf::protocol::GameserverMessage>();
@@ -45,6 +46,29 @@ void enterTheStandInsWorld(test::TWorldFixture& world, const std::shared_ptr<min
     test::TWireMessages wire(stream, test::categoriesOf(document));
     while (!wire.atEnd())
         world.deliver({wire.next()});
+}
+
+// Counts the fields the tile storage takes from the map.
+class TCountingTiles : public minimap::TMinimapTileStorage
+{
+public:
+    void updateField(const TWorldMapCoordinate& field) override
+    {
+        ++updates[field];
+        TMinimapTileStorage::updateField(field);
+    }
+    std::map<TWorldMapCoordinate, int> updates;
+};
+
+std::shared_ptr<protobuf::protocol::GameserverMessage> moveOf(std::uint32_t creatureId, const TWorldMapCoordinate& to)
+{
+    auto pMove = std::make_shared<protobuf::protocol::GameserverMessage>();
+    auto* pBody = pMove->MutableExtension(protobuf::protocol::gameserver_message_move_creature);
+    pBody->set_creature_id(creatureId);
+    pBody->mutable_to_position()->set_x(static_cast<quint32>(to.getX()));
+    pBody->mutable_to_position()->set_y(static_cast<quint32>(to.getY()));
+    pBody->mutable_to_position()->set_z(static_cast<quint32>(to.getZ()));
+    return pMove;
 }
 
 } // namespace
@@ -90,13 +114,7 @@ TEST(MinimapFromMap, aFieldACreatureLeftIsNoLongerAvoided)
     ASSERT_EQ(pTiles->getAvoidedFields().count(west), 0u);
 
     // The server moves the character, named by its id.
-    auto pMove = std::make_shared<protobuf::protocol::GameserverMessage>();
-    auto* pBody = pMove->MutableExtension(protobuf::protocol::gameserver_message_move_creature);
-    pBody->set_creature_id(playerId);
-    pBody->mutable_to_position()->set_x(static_cast<quint32>(west.getX()));
-    pBody->mutable_to_position()->set_y(static_cast<quint32>(west.getY()));
-    pBody->mutable_to_position()->set_z(static_cast<quint32>(west.getZ()));
-    world.deliver({pMove});
+    world.deliver({moveOf(playerId, west)});
     EXPECT_EQ(pTiles->getAvoidedFields().count(spawn), 0u);
     EXPECT_EQ(pTiles->getAvoidedFields().count(west), 1u);
 
@@ -112,4 +130,34 @@ TEST(MinimapFromMap, aFieldACreatureLeftIsNoLongerAvoided)
     const int cost = pTiles->getWaypointCost(1008, 1000, 7);
     world.m_pMap->setField({1008, 1000, 7}, nullptr);
     EXPECT_EQ(pTiles->getWaypointCost(1008, 1000, 7), cost);
+}
+
+// The tile storage hears of a changed field once, from the map storage, not
+// once more from the handler that changed it.
+TEST(MinimapFromMap, aChangedFieldIsTakenOnce)
+{
+    test::TWorldFixture world;
+    auto pTiles = std::make_shared<TCountingTiles>();
+    enterTheStandInsWorld(world, pTiles);
+    const TWorldMapCoordinate spawn(1000, 1000, 7);
+    const TWorldMapCoordinate east(1001, 1000, 7);
+    ASSERT_TRUE(world.m_pMap->hasField(east));
+
+    pTiles->updates.clear();
+    world.deliver({moveOf(playerId, east)});
+    EXPECT_EQ(pTiles->updates, (std::map<TWorldMapCoordinate, int>{{spawn, 1}, {east, 1}}));
+    EXPECT_EQ(pTiles->getAvoidedFields().count(east), 1u);
+
+    pTiles->updates.clear();
+    auto pDelete = std::make_shared<protobuf::protocol::GameserverMessage>();
+    auto* pPosition =
+        pDelete->MutableExtension(protobuf::protocol::gameserver_message_delete_on_map)->mutable_object_position();
+    pPosition->mutable_coordinate()->set_x(static_cast<quint32>(east.getX()));
+    pPosition->mutable_coordinate()->set_y(static_cast<quint32>(east.getY()));
+    pPosition->mutable_coordinate()->set_z(static_cast<quint32>(east.getZ()));
+    pPosition->set_stack_position(
+        world.m_pMap->getField(east)->getStackPosition(world.m_pCreatures->creature(playerId)->placeholderInstance()));
+    world.deliver({pDelete});
+    EXPECT_EQ(pTiles->updates, (std::map<TWorldMapCoordinate, int>{{east, 1}}));
+    EXPECT_EQ(pTiles->getAvoidedFields().count(east), 0u);
 }
