@@ -69,13 +69,9 @@ OrvanSidebarWidget {
         return ""
     }
 
-    // Indexed by the filter key; the pictures come with the client's graphics.
-    readonly property var filterImageNames: ["hideplayers", "hideknights", "hidepaladins", "hidedruids",
-        "hidesorcerers", "hidenpcs", "hidemonsters", "hidenonskulledplayers", "hidepartymembers",
-        "hideplayersummons", "hidemembersofownguild"]
+    // The pictures come with the client's graphics, named by the controller.
     function filterImage(key) {
-        return key >= 0 && key < filterImageNames.length
-                ? "qrc:/images/battlelist/filter-" + filterImageNames[key] + ".png" : ""
+        return ctrl ? ctrl.filterImage(key) : ""
     }
 
     Column {

@@ -18,6 +18,7 @@
 #include "input/mouseinputmapping/mouseinputtogameactionmapper.h"
 #include "shared/enummirror.h"
 #include "sidebarwidgets/battlelistdatamodel.h"
+#include "sidebarwidgets/battlelistfilterpictures.h"
 
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -163,6 +164,15 @@ QVariant TBattleListController::battleListModel() const
 bool TBattleListController::isFilterActive(int key) const
 {
     return m_Options.filters.contains(static_cast<config::EBattleListWidgetFilterKey>(key));
+}
+
+QString TBattleListController::filterImage(int key) const
+{
+    static_assert(battleListFilterPictures.size() == _EBattleListWidgetFilterKey_AfterLast,
+                  "one picture for each filter key");
+    if (key < 0 || key >= static_cast<int>(battleListFilterPictures.size()))
+        return {};
+    return QStringLiteral("qrc:/") + QLatin1String(battleListFilterPictures[static_cast<std::size_t>(key)]);
 }
 
 void TBattleListController::toggleFilter(int key)

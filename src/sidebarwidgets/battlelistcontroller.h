@@ -79,6 +79,8 @@ public:
     QVariant battleListModel() const;
 
     Q_INVOKABLE bool isFilterActive(int key) const;
+    // The address of the filter button's picture; empty for another key.
+    Q_INVOKABLE QString filterImage(int key) const;
     Q_INVOKABLE void toggleFilter(int key);
 
 public slots:

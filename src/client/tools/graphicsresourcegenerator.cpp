@@ -8,6 +8,8 @@
 #include "pictureimages.h"
 #include "stripimages.h"
 
+#include "sidebarwidgets/battlelistfilterpictures.h"
+
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -137,7 +139,15 @@ void paintSidebarButton(QImage& image, bool add, int state)
 // filter hides, in that kind's colour (the vocations' own, a horned beast for
 // monsters, a speech mark beside a trader, two figures for a party, a shield
 // for the guild, a skull struck through for players without one).
-enum class EFilterFigure { Person, Summon, Npc, Monster, NonSkulled, Party, Guild };
+enum class EFilterFigure {
+    Person,
+    Summon,
+    Npc,
+    Monster,
+    NonSkulled,
+    Party,
+    Guild
+};
 
 void paintPerson(QPainter& painter, qreal x, qreal scale, const QColor& colour)
 {
@@ -295,25 +305,23 @@ int main(int argc, char** argv)
     }
     struct TFilterPicture
     {
-        const char* path;
         EFilterFigure figure;
         QColor colour;
     };
+    // By filter key, as the battle list names the pictures.
     static const TFilterPicture filterPictures[] = {
-        {"images/battlelist/filter-hideplayers.png", EFilterFigure::Person, QColor(0xe8, 0xe8, 0xe8)},
-        {"images/battlelist/filter-hideknights.png", EFilterFigure::Person, QColor(0xd8, 0x48, 0x40)},
-        {"images/battlelist/filter-hidepaladins.png", EFilterFigure::Person, QColor(0xe8, 0xc0, 0x40)},
-        {"images/battlelist/filter-hidedruids.png", EFilterFigure::Person, QColor(0x50, 0xc8, 0x60)},
-        {"images/battlelist/filter-hidesorcerers.png", EFilterFigure::Person, QColor(0x50, 0x90, 0xf0)},
-        {"images/battlelist/filter-hidenpcs.png", EFilterFigure::Npc, QColor(0xc8, 0xa0, 0x70)},
-        {"images/battlelist/filter-hidemonsters.png", EFilterFigure::Monster, QColor(0xc0, 0x50, 0x30)},
-        {"images/battlelist/filter-hidenonskulledplayers.png", EFilterFigure::NonSkulled, QColor(0xc0, 0xc0, 0xc0)},
-        {"images/battlelist/filter-hidepartymembers.png", EFilterFigure::Party, QColor(0x60, 0xd0, 0xb0)},
-        {"images/battlelist/filter-hideplayersummons.png", EFilterFigure::Summon, QColor(0xb0, 0x70, 0xe0)},
-        {"images/battlelist/filter-hidemembersofownguild.png", EFilterFigure::Guild, QColor(0x40, 0xa0, 0x50)},
+        {EFilterFigure::Person, QColor(0xe8, 0xe8, 0xe8)},  {EFilterFigure::Person, QColor(0xd8, 0x48, 0x40)},
+        {EFilterFigure::Person, QColor(0xe8, 0xc0, 0x40)},  {EFilterFigure::Person, QColor(0x50, 0xc8, 0x60)},
+        {EFilterFigure::Person, QColor(0x50, 0x90, 0xf0)},  {EFilterFigure::Npc, QColor(0xc8, 0xa0, 0x70)},
+        {EFilterFigure::Monster, QColor(0xc0, 0x50, 0x30)}, {EFilterFigure::NonSkulled, QColor(0xc0, 0xc0, 0xc0)},
+        {EFilterFigure::Party, QColor(0x60, 0xd0, 0xb0)},   {EFilterFigure::Summon, QColor(0xb0, 0x70, 0xe0)},
+        {EFilterFigure::Guild, QColor(0x40, 0xa0, 0x50)},
     };
-    for (const TFilterPicture& picture : filterPictures)
-        images.push_back({"/", picture.path, 14, 12, [picture](QImage& image) {
+    static_assert(std::size(filterPictures) == orvan::gamewindow::battleListFilterPictures.size(),
+                  "one painting for each filter picture");
+    for (std::size_t key = 0; key < std::size(filterPictures); ++key)
+        images.push_back({"/", orvan::gamewindow::battleListFilterPictures[key], 14, 12,
+                          [picture = filterPictures[key]](QImage& image) {
                               paintFilterFigure(image, picture.figure, picture.colour);
                           }});
     for (const orvan::client::tools::TCursorImage& cursor : orvan::client::tools::cursorImages())
