@@ -41,8 +41,6 @@ MouseArea {
     readonly property int maximizedContentHeight: (maximized ? widgetHeight : maximizedHeight) - OrvanStyle.widgetMinimizedHeight
     property bool maxHeightIsLazilyEnforced: false
     property int identifier: 0
-    // Set when the sharing of the sidebar's height closed the widget.
-    property bool closedForRoom: false
     readonly property bool resizeable: maximized && minHeight < maxHeight
     readonly property bool validMaxHeight: minHeight <= maxHeight
     readonly property int parentSidebarId: widgetController ? widgetController.parentSidebarId : 255
@@ -117,7 +115,7 @@ MouseArea {
             return amount
         // The sidebar's room closed it, not the player: its owner keeps it
         // in the stored layout.
-        closedForRoom = true
+        widgetController.markClosedForRoom(caption)
         widgetController.onRequestClose()
         return amount - widgetHeight
     }

@@ -180,6 +180,12 @@ void TSidebarWidgetControllerBase::setCursorToResizeVertical(bool Enabled)
         pCursor->setResizeVertical(Enabled);
 }
 
+void TSidebarWidgetControllerBase::markClosedForRoom(const QString& caption)
+{
+    m_bClosedForRoom = true;
+    m_ClosedForRoomCaption = caption;
+}
+
 void TSidebarWidgetControllerBase::onCloseClicked()
 {
     onRequestClose();

@@ -17,6 +17,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <QTimer>
 
 #include <memory>
@@ -89,8 +90,14 @@ public:
     QQuickItem* gameWindowQuickItem() const { return m_pGameWindowQuickItem; }
     // True while a resize step was less than 100 ms ago.
     bool isResizing() const { return m_ResizeTimer.isActive(); }
+    // Whether the sidebar's sharing of its height closed the widget rather
+    // than the player, and the caption it had then (its owner names it so).
+    bool isClosedForRoom() const { return m_bClosedForRoom; }
+    const QString& closedForRoomCaption() const { return m_ClosedForRoomCaption; }
 
     Q_INVOKABLE void setCursorToResizeVertical(bool Enabled);
+    // Called by the item just before it asks to close for lack of room.
+    Q_INVOKABLE void markClosedForRoom(const QString& caption);
 
 public slots:
     virtual void onCloseClicked();
@@ -137,6 +144,8 @@ private:
     QQuickItem* m_pWidgetQuickItem = nullptr;
     QTimer m_ResizeTimer;
     TSidebarID m_ParentSidebarId = noSidebarID;
+    QString m_ClosedForRoomCaption;
+    bool m_bClosedForRoom = false;
 };
 
 // Tells when a mouse button goes down, up or double-clicks outside the

@@ -225,8 +225,8 @@ void TBattleListControllerStorage::onBattleListClosed(orvan::config::TBattleList
     if (found == m_BattleLists.end())
         return;
     const TBattleListController& list = *found->second;
-    if (const QQuickItem* pItem = list.widgetQuickItem(); pItem && pItem->property("closedForRoom").toBool())
-        emit battleListClosedForRoom(id, list.parentSidebarId(), list.identifier(), pItem->property("caption").toString());
+    if (list.isClosedForRoom())
+        emit battleListClosedForRoom(id, list.parentSidebarId(), list.identifier(), list.closedForRoomCaption());
     if (m_pPrimary == found->second) {
         m_pPrimary.reset();
         emit widgetHidden(primaryWidgetType);

@@ -4,11 +4,12 @@
 #include "trade/playertradeprotocolmessagehandler.h"
 #include "tradeui/playertradecontroller.h"
 #include "tradeui/tradeui.h"
-#include "tradeui/tradeui.h"
 
 #include "analysersui/analysersui.h"
 #include "analysersui/analyserwidgetcontrollerbase.h"
 #include "analysersui/creaturetrackerwidgetcontroller.h"
+#include "chat/chatcolors.h"
+#include "chat/chatmessagemode.h"
 #include "config/sidebaroptions.h"
 #include "container/containerprotocolmessagehandler.h"
 #include "containerui/containerstoragecontroller.h"
@@ -130,13 +131,11 @@ TSidebarWidgetsManager::TSidebarWidgetsManager(std::shared_ptr<TSidebarManager> 
                                        &TSidebarWidgetsManager::widgetVisible));
     m_PermanentConnections.add(connect(m_pBattleLists.get(), &TBattleListControllerStorage::widgetHidden, this,
                                        &TSidebarWidgetsManager::widgetHidden));
-    m_PermanentConnections.add(connect(m_pBattleLists.get(), &TBattleListControllerStorage::battleListClosedForRoom,
-                                       this,
-                                       [this](config::TBattleListID id, TSidebarID sidebar, int identifier,
-                                              const QString& caption) {
-                                           keepClosedForRoom({config::EWidgetType::BattleList, static_cast<qint32>(id)},
-                                                             sidebar, identifier, caption);
-                                       }));
+    m_PermanentConnections.add(connect(
+        m_pBattleLists.get(), &TBattleListControllerStorage::battleListClosedForRoom, this,
+        [this](config::TBattleListID id, TSidebarID sidebar, int identifier, const QString& caption) {
+            keepClosedForRoom({config::EWidgetType::BattleList, static_cast<qint32>(id)}, sidebar, identifier, caption);
+        }));
     m_PermanentConnections.add(connect(m_pBattleLists.get(),
                                        &TBattleListControllerStorage::battleListRemovedFromStorage, this,
                                        &TSidebarWidgetsManager::saveCurrentOpenWidgets));
@@ -350,10 +349,9 @@ void TSidebarWidgetsManager::toggleWidget(config::EWidgetType type, config::TSid
             // A widget whose sidebar went reports twice; the second finds
             // its kind closed or opened anew.
             if (widget(type) == pRaw) {
-                if (const QQuickItem* pItem = pRaw->widgetQuickItem();
-                    pItem && pItem->property("closedForRoom").toBool())
+                if (pRaw->isClosedForRoom())
                     keepClosedForRoom({type, 0}, pRaw->parentSidebarId(), pRaw->identifier(),
-                                      pItem->property("caption").toString());
+                                      pRaw->closedForRoomCaption());
                 closeWidget(type, true);
             } else {
                 closeWidget(type, false);
@@ -391,17 +389,20 @@ void TSidebarWidgetsManager::keepClosedForRoom(const config::TSidebarWidgetEntry
             }
         }
     }
-    qCInfo(lcSidebars) << "The sidebar widget" << config::widgetTypeName(entry.widgetType) << entry.instance
-                       << "was closed for lack of room in sidebar" << sidebar << "; the stored layout keeps it.";
+    qCInfo(lcSidebars).noquote() << QStringLiteral("The sidebar widget %1 (instance %2) was closed for lack of room "
+                                                   "in sidebar %3; the stored layout keeps it.")
+                                        .arg(config::widgetTypeName(entry.widgetType))
+                                        .arg(entry.instance)
+                                        .arg(sidebar);
     m_ClosedForRoom.push_back({entry, sidebar, identifier});
     if (std::find(m_ToldClosedForRoom.begin(), m_ToldClosedForRoom.end(), entry) != m_ToldClosedForRoom.end())
         return;
     m_ToldClosedForRoom.push_back(entry);
     emit publishGameAction(std::make_shared<input::TGameActionAddTextMessage>(
         input::EGameActionType::AddSystemChatMessage,
-        qtTrId("sidebar_widget_closed_for_room").arg(caption.isEmpty() ? config::widgetTypeName(entry.widgetType)
-                                                                       : caption),
-        QColor()));
+        qtTrId("sidebar_widget_closed_for_room")
+            .arg(caption.isEmpty() ? config::widgetTypeName(entry.widgetType) : caption),
+        chat::chatMessageModeColor(chat::EChatmessageMode::STATUS)));
 }
 
 void TSidebarWidgetsManager::forgetReopenedClosedForRoom()
