@@ -265,6 +265,8 @@ Item {
                                     ToolTip {
                                         objectName: "badgeTooltip"
                                         visible: badgeArea.containsMouse
+                                        // Escape stays the dialog's.
+                                        closePolicy: Popup.CloseOnPressOutsideParent | Popup.CloseOnReleaseOutsideParent
                                         contentItem: Text {
                                             text: badgeName
                                             textFormat: Text.PlainText

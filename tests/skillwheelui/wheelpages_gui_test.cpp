@@ -4,6 +4,7 @@
 // the gem atelier's cells.
 #include "graphicsdialogtest.h"
 #include "skillwheelsession.h"
+#include "tooltipprobe.h"
 
 #include "gamewindowbase/messagedialogcontroller.h"
 #include "input/chatgameactions.h"
@@ -261,6 +262,27 @@ TEST_F(SkillWheelPages, TheAtelierListsTheGemsAndLocksThroughItsCells)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !m_Session.gemRequests.empty(); }));
     EXPECT_EQ(m_Session.gemRequests.front().action(), pp::GEM_ATELIER_PLAYER_ACTION_TOGGLE_GEM_LOCK);
     EXPECT_EQ(m_Session.gemRequests.front().gem_id(), 2u);
+}
+
+// A hover tooltip leaves Escape to the dialog: over the atelier's tab and
+// over a gem of the atelier, the first Escape closes the wheel.
+TEST_F(SkillWheelPages, EscapeWhileATooltipShowsClosesTheDialog)
+{
+    for (const char* hovered : {"dialogTab_2", "gemCell_1"}) {
+        SCOPED_TRACE(hovered);
+        open(grownWheel(0, 300));
+        m_pDialog->requestTabSwitch(TDialog::GemAtelier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return findItem(root(), QStringLiteral("gemCell_1")) != nullptr; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return findItem(root(), QStringLiteral("gemCell_1"))->isVisible(); }));
+        QQuickItem* pHovered = findItem(root(), QString::fromLatin1(hovered));
+        // The gem's picture carries the cell's tooltip.
+        if (QString::fromLatin1(hovered).startsWith(QLatin1String("gemCell")))
+            pHovered = pHovered->childItems().value(1);
+        ASSERT_TRUE(hoverUntilToolTipShows(pHovered));
+        QTest::keyClick(m_pWindow.get(), Qt::Key_Escape);
+        EXPECT_FALSE(m_pDialog->isShown()) << "the first Escape only closed the tooltip";
+        QTest::mouseMove(m_pWindow.get(), QPoint(1, 1));
+    }
 }
 
 // The atelier's controls stay inside their frames: the selected gem's three
