@@ -454,7 +454,7 @@ TEST_F(CreateAccountDialogTest, ANameSuggestionNeverMergesWithWhatThePlayerTypes
     ASSERT_TRUE(QTest::qWaitFor([&] { return pName->property("selectedText").toString() == QStringLiteral("Dara Fenwick"); }));
     typeText(m_pWindow.get(), QStringLiteral("Ivo"));
     EXPECT_EQ(pName->property("text").toString(), QStringLiteral("Ivo"));
-    EXPECT_TRUE(orvan::gamewindow::test::takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(orvan::gamewindow::test::noQmlWarnings());
 }
 
 // Entering the name field by a click with the suggestion in it selects the
@@ -603,7 +603,7 @@ TEST_F(CreateAccountDialogTest, TheFieldsStayWhereTheyAreAsHintsComeAndGo)
     retype(m_pWindow.get(), pRepeat, QStringLiteral("abc"));
     retype(m_pWindow.get(), pEmail, QString());
     EXPECT_EQ(positions(), before) << "the hints gone again";
-    EXPECT_TRUE(orvan::gamewindow::test::takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(orvan::gamewindow::test::noQmlWarnings());
 }
 
 // The click on "Create account" is answered at once: the pointer shows the

@@ -171,7 +171,7 @@ TEST_F(BosstiaryPages, SeventeenBossesMakeThreePagesAndNarrowingReturnsToPageOne
 
     // The page shows the grid's bosses without QML warnings.
     ASSERT_TRUE(QTest::qWaitFor([this] { return findItem(m_pDialog->dialogItem(), "boss_800") != nullptr; }));
-    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(BosstiaryPages, SearchAndProgressFlagsFilterTheBosses)
@@ -321,7 +321,7 @@ TEST_F(BosstiaryPages, BossSlotsShowTheRecordAndSendTheirChoices)
     EXPECT_EQ(first.bossRarityTooltip(), slotTooltip);
 
     ASSERT_TRUE(QTest::qWaitFor([this] { return findItem(m_pDialog->dialogItem(), "firstSlot") != nullptr; }));
-    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(BosstiaryPages, TheRarityFiltersAndAFilledSlotExplainTheirBossPoints)
@@ -372,7 +372,7 @@ TEST_F(BosstiaryPages, TheRarityFiltersAndAFilledSlotExplainTheirBossPoints)
     EXPECT_EQ(pSlotTooltip->property("text").toString(),
               QStringLiteral("Archfoe: 10 at prowess, 30 at expertise, 60 at mastery"));
     EXPECT_EQ(pSlotTooltip->property("text").toString(), slotsPage().slot(0).bossRarityTooltip());
-    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 // The boss points come after the page is shown: a filter's tooltip says
@@ -395,7 +395,7 @@ TEST_F(BosstiaryPages, ARarityFiltersTooltipSaysThePointsKnownWhenItOpens)
     EXPECT_EQ(pTooltip->property("text").toString(), bosstiary().nemesisTooltip());
     EXPECT_TRUE(pTooltip->property("text").toString().contains(QStringLiteral("120")));
     QMetaObject::invokeMethod(pTooltip, "hideTooltip");
-    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 // The page keeps its slot objects; each record refills them, and what the
@@ -434,7 +434,7 @@ TEST_F(BosstiaryPages, TheShownSlotsFollowEachRecord)
     m_pSession->bosstiary->setBossSlotsMessageData(data);
     EXPECT_EQ(stateOf(pFirst), qtTrId("bossslots_empty").toStdString());
     EXPECT_EQ(stateOf(pSecond), qtTrId("bossslots_empty").toStdString());
-    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 namespace {
@@ -505,7 +505,7 @@ TEST_F(PodiumDialog, OpensOnTheStoredConfigurationAndSelectsTheSkinOnThePodium)
     // Sorted by name.
     EXPECT_EQ(m_pDialog->skins().index(0, 0).data(TBossSkinModel::OutfitNameRole).toString(), "Ancient Skin");
     ASSERT_TRUE(QTest::qWaitFor([this] { return findItem(m_pDialog->dialogItem(), "skin_77") != nullptr; }));
-    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 
     // Without an outfit on it the figure shows whatever the server says.
     m_pDialog->close();

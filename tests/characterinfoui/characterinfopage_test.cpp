@@ -177,7 +177,7 @@ TEST_F(CharacterInfoPage, OpeningAsksForTheCharacterAndTheEquipmentPage)
     EXPECT_EQ(shownText("characterName"), "Aldo <b>Vance</b>");
     EXPECT_EQ(shownText("characterLevelVocation"), qtTrId("charinfo_level_vocation").arg(31).arg("Knight"));
     EXPECT_EQ(findItem(root(), "characterName")->property("textFormat").toInt(), Qt::PlainText);
-    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(CharacterInfoPage, EachCategoryAsksForItsPageOnce)
@@ -209,7 +209,7 @@ TEST_F(CharacterInfoPage, EachCategoryAsksForItsPageOnce)
         controller().setDialogCategory(c.category);
         EXPECT_EQ(requests().size(), 1u);
     }
-    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(CharacterInfoPage, DeathsPageThroughTheServerAndComeBackToPageOne)
@@ -263,7 +263,7 @@ TEST_F(CharacterInfoPage, KillsShowTheirStatusEvenOneTheServerNeverSends)
     EXPECT_EQ(pUnknown->unjustifiedCode(), 7);
     QQuickItem* pList = findItem(root(), "battleList");
     ASSERT_TRUE(QTest::qWaitFor([&] { return pList->property("count").toInt() == 2; }));
-    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(CharacterInfoPage, StatisticsRepliesRebuildOrEmptyTheSharedBlock)
@@ -331,7 +331,7 @@ TEST_F(CharacterInfoPage, StatisticsRepliesRebuildOrEmptyTheSharedBlock)
     storage().setGeneralStatistics(generalStatistics());
     EXPECT_EQ(controller().characterStatsSecondBlock().size(), 10);
     EXPECT_TRUE(controller().combatStats());
-    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(CharacterInfoPage, ErrorsShowTheDialogAndSignalAtTheirTime)
@@ -416,7 +416,7 @@ TEST_F(CharacterInfoPage, ItemsOutfitsAndTitlesBuildTheirFilteredLists)
     storage().setCharacterTitles(titles);
     ASSERT_TRUE(controller().titlesInfo());
     EXPECT_EQ(shownText("currentTitle"), qtTrId("charinfo_titles_current").arg("Explorer"));
-    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(CharacterInfoPage, TitleMenuOffersTakingOffTheWornTitleOrWearingAnother)
@@ -528,7 +528,7 @@ TEST_F(CharacterInfoPage, EquipmentFillsTheSlotsAndLeavesThePlayerEmptyWithoutAn
     storage().setInspectedItems({});
     EXPECT_TRUE(controller().inspectPlayerList().isEmpty());
     EXPECT_EQ(modelChanged.count(), 1);
-    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(CharacterInfoPage, AchievementsPageClearsItsCriteriaWhenBuiltAgain)
@@ -545,7 +545,7 @@ TEST_F(CharacterInfoPage, AchievementsPageClearsItsCriteriaWhenBuiltAgain)
     storage().setAchievementsComplete();
     EXPECT_EQ(controller().achievements().sortingCriterion(), TAchievementInfoController::Name);
     EXPECT_EQ(controller().achievements().unlockedGrade2Achievements(), 1);
-    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(CharacterInfoPage, BackReturnsToTheRememberedPageAndOtherContextsAreRefused)
@@ -653,7 +653,7 @@ TEST_F(CharacterInfoPage, EveryPageOfTheStandinsCharacter)
     EXPECT_EQ(shownText("pageNumber"), "2/2");
     m_pDialog->requestClose();
     m_pDialog->setGameSession(m_pSession);
-    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 // "cyclopedia-edge" sends combat type 12: the stored combat page shows it

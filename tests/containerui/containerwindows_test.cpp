@@ -128,7 +128,7 @@ TEST_F(ContainerWindows, RampUpWindowsWaitAndLaterOnesArePlacedOnePerPass)
     EXPECT_EQ(window(2)->parentSidebarId(), noSidebarID);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window(2)->parentSidebarId() != noSidebarID; }));
     EXPECT_EQ(window(0)->parentSidebarId(), noSidebarID);
-    EXPECT_EQ(takeQmlWarnings(), QStringList());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(ContainerWindows, QueuedIdsWithoutWindowAreSkipped)
@@ -340,7 +340,7 @@ TEST_F(ContainerWindows, SlotsShowTheSlotPictureAtTheirSize)
               QUrl(QStringLiteral("image://optimized1pixelborderimage//images/containerslot.png")));
     EXPECT_EQ(pFrame->property("sourceSize").toSize(), QSize(qRound(pFrame->width()), qRound(pFrame->height())));
     EXPECT_GT(pFrame->width(), 0);
-    EXPECT_EQ(takeQmlWarnings(), QStringList());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 } // namespace

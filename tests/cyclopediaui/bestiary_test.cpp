@@ -230,7 +230,7 @@ TEST_F(Bestiary, tabBarSwitchesAndBackRestoresEachEarlierTabOnce)
     // A tab given another tab's context refuses it.
     EXPECT_THROW(monsters().restoreContext(TBossSlotsCyclopediaContext{}), std::invalid_argument);
     EXPECT_THROW(charms().restoreContext(TMonsterInfoCyclopediaContext{}), std::invalid_argument);
-    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(Bestiary, openingARaceFromAnotherTabPushesItAndAsksTheBalancesFirst)
@@ -258,7 +258,7 @@ TEST_F(Bestiary, openingARaceFromAnotherTabPushesItAndAsksTheBalancesFirst)
     // The houses' selector opens its tab, also in a session without houses.
     open(5);
     EXPECT_EQ(m_pDialog->dialogTab(), TCyclopediaDialogController::Houses);
-    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(Bestiary, closingDropsTheRaceDetailsAndCharmsButKeepsTheBacklogUnlessAsked)
@@ -401,7 +401,7 @@ TEST_F(Bestiary, classificationsPageByFifteen)
     ASSERT_TRUE(pCell);
     clickItem(pCell);
     EXPECT_EQ(m_Requests.last(), QStringLiteral("classification class20"));
-    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(Bestiary, aSearchAndGoingBackToItShowsTheCapturedRacePage)
@@ -450,7 +450,7 @@ TEST_F(Bestiary, aSearchAndGoingBackToItShowsTheCapturedRacePage)
     races().addOrReplaceMonsterRace(raceOf(44));
     EXPECT_EQ(monsters().dialogState(), TMonsterDialogController::SingleMonster);
     EXPECT_EQ(single()->raceID(), 44u);
-    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(Bestiary, raceObjectsRenderStagesSensitivitiesAndLoot)
@@ -585,7 +585,7 @@ TEST_F(Bestiary, trackingStopsAtFiftyAndTheCharmSelectorPicksTheLowestAssignable
     m_pSession->playerData->setInventoryGold(1);
     monsters().requestBonusEffectSwitch(0);
     EXPECT_TRUE(single()->canAffordCurrentlySelectedEffectUnassignment());
-    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 // Prices that put object 3031 in value tier 3 and every other object in 0.
@@ -681,7 +681,7 @@ TEST_F(Bestiary, charmsListUnlockedFirstThenByCostThenByName)
     m_Requests.clear();
     emit charms().confirmationDialog().acceptClicked(false);
     EXPECT_EQ(m_Requests, QStringList{QStringLiteral("charm 1 action 0 race 0")});
-    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 // A tile's bare number is charm points while the charm is locked and gold
@@ -701,7 +701,7 @@ TEST_F(Bestiary, eachCharmTileSaysWhatItsCostIsIn)
                           QStringLiteral("monster_bonus_effects_removal_cost_tooltip"), {QStringLiteral("1,250,000")}));
     EXPECT_EQ(findItem(pPage, QStringLiteral("charmCostTooltip_2"))->property("text").toString(),
               QStringLiteral("Removal cost: 1,250,000 gold"));
-    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(Bestiary, theStoreTooltipFollowsTheRemainingCharmsAndPremium)
@@ -847,7 +847,7 @@ TEST_F(Bestiary, theRacePageShowsGradesAttacksLootTipsAndTheCharmAndOpensTheTrac
         if (const auto* p = dynamic_cast<const input::TGameActionToggleWidget*>(pAction.get()))
             toggled.emplace_back(p->getWidgetType(), p->getValue());
     EXPECT_EQ(toggled, (std::vector<std::pair<qint32, int>>{{11, 255}}));
-    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(Bestiary, theRacePageDrawsThePictureAndTheSensitivityBars)
@@ -892,7 +892,7 @@ TEST_F(Bestiary, theRacePageDrawsThePictureAndTheSensitivityBars)
         return (grab.pixel(lastFilled.toPoint()) | 0xff000000u) == qRgb(0xc8, 0xa0, 0x40) &&
                (grab.pixel(firstEmpty.toPoint()) | 0xff000000u) == qRgb(0x20, 0x20, 0x20);
     })) << seen.toStdString() << " at " << lastFilled.x() << "," << lastFilled.y();
-    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 } // namespace

@@ -639,7 +639,7 @@ TEST_F(CyclopediaMap, theControlsTooltipsAndTheShowAllBoxShowTextsAndShowAllSets
     EXPECT_FALSE(donations.isEmpty());
     EXPECT_EQ(pDonationsTooltip->property("text").toString(), donations);
     EXPECT_TRUE(pDonationsTooltip->property("useRichText").toBool());
-    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(CyclopediaMap, donationsOutsideTheBalanceAreRefused)
@@ -900,7 +900,7 @@ TEST_F(CyclopediaMap, theCompassRoseCentresOnThePlayerAndItsEdgesMoveTheViewTenP
     QTest::mouseMove(m_pWindow.get(), renderer().mapToScene(QPointF(300, 300)).toPoint());
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return pPicture->property("source").toUrl().path().endsWith(QLatin1String("/automap-rose-idle.png")); }));
-    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(CyclopediaMap, creatureCellsDrawTheRacesPictureAndUnknownRacesAsASilhouette)
@@ -991,7 +991,7 @@ TEST_F(CyclopediaMap, creatureCellsDrawTheRacesPictureAndUnknownRacesAsASilhouet
         clickItem(cells.at(race));
     }
     EXPECT_EQ(opened(), std::vector<qint32>{1});
-    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(CyclopediaMap, backlogKeepsAtMostAHundredAndNoRepeats)

@@ -181,7 +181,7 @@ TEST_F(HousePreviewPixels, TheBigHouseShowsItsFloorAndWallsWhereTheCameraPutsThe
         });
     };
     EXPECT_TRUE(QTest::qWaitFor(hidden, 30000));
-    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 } // namespace

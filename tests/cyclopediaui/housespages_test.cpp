@@ -213,7 +213,7 @@ TEST_F(HousesPages, TheTabListsTheTownsHousesOnThePage)
     EXPECT_EQ(findItem(root(), QStringLiteral("houseName"))->property("text").toString(), "Ash Court");
     EXPECT_TRUE(findItem(root(), QStringLiteral("moveOutButton"))->isVisible()) << "the player's own rented house";
     EXPECT_FALSE(findItem(root(), QStringLiteral("bidButton"))->isVisible());
-    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(HousesPages, TheTabOpensOnTheOwnHousesItsTownBoxNames)

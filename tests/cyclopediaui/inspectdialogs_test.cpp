@@ -62,7 +62,7 @@ protected:
         m_pObjectDialog.reset();
         m_pPlayerDialog.reset();
         TGraphicsDialogTest::TearDown();
-        EXPECT_TRUE(takeQmlWarnings().isEmpty());
+        EXPECT_TRUE(noQmlWarnings());
     }
 
     QString copied(std::size_t index) const
@@ -273,7 +273,7 @@ TEST_F(InspectDialogs, TheDetailsToggleAndTheCharacterInformationButtonSayWhatTh
     EXPECT_EQ(findItem(pPage, "inspectingLine")->property("text").toString(),
               shownText("inspect_inspecting").arg("Knight"));
     EXPECT_TRUE(showsText(pPage, "characterInfoButton", "tooltip", "inspect_open_charinfo_tooltip"));
-    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(InspectDialogs, ClosingThePlayerDialogPutsThePointingHandAway)

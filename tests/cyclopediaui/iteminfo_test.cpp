@@ -263,7 +263,7 @@ TEST_F(ItemInfoTab, OpeningOnAnItemShowsItsNpcLinesInOrderAndTheServersDetails)
         {record}, orvan::game::EInspectionListWindow::CyclopediaItemInformation);
     const QString shown = QQmlProperty::read(pageItem("inspectText"), QStringLiteral("text")).toString();
     EXPECT_TRUE(shown.contains(QStringLiteral("&lt;b&gt;0.5 oz&lt;/b&gt;"))) << shown.toStdString();
-    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(ItemInfoTab, QuickSelectionsSendOneInspectRequestForTheLastItemHalfASecondAfterThePrevious)
@@ -323,7 +323,7 @@ TEST_F(ItemInfoTab, PricesFollowTheCharactersSettingsAndTheLeaderTellsTheParty)
     m_pSession->partyHuntStorage->setLootType(0);
     tab().requestPrimaryLootValueSelect(0);
     EXPECT_EQ(m_PartyPrices.size(), 1U);
-    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(ItemInfoTab, AnOwnValueTypedForOneItemStaysWithItAndNoneIsKeptWithoutAnItem)
@@ -366,7 +366,7 @@ TEST_F(ItemInfoTab, AnOwnValueTypedForOneItemStaysWithItAndNoneIsKeptWithoutAnIt
     EXPECT_EQ(storedTypes(), QStringList({QString::number(lightRune), QString::number(manaVial)}));
     EXPECT_EQ(m_pPrices->getCustomSalePrice(0), 0U);
     EXPECT_TRUE(m_pPrices->toJson().value(QStringLiteral("primaryLootValueSources")).toObject().isEmpty());
-    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(ItemInfoTab, TrackingAndTheLootListOfferRoomOnlyWhileThereIs)
@@ -404,7 +404,7 @@ TEST_F(ItemInfoTab, TrackingAndTheLootListOfferRoomOnlyWhileThereIs)
     emit m_pLootList->configurationChangedFromUserInput();
     EXPECT_EQ(QQmlProperty::read(pLoot, QStringLiteral("label")).toString(), shownText("iteminfo_whitelist_item"));
     EXPECT_FALSE(tab().isLootBlackWhitelisted()) << "the whitelist is empty";
-    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(noQmlWarnings());
 
     // The lists are managed in their own dialog, which closes the cyclopedia.
     m_Published.clear();
@@ -507,7 +507,7 @@ TEST_F(ItemInfoTab, BackReturnsToTheCategoryAndItemAndOtherContextsAreRefused)
         EXPECT_STREQ(error.what(), "Invalid cyclopedia context type.");
     }
     EXPECT_TRUE(tab().captureContext() == before);
-    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(ItemInfoTab, TheMonstersTabOpensAnItemAndBackReturnsToIt)

@@ -137,7 +137,7 @@ TEST_F(ExivaOptionsDialog, OnThePageAWhitelistNameIsApplied)
     EXPECT_TRUE(m_pDialog->allowEveryone());
     clickItem(item("closeButton"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !m_pDialog->isShown(); }));
-    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 } // namespace

@@ -271,7 +271,7 @@ TEST_F(FriendsPages, FriendListPageFiltersByAClickOnItsRadioButton)
     clickItem(pContacts);
     EXPECT_TRUE(QTest::qWaitFor([&page] { return page.showFilter() == TFriendsFriendListPageController::ShowContacts; }));
     EXPECT_EQ(column(qobject_cast<QAbstractItemModel*>(page.friendList()), "maincharName"), QStringList{"Aldor"});
-    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 // Each row's cells stand under their headers, and a header's text is
@@ -341,7 +341,7 @@ TEST_F(FriendsPages, FriendListRowsLineUpWithTheirHeaders)
     QQuickItem* pNameCell = findItem(pTable, QStringLiteral("cell0"));
     for (QQuickItem* pChild : pNameCell->childItems())
         EXPECT_LE(pChild->x() + pChild->width(), pNameCell->width()) << pChild->objectName().toStdString();
-    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(FriendsPages, FriendListWithoutSessionShowsNoMenuAndSendsNothing)
@@ -393,7 +393,7 @@ TEST_F(FriendsPages, InvitationMenusSendTheirRequestsAndShowingReturnsToReceived
     EXPECT_TRUE(m_pSession->pStorage->inviteStorage()->blacklist().size() == 1u) << "the server's list decides";
 
     ASSERT_TRUE(loadPage("qrc:/qml/FriendsInvitesPage.qml", &page));
-    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(FriendsPages, AccountSearchShowsNoResultsAndKeepsItsButtonsDisabledAfterAClick)
@@ -432,7 +432,7 @@ TEST_F(FriendsPages, AccountSearchShowsNoResultsAndKeepsItsButtonsDisabledAfterA
     QQuickItem* pItem = loadPage("qrc:/qml/FriendsAccountSearchPage.qml", &page);
     ASSERT_TRUE(pItem);
     EXPECT_FALSE(findItem(pItem, QStringLiteral("inviteButton"))->isEnabled());
-    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(FriendsPages, AccountSearchShowsAClickedCharactersInformationUntilItGoesBack)
@@ -519,7 +519,7 @@ TEST_F(FriendsPages, AccountSearchShowsAClickedCharactersInformationUntilItGoesB
         EXPECT_EQ(backButton.count(), 1) << name << ": leaving twice tells nothing more";
     }
     EXPECT_TRUE(QTest::qWaitFor([&] { return pName->isVisible(); }));
-    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 // The colours of the style's text roles, as the pages read them.
@@ -581,7 +581,7 @@ TEST_F(FriendsPages, AccountSearchShowsOnlineAndOfflineInTheVipStyles)
         EXPECT_EQ(pPlaying->property("color").value<QColor>(), accountOnline ? online : dialogText);
         EXPECT_EQ(pResting->property("color").value<QColor>(), dialogText);
     }
-    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(FriendsPages, BadgeFiltersAndTheConfigurationsGroupZeroRule)
@@ -628,7 +628,7 @@ TEST_F(FriendsPages, BadgeFiltersAndTheConfigurationsGroupZeroRule)
     EXPECT_EQ(m_Sent.back().setting().friend_group(), pp::FRIENDSYSTEM_GROUP_FRIEND);
     EXPECT_TRUE(m_Sent.back().setting().show_account_info());
     ASSERT_TRUE(loadPage("qrc:/qml/FriendsConfigurationPage.qml", &configuration));
-    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 } // namespace

@@ -237,7 +237,7 @@ TEST_F(VipWidget, TheEditDialogSendsOnlyAChange)
     // A name the storage does not hold opens nothing.
     m_pWidget->handleGameAction(std::make_shared<input::TGameActionOpenEditVipDialog>(QStringLiteral("Nobody")));
     EXPECT_FALSE(dialog.dialogItem());
-    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 } // namespace

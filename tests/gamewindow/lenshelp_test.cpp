@@ -232,8 +232,7 @@ TEST_F(LenshelpOverWidgets, EachWidgetsPanelShowsItsTextsBesideIt)
     }
     m_pManager->disableLenshelp();
     EXPECT_EQ(m_pManager->controller().popupItem(), nullptr);
-    const QStringList warnings = takeQmlWarnings();
-    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 } // namespace

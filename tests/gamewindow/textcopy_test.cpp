@@ -199,7 +199,7 @@ TEST_F(TextCopy, WithoutAControllerTheKeysDoNothing)
 
         EXPECT_EQ(text(), QStringLiteral("hello world"));
         EXPECT_EQ(clipboard(), untouchedClipboard);
-        EXPECT_EQ(takeQmlWarnings(), QStringList());
+        EXPECT_TRUE(noQmlWarnings());
     }
     EXPECT_TRUE(m_Copies.isEmpty());
 }

@@ -79,7 +79,7 @@ TEST_F(ToolTipAreaTest, AHoverTextBesideTheMapLiesOverItWholeAndGoesWithItsArea)
     QPointer<QQuickItem> pGone(pTip);
     m_pScene.reset();
     EXPECT_TRUE(pGone.isNull()) << "the hover text outlives its area";
-    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 } // namespace

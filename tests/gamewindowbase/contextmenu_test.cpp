@@ -370,7 +370,7 @@ TEST_F(ContextMenu, ARightClickOnATextComponentOpensItsMenu)
         m_pMenu->onRequestClose();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !m_pMenu->isOpen(); }));
     }
-    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 } // namespace

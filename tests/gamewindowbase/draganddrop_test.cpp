@@ -134,7 +134,7 @@ protected:
 
     void TearDown() override
     {
-        EXPECT_TRUE(takeQmlWarnings().isEmpty());
+        EXPECT_TRUE(noQmlWarnings());
         m_pView.reset();
     }
 

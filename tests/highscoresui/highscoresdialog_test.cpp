@@ -144,7 +144,7 @@ TEST_F(HighscoresDialog, TheServersSelectedRowStaysSelected)
         answer(2, selected);
         EXPECT_TRUE(QTest::qWaitFor([&] { return current() == selected; })) << selected << " " << current();
     }
-    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join("\n").toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(HighscoresDialog, ReturnAppliesTheFiltersAndEscapeCloses)

@@ -271,7 +271,7 @@ TEST_F(ActionBarAssign, TheMenuOffersEveryKindAndEditsWhatTheButtonHolds)
     EXPECT_TRUE(m_pBar->spellDialog().isShown());
     EXPECT_EQ(m_pBar->spellDialog().selectedSpell(), spell.enumId);
     EXPECT_EQ(m_pBar->spellDialog().buttonId(), 2u);
-    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 // Each dialog's caption names the button (or, without a target, the kind
@@ -335,7 +335,7 @@ TEST_F(ActionBarAssign, TheDialogsShowTheirCaptionsAndLabels)
                         "actionbar_assign_passiveability_dialog_caption_short"));
     EXPECT_TRUE(showsText(passive.dialogItem(), QStringLiteral("selectedPassiveAbilityName"), "text",
                           QStringLiteral("actionbar_assign_passiveability_dialog_no_passiveability_selected")));
-    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 // Each caption names the button by its place, the bar's number there and its
@@ -363,7 +363,7 @@ TEST_F(ActionBarAssign, TheCaptionsNameTheButtonInFull)
     m_pBar->passiveAbilityDialog().openForEdit(50, game::EPassiveAbility{});
     expectWholeCaption(m_pBar->passiveAbilityDialog(), "Assign Passive Ability to Bottom Bar 1, Button 50");
     m_pBar->passiveAbilityDialog().close();
-    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(ActionBarAssign, ARecordedKeyReplacesTheButtonsHotkey)
@@ -393,7 +393,7 @@ TEST_F(ActionBarAssign, ARecordedKeyReplacesTheButtonsHotkey)
     emit m_pBar->recordDialog()->keySequenceSelected(QKeySequence());
     EXPECT_TRUE(m_pOptions->getHotkeyOptions().keySequencesForAction(hotkeyChatModeOff, trigger).isEmpty());
     m_pBar->recordDialog()->close();
-    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(ActionBarAssign, TheTextDialogAssignsOverAnyEarlierSetting)
@@ -431,7 +431,7 @@ TEST_F(ActionBarAssign, TheTextDialogAssignsOverAnyEarlierSetting)
     EXPECT_FALSE(dialog.isShown());
     EXPECT_EQ(setting(3).chatText, QStringLiteral("bye"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_pBar->button(3)->rawText() == QStringLiteral("bye"); }));
-    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(ActionBarAssign, TheSpellDialogListsKnownSpellsAndWritesTheWords)
@@ -481,7 +481,7 @@ TEST_F(ActionBarAssign, TheSpellDialogListsKnownSpellsAndWritesTheWords)
     EXPECT_EQ(setting(6).chatText, plain.formulaRaw);
     m_pBar->onSpellIconDropped(7, 272);
     EXPECT_TRUE(setting(7).isEmpty());
-    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(ActionBarAssign, ThePassiveAbilityDialogAssignsTheSelection)
@@ -502,7 +502,7 @@ TEST_F(ActionBarAssign, ThePassiveAbilityDialogAssignsTheSelection)
     EXPECT_FALSE(dialog.isShown());
     EXPECT_EQ(setting(8).passiveAbility, first);
     EXPECT_EQ(m_pBar->button(8)->type(), TActionButtonController::PASSIVEABILITY);
-    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(ActionBarAssign, ObjectsAreTakenFromTheTargetWithTheirDefaultUse)
@@ -573,7 +573,7 @@ TEST_F(ActionBarAssign, ObjectsAreTakenFromTheTargetWithTheirDefaultUse)
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_pBar->button(9)->type() == TActionButtonController::OBJECT; }));
     EXPECT_EQ(m_pBar->button(9)->objectID(), multiUseTypeId);
     EXPECT_EQ(m_pBar->button(9)->useType(), EHotkeyUseObjectType::UseOnYourself);
-    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(ActionBarAssign, ObjectSettingsShowOnlyWithASessionThatKnowsTheType)
@@ -755,7 +755,7 @@ TEST_F(ActionBarAssign, TheObjectDialogOffersSmartModeForLinkedFormsOnly)
         EXPECT_EQ(dialog.canHaveSmartMode(), smartMode);
     }
     dialog.close();
-    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(ActionBarAssign, SmartEquipShowsTheWornFormOrTheOneCarried)

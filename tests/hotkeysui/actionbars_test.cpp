@@ -137,7 +137,7 @@ TEST_F(ActionBars, ThePlaceSwitchGatesItsBarsWhichAppearInAscendingOrder)
     EXPECT_TRUE(m_Containers[1]->isVisible());
     EXPECT_TRUE(barIds(0).empty());
     EXPECT_TRUE(barIds(2).empty());
-    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(ActionBars, ABarShownLaterIsAppendedWhileTheLayoutFollowsTheIds)
@@ -547,7 +547,7 @@ TEST_F(ActionBarPage, AClickPublishesTheTriggerOnceAndEmptyButtonsNone)
     ASSERT_NE(pTrigger, nullptr);
     EXPECT_EQ(pTrigger->getActionBar(), 1);
     EXPECT_EQ(pTrigger->getButton(), 1u);
-    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(ActionBarPage, AHeldTextButtonRepeatsAndItsReleaseAddsNothing)
@@ -592,7 +592,7 @@ TEST_F(ActionBarPage, ADraggedButtonSwapsWithTheOneItIsDroppedOnUnlessLocked)
     QCoreApplication::processEvents();
     EXPECT_EQ(bar().button(5)->type(), TActionButtonController::EMPTY);
     EXPECT_EQ(bar().button(1)->rawText(), QStringLiteral("three"));
-    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(ActionBarPage, ASpellDraggedFromTheSpellListIsAssigned)
@@ -625,7 +625,7 @@ TEST_F(ActionBarPage, ASpellDraggedFromTheSpellListIsAssigned)
     QTest::mouseRelease(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, end.toPoint());
     ASSERT_TRUE(QTest::qWaitFor([&] { return bar().button(2)->type() == TActionButtonController::SPELL; }));
     EXPECT_EQ(bar().button(2)->spell(), spell.enumId);
-    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(ActionBarPage, TheScrollButtonsMoveTheFirstVisibleButtonWithinTheBar)
@@ -664,7 +664,7 @@ TEST_F(ActionBarPage, TheScrollButtonsMoveTheFirstVisibleButtonWithinTheBar)
     ASSERT_TRUE(QTest::qWaitFor([&] { return scrollButton("scrollBack")->property("atLimit").toBool() == false; }));
     clickItem(scrollButton("scrollBegin"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return bar().firstVisibleButtonId() == 0; }));
-    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(ActionBarPage, ACooldownShowsItsCellAndTheButtonsHotkey)

@@ -192,7 +192,7 @@ TEST_F(SpellList, TheWidgetAppliesEveryStoredFlagBeforeSavingAndTheMenuWritesThe
     emit entry(2)->toggled(true);
     EXPECT_FALSE(m_pSidebars->getSpellListWidgetOptions().showUnknownSpells);
     setGlobalContextMenu(nullptr);
-    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(SpellList, PassiveAbilitiesAreUsableByTheirVocations)

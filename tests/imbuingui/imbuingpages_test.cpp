@@ -204,7 +204,7 @@ TEST_F(ImbuingPages, TheItemShowsItsTier)
 
     m_pHandler->handleImbuingDialogRefreshMessage(refresh());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !item("imbuedItemTier")->isVisible(); }));
-    EXPECT_EQ(takeQmlWarnings(), QStringList());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 // The time left and both buttons explain themselves in the hover text
@@ -232,7 +232,7 @@ TEST_F(ImbuingPages, ThePriceAndTheGoldBalanceSayWhatTheyAreOnHover)
     EXPECT_TRUE(hoverShows("goldBalance", "imbuing_gold_balance_tooltip"));
     click("slotButton1");
     EXPECT_TRUE(hoverShows("price", "imbuing_price_tooltip"));
-    EXPECT_EQ(takeQmlWarnings(), QStringList());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(ImbuingPages, TheImbuedSlotIsClearedAfterItsConfirmation)

@@ -102,7 +102,7 @@ TEST_F(MarketPage, EnteringOpensTheDialogAndTheOfferCountLimitsNewOffers)
     m_pSession->getMarketStorage()->setActiveOfferCount(100);
     EXPECT_FALSE(page()->property("canCreateNewOffer").toBool());
     EXPECT_EQ(m_pController->categories().size(), 25);
-    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(MarketPage, BrowseRowsFollowTheMarketsOrderWithTheStatisticsDubiousMarks)
@@ -159,7 +159,7 @@ TEST_F(MarketPage, ARowChosenOnThePageIsAcceptedInItsPackets)
     ASSERT_EQ(accepts.size(), 1u);
     EXPECT_EQ(accepts[0].offer_id().counter(), 4u);
     EXPECT_EQ(accepts[0].amount(), 1u) << "one packet of one piece";
-    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(MarketPage, TheCoinsAreOfferedInTheStoresPackets)
@@ -279,7 +279,7 @@ TEST_F(MarketPage, TheTablesAreHeadedAndTheFormStaysInPlace)
     m_pWindow->grabWindow();
     EXPECT_EQ(pCreate->mapToScene(QPointF(0, 0)).x(), before);
     EXPECT_TRUE(pCreate->isEnabled());
-    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(MarketPage, TheFormsTextsAndTheirEdges)

@@ -147,7 +147,7 @@ TEST_F(OptionsMenuDialog, PageRequestsChooseTheCategoryByTheAdvancedOption)
         EXPECT_EQ(m_pDialog->hotkeysPage().hotkeyMode(), testCase.m_HotkeyMode);
         EXPECT_NE(pageItem(), nullptr);
     }
-    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(OptionsMenuDialog, EveryCategoryLoadsItsPageWithoutWarnings)
@@ -158,8 +158,7 @@ TEST_F(OptionsMenuDialog, EveryCategoryLoadsItsPageWithoutWarnings)
         SCOPED_TRACE(category);
         m_pDialog->selectCategory(category);
         ASSERT_TRUE(QTest::qWaitFor([this] { return pageItem() != nullptr; }));
-        const QStringList warnings = takeQmlWarnings();
-        EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(noQmlWarnings());
     }
     // The category list of the advanced view holds every category but Basic.
     EXPECT_NE(findItem(m_pDialog->dialogItem(), QStringLiteral("category20")), nullptr);
@@ -194,8 +193,7 @@ TEST_F(OptionsMenuDialog, HotkeyRowsRebuiltWhileShownLeaveNoWarnings)
     m_pDialog->setDialogCategory(TCategory::ActionButtonsHotkeys);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
-    const QStringList warnings = takeQmlWarnings();
-    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(OptionsMenuDialog, SelectingTheCurrentCategoryOrAnUnknownOneEmitsNothing)
@@ -424,7 +422,7 @@ TEST_F(OptionsMenuDialog, TheMenuTheHelpAndTheActionBarsPagesShowTheirTexts)
         [this] { return findItem(pageItem(), QStringLiteral("option_lightAttenuationCloudsIndoor")) != nullptr; }));
     EXPECT_TRUE(showsText(pageItem(), QStringLiteral("option_lightAttenuationCloudsIndoor"), "label",
                           QStringLiteral("optionsmenu_light_attenuation_clouds")));
-    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 // The button bar page by clicks: a button moves once however often its
@@ -502,7 +500,7 @@ TEST_F(OptionsMenuDialog, ButtonBarButtonsMoveTheHighlightedRowAndNeverListAButt
     const std::vector<qint32> stored = m_pOptions->getControlButtonsOptions().enabledButtons;
     EXPECT_EQ(std::count(stored.begin(), stored.end(), 2), 1);
     EXPECT_EQ(std::count(stored.begin(), stored.end(), 10), 0);
-    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(OptionsMenuDialog, FrameRateShowsTwoDecimals)
@@ -652,7 +650,7 @@ TEST_F(OptionsMenuDialog, AfterAFileDialogTheKeysReachTheNoticeOrTheOptions)
     ASSERT_TRUE(hasKeyboard(*m_pDialog)) << "the options have no keyboard after a cancelled file dialog";
     QTest::keyClick(m_pWindow.get(), Qt::Key_Escape);
     EXPECT_FALSE(m_pDialog->isShown());
-    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(OptionsMenuDialog, MinimapOnlyImportReloadsTheMinimapAndShowsNothing)

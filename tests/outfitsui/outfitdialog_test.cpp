@@ -397,7 +397,7 @@ TEST_F(OutfitDialog, OnThePageEachModeConfirmsAndAPresetIsKept)
     QTest::keyClick(m_pWindow.get(), Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !m_pDialog->isShown(); }));
     EXPECT_EQ(m_Published.size(), before);
-    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join("\n").toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(OutfitDialog, OnThePageTheSearchAndOnlyMineFilterTheShownList)
@@ -418,7 +418,7 @@ TEST_F(OutfitDialog, OnThePageTheSearchAndOnlyMineFilterTheShownList)
     clickItem(item("type_mounts"));
     clickItem(item("type_outfits"));
     EXPECT_FALSE(m_pDialog->outfits().showOnlyOwnOutfits());
-    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 // The list types are radio buttons, one checked, each naming its current
@@ -470,7 +470,7 @@ TEST_F(OutfitDialog, OnThePageTheListTypesAreRadioButtonsNamingTheirEntries)
     clickItem(item("tile0"));
     EXPECT_EQ(name("summons"), "Loop Rat");
     EXPECT_EQ(name("outfits"), "Wanderer") << "the other types keep theirs";
-    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join("\n").toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 // A store offer's tile becomes current and the name line turns into the
@@ -530,7 +530,7 @@ TEST_F(OutfitDialog, OnThePageAStoreTileOffersTheStoreAndThePreviewFollowsTheOpt
     const auto pStore = std::dynamic_pointer_cast<input::TGameActionOpenStore>(m_Published.back());
     ASSERT_TRUE(pStore);
     EXPECT_EQ(pStore->getParameters().offerId, 4711U);
-    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join("\n").toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 // The preview draws the generated outfit's masked pixels in the palette
@@ -650,7 +650,7 @@ TEST_F(OutfitPreview, ThePreviewShowsTheOutfitInThePaletteColours)
         20000);
     EXPECT_TRUE(matched) << changed << " pixels changed, " << wrong << " not in the palette colour " 
                          << redColour.name().toStdString() << "; first: " << firstWrong;
-    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join("\n").toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 } // namespace

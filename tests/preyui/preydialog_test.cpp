@@ -135,7 +135,7 @@ TEST_F(PreyDialog, TheBalancesBesideTheStoreButtonNameTheirCurrencies)
                           QStringLiteral("currency_view_preyhuntingtasktokens_tooltip")));
     EXPECT_EQ(findItem(pDialog, QStringLiteral("balanceTooltip_PreyHuntingTaskTokens"))->property("text").toString(),
               QStringLiteral("hunting task tokens"));
-    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(PreyDialog, TabShiftTabAndEscapeWorkWithoutAClick)

@@ -209,7 +209,7 @@ TEST_F(QuestLogDialog, OnThePageALineOpensAndAMissionIsTracked)
     ASSERT_TRUE(QTest::qWaitFor([&] { return QQmlProperty::read(item("questLineList"), "visible").toBool(); }));
     QTest::keyClick(m_pWindow.get(), Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !m_pDialog->isShown(); }));
-    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 } // namespace

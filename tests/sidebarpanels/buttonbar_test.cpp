@@ -473,7 +473,7 @@ TEST_F(ButtonBarPage, TheStoreAndSocialButtonsShowTheirLensHelp)
     EXPECT_TRUE(pFace->isVisible());
     EXPECT_EQ(pFace->property("source").toUrl(), QUrl(QStringLiteral("qrc:/images/button-social-up.png")));
     EXPECT_EQ(pFace->property("status").toInt(), 1) << "the painted picture is there";
-    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 namespace {
@@ -556,7 +556,7 @@ TEST_F(ButtonBarPage, TheSocialButtonsCaptionReadsOnItsFaceLitOrNot)
     const QImage lit = drawn();
     EXPECT_GE(captionContrast(lit), 4.5) << "lit";
     EXPECT_NE(lit, unlit) << "the light shows";
-    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(ButtonBarPage, GridButtonsFollowTheModelAndCallTheirSlots)

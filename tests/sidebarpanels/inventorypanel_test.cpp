@@ -586,7 +586,7 @@ TEST_F(InventoryWithEquipment, EachSlotShowsItsOwnObject)
                   .toUInt(),
               75u)
         << "the arrows";
-    EXPECT_EQ(takeQmlWarnings(), QStringList());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(InventoryWithEquipment, AnObjectIsDraggedOutOfItsSlot)

@@ -234,7 +234,7 @@ TEST_F(StatesBarPage, IconsFillTheGridByRowsOrColumnsAndWhatDoesNotFitIsHidden)
             EXPECT_EQ(QColor(shown.pixel(centreOf(index))), expected) << index << " " << source.toStdString();
         }
     }
-    EXPECT_EQ(takeQmlWarnings(), QStringList());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 } // namespace orvan::gamewindow::test

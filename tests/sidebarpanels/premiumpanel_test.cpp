@@ -216,7 +216,7 @@ TEST_F(PremiumPanelPage, TheMaximiseButtonOpensTheAdvertisedFeaturesAndMinimiseC
     ASSERT_TRUE(QTest::qWaitFor([&] { return !pList->isVisible(); }));
     EXPECT_FALSE(m_pPanel->isMaximized());
     EXPECT_TRUE(item("premiumMaximizeButton")->isVisible());
-    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(noQmlWarnings());
     m_pPanel->setGameSession(nullptr);
 }
 

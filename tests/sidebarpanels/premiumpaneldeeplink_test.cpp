@@ -92,7 +92,7 @@ TEST_F(PremiumPanelDeeplink, AStoreDeeplinkLightsTheMaximiseButtonForTenMinutes)
     clickItem(findItem(m_pPanel->panelQuickItem(), QStringLiteral("premiumMaximizeButton")));
     EXPECT_TRUE(m_pPanel->isMaximized());
     EXPECT_FALSE(m_pPanel->highlightMaximizeButton());
-    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(PremiumPanelDeeplink, AfterTheSessionEndsADeeplinkLightsNothing)

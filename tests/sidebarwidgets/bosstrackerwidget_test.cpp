@@ -182,7 +182,7 @@ TEST_F(BossTrackerWidget, TheMenuOffersBothModesAndARowOpensItsBoss)
     EXPECT_EQ(pOpen->getValue(), 900);
 
     ASSERT_TRUE(QTest::qWaitFor([this] { return findItem(m_pWidget->widgetQuickItem(), "bossRow_900") != nullptr; }));
-    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 // A creature boss is drawn in its colours and add-ons, an object boss as the
@@ -227,7 +227,7 @@ TEST_F(BossTrackerWidget, EachRowDrawsItsBossesLook)
     queen.outfit.m_OutfitID = 131;
     m_pSession->bossTracker->setBossEntries({queen, statue});
     EXPECT_TRUE(QTest::qWaitFor([&] { return drawn("bossRow_900") == TDrawn{{131, false}}; }));
-    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 } // namespace orvan::gamewindow::test

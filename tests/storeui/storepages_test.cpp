@@ -197,7 +197,7 @@ TEST_F(StorePages, OpeningTwiceShowsOnceAndAnUnchangedCategoryListStays)
     m_pStorage->addCategory({QStringLiteral("Boosts"), 0, {}, {}, {}}, QString());
     emit m_pHandler->requestOpenStoreDialog();
     EXPECT_EQ(categories.count(), 2);
-    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(StorePages, ClosingSendsTheSecondsOpenAndResetsTheSortOrder)
@@ -323,7 +323,7 @@ TEST_F(StorePages, ACategoryOpensItsSubcategoriesWhenSelected)
     // A category without subcategories closes the list.
     showCategory("Potions");
     EXPECT_TRUE(QTest::qWaitFor([&] { return subcategoryButtons().isEmpty(); }));
-    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(StorePages, SortAndFilterIndexesOutsideTheirModelsChangeNothing)
@@ -435,7 +435,7 @@ TEST_F(StorePages, AskingBeforeBuyingAndTheCheckboxThatTurnsItOff)
     ASSERT_EQ(hirelings.count(), 1);
     EXPECT_TRUE(m_pOptions->getBoolOption(config::EClientOption::storeAskBeforeBuyingProducts));
     EXPECT_EQ(m_pStore->pendingPurchaseKind(), 0);
-    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(StorePages, TheExtraConfirmationSendsKindFiveWithoutAConfirmationDialog)
@@ -482,7 +482,7 @@ TEST_F(StorePages, ASuccessWhileFightingGoesToTheGameWindow)
     auto* pSuccess = m_pStore->purchaseSuccessDialog();
     ASSERT_TRUE(QTest::qWaitFor([&] { return pSuccess->isShown() && pSuccess->dialogItem(); }));
     EXPECT_EQ(pSuccess->message(), QStringLiteral("Bought again."));
-    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(StorePages, TheTransferDialogOffersWholePacketsAndRefusesTheRest)
@@ -683,7 +683,7 @@ TEST_F(StorePages, ObjectMountAndOutfitOffersAreDrawnAsTheirAppearances)
     ASSERT_NE(pLook, nullptr);
     pLook->setGenderToShow(store::TQmlStoreVisualisation::FEMALE);
     EXPECT_EQ(drawnTypes(pDialog, "offerAppearance"), (std::multiset<int>{370, 129, 136}));
-    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(StorePages, TheHistoryShowsItsPageAndIgnoresOtherDetails)
@@ -759,7 +759,7 @@ TEST_F(StorePages, TheMemorialListsFullOutfitsFirstAndShowsEachNewMessage)
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_pMemorial->dialogItem() != nullptr; }));
     pText = findItem(m_pMemorial->dialogItem(), QStringLiteral("memorialText"));
     EXPECT_EQ(pText->property("text").toString(), shownText(QStringLiteral("outfitmemorial_goldenoutfit_noowner")));
-    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 // The coin balance with its icons' tooltips, the home category and the
@@ -821,7 +821,7 @@ TEST_F(StorePages, TheBalanceTheHomeCategoryAndDisabledBuyButtonsShowTheirTexts)
     }
     m_pStore->closeDialog();
     m_pEngine->rootContext()->setContextProperty(QStringLiteral("storeAndResourceBalanceHelper"), nullptr);
-    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(StorePages, BlessingsShowTheirPenaltiesAndLinkToTheStore)
@@ -878,7 +878,7 @@ TEST_F(StorePages, BlessingsShowTheirPenaltiesAndLinkToTheStore)
     EXPECT_EQ(pOpen->getParameters().kind, store::STORE_OFFER_DEEPLINK);
     EXPECT_EQ(pOpen->getParameters().kind3Value, 12);
     EXPECT_FALSE(m_pBlessings->isShown());
-    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 // Answers only when the test says so.
@@ -899,7 +899,7 @@ TEST_F(StorePages, BlessingChargesSayWhatTheirTwoNumbersAre)
     EXPECT_EQ(pCharges->property("text").toString(), QStringLiteral("Charges: 2\n(store: 1)"));
     // Two lines, each whole within the tile.
     EXPECT_EQ(pCharges->property("lineCount").toInt(), 2);
-    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 class TManualImageManager : public store::IDynamicallyLoadedImageManager

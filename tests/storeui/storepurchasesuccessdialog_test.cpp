@@ -123,7 +123,7 @@ TEST_F(StorePurchaseSuccessDialog, TheButtonRattlesUntilPressedThenPlaysOnceAndC
             << "the pressed frames once, in order";
         EXPECT_EQ(count(TSoundHelperService::STORE_ANIMATION_BUY), 1);
     }
-    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(StorePurchaseSuccessDialog, EscapeClosesAtOnceWithoutThePressedAnimation)

@@ -54,6 +54,17 @@ QStringList takeQmlWarnings()
     return warnings;
 }
 
+::testing::AssertionResult noQmlWarnings(const QString& part)
+{
+    QStringList warnings = takeQmlWarnings();
+    if (!part.isEmpty())
+        warnings = warnings.filter(part);
+    if (warnings.isEmpty())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the QML warned " << warnings.size() << " time(s):\n"
+                                         << warnings.join(QLatin1Char('\n')).toStdString();
+}
+
 QString shownText(const QString& idOrText)
 {
     return qtTrId(idOrText.toUtf8().constData());
@@ -150,7 +161,7 @@ void TDialogTest::TearDown()
     setGlobalDialogStack(nullptr);
     setGlobalContextMenu(nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(takeQmlWarnings(), QStringList());
+    EXPECT_TRUE(noQmlWarnings());
     if (m_pCatalogue)
         QCoreApplication::removeTranslator(m_pCatalogue.get());
 }

@@ -22,6 +22,9 @@ namespace orvan::gamewindow::test {
 // The QML warnings, and the texts filled with more values than they have
 // placeholders, since the last take; installed for the whole run.
 QStringList takeQmlWarnings();
+// Takes them and passes when there were none; a failure lists them. With a
+// part given, only the warnings that hold it count.
+::testing::AssertionResult noQmlWarnings(const QString& part = {});
 
 // What a page shows for a translation id of the catalogue; any other text
 // (a server's message, a text already filled) stays as it is.

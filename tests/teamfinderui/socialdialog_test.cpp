@@ -224,7 +224,7 @@ TEST_F(SocialDialog, TheStartTimePickersWriteTheTypedTimeAfterThePause)
         clickItem(pageItem("startImmediatelyRadio"));
         EXPECT_TRUE(c.pManager->startImmediately()) << c.tab;
     }
-    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join("\n").toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 // Without premium an empty team list shows the premium mark; the member
@@ -252,7 +252,7 @@ TEST_F(SocialDialog, TheJoinPageMarksMissingPremiumAndTheAssemblePageTheLeader)
     EXPECT_TRUE(pLeader->isVisible());
     EXPECT_FALSE(pOther->isVisible());
     EXPECT_TRUE(QTest::qWaitFor([&] { return QQmlProperty::read(pLeader, "status").toInt() == 1; }));
-    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join("\n").toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 // The join page in the dialog's fixed width: the filters and the table stay
@@ -277,7 +277,7 @@ TEST_F(SocialDialog, TheJoinPageFitsItsFiltersAndColumnsIntoTheDialog)
     QQuickItem* pFirst = pHeader->childItems().first();
     EXPECT_GE(pFirst->width(), pFirst->property("implicitWidth").toReal())
         << pFirst->property("text").toString().toStdString();
-    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join("\n").toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 // The friends handler's notices light the button through the session hook,

@@ -81,7 +81,7 @@ TEST_F(AmountSlider, AnAmountSetFromOutsideIsShownAsItIs)
     // A smaller maximum takes it down.
     range(1, 100);
     EXPECT_EQ(m_pSlider->property("amount").toInt(), 100);
-    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 } // namespace

@@ -111,7 +111,7 @@ TEST_F(CharacterTradeDialog, OpeningRestartsTheExchangeAndNextWaitsForTheConditi
     EXPECT_EQ(m_pDialog->configuration()->auctionEndTimestamp(), 0);
     EXPECT_EQ(m_pDialog->configuration()->selectedHighlightCount(), 0);
     EXPECT_FALSE(nextEnabled());
-    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 // Step 1 by the mouse: each condition says in words whether it is met;
@@ -154,7 +154,7 @@ TEST_F(CharacterTradeDialog, TheConditionsSayMetOrNotAndNextMovesOnOnceAllAre)
     EXPECT_EQ(QQmlProperty::read(m_pDialog->dialogItem(), "caption").toString(),
               shownText(QStringLiteral("charactertrade_dialog_caption")).arg(2));
     EXPECT_EQ(pNext->property("label").toString(), shownText(QStringLiteral("next")));
-    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(CharacterTradeDialog, TheBaseDataBoundsBidAndEnd)
@@ -246,8 +246,7 @@ TEST_F(CharacterTradeDialog, ThePickerAndTheOverviewShowObjectSlots)
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_pDialog->itemOverview().rowCount() == 1; }));
     ASSERT_TRUE(QTest::qWaitFor([&] { return item("selectedItemSlot_0") != nullptr; }));
     EXPECT_EQ(item("selectedItemSlot_0")->property("typeId").toInt(), bag);
-    const QStringList warnings = takeQmlWarnings();
-    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 // The overview shows the character walking in its outfit, and beside the bid
@@ -279,8 +278,7 @@ TEST_F(CharacterTradeDialog, TheOverviewShowsTheCharactersOutfitAndTheBidsCoin)
     ASSERT_NE(pCoin, nullptr);
     EXPECT_EQ(pCoin->property("source").toUrl(), QUrl(QStringLiteral("qrc:/images/icon-orvancointransferable.png")));
     EXPECT_EQ(pCoin->property("status").toInt(), 1) << "the painted coin is there";
-    const QStringList warnings = takeQmlWarnings();
-    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 // The footer's coin amount is no bare number: resting the pointer on it shows
@@ -314,7 +312,7 @@ TEST_F(CharacterTradeDialog, HoveringTheFootersCoinsNamesThem)
     EXPECT_TRUE(QTest::qWaitFor([&] { return shownTooltip().isEmpty(); }, 10000));
     m_pDialog->closeDialog();
     m_pEngine->rootContext()->setContextProperty(QStringLiteral("storeAndResourceBalanceHelper"), nullptr);
-    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(CharacterTradeDialog, TheSummaryFillsTheConfirmationsAsText)
@@ -342,7 +340,7 @@ TEST_F(CharacterTradeDialog, TheSummaryFillsTheConfirmationsAsText)
     EXPECT_EQ(closed.count(), 2);
     m_pDialog->closeDialog();
     EXPECT_EQ(closed.count(), 3);
-    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 } // namespace
@@ -422,7 +420,7 @@ TEST_F(AuctionEndPicker, AChoiceOutsideTheBoundsIsMovedBackInsideAndShown)
         QCoreApplication::processEvents();
         EXPECT_EQ(picked.count(), 3);
     }
-    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 } // namespace

@@ -122,7 +122,7 @@ TEST_F(NPCTradeWidget, SelectingPreselectsWhatCanBeTraded)
     m_pWidget->updateListNow();
     m_pWidget->traderObjectSelected(bag, 0);
     EXPECT_EQ(m_pWidget->amountPreselected(), 0) << "nothing affordable";
-    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(NPCTradeWidget, LargeTradesAskFirstUnlessTheWarningIsOff)
@@ -318,7 +318,7 @@ TEST_F(NPCTradeWidget, ThePageTradesTheClickedRowsAmount)
     EXPECT_EQ(m_pWidget->amountPreselected(), 0);
     clickItem(pOk);
     EXPECT_EQ(m_Buys.size(), 1u);
-    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 } // namespace

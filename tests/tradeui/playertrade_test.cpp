@@ -76,7 +76,7 @@ TEST_F(PlayerTradeWidget, ACounterOfferOfThreeObjectsFillsSlotsZeroToTwo)
     QQuickItem* pAccept = findItem(pPage, QStringLiteral("acceptButton"));
     ASSERT_NE(pAccept, nullptr);
     EXPECT_TRUE(pAccept->isVisible()) << "an offer to answer";
-    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 // A slot shows an upgradeable object's tier, as the container slots do, and
@@ -104,7 +104,7 @@ TEST_F(PlayerTradeWidget, ASlotShowsTheTierOfAnUpgradeableObject)
     QQuickItem* pPlain = findItem(pPlainSlot, QStringLiteral("tier"));
     ASSERT_NE(pPlain, nullptr);
     EXPECT_FALSE(pPlain->isVisible());
-    EXPECT_EQ(takeQmlWarnings(), QStringList());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 // Each state's buttons say what they do: cancel while waiting, accept and
@@ -123,7 +123,7 @@ TEST_F(PlayerTradeWidget, TheButtonsTooltipsFollowTheTradesState)
     pPage->setProperty("accepted", true);
     EXPECT_FALSE(findItem(pPage, QStringLiteral("acceptButton"))->isVisible());
     EXPECT_TRUE(showsText(pPage, QStringLiteral("rejectTooltip"), "text", QStringLiteral("player_trade_reject_tooltip")));
-    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(PlayerTradeWidget, ALookPastTheListSendsNothing)

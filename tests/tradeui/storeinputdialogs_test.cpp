@@ -123,7 +123,7 @@ TEST_F(StoreInputDialogs, AWorldTransferNeedsAWorldAndTheConfirmation)
     EXPECT_EQ(confirmed[0].second, QStringLiteral("Zephyra"));
     EXPECT_EQ(closed.count(), 1);
     EXPECT_TRUE(m_pTransfer->worlds().isEmpty()) << "closing deletes the world objects";
-    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(StoreInputDialogs, AMainCharacterIsChosenFromTheTableOnly)
@@ -205,7 +205,7 @@ TEST_F(StoreInputDialogs, TransactionDetailsWaitAfterEveryOpeningAndReadTheirDir
     EXPECT_EQ(m_pDetails->multiTransactionChildTransactionList()[1]->property("currency").toInt(),
               TMarketCoinTransactionDetailsDialogController::OrvanCoins);
     EXPECT_TRUE(QTest::qWaitFor([&] { return item(*m_pDetails, "childTransactions") != nullptr; }));
-    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 } // namespace
