@@ -7,10 +7,22 @@
 #include "analysers/huntinganalyser.h"
 #include "gamesession/gamesessionrows.h"
 
+#include "input/gameaction.h"
+#include "input/gameactionrouter.h"
+
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
+
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
 #include <string>
+#include <thread>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -591,21 +603,26 @@ TTable signalConnectionsTable()
     return table;
 }
 
+// The receivers of the session's game actions, in the order they hear each.
+std::vector<std::pair<const char*, bool>> gameActionReceivers()
+{
+    return {{"TCreaturesGameActionHandler", built},   {"TPlayerGameActionHandler", built},
+            {"TGenericGameActionHandler", built},     {"TContainerGameActionHandler", built},
+            {"TWorldMapGameActionHandler", built},    {"TUseWithGameActionHandler", built},
+            {"TChatGameActionHandler", built},        {"TVipGameActionHandler", built},
+            {"TPlayerTradeGameActionHandler", built}, {"TStoreGameActionHandler", built},
+            {"TPreyGameActionHandler", built},        {"TBattleListGameActionHandler", built},
+            {"TDailyRewardGameActionHandler", built}, {"TQuestLogGameActionHandler", built},
+            {"TQuickLootGameActionHandler", built},   {"TExivaOptionsGameActionHandler", built},
+            {"TMarketGameActionHandler", built},      {"TExaltationGameActionHandler", built},
+            {"TSkillWheelGameActionHandler", built},  {"TProtocolMessageQueue", built},
+            {"TGatherAllGameActionHandler", built}};
+}
+
 TTable gameActionRoutingTable()
 {
     TTable table;
-    const std::vector<std::pair<const char*, bool>> receivers = {
-        {"TCreaturesGameActionHandler", built},   {"TPlayerGameActionHandler", built},
-        {"TGenericGameActionHandler", built},     {"TContainerGameActionHandler", built},
-        {"TWorldMapGameActionHandler", built},    {"TUseWithGameActionHandler", built},
-        {"TChatGameActionHandler", built},        {"TVipGameActionHandler", built},
-        {"TPlayerTradeGameActionHandler", built}, {"TStoreGameActionHandler", built},
-        {"TPreyGameActionHandler", built},         {"TBattleListGameActionHandler", built},
-        {"TDailyRewardGameActionHandler", built}, {"TQuestLogGameActionHandler", built},
-        {"TQuickLootGameActionHandler", built},   {"TExivaOptionsGameActionHandler", built},
-        {"TMarketGameActionHandler", built},       {"TExaltationGameActionHandler", built},
-        {"TSkillWheelGameActionHandler", built},  {"TProtocolMessageQueue", built},
-        {"TGatherAllGameActionHandler", built}};
+    const std::vector<std::pair<const char*, bool>> receivers = gameActionReceivers();
     const std::vector<std::pair<const char*, bool>> publishers = {{"TGenericGameActionHandler", built},
                                                                   {"TUseWithGameActionHandler", built},
                                                                   {"TPlayerGameActionHandler", built},
@@ -656,6 +673,36 @@ TTable frameTable()
             {"TObjectSoundController: object sounds of the visible area", built}};
 }
 
+// The class of an object, without its namespace.
+std::string className(const QObject* pObject)
+{
+    int status = 0;
+    const std::unique_ptr<char, void (*)(void*)> pName(
+        abi::__cxa_demangle(typeid(*pObject).name(), nullptr, nullptr, &status), &std::free);
+    const std::string name = status == 0 && pName ? pName.get() : typeid(*pObject).name();
+    const std::size_t end = name.rfind("::");
+    return end == std::string::npos ? name : name.substr(end + 2);
+}
+
+// Takes the calls posted to the objects of the GUI thread while it lives,
+// before they run, and records the classes of the objects they were for.
+class TPostedCallRecorder : public QObject
+{
+public:
+    TPostedCallRecorder() { QCoreApplication::instance()->installEventFilter(this); }
+    ~TPostedCallRecorder() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override
+    {
+        if (pEvent->type() != QEvent::MetaCall)
+            return false;
+        m_Classes.push_back(className(pWatched));
+        return true;
+    }
+
+    std::vector<std::string> m_Classes;
+};
+
 struct TListCase
 {
     ESessionRowList m_List;
@@ -697,6 +744,29 @@ TEST_F(SessionRows, AnInitialisedSessionMadeExactlyTheBuiltRowsInOrder)
         SCOPED_TRACE(sessionRowListName(listCase.m_List));
         EXPECT_EQ(madeLabels(*pSession, listCase.m_List), builtLabels(listCase.m_Table()));
     }
+}
+
+TEST_F(SessionRows, TheReceiversHearARoutedActionInTheTablesOrder)
+{
+    // A row could carry one receiver's label and connect another, which the
+    // labels do not show. An action that enters the router on another thread
+    // reaches each receiver as a call posted to it, in the order of the
+    // connections; the calls are taken before they run.
+    const auto pSession = m_Services.makeSession();
+    pSession->initialize(test::makeMetaInfo());
+    qRegisterMetaType<std::shared_ptr<input::IGameAction>>("std::shared_ptr<orvan::input::IGameAction>");
+    QCoreApplication::sendPostedEvents();
+    const std::shared_ptr<TInternalGameActionRouter> pRouter = pSession->getGameActionRouter()->getInternalRouter();
+    const auto pAction = std::make_shared<input::gameactions::TGameActionSimple>(qint32{0});
+    TPostedCallRecorder recorder;
+    std::thread([&] { pRouter->handleGameActionInternal(pAction); }).join();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    std::vector<std::string> expected;
+    for (const auto& [pClass, isBuilt] : gameActionReceivers()) {
+        if (isBuilt)
+            expected.emplace_back(pClass);
+    }
+    EXPECT_EQ(recorder.m_Classes, expected);
 }
 
 TEST_F(SessionRows, AFreshSessionMadeOnlyItsConstructorRows)
