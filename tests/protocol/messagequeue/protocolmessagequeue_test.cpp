@@ -510,6 +510,27 @@ TEST(ProtocolMessageQueueSending, DelayReleasesRequestsTogetherAfterTheFirst)
     EXPECT_EQ(log.released[1]->type(), pb::GAMECLIENT_MESSAGE_TYPE_GOEAST);
 }
 
+TEST(ProtocolMessageQueueSending, ARequestWithinTheDelayDoesNotPutTheFirstOff)
+{
+    // The second request comes half-way through the first one's delay: both
+    // leave when that delay is over, not a whole delay after the second.
+    constexpr int delay = 600;
+    auto pQueue = makeQueue(0, delay);
+    TSendLog log(*pQueue);
+    pQueue->sendGoNorth(pb::GameclientMessageGoNorth());
+    waitForTimersDueBy(delay / 2);
+    if (!log.released.empty())
+        GTEST_SKIP() << "the machine stalled for the whole delay before the second request";
+    pQueue->sendGoEast(pb::GameclientMessageGoEast());
+    EXPECT_TRUE(log.released.empty());
+    // The first delay runs out within this wait; one started again by the
+    // second request would not.
+    waitForTimersDueBy(delay * 6 / 10);
+    ASSERT_EQ(log.released.size(), 2u);
+    EXPECT_EQ(log.released[0]->type(), pb::GAMECLIENT_MESSAGE_TYPE_GONORTH);
+    EXPECT_EQ(log.released[1]->type(), pb::GAMECLIENT_MESSAGE_TYPE_GOEAST);
+}
+
 TEST(ProtocolMessageQueue, BothDirectionsCrossThreadsThroughQueuedConnections)
 {
     auto pQueue = makeQueue();
