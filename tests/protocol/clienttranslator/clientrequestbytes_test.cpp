@@ -298,6 +298,15 @@ const TRequestBytesCase Cases[] = {
          talk->set_text("hi");
      },
      "96100300426f6202006869"},
+    {"talk in the game-master channel writes the channel, no receiver",
+     [](M& m) {
+         auto* talk = request(m, pp::gameclient_message_talk);
+         talk->set_mode(pp::CHATMESSAGE_MODE_GAMEMASTER_CHANNEL);
+         talk->set_channel_id(9);
+         talk->set_receiver("Bob");
+         talk->set_text("hi");
+     },
+     "960e090002006869"},
     {"talk in a channel cuts the channel id to 16 bits",
      [](M& m) {
          auto* talk = request(m, pp::gameclient_message_talk);

@@ -30,6 +30,7 @@ OUTFIT = u16(128) + u8(1) + u8(2) + u8(3) + u8(4) + u8(3)
 CASES = {
     'talk in say mode ignores channel and receiver': u8(150) + u8(1) + text('hi'),
     'talk to a game master writes receiver, no channel': u8(150) + u8(16) + text('Bob') + text('hi'),
+    'talk in the game-master channel writes the channel, no receiver': u8(150) + u8(14) + u16(9) + text('hi'),
     'talk in a channel cuts the channel id to 16 bits': u8(150) + u8(7) + u16(70000) + text('x'),
     'talk replaces a character outside Latin-1': u8(150) + u8(1) + text('a\u20acb\u00e9'),
     'podium without configuration': u8(159) + u32(0x01020304) + bytes(11),
