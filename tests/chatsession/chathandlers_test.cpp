@@ -28,6 +28,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
+
 using namespace orvan::chat;
 using orvan::config::EClientOption;
 namespace pp = orvan::protobuf::protocol;
@@ -337,6 +340,47 @@ TEST(ChatProtocolMessageHandlerTest, ServerTextsByMode)
     f.pProtocol->handleMessageMessage(HandlerFixture::serverText(EChatmessageMode::DAMAGE_DEALED, "hit", 3, 25));
     EXPECT_EQ(f.serverLogLines(), 1u);
     EXPECT_EQ(f.pEffects->numbers.size(), 1u);
+}
+
+TEST(ChatProtocolMessageHandlerTest, EachConsoleOptionHoldsBackItsOwnModesOnly)
+{
+    // Each server text mode beside the console option that holds it back
+    // (none for the modes that always reach the console), tried with each
+    // option cleared on its own.
+    using M = EChatmessageMode;
+    constexpr EClientOption events = EClientOption::consoleShowEventMessages;
+    constexpr EClientOption info = EClientOption::consoleShowInfoMessages;
+    constexpr EClientOption own = EClientOption::consoleShowStatusMessagesOwn;
+    constexpr EClientOption others = EClientOption::consoleShowStatusMessagesOfOthers;
+    const std::pair<M, std::optional<EClientOption>> modes[] = {
+        {M::LOGIN, events},
+        {M::GAME, events},
+        {M::LOOK, info},
+        {M::TRADE_NPC, info},
+        {M::HOTKEY_USE, info},
+        {M::DAMAGE_DEALED, own},
+        {M::DAMAGE_RECEIVED, own},
+        {M::HEAL, own},
+        {M::EXP, own},
+        {M::STATUS, own},
+        {M::MANA, own},
+        {M::DAMAGE_OTHERS, others},
+        {M::HEAL_OTHERS, others},
+        {M::EXP_OTHERS, others},
+        {M::GAME_SERVERLOG, std::nullopt},
+        {M::ADMIN, std::nullopt},
+        {M::GAME_HIGHLIGHT, std::nullopt},
+    };
+    for (const auto& [mode, holdingOption] : modes) {
+        for (const EClientOption cleared : {events, info, own, others}) {
+            SCOPED_TRACE(::testing::Message() << "mode " << static_cast<int>(mode) << ", option "
+                                              << static_cast<int>(cleared) << " cleared");
+            HandlerFixture f;
+            f.setOption(cleared, false);
+            f.pProtocol->handleMessageMessage(HandlerFixture::serverText(mode, QStringLiteral("text")));
+            EXPECT_EQ(f.serverLogLines(), holdingOption == cleared ? 0u : 1u);
+        }
+    }
 }
 
 TEST(ChatProtocolMessageHandlerTest, LootTextOverTheMapIsEscapedRichText)
