@@ -350,6 +350,7 @@ Rectangle {
                     label: view.timeToFreeListReroll
                 }
                 PreyPriceView {
+                    objectName: "listRerollPrice"
                     text: view.listRerollPrice
                     discountText: view.freeListRerollAvailable ? "0" : ""
                     tooLow: !listRerollButton.enabled

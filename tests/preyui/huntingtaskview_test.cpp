@@ -125,7 +125,7 @@ TEST_F(HuntingTaskView, TheGridSelectsTheFirstRaceAndStartsTheChosenAmount)
                      [&selections](prey::TPreyHuntingTaskID) { ++selections; });
     clickItem(item("selectAllButton"));
     EXPECT_EQ(selections, 0);
-    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(HuntingTaskView, CaptionsAreasAndButtonsFollowTheState)
@@ -175,7 +175,7 @@ TEST_F(HuntingTaskView, CaptionsAreasAndButtonsFollowTheState)
             expectPicture(findItem(pBar, QStringLiteral("progressFillImage")), "progressbar-orange-small");
         delete std::exchange(m_pView, nullptr);
     }
-    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(HuntingTaskView, ARunningTaskShowsItsProgressRewardAndHoverText)
@@ -220,7 +220,7 @@ TEST_F(HuntingTaskView, WithoutAControllerTheSlotReadsExhaustedWithAFreeReroll)
     EXPECT_TRUE(helper("freeListRerollAvailable").toBool());
     ASSERT_TRUE(QTest::qWaitFor([&] { return item("listRerollButton") != nullptr; }, 5000));
     EXPECT_FALSE(enabled("listRerollButton"));
-    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 } // namespace
@@ -289,7 +289,40 @@ TEST_F(SinglePreyViewHover, TheBonusStarsAndTheBarsAreTheClientsPictures)
                       index < grade ? "icon-star-active" : "icon-star-inactive");
     expectPicture(findItem(findItem(m_pView.get(), QStringLiteral("timeLeftBar")), QStringLiteral("progressFillImage")),
                   "progressbar-orange-large");
-    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
+    EXPECT_TRUE(noQmlWarnings());
+}
+
+TEST_F(SinglePreyViewHover, AFreeListRerollStaysOpenWhateverThePrice)
+{
+    // Whether the slot's free list reroll is due, whether the page finds the
+    // gold too little, and what the list-reroll button and its price show.
+    struct TCase
+    {
+        const char* name;
+        std::int64_t secondsToFreeReroll;
+        bool tooExpensive;
+        bool enabled;
+        const char* discount;
+    };
+    const TCase cases[] = {
+        {"free, gold too little", 0, true, true, "0"},
+        {"free, gold enough", 0, false, true, "0"},
+        {"paid, gold too little", 3600, true, false, ""},
+        {"paid, gold enough", 3600, false, true, ""},
+    };
+    const prey::TPreyId slot = m_pSession->preyStorage->getPreyDataList().at(0)->getSlot();
+    const QQuickItem* pButton = findItem(m_pView.get(), QStringLiteral("listRerollButton"));
+    const QQuickItem* pPrice = findItem(m_pView.get(), QStringLiteral("listRerollPrice"));
+    ASSERT_TRUE(pButton && pPrice);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_pSession->preyStorage->setTimeUntilFreeListReroll(slot, c.secondsToFreeReroll);
+        m_pView->setProperty("listRerollTooExpensive", c.tooExpensive);
+        EXPECT_EQ(pButton->property("enabled").toBool(), c.enabled);
+        EXPECT_EQ(pPrice->property("discountText").toString(), QString::fromLatin1(c.discount));
+        EXPECT_EQ(pPrice->property("tooLow").toBool(), !c.enabled);
+    }
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(SinglePreyViewHover, DisabledButtonsAndOptionBoxesSayWhy)
@@ -312,8 +345,7 @@ TEST_F(SinglePreyViewHover, DisabledButtonsAndOptionBoxesSayWhy)
     EXPECT_TRUE(hoverOver("lockPreyBox").startsWith(qtTrId("prey_hover_lock_prey") + QStringLiteral("<br><br>")));
     EXPECT_EQ(findItem(m_pView.get(), QStringLiteral("lockPreyBoxPrice"))->property("text").toString(),
               QStringLiteral("9"));
-    const QStringList warnings = takeQmlWarnings();
-    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 } // namespace
