@@ -160,8 +160,8 @@ TEST_F(LootTrackingWidget, TheTrackNewButtonStaysInsideTheWidgetBelowAListedItem
     ASSERT_NE(pButton, nullptr);
     EXPECT_TRUE(pButton->isVisible());
     EXPECT_TRUE(wholeInsideEveryClip(pButton));
-    EXPECT_TRUE(takeQmlWarnings().isEmpty());
-    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(noQmlWarnings());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 // The first item below that shows the text.

@@ -152,7 +152,7 @@ TEST_F(StashDialog, TheSearchFieldShowsItsWholeHint)
     ASSERT_NE(pDialog, nullptr);
     const QRectF clear = pClear->mapRectToItem(pDialog, QRectF(0, 0, pClear->width(), pClear->height()));
     EXPECT_LE(clear.right(), pDialog->width() - pDialog->property("margin").toReal());
-    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(StashDialog, CategoryChoiceSurvivesOnlyWhileItsCategoryIsThere)
@@ -337,7 +337,7 @@ TEST_F(StashDialog, ManageContainersReturnsToTheStashOnEscapeAndClose)
     manage.closeButtonClicked();
     EXPECT_FALSE(m_pDialog->isShown());
     EXPECT_TRUE(m_pDialogStack->dialogs().empty());
-    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 // The server may close the stash while the loot containers are up; closing

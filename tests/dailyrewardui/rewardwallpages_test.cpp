@@ -290,7 +290,7 @@ TEST_F(RewardWallPages, TheStreakSaysWhetherItIsProtectedAndSupportLinesSaySo)
     EXPECT_TRUE(showsText(pPage, QStringLiteral("historyEntry0"), "tooltip",
                           QStringLiteral("rewardwall_history_changed_by_support_tooltip")));
     EXPECT_EQ(wallItem("historyEntry1")->property("tooltip").toString(), QString());
-    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 // A first look at a running streak with missed days and no jokers: every

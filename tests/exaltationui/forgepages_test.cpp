@@ -237,7 +237,7 @@ TEST_F(ForgePages, AMissingPriceSaysWhyAndTheDustPriceIsAlwaysANumber)
     transfer().sourceSelected(b, 1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return shownText("dustPrice") == "0"; })) << shownText("dustPrice").toStdString();
     EXPECT_EQ(shownText("dustPriceTooltip"), QString());
-    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 // The dust price names its amount from the start, so its tip never had a
@@ -267,7 +267,7 @@ TEST_F(ForgePages, ANamedPriceShowsNoTipBox)
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownText("goldPrice") == "50,000"; }));
     pGold->showTooltip();
     EXPECT_FALSE(pGold->tooltipVisible()) << "a named price needs no tip";
-    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 // ---- conversion and history --------------------------------------------------------------
@@ -427,7 +427,7 @@ TEST_F(ForgePages, EveryForgeAreaCarriesTheReadOnlyNoticeItsPageNames)
             }
         }
     }
-    EXPECT_TRUE(takeQmlWarnings().isEmpty()) << takeQmlWarnings().join('\n').toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 } // namespace

@@ -192,8 +192,7 @@ TEST_F(PreyWidget, RowTooltipsSayWhatIsHuntedOrWhyNothingIs)
                                                        qtTrId("preyhuntingtask_widget_tooltip_click_widget")));
     EXPECT_TRUE(tooltip("huntingTaskRow_1").contains(QStringLiteral("Grey Wolf")));
     EXPECT_EQ(tooltip("huntingTaskRow_2"), qtTrId("preyhuntingtask_widget_tooltip_exhausted"));
-    const QStringList warnings = takeQmlWarnings();
-    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 // The character's stored size is applied once the rows are there, a stored

@@ -340,7 +340,7 @@ TEST_F(BattleLists, everyFilterButtonShowsItsOwnPicture)
         EXPECT_LE(pImage->implicitWidth(), pButton->width());
         EXPECT_LE(pImage->implicitHeight(), pButton->height());
     }
-    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 // The filter buttons open above the rows: the list keeps room for one
@@ -373,7 +373,7 @@ TEST_F(BattleLists, theFilterButtonsLeaveRoomForAWholeRow)
     ASSERT_NE(pContent, nullptr);
     EXPECT_LE(pRows->mapRectToItem(pContent, QRectF(0, 0, pRows->width(), pRows->height())).bottom(),
               pContent->height());
-    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(BattleLists, partyMenuAndTheStoreWithoutPremium)
@@ -880,7 +880,7 @@ TEST_F(SidebarWidgets, everyWidgetShowsItsLensHelpOverItself)
         EXPECT_FALSE(pLoader->childItems().front()->isEnabled());
         toggle(testCase.kind);
     }
-    EXPECT_TRUE(takeQmlWarnings().filter(QStringLiteral("Lenshelp")).isEmpty());
+    EXPECT_TRUE(noQmlWarnings(QStringLiteral("Lenshelp")));
 }
 
 TEST_F(SidebarWidgets, closingTheSidebarOfTheSkillsWidgetSavesItOnceAndReportsItHiddenTwice)
