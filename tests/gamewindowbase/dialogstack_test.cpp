@@ -6,6 +6,7 @@
 #include "gamewindowbase/dialogstackcontroller.h"
 #include "gamewindowbase/messagedialogcontroller.h"
 
+#include <QQmlComponent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -197,6 +198,41 @@ TEST_F(DialogStack, TheShieldFlagDarkensOnlyAnExistingShieldAndSurvivesRecreatio
     pA->createQmlObject();
     pA->show();
     EXPECT_TRUE(pA->shieldItem()->property("mouseShieldVisible").toBool());
+}
+
+// The pages' check for QML warnings, on a page that warns.
+class QmlWarningCheck : public TDialogTest
+{
+protected:
+    void createWarningPage()
+    {
+        QQmlComponent component(m_pEngine.get());
+        component.setData("import QtQuick 2.15\n"
+                          "Item { Component.onCompleted: console.warn(\"the page warns\") }",
+                          QUrl(QStringLiteral("qrc:/tests/WarningPage.qml")));
+        m_pPage.reset(component.create());
+        ASSERT_TRUE(m_pPage) << component.errorString().toStdString();
+    }
+
+    std::unique_ptr<QObject> m_pPage;
+};
+
+TEST_F(QmlWarningCheck, AFailureNamesTheWarningsAndTakesThem)
+{
+    createWarningPage();
+    const ::testing::AssertionResult found = noQmlWarnings();
+    EXPECT_FALSE(found);
+    EXPECT_NE(std::string(found.message()).find("the page warns"), std::string::npos) << found.message();
+    EXPECT_TRUE(noQmlWarnings()) << "the first check took them";
+}
+
+TEST_F(QmlWarningCheck, WithAPartOnlyTheWarningsHoldingItCount)
+{
+    createWarningPage();
+    EXPECT_TRUE(noQmlWarnings(QStringLiteral("OtherPage.qml")));
+    EXPECT_TRUE(noQmlWarnings()) << "the check took the others too";
+    createWarningPage();
+    EXPECT_FALSE(noQmlWarnings(QStringLiteral("the page")));
 }
 
 } // namespace
