@@ -30,18 +30,12 @@ QtObject {
     }
 
     property int selectedRaceIndex: -1
-    // The row data of the selected race, read through a helper proxy over the
-    // races; refreshed when the races, their rows or the index change.
+    // The row data of the selected race, read from the races themselves
+    // (refreshed when the races, their rows or the index change): the row
+    // watch below runs inside the races' own signals.
     property var selectedRaceInfo: null
-    property QtObject _racesProxy: null
     function refreshSelectedRaceInfo() {
-        if (!races || selectedRaceIndex < 0 || selectedRaceIndex >= races.rowCount()) {
-            selectedRaceInfo = null
-            return
-        }
-        if (!_racesProxy || _racesProxy.sourceModel !== races)
-            _racesProxy = AbstractItemModelHelper.wrapInHelperProxyModel(races)
-        var data = _racesProxy ? _racesProxy.sourceItemDataByRowIndex(selectedRaceIndex) : null
+        var data = races && selectedRaceIndex >= 0 ? AbstractItemModelHelper.rowData(races, selectedRaceIndex) : null
         selectedRaceInfo = data ? data : null
     }
     onRacesChanged: refreshSelectedRaceInfo()

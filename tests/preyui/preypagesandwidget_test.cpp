@@ -257,6 +257,30 @@ TEST_F(PreyWidget, ItsEndEmptiesThePreyListBeforeTheRowsGo)
     EXPECT_TRUE(pFirst.isNull());
 }
 
+// Open before the world entry, as a restored layout opens it at the login:
+// the slots' races come while the rows show them, each row reads its
+// selected race as it comes, and the running task's row names its creature.
+TEST_F(PreyWidget, OpenBeforeTheWorldEntryItsRowsFollowTheRacesAsTheyCome)
+{
+    m_pSession = std::make_shared<prey::test::TPreySession>();
+    m_pWidget->setGameSession(m_pSession);
+    QQuickItem* pItem = m_pWidget->widgetQuickItem();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return findItem(pItem, QStringLiteral("huntingTaskRow_2")) != nullptr; }, 5000));
+
+    m_pSession->deliverWorldEntry();
+    const auto tooltip = [pItem](const char* name) {
+        return findItem(pItem, QString::fromLatin1(name))->property("tooltipText").toString();
+    };
+    EXPECT_EQ(tooltip("huntingTaskRow_0"), qtTrId("preyhuntingtask_widget_tooltip_inactive"));
+    EXPECT_TRUE(tooltip("huntingTaskRow_1").contains(QStringLiteral("Grey Wolf")))
+        << tooltip("huntingTaskRow_1").toStdString();
+    EXPECT_EQ(tooltip("huntingTaskRow_2"), qtTrId("preyhuntingtask_widget_tooltip_exhausted"));
+    // A second world entry, as the next login brings it, replaces the rows.
+    m_pSession->deliverWorldEntry();
+    EXPECT_TRUE(tooltip("huntingTaskRow_1").contains(QStringLiteral("Grey Wolf")));
+    EXPECT_TRUE(noQmlWarnings());
+}
+
 TEST_F(PreyWidget, TheAffordabilityFollowsTheWildcards)
 {
     m_pWidget->setGameSession(m_pSession);
