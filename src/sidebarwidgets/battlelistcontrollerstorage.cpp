@@ -13,6 +13,7 @@
 #include "sidebarwidgets/battlelistcontroller.h"
 #include "sidebarwidgets/battlelistdatamodel.h"
 
+#include <QPointer>
 #include <QQuickItem>
 
 #include <exception>
@@ -118,8 +119,17 @@ void TBattleListControllerStorage::createBattleList(config::TSidebarID placement
     }
 
     auto pController = std::make_shared<TBattleListController>(id, m_pMapper, m_pModel, m_pGameWindowItem, m_pEngine);
-    connect(pController.get(), &TBattleListController::battleListClosed, this,
-            &TBattleListControllerStorage::onBattleListClosed, Qt::QueuedConnection);
+    // The report comes queued: a list that a restore closed and opened anew
+    // under the same id meanwhile stays open. Only the pointer guard tells
+    // them apart, since the new list may stand where the old one stood.
+    connect(
+        pController.get(), &TBattleListController::battleListClosed, this,
+        [this, pReporter = QPointer<TBattleListController>(pController.get())](config::TBattleListID closed) {
+            const auto found = m_BattleLists.find(closed);
+            if (pReporter && found != m_BattleLists.end() && found->second.get() == pReporter)
+                onBattleListClosed(closed);
+        },
+        Qt::QueuedConnection);
     connect(pController.get(), &TBattleListController::publishGameAction, this,
             &TBattleListControllerStorage::publishGameAction);
     pController->setGameSession(m_pGameSession);

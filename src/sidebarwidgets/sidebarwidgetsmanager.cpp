@@ -343,17 +343,21 @@ void TSidebarWidgetsManager::toggleWidget(config::EWidgetType type, config::TSid
     }
     TSidebarWidgetControllerBase* pRaw = pWidget.get();
     m_Widgets[type] = std::move(pWidget);
+    // The report comes queued, so the widget that sent it may be gone by
+    // then: its sidebar went (it reports twice; the second finds its kind
+    // closed) or a restore closed it and opened a new one of the kind, which
+    // the old report leaves open. Only the pointer guard tells them apart: the
+    // new widget may stand where the old one stood.
     connect(
         pRaw, &TSidebarWidgetControllerBase::widgetClosed, this,
-        [this, type, pRaw] {
-            // A widget whose sidebar went reports twice; the second finds
-            // its kind closed or opened anew.
-            if (widget(type) == pRaw) {
-                if (pRaw->isClosedForRoom())
-                    keepClosedForRoom({type, 0}, pRaw->parentSidebarId(), pRaw->identifier(),
-                                      pRaw->closedForRoomCaption());
+        [this, type, pReporter = QPointer<TSidebarWidgetControllerBase>(pRaw)] {
+            TSidebarWidgetControllerBase* pOpen = widget(type);
+            if (pReporter && pOpen == pReporter) {
+                if (pOpen->isClosedForRoom())
+                    keepClosedForRoom({type, 0}, pOpen->parentSidebarId(), pOpen->identifier(),
+                                      pOpen->closedForRoomCaption());
                 closeWidget(type, true);
-            } else {
+            } else if (!pOpen) {
                 closeWidget(type, false);
             }
         },
@@ -766,8 +770,13 @@ void TSidebarWidgetsManager::onDepotSearchWidgetOpenRequest()
             return;
         m_pDepotSearch = std::make_unique<TDepotSearchWidgetController>(m_pMapper, m_pEventFilterManager,
                                                                         m_pClientOptions, m_pGameWindowItem, m_pEngine);
-        connect(m_pDepotSearch.get(), &TSidebarWidgetControllerBase::widgetClosed, this,
-                &TSidebarWidgetsManager::onDepotSearchWidgetCloseRequest, Qt::QueuedConnection);
+        connect(
+            m_pDepotSearch.get(), &TSidebarWidgetControllerBase::widgetClosed, this,
+            [this, pReporter = QPointer<TSidebarWidgetControllerBase>(m_pDepotSearch.get())] {
+                if (pReporter && m_pDepotSearch.get() == pReporter)
+                    onDepotSearchWidgetCloseRequest();
+            },
+            Qt::QueuedConnection);
         connect(m_pDepotSearch.get(), &TSidebarWidgetControllerBase::publishGameAction, this,
                 &TSidebarWidgetsManager::publishGameAction);
         m_pDepotSearch->setGameSession(m_pGameSession);
@@ -792,11 +801,12 @@ void TSidebarWidgetsManager::onPlayerTradeWidgetOpenRequest()
         auto pTrade = trade::createPlayerTradeController(m_pGameWindowItem, m_pEngine);
         TSidebarWidgetControllerBase* pRaw = pTrade.get();
         m_pPlayerTrade = std::move(pTrade);
-        // A widget that closes after a newer one took its place leaves it be.
+        // A widget that closes after a newer one took its place leaves it be
+        // (the guard: the newer one may stand where the old one stood).
         connect(
             pRaw, &TSidebarWidgetControllerBase::widgetClosed, this,
-            [this, pRaw] {
-                if (m_pPlayerTrade.get() == pRaw)
+            [this, pReporter = QPointer<TSidebarWidgetControllerBase>(pRaw)] {
+                if (pReporter && m_pPlayerTrade.get() == pReporter)
                     onPlayerTradeWidgetCloseRequest();
             },
             Qt::QueuedConnection);
@@ -827,8 +837,8 @@ void TSidebarWidgetsManager::onNPCTradeWidgetOpenRequest()
         m_pNPCTrade = std::move(pTrade);
         connect(
             pRaw, &TSidebarWidgetControllerBase::widgetClosed, this,
-            [this, pRaw] {
-                if (m_pNPCTrade.get() == pRaw)
+            [this, pReporter = QPointer<TSidebarWidgetControllerBase>(pRaw)] {
+                if (pReporter && m_pNPCTrade.get() == pReporter)
                     onNPCTradeWidgetCloseRequest();
             },
             Qt::QueuedConnection);
