@@ -59,7 +59,7 @@ bool TStandinLiveSession::start()
     request.m_Credentials.m_EMailAddress = TStandinProcess::demoEMail();
     request.m_Credentials.m_Password = TStandinProcess::demoPassword();
     request.m_Credentials.m_SessionKey = m_Standin.sessionKey();
-    request.m_Character.m_CharacterName = TStandinProcess::demoCharacter();
+    request.m_Character.m_CharacterName = m_Character;
     request.m_Character.m_WorldName = TStandinProcess::demoWorld();
     request.m_Character.m_ProtectedAddress = QStringLiteral("127.0.0.1");
     request.m_Character.m_ProtectedPort = m_Standin.protectedPort();

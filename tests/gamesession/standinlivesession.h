@@ -1,6 +1,7 @@
 // A live session over the client's own network stack against the stand-in
-// game server: "Aldo Vance" logs in with the stand-in's web session key; the
-// stand-in's transcript of decoded requests is open to the test.
+// game server: "Aldo Vance", or another character of the stand-in's accounts,
+// logs in with the stand-in's web session key; the stand-in's transcript of
+// decoded requests is open to the test.
 #pragma once
 
 #include "testsession.h"
@@ -60,6 +61,9 @@ public:
     // Before start: the session reads and writes the characters' settings
     // below userFolder().
     void keepCharacterFiles() { m_bKeepCharacterFiles = true; }
+    // Before start: the character that logs in (the stand-in's session key
+    // lets every account's characters in).
+    void setCharacter(const QString& name) { m_Character = name; }
     QString userFolder() const { return m_Services.m_UserFolder.path(); }
     // Shuts the session down and lets go of it, as a logout does.
     void endSession();
@@ -81,6 +85,7 @@ private:
     std::shared_ptr<sound::TSoundController> m_pSoundController;
     std::shared_ptr<game::TGameserverGameSession> m_pSession;
     bool m_bKeepCharacterFiles = false;
+    QString m_Character = testsupport::TStandinProcess::demoCharacter();
 };
 
 } // namespace orvan::test
