@@ -30,17 +30,28 @@ QtObject {
     }
 
     property int selectedRaceIndex: -1
-    // The row data of the selected race, read from the races themselves
-    // (refreshed when the races, their rows or the index change): the row
-    // watch below runs inside the races' own signals.
+    // The row data of the selected race, read through a helper proxy over the
+    // races; refreshed when the races, their rows or the index change. The
+    // proxy is made when the races change and never inside the row watch: a
+    // proxy is a listener of the races' signals, and one made in a handler of
+    // an insert would hear its end without its beginning and break.
     property var selectedRaceInfo: null
+    property QtObject _racesProxy: null
     function refreshSelectedRaceInfo() {
-        var data = races && selectedRaceIndex >= 0 ? AbstractItemModelHelper.rowData(races, selectedRaceIndex) : null
+        if (!races || !_racesProxy || selectedRaceIndex < 0 || selectedRaceIndex >= races.rowCount()) {
+            selectedRaceInfo = null
+            return
+        }
+        var data = _racesProxy.sourceItemDataByRowIndex(selectedRaceIndex)
         selectedRaceInfo = data ? data : null
     }
-    onRacesChanged: refreshSelectedRaceInfo()
+    function wrapRaces() {
+        _racesProxy = races ? AbstractItemModelHelper.wrapInHelperProxyModel(races) : null
+        refreshSelectedRaceInfo()
+    }
+    onRacesChanged: wrapRaces()
     onSelectedRaceIndexChanged: refreshSelectedRaceInfo()
-    Component.onCompleted: refreshSelectedRaceInfo()
+    Component.onCompleted: wrapRaces()
     property Connections _rowWatch: Connections {
         target: helper.races
         ignoreUnknownSignals: true

@@ -268,16 +268,52 @@ bool TQmlSortFilterProxyModel::lessThan(const QModelIndex& left, const QModelInd
     return result.toBool();
 }
 
+THelperProxyModel::THelperProxyModel(QObject* pParent)
+    : QIdentityProxyModel(pParent)
+{
+}
+
+QVariant THelperProxyModel::sourceItemData(const QModelIndex& pSourceModelIndex) const
+{
+    const QModelIndex mapped = mapFromSource(pSourceModelIndex);
+    if (!mapped.isValid() || !sourceModel())
+        return QVariant();
+    QVariantMap row;
+    const QHash<int, QByteArray> roles = sourceModel()->roleNames();
+    for (auto it = roles.constBegin(); it != roles.constEnd(); ++it) {
+        if (!it.value().isEmpty())
+            row.insert(QString::fromUtf8(it.value()), data(mapped, it.key()));
+    }
+    return row;
+}
+
+QVariant THelperProxyModel::sourceDataByName(const QModelIndex& pSourceModelIndex, const QString& RoleName) const
+{
+    const QVariant row = sourceItemData(pSourceModelIndex);
+    if (!row.isValid())
+        return QVariant();
+    return row.toMap().value(RoleName);
+}
+
+QVariant THelperProxyModel::sourceItemDataByRowIndex(int RowIndex) const
+{
+    if (!sourceModel())
+        return QVariant();
+    return sourceItemData(sourceModel()->index(RowIndex, 0));
+}
+
 TAbstractItemModelHelper::TAbstractItemModelHelper(QObject* pParent)
     : QObject(pParent)
 {
 }
 
-QVariant TAbstractItemModelHelper::rowData(QAbstractItemModel* pModel, int row) const
+THelperProxyModel* TAbstractItemModelHelper::wrapInHelperProxyModel(QAbstractItemModel* pAbstractItemModel)
 {
-    if (!pModel || row < 0 || row >= pModel->rowCount())
-        return QVariant();
-    return rowDataByRoleName(*pModel, row);
+    if (!pAbstractItemModel)
+        return nullptr;
+    auto* pProxy = withJavaScriptOwnership(new THelperProxyModel());
+    pProxy->setSourceModel(pAbstractItemModel);
+    return pProxy;
 }
 
 TQmlDynamicAbstractListModel* TAbstractItemModelHelper::createDynamicAbstractListModel(const QStringList& Columns)
@@ -285,6 +321,15 @@ TQmlDynamicAbstractListModel* TAbstractItemModelHelper::createDynamicAbstractLis
     auto* pModel = withJavaScriptOwnership(new TQmlDynamicAbstractListModel());
     pModel->setColumns(Columns);
     return pModel;
+}
+
+TQmlSortFilterProxyModel* TAbstractItemModelHelper::createSortProxyModel(QAbstractItemModel* pAbstractListModel)
+{
+    if (!pAbstractListModel)
+        return nullptr;
+    auto* pProxy = withJavaScriptOwnership(new TQmlSortFilterProxyModel());
+    pProxy->setSourceModel(pAbstractListModel);
+    return pProxy;
 }
 
 QJSValue TAbstractItemModelHelper::loadJsonFromResource(const QString& ResourcePath) const

@@ -1,11 +1,12 @@
 // Models QML makes and uses on its own: a list model whose roles are column
 // names chosen at run time, a sort and filter proxy driven by JavaScript
-// functions, and the "AbstractItemModelHelper" service that reads any item
-// model's rows as maps of role name to value, makes the list model and reads
-// JSON or text files for QML.
+// functions, an identity proxy that hands rows to QML as maps of role name to
+// value, and the "AbstractItemModelHelper" service that creates them and
+// reads JSON or text files for QML.
 #pragma once
 
 #include <QAbstractListModel>
+#include <QIdentityProxyModel>
 #include <QJSValue>
 #include <QSortFilterProxyModel>
 #include <QStringList>
@@ -105,11 +106,18 @@ private:
     mutable bool m_SortErrorLogged = false;
 };
 
-// QML's reads of item models it did not make. It makes no proxy over them:
-// a proxy is a listener of its source's signals, and one that QML makes in a
-// handler of such a signal (a row watch's "rowsInserted") is connected before
-// Qt hands that signal to the C++ receivers, so it hears the end of a change
-// whose beginning it never saw and ends an insert or removal it never began.
+class THelperProxyModel : public QIdentityProxyModel
+{
+    Q_OBJECT
+
+public:
+    explicit THelperProxyModel(QObject* pParent = nullptr);
+
+    Q_INVOKABLE QVariant sourceItemData(const QModelIndex& pSourceModelIndex) const;
+    Q_INVOKABLE QVariant sourceDataByName(const QModelIndex& pSourceModelIndex, const QString& RoleName) const;
+    Q_INVOKABLE QVariant sourceItemDataByRowIndex(int RowIndex) const;
+};
+
 class TAbstractItemModelHelper : public QObject
 {
     Q_OBJECT
@@ -117,11 +125,11 @@ class TAbstractItemModelHelper : public QObject
 public:
     explicit TAbstractItemModelHelper(QObject* pParent = nullptr);
 
-    // The map of row n of the model (rowDataByRoleName); undefined for no
-    // model or a row outside it. Safe in the model's own signal handlers.
-    Q_INVOKABLE QVariant rowData(QAbstractItemModel* pModel, int row) const;
+    Q_INVOKABLE orvan::qmlcomponents::THelperProxyModel* wrapInHelperProxyModel(QAbstractItemModel* pAbstractItemModel);
     Q_INVOKABLE orvan::qmlcomponents::TQmlDynamicAbstractListModel*
     createDynamicAbstractListModel(const QStringList& Columns);
+    Q_INVOKABLE orvan::qmlcomponents::TQmlSortFilterProxyModel*
+    createSortProxyModel(QAbstractItemModel* pAbstractListModel);
     // Undefined when the file cannot be read or parsed (logged).
     Q_INVOKABLE QJSValue loadJsonFromResource(const QString& ResourcePath) const;
     Q_INVOKABLE QString loadStringFromResource(const QString& ResourcePath) const;

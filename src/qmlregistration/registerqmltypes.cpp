@@ -161,6 +161,10 @@ void registerQmlTypes()
                                                   "QmlDynamicAbstractListModel");
     qmlRegisterSingletonType<TAbstractItemModelHelper>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
                                                        "AbstractItemModelHelper", &createAbstractItemModelHelper);
+    // The proxies the helper hands to QML; QML reads their rows, never makes one.
+    qmlRegisterUncreatableType<THelperProxyModel>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
+                                                  "HelperProxyModel",
+                                                  QStringLiteral("Made by AbstractItemModelHelper"));
     qmlRegisterSingletonType<TColorHelperQmlService>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
                                                      "ColorHelper", &createColorHelper);
     qmlRegisterSingletonType<QObject>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "GlobalConstants",

@@ -1,7 +1,7 @@
 // The models QML makes for itself: the run-time column model, the proxy
 // sorted and filtered by JavaScript callbacks (a callback that throws leaves
-// a consistent order and one log line per sort); the item-model service's
-// row maps and file loaders.
+// a consistent order and one log line per sort), the row-map proxy and the
+// file loaders of the item-model service.
 #include "qmlcomponents/qmllistmodels.h"
 
 #include <QAbstractItemModelTester>
@@ -216,28 +216,30 @@ TEST_F(QmlSortFilterProxy, ASortCallbackThatThrowsSortsWithoutHarmAndLogsOncePer
     EXPECT_EQ(log.count("Error while calling sortCallback:"), 2);
 }
 
-TEST(AbstractItemModelHelper, RowsAsMapsOfNamedRolesEvenInsideTheModelsOwnSignals)
+TEST(HelperProxyModel, RowsAsMapsOfNamedRoles)
 {
     QStandardItemModel source;
-    source.setItemRoleNames({{Qt::DisplayRole, "display"}, {Qt::UserRole + 1, "answer"}});
-    TAbstractItemModelHelper helper;
-    EXPECT_FALSE(helper.rowData(&source, 0).isValid());
-    EXPECT_FALSE(helper.rowData(nullptr, 0).isValid());
-
-    // Read as a row watch reads it: in the handler of the insert itself.
-    QVariantMap readInside;
-    QObject::connect(&source, &QAbstractItemModel::rowsInserted,
-                     [&](const QModelIndex&, int first, int) { readInside = helper.rowData(&source, first).toMap(); });
     auto* pItem = new QStandardItem("first");
     pItem->setData(42, Qt::UserRole + 1);
     source.appendRow(pItem);
-    EXPECT_EQ(readInside.value("display"), QVariant("first"));
-    EXPECT_EQ(readInside.value("answer"), QVariant(42));
-    EXPECT_FALSE(helper.rowData(&source, 1).isValid());
-    EXPECT_FALSE(helper.rowData(&source, -1).isValid());
+    source.setItemRoleNames({{Qt::DisplayRole, "display"}, {Qt::UserRole + 1, "answer"}, {Qt::UserRole + 2, ""}});
+    TAbstractItemModelHelper helper;
+    std::unique_ptr<THelperProxyModel> pProxy(helper.wrapInHelperProxyModel(&source));
+    ASSERT_TRUE(pProxy);
+    EXPECT_EQ(helper.wrapInHelperProxyModel(nullptr), nullptr);
+    const QVariantMap row = pProxy->sourceItemDataByRowIndex(0).toMap();
+    EXPECT_EQ(row.value("display"), QVariant("first"));
+    EXPECT_EQ(row.value("answer"), QVariant(42));
+    EXPECT_FALSE(row.contains(""));
+    EXPECT_EQ(pProxy->sourceDataByName(source.index(0, 0), "answer"), QVariant(42));
+    EXPECT_FALSE(pProxy->sourceDataByName(source.index(0, 0), "missing").isValid());
+    EXPECT_FALSE(pProxy->sourceItemDataByRowIndex(1).isValid());
 
     std::unique_ptr<TQmlDynamicAbstractListModel> pModel(helper.createDynamicAbstractListModel({"a"}));
     EXPECT_EQ(pModel->columns(), QStringList{"a"});
+    std::unique_ptr<TQmlSortFilterProxyModel> pSorted(helper.createSortProxyModel(&source));
+    EXPECT_EQ(pSorted->sourceModel(), &source);
+    EXPECT_EQ(source.parent(), nullptr);
 }
 
 TEST(AbstractItemModelHelper, LoadersReportUnreadableFiles)
