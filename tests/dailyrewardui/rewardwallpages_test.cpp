@@ -2,6 +2,7 @@
 // shrine, with a token away from it and without one; picking objects with
 // the page's buttons and its two-digit field, by clicks and keys.
 #include "graphicsdialogtest.h"
+#include "tooltipprobe.h"
 
 #include "container/stashstorages.h"
 #include "dailyreward/dailyrewardgameactions.h"
@@ -374,6 +375,16 @@ TEST_F(RewardWallPages, AFixedRewardsTooltipShowsItsBulletsWithoutWarnings)
     ASSERT_TRUE(shown);
     EXPECT_TRUE(shownTip()->property("text").toString().contains(QStringLiteral("\u2022 ") + wildcards));
     EXPECT_EQ(styledTextWarnings.join(QLatin1Char('\n')).toStdString(), "");
+}
+
+// A hover tooltip leaves Escape to the wall: the first one closes it.
+TEST_F(RewardWallPages, EscapeWhileARewardsTooltipShowsClosesTheWall)
+{
+    storeWall(false);
+    waitForFrames();
+    ASSERT_TRUE(hoverUntilToolTipShows(wallItem("reward0")));
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Escape);
+    EXPECT_FALSE(m_pWall->isShown()) << "the first Escape only closed the tooltip";
 }
 
 TEST_F(RewardWallPages, TheWallClosesOnTheServersWordAndShowsTheHistoryOnRequest)

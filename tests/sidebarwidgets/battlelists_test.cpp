@@ -7,6 +7,9 @@
 #include "support/characterconfiguration.h"
 
 #include "analysersui/creaturetrackerwidgetcontroller.h"
+#include "chat/chatcolors.h"
+#include "chat/chatmessagemode.h"
+#include "common/warningcapture.h"
 #include "config/sidebaroptions.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
@@ -37,6 +40,7 @@
 #include "sidebarwidgets/unjustifiedpointswidgetcontroller.h"
 #include "support/fakegamesession.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -929,6 +933,7 @@ TEST_F(SidebarWidgets, aWidgetWithoutRoomAtTheStartIsToldOnceAndStaysInTheFile)
     ASSERT_TRUE(QTest::qWaitFor([&] { return static_cast<int>(item("dialogPlaceholder")->height()) == 110; }));
     QSignalSpy actions(m_pWidgets.get(), &TSidebarWidgetsManager::publishGameAction);
     QSignalSpy reported(m_pSidebars.get(), &TSidebarManager::widgetConfigurationChanged);
+    const orvan::testsupport::TWarningCapture infoLines(QtInfoMsg);
     m_pSession->characterConfigurationManager->loadConfigurationForCharacter(0);
     for (const auto& [id, pSidebar] : m_pSidebars->sidebars())
         pSidebar->rootItem()->setProperty("triggerCheckBoundsEnabled", false);
@@ -956,10 +961,28 @@ TEST_F(SidebarWidgets, aWidgetWithoutRoomAtTheStartIsToldOnceAndStaysInTheFile)
     const int closed = (widgetOf(W::HuntingSessionAnalyser) ? 0 : 1) + (widgetOf(W::QuestTracker) ? 0 : 1) +
                        (lists().battleLists().empty() ? 1 : 0);
     ASSERT_GT(closed, 0) << "the three fit: the test's window is too high";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return told().size() == closed; })) << told().join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return told().size() == closed; }))
+        << told().join(QLatin1Char('|')).toStdString();
     if (!widgetOf(W::HuntingSessionAnalyser))
         EXPECT_TRUE(told().join(QLatin1Char('|')).contains(QStringLiteral("Hunting")))
             << told().join(QLatin1Char('|')).toStdString();
+    // Told in the system messages' colour (an invalid one drew black on the
+    // chat's dark background), and logged as a sentence.
+    for (const auto& pAction : actionsOf(actions)) {
+        if (const auto pText = std::dynamic_pointer_cast<input::TGameActionAddTextMessage>(pAction))
+            EXPECT_EQ(pText->getColor(), chat::chatMessageModeColor(chat::EChatmessageMode::STATUS))
+                << pText->getText().toStdString();
+    }
+    const QRegularExpression sentence(QStringLiteral(
+        R"(^The sidebar widget \w+ \(instance \d+\) was closed for lack of room in sidebar \d+; the stored layout keeps it\.$)"));
+    int logged = 0;
+    for (const QString& line : infoLines.warnings()) {
+        if (!line.contains(QStringLiteral("lack of room")))
+            continue;
+        ++logged;
+        EXPECT_TRUE(sentence.match(line).hasMatch()) << line.toStdString();
+    }
+    EXPECT_GE(logged, closed);
 
     // The layout is stored 100 ms after the last placement or close: the
     // record the character's file is written from still lists every widget.
