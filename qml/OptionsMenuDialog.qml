@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import QtQuick.Window 2.15
 import Qt.labs.platform 1.1 as Platform
 import "qrc:/qmlcomponents"
 
@@ -57,11 +56,12 @@ OrvanDialogFrame {
             controller.selectCategory(number)
     }
     // A file dialog is a window of its own: once it is gone, the client's
-    // window takes the keyboard back (no window manager need hand it over),
-    // so the notice that follows, or the options, take Return and Escape.
+    // window takes the keyboard back (no window manager need hand it over,
+    // and the dialog's name completer may still hold it), so the notice that
+    // follows, or the options, take Return and Escape.
     function takeBackKeyboard() {
-        if (dialog.Window.window)
-            dialog.Window.window.requestActivate()
+        if (dialog.controller)
+            dialog.controller.takeBackKeyboardAfterFileDialog()
     }
 
     width: 900

@@ -14,8 +14,10 @@
 #include "minimap/minimapdiskio.h"
 #include "minimap/minimaptilestorage.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
+#include "uihelpers/widgetdialogs.h"
 
 #include <QDesktopServices>
+#include <QQuickItem>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -332,6 +334,12 @@ void TOptionsMenuDialogController::requestExportMinimap(QString OutputFilename)
         m_pResultDialog->showMessage(qtTrId("optionsmenu_file_export_error_caption"),
                                      QString::fromStdString(exception.what()), TMessageDialogButton::okButtons());
     }
+}
+
+void TOptionsMenuDialogController::takeBackKeyboardAfterFileDialog()
+{
+    const QQuickItem* pItem = dialogItem();
+    ::shared::returnKeyboardAfterWidgetDialog(pItem != nullptr ? pItem->window() : nullptr);
 }
 
 void TOptionsMenuDialogController::requestImportAllOptions(QString InputFilename)
