@@ -418,20 +418,21 @@ protected:
     void expectTheLowSidebarShared()
     {
         QQuickItem* pSidebar = m_pSidebars->sidebar(0)->rootItem();
-        ASSERT_TRUE(frameUntil([&] {
-            return pSidebar->property("contentsHeight").toInt() <= pSidebar->height() && !m_pWidgets->isRestoring();
-        }));
         const QList<config::TSidebarWidgetEntry> entries = layoutEntries(GetParam());
-        int closed = 0;
+        const auto closedCount = [&] {
+            return static_cast<int>(std::count_if(entries.begin(), entries.end(),
+                                                  [&](const auto& entry) { return shownWidget(entry) == nullptr; }));
+        };
+        // The closes come queued: settled once every closed widget is told.
+        EXPECT_TRUE(frameUntil([&] {
+            return pSidebar->property("contentsHeight").toInt() <= pSidebar->height() && !m_pWidgets->isRestoring() &&
+                   closedCount() > 0 && toldClosedForRoom().size() == closedCount();
+        })) << closedCount()
+            << " closed, told: " << toldClosedForRoom().join(u'|').toStdString();
         for (const config::TSidebarWidgetEntry& entry : entries) {
             if (const TSidebarWidgetControllerBase* pWidget = shownWidget(entry))
                 EXPECT_EQ(pWidget->parentSidebarId(), 0) << config::widgetTypeName(entry.widgetType).toStdString();
-            else
-                ++closed;
         }
-        EXPECT_GT(closed, 0) << "everything fits: the window is too high";
-        EXPECT_TRUE(frameUntil([&] { return toldClosedForRoom().size() == closed; }))
-            << closed << " closed, told: " << toldClosedForRoom().join(u'|').toStdString();
         EXPECT_FALSE(statusLines().contains(qtTrId("battlelist_need_premium")));
     }
 
