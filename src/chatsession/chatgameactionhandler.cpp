@@ -27,8 +27,7 @@ std::shared_ptr<TAction> cast(const std::shared_ptr<input::IGameAction>& pGameAc
 {
     auto pAction = std::dynamic_pointer_cast<TAction>(pGameAction);
     if (!pAction)
-        throw std::runtime_error("game action " + std::to_string(pGameAction->type()) +
-                                 " is not of its type's class");
+        throw std::runtime_error("game action " + std::to_string(pGameAction->type()) + " is not of its type's class");
     return pAction;
 }
 
@@ -217,7 +216,8 @@ void TChatGameActionHandler::handleOpenChatChannelGameAction(std::shared_ptr<inp
     }
 }
 
-void TChatGameActionHandler::handleCloseChatChannelGameAction(std::shared_ptr<input::TGameActionChatChannel> pGameAction)
+void TChatGameActionHandler::handleCloseChatChannelGameAction(
+    std::shared_ptr<input::TGameActionChatChannel> pGameAction)
 {
     const auto pIdentifier = pGameAction->getChannel();
     if (!pIdentifier)
@@ -238,7 +238,8 @@ void TChatGameActionHandler::handleCloseChatChannelGameAction(std::shared_ptr<in
     m_pChannelStorage->removeChannel(pIdentifier);
 }
 
-void TChatGameActionHandler::handleClearChatChannelGameAction(std::shared_ptr<input::TGameActionChatChannel> pGameAction)
+void TChatGameActionHandler::handleClearChatChannelGameAction(
+    std::shared_ptr<input::TGameActionChatChannel> pGameAction)
 {
     if (const auto pChannel = findChannelOf(*pGameAction))
         pChannel->clear();
@@ -297,7 +298,11 @@ void TChatGameActionHandler::handleSetStatusLineGameAction(std::shared_ptr<input
 void TChatGameActionHandler::handleAddSystemChatMessageGameAction(
     std::shared_ptr<input::TGameActionAddTextMessage> pGameAction)
 {
-    m_pChannelStorage->addServerLogEntry(QDateTime::currentDateTime(), pGameAction->getColor(), pGameAction->getText());
+    // A sender that names no colour gets the system messages' own: an
+    // invalid colour draws black on the console's dark ground.
+    const QColor color = pGameAction->getColor().isValid() ? pGameAction->getColor()
+                                                           : chat::chatMessageModeColor(chat::EChatmessageMode::STATUS);
+    m_pChannelStorage->addServerLogEntry(QDateTime::currentDateTime(), color, pGameAction->getText());
 }
 
 void TChatGameActionHandler::handleAddBeneathMiddleWorldmapMessageGameAction(
@@ -368,8 +373,8 @@ void TChatGameActionHandler::handleSendTalkChatMessageWithChannelIDGameAction(
 {
     auto message = talkOf(*pGameAction);
     message.set_channel_id(pGameAction->getChannelId());
-    sendTalk(std::move(message), pGameAction->getGamemasterFlag() != 0 ? EChatmessageMode::GAMEMASTER_CHANNEL
-                                                                      : EChatmessageMode::CHANNEL);
+    sendTalk(std::move(message),
+             pGameAction->getGamemasterFlag() != 0 ? EChatmessageMode::GAMEMASTER_CHANNEL : EChatmessageMode::CHANNEL);
 }
 
 void TChatGameActionHandler::handleSendTalkChatMessageWidthRecipientGameAction(

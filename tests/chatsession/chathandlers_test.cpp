@@ -2,6 +2,7 @@
 #include "chatsession/chatgameactionhandler.h"
 #include "chatsession/chatprotocolmessagehandler.h"
 
+#include "chat/chatcolors.h"
 #include "chat/chatmodeconverters.h"
 #include "chat/whiteblacklist.h"
 #include "chatsession/chatchannelstorage.h"
@@ -601,6 +602,14 @@ TEST(ChatGameActionHandlerTest, LocalEffects)
         std::make_shared<TGameActionAddTextMessage>(EGameActionType::AddSystemChatMessage, "note", Qt::white));
     EXPECT_EQ(f.serverLogLines(), 1u);
     EXPECT_EQ(f.pChannels->getLootChannel()->getEntryCount(), 1u);
+    // A notice without a colour of its own shows in the system messages'
+    // colour, never in black on the console.
+    f.pActions->handleGameAction(
+        std::make_shared<TGameActionAddTextMessage>(EGameActionType::AddSystemChatMessage, "plain", QColor()));
+    ASSERT_EQ(f.serverLogLines(), 2u);
+    EXPECT_EQ(f.pChannels->getServerLogChannel()->getEntry(1).color,
+              orvan::chat::chatMessageModeColor(orvan::chat::EChatmessageMode::STATUS));
+    EXPECT_EQ(f.pChannels->getServerLogChannel()->getEntry(0).color, QColor(Qt::white));
 
     QSignalSpy reread(f.pOptions.get(), &orvan::config::TClientOptions::chatProtocolMessageHandlerOptionsChanged);
     f.pActions->handleGameAction(std::make_shared<TNumberOnlyGameAction<EGameActionType::HideJoinLeaveMessages>>());
