@@ -44,7 +44,8 @@ protected:
         parts.sidebarOptions = m_pSession->m_pSidebarOptions;
         parts.itemPrices = m_pPrices;
         parts.itemTracking = m_pTracking;
-        m_pSession->characterConfigurationManager = testsupport::makeCharacterConfigurationManager(m_Base.path(), parts);
+        m_pSession->characterConfigurationManager =
+            testsupport::makeCharacterConfigurationManager(m_Base.path(), parts);
         m_pSession->characterConfigurationManager->loadConfigurationForCharacter(7);
         const QJsonObject goods = set.manifest().value("trade_types").toObject().value("npc_goods").toObject();
         for (auto it = goods.begin(); it != goods.end(); ++it)
@@ -161,7 +162,6 @@ TEST_F(LootTrackingWidget, TheTrackNewButtonStaysInsideTheWidgetBelowAListedItem
     EXPECT_TRUE(pButton->isVisible());
     EXPECT_TRUE(wholeInsideEveryClip(pButton));
     EXPECT_TRUE(noQmlWarnings());
-    EXPECT_TRUE(noQmlWarnings());
 }
 
 // The first item below that shows the text.
@@ -199,6 +199,7 @@ TEST_F(LootTrackingWidget, AtItsOpeningHeightARowShowsWhole)
     const QRectF drops = pDrops->mapRectToItem(pList, QRectF(0, 0, pDrops->width(), pDrops->height()));
     EXPECT_GE(drops.top(), 0);
     EXPECT_LE(drops.bottom(), pList->height()) << "the list shows " << pList->height() << " of the row";
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(LootTrackingWidget, RemoveAllEmptiesTheListAndTheLines)
@@ -275,8 +276,8 @@ TEST(LootTrackingDropRows, ACreatureWithoutColoursReadsBlack)
         drop.creatureOutfitInstance = pCreature;
         const TQmlDroppedLoot row(drop);
         EXPECT_EQ(row.creatureOutfitId(), type) << what;
-        for (const QColor& color : {row.creatureHeadColor(), row.creatureTorsoColor(), row.creatureLegsColor(),
-                                    row.creatureDetailColor()})
+        for (const QColor& color :
+             {row.creatureHeadColor(), row.creatureTorsoColor(), row.creatureLegsColor(), row.creatureDetailColor()})
             EXPECT_EQ(color, QColor(Qt::black)) << what;
         EXPECT_FALSE(row.creatureFirstAddOn()) << what;
         EXPECT_FALSE(row.creatureSecondAddOn()) << what;

@@ -264,10 +264,9 @@ TEST_F(StashDialog, ManageContainersReturnsToTheStashOnEscapeAndClose)
     QObject::connect(m_pDialog.get(), &TStashDialogController::publishGameAction, &manage,
                      &TManageLootContainerDialogController::handleGameAction);
     std::vector<qint32> managePublished;
-    QObject::connect(&manage, &TManageLootContainerDialogController::publishGameAction,
-                     [&managePublished](std::shared_ptr<IGameAction> pAction) {
-                         managePublished.push_back(pAction->type());
-                     });
+    QObject::connect(
+        &manage, &TManageLootContainerDialogController::publishGameAction,
+        [&managePublished](std::shared_ptr<IGameAction> pAction) { managePublished.push_back(pAction->type()); });
     const auto types = typesOfThreeCategories();
     ASSERT_EQ(types.size(), 3U);
     fill({{types[0].id(), 7}, {types[1].id(), 2}});

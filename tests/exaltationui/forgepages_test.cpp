@@ -93,7 +93,8 @@ TEST_F(ForgePages, TheFusionObjectIsItsOwnResourceOnlyFromTwoPieces)
 
 TEST_F(ForgePages, ConvergenceListsOnlyResourcesOfTheFusionObjectsTier)
 {
-    storage().setConvergenceFusionGroups({{{std::uint16_t(d), 2, 1}, {std::uint16_t(d), 1, 3}, {std::uint16_t(a), 2, 1}}});
+    storage().setConvergenceFusionGroups(
+        {{{std::uint16_t(d), 2, 1}, {std::uint16_t(d), 1, 3}, {std::uint16_t(a), 2, 1}}});
     fusion().setConvergenceFusionEnabled(true);
     fusion().fusionObjectSelected(d, 2);
     EXPECT_EQ(rowsOf(fusion().resourceObjects()), (TRows{{a, 2}}));
@@ -152,8 +153,9 @@ TEST_F(ForgePages, TheFusionPageShowsNoPriceBeforeASelectionAndClearsItAfterAReq
 
 TEST_F(ForgePages, TheTargetTierFollowsTheModeAndTheOwnTypeIsNeverATarget)
 {
-    const TExaltationTransferGroups groups = {{{{std::uint16_t(d), 3, 1}}, {{std::uint16_t(d), 0, 1}, {std::uint16_t(b), 0, 1}}},
-                                              {{{std::uint16_t(d), 3, 1}}, {{std::uint16_t(a), 0, 1}}}};
+    const TExaltationTransferGroups groups = {
+        {{{std::uint16_t(d), 3, 1}}, {{std::uint16_t(d), 0, 1}, {std::uint16_t(b), 0, 1}}},
+        {{{std::uint16_t(d), 3, 1}}, {{std::uint16_t(a), 0, 1}}}};
     storage().setTransferGroups(groups);
     storage().setConvergenceTransferGroups(groups);
     transfer().sourceSelected(d, 3);
@@ -227,7 +229,8 @@ TEST_F(ForgePages, AMissingPriceSaysWhyAndTheDustPriceIsAlwaysANumber)
     EXPECT_TRUE(showsText(root(), QStringLiteral("corePriceTooltip"), "text", noObject));
     EXPECT_TRUE(showsText(root(), QStringLiteral("goldPriceTooltip"), "text", noObject));
     transfer().sourceSelected(b, 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shownText("corePriceTooltip") == qtTrId("exaltation_forge_no_price_tooltip"); }));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return shownText("corePriceTooltip") == qtTrId("exaltation_forge_no_price_tooltip"); }));
     EXPECT_TRUE(showsText(root(), QStringLiteral("corePriceTooltip"), "text", noPrice));
     EXPECT_TRUE(showsText(root(), QStringLiteral("goldPriceTooltip"), "text", noPrice));
 
