@@ -565,6 +565,7 @@ Web services on the web port (webservice.py, webcontent.py; every scenario but "
 import json
 import os
 import secrets
+import sys
 import threading
 import time
 
@@ -779,6 +780,7 @@ class Transcript:
         # happened to read the announcement.
         self.epoch = time.time()
         self.events = []
+        self._last_fault = None
 
     def record(self, service, kind, **fields):
         event = {"time": round(time.monotonic() - self._start, 3), "service": service, "kind": kind}
@@ -795,7 +797,18 @@ class Transcript:
     def _write_locked(self):
         if not self._path:
             return
-        temporary = self._path + ".tmp"
-        with open(temporary, "w") as out:
-            json.dump(self.events, out, indent=1)
-        os.replace(temporary, self._path)
+        # A name of this process's own: a second stand-in writing the same
+        # file (the same test run twice at once) cannot take it away midway.
+        temporary = "%s.%d.tmp" % (self._path, os.getpid())
+        try:
+            with open(temporary, "w") as out:
+                json.dump(self.events, out, indent=1)
+            os.replace(temporary, self._path)
+        except OSError as fault:
+            # The events stay and go out with the next write; the services
+            # go on, where the fault used to end the link being served.
+            if str(fault) != self._last_fault:
+                print("stand-in: the transcript was not written: %s" % fault, file=sys.stderr, flush=True)
+            self._last_fault = str(fault)
+            return
+        self._last_fault = None

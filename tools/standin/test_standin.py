@@ -402,6 +402,22 @@ def login_document(**members):
     return document
 
 
+class TranscriptFile(unittest.TestCase):
+    def test_a_failed_write_raises_nothing_and_loses_no_event(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "gone", "transcript.json")
+            transcript = scenario.Transcript(path)
+            with contextlib.redirect_stderr(io.StringIO()) as errors:
+                transcript.record("game", "first")
+                transcript.record("game", "second")
+            self.assertEqual(errors.getvalue().count("not written"), 1)
+            os.mkdir(os.path.dirname(path))
+            transcript.record("game", "third")
+            with open(path) as written:
+                self.assertEqual([event["kind"] for event in json.load(written)], ["first", "second", "third"])
+            self.assertEqual(os.listdir(os.path.dirname(path)), ["transcript.json"])
+
+
 class LoginWebService(unittest.TestCase):
     def run_case(self, name, document):
         running = Running(name)
