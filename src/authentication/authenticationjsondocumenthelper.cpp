@@ -3,88 +3,252 @@
 #include "authentication/authenticationlogging.h"
 #include "authentication/logincredentials.h"
 #include "config/jsonvalues.h"
-#include "shared/json/jsonvalidator.h"
 #include "shared/outfitpalette/outfitpalette.h"
 
 #include <QJsonArray>
 #include <QVariant>
 
+#include <cstddef>
 #include <limits>
+#include <type_traits>
 
 namespace orvan::authentication {
 
 namespace {
 
-constexpr int maximumInt = std::numeric_limits<qint32>::max();
+using orvan::config::TReadTrail;
 
-// A member converted the way the service's whole numbers are taken without
-// a type check: a number, rounded, or a text of digits; the low 32 bits stay.
-quint32 variantUInt32(const QJsonValue& value)
+constexpr qint64 maximumInt = std::numeric_limits<qint32>::max();
+
+constexpr char readAsDefault[] = "it reads as its default";
+constexpr char readAsAbsent[] = "it reads as absent";
+
+// Whether an entry of the reply's lists is left out without the member.
+enum class EPresence {
+    Optional,
+    Required
+};
+
+// One member of an object of the reply: its key, the JSON type its reading
+// expects, whether the entry is left out without it, and how its value lands
+// in the record. Every reading takes the value whatever it holds and turns
+// one of another type into its default; a variant reading also takes a text
+// of digits.
+template <class TRecord>
+struct TMember
 {
-    return static_cast<quint32>(value.toVariant().toULongLong());
+    const char* key;
+    QJsonValue::Type type;
+    void (*read)(const QJsonValue& value, TRecord& record);
+    EPresence presence = EPresence::Optional;
+    bool digitsToo = false;
+};
+
+template <class TField>
+struct TFieldOf;
+template <class TRecord, class TValue>
+struct TFieldOf<TValue TRecord::*>
+{
+    using Record = TRecord;
+    using Value = TValue;
+};
+template <auto Field>
+using TRecordOf = typename TFieldOf<decltype(Field)>::Record;
+template <auto Field>
+using TValueOf = typename TFieldOf<decltype(Field)>::Value;
+
+// Plain conversion: a value that is not a string reads as empty text, one
+// that is no JSON bool as false, one that is no whole 32-bit number as 0. For
+// a text or a flag this is also the checked reading with its default.
+template <auto Field>
+void convertPlainly(const QJsonValue& value, TRecordOf<Field>& record)
+{
+    using TValue = TValueOf<Field>;
+    if constexpr (std::is_same_v<TValue, QString>)
+        record.*Field = value.toString();
+    else if constexpr (std::is_same_v<TValue, bool>)
+        record.*Field = value.toBool();
+    else
+        record.*Field = orvan::config::jsonToInt(value, 0);
 }
 
-bool containsAll(const QJsonObject& object, std::initializer_list<const char*> keys)
+template <auto Field>
+constexpr TMember<TRecordOf<Field>> plain(const char* key, EPresence presence = EPresence::Optional)
 {
-    for (const char* key : keys) {
-        if (!object.contains(QLatin1String(key)))
+    using TValue = TValueOf<Field>;
+    static_assert(std::is_same_v<TValue, QString> || std::is_same_v<TValue, bool> || std::is_same_v<TValue, qint32>);
+    constexpr QJsonValue::Type type = std::is_same_v<TValue, QString> ? QJsonValue::String
+                                      : std::is_same_v<TValue, bool>  ? QJsonValue::Bool
+                                                                      : QJsonValue::Double;
+    return {key, type, convertPlainly<Field>, presence};
+}
+
+// Checked reading of a whole number: a JSON number (a fraction reads as 0)
+// limited to [Minimum, Maximum]; anything else gives the default. The field's
+// type keeps the low bits of what is left.
+template <auto Field, qint64 Minimum, qint64 Maximum, qint64 Default>
+void readWholeNumber(const QJsonValue& value, TRecordOf<Field>& record)
+{
+    record.*Field =
+        static_cast<TValueOf<Field>>(orvan::config::jsonWholeNumberWithin(value, Minimum, Maximum, Default));
+}
+
+template <auto Field, qint64 Minimum = 0, qint64 Maximum = maximumInt, qint64 Default = 0>
+constexpr TMember<TRecordOf<Field>> wholeNumber(const char* key, EPresence presence = EPresence::Optional)
+{
+    return {key, QJsonValue::Double, readWholeNumber<Field, Minimum, Maximum, Default>, presence};
+}
+
+// Variant reading: a JSON number, rounded, or a text of digits, taken as an
+// unsigned 64-bit whole number whose low 32 bits stay.
+template <auto Field>
+void readVariantNumber(const QJsonValue& value, TRecordOf<Field>& record)
+{
+    record.*Field = static_cast<quint32>(value.toVariant().toULongLong());
+}
+
+template <auto Field>
+constexpr TMember<TRecordOf<Field>> variantNumber(const char* key)
+{
+    return {key, QJsonValue::Double, readVariantNumber<Field>, EPresence::Optional, true};
+}
+
+// An outfit colour: the index's low 8 bits, normalised through the palette
+// (an index past its end becomes white, index 0).
+template <quint8 TCharacterListEntry::*Field>
+void readColour(const QJsonValue& value, TCharacterListEntry& entry)
+{
+    const auto index = static_cast<int>(orvan::config::jsonWholeNumberWithin(value, 0, maximumInt, 0) & 0xFF);
+    entry.*Field = static_cast<quint8>(orvan::shared::normalizedPaletteIndex(index));
+}
+
+template <quint8 TCharacterListEntry::*Field>
+constexpr TMember<TCharacterListEntry> colour(const char* key)
+{
+    return {key, QJsonValue::Double, readColour<Field>};
+}
+
+void readAddOns(const QJsonValue& value, TCharacterListEntry& entry)
+{
+    const qint64 flags = orvan::config::jsonWholeNumberWithin(value, 0, maximumInt, 0);
+    entry.m_FirstAddOn = (flags & 1) != 0;
+    entry.m_SecondAddOn = (flags & 2) != 0;
+}
+
+// Exactly these two texts; any other value, or none, is a normal account.
+void readAccountStatus(const QJsonValue& value, TPlaySessionData& session)
+{
+    if (value == QJsonValue(QStringLiteral("frozen")))
+        session.m_AccountStatus = AccountStatusFrozen;
+    else if (value == QJsonValue(QStringLiteral("suspended")))
+        session.m_AccountStatus = AccountStatusSuspended;
+    else
+        session.m_AccountStatus = AccountStatusNormal;
+}
+
+using TCharacter = TCharacterListEntry;
+constexpr TMember<TCharacter> characterMembers[] = {
+    plain<&TCharacter::m_Name>("name", EPresence::Required),
+    wholeNumber<&TCharacter::m_WorldId>("worldid", EPresence::Required),
+    wholeNumber<&TCharacter::m_Level>("level"),
+    plain<&TCharacter::m_Vocation>("vocation"),
+    plain<&TCharacter::m_IsMale>("ismale"),
+    plain<&TCharacter::m_IsHidden>("ishidden"),
+    plain<&TCharacter::m_IsMainCharacter>("ismaincharacter"),
+    plain<&TCharacter::m_Tutorial>("tutorial"),
+    wholeNumber<&TCharacter::m_DailyRewardState, DailyRewardStateCollected, DailyRewardStateNotAvailable,
+                DailyRewardStateNotAvailable>("dailyrewardstate"),
+    wholeNumber<&TCharacter::m_OutfitId>("outfitid"),
+    colour<&TCharacter::m_HeadColor>("headcolor"),
+    colour<&TCharacter::m_TorsoColor>("torsocolor"),
+    colour<&TCharacter::m_LegsColor>("legscolor"),
+    colour<&TCharacter::m_DetailColor>("detailcolor"),
+    {"addonsflags", QJsonValue::Double, readAddOns},
+};
+
+// Every member is required; only presence is checked.
+using TWorld = TWorldListEntry;
+constexpr TMember<TWorld> worldMembers[] = {
+    plain<&TWorld::m_Id>("id", EPresence::Required),
+    plain<&TWorld::m_Name>("name", EPresence::Required),
+    plain<&TWorld::m_ProtectedAddress>("externaladdressprotected", EPresence::Required),
+    plain<&TWorld::m_UnprotectedAddress>("externaladdressunprotected", EPresence::Required),
+    plain<&TWorld::m_ProtectedPort>("externalportprotected", EPresence::Required),
+    plain<&TWorld::m_UnprotectedPort>("externalportunprotected", EPresence::Required),
+    plain<&TWorld::m_PreviewState>("previewstate", EPresence::Required),
+    plain<&TWorld::m_Location>("location", EPresence::Required),
+    plain<&TWorld::m_PvpType>("pvptype", EPresence::Required),
+};
+
+// "returnernotification" is the returner notification's own reading.
+using TSession = TPlaySessionData;
+constexpr TMember<TSession> sessionMembers[] = {
+    plain<&TSession::m_SessionKey>("sessionkey"),
+    plain<&TSession::m_IsPremium>("ispremium"),
+    plain<&TSession::m_IsReturner>("isreturner"),
+    plain<&TSession::m_ShowRewardNews>("showrewardnews"),
+    plain<&TSession::m_FpsTracking>("fpstracking"),
+    plain<&TSession::m_OptionTracking>("optiontracking"),
+    plain<&TSession::m_RecoverySetupComplete>("recoverysetupcomplete"),
+    plain<&TSession::m_PremiumUntil>("premiumuntil"),
+    {"status", QJsonValue::String, readAccountStatus},
+};
+
+using TSurvey = TSurveyInvitationData;
+constexpr TMember<TSurvey> surveyMembers[] = {
+    variantNumber<&TSurvey::m_Id>("id"),
+    plain<&TSurvey::m_InvitationText>("invitationtext"),
+    plain<&TSurvey::m_InvitationToken>("invitationtoken"),
+    variantNumber<&TSurvey::m_EndTimeStamp>("endtimestamp"),
+};
+
+using TPayment = orvan::trade::TDuePaymentInformation;
+constexpr TMember<TPayment> paymentMembers[] = {
+    plain<&TPayment::m_CharacterName>("name"),
+    plain<&TPayment::m_DueAmount>("dueamount"),
+    variantNumber<&TPayment::m_DueTimeStamp>("duetimestamp"),
+};
+
+// Whether the value has the type its reading expects. A present value of
+// another type is noted by its path (never its value); null and absence read
+// as the default without a word.
+bool expectType(const TReadTrail& trail, const QJsonValue& value, QJsonValue::Type type, const char* consequence)
+{
+    return !value.isNull() && trail.expect(value, type, consequence);
+}
+
+// Reads the table's members of the object into the record. Without a
+// required member nothing is read and the entry is left out (false, noted).
+template <class TRecord, std::size_t Count>
+bool readMembers(const QJsonObject& object, const TMember<TRecord> (&members)[Count], const TReadTrail& trail,
+                 TRecord& record, const char* leftOut = nullptr)
+{
+    for (const TMember<TRecord>& member : members) {
+        if (member.presence == EPresence::Required && !object.contains(QLatin1String(member.key))) {
+            const TReadTrail memberTrail = trail.member(QLatin1String(member.key));
+            memberTrail.note(memberTrail.path() + QStringLiteral(" is missing"), leftOut);
             return false;
+        }
+    }
+    for (const TMember<TRecord>& member : members) {
+        const QJsonValue value = object.value(QLatin1String(member.key));
+        if (!(member.digitsToo && value.isString()))
+            expectType(trail.member(QLatin1String(member.key)), value, member.type, readAsDefault);
+        member.read(value, record);
     }
     return true;
 }
 
-struct TMemberType
+// Each note as one warning; the list is emptied, so that the lines keep the
+// order of the reading.
+void logNotes(QStringList& notes)
 {
-    const char* name;
-    QJsonValue::Type type;
-};
-
-// The first of the members that is present with another JSON type than its
-// own, named by its path; empty when every present member fits. Taken by
-// plain conversion, such a member would read as an empty text, 0 or false.
-QString mistypedMember(const QJsonObject& object, const QString& path, std::initializer_list<TMemberType> members)
-{
-    for (const TMemberType& member : members) {
-        const QJsonValue value = object.value(QLatin1String(member.name));
-        if (!value.isUndefined() && value.type() != member.type)
-            return orvan::config::mistypedMemberText(path + QLatin1Char('.') + QLatin1String(member.name), value.type(),
-                                                     member.type);
-    }
-    return {};
-}
-
-// An entry of the reply's lists as the log names it: its JSON, cut short.
-QString entryText(const QJsonObject& object)
-{
-    constexpr int shownCharacters = 200;
-    const QString text = QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
-    return text.size() > shownCharacters ? text.left(shownCharacters) + QStringLiteral("…") : text;
-}
-
-quint8 paletteColor(const QJsonObject& object, const char* key)
-{
-    const int index = ::shared::readJsonInt(object, QLatin1String(key), 0, maximumInt, 0) & 0xFF;
-    return static_cast<quint8>(orvan::shared::normalizedPaletteIndex(index));
+    for (const QString& note : qAsConst(notes))
+        qCWarning(lcAuthenticationJsonDocumentHelper).noquote() << "Login reply:" << note;
+    notes.clear();
 }
 
 } // namespace
-
-QString mistypedSessionMember(const QJsonObject& session)
-{
-    constexpr auto text = QJsonValue::String;
-    constexpr auto flag = QJsonValue::Bool;
-    return mistypedMember(session, QStringLiteral("session"),
-                          {{"sessionkey", text},
-                           {"ispremium", flag},
-                           {"isreturner", flag},
-                           {"showrewardnews", flag},
-                           {"premiumuntil", QJsonValue::Double},
-                           {"fpstracking", flag},
-                           {"optiontracking", flag},
-                           {"recoverysetupcomplete", flag},
-                           {"status", text},
-                           {"returnernotification", flag}});
-}
 
 TAuthenticationJsonDocumentHelper::~TAuthenticationJsonDocumentHelper() = default;
 
@@ -112,170 +276,136 @@ QJsonDocument TAuthenticationJsonDocumentHelper::createEMailCodeRequest(const TL
     });
 }
 
-bool TAuthenticationJsonDocumentHelper::parseWorld(const QJsonObject& object, TWorldListEntry& entry) const
+bool TAuthenticationJsonDocumentHelper::parseWorld(const QJsonObject& object, TWorldListEntry& entry,
+                                                   const QString& path) const
 {
-    if (!containsAll(object,
-                     {"id", "name", "externaladdressprotected", "externaladdressunprotected", "externalportprotected",
-                      "externalportunprotected", "previewstate", "location", "pvptype"})) {
-        qCWarning(lcAuthenticationJsonDocumentHelper).noquote()
-            << "A world of the login reply lacks a member and is left out:" << entryText(object);
-        return false;
-    }
-    constexpr auto text = QJsonValue::String;
-    constexpr auto number = QJsonValue::Double;
-    if (const QString problem = mistypedMember(object, QStringLiteral("world"),
-                                               {{"id", number},
-                                                {"name", text},
-                                                {"externaladdressprotected", text},
-                                                {"externaladdressunprotected", text},
-                                                {"externalportprotected", number},
-                                                {"externalportunprotected", number},
-                                                {"previewstate", number},
-                                                {"location", text},
-                                                {"pvptype", number}});
-        !problem.isEmpty()) {
-        qCWarning(lcAuthenticationJsonDocumentHelper).noquote()
-            << "A world of the login reply is left out:" << problem << "-" << entryText(object);
-        return false;
-    }
-    entry.m_Id = object.value(QLatin1String("id")).toInt();
-    entry.m_Name = object.value(QLatin1String("name")).toString();
-    entry.m_ProtectedAddress = object.value(QLatin1String("externaladdressprotected")).toString();
-    entry.m_UnprotectedAddress = object.value(QLatin1String("externaladdressunprotected")).toString();
-    entry.m_ProtectedPort = object.value(QLatin1String("externalportprotected")).toInt();
-    entry.m_UnprotectedPort = object.value(QLatin1String("externalportunprotected")).toInt();
-    entry.m_PreviewState = object.value(QLatin1String("previewstate")).toInt();
-    entry.m_Location = object.value(QLatin1String("location")).toString();
-    entry.m_PvpType = object.value(QLatin1String("pvptype")).toInt();
-    return true;
+    QStringList notes;
+    const bool accepted = readMembers(object, worldMembers, TReadTrail(&notes, path), entry, "the world is left out");
+    logNotes(notes);
+    return accepted;
 }
 
-bool TAuthenticationJsonDocumentHelper::parseCharacter(const QJsonObject& object, TCharacterListEntry& entry) const
+bool TAuthenticationJsonDocumentHelper::parseCharacter(const QJsonObject& object, TCharacterListEntry& entry,
+                                                       const QString& path) const
 {
-    using ::shared::readJsonBool;
-    using ::shared::readJsonInt;
-    using ::shared::readJsonString;
-    if (!containsAll(object, {"name", "worldid"})) {
-        qCWarning(lcAuthenticationJsonDocumentHelper).noquote()
-            << "A character of the login reply lacks its name or world and is left out:" << entryText(object);
-        return false;
-    }
-    // Read plainly, such a character would show without a name or log in to
-    // world 0.
-    if (const QString problem = mistypedMember(object, QStringLiteral("character"),
-                                               {{"name", QJsonValue::String}, {"worldid", QJsonValue::Double}});
-        !problem.isEmpty()) {
-        qCWarning(lcAuthenticationJsonDocumentHelper).noquote()
-            << "A character of the login reply is left out:" << problem << "-" << entryText(object);
-        return false;
-    }
-    entry.m_Name = readJsonString(object, QStringLiteral("name"));
-    entry.m_WorldId = readJsonInt(object, QStringLiteral("worldid"), 0, maximumInt, 0);
-    entry.m_Level = readJsonInt(object, QStringLiteral("level"), 0, maximumInt, 0);
-    entry.m_Vocation = readJsonString(object, QStringLiteral("vocation"));
-    entry.m_IsMale = readJsonBool(object, QStringLiteral("ismale"), false);
-    entry.m_IsHidden = readJsonBool(object, QStringLiteral("ishidden"), false);
-    entry.m_IsMainCharacter = readJsonBool(object, QStringLiteral("ismaincharacter"), false);
-    entry.m_Tutorial = readJsonBool(object, QStringLiteral("tutorial"), false);
-    entry.m_OutfitId = static_cast<quint16>(readJsonInt(object, QStringLiteral("outfitid"), 0, maximumInt, 0));
-    entry.m_HeadColor = paletteColor(object, "headcolor");
-    entry.m_TorsoColor = paletteColor(object, "torsocolor");
-    entry.m_LegsColor = paletteColor(object, "legscolor");
-    entry.m_DetailColor = paletteColor(object, "detailcolor");
-    const int addOns = readJsonInt(object, QStringLiteral("addonsflags"), 0, maximumInt, 0);
-    entry.m_FirstAddOn = (addOns & 1) != 0;
-    entry.m_SecondAddOn = (addOns & 2) != 0;
-    entry.m_DailyRewardState = readJsonInt(object, QStringLiteral("dailyrewardstate"), DailyRewardStateCollected,
-                                           DailyRewardStateNotAvailable, DailyRewardStateNotAvailable);
-    return true;
+    QStringList notes;
+    const bool accepted =
+        readMembers(object, characterMembers, TReadTrail(&notes, path), entry, "the character is left out");
+    logNotes(notes);
+    return accepted;
 }
 
 void TAuthenticationJsonDocumentHelper::parsePlayData(const QJsonObject& reply, TCharacterList& characters,
                                                       TWorldList& worlds) const
 {
+    QStringList notes;
+    const TReadTrail playDataTrail(&notes, QStringLiteral("playdata"));
     const QJsonValue playData = reply.value(QLatin1String("playdata"));
-    if (!playData.isObject())
+    if (!expectType(playDataTrail, playData, QJsonValue::Object, readAsAbsent)) {
+        logNotes(notes);
         return;
+    }
+    const TReadTrail characterTrail = playDataTrail.member(QStringLiteral("characters"));
+    const TReadTrail worldTrail = playDataTrail.member(QStringLiteral("worlds"));
     const QJsonValue characterValues = playData.toObject().value(QLatin1String("characters"));
     const QJsonValue worldValues = playData.toObject().value(QLatin1String("worlds"));
-    if (!characterValues.isArray() || !worldValues.isArray())
+    // Both are noted; without both lists neither is read.
+    const bool charactersFit = expectType(characterTrail, characterValues, QJsonValue::Array, readAsAbsent);
+    const bool worldsFit = expectType(worldTrail, worldValues, QJsonValue::Array, readAsAbsent);
+    logNotes(notes);
+    if (!charactersFit || !worldsFit)
         return;
 
-    for (const QJsonValue& element : characterValues.toArray()) {
+    // An element that is no object reads as an empty one, which lacks the
+    // required members.
+    const QJsonArray characterArray = characterValues.toArray();
+    for (int index = 0; index < characterArray.size(); ++index) {
+        const TReadTrail elementTrail = characterTrail.element(index);
+        expectType(elementTrail, characterArray[index], QJsonValue::Object, nullptr);
+        logNotes(notes);
         TCharacterListEntry entry;
-        if (parseCharacter(element.toObject(), entry))
+        if (parseCharacter(characterArray[index].toObject(), entry, elementTrail.path()))
             characters.push_back(entry);
     }
-    for (const QJsonValue& element : worldValues.toArray()) {
+    const QJsonArray worldArray = worldValues.toArray();
+    for (int index = 0; index < worldArray.size(); ++index) {
+        const TReadTrail elementTrail = worldTrail.element(index);
+        expectType(elementTrail, worldArray[index], QJsonValue::Object, nullptr);
+        logNotes(notes);
         TWorldListEntry entry;
-        if (parseWorld(element.toObject(), entry))
+        if (parseWorld(worldArray[index].toObject(), entry, elementTrail.path()))
             worlds[entry.m_Id] = entry;
     }
 }
 
 void TAuthenticationJsonDocumentHelper::parseSession(const QJsonObject& reply, TPlaySessionData& session) const
 {
+    QStringList notes;
+    const TReadTrail trail(&notes, QStringLiteral("session"));
     const QJsonValue sessionValue = reply.value(QLatin1String("session"));
-    if (!sessionValue.isObject())
-        return;
-    const QJsonObject object = sessionValue.toObject();
-    session.m_SessionKey = object.value(QLatin1String("sessionkey")).toString();
-    session.m_IsPremium = object.value(QLatin1String("ispremium")).toBool();
-    session.m_IsReturner = object.value(QLatin1String("isreturner")).toBool();
-    session.m_ShowRewardNews = object.value(QLatin1String("showrewardnews")).toBool();
-    session.m_FpsTracking = object.value(QLatin1String("fpstracking")).toBool();
-    session.m_OptionTracking = object.value(QLatin1String("optiontracking")).toBool();
-    session.m_RecoverySetupComplete = object.value(QLatin1String("recoverysetupcomplete")).toBool();
-    session.m_PremiumUntil = object.value(QLatin1String("premiumuntil")).toInt();
-    const QJsonValue status = object.value(QLatin1String("status"));
-    if (status == QJsonValue(QStringLiteral("frozen")))
-        session.m_AccountStatus = AccountStatusFrozen;
-    else if (status == QJsonValue(QStringLiteral("suspended")))
-        session.m_AccountStatus = AccountStatusSuspended;
-    else
-        session.m_AccountStatus = AccountStatusNormal;
+    if (expectType(trail, sessionValue, QJsonValue::Object, readAsAbsent))
+        readMembers(sessionValue.toObject(), sessionMembers, trail, session);
+    logNotes(notes);
 }
 
 bool TAuthenticationJsonDocumentHelper::parseSurvey(const QJsonObject& reply, TSurveyInvitationData& survey) const
 {
+    QStringList notes;
+    const TReadTrail trail(&notes, QStringLiteral("survey"));
     const QJsonValue surveyValue = reply.value(QLatin1String("survey"));
-    if (!surveyValue.isObject())
-        return false;
-    const QJsonObject object = surveyValue.toObject();
-    survey.m_Id = variantUInt32(object.value(QLatin1String("id")));
-    survey.m_EndTimeStamp = variantUInt32(object.value(QLatin1String("endtimestamp")));
-    survey.m_InvitationText = object.value(QLatin1String("invitationtext")).toString();
-    survey.m_InvitationToken = object.value(QLatin1String("invitationtoken")).toString();
-    return true;
+    const bool present = expectType(trail, surveyValue, QJsonValue::Object, readAsAbsent);
+    if (present)
+        readMembers(surveyValue.toObject(), surveyMembers, trail, survey);
+    logNotes(notes);
+    return present;
 }
 
 bool TAuthenticationJsonDocumentHelper::parseReturnerNotification(const QJsonObject& reply) const
 {
+    // A session of another type is named by the session's own reading.
     const QJsonValue session = reply.value(QLatin1String("session"));
-    return session.isObject() && session.toObject().value(QLatin1String("returnernotification")) == QJsonValue(true);
+    if (!session.isObject())
+        return false;
+    QStringList notes;
+    const QJsonValue value = session.toObject().value(QLatin1String("returnernotification"));
+    const bool notify = expectType(TReadTrail(&notes, QStringLiteral("session.returnernotification")), value,
+                                   QJsonValue::Bool, readAsDefault) &&
+                        value.toBool();
+    logNotes(notes);
+    return notify;
 }
 
 bool TAuthenticationJsonDocumentHelper::parseShowResendButton(const QJsonObject& reply, bool& showResendButton) const
 {
+    QStringList notes;
+    const QJsonValue value = reply.value(QLatin1String("showresendbutton"));
     showResendButton =
-        reply.contains(QLatin1String("showresendbutton")) && reply.value(QLatin1String("showresendbutton")).toBool();
+        expectType(TReadTrail(&notes, QStringLiteral("showresendbutton")), value, QJsonValue::Bool, readAsDefault) &&
+        value.toBool();
+    logNotes(notes);
     return showResendButton;
 }
 
 bool TAuthenticationJsonDocumentHelper::parseCharacterTradePayments(
     const QJsonObject& reply, std::vector<orvan::trade::TDuePaymentInformation>& payments) const
 {
+    QStringList notes;
+    const TReadTrail trail(&notes, QStringLiteral("charactertradepayments"));
     const QJsonValue paymentValues = reply.value(QLatin1String("charactertradepayments"));
-    if (!paymentValues.isArray())
+    if (!expectType(trail, paymentValues, QJsonValue::Array, readAsAbsent)) {
+        logNotes(notes);
         return false;
-    for (const QJsonValue& element : paymentValues.toArray()) {
-        const QJsonObject object = element.toObject();
+    }
+    // Every element is one payment, whatever it holds.
+    const QJsonArray paymentArray = paymentValues.toArray();
+    for (int index = 0; index < paymentArray.size(); ++index) {
+        const TReadTrail elementTrail = trail.element(index);
+        expectType(elementTrail, paymentArray[index], QJsonValue::Object, readAsDefault);
         orvan::trade::TDuePaymentInformation payment;
-        payment.m_CharacterName = object.value(QLatin1String("name")).toString();
-        payment.m_DueAmount = object.value(QLatin1String("dueamount")).toInt();
-        payment.m_DueTimeStamp = variantUInt32(object.value(QLatin1String("duetimestamp")));
+        readMembers(paymentArray[index].toObject(), paymentMembers, elementTrail, payment);
         payments.push_back(payment);
     }
+    logNotes(notes);
     return !payments.empty();
 }
 
@@ -285,7 +415,12 @@ bool TAuthenticationJsonDocumentHelper::parseEMailCodeRequestSuccessful(const QJ
         value = false;
         return false;
     }
-    value = reply.value(QLatin1String("emailcoderequestsuccessful")).toBool();
+    QStringList notes;
+    const QJsonValue verdict = reply.value(QLatin1String("emailcoderequestsuccessful"));
+    value = expectType(TReadTrail(&notes, QStringLiteral("emailcoderequestsuccessful")), verdict, QJsonValue::Bool,
+                       readAsDefault) &&
+            verdict.toBool();
+    logNotes(notes);
     return true;
 }
 

@@ -1,5 +1,8 @@
 // Builds the two requests of the login web service (login, e-mail code) and
 // reads every part of its reply into records the caller owns. Stateless.
+// The reply is read leniently: a member of another JSON type than its
+// reading expects reads as its default, with one warning naming its path
+// (never its value); null or absent reads as the default without a word.
 #pragma once
 
 #include "authentication/loginwebservicerecords.h"
@@ -13,11 +16,6 @@ namespace orvan::authentication {
 
 struct TLoginCredentials;
 
-// The first member of a login reply's session object that is present with
-// another JSON type than its own, as a log text naming it; empty when every
-// present member fits.
-QString mistypedSessionMember(const QJsonObject& session);
-
 class TAuthenticationJsonDocumentHelper
 {
 public:
@@ -30,9 +28,11 @@ public:
     // Only the e-mail address and the password are used.
     virtual QJsonDocument createEMailCodeRequest(const TLoginCredentials& credentials) const;
     // Both leave the entry untouched and return false, with a log line, when a
-    // required member is missing or has another JSON type.
-    virtual bool parseWorld(const QJsonObject& object, TWorldListEntry& entry) const;
-    virtual bool parseCharacter(const QJsonObject& object, TCharacterListEntry& entry) const;
+    // required member is missing. The path names the entry in log lines.
+    virtual bool parseWorld(const QJsonObject& object, TWorldListEntry& entry,
+                            const QString& path = QStringLiteral("world")) const;
+    virtual bool parseCharacter(const QJsonObject& object, TCharacterListEntry& entry,
+                                const QString& path = QStringLiteral("character")) const;
     // Appends accepted characters and stores accepted worlds by id (a later
     // world replaces an earlier one with the same id), through the two
     // operations above.

@@ -5,6 +5,7 @@
 #include "authentication/logincredentials.h"
 #include "authentication/protectedaddress.h"
 #include "config/clientoptions.h"
+#include "config/jsonvalues.h"
 #include "creatures/creature.h"
 #include "game/gamesession.h"
 #include "game/playerdata.h"
@@ -38,31 +39,17 @@ enum ELoginErrorCode : int {
     EMailCodeRequestedRecently = 10,
 };
 
-// What a successful login reply lacks of the members it always has, or has
-// with another JSON type; empty when it has them all. A session member of
-// another JSON type refuses the reply as well (an empty session key, a
-// premium account taken for a free one); the lists' entries are taken or
-// left out one by one.
-QString loginReplyProblem(const QJsonObject& reply)
+// Why a reply that would log in cannot, as a log text naming the member;
+// empty when its session key is a text that is not empty. Without the key
+// the game login could only fail later, as an expired session.
+QString sessionKeyProblem(const QJsonObject& reply)
 {
-    const QJsonValue playData = reply.value(QLatin1String("playdata"));
-    if (playData.isUndefined())
-        return QStringLiteral("it lacks \"playdata\"");
-    if (!playData.isObject())
-        return QStringLiteral("its \"playdata\" is not an object");
-    for (const char* list : {"characters", "worlds"}) {
-        const QJsonValue value = playData.toObject().value(QLatin1String(list));
-        if (value.isUndefined())
-            return QStringLiteral("its \"playdata\" lacks \"%1\"").arg(QLatin1String(list));
-        if (!value.isArray())
-            return QStringLiteral("its \"playdata\" has \"%1\" that is not an array").arg(QLatin1String(list));
-    }
-    const QJsonValue session = reply.value(QLatin1String("session"));
-    if (session.isUndefined())
-        return QStringLiteral("it lacks \"session\"");
-    if (!session.isObject())
-        return QStringLiteral("its \"session\" is not an object");
-    return mistypedSessionMember(session.toObject());
+    QStringList problems;
+    const orvan::config::TReadTrail trail(&problems, QStringLiteral("session.sessionkey"));
+    const QJsonValue key = reply.value(QLatin1String("session")).toObject().value(QLatin1String("sessionkey"));
+    if (trail.require(key, QJsonValue::String, nullptr) && key.toString().isEmpty())
+        trail.note(trail.path() + QStringLiteral(" is empty"));
+    return problems.join(QStringLiteral("; "));
 }
 
 } // namespace
@@ -188,15 +175,17 @@ void TLoginRequestUploader::onFinished(bool UploadSuccessful, QJsonDocument repl
         emit emailCodeRequestSuccessful(emailCodeRequestVerdict);
         return;
     }
-    // A reply without its lists and session answers nothing: taken for a
-    // login, it would show an account without characters or worlds.
-    if (const QString problem = loginReplyProblem(reply); !problem.isEmpty()) {
-        qCWarning(lcLoginRequestUploader).noquote() << "The login reply does not fit:" << problem;
+    // The one member a reply that lists characters cannot do without.
+    m_pDocumentHelper->parsePlayData(reply, m_Characters, m_Worlds);
+    if (const QString problem = m_Characters.empty() ? QString() : sessionKeyProblem(reply); !problem.isEmpty()) {
+        m_Characters.clear();
+        m_Worlds.clear();
+        qCWarning(lcLoginRequestUploader).noquote() << "The login reply is refused:" << problem;
         refuseReply(QStringLiteral("The reply does not fit: %1").arg(problem));
         emit loginFailedDueToInvalidServerResponse();
         return;
     }
-    readLoginReply(reply);
+    readSessionAndNotices(reply);
     emit loginSuccessful(m_Characters, m_Worlds, m_PlaySessionData);
 }
 
@@ -225,9 +214,8 @@ void TLoginRequestUploader::handleFailure(const QJsonObject& reply)
     }
 }
 
-void TLoginRequestUploader::readLoginReply(const QJsonObject& reply)
+void TLoginRequestUploader::readSessionAndNotices(const QJsonObject& reply)
 {
-    m_pDocumentHelper->parsePlayData(reply, m_Characters, m_Worlds);
     m_pDocumentHelper->parseSession(reply, m_PlaySessionData);
     TSurveyInvitationData survey;
     if (m_pDocumentHelper->parseSurvey(reply, survey))

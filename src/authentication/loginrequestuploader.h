@@ -94,7 +94,7 @@ signals:
 
 private:
     void handleFailure(const QJsonObject& reply);
-    void readLoginReply(const QJsonObject& reply);
+    void readSessionAndNotices(const QJsonObject& reply);
     bool isBalancingNoticeDue() const;
 
     QUrl m_LoginAddress;

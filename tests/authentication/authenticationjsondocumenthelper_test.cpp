@@ -7,6 +7,8 @@
 
 #include <QJsonArray>
 
+#include <functional>
+
 namespace orvan::authentication {
 namespace {
 
@@ -66,12 +68,19 @@ TEST_F(AuthenticationJsonDocumentHelperTest, CharacterMembersAreReadCheckedAndCl
     expected.m_FirstAddOn = expected.m_SecondAddOn = true;
     EXPECT_EQ(full, expected);
 
+    // A member of another type, or null, reads as its default; only a
+    // missing name or world leaves the character out (below).
     struct
     {
         const char* object;
         std::function<bool(const TCharacterListEntry&)> check;
     } const cases[] = {
         {R"({"name":"A","worldid":-5,"level":1.5})", [](auto& e) { return e.m_WorldId == 0 && e.m_Level == 0; }},
+        {R"({"name":"A","worldid":1,"level":1e10})", [](auto& e) { return e.m_Level == 2147483647; }},
+        {R"({"name":"A","worldid":"1"})", [](auto& e) { return e.m_Name == "A" && e.m_WorldId == 0; }},
+        {R"({"name":"A","worldid":null})", [](auto& e) { return e.m_WorldId == 0; }},
+        {R"({"name":7,"worldid":2})", [](auto& e) { return e.m_Name.isEmpty() && e.m_WorldId == 2; }},
+        {R"({"name":null,"worldid":2})", [](auto& e) { return e.m_Name.isEmpty(); }},
         {R"({"name":"A","worldid":1,"headcolor":300})", [](auto& e) { return e.m_HeadColor == 44; }},
         {R"({"name":"A","worldid":1,"headcolor":200})", [](auto& e) { return e.m_HeadColor == 0; }},
         {R"({"name":"A","worldid":1,"headcolor":133})", [](auto& e) { return e.m_HeadColor == 133; }},
@@ -79,6 +88,7 @@ TEST_F(AuthenticationJsonDocumentHelperTest, CharacterMembersAreReadCheckedAndCl
         {R"({"name":"A","worldid":1})", [](auto& e) { return e.m_DailyRewardState == DailyRewardStateNotAvailable; }},
         {R"({"name":"A","worldid":1,"dailyrewardstate":7})", [](auto& e) { return e.m_DailyRewardState == 2; }},
         {R"({"name":"A","worldid":1,"dailyrewardstate":-1})", [](auto& e) { return e.m_DailyRewardState == 0; }},
+        {R"({"name":"A","worldid":1,"dailyrewardstate":"1"})", [](auto& e) { return e.m_DailyRewardState == 2; }},
         {R"({"name":"A","worldid":1,"outfitid":70000})", [](auto& e) { return e.m_OutfitId == 4464; }},
         {R"({"name":"A","worldid":1,"addonsflags":6})", [](auto& e) { return !e.m_FirstAddOn && e.m_SecondAddOn; }},
         {R"({"name":"A","worldid":1,"ismale":1,"vocation":5})",
@@ -91,18 +101,12 @@ TEST_F(AuthenticationJsonDocumentHelperTest, CharacterMembersAreReadCheckedAndCl
     }
 }
 
-// Read plainly, such an entry would show a character without a name, or log
-// in to world 0; it is left out, and the log names it.
-TEST_F(AuthenticationJsonDocumentHelperTest, CharacterWithoutANameAndWorldOfTheirTypesIsLeftOutWithALogLine)
+TEST_F(AuthenticationJsonDocumentHelperTest, OnlyAMissingNameOrWorldLeavesACharacterOut)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {R"({"name":"A","level":3})", "lacks its name or world"},
-        {R"({"worldid":1})", "lacks its name or world"},
-        {R"({"name":7,"worldid":1})", "character.name holds a number where a string belongs"},
-        {R"({"name":null,"worldid":1})", "character.name holds null where a string belongs"},
-        {R"({"name":"A","worldid":"x"})", "character.worldid holds a string where a number belongs"},
-        {R"({"name":"A","worldid":"7"})", "character.worldid holds a string where a number belongs"},
-        {R"({"name":"A","worldid":true})", "character.worldid holds a boolean where a number belongs"},
+        {R"({"name":"A","level":3})", "character.worldid is missing; the character is left out"},
+        {R"({"worldid":1})", "character.name is missing; the character is left out"},
+        {"{}", "character.name is missing; the character is left out"},
     };
     for (const auto& [object, logged] : cases) {
         orvan::testsupport::TLogCapture log;
@@ -110,11 +114,32 @@ TEST_F(AuthenticationJsonDocumentHelperTest, CharacterWithoutANameAndWorldOfThei
         untouched.m_Name = QStringLiteral("kept");
         EXPECT_FALSE(m_Helper.parseCharacter(json(object), untouched)) << object;
         EXPECT_EQ(untouched.m_Name, QStringLiteral("kept")) << object;
-        EXPECT_TRUE(log.contains(QLatin1String(logged))) << object << "\n" << log.messages().join('\n').toStdString();
+        EXPECT_EQ(log.messages().filter(QLatin1String(logged)).size(), 1) << object << "\n"
+                                                                          << log.messages().join('\n').toStdString();
     }
 }
 
-TEST_F(AuthenticationJsonDocumentHelperTest, WorldNeedsEveryMemberOfItsType)
+// Each member's reading expects its own JSON type: one of another type is
+// named, by its path, and read as its default.
+TEST_F(AuthenticationJsonDocumentHelperTest, EveryMemberOfACharacterOrWorldIsNamedWhenItHasAnotherType)
+{
+    const char* character = R"({"name":"A","worldid":1})";
+    for (const char* member :
+         {"name", "worldid", "level", "vocation", "ismale", "ishidden", "ismaincharacter", "tutorial",
+          "dailyrewardstate", "outfitid", "headcolor", "torsocolor", "legscolor", "detailcolor", "addonsflags"}) {
+        orvan::testsupport::TLogCapture log;
+        QJsonObject mistyped = json(character);
+        mistyped.insert(QLatin1String(member), QJsonArray{QStringLiteral("sEcReT")});
+        TCharacterListEntry entry;
+        EXPECT_TRUE(m_Helper.parseCharacter(mistyped, entry, QStringLiteral("characters[4]"))) << member;
+        EXPECT_EQ(log.messages().size(), 1) << member << "\n" << log.messages().join('\n').toStdString();
+        EXPECT_TRUE(log.contains(QStringLiteral("characters[4].%1 holds an array where").arg(QLatin1String(member))))
+            << member;
+        EXPECT_FALSE(log.contains(QStringLiteral("sEcReT")));
+    }
+}
+
+TEST_F(AuthenticationJsonDocumentHelperTest, WorldNeedsEveryMemberAndReadsItPlainly)
 {
     const char* full = R"({"id":2,"name":"Nord","externaladdressprotected":"p.invalid",)"
                        R"("externaladdressunprotected":"u.invalid","externalportprotected":7171,)"
@@ -134,36 +159,41 @@ TEST_F(AuthenticationJsonDocumentHelperTest, WorldNeedsEveryMemberOfItsType)
     for (const char* member :
          {"id", "name", "externaladdressprotected", "externaladdressunprotected", "externalportprotected",
           "externalportunprotected", "previewstate", "location", "pvptype"}) {
+        orvan::testsupport::TLogCapture log;
         QJsonObject missing = json(full);
         missing.remove(QLatin1String(member));
         TWorldListEntry entry;
         entry.m_Name = QStringLiteral("kept");
         EXPECT_FALSE(m_Helper.parseWorld(missing, entry)) << member;
         EXPECT_EQ(entry.m_Name, QStringLiteral("kept"));
-    }
-
-    // Each member of another type leaves the world out, named in the log.
-    for (const auto& [member, value] : {std::pair<const char*, QJsonValue>{"id", QStringLiteral("2")},
-                                        {"name", 7},
-                                        {"name", QJsonValue()},
-                                        {"externaladdressprotected", 1},
-                                        {"externaladdressunprotected", false},
-                                        {"externalportprotected", QStringLiteral("7171")},
-                                        {"externalportunprotected", QJsonArray()},
-                                        {"previewstate", true},
-                                        {"location", QJsonObject()},
-                                        {"pvptype", QStringLiteral("x")}}) {
-        orvan::testsupport::TLogCapture log;
-        QJsonObject mistyped = json(full);
-        mistyped.insert(QLatin1String(member), value);
-        TWorldListEntry entry;
-        entry.m_Name = QStringLiteral("kept");
-        EXPECT_FALSE(m_Helper.parseWorld(mistyped, entry)) << member;
-        EXPECT_EQ(entry.m_Name, QStringLiteral("kept")) << member;
-        EXPECT_TRUE(log.contains(QStringLiteral("world.%1 holds").arg(QLatin1String(member))))
+        EXPECT_TRUE(
+            log.contains(QStringLiteral("world.%1 is missing; the world is left out").arg(QLatin1String(member))))
             << member << "\n"
             << log.messages().join('\n').toStdString();
+
+        // Of another type it is kept, read as 0, empty text or false.
+        QJsonObject mistyped = json(full);
+        mistyped.insert(QLatin1String(member), QJsonArray{QStringLiteral("sEcReT")});
+        EXPECT_TRUE(m_Helper.parseWorld(mistyped, entry)) << member;
+        EXPECT_TRUE(log.contains(QStringLiteral("world.%1 holds an array where").arg(QLatin1String(member))))
+            << member << "\n"
+            << log.messages().join('\n').toStdString();
+        EXPECT_FALSE(log.contains(QStringLiteral("sEcReT")));
+        mistyped.insert(QLatin1String(member), QJsonValue());
+        TWorldListEntry read;
+        EXPECT_TRUE(m_Helper.parseWorld(mistyped, read)) << member;
     }
+    TWorldListEntry plain;
+    ASSERT_TRUE(m_Helper.parseWorld(json(R"({"id":"2","name":5,"externaladdressprotected":null,)"
+                                         R"("externaladdressunprotected":"u","externalportprotected":7171.5,)"
+                                         R"("externalportunprotected":true,"previewstate":1,"location":"EU",)"
+                                         R"("pvptype":"3"})"),
+                                    plain));
+    EXPECT_EQ(plain.m_Id, 0);
+    EXPECT_TRUE(plain.m_Name.isEmpty() && plain.m_ProtectedAddress.isEmpty());
+    EXPECT_EQ(plain.m_ProtectedPort, 0);
+    EXPECT_EQ(plain.m_UnprotectedPort, 0);
+    EXPECT_EQ(plain.m_PvpType, 0);
 }
 
 TEST_F(AuthenticationJsonDocumentHelperTest, PlayDataNeedsBothArraysAndKeepsTheLaterWorldOfAnId)
@@ -185,9 +215,11 @@ TEST_F(AuthenticationJsonDocumentHelperTest, PlayDataNeedsBothArraysAndKeepsTheL
                         R"("externaladdressunprotected":"","externalportprotected":0,"externalportunprotected":0,)"
                         R"("previewstate":0,"location":"","pvptype":0},{"id":3}]}})";
     m_Helper.parsePlayData(json(reply), characters, worlds);
-    ASSERT_EQ(characters.size(), 2u);
+    ASSERT_EQ(characters.size(), 3u);
     EXPECT_EQ(characters[0].m_Name, QStringLiteral("A"));
-    EXPECT_EQ(characters[1].m_Name, QStringLiteral("C"));
+    EXPECT_EQ(characters[1].m_Name, QStringLiteral("B"));
+    EXPECT_EQ(characters[1].m_WorldId, 0);
+    EXPECT_EQ(characters[2].m_Name, QStringLiteral("C"));
     ASSERT_EQ(worlds.size(), 1u);
     EXPECT_EQ(worlds.at(1).m_Name, QStringLiteral("Second"));
 }
@@ -209,20 +241,35 @@ TEST_F(AuthenticationJsonDocumentHelperTest, SessionStatusAndReturnerFlag)
     EXPECT_EQ(session.m_PremiumUntil, 1700000000);
     EXPECT_EQ(session.m_AccountStatus, AccountStatusFrozen);
 
-    const std::pair<const char*, qint32> statuses[] = {{R"("suspended")", AccountStatusSuspended},
-                                                       {R"("Frozen")", AccountStatusNormal},
-                                                       {R"("active")", AccountStatusNormal},
-                                                       {"1", AccountStatusNormal}};
-    for (const auto& [status, expected] : statuses) {
+    // Exactly "frozen" or "suspended"; any other value, or none, is normal.
+    const std::pair<const char*, qint32> statuses[] = {
+        {R"({"status":"suspended"})", AccountStatusSuspended},
+        {R"({"status":"Frozen"})", AccountStatusNormal},
+        {R"({"status":"active"})", AccountStatusNormal},
+        {R"({"status":1})", AccountStatusNormal},
+        {R"({"status":0})", AccountStatusNormal},
+        {R"({"status":null})", AccountStatusNormal},
+        {"{}", AccountStatusNormal},
+    };
+    for (const auto& [object, expected] : statuses) {
         TPlaySessionData data;
-        m_Helper.parseSession(json((QByteArray(R"({"session":{"status":)") + status + "}}").constData()), data);
-        EXPECT_EQ(data.m_AccountStatus, expected) << status;
+        data.m_AccountStatus = AccountStatusFrozen;
+        m_Helper.parseSession(json((QByteArray(R"({"session":)") + object + "}").constData()), data);
+        EXPECT_EQ(data.m_AccountStatus, expected) << object;
     }
 
-    EXPECT_TRUE(m_Helper.parseReturnerNotification(json(R"({"session":{"returnernotification":true}})")));
-    EXPECT_FALSE(m_Helper.parseReturnerNotification(json(R"({"session":{"returnernotification":1}})")));
-    EXPECT_FALSE(m_Helper.parseReturnerNotification(json(R"({"session":{}})")));
-    EXPECT_FALSE(m_Helper.parseReturnerNotification(json(R"({"returnernotification":true})")));
+    // True only for a JSON true.
+    const std::pair<const char*, bool> returners[] = {
+        {R"({"session":{"returnernotification":true}})", true},
+        {R"({"session":{"returnernotification":1}})", false},
+        {R"({"session":{"returnernotification":0}})", false},
+        {R"({"session":{"returnernotification":"true"}})", false},
+        {R"({"session":{"returnernotification":null}})", false},
+        {R"({"session":{}})", false},
+        {R"({"returnernotification":true})", false},
+    };
+    for (const auto& [reply, expected] : returners)
+        EXPECT_EQ(m_Helper.parseReturnerNotification(json(reply)), expected) << reply;
 }
 
 TEST_F(AuthenticationJsonDocumentHelperTest, SurveyAndPaymentsTakeWhateverTheirElementsHold)

@@ -263,117 +263,216 @@ void expectTheOneAnswer(TCannedLogin& login, QSignalSpy TUploaderSignals::*expec
     EXPECT_EQ((login.spies.*expected).count(), 1);
 }
 
-TEST(LoginRequestUploaderReplyReadingTest, AReplyWhoseSharedMembersDoNotFitIsAnInvalidResponse)
+// The body of a login reply that lists Aldo on world 1, with the session
+// object given (its text, or nothing for no "session" member).
+QByteArray aldoWithSession(const char* session)
 {
-    struct TCase
-    {
-        const char* body;
-        QSignalSpy TUploaderSignals::*expected;
-        int errorCode;
-    };
-    const TCase cases[] = {
-        {R"({"errorCode":"7"})", &TUploaderSignals::invalidResponse, -100},
-        {R"({"errorCode":"6"})", &TUploaderSignals::invalidResponse, -100},
-        {R"({"errorCode":2.5})", &TUploaderSignals::invalidResponse, -100},
-        {R"({"errorCode":1e300})", &TUploaderSignals::invalidResponse, -100},
-        {R"({"errorCode":3,"errorMessage":[1,2,3]})", &TUploaderSignals::invalidResponse, -100},
-        {R"({"errorCode":3,"errorMessage":true})", &TUploaderSignals::invalidResponse, -100},
-        {"[]", &TUploaderSignals::invalidResponse, -100},
-        {"null", &TUploaderSignals::invalidResponse, -100},
-        {R"({"errorCode":3,"errorMessage":"Locked"})", &TUploaderSignals::loginFailed, 3},
-        {R"({"errorCode":6.0})", &TUploaderSignals::missingToken, 6},
-    };
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.body);
-        TCannedLogin login(c.body);
-        auto& pUploader = login.pUploader;
-        auto& log = login.log;
-        expectTheOneAnswer(login, c.expected);
-        if (HasFatalFailure())
-            return;
-        EXPECT_EQ(pUploader->getLastErrorCode(), c.errorCode);
-        if (c.errorCode == -100) {
-            EXPECT_TRUE(log.contains(QStringLiteral("JSON web request failed: -100")))
-                << log.messages().join('\n').toStdString();
-        }
-    }
+    QByteArray body = R"({"playdata":{"characters":[{"name":"Aldo","worldid":1}],"worlds":[]})";
+    if (session)
+        body += QByteArray(R"(,"session":)") + session;
+    return body + "}";
 }
 
-TEST(LoginRequestUploaderReplyReadingTest, ASuccessWithoutItsListsOrSessionIsAnInvalidResponse)
+// A world of the reply with one member replaced (or removed, for an empty
+// value text).
+QByteArray worldReply(const char* member, const char* value)
 {
-    // A login reply always carries "playdata" with its two lists and
-    // "session", and the session's members with their types; the lists'
-    // entries are read one by one. A refusal or an e-mail code reply carries
-    // neither.
+    QJsonObject world{{QStringLiteral("id"), 1},
+                      {QStringLiteral("name"), QStringLiteral("Nord")},
+                      {QStringLiteral("externaladdressprotected"), QStringLiteral("p.invalid")},
+                      {QStringLiteral("externaladdressunprotected"), QStringLiteral("u.invalid")},
+                      {QStringLiteral("externalportprotected"), 7171},
+                      {QStringLiteral("externalportunprotected"), 7172},
+                      {QStringLiteral("previewstate"), 0},
+                      {QStringLiteral("location"), QStringLiteral("EU")},
+                      {QStringLiteral("pvptype"), 0}};
+    if (*value)
+        world.insert(QLatin1String(member), QJsonDocument::fromJson(QByteArray("[") + value + "]").array().at(0));
+    else
+        world.remove(QLatin1String(member));
+    return R"({"playdata":{"characters":[],"worlds":[)" + QJsonDocument(world).toJson(QJsonDocument::Compact) +
+           R"(]},"session":{"sessionkey":"k"}})";
+}
+
+const TLoginRequestUploader& uploaderOf(const TCannedLogin& login)
+{
+    return *login.pUploader;
+}
+
+// Every reply, as a whole: the signal it ends in, the one warning its
+// reading logs (none where the line is empty) and what it leaves behind. A
+// reply is refused only where its shared members do not fit, or where it
+// lists characters without a session key; every other member the reply
+// reads leniently, a member of another JSON type named once by its path and
+// read as its default, null or absence read as the default without a word.
+TEST(LoginRequestUploaderReplyReadingTest, EveryReplyEndsInItsSignalWithItsLogLine)
+{
+    using TCheck = void (*)(const TLoginRequestUploader&);
     struct TCase
     {
-        const char* body;
-        QSignalSpy TUploaderSignals::*expected;
+        QByteArray body;
+        QSignalSpy TUploaderSignals::*outcome;
         const char* logged;
+        TCheck check = nullptr;
     };
+    const TCheck nothingHeld = [](const TLoginRequestUploader& uploader) {
+        EXPECT_TRUE(uploader.characters().empty());
+        EXPECT_TRUE(uploader.worlds().empty());
+        EXPECT_EQ(uploader.playSessionData(), TPlaySessionData());
+    };
+    const TCheck aldoHeld = [](const TLoginRequestUploader& uploader) {
+        ASSERT_EQ(uploader.characters().size(), 1u);
+        EXPECT_EQ(uploader.characters()[0].m_Name, QStringLiteral("Aldo"));
+        EXPECT_EQ(uploader.playSessionData().m_SessionKey, QStringLiteral("k"));
+    };
+    const auto invalid = &TUploaderSignals::invalidResponse;
+    const auto success = &TUploaderSignals::loginSuccessful;
+    const char* const refusedAsInvalid = "JSON web request failed: -100";
     const TCase cases[] = {
-        {"{}", &TUploaderSignals::invalidResponse, "lacks \"playdata\""},
-        {R"({"errorCode":0,"session":{}})", &TUploaderSignals::invalidResponse, "lacks \"playdata\""},
-        {R"({"playdata":[],"session":{}})", &TUploaderSignals::invalidResponse, "\"playdata\" is not an object"},
-        {R"({"playdata":{"characters":[]},"session":{}})", &TUploaderSignals::invalidResponse,
-         "\"playdata\" lacks \"worlds\""},
-        {R"({"playdata":{"characters":{},"worlds":[]},"session":{}})", &TUploaderSignals::invalidResponse,
-         "\"characters\" that is not an array"},
-        {R"({"playdata":{"characters":[],"worlds":null},"session":{}})", &TUploaderSignals::invalidResponse,
-         "\"worlds\" that is not an array"},
-        {R"({"playdata":{"characters":[],"worlds":[]}})", &TUploaderSignals::invalidResponse, "lacks \"session\""},
-        {R"({"playdata":{"characters":[],"worlds":[]},"session":"key"})", &TUploaderSignals::invalidResponse,
-         "\"session\" is not an object"},
-        {R"({"playdata":{"characters":[],"worlds":[]},"session":{}})", &TUploaderSignals::loginSuccessful, nullptr},
-        {R"({"playdata":{"characters":[7,{"name":"A"}],"worlds":[{}]},"session":{"ispremium":"yes"}})",
-         &TUploaderSignals::invalidResponse, "session.ispremium holds a string where a boolean belongs"},
-        {R"({"playdata":{"characters":[],"worlds":[]},"session":{"sessionkey":5,"ispremium":true}})",
-         &TUploaderSignals::invalidResponse, "session.sessionkey holds a number where a string belongs"},
-        {R"({"playdata":{"characters":[],"worlds":[]},"session":{"sessionkey":"k","premiumuntil":"never"}})",
-         &TUploaderSignals::invalidResponse, "session.premiumuntil holds a string where a number belongs"},
-        {R"({"playdata":{"characters":[],"worlds":[]},"session":{"sessionkey":"k","status":null}})",
-         &TUploaderSignals::invalidResponse, "session.status holds null where a string belongs"},
-        {R"({"playdata":{"characters":[7,{"name":"A"}],"worlds":[{}]},"session":{"sessionkey":"k"}})",
-         &TUploaderSignals::loginSuccessful, nullptr},
-        {R"({"errorCode":3,"errorMessage":"Locked"})", &TUploaderSignals::loginFailed, nullptr},
-        {R"({"emailcoderequestsuccessful":true})", &TUploaderSignals::emailCodeRequested, nullptr},
+        // The members every service's reply shares.
+        {R"({"errorCode":"7"})", invalid, refusedAsInvalid},
+        {R"({"errorCode":"6"})", invalid, refusedAsInvalid},
+        {R"({"errorCode":2.5})", invalid, refusedAsInvalid},
+        {R"({"errorCode":1e300})", invalid, refusedAsInvalid},
+        {R"({"errorCode":3,"errorMessage":[1,2,3]})", invalid, refusedAsInvalid},
+        {R"({"errorCode":3,"errorMessage":true})", invalid, refusedAsInvalid},
+        {"[]", invalid, refusedAsInvalid},
+        {"null", invalid, refusedAsInvalid},
+        {R"({"errorCode":3,"errorMessage":"Locked"})", &TUploaderSignals::loginFailed, ""},
+        {R"({"errorCode":6.0})", &TUploaderSignals::missingToken, ""},
+        {R"({"emailcoderequestsuccessful":true})", &TUploaderSignals::emailCodeRequested, ""},
+        {R"({"emailcoderequestsuccessful":"sEcReT"})", &TUploaderSignals::emailCodeRequested,
+         "Login reply: emailcoderequestsuccessful holds a string where a boolean belongs; it reads as its default"},
+
+        // Without lists or a session: a login of an account without characters.
+        {"{}", success, "", nothingHeld},
+        {R"({"errorCode":0,"session":{}})", success, "", nothingHeld},
+        {R"({"playdata":[],"session":{}})", success,
+         "Login reply: playdata holds an array where an object belongs; it reads as absent", nothingHeld},
+        {R"({"playdata":{"characters":[{"name":"Aldo","worldid":1}]},"session":{}})", success, "", nothingHeld},
+        {R"({"playdata":{"characters":{},"worlds":[]},"session":{}})", success,
+         "Login reply: playdata.characters holds an object where an array belongs; it reads as absent", nothingHeld},
+        {R"({"playdata":{"characters":[{"name":"Aldo","worldid":1}],"worlds":null}})", success, "", nothingHeld},
+        {R"({"playdata":{"characters":[],"worlds":[]},"session":"sEcReT"})", success,
+         "Login reply: session holds a string where an object belongs; it reads as absent", nothingHeld},
+        {R"({"playdata":{"characters":[],"worlds":[]}})", success, "", nothingHeld},
+
+        // A reply that lists characters needs its session key.
+        {aldoWithSession(R"({"sessionkey":"k"})"), success, "", aldoHeld},
+        {aldoWithSession(nullptr), invalid, "The login reply is refused: session.sessionkey is missing", nothingHeld},
+        {aldoWithSession(R"({"ispremium":true})"), invalid, "The login reply is refused: session.sessionkey is missing",
+         nothingHeld},
+        {aldoWithSession(R"("sEcReT")"), invalid, "The login reply is refused: session.sessionkey is missing",
+         nothingHeld},
+        {aldoWithSession(R"({"sessionkey":""})"), invalid, "The login reply is refused: session.sessionkey is empty",
+         nothingHeld},
+        {aldoWithSession(R"({"sessionkey":null})"), invalid,
+         "The login reply is refused: session.sessionkey holds null where a string belongs", nothingHeld},
+        {aldoWithSession(R"({"sessionkey":5})"), invalid,
+         "The login reply is refused: session.sessionkey holds a number where a string belongs", nothingHeld},
+        {R"({"playdata":{"characters":[{"name":"Aldo"}],"worlds":[]},"session":{}})", success,
+         "Login reply: playdata.characters[0].worldid is missing; the character is left out", nothingHeld},
+
+        // The session's members, each read as the service's members are.
+        {aldoWithSession(R"({"sessionkey":"k","status":null})"), success, "",
+         [](const TLoginRequestUploader& uploader) {
+             EXPECT_EQ(uploader.playSessionData().m_AccountStatus, AccountStatusNormal);
+         }},
+        {aldoWithSession(R"({"sessionkey":"k","status":0})"), success,
+         "Login reply: session.status holds a number where a string belongs; it reads as its default",
+         [](const TLoginRequestUploader& uploader) {
+             EXPECT_EQ(uploader.playSessionData().m_AccountStatus, AccountStatusNormal);
+         }},
+        {aldoWithSession(R"({"sessionkey":"k","status":"suspended"})"), success, "",
+         [](const TLoginRequestUploader& uploader) {
+             EXPECT_EQ(uploader.playSessionData().m_AccountStatus, AccountStatusSuspended);
+         }},
+        {aldoWithSession(R"({"sessionkey":"k","returnernotification":0})"), success,
+         "Login reply: session.returnernotification holds a number where a boolean belongs; it reads as its "
+         "default",
+         [](const TLoginRequestUploader& uploader) { EXPECT_FALSE(uploader.returnerNotification()); }},
+        {aldoWithSession(R"({"sessionkey":"k","returnernotification":null})"), success, "",
+         [](const TLoginRequestUploader& uploader) { EXPECT_FALSE(uploader.returnerNotification()); }},
+        {aldoWithSession(R"({"sessionkey":"k","returnernotification":true})"), success, "",
+         [](const TLoginRequestUploader& uploader) { EXPECT_TRUE(uploader.returnerNotification()); }},
+        {aldoWithSession(R"({"sessionkey":"k","ispremium":"sEcReT","isreturner":true})"), success,
+         "Login reply: session.ispremium holds a string where a boolean belongs; it reads as its default",
+         [](const TLoginRequestUploader& uploader) {
+             EXPECT_FALSE(uploader.playSessionData().m_IsPremium);
+             EXPECT_TRUE(uploader.playSessionData().m_IsReturner);
+         }},
+        {aldoWithSession(R"({"sessionkey":"k","ispremium":null,"premiumuntil":null})"), success, "", aldoHeld},
+        {aldoWithSession(R"({"sessionkey":"k","premiumuntil":"sEcReT"})"), success,
+         "Login reply: session.premiumuntil holds a string where a number belongs; it reads as its default",
+         [](const TLoginRequestUploader& uploader) { EXPECT_EQ(uploader.playSessionData().m_PremiumUntil, 0); }},
+
+        // The lists' entries: a character of another world type is kept, on
+        // world 0, as a server written from the reply's description sends it.
+        {R"({"playdata":{"characters":[{"name":"Aldo","worldid":1},{"name":"Bryn","worldid":"1"}],"worlds":[]},)"
+         R"("session":{"sessionkey":"k"}})",
+         success,
+         "Login reply: playdata.characters[1].worldid holds a string where a number belongs; it reads as its default",
+         [](const TLoginRequestUploader& uploader) {
+             ASSERT_EQ(uploader.characters().size(), 2u);
+             EXPECT_EQ(uploader.characters()[1].m_Name, QStringLiteral("Bryn"));
+             EXPECT_EQ(uploader.characters()[1].m_WorldId, 0);
+         }},
+        {R"({"playdata":{"characters":[{"name":"Aldo","worldid":1,"level":"sEcReT"}],"worlds":[]},)"
+         R"("session":{"sessionkey":"k"}})",
+         success,
+         "Login reply: playdata.characters[0].level holds a string where a number belongs; it reads as its default",
+         aldoHeld},
+        {R"({"playdata":{"characters":[7,{"name":"Aldo","worldid":1}],"worlds":[]},"session":{"sessionkey":"k"}})",
+         success, "Login reply: playdata.characters[0] holds a number where an object belongs", aldoHeld},
+        {worldReply("pvptype", R"("open")"), success,
+         "Login reply: playdata.worlds[0].pvptype holds a string where a number belongs; it reads as its default",
+         [](const TLoginRequestUploader& uploader) {
+             ASSERT_EQ(uploader.worlds().size(), 1u);
+             EXPECT_EQ(uploader.worlds().at(1).m_PvpType, 0);
+         }},
+        {worldReply("location", ""), success,
+         "Login reply: playdata.worlds[0].location is missing; the world is left out",
+         [](const TLoginRequestUploader& uploader) { EXPECT_TRUE(uploader.worlds().empty()); }},
+        {worldReply("location", "null"), success, "",
+         [](const TLoginRequestUploader& uploader) { EXPECT_EQ(uploader.worlds().size(), 1u); }},
+
+        // The notices' members.
+        {R"({"survey":{"id":true,"endtimestamp":"1700000000"}})", success,
+         "Login reply: survey.id holds a boolean where a number belongs; it reads as its default",
+         [](const TLoginRequestUploader& uploader) {
+             ASSERT_TRUE(uploader.survey().has_value());
+             EXPECT_EQ(uploader.survey()->m_EndTimeStamp, 1700000000u);
+         }},
+        {R"({"charactertradepayments":[{"name":"Bryn","dueamount":"sEcReT"}]})", success,
+         "Login reply: charactertradepayments[0].dueamount holds a string where a number belongs; it reads as its "
+         "default",
+         [](const TLoginRequestUploader& uploader) {
+             ASSERT_EQ(uploader.tradePayments().size(), 1u);
+             EXPECT_EQ(uploader.tradePayments()[0].m_DueAmount, 0);
+         }},
     };
     for (const TCase& c : cases) {
-        SCOPED_TRACE(c.body);
-        TCannedLogin login(c.body);
-        auto& pUploader = login.pUploader;
-        auto& log = login.log;
-        expectTheOneAnswer(login, c.expected);
+        SCOPED_TRACE(c.body.toStdString());
+        TCannedLogin login(c.body.constData());
+        expectTheOneAnswer(login, c.outcome);
         if (HasFatalFailure())
             return;
-        if (c.logged) {
-            EXPECT_EQ(pUploader->getLastErrorCode(), -100);
-            EXPECT_TRUE(log.contains(QLatin1String(c.logged))) << log.messages().join('\n').toStdString();
-            EXPECT_TRUE(pUploader->characters().empty());
-            EXPECT_TRUE(pUploader->worlds().empty());
+        if (c.outcome == invalid)
+            EXPECT_EQ(uploaderOf(login).getLastErrorCode(), -100);
+        const QStringList messages = login.log.messages();
+        const QString logged = QLatin1String(c.logged);
+        if (logged.isEmpty()) {
+            EXPECT_TRUE(messages.filter(QLatin1String("orvan.authentication")).isEmpty())
+                << messages.join('\n').toStdString();
+        } else {
+            EXPECT_EQ(messages.filter(logged).size(), 1) << messages.join('\n').toStdString();
         }
+        // Names, never values, nor the entry around them.
+        EXPECT_TRUE(messages.filter(QLatin1String("sEcReT")).isEmpty()) << messages.join('\n').toStdString();
+        EXPECT_TRUE(messages.filter(QLatin1String("Aldo")).isEmpty()) << messages.join('\n').toStdString();
+        if (c.check)
+            c.check(uploaderOf(login));
     }
-}
-
-TEST(LoginRequestUploaderReplyReadingTest, AListEntryWithAMistypedNameOrWorldIsLeftOutWithALogLine)
-{
-    TCannedLogin login(R"({"playdata":{"characters":[{"name":"Aldo","worldid":1},{"name":7,"worldid":1},)"
-                       R"({"name":"Bryn","worldid":"x"}],"worlds":[{"id":1,"name":"Nord",)"
-                       R"("externaladdressprotected":"p.invalid","externaladdressunprotected":"u.invalid",)"
-                       R"("externalportprotected":7171,"externalportunprotected":7172,"previewstate":0,)"
-                       R"("location":"EU","pvptype":"open"}]},"session":{"sessionkey":"k","ispremium":true}})");
-    expectTheOneAnswer(login, &TUploaderSignals::loginSuccessful);
-    if (HasFatalFailure())
-        return;
-    ASSERT_EQ(login.pUploader->characters().size(), 1u);
-    EXPECT_EQ(login.pUploader->characters()[0].m_Name, QStringLiteral("Aldo"));
-    EXPECT_TRUE(login.pUploader->worlds().empty());
-    EXPECT_EQ(login.pUploader->playSessionData().m_SessionKey, QStringLiteral("k"));
-    for (const char* logged : {"character.name holds a number where a string belongs",
-                               "character.worldid holds a string where a number belongs",
-                               "world.pvptype holds a string where a number belongs"})
-        EXPECT_TRUE(login.log.contains(QLatin1String(logged))) << logged << "\n"
-                                                               << login.log.messages().join('\n').toStdString();
 }
 
 TEST(LoginRequestUploaderReplyReadingTest, AServiceThatStallsOrSendsTooMuchEndsTheLoginAsFailed)
@@ -540,6 +639,11 @@ TEST_F(LoginRequestUploaderReplyTest, SurveyAndPaymentsLastUntilTheNextSuccessfu
     EXPECT_TRUE(m_pUploader->characters().empty());
     EXPECT_TRUE(m_pUploader->survey().has_value());
 
+    // And so does a login reply refused for its missing session key.
+    ASSERT_TRUE(answerLogin(R"({"playdata":{"characters":[{"name":"A","worldid":1}],"worlds":[]},"session":{}})"));
+    EXPECT_TRUE(m_pUploader->characters().empty());
+    EXPECT_TRUE(m_pUploader->survey().has_value());
+
     ASSERT_TRUE(answerLogin(kEmptyAccountReply));
     EXPECT_FALSE(m_pUploader->survey().has_value());
     EXPECT_TRUE(m_pUploader->tradePayments().empty());
@@ -575,8 +679,9 @@ TEST_F(LoginRequestUploaderReplyTest, BalancingNoticeIsDueForTwentyEightDaysUnti
 
 TEST_F(LoginRequestUploaderReplyTest, TutorialFlagClearsOnlyForTheExactName)
 {
-    ASSERT_TRUE(answerLogin(R"({"playdata":{"characters":[{"name":"Cato","worldid":1,"tutorial":true},)"
-                            R"({"name":"cato","worldid":1,"tutorial":true}],"worlds":[]},"session":{}})"));
+    ASSERT_TRUE(
+        answerLogin(R"({"playdata":{"characters":[{"name":"Cato","worldid":1,"tutorial":true},)"
+                    R"({"name":"cato","worldid":1,"tutorial":true}],"worlds":[]},"session":{"sessionkey":"k"}})"));
     m_pUploader->clearTutorialFlag(QStringLiteral("CATO"));
     EXPECT_TRUE(m_pUploader->characters()[0].m_Tutorial);
     m_pUploader->clearTutorialFlag(QStringLiteral("Cato"));

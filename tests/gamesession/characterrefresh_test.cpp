@@ -24,7 +24,8 @@ constexpr char loginReply[] =
     R"({"name":"Aldo Vance","worldid":1,"level":8,"vocation":"Knight","outfitid":128,"headcolor":78,)"
     R"("torsocolor":69,"legscolor":58,"detailcolor":76,"addonsflags":0},)"
     R"({"name":"Bryn Halloway","worldid":1,"level":42,"vocation":"Elder Druid","outfitid":129,"headcolor":0,)"
-    R"("torsocolor":94,"legscolor":114,"detailcolor":3,"addonsflags":3}],"worlds":[]},"session":{}})";
+    R"("torsocolor":94,"legscolor":114,"detailcolor":3,"addonsflags":3}],"worlds":[]},)"
+    R"("session":{"sessionkey":"k"}})";
 
 class CharacterRefreshTest : public ::testing::Test
 {
