@@ -255,12 +255,17 @@ TEST(LoginRequestUploaderStandinTest, DroppedConnectionGivesTheTransferErrorText
 
 // --- replies that do not fit, and transfers that do not end ------------------
 
-// Waits for the canned login's answer: exactly one signal, the expected one.
-void expectTheOneAnswer(TCannedLogin& login, QSignalSpy TUploaderSignals::*expected)
+// Waits for the canned login's answer: true once it came, as exactly one
+// signal, the expected one.
+bool expectTheOneAnswer(TCannedLogin& login, QSignalSpy TUploaderSignals::*expected)
 {
-    ASSERT_TRUE(QTest::qWaitFor([&] { return login.spies.total() > 0; }));
+    if (!QTest::qWaitFor([&] { return login.spies.total() > 0; })) {
+        ADD_FAILURE() << "no answer";
+        return false;
+    }
     EXPECT_EQ(login.spies.total(), 1);
     EXPECT_EQ((login.spies.*expected).count(), 1);
+    return true;
 }
 
 // The body of a login reply that lists Aldo on world 1, with the session
@@ -454,9 +459,8 @@ TEST(LoginRequestUploaderReplyReadingTest, EveryReplyEndsInItsSignalWithItsLogLi
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.body.toStdString());
         TCannedLogin login(c.body.constData());
-        expectTheOneAnswer(login, c.outcome);
-        if (HasFatalFailure())
-            return;
+        if (!expectTheOneAnswer(login, c.outcome))
+            continue;
         if (c.outcome == invalid)
             EXPECT_EQ(uploaderOf(login).getLastErrorCode(), -100);
         const QStringList messages = login.log.messages();
