@@ -32,10 +32,10 @@ const char* jsonTypeName(QJsonValue::Type type);
 // "<path> holds <stored type> where <expected type> belongs".
 QString mistypedMemberText(const QString& path, QJsonValue::Type stored, QJsonValue::Type expected);
 
-// Where a reader is in the document, and where it notes the stored members
-// it does not use: each is named by its path ("hotkeyOptions.hotkeySets["A"]
-// .actionBarOptions.mappings[3].actionBar"), since the next save drops it.
-// Without a list it only checks.
+// Where a reader is in the document, and where it notes the members it does
+// not use: each is named by its path ("hotkeyOptions.hotkeySets["A"]
+// .actionBarOptions.mappings[3].actionBar"), since the options' next save
+// drops it and a web reply's reader logs it. Without a list it only checks.
 class TReadTrail
 {
 public:
