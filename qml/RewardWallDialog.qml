@@ -18,6 +18,29 @@ OrvanDialogFrame {
         return controller ? text : qsTrId("dummy_unknown")
     }
 
+    // The wall's hover texts run long (a reward's contents, the active
+    // bonuses); they wrap at a reading width instead of stretching across the
+    // window. On the client's dark tooltip ground the reward that applies, in
+    // light grey, stands out from the one in grey that does not. They close
+    // as the attached tooltips' shared one does, which leaves Escape to the
+    // wall.
+    component WallToolTip: ToolTip {
+        id: wallTip
+        x: parent ? (parent.width - width) / 2 : 0
+        width: Math.min(implicitWidth, 320 + leftPadding + rightPadding)
+        padding: OrvanStyle.tooltipMargin
+        closePolicy: parent ? parent.ToolTip.toolTip.closePolicy : Popup.NoAutoClose
+        contentItem: Text {
+            text: wallTip.text
+            wrapMode: Text.Wrap
+            color: OrvanStyle.lightTextColor
+        }
+        background: Rectangle {
+            color: OrvanStyle.tooltipBackgroundColor
+            border.color: OrvanStyle.tooltipBorderColor
+        }
+    }
+
     width: 640
     caption: qsTrId("rewardwall_caption")
     onAccepted: if (controller) controller.closeButtonClicked()
@@ -52,8 +75,10 @@ OrvanDialogFrame {
                     anchors.fill: parent
                     hoverEnabled: true
                 }
-                ToolTip.visible: streakLengthHover.containsMouse
-                ToolTip.text: dialog.controller ? dialog.controller.rewardStreakLengthHoverText() : qsTrId("dummy_unknown")
+                WallToolTip {
+                    visible: streakLengthHover.containsMouse
+                    text: dialog.controller ? dialog.controller.rewardStreakLengthHoverText() : qsTrId("dummy_unknown")
+                }
             }
         }
         Column {
@@ -109,8 +134,10 @@ OrvanDialogFrame {
                     anchors.fill: parent
                     hoverEnabled: true
                 }
-                ToolTip.visible: streakStateHover.containsMouse
-                ToolTip.text: dialog.controller ? dialog.controller.rewardStreakStateHoverText() : qsTrId("dummy_unknown")
+                WallToolTip {
+                    visible: streakStateHover.containsMouse
+                    text: dialog.controller ? dialog.controller.rewardStreakStateHoverText() : qsTrId("dummy_unknown")
+                }
             }
             // While the streak runs: whether the jokers the player holds protect it.
             Text {
@@ -148,8 +175,10 @@ OrvanDialogFrame {
             anchors.fill: parent
             hoverEnabled: true
         }
-        ToolTip.visible: jokerHover.containsMouse
-        ToolTip.text: dialog.controller ? dialog.controller.jokersNeededCurrencyViewhHoverText() : qsTrId("dummy_unknown")
+        WallToolTip {
+            visible: jokerHover.containsMouse
+            text: dialog.controller ? dialog.controller.jokersNeededCurrencyViewhHoverText() : qsTrId("dummy_unknown")
+        }
     }
 
     // The resting-area bonuses.
@@ -194,9 +223,11 @@ OrvanDialogFrame {
                     hoverEnabled: true
                     onContainsMouseChanged: dialog.hoveredBonus = containsMouse ? index : -1
                 }
-                ToolTip.visible: bonusHover.containsMouse
-                ToolTip.text: dialog.controller ? dialog.controller.restingBonusHoverText(dialog.hoveredBonus)
-                                                : qsTrId("dummy_unknown")
+                WallToolTip {
+                    visible: bonusHover.containsMouse
+                    text: dialog.controller ? dialog.controller.restingBonusHoverText(dialog.hoveredBonus)
+                                            : qsTrId("dummy_unknown")
+                }
             }
         }
     }
@@ -261,10 +292,12 @@ OrvanDialogFrame {
                     hoverEnabled: true
                     onClicked: if (slot.ready && dialog.controller) dialog.controller.collectRewardButtonClicked()
                 }
-                ToolTip.visible: rewardHover.containsMouse
-                ToolTip.text: dialog.controller ? dialog.controller.dailyRewardHoverText(index) + "<br>"
-                                                  + dialog.controller.dailyRewardStateHoverText(index)
-                                                : qsTrId("dummy_unknown")
+                WallToolTip {
+                    visible: rewardHover.containsMouse
+                    text: dialog.controller ? dialog.controller.dailyRewardHoverText(index) + "<br>"
+                                              + dialog.controller.dailyRewardStateHoverText(index)
+                                            : qsTrId("dummy_unknown")
+                }
             }
         }
     }
@@ -305,6 +338,7 @@ OrvanDialogFrame {
         Repeater {
             model: dialog.controller ? dialog.controller.history : []
             delegate: Row {
+                id: historyRow
                 objectName: "historyEntry" + index
                 spacing: 8
                 readonly property color lineColor: modelData.changedBySupport ? OrvanStyle.remainingTimeAlmostNewColor
@@ -323,8 +357,10 @@ OrvanDialogFrame {
                 readonly property string tooltip: modelData.changedBySupport
                                                   ? qsTrId("rewardwall_history_changed_by_support_tooltip") : ""
                 HoverHandler { id: historyHover }
-                ToolTip.visible: historyHover.hovered && tooltip !== ""
-                ToolTip.text: tooltip
+                WallToolTip {
+                    visible: historyHover.hovered && historyRow.tooltip !== ""
+                    text: historyRow.tooltip
+                }
             }
         }
     }
@@ -351,8 +387,10 @@ OrvanDialogFrame {
             objectName: "moreTokensButton"
             label: "+"
             width: 30
-            ToolTip.visible: moreHover.containsMouse
-            ToolTip.text: qsTrId("rewardwall_get_more_instant_reward_access_tooltip")
+            WallToolTip {
+                visible: moreHover.containsMouse
+                text: qsTrId("rewardwall_get_more_instant_reward_access_tooltip")
+            }
             MouseArea {
                 id: moreHover
                 anchors.fill: parent

@@ -18,6 +18,7 @@
 #include "support/fakegamesession.h"
 #include "support/settableclockservice.h"
 
+#include <QColor>
 #include <QQmlProperty>
 #include <QSignalSpy>
 #include <QTest>
@@ -385,6 +386,56 @@ TEST_F(RewardWallPages, EscapeWhileARewardsTooltipShowsClosesTheWall)
     ASSERT_TRUE(hoverUntilToolTipShows(wallItem("reward0")));
     QTest::keyClick(m_pWindow.get(), Qt::Key_Escape);
     EXPECT_FALSE(m_pWall->isShown()) << "the first Escape only closed the tooltip";
+}
+
+// The wall's hover texts wrap at a reading width: the streak's and the
+// bonuses' texts ran across the whole window in one line. Their ground is
+// darker than the grey of the reward that does not apply, so that the light
+// grey of the one that does stands out.
+TEST_F(RewardWallPages, HoverTextsWrapAtAReadingWidthInsteadOfSpanningTheWindow)
+{
+    m_pStorage->setMaxFreeRewardStreakLength(7);
+    m_pStorage->setRewardStreakLength(3);
+    for (const char* pBonus : {"Mana points regeneration", "Soul points regeneration", "Stamina regeneration",
+                               "Double regeneration while resting at a reward shrine"})
+        m_pStorage->addRestingAreaBonus(1, QString::fromLatin1(pBonus));
+    storeWall(false);
+    waitForFrames();
+    // The first shown item under pRoot of the class.
+    const auto shownUnder = [](QQuickItem* pRoot, const char* pClass) -> QQuickItem* {
+        std::vector<QQuickItem*> items{pRoot};
+        while (!items.empty()) {
+            QQuickItem* pItem = items.back();
+            items.pop_back();
+            if (pItem->isVisible() && pItem->inherits(pClass) && pItem->opacity() > 0)
+                return pItem;
+            const auto children = pItem->childItems();
+            items.insert(items.end(), children.begin(), children.end());
+        }
+        return nullptr;
+    };
+    const auto shownTip = [&] { return shownUnder(m_pWindow->contentItem(), "QQuickPopupItem"); };
+    constexpr qreal readingWidth = 400; // half the test window
+    for (const char* pName : {"streakLength", "streakState", "jokerPrice", "bonus0", "reward0"}) {
+        SCOPED_TRACE(pName);
+        QTest::mouseMove(m_pWindow.get(), QPoint(1, 1));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shownTip() == nullptr; }));
+        ASSERT_TRUE(hoverUntilToolTipShows(wallItem(pName)));
+        QQuickItem* pTip = shownTip();
+        ASSERT_NE(pTip, nullptr);
+        EXPECT_LE(pTip->width(), readingWidth);
+        // Wrapped, every line still shows: the text fits the box's width and
+        // the box is as tall as the lines.
+        const QQuickItem* pText = shownUnder(pTip, "QQuickText");
+        ASSERT_NE(pText, nullptr);
+        EXPECT_FALSE(pText->property("text").toString().isEmpty());
+        EXPECT_LE(pText->property("contentWidth").toReal(), pText->width() + 1);
+        EXPECT_GE(pTip->height(), pText->property("contentHeight").toReal());
+        const QQuickItem* pGround = shownUnder(pTip, "QQuickRectangle");
+        ASSERT_NE(pGround, nullptr);
+        EXPECT_LT(pGround->property("color").value<QColor>().lightness(), QColor(0x70, 0x70, 0x70).lightness());
+    }
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(RewardWallPages, TheWallClosesOnTheServersWordAndShowsTheHistoryOnRequest)
