@@ -28,11 +28,14 @@ constexpr qint64 kMiB = 1024 * kKiB;
 // a minute, and longer while they move at least at a slow line's rate. A
 // recording streams to disk, so it holds little unread.
 constexpr std::array<TWebRequestLimits, 4> kDefaultLimits{{
+    // transferTimeout, maximumReplyBytes, deadline, minimumBytesPerSecond, readBufferBytes
     {30s, 16 * kMiB, 60s, 0, 0},                     // Service
     {30s, 32 * kMiB, 60s, 32 * kKiB, 0},             // Download
     {30s, 1024 * kMiB, 60s, 32 * kKiB, 4 * kMiB},    // Recording
     {30s, 1 * kMiB, 60s, 16 * kKiB, 0},              // Upload (its reply is not read)
 }};
+static_assert(kDefaultLimits.size() == static_cast<std::size_t>(EWebRequestKind::Upload) + 1,
+              "one row of limits per kind of request, in the kinds' order");
 
 // Qt's network thread hands over blocks of at most 128 KiB.
 constexpr qint64 kReadBufferRoomPastLimit = 1 * kMiB;
@@ -41,7 +44,7 @@ constexpr qint64 kReadBufferRoomPastLimit = 1 * kMiB;
 constexpr qint64 kMostCountedBytes = qint64{1} << 40;
 
 std::mutex g_LimitsMutex;
-std::array<std::optional<TWebRequestLimits>, 4> g_OverriddenLimits;
+std::array<std::optional<TWebRequestLimits>, kDefaultLimits.size()> g_OverriddenLimits;
 std::shared_ptr<const IClockService> g_pOverriddenClock;
 
 std::size_t indexOf(EWebRequestKind kind)

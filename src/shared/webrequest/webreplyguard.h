@@ -2,9 +2,9 @@
 // moved for the transfer time-out, when it has not finished by its deadline
 // (counted from sending, later for as long as the transfer keeps the kind's
 // minimum rate, where it has one), or when its reply announces or delivers
-// more than the size limit. Either end is an abort of the reply that its owner
-// reports through its usual failure path, with an error code and text of its own
-// (`webReplyError`, `webReplyErrorText`). The reply holds at most its read
+// more than the size limit. Each of these ends is an abort of the reply that its
+// owner reports through its usual failure path, with an error code and text of
+// its own (`webReplyError`, `webReplyErrorText`). The reply holds at most its read
 // buffer of unread bytes, so a fast endless reply cannot fill the memory
 // before the limit is seen. The limits live here, in one place, per kind of
 // request.
@@ -32,6 +32,7 @@ enum class EWebRequestKind {
     // Recorded sessions, streamed to a temporary file while they arrive.
     Recording,
     // The crash-report upload: a form that may carry dump files of some MiB.
+    // The last kind: the table of limits is checked against it.
     Upload,
 };
 
@@ -130,7 +131,9 @@ private:
     TWebRequestLimits m_Limits;
     std::shared_ptr<const IClockService> m_pClock;
     // Wakes the guard when the idle time-out or the deadline may have run
-    // out; the clock decides whether one has.
+    // out; the clock decides whether one has. A child object on purpose: a
+    // test that moves a fake clock finds it (`findChild`) and lets it run out
+    // at once, as the clock can tell the time but not wake anyone.
     QTimer* m_pTimer;
     qint64 m_SentAt = 0;
     qint64 m_LastActivityAt = 0;
