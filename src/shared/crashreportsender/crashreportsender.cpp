@@ -135,10 +135,13 @@ void TCrashReportSender::onCrashReportSendingFinished(const QNetworkReply* pServ
         qCCritical(lcCrashReportSender).noquote()
             << "Uploading crash report failed:" << webReplyErrorText(pServerReply);
     if (pServerReply == m_pPendingReply) {
+        QNetworkReply* pReply = m_pPendingReply;
         m_pPendingReply = nullptr;
-        // Still referenced by the reply until this signal has returned.
+        // The form goes with its reply, never before it: after an abort, Qt's
+        // network thread may still have asked the reply for more of the form,
+        // and that request is served after this signal.
         if (m_pPendingForm)
-            m_pPendingForm.release()->deleteLater();
+            m_pPendingForm.release()->setParent(pReply);
     }
     emit crashReportSendingFinished(success);
 }
