@@ -134,11 +134,18 @@ TWebReplyGuard::TWebReplyGuard(QNetworkReply* pReply, TWebRequestLimits limits,
     connect(m_pTimer, &QTimer::timeout, this,
             [this] { runLoggingExceptions(lcWebRequest, "a web request's time-out", [&] { onTimer(); }); });
     // Every sign of life restarts the idle time-out: bytes sent, headers or
-    // bytes received. Only bytes that have moved put the deadline off: a
-    // length the other side announces costs it nothing to claim.
-    connect(pReply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64 /*total*/) {
+    // bytes received. Only the client's own body and reply bytes that have
+    // arrived put the deadline off: a length the other side announces costs
+    // it nothing to claim.
+    connect(pReply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64 total) {
         runLoggingExceptions(lcWebRequest, "a web request's upload progress", [&] {
             m_SentBytes = std::max(m_SentBytes, sent);
+            if (total > 0) {
+                m_BodyBytes = total;
+                // Qt always reports the last hand-over.
+                if (sent >= total && !m_BodyHandedOverAt)
+                    m_BodyHandedOverAt = now();
+            }
             noteActivity();
         });
     });
@@ -204,11 +211,40 @@ std::optional<qint64> TWebReplyGuard::deadlineAt() const
         return std::nullopt;
     qint64 allowed = m_Limits.deadline.count();
     if (m_Limits.minimumBytesPerSecond > 0) {
-        // The bound keeps the product in range.
-        const qint64 bytes = std::min(m_SentBytes, kMostCountedBytes) + std::min(m_ReceivedBytes, kMostCountedBytes);
+        // The body counts whole as soon as its length is known: the reports
+        // of what was handed over lag, and a body that keeps the rate must
+        // not be cut while the rest of it waits to be reported. The bound
+        // keeps the product in range.
+        const qint64 sent = std::max(m_SentBytes, m_BodyBytes);
+        const qint64 bytes = std::min(sent, kMostCountedBytes) + std::min(m_ReceivedBytes, kMostCountedBytes);
         allowed += bytes * 1000 / m_Limits.minimumBytesPerSecond;
     }
     return m_SentAt + allowed;
+}
+
+bool TWebReplyGuard::bodyDrainsOutOfSight() const
+{
+    // Without a minimum rate there is no time a body may take, and without a
+    // deadline nothing would end a body that never drains. Such kinds send
+    // bodies of a few KiB, which the system takes at once.
+    return m_BodyBytes > 0 && m_Limits.minimumBytesPerSecond > 0 &&
+           m_Limits.deadline > std::chrono::milliseconds::zero();
+}
+
+std::optional<qint64> TWebReplyGuard::idleEndAt() const
+{
+    qint64 quietSince = m_LastActivityAt;
+    if (bodyDrainsOutOfSight()) {
+        // Handing the body over takes as long as the receiver reads, and the
+        // reports of it come in bursts: silence says nothing until the last
+        // of it was handed over, and the system may still hold all of it then.
+        if (!m_BodyHandedOverAt)
+            return std::nullopt;
+        const qint64 drained =
+            *m_BodyHandedOverAt + std::min(m_BodyBytes, kMostCountedBytes) * 1000 / m_Limits.minimumBytesPerSecond;
+        quietSince = std::max(quietSince, drained);
+    }
+    return quietSince + m_Limits.transferTimeout.count();
 }
 
 void TWebReplyGuard::noteActivity()
@@ -229,10 +265,14 @@ void TWebReplyGuard::armTimer()
 {
     if (m_End != EEnd::Open || m_pReply->isFinished())
         return;
-    qint64 due = m_LastActivityAt + m_Limits.transferTimeout.count();
+    std::optional<qint64> due = idleEndAt();
     if (const std::optional<qint64> deadline = deadlineAt())
-        due = std::min(due, *deadline);
-    const qint64 wait = std::clamp<qint64>(due - now(), 0, std::numeric_limits<int>::max());
+        due = due ? std::min(*due, *deadline) : *deadline;
+    if (!due) {
+        m_pTimer->stop();
+        return;
+    }
+    const qint64 wait = std::clamp<qint64>(*due - now(), 0, std::numeric_limits<int>::max());
     m_pTimer->start(static_cast<int>(wait));
 }
 
@@ -243,9 +283,10 @@ void TWebReplyGuard::onTimer()
     // The timer only wakes this up: the clock says what has run out.
     const qint64 time = now();
     const std::optional<qint64> deadline = deadlineAt();
+    const std::optional<qint64> idleEnd = idleEndAt();
     if (deadline && time >= *deadline)
         stop(EEnd::TimedOut, EReason::Deadline);
-    else if (time - m_LastActivityAt >= m_Limits.transferTimeout.count())
+    else if (idleEnd && time >= *idleEnd)
         stop(EEnd::TimedOut, EReason::Idle);
     else
         armTimer();

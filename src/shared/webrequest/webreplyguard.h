@@ -8,6 +8,17 @@
 // buffer of unread bytes, so a fast endless reply cannot fill the memory
 // before the limit is seen. The limits live here, in one place, per kind of
 // request.
+//
+// A request body leaves the client's sight when Qt hands it to the system,
+// which may queue some MiB of it and pass them on only as the receiver reads;
+// Qt reports hand-overs at most every 100 ms and drops the reports between,
+// the first and the last excepted. So a body being handed over shows no sign
+// of moving for long stretches while it drains. For a kind with a minimum
+// rate and a deadline the guard therefore runs no idle time-out while the
+// body is handed over, lets the deadline count the whole body (its length is
+// the client's own, not a claim of the other side), and, once all of it has
+// been handed over, starts the idle time-out only when the whole body would
+// have left at the minimum rate.
 #pragma once
 
 #include <QNetworkReply>
@@ -44,9 +55,9 @@ struct TWebRequestLimits
     // Ends a request that has not finished this long after it was sent; zero
     // for none.
     std::chrono::milliseconds deadline{0};
-    // When above zero, the deadline grows by the time the bytes that have
-    // really moved (sent and received) take at this rate: a transfer that
-    // keeps the rate is never cut, and one that trickles ends near the
+    // When above zero, the deadline grows by the time the request's body and
+    // the reply bytes that have really arrived take at this rate: a transfer
+    // that keeps the rate is never cut, and one that trickles ends near the
     // deadline whatever length it announces.
     qint64 minimumBytesPerSecond = 0;
     // The most bytes the reply holds unread. Zero holds the whole reply, and
@@ -119,6 +130,10 @@ private:
     void applyReadBufferSize();
     [[nodiscard]] qint64 now() const;
     [[nodiscard]] std::optional<qint64> deadlineAt() const;
+    // When the idle time-out runs out; none while a body that may be
+    // draining out of sight is handed over.
+    [[nodiscard]] std::optional<qint64> idleEndAt() const;
+    [[nodiscard]] bool bodyDrainsOutOfSight() const;
     // Bytes moved: the idle time-out starts again, unless the deadline has
     // passed meanwhile.
     void noteActivity();
@@ -138,6 +153,10 @@ private:
     qint64 m_SentAt = 0;
     qint64 m_LastActivityAt = 0;
     qint64 m_SentBytes = 0;
+    // The request body's length once Qt has reported it; zero without one.
+    qint64 m_BodyBytes = 0;
+    // When the last of the body was handed to the system.
+    std::optional<qint64> m_BodyHandedOverAt;
     qint64 m_ReceivedBytes = 0;
     EEnd m_End = EEnd::Open;
 };

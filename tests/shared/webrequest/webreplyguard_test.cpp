@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QEventLoop>
 #include <QHttpMultiPart>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -30,7 +31,9 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <limits>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -239,6 +242,20 @@ TEST_F(WebReplyGuardTest, AReplyOverTheLimitEndsAsTooLarge)
 
 // --- deadlines, on a clock the test moves ---------------------------------------
 
+// The guard's timer waits in real time, which hardly passes here: it is made
+// to run out now, so that the guard judges the moved clock as it would after
+// a real wait. True once the guard has done so.
+bool runGuardTimerOut(const QNetworkReply& reply)
+{
+    const auto* pGuard = reply.findChild<shared::TWebReplyGuard*>(QString(), Qt::FindDirectChildrenOnly);
+    QTimer* pTimer = pGuard ? pGuard->findChild<QTimer*>() : nullptr;
+    if (pTimer == nullptr || !pTimer->isActive())
+        return pGuard != nullptr;
+    pTimer->start(0);
+    // It either ends the reply or waits again, for a time yet to come.
+    return QTest::qWaitFor([&] { return !pTimer->isActive() || pTimer->interval() > 0; }, kWaitMs);
+}
+
 // One request under the limits of its kind, its time measured on a fake clock.
 class TFakeClockRequest
 {
@@ -259,7 +276,7 @@ public:
     {
         const qint64 before = m_pReply->bytesAvailable();
         m_pClock->advanceSeconds(seconds);
-        if (!runGuardTimerOut())
+        if (!runGuardTimerOut(*m_pReply))
             return false;
         m_Server.sendPart(bytes);
         return QTest::qWaitFor([&] { return m_pReply->isFinished() || m_pReply->bytesAvailable() > before; }, kWaitMs);
@@ -280,20 +297,6 @@ public:
     QNetworkReply& reply() { return *m_pReply; }
 
 private:
-    // The guard's timer waits in real time, which hardly passes here: it is
-    // made to run out now, so that the guard judges the moved clock as it
-    // would after a real wait. True once the guard has done so.
-    bool runGuardTimerOut()
-    {
-        const auto* pGuard = m_pReply->findChild<shared::TWebReplyGuard*>(QString(), Qt::FindDirectChildrenOnly);
-        QTimer* pTimer = pGuard ? pGuard->findChild<QTimer*>() : nullptr;
-        if (pTimer == nullptr || !pTimer->isActive())
-            return pGuard != nullptr;
-        pTimer->start(0);
-        // It either ends the reply or waits again, for a time yet to come.
-        return QTest::qWaitFor([&] { return !pTimer->isActive() || pTimer->interval() > 0; }, kWaitMs);
-    }
-
     QNetworkAccessManager m_Manager;
     THttpTestServer m_Server;
     std::shared_ptr<orvan::testsupport::TSettableClockService> m_pClock =
@@ -360,6 +363,321 @@ TEST(WebReplyGuardDeadlineTest, ASteadyTransferIsNotCut)
         ASSERT_TRUE(QTest::qWaitFor([&] { return request.reply().isFinished(); }, kWaitMs));
         EXPECT_EQ(shared::webReplyError(&request.reply()), QNetworkReply::NoError);
         EXPECT_EQ(request.reply().readAll(), part.repeated(c.parts));
+    }
+}
+
+// --- uploads, whose bytes drain out of sight --------------------------------------
+
+constexpr qint64 kKiB = 1024;
+constexpr qint64 kMiB = 1024 * kKiB;
+
+// A request whose transfer the test plays on the fake clock: Qt's reports of
+// the body handed to the system (as Qt gives them: the first, then one at most
+// every 100 ms, and always the last) and the receiver's answer.
+class TPlayedReply : public QNetworkReply
+{
+public:
+    TPlayedReply()
+    {
+        setUrl(QUrl(QStringLiteral("http://127.0.0.1/played")));
+        setOperation(QNetworkAccessManager::PostOperation);
+        open(QIODevice::ReadOnly);
+    }
+
+    void abort() override
+    {
+        if (isFinished())
+            return;
+        setError(OperationCanceledError, QStringLiteral("Operation canceled"));
+        setFinished(true);
+        emit errorOccurred(OperationCanceledError);
+        emit finished();
+    }
+
+    void handOver(qint64 sent, qint64 total) { emit uploadProgress(sent, total); }
+
+    void answer()
+    {
+        setAttribute(QNetworkRequest::HttpStatusCodeAttribute, 200);
+        setHeader(QNetworkRequest::ContentLengthHeader, 0);
+        emit metaDataChanged();
+        setFinished(true);
+        emit finished();
+    }
+
+protected:
+    qint64 readData(char* /*data*/, qint64 /*maxSize*/) override { return isFinished() ? -1 : 0; }
+};
+
+struct TPlayedEvent
+{
+    qint64 atMs;
+    // Bytes of the body handed over so far, of its length; a negative count
+    // is the receiver's answer.
+    qint64 sent;
+    qint64 total;
+};
+
+constexpr qint64 kAnswer = -1;
+
+// Plays the events on a fake clock under the kind's limits and returns when
+// the guard cut the request (milliseconds after it was sent), or -1 when it
+// was answered. The clock jumps from event to event and to each time the
+// guard asked to be woken, so every end is seen at its exact time.
+qint64 playUpload(EWebRequestKind kind, const std::vector<TPlayedEvent>& events)
+{
+    auto pClock = orvan::testsupport::TSettableClockService::atSeconds(1000);
+    TPlayedReply reply;
+    new shared::TWebReplyGuard(&reply, shared::webRequestLimits(kind), pClock);
+    QTimer* pTimer = reply.findChild<shared::TWebReplyGuard*>()->findChild<QTimer*>();
+    constexpr qint64 kNever = std::numeric_limits<qint64>::max();
+    qint64 nowMs = 0;
+    std::size_t next = 0;
+    for (;;) {
+        while (next < events.size() && events[next].atMs == nowMs) {
+            const TPlayedEvent& event = events[next++];
+            if (event.sent == kAnswer)
+                reply.answer();
+            else
+                reply.handOver(event.sent, event.total);
+        }
+        if (reply.isFinished())
+            return shared::webReplyError(&reply) == QNetworkReply::NoError ? -1 : nowMs;
+        const qint64 wakeAt = pTimer->isActive() ? nowMs + pTimer->interval() : kNever;
+        const qint64 eventAt = next < events.size() ? events[next].atMs : kNever;
+        if (wakeAt == kNever && eventAt == kNever) {
+            ADD_FAILURE() << "nothing left to happen at " << nowMs << " ms";
+            return -2;
+        }
+        pClock->advance(std::min(wakeAt, eventAt) - nowMs);
+        nowMs = std::min(wakeAt, eventAt);
+        if (wakeAt <= eventAt && !runGuardTimerOut(reply)) {
+            ADD_FAILURE() << "the guard did not wake at " << nowMs << " ms";
+            return -2;
+        }
+    }
+}
+
+TEST(WebReplyGuardUploadTest, ABodyDrainingOutOfSightIsNotIdleAndAStalledOneStillEnds)
+{
+    // The crash-report upload: idle time-out 30 s, deadline 60 s, minimum
+    // rate 16 KiB/s. A body of 6 MiB takes 384 s at that rate, so its
+    // deadline is 444 s. The system takes some MiB of it at once and more
+    // only as the receiver reads; Qt reports only the first hand-over of
+    // such a burst (the rest come within 100 ms), so the count it shows lags
+    // a whole refill of the system's queue.
+    const qint64 body = 6 * kMiB;
+    const qint64 fill = 3400 * kKiB;
+    const qint64 refill = 1100 * kKiB;
+    struct TCase
+    {
+        const char* name;
+        EWebRequestKind kind;
+        std::vector<TPlayedEvent> events;
+        // When it is cut, -1 for answered.
+        qint64 cutAtMs;
+    };
+    const TCase cases[] = {
+        {"the whole body taken at once, read at 24 KiB/s, answered",
+         EWebRequestKind::Upload,
+         {{0, 16 * kKiB, body}, {0, body, body}, {256'000, kAnswer, 0}},
+         -1},
+        {"read at 24 KiB/s: a refill every 46 s",
+         EWebRequestKind::Upload,
+         {{0, 16 * kKiB, body},
+          {46'000, fill + refill, body},
+          {92'000, fill + 2 * refill, body},
+          {138'000, body, body},
+          {256'000, kAnswer, 0}},
+         -1},
+        {"read at the minimum rate, answered within a minute of the last byte",
+         EWebRequestKind::Upload,
+         {{0, 16 * kKiB, body},
+          {69'000, fill + refill, body},
+          {138'000, fill + 2 * refill, body},
+          {207'000, body, body},
+          {443'000, kAnswer, 0}},
+         -1},
+        {"stalled after the first fill: ends at the deadline",
+         EWebRequestKind::Upload,
+         {{0, 16 * kKiB, body}},
+         444'000},
+        {"stalled after the last refill: ends at the deadline",
+         EWebRequestKind::Upload,
+         {{0, 16 * kKiB, body}, {46'000, fill + refill, body}, {92'000, body, body}},
+         444'000},
+        {"taken at once, never answered: idle from when the body would have drained",
+         EWebRequestKind::Upload,
+         {{0, 16 * kKiB, body}, {0, body, body}},
+         384'000 + 30'000},
+        {"a small form, never answered", EWebRequestKind::Upload, {{0, 16 * kKiB, 16 * kKiB}}, 1'000 + 30'000},
+        {"a service's small body, never answered: the kind has no rate",
+         EWebRequestKind::Service,
+         {{0, 2 * kKiB, 2 * kKiB}},
+         30'000},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(playUpload(c.kind, c.events), c.cutAtMs);
+    }
+}
+
+// Takes a request at the pace the test sets: its socket holds little unread,
+// so what it has not taken stays in the system's queues and the sender's.
+// Answers once it has taken the whole request.
+class TSlowReceiver
+{
+public:
+    TSlowReceiver()
+    {
+        m_Server.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&m_Server, &QTcpServer::newConnection, &m_Server, [this] {
+            m_pSocket = m_Server.nextPendingConnection();
+            m_pSocket->setReadBufferSize(256 * kKiB);
+        });
+    }
+
+    [[nodiscard]] QUrl url() const
+    {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1/crashreport").arg(m_Server.serverPort()));
+    }
+
+    // Takes bytes of the request until it has taken count more, the whole
+    // request or the connection has ended. True unless that took too long.
+    // It waits for the socket's signals, not in steps of its own, so that
+    // the fake clock sets the pace.
+    bool take(qint64 count)
+    {
+        if (!QTest::qWaitFor([&] { return m_pSocket != nullptr; }, kWaitMs))
+            return false;
+        const qint64 until = m_Taken + count;
+        while (m_Taken < std::min(until, requestLength())) {
+            if (m_pSocket->bytesAvailable() > 0)
+                takeSome(std::min(until, requestLength()) - m_Taken);
+            else if (m_pSocket->state() != QAbstractSocket::ConnectedState)
+                return true;
+            else if (!waitForBytes())
+                return false;
+        }
+        return true;
+    }
+
+    [[nodiscard]] bool tookAll() const { return m_Taken == requestLength(); }
+
+    void answer() { m_pSocket->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok"); }
+
+private:
+    // The client hands its body over through the event loop, which runs
+    // meanwhile. False when nothing came in time.
+    bool waitForBytes()
+    {
+        QEventLoop loop;
+        QTimer limit;
+        limit.setSingleShot(true);
+        QObject::connect(m_pSocket, &QTcpSocket::readyRead, &loop, &QEventLoop::quit);
+        QObject::connect(m_pSocket, &QTcpSocket::disconnected, &loop, &QEventLoop::quit);
+        QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+        limit.start(kWaitMs);
+        loop.exec();
+        return limit.isActive();
+    }
+
+    void takeSome(qint64 count)
+    {
+        const QByteArray bytes = m_pSocket->read(count);
+        m_Taken += bytes.size();
+        if (m_Head.size() < 4096 && m_BodyStart < 0) {
+            m_Head += bytes;
+            const int end = m_Head.indexOf("\r\n\r\n");
+            if (end >= 0) {
+                m_BodyStart = end + 4;
+                for (const QByteArray& line : m_Head.left(end).split('\n')) {
+                    if (line.toLower().startsWith("content-length:"))
+                        m_BodyLength = line.mid(15).trimmed().toLongLong();
+                }
+            }
+        }
+    }
+
+    // Until the headers are in, as much as there may be.
+    [[nodiscard]] qint64 requestLength() const
+    {
+        return m_BodyStart < 0 ? std::numeric_limits<qint64>::max() : m_BodyStart + m_BodyLength;
+    }
+
+    QTcpServer m_Server;
+    QPointer<QTcpSocket> m_pSocket;
+    qint64 m_Taken = 0;
+    QByteArray m_Head;
+    qint64 m_BodyStart = -1;
+    qint64 m_BodyLength = 0;
+};
+
+TEST(WebReplyGuardUploadTest, ACrashReportToASlowReceiverIsNotCutWhileItMoves)
+{
+    // A crash report with a dump of 4 MiB over loopback, its time on the
+    // fake clock, ten seconds a step: the system takes a part of it before
+    // the receiver reads a byte, and more only as the receiver reads, and Qt
+    // reports a hand-over at most every 100 ms of real time, so the guard
+    // hears of the upload seldom. Read at 24 KiB a second (one and a half
+    // times the upload's minimum rate), it takes 171 s. One too slow to keep
+    // the minimum rate, or a receiver that stops reading after the first
+    // byte, still ends: by the deadline, 60 s plus the body's 256 s at the
+    // minimum rate, or idle 30 s after the body would have drained, when all
+    // of it was handed over. Whatever Qt's network thread still asks of the
+    // form after that end finds it in place.
+    struct TCase
+    {
+        const char* name;
+        qint64 bytesPerStep;
+        bool answered;
+        qint64 endsFromSecond;
+        qint64 endsBySecond;
+    };
+    constexpr qint64 kStepSeconds = 10;
+    constexpr qint64 kBodySeconds = 256;
+    const TCase cases[] = {
+        {"read at 24 KiB a second", 240 * kKiB, true, 0, 0},
+        {"read at 4 KiB a second", 40 * kKiB, false, 60 + kBodySeconds, 60 + kBodySeconds + kStepSeconds},
+        {"stops reading", 0, false, kBodySeconds + 30, 60 + kBodySeconds + kStepSeconds},
+    };
+    const QByteArray dump(4 * kMiB, 'd');
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto pClock = orvan::testsupport::TSettableClockService::atSeconds(1000);
+        const shared::TScopedWebRequestClock clockInPlace(pClock);
+        TSlowReceiver receiver;
+        shared::TCrashReportSender sender(QStringLiteral("crash.dmp"), QString(),
+                                          std::make_shared<shared::TCrashReportData>());
+        QSignalSpy finished(&sender, &shared::TCrashReportSender::crashReportSendingFinished);
+        const QPointer<QNetworkReply> pReply =
+            sender.post(QNetworkRequest(receiver.url()), sender.buildMultiPart(dump, {}, true));
+        ASSERT_TRUE(receiver.take(1));
+        qint64 seconds = 0;
+        while (!pReply->isFinished() && !receiver.tookAll() && seconds < 600) {
+            pClock->advanceSeconds(kStepSeconds);
+            seconds += kStepSeconds;
+            ASSERT_TRUE(runGuardTimerOut(*pReply));
+            if (c.bytesPerStep > 0 && !pReply->isFinished()) {
+                ASSERT_TRUE(receiver.take(c.bytesPerStep));
+            }
+        }
+        if (c.answered) {
+            ASSERT_TRUE(receiver.tookAll())
+                << "cut after " << seconds << " s: " << shared::webReplyErrorText(pReply).toStdString();
+            receiver.answer();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 1; }, kWaitMs));
+            EXPECT_TRUE(finished.at(0).at(0).toBool());
+            continue;
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 1; }, kWaitMs));
+        EXPECT_FALSE(finished.at(0).at(0).toBool());
+        EXPECT_EQ(shared::webReplyError(pReply), QNetworkReply::TimeoutError);
+        EXPECT_GE(seconds, c.endsFromSecond);
+        EXPECT_LE(seconds, c.endsBySecond);
+        // The receiver takes what is still on its way until the connection
+        // closes, while Qt's network thread winds down.
+        EXPECT_TRUE(receiver.take(2 * dump.size()));
     }
 }
 
