@@ -172,7 +172,15 @@ void TSessiondumpAsyncLoader::processNextChunk()
 void TSessiondumpAsyncLoader::processChunk()
 {
     if (m_pReply && m_pReply->isOpen() && m_pReply->error() == QNetworkReply::NoError) {
-        const QByteArray bytes = m_pReply->read(bytesPerChunk);
+        // Read within the size limit: Qt's progress reports come too seldom
+        // to stop a fast recording near it.
+        const QByteArray bytes = ::shared::readWebReply(m_pReply, bytesPerChunk);
+        // A reply found too large here has reported its error when it was
+        // aborted; one that had already finished reports it now.
+        if (!m_ReadingStopped && m_pReply && ::shared::webReplyError(m_pReply) != QNetworkReply::NoError)
+            downloadError(::shared::webReplyError(m_pReply));
+        if (m_ReadingStopped)
+            return;
         if (!bytes.isEmpty()) {
             m_TemporaryFile.write(bytes);
             m_TemporaryFile.flush();

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <QTest>
@@ -35,6 +36,26 @@ QByteArray pingDump(int packets)
         char time[4];
         qToLittleEndian<quint32>(static_cast<quint32>(i * 10), time);
         bytes += QByteArray("p\x09\x00\x00\x00\x01", 6) + QByteArray(time, 4) + QByteArray("m\x01\x00\x1d", 4);
+    }
+    return bytes;
+}
+
+// Packets of one message each, its payload of the given size: many bytes for
+// little reading work.
+QByteArray bulkyDump(int packets, int payloadBytes)
+{
+    QByteArray header = dumpBytes(QStringLiteral("header-v7.dump"));
+    const int headerEnd = 5 + qFromLittleEndian<quint16>(header.constData() + 3);
+    QByteArray bytes = header.left(headerEnd);
+    for (int i = 0; i < packets; ++i) {
+        char length[4];
+        qToLittleEndian<quint32>(static_cast<quint32>(1 + 4 + 3 + payloadBytes), length);
+        char time[4];
+        qToLittleEndian<quint32>(static_cast<quint32>(i * 10), time);
+        char messageLength[2];
+        qToLittleEndian<quint16>(static_cast<quint16>(payloadBytes), messageLength);
+        bytes += 'p' + QByteArray(length, 4) + '\x01' + QByteArray(time, 4) + 'm' + QByteArray(messageLength, 2) +
+                 QByteArray(payloadBytes, '\x1d');
     }
     return bytes;
 }
@@ -218,6 +239,55 @@ TEST_F(TLoaderFixture, AStalledOrOversizedDownloadEndsTheLoadAsAnError)
         ASSERT_TRUE(QTest::qWaitFor([&] { return pErrorSpy->count() == 1; }, 20000));
         EXPECT_EQ(pErrorSpy->at(0).at(0).toString(), qtTrId(c.error));
         EXPECT_TRUE(pLoader->hasStoppedReading());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(pFinishedSpy->count(), 0);
+        EXPECT_EQ(pErrorSpy->count(), 1);
+    }
+}
+
+TEST_F(TLoaderFixture, AStreamedRecordingIsCutAtItsLimitWhereItsBytesAreRead)
+{
+    // No length announced and a small read buffer, as a recording streams:
+    // only the bytes read tell its size, and Qt reports the progress only
+    // now and then, when bytes arrive. Nothing past the limit is ever written
+    // to the file, also when the byte past it is the last to come for a while.
+    using namespace std::chrono_literals;
+    const QByteArray small = pingDump(2000);
+    // Well above what the reply's buffer holds at once.
+    const QByteArray large = bulkyDump(10, 60000);
+    THttpTestResponse arriving = THttpTestResponse::partial(large + large, large.size());
+    arriving.closeDelimited = true;
+    const struct
+    {
+        const char* name;
+        THttpTestResponse response;
+        qint64 limit;
+        bool loads;
+    } cases[] = {
+        {"exactly the limit", THttpTestResponse::closeDelimitedBody(small), small.size(), true},
+        {"one byte more, at its end", THttpTestResponse::closeDelimitedBody(small), small.size() - 1, false},
+        {"one byte more, and more still to come", arriving, large.size() - 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ::shared::TScopedWebRequestLimits limits(::shared::EWebRequestKind::Recording,
+                                                       {60s, c.limit, 0s, 0, 16 * 1024});
+        load(c.response);
+        // Events are handled as they come, without the pauses of qWaitFor, so
+        // the recording arrives as fast as in the client.
+        QElapsedTimer waited;
+        waited.start();
+        while (pFinishedSpy->count() + pErrorSpy->count() == 0 && pLoader->downloadedBytes() <= c.limit &&
+               waited.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 100);
+        EXPECT_LE(pLoader->downloadedBytes(), c.limit);
+        if (c.loads) {
+            EXPECT_EQ(pErrorSpy->count(), 0);
+            EXPECT_EQ(pLoader->downloadedBytes(), c.limit);
+            continue;
+        }
+        ASSERT_EQ(pErrorSpy->count(), 1);
+        EXPECT_EQ(pErrorSpy->at(0).at(0).toString(), qtTrId("web_request_reply_too_large"));
         QCoreApplication::processEvents();
         EXPECT_EQ(pFinishedSpy->count(), 0);
         EXPECT_EQ(pErrorSpy->count(), 1);

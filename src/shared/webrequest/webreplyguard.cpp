@@ -57,9 +57,9 @@ QString displayUrl(const QNetworkReply* pReply)
     return pReply->url().toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery);
 }
 
-const TWebReplyGuard* guardOf(const QNetworkReply* pReply)
+TWebReplyGuard* guardOf(const QNetworkReply* pReply)
 {
-    return pReply ? pReply->findChild<const TWebReplyGuard*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    return pReply ? pReply->findChild<TWebReplyGuard*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 TWebReplyGuard::EEnd forcedEnd(const QNetworkReply* pReply)
@@ -164,8 +164,9 @@ TWebReplyGuard::TWebReplyGuard(QNetworkReply* pReply, TWebRequestLimits limits,
     // buffer holds that byte.
     connect(pReply, &QNetworkReply::readyRead, this, [this] {
         runLoggingExceptions(lcWebRequest, "a web reply's bytes", [&] {
-            m_ReceivedBytes = std::max(m_ReceivedBytes, m_pReply->bytesAvailable());
-            checkSize(m_pReply->bytesAvailable());
+            const qint64 delivered = m_TakenBytes + m_pReply->bytesAvailable();
+            m_ReceivedBytes = std::max(m_ReceivedBytes, delivered);
+            checkSize(delivered);
             noteActivity();
         });
     });
@@ -185,6 +186,23 @@ TWebReplyGuard::TWebReplyGuard(QNetworkReply* pReply, TWebRequestLimits limits,
 }
 
 TWebReplyGuard::~TWebReplyGuard() = default;
+
+QByteArray TWebReplyGuard::readWithinLimit(qint64 maximumBytes)
+{
+    // One byte past the room left shows a reply too large, even one that
+    // ends with that byte.
+    const qint64 room = std::max<qint64>(m_Limits.maximumReplyBytes - m_TakenBytes, 0);
+    QByteArray bytes = m_pReply->read(std::min(maximumBytes, room + 1));
+    if (bytes.size() > room) {
+        bytes.truncate(static_cast<int>(room));
+        m_TakenBytes += bytes.size();
+        checkSize(m_Limits.maximumReplyBytes + 1);
+        return bytes;
+    }
+    m_TakenBytes += bytes.size();
+    m_ReceivedBytes = std::max(m_ReceivedBytes, m_TakenBytes + m_pReply->bytesAvailable());
+    return bytes;
+}
 
 void TWebReplyGuard::applyReadBufferSize()
 {
@@ -331,6 +349,14 @@ void guardWebReply(QNetworkReply* pReply, EWebRequestKind kind)
 {
     if (pReply)
         new TWebReplyGuard(pReply, webRequestLimits(kind));
+}
+
+QByteArray readWebReply(QNetworkReply* pReply, qint64 maximumBytes)
+{
+    if (!pReply || maximumBytes <= 0)
+        return {};
+    TWebReplyGuard* pGuard = guardOf(pReply);
+    return pGuard ? pGuard->readWithinLimit(maximumBytes) : pReply->read(maximumBytes);
 }
 
 QNetworkReply::NetworkError webReplyError(const QNetworkReply* pReply)

@@ -6,8 +6,9 @@
 // owner reports through its usual failure path, with an error code and text of
 // its own (`webReplyError`, `webReplyErrorText`). The reply holds at most its read
 // buffer of unread bytes, so a fast endless reply cannot fill the memory
-// before the limit is seen. The limits live here, in one place, per kind of
-// request.
+// before the limit is seen; an owner that reads a reply while it arrives
+// reads through `readWebReply`, which checks the size where the bytes are
+// taken. The limits live here, in one place, per kind of request.
 //
 // A request body leaves the client's sight when Qt hands it to the system,
 // which may queue some MiB of it and pass them on only as the receiver reads;
@@ -119,6 +120,8 @@ public:
     ~TWebReplyGuard() override;
 
     [[nodiscard]] EEnd end() const { return m_End; }
+    // See `readWebReply`.
+    [[nodiscard]] QByteArray readWithinLimit(qint64 maximumBytes);
 
 private:
     enum class EReason {
@@ -158,11 +161,20 @@ private:
     // When the last of the body was handed to the system.
     std::optional<qint64> m_BodyHandedOverAt;
     qint64 m_ReceivedBytes = 0;
+    // Reply bytes the owner has taken through `readWebReply`.
+    qint64 m_TakenBytes = 0;
     EEnd m_End = EEnd::Open;
 };
 
 // Puts a new reply under the limits of its kind; a null reply is ignored.
 void guardWebReply(QNetworkReply* pReply, EWebRequestKind kind);
+
+// Reads at most maximumBytes of the reply, for an owner that takes the reply
+// while it arrives (its read buffer then holds only a part, and Qt's progress
+// reports come too seldom to see the size limit passed in time). The bytes
+// taken count against the limit: once the reply has delivered more, it ends
+// as too large, and no byte past the limit is returned.
+[[nodiscard]] QByteArray readWebReply(QNetworkReply* pReply, qint64 maximumBytes);
 
 // The reply's error as its owner reports it: an end forced by the guard is
 // TimeoutError or UnknownContentError with a text that says which; any other

@@ -237,7 +237,8 @@ private:
         reply += partial ? response.body.left(response.partLength) : response.body;
         socket->write(reply);
         socket->flush();
-        if (response.closeDelimited)
+        // A partial answer without a length stays open for its rest.
+        if (response.closeDelimited && !partial)
             socket->disconnectFromHost();
         if (partial)
             m_Partial.emplace_back(QPointer<QTcpSocket>(socket), response.body.mid(response.partLength));
