@@ -13,6 +13,7 @@
 #include "instances/outfitappearanceinstance.h"
 #include "shared/outfitpalette/outfitpalette.h"
 #include "support/generatedappearances.h"
+#include "support/visibletexts.h"
 
 #include <QJsonObject>
 #include <QQmlListReference>
@@ -164,17 +165,6 @@ TEST_F(LootTrackingWidget, TheTrackNewButtonStaysInsideTheWidgetBelowAListedItem
     EXPECT_TRUE(noQmlWarnings());
 }
 
-// The first item below that shows the text.
-QQuickItem* itemShowing(QQuickItem* pItem, const QString& text)
-{
-    if (pItem->property("text").toString() == text)
-        return pItem;
-    for (QQuickItem* pChild : pItem->childItems())
-        if (QQuickItem* pFound = itemShowing(pChild, text))
-            return pFound;
-    return nullptr;
-}
-
 // Opened empty, at the height it opens with, the widget shows the first row
 // that comes whole: its name and, below it, its drops.
 TEST_F(LootTrackingWidget, AtItsOpeningHeightARowShowsWhole)
@@ -187,7 +177,7 @@ TEST_F(LootTrackingWidget, AtItsOpeningHeightARowShowsWhole)
     const QString dropsText = qtTrId("loottracker_drops").arg(0);
     QQuickItem* pDrops = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] {
-        pDrops = itemShowing(pWidget, dropsText);
+        pDrops = orvan::testsupport::visibleItemShowing(pWidget, dropsText);
         return pDrops != nullptr && pDrops->height() > 0;
     }));
     // The scrolling list that holds the row.

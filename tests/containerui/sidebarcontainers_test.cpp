@@ -6,7 +6,7 @@
 // session a battle list's row attacks on a click and takes a picked target.
 #include "dialogtestfixture.h"
 #include "gamesession/testsession.h"
-#include "sidebarscenetest.h"
+#include "sidebarwidgetsscenetest.h"
 
 #include "config/clientoptions.h"
 #include "config/sidebaroptions.h"
@@ -21,18 +21,14 @@
 #include "creatures/creaturestorage.h"
 #include "game/characterconfigurationmanager.h"
 #include "game/premiumtimestorage.h"
-#include "gamewindowbase/mousecursorcontroller.h"
 #include "gamewindowbase/sidebarmanager.h"
 #include "input/containergameactions.h"
 #include "input/creaturegameactions.h"
 #include "input/eventfiltermanager.h"
 #include "input/gameaction.h"
 #include "input/gameactioncontext.h"
-#include "input/mouseinputmapping/builtinmousebindings.h"
-#include "input/mouseinputmapping/mouseinputtogameactionmapper.h"
 #include "input/objectgameactions.h"
 #include "qmlcomponents/targetselectionquickitem.h"
-#include "qmlservices/imageproviders.h"
 #include "qmlservices/qmlcomponentcreation.h"
 #include "shared/clock/clockservice.h"
 #include "sidebarwidgets/battlelistcontroller.h"
@@ -51,30 +47,13 @@ namespace {
 
 using W = config::EWidgetType;
 
-class SidebarContainers : public TSidebarSceneTest
+class SidebarContainers : public TSidebarWidgetsSceneTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        TSidebarSceneTest::SetUpTestSuite();
-        qRegisterMetaType<std::shared_ptr<input::IGameAction>>();
-    }
-
     void SetUp() override
     {
         TDialogTest::SetUp();
-        loadSidebarScene();
-        m_pOptions = std::make_shared<config::TClientOptions>();
-        m_pCursor = std::make_shared<TMouseCursorController>(m_pEngine.get(), m_pOptions);
-        TMouseCursorController::setInstance(m_pCursor);
-        orvan::shared::registerImageProviders(*m_pEngine);
-        const auto pMapper = std::make_shared<input::TMouseInputToGameActionMapper>();
-        pMapper->addControlScheme(input::EControlScheme::CLASSIC, input::builtinmousebindings::classicTable);
-        m_pContainers =
-            std::make_shared<TContainerStorageController>(m_pSidebars, pMapper, m_pOptions, item("dialogPlaceholder"));
-        m_pWidgets =
-            std::make_unique<TSidebarWidgetsManager>(m_pSidebars, m_pContainers, pMapper, m_pEventFilterManager,
-                                                     m_pOptions, nullptr, item("dialogPlaceholder"), m_pEngine.get());
+        loadSidebarWidgets();
         // The client's router: every published action reaches both.
         QObject::connect(m_pWidgets.get(), &TSidebarWidgetsManager::publishGameAction, m_pWidgets.get(),
                          [this](const std::shared_ptr<input::IGameAction>& pAction) {
@@ -90,12 +69,8 @@ protected:
     }
     void TearDown() override
     {
-        m_pWidgets.reset();
-        m_pContainers.reset();
-        dropSidebarScene();
+        dropSidebarWidgets();
         m_pSession.reset();
-        TMouseCursorController::setInstance(nullptr);
-        m_pCursor.reset();
         TDialogTest::TearDown();
     }
 
@@ -138,10 +113,6 @@ protected:
         return layout;
     }
 
-    std::shared_ptr<config::TClientOptions> m_pOptions;
-    std::shared_ptr<TMouseCursorController> m_pCursor;
-    std::shared_ptr<TContainerStorageController> m_pContainers;
-    std::unique_ptr<TSidebarWidgetsManager> m_pWidgets;
     orvan::test::TSessionServices m_Services;
     std::shared_ptr<orvan::test::TTestSession> m_pSession;
 };

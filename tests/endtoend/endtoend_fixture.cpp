@@ -993,27 +993,6 @@ std::optional<TShownMessageDialog> askToCloseTheWindow(const QString& step)
 
 // ---- The last areas -------------------------------------------------------
 
-namespace {
-
-void collectTexts(QQuickItem* pItem, QStringList& texts)
-{
-    if (pItem == nullptr || !pItem->isVisible())
-        return;
-    if (pItem->inherits("QQuickText") || pItem->inherits("QQuickTextInput") || pItem->inherits("QQuickTextEdit"))
-        texts << pItem->property("text").toString();
-    for (QQuickItem* pChild : pItem->childItems())
-        collectTexts(pChild, texts);
-}
-
-} // namespace
-
-QStringList visibleTexts(QQuickItem* pRoot)
-{
-    QStringList texts;
-    collectTexts(pRoot, texts);
-    return texts;
-}
-
 bool clientWebServiceAnswered(const QString& type)
 {
     for (const QJsonValue& value : transcript()) {

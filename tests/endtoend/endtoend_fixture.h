@@ -34,6 +34,7 @@
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
 #include "sound/soundconfiguration.h"
 #include "support/standinprocess.h"
+#include "support/visibletexts.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -393,7 +394,7 @@ inline const QString upcomingStandinEvent = QStringLiteral("Bounty Days");
 inline const QString seasonalStandinEvent = QStringLiteral("Winter Lights");
 
 // The texts of every shown text item below the root, in tree order.
-QStringList visibleTexts(QQuickItem* pRoot);
+using orvan::testsupport::visibleTexts;
 
 // Whether the stand-in's client web service answered a request of the type.
 bool clientWebServiceAnswered(const QString& type);
