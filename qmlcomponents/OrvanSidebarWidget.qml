@@ -115,8 +115,7 @@ MouseArea {
             return amount
         // The sidebar's room closed it, not the player: its owner keeps it
         // in the stored layout.
-        widgetController.markClosedForRoom(caption)
-        widgetController.onRequestClose()
+        widgetController.closeForRoom(caption)
         return amount - widgetHeight
     }
     function tryExpandUpwards(amount) {

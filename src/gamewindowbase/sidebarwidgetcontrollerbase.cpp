@@ -180,10 +180,11 @@ void TSidebarWidgetControllerBase::setCursorToResizeVertical(bool Enabled)
         pCursor->setResizeVertical(Enabled);
 }
 
-void TSidebarWidgetControllerBase::markClosedForRoom(const QString& caption)
+void TSidebarWidgetControllerBase::closeForRoom(const QString& caption)
 {
     m_bClosedForRoom = true;
     m_ClosedForRoomCaption = caption;
+    onRequestClose();
 }
 
 void TSidebarWidgetControllerBase::onCloseClicked()

@@ -5,14 +5,12 @@
 // "widgetController" (derived constructors) and reacts to its signals.
 //
 // Closing: a widget asks its owner to close it by emitting `widgetClosed`.
-// An owner receives it through a queued connection and deletes the
-// controller afterwards, never inside the signal. A widget whose sidebar
-// goes reports `widgetClosed` twice (its own close, then the detach): an
-// owner keeps the controller behind a QPointer, acts on the first report and
-// ignores the second.
+// An owner receives it through a queued connection (connectCloseReport
+// below) and deletes the controller afterwards, never inside the signal.
 #pragma once
 
 #include "config/sidebaroptionrecords.h"
+#include "gamewindowbase/gamewindowlogging.h"
 #include "shared/qtconnection/qtconnectionmanager.h"
 
 #include <QObject>
@@ -20,6 +18,8 @@
 #include <QString>
 #include <QTimer>
 
+#include <exception>
+#include <functional>
 #include <memory>
 
 class QEvent;
@@ -96,8 +96,10 @@ public:
     const QString& closedForRoomCaption() const { return m_ClosedForRoomCaption; }
 
     Q_INVOKABLE void setCursorToResizeVertical(bool Enabled);
-    // Called by the item just before it asks to close for lack of room.
-    Q_INVOKABLE void markClosedForRoom(const QString& caption);
+    // The sidebar has no room for the widget: it asks its owner to close it
+    // (onRequestClose) as one the owner keeps in the stored layout and names
+    // to the player by the caption its header showed.
+    Q_INVOKABLE void closeForRoom(const QString& caption);
 
 public slots:
     virtual void onCloseClicked();
@@ -201,6 +203,36 @@ private:
     ::shared::TQtConnectionManager m_ManagerConnections;
     bool m_bHasFocus = false;
 };
+
+// Connects a widget's close report (`signal`, emitted by `pWidget`) to its
+// owner, queued. By the time the report arrives the widget that sent it may
+// be gone or replaced: a widget whose sidebar goes reports twice (its own
+// close, then the detach), and a layout restore may have closed it and
+// opened another of its kind, which can stand where it stood, even at the
+// same address. So `close` runs only while the sender is still the owner's
+// open widget (`openWidget()`); a report from any other sender is dropped,
+// except that `closedAlready`, when given, runs for one that finds nothing
+// open.
+template <typename TWidget, typename TSignal>
+void connectCloseReport(TWidget* pWidget, TSignal signal, QObject* pOwner, std::function<const QObject*()> openWidget,
+                        std::function<void()> close, std::function<void()> closedAlready = {})
+{
+    QObject::connect(
+        pWidget, signal, pOwner,
+        [pReporter = QPointer<QObject>(pWidget), openWidget = std::move(openWidget), close = std::move(close),
+         closedAlready = std::move(closedAlready)] {
+            try {
+                const QObject* pOpen = openWidget();
+                if (pReporter && pOpen == pReporter)
+                    close();
+                else if (pOpen == nullptr && closedAlready)
+                    closedAlready();
+            } catch (const std::exception& error) {
+                qCWarning(lcSidebars) << "Closing a sidebar widget failed:" << error.what();
+            }
+        },
+        Qt::QueuedConnection);
+}
 
 } // namespace orvan::gamewindow
 

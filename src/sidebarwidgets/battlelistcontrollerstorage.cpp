@@ -13,7 +13,6 @@
 #include "sidebarwidgets/battlelistcontroller.h"
 #include "sidebarwidgets/battlelistdatamodel.h"
 
-#include <QPointer>
 #include <QQuickItem>
 
 #include <exception>
@@ -119,17 +118,13 @@ void TBattleListControllerStorage::createBattleList(config::TSidebarID placement
     }
 
     auto pController = std::make_shared<TBattleListController>(id, m_pMapper, m_pModel, m_pGameWindowItem, m_pEngine);
-    // The report comes queued: a list that a restore closed and opened anew
-    // under the same id meanwhile stays open. Only the pointer guard tells
-    // them apart, since the new list may stand where the old one stood.
-    connect(
+    connectCloseReport(
         pController.get(), &TBattleListController::battleListClosed, this,
-        [this, pReporter = QPointer<TBattleListController>(pController.get())](config::TBattleListID closed) {
-            const auto found = m_BattleLists.find(closed);
-            if (pReporter && found != m_BattleLists.end() && found->second.get() == pReporter)
-                onBattleListClosed(closed);
+        [this, id]() -> const QObject* {
+            const auto found = m_BattleLists.find(id);
+            return found != m_BattleLists.end() ? found->second.get() : nullptr;
         },
-        Qt::QueuedConnection);
+        [this, id] { onBattleListClosed(id); });
     connect(pController.get(), &TBattleListController::publishGameAction, this,
             &TBattleListControllerStorage::publishGameAction);
     pController->setGameSession(m_pGameSession);

@@ -343,25 +343,19 @@ void TSidebarWidgetsManager::toggleWidget(config::EWidgetType type, config::TSid
     }
     TSidebarWidgetControllerBase* pRaw = pWidget.get();
     m_Widgets[type] = std::move(pWidget);
-    // The report comes queued, so the widget that sent it may be gone by
-    // then: its sidebar went (it reports twice; the second finds its kind
-    // closed) or a restore closed it and opened a new one of the kind, which
-    // the old report leaves open. Only the pointer guard tells them apart: the
-    // new widget may stand where the old one stood.
-    connect(
-        pRaw, &TSidebarWidgetControllerBase::widgetClosed, this,
-        [this, type, pReporter = QPointer<TSidebarWidgetControllerBase>(pRaw)] {
-            TSidebarWidgetControllerBase* pOpen = widget(type);
-            if (pReporter && pOpen == pReporter) {
-                if (pOpen->isClosedForRoom())
-                    keepClosedForRoom({type, 0}, pOpen->parentSidebarId(), pOpen->identifier(),
-                                      pOpen->closedForRoomCaption());
-                closeWidget(type, true);
-            } else if (!pOpen) {
-                closeWidget(type, false);
-            }
+    // A report that finds the kind closed already (the second report of a
+    // widget whose sidebar went) reports the kind hidden again, as every
+    // close of a kind does.
+    connectCloseReport(
+        pRaw, &TSidebarWidgetControllerBase::widgetClosed, this, [this, type] { return widget(type); },
+        [this, type] {
+            const TSidebarWidgetControllerBase* pOpen = widget(type);
+            if (pOpen->isClosedForRoom())
+                keepClosedForRoom({type, 0}, pOpen->parentSidebarId(), pOpen->identifier(),
+                                  pOpen->closedForRoomCaption());
+            closeWidget(type, true);
         },
-        Qt::QueuedConnection);
+        [this, type] { closeWidget(type, false); });
     connect(pRaw, &TSidebarWidgetControllerBase::publishGameAction, this, &TSidebarWidgetsManager::publishGameAction);
     pRaw->setGameSession(m_pGameSession);
     if (m_pGameSession && m_pGameSession->isLoginRampUpFinished())
@@ -770,13 +764,9 @@ void TSidebarWidgetsManager::onDepotSearchWidgetOpenRequest()
             return;
         m_pDepotSearch = std::make_unique<TDepotSearchWidgetController>(m_pMapper, m_pEventFilterManager,
                                                                         m_pClientOptions, m_pGameWindowItem, m_pEngine);
-        connect(
+        connectCloseReport(
             m_pDepotSearch.get(), &TSidebarWidgetControllerBase::widgetClosed, this,
-            [this, pReporter = QPointer<TSidebarWidgetControllerBase>(m_pDepotSearch.get())] {
-                if (pReporter && m_pDepotSearch.get() == pReporter)
-                    onDepotSearchWidgetCloseRequest();
-            },
-            Qt::QueuedConnection);
+            [this] { return m_pDepotSearch.get(); }, [this] { onDepotSearchWidgetCloseRequest(); });
         connect(m_pDepotSearch.get(), &TSidebarWidgetControllerBase::publishGameAction, this,
                 &TSidebarWidgetsManager::publishGameAction);
         m_pDepotSearch->setGameSession(m_pGameSession);
@@ -801,15 +791,9 @@ void TSidebarWidgetsManager::onPlayerTradeWidgetOpenRequest()
         auto pTrade = trade::createPlayerTradeController(m_pGameWindowItem, m_pEngine);
         TSidebarWidgetControllerBase* pRaw = pTrade.get();
         m_pPlayerTrade = std::move(pTrade);
-        // A widget that closes after a newer one took its place leaves it be
-        // (the guard: the newer one may stand where the old one stood).
-        connect(
-            pRaw, &TSidebarWidgetControllerBase::widgetClosed, this,
-            [this, pReporter = QPointer<TSidebarWidgetControllerBase>(pRaw)] {
-                if (pReporter && m_pPlayerTrade.get() == pReporter)
-                    onPlayerTradeWidgetCloseRequest();
-            },
-            Qt::QueuedConnection);
+        connectCloseReport(
+            pRaw, &TSidebarWidgetControllerBase::widgetClosed, this, [this] { return m_pPlayerTrade.get(); },
+            [this] { onPlayerTradeWidgetCloseRequest(); });
         connect(pRaw, &TSidebarWidgetControllerBase::publishGameAction, this,
                 &TSidebarWidgetsManager::publishGameAction);
         pRaw->setGameSession(m_pGameSession);
@@ -835,13 +819,9 @@ void TSidebarWidgetsManager::onNPCTradeWidgetOpenRequest()
         auto pTrade = trade::createNPCTradeController(m_pGameWindowItem, m_pEngine, m_pEventFilterManager);
         TSidebarWidgetControllerBase* pRaw = pTrade.get();
         m_pNPCTrade = std::move(pTrade);
-        connect(
-            pRaw, &TSidebarWidgetControllerBase::widgetClosed, this,
-            [this, pReporter = QPointer<TSidebarWidgetControllerBase>(pRaw)] {
-                if (pReporter && m_pNPCTrade.get() == pReporter)
-                    onNPCTradeWidgetCloseRequest();
-            },
-            Qt::QueuedConnection);
+        connectCloseReport(
+            pRaw, &TSidebarWidgetControllerBase::widgetClosed, this, [this] { return m_pNPCTrade.get(); },
+            [this] { onNPCTradeWidgetCloseRequest(); });
         connect(pRaw, &TSidebarWidgetControllerBase::publishGameAction, this,
                 &TSidebarWidgetsManager::publishGameAction);
         pRaw->setGameSession(m_pGameSession);
