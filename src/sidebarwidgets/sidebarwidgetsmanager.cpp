@@ -188,10 +188,16 @@ void TSidebarWidgetsManager::setGameSession(std::shared_ptr<orvan::game::IGameSe
                                              &config::TCharacterConfigurationManager::configurationLoadedForCharacter,
                                              this, &TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions));
         }
+        // The layout comes back once per login, when all of the character's
+        // files are in: the layout read from its file waits for the rest.
         if (m_pSidebarOptions)
-            m_SessionConnections.add(connect(m_pSidebarOptions.get(),
-                                             &config::TSidebarOptions::sidebarWidgetsManagerOptionsChanged, this,
-                                             &TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions));
+            m_SessionConnections.add(
+                connect(m_pSidebarOptions.get(), &config::TSidebarOptions::sidebarWidgetsManagerOptionsChanged, this,
+                        [this, pWeakManager = std::weak_ptr<config::TCharacterConfigurationManager>(pManager)] {
+                            const auto pReading = pWeakManager.lock();
+                            if (!pReading || !pReading->isReadingCharacterFiles())
+                                restoreSidebarConfigurationFromOptions();
+                        }));
         if (const auto pContainers = m_pGameSession->getContainerProtocolMessageHandler()) {
             using THandler = container::TContainerProtocolMessageHandler;
             m_SessionConnections.add(connect(pContainers.get(), &THandler::requestOpenDepotSearchWidget, this,
