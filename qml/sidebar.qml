@@ -17,9 +17,19 @@ Item {
     property bool checkBoundsEnabled: true
     // False switches the checks off at once; true on again after 50 ms.
     property bool triggerCheckBoundsEnabled: true
+    // A hidden sidebar lays out nothing, so the widgets placed in it meanwhile
+    // (the login restores the layout before the game screen shows) have had
+    // no share of its height yet: the first bound check once it shows keeps
+    // them from the top while they fit whole at their heights and closes the
+    // others for lack of room.
+    property bool widgetsPlacedWhileHidden: false
+    // Until then no widget gives or takes room: the widgets' heights come
+    // only as they show.
+    readonly property bool sharesRoom: checkBoundsEnabled && !widgetsPlacedWhileHidden
 
     readonly property int panelPaneHeight: upperPaneWrapper.height
-    readonly property int contentsHeight: panelPaneHeight + lowerPaneWrapper.height
+    readonly property int widgetPaneHeight: lowerPaneWrapper.height
+    readonly property int contentsHeight: panelPaneHeight + widgetPaneHeight
 
     width: OrvanStyle.sidebarWidth
     height: parent ? parent.height : implicitHeight
@@ -31,6 +41,10 @@ Item {
     function applyWindowBoundsNow() {
         if (!checkBoundsEnabled)
             return
+        if (widgetsPlacedWhileHidden && visible) {
+            widgetsPlacedWhileHidden = false
+            lowerPane.closeWidgetsThatDoNotFitWhole(height - panelPaneHeight)
+        }
         var out = contentsHeight - height
         if (out > 0)
             lowerPane.tryShrinkTaktikShrinkEachBeforeClose(out)
@@ -45,10 +59,13 @@ Item {
         }
     }
     onCheckBoundsEnabledChanged: onApplyWindowBounds()
+    onVisibleChanged: if (visible && widgetsPlacedWhileHidden)
+                          onApplyWindowBounds()
     // A sidebar that became shorter than its contents makes room at once.
     onHeightChanged: if (checkBoundsEnabled && contentsHeight > height)
                          lowerPane.tryShrinkTaktikShrinkEachBeforeClose(contentsHeight - height)
     onPanelPaneHeightChanged: onApplyWindowBounds()
+    onWidgetPaneHeightChanged: onApplyWindowBounds()
 
     Timer {
         id: reenableTimer
@@ -142,15 +159,36 @@ Item {
                 if (child.applyInitialContentHeight === undefined)
                     return
                 child.applyInitialContentHeight()
+                if (!sidebar.visible) {
+                    sidebar.widgetsPlacedWhileHidden = true
+                    return
+                }
                 // The new widget is in the layout already: a negative
                 // remainder is what it lacks.
                 if (remainingHeight < 0)
                     tryShrinkTaktikShrinkThanCloseBottomToTop(-remainingHeight, child.identifier)
             }
 
+            // From the top, the widgets that fit whole into the room stay;
+            // from the first that does not, each is closed.
+            function closeWidgetsThatDoNotFitWhole(room) {
+                if (!sidebar.checkBoundsEnabled)
+                    return
+                var list = sortedChildren(false)
+                var bottom = 0
+                for (var i = 0; i < list.length; ++i) {
+                    bottom += list[i].height
+                    if (bottom > room) {
+                        for (var j = i; j < list.length; ++j)
+                            list[j].tryClose(0)
+                        return
+                    }
+                }
+            }
+
             // Each function returns the pixels still missing.
             function tryShrinkLowerWidgets(identifier, amount) {
-                if (!sidebar.checkBoundsEnabled)
+                if (!sidebar.sharesRoom)
                     return amount
                 var list = sortedChildren(true)
                 for (var i = 0; i < list.length && amount > 0; ++i) {
@@ -168,7 +206,7 @@ Item {
                 return amount
             }
             function tryShrinkTaktikShrinkEachBeforeClose(amount) {
-                if (!sidebar.checkBoundsEnabled)
+                if (!sidebar.sharesRoom)
                     return amount
                 var list = sortedChildren(true)
                 for (var i = 0; i < list.length && amount > 0; ++i) {
@@ -179,7 +217,7 @@ Item {
                 return amount
             }
             function tryShrinkTaktikShrinkAllBeforeClose(amount, fitMeIdentifier) {
-                if (!sidebar.checkBoundsEnabled)
+                if (!sidebar.sharesRoom)
                     return amount
                 var list = sortedChildren(true)
                 for (var i = 0; i < list.length && amount > 0; ++i)
@@ -191,7 +229,7 @@ Item {
                 return amount
             }
             function tryShrinkTaktikShrinkThanCloseBottomToTop(amount, fitMeIdentifier) {
-                if (!sidebar.checkBoundsEnabled)
+                if (!sidebar.sharesRoom)
                     return amount
                 var list = sortedChildren(true)
                 var fitMe = null

@@ -114,9 +114,12 @@ MouseArea {
         if (!widgetController)
             return amount
         // The sidebar's room closed it, not the player: its owner keeps it
-        // in the stored layout.
+        // in the stored layout. Its room is free at once, though its owner
+        // deletes it only later: the widget leaves the pane's layout now.
+        var freed = widgetHeight
         widgetController.closeForRoom(caption)
-        return amount - widgetHeight
+        visible = false
+        return amount - freed
     }
     function tryExpandUpwards(amount) {
         var possible = validMaxHeight ? maxHeight - widgetHeight : amount

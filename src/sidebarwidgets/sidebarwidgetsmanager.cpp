@@ -39,6 +39,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 #include <map>
 
 namespace orvan::gamewindow {
@@ -99,6 +100,20 @@ std::vector<W> withAnalysers(const W (&order)[N])
 }
 
 } // namespace
+
+QString TSidebarWidgetsManager::sidebarName(TSidebarID sidebar)
+{
+    if (sidebar == noSidebarID)
+        return QStringLiteral("no sidebar");
+    static const char* const ordinals[] = {"first", "second",  "third",  "fourth", "fifth",
+                                           "sixth", "seventh", "eighth", "ninth",  "tenth"};
+    const bool left = sidebar >= firstLeftWidgetsSidebarID;
+    const int place = left ? sidebar - firstLeftWidgetsSidebarID : sidebar;
+    const QString side = left ? QStringLiteral("left") : QStringLiteral("right");
+    if (place >= static_cast<int>(std::size(ordinals)))
+        return QStringLiteral("the %1 sidebar number %2").arg(side).arg(place + 1);
+    return QStringLiteral("the %1 %2 sidebar").arg(QString::fromLatin1(ordinals[place]), side);
+}
 
 TSidebarWidgetsManager::TSidebarWidgetsManager(std::shared_ptr<TSidebarManager> pSidebarManager,
                                                std::shared_ptr<TContainerStorageController> pContainerStorageController,
@@ -394,10 +409,10 @@ void TSidebarWidgetsManager::keepClosedForRoom(const config::TSidebarWidgetEntry
         }
     }
     qCInfo(lcSidebars).noquote() << QStringLiteral("The sidebar widget %1 (instance %2) was closed for lack of room "
-                                                   "in sidebar %3; the stored layout keeps it.")
+                                                   "in %3; the stored layout keeps it.")
                                         .arg(config::widgetTypeName(entry.widgetType))
                                         .arg(entry.instance)
-                                        .arg(sidebar);
+                                        .arg(sidebarName(sidebar));
     m_ClosedForRoom.push_back({entry, sidebar, identifier});
     if (std::find(m_ToldClosedForRoom.begin(), m_ToldClosedForRoom.end(), entry) != m_ToldClosedForRoom.end())
         return;

@@ -76,6 +76,9 @@ public:
     // that width (0: not laid out yet, no width test).
     static std::pair<int, int> sidebarCountsForLayout(const config::TSidebarWidgetsManagerOptions& layout,
                                                       qreal windowWidth);
+    // The sidebar as the player knows it, for the log: "the first right
+    // sidebar", "the second left sidebar"; "no sidebar" for none.
+    static QString sidebarName(TSidebarID sidebar);
 
 signals:
     void publishGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);

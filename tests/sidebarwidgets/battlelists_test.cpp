@@ -45,8 +45,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace orvan::gamewindow::test {
 namespace {
@@ -954,9 +956,21 @@ TEST_F(SidebarWidgets, aWidgetWithoutRoomAtTheStartIsToldOnceAndStaysInTheFile)
         }
         return texts;
     };
+    // A widget closed for room leaves the sidebar at once and its owner
+    // deletes it once the close report comes.
+    const auto closing = [&] {
+        std::vector<const TSidebarWidgetControllerBase*> open{widgetOf(W::HuntingSessionAnalyser),
+                                                              widgetOf(W::QuestTracker)};
+        for (const auto& entry : lists().battleLists())
+            open.push_back(entry.second.get());
+        return std::any_of(open.begin(), open.end(), [](const TSidebarWidgetControllerBase* pWidget) {
+            return pWidget != nullptr && !pWidget->widgetQuickItem()->isVisible();
+        });
+    };
     ASSERT_TRUE(QTest::qWaitFor([&] {
         auto* pSidebar = m_pSidebars->sidebar(0)->rootItem();
-        return pSidebar->property("contentsHeight").toInt() <= pSidebar->height() && !m_pWidgets->isRestoring();
+        return pSidebar->property("contentsHeight").toInt() <= pSidebar->height() && !m_pWidgets->isRestoring() &&
+               !closing();
     }));
     const int closed = (widgetOf(W::HuntingSessionAnalyser) ? 0 : 1) + (widgetOf(W::QuestTracker) ? 0 : 1) +
                        (lists().battleLists().empty() ? 1 : 0);
@@ -974,7 +988,7 @@ TEST_F(SidebarWidgets, aWidgetWithoutRoomAtTheStartIsToldOnceAndStaysInTheFile)
                 << pText->getText().toStdString();
     }
     const QRegularExpression sentence(QStringLiteral(
-        R"(^The sidebar widget \w+ \(instance \d+\) was closed for lack of room in sidebar \d+; the stored layout keeps it\.$)"));
+        R"(^The sidebar widget \w+ \(instance \d+\) was closed for lack of room in the first right sidebar; the stored layout keeps it\.$)"));
     int logged = 0;
     for (const QString& line : infoLines.warnings()) {
         if (!line.contains(QStringLiteral("lack of room")))
@@ -1006,6 +1020,19 @@ TEST_F(SidebarWidgets, aWidgetWithoutRoomAtTheStartIsToldOnceAndStaysInTheFile)
         ASSERT_TRUE(QTest::qWaitFor([&] { return !widgetOf(kind); }));
     }
     EXPECT_FALSE(listsHuntingSession(options().getSidebarWidgetsManagerOptions()));
+}
+
+// The log names a sidebar by its side and its place in the order the
+// sidebars of that side were opened.
+TEST(SidebarNames, nameTheSideAndThePlace)
+{
+    const std::pair<TSidebarID, const char*> cases[] = {
+        {0, "the first right sidebar"},      {1, "the second right sidebar"}, {9, "the tenth right sidebar"},
+        {10, "the right sidebar number 11"}, {100, "the first left sidebar"}, {101, "the second left sidebar"},
+        {154, "the left sidebar number 55"}, {noSidebarID, "no sidebar"},
+    };
+    for (const auto& [sidebar, name] : cases)
+        EXPECT_EQ(TSidebarWidgetsManager::sidebarName(sidebar).toStdString(), name) << int(sidebar);
 }
 
 } // namespace

@@ -8,27 +8,23 @@
 // router linked with the session's, the client's premium storage, the
 // session's frames.
 #include "dialogtestfixture.h"
-#include "sidebarscenetest.h"
+#include "sidebarwidgetsscenetest.h"
 #include "standinlivesession.h"
+#include "support/visibletexts.h"
 
-#include "config/clientoptions.h"
 #include "config/sidebaroptionrecords.h"
 #include "containerui/containercontroller.h"
-#include "containerui/containerstoragecontroller.h"
 #include "creatures/vipstorage.h"
 #include "game/characterconfigurationmanager.h"
 #include "game/premiumtimestorage.h"
 #include "gamesession/gameserversession.h"
-#include "gamewindowbase/mousecursorcontroller.h"
+#include "gamewindowbase/gamewindowlogging.h"
 #include "gamewindowbase/sidebarmanager.h"
 #include "gamewindowbase/sidebarwidgetcontrollerbase.h"
 #include "input/chatgameactions.h"
 #include "input/gameactionrouter.h"
-#include "input/mouseinputmapping/builtinmousebindings.h"
-#include "input/mouseinputmapping/mouseinputtogameactionmapper.h"
 #include "prey/preydata.h"
 #include "prey/preystorage.h"
-#include "qmlservices/imageproviders.h"
 #include "shared/clock/clockservice.h"
 #include "sidebarwidgets/battlelistcontroller.h"
 #include "sidebarwidgets/battlelistcontrollerstorage.h"
@@ -41,12 +37,16 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QQuickItem>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
 #include <vector>
@@ -55,6 +55,7 @@ namespace orvan::gamewindow::test {
 namespace {
 
 using W = config::EWidgetType;
+using TLayout = QList<QList<config::TSidebarWidgetEntry>>;
 
 // The stand-in's characters: Bryn Halloway of the premium demo account, Edric
 // Holm of the free account.
@@ -64,6 +65,7 @@ constexpr char freeCharacter[] = "Edric Holm";
 constexpr quint32 freeCharacterId = 0x10000005;
 // The layout's instance of the primary battle list.
 constexpr qint32 primaryBattleList = 254;
+constexpr TSidebarID firstLeftSidebar = 100;
 
 enum class EOutcome {
     // Open in the first right sidebar after each login.
@@ -73,10 +75,11 @@ enum class EOutcome {
     // The window waits for a container the server does not open at this
     // login and goes at the end of the login's ramp-up.
     WaitsForItsContainer,
-    // Every kind but the container in one sidebar of a low window: each
-    // opens or the sidebar closes it for lack of room and says so once a
-    // login; the character's file keeps them all.
-    ShareALowSidebar,
+    // Every kind but the container, dealt out in turn to the row's sidebars
+    // of a low window: each opens whole in its sidebar, or the sidebar closes
+    // it for lack of room and says so once a login; the character's file
+    // keeps them all.
+    ShareLowSidebars,
 };
 
 struct TKindCase
@@ -86,10 +89,14 @@ struct TKindCase
     qint32 m_Instance;
     bool m_bFreeAccount;
     EOutcome m_Outcome;
+    // The sidebars the stored layout opens on each side.
+    int m_Right = 1;
+    int m_Left = 0;
 };
 
 // One row per kind a layout stores, the premium kinds again on the free
-// account, and every kind at once without room for all.
+// account, and every kind at once without room for all: in one sidebar, and
+// in the first and second sidebar of either side.
 const TKindCase kindCases[] = {
     {"skills", W::Skills, 0, false, EOutcome::Opens},
     {"primaryBattleList", W::BattleList, primaryBattleList, false, EOutcome::Opens},
@@ -116,40 +123,67 @@ const TKindCase kindCases[] = {
     {"freeSecondaryBattleList", W::BattleList, 1, true, EOutcome::NeedsPremium},
     {"freeHuntingSessionAnalyser", W::HuntingSessionAnalyser, 0, true, EOutcome::NeedsPremium},
     {"freePrey", W::Prey, 0, true, EOutcome::Opens},
-    {"everyKindInALowWindow", W::Skills, 0, false, EOutcome::ShareALowSidebar},
+    {"everyKindInALowWindow", W::Skills, 0, false, EOutcome::ShareLowSidebars},
+    {"everyKindInLowSidebarsOnBothSides", W::Skills, 0, false, EOutcome::ShareLowSidebars, 2, 2},
 };
 
 // The height of the low window: a few widgets fit, most do not.
 constexpr int lowWindowHeight = 300;
 
-// The layout a row stores in the first right sidebar.
-QList<config::TSidebarWidgetEntry> layoutEntries(const TKindCase& c)
+// The sidebar that holds the layout's list: the right ones first.
+TSidebarID sidebarOfList(const TKindCase& c, int list)
 {
-    if (c.m_Outcome != EOutcome::ShareALowSidebar)
-        return {{c.m_Kind, c.m_Instance}};
-    QList<config::TSidebarWidgetEntry> entries;
+    return static_cast<TSidebarID>(list < c.m_Right ? list : firstLeftSidebar + (list - c.m_Right));
+}
+
+// The sidebar as the log names it.
+QString sidebarName(TSidebarID sidebar)
+{
+    static const char* const ordinals[] = {"first", "second", "third"};
+    const bool left = sidebar >= firstLeftSidebar;
+    return QStringLiteral("%1 %2 sidebar")
+        .arg(QLatin1String(ordinals[left ? sidebar - firstLeftSidebar : sidebar]),
+             left ? QStringLiteral("left") : QStringLiteral("right"));
+}
+
+// The layout a row stores, one list per sidebar.
+TLayout layoutLists(const TKindCase& c)
+{
+    if (c.m_Outcome != EOutcome::ShareLowSidebars)
+        return {{{c.m_Kind, c.m_Instance}}};
+    TLayout lists;
+    for (int list = 0; list < c.m_Right + c.m_Left; ++list)
+        lists.append(QList<config::TSidebarWidgetEntry>());
+    int next = 0;
     for (const TKindCase& other : kindCases) {
         const config::TSidebarWidgetEntry entry{other.m_Kind, other.m_Instance};
-        if (other.m_Kind != W::Container && other.m_Outcome == EOutcome::Opens && !other.m_bFreeAccount &&
-            !entries.contains(entry))
-            entries.append(entry);
+        const bool listed =
+            std::any_of(lists.begin(), lists.end(), [&](const auto& list) { return list.contains(entry); });
+        if (other.m_Kind != W::Container && other.m_Outcome == EOutcome::Opens && !other.m_bFreeAccount && !listed)
+            lists[next++ % lists.size()].append(entry);
     }
-    return entries;
+    return lists;
 }
 
 // A layout's entries as the sidebars store them: the primary battle list
 // under its own id.
-QList<config::TSidebarWidgetEntry> asStored(QList<config::TSidebarWidgetEntry> entries)
+config::TSidebarWidgetEntry asStored(config::TSidebarWidgetEntry entry)
 {
-    for (config::TSidebarWidgetEntry& entry : entries) {
-        if (entry.widgetType == W::BattleList && entry.instance == primaryBattleList)
-            entry.instance = 0;
+    if (entry.widgetType == W::BattleList && entry.instance == primaryBattleList)
+        entry.instance = 0;
+    return entry;
+}
+TLayout asStored(TLayout lists)
+{
+    for (auto& list : lists) {
+        for (config::TSidebarWidgetEntry& entry : list)
+            entry = asStored(entry);
     }
-    return entries;
+    return lists;
 }
 
-// The first right sidebar's entries of a character file's layout.
-QList<config::TSidebarWidgetEntry> storedEntries(const QString& path)
+// The lists of a character file's layout.
+TLayout storedLists(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -159,30 +193,50 @@ QList<config::TSidebarWidgetEntry> storedEntries(const QString& path)
                                                          .object()
                                                          .value(QLatin1String("sidebarWidgetsMangerOptions"))
                                                          .toObject());
-    return layout.sidebars.value(0);
+    return layout.sidebars;
 }
 
-// The texts an item and its children show.
-void collectTexts(const QQuickItem* pItem, QStringList& texts)
+// The sidebars' log lines while it lives; every message still reaches the
+// handler before it.
+class TSidebarLog
 {
-    if (pItem == nullptr)
-        return;
-    if (pItem->inherits("QQuickText")) {
-        const QString text = pItem->property("text").toString();
-        if (!text.isEmpty())
-            texts << text;
-    }
-    for (const QQuickItem* pChild : pItem->childItems())
-        collectTexts(pChild, texts);
-}
+public:
+    TSidebarLog() { s_pPrevious = qInstallMessageHandler(&TSidebarLog::collect); }
+    ~TSidebarLog() { qInstallMessageHandler(s_pPrevious); }
+    TSidebarLog(const TSidebarLog&) = delete;
+    TSidebarLog& operator=(const TSidebarLog&) = delete;
 
-class SidebarLayoutLogin : public TSidebarSceneTest, public ::testing::WithParamInterface<TKindCase>
+    QStringList take()
+    {
+        QMutexLocker locker(&s_Mutex);
+        QStringList lines;
+        lines.swap(s_Lines);
+        return lines;
+    }
+
+private:
+    static void collect(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (context.category != nullptr &&
+            QLatin1String(context.category) == QLatin1String(lcSidebars().categoryName())) {
+            QMutexLocker locker(&s_Mutex);
+            s_Lines << message;
+        }
+        if (s_pPrevious != nullptr)
+            s_pPrevious(type, context, message);
+    }
+
+    static inline QMutex s_Mutex;
+    static inline QStringList s_Lines;
+    static inline QtMessageHandler s_pPrevious = nullptr;
+};
+
+class SidebarLayoutLogin : public TSidebarWidgetsSceneTest, public ::testing::WithParamInterface<TKindCase>
 {
 protected:
     static void SetUpTestSuite()
     {
-        TSidebarSceneTest::SetUpTestSuite();
-        qRegisterMetaType<std::shared_ptr<input::IGameAction>>();
+        TSidebarWidgetsSceneTest::SetUpTestSuite();
         // One stand-in for the table; its time limit covers every row.
         s_pLive = std::make_unique<orvan::test::TStandinLiveSession>(
             "normal", false, nullptr, QStringList{QStringLiteral("--time-limit"), QStringLiteral("900")});
@@ -191,24 +245,13 @@ protected:
     static void TearDownTestSuite()
     {
         s_pLive.reset();
-        TSidebarSceneTest::TearDownTestSuite();
+        TSidebarWidgetsSceneTest::TearDownTestSuite();
     }
 
     void SetUp() override
     {
         TDialogTest::SetUp();
-        loadSidebarScene();
-        m_pOptions = std::make_shared<config::TClientOptions>();
-        m_pCursor = std::make_shared<TMouseCursorController>(m_pEngine.get(), m_pOptions);
-        TMouseCursorController::setInstance(m_pCursor);
-        orvan::shared::registerImageProviders(*m_pEngine);
-        const auto pMapper = std::make_shared<input::TMouseInputToGameActionMapper>();
-        pMapper->addControlScheme(input::EControlScheme::CLASSIC, input::builtinmousebindings::classicTable);
-        m_pContainers =
-            std::make_shared<TContainerStorageController>(m_pSidebars, pMapper, m_pOptions, item("dialogPlaceholder"));
-        m_pWidgets =
-            std::make_unique<TSidebarWidgetsManager>(m_pSidebars, m_pContainers, pMapper, m_pEventFilterManager,
-                                                     m_pOptions, nullptr, item("dialogPlaceholder"), m_pEngine.get());
+        loadSidebarWidgets();
         m_pPremium = std::make_shared<game::TPremiumTimeStorage>(std::make_shared<::shared::TClockService>());
         m_pWidgets->setPremiumTimeStorage(m_pPremium);
         m_Router.connectPublisher(m_pWidgets.get());
@@ -219,6 +262,7 @@ protected:
             m_Router.getInternalRouter().get(), &game::TInternalGameActionRouter::publishGameActionInternal,
             m_pWidgets.get(),
             [this](const std::shared_ptr<input::IGameAction>& pAction) { m_Published.push_back(pAction); });
+        followTheCaptions();
         m_pWindow->resize(1200, 800);
         ASSERT_TRUE(QTest::qWaitFor([&] { return item("dialogPlaceholder")->width() == 1200; }));
         ASSERT_TRUE(s_pLive) << "no stand-in";
@@ -227,11 +271,7 @@ protected:
     {
         if (m_pSession)
             logout();
-        m_pWidgets.reset();
-        m_pContainers.reset();
-        dropSidebarScene();
-        TMouseCursorController::setInstance(nullptr);
-        m_pCursor.reset();
+        dropSidebarWidgets();
         TDialogTest::TearDown();
     }
 
@@ -244,26 +284,63 @@ protected:
     }
 
     // The character's layout file as a player leaves it: the row's widgets
-    // in the first right sidebar, nothing else of the character's.
+    // in the row's sidebars, nothing else of the character's.
     void storeLayoutOfTheKind() const
     {
         QDir folder = QFileInfo(layoutFile()).dir();
         ASSERT_TRUE(folder.removeRecursively() || !folder.exists());
         ASSERT_TRUE(QDir().mkpath(folder.path()));
-        QJsonArray firstSidebar;
-        for (const config::TSidebarWidgetEntry& stored : layoutEntries(GetParam())) {
-            QJsonObject entry{{QStringLiteral("type"), config::widgetTypeName(stored.widgetType)}};
-            if (config::widgetTypeHasInstance(stored.widgetType))
-                entry.insert(QStringLiteral("instance"), stored.instance);
-            firstSidebar.append(entry);
-        }
         QJsonArray sidebars;
-        sidebars.append(firstSidebar);
+        for (const auto& list : layoutLists(GetParam())) {
+            QJsonArray sidebar;
+            for (const config::TSidebarWidgetEntry& stored : list) {
+                QJsonObject entry{{QStringLiteral("type"), config::widgetTypeName(stored.widgetType)}};
+                if (config::widgetTypeHasInstance(stored.widgetType))
+                    entry.insert(QStringLiteral("instance"), stored.instance);
+                sidebar.append(entry);
+            }
+            sidebars.append(sidebar);
+        }
         const QJsonObject layout{{QStringLiteral("openWidgetsOrderPerSidebar"), sidebars},
-                                 {QStringLiteral("leftSidebarCount"), 0}};
+                                 {QStringLiteral("leftSidebarCount"), GetParam().m_Left}};
         QFile file(layoutFile());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(QJsonDocument(QJsonObject{{QStringLiteral("sidebarWidgetsMangerOptions"), layout}}).toJson());
+    }
+
+    // The caption each kind's widget shows when a sidebar takes it in: what
+    // the player is told of a widget closed for room.
+    void followTheCaptions()
+    {
+        const auto watchThePanes = [this] {
+            for (const auto& entry : m_pSidebars->sidebars()) {
+                QQuickItem* pPane = entry.second->widgetPane();
+                QObject::connect(
+                    pPane, &QQuickItem::childrenChanged, m_pWidgets.get(),
+                    [this, pPane] {
+                        for (QQuickItem* pChild : pPane->childItems())
+                            noteTheCaption(pChild);
+                    },
+                    Qt::UniqueConnection);
+            }
+        };
+        watchThePanes();
+        QObject::connect(m_pSidebars.get(), &TSidebarManager::numberOfSidebarsChanged, m_pWidgets.get(), watchThePanes);
+    }
+    void noteTheCaption(QQuickItem* pItem)
+    {
+        const QObject* pController = pItem->property("widgetController").value<QObject*>();
+        if (pController == nullptr)
+            return;
+        m_OpeningHeights.emplace(pItem, pItem->property("widgetHeight").toInt());
+        const QString caption = pItem->property("caption").toString();
+        // The battle lists share theirs while none is named.
+        if (qobject_cast<const TBattleListController*>(pController) != nullptr)
+            m_Captions[W::BattleList] = caption;
+        for (const TKindCase& c : kindCases) {
+            if (m_pWidgets->widget(c.m_Kind) == pController)
+                m_Captions[c.m_Kind] = caption;
+        }
     }
 
     // One session's frame as the client runs it.
@@ -312,14 +389,19 @@ protected:
         m_pSession->setPremiumTimeStorage(m_pPremium);
         m_pContainers->setGameSession(m_pSession);
         m_pWidgets->setGameSession(m_pSession);
-        // The window has its final size once the player's creature is in:
+        // The game screen, and with it the sidebars, shows only once the
+        // player's creature is in; the window has its final size then and
         // each sidebar makes its contents fit.
+        m_pScene->setVisible(false);
         QObject::connect(m_pSession.get(), &game::IGameSession::playerCreatureAddedToCreatureStorage, m_pWidgets.get(),
                          [this] {
                              for (const auto& [id, pSidebar] : m_pSidebars->sidebars())
                                  emit pSidebar->checkBounds();
+                             QTimer::singleShot(0, m_pWidgets.get(), [this] { m_pScene->setVisible(true); });
                          });
         m_Published.clear();
+        m_OpeningHeights.clear();
+        m_Log.take();
         m_pSession->connectToGameserver();
         ASSERT_TRUE(frameUntil([&] { return worldEntryHandled(); })) << "the world entry did not come in";
         // What the views queued while the burst came in.
@@ -385,9 +467,8 @@ protected:
     }
 
     // What the player sees of the case's kind after a login.
-    void expectTheKindAsTheLayoutRuleSays(const char* which)
+    void expectTheKindAsTheLayoutRuleSays()
     {
-        SCOPED_TRACE(which);
         const TKindCase& c = GetParam();
         TSidebarWidgetControllerBase* pWidget = shownWidget();
         switch (c.m_Outcome) {
@@ -408,30 +489,81 @@ protected:
             EXPECT_EQ(pWidget, nullptr);
             EXPECT_TRUE(m_pContainers->isLoginRampUpFinished());
             break;
-        case EOutcome::ShareALowSidebar:
-            expectTheLowSidebarShared();
+        case EOutcome::ShareLowSidebars:
+            expectTheLowSidebarsShared();
             break;
         }
     }
 
-    // The sidebar holds what fits; each widget it closed is told once.
-    void expectTheLowSidebarShared()
+    // Each sidebar holds what fits, each widget whole at the height it
+    // opened with; each widget a sidebar closed is told once, by the caption
+    // its header showed, and logged with the sidebar it stood in.
+    void expectTheLowSidebarsShared()
     {
-        QQuickItem* pSidebar = m_pSidebars->sidebar(0)->rootItem();
-        const QList<config::TSidebarWidgetEntry> entries = layoutEntries(GetParam());
-        const auto closedCount = [&] {
-            return static_cast<int>(std::count_if(entries.begin(), entries.end(),
-                                                  [&](const auto& entry) { return shownWidget(entry) == nullptr; }));
+        const TLayout lists = layoutLists(GetParam());
+        std::vector<std::pair<config::TSidebarWidgetEntry, TSidebarID>> closed;
+        const auto settled = [&] {
+            closed.clear();
+            if (!m_pScene->isVisible())
+                return false;
+            for (int list = 0; list < lists.size(); ++list) {
+                QQuickItem* pSidebar = m_pSidebars->sidebar(sidebarOfList(GetParam(), list))->rootItem();
+                if (pSidebar->property("contentsHeight").toInt() > pSidebar->height())
+                    return false;
+                for (const config::TSidebarWidgetEntry& entry : lists[list]) {
+                    if (shownWidget(entry) == nullptr)
+                        closed.emplace_back(entry, sidebarOfList(GetParam(), list));
+                }
+            }
+            return !m_pWidgets->isRestoring() && !closed.empty() &&
+                   toldClosedForRoom().size() >= static_cast<int>(closed.size());
         };
         // The closes come queued: settled once every closed widget is told.
-        EXPECT_TRUE(frameUntil([&] {
-            return pSidebar->property("contentsHeight").toInt() <= pSidebar->height() && !m_pWidgets->isRestoring() &&
-                   closedCount() > 0 && toldClosedForRoom().size() == closedCount();
-        })) << closedCount()
-            << " closed, told: " << toldClosedForRoom().join(u'|').toStdString();
-        for (const config::TSidebarWidgetEntry& entry : entries) {
-            if (const TSidebarWidgetControllerBase* pWidget = shownWidget(entry))
-                EXPECT_EQ(pWidget->parentSidebarId(), 0) << config::widgetTypeName(entry.widgetType).toStdString();
+        EXPECT_TRUE(frameUntil(settled)) << closed.size()
+                                         << " closed, told: " << toldClosedForRoom().join(u'|').toStdString();
+        QStringList expectedTold;
+        QStringList expectedLog;
+        std::set<TSidebarID> closingSidebars;
+        for (const auto& [entry, sidebar] : closed) {
+            expectedTold << qtTrId("sidebar_widget_closed_for_room").arg(m_Captions[entry.widgetType]);
+            expectedLog << QStringLiteral("The sidebar widget %1 (instance %2) was closed for lack of room in the %3; "
+                                          "the stored layout keeps it.")
+                               .arg(config::widgetTypeName(entry.widgetType))
+                               .arg(asStored(entry).instance)
+                               .arg(sidebarName(sidebar));
+            closingSidebars.insert(sidebar);
+        }
+        // The row is meant to fill every sidebar it opens.
+        EXPECT_EQ(closingSidebars.size(), static_cast<std::size_t>(lists.size()));
+        QStringList told = toldClosedForRoom();
+        told.sort();
+        expectedTold.sort();
+        EXPECT_EQ(told.join(u'\n').toStdString(), expectedTold.join(u'\n').toStdString());
+        QStringList logged = m_Log.take().filter(QStringLiteral("was closed for lack of room"));
+        logged.sort();
+        expectedLog.sort();
+        EXPECT_EQ(logged.join(u'\n').toStdString(), expectedLog.join(u'\n').toStdString());
+
+        for (int list = 0; list < lists.size(); ++list) {
+            const TSidebarID sidebar = sidebarOfList(GetParam(), list);
+            const QQuickItem* pSidebar = m_pSidebars->sidebar(sidebar)->rootItem();
+            for (const config::TSidebarWidgetEntry& entry : lists[list]) {
+                const TSidebarWidgetControllerBase* pWidget = shownWidget(entry);
+                if (pWidget == nullptr)
+                    continue;
+                SCOPED_TRACE(config::widgetTypeName(entry.widgetType).toStdString());
+                EXPECT_EQ(pWidget->parentSidebarId(), sidebar);
+                const QQuickItem* pItem = pWidget->widgetQuickItem();
+                const QRectF inSidebar = pItem->mapRectToItem(pSidebar, QRectF(0, 0, pItem->width(), pItem->height()));
+                EXPECT_LE(inSidebar.bottom(), pSidebar->height()) << "cut by the sidebar's bottom edge";
+                // A widget's content may ask for more once it shows; the
+                // sharing of the room never takes it below either.
+                const auto opening = m_OpeningHeights.find(pItem);
+                ASSERT_NE(opening, m_OpeningHeights.end());
+                EXPECT_GE(pItem->property("widgetHeight").toInt(),
+                          std::max(opening->second, pItem->property("minHeight").toInt()))
+                    << "below the height it opened with";
+            }
         }
         EXPECT_FALSE(statusLines().contains(qtTrId("battlelist_need_premium")));
     }
@@ -448,12 +580,9 @@ protected:
             EXPECT_NE(findItem(pPrey, QStringLiteral("preyRow_%1").arg(slot)), nullptr) << slot;
             EXPECT_NE(findItem(pPrey, QStringLiteral("huntingTaskRow_%1").arg(slot)), nullptr) << slot;
         }
-        QStringList texts;
         EXPECT_TRUE(QTest::qWaitFor([&] {
-            texts.clear();
-            collectTexts(pPrey, texts);
-            return texts.contains(QStringLiteral("Loop Rat"));
-        })) << texts.join(u'|').toStdString();
+            return orvan::testsupport::visibleTexts(pPrey).contains(QStringLiteral("Loop Rat"));
+        })) << orvan::testsupport::visibleTexts(pPrey).join(u'|').toStdString();
         // The tasks: choosing from the list, running, exhausted.
         const auto tooltip = [pPrey](int slot) {
             const QQuickItem* pRow = findItem(pPrey, QStringLiteral("huntingTaskRow_%1").arg(slot));
@@ -466,13 +595,13 @@ protected:
     }
 
     static std::unique_ptr<orvan::test::TStandinLiveSession> s_pLive;
-    std::shared_ptr<config::TClientOptions> m_pOptions;
-    std::shared_ptr<TMouseCursorController> m_pCursor;
-    std::shared_ptr<TContainerStorageController> m_pContainers;
-    std::unique_ptr<TSidebarWidgetsManager> m_pWidgets;
     std::shared_ptr<game::TPremiumTimeStorage> m_pPremium;
     game::TGameActionRouter m_Router;
     std::vector<std::shared_ptr<input::IGameAction>> m_Published;
+    std::map<W, QString> m_Captions;
+    // Each widget item's height when its sidebar took it in.
+    std::map<const QQuickItem*, int> m_OpeningHeights;
+    TSidebarLog m_Log;
     std::shared_ptr<game::TGameserverGameSession> m_pSession;
 };
 
@@ -480,30 +609,24 @@ std::unique_ptr<orvan::test::TStandinLiveSession> SidebarLayoutLogin::s_pLive;
 
 TEST_P(SidebarLayoutLogin, theStoredKindComesBackAtEachLoginAsTheLayoutRuleSays)
 {
-    if (GetParam().m_Outcome == EOutcome::ShareALowSidebar) {
+    if (GetParam().m_Outcome == EOutcome::ShareLowSidebars) {
         m_pWindow->resize(1200, lowWindowHeight);
         ASSERT_TRUE(QTest::qWaitFor([&] { return item("dialogPlaceholder")->height() == lowWindowHeight; }));
     }
     storeLayoutOfTheKind();
-    login();
-    if (HasFatalFailure())
-        return;
-    expectTheKindAsTheLayoutRuleSays("first login");
-    expectThePreySlots();
-    logout();
-    // What the sidebar closed for room stays in the character's file.
-    if (GetParam().m_Outcome == EOutcome::ShareALowSidebar)
-        EXPECT_EQ(storedEntries(layoutFile()), asStored(layoutEntries(GetParam())));
-
-    // The same character again, with the files the first session left.
-    login();
-    if (HasFatalFailure())
-        return;
-    expectTheKindAsTheLayoutRuleSays("second login");
-    expectThePreySlots();
-    logout();
-    if (GetParam().m_Outcome == EOutcome::ShareALowSidebar)
-        EXPECT_EQ(storedEntries(layoutFile()), asStored(layoutEntries(GetParam())));
+    // The second login finds the files the first session left.
+    for (const char* which : {"first login", "second login"}) {
+        SCOPED_TRACE(which);
+        login();
+        if (HasFatalFailure())
+            return;
+        expectTheKindAsTheLayoutRuleSays();
+        expectThePreySlots();
+        logout();
+        // What the sidebars closed for room stays in the character's file.
+        if (GetParam().m_Outcome == EOutcome::ShareLowSidebars)
+            EXPECT_EQ(storedLists(layoutFile()), asStored(layoutLists(GetParam())));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, SidebarLayoutLogin, ::testing::ValuesIn(kindCases),
