@@ -57,6 +57,16 @@ TEST(TextMessageQueueTest, BoundedPushDoublesForAnIdleQueueAndDropsTheOldestPend
     EXPECT_TRUE(queue.current().showing);
     EXPECT_EQ(queue.current().text, QStringLiteral("1"));
     EXPECT_EQ(queue.current().endTime, 10500);
+
+    // Pushed while a text shows and nothing is pending: its own time, not
+    // doubled (only an idle queue doubles).
+    TTextMessageQueue single(9);
+    single.push(QStringLiteral("first"), 3500, speechYellow);
+    single.update(0);
+    single.push(QStringLiteral("0123456789"), 3500, speechYellow);
+    single.update(7000);
+    EXPECT_EQ(single.current().text, QStringLiteral("0123456789"));
+    EXPECT_EQ(single.current().endTime, 7000 + 3500);
 }
 
 TEST(NpcSpeechBubbleTest, KeywordsBecomeFontTagsAndMarkupIsEscaped)
