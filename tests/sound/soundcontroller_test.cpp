@@ -200,14 +200,23 @@ TEST_F(SoundControllerTest, StartScreenStopsAmbienceAndSelectsTitleMusic)
     ASSERT_TRUE(m_pController->ambienceStream().loopPlayer());
     press(2774);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !m_pController->singleShotPlayers().empty(); }));
+    auto& combat = m_pController->combatSound();
+    TPositionalSoundEffect hit;
+    hit.numericSoundEffectId = 101;
+    combat.playEffectSounds({hit});
+    ASSERT_EQ(combat.singleShotPlayers().size(), 1U);
+    const TSoundPlayer* pHit = combat.singleShotPlayers().front().player();
 
     showStartScreen(true);
+    // The combat sound is cut off at once, its player freed at the next update.
+    EXPECT_FALSE(pHit->isPlaying() || pHit->isPlayPending());
     EXPECT_FALSE(m_pController->ambienceStream().loopPlayer());
     EXPECT_EQ(m_pController->ambienceStream().requestedStreamId(), 0);
     EXPECT_TRUE(m_pController->ambienceObjectSound().entries().isEmpty());
     EXPECT_EQ(m_pController->music().currentTemplate()->id, 2);
     // The title is queued at the next update and starts at the one after.
     frame(1100);
+    EXPECT_TRUE(combat.singleShotPlayers().empty());
     EXPECT_EQ(m_pController->music().queuedMusic()->id, 2);
     frame(1200);
     EXPECT_EQ(m_pController->music().currentMusic()->id, 2);
