@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 
 using namespace orvan::worldmap;
@@ -164,6 +165,49 @@ TEST_F(WorldMapPickerTest, ACreatureBetweenTwoFieldsIsFoundWhereItIsDrawn)
               pCreature->placeholderInstance());
     // In the creature's own field but past the drawn square.
     EXPECT_EQ(m_Picker.creatureAt(drawn.getX() + shift + 32, drawn.getY() + shift + 5), nullptr);
+}
+
+// Where two creatures' squares overlap, the first field in coordinate order
+// wins, whichever of the two is the one drawn between fields.
+TEST_F(WorldMapPickerTest, OfTwoOverlappingCreaturesTheFirstFieldInCoordinateOrderWins)
+{
+    struct TCase
+    {
+        const char* m_Name;
+        TWorldMapCoordinate m_Standing;
+        TWorldMapCoordinate m_Moving; // its field, reached by a step from m_From
+        TWorldMapCoordinate m_From;
+        std::int32_t m_Step;
+        bool m_StandingWins;
+    };
+    using namespace orvan::creatures;
+    const TCase cases[] = {
+        {"mover east of the other", {99, 100, 7}, {100, 100, 7}, {99, 100, 7}, StepEast, true},
+        {"mover west of the other", {100, 100, 7}, {99, 100, 7}, {100, 100, 7}, StepWest, false},
+        {"mover south of the other", {100, 99, 7}, {100, 100, 7}, {100, 99, 7}, StepSouth, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.m_Name);
+        auto pStanding = TCreature::create(7);
+        auto pMoving = TCreature::create(8);
+        putGround(c.m_Standing);
+        putGround(c.m_Moving);
+        m_pStorage->placeCreature(pStanding->placeholderInstance(), c.m_Standing);
+        m_pStorage->placeCreature(pMoving->placeholderInstance(), c.m_Moving);
+        pMoving->startMovement(0, 1000, c.m_From, c.m_Step, 0, 0);
+        pMoving->movementTween()->update(500);
+        // A point inside both squares: the standing creature's own square,
+        // 2 units from the corner the moving one reaches into.
+        const TWorldMapSubfieldCoordinate drawn = pMoving->drawPosition();
+        const std::int32_t shift = 32 * 7;
+        const std::int32_t px = std::max(drawn.getX(), 32 * c.m_Standing.getX()) + 2 + shift;
+        const std::int32_t py = std::max(drawn.getY(), 32 * c.m_Standing.getY()) + 2 + shift;
+        const auto pWinner = c.m_StandingWins ? pStanding : pMoving;
+        EXPECT_EQ(m_Picker.creatureAt(px, py).get(), pWinner->placeholderInstance().get())
+            << "not the creature of the first field";
+        m_pStorage->setField(c.m_Standing, nullptr);
+        m_pStorage->setField(c.m_Moving, nullptr);
+    }
 }
 
 // The picker keeps its list of the area's fields between calls for its
