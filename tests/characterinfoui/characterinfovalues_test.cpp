@@ -464,8 +464,11 @@ TEST_F(AchievementInfo, FiltersAndOrdersTheList)
     ASSERT_EQ(byDate.size(), 6);
     EXPECT_EQ(byDate.first(), "Legend");
     EXPECT_EQ(byDate.at(3), "Hidden");
-    for (int i = 4; i < 6; ++i)
-        EXPECT_TRUE(qobject_cast<TQmlAchievement*>(m_Controller.achievementList().at(i))->unlockDateString().isEmpty());
+    for (int i = 4; i < 6; ++i) {
+        const auto* pLocked = qobject_cast<TQmlAchievement*>(m_Controller.achievementList().at(i));
+        EXPECT_TRUE(pLocked->unlockDateString().isEmpty());
+        EXPECT_FALSE(pLocked->secret()) << "a locked achievement is never secret";
+    }
     EXPECT_EQ(qobject_cast<TQmlAchievement*>(m_Controller.achievementList().first())->unlockDateString(),
               QDateTime::fromSecsSinceEpoch(1800000000).toString(QStringLiteral("yyyy-MM-dd")));
 }
