@@ -290,6 +290,8 @@ TEST_F(ChatConsole, SessionChangeSavesTheOpenChannelsAndReopensThem)
     storage.getOrOpenChannel(chat::TLootChannelIdentifier::create(), true);
     storage.openServerChannel(3, QStringLiteral("World"), false, {}, {}, QDateTime());
     m_pController->tabs()->moveTab(5, 2);
+    storage.openServerChannel(9, QStringLiteral("Help"), false, {}, {}, QDateTime());
+    storage.openServerChannel(10, QStringLiteral("Rookie"), false, {}, {}, QDateTime());
     m_pChatMode->setChatMode(chat::EChatMode::CHAT_TEMPORARY_ON);
     storage.getLocalChatChannel()->addEntry(
         chat::TChatEntry(chat::EChatEntryKind::ENTRY_PLAIN, QDateTime(), Qt::white, QStringLiteral("x")));
@@ -301,7 +303,7 @@ TEST_F(ChatConsole, SessionChangeSavesTheOpenChannelsAndReopensThem)
 
     m_pController->setGameSession(nullptr);
     const config::TChatOptions& saved = m_pOptions->getChatOptions();
-    EXPECT_EQ(saved.openChannels, (std::vector<quint16>{3, 5})) << "left to right, only numbers up to 9";
+    EXPECT_EQ(saved.openChannels, (std::vector<quint16>{3, 5, 9})) << "left to right, only numbers up to 9";
     EXPECT_TRUE(saved.lootChannelOpen);
     EXPECT_FALSE(saved.chatModeOn) << "the temporary mode counts as off";
     EXPECT_FALSE(storage.getLocalChatChannel()->isShownAsSecondary()) << "the secondary view hidden first";
@@ -313,6 +315,7 @@ TEST_F(ChatConsole, SessionChangeSavesTheOpenChannelsAndReopensThem)
     m_Published.clear();
     emit pNext->gameLoginSuccessful();
     EXPECT_EQ(m_Published, (QStringList{QStringLiteral("43 Channel to open"), QStringLiteral("43 Channel to open"),
+                                        QStringLiteral("43 Channel to open"),
                                         QStringLiteral("43 ") + chat::TLootChannelIdentifier().getDisplayName()}));
 }
 
