@@ -282,7 +282,7 @@ void BM_FullMapWithTileStorage(benchmark::State& state)
         auto pWorld = std::make_unique<TWorld>(f.pFactory);
         pTiles->setWorldMapStorage(pWorld->pMap);
         pTiles->setCurrentFloor(0);
-        pWorld->handler.setMinimapFieldListener(pTiles);
+        pWorld->handler.setMinimapViewListener(pTiles);
         const auto start = TClock::now();
         pWorld->handler.handleFullMapMessage(body);
         const double apply = secondsSince(start);

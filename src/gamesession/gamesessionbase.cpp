@@ -158,7 +158,7 @@ void TGameSessionBase::setMinimapServices(
     // the cyclopedia.
     m_MinimapParts.m_pMinimapTileStorage = pTileStorage;
     if (m_pWorldmapProtocolMessageHandler)
-        m_pWorldmapProtocolMessageHandler->setMinimapFieldListener(pTileStorage);
+        m_pWorldmapProtocolMessageHandler->setMinimapViewListener(pTileStorage);
     minimap::handOverMinimapMarkers(parts(), m_MinimapParts, pMarkerStorage);
 }
 

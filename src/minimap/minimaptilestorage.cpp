@@ -73,7 +73,7 @@ void TMinimapTileStorage::onStoredFieldChanged(const TWorldMapCoordinate& field)
         // The floor first: most changes of a full map lie on other floors.
         // A field that left the stored map keeps what the minimap knows of it.
         if (field.getZ() == m_CurrentFloor && m_pWorldMapStorage && m_pWorldMapStorage->hasField(field))
-            onFieldChanged(field);
+            updateField(field);
     } catch (const std::exception& e) {
         qCWarning(lcMinimapTileStorage) << "Could not take the change of the field" << field.getX() << field.getY()
                                         << field.getZ() << ":" << e.what();

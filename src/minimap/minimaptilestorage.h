@@ -9,9 +9,8 @@
 #include "input/blockedfieldsource.h"
 #include "minimap/minimaptile.h"
 #include "shared/qtconnection/qtconnectionmanager.h"
-#include "worldmap/creatureprotocolmessagehandler.h"
 #include "worldmap/minimapfielddata.h"
-#include "worldmap/minimapfieldlistener.h"
+#include "worldmap/minimapviewlistener.h"
 
 #include <QObject>
 #include <QTimer>
@@ -27,7 +26,7 @@ class TWorldMapStorage;
 
 namespace orvan::minimap {
 
-class TMinimapTileStorage : public QObject, public worldmap::IMinimapFieldListener, public input::IBlockedFieldSource
+class TMinimapTileStorage : public QObject, public worldmap::IMinimapViewListener, public input::IBlockedFieldSource
 {
     Q_OBJECT
 

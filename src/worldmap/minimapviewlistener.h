@@ -11,10 +11,10 @@
 
 namespace orvan::worldmap {
 
-class IMinimapFieldListener
+class IMinimapViewListener
 {
 public:
-    virtual ~IMinimapFieldListener() = default;
+    virtual ~IMinimapViewListener() = default;
     virtual void setCurrentFloor(qint32 floor) = 0;
     virtual void clearFieldsMissingFromWorldMap() = 0;
 };

@@ -87,17 +87,17 @@ void TWorldmapProtocolMessageHandler::setReferencePosition(const TWorldMapCoordi
                                                       coordinateText(position));
 }
 
-void TWorldmapProtocolMessageHandler::setMinimapFieldListener(std::shared_ptr<IMinimapFieldListener> pListener)
+void TWorldmapProtocolMessageHandler::setMinimapViewListener(std::shared_ptr<IMinimapViewListener> pListener)
 {
-    m_pMinimapFieldListener = std::move(pListener);
+    m_pMinimapViewListener = std::move(pListener);
 }
 
 void TWorldmapProtocolMessageHandler::beginMinimapArea()
 {
-    if (!m_pMinimapFieldListener)
+    if (!m_pMinimapViewListener)
         return;
-    m_pMinimapFieldListener->setCurrentFloor(m_ReferencePosition.getZ());
-    m_pMinimapFieldListener->clearFieldsMissingFromWorldMap();
+    m_pMinimapViewListener->setCurrentFloor(m_ReferencePosition.getZ());
+    m_pMinimapViewListener->clearFieldsMissingFromWorldMap();
 }
 
 std::shared_ptr<appearances::TAppearanceInstance>

@@ -6,7 +6,7 @@
 // reference position, from which it derives the area each message describes.
 #pragma once
 
-#include "worldmap/minimapfieldlistener.h"
+#include "worldmap/minimapviewlistener.h"
 
 #include "coordinates/worldmapcoordinate.h"
 
@@ -105,7 +105,7 @@ public:
     void handleOrvanTimeMessage(orvan::protobuf::protocol::GameserverMessageOrvanTime message);
 
     // The minimap that follows the view's floor; null for none.
-    void setMinimapFieldListener(std::shared_ptr<IMinimapFieldListener> pListener);
+    void setMinimapViewListener(std::shared_ptr<IMinimapViewListener> pListener);
 
 signals:
     void publishGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
@@ -128,7 +128,7 @@ private:
     std::shared_ptr<::shared::IClockService> m_pClock;
     std::shared_ptr<TWorldMapViewport> m_pViewport;
     std::shared_ptr<creatures::TCreatureProtocolMessageHandler> m_pCreatureHandler;
-    std::shared_ptr<IMinimapFieldListener> m_pMinimapFieldListener;
+    std::shared_ptr<IMinimapViewListener> m_pMinimapViewListener;
     TWorldMapCoordinate m_ReferencePosition{10, 8, 7};
 };
 

@@ -34,7 +34,7 @@ constexpr std::uint32_t playerId = 0x10000002;
 void enterTheStandInsWorld(test::TWorldFixture& world, const std::shared_ptr<minimap::TMinimapTileStorage>& pTiles)
 {
     pTiles->setWorldMapStorage(world.m_pMap);
-    world.m_pMapHandler->setMinimapFieldListener(pTiles);
+    world.m_pMapHandler->setMinimapViewListener(pTiles);
     const QJsonObject& document = test::serverBodies();
     ASSERT_FALSE(document.isEmpty());
     auto pLogin = std::make_shared<protobuf::protocol::GameserverMessage>();
