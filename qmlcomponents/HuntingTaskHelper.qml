@@ -34,7 +34,9 @@ QtObject {
     // races; refreshed when the races, their rows or the index change. The
     // proxy is made when the races change and never inside the row watch: a
     // proxy is a listener of the races' signals, and one made in a handler of
-    // an insert would hear its end without its beginning and break.
+    // an insert would hear its end without its beginning and break. It is
+    // made once per races, whether they change during creation or not, and
+    // the one it replaces stops listening at once rather than when collected.
     property var selectedRaceInfo: null
     property QtObject _racesProxy: null
     function refreshSelectedRaceInfo() {
@@ -46,6 +48,10 @@ QtObject {
         selectedRaceInfo = data ? data : null
     }
     function wrapRaces() {
+        if (_racesProxy && _racesProxy.sourceModel === races)
+            return
+        if (_racesProxy)
+            _racesProxy.sourceModel = null
         _racesProxy = races ? AbstractItemModelHelper.wrapInHelperProxyModel(races) : null
         refreshSelectedRaceInfo()
     }

@@ -125,6 +125,7 @@ class TAbstractItemModelHelper : public QObject
 public:
     explicit TAbstractItemModelHelper(QObject* pParent = nullptr);
 
+    // The proxy factories, this and createSortProxyModel: never call them from a handler of the source's own signals.
     Q_INVOKABLE orvan::qmlcomponents::THelperProxyModel* wrapInHelperProxyModel(QAbstractItemModel* pAbstractItemModel);
     Q_INVOKABLE orvan::qmlcomponents::TQmlDynamicAbstractListModel*
     createDynamicAbstractListModel(const QStringList& Columns);
