@@ -22,10 +22,11 @@ OrvanSidebarWidget {
     highlightCaption: ctrl ? ctrl.isPrimary : false
     lenshelpCaption: caption !== "" ? caption : qsTrId(partyView ? "battlelist_party_caption" : "battlelist_caption")
     lenshelpText: partyView ? qsTrId("battlelist_party_lenshelp") : qsTrId("battlelist_lenshelp")
-    // The filter buttons take their room from the list: while they show, at
-    // least one whole row (BattleListEntry's height) stays below them.
-    readonly property bool filtersShown: ctrl ? ctrl.filterButtonsVisible : false
+    // The height of every row (BattleListEntry), written here only.
     readonly property int entryHeight: partyView ? 26 : 22
+    // The filter buttons take their room from the list: while they show, at
+    // least one whole row stays below them.
+    readonly property bool filtersShown: ctrl ? ctrl.filterButtonsVisible : false
     minContentHeight: filtersShown ? filterRows.height + entryHeight : 20
 
     customButtonContainerData: [
@@ -147,6 +148,7 @@ OrvanSidebarWidget {
             model: battleList.ctrl ? battleList.ctrl.battleListModel : null
             delegate: BattleListEntry {
                 width: rows.width
+                height: battleList.entryHeight
                 partyView: battleList.partyView
                 creatureId: model.creatureID
                 creatureName: model.creatureName

@@ -3,7 +3,7 @@ import QtQuick.Controls 2.15
 import "qrc:/qmlcomponents"
 
 // One row of a battle list: frames, the name, status icons and the bars.
-// Creature names are plain text.
+// Creature names are plain text. Its height is the list's entryHeight.
 Item {
     id: entry
 
@@ -23,8 +23,6 @@ Item {
     property int tutorialMarkerId: 0
     readonly property bool greyBars: partyView && !inSharedXPDistance
     readonly property bool nameCut: nameText.truncated
-
-    height: partyView ? 26 : 22
 
     Item {
         id: outfitBox

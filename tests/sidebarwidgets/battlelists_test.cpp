@@ -364,7 +364,8 @@ TEST_F(BattleLists, theFilterButtonsLeaveRoomForAWholeRow)
     // The column of the filter buttons' rows.
     QQuickItem* pFilters = pFirstFilter->parentItem()->parentItem();
     ASSERT_NE(pFilters, nullptr);
-    const qreal rowHeight = 22;
+    const qreal rowHeight = pWidget->property("entryHeight").toReal();
+    ASSERT_GT(rowHeight, 0);
     ASSERT_GE(pRows->height(), rowHeight) << "a fresh list shows a row";
     const qreal widgetHeight = pWidget->height();
 

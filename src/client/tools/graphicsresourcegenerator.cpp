@@ -8,6 +8,7 @@
 #include "pictureimages.h"
 #include "stripimages.h"
 
+#include "config/sidebaroptionrecords.h"
 #include "sidebarwidgets/battlelistfilterpictures.h"
 
 #include <QColor>
@@ -303,27 +304,41 @@ int main(int argc, char** argv)
         images.push_back({"/", sidebarButtonPaths[index], 12, 12,
                           [add, state](QImage& image) { paintSidebarButton(image, add, state); }});
     }
+    using EFilterKey = orvan::config::EBattleListWidgetFilterKey;
     struct TFilterPicture
     {
+        EFilterKey key;
         EFilterFigure figure;
-        QColor colour;
+        QRgb colour;
     };
-    // By filter key, as the battle list names the pictures.
-    static const TFilterPicture filterPictures[] = {
-        {EFilterFigure::Person, QColor(0xe8, 0xe8, 0xe8)},  {EFilterFigure::Person, QColor(0xd8, 0x48, 0x40)},
-        {EFilterFigure::Person, QColor(0xe8, 0xc0, 0x40)},  {EFilterFigure::Person, QColor(0x50, 0xc8, 0x60)},
-        {EFilterFigure::Person, QColor(0x50, 0x90, 0xf0)},  {EFilterFigure::Npc, QColor(0xc8, 0xa0, 0x70)},
-        {EFilterFigure::Monster, QColor(0xc0, 0x50, 0x30)}, {EFilterFigure::NonSkulled, QColor(0xc0, 0xc0, 0xc0)},
-        {EFilterFigure::Party, QColor(0x60, 0xd0, 0xb0)},   {EFilterFigure::Summon, QColor(0xb0, 0x70, 0xe0)},
-        {EFilterFigure::Guild, QColor(0x40, 0xa0, 0x50)},
+    // One row per filter key, in key order, as the battle list names the pictures.
+    static constexpr TFilterPicture filterPictures[] = {
+        {EFilterKey::HidePlayers, EFilterFigure::Person, qRgb(0xe8, 0xe8, 0xe8)},
+        {EFilterKey::HideKnights, EFilterFigure::Person, qRgb(0xd8, 0x48, 0x40)},
+        {EFilterKey::HidePaladins, EFilterFigure::Person, qRgb(0xe8, 0xc0, 0x40)},
+        {EFilterKey::HideDruids, EFilterFigure::Person, qRgb(0x50, 0xc8, 0x60)},
+        {EFilterKey::HideSorcerers, EFilterFigure::Person, qRgb(0x50, 0x90, 0xf0)},
+        {EFilterKey::HideNPCs, EFilterFigure::Npc, qRgb(0xc8, 0xa0, 0x70)},
+        {EFilterKey::HideMonsters, EFilterFigure::Monster, qRgb(0xc0, 0x50, 0x30)},
+        {EFilterKey::HideNonSkulledPlayers, EFilterFigure::NonSkulled, qRgb(0xc0, 0xc0, 0xc0)},
+        {EFilterKey::HidePartyMembers, EFilterFigure::Party, qRgb(0x60, 0xd0, 0xb0)},
+        {EFilterKey::HidePlayerSummons, EFilterFigure::Summon, qRgb(0xb0, 0x70, 0xe0)},
+        {EFilterKey::HideMembersOfOwnGuild, EFilterFigure::Guild, qRgb(0x40, 0xa0, 0x50)},
     };
     static_assert(std::size(filterPictures) == orvan::gamewindow::battleListFilterPictures.size(),
                   "one painting for each filter picture");
-    for (std::size_t key = 0; key < std::size(filterPictures); ++key)
-        images.push_back({"/", orvan::gamewindow::battleListFilterPictures[key], 14, 12,
-                          [picture = filterPictures[key]](QImage& image) {
-                              paintFilterFigure(image, picture.figure, picture.colour);
-                          }});
+    static_assert(
+        [] {
+            for (std::size_t row = 0; row < std::size(filterPictures); ++row)
+                if (static_cast<std::size_t>(filterPictures[row].key) != row)
+                    return false;
+            return true;
+        }(),
+        "the filter pictures' rows in key order");
+    for (const TFilterPicture& picture : filterPictures)
+        images.push_back(
+            {"/", orvan::gamewindow::battleListFilterPictures[static_cast<std::size_t>(picture.key)], 14, 12,
+             [picture](QImage& image) { paintFilterFigure(image, picture.figure, QColor(picture.colour)); }});
     for (const orvan::client::tools::TCursorImage& cursor : orvan::client::tools::cursorImages())
         images.push_back({"/", cursor.path, cursor.width, cursor.height, cursor.paint});
 
