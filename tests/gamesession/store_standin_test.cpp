@@ -184,14 +184,18 @@ TEST(StoreDeathStandinTest, TheDeathDialogsStoreAnswerOpensTheStoreAtTheNextWorl
     ASSERT_TRUE(live.tickUntil([&] { return deathDialog.count() > 0; }));
     EXPECT_EQ(live.requests(QStringLiteral("RequestStoreOffers")), 0);
     // The store answer: the world is entered again, then the store opens at
-    // the death redemption. The answer may come before the client has
-    // handled the pending state that followed the death: the client then
-    // asks to enter once more, which the stand-in ignores, the character
-    // being in the world again by then.
+    // the death redemption.
     death.onButtonClicked(gamewindow::TMessageDialogButton::USER_DEFINED);
     ASSERT_TRUE(live.tickUntil([&] { return live.requests(QStringLiteral("RequestStoreOffers")) == 1; }));
     EXPECT_FALSE(death.storeRequested());
     EXPECT_EQ(live.events(QStringLiteral("world_entered")).size(), 2u);
+    // Two enter requests, the login's and the answer's; a third comes when the
+    // stand-in's pending state, sent in the packet after the death, is
+    // handled only after the answer. The test answers as soon as the death is
+    // handled, where a player can answer only once the dialog shows some
+    // frames later; the answer allows entering again, so that late pending
+    // state is answered with one more request, which the stand-in ignores,
+    // the character being in the world again.
     const int enterWorld = live.requests(QStringLiteral("EnterWorld"));
     EXPECT_TRUE(enterWorld == 2 || enterWorld == 3) << enterWorld;
     const QStringList names = live.requestNames();
