@@ -55,13 +55,19 @@ OrvanDialogFrame {
         if (controller)
             controller.selectCategory(number)
     }
+    // A file dialog is made once and keeps the name of its last use: as it
+    // shows, the name is selected, so that typing replaces it.
+    function selectNameInWidgetFileDialog() {
+        if (dialog.controller)
+            dialog.controller.selectNameInWidgetFileDialog()
+    }
     // A file dialog is a window of its own: once it is gone, the client's
     // window takes the keyboard back (no window manager need hand it over,
     // and the dialog's name completer may still hold it), so the notice that
     // follows, or the options, take Return and Escape.
-    function takeBackKeyboard() {
+    function returnKeyboardAfterWidgetDialog() {
         if (dialog.controller)
-            dialog.controller.takeBackKeyboardAfterFileDialog()
+            dialog.controller.returnKeyboardAfterWidgetDialog()
     }
 
     width: 900
@@ -196,12 +202,13 @@ OrvanDialogFrame {
         folder: dialog.controller ? dialog.controller.fileDialogFolder : ""
         currentFile: folder + "/orvan-settings.zip"
         nameFilters: dialog.fileFilters
+        onVisibleChanged: if (visible) dialog.selectNameInWidgetFileDialog()
         onAccepted: {
-            dialog.takeBackKeyboard()
+            dialog.returnKeyboardAfterWidgetDialog()
             if (dialog.controller)
                 dialog.controller.requestExportAllOptions(file.toString())
         }
-        onRejected: dialog.takeBackKeyboard()
+        onRejected: dialog.returnKeyboardAfterWidgetDialog()
     }
     Platform.FileDialog {
         id: exportMinimapDialog
@@ -210,12 +217,13 @@ OrvanDialogFrame {
         folder: dialog.controller ? dialog.controller.fileDialogFolder : ""
         currentFile: folder + "/orvan-minimap.zip"
         nameFilters: dialog.fileFilters
+        onVisibleChanged: if (visible) dialog.selectNameInWidgetFileDialog()
         onAccepted: {
-            dialog.takeBackKeyboard()
+            dialog.returnKeyboardAfterWidgetDialog()
             if (dialog.controller)
                 dialog.controller.requestExportMinimap(file.toString())
         }
-        onRejected: dialog.takeBackKeyboard()
+        onRejected: dialog.returnKeyboardAfterWidgetDialog()
     }
     Platform.FileDialog {
         id: importDialog
@@ -223,11 +231,12 @@ OrvanDialogFrame {
         fileMode: Platform.FileDialog.OpenFile
         folder: dialog.controller ? dialog.controller.fileDialogFolder : ""
         nameFilters: dialog.fileFilters
+        onVisibleChanged: if (visible) dialog.selectNameInWidgetFileDialog()
         onAccepted: {
-            dialog.takeBackKeyboard()
+            dialog.returnKeyboardAfterWidgetDialog()
             if (dialog.controller)
                 dialog.controller.requestImportAllOptions(file.toString())
         }
-        onRejected: dialog.takeBackKeyboard()
+        onRejected: dialog.returnKeyboardAfterWidgetDialog()
     }
 }

@@ -336,7 +336,13 @@ void TOptionsMenuDialogController::requestExportMinimap(QString OutputFilename)
     }
 }
 
-void TOptionsMenuDialogController::takeBackKeyboardAfterFileDialog()
+void TOptionsMenuDialogController::selectNameInWidgetFileDialog()
+{
+    const QQuickItem* pItem = dialogItem();
+    ::shared::selectNameInWidgetFileDialog(pItem != nullptr ? pItem->window() : nullptr);
+}
+
+void TOptionsMenuDialogController::returnKeyboardAfterWidgetDialog()
 {
     const QQuickItem* pItem = dialogItem();
     ::shared::returnKeyboardAfterWidgetDialog(pItem != nullptr ? pItem->window() : nullptr);

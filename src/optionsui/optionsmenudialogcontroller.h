@@ -162,10 +162,13 @@ public:
     // The category list's choice by number; numbers outside the enumeration
     // are ignored.
     Q_INVOKABLE void selectCategory(int Category);
+    // As a backup's file dialog shows: the name it holds is selected, so
+    // that typing replaces it.
+    Q_INVOKABLE void selectNameInWidgetFileDialog();
     // After a backup's file dialog, however it closed: nothing of it stays
     // on the screen and the client's window has the keyboard again, so that
     // the notice that follows, or the options, take Return and Escape.
-    Q_INVOKABLE void takeBackKeyboardAfterFileDialog();
+    Q_INVOKABLE void returnKeyboardAfterWidgetDialog();
 
 signals:
     void showAdvancedOptionsChanged();

@@ -11,3 +11,4 @@ Q_LOGGING_CATEGORY(lcOrvanFileSystemHelper, "orvan.shared.orvanfilesystemhelper"
 Q_LOGGING_CATEGORY(lcTextBrowserWithNetwork, "orvan.shared.textbrowserwithnetwork")
 Q_LOGGING_CATEGORY(lcTextFormatting, "orvan.shared.textformatting")
 Q_LOGGING_CATEGORY(lcWebRequest, "orvan.shared.webrequest")
+Q_LOGGING_CATEGORY(lcWidgetDialogs, "orvan.shared.widgetdialogs")

@@ -1,11 +1,18 @@
 #include "uihelpers/widgetdialogs.h"
 
+#include "shared/sharedlogging.h"
+
 #include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
 #include <QWidget>
+
+#include <functional>
+#include <utility>
 
 namespace shared {
 
@@ -15,9 +22,14 @@ namespace {
 constexpr int activationAttempts = 20;
 constexpr int activationIntervalMilliseconds = 50;
 
+bool hasWidgets()
+{
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
 void hideWidgetPopups()
 {
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr)
+    if (!hasWidgets())
         return;
     // Hiding a popup takes it off the stack; one that stays (refused) ends
     // the loop rather than spinning on it.
@@ -45,15 +57,18 @@ void focusContent(QQuickWindow& window)
         pContent->setFocus(true, Qt::ActiveWindowFocusReason);
 }
 
-// Asks for the keyboard until the window has it. Under X the first request
-// may carry a time stamp older than the dialog's going, and the server then
-// ignores it; each request makes a newer one known.
+// Asks for the keyboard for a window until it has it, then hands it on
+// inside the window. Under X a request may carry a time stamp older than the
+// last change of the keyboard, and the server then ignores it; each request
+// makes a newer one known. A child of the window: it goes with it, and stops
+// when the window is hidden.
 class TKeyboardRequest : public QObject
 {
 public:
-    explicit TKeyboardRequest(QQuickWindow& window)
+    TKeyboardRequest(QWindow& window, std::function<void()> handOn)
         : QObject(&window)
-        , m_pWindow(&window)
+        , m_Window(window)
+        , m_HandOn(std::move(handOn))
     {
         connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &TKeyboardRequest::check);
         m_Timer.setInterval(activationIntervalMilliseconds);
@@ -65,26 +80,49 @@ public:
 private:
     void request()
     {
-        if (m_pWindow == nullptr || ++m_Attempts > activationAttempts) {
-            deleteLater();
+        if (!m_Window.isVisible()) {
+            end();
             return;
         }
-        m_pWindow->requestActivate();
+        if (m_Attempts == activationAttempts) {
+            qCWarning(lcWidgetDialogs).nospace().noquote()
+                << "The window \"" << m_Window.title() << "\" did not get the keyboard; asked for it "
+                << activationAttempts << " times, it takes keys once clicked into.";
+            end();
+            return;
+        }
+        ++m_Attempts;
+        m_Window.requestActivate();
     }
     void check()
     {
-        if (m_pWindow == nullptr || !hasKeyboard(*m_pWindow))
+        if (!hasKeyboard(m_Window))
             return;
+        end();
+        m_HandOn();
+    }
+    void end()
+    {
         m_Timer.stop();
-        focusContent(*m_pWindow);
         disconnect(qGuiApp, nullptr, this, nullptr);
         deleteLater();
     }
 
-    QPointer<QQuickWindow> m_pWindow;
+    QWindow& m_Window;
+    std::function<void()> m_HandOn;
     QTimer m_Timer;
     int m_Attempts = 0;
 };
+
+// Hands the keyboard on inside the window at once when it has it, else once
+// it gets it.
+void handOnKeyboard(QWindow& window, const std::function<void()>& handOn)
+{
+    if (hasKeyboard(window))
+        handOn();
+    else
+        new TKeyboardRequest(window, handOn);
+}
 
 } // namespace
 
@@ -93,11 +131,33 @@ void returnKeyboardAfterWidgetDialog(QQuickWindow* pWindow)
     hideWidgetPopups();
     if (pWindow == nullptr)
         return;
-    if (hasKeyboard(*pWindow))
-        focusContent(*pWindow);
-    else
-        new TKeyboardRequest(*pWindow);
+    handOnKeyboard(*pWindow, [pWindow] { focusContent(*pWindow); });
     pWindow->update();
+}
+
+void selectNameInWidgetFileDialog(QQuickWindow* pWindow)
+{
+    if (pWindow == nullptr || !hasWidgets())
+        return;
+    for (QWidget* pWidget : QApplication::topLevelWidgets()) {
+        auto* pDialog = qobject_cast<QFileDialog*>(pWidget);
+        if (pDialog == nullptr || !pDialog->isVisible() || pDialog->windowHandle() == nullptr ||
+            pDialog->windowHandle()->transientParent() != pWindow)
+            continue;
+        // The field's name in Qt's own dialog.
+        QPointer<QLineEdit> pName = pDialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (pName == nullptr)
+            continue;
+        // A dialog shown again may get the keyboard with none of its widgets
+        // given the focus: it would take keys only once clicked into, and a
+        // click puts the cursor into the name.
+        handOnKeyboard(*pDialog->windowHandle(), [pName] {
+            if (pName == nullptr)
+                return;
+            pName->setFocus(Qt::ActiveWindowFocusReason);
+            pName->selectAll();
+        });
+    }
 }
 
 } // namespace shared

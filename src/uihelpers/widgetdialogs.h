@@ -15,4 +15,10 @@ namespace shared {
 // without focus.
 void returnKeyboardAfterWidgetDialog(QQuickWindow* pWindow);
 
+// Selects the name in the name field of the window's widget file dialog just
+// shown, so that typing replaces it. The dialog is made once and shown again:
+// it keeps the name of its last use (a whole typed path, too), or shows the
+// name it suggests, with the cursor after it.
+void selectNameInWidgetFileDialog(QQuickWindow* pWindow);
+
 } // namespace shared

@@ -11,6 +11,8 @@
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRect>
@@ -200,6 +202,79 @@ TEST_F(WidgetDialogs, EveryWayOfClosingTheFileDialogGivesTheKeyboardBack)
         // The popup may hold on until a click: leave none for the next case.
         if (QWidget* pPopup = QApplication::activePopupWidget())
             pPopup->hide();
+    }
+}
+
+// The options' file dialog as the client makes it: the platform's file
+// dialog over the client's window, made once and shown again each time; the
+// client selects its name as it shows and takes the keyboard back once it
+// goes. After a path was typed and accepted, the next showing holds that
+// path: what the user types replaces it.
+TEST_F(WidgetDialogs, TypingReplacesTheNameTheFileDialogKeptFromItsLastUse)
+{
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick 2.15\nimport Qt.labs.platform 1.1 as Platform\n"
+                      "Platform.FileDialog { fileMode: Platform.FileDialog.OpenFile\n"
+                      "  nameFilters: ['Archives (*.zip)', 'All files (*)'] }",
+                      QUrl());
+    // Within the options dialog's item, as the client's is: the dialog takes
+    // the item's window as its own parent once complete.
+    const std::unique_ptr<QObject> pFileDialog(component.beginCreate(engine.rootContext()));
+    ASSERT_NE(pFileDialog, nullptr) << component.errorString().toStdString();
+    pFileDialog->setParent(m_pOptions);
+    component.completeCreate();
+    pFileDialog->setProperty("folder", QUrl::fromLocalFile(m_Folder.path()));
+    const auto isShown = [&] { return pFileDialog->property("visible").toBool(); };
+
+    // Returns the name field once the dialog has the keyboard.
+    const auto show = [&]() -> QLineEdit* {
+        EXPECT_TRUE(QMetaObject::invokeMethod(pFileDialog.get(), "open"));
+        selectNameInWidgetFileDialog(&m_Window);
+        QFileDialog* pShown = shownFileDialog();
+        EXPECT_NE(pShown, nullptr);
+        if (pShown == nullptr)
+            return nullptr;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == pShown->windowHandle(); },
+                                    timeoutMilliseconds))
+            << "the file dialog never got the keyboard";
+        return pShown->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    };
+    // A person's keys go to the window that has the keyboard.
+    const auto press = [](Qt::Key key) { QTest::keyClick(QGuiApplication::focusWindow(), key); };
+    const auto closed = [&] {
+        if (!QTest::qWaitFor([&] { return !isShown(); }, timeoutMilliseconds))
+            return false;
+        returnKeyboardAfterWidgetDialog(&m_Window);
+        return QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == &m_Window; }, timeoutMilliseconds);
+    };
+
+    const QString backup = m_Folder.filePath(QStringLiteral("backup.zip"));
+    QLineEdit* pName = show();
+    ASSERT_NE(pName, nullptr);
+    // Typed to its last key, which shows the name completer's list; Return
+    // then takes the file.
+    pName->setText(backup.chopped(1));
+    QTest::keyClick(QGuiApplication::focusWindow(), backup.back().toLatin1());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pName->completer()->popup()->isVisible(); }, timeoutMilliseconds))
+        << "the completer's list never showed";
+    press(Qt::Key_Return);
+    ASSERT_TRUE(closed()) << "the file dialog did not take its file";
+
+    for (const char* showing : {"second", "third"}) {
+        SCOPED_TRACE(showing);
+        pName = show();
+        ASSERT_NE(pName, nullptr);
+        ASSERT_EQ(pName->text().toStdString(), backup.toStdString()) << "the dialog no longer keeps the name";
+        for (const char key : {'o', 't', 'h', 'e', 'r'})
+            QTest::keyClick(QGuiApplication::focusWindow(), key);
+        EXPECT_EQ(pName->text().toStdString(), "other");
+        // The first Escape may only close the name completer's list.
+        press(Qt::Key_Escape);
+        if (isShown())
+            press(Qt::Key_Escape);
+        ASSERT_TRUE(closed());
+        pName->setText(backup);
     }
 }
 
