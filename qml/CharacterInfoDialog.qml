@@ -265,8 +265,7 @@ Item {
                                     ToolTip {
                                         objectName: "badgeTooltip"
                                         visible: badgeArea.containsMouse
-                                        // Escape stays the dialog's.
-                                        closePolicy: Popup.CloseOnPressOutsideParent | Popup.CloseOnReleaseOutsideParent
+                                        closePolicy: OrvanStyle.toolTipClosePolicy
                                         contentItem: Text {
                                             text: badgeName
                                             textFormat: Text.PlainText

@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15 as Controls
 import "qrc:/qmlcomponents"
 
 // The frame every dialog shares: a bordered box centred in its parent with
@@ -58,15 +57,7 @@ FocusScope {
 
     // A dialog created below the top one waits until it is shown.
     onVisibleChanged: if (visible) takeFocus()
-    Component.onCompleted: {
-        // A hover tooltip would take Escape (as a shortcut, ahead of the
-        // focus) only to close itself, so the dialog needed a second one. The
-        // attached tooltips share one per engine.
-        Controls.ToolTip.toolTip.closePolicy = Controls.Popup.CloseOnPressOutsideParent
-                | Controls.Popup.CloseOnReleaseOutsideParent
-        if (visible)
-            takeFocus()
-    }
+    Component.onCompleted: if (visible) takeFocus()
 
     Keys.onReturnPressed: if (returnAccepts) accepted(); else event.accepted = false
     Keys.onEnterPressed: if (returnAccepts) accepted(); else event.accepted = false

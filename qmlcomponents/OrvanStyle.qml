@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 
 // Sizes and colours shared by the client's QML.
 QtObject {
@@ -33,6 +34,10 @@ QtObject {
     // start screen.
     readonly property color lightTextColor: "#e0e0e0"
     readonly property color linkColor: "#8fc0ff"
+
+    // How a tooltip closes: never on Escape, which stays the dialog's or the
+    // window's.
+    readonly property int toolTipClosePolicy: Popup.CloseOnPressOutsideParent | Popup.CloseOnReleaseOutsideParent
 
     // How long a search or picker field waits after the last keystroke
     // before it acts on what was typed.

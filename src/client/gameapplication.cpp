@@ -201,6 +201,7 @@ TGameApplication::TGameApplication(int& argc, char** argv, const TGameApplicatio
 
     registerExternalResources({QStringLiteral("graphics")});
     orvan::qmlcomponents::registerQmlTypes();
+    orvan::qmlcomponents::prepareQmlEngine(*m_pQmlEngine);
 }
 
 int& TGameApplication::prepareBeforeApplication(int& argc, char** argv, const TGameApplicationSettings& settings)

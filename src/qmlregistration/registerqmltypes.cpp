@@ -27,6 +27,7 @@
 #include "qmlcomponents/globalconstants.h"
 #include "qmlcomponents/lenshelpquickitem.h"
 #include "qmlcomponents/outfitqmltypes.h"
+#include "qmlcomponents/qmlcomponentslogging.h"
 #include "qmlcomponents/qmllistmodels.h"
 #include "qmlcomponents/renderdriver.h"
 #include "qmlcomponents/soundhelperservice.h"
@@ -49,7 +50,10 @@
 #include "worldmapoverlays/lightmappainteditem.h"
 #include "worldmapoverlays/numericaleffectoverlay.h"
 
+#include <QQmlComponent>
 #include <QQmlEngine>
+
+#include <memory>
 
 namespace orvan::qmlcomponents {
 
@@ -199,6 +203,23 @@ void registerQmlTypes()
     orvan::trade::registerTradeQmlTypes();
     orvan::gamewindow::registerAnalysersQmlTypes();
     orvan::gamewindow::registerFriendsQmlTypes();
+}
+
+void prepareQmlEngine(QQmlEngine& engine)
+{
+    // A shown tooltip that closes on Escape takes the key as a shortcut,
+    // ahead of the focus, only to close itself: a dialog then needs a second
+    // Escape, and the game window none reaches.
+    QQmlComponent component(&engine);
+    component.setData(QByteArrayLiteral("import QtQuick 2.15\n"
+                                        "import QtQuick.Controls 2.15\n"
+                                        "import \"qrc:/qmlcomponents\"\n"
+                                        "Item { Component.onCompleted: ToolTip.toolTip.closePolicy = "
+                                        "OrvanStyle.toolTipClosePolicy }"),
+                      QUrl());
+    const std::unique_ptr<QObject> pSetting(component.create());
+    if (!pSetting)
+        qCWarning(lcTooltips).noquote() << "The shared tooltip keeps Escape:" << component.errorString();
 }
 
 } // namespace orvan::qmlcomponents

@@ -15,6 +15,11 @@ namespace orvan::qmlcomponents {
 // types of the lower areas itself and calls each UI area's register…QmlTypes().
 void registerQmlTypes();
 
+// Readies a new engine before its first page: the tooltip that the attached
+// tooltips share (one per engine) leaves Escape to the window, which Quick
+// Controls' own does not. Call it once per engine, after registerQmlTypes().
+void prepareQmlEngine(QQmlEngine& engine);
+
 // Providers of the "TextHelper", "ColorHelper" and "ClipboardHelper"
 // singletons: a new service each, owned by the engine.
 QObject* createTextHelper(QQmlEngine* pQmlEngine, QJSEngine* pJsEngine);

@@ -14,11 +14,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace orvan::qmlcomponents;
 
 namespace {
+
+// Whether a Quick Controls popup shows in the item's tree.
+bool showsPopup(const QQuickItem* pItem)
+{
+    if (!pItem->isVisible())
+        return false;
+    if (pItem->inherits("QQuickPopupItem") && pItem->opacity() > 0)
+        return true;
+    const auto children = pItem->childItems();
+    return std::any_of(children.begin(), children.end(), showsPopup);
+}
 
 class Tooltips : public ::testing::Test
 {
@@ -71,6 +83,30 @@ protected:
     QQmlEngine m_Engine;
     std::vector<std::unique_ptr<QQuickItem>> m_Items;
 };
+
+// The attached tooltips share one per engine. In the client's engine it
+// leaves Escape to the window from the start, not only once a dialog was
+// made: the game window and the start screen get the key while one shows.
+TEST_F(Tooltips, EscapeWhileTheSharedTooltipShowsReachesTheWindowBeforeAnyDialog)
+{
+    prepareQmlEngine(m_Engine);
+    auto* pRoot = create<QQuickItem>("import QtQuick.Controls 2.15\n"
+                                     "Item { width: 400; height: 300; property int escapes: 0\n"
+                                     "  property bool tipShown: false\n"
+                                     "  Keys.onEscapePressed: ++escapes\n"
+                                     "  Item { width: 50; height: 20\n"
+                                     "    ToolTip.visible: parent.tipShown; ToolTip.text: 'Gold coins' } }");
+    ASSERT_TRUE(pRoot);
+    pRoot->setProperty("tipShown", true);
+    m_Window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_Window));
+    pRoot->forceActiveFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return showsPopup(m_Window.contentItem()); })) << "the tooltip never showed";
+
+    QTest::keyClick(&m_Window, Qt::Key_Escape);
+
+    EXPECT_EQ(pRoot->property("escapes").toInt(), 1) << "the tooltip took Escape";
+}
 
 TEST_F(Tooltips, PlacementKeepsTheTooltipInTheWindow)
 {

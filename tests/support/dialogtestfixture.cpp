@@ -139,6 +139,7 @@ void TDialogTest::SetUp()
     ASSERT_TRUE(m_pCatalogue->load(QStringLiteral(ORVAN_TRANSLATION_FILE))) << ORVAN_TRANSLATION_FILE;
     QCoreApplication::installTranslator(m_pCatalogue.get());
     m_pEngine = std::make_unique<QQmlEngine>();
+    orvan::qmlcomponents::prepareQmlEngine(*m_pEngine);
     m_pWindow = std::make_unique<QQuickWindow>();
     m_pWindow->resize(800, 600);
     m_pWindow->show();

@@ -23,6 +23,7 @@
 #include <QJsonObject>
 #include <QPixmap>
 #include <QProcess>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -35,6 +36,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -130,6 +133,21 @@ TEST(ClientApplication, LoadsTheClientWindowWithItsPlaceholderAndColour)
     const QVariant root =
         application().qmlEngine()->rootContext()->contextProperty(QStringLiteral("clientRootQmlObject"));
     EXPECT_EQ(root.value<QObject*>(), clientWindow.contentItem());
+}
+
+// The engine is readied before the window's QML: the tooltip that the
+// attached tooltips share leaves Escape to the window, with or without a
+// dialog made.
+TEST(ClientApplication, TheSharedTooltipLeavesEscapeToTheWindow)
+{
+    QQmlComponent component(application().qmlEngine());
+    component.setData(QByteArrayLiteral("import QtQuick 2.15\nimport QtQuick.Controls 2.15\n"
+                                        "Item { readonly property bool takesEscape: "
+                                        "(ToolTip.toolTip.closePolicy & Popup.CloseOnEscape) !== 0 }"),
+                      QUrl());
+    const std::unique_ptr<QObject> pProbe(component.create());
+    ASSERT_TRUE(pProbe) << component.errorString().toStdString();
+    EXPECT_FALSE(pProbe->property("takesEscape").toBool());
 }
 
 TEST(ClientApplication, TitleFollowsThePlaceholderTitleProperties)
