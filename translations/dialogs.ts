@@ -16,6 +16,7 @@
 <message id="game_server_not_responding_delay"><translation>Disconnecting in %1.</translation></message>
 <message id="crashreport_dialog_caption"><translation>Crash Report</translation></message>
 <message id="crashreport_dialog_description"><translation>The client crashed the last time it ran. Sending a report helps us to find and fix the cause.</translation></message>
+<message id="crashreport_dialog_description_no_receiver"><translation>The client crashed the last time it ran. No crash-report receiver is set up for this client, so no report is sent.</translation></message>
 <message id="crashreport_dialog_basic_report_caption"><translation>Basic report</translation></message>
 <message id="crashreport_dialog_basic_report_description"><translation>A basic report is always sent. It contains this information:</translation></message>
 <message id="crashreport_dialog_user_comment"><translation>What were you doing when the client crashed? (optional)</translation></message>

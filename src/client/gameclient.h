@@ -255,8 +255,8 @@ protected slots:
     // The exit confirmation's answer: exit closes, logout quits the game.
     void
     onConfirmOrCancelExitGame(orvan::gamewindow::TMessageDialogButton::EMessageDialogButtonIdentifier ButtonIdentifier);
-    // Posts the pending crash report, then removes every dump so that a
-    // crash is offered once.
+    // Posts the pending crash report (where a receiver is set up), then
+    // removes every dump so that a crash is offered once.
     void onSendCrashReportRequested(bool SendFullReport);
     void onSpritesheetUncompressFailed(orvan::sprites::TSpritesheetID SpritesheetID) override;
     // Builds the game window and its controllers once; runs from the event
@@ -349,8 +349,8 @@ private:
     // The player-facing text for a damaged asset file where nothing repairs it.
     static QString damagedAssetFileText(const QString& fileName);
     void closeClient();
-    // Offers the oldest dump of an earlier run for a report; run once by
-    // showGameWindow.
+    // Offers the oldest dump of an earlier run for a report, or only tells
+    // of the crash where no receiver is set up; run once by showGameWindow.
     void checkForCrashReportOfPreviousRun();
     void createForcePatchMarker();
     QString forcePatchMarkerPath() const;

@@ -16,6 +16,7 @@
 #include <QHttpMultiPart>
 #include <QKeySequence>
 #include <QNetworkRequest>
+#include <QUrl>
 
 #include <exception>
 #include <vector>
@@ -108,18 +109,23 @@ void TGameClient::checkForCrashReportOfPreviousRun()
         return;
     qCInfo(lcGameClient) << "Found the crash dump" << dumpPath << "of an earlier run.";
 
+    // Without a receiver the dialog only tells of the crash: nothing is read
+    // for a report that cannot go.
+    const bool hasReceiver = ::shared::TCrashReportSender::checkReceiverAddress(getConfig()->crashReportUrl());
     auto pReportData = std::make_shared<::shared::TCrashReportData>();
-    QByteArray annotations;
-    try {
-        annotations = pFileSystemHelper->readCrashDumpAnnotations(dumpPath);
-    } catch (const std::runtime_error& error) {
-        qCWarning(lcGameClient) << "The crash dump's annotations could not be read; the report has none:"
-                                << error.what();
+    if (hasReceiver) {
+        QByteArray annotations;
+        try {
+            annotations = pFileSystemHelper->readCrashDumpAnnotations(dumpPath);
+        } catch (const std::runtime_error& error) {
+            qCWarning(lcGameClient) << "The crash dump's annotations could not be read; the report has none:"
+                                    << error.what();
+        }
+        if (!annotations.isEmpty() && !QJsonDocument::fromJson(annotations).isObject())
+            qCWarning(lcGameClient) << "The crash dump's annotations of" << dumpPath
+                                    << "are not a JSON object; the report has none.";
+        pReportData->metadata = mapFromJson(annotations);
     }
-    if (!annotations.isEmpty() && !QJsonDocument::fromJson(annotations).isObject())
-        qCWarning(lcGameClient) << "The crash dump's annotations of" << dumpPath
-                                << "are not a JSON object; the report has none.";
-    pReportData->metadata = mapFromJson(annotations);
     const QString sessionPath = pFileSystemHelper->getFilePath(
         orvan::shared::EFolder::CrashDump, pFileSystemHelper->getCrashDumpSessionFileName(dumpPath));
     m_pCrashReportSender = std::make_shared<::shared::TCrashReportSender>(dumpPath, sessionPath, pReportData);
@@ -128,7 +134,7 @@ void TGameClient::checkForCrashReportOfPreviousRun()
         qCWarning(lcGameClient) << "No crash-report dialog to offer the report in.";
         return;
     }
-    m_DialogsUi.general.pCrashReport->showDialog(pReportData);
+    m_DialogsUi.general.pCrashReport->showDialog(pReportData, hasReceiver);
 }
 
 void TGameClient::onSendCrashReportRequested(bool SendFullReport)
@@ -139,14 +145,19 @@ void TGameClient::onSendCrashReportRequested(bool SendFullReport)
             return;
         }
         const std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> pFileSystemHelper = getOrvanFileSystemHelper();
-        QByteArray dump;
-        QByteArray session;
-        if (SendFullReport) {
-            dump = pFileSystemHelper->readFileIfPresent(m_pCrashReportSender->minidumpPath());
-            session = pFileSystemHelper->readFileIfPresent(m_pCrashReportSender->sessionDumpPath());
+        const QUrl receiver = getConfig()->crashReportUrl();
+        if (::shared::TCrashReportSender::isReceiverAddress(receiver)) {
+            QByteArray dump;
+            QByteArray session;
+            if (SendFullReport) {
+                dump = pFileSystemHelper->readFileIfPresent(m_pCrashReportSender->minidumpPath());
+                session = pFileSystemHelper->readFileIfPresent(m_pCrashReportSender->sessionDumpPath());
+            }
+            m_pCrashReportSender->post(QNetworkRequest(receiver),
+                                       m_pCrashReportSender->buildMultiPart(dump, session, SendFullReport));
+        } else {
+            qCInfo(lcGameClient) << "The crash dumps of the earlier run are removed without a report.";
         }
-        const QNetworkRequest request(getConfig()->crashReportUrl());
-        m_pCrashReportSender->post(request, m_pCrashReportSender->buildMultiPart(dump, session, SendFullReport));
         // Offered once, whatever the upload's outcome.
         pFileSystemHelper->deleteAllCrashDumps();
     } catch (const std::exception& exception) {

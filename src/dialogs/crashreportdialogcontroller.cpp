@@ -26,10 +26,12 @@ void TCrashReportDialogController::createQmlObject()
     createQmlObjectFromUrl(QUrl(qmlUrl));
 }
 
-void TCrashReportDialogController::showDialog(std::shared_ptr<::shared::TCrashReportData> CrashReportData)
+void TCrashReportDialogController::showDialog(std::shared_ptr<::shared::TCrashReportData> CrashReportData,
+                                              bool HasReceiver)
 {
     try {
         m_pCrashReportData = std::move(CrashReportData);
+        m_bHasReceiver = HasReceiver;
         // The page reads the texts once: a report replacing an earlier one
         // gets a fresh page.
         destroyQmlObject();

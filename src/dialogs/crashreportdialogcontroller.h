@@ -2,6 +2,8 @@
 // basic report carries and the last minute of log messages, takes the
 // player's comment and choice (full or basic) into the report's metadata
 // and asks the client to send it. Cancelling still sends a basic report.
+// Where no receiver is set up the page only tells of the crash, and its
+// answer lets the client drop the dump unsent.
 #pragma once
 
 #include "gamewindowbase/dialogcontrollerbase.h"
@@ -21,6 +23,7 @@ class TCrashReportDialogController : public TDialogControllerBase
     Q_OBJECT
     Q_PROPERTY(QString submittedInformation READ submittedInformation CONSTANT)
     Q_PROPERTY(QString logMessages READ logMessages CONSTANT)
+    Q_PROPERTY(bool hasReceiver READ hasReceiver CONSTANT)
 
 public:
     inline static const QString qmlUrl = QStringLiteral("qrc:/qml/CrashReportDialog.qml");
@@ -40,6 +43,9 @@ public:
     [[nodiscard]] QString submittedInformation() const;
     // One "date, time: message" line per stored log message, oldest first.
     [[nodiscard]] QString logMessages() const;
+    // Whether the shown report can be sent at all; the page promises a
+    // sending only then.
+    [[nodiscard]] bool hasReceiver() const { return m_bHasReceiver; }
 
     [[nodiscard]] const std::shared_ptr<::shared::TCrashReportData>& crashReportData() const
     {
@@ -55,10 +61,11 @@ signals:
 
 public slots:
     // Replaces any report shown before.
-    void showDialog(std::shared_ptr<::shared::TCrashReportData> CrashReportData);
+    void showDialog(std::shared_ptr<::shared::TCrashReportData> CrashReportData, bool HasReceiver = true);
 
 private:
     std::shared_ptr<::shared::TCrashReportData> m_pCrashReportData;
+    bool m_bHasReceiver = true;
 };
 
 } // namespace orvan::gamewindow

@@ -122,13 +122,12 @@ protected:
             // value, which the client refuses as damage).
             QSettings settings(QDir(m_BaseFolder.path()).filePath(QStringLiteral("conf/config.ini")),
                                QSettings::IniFormat);
-            settings.setValue(QStringLiteral("URLS/crashReportUrl"),
-                              m_Server.url(QStringLiteral("/crash")).toString());
+            settings.setValue(QStringLiteral("URLS/crashReportUrl"), receiverAddress());
         }
         m_pFileSystemHelper = orvan::test::clientFilesIn(m_BaseFolder.path());
         auto pClientOptions = std::make_shared<orvan::config::TClientOptions>(m_pFileSystemHelper);
         auto pConfig = std::make_shared<orvan::config::TOrvanConfig>(*m_pFileSystemHelper);
-        ASSERT_EQ(pConfig->crashReportUrl(), m_Server.url(QStringLiteral("/crash")));
+        ASSERT_EQ(pConfig->crashReportUrl(), QUrl(receiverAddress()));
 
         // No window: one would fix the process's scene-graph backend, which
         // other tests of this executable read. Keys go to the page's item.
@@ -141,6 +140,8 @@ protected:
     }
 
     void TearDown() override { orvan::test::releaseClient(m_pClient); }
+
+    virtual QString receiverAddress() const { return m_Server.url(QStringLiteral("/crash")).toString(); }
 
     // The exit confirmation as the game window makes it.
     void giveExitDialog()
@@ -408,6 +409,56 @@ TEST_F(GameClientQuit, TheOldestDumpIsOfferedAndTheChosenReportIsPostedThenEvery
         EXPECT_FALSE(request.body.contains("NEWER-DUMP-BYTES"));
     }
 }
+
+// The installation's "crashReportUrl" left empty, as shipped, or one without
+// a protocol.
+class GameClientQuitWithoutReceiver : public GameClientQuit, public ::testing::WithParamInterface<const char*>
+{
+protected:
+    QString receiverAddress() const override { return QString::fromLatin1(GetParam()); }
+};
+
+// The dialog tells of the crash without promising a sending; its answer
+// removes the dumps, and no dump file is read on the way.
+TEST_P(GameClientQuitWithoutReceiver, TheDialogPromisesNoSendingAndNoDumpIsRead)
+{
+    writeTwoDumps();
+    // Annotations that cannot be read: reading them would say so.
+    QFile::remove(crashDumpPath(QStringLiteral("older.dmp.json")));
+    ASSERT_TRUE(QDir().mkpath(crashDumpPath(QStringLiteral("older.dmp.json"))));
+    auto pDialog = std::make_shared<orvan::gamewindow::TCrashReportDialogController>(&m_Engine, m_pPlaceholder.get());
+    TGameClientTestPeer::setCrashReportDialog(*m_pClient, pDialog);
+    orvan::testsupport::TWarningCapture capture;
+
+    TGameClientTestPeer::checkForCrashReport(*m_pClient);
+
+    ASSERT_TRUE(pDialog->isShown());
+    QQuickItem* pPage = pDialog->dialogItem();
+    ASSERT_NE(pPage, nullptr);
+    const auto shown = [pPage](const char* name) {
+        auto* pItem = pPage->findChild<QQuickItem*>(QString::fromLatin1(name));
+        return pItem != nullptr && pItem->isVisible();
+    };
+    EXPECT_EQ(pPage->findChild<QQuickItem*>(QStringLiteral("description"))->property("text").toString().toStdString(),
+              "crashreport_dialog_description_no_receiver");
+    EXPECT_FALSE(shown("reportContent")) << "the page describes the report it cannot send";
+    EXPECT_FALSE(shown("sendFullReportButton"));
+    EXPECT_TRUE(shown("cancelButton"));
+    EXPECT_TRUE(capture.warnings().filter(QStringLiteral("annotations")).isEmpty())
+        << capture.warnings().join('\n').toStdString();
+
+    pressKey(pPage, Qt::Key_Return);
+
+    EXPECT_FALSE(pDialog->isShown());
+    EXPECT_EQ(crashDumpFiles().join(' ').toStdString(), "") << "offered once";
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(m_Server.requests().empty());
+    EXPECT_TRUE(capture.warnings().filter(QStringLiteral("annotations")).isEmpty())
+        << capture.warnings().join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EmptyOrWithoutProtocol, GameClientQuitWithoutReceiver,
+                         ::testing::Values("", "crash.invalid/receive"));
 
 TEST_F(GameClientQuit, ASendRequestWithoutAFoundDumpIsIgnored)
 {

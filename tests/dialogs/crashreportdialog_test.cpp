@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
 #include <map>
 
 namespace orvan::gamewindow::test {
@@ -178,6 +179,43 @@ TEST_F(CrashReportDialog, CancellingByButtonOrEscapeSendsABasicReport)
         EXPECT_EQ(pReport->metadata[QStringLiteral("ReportType")], QStringLiteral("Minimal"));
         EXPECT_EQ(pReport->metadata[QStringLiteral("Comment")], QStringLiteral("x"));
         EXPECT_EQ(pReport->metadata.count(QStringLiteral("LogMessages")), 0u);
+    }
+}
+
+// Without a receiver the page tells of the crash and promises no sending:
+// no report's contents, no comment, no send button; its OK, Return or Escape
+// answer it as a cancel does, so that the client drops the dump.
+TEST_F(CrashReportDialog, WithoutAReceiverThePageOnlyTellsOfTheCrash)
+{
+    struct TCase
+    {
+        const char* name;
+        std::function<void()> answer;
+    };
+    const TCase cases[] = {
+        {"OK", [this] { clickItem(pageItem("cancelButton")); }},
+        {"Return", [this] { QTest::keyClick(m_pWindow.get(), Qt::Key_Return); }},
+        {"Escape", [this] { QTest::keyClick(m_pWindow.get(), Qt::Key_Escape); }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QSignalSpy requested(m_pDialog.get(), &TCrashReportDialogController::requestSendCrashReport);
+        m_pDialog->showDialog(report({{QStringLiteral("LogMessages"), twoLogMessages}}), false);
+        ASSERT_TRUE(m_pDialog->isShown());
+        EXPECT_TRUE(showsText(m_pDialog->dialogItem(), QStringLiteral("description"), "text",
+                              QStringLiteral("crashreport_dialog_description_no_receiver")));
+        for (const char* hidden : {"reportContent", "commentField", "sendFullReportButton"})
+            EXPECT_FALSE(pageItem(hidden)->isVisible()) << hidden;
+        ASSERT_TRUE(pageItem("cancelButton")->isVisible());
+        EXPECT_TRUE(showsText(m_pDialog->dialogItem(), QStringLiteral("cancelLabel"), "text", QStringLiteral("ok")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_pDialog->dialogItem()->hasActiveFocus(); }))
+            << "the page has no keys";
+
+        c.answer();
+
+        EXPECT_FALSE(m_pDialog->isShown());
+        ASSERT_EQ(requested.count(), 1);
+        EXPECT_FALSE(requested.at(0).at(0).toBool());
     }
 }
 

@@ -198,6 +198,12 @@ TEST_F(TDialogReadability, EveryDialogPageReadsOnAPictureOfTheWindow)
              pDialog->showDialog(pReport);
              return std::unique_ptr<TDialogControllerBase>(std::move(pDialog));
          }},
+        {"crash report without a receiver",
+         [](QQmlEngine* pEngine, QQuickItem* pRoot) {
+             auto pDialog = std::make_unique<TCrashReportDialogController>(pEngine, pRoot);
+             pDialog->showDialog(std::make_shared<::shared::TCrashReportData>(), false);
+             return std::unique_ptr<TDialogControllerBase>(std::move(pDialog));
+         }},
         {"news",
          [](QQmlEngine* pEngine, QQuickItem* pRoot) {
              auto pStorage = std::make_shared<orvan::news::TNewsStorage>(std::make_shared<::shared::TClockService>());

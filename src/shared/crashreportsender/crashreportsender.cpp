@@ -88,8 +88,27 @@ std::unique_ptr<QHttpMultiPart> TCrashReportSender::buildMultiPart(const QByteAr
     return pForm;
 }
 
+bool TCrashReportSender::isReceiverAddress(const QUrl& receiverUrl)
+{
+    return !receiverUrl.scheme().isEmpty();
+}
+
+bool TCrashReportSender::checkReceiverAddress(const QUrl& receiverUrl)
+{
+    if (isReceiverAddress(receiverUrl))
+        return true;
+    if (receiverUrl.isEmpty())
+        qCInfo(lcCrashReportSender) << "No crash-report receiver is configured; the crash report is not sent.";
+    else
+        qCWarning(lcCrashReportSender).noquote() << "The crash-report receiver" << receiverUrl.toString()
+                                                 << "names no protocol; the crash report is not sent.";
+    return false;
+}
+
 void TCrashReportSender::sendCrashReport(const QUrl& receiverUrl, bool includeDumpFiles)
 {
+    if (!checkReceiverAddress(receiverUrl))
+        return;
     QByteArray minidump;
     QByteArray sessionDump;
     if (includeDumpFiles) {
@@ -102,16 +121,9 @@ void TCrashReportSender::sendCrashReport(const QUrl& receiverUrl, bool includeDu
 
 QNetworkReply* TCrashReportSender::post(const QNetworkRequest& request, std::unique_ptr<QHttpMultiPart> form)
 {
-    // An installation without a receiver leaves "crashReportUrl" empty; a post
-    // would only fail with an unknown protocol.
-    if (request.url().scheme().isEmpty()) {
-        if (request.url().isEmpty())
-            qCInfo(lcCrashReportSender) << "No crash-report receiver is configured; the crash report is not sent.";
-        else
-            qCWarning(lcCrashReportSender).noquote() << "The crash-report receiver" << request.url().toString()
-                                                     << "names no protocol; the crash report is not sent.";
+    // A post would only fail with an unknown protocol.
+    if (!checkReceiverAddress(request.url()))
         return nullptr;
-    }
     // Deleting a form while its reply still reads from it would leave the
     // reply reading freed memory: the old reply is stopped first, and its
     // form lives on as the reply's child.

@@ -36,13 +36,20 @@ public:
     [[nodiscard]] std::unique_ptr<QHttpMultiPart>
     buildMultiPart(const QByteArray& minidump, const QByteArray& sessionDump, bool includeDumpFiles) const;
 
+    // Whether a report can be posted to the address: an installation without
+    // a receiver leaves "crashReportUrl" empty, and an address without a
+    // protocol cannot be posted to.
+    [[nodiscard]] static bool isReceiverAddress(const QUrl& receiverUrl);
+    // The same, saying in the log why no report is sent.
+    static bool checkReceiverAddress(const QUrl& receiverUrl);
+
     // Reads the dump files when they are included, builds the form and posts
-    // it to the receiver.
+    // it to the receiver; without a receiver it reads and sends nothing.
     void sendCrashReport(const QUrl& receiverUrl, bool includeDumpFiles);
 
     // Posts the form as the pending one; an upload still running is aborted
-    // and its form released with it. A receiver address without a protocol
-    // (none configured) posts nothing and returns null.
+    // and its form released with it. Without a receiver address it posts
+    // nothing and returns null.
     QNetworkReply* post(const QNetworkRequest& request, std::unique_ptr<QHttpMultiPart> form);
 
     // The form of the upload in progress, or null.
