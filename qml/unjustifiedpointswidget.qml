@@ -26,11 +26,17 @@ OrvanSidebarWidget {
         anchors.margins: 2
         spacing: 2
 
+        // One line in a narrow sidebar: the days stay whole, the count's
+        // caption gives way first.
         Row {
             spacing: 6
             height: 12
+            width: parent.width
             Text {
                 objectName: "openPvpSituations"
+                width: Math.min(implicitWidth, parent.width - currentSkull.width - skullTimeLeft.implicitWidth
+                                                - 2 * parent.spacing)
+                elide: Text.ElideRight
                 text: qsTrId("open_pvp_situations").arg(unjustified.ctrl ? unjustified.ctrl.openPvpSituationCount : 0)
                 color: OrvanStyle.widgetTextColor
                 font.pixelSize: 9
@@ -39,6 +45,7 @@ OrvanSidebarWidget {
                 MouseArea { id: situationsArea; anchors.fill: parent; hoverEnabled: true }
             }
             Image {
+                id: currentSkull
                 objectName: "currentSkull"
                 width: 11
                 height: 11
@@ -48,6 +55,7 @@ OrvanSidebarWidget {
                 MouseArea { id: skullArea; anchors.fill: parent; hoverEnabled: true }
             }
             Text {
+                id: skullTimeLeft
                 readonly property int days: unjustified.ctrl ? unjustified.ctrl.skullDuration : 0
                 text: (days > 1 ? qsTrId("skull_time_left_plural") : qsTrId("skull_time_left")).arg(days)
                 color: OrvanStyle.widgetTextColor

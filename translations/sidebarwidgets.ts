@@ -39,7 +39,7 @@
 <message id="battlelist_need_premium"><translation>You need a premium account to open another battle list.</translation></message>
 <message id="sidebar_widget_closed_for_room"><translation>%1 did not fit into the sidebar and was closed. It stays in your sidebar layout; open it again when there is room.</translation></message>
 <message id="unjustified_caption"><translation>Unjustified Points</translation></message>
-<message id="open_pvp_situations"><translation>Open PvP situations: %1</translation></message>
+<message id="open_pvp_situations"><translation>Open PvP: %1</translation></message>
 <message id="open_pvp_situations_tooltip"><translation>Fights you started that are still open</translation></message>
 <message id="no_skull_tooltip"><translation>You have no skull</translation></message>
 <message id="current_skull_tooltip"><translation>Your current skull</translation></message>

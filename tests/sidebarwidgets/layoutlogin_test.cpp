@@ -466,6 +466,29 @@ protected:
         return lines;
     }
 
+    // A sidebar is narrow: a text that runs past the widget's side is cut
+    // mid-word ("7 days le"). Elided texts fit by their own means.
+    static void expectEveryTextWithinTheWidgetsWidth(QQuickItem* pWidget)
+    {
+        QCoreApplication::processEvents();
+        orvan::testsupport::detail::findVisibleText(pWidget, [pWidget](QQuickItem* pText, const QString& text) {
+            if (text.isEmpty() || !pText->inherits("QQuickText"))
+                return false;
+            const qreal painted = pText->property("paintedWidth").toReal();
+            qreal left = 0;
+            const int alignment = pText->property("horizontalAlignment").toInt();
+            if (alignment == Qt::AlignRight)
+                left = pText->width() - painted;
+            else if (alignment == Qt::AlignHCenter)
+                left = (pText->width() - painted) / 2;
+            const QRectF shown = pText->mapRectToItem(pWidget, QRectF(left, 0, painted, pText->height()));
+            EXPECT_GE(shown.left(), -0.5) << "runs past the widget's left side: " << text.toStdString();
+            EXPECT_LE(shown.right(), pWidget->width() + 0.5)
+                << "runs past the widget's right side: " << text.toStdString();
+            return false;
+        });
+    }
+
     // What the player sees of the case's kind after a login.
     void expectTheKindAsTheLayoutRuleSays()
     {
@@ -478,6 +501,7 @@ protected:
             ASSERT_NE(pWidget->widgetQuickItem(), nullptr);
             EXPECT_TRUE(QTest::qWaitFor([&] { return pWidget->widgetQuickItem()->isVisible(); }));
             EXPECT_FALSE(statusLines().contains(qtTrId("battlelist_need_premium")));
+            expectEveryTextWithinTheWidgetsWidth(pWidget->widgetQuickItem());
             break;
         }
         case EOutcome::NeedsPremium:
