@@ -3,6 +3,7 @@
 #include "shared/sharedlogging.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPointer>
@@ -124,6 +125,47 @@ void handOnKeyboard(QWindow& window, const std::function<void()>& handOn)
         new TKeyboardRequest(window, handOn);
 }
 
+// Gives the file dialog's name field the keyboard, the name selected, so
+// that typing replaces it.
+void focusName(QFileDialog& dialog)
+{
+    QPointer<QLineEdit> pName = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (pName == nullptr || dialog.windowHandle() == nullptr)
+        return;
+    handOnKeyboard(*dialog.windowHandle(), [pName] {
+        if (pName == nullptr)
+            return;
+        pName->setFocus(Qt::ActiveWindowFocusReason);
+        pName->selectAll();
+    });
+}
+
+// A notice of the file dialog's own ("File not found") takes the keyboard
+// while it shows; without a window manager nobody hands it back when the
+// notice closes, and the dialog takes keys only once clicked into.
+class TNameAfterNotice : public QObject
+{
+public:
+    explicit TNameAfterNotice(QFileDialog& dialog)
+        : QObject(&dialog)
+        , m_Dialog(dialog)
+    {
+        setObjectName(QStringLiteral("nameAfterNotice"));
+        dialog.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override
+    {
+        if (pWatched == &m_Dialog && pEvent->type() == QEvent::WindowUnblocked && m_Dialog.isVisible())
+            focusName(m_Dialog);
+        return false;
+    }
+
+private:
+    QFileDialog& m_Dialog;
+};
+
 } // namespace
 
 void returnKeyboardAfterWidgetDialog(QQuickWindow* pWindow)
@@ -144,19 +186,14 @@ void selectNameInWidgetFileDialog(QQuickWindow* pWindow)
         if (pDialog == nullptr || !pDialog->isVisible() || pDialog->windowHandle() == nullptr ||
             pDialog->windowHandle()->transientParent() != pWindow)
             continue;
-        // The field's name in Qt's own dialog.
-        QPointer<QLineEdit> pName = pDialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        if (pName == nullptr)
+        if (pDialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) == nullptr)
             continue;
+        if (pDialog->findChild<QObject*>(QStringLiteral("nameAfterNotice"), Qt::FindDirectChildrenOnly) == nullptr)
+            new TNameAfterNotice(*pDialog);
         // A dialog shown again may get the keyboard with none of its widgets
         // given the focus: it would take keys only once clicked into, and a
         // click puts the cursor into the name.
-        handOnKeyboard(*pDialog->windowHandle(), [pName] {
-            if (pName == nullptr)
-                return;
-            pName->setFocus(Qt::ActiveWindowFocusReason);
-            pName->selectAll();
-        });
+        focusName(*pDialog);
     }
 }
 

@@ -18,6 +18,7 @@
 #include <QRect>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -276,6 +277,63 @@ TEST_F(WidgetDialogs, TypingReplacesTheNameTheFileDialogKeptFromItsLastUse)
         ASSERT_TRUE(closed());
         pName->setText(backup);
     }
+}
+
+// The dialog's own notice of a name it cannot open ("File not found")
+// takes the keyboard while it shows; once it is answered, the keys go to
+// the name again, selected, without a click.
+TEST_F(WidgetDialogs, AfterItsNoticeOfAMissingFileTheDialogTakesKeysAgain)
+{
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick 2.15\nimport Qt.labs.platform 1.1 as Platform\n"
+                      "Platform.FileDialog { fileMode: Platform.FileDialog.OpenFile }",
+                      QUrl());
+    const std::unique_ptr<QObject> pFileDialog(component.beginCreate(engine.rootContext()));
+    ASSERT_NE(pFileDialog, nullptr) << component.errorString().toStdString();
+    pFileDialog->setParent(m_pOptions);
+    component.completeCreate();
+    pFileDialog->setProperty("folder", QUrl::fromLocalFile(m_Folder.path()));
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(pFileDialog.get(), "open"));
+    selectNameInWidgetFileDialog(&m_Window);
+    QFileDialog* pShown = shownFileDialog();
+    ASSERT_NE(pShown, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == pShown->windowHandle(); },
+                                timeoutMilliseconds));
+    auto* pName = pShown->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(pName, nullptr);
+    const QString missing = m_Folder.filePath(QStringLiteral("missing.zip"));
+    pName->setText(missing);
+    // The notice runs its own event loop inside the dialog's Return: it is
+    // answered from a timer, once it shows with the keyboard.
+    bool answered = false;
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget* pNotice = QApplication::activeModalWidget();
+        if (answered || pNotice == nullptr || pNotice == pShown || !pNotice->isVisible() ||
+            QGuiApplication::focusWindow() != pNotice->windowHandle())
+            return;
+        answered = true;
+        QTest::keyClick(pNotice->windowHandle(), Qt::Key_Return);
+    });
+    answer.start();
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, timeoutMilliseconds)) << "no notice of the missing file";
+    answer.stop();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeModalWidget() == pShown; }, timeoutMilliseconds));
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == pShown->windowHandle(); },
+                                timeoutMilliseconds))
+        << "the file dialog never got the keyboard back";
+    for (const char key : {'o', 't', 'h', 'e', 'r'})
+        if (QWindow* pFocus = QGuiApplication::focusWindow())
+            QTest::keyClick(pFocus, key);
+    EXPECT_EQ(pName->text().toStdString(), "other");
+    QTest::keyClick(pShown, Qt::Key_Escape);
+    if (pShown->isVisible())
+        QTest::keyClick(pShown, Qt::Key_Escape);
 }
 
 } // namespace
