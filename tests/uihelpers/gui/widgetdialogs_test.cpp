@@ -299,8 +299,8 @@ TEST_F(WidgetDialogs, AfterItsNoticeOfAMissingFileTheDialogTakesKeysAgain)
     selectNameInWidgetFileDialog(&m_Window);
     QFileDialog* pShown = shownFileDialog();
     ASSERT_NE(pShown, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == pShown->windowHandle(); },
-                                timeoutMilliseconds));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == pShown->windowHandle(); }, timeoutMilliseconds));
     auto* pName = pShown->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     ASSERT_NE(pName, nullptr);
     const QString missing = m_Folder.filePath(QStringLiteral("missing.zip"));
@@ -324,8 +324,8 @@ TEST_F(WidgetDialogs, AfterItsNoticeOfAMissingFileTheDialogTakesKeysAgain)
     answer.stop();
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeModalWidget() == pShown; }, timeoutMilliseconds));
 
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == pShown->windowHandle(); },
-                                timeoutMilliseconds))
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == pShown->windowHandle(); }, timeoutMilliseconds))
         << "the file dialog never got the keyboard back";
     for (const char key : {'o', 't', 'h', 'e', 'r'})
         if (QWindow* pFocus = QGuiApplication::focusWindow())
