@@ -2,10 +2,12 @@
 """Checks the naming rules of .clang-tidy on a small fixture: clang-tidy must
 refuse exactly the names that rules-fixture.cpp marks "refused: NAME ..." on
 their line, and take every other name. A rule loosened, tightened or broken
-(a configuration clang-tidy cannot read) shows as a difference. Cheap: the
-fixture includes nothing.
+(a configuration clang-tidy cannot read) shows as a difference. With
+--libclang the same holds for libclang_naming.py, the reading of the rules
+with which the unreached report checks the product's names in its own parse.
+Cheap: the fixture includes nothing.
 
-    check_naming_rules.py --root REPOSITORY [--clang-tidy PATH]
+    check_naming_rules.py --root REPOSITORY [--clang-tidy PATH] [--libclang]
 
 Exits 0 when the findings are the marked names, 1 with each difference on a
 line of its own. Standard library only.
@@ -52,10 +54,29 @@ def differences(expected, reported):
     return lines
 
 
+def libclang_output(root, clang_tidy, fixture):
+    """libclang_naming.py's refusals in the fixture, in clang-tidy's form."""
+    import libclang_naming
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+    from function_lengths import LIBCLANG
+    import clang.cindex
+    if not clang.cindex.Config.loaded:
+        clang.cindex.Config.set_library_file(LIBCLANG)
+    try:
+        rules = libclang_naming.read_rules(os.path.join(root, ".clang-tidy"), clang_tidy)
+    except libclang_naming.Unsupported as error:
+        return "the rules cannot be read: %s" % error
+    found, errors = libclang_naming.check_file(fixture, ["-std=c++17"], rules)
+    return "\n".join(["%s:%d:%d: error: %s" % (fixture, line, column, text) for line, column, text in found] +
+                     errors)
+
+
 def main(argv):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--root", required=True)
     parser.add_argument("--clang-tidy", default="clang-tidy")
+    parser.add_argument("--libclang", action="store_true",
+                        help="check libclang_naming.py's reading of the rules too")
     arguments = parser.parse_args(argv[1:])
     fixture = os.path.join(arguments.root, "tools", "naming", "rules-fixture.cpp")
     with open(fixture, encoding="utf-8") as stream:
@@ -68,13 +89,19 @@ def main(argv):
     except OSError as error:
         print("cannot run %s: %s" % (arguments.clang_tidy, error))
         return 1
-    found = differences(expected, reported_refusals(result.stdout, fixture))
-    if found:
-        print(result.stdout)
-    for line in found:
-        print(line)
-    print("naming rules: %d names refused as marked, %d differences" % (len(expected), len(found)))
-    return 1 if found else 0
+    outputs = [("clang-tidy", result.stdout)]
+    if arguments.libclang:
+        outputs.append(("libclang", libclang_output(arguments.root, arguments.clang_tidy, fixture)))
+    failed = False
+    for name, output in outputs:
+        found = differences(expected, reported_refusals(output, fixture))
+        if found:
+            print(output)
+            failed = True
+        for line in found:
+            print("%s: %s" % (name, line))
+        print("naming rules (%s): %d names refused as marked, %d differences" % (name, len(expected), len(found)))
+    return 1 if failed else 0
 
 
 if __name__ == "__main__":

@@ -13,6 +13,12 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from check_naming_rules import main  # noqa: E402
 
+try:
+    import clang.cindex  # noqa: F401
+    LIBCLANG = True
+except ImportError:
+    LIBCLANG = False
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 
@@ -37,7 +43,7 @@ class NamingRules(unittest.TestCase):
                 stream.write(configuration)
             output = io.StringIO()
             with contextlib.redirect_stdout(output):
-                code = main(["check_naming_rules.py", "--root", root])
+                code = main(["check_naming_rules.py", "--root", root] + (["--libclang"] if LIBCLANG else []))
             return code, output.getvalue()
 
     def test_the_repository_configuration_passes(self):
@@ -60,7 +66,21 @@ class NamingRules(unittest.TestCase):
                 code, output = self.run_with_configuration(lambda text: text.replace(old, new))
                 self.assertEqual(code, 1, output)
                 for line in expected_lines:
-                    self.assertIn(line, output)
+                    self.assertIn("clang-tidy: " + line, output)
+                    # The compiler's own loop index is in code libclang
+                    # does not show, and the product's parse cannot see.
+                    if LIBCLANG and "__i0" not in line:
+                        self.assertIn("libclang: " + line, output)
+
+    @unittest.skipUnless(LIBCLANG, "libclang's Python module is not installed")
+    def test_a_rule_the_libclang_reading_lacks_fails_it(self):
+        # Rules for class names: clang-tidy applies them, the product check
+        # in the unreached report's parse cannot, and must not pass unseen.
+        code, output = self.run_with_configuration(lambda text: text.replace(
+            "CheckOptions:", "CheckOptions:\n  - { key: readability-identifier-naming.ClassCase, value: CamelCase }"))
+        self.assertEqual(code, 1, output)
+        self.assertIn("the rules cannot be read: rules for Class names", output)
+        self.assertRegex(output, r"naming rules \(clang-tidy\): \d+ names refused as marked, 0 differences")
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The unreached-function report over a tiny tree: a used function, an unused
-one, QML bindings, virtual overrides and the entry-point list."""
+one, QML bindings, virtual overrides and the entry-point list; and the naming
+rules checked in the same parse (--naming)."""
 
 import json
 import os
@@ -11,6 +12,7 @@ import tempfile
 import unittest
 
 TOOL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "unreached.py")
+REPOSITORY = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 QT_INCLUDE = "/usr/include/x86_64-linux-gnu/qt5"
 
 
@@ -110,6 +112,7 @@ signals:
     void oldStyle();
 private:
     int m_Member = 0;
+    int m_badField = 0;
 };
 
 // Its slots and signals the message queue's generated routes connect.
@@ -145,7 +148,7 @@ void TListener::neverCalled() {}
 int TModel::score() const { return usedHelper(); }
 int TModel::hidden() const { return 0; }
 void TModel::refresh() { emit emittedOnly(); }
-void TModel::notFromQml() {}
+void TModel::notFromQml() { int bad_local = 0; (void)bad_local; }
 bool TModel::event(QEvent* event) { return QObject::event(event); }
 void TModel::onQmlSlot() {}
 void TModel::connectedSlot() {}
@@ -182,6 +185,8 @@ TEST = r"""
 
 void testSeam()
 {
+    int test_local = 0;
+    (void)test_local;
     demo::TModel model;
     model.notFromQml();
 }
@@ -222,6 +227,7 @@ class UnreachedReport(unittest.TestCase):
             os.makedirs(os.path.dirname(os.path.join(cls.root, path)), exist_ok=True)
             with open(os.path.join(cls.root, path), "w") as stream:
                 stream.write(text)
+        shutil.copy(os.path.join(REPOSITORY, ".clang-tidy"), cls.root)
         build = os.path.join(cls.root, "build")
         os.makedirs(build)
         units = [os.path.join(cls.root, "src/demo/demo.cpp"), os.path.join(cls.root, "tests/demo/demo_test.cpp")]
@@ -260,6 +266,13 @@ class UnreachedReport(unittest.TestCase):
             cls.checked_returncode = checked.returncode
             cls.checked_rows = {line.split()[1]: line.split(" ", 2)[2] for line in checked.stdout.splitlines()
                                 if line.startswith("src/")}
+        cls.clang_tidy = shutil.which("clang-tidy")
+        if cls.clang_tidy:
+            named = subprocess.run(command + ["--tests", "--check", "--naming", "--clang-tidy", cls.clang_tidy],
+                                   capture_output=True, text=True)
+            cls.named_output = named.stdout + named.stderr
+            cls.named_returncode = named.returncode
+            cls.refused = [line for line in named.stdout.splitlines() if "invalid case style" in line]
 
     @classmethod
     def tearDownClass(cls):
@@ -300,6 +313,27 @@ class UnreachedReport(unittest.TestCase):
             self.skipTest("needs ninja")
         self.assertEqual(self.checked_rows, self.test_rows, self.checked_output)
         self.assertEqual(self.checked_returncode, 1, self.checked_output)
+
+    def test_the_same_parse_checks_the_names_under_src_once_each(self):
+        if not self.clang_tidy:
+            self.skipTest("needs clang-tidy, which reads the rules")
+
+        def place(path, text):
+            with open(os.path.join(self.root, path)) as stream:
+                for number, line in enumerate(stream, start=1):
+                    if text in line:
+                        return "%s:%d:%d" % (path, number, line.index(text) + 1)
+            raise AssertionError(text)
+
+        # Not the test's local, nor Qt's names: only what is declared under
+        # src/; the header's member once, though two units include it.
+        self.assertEqual(self.refused, [
+            place("src/demo/demo.cpp", "bad_local") + ": invalid case style for local variable 'bad_local'",
+            place("src/demo/demo.h", "m_badField") + ": invalid case style for private member 'm_badField'",
+        ], self.named_output)
+        self.assertIn("naming: 2 names refused under src/", self.named_output)
+        self.assertEqual(self.named_returncode, 1, self.named_output)
+        self.assertNotIn("invalid case style", self.output)
 
     def test_reached_ones_are_left_out(self):
         for name in ("::usedHelper", "::twice", "TListener::heard", "IListener::heard", "TModel::score", "scoreChanged",

@@ -3,6 +3,7 @@
 
     unreached.py --build BUILD_FOLDER [--jobs 3] [--source ROOT] [--tests]
                  [--entry-points FILE] [--only REGEX] [--raw FILE] [--check]
+                 [--naming] [--clang-tidy PATH]
 
 Reads the build folder's compile_commands.json and parses every product unit
 with clang's own parser (libclang, Debian's python3-clang-14), as
@@ -32,8 +33,15 @@ a function is listed apart, marked "(tests only)"). Names in the entry-point fil
 (by default tools/unreached/entry-points.txt: a qualified name and a one-line
 reason per line) are left out of the report and counted apart.
 
+With --naming the same parse checks the names declared under src/ against
+the naming rules of .clang-tidy (tools/naming/libclang_naming.py: what
+clang-tidy's readability-identifier-naming refuses, proven on
+tools/naming/rules-fixture.cpp), so that the product code is parsed once for
+both checks; each refusal is printed as "FILE:LINE:COLUMN: TEXT".
+
 Prints "FILE:LINE QUALIFIED_NAME KIND" sorted, then a count by area; exits 0,
-or with --check 1 when a row is printed or a unit parsed with errors.
+or with --check 1 when a row or a refused name is printed or a unit parsed
+with errors.
 """
 
 import argparse
@@ -56,7 +64,9 @@ except ImportError:
     sys.exit("unreached: needs libclang's Python module (apt-get install python3-clang-14)")
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "naming"))
 from function_lengths import LIBCLANG, unit_arguments  # noqa: E402
+import libclang_naming  # noqa: E402
 
 K = cindex.CursorKind
 FUNCTION_KINDS = {K.FUNCTION_DECL, K.CXX_METHOD, K.FUNCTION_TEMPLATE}
@@ -214,7 +224,7 @@ def header_owners(build_root, entries):
     return owners
 
 
-def scan_unit(entry, source_root, build_root, number=None, owners=None, precompiled=None):
+def scan_unit(entry, source_root, build_root, number=None, owners=None, precompiled=None, naming_rules=None):
     index = cindex.Index.create()
     os.chdir(entry["directory"])
     arguments = unit_arguments(entry) + EXTRA_ARGUMENTS
@@ -238,6 +248,8 @@ def scan_unit(entry, source_root, build_root, number=None, owners=None, precompi
     names = set()      # spellings of references clang could not resolve (templates)
     overrides = {}     # usr -> [(base usr, base file)]
     properties = []    # (class usr, property name, accessor names)
+    refused = []       # "FILE:LINE:COLUMN: TEXT" of names the naming rules refuse
+    named_kinds = {K.VAR_DECL, K.PARM_DECL, K.FIELD_DECL, K.VARIABLE_REF} if naming_rules else set()
     file_cache = {}
 
     def place(cursor):
@@ -295,6 +307,12 @@ def scan_unit(entry, source_root, build_root, number=None, owners=None, precompi
             if path is not None and path != main_file and owners.get(path, number) != number:
                 continue
             user = in_user if path is None else user_of(path, tests_root)
+            if kind in named_kinds and path is not None and path.startswith(src_root):
+                text = libclang_naming.check_cursor(child, naming_rules, cursor.kind)
+                if text:
+                    location = child.location
+                    refused.append("%s:%d:%d: %s" % (os.path.relpath(path, source_root), location.line,
+                                                     location.column, text))
             if kind == K.CXX_ACCESS_SPEC_DECL:
                 marks = annotations(child)
                 section = "signal" if "qt_signal" in marks else "slot" if "qt_slot" in marks else None
@@ -338,7 +356,7 @@ def scan_unit(entry, source_root, build_root, number=None, owners=None, precompi
     taken = {user: {usr for usr, count in references[user].items() if count > calls[user].get(usr, 0)}
              for user in references}
     return (entry["file"], declared, set(calls["product"]), taken["product"], names, overrides, properties, errors,
-            set(calls["tests"]), taken["tests"], "templates resolved")
+            set(calls["tests"]), taken["tests"], "templates resolved", refused)
 
 
 QML_WORD = re.compile(r"[A-Za-z_][A-Za-z0-9_]*")
@@ -421,6 +439,16 @@ def table_routes(source_root):
     return used, queue_names
 
 
+def naming_rules_of(source_root, clang_tidy):
+    """The naming rules that apply under src/: the source tree's .clang-tidy,
+    read as clang-tidy reads it. A .clang-tidy further down would give a
+    folder other rules, which this check does not follow: refused."""
+    for directory, _, files in os.walk(os.path.join(source_root, "src")):
+        if ".clang-tidy" in files:
+            raise libclang_naming.Unsupported("%s has rules of its own" % os.path.join(directory, ".clang-tidy"))
+    return libclang_naming.read_rules(os.path.join(source_root, ".clang-tidy"), clang_tidy)
+
+
 def read_entry_points(path):
     entries = {}
     if path and os.path.exists(path):
@@ -447,6 +475,10 @@ def main():
     parser.add_argument("--only", help="parse only the units whose path matches this expression")
     parser.add_argument("--check", action="store_true",
                         help="exit 1 when a function is unreached or a unit parsed with errors (for the tests)")
+    parser.add_argument("--naming", action="store_true",
+                        help="check the names declared under src/ against .clang-tidy's naming rules too")
+    parser.add_argument("--clang-tidy", default="clang-tidy",
+                        help="the clang-tidy that reads .clang-tidy's rules for --naming")
     parser.add_argument("--raw", help="keep the parse's findings in this file, and read them from it when it "
                         "exists (to try other allow-lists without parsing again)")
     args = parser.parse_args()
@@ -463,6 +495,13 @@ def main():
                and not DATA_ONLY_UNIT.search(entry["file"])
                and (args.only is None or re.search(args.only, entry["file"]))]
     cindex.Config.set_library_file(LIBCLANG)
+    naming_rules = None
+    if args.naming:
+        try:
+            naming_rules = naming_rules_of(source_root, args.clang_tidy)
+        except libclang_naming.Unsupported as error:
+            print("unreached: the naming rules cannot be checked here: %s" % error)
+            return 1
     started = time.time()
     loaded = bool(args.raw and os.path.exists(args.raw))
     if loaded:
@@ -478,7 +517,7 @@ def main():
             order = sorted(range(len(entries)), key=lambda number: -walked[number])
             with multiprocessing.Pool(args.jobs) as pool:
                 scanned = pool.starmap(scan_unit, [(entries[number], source_root, build_root, number, owners,
-                                                    precompiled) for number in order], chunksize=1)
+                                                    precompiled, naming_rules) for number in order], chunksize=1)
             results = [None] * len(entries)
             for number, result in zip(order, scanned):
                 results[number] = result
@@ -490,6 +529,7 @@ def main():
     declared, called, taken, names, overrides, properties = {}, set(), set(), set(), {}, []
     test_called, test_taken = set(), set()
     parse_failures = 0
+    refused = set()
     for result in results:
         unit, unit_declared, unit_called, unit_taken, unit_names, unit_overrides, unit_properties, errors = \
             result[:8]
@@ -508,6 +548,8 @@ def main():
         if len(result) > 8:
             test_called |= result[8]
             test_taken |= result[9]
+        if len(result) > 11:
+            refused.update(result[11])
 
     from_qml = qml_names(source_root)
     from_strings, property_texts = string_names(source_root)
@@ -603,7 +645,11 @@ def main():
            len(rows), ", %d more reached only from tests/" % len(test_rows) if args.tests else "", allowed))
     print("unreached: by kind: " + ", ".join("%s %d" % item for item in sorted(kinds.items())))
     print("unreached: by area: " + ", ".join("%s %d" % item for item in sorted(areas.items())))
-    if args.check and (rows or parse_failures):
+    if args.naming:
+        for line in sorted(refused):
+            print(line)
+        print("naming: %d names refused under src/ (the naming rules of .clang-tidy)" % len(refused))
+    if args.check and (rows or parse_failures or refused):
         return 1
     return 0
 
