@@ -162,12 +162,21 @@ def precompiled_header_form(arguments):
     return None
 
 
-def make_precompiled_headers(all_entries, folder):
+def make_precompiled_headers(all_entries, folder, entries=None):
     """The build's clang precompiled headers made again, into folder, with
     the parser's extra definitions (the build's own were made without them):
     {the build's file: ours}. The headers' parse is most of a unit's; each is
-    made once here instead. Empty where the build's compiler is not the clang
-    of libclang (GCC's files are not clang's) or making one fails."""
+    made once here instead, and only where one of entries (by default all)
+    uses it: the tests' own is not made for the product's units. Empty where
+    the build's compiler is not the clang of libclang (GCC's files are not
+    clang's) or making one fails."""
+    used = None
+    if entries is not None:
+        used = set()
+        for entry in entries:
+            form = precompiled_header_form(entry.get("arguments") or shlex.split(entry["command"]))
+            if form:
+                used.add(os.path.normpath(os.path.join(entry["directory"], form[0])))
     made = {}
     version = re.search(r"llvm-(\d+)", LIBCLANG)
     for entry in all_entries:
@@ -181,6 +190,8 @@ def make_precompiled_headers(all_entries, folder):
         if not version or "clang version %s." % version.group(1) not in banner:
             continue
         output = arguments[arguments.index("-o") + 1]
+        if used is not None and os.path.normpath(os.path.join(entry["directory"], output)) not in used:
+            continue
         ours = os.path.join(folder, "%d.pch" % len(made))
         command = list(arguments)
         command[command.index("-o") + 1] = ours
@@ -510,7 +521,7 @@ def main():
     else:
         owners = header_owners(build_root, entries)
         with tempfile.TemporaryDirectory() as folder:
-            precompiled = make_precompiled_headers(all_entries, folder)
+            precompiled = make_precompiled_headers(all_entries, folder, entries)
             # The units that walk the most headers first, so that no long one
             # is left alone at the end.
             walked = collections.Counter(owners.values())
