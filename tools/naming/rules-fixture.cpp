@@ -113,7 +113,10 @@ struct TPair
 #define FIXTURE_DECLARE_LOCAL(name) int name = 0
 #define FIXTURE_BODY_LOCAL int body_local = 0
 
-inline int places(int& ref_param, const int const_param, int* ptr_param, int = 0) // refused: ref_param const_param ptr_param
+inline int places(int& ref_param,                // refused: ref_param
+                  const int const_param,          // refused: const_param
+                  int* ptr_param,                 // refused: ptr_param
+                  int = 0)
 {
     const int CONST_LOCAL = 1;                   // refused: CONST_LOCAL
     constexpr int CONSTEXPR_LOCAL = 1;           // refused: CONSTEXPR_LOCAL
@@ -124,7 +127,8 @@ inline int places(int& ref_param, const int const_param, int* ptr_param, int = 0
     int* const POINTER_LOCAL = &ref_param;       // refused: POINTER_LOCAL
     static const int S_TABLE[2] = {1, 2};        // refused: S_TABLE
     const int C_TABLE[2] = {1, 2};               // refused: C_TABLE
-    auto lambda = [init_capture = 1, &ref_capture = ref_param](int lambda_param) { // refused: init_capture ref_capture lambda_param
+    auto lambda = [init_capture = 1,             // refused: init_capture
+                   &ref_capture = ref_param](int lambda_param) { // refused: ref_capture lambda_param
         int lambda_local = 0;                    // refused: lambda_local
         return init_capture + ref_capture + lambda_param + lambda_local;
     };
