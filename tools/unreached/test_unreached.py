@@ -212,6 +212,25 @@ route demo receivedPingMessage
 """
 
 
+EXPECTED_ROWS = {
+    "demo::unusedHelper": "function",
+    "demo::neverTwice": "function",
+    "demo::TModel::notFromQml": "invokable",
+    "demo::TModel::lonelySlot": "slot",
+    "demo::TModel::emittedOnly": "signal",
+    "demo::TModel::hidden": "method",
+    "demo::TModel::hiddenChanged": "signal",
+    "demo::IListener::neverCalled": "virtual",
+    "demo::TListener::neverCalled": "virtual",
+    "demo::TBaseModel::unusedHook": "virtual",
+    "demo::TIntModel::unusedHook": "virtual",
+    "demo::TNamed::unnamed": "method",
+    "demo::TNamed::unnamedChanged": "signal",
+    "demo::THandler::handleLonelyMessage": "slot",
+    "demo::THandler::neverRequested": "signal",
+}
+
+
 class UnreachedReport(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -268,8 +287,14 @@ class UnreachedReport(unittest.TestCase):
                                 if line.startswith("src/")}
         cls.clang_tidy = shutil.which("clang-tidy")
         if cls.clang_tidy:
-            named = subprocess.run(command + ["--tests", "--check", "--naming", "--clang-tidy", cls.clang_tidy],
-                                   capture_output=True, text=True)
+            # Every unreached function listed as an entry point, so that only
+            # the refused names can fail the check.
+            every_entry = os.path.join(cls.root, "every-entry.txt")
+            with open(every_entry, "w") as stream:
+                stream.write("".join("%s listed\n" % name for name in EXPECTED_ROWS))
+                stream.write("demo::allowedEntry listed\n")
+            named = subprocess.run(command + ["--tests", "--check", "--naming", "--clang-tidy", cls.clang_tidy,
+                                              "--entry-points", every_entry], capture_output=True, text=True)
             cls.named_output = named.stdout + named.stderr
             cls.named_returncode = named.returncode
             cls.refused = [line for line in named.stdout.splitlines() if "invalid case style" in line]
@@ -284,24 +309,7 @@ class UnreachedReport(unittest.TestCase):
         self.assertIn("1 left out as entry points", self.output)
 
     def test_reported_rows_and_their_kinds(self):
-        expected = {
-            "demo::unusedHelper": "function",
-            "demo::neverTwice": "function",
-            "demo::TModel::notFromQml": "invokable",
-            "demo::TModel::lonelySlot": "slot",
-            "demo::TModel::emittedOnly": "signal",
-            "demo::TModel::hidden": "method",
-            "demo::TModel::hiddenChanged": "signal",
-            "demo::IListener::neverCalled": "virtual",
-            "demo::TListener::neverCalled": "virtual",
-            "demo::TBaseModel::unusedHook": "virtual",
-            "demo::TIntModel::unusedHook": "virtual",
-            "demo::TNamed::unnamed": "method",
-            "demo::TNamed::unnamedChanged": "signal",
-            "demo::THandler::handleLonelyMessage": "slot",
-            "demo::THandler::neverRequested": "signal",
-        }
-        self.assertEqual(self.rows, expected, self.output)
+        self.assertEqual(self.rows, EXPECTED_ROWS, self.output)
 
     def test_what_only_a_test_reaches_is_listed_apart(self):
         expected = {name: kind for name, kind in self.rows.items() if name != "demo::TModel::notFromQml"}
@@ -332,6 +340,8 @@ class UnreachedReport(unittest.TestCase):
             place("src/demo/demo.h", "m_badField") + ": invalid case style for private member 'm_badField'",
         ], self.named_output)
         self.assertIn("naming: 2 names refused under src/", self.named_output)
+        # No function is left unreached there: the names alone fail it.
+        self.assertIn(", 0 unreached, ", self.named_output)
         self.assertEqual(self.named_returncode, 1, self.named_output)
         self.assertNotIn("invalid case style", self.output)
 
