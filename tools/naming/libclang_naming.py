@@ -52,12 +52,11 @@ VARIABLE_KINDS = [
 OTHER_KINDS = [
     "AbstractClass", "Class", "ClassMethod", "ConstantPointerParameter", "ConstexprFunction",
     "ConstexprMethod", "ConstexprVariable", "Enum", "EnumConstant", "Function", "GlobalFunction",
-    "InlineNamespace", "LocalConstantPointer", "Macro", "Method", "Namespace", "ObjcIvar", "ParameterPack",
+    "InlineNamespace", "Macro", "Method", "Namespace", "ObjcIvar", "ParameterPack",
     "PrivateMethod", "ProtectedMethod", "PublicMethod", "ScopedEnumConstant", "Struct",
     "TemplateParameter", "TemplateTemplateParameter", "TypeAlias", "TypeTemplateParameter", "Typedef",
     "Union", "ValueTemplateParameter", "VirtualMethod",
 ]
-OTHER_KINDS = [kind for kind in OTHER_KINDS if kind not in VARIABLE_KINDS]
 STYLE_PARTS = ("Case", "Prefix", "Suffix", "IgnoredRegexp", "HungarianPrefix")
 # Options of the check that change nothing here at their default value.
 NEUTRAL_OPTIONS = {"GetConfigPerFile": "true", "IgnoreFailedSplit": "false", "IgnoreMainLikeFunctions": "false",
