@@ -70,10 +70,7 @@ void TMinimapTileStorage::setWorldMapStorage(std::shared_ptr<worldmap::TWorldMap
 void TMinimapTileStorage::onStoredFieldChanged(const TWorldMapCoordinate& field)
 {
     try {
-        // The floor first: most changes of a full map lie on other floors.
-        // A field that left the stored map keeps what the minimap knows of it.
-        if (field.getZ() == m_CurrentFloor && m_pWorldMapStorage && m_pWorldMapStorage->hasField(field))
-            updateField(field);
+        onFieldChanged(field);
     } catch (const std::exception& e) {
         qCWarning(lcMinimapTileStorage) << "Could not take the change of the field" << field.getX() << field.getY()
                                         << field.getZ() << ":" << e.what();
@@ -120,7 +117,9 @@ qint32 TMinimapTileStorage::getCurrentFloor() const
 
 void TMinimapTileStorage::onFieldChanged(const TWorldMapCoordinate& field)
 {
-    if (field.getZ() == m_CurrentFloor)
+    // The floor first: most changes of a full map lie on other floors.
+    // A field that left the stored map keeps what the minimap knows of it.
+    if (field.getZ() == m_CurrentFloor && m_pWorldMapStorage && m_pWorldMapStorage->hasField(field))
         updateField(field);
 }
 
