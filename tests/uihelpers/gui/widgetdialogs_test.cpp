@@ -103,6 +103,26 @@ protected:
         m_pName->setFocus();
     }
 
+    // The platform file dialog as the client makes it, within the options
+    // dialog's item: it takes the item's window as its own parent once
+    // complete. Opens in the backup's folder.
+    std::unique_ptr<QObject> makePlatformFileDialog(QQmlEngine& engine)
+    {
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick 2.15\nimport Qt.labs.platform 1.1 as Platform\n"
+                          "Platform.FileDialog { fileMode: Platform.FileDialog.OpenFile\n"
+                          "  nameFilters: ['Archives (*.zip)', 'All files (*)'] }",
+                          QUrl());
+        std::unique_ptr<QObject> pFileDialog(component.beginCreate(engine.rootContext()));
+        EXPECT_NE(pFileDialog, nullptr) << component.errorString().toStdString();
+        if (pFileDialog == nullptr)
+            return nullptr;
+        pFileDialog->setParent(m_pOptions);
+        component.completeCreate();
+        pFileDialog->setProperty("folder", QUrl::fromLocalFile(m_Folder.path()));
+        return pFileDialog;
+    }
+
     // Shows the backup's folder and waits until its file is listed.
     QRect showBackup(QAbstractItemView*& pList)
     {
@@ -214,18 +234,8 @@ TEST_F(WidgetDialogs, EveryWayOfClosingTheFileDialogGivesTheKeyboardBack)
 TEST_F(WidgetDialogs, TypingReplacesTheNameTheFileDialogKeptFromItsLastUse)
 {
     QQmlEngine engine;
-    QQmlComponent component(&engine);
-    component.setData("import QtQuick 2.15\nimport Qt.labs.platform 1.1 as Platform\n"
-                      "Platform.FileDialog { fileMode: Platform.FileDialog.OpenFile\n"
-                      "  nameFilters: ['Archives (*.zip)', 'All files (*)'] }",
-                      QUrl());
-    // Within the options dialog's item, as the client's is: the dialog takes
-    // the item's window as its own parent once complete.
-    const std::unique_ptr<QObject> pFileDialog(component.beginCreate(engine.rootContext()));
-    ASSERT_NE(pFileDialog, nullptr) << component.errorString().toStdString();
-    pFileDialog->setParent(m_pOptions);
-    component.completeCreate();
-    pFileDialog->setProperty("folder", QUrl::fromLocalFile(m_Folder.path()));
+    const std::unique_ptr<QObject> pFileDialog = makePlatformFileDialog(engine);
+    ASSERT_NE(pFileDialog, nullptr);
     const auto isShown = [&] { return pFileDialog->property("visible").toBool(); };
 
     // Returns the name field once the dialog has the keyboard.
@@ -285,15 +295,8 @@ TEST_F(WidgetDialogs, TypingReplacesTheNameTheFileDialogKeptFromItsLastUse)
 TEST_F(WidgetDialogs, AfterItsNoticeOfAMissingFileTheDialogTakesKeysAgain)
 {
     QQmlEngine engine;
-    QQmlComponent component(&engine);
-    component.setData("import QtQuick 2.15\nimport Qt.labs.platform 1.1 as Platform\n"
-                      "Platform.FileDialog { fileMode: Platform.FileDialog.OpenFile }",
-                      QUrl());
-    const std::unique_ptr<QObject> pFileDialog(component.beginCreate(engine.rootContext()));
-    ASSERT_NE(pFileDialog, nullptr) << component.errorString().toStdString();
-    pFileDialog->setParent(m_pOptions);
-    component.completeCreate();
-    pFileDialog->setProperty("folder", QUrl::fromLocalFile(m_Folder.path()));
+    const std::unique_ptr<QObject> pFileDialog = makePlatformFileDialog(engine);
+    ASSERT_NE(pFileDialog, nullptr);
 
     ASSERT_TRUE(QMetaObject::invokeMethod(pFileDialog.get(), "open"));
     selectNameInWidgetFileDialog(&m_Window);
