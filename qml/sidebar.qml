@@ -172,8 +172,6 @@ Item {
             // From the top, the widgets that fit whole into the room stay;
             // from the first that does not, each is closed.
             function closeWidgetsThatDoNotFitWhole(room) {
-                if (!sidebar.checkBoundsEnabled)
-                    return
                 var list = sortedChildren(false)
                 var bottom = 0
                 for (var i = 0; i < list.length; ++i) {
