@@ -262,15 +262,11 @@ Item {
                                     source: badgeIcon
                                     MouseArea { id: badgeArea; anchors.fill: parent; hoverEnabled: true }
                                     // The server's name as plain text, never as markup.
-                                    ToolTip {
+                                    OrvanToolTip {
                                         objectName: "badgeTooltip"
                                         visible: badgeArea.containsMouse
-                                        closePolicy: OrvanStyle.toolTipClosePolicy
-                                        contentItem: Text {
-                                            text: badgeName
-                                            textFormat: Text.PlainText
-                                            color: OrvanStyle.textColor
-                                        }
+                                        text: badgeName
+                                        textFormat: Text.PlainText
                                     }
                                 }
                             }

@@ -61,6 +61,7 @@ Column {
                             isUnknown: modelData.isUnknown
                         }
                         Tooltip {
+                            maxWidth: OrvanStyle.tooltipReadingWidth
                             anchors.fill: parent
                             text: modelData.raceName
                             useRichText: false

@@ -157,6 +157,7 @@ FocusScope {
                             }
                             Tooltip {
                                 objectName: "markerTooltip" + index
+                                maxWidth: OrvanStyle.tooltipReadingWidth
                                 anchors.fill: parent
                                 text: qsTrId("cyclopedia_map_information_panel_map_marker_tooltip")
                             }
@@ -195,6 +196,7 @@ FocusScope {
                             }
                             Tooltip {
                                 objectName: "show_" + modelData.kind + "_tooltip"
+                                maxWidth: OrvanStyle.tooltipReadingWidth
                                 anchors.fill: parent
                                 text: qsTrId(modelData.tooltip)
                             }
@@ -378,6 +380,7 @@ FocusScope {
                                 }
                                 Tooltip {
                                     objectName: modelData.name + "Tooltip"
+                                    maxWidth: OrvanStyle.tooltipReadingWidth
                                     anchors.fill: parent
                                     text: qsTrId(modelData.tooltip)
                                 }
@@ -412,6 +415,7 @@ FocusScope {
                     }
                     Tooltip {
                         objectName: "floorSliderTooltip"
+                        maxWidth: OrvanStyle.tooltipReadingWidth
                         anchors.fill: parent
                         text: qsTrId("cyclopedia_map_change_layer_tooltip")
                     }
@@ -537,18 +541,20 @@ FocusScope {
             visible: false
             x: Math.min(mapMouse.mouseX + 12, parent.width - width)
             y: Math.min(mapMouse.mouseY + 12, parent.height - height)
-            width: tooltipText.implicitWidth + 8
-            height: tooltipText.implicitHeight + 6
-            color: OrvanStyle.fieldBackgroundColor
-            border.color: OrvanStyle.borderColor
+            width: tooltipText.width + 2 * OrvanStyle.tooltipMargin
+            height: tooltipText.implicitHeight + 2 * OrvanStyle.tooltipMargin
+            color: OrvanStyle.tooltipBackgroundColor
+            border.color: OrvanStyle.tooltipBorderColor
             Text {
                 id: tooltipText
                 anchors.centerIn: parent
+                width: Math.min(implicitWidth, OrvanStyle.tooltipReadingWidth)
+                wrapMode: Text.Wrap
                 // The controller's texts are escaped markup whose lines end
                 // in "\n", which styled text would fold into a space.
                 text: page.currentTooltip.replace(/\n/g, "<br>")
                 textFormat: Text.StyledText
-                color: OrvanStyle.textColor
+                color: OrvanStyle.tooltipTextColor
                 font.pixelSize: 12
             }
         }

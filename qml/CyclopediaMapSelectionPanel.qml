@@ -60,6 +60,7 @@ Column {
             font.pixelSize: 11
             Tooltip {
                 objectName: "areaDonationsTooltip"
+                maxWidth: OrvanStyle.tooltipReadingWidth
                 anchors.fill: parent
                 text: panel.isArea ? panel.selectedItem.areaDonationsTooltip : ""
                 useRichText: true
@@ -74,6 +75,7 @@ Column {
                 label: panel.isArea ? panel.selectedItem.areaDonationString : ""
                 Tooltip {
                     objectName: "donationProgressTooltip"
+                    maxWidth: OrvanStyle.tooltipReadingWidth
                     anchors.fill: parent
                     text: panel.isArea ? qsTrId("donation_progress_tooltip").arg(panel.selectedItem.areaDonationString)
                                          .arg(panel.selectedItem.areaDonationThreshold)

@@ -48,6 +48,7 @@ Rectangle {
             color: OrvanStyle.textColor
             font.pixelSize: 11
             Tooltip {
+                maxWidth: OrvanStyle.tooltipReadingWidth
                 anchors.fill: parent
                 text: panel.caption
             }

@@ -339,6 +339,7 @@ Item {
                             font.pixelSize: 11
                             Tooltip {
                                 objectName: "lootRarityTooltip"
+                                maxWidth: OrvanStyle.tooltipReadingWidth
                                 anchors.fill: parent
                                 text: modelData.rarityTooltip
                             }
@@ -376,6 +377,7 @@ Item {
                                     }
                                     Tooltip {
                                         objectName: "lootTooltip"
+                                        maxWidth: OrvanStyle.tooltipReadingWidth
                                         anchors.fill: parent
                                         text: modelData.isEmpty ? ""
                                               : modelData.name + "\n" + modelData.dropCountString
@@ -419,6 +421,7 @@ Item {
                         font.pixelSize: 12
                         Tooltip {
                             objectName: "raceCharmTooltip"
+                            maxWidth: OrvanStyle.tooltipReadingWidth
                             anchors.fill: parent
                             text: page.race ? page.race.bonusEffectDescription : ""
                         }

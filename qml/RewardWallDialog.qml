@@ -19,27 +19,9 @@ OrvanDialogFrame {
     }
 
     // The wall's hover texts run long (a reward's contents, the active
-    // bonuses); they wrap at a reading width instead of stretching across the
-    // window. On the client's dark tooltip ground the reward that applies, in
-    // light grey, stands out from the one in grey that does not. They close
-    // as the attached tooltips' shared one does, which leaves Escape to the
-    // wall.
-    component WallToolTip: ToolTip {
-        id: wallTip
-        x: parent ? (parent.width - width) / 2 : 0
-        width: Math.min(implicitWidth, 320 + leftPadding + rightPadding)
-        padding: OrvanStyle.tooltipMargin
-        closePolicy: parent ? parent.ToolTip.toolTip.closePolicy : Popup.NoAutoClose
-        contentItem: Text {
-            text: wallTip.text
-            wrapMode: Text.Wrap
-            color: OrvanStyle.lightTextColor
-        }
-        background: Rectangle {
-            color: OrvanStyle.tooltipBackgroundColor
-            border.color: OrvanStyle.tooltipBorderColor
-        }
-    }
+    // bonuses): the client's tooltip wraps them at its reading width. On its
+    // dark ground the reward that applies, in light grey, stands out from
+    // the one in grey that does not.
 
     width: 640
     caption: qsTrId("rewardwall_caption")
@@ -75,7 +57,7 @@ OrvanDialogFrame {
                     anchors.fill: parent
                     hoverEnabled: true
                 }
-                WallToolTip {
+                OrvanToolTip {
                     visible: streakLengthHover.containsMouse
                     text: dialog.controller ? dialog.controller.rewardStreakLengthHoverText() : qsTrId("dummy_unknown")
                 }
@@ -134,7 +116,7 @@ OrvanDialogFrame {
                     anchors.fill: parent
                     hoverEnabled: true
                 }
-                WallToolTip {
+                OrvanToolTip {
                     visible: streakStateHover.containsMouse
                     text: dialog.controller ? dialog.controller.rewardStreakStateHoverText() : qsTrId("dummy_unknown")
                 }
@@ -175,7 +157,7 @@ OrvanDialogFrame {
             anchors.fill: parent
             hoverEnabled: true
         }
-        WallToolTip {
+        OrvanToolTip {
             visible: jokerHover.containsMouse
             text: dialog.controller ? dialog.controller.jokersNeededCurrencyViewhHoverText() : qsTrId("dummy_unknown")
         }
@@ -223,7 +205,7 @@ OrvanDialogFrame {
                     hoverEnabled: true
                     onContainsMouseChanged: dialog.hoveredBonus = containsMouse ? index : -1
                 }
-                WallToolTip {
+                OrvanToolTip {
                     visible: bonusHover.containsMouse
                     text: dialog.controller ? dialog.controller.restingBonusHoverText(dialog.hoveredBonus)
                                             : qsTrId("dummy_unknown")
@@ -292,7 +274,7 @@ OrvanDialogFrame {
                     hoverEnabled: true
                     onClicked: if (slot.ready && dialog.controller) dialog.controller.collectRewardButtonClicked()
                 }
-                WallToolTip {
+                OrvanToolTip {
                     visible: rewardHover.containsMouse
                     text: dialog.controller ? dialog.controller.dailyRewardHoverText(index) + "<br>"
                                               + dialog.controller.dailyRewardStateHoverText(index)
@@ -357,7 +339,7 @@ OrvanDialogFrame {
                 readonly property string tooltip: modelData.changedBySupport
                                                   ? qsTrId("rewardwall_history_changed_by_support_tooltip") : ""
                 HoverHandler { id: historyHover }
-                WallToolTip {
+                OrvanToolTip {
                     visible: historyHover.hovered && historyRow.tooltip !== ""
                     text: historyRow.tooltip
                 }
@@ -387,7 +369,7 @@ OrvanDialogFrame {
             objectName: "moreTokensButton"
             label: "+"
             width: 30
-            WallToolTip {
+            OrvanToolTip {
                 visible: moreHover.containsMouse
                 text: qsTrId("rewardwall_get_more_instant_reward_access_tooltip")
             }

@@ -3,7 +3,7 @@ import QtQuick.Window 2.15
 import "qrc:/qmlcomponents"
 
 // A help marker's hover text: shown beside the marker while the mouse rests
-// on it, kept inside the window.
+// on it, kept inside the window, in the client's tooltip look.
 MouseArea {
     id: area
 
@@ -39,19 +39,19 @@ MouseArea {
         onVisibleChanged: if (visible) area.placeTip()
         onWidthChanged: if (visible) area.placeTip()
         onHeightChanged: if (visible) area.placeTip()
-        width: tipText.width + 8
-        height: tipText.implicitHeight + 6
-        color: OrvanStyle.fieldBackgroundColor
-        border.color: OrvanStyle.borderColor
+        width: tipText.width + 2 * OrvanStyle.tooltipMargin
+        height: tipText.implicitHeight + 2 * OrvanStyle.tooltipMargin
+        color: OrvanStyle.tooltipBackgroundColor
+        border.color: OrvanStyle.tooltipBorderColor
         z: 10000
         Text {
             id: tipText
             anchors.centerIn: parent
-            width: Math.min(implicitWidth, 260)
+            width: Math.min(implicitWidth, OrvanStyle.tooltipReadingWidth)
             wrapMode: Text.Wrap
             text: area.text
             textFormat: Text.PlainText
-            color: OrvanStyle.textColor
+            color: OrvanStyle.tooltipTextColor
             font.pixelSize: 12
         }
     }

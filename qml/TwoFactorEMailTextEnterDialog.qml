@@ -99,11 +99,11 @@ OrvanDialogFrame {
             readonly property real room: dialog.contentWidth - newCodeButton.width - 6
             x: newCodeButton.width + 6
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(tooltipText.implicitWidth, room - 12) + 12
+            width: Math.min(tooltipText.implicitWidth, room - 12, OrvanStyle.tooltipReadingWidth) + 12
             height: tooltipText.height + 8
             z: 10
-            color: OrvanStyle.fieldBackgroundColor
-            border.color: OrvanStyle.borderColor
+            color: OrvanStyle.tooltipBackgroundColor
+            border.color: OrvanStyle.tooltipBorderColor
             Text {
                 id: tooltipText
                 x: 6
@@ -112,7 +112,7 @@ OrvanDialogFrame {
                 text: qsTrId("request_two_factor_email_code_request_new_code_button_tooltip")
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                color: OrvanStyle.textColor
+                color: OrvanStyle.tooltipTextColor
                 font.pixelSize: 12
             }
         }

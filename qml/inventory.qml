@@ -159,10 +159,17 @@ OrvanSidebarPanel {
             visible: false
             z: 5
             anchors { left: slotColumns.left; top: slotColumns.bottom }
-            width: warningText.implicitWidth + 8; height: warningText.implicitHeight + 6
+            width: warningText.width + 8; height: warningText.implicitHeight + 6
             color: OrvanStyle.tooltipBackgroundColor
             border.color: OrvanStyle.tooltipBorderColor
-            Text { id: warningText; x: 4; y: 3; color: OrvanStyle.lightTextColor; font.pixelSize: 10 }
+            Text {
+                id: warningText
+                x: 4; y: 3
+                width: Math.min(implicitWidth, OrvanStyle.tooltipReadingWidth)
+                wrapMode: Text.Wrap
+                color: OrvanStyle.tooltipTextColor
+                font.pixelSize: 10
+            }
             MouseArea {
                 anchors.fill: parent
                 onClicked: {

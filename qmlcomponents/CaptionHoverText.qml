@@ -2,6 +2,8 @@ import QtQuick 2.15
 import "qrc:/qmlcomponents"
 
 // The text of a caption's icon, shown beside it while the mouse rests on it.
+// A popup, so that the map view, which clips its captions, does not cut it
+// and it stays inside the window.
 MouseArea {
     id: area
 
@@ -10,20 +12,12 @@ MouseArea {
     anchors.fill: parent
     hoverEnabled: true
 
-    Rectangle {
+    OrvanToolTip {
+        objectName: "toolTip"
         visible: area.containsMouse && area.text !== ""
         x: area.width + 4
-        width: tipText.implicitWidth + 8
-        height: tipText.implicitHeight + 6
-        color: OrvanStyle.fieldBackgroundColor
-        border.color: OrvanStyle.borderColor
-        Text {
-            id: tipText
-            anchors.centerIn: parent
-            text: area.text
-            textFormat: Text.PlainText
-            color: OrvanStyle.textColor
-            font.pixelSize: 12
-        }
+        y: 0
+        text: area.text
+        textFormat: Text.PlainText
     }
 }

@@ -26,6 +26,7 @@ Rectangle {
 
     Tooltip {
         id: helpTooltip
+        maxWidth: OrvanStyle.tooltipReadingWidth
         anchors.fill: parent
         text: button.text
         useRichText: button.useRichText

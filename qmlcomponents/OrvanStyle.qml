@@ -35,10 +35,6 @@ QtObject {
     readonly property color lightTextColor: "#e0e0e0"
     readonly property color linkColor: "#8fc0ff"
 
-    // How a tooltip closes: never on Escape, which stays the dialog's or the
-    // window's.
-    readonly property int toolTipClosePolicy: Popup.CloseOnPressOutsideParent | Popup.CloseOnReleaseOutsideParent
-
     // How long a search or picker field waits after the last keystroke
     // before it acts on what was typed.
     readonly property int searchDelay: 500
@@ -70,10 +66,17 @@ QtObject {
     readonly property color purple2: "#c080ff"
     readonly property color blue: "#3050ff"
 
-    // Tooltips: a dark box with a light border around light text.
+    // Tooltips: a dark box with a light border around light text, wrapped
+    // at a reading width, never across the window; every kind (the attached
+    // one, "Tooltip", OrvanToolTip, ToolTipArea) takes these.
     readonly property color tooltipBackgroundColor: "#1c2733"
     readonly property color tooltipBorderColor: "#8a9bb0"
+    readonly property color tooltipTextColor: lightTextColor
     readonly property int tooltipMargin: 4
+    readonly property int tooltipReadingWidth: 320
+    // How a tooltip closes: never on Escape, which stays the dialog's or the
+    // window's.
+    readonly property int tooltipClosePolicy: Popup.CloseOnPressOutsideParent | Popup.CloseOnReleaseOutsideParent
     // Narrow tooltips (the skills rows) wrap at this width.
     readonly property int tooltipRestrictedWidth: 240
 

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import com.quenmar.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
@@ -203,10 +204,10 @@ PreyHuntingTaskSlotLayout {
                         hoverEnabled: true
                         onClicked: helper.selectedRaceIndex = index
                         onContainsMouseChanged: view.setHovered("races", containsMouse)
-                    }
-                    TooltipTemplate {
-                        visible: cellArea.containsMouse
-                        text: model.name
+                        // The shared tooltip: a box of the cell's own wrapped
+                        // the name at the cell's width, under the next cells.
+                        ToolTip.visible: containsMouse
+                        ToolTip.text: model.name
                     }
                 }
             }

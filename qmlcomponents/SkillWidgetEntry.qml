@@ -120,7 +120,7 @@ Item {
         Rectangle {
             visible: boostArea.containsMouse
             y: parent.height
-            width: boostTip.implicitWidth + 8
+            width: boostTip.width + 8
             height: boostTip.implicitHeight + 6
             color: OrvanStyle.tooltipBackgroundColor
             border.color: OrvanStyle.tooltipBorderColor
@@ -128,8 +128,10 @@ Item {
                 id: boostTip
                 x: 4
                 y: 3
+                width: Math.min(implicitWidth, OrvanStyle.tooltipRestrictedWidth)
+                wrapMode: Text.Wrap
                 text: qsTrId("store_xp_boost_tooltip")
-                color: OrvanStyle.lightTextColor
+                color: OrvanStyle.tooltipTextColor
                 font.pixelSize: 11
             }
         }

@@ -3,7 +3,8 @@ import "qrc:/qmlcomponents"
 
 // The text tooltip: a bordered box around one wrapping text, sized to it.
 // The text's width is the smaller of the window's and tooltipMaxWidth (0: no
-// limit), less the margins. Without useRichText the format is detected, which
+// limit), less the margins; the client's tooltips give it the style's
+// reading width. Without useRichText the format is detected, which
 // suits only the client's own texts: pages escape server and player text.
 Rectangle {
     id: tooltip
@@ -32,7 +33,7 @@ Rectangle {
         y: tooltip.margin
         width: Math.min(implicitWidth, tooltip.widthLimit)
         text: tooltip.text
-        color: OrvanStyle.lightTextColor
+        color: OrvanStyle.tooltipTextColor
         wrapMode: Text.Wrap
         textFormat: tooltip.useRichText ? Text.RichText : Text.AutoText
     }

@@ -1,26 +1,26 @@
 #include "qmlregistration/registerqmltypes.h"
 
-#include "authenticationui/authenticationui.h"
-#include "newsui/newsui.h"
-#include "chatsession/speechbubbleoverlay.h"
 #include "analysersui/analysersui.h"
+#include "authenticationui/authenticationui.h"
 #include "characterinfoui/characterinfoui.h"
+#include "chatsession/speechbubbleoverlay.h"
 #include "cyclopediaui/cyclopediaui.h"
 #include "dailyrewardui/dailyrewardui.h"
 #include "exaltationui/exaltationui.h"
 #include "friendsui/friendsui.h"
-#include "preyui/preyui.h"
-#include "skillwheelui/skillwheelui.h"
 #include "game/skillswidgetentry.h"
 #include "game/tutorialhelperqmlservice.h"
 #include "gamewindow/gamewindow.h"
 #include "gamewindowbase/gamewindowbase.h"
+#include "highscoresui/highscoresui.h"
 #include "hotkeysui/hotkeysui.h"
 #include "imbuingui/imbuingui.h"
 #include "marketui/marketui.h"
 #include "minimapui/minimapui.h"
+#include "newsui/newsui.h"
 #include "optionsui/optionsui.h"
 #include "outfitsui/outfitsui.h"
+#include "preyui/preyui.h"
 #include "qmlcomponents/appearanceinstanceinfoqmltypes.h"
 #include "qmlcomponents/appearanceinstancerenderer.h"
 #include "qmlcomponents/dynamicallyloadedimagequickitem.h"
@@ -41,11 +41,11 @@
 #include "qmlservices/orvanenums.h"
 #include "qmlservices/texthelperqmlservice.h"
 #include "questlogui/questlogui.h"
-#include "teamfinderui/teamfinderui.h"
-#include "highscoresui/highscoresui.h"
 #include "sidebarpanels/sidebarpanels.h"
 #include "sidebarwidgets/sidebarwidgets.h"
+#include "skillwheelui/skillwheelui.h"
 #include "storeui/storeui.h"
+#include "teamfinderui/teamfinderui.h"
 #include "tradeui/tradeui.h"
 #include "worldmapoverlays/lightmappainteditem.h"
 #include "worldmapoverlays/numericaleffectoverlay.h"
@@ -207,19 +207,46 @@ void registerQmlTypes()
 
 void prepareQmlEngine(QQmlEngine& engine)
 {
-    // A shown tooltip that closes on Escape takes the key as a shortcut,
-    // ahead of the focus, only to close itself: a dialog then needs a second
-    // Escape, and the game window none reaches.
+    // The attached tooltips of all pages share one popup per engine, made
+    // on first use in the Controls' default look: a white box as wide as
+    // its text, across the map and the chat. Here it takes the client's
+    // look and reading width once, for every page. A shown tooltip that
+    // closed on Escape would take the key as a shortcut, ahead of the
+    // focus, only to close itself: a dialog then needs a second Escape,
+    // and the game window none reaches.
+    // The setting item lives as long as the popup and holds the look's
+    // items, which are made in its context and keep their bindings there.
     QQmlComponent component(&engine);
-    component.setData(QByteArrayLiteral("import QtQuick 2.15\n"
-                                        "import QtQuick.Controls 2.15\n"
-                                        "import \"qrc:/qmlcomponents\"\n"
-                                        "Item { Component.onCompleted: ToolTip.toolTip.closePolicy = "
-                                        "OrvanStyle.toolTipClosePolicy }"),
-                      QUrl());
-    const std::unique_ptr<QObject> pSetting(component.create());
-    if (!pSetting)
-        qCWarning(lcTooltips).noquote() << "The shared tooltip keeps Escape:" << component.errorString();
+    component.setData(
+        QByteArrayLiteral("import QtQuick 2.15\n"
+                          "import QtQuick.Controls 2.15\n"
+                          "import \"qrc:/qmlcomponents\"\n"
+                          "Item {\n"
+                          "  id: setting\n"
+                          "  readonly property ToolTip tip: ToolTip.toolTip\n"
+                          "  Component { id: textComponent; OrvanToolTipText { } }\n"
+                          "  Component { id: backgroundComponent; OrvanToolTipBackground { } }\n"
+                          "  Component.onCompleted: {\n"
+                          "    tip.closePolicy = OrvanStyle.tooltipClosePolicy\n"
+                          "    tip.padding = OrvanStyle.tooltipMargin\n"
+                          "    // Held by the setting, drawn by the tooltip.\n"
+                          "    var background = backgroundComponent.createObject(setting, { parent: null })\n"
+                          "    var text = textComponent.createObject(setting,\n"
+                          "      { parent: null, text: Qt.binding(function() { return tip.text }) })\n"
+                          "    tip.background = background\n"
+                          "    tip.contentItem = text\n"
+                          "  }\n"
+                          "}\n"),
+        QUrl());
+    QObject* pSetting = component.create();
+    QObject* pTip = pSetting ? pSetting->property("tip").value<QObject*>() : nullptr;
+    if (!pTip) {
+        qCWarning(lcTooltips).noquote() << "The shared tooltip keeps the default look and Escape:"
+                                        << component.errorString();
+        delete pSetting;
+        return;
+    }
+    pSetting->setParent(pTip);
 }
 
 } // namespace orvan::qmlcomponents
