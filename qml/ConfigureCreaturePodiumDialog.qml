@@ -3,7 +3,7 @@ import "qrc:/qmlcomponents"
 
 // The creature podium: the boss skins the character owns with a name
 // filter, whether the podium and the figure show, and which way the figure
-// looks. OK sends the choice; Cancel and Escape close the dialog.
+// looks. OK and Return send the choice; Cancel and Escape close the dialog.
 OrvanDialogFrame {
     id: dialog
     objectName: "configureCreaturePodiumDialog"
@@ -13,8 +13,8 @@ OrvanDialogFrame {
 
     width: 420
     caption: qsTrId("podium_dialog_caption")
-    returnAccepts: false
 
+    onAccepted: if (controller) controller.onOkClicked()
     onRejected: if (controller) controller.onCancelClicked()
 
     component Toggle: Rectangle {

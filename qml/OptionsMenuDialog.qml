@@ -6,6 +6,7 @@ import "qrc:/qmlcomponents"
 // The options dialog: the categories on the left, the chosen category's page
 // on the right, and below them the advanced switch, the backups and the
 // OK, Apply and Cancel buttons. Pages edit copies; Apply and OK store them.
+// Return acts as OK, Escape as Cancel.
 OrvanDialogFrame {
     id: dialog
 
@@ -78,8 +79,8 @@ OrvanDialogFrame {
     captionSpacing: 10
     spacing: 8
     radius: 0
-    returnAccepts: false
 
+    onAccepted: if (controller) controller.okButtonClicked()
     onRejected: if (controller) controller.cancelButtonClicked()
 
     // The categories and the page fill what the footer rows leave; 10

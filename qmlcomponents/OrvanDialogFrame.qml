@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import "qrc:/qmlcomponents"
 
 // The frame every dialog shares: a bordered box centred in its parent with
@@ -62,6 +63,44 @@ FocusScope {
     Keys.onReturnPressed: if (returnAccepts) accepted(); else event.accepted = false
     Keys.onEnterPressed: if (returnAccepts) accepted(); else event.accepted = false
     Keys.onEscapePressed: if (escapeRejects) rejected(); else event.accepted = false
+
+    // Return presses the default button whatever inside was clicked last.
+    // Most controls let Return rise to the frame, but a closed combo box
+    // keeps the keyboard after a choice and swallows Return; such a control
+    // hands its Return here first. Fields that take Return themselves (text
+    // areas, editable combo boxes, a field with its own Return) keep it.
+    readonly property Item keyboardItem: Window.activeFocusItem
+    onKeyboardItemChanged: routeReturnOf(keyboardItem)
+
+    function isClosedChoice(item) {
+        return item !== null && item.popup !== undefined && item.displayText !== undefined
+               && item.editable === false
+    }
+    // The innermost frame around an item answers for it.
+    function ownsItem(item) {
+        for (var p = item ? item.parent : null; p; p = p.parent)
+            if (p.keyboardItem !== undefined && p.routeReturnOf !== undefined)
+                return p === frame
+        return false
+    }
+    function routeReturnOf(item) {
+        if (!isClosedChoice(item) || !ownsItem(item) || item.Keys.forwardTo.length > 0)
+            return
+        item.Keys.forwardTo = [returnRouter]
+    }
+
+    Item {
+        id: returnRouter
+        function route(event) {
+            var item = frame.keyboardItem
+            if (frame.returnAccepts && frame.isClosedChoice(item) && !item.popup.visible)
+                frame.accepted()
+            else
+                event.accepted = false
+        }
+        Keys.onReturnPressed: route(event)
+        Keys.onEnterPressed: route(event)
+    }
 
     MouseArea {
         anchors.fill: parent
