@@ -16,6 +16,7 @@
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
 #include "spells/spellinfostorage.h"
+#include "storeui/hirelingconfigurationdialogcontroller.h"
 #include "support/fakegamesession.h"
 
 #include <QDir>
@@ -201,6 +202,7 @@ protected:
     {
         m_pOptionsDialog.reset();
         m_pPodium.reset();
+        m_pHireling.reset();
         m_pMessage.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         TDialogTest::TearDown();
@@ -257,6 +259,8 @@ protected:
     std::unique_ptr<TOptionsMenuDialogController> m_pOptionsDialog;
     std::unique_ptr<TConfigureCreaturePodiumDialogController> m_pPodium;
     std::unique_ptr<TMessageDialogController> m_pMessage;
+    std::unique_ptr<THirelingConfigurationDialogController> m_pHireling;
+    std::vector<QString> m_Hirelings;
     std::vector<std::shared_ptr<input::IGameAction>> m_Published;
 };
 
@@ -311,6 +315,21 @@ TEST_F(DialogReturnKey, AfterAClickInsideReturnPressesTheDefaultButton)
                      : dynamic_cast<const input::TGameActionSetCreaturePodiumConfiguration*>(m_Published.back().get());
              return pAction && pAction->getValueE1() == 2;
          }},
+        {"hireling: the sex chosen in its combo box after the name",
+         [&]() -> TDialogControllerBase* {
+             m_pHireling = std::make_unique<THirelingConfigurationDialogController>(m_pEngine.get(), root());
+             QObject::connect(m_pHireling.get(), &THirelingConfigurationDialogController::hirelingConfigurationDone,
+                              [this](store::TOfferID, const QString& name, int sex) {
+                                  m_Hirelings.push_back(QStringLiteral("%1 %2").arg(name).arg(sex));
+                              });
+             m_pHireling->showDialog(401);
+             QQuickItem* pPage = m_pHireling->dialogItem();
+             QQmlProperty::write(findItem(pPage, QStringLiteral("hirelingName")), QStringLiteral("text"),
+                                 QStringLiteral("Tom"));
+             chooseNextInComboBox(findItem(pPage, QStringLiteral("hirelingSex")));
+             return m_pHireling.get();
+         },
+         [&] { return m_Hirelings == std::vector<QString>{QStringLiteral("Tom 2")}; }},
     };
     for (const TCase& testCase : cases) {
         SCOPED_TRACE(testCase.name);
