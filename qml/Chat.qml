@@ -71,19 +71,71 @@ FocusScope {
         color: "#16212d"
     }
 
-    // The tab bar.
+    // The tab bar. However narrow the console, the scroll buttons and room
+    // for one tab come first; the drop place for a secondary channel and the
+    // buttons give up width, down to their least, before the tabs do, and
+    // nothing is drawn beside the console.
     Item {
         id: tabBar
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: console.tabHeight
+        clip: true
+
+        readonly property int scrollButtonWidth: 14
+        readonly property int minimumTabsWidth: OrvanStyle.chatTabMinimumWidth
+        readonly property int controlMinimumWidth: OrvanStyle.chatTabBarControlMinimumWidth
+        readonly property int secondaryTabWidth: 120
+        readonly property int secondaryTabMargin: 4
+        readonly property var sideControls: exivaButton.visible
+                                            ? [secondaryTab, openChannelButton, ignoreListButton, exivaButton]
+                                            : [secondaryTab, openChannelButton, ignoreListButton]
+        readonly property int gaps: secondaryTabMargin + (sideControls.length - 2) * buttons.spacing
+        readonly property real sideRoom: Math.max(0, width - 2 * scrollButtonWidth - minimumTabsWidth - gaps)
+        readonly property real naturalSideWidth: {
+            var sum = 0
+            for (var i = 0; i < sideControls.length; ++i)
+                sum += sideControls[i].naturalWidth
+            return sum
+        }
+        // 1 while every side control has its own width, 0 at their least.
+        readonly property real sideShare: {
+            var least = sideControls.length * controlMinimumWidth
+            if (naturalSideWidth <= sideRoom || naturalSideWidth <= least)
+                return 1
+            return Math.max(0, (sideRoom - least) / (naturalSideWidth - least))
+        }
+        function sideWidth(naturalWidth) {
+            var least = Math.min(naturalWidth, controlMinimumWidth)
+            return Math.floor(least + (naturalWidth - least) * sideShare)
+        }
+        // The scroll buttons bring the next hidden tab on that side whole
+        // into view.
+        function showHiddenTab(toTheRight) {
+            if (tabs.count === 0)
+                return
+            var row = -1
+            for (var i = 0; i < tabs.count; ++i) {
+                var item = tabs.itemAtIndex(i)
+                if (!item)
+                    continue
+                if (toTheRight && item.x + item.width > tabs.contentX + tabs.width + 0.5) {
+                    row = i
+                    break
+                }
+                if (!toTheRight && item.x < tabs.contentX - 0.5)
+                    row = i
+            }
+            if (row >= 0)
+                tabs.positionViewAtIndex(row, toTheRight ? ListView.End : ListView.Beginning)
+        }
 
         Rectangle {
             id: scrollLeft
             objectName: "chatTabsScrollLeft"
-            width: 14; height: parent.height
+            width: tabBar.scrollButtonWidth; height: parent.height
             color: console.tabColor(console.chatChannelTabModel ? console.chatChannelTabModel.leftButtonHighlight : 0)
             Text { anchors.centerIn: parent; text: "<"; color: OrvanStyle.textColor; textFormat: Text.PlainText }
-            MouseArea { anchors.fill: parent; onClicked: tabs.flick(600, 0) }
+            MouseArea { anchors.fill: parent; onClicked: tabBar.showHiddenTab(false) }
         }
         ListView {
             id: tabs
@@ -147,17 +199,18 @@ FocusScope {
             id: scrollRight
             objectName: "chatTabsScrollRight"
             anchors.right: secondaryTab.left
-            width: 14; height: parent.height
+            width: tabBar.scrollButtonWidth; height: parent.height
             color: console.tabColor(console.chatChannelTabModel ? console.chatChannelTabModel.rightButtonHighlight : 0)
             Text { anchors.centerIn: parent; text: ">"; color: OrvanStyle.textColor; textFormat: Text.PlainText }
-            MouseArea { anchors.fill: parent; onClicked: tabs.flick(-600, 0) }
+            MouseArea { anchors.fill: parent; onClicked: tabBar.showHiddenTab(true) }
         }
         // Where a dragged tab splits off; a click offers the channels.
         Rectangle {
             id: secondaryTab
             objectName: "chatSecondaryTab"
-            anchors { right: buttons.left; rightMargin: 4 }
-            width: 120; height: parent.height
+            readonly property int naturalWidth: tabBar.secondaryTabWidth
+            anchors { right: buttons.left; rightMargin: tabBar.secondaryTabMargin }
+            width: tabBar.sideWidth(naturalWidth); height: parent.height
             color: "#1e2b3a"
             border.color: "#4c6680"
             Text {
@@ -183,13 +236,17 @@ FocusScope {
             height: parent.height
             spacing: 2
             NoticeButton {
+                id: openChannelButton
                 objectName: "chatOpenChannelButton"
+                width: tabBar.sideWidth(naturalWidth)
                 height: parent.height
                 label: qsTrId("chat_open_channel_button")
                 onClicked: if (console.chatController) console.chatController.requestChannelList()
             }
             NoticeButton {
+                id: ignoreListButton
                 objectName: "chatIgnoreListButton"
+                width: tabBar.sideWidth(naturalWidth)
                 height: parent.height
                 label: qsTrId("chat_ignore_list_button")
                 color: console.chatController && console.chatController.messageIgnoredFlash && flashPhase.on
@@ -197,7 +254,9 @@ FocusScope {
                 onClicked: if (console.chatController) console.chatController.openWhiteBlacklistDialog()
             }
             NoticeButton {
+                id: exivaButton
                 objectName: "chatExivaOptionsButton"
+                width: tabBar.sideWidth(naturalWidth)
                 height: parent.height
                 visible: console.chatController ? console.chatController.exivaOptionsAvailable : false
                 label: qsTrId("chat_exiva_options_button")

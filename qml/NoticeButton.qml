@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import "qrc:/qmlcomponents"
 
 // A labelled push button of the login notices and prompts. "highlighted"
@@ -11,7 +12,11 @@ Rectangle {
     readonly property bool hovered: area.containsMouse
     signal clicked()
 
-    width: Math.max(80, labelText.implicitWidth + 20)
+    // The width the label asks for; a row short of room may give less, and
+    // the label then ends in an ellipsis with the whole text in a tooltip.
+    readonly property int naturalWidth: Math.max(80, labelText.implicitWidth + 20)
+
+    width: naturalWidth
     // A two-line caption makes the button taller instead of being cut.
     height: Math.max(26, labelText.implicitHeight + 8)
     color: area.containsMouse ? (highlighted ? "#3f7a3f" : OrvanStyle.highlightColor)
@@ -23,6 +28,8 @@ Rectangle {
     Text {
         id: labelText
         anchors.centerIn: parent
+        width: Math.min(implicitWidth, Math.max(0, button.width - 6))
+        elide: Text.ElideRight
         text: button.label
         textFormat: Text.PlainText
         color: OrvanStyle.textColor
@@ -35,4 +42,6 @@ Rectangle {
         hoverEnabled: true
         onClicked: button.clicked()
     }
+    ToolTip.visible: area.containsMouse && labelText.truncated
+    ToolTip.text: label
 }

@@ -44,6 +44,10 @@ QtObject {
     readonly property int minimumClientWindowWidth: 800
     readonly property int minimumClientWindowHeight: 600
     readonly property int sidebarWidth: 176
+    // The chat's tab bar at its narrowest: room for one whole tab, and the
+    // least width of the drop place and of each button beside the tabs.
+    readonly property int chatTabMinimumWidth: 80
+    readonly property int chatTabBarControlMinimumWidth: 24
     // The start screen's column of buttons at its right edge, and the
     // margin around it; the character list keeps clear of it.
     readonly property int startScreenButtonWidth: 180
