@@ -11,6 +11,7 @@ Item {
     property bool large: false
     property bool statesInside: false
     readonly property int barHeight: large ? 16 : 10
+    readonly property int minimumBarWidth: 50
 
     implicitHeight: barHeight + 4
 
@@ -30,8 +31,12 @@ Item {
         visible: display.statesInside
         width: visible ? childrenRect.width : 0
         spacing: 1
+        // The icons that leave both bars their least width; on a narrow bar
+        // the rest are left out rather than pushing the bars off its ends.
+        readonly property int capacity: Math.max(0, Math.floor((display.width - 8 - 2 * display.minimumBarWidth + 1) / 10))
         Repeater {
-            model: display.statesInside && display.statusController ? display.statusController.playerStates : []
+            model: display.statesInside && display.statusController
+                   ? display.statusController.playerStates.slice(0, statesRow.capacity) : []
             delegate: Image { source: modelData.imageSource; width: 9; height: 9; smooth: false }
         }
     }

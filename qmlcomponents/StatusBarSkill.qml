@@ -38,6 +38,9 @@ Item {
         visible: !skill.compact
         anchors { left: icon.right; leftMargin: 2; verticalCenter: parent.verticalCenter }
         width: visible ? 40 : 0
+        // A long value sets smaller rather than over the bar beside it.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 6
         text: skill.text
         color: skill.valueColor(skill.entry ? skill.entry.valueStringColor : 0)
         font.pixelSize: 10

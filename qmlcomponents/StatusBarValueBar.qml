@@ -12,6 +12,7 @@ Rectangle {
     property bool vertical: false
 
     color: "#202020"
+    clip: true
     border.color: "#505050"
     Rectangle {
         objectName: "fill"
@@ -21,9 +22,16 @@ Rectangle {
         height: bar.vertical ? Math.round(bar.height * Math.max(0, Math.min(1, bar.fraction))) : bar.height
         color: bar.barColor
     }
+    // A narrow bar sets its values smaller rather than past its ends.
     Text {
+        objectName: "valueText"
         anchors.centerIn: parent
         rotation: bar.vertical ? -90 : 0
+        width: Math.max(0, (bar.vertical ? bar.height : bar.width) - 4)
+        horizontalAlignment: Text.AlignHCenter
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 6
+        elide: Text.ElideRight
         text: bar.label
         color: OrvanStyle.textColor
         font.pixelSize: Math.max(8, Math.min(11, bar.vertical ? bar.width - 2 : bar.height - 2))
