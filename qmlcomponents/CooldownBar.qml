@@ -12,6 +12,9 @@ Item {
 
     implicitHeight: 26
     height: implicitHeight
+    // Beside a narrow map the spells past its end are left out rather than
+    // drawn over the sidebar.
+    clip: true
 
     component CooldownIcon: Item {
         id: icon

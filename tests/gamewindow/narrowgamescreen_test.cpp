@@ -278,7 +278,7 @@ TEST_F(NarrowGameScreen, TheChatRowsStayInTheConsoleAndEveryTabCanBeReached)
     EXPECT_EQ(m_Published[0]->type(), static_cast<qint32>(orvan::input::EGameActionType::GetChatChannelList));
 }
 
-TEST_F(NarrowGameScreen, TheActionBarsBelowTheMapKeepTheirScrollAndLockButtons)
+TEST_F(NarrowGameScreen, TheBarsBelowTheMapKeepTheirControlsInside)
 {
     m_pActionBars =
         std::make_shared<TActionBarManager>(item("bottomActionBars"), m_pEngine.get(), gameWindow(), m_pOptions,
@@ -301,6 +301,22 @@ TEST_F(NarrowGameScreen, TheActionBarsBelowTheMapKeepTheirScrollAndLockButtons)
         clickItem(findItem(pBar, QStringLiteral("scrollEnd")));
         EXPECT_TRUE(QTest::qWaitFor([&] { return pButtons->property("atXEnd").toBool(); }));
     }
+
+    // Below them the cooldown bar with every spell group and many spells
+    // cooling down.
+    QQuickItem* pCooldowns = item("cooldownBar");
+    ASSERT_TRUE(pCooldowns->isVisible());
+    const auto icons = [](int count) {
+        QVariantList list;
+        for (int icon = 0; icon < count; ++icon)
+            list.append(QVariant::fromValue<QObject*>(nullptr));
+        return list;
+    };
+    pCooldowns->setProperty("spellGroupCooldowns", icons(8));
+    pCooldowns->setProperty("spellCooldowns", icons(20));
+    // The row lays its icons out on the next polish.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pCooldowns->childrenRect().width() >= 28 * 22; }));
+    EXPECT_EQ(drawnOutside(pCooldowns, pPane), "");
 }
 
 // A status bar of every style with all it can show: many state icons,
