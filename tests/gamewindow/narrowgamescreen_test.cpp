@@ -1,8 +1,9 @@
 // The narrowest game screen: two sidebars on each side of a game window
 // just wide enough for a stored layout to open all four. The rows of its
-// centre (the chat's tab row and input line, the action bars below the map,
-// the status bar at the map's top or bottom edge) are drawn inside their
-// pane, and every control of them can be seen and reached.
+// centre (the chat's tab row and input line, the action bars and the
+// cooldown bar below the map, the status bar at the map's top or bottom
+// edge) are drawn inside their pane, and every control of them can be seen
+// and reached.
 #include "dialogtestfixture.h"
 #include "graphicsdialogtest.h"
 
