@@ -18,7 +18,8 @@ Web list versus what the game server sends once a character plays
   Bryn Halloway   60, 129 (0, 94, 114, 3) 3                          61, 129 (19, 86, 132, 7) 2, yes
   Cato Preview    1,  128 (10, 20, 30, 40) 1                         2,  129 (50, 60, 70, 80) 0, no
   the others      their level, 128 (1, 2, 3, 4) 0                    level + 1, 129 (5, 6, 7, 8) 3, no
-  The basic player data says premium (end time 0) for all but Edric Holm of the free account.
+  The basic player data says premium (end time 0) for all but Edric Holm of the free account; its known
+  spells are Aldo's KNIGHT_SPELLS and Bryn's DRUID_SPELLS (below), none for the others.
   (Bryn keeps look 129: the world-map test expects the "wanderer" outfit on her. Her level opens the
   skill wheel, which needs 51 and a promotion.)
 
@@ -642,6 +643,13 @@ WORLDS = [
     {"id": 2, "name": "Standin Preview", "location": "Local", "previewstate": 1, "pvptype": 1},
 ]
 
+# The spells the demo account's played characters know (the basic player
+# data's list): ids of the client's spell table that the character's vocation
+# may cast at its level, so that its spell list shows them with its defaults
+# (only known spells) and marks them castable.
+KNIGHT_SPELLS = (10, 20, 123, 175, 271)       # Aldo Vance, knight of level 9
+DRUID_SPELLS = (1, 2, 3, 4, 10, 20, 42, 44, 88, 113, 120, 121, 172, 174)  # Bryn Halloway, druid of level 61
+
 # The demo account's characters. The "game_" members are what the game server
 # sends once the character plays (its creature's outfit, its level and
 # promotion); they differ from what the web list says, so a list refreshed
@@ -651,12 +659,14 @@ CHARACTERS = [
      "ishidden": False, "ismaincharacter": True, "tutorial": False, "dailyrewardstate": 1,
      "outfitid": 128, "headcolor": 78, "torsocolor": 69, "legscolor": 58, "detailcolor": 76,
      "addonsflags": 0, "vocation_id": 1, "creature_id": 0x10000001,
-     "game_level": 9, "game_promoted": True, "game_outfit": (129, (95, 113, 21, 114), 1)},
+     "game_level": 9, "game_promoted": True, "game_outfit": (129, (95, 113, 21, 114), 1),
+     "game_spells": KNIGHT_SPELLS},
     {"name": "Bryn Halloway", "worldid": 1, "level": 60, "vocation": "Elder Druid", "ismale": False,
      "ishidden": False, "ismaincharacter": False, "tutorial": False, "dailyrewardstate": 0,
      "outfitid": 129, "headcolor": 0, "torsocolor": 94, "legscolor": 114, "detailcolor": 3,
      "addonsflags": 3, "vocation_id": 4, "creature_id": 0x10000002,
-     "game_level": 61, "game_promoted": True, "game_outfit": (129, (19, 86, 132, 7), 2)},
+     "game_level": 61, "game_promoted": True, "game_outfit": (129, (19, 86, 132, 7), 2),
+     "game_spells": DRUID_SPELLS},
     {"name": "Cato Preview", "worldid": 2, "level": 1, "vocation": "None", "ismale": True,
      "ishidden": True, "ismaincharacter": False, "tutorial": True, "dailyrewardstate": 2,
      "outfitid": 128, "headcolor": 10, "torsocolor": 20, "legscolor": 30, "detailcolor": 40,

@@ -361,6 +361,18 @@ class MapLayout(unittest.TestCase):
                                  (character["vocation_id"] + (10 if character["game_promoted"] else 0),
                                   0 if character["name"] == "Edric Holm" else 1))
 
+    def test_the_demo_characters_know_spells(self):
+        # The spell list lists only known spells by default: a played
+        # character that knows none shows an empty list.
+        ids = protocol.load_ids()
+        for character in scenario.all_characters():
+            with self.subTest(character["name"]):
+                _, player = build_world_packets(character, ids)
+                (_, basic), _, _ = testclient.read_server_messages(player)
+                self.assertEqual(basic["spells"], list(character.get("game_spells", ())))
+                if character in scenario.CHARACTERS and character["vocation_id"] != 0:
+                    self.assertTrue(basic["spells"])
+
     def test_type_table_avoids_reserved_ids(self):
         ids = protocol.load_ids()
         all_ids = [entry["id"] for group in ("objects", "outfits") for entry in ids[group].values()]

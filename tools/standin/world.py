@@ -424,9 +424,11 @@ def field_content(character, ids):
 def player_basic(character):
     """Arguments of servermessages.player_data_basic. A character past the
     tutorial has reached the main land (the prey dialog and the reward wall
-    need it); one still to play the tutorial has not."""
+    need it); one still to play the tutorial has not. The known spells are
+    the character's "game_spells", none without."""
     return {"premium": character.get("game_premium", True), "vocation": character["vocation_id"] % 10,
-            "promoted": character["game_promoted"], "flag": not character.get("tutorial", False)}
+            "promoted": character["game_promoted"], "flag": not character.get("tutorial", False),
+            "spells": tuple(character.get("game_spells", ()))}
 
 
 def player_current(character):

@@ -69,8 +69,8 @@ TEST_F(EndToEnd, ASpellAssignedToTheFirstButtonIsCastByItsHotkey)
 {
     ASSERT_NO_FATAL_FAILURE(assignWithTheButtonsMenu(1, 1, "actionbar_contextmenu_spell"));
 
-    // The demo character knows no spell: the list shows every spell once the
-    // filter is off. The first that takes no parameters is chosen.
+    // The list shows every spell, known or not, once the filter is off. The
+    // first that takes no parameters is chosen.
     QQuickItem* pList = nullptr;
     ASSERT_TRUE(waitFor([&] { return (pList = findVisibleItem(root(), QStringLiteral("spellList"))) != nullptr; }))
         << failure(QStringLiteral("spelldialog"));
