@@ -55,8 +55,13 @@ QString describe(const input::IGameAction& action)
                                                                                  : QStringLiteral("99 ") + p->getText();
     if (const auto* p = dynamic_cast<const input::TGameActionChatChannelModeration*>(&action))
         return QStringLiteral("%1 %2 %3").arg(type).arg(p->getChannelId()).arg(p->getPlayerName());
-    if (const auto* p = dynamic_cast<const input::TGameActionChatChannel*>(&action))
-        return QStringLiteral("%1 %2").arg(type).arg(p->getChannel() ? p->getChannel()->getDisplayName() : QString());
+    if (const auto* p = dynamic_cast<const input::TGameActionChatChannel*>(&action)) {
+        const QString text =
+            QStringLiteral("%1 %2").arg(type).arg(p->getChannel() ? p->getChannel()->getDisplayName() : QString());
+        // A server channel by its number too: its name may be a placeholder.
+        const auto* pById = dynamic_cast<const chat::TChannelIDChatChannelIdentifier*>(p->getChannel().get());
+        return pById ? text + QStringLiteral(" #%1").arg(pById->getChannelId()) : text;
+    }
     return QString::number(type);
 }
 
@@ -314,9 +319,10 @@ TEST_F(ChatConsole, SessionChangeSavesTheOpenChannelsAndReopensThem)
     m_pController->setGameSession(pNext);
     m_Published.clear();
     emit pNext->gameLoginSuccessful();
-    EXPECT_EQ(m_Published, (QStringList{QStringLiteral("43 Channel to open"), QStringLiteral("43 Channel to open"),
-                                        QStringLiteral("43 Channel to open"),
-                                        QStringLiteral("43 ") + chat::TLootChannelIdentifier().getDisplayName()}));
+    EXPECT_EQ(m_Published,
+              (QStringList{QStringLiteral("43 Channel to open #3"), QStringLiteral("43 Channel to open #5"),
+                           QStringLiteral("43 Channel to open #9"),
+                           QStringLiteral("43 ") + chat::TLootChannelIdentifier().getDisplayName()}));
 }
 
 TEST_F(ChatConsole, GameActionsOfTheConsole)
@@ -338,8 +344,8 @@ TEST_F(ChatConsole, GameActionsOfTheConsole)
     m_pController->handleGameAction(simple(EGameActionType::ToggleServerLogSubscriptionInCurrentChatChannel));
     storage.findOpenChannelById(5)->setSubscribedToServerLog(true);
     m_pController->handleGameAction(simple(EGameActionType::ToggleServerLogSubscriptionInCurrentChatChannel));
-    EXPECT_EQ(m_Published,
-              (QStringList{QStringLiteral("45 Trade"), QStringLiteral("48 Trade"), QStringLiteral("49 Trade")}));
+    EXPECT_EQ(m_Published, (QStringList{QStringLiteral("45 Trade #5"), QStringLiteral("48 Trade #5"),
+                                        QStringLiteral("49 Trade #5")}));
 
     const int trade = m_pController->tabs()->currentRowId();
     m_pController->handleGameAction(simple(EGameActionType::DisplayNextChatChannelTab));

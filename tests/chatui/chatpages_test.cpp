@@ -26,6 +26,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <map>
+
 namespace orvan::gamewindow::test {
 namespace {
 
@@ -160,9 +162,29 @@ TEST_F(TDialogTest, OpenChannelDialogNameWinsAndNamesArePlain)
     const chat::TChatChannelIdentifierList channels{
         chat::TChannelIDChatChannelIdentifier::create(0, QStringLiteral("<b>Guild</b>")),
         chat::TChannelIDChatChannelIdentifier::create(5, QStringLiteral("Trade"))};
+    // The rows' names as the list shows them, top to bottom; "" once a row
+    // would show its name as anything but plain text.
+    const auto shownNames = [&] {
+        std::map<qreal, QString> rows;
+        QQuickItem* pList = findItem(dialog.dialogItem(), QStringLiteral("channelList"));
+        QQuickItem* pContent = pList ? pList->property("contentItem").value<QQuickItem*>() : nullptr;
+        for (QQuickItem* pRow : pContent ? pContent->childItems() : QList<QQuickItem*>()) {
+            QQuickItem* pName = findItem(pRow, QStringLiteral("channelName"));
+            if (pName != nullptr && pRow->isVisible())
+                rows[pRow->y()] = pName->property("textFormat").toInt() == Qt::PlainText
+                                      ? pName->property("text").toString()
+                                      : QString();
+        }
+        QStringList names;
+        for (const auto& row : rows)
+            names << row.second;
+        return names;
+    };
     dialog.showChannelList(channels);
     ASSERT_TRUE(dialog.isShown());
     EXPECT_EQ(dialog.channelNames(), (QStringList{QStringLiteral("<b>Guild</b>"), QStringLiteral("Trade")}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownNames() == dialog.channelNames(); }))
+        << shownNames().join(QLatin1Char('|')).toStdString();
     auto* pList = findItem(dialog.dialogItem(), QStringLiteral("channelList"));
     ASSERT_NE(pList, nullptr);
     EXPECT_EQ(pList->property("currentIndex").toInt(), -1) << "no row chosen at first";
@@ -174,14 +196,27 @@ TEST_F(TDialogTest, OpenChannelDialogNameWinsAndNamesArePlain)
     EXPECT_EQ(opened[0]->getKind(), chat::EChatChannelKind::CHANNEL_MESSAGE_TO) << "a name wins over the row";
     EXPECT_EQ(opened[0]->getDisplayName(), QStringLiteral("Eve"));
 
-    dialog.showChannelList(channels);
-    findItem(dialog.dialogItem(), QStringLiteral("channelList"))->setProperty("currentIndex", 1);
+    // Another list replaces the names: each row opens the channel it names.
+    const chat::TChatChannelIdentifierList others{
+        chat::TChannelIDChatChannelIdentifier::create(7, QStringLiteral("Help")),
+        chat::TChannelIDChatChannelIdentifier::create(9, QStringLiteral("Quests")),
+        chat::TChannelIDChatChannelIdentifier::create(11, QStringLiteral("Market"))};
+    dialog.showChannelList(others);
+    const QStringList otherNames{QStringLiteral("Help"), QStringLiteral("Quests"), QStringLiteral("Market")};
+    EXPECT_EQ(dialog.channelNames(), otherNames);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownNames() == otherNames; }))
+        << shownNames().join(QLatin1Char('|')).toStdString();
+    pList = findItem(dialog.dialogItem(), QStringLiteral("channelList"));
+    pList->setProperty("currentIndex", 1);
     clickItem(findItem(dialog.dialogItem(), QStringLiteral("openButton")));
     ASSERT_EQ(opened.size(), 2u);
-    EXPECT_TRUE(opened[1]->isEqual(*channels[1]));
+    EXPECT_TRUE(opened[1]->isEqual(*others[1])) << opened[1]->getDisplayName().toStdString();
 
     dialog.showChannelList(channels);
-    dialog.onOpenChannelFromList(7);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return shownNames() == QStringList{"<b>Guild</b>", "Trade"};
+    })) << shownNames().join(QLatin1Char('|')).toStdString();
+    dialog.onOpenChannelFromList(2);
     EXPECT_EQ(opened.size(), 2u) << "a row outside the list opens nothing";
     EXPECT_TRUE(dialog.isShown()) << "and leaves the dialog as it is";
 
