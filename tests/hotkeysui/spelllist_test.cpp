@@ -27,6 +27,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 
 namespace orvan::gamewindow::test {
@@ -129,6 +131,62 @@ TEST_F(SpellList, KnownSpellsAreListedAndCastPossibleFollowsTheCharacter)
     }
 }
 
+// "Only current vocation" and "only current level" take from the rows the
+// other filters let through those the character's vocation may not cast and
+// those above its level; a spell of exactly its level stays.
+TEST_F(SpellList, TheCurrentVocationAndLevelFiltersListWhatTheCharacterMayCast)
+{
+    const game::TSpellInfo& spell = singleVocationSpell();
+    const quint8 vocation = *spell.allowedVocations.begin();
+    const quint8 otherVocation = vocation == 1 ? 2 : 1;
+    const quint16 level = spell.minimumCasterLevel;
+    P proxy(&m_Spells);
+    proxy.setFilter(P::ShowUnknownSpells, true);
+    const std::set<game::ESpell> all = listed(proxy);
+    proxy.setGameSession(m_pSession);
+    const auto expected = [&](bool byVocation, bool byLevel, quint8 atVocation, quint16 atLevel) {
+        std::set<game::ESpell> spells;
+        for (const game::ESpell id : all) {
+            const game::TSpellInfo& info = game::spellDefinitions().at(id);
+            if ((!byVocation || info.allowedVocations.count(atVocation) != 0) &&
+                (!byLevel || atLevel >= info.minimumCasterLevel))
+                spells.insert(id);
+        }
+        return spells;
+    };
+    struct TCase
+    {
+        bool byVocation;
+        bool byLevel;
+        quint8 vocation;
+        quint16 level;
+        bool listsTheSpell;
+        const char* why;
+    };
+    const TCase cases[] = {
+        {false, false, otherVocation, 1, true, "both off: everything"},
+        {true, false, vocation, 1, true, "its vocation, any level"},
+        {true, false, otherVocation, level, false, "another vocation"},
+        {false, true, otherVocation, level, true, "exactly its level"},
+        {false, true, vocation, static_cast<quint16>(level - 1), false, "one level below"},
+        {true, true, vocation, level, true, "both met"},
+        {true, true, vocation, static_cast<quint16>(level - 1), false, "the level not met"},
+        {true, true, otherVocation, 1000, false, "the vocation not met"},
+    };
+    for (const TCase& c : cases) {
+        proxy.setFilter(P::ShowOnlyCurrentVocation, c.byVocation);
+        proxy.setFilter(P::ShowOnlyCurrentLevel, c.byLevel);
+        m_pSession->playerData->setVocation(c.vocation);
+        m_pSession->playerData->setLevel(c.level);
+        // The player data announce the change on the next turn.
+        const std::set<game::ESpell> wanted = expected(c.byVocation, c.byLevel, c.vocation, c.level);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return listed(proxy) == wanted; }))
+            << c.why << ": " << listed(proxy).size() << " rows, " << wanted.size() << " wanted";
+        EXPECT_EQ(listed(proxy).count(spell.enumId), c.listsTheSpell ? 1u : 0u) << c.why;
+    }
+    EXPECT_LT(expected(true, true, vocation, level).size(), all.size());
+}
+
 TEST_F(SpellList, RowsDescribeTheSpell)
 {
     const game::TSpellInfo& spell = singleVocationSpell();
@@ -191,6 +249,96 @@ TEST_F(SpellList, TheWidgetAppliesEveryStoredFlagBeforeSavingAndTheMenuWritesThe
     EXPECT_TRUE(m_pSidebars->getSpellListWidgetOptions().showKnightSpells);
     emit entry(2)->toggled(true);
     EXPECT_FALSE(m_pSidebars->getSpellListWidgetOptions().showUnknownSpells);
+    setGlobalContextMenu(nullptr);
+    EXPECT_TRUE(noQmlWarnings());
+}
+
+// Each entry of the menu, by its label, sets its filters and the stored
+// record to the state it is toggled to (the known-spells entry the
+// opposite); the "all" entries set their whole row.
+TEST_F(SpellList, EachMenuEntrySetsItsFiltersAndTheStoredRecord)
+{
+    TSpellListWidgetController widget(&m_Spells, root(), m_pEngine.get());
+    widget.setGameSession(m_pSession);
+    auto pMenu = std::make_shared<TContextMenuController>(m_pEngine.get(), root(), m_pEventFilterManager);
+    setGlobalContextMenu(pMenu);
+    const std::vector<P::EFilter> vocations{P::ShowDruidSpells, P::ShowKnightSpells, P::ShowPaladinSpells,
+                                            P::ShowSorcererSpells};
+    const std::vector<P::EFilter> groups{P::ShowAttackSpellGroup, P::ShowHealingSpellGroup, P::ShowSupportSpellGroup};
+    struct TCase
+    {
+        int entry;
+        const char* label;
+        std::vector<P::EFilter> filters;
+        bool inverted;
+    };
+    const TCase cases[] = {
+        {0, "spelllist_only_current_vocation", {P::ShowOnlyCurrentVocation}, false},
+        {1, "spelllist_only_current_level", {P::ShowOnlyCurrentLevel}, false},
+        {2, "spelllist_show_only_known_spells", {P::ShowUnknownSpells}, true},
+        {4, "druid", {P::ShowDruidSpells}, false},
+        {5, "knight", {P::ShowKnightSpells}, false},
+        {6, "paladin", {P::ShowPaladinSpells}, false},
+        {7, "sorcerer", {P::ShowSorcererSpells}, false},
+        {8, "spelllist_all_vocations", vocations, false},
+        {10, "spell_attack", {P::ShowAttackSpellGroup}, false},
+        {11, "spell_healing", {P::ShowHealingSpellGroup}, false},
+        {12, "spell_support", {P::ShowSupportSpellGroup}, false},
+        {13, "spelllist_all_spell_groups", groups, false},
+        {15, "spelllist_premium_only", {P::ShowPremiumOnlySpells}, false},
+        {16, "spelllist_free_account", {P::ShowFreeSpells}, false},
+    };
+    const auto stored = [&](P::EFilter filter) {
+        const config::TSpellListWidgetOptions options = m_pSidebars->getSpellListWidgetOptions();
+        const bool flags[] = {
+            options.showOnlyCurrentVocation, options.showOnlyCurrentLevel,  options.showUnknownSpells,
+            options.showDruidSpells,         options.showKnightSpells,      options.showPaladinSpells,
+            options.showSorcererSpells,      options.showAttackSpellGroup,  options.showHealingSpellGroup,
+            options.showSupportSpellGroup,   options.showPremiumOnlySpells, options.showFreeSpells};
+        return flags[filter];
+    };
+    for (const bool state : {true, false}) {
+        for (const TCase& c : cases) {
+            SCOPED_TRACE(std::string(c.label) + (state ? " ticked" : " unticked"));
+            // Its filters start from the other state, so that each one must change.
+            for (const P::EFilter filter : c.filters)
+                widget.proxy().setFilter(filter, state == c.inverted);
+            widget.onShowContextMenu();
+            const QList<QObject*> entries = pMenu->entries();
+            ASSERT_EQ(entries.size(), 17);
+            for (const int separator : {3, 9, 14})
+                EXPECT_TRUE(qobject_cast<TContextMenuEntryItem*>(entries.at(separator))->isSeparator());
+            auto* pEntry = qobject_cast<TContextMenuEntryItem*>(entries.at(c.entry));
+            EXPECT_EQ(pEntry->text(), shownText(c.label));
+            EXPECT_TRUE(pEntry->checkable());
+            std::array<bool, P::FilterCount> before{};
+            for (int filter = 0; filter < P::FilterCount; ++filter)
+                before[filter] = widget.proxy().filter(static_cast<P::EFilter>(filter));
+            EXPECT_EQ(pEntry->checked(), std::all_of(c.filters.begin(), c.filters.end(),
+                                                     [&](P::EFilter f) { return before[f] != c.inverted; }));
+            emit pEntry->toggled(state);
+            for (int filter = 0; filter < P::FilterCount; ++filter) {
+                const auto f = static_cast<P::EFilter>(filter);
+                const bool named = std::find(c.filters.begin(), c.filters.end(), f) != c.filters.end();
+                EXPECT_EQ(widget.proxy().filter(f), named ? state != c.inverted : before[filter]) << filter;
+                EXPECT_EQ(stored(f), widget.proxy().filter(f)) << "stored " << filter;
+            }
+        }
+    }
+    // Every vocation or every group unticked empties the list; known
+    // spells and the others are shown again.
+    widget.onShowContextMenu();
+    emit qobject_cast<TContextMenuEntryItem*>(pMenu->entries().at(2))->toggled(false);
+    widget.onShowContextMenu();
+    emit qobject_cast<TContextMenuEntryItem*>(pMenu->entries().at(8))->toggled(true);
+    widget.onShowContextMenu();
+    emit qobject_cast<TContextMenuEntryItem*>(pMenu->entries().at(13))->toggled(true);
+    widget.onShowContextMenu();
+    emit qobject_cast<TContextMenuEntryItem*>(pMenu->entries().at(16))->toggled(true);
+    EXPECT_GT(widget.proxy().rowCount(), 0);
+    widget.onShowContextMenu();
+    emit qobject_cast<TContextMenuEntryItem*>(pMenu->entries().at(8))->toggled(false);
+    EXPECT_EQ(widget.proxy().rowCount(), 0);
     setGlobalContextMenu(nullptr);
     EXPECT_TRUE(noQmlWarnings());
 }
