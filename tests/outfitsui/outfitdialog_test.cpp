@@ -12,8 +12,8 @@
 #include "outfitsui/customisecharactermodels.h"
 #include "outfitsui/selectoutfitdialogcontroller.h"
 #include "qmlcomponents/outfitqmltypes.h"
-#include "support/fakegamesession.h"
 #include "shared/outfitpalette/outfitpalette.h"
+#include "support/fakegamesession.h"
 #include "support/generatedappearances.h"
 #include "support/generatedrendering.h"
 
@@ -24,6 +24,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <array>
 #include <cstdlib>
 #include <limits>
 #include <vector>
@@ -193,6 +194,8 @@ TEST_F(OutfitDialog, ListsFromTheServersDataWithGenderPairsAndOwnedFirst)
     EXPECT_EQ(outfits.numberOfOwnedOutfits(), 3);
     m_pDialog->mounts().setShowOnlyOwnOutfits(true);
     EXPECT_EQ(ids(m_pDialog->mounts()), (std::vector<int>{1180}));
+    m_pDialog->summons().setOutfitNameFilter("none such");
+    EXPECT_TRUE(ids(m_pDialog->summons()).empty());
 
     // A new opening replaces the lists and clears the filters.
     TSelectOutfitDialogData other = standinData(EMode::SelectOutfit);
@@ -203,6 +206,9 @@ TEST_F(OutfitDialog, ListsFromTheServersDataWithGenderPairsAndOwnedFirst)
     other.m_GenderPairs.clear();
     open(other);
     EXPECT_FALSE(outfits.showOnlyOwnOutfits());
+    EXPECT_FALSE(m_pDialog->mounts().showOnlyOwnOutfits());
+    EXPECT_EQ(m_pDialog->summons().outfitNameFilter(), QString());
+    EXPECT_EQ(ids(m_pDialog->summons()), (std::vector<int>{1102}));
     EXPECT_EQ(ids(outfits), (std::vector<int>{9, 3, 7, 5}));
     EXPECT_EQ(role(outfits, 0, TCustomiseCharacterModel::OutfitGenderRole).toInt(), 2);
 }
@@ -220,37 +226,88 @@ TEST_F(OutfitDialog, TheStartingLookMapsColoursThroughThePalette)
     EXPECT_EQ(m_pDialog->direction(), TSelectOutfitDialogController::ECreatureLookDirection::SOUTH);
 }
 
+// The colours of look(): outfit (0, 1, 2, 3), mount (4, 5, 6, 7).
+std::array<int, 4> colourIndices(const input::TOutfitColors& colours)
+{
+    return {colours.head, colours.body, colours.legs, colours.feet};
+}
+
 TEST_F(OutfitDialog, EachModeConfirmsWithItsAction)
 {
-    // The own look: 103 with both add-ons and the stored random-mount flag.
-    open(standinData(EMode::SelectOutfit));
-    m_pDialog->setCharacterConfiguration(look(130).get(), 2, false, false);
-    ASSERT_EQ(m_Published.size(), 1U);
-    const auto pOwn = std::dynamic_pointer_cast<input::TGameActionSetPlayerOutfit>(m_Published[0]);
-    ASSERT_TRUE(pOwn);
-    EXPECT_EQ(pOwn->getLookType(), 130);
-    EXPECT_EQ(pOwn->getAddons(), 3);
-    EXPECT_EQ(pOwn->getColors().feet, 3);
-    EXPECT_EQ(pOwn->getValueC(), 1);
-    EXPECT_FALSE(m_pDialog->isShown());
+    const std::array<int, 4> outfitColours{0, 1, 2, 3};
+    const std::array<int, 4> mountColours{4, 5, 6, 7};
+    // The own look: 103 with the preset's look, mounted as asked, and the
+    // random-mount flag of the opening's data.
+    struct TOwnCase
+    {
+        bool randomMount;
+        int mount;
+        bool mounted;
+    };
+    for (const TOwnCase& c : {TOwnCase{true, 0, false}, TOwnCase{false, 1180, true}}) {
+        SCOPED_TRACE(c.mounted ? "mounted" : "on foot");
+        TSelectOutfitDialogData data = standinData(EMode::SelectOutfit);
+        data.m_RandomMount = c.randomMount;
+        open(data);
+        const std::size_t before = m_Published.size();
+        m_pDialog->setCharacterConfiguration(look(130, c.mount, 1102).get(), 2, false, c.mounted);
+        ASSERT_EQ(m_Published.size(), before + 1);
+        const auto pOwn = std::dynamic_pointer_cast<input::TGameActionSetPlayerOutfit>(m_Published.back());
+        ASSERT_TRUE(pOwn);
+        EXPECT_EQ(pOwn->getLookType(), 130);
+        EXPECT_EQ(colourIndices(pOwn->getColors()), outfitColours);
+        EXPECT_EQ(pOwn->getAddons(), 3);
+        EXPECT_EQ(pOwn->getMountLookType(), c.mount);
+        EXPECT_EQ(colourIndices(pOwn->getMountColors()), mountColours);
+        EXPECT_EQ(pOwn->getValueA(), c.mounted ? 1 : 0) << "mounted";
+        EXPECT_EQ(pOwn->getValueB(), 1102) << "the summon";
+        EXPECT_EQ(pOwn->getValueC(), c.randomMount ? 1 : 0) << "random mount";
+        EXPECT_FALSE(m_pDialog->isShown());
+    }
 
-    // A hireling: 104 with the data's creature id.
+    // A hireling: 104 with the data's creature id, not the preset's.
     open(standinData(EMode::HirelingSelectOutfit));
-    m_pDialog->setCharacterConfiguration(look(136).get(), 2, false, false);
+    auto pHirelingLook = look(136);
+    pHirelingLook->setOutfitSecondAddOn(false);
+    m_pDialog->setCharacterConfiguration(pHirelingLook.get(), 2, false, false);
     const auto pHireling = std::dynamic_pointer_cast<input::TGameActionSetHirelingOutfit>(m_Published.back());
     ASSERT_TRUE(pHireling);
+    EXPECT_EQ(pHireling->getLookType(), 136);
+    EXPECT_EQ(colourIndices(pHireling->getColors()), outfitColours);
     EXPECT_EQ(pHireling->getValue(), 0x40000123U);
     EXPECT_EQ(pHireling->getFirstAddon(), 1);
+    EXPECT_EQ(pHireling->getSecondAddon(), 0);
 
-    // A show-off socket: 106; the mount option off sends mount 0 with its colours.
-    open(standinData(EMode::ConfigureShowOffSocket));
-    EXPECT_EQ(m_pDialog->direction(), TSelectOutfitDialogController::ECreatureLookDirection::WEST);
-    EXPECT_TRUE(m_pDialog->showSocket());
-    m_pDialog->setCharacterConfiguration(look(129, 1180).get(), 1, true, false);
-    const auto pSocket = std::dynamic_pointer_cast<input::TGameActionSetShowOffSocketConfiguration>(m_Published.back());
-    ASSERT_TRUE(pSocket);
-    EXPECT_EQ(pSocket->getTargetValue1(), 5);
-    EXPECT_EQ(pSocket->getTargetValue2(), 150);
+    // A show-off socket: 106 at the data's socket; the mount option off
+    // sends mount 0 with the preset's mount colours; the direction is the
+    // low byte of what the page passes.
+    struct TSocketCase
+    {
+        bool mountOption;
+        bool showSocket;
+        int direction;
+    };
+    for (const TSocketCase& c : {TSocketCase{false, true, 1}, TSocketCase{true, false, 0x103}}) {
+        SCOPED_TRACE(c.mountOption ? "mount option on" : "mount option off");
+        open(standinData(EMode::ConfigureShowOffSocket));
+        EXPECT_EQ(m_pDialog->direction(), TSelectOutfitDialogController::ECreatureLookDirection::WEST);
+        EXPECT_TRUE(m_pDialog->showSocket());
+        m_pDialog->setCharacterConfiguration(look(129, 1180).get(), c.direction, c.showSocket, c.mountOption);
+        const auto pSocket =
+            std::dynamic_pointer_cast<input::TGameActionSetShowOffSocketConfiguration>(m_Published.back());
+        ASSERT_TRUE(pSocket);
+        EXPECT_EQ(pSocket->getCoordinate(), worldmap::TWorldMapCoordinate(1001, 1000, 7));
+        EXPECT_EQ(pSocket->getTargetValue1(), 5);
+        EXPECT_EQ(pSocket->getTargetValue2(), 150);
+        EXPECT_EQ(pSocket->getLookType(), 129);
+        EXPECT_EQ(colourIndices(pSocket->getColors()), outfitColours);
+        EXPECT_EQ(pSocket->getAddons(), 3);
+        EXPECT_EQ(pSocket->getMountLookType(), c.mountOption ? 1180 : 0);
+        EXPECT_EQ(colourIndices(pSocket->getMountColors()), mountColours);
+        EXPECT_EQ(pSocket->getValueD1(), c.direction & 0xFF) << "the direction";
+        EXPECT_EQ(pSocket->getValueD2(), c.showSocket ? 1 : 0) << "the socket shown";
+        EXPECT_FALSE(m_pDialog->isShown());
+    }
 
     // Trying publishes nothing and closes.
     const std::size_t before = m_Published.size();
@@ -261,7 +318,13 @@ TEST_F(OutfitDialog, EachModeConfirmsWithItsAction)
 
     // The store button closes first, then opens the offer.
     open(standinData(EMode::SelectOutfit));
+    std::vector<bool> shownWhenPublished;
+    const QMetaObject::Connection watch = QObject::connect(
+        m_pDialog.get(), &TSelectOutfitDialogController::publishGameAction,
+        [&](std::shared_ptr<input::IGameAction>) { shownWhenPublished.push_back(m_pDialog->isShown()); });
     m_pDialog->onClickedOpenStoreOffer(42);
+    QObject::disconnect(watch);
+    EXPECT_EQ(shownWhenPublished, std::vector<bool>{false});
     EXPECT_FALSE(m_pDialog->isShown());
     const auto pStore = std::dynamic_pointer_cast<input::TGameActionOpenStore>(m_Published.back());
     ASSERT_TRUE(pStore);
@@ -370,6 +433,13 @@ TEST_F(OutfitDialog, OnThePageEachModeConfirmsAndAPresetIsKept)
             << static_cast<int>(c.mode) << takeQmlWarnings().join("\n").toStdString();
         EXPECT_TRUE(m_Published.back()->hasType(c.action));
         EXPECT_FALSE(m_pDialog->isShown());
+        // The data say unmounted: the page passes its mount option off, and
+        // the socket gets no mount though the page preselected one.
+        if (const auto pSocket =
+                std::dynamic_pointer_cast<input::TGameActionSetShowOffSocketConfiguration>(m_Published.back()))
+            EXPECT_EQ(pSocket->getMountLookType(), 0);
+        if (const auto pOwn = std::dynamic_pointer_cast<input::TGameActionSetPlayerOutfit>(m_Published.back()))
+            EXPECT_EQ(pOwn->getValueA(), 0) << "not mounted";
     }
 
     // A preset made on the page, renamed and deleted.
@@ -615,7 +685,10 @@ TEST_F(OutfitPreview, ThePreviewShowsTheOutfitInThePaletteColours)
     // wholly inside the outfit's drawn box (the head band mostly above it).
     clickItem(item("colourTab1"));
     clickItem(item(("colour" + std::to_string(red)).c_str()));
-    ASSERT_EQ(QQmlProperty::read(m_pDialog->dialogItem(), "editedColours").value<QObject*>()->property("torsoColorIndex").toInt(),
+    ASSERT_EQ(QQmlProperty::read(m_pDialog->dialogItem(), "editedColours")
+                  .value<QObject*>()
+                  ->property("torsoColorIndex")
+                  .toInt(),
               red);
     int changed = 0;
     int wrong = 0;
@@ -648,7 +721,7 @@ TEST_F(OutfitPreview, ThePreviewShowsTheOutfitInThePaletteColours)
             return changed >= 200 && wrong == 0;
         },
         20000);
-    EXPECT_TRUE(matched) << changed << " pixels changed, " << wrong << " not in the palette colour " 
+    EXPECT_TRUE(matched) << changed << " pixels changed, " << wrong << " not in the palette colour "
                          << redColour.name().toStdString() << "; first: " << firstWrong;
     EXPECT_TRUE(noQmlWarnings());
 }
