@@ -291,7 +291,7 @@ TEST_F(GameClientOptionsTest, FpsTrackingOnCreatesTheObjectsAndStartsTheTimersOf
     EXPECT_TRUE(client.m_FPSHistorySampleTimer.isActive());
     m_Server.clearRequests();
     emit client.clientReadyToClose();
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(m_Server.awaitProbe());
 
     // On again: a fresh, empty history; the unsent sample is lost.
     client.onFpsTrackingActiveChanged(true);

@@ -183,6 +183,15 @@ protected:
         writeCrashFile(QStringLiteral("older.dmp.session"), "SESSION-BYTES", older);
         writeCrashFile(QStringLiteral("newer.dmp"), "NEWER-DUMP-BYTES", older.addDays(1));
     }
+    // What the server received once any upload the client started has
+    // ended and a request of the test's own, sent after, was answered.
+    std::vector<THttpTestRequest> receivedInTheEnd()
+    {
+        const auto pSender = TGameClientTestPeer::sender(*m_pClient);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pSender == nullptr || pSender->pendingForm() == nullptr; }));
+        EXPECT_TRUE(m_Server.awaitProbe());
+        return m_Server.requests();
+    }
     QStringList crashDumpFiles() const
     {
         return QDir(QDir(m_BaseFolder.path()).filePath(QStringLiteral("crashdump"))).entryList(QDir::Files);
@@ -411,11 +420,21 @@ TEST_F(GameClientQuit, TheOldestDumpIsOfferedAndTheChosenReportIsPostedThenEvery
 }
 
 // The installation's "crashReportUrl" left empty, as shipped, or one without
-// a protocol.
-class GameClientQuitWithoutReceiver : public GameClientQuit, public ::testing::WithParamInterface<const char*>
+// a protocol: this test's server with its "http:" left out, so that a client
+// that guessed a protocol would post the report there.
+enum class EReceiverAddress {
+    Empty,
+    WithoutProtocol
+};
+
+class GameClientQuitWithoutReceiver : public GameClientQuit, public ::testing::WithParamInterface<EReceiverAddress>
 {
 protected:
-    QString receiverAddress() const override { return QString::fromLatin1(GetParam()); }
+    QString receiverAddress() const override
+    {
+        const QUrl server = m_Server.url(QStringLiteral("/crash"));
+        return GetParam() == EReceiverAddress::Empty ? QString() : server.toString(QUrl::RemoveScheme);
+    }
 };
 
 // The dialog tells of the crash without promising a sending; its answer
@@ -451,20 +470,23 @@ TEST_P(GameClientQuitWithoutReceiver, TheDialogPromisesNoSendingAndNoDumpIsRead)
 
     EXPECT_FALSE(pDialog->isShown());
     EXPECT_EQ(crashDumpFiles().join(' ').toStdString(), "") << "offered once";
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(m_Server.requests().empty());
+    EXPECT_TRUE(receivedInTheEnd().empty()) << "nothing is posted";
     EXPECT_TRUE(capture.warnings().filter(QStringLiteral("annotations")).isEmpty())
         << capture.warnings().join('\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(EmptyOrWithoutProtocol, GameClientQuitWithoutReceiver,
-                         ::testing::Values("", "crash.invalid/receive"));
+                         ::testing::Values(EReceiverAddress::Empty, EReceiverAddress::WithoutProtocol),
+                         [](const ::testing::TestParamInfo<EReceiverAddress>& info) {
+                             return info.param == EReceiverAddress::Empty ? "Empty" : "WithoutProtocol";
+                         });
 
 TEST_F(GameClientQuit, ASendRequestWithoutAFoundDumpIsIgnored)
 {
     writeTwoDumps();
     TGameClientTestPeer::sendCrashReport(*m_pClient, true);
     EXPECT_EQ(crashDumpFiles().size(), 4) << "nothing offered, nothing removed";
+    EXPECT_TRUE(receivedInTheEnd().empty()) << "nothing sent";
 }
 
 } // namespace

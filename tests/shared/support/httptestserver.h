@@ -6,9 +6,13 @@
 #include <QByteArray>
 #include <QHostAddress>
 #include <QMap>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
 #include <QUrl>
 
 #include <algorithm>
@@ -103,6 +107,19 @@ public:
     }
 
     [[nodiscard]] const std::vector<THttpTestRequest>& requests() const { return m_Requests; }
+    // For checking that nothing was sent: sends a request of its own, waits
+    // until it is answered and forgets it, so that a request started before
+    // it has had its time to arrive. False when the answer did not come.
+    bool awaitProbe()
+    {
+        QNetworkAccessManager network;
+        std::unique_ptr<QNetworkReply> pReply(network.get(QNetworkRequest(url(QStringLiteral("/awaitProbe")))));
+        const bool answered = QTest::qWaitFor([&] { return pReply->isFinished(); });
+        m_Requests.erase(std::remove_if(m_Requests.begin(), m_Requests.end(),
+                                        [](const THttpTestRequest& request) { return request.path == "/awaitProbe"; }),
+                         m_Requests.end());
+        return answered;
+    }
     void clearRequests() { m_Requests.clear(); }
     [[nodiscard]] QList<QByteArray> requestedPaths() const
     {
