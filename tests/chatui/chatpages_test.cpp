@@ -113,6 +113,16 @@ TEST_F(ChatPage, SpeechVolumeButtonCyclesAndTabsShowTheChannels)
     const auto* pTabs = item("chatTabs");
     ASSERT_NE(pTabs, nullptr);
     EXPECT_EQ(pTabs->property("count").toInt(), 2) << "local chat and server log";
+    const auto tabName = [this](int index) {
+        QQuickItem* pTab = item(qPrintable(QStringLiteral("chatTab_%1").arg(index)));
+        return pTab != nullptr && !pTab->childItems().isEmpty()
+                   ? pTab->childItems().front()->property("text").toString()
+                   : QString();
+    };
+    const auto& storage = *m_pSession->chatChannelStorage;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !tabName(1).isEmpty(); }));
+    EXPECT_EQ(tabName(0), storage.getLocalChatChannel()->getIdentifier()->getDisplayName());
+    EXPECT_EQ(tabName(1), storage.getServerLogChannel()->getIdentifier()->getDisplayName());
 
     // A channel split off and back.
     m_pController->onSelectTabAsSecondaryChannel(1);
