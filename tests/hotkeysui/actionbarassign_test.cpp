@@ -280,11 +280,10 @@ TEST_F(ActionBarAssign, TheDialogsShowTheirCaptionsAndLabels)
 {
     const auto caption = [](const TAssignActionDialogControllerBase& dialog, const char* withTarget,
                             const char* shortCaption) {
-        return dialog.showActionBarTarget()
-                   ? showsText(dialog.dialogItem(), QStringLiteral("caption"), "text", QString::fromLatin1(withTarget),
-                               {dialog.buttonName()})
-                   : showsText(dialog.dialogItem(), QStringLiteral("caption"), "text",
-                               QString::fromLatin1(shortCaption));
+        return dialog.showActionBarTarget() ? showsText(dialog.dialogItem(), QStringLiteral("caption"), "text",
+                                                        QString::fromLatin1(withTarget), {dialog.buttonName()})
+                                            : showsText(dialog.dialogItem(), QStringLiteral("caption"), "text",
+                                                        QString::fromLatin1(shortCaption));
     };
 
     m_pBar->onOpenAssignSpellActionDialog(4);
@@ -458,10 +457,19 @@ TEST_F(ActionBarAssign, TheSpellDialogListsKnownSpellsAndWritesTheWords)
     EXPECT_TRUE(dialog.spellNeedsParameters());
     EXPECT_EQ(dialog.spellName(), withParameters.name);
 
-    // Every spell once the filter admits unknown ones; a new selection
-    // clears the parameters typed for the last one.
+    // Every spell of the table that has a vocation and an attack, healing
+    // or support group (the other filters are all on) once the filter
+    // admits unknown ones; a new selection clears the parameters typed for
+    // the last one.
     dialog.setShowOnlyKnownSpells(false);
-    EXPECT_GT(dialog.spellListProxy().rowCount(), 1);
+    const auto inAGroup = [](const game::TSpellInfo& info) {
+        return (info.groupPrimary >= 1 && info.groupPrimary <= 3) ||
+               (info.groupSecondary >= 1 && info.groupSecondary <= 3);
+    };
+    std::size_t listable = 0;
+    for (const auto& [id, info] : game::spellDefinitions())
+        listable += !info.allowedVocations.empty() && inAGroup(info) ? 1 : 0;
+    EXPECT_EQ(static_cast<std::size_t>(dialog.spellListProxy().rowCount()), listable);
     dialog.spellSelected(plain.enumId);
     EXPECT_FALSE(dialog.spellNeedsParameters());
     dialog.onOkClicked(QString());
