@@ -187,6 +187,8 @@ PreyHuntingTaskSlotLayout {
                 delegate: Rectangle {
                     objectName: "huntingTaskRaceCell_" + index
                     readonly property bool current: index === helper.selectedRaceIndex
+                    // Empty for a race the client has no name for.
+                    readonly property string raceName: model.name
                     width: view.gridSlotWidth
                     height: view.gridSlotWidth
                     color: current ? OrvanStyle.highlightColor : "transparent"
@@ -206,8 +208,8 @@ PreyHuntingTaskSlotLayout {
                         onContainsMouseChanged: view.setHovered("races", containsMouse)
                         // The shared tooltip: a box of the cell's own wrapped
                         // the name at the cell's width, under the next cells.
-                        ToolTip.visible: containsMouse
-                        ToolTip.text: model.name
+                        ToolTip.visible: containsMouse && parent.raceName.length > 0
+                        ToolTip.text: parent.raceName
                     }
                 }
             }

@@ -73,10 +73,7 @@ TEST_F(EndToEndFeatures, APreyChosenFromTheGridAndAHuntingTaskShowInThePreyWidge
             pFirstRace = findVisibleItem(pTask, QStringLiteral("huntingTaskRaceCell_%1").arg(index));
             if (pFirstRace == nullptr || pFirstRace->width() <= 0)
                 return false;
-            for (QQuickItem* pChild : pFirstRace->findChildren<QQuickItem*>()) {
-                if (race.isEmpty())
-                    race = pChild->property("text").toString();
-            }
+            race = pFirstRace->property("raceName").toString();
         }
         return !race.isEmpty();
     })) << failure(QStringLiteral("huntingtasks"));
