@@ -17,6 +17,9 @@
 #include "store/storestorage.h"
 #include "support/standinwire.h"
 
+// Declares the meta type of the QList<QObject*> that rowsOf reads, before
+// any use instantiates it (the unity build may put a QML test after this one).
+#include <QQmlContext>
 #include <QSignalSpy>
 #include <QTest>
 
