@@ -87,6 +87,7 @@ void TGameSessionDisconnectReactionController::setGameSession(std::shared_ptr<or
     using TSelf = TGameSessionDisconnectReactionController;
     TSession* pSession = m_pGameSession.get();
     m_SessionConnections.add(connect(pSession, &TSession::connectionError, this, &TSelf::onConnectionError));
+    m_SessionConnections.add(connect(pSession, &TSession::connectionImpossible, this, &TSelf::onConnectionImpossible));
     m_SessionConnections.add(
         connect(pSession, &TSession::gameLoginErrorMessage, this, &TSelf::onGameLoginErrorMessage));
     m_SessionConnections.add(connect(pSession, &TSession::gameLoginWaitMessage, this, &TSelf::onGameLoginWaitMessage));
@@ -224,20 +225,34 @@ void TGameSessionDisconnectReactionController::onConnectionError(QString ErrorDe
                                           qtTrId("login_wait_delay"), reconnectWaitSeconds(m_ReconnectAttempts));
             return;
         }
-        if (!m_bDisconnectExpected) {
-            m_bBackToCharacterList = false;
-            m_ReconnectAttempts = 0;
-            if (m_bLoggedIn)
-                m_pConnectionErrorDialog->showMessage(qtTrId("connection_lost_caption"),
-                                                      qtTrId("connection_lost_with_reason").arg(ErrorDescription),
-                                                      TButton::okButtons());
-            else
-                m_pConnectionErrorDialog->showMessage(qtTrId("connection_failed_caption"),
-                                                      qtTrId("connection_failed_with_reason").arg(ErrorDescription),
-                                                      TButton::okButtons());
-        }
-        showStartScreen();
+        showConnectionErrorMessage(ErrorDescription);
     });
+}
+
+void TGameSessionDisconnectReactionController::onConnectionImpossible(QString ErrorDescription)
+{
+    ::shared::runLoggingExceptions(lcGameSessionDisconnectReaction, "an address that cannot connect", [&] {
+        // A count-down of an earlier attempt would only bring the same end.
+        m_pReconnectDialog->close();
+        showConnectionErrorMessage(ErrorDescription);
+    });
+}
+
+void TGameSessionDisconnectReactionController::showConnectionErrorMessage(const QString& errorDescription)
+{
+    if (!m_bDisconnectExpected) {
+        m_bBackToCharacterList = false;
+        m_ReconnectAttempts = 0;
+        if (m_bLoggedIn)
+            m_pConnectionErrorDialog->showMessage(qtTrId("connection_lost_caption"),
+                                                  qtTrId("connection_lost_with_reason").arg(errorDescription),
+                                                  TButton::okButtons());
+        else
+            m_pConnectionErrorDialog->showMessage(qtTrId("connection_failed_caption"),
+                                                  qtTrId("connection_failed_with_reason").arg(errorDescription),
+                                                  TButton::okButtons());
+    }
+    showStartScreen();
 }
 
 void TGameSessionDisconnectReactionController::onGameLoginErrorMessage(QString ErrorMessage)

@@ -102,6 +102,10 @@ public slots:
     void onSessionEndInformation(orvan::game::ESessionEndInformation Reason);
     void onGameSessionDisconnected();
     void onConnectionError(QString ErrorDescription);
+    // An address that can never connect: the connection-failed message at
+    // once, without the automatic attempts, which only help errors that may
+    // pass.
+    void onConnectionImpossible(QString ErrorDescription);
     void onGameLoginErrorMessage(QString ErrorMessage);
     void onGameLoginWaitMessage(QString WaitMessage, ::shared::TSeconds WaitSeconds);
     void onGameLoginChallengeMessage();
@@ -117,6 +121,7 @@ public slots:
 private:
     void onClientTooOldResponse(TMessageDialogButton::EMessageDialogButtonIdentifier buttonIdentifier);
     void markServerReached();
+    void showConnectionErrorMessage(const QString& errorDescription);
     void applySessionEnd(std::int32_t reason);
     void endSessionAfterPingTimeout();
     void returnToCharacterSelection();

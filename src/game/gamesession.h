@@ -481,10 +481,7 @@ public:
     // session without them.
     virtual std::shared_ptr<prey::TPreyStorage> getPreyStorage() const { return nullptr; }
     virtual std::shared_ptr<prey::TPreyHuntingTaskStorage> getPreyHuntingTaskStorage() const { return nullptr; }
-    virtual std::shared_ptr<prey::TPreyProtocolMessageHandler> getPreyProtocolMessageHandler() const
-    {
-        return nullptr;
-    }
+    virtual std::shared_ptr<prey::TPreyProtocolMessageHandler> getPreyProtocolMessageHandler() const { return nullptr; }
     // Commerce: the market, the player trade and the store; empty in a
     // session without them.
     virtual std::shared_ptr<market::TMarketStorage> getMarketStorage() const { return nullptr; }
@@ -541,6 +538,9 @@ signals:
     void connected();
     void disconnected();
     void connectionError(QString ErrorDescription);
+    // The world's address can never be connected to: nothing was attempted,
+    // and a new attempt would fail the same way. disconnected follows.
+    void connectionImpossible(QString ErrorDescription);
     void gameLoginSuccessful();
     void worldEntered();
     void deadMessage();

@@ -17,6 +17,7 @@
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "cyclopedia/cyclopediasessionparts.h"
 #include "dailyreward/dailyrewardsessionparts.h"
+#include "exaltation/exaltationsessionparts.h"
 #include "exivaoptions/exivaoptionssessionparts.h"
 #include "friends/friendssessionparts.h"
 #include "game/blessingsprotocolmessagehandler.h"
@@ -35,6 +36,7 @@
 #include "gameactionhandlers/usewithgameactionhandler.h"
 #include "gameactionhandlers/worldmapgameactionhandler.h"
 #include "gamesession/actionbuttongameactionhandler.h"
+#include "highscores/highscoressessionparts.h"
 #include "imbuing/imbuingsessionparts.h"
 #include "input/gameactionrouter.h"
 #include "input/gatherallgameactionhandler.h"
@@ -48,8 +50,10 @@
 #include "network/gameservertcpconnection.h"
 #include "network/networkqualityprotocolmessagehandler.h"
 #include "network/unencryptedrawmessagestream.h"
+#include "news/newssessionparts.h"
 #include "playermovement/playermovementgameactionhandler.h"
 #include "playermovement/playermovementintenthandler.h"
+#include "prey/preysessionparts.h"
 #include "protobuf/protocol/gameclient.pb.h"
 #include "protobuf/protocol/gameclient_chat.pb.h"
 #include "protobuf/protocol/gameclient_login.pb.h"
@@ -69,8 +73,6 @@
 #include "protocol/protocolwriter.h"
 #include "protocol/servertranslator/protobufservermessagetranslator.h"
 #include "questlog/questlogsessionparts.h"
-#include "highscores/highscoressessionparts.h"
-#include "teamfinder/teamfindersessionparts.h"
 #include "quickloot/managedcontainers.h"
 #include "quickloot/quicklootsessionparts.h"
 #include "reporting/bugreportprotocolmessagehandler.h"
@@ -85,11 +87,9 @@
 #include "shared/rsa/rsahelper.h"
 #include "shared/xtea/xteahelper.h"
 #include "shared/zlib/compressionhelper.h"
-#include "exaltation/exaltationsessionparts.h"
-#include "prey/preysessionparts.h"
 #include "skillwheel/skillwheelsessionparts.h"
-#include "news/newssessionparts.h"
 #include "store/storesessionparts.h"
+#include "teamfinder/teamfindersessionparts.h"
 #include "trade/tradesessionparts.h"
 
 #include <QTcpSocket>
@@ -303,6 +303,8 @@ void TGameserverGameSession::buildNetworkStack(const QByteArray& loginPublicKey)
         pQueue, &TQueue::clientMessageReadyToProcess, this,
         [this](const orvan::protobuf::TGameclientMessagePointer& pMessage) { sendClientMessage(pMessage); }));
     QObject::connect(pDual, &TGameserverDualConnection::error, this, &IGameSession::connectionError);
+    QObject::connect(pDual, &TGameserverDualConnection::connectionImpossible, this,
+                     &IGameSession::connectionImpossible);
     QObject::connect(pDual, &TGameserverDualConnection::connected, this, &IGameSession::connected);
     QObject::connect(pDual, &TGameserverDualConnection::disconnected, this, &IGameSession::disconnected);
 }

@@ -4,6 +4,7 @@
 #include "network/gameservernetworkpacketconnection.h"
 #include "network/networklogging.h"
 #include "shared/clock/clockservice.h"
+#include "shared/logging/slotborder.h"
 
 #include <QPointer>
 
@@ -189,9 +190,52 @@ void TGameserverDualConnection::connectToGameserver(std::shared_ptr<TDualConnect
 {
     m_pUrlInfo = std::move(pUrlInfo);
     m_WorldName = worldName;
+    if (const QString reason = unusableAddressesReason(); !reason.isEmpty()) {
+        refuseUnusableAddresses(reason);
+        return;
+    }
     if (m_pUrlInfo)
         m_pUrlInfo->resetRetryTimes(now());
     tryConnect();
+}
+
+QString TGameserverDualConnection::unusableAddressesReason() const
+{
+    if (!m_pUrlInfo || m_pUrlInfo->getUrls().empty())
+        return QString();
+    QString reason;
+    for (const auto& [url, state] : m_pUrlInfo->getUrls()) {
+        const QString refusal = TGameserverNetworkPacketConnection::checkAddress(url);
+        if (refusal.isEmpty())
+            return QString();
+        // The protected address names the reason: it is the one tried first.
+        if (reason.isEmpty() || state.m_Primary)
+            reason = refusal;
+    }
+    return reason;
+}
+
+void TGameserverDualConnection::refuseUnusableAddresses(const QString& reason)
+{
+    // Such an address never connects, however often it is tried: the
+    // connection ends before any attempt, and says so once.
+    qCWarning(lcGameserverDualConnection).noquote()
+        << QStringLiteral("No connection to gameserver %1 is attempted: %2").arg(m_WorldName, reason);
+    m_Stopped = true;
+    m_EndReported = true;
+    // From the event loop, as a refused link reports: the session's owner
+    // has finished starting it by then.
+    QMetaObject::invokeMethod(
+        this,
+        [this, reason] {
+            ::shared::runLoggingExceptions(lcGameserverDualConnection, "the refusal of the world's addresses", [&] {
+                QPointer<TGameserverDualConnection> pSelf(this);
+                emit connectionImpossible(reason);
+                if (pSelf)
+                    emit disconnected();
+            });
+        },
+        Qt::QueuedConnection);
 }
 
 void TGameserverDualConnection::tryConnect()

@@ -120,6 +120,10 @@ signals:
     void disconnected();
     void connectionsUsedChanged(orvan::network::EConnectionsUsed ConnectionsUsed);
     void error(QString ErrorDescription);
+    // No address of the world can ever be connected to (no host, no valid
+    // port): nothing was attempted and nothing will be. Comes instead of
+    // error, from the event loop, and is followed by disconnected.
+    void connectionImpossible(QString ErrorDescription);
     void packetReceived(orvan::network::TGameserverNetworkPacket NetworkPacket);
 
 public slots:
@@ -140,6 +144,9 @@ private slots:
 
 private:
     void tryConnect();
+    // Why no address of the world can be connected to; empty when one can.
+    QString unusableAddressesReason() const;
+    void refuseUnusableAddresses(const QString& reason);
     qint64 now() const;
     void reportEnd(const QString& reason);
 

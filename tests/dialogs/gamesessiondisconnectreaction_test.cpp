@@ -59,6 +59,7 @@ enum class EStep {
     SessionEnd,
     Disconnected,
     ConnectionError,
+    ConnectionImpossible,
     LoginError,
     LoginWait,
     PingTimeout,
@@ -232,6 +233,9 @@ protected:
             if (m_pController->reconnectDialog().isWaiting())
                 waits.push_back(m_pController->reconnectDialog().remainingWaitDuration() / 1000);
             break;
+        case EStep::ConnectionImpossible:
+            emit current.connectionImpossible(step.text);
+            break;
         case EStep::LoginError:
             emit current.gameLoginErrorMessage(step.text);
             break;
@@ -362,6 +366,7 @@ TEST_F(DisconnectReaction, EventSequences)
     const QString failedCaption = QStringLiteral("connection_failed_caption");
     const QString lostCaption = QStringLiteral("connection_lost_caption");
     const QString refused = QStringLiteral("refused");
+    const QString hostless = QStringLiteral("Invalid gameserver address 'tcp://:0': no host");
 
     // Fields of TOutcome in order: shown, caption, text, waitSeconds,
     // disconnectExpected, backToCharacterList, exitRequested, attempts,
@@ -416,6 +421,28 @@ TEST_F(DisconnectReaction, EventSequences)
           2,
           0,
           {1, 1}}},
+        {"an address that cannot connect shows the connection-failed message at once, without an attempt",
+         {{EStep::ConnectionImpossible, hostless}, {EStep::Disconnected}},
+         {EDialog::ConnectionError,
+          failedCaption,
+          QStringLiteral("Failed: ") + hostless,
+          0,
+          false,
+          false,
+          false,
+          0,
+          0,
+          0,
+          2,
+          0,
+          0,
+          0,
+          {}}},
+        {"an address that cannot connect ends the automatic attempts; OK returns to the list",
+         retried(3) + std::vector<TStep>{{EStep::ConnectionImpossible, hostless},
+                                         {EStep::Disconnected},
+                                         click(EDialog::ConnectionError, EB::OK)},
+         {EDialog::None, {}, {}, 0, false, true, false, 0, 1, 0, 2, 0, 3, 0, {1, 1, 1}}},
         {"an aborted reconnect wait forgets the login",
          {connectionError(refused), connectionError(refused), abortWait(EDialog::Reconnect)},
          {EDialog::None, {}, {}, 0, false, true, false, 0, 0, 1, 1, 0, 0, 0, {1, 1}}},

@@ -225,14 +225,65 @@ TEST(GameserverDualConnection, GivesUpAfterTwoFailuresWhenNothingEverConnected)
     EXPECT_EQ(fixture.links[0]->getConnectionState(), PacketConnectionIdle);
 }
 
-TEST(GameserverDualConnection, RefusedAddressesCountAsFailuresAndEndWithTheirReason)
+TEST(GameserverDualConnection, AWorldWithoutAnAddressThatCanConnectEndsAtOnceWithoutAnAttempt)
+{
+    // A character whose world the login reply does not list has both
+    // addresses "tcp://:0". Such a world ends in the first turn of the event
+    // loop, through its own signal, which tells the session that trying
+    // again cannot help: no link ever leaves the unconnected state, and no
+    // error comes, as that one would be retried.
+    struct TCase
+    {
+        const char* name;
+        QUrl primary;
+        QUrl secondary;
+        const char* reason;
+    };
+    const TCase cases[] = {
+        {"world 0", QUrl(QStringLiteral("tcp://:0"), QUrl::TolerantMode),
+         QUrl(QStringLiteral("tcp://:0"), QUrl::TolerantMode), "Invalid gameserver address 'tcp://:0': no host"},
+        {"hosts without ports, the primary named", QUrl(QStringLiteral("tcp://127.0.0.1:0")),
+         QUrl(QStringLiteral("tcp://127.0.0.1")), "port 0 is not between"},
+        {"no host and port 0", QUrl(QStringLiteral("tcp://:7171")), QUrl(QStringLiteral("tcp://127.0.0.2:0")),
+         "'tcp://:7171': no host"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TDualConnectionFixture fixture;
+        fixture.connect(c.primary, c.secondary);
+        EXPECT_EQ(fixture.pImpossible->count(), 0) << "reported from the event loop, not within the call";
+        EXPECT_TRUE(fixture.pDual->isStopped());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return fixture.pDisconnected->count() == 1; }));
+        ASSERT_EQ(fixture.pImpossible->count(), 1);
+        EXPECT_TRUE(fixture.pImpossible->at(0).at(0).toString().contains(QLatin1String(c.reason)))
+            << fixture.pImpossible->at(0).at(0).toString().toStdString();
+        EXPECT_EQ(fixture.pErrors->count(), 0);
+
+        // Stopped for good: nothing is attempted, and the end is not told twice.
+        fixture.pClock->advance(600000);
+        for (int i = 0; i < 5; ++i)
+            fixture.tick();
+        fixture.pDual->failConnection(QStringLiteral("later"));
+        EXPECT_EQ(fixture.pUrls->getTotalFailureCount(), 0u);
+        for (const auto& pSocket : fixture.sockets)
+            EXPECT_EQ(pSocket->state(), QAbstractSocket::UnconnectedState);
+        EXPECT_EQ(fixture.pDisconnected->count(), 1);
+        EXPECT_EQ(fixture.pImpossible->count(), 1);
+        EXPECT_EQ(fixture.pErrors->count(), 0);
+        EXPECT_EQ(fixture.pConnected->count(), 0);
+    }
+}
+
+TEST(GameserverDualConnection, AnAddressThatCannotConnectBesideOneThatCanIsSkippedAsAFailure)
 {
     TDualConnectionFixture fixture;
-    fixture.connect(QUrl(QStringLiteral("tcp://127.0.0.1:0")), QUrl(QStringLiteral("tcp://127.0.0.1")));
+    fixture.connect(QUrl(QStringLiteral("tcp://:0"), QUrl::TolerantMode), fixture.secondaryServer.url());
     fixture.pClock->advance(1);
-    ASSERT_TRUE(fixture.tickUntil([&] { return fixture.pDisconnected->count() == 1; }));
-    ASSERT_EQ(fixture.pErrors->count(), 1);
-    EXPECT_TRUE(fixture.pErrors->at(0).at(0).toString().contains(QLatin1String("port -1")));
+    ASSERT_TRUE(fixture.tickUntil([&] { return fixture.pConnected->count() == 1; }));
+    EXPECT_EQ(fixture.pConnected->at(0).at(0).toUrl(), fixture.secondaryServer.url());
+    EXPECT_EQ(fixture.pImpossible->count(), 0);
+    EXPECT_EQ(fixture.pErrors->count(), 0);
+    EXPECT_FALSE(fixture.pDual->isStopped());
 }
 
 TEST(GameserverDualConnection, LosingTheLastLinkEndsTheConnectionOnceWithTheErrorText)

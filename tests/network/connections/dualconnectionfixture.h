@@ -40,6 +40,7 @@ struct TDualConnectionFixture
     std::unique_ptr<QSignalSpy> pSecondaryConnected;
     std::unique_ptr<QSignalSpy> pDisconnected;
     std::unique_ptr<QSignalSpy> pErrors;
+    std::unique_ptr<QSignalSpy> pImpossible;
     std::unique_ptr<QSignalSpy> pUsed;
     std::unique_ptr<QSignalSpy> pPackets;
 
@@ -52,6 +53,7 @@ struct TDualConnectionFixture
         pSecondaryConnected = std::make_unique<QSignalSpy>(pDual.get(), &D::secondaryConnected);
         pDisconnected = std::make_unique<QSignalSpy>(pDual.get(), &D::disconnected);
         pErrors = std::make_unique<QSignalSpy>(pDual.get(), &D::error);
+        pImpossible = std::make_unique<QSignalSpy>(pDual.get(), &D::connectionImpossible);
         pUsed = std::make_unique<QSignalSpy>(pDual.get(), &D::connectionsUsedChanged);
         pPackets = std::make_unique<QSignalSpy>(pDual.get(), &D::packetReceived);
     }
