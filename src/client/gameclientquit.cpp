@@ -12,8 +12,8 @@
 #include "shared/crashreportsender/crashreportsender.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
 
-#include <QJsonDocument>
 #include <QHttpMultiPart>
+#include <QJsonDocument>
 #include <QKeySequence>
 #include <QNetworkRequest>
 #include <QUrl>
@@ -48,15 +48,17 @@ std::vector<TMessageDialogButton> tutorialExitButtons()
 void TGameClient::onExitClientRequested()
 {
     try {
-        if (std::dynamic_pointer_cast<orvan::game::TTutorialSessiondumpGameSession>(m_pCurrentGameSession) &&
-            m_pExitConfirmationMessageDialog) {
-            m_pExitConfirmationMessageDialog->showMessage(qtTrId("warning"), qtTrId("quit_game_end_tutorial_warning"),
-                                                          tutorialExitButtons());
-            return;
-        }
         if (m_pCurrentGameSession && m_pExitConfirmationMessageDialog) {
-            m_pExitConfirmationMessageDialog->showMessage(qtTrId("warning"), qtTrId("quit_game_logout_warning"),
-                                                          exitConfirmationButtons());
+            // The question stays in sight until it is answered: a wait dialog
+            // that starts its count-down again, or the next attempt's
+            // connecting dialog, goes beneath it.
+            m_pExitConfirmationMessageDialog->setStaysOnTop(true);
+            if (std::dynamic_pointer_cast<orvan::game::TTutorialSessiondumpGameSession>(m_pCurrentGameSession))
+                m_pExitConfirmationMessageDialog->showMessage(
+                    qtTrId("warning"), qtTrId("quit_game_end_tutorial_warning"), tutorialExitButtons());
+            else
+                m_pExitConfirmationMessageDialog->showMessage(qtTrId("warning"), qtTrId("quit_game_logout_warning"),
+                                                              exitConfirmationButtons());
             return;
         }
         closeClient();

@@ -58,6 +58,13 @@ public:
     // before its item becomes visible.
     virtual void onTopDialogShown();
 
+    // A question that is answered before anything else (the exit
+    // confirmation): a dialog shown while it is up goes beneath it, so that
+    // one showing itself again (a count-down started anew, the next attempt's
+    // connecting dialog) cannot hide it.
+    void setStaysOnTop(bool staysOnTop) { m_bStaysOnTop = staysOnTop; }
+    [[nodiscard]] bool staysOnTop() const { return m_bStaysOnTop; }
+
     // The shield's descendant item named "placeholder"; null without one.
     QQuickItem* placeholderItem() const;
 
@@ -87,6 +94,7 @@ private:
     QPointer<QQuickItem> m_pParentItem;
     QPointer<QQuickItem> m_pShieldItem;
     bool m_bMouseShieldVisible = false;
+    bool m_bStaysOnTop = false;
 };
 
 } // namespace orvan::gamewindow

@@ -30,7 +30,12 @@ void TDialogStackController::remove(const TDialogControllerBase* pDialog)
 void TDialogStackController::moveToTop(TDialogControllerBase* pDialog)
 {
     remove(pDialog);
-    m_Dialogs.push_back(pDialog);
+    // Beneath the dialogs that stay on top, unless it is one of them.
+    auto position = m_Dialogs.end();
+    if (!pDialog->staysOnTop())
+        position = std::find_if(m_Dialogs.begin(), m_Dialogs.end(),
+                                [](const TDialogControllerBase* pShown) { return pShown->staysOnTop(); });
+    m_Dialogs.insert(position, pDialog);
 }
 
 void TDialogStackController::updateDialogVisibility()

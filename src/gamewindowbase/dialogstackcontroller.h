@@ -1,6 +1,7 @@
 // The one stack of shown dialogs: only the topmost is visible and takes
 // input; the others keep their items, hidden, until the dialogs above them
-// go. While any dialog is shown the keyboard layer is in dialog mode.
+// go. A dialog shown goes to the top, or just beneath the dialogs that stay
+// on top. While any dialog is shown the keyboard layer is in dialog mode.
 #pragma once
 
 #include <QObject>

@@ -8,6 +8,7 @@
 #include "config/clientoptions.h"
 #include "config/orvanconfig.h"
 #include "dialogs/crashreportdialogcontroller.h"
+#include "dialogs/gamesessiondisconnectreactioncontroller.h"
 #include "game/gamesession.h"
 #include "gamesession/tutorialsessiondumpgamesession.h"
 #include "gamewindow/textcopycontroller.h"
@@ -26,6 +27,7 @@
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
 #include "shared/support/httptestserver.h"
 #include "support/clientfixture.h"
+#include "support/fakegamesession.h"
 #include "support/nullgamesession.h"
 #include "support/settableclockservice.h"
 
@@ -43,6 +45,11 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <ostream>
+#include <string>
 
 namespace orvan::client {
 
@@ -325,6 +332,155 @@ TEST_F(GameClientQuit, TheKeysOfTheConfirmationExitLogOutOrCancel)
         }
     }
 }
+
+// --- a close request while a wait dialog shows ---------------------------------
+
+// The dialogs that wait for something while a close may come: the reaction
+// controller's three count-downs, driven through a session's signals, and the
+// message dialogs of the connecting step and the web login. Each is shown as
+// it first comes and shown again as it comes back (the next automatic
+// attempt, a count-down started anew, the next attempt's connecting dialog).
+struct TWaitCase
+{
+    const char* name;
+    std::function<void(orvan::testsupport::TFakeGameSession&)> show;
+};
+
+void PrintTo(const TWaitCase& waitCase, std::ostream* pStream)
+{
+    *pStream << waitCase.name;
+}
+
+void showMessageDialog(orvan::gamewindow::TMessageDialogController& dialog, const char* caption)
+{
+    dialog.showMessage(qtTrId(caption), QStringLiteral("waiting"), TMessageDialogButton::cancelButtons());
+}
+
+const TWaitCase waitCases[] = {
+    {"reconnection wait", [](auto& session) { emit session.connectionError(QStringLiteral("refused")); }},
+    {"login wait", [](auto& session) { emit session.gameLoginWaitMessage(QStringLiteral("The world is full."), 30); }},
+    {"ping time-out wait", [](auto& session) { emit session.pingTimeout(); }},
+    {"connecting dialog", {}},
+    {"web login wait", {}},
+};
+
+class GameClientQuitDuringAWait : public GameClientQuit, public ::testing::WithParamInterface<TWaitCase>
+{
+protected:
+    void SetUp() override
+    {
+        GameClientQuit::SetUp();
+        m_pReactions = std::make_unique<orvan::gamewindow::TGameSessionDisconnectReactionController>(
+            nullptr, nullptr, &m_Engine, m_pPlaceholder.get(), nullptr);
+        m_pReactions->setGameSession(m_pWatched);
+        m_pMessageWait = std::make_unique<orvan::gamewindow::TMessageDialogController>(&m_Engine, m_pPlaceholder.get());
+    }
+    void TearDown() override
+    {
+        m_pReactions.reset();
+        m_pMessageWait.reset();
+        GameClientQuit::TearDown();
+    }
+
+    void showTheWait()
+    {
+        if (GetParam().show)
+            GetParam().show(*m_pWatched);
+        else
+            showMessageDialog(*m_pMessageWait, GetParam().name == std::string("connecting dialog")
+                                                   ? "connecting_caption"
+                                                   : "loginwait_caption");
+    }
+    orvan::gamewindow::TDialogControllerBase* waitDialog() const
+    {
+        const std::string name = GetParam().name;
+        if (name == "reconnection wait")
+            return &m_pReactions->reconnectDialog();
+        if (name == "login wait")
+            return &m_pReactions->loginWaitDialog();
+        if (name == "ping time-out wait")
+            return &m_pReactions->pingTimeoutDialog();
+        return m_pMessageWait.get();
+    }
+    static orvan::gamewindow::TDialogControllerBase* topDialog()
+    {
+        const auto pStack = orvan::gamewindow::globalDialogStack();
+        return pStack && !pStack->dialogs().empty() ? pStack->dialogs().back() : nullptr;
+    }
+
+    std::shared_ptr<orvan::testsupport::TFakeGameSession> m_pWatched =
+        std::make_shared<orvan::testsupport::TFakeGameSession>();
+    std::unique_ptr<orvan::gamewindow::TGameSessionDisconnectReactionController> m_pReactions;
+    std::unique_ptr<orvan::gamewindow::TMessageDialogController> m_pMessageWait;
+};
+
+TEST_P(GameClientQuitDuringAWait, TheExitQuestionStaysInSightWhenTheWaitComesBack)
+{
+    giveExitDialog();
+    TGameClientTestPeer::setSession(*m_pClient, std::make_shared<TIdleSession>());
+    QSignalSpy ready(m_pClient.get(), &TGameClient::clientReadyToClose);
+    showTheWait();
+    ASSERT_EQ(topDialog(), waitDialog());
+
+    m_pClient->onExitClientRequested();
+    ASSERT_EQ(topDialog(), exitDialog());
+    showTheWait();
+
+    // The question is the one dialog in sight and takes the keys; the wait
+    // waits beneath it.
+    EXPECT_EQ(topDialog(), exitDialog());
+    ASSERT_NE(exitDialog()->dialogItem(), nullptr);
+    EXPECT_TRUE(exitDialog()->dialogItem()->isVisible());
+    ASSERT_NE(waitDialog()->dialogItem(), nullptr);
+    EXPECT_TRUE(waitDialog()->isShown());
+    EXPECT_FALSE(waitDialog()->dialogItem()->isVisible());
+    pressKey(exitDialog()->dialogItem(), Qt::Key_E);
+    EXPECT_EQ(ready.count(), 1);
+}
+
+TEST_P(GameClientQuitDuringAWait, WithoutASessionTheCloseButtonAndTheSignalsCloseAtOnce)
+{
+    giveExitDialog();
+    showTheWait();
+    ASSERT_TRUE(waitDialog()->isShown());
+    for (const bool bySignal : {false, true}) {
+        QSignalSpy ready(m_pClient.get(), &TGameClient::clientReadyToClose);
+        if (bySignal)
+            m_pClient->exitWithoutConfirmation();
+        else
+            m_pClient->onExitClientRequested();
+        EXPECT_EQ(ready.count(), 1) << (bySignal ? "signal" : "close button");
+        EXPECT_FALSE(exitDialog()->isShown());
+    }
+}
+
+TEST_P(GameClientQuitDuringAWait, WithASessionTheSignalsCloseWithoutAsking)
+{
+    giveExitDialog();
+    showTheWait();
+    TGameClientTestPeer::setSession(*m_pClient, std::make_shared<TIdleSession>());
+    QSignalSpy ready(m_pClient.get(), &TGameClient::clientReadyToClose);
+
+    m_pClient->exitWithoutConfirmation();
+    EXPECT_EQ(ready.count(), 1);
+    EXPECT_FALSE(TGameClientTestPeer::hasSession(*m_pClient));
+    EXPECT_FALSE(exitDialog()->isShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWaitDialog, GameClientQuitDuringAWait, ::testing::ValuesIn(waitCases),
+                         [](const ::testing::TestParamInfo<TWaitCase>& info) {
+                             std::string name;
+                             bool upper = true;
+                             for (const char c : std::string(info.param.name)) {
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) {
+                                     upper = true;
+                                     continue;
+                                 }
+                                 name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+                                 upper = false;
+                             }
+                             return name;
+                         });
 
 TEST_F(GameClientQuit, WithoutACrashDumpNoReportIsOffered)
 {
