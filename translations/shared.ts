@@ -38,6 +38,7 @@
 <message id="time_second"><translation>%1 second</translation></message>
 <message id="time_second_short"><translation>%1s</translation></message>
 <message id="time_seconds_plural"><translation>%1 seconds</translation></message>
+<message id="web_request_receiver_closed_during_upload"><translation>The receiver closed the connection before the upload ended.</translation></message>
 <message id="web_request_reply_too_large"><translation>The server's reply is too large.</translation></message>
 <message id="web_request_timed_out"><translation>The server did not respond in time.</translation></message>
 <message id="world_pvp_hardcore"><translation>Hardcore PvP</translation></message>

@@ -247,9 +247,9 @@ QJsonObject accountNameSuggestionRequest()
     return QJsonObject{{QStringLiteral("Type"), QStringLiteral("GenerateCharacterName")}};
 }
 
-QJsonObject accountCreationRequest(const QString& recaptcha2Token, const QString& recaptcha3Token,
-                                   const QString& email, const QString& password, const QString& characterName,
-                                   bool male, const QString& world)
+QJsonObject accountCreationRequest(const QString& recaptcha2Token, const QString& recaptcha3Token, const QString& email,
+                                   const QString& password, const QString& characterName, bool male,
+                                   const QString& world)
 {
     return QJsonObject{{QStringLiteral("Type"), QStringLiteral("CreateAccountAndCharacter")},
                        {QStringLiteral("ReCaptcha2Token"), recaptcha2Token},
@@ -303,15 +303,15 @@ quint64 TAccountCreationService::send(EAccountRequest kind, const QJsonObject& b
     }
     QNetworkRequest request(m_Address);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    QNetworkReply* pReply =
-        m_pNetworkAccessManager->post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
+    QNetworkReply* pReply = m_pNetworkAccessManager->post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
     ::shared::guardWebReply(pReply, ::shared::EWebRequestKind::Service);
     connect(pReply, &QNetworkReply::finished, this, [this, pReply, number, kind] {
         pReply->deleteLater();
         ::shared::runLoggingExceptions(lcAccountCreationService, "an account-service reply", [&] {
             const int status = pReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
             const TAccountServiceReply reply = evaluateAccountServiceReply(
-                kind, status, ::shared::webReplyError(pReply), ::shared::webReplyErrorText(pReply), pReply->readAll());
+                kind, status, ::shared::webReplyError(pReply), ::shared::webReplyErrorText(pReply),
+                ::shared::readFinishedWebReply(pReply));
             if (!reply.succeeded())
                 qCInfo(lcAccountCreationService) << "Account request failed:" << status << reply.errorCode;
             emit replied(number, kind, reply);

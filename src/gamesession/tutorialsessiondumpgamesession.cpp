@@ -66,8 +66,8 @@ void TTutorialSessiondumpGameSession::initialize(const std::shared_ptr<TGameSess
         nullptr, std::make_shared<::shared::TJsonDocumentHttpPostSender>());
     m_pTutorialGameActionHandler = std::make_shared<tutorial::TTutorialSessiondumpGameActionHandler>(
         m_pProgressUploader, pTutorialMetaInfo->characterName);
-    connect(pRouter.get(), &TInternalGameActionRouter::publishGameActionInternal,
-            m_pTutorialGameActionHandler.get(), &tutorial::TTutorialSessiondumpGameActionHandler::handleGameAction);
+    connect(pRouter.get(), &TInternalGameActionRouter::publishGameActionInternal, m_pTutorialGameActionHandler.get(),
+            &tutorial::TTutorialSessiondumpGameActionHandler::handleGameAction);
     connect(m_pTutorialGameActionHandler.get(), &tutorial::TTutorialSessiondumpGameActionHandler::publishGameAction,
             pRouter.get(), &TInternalGameActionRouter::handleGameActionInternal);
 }
@@ -93,7 +93,7 @@ std::shared_ptr<tutorial::TSessiondumpHints> TTutorialSessiondumpGameSession::fe
             loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
     m_pHintsReply.clear();
-    const QByteArray body = pReply->readAll();
+    const QByteArray body = ::shared::readFinishedWebReply(pReply);
     const bool failed = ::shared::webReplyError(pReply) != QNetworkReply::NoError;
     const QString errorText = ::shared::webReplyErrorText(pReply);
     pReply->deleteLater();
@@ -112,9 +112,8 @@ void TTutorialSessiondumpGameSession::createGameActionHandlers()
     TSessiondumpGameSession::createGameActionHandlers();
     m_pEffectGameActionHandler =
         std::make_shared<effects::TEffectGameActionHandler>(getEffectStorage(), getAppearanceInstanceFactory());
-    connect(getGameActionRouter()->getInternalRouter().get(),
-            &TInternalGameActionRouter::publishGameActionInternal, m_pEffectGameActionHandler.get(),
-            &effects::TEffectGameActionHandler::handleGameAction);
+    connect(getGameActionRouter()->getInternalRouter().get(), &TInternalGameActionRouter::publishGameActionInternal,
+            m_pEffectGameActionHandler.get(), &effects::TEffectGameActionHandler::handleGameAction);
 }
 
 void TTutorialSessiondumpGameSession::onStarted()

@@ -49,7 +49,7 @@ void TTutorialProgressUploader::onFinished(bool UploadSuccessful, QJsonDocument 
     if (UploadSuccessful)
         return;
     // The milestone is not repeated and the tutorial goes on.
-    qCWarning(lcTutorialProgress) << "A tutorial progress report failed:" << getLastErrorCode() << getLastErrorText();
+    qCWarning(lcTutorialProgress).noquote() << "A tutorial progress report failed:" << describeLastError();
     emit onTutorialProgressError();
 }
 

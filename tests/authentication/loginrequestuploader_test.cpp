@@ -483,19 +483,28 @@ TEST(LoginRequestUploaderReplyReadingTest, AServiceThatStallsOrSendsTooMuchEndsT
 {
     using namespace std::chrono_literals;
     using orvan::testsupport::THttpTestResponse;
+    // The request is aborted either way: its reply is closed and nothing is
+    // read from it, and the log names the transport's error by name and
+    // number (a transport failure has no reply code of its own).
     struct TCase
     {
         const char* name;
         ::shared::TWebRequestLimits limits;
         THttpTestResponse response;
         QString text;
+        const char* logged;
     };
     const TCase cases[] = {
-        {"stalled", {300ms, 1 << 20}, THttpTestResponse::stall(), qtTrId("web_request_timed_out")},
+        {"stalled",
+         {300ms, 1 << 20},
+         THttpTestResponse::stall(),
+         qtTrId("web_request_timed_out"),
+         "JSON web request failed: transport error TimeoutError (4): "},
         {"oversized",
          {60s, 1024},
          THttpTestResponse::stall(200LL * 1024 * 1024),
-         qtTrId("web_request_reply_too_large")},
+         qtTrId("web_request_reply_too_large"),
+         "JSON web request failed: transport error UnknownContentError (299): "},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -504,11 +513,18 @@ TEST(LoginRequestUploaderReplyReadingTest, AServiceThatStallsOrSendsTooMuchEndsT
         auto pUploader = makeUploader(server.url(QStringLiteral("/login")),
                                       std::make_shared<::shared::TJsonDocumentHttpPostSender>());
         TUploaderSignals spies(*pUploader);
+        const orvan::testsupport::TLogCapture log;
         pUploader->uploadLoginRequest(demoCredentials());
         ASSERT_TRUE(QTest::qWaitFor([&] { return spies.total() > 0; }, 20000));
         EXPECT_EQ(spies.total(), 1);
         ASSERT_EQ(spies.loginFailed.count(), 1);
         EXPECT_EQ(spies.loginFailed.at(0).at(0).toString(), c.text);
+        EXPECT_EQ(pUploader->getLastNetworkError(), c.text == qtTrId("web_request_timed_out")
+                                                        ? QNetworkReply::TimeoutError
+                                                        : QNetworkReply::UnknownContentError);
+        const QStringList messages = log.messages();
+        EXPECT_EQ(messages.filter(QLatin1String(c.logged) + c.text).size(), 1) << messages.join('\n').toStdString();
+        EXPECT_TRUE(messages.filter(QLatin1String("device not open")).isEmpty()) << messages.join('\n').toStdString();
     }
 }
 

@@ -56,7 +56,7 @@ void TJsonDocumentHttpPostSender::onFinished(QNetworkReply* pReply)
     }
     m_PendingReplies.erase(pending);
     const QNetworkReply::NetworkError code = webReplyError(pReply);
-    const QByteArray body = pReply->readAll();
+    const QByteArray body = readFinishedWebReply(pReply);
     const QString errorText = webReplyErrorText(pReply);
     pReply->deleteLater();
     emit finished(code, errorText, body);

@@ -6,6 +6,7 @@
 
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QMetaEnum>
 
 namespace shared {
 
@@ -32,6 +33,7 @@ void TJsonDocumentUploaderBase::upload(const QUrl& url, const QJsonDocument& doc
         qCCritical(lcJsonDocumentUploaderBase) << "An uploader without a sender was asked to upload to" << url;
         m_LastErrorText = QStringLiteral("No sender");
         m_LastErrorCode = 0;
+        m_LastNetworkError = QNetworkReply::ProtocolUnknownError;
         emit finished(false, QJsonDocument());
         return;
     }
@@ -48,6 +50,20 @@ void TJsonDocumentUploaderBase::refuseReply(const QString& problem)
 {
     m_LastErrorText = problem;
     m_LastErrorCode = kInvalidJsonErrorCode;
+    m_LastNetworkError = QNetworkReply::NoError;
+}
+
+QString TJsonDocumentUploaderBase::describeLastError() const
+{
+    if (m_LastNetworkError != QNetworkReply::NoError) {
+        const char* name = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(m_LastNetworkError);
+        return QStringLiteral("transport error %1 (%2): %3")
+            .arg(QString::fromLatin1(name ? name : "unnamed"))
+            .arg(static_cast<int>(m_LastNetworkError))
+            .arg(m_LastErrorText);
+    }
+    // The reply's own code: -100 for one that does not fit, else its "errorCode".
+    return QStringLiteral("%1: %2").arg(m_LastErrorCode).arg(m_LastErrorText);
 }
 
 void TJsonDocumentUploaderBase::onFinished(QNetworkReply::NetworkError NetworkErrorCode, QString NetworkErrorString,
@@ -55,6 +71,7 @@ void TJsonDocumentUploaderBase::onFinished(QNetworkReply::NetworkError NetworkEr
 {
     m_LastErrorText.clear();
     m_LastErrorCode = 0;
+    m_LastNetworkError = NetworkErrorCode;
     bool success = false;
     QJsonDocument document;
 
@@ -87,7 +104,7 @@ void TJsonDocumentUploaderBase::onFinished(QNetworkReply::NetworkError NetworkEr
         }
     }
     if (!success)
-        qCWarning(lcJsonDocumentUploaderBase) << "JSON web request failed:" << m_LastErrorCode << m_LastErrorText;
+        qCWarning(lcJsonDocumentUploaderBase).noquote() << "JSON web request failed:" << describeLastError();
     emit finished(success, document);
 }
 

@@ -29,10 +29,10 @@ constexpr qint64 kMiB = 1024 * kKiB;
 // recording streams to disk, so it holds little unread.
 constexpr std::array<TWebRequestLimits, 4> kDefaultLimits{{
     // transferTimeout, maximumReplyBytes, deadline, minimumBytesPerSecond, readBufferBytes
-    {30s, 16 * kMiB, 60s, 0, 0},                     // Service
-    {30s, 32 * kMiB, 60s, 32 * kKiB, 0},             // Download
-    {30s, 1024 * kMiB, 60s, 32 * kKiB, 4 * kMiB},    // Recording
-    {30s, 1 * kMiB, 60s, 16 * kKiB, 0},              // Upload (its reply is not read)
+    {30s, 16 * kMiB, 60s, 0, 0},                  // Service
+    {30s, 32 * kMiB, 60s, 32 * kKiB, 0},          // Download
+    {30s, 1024 * kMiB, 60s, 32 * kKiB, 4 * kMiB}, // Recording
+    {30s, 1 * kMiB, 60s, 16 * kKiB, 0},           // Upload (its reply is not read)
 }};
 static_assert(kDefaultLimits.size() == static_cast<std::size_t>(EWebRequestKind::Upload) + 1,
               "one row of limits per kind of request, in the kinds' order");
@@ -66,6 +66,18 @@ TWebReplyGuard::EEnd forcedEnd(const QNetworkReply* pReply)
 {
     const TWebReplyGuard* pGuard = guardOf(pReply);
     return pGuard ? pGuard->end() : TWebReplyGuard::EEnd::Open;
+}
+
+// A receiver that answers before it has taken the whole upload and closes,
+// or closes without an answer, ends the connection in its ordinary way: Qt
+// calls the first an unknown error, the second a closed connection.
+bool receiverClosedDuringUpload(const QNetworkReply* pReply)
+{
+    const QNetworkReply::NetworkError error = pReply->error();
+    if (error != QNetworkReply::UnknownNetworkError && error != QNetworkReply::RemoteHostClosedError)
+        return false;
+    const TWebReplyGuard* pGuard = guardOf(pReply);
+    return pGuard != nullptr && pGuard->bodyCutShort();
 }
 
 } // namespace
@@ -126,9 +138,7 @@ TWebReplyGuard::TWebReplyGuard(QNetworkReply* pReply, TWebRequestLimits limits,
     // headers in case the start waited for a network session.
     QMetaObject::invokeMethod(
         this,
-        [this] {
-            runLoggingExceptions(lcWebRequest, "a web reply's buffer size", [&] { applyReadBufferSize(); });
-        },
+        [this] { runLoggingExceptions(lcWebRequest, "a web reply's buffer size", [&] { applyReadBufferSize(); }); },
         Qt::QueuedConnection);
     m_pTimer->setSingleShot(true);
     connect(m_pTimer, &QTimer::timeout, this,
@@ -240,7 +250,7 @@ std::optional<qint64> TWebReplyGuard::deadlineAt() const
     return m_SentAt + allowed;
 }
 
-bool TWebReplyGuard::bodyDrainsOutOfSight() const
+bool TWebReplyGuard::drainRuleCoversBody() const
 {
     // Without a minimum rate there is no time a body may take, and without a
     // deadline nothing would end a body that never drains. Such kinds send
@@ -252,7 +262,7 @@ bool TWebReplyGuard::bodyDrainsOutOfSight() const
 std::optional<qint64> TWebReplyGuard::idleEndAt() const
 {
     qint64 quietSince = m_LastActivityAt;
-    if (bodyDrainsOutOfSight()) {
+    if (drainRuleCoversBody()) {
         // Handing the body over takes as long as the receiver reads, and the
         // reports of it come in bursts: silence says nothing until the last
         // of it was handed over, and the system may still hold all of it then.
@@ -359,6 +369,13 @@ QByteArray readWebReply(QNetworkReply* pReply, qint64 maximumBytes)
     return pGuard ? pGuard->readWithinLimit(maximumBytes) : pReply->read(maximumBytes);
 }
 
+QByteArray readFinishedWebReply(QNetworkReply* pReply)
+{
+    if (!pReply || !pReply->isOpen())
+        return {};
+    return pReply->readAll();
+}
+
 QNetworkReply::NetworkError webReplyError(const QNetworkReply* pReply)
 {
     if (!pReply)
@@ -369,7 +386,7 @@ QNetworkReply::NetworkError webReplyError(const QNetworkReply* pReply)
     case TWebReplyGuard::EEnd::TooLarge:
         return QNetworkReply::UnknownContentError;
     default:
-        return pReply->error();
+        return receiverClosedDuringUpload(pReply) ? QNetworkReply::RemoteHostClosedError : pReply->error();
     }
 }
 
@@ -383,7 +400,8 @@ QString webReplyErrorText(const QNetworkReply* pReply)
     case TWebReplyGuard::EEnd::TooLarge:
         return qtTrId(QT_TRID_NOOP("web_request_reply_too_large"));
     default:
-        return pReply->errorString();
+        return receiverClosedDuringUpload(pReply) ? qtTrId(QT_TRID_NOOP("web_request_receiver_closed_during_upload"))
+                                                  : pReply->errorString();
     }
 }
 

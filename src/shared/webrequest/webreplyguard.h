@@ -120,6 +120,9 @@ public:
     ~TWebReplyGuard() override;
 
     [[nodiscard]] EEnd end() const { return m_End; }
+    // Whether Qt last reported less of the request's body handed over than
+    // its length: a reply that ended so was cut off before its upload ended.
+    [[nodiscard]] bool bodyCutShort() const { return m_BodyBytes > 0 && m_SentBytes < m_BodyBytes; }
     // See `readWebReply`.
     [[nodiscard]] QByteArray readWithinLimit(qint64 maximumBytes);
 
@@ -136,7 +139,10 @@ private:
     // When the idle time-out runs out; none while a body that may be
     // draining out of sight is handed over.
     [[nodiscard]] std::optional<qint64> idleEndAt() const;
-    [[nodiscard]] bool bodyDrainsOutOfSight() const;
+    // Whether this request's body is timed by the drain rule above: it has a
+    // body, and its kind a minimum rate and a deadline. It says nothing about
+    // whether the body has drained yet; `idleEndAt` works that out.
+    [[nodiscard]] bool drainRuleCoversBody() const;
     // Bytes moved: the idle time-out starts again, unless the deadline has
     // passed meanwhile.
     void noteActivity();
@@ -176,9 +182,17 @@ void guardWebReply(QNetworkReply* pReply, EWebRequestKind kind);
 // as too large, and no byte past the limit is returned.
 [[nodiscard]] QByteArray readWebReply(QNetworkReply* pReply, qint64 maximumBytes);
 
+// The body of a reply that has finished. Empty for one that was aborted (a
+// time-out, a cut-off or abandoned request): Qt closes such a reply and
+// warns of every read from it.
+[[nodiscard]] QByteArray readFinishedWebReply(QNetworkReply* pReply);
+
 // The reply's error as its owner reports it: an end forced by the guard is
-// TimeoutError or UnknownContentError with a text that says which; any other
-// outcome is the reply's own.
+// TimeoutError or UnknownContentError with a text that says which; a reply
+// whose receiver ended the connection before it had taken the whole body is
+// RemoteHostClosedError with a text that says so (Qt reports an answer that
+// came before the end of the upload as an unknown error); any other outcome
+// is the reply's own.
 [[nodiscard]] QNetworkReply::NetworkError webReplyError(const QNetworkReply* pReply);
 [[nodiscard]] QString webReplyErrorText(const QNetworkReply* pReply);
 

@@ -12,6 +12,7 @@
 #include "shared/jsonwebrequest/jsondocumentuploaderbase.h"
 #include "shared/webrequest/webreplyguard.h"
 
+#include "common/warningcapture.h"
 #include "shared/support/httptestserver.h"
 #include "support/settableclockservice.h"
 
@@ -678,6 +679,82 @@ TEST(WebReplyGuardUploadTest, ACrashReportToASlowReceiverIsNotCutWhileItMoves)
         // The receiver takes what is still on its way until the connection
         // closes, while Qt's network thread winds down.
         EXPECT_TRUE(receiver.take(2 * dump.size()));
+    }
+}
+
+// Takes the first bytes of each request, then ends the connection in the
+// ordinary way: with an answer, or without one (Qt then sends the request
+// again on a new connection, a few times, before it gives up).
+class TEarlyClosingReceiver
+{
+public:
+    TEarlyClosingReceiver(qint64 takeBytes, QByteArray answer)
+        : m_TakeBytes(takeBytes)
+        , m_Answer(std::move(answer))
+    {
+        m_Server.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&m_Server, &QTcpServer::newConnection, &m_Server, [this] {
+            QTcpSocket* pSocket = m_Server.nextPendingConnection();
+            auto pTaken = std::make_shared<qint64>(0);
+            QObject::connect(pSocket, &QTcpSocket::readyRead, pSocket, [this, pSocket, pTaken] {
+                if (*pTaken >= m_TakeBytes)
+                    return;
+                *pTaken += pSocket->readAll().size();
+                if (*pTaken < m_TakeBytes)
+                    return;
+                m_Closed = true;
+                pSocket->write(m_Answer);
+                pSocket->disconnectFromHost();
+            });
+        });
+    }
+
+    [[nodiscard]] QUrl url() const
+    {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1/crashreport").arg(m_Server.serverPort()));
+    }
+    [[nodiscard]] bool closed() const { return m_Closed; }
+
+private:
+    QTcpServer m_Server;
+    qint64 m_TakeBytes;
+    QByteArray m_Answer;
+    bool m_Closed = false;
+};
+
+TEST(WebReplyGuardUploadTest, AReceiverThatEndsTheConnectionBeforeTheUploadEndedIsToldSo)
+{
+    // Qt calls an answer that comes before the end of the upload an unknown
+    // error, and a close without one a closed connection; either way the
+    // receiver stopped taking the upload, and the report and its log say so.
+    const struct
+    {
+        const char* name;
+        QByteArray answer;
+    } cases[] = {
+        {"answers and closes", "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok"},
+        {"refuses and closes", "HTTP/1.1 413 Payload Too Large\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"},
+        {"closes without an answer", {}},
+    };
+    const QString closedText = qtTrId("web_request_receiver_closed_during_upload");
+    const QByteArray dump(8 * kMiB, 'd');
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TEarlyClosingReceiver receiver(64 * kKiB, c.answer);
+        shared::TCrashReportSender sender(QStringLiteral("crash.dmp"), QString(),
+                                          std::make_shared<shared::TCrashReportData>());
+        QSignalSpy finished(&sender, &shared::TCrashReportSender::crashReportSendingFinished);
+        const orvan::testsupport::TWarningCapture log(QtCriticalMsg);
+        const QPointer<QNetworkReply> pReply =
+            sender.post(QNetworkRequest(receiver.url()), sender.buildMultiPart(dump, {}, true));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 1; }, kWaitMs));
+        EXPECT_TRUE(receiver.closed());
+        EXPECT_FALSE(finished.at(0).at(0).toBool());
+        ASSERT_FALSE(pReply.isNull());
+        EXPECT_EQ(shared::webReplyError(pReply), QNetworkReply::RemoteHostClosedError);
+        EXPECT_EQ(shared::webReplyErrorText(pReply).toStdString(), closedText.toStdString());
+        EXPECT_EQ(log.warnings().join('\n').toStdString(),
+                  (QStringLiteral("Uploading crash report failed: ") + closedText).toStdString());
     }
 }
 
