@@ -100,6 +100,10 @@ public:
     int returnsToCharacterList = 0;
     bool nextSessionFailsToInitialize = false;
     std::vector<std::shared_ptr<orvan::testsupport::TFakeGameSession>> sessions;
+    // The client's own live sessions, with their network stacks, instead of
+    // fakes.
+    bool realLiveSessions = false;
+    std::vector<std::shared_ptr<orvan::game::IGameSession>> realSessions;
 
     void wire(QQmlEngine* pEngine, QQuickItem* pItem)
     {
@@ -148,6 +152,11 @@ protected:
     }
     std::shared_ptr<orvan::game::IGameSession> createGameserverGameSession() override
     {
+        if (realLiveSessions) {
+            std::shared_ptr<orvan::game::IGameSession> pReal = TGameClient::createGameserverGameSession();
+            realSessions.push_back(pReal);
+            return pReal;
+        }
         auto pSession = std::make_shared<orvan::testsupport::TFakeGameSession>();
         pSession->failInitialize = nextSessionFailsToInitialize;
         sessions.push_back(pSession);
@@ -370,6 +379,37 @@ TEST_F(GameClientSessionTest, ASessionThatCannotBeSetUpReturnsToTheList)
     ASSERT_TRUE(QTest::qWaitFor([&] { return client().returnsToCharacterList == 1; }));
     EXPECT_EQ(client().currentSession(), nullptr);
     EXPECT_EQ(client().sessions.front()->startCount, 0);
+}
+
+TEST_F(GameClientSessionTest, ACharacterWhoseWorldIsNotListedFailsAtOnceWithoutAnAttempt)
+{
+    // The login reply's character without a listed world: world 0, both
+    // addresses "tcp://:0". Choosing it ends the live session before any
+    // connection attempt, with the connection-failed message and without the
+    // automatic attempts and their count-downs.
+    TCharacterLoginData unlisted;
+    unlisted.m_CharacterName = QStringLiteral("Wren");
+    client().realLiveSessions = true;
+    client().characters = {unlisted};
+    QSignalSpy loginAgain(
+        &client().reactions(),
+        &orvan::gamewindow::TGameSessionDisconnectReactionController::loginAgainAfterLoginWaitElapsed);
+
+    client().connectClientToGameserverWithExistingCredentials();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return client().reactions().connectionErrorDialog().isShown(); }, 10000))
+        << "reconnection attempts: " << client().reactions().reconnectAttempts();
+    ASSERT_EQ(client().realSessions.size(), 1U);
+    EXPECT_FALSE(client().reactions().reconnectDialog().isShown());
+    EXPECT_EQ(client().reactions().reconnectAttempts(), 0);
+    QQuickItem* pMessage = client().reactions().connectionErrorDialog().dialogItem();
+    ASSERT_NE(pMessage, nullptr);
+    EXPECT_EQ(pMessage->property("caption").toString(), QStringLiteral("connection_failed_caption"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return client().currentSession() == nullptr; }));
+    EXPECT_FALSE(client().connectingDialog().shown);
+    // Nothing more follows: no second session, no login again.
+    QTest::qWait(0);
+    EXPECT_EQ(client().realSessions.size(), 1U);
+    EXPECT_EQ(loginAgain.count(), 0);
 }
 
 TEST_F(GameClientSessionTest, TheSessionsSignalsReachTheDialogsAndTheLoginFlow)
