@@ -211,8 +211,9 @@ public slots:
     void onBeforeRenderFrameMainThread();
     void onRenderThreadFrameSwapped();
     void wakeUpPlayerMovementIntentHandler();
-    // Forwards to the map window's full-screen hook once that exists.
-    void onFullscreenModeEntered() {}
+    // Forwards to the map window's full-screen hook (nothing before the game
+    // window is built).
+    void onFullscreenModeEntered();
     // The chosen character's login: during a running session it logs that
     // session out first and logs in again after the disconnect.
     void connectClientToGameserverWithExistingCredentials();
@@ -359,6 +360,8 @@ private:
                                  const orvan::authentication::TCharacterLoginData& character);
     void updateWindowTitleExtension();
     void updateCrashReportCharacterAnnotations();
+    // The dialogs that show or act on the session that ended.
+    void closeSessionBoundDialogs();
     qint64 meanFrameDurationMicroseconds() const;
     // The steps of showGameWindow.
     void createGameWindowControllers(QQuickItem* pDialogPlaceholder, QQuickItem* pContentItem);

@@ -11,10 +11,13 @@
 #include "authentication/loginpublickey.h"
 #include "authenticationstatemachine/authenticationprocesscontroller.h"
 #include "authenticationui/createaccountdialogcontroller.h"
+#include "bosstiaryui/creaturepodiumdialogcontroller.h"
+#include "chatui/whiteblacklistdialogcontroller.h"
 #include "client/clientlogging.h"
 #include "client/startuphelpers.h"
 #include "config/clientoptions.h"
 #include "config/orvanconfig.h"
+#include "containerui/stashdialogcontroller.h"
 #include "creatures/creature.h"
 #include "dialogs/gamesessiondisconnectreactioncontroller.h"
 #include "dialogs/tutorialhintdialogcontroller.h"
@@ -33,6 +36,8 @@
 #include "input/gameactionrouter.h"
 #include "input/keyboardstatus.h"
 #include "input/sessiondumpgameactions.h"
+#include "minimapui/editminimapmarkerdialogcontroller.h"
+#include "outfitsui/selectoutfitdialogcontroller.h"
 #include "protocol/messagequeue/protocolmessagequeueconfiguration.h"
 #include "sessiondump/sessiondumpcatalog.h"
 #include "shared/crashhandler/crashannotationkeys.h"
@@ -179,8 +184,7 @@ void TGameClient::autoconnectNextGameSessionInQueue()
     }
     auto pLiveMetaInfo = std::dynamic_pointer_cast<orvan::game::TGameserverGameSessionMetaInfo>(pMetaInfo);
     if (!pLiveMetaInfo) {
-        // The tutorial replay opens here once it exists; any other kind is
-        // dropped.
+        // Both replay kinds were opened above; any other kind is dropped.
         qCWarning(lcGameClient) << "A queued session of an unknown kind was dropped.";
         return;
     }
@@ -188,7 +192,7 @@ void TGameClient::autoconnectNextGameSessionInQueue()
     setCurrentGameSession(nullptr);
     const orvan::authentication::TCharacterLoginData& character = pLiveMetaInfo->loginRequestData.m_Character;
     setCharacterAnnotations(character.m_CharacterName, character.m_WorldName);
-    // The item price storage learns the world name here once it exists.
+    // The item price storage learns the world name in gameSessionServices.
 
     std::shared_ptr<orvan::game::IGameSession> pSession = createGameserverGameSession();
     try {
@@ -343,14 +347,7 @@ void TGameClient::onGameSessionDisconnected()
     ::shared::runLoggingExceptions(lcGameClient, "Reacting to the end of a game session", [this] {
         if (!m_pCurrentGameSession)
             return;
-        if (m_pConnectingMessageDialog)
-            m_pConnectingMessageDialog->close();
-        if (m_pLoginAdviceMessageDialog)
-            m_pLoginAdviceMessageDialog->close();
-        if (m_DialogsUi.pTutorialHint)
-            m_DialogsUi.pTutorialHint->close();
-        // The minimap-marker, outfit, podium, white-and-black-list and
-        // move-to-stash dialogs close here once they exist.
+        closeSessionBoundDialogs();
         // Only the per-session keyboard connection is cut: the delayed check
         // is connected once for the client's life, and cutting it here would
         // lose it for every later session.
@@ -372,6 +369,29 @@ void TGameClient::onGameSessionDisconnected()
             connectClientToGameserverWithExistingCredentials();
         }
     });
+}
+
+void TGameClient::closeSessionBoundDialogs()
+{
+    // What they show and what their buttons would send belong to the session
+    // that ended; left open they would stand over the character list.
+    if (m_pConnectingMessageDialog)
+        m_pConnectingMessageDialog->close();
+    if (m_pEditMinimapMarkerDialogController)
+        m_pEditMinimapMarkerDialogController->close();
+    if (m_pSelectOutfitDialogController)
+        m_pSelectOutfitDialogController->close();
+    if (m_pCreaturePodiumDialogController)
+        m_pCreaturePodiumDialogController->close();
+    if (m_pLoginAdviceMessageDialog)
+        m_pLoginAdviceMessageDialog->close();
+    if (m_ChatUi.pWhiteBlacklistDialog)
+        m_ChatUi.pWhiteBlacklistDialog->close();
+    // Its close drops the move it held for confirmation.
+    if (m_ContainerUi.stash.pConfirmMoveObjectToStash)
+        m_ContainerUi.stash.pConfirmMoveObjectToStash->close();
+    if (m_DialogsUi.pTutorialHint)
+        m_DialogsUi.pTutorialHint->close();
 }
 
 void TGameClient::onAbortConnectClientToGameserver()

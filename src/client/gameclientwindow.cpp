@@ -594,6 +594,12 @@ void TGameClient::wireGameActions()
     router().connectReceiver(m_pSkillWheelDialogController.get());
 }
 
+void TGameClient::onFullscreenModeEntered()
+{
+    if (m_GameWindowUi.pMapWindowController)
+        m_GameWindowUi.pMapWindowController->onFullscreenModeEntered();
+}
+
 void TGameClient::showConfigurationOrRendererNotice()
 {
     if (m_pClientOptions->hasLoadingFailed()) {

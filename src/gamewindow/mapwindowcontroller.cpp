@@ -182,13 +182,18 @@ TMapWindowController::TMapWindowController(QQmlEngine* pEngine, QQuickItem* pPan
     connect(pPanelItem, SIGNAL(unusedWidthChanged()), this, SLOT(onUnusedWidthChanged()));
     connect(pPanelItem, &QQuickItem::heightChanged, this, [this] {
         try {
-            updateScale();
-            if (m_pCreatureHUDOverlayController)
-                m_pCreatureHUDOverlayController->refreshCreatureHUDs();
+            rescale();
         } catch (const std::exception& e) {
             qCWarning(lcGameWindowController) << "Rescaling the map window failed:" << e.what();
         }
     });
+}
+
+void TMapWindowController::rescale()
+{
+    updateScale();
+    if (m_pCreatureHUDOverlayController)
+        m_pCreatureHUDOverlayController->refreshCreatureHUDs();
 }
 
 TMapWindowController::~TMapWindowController() = default;
@@ -328,6 +333,16 @@ void TMapWindowController::onUnusedWidthChanged()
 {
     if (m_pPanelItem)
         emit unusedWidthChanged(m_pPanelItem->property("unusedWidth").toInt());
+}
+
+void TMapWindowController::onFullscreenModeEntered()
+{
+    try {
+        rescale();
+        onUnusedWidthChanged();
+    } catch (const std::exception& e) {
+        qCWarning(lcGameWindowController) << "Following the full screen failed:" << e.what();
+    }
 }
 
 void TMapWindowController::handleGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction)

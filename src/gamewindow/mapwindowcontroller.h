@@ -102,6 +102,9 @@ public slots:
     void onMapWindowEntered();
     void onMapWindowExited();
     void onUnusedWidthChanged();
+    // The window went full screen: the map's scale and the width left
+    // beside it are taken again at once.
+    void onFullscreenModeEntered();
     virtual void handleGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
 
 private slots:
@@ -112,6 +115,8 @@ private slots:
 
 private:
     void updateScale();
+    // The scale update, then the creature bars follow the new scale.
+    void rescale();
     void updateHover();
     void clearHighlight();
     // The candidates under the pointer, made anew only when what they are

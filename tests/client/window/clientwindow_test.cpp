@@ -19,15 +19,21 @@
 
 #include "assets/assetmanager.h"
 #include "authenticationstatemachine/authenticationprocesscontroller.h"
+#include "bosstiaryui/creaturepodiumdialogcontroller.h"
+#include "chatui/whiteblacklistdialogcontroller.h"
 #include "client/operatingsystemwarning.h"
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
 #include "config/orvanconfig.h"
+#include "containerui/stashdialogcontroller.h"
 #include "dialogs/tutorialhintdialogcontroller.h"
 #include "dialogs/tutorialoverlaycontroller.h"
+#include "game/outfitdialogdata.h"
+#include "game/outfitdialogstorage.h"
 #include "game/playerdata.h"
 #include "gamesession/tutorialsessiondumpgamesession.h"
 #include "gamewindow/gamewindowcontroller.h"
+#include "gamewindow/mapwindowcontroller.h"
 #include "gamewindow/textcopycontroller.h"
 #include "gamewindowbase/dialogcontrollerbase.h"
 #include "gamewindowbase/messagedialogcontroller.h"
@@ -38,10 +44,14 @@
 #include "hotkeys/keyboardshortcuthandler.h"
 #include "input/dialoggameactions.h"
 #include "input/gameaction.h"
+#include "input/gameactioncontext.h"
 #include "input/gameactionrouter.h"
+#include "input/objectgameactions.h"
 #include "input/sessiondumpgameactions.h"
+#include "minimapui/editminimapmarkerdialogcontroller.h"
 #include "minimapui/minimapcontroller.h"
 #include "minimapui/minimapmarkeroverlay.h"
+#include "outfitsui/selectoutfitdialogcontroller.h"
 #include "qmlregistration/registerqmltypes.h"
 #include "sessiondump/sessiondumpcatalog.h"
 #include "sessiondump/sessiondumpplayer.h"
@@ -74,6 +84,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <variant>
 
@@ -141,6 +152,31 @@ struct TGameClientTestPeer
     static orvan::gamewindow::TCharacterTradeDialogController* characterTradeDialog(const TGameClient& client)
     {
         return client.m_pCharacterTradeDialogController.get();
+    }
+    static orvan::gamewindow::TEditMinimapMarkerDialogController* editMinimapMarkerDialog(const TGameClient& client)
+    {
+        return client.m_pEditMinimapMarkerDialogController.get();
+    }
+    static orvan::gamewindow::TSelectOutfitDialogController* selectOutfitDialog(const TGameClient& client)
+    {
+        return client.m_pSelectOutfitDialogController.get();
+    }
+    static orvan::gamewindow::TConfigureCreaturePodiumDialogController* podiumDialog(const TGameClient& client)
+    {
+        return client.m_pCreaturePodiumDialogController.get();
+    }
+    static orvan::gamewindow::TWhiteBlacklistDialogController* whiteBlacklistDialog(const TGameClient& client)
+    {
+        return client.m_ChatUi.pWhiteBlacklistDialog.get();
+    }
+    static orvan::gamewindow::TConfirmMoveObjectToStashDialogController*
+    confirmMoveToStashDialog(const TGameClient& client)
+    {
+        return client.m_ContainerUi.stash.pConfirmMoveObjectToStash.get();
+    }
+    static orvan::gamewindow::TMapWindowController* mapWindowController(const TGameClient& client)
+    {
+        return client.m_GameWindowUi.pMapWindowController.get();
     }
     static void setSession(TGameClient& client, std::shared_ptr<orvan::game::IGameSession> pSession)
     {
@@ -828,6 +864,100 @@ TEST_F(ClientWindowTest, TheTutorialOverlayAndHintDialogFollowTheRouterTheFrameA
     pRouter->handleGameActionInternal(std::make_shared<orvan::input::TGameActionChangeTutorialModeEnabled>(false));
     EXPECT_FALSE(pOverlay->isTutorialModeActive());
     EXPECT_TRUE(pOverlay->mouseFilters().empty());
+}
+
+// Full screen, as the stored window options ask for it at start or later:
+// the map window takes its scale and the room it leaves beside it again, so
+// the sidebars hear of the new width; before the game window nothing runs.
+TEST_F(ClientWindowTest, EnteringFullScreenTellsTheSidebarsTheMapsRoomAgain)
+{
+    createClient();
+    m_pClient->initialize();
+    m_pClient->onFullscreenModeEntered();
+    m_pClient->scheduleShowGameWindow();
+    ASSERT_TRUE(waitForGameWindow());
+
+    orvan::gamewindow::TMapWindowController* pMapWindow = TGameClientTestPeer::mapWindowController(*m_pClient);
+    ASSERT_NE(pMapWindow, nullptr);
+    QSignalSpy unusedWidth(pMapWindow, &orvan::gamewindow::TMapWindowController::unusedWidthChanged);
+    m_pClient->onFullscreenModeEntered();
+    ASSERT_EQ(unusedWidth.count(), 1);
+    QQuickItem* pPane = pMapWindow->mapWindowItem();
+    while (pPane != nullptr && !pPane->property("unusedWidth").isValid())
+        pPane = pPane->parentItem();
+    ASSERT_NE(pPane, nullptr);
+    EXPECT_EQ(unusedWidth.front().front().toInt(), pPane->property("unusedWidth").toInt());
+}
+
+// Each dialog that shows or acts on the session's data, open when the link
+// drops: the session's end closes it, so nothing of the old session stays
+// over the character list and none of its buttons can still send.
+TEST_F(ClientWindowTest, TheSessionsEndClosesTheDialogsBoundToIt)
+{
+    using orvan::gamewindow::TDialogControllerBase;
+    using TOpen = std::function<TDialogControllerBase*(TGameClient&, orvan::testsupport::TFakeGameSession&)>;
+    struct TCase
+    {
+        const char* name;
+        TOpen open;
+    };
+    const TCase cases[] = {
+        {"edit minimap marker",
+         [](TGameClient& client, orvan::testsupport::TFakeGameSession&) -> TDialogControllerBase* {
+             auto* pDialog = TGameClientTestPeer::editMinimapMarkerDialog(client);
+             pDialog->showWithMarkerData(QStringLiteral("Depot"), 3);
+             return pDialog;
+         }},
+        {"select outfit",
+         [](TGameClient& client, orvan::testsupport::TFakeGameSession& session) -> TDialogControllerBase* {
+             session.outfitDialogStorage->setOutfitDialogData(std::make_shared<orvan::game::TSelectOutfitDialogData>());
+             auto* pDialog = TGameClientTestPeer::selectOutfitDialog(client);
+             pDialog->onShowSelectOutfitDialog();
+             return pDialog;
+         }},
+        {"configure creature podium",
+         [](TGameClient& client, orvan::testsupport::TFakeGameSession& session) -> TDialogControllerBase* {
+             session.outfitDialogStorage->setPodiumDialogData(
+                 std::make_shared<orvan::game::TConfigureCreaturePodiumData>());
+             auto* pDialog = TGameClientTestPeer::podiumDialog(client);
+             pDialog->onShowConfigureCreaturePodiumDialog();
+             return pDialog;
+         }},
+        {"white and black list",
+         [](TGameClient& client, orvan::testsupport::TFakeGameSession&) -> TDialogControllerBase* {
+             auto* pDialog = TGameClientTestPeer::whiteBlacklistDialog(client);
+             pDialog->openDialog();
+             return pDialog;
+         }},
+        {"confirm move to stash",
+         [](TGameClient& client, orvan::testsupport::TFakeGameSession&) -> TDialogControllerBase* {
+             auto* pDialog = TGameClientTestPeer::confirmMoveToStashDialog(client);
+             auto pStow = std::make_shared<orvan::input::TGameActionStashStowContainerContent>(
+                 nullptr, std::make_shared<orvan::input::TObjectApperanceTypeGameActionContext>(3031));
+             pDialog->handleGameAction(
+                 std::make_shared<orvan::input::TGameActionShowConfirmMoveObjectToStashDialog>(pStow));
+             return pDialog;
+         }},
+    };
+
+    showGameWindowWithoutAssets();
+    for (const TCase& dialogCase : cases) {
+        SCOPED_TRACE(dialogCase.name);
+        auto pSession = orvan::test::makeClientSession();
+        pSession->outfitDialogStorage = std::make_shared<orvan::game::TOutfitDialogStorage>();
+        TGameClientTestPeer::setSession(*m_pClient, pSession);
+        TDialogControllerBase* pDialog = dialogCase.open(*m_pClient, *pSession);
+        ASSERT_NE(pDialog, nullptr);
+        ASSERT_TRUE(pDialog->isShown());
+        ASSERT_NE(pDialog->dialogItem(), nullptr);
+
+        emit pSession->disconnected();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !TGameClientTestPeer::currentSession(*m_pClient); }));
+        EXPECT_FALSE(pDialog->isShown());
+        EXPECT_EQ(pDialog->dialogItem(), nullptr);
+    }
+    EXPECT_EQ(TGameClientTestPeer::confirmMoveToStashDialog(*m_pClient)->heldAction(), nullptr)
+        << "the move waiting for its confirmation went with its session";
 }
 
 // The generated tutorial from the client's resources, started as a replay
