@@ -7,6 +7,7 @@
 #include "config/clientoptions.h"
 #include "config/jsonvalues.h"
 #include "creatures/creature.h"
+#include "dailyreward/dailyrewardstorage.h"
 #include "game/gamesession.h"
 #include "game/playerdata.h"
 #include "instances/outfitappearanceinstance.h"
@@ -155,8 +156,12 @@ void TLoginRequestUploader::refreshCharacterFromGameSession()
     }
     entry->m_Level = static_cast<qint32>(pPlayerData->getLevel());
     entry->m_Vocation = orvan::shared::vocationName(pPlayerData->isPromoted(), pPlayerData->getVocation());
-    // Open: the daily-reward state follows once sessions hold a daily-reward
-    // storage.
+    // A character without daily rewards keeps saying so; the others show
+    // whether the session left a reward to pick up.
+    const auto pDailyRewards = m_pGameSession->getDailyRewardStorage();
+    if (pDailyRewards && entry->m_DailyRewardState != DailyRewardStateNotAvailable)
+        entry->m_DailyRewardState =
+            pDailyRewards->isDailyRewardReadyToPickUp() ? DailyRewardStateNotCollected : DailyRewardStateCollected;
 }
 
 void TLoginRequestUploader::onFinished(bool UploadSuccessful, QJsonDocument replyDocument)

@@ -1,18 +1,22 @@
 // The character list after a game session: ending the session (an empty
-// setGameSession) gives the played character's entry the outfit, level and
-// vocation the game server sent; without its own creature nothing changes.
+// setGameSession) gives the played character's entry the outfit, level,
+// vocation and daily-reward state the game server sent; without its own
+// creature nothing changes.
 #include "testsession.h"
 
 #include "authentication/authenticationjsondocumenthelper.h"
 #include "authentication/loginrequestuploader.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
+#include "dailyreward/dailyrewardstorage.h"
 #include "shared/jsonwebrequest/jsondocumenthttppostsender.h"
 #include "shared/text/gamedatanames.h"
 
 #include <gtest/gtest.h>
 
 #include <QJsonDocument>
+
+#include <string>
 
 namespace orvan::authentication {
 namespace {
@@ -73,6 +77,45 @@ TEST_F(CharacterRefreshTest, EndingTheSessionRefreshesThePlayedEntryOnly)
     m_Uploader.onFinished(true, QJsonDocument::fromJson(loginReply));
     m_Uploader.refreshCharacterFromGameSession();
     EXPECT_EQ(m_Uploader.characters()[1].m_Level, 42);
+}
+
+// The state the web login listed gives way to the session's: a reward ready
+// to pick up is not collected, none ready is collected; a character without
+// daily rewards keeps that.
+TEST_F(CharacterRefreshTest, EndingTheSessionTakesItsDailyRewardState)
+{
+    struct TCase
+    {
+        const char* listed; // the reply's member for Bryn, or empty
+        bool readyToPickUp;
+        qint32 expected;
+    };
+    const TCase cases[] = {
+        {R"("dailyrewardstate":0,)", true, DailyRewardStateNotCollected},
+        {R"("dailyrewardstate":1,)", false, DailyRewardStateCollected},
+        {R"("dailyrewardstate":1,)", true, DailyRewardStateNotCollected},
+        {R"("dailyrewardstate":2,)", true, DailyRewardStateNotAvailable},
+        {"", true, DailyRewardStateNotAvailable},
+    };
+    for (const TCase& dailyRewardCase : cases) {
+        SCOPED_TRACE(std::string("listed ") + dailyRewardCase.listed + (dailyRewardCase.readyToPickUp ? " ready" : ""));
+        const QByteArray reply =
+            QByteArray(R"({"playdata":{"characters":[{"name":"Bryn Halloway","worldid":1,)") + dailyRewardCase.listed +
+            R"("level":42,"vocation":"Elder Druid","outfitid":129}],"worlds":[]},"session":{"sessionkey":"k"}})";
+        m_Uploader.onFinished(true, QJsonDocument::fromJson(reply));
+        ASSERT_EQ(m_Uploader.characters().size(), 1U);
+        auto pSession = m_Services.makeSession();
+        pSession->initialize(test::makeMetaInfo());
+        const test::TStandInSession& standIn = test::standInSession();
+        test::deliver(*pSession->getProtocolMessageQueue(), standIn.m_Login);
+        test::deliver(*pSession->getProtocolMessageQueue(), standIn.m_World);
+        ASSERT_NE(pSession->getDailyRewardStorage(), nullptr);
+        pSession->getDailyRewardStorage()->setDailyRewardReadyToPickUp(dailyRewardCase.readyToPickUp);
+
+        m_Uploader.setGameSession(pSession);
+        m_Uploader.setGameSession(nullptr);
+        EXPECT_EQ(m_Uploader.characters()[0].m_DailyRewardState, dailyRewardCase.expected);
+    }
 }
 
 TEST_F(CharacterRefreshTest, AGoneCreatureChangesNothing)
