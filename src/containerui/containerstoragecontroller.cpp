@@ -1,5 +1,6 @@
 #include "containerui/containerstoragecontroller.h"
 
+#include "analysers/itempricestorage.h"
 #include "config/clientoptions.h"
 #include "container/containerrenderprovider.h"
 #include "game/characterconfigurationmanager.h"
@@ -51,11 +52,15 @@ void TContainerStorageController::setGameSession(std::shared_ptr<game::IGameSess
         m_Connections.add(connect(m_pContainerStorage.get(), &container::TContainerStorage::containerRemoved, this,
                                   &TContainerStorageController::onContainerRemoved));
     }
-    if (const auto pManager = m_pGameSession->getCharacterConfigurationManager())
+    if (const auto pManager = m_pGameSession->getCharacterConfigurationManager()) {
         m_Connections.add(connect(pManager.get(),
                                   &config::TCharacterConfigurationManager::configurationChangedFromUserInput, this,
                                   &TContainerStorageController::onOptionsChanged));
-    // The market prices join here once the session offers its price storage.
+        // The world's market prices change the windows' loot values.
+        if (const auto pPrices = pManager->itemPriceStorage())
+            m_Connections.add(connect(pPrices.get(), &cyclopedia::TItemPriceStorage::marketPricesAvailable, this,
+                                      &TContainerStorageController::onOptionsChanged));
+    }
 }
 
 void TContainerStorageController::onContainerUpdated(container::TContainerID ContainerID, bool IsNewContainer)

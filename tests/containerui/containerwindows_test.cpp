@@ -6,6 +6,7 @@
 #include "sidebarscenetest.h"
 #include "gamesession/testsession.h"
 
+#include "analysers/itempricestorage.h"
 #include "config/clientoptions.h"
 #include "config/sidebaroptions.h"
 #include "container/containerprotocolmessagehandler.h"
@@ -129,6 +130,36 @@ TEST_F(ContainerWindows, RampUpWindowsWaitAndLaterOnesArePlacedOnePerPass)
     ASSERT_TRUE(QTest::qWaitFor([&] { return window(2)->parentSidebarId() != noSidebarID; }));
     EXPECT_EQ(window(0)->parentSidebarId(), noSidebarID);
     EXPECT_TRUE(noQmlWarnings());
+}
+
+// The world's market prices arrive while windows are open: each window takes
+// its container anew (here a marker set on the container since its last
+// report shows only through that).
+TEST_F(ContainerWindows, NewMarketPricesRefreshTheOpenWindows)
+{
+    game::TGameSessionServices services = m_Services.gameSessionServices();
+    auto pPrices = std::make_shared<cyclopedia::TItemPriceStorage>(m_Services.m_pAppearancesManager);
+    services.pItemPriceStorage = pPrices;
+    auto pSession = std::make_shared<orvan::test::TTestSession>(services);
+    pSession->initialize(orvan::test::makeMetaInfo());
+    m_pSessions.push_back(pSession);
+    m_pSession = pSession;
+    m_pController->setGameSession(pSession);
+    ASSERT_EQ(pSession->getCharacterConfigurationManager()->itemPriceStorage(), pPrices);
+
+    container::TContainer::TFields fields;
+    fields.m_ContainerId = 4;
+    fields.m_Name = QStringLiteral("bag");
+    fields.m_NumberOfSlots = 8;
+    auto pBag = std::make_shared<container::TContainer>(fields);
+    storage()->addContainer(pBag);
+    ASSERT_NE(window(4), nullptr);
+    ASSERT_TRUE(window(4)->tutorialMarkerIDs().isEmpty());
+
+    pBag->setTutorialMarker(9, 0);
+    emit pPrices->marketPricesAvailable();
+    ASSERT_FALSE(window(4)->tutorialMarkerIDs().isEmpty());
+    EXPECT_EQ(window(4)->tutorialMarkerIDs().front(), 9);
 }
 
 TEST_F(ContainerWindows, QueuedIdsWithoutWindowAreSkipped)

@@ -61,8 +61,8 @@ TSessionServices::makeSession(const std::shared_ptr<sound::TSoundController>& pS
 
 game::TGameSessionServices TSessionServices::gameSessionServices() const
 {
-    // No item prices and no keyboard shortcuts: their areas are not part of
-    // a session yet.
+    // No item prices and no keyboard shortcuts: a test that needs them adds
+    // its own to this record.
     game::TGameSessionServices services;
     services.pFileSystemHelper = m_pFileSystemHelper;
     services.pAppearancesManager = m_pAppearancesManager;
