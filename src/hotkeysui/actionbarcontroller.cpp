@@ -3,6 +3,7 @@
 #include "appearances/appearancetype.h"
 #include "config/actionbaroptions.h"
 #include "config/clientoptions.h"
+#include "config/optionpages.h"
 #include "container/containerprotocolmessagehandler.h"
 #include "container/containerstorage.h"
 #include "container/stashstorages.h"
@@ -96,6 +97,7 @@ TActionBarController::TActionBarController(TActionBarID actionBarId, bool vertic
         m_ActionBarId, m_pEngine, pGameWindowItem, m_pPassiveAbilityInfoStorage);
     m_pRecordDialog =
         std::make_unique<TRecordKeyboardShortcutDialogController>(m_pEventFilterManager, m_pEngine, pGameWindowItem);
+    m_pDisplayOptions = std::make_unique<config::TActionBarsQMLOptionsPage>();
     m_ObjectInfoRequestTimer.setInterval(0);
     m_ObjectInfoRequestTimer.setSingleShot(true);
     m_Connections.add(
@@ -127,6 +129,8 @@ TActionBarController::TActionBarController(TActionBarID actionBarId, bool vertic
     if (m_pClientOptions) {
         m_Connections.add(connect(m_pClientOptions.get(), &config::TClientOptions::actionBarsOptionsChanged, this,
                                   &TActionBarController::lockedChanged));
+        m_Connections.add(connect(m_pClientOptions.get(), &config::TClientOptions::actionBarsOptionsChanged, this,
+                                  &TActionBarController::onActionBarsOptionsChanged));
         m_Connections.add(connect(m_pClientOptions.get(), &config::TClientOptions::hotkeyOptionsChanged, this,
                                   &TActionBarController::onActionBarOptionsChanged));
         m_Connections.add(connect(m_pClientOptions.get(), &config::TClientOptions::hotkeyOptionsChanged, this,
@@ -135,6 +139,11 @@ TActionBarController::TActionBarController(TActionBarID actionBarId, bool vertic
     if (m_pChatModeManager)
         m_Connections.add(connect(m_pChatModeManager.get(), &chat::TChatModeManager::chatModeChanged, this,
                                   &TActionBarController::onHotkeyOptionsChanged));
+    // The page is the bar's own; QML only reads it.
+    QQmlEngine::setObjectOwnership(m_pDisplayOptions.get(), QQmlEngine::CppOwnership);
+    if (m_pClientOptions)
+        m_pDisplayOptions->loadFromClientOptions(*m_pClientOptions);
+    emit buttonsDisplayOptionsChanged();
     // Without an engine (benchmarks) the bar works without a view.
     if (!m_pEngine)
         return;
@@ -158,6 +167,22 @@ TActionBarController::~TActionBarController()
     m_ButtonModel.clear();
     m_Buttons.clear();
     closeAllDialogs();
+}
+
+QObject* TActionBarController::buttonsDisplayOptions() const
+{
+    return m_pDisplayOptions.get();
+}
+
+void TActionBarController::onActionBarsOptionsChanged()
+{
+    try {
+        if (m_pClientOptions)
+            m_pDisplayOptions->loadFromClientOptions(*m_pClientOptions);
+        emit buttonsDisplayOptionsChanged();
+    } catch (const std::exception& e) {
+        qCWarning(lcActionBar) << "Reading the action bars' display options failed:" << e.what();
+    }
 }
 
 TActionButtonController* TActionBarController::button(TActionButtonID buttonId) const

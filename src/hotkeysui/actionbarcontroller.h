@@ -38,6 +38,7 @@ class TChatModeManager;
 }
 namespace orvan::config {
 class TActionBarOptions;
+class TActionBarsQMLOptionsPage;
 class TClientOptions;
 } // namespace orvan::config
 namespace orvan::game {
@@ -96,9 +97,9 @@ public:
     QList<QObject*> actionButtonModel() const { return m_ButtonModel; }
     QQuickItem* gameWindowQuickItem() const { return m_pGameWindowItem; }
     int firstVisibleButtonId() const { return m_FirstVisibleButtonId; }
-    // Null until the display options page joins: the buttons show their
-    // defaults.
-    QObject* buttonsDisplayOptions() const { return nullptr; }
+    // What the buttons show (hotkey, amount, cooldown, tooltip), as the
+    // action-bar options say; the page's defaults without client options.
+    QObject* buttonsDisplayOptions() const;
     void setFirstVisibleButtonId(int buttonId);
     // Null for an id that names no button of the bar.
     TActionButtonController* button(TActionButtonID buttonId) const;
@@ -142,6 +143,7 @@ public slots:
     void onActionBarCharacterOptionsChanged();
     void onActionBarCharacterOptionsChangedAsync();
     void onHotkeyOptionsChanged();
+    void onActionBarsOptionsChanged();
     void onRequestAssignSpell(orvan::gamewindow::TActionButtonID ButtonId, quint16 Spell, QString Parameters);
     void onRequestAssignObject(orvan::gamewindow::TActionButtonID ButtonId,
                                orvan::appearances::TObjectAppearanceInstanceTypeID ObjectAppearanceInstanceTypeID,
@@ -213,6 +215,7 @@ private:
     std::unique_ptr<TAssignTextActionDialogController> m_pTextDialog;
     std::unique_ptr<TAssignPassiveAbilityActionDialogController> m_pPassiveAbilityDialog;
     std::unique_ptr<TRecordKeyboardShortcutDialogController> m_pRecordDialog;
+    std::unique_ptr<config::TActionBarsQMLOptionsPage> m_pDisplayOptions;
     TActionButtonID m_RecordingButtonId = 0;
     QKeySequence m_RecordingOriginalSequence;
     std::vector<std::shared_ptr<TActionButtonController>> m_Buttons;

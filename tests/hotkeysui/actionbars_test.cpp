@@ -550,6 +550,30 @@ TEST_F(ActionBarPage, AClickPublishesTheTriggerOnceAndEmptyButtonsNone)
     EXPECT_TRUE(noQmlWarnings());
 }
 
+// Every button shows what the action-bar options say, from the bar's start
+// and after each change: hotkeys and amounts turned off leave the cooldown
+// as it was.
+TEST_F(ActionBarPage, TheButtonsShowWhatTheDisplayOptionsSay)
+{
+    QQuickItem* pArea = buttonArea(1);
+    ASSERT_NE(pArea, nullptr);
+    QQuickItem* pSlot = pArea->parentItem();
+    ASSERT_NE(pSlot, nullptr);
+    EXPECT_TRUE(pSlot->property("showHotkey").toBool());
+
+    set({{actionButtonShowHotkey, false}, {actionButtonShowAmount, false}});
+    EXPECT_FALSE(pSlot->property("showHotkey").toBool());
+    EXPECT_FALSE(pSlot->property("showAmount").toBool());
+    EXPECT_TRUE(pSlot->property("showCooldown").toBool());
+
+    // A bar made now starts from the stored choice.
+    TActionBarController later(2, false, actionBarBottomLocked, m_pOptions, nullptr, nullptr, &m_Spells, &m_Passives,
+                               50, m_pEngine.get(), root(), root());
+    ASSERT_NE(later.buttonsDisplayOptions(), nullptr);
+    EXPECT_FALSE(later.buttonsDisplayOptions()->property("showHotkey").toBool());
+    EXPECT_TRUE(later.buttonsDisplayOptions()->property("allowTooltip").toBool());
+}
+
 TEST_F(ActionBarPage, AHeldTextButtonRepeatsAndItsReleaseAddsNothing)
 {
     bar().onRequestAssignText(1, QStringLiteral("hi"), true);
