@@ -38,8 +38,8 @@ Window {
         property string windowTitle: "Orvan"
         property string windowTitleExtension: ""
         // Set by the game window controller: the picture behind the start
-        // screen, drawn smoothly when antialiasing is on. The client names
-        // the picture once its artwork exists; until then a plain gradient.
+        // screen, drawn smoothly when antialiasing is on. No picture is
+        // named for it, so the gradient shows unless a source is set.
         property bool backgroundImageVisible: false
         property bool backgroundImageSmooth: false
         property url backgroundImageSource: ""

@@ -35,7 +35,7 @@ class IGameSession;
 class TPremiumTimeStorage;
 } // namespace orvan::game
 
-// Not built yet: the controller holds an empty pointer until it is.
+// Told of the account's returner flags after each web login.
 namespace orvan::news {
 class TNewsStorage;
 }

@@ -201,7 +201,8 @@ public:
 
     const TCharacterLoginDataList& selectedCharacterLoginData() const { return m_SelectedCharacterLoginData; }
 
-    // The teasers to choose from; empty until the premium messages exist.
+    // The teasers to choose from, by premium feature; the factory gives the
+    // premium messages' table.
     void setPremiumFeatureTable(TPremiumFeatureTable table) { m_PremiumFeatureTable = std::move(table); }
     void setRandomNumberGenerator(std::shared_ptr<::shared::TRandomNumberGenerator> pRandom);
 

@@ -1,6 +1,6 @@
 // Where short status texts for the player go (such as why a walk cannot be
-// made). The chat's text storage shows them; until it exists, the session
-// hands over one that logs them.
+// made). The live session hands over one that puts them into the chat's
+// text storage, which shows them.
 #pragma once
 
 #include <QColor>

@@ -180,7 +180,10 @@ void TGameClient::initializeQmlHelpers()
     m_pClipboardGameActionHandler = std::make_shared<orvan::input::TClipboardGameActionHandler>(
         m_pOrvanClipboardHelper, m_pClientOptions, m_pOrvanUrlTools);
     m_pOpenWebsiteGameActionHandler = std::make_shared<orvan::input::TOpenWebsiteGameActionHandler>(getConfig());
-    // The chat's white and black list joins here once it exists.
+    // One white/black list for the whole run, loaded at once; every session
+    // gets it.
+    m_pWhiteBlacklist = std::make_shared<orvan::chat::TWhiteBlacklist>(getClientOptions());
+    m_pWhiteBlacklist->loadFromClientOptions();
 
     using orvan::input::EControlScheme;
     namespace tables = orvan::input::builtinmousebindings;
@@ -228,10 +231,6 @@ void TGameClient::initializeQmlHelpers()
             &TGameClient::checkKeyboardStatusStorageAfterDelay);
 
     m_pPremiumTimeStorage = std::make_shared<orvan::game::TPremiumTimeStorage>(m_pClockService);
-    // One white/black list for the whole run, loaded at once; every session
-    // gets it.
-    m_pWhiteBlacklist = std::make_shared<orvan::chat::TWhiteBlacklist>(getClientOptions());
-    m_pWhiteBlacklist->loadFromClientOptions();
     // One price table for the run; the premium status decides whether the
     // player's own prices count.
     std::weak_ptr<orvan::game::TPremiumTimeStorage> pPremium = m_pPremiumTimeStorage;
@@ -241,8 +240,6 @@ void TGameClient::initializeQmlHelpers()
     });
     connect(m_pPremiumTimeStorage.get(), &orvan::game::TPremiumTimeStorage::premiumTimeChanged,
             m_pItemPriceStorage.get(), &orvan::cyclopedia::TItemPriceStorage::onPremiumTimeChanged);
-    // The website and clipboard game-action handlers join here once they
-    // exist.
 
     using std::chrono::milliseconds;
     orvan::appearances::setMissileFlyDelay(milliseconds(m_pConfig->missileFlyDelay()));

@@ -372,7 +372,8 @@ void TGameClientBase::initializeSpriteTextureProvider()
 void TGameClientBase::connectGameActionRouting()
 {
     orvan::game::TGameActionRouter& router = *guarded(m_pGameActionRouter, "m_pGameActionRouter");
-    // The sound controller joins both lists once it exists.
+    // The sound controller only receives, through the internal router, which
+    // initializeSound connects it to; it publishes nothing.
     router.connectPublisher(m_pSpriteResolver.get());
     router.connectPublisher(guarded(m_pMinimapTileManager, "m_pMinimapTileManager").get());
     router.connectPublisher(guarded(m_pCyclopediaMapStaticDataStorage, "m_pCyclopediaMapStaticDataStorage").get());

@@ -1,7 +1,7 @@
 // Helpers of the object lists: the value of one role of a row that shows an
 // object instance, the filter record of the lists of object types with its
-// row test, and the sources of loot values and tracking that the price and
-// tracking storages offer once they exist.
+// row test, and the sources of loot values and tracking (made over the price
+// and tracking storages in analysersources.h).
 #pragma once
 
 #include <QByteArray>

@@ -50,8 +50,8 @@ void makeCharacterInfoStorages(game::TSessionParts& parts, TCyclopediaSessionPar
 // The cyclopedia map's storage learns of the own creature.
 void connectCyclopediaStorages(game::TSessionParts& parts, TCyclopediaSessionParts& cyclopedia,
                                game::TSessionRowLog& log);
-// The cyclopedia handler and the creature tracker's handler. The analysers'
-// storages reach the cyclopedia handler empty until the analysers are built.
+// The cyclopedia handler, with the analysers' storages of the character's
+// parts, and the creature tracker's handler.
 void makeCyclopediaProtocolMessageHandlers(game::TSessionParts& parts, TCyclopediaSessionParts& cyclopedia,
                                            game::TSessionRowLog& log);
 // Both handlers' received kinds, before the minimap's handler, which

@@ -5,8 +5,8 @@
 // they show; they never create a component themselves.
 //
 // A getter returns an empty pointer while the creation phase that makes its
-// component has not run. Getters of components whose areas are not built yet
-// are added together with those areas.
+// component has not run. A few components that only the session kinds and
+// the tests reach have their getters on the session base instead.
 #pragma once
 
 #include "shared/timeunits/timeunits.h"

@@ -72,8 +72,9 @@ namespace orvan::game {
 
 namespace pp = ::orvan::protobuf::protocol;
 
-// The parts the storage phase makes before their manager takes them. Those
-// whose classes come with later areas are stand-ins that keep their objects.
+// The parts the storage phase makes before their manager takes them. The
+// skill wheel's comes from its area above through a factory; without one a
+// placeholder keeps that part's file unchanged.
 struct TCharacterConfigurationParts
 {
     std::shared_ptr<cyclopedia::TProgressStorage> pProgress;

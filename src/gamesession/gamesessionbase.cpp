@@ -352,7 +352,6 @@ void TGameSessionBase::setWhiteBlacklist(const std::shared_ptr<chat::TWhiteBlack
 
 void TGameSessionBase::setPremiumTimeStorage(const std::shared_ptr<TPremiumTimeStorage>& pPremiumTimeStorage)
 {
-    // The skill-wheel handler gets it too when its area exists.
     if (m_pCharacterConfigurationManager) {
         std::weak_ptr<TPremiumTimeStorage> pPremium = pPremiumTimeStorage;
         m_pCharacterConfigurationManager->itemTrackingStorage()->setPremiumQuery([pPremium] {

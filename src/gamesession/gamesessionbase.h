@@ -120,7 +120,7 @@ public:
 
     // The client's tile storage while it is handed to this session.
     std::shared_ptr<minimap::TMinimapTileStorage> getMinimapTileStorage() const;
-    // Components that the session holds without an interface getter yet.
+    // Components that no controller reaches through the interface.
     std::shared_ptr<creatures::TCreatureProtocolMessageHandler> getCreatureProtocolMessageHandler() const;
     std::shared_ptr<worldmap::TWorldmapProtocolMessageHandler> getWorldmapProtocolMessageHandler() const;
     std::shared_ptr<screenshot::TScreenshotProtocolMessageHandler> getScreenshotProtocolMessageHandler() const;

@@ -96,7 +96,7 @@ public:
     inline static const QString panelUrl = QStringLiteral("qrc:/qml/ButtonBarPanel.qml");
 
     // The log-out question shows under the parent item; the social dialog
-    // may be null until the social area exists.
+    // (may be null) tells the social button whether it is open.
     TButtonBarController(QQmlEngine* pEngine, QQuickItem* pParentItem, QObject* pParent,
                          std::shared_ptr<orvan::config::TClientOptions> pClientOptions,
                          std::shared_ptr<TDialogControllerBase> pSocialDialog);

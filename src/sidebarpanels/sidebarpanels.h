@@ -22,7 +22,7 @@ class TSidebarManager;
 class TSidebarPanelsManager;
 
 // The panels' manager with the inventory, the button bar and the premium
-// panel; the panels of other areas join it later.
+// panel; it makes the minimap and the hit-point panels itself.
 std::shared_ptr<TSidebarPanelsManager>
 createSidebarPanelsManager(const TGameWindowControllerContext& context,
                            std::shared_ptr<TSidebarManager> pSidebarManager,

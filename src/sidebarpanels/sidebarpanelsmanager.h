@@ -104,7 +104,8 @@ private:
     void createMinimapPanel(QQmlEngine* pEngine,
                             std::shared_ptr<orvan::input::TMouseInputToGameActionMapper> pMouseInputMapper);
     void createHitpointManaPanel(QQmlEngine* pEngine);
-    // The panel at an index of the saved order; null for one not built yet.
+    // The panel at an index of the saved order; null for one the manager was
+    // not given.
     TSidebarPanelControllerBase* panelOf(orvan::config::EPanelType type) const;
 
     ::shared::TQtConnectionManager m_SessionConnections;

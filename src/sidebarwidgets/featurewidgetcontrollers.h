@@ -1,8 +1,9 @@
-// The sidebar side of two widgets whose content belongs to feature areas
-// still to come: the prey widget and the quest tracker. The creature
-// trackers and the hunting session live with the analysers. The widgets
-// open, close, move and keep their size like every sidebar widget; the prey
-// widget's lists stay empty until the prey storage exists.
+// The sidebar side of two widgets whose content belongs to feature areas:
+// the prey widget over the session's prey and hunting-task storages and the
+// quest tracker over its quest log. The creature trackers and the hunting
+// session live with the analysers. The widgets open, close, move and keep
+// their size like every sidebar widget; without a session their lists are
+// empty.
 #pragma once
 
 #include "gamewindowbase/sidebarwidgetcontrollerbase.h"

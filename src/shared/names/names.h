@@ -13,8 +13,8 @@ namespace orvan::shared {
 inline constexpr char clientVersion[] = "13.36";
 inline constexpr char buildIdentifier[] = "82652a9a1f6c833d540c84c1ed01fc62e25d92ad";
 
-// Inbox filter identifiers (also used as text ids); they move to the area
-// that shows the store inbox when it is built.
+// Inbox filter identifiers (also used as text ids). The container window's
+// inbox menu spells them out, where the translation tools find them.
 inline constexpr char inboxFilterAll[] = "inventory_store_inbox_filtername_all";
 inline constexpr char inboxFilterOthers[] = "inventory_store_inbox_filtername_others";
 

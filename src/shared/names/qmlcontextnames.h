@@ -9,7 +9,7 @@ namespace orvan::shared {
 
 inline constexpr char qmlClientRootQmlObject[] = "clientRootQmlObject";
 inline constexpr char qmlTextCopyController[] = "orvanTextCopyController";
-// Published once the store balance helper exists.
+// Published by the store area when the client makes the balance helper.
 inline constexpr char qmlStoreAndResourceBalanceHelper[] = "storeAndResourceBalanceHelper";
 inline constexpr char qmlAppearanceTypeHelper[] = "AppearanceTypeHelper";
 inline constexpr char qmlAppearanceInstanceGenericStorageManager[] = "AppearanceInstanceGenericStorageManager";
