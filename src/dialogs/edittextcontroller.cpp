@@ -6,10 +6,33 @@
 #include "input/socialgameactions.h"
 #include "instances/appearanceinstance.h"
 #include "instances/objectappearanceinstances.h"
+#include "qmlcomponents/appearanceinstanceinfoqmltypes.h"
 
 #include <exception>
+#include <stdexcept>
 
 namespace orvan::gamewindow {
+
+namespace {
+
+// The liquid and hook direction the dialog's object is drawn with; a value
+// outside the drawing's tables draws as none.
+void setObjectLooks(TEditTextUIData& data, const std::shared_ptr<appearances::TObjectAppearanceInstance>& pObject)
+{
+    using TInfo = qmlcomponents::TObjectAppearanceInstanceInfoQmlType;
+    try {
+        data.m_LiquidType = TInfo::getQmlLiquidType(pObject);
+    } catch (const std::invalid_argument& exception) {
+        qCWarning(lcDialogControllerBase) << "Edit text: the object's liquid is not drawn:" << exception.what();
+    }
+    try {
+        data.m_HookDirection = TInfo::getQmlHookDirection(pObject);
+    } catch (const std::invalid_argument& exception) {
+        qCWarning(lcDialogControllerBase) << "Edit text: the object's hook direction is not drawn:" << exception.what();
+    }
+}
+
+} // namespace
 
 TEditTextUIData::TEditTextUIData(QObject* pParent)
     : QObject(pParent)
@@ -109,6 +132,7 @@ void TEditTextController::showEditTextDialog(
 
         m_pUIData->reset();
         m_pUIData->m_pObject = pAppearanceInstance;
+        setObjectLooks(*m_pUIData, pAppearanceInstance);
         const appearances::TAppearanceType* pType =
             pAppearanceInstance ? &pAppearanceInstance->appearanceType() : nullptr;
         const bool editable = pType && (pType->isWritable() || (pType->isWritableOnce() && Text.isEmpty()));

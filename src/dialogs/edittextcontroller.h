@@ -66,7 +66,7 @@ public:
     QString m_EditText;
     bool m_TextIsEditable = false;
     int m_MaximumEditTextLength = 0;
-    // Plain numbers until the QML module's appearance item types arrive.
+    // The object renderer's liquid and hook-direction numbers.
     int m_LiquidType = 0;
     int m_HookDirection = 0;
     bool m_ShowPhishingWarning = false;

@@ -7,6 +7,7 @@
 #include "dialogs/edittextcontroller.h"
 #include "input/socialgameactions.h"
 #include "instances/appearanceinstance.h"
+#include "instances/objectappearanceinstances.h"
 #include "protobuf/protocol/gameclient_chat.pb.h"
 #include "protobuf/protocol/gameclient_objects.pb.h"
 #include "protobuf/protocol/gameserver_dialogs.pb.h"
@@ -212,6 +213,46 @@ TEST_F(EditTextDialog, WhatEachObjectAndTextShows)
         EXPECT_EQ(QQmlProperty::read(item("description"), "textFormat").toInt(), 0);
         // The picture draws the shown object.
         EXPECT_EQ(QQmlProperty::read(item("objectRenderer"), "typeid").toInt(), testCase.m_Id);
+    }
+}
+
+// The object beside the text is drawn as it lies: a liquid container with
+// its liquid, a hanging object with its hook direction; a liquid outside
+// the drawing's table draws as none.
+TEST_F(EditTextDialog, TheObjectIsDrawnWithItsLiquidAndHookDirection)
+{
+    orvan::test::TAppearanceTypeBuilder builder(EAppearanceKind::Object, 3010);
+    builder.flags().mutable_write()->set_max_text_length(100);
+    m_Types.push_back(std::make_unique<appearances::TAppearanceType>(builder.build()));
+    const appearances::TAppearanceType& type = *m_Types.back();
+    const auto liquid = [&type](int value) -> std::shared_ptr<appearances::TObjectAppearanceInstance> {
+        return std::make_shared<appearances::TLiquidObjectAppearanceInstance>(
+            type, static_cast<appearances::ELiquidType>(value), appearances::TAnimationInfo());
+    };
+    const auto hanging = [&type](std::int32_t direction) -> std::shared_ptr<appearances::TObjectAppearanceInstance> {
+        auto pObject =
+            std::make_shared<appearances::THangableObjectAppearanceInstance>(type, appearances::TAnimationInfo());
+        pObject->setHookDirection(direction);
+        return pObject;
+    };
+    struct TCase
+    {
+        const char* name;
+        std::shared_ptr<appearances::TObjectAppearanceInstance> pObject;
+        int liquidType;
+        int hookDirection;
+    };
+    const TCase cases[] = {
+        {"blood in a vial", liquid(5), 5, 0},
+        {"a liquid outside the table", liquid(40), 0, 0},
+        {"hanging east", hanging(2), 0, 2},
+        {"plain", std::make_shared<appearances::TObjectAppearanceInstance>(type, appearances::TAnimationInfo()), 0, 0},
+    };
+    for (const TCase& objectCase : cases) {
+        SCOPED_TRACE(objectCase.name);
+        m_pDialog->showEditTextDialog(9, QStringLiteral("text"), 100, objectCase.pObject, QString(), false, QString());
+        EXPECT_EQ(m_pDialog->uiData()->property("liquidType").toInt(), objectCase.liquidType);
+        EXPECT_EQ(m_pDialog->uiData()->property("hookDirection").toInt(), objectCase.hookDirection);
     }
 }
 
