@@ -1,6 +1,7 @@
-// Stands in for a per-character settings part whose class does not exist
-// yet: it keeps the object it read and writes it back unchanged, so the
-// character's file survives until the real part takes its key.
+// Stands in for a per-character settings part whose class an area above the
+// session installs (the skill wheel, the quest tracking) when that area's
+// factory is not there, as in tests: it keeps the object it read and writes
+// it back unchanged, so the character's file survives.
 #pragma once
 
 #include "config/characterconfigurationbase.h"

@@ -301,7 +301,7 @@ private:
     bool m_bStatusBarVisible = false;
     std::unique_ptr<TStatusBarController> m_pStatusBarController;
     QQuickItem* m_pGameWindowItem = nullptr;
-    // No render driver type exists yet: it stays null.
+    // The game window's "renderDriver" item; null before the window is built.
     orvan::qmlcomponents::TRenderDriver* m_pRenderDriver = nullptr;
     QString m_HintAreaTitle;
     QString m_HintAreaRichText;

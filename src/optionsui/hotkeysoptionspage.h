@@ -123,7 +123,7 @@ private:
     std::shared_ptr<appearances::TObjectAppearanceInstance> m_pInstance;
     QKeySequence m_FirstKey;
     QKeySequence m_SecondKey;
-    // No row offers the smart mode of an equip use yet.
+    // No row offers the smart mode of an equip use.
     const bool m_bCanHaveSmartMode = false;
     bool m_bVisible = true;
 };

@@ -143,7 +143,7 @@ struct TPassiveAbilityInfo
     QString name;
     std::uint16_t iconIndex = 0;
     TVocationSet allowedVocations;
-    // Read by nobody yet; false for the only entry.
+    // No part of the client reads it; false for the only entry.
     bool flag = false;
 };
 
