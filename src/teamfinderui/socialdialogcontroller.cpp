@@ -14,8 +14,9 @@
 namespace orvan::gamewindow {
 namespace {
 
-// Stands in for a friends page until the friends' area hands its pages over:
-// shows nothing and sends nothing.
+// Stands in for a friends page until installFriendsPages hands the friends
+// area's pages over (the client does as it builds the game window): shows
+// nothing and sends nothing.
 class TPlaceholderSocialPage : public ISessionDialogTabPage
 {
 public:
