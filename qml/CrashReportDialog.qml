@@ -5,7 +5,7 @@ import "qrc:/qmlcomponents"
 // comment, and the log messages a full report adds. Sending the full report
 // or cancelling (button or Escape) both send: cancelling sends a basic one.
 // Without a receiver nothing can be sent: the page only tells of the crash,
-// and OK (button, Return or Escape) answers it.
+// and OK (button, Return or Escape) acknowledges it.
 OrvanDialogFrame {
     id: dialog
 
@@ -20,6 +20,17 @@ OrvanDialogFrame {
         if (controller)
             controller.sendReport(commentField.text, false)
     }
+    function acknowledge() {
+        if (controller)
+            controller.acknowledgeCrash()
+    }
+    // The second button, Escape and (without a receiver) Return.
+    function answer() {
+        if (hasReceiver)
+            cancel()
+        else
+            acknowledge()
+    }
 
     width: 580
     caption: qsTrId("crashreport_dialog_caption")
@@ -29,8 +40,8 @@ OrvanDialogFrame {
     returnAccepts: !hasReceiver
     initialFocusItem: hasReceiver ? commentField : null
 
-    onAccepted: cancel()
-    onRejected: cancel()
+    onAccepted: answer()
+    onRejected: answer()
 
     Text {
         objectName: "description"
@@ -210,7 +221,7 @@ OrvanDialogFrame {
                 id: cancelArea
                 anchors.fill: parent
                 hoverEnabled: true
-                onClicked: dialog.cancel()
+                onClicked: dialog.answer()
             }
         }
     ]

@@ -27,9 +27,9 @@
 #include <QTimer>
 
 #include <atomic>
-#include <mutex>
 #include <deque>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 class QQuickItem;
@@ -256,9 +256,11 @@ protected slots:
     // The exit confirmation's answer: exit closes, logout quits the game.
     void
     onConfirmOrCancelExitGame(orvan::gamewindow::TMessageDialogButton::EMessageDialogButtonIdentifier ButtonIdentifier);
-    // Posts the pending crash report (where a receiver is set up), then
-    // removes every dump so that a crash is offered once.
+    // Posts the pending crash report, then removes every dump so that a
+    // crash is offered once.
     void onSendCrashReportRequested(bool SendFullReport);
+    // The crash told where no receiver is set up: removes every dump unsent.
+    void onCrashAcknowledged();
     void onSpritesheetUncompressFailed(orvan::sprites::TSpritesheetID SpritesheetID) override;
     // Builds the game window and its controllers once; runs from the event
     // loop through m_ShowGameWindowTimer, whose border catches what it throws.
@@ -353,6 +355,8 @@ private:
     // Offers the oldest dump of an earlier run for a report, or only tells
     // of the crash where no receiver is set up; run once by showGameWindow.
     void checkForCrashReportOfPreviousRun();
+    // The crash-report dialog's answers to their slots.
+    void connectCrashReportDialog();
     void createForcePatchMarker();
     QString forcePatchMarkerPath() const;
     std::vector<std::shared_ptr<orvan::game::TGameSessionMetaInfo>>

@@ -12,10 +12,8 @@
 #include "shared/crashreportsender/crashreportsender.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
 
-#include <QHttpMultiPart>
 #include <QJsonDocument>
 #include <QKeySequence>
-#include <QNetworkRequest>
 #include <QUrl>
 
 #include <exception>
@@ -111,11 +109,11 @@ void TGameClient::checkForCrashReportOfPreviousRun()
         return;
     qCInfo(lcGameClient) << "Found the crash dump" << dumpPath << "of an earlier run.";
 
-    // Without a receiver the dialog only tells of the crash: nothing is read
-    // for a report that cannot go.
-    const bool hasReceiver = ::shared::TCrashReportSender::checkReceiverAddress(getConfig()->crashReportUrl());
+    // The receiver is decided here, once. Without one the dialog only tells
+    // of the crash: nothing is read for a report that cannot go.
+    const QUrl receiver = ::shared::TCrashReportSender::usableReceiverAddress(getConfig()->crashReportUrl());
     auto pReportData = std::make_shared<::shared::TCrashReportData>();
-    if (hasReceiver) {
+    if (!receiver.isEmpty()) {
         QByteArray annotations;
         try {
             annotations = pFileSystemHelper->readCrashDumpAnnotations(dumpPath);
@@ -130,13 +128,22 @@ void TGameClient::checkForCrashReportOfPreviousRun()
     }
     const QString sessionPath = pFileSystemHelper->getFilePath(
         orvan::shared::EFolder::CrashDump, pFileSystemHelper->getCrashDumpSessionFileName(dumpPath));
-    m_pCrashReportSender = std::make_shared<::shared::TCrashReportSender>(dumpPath, sessionPath, pReportData);
+    m_pCrashReportSender = std::make_shared<::shared::TCrashReportSender>(dumpPath, sessionPath, pReportData, receiver);
 
     if (!m_DialogsUi.general.pCrashReport) {
         qCWarning(lcGameClient) << "No crash-report dialog to offer the report in.";
         return;
     }
-    m_DialogsUi.general.pCrashReport->showDialog(pReportData, hasReceiver);
+    m_DialogsUi.general.pCrashReport->showDialog(pReportData, m_pCrashReportSender->hasReceiver());
+}
+
+void TGameClient::connectCrashReportDialog()
+{
+    const auto* pDialog = m_DialogsUi.general.pCrashReport.get();
+    connect(pDialog, &orvan::gamewindow::TCrashReportDialogController::requestSendCrashReport, this,
+            &TGameClient::onSendCrashReportRequested);
+    connect(pDialog, &orvan::gamewindow::TCrashReportDialogController::crashAcknowledged, this,
+            &TGameClient::onCrashAcknowledged);
 }
 
 void TGameClient::onSendCrashReportRequested(bool SendFullReport)
@@ -146,24 +153,25 @@ void TGameClient::onSendCrashReportRequested(bool SendFullReport)
             qCWarning(lcGameClient) << "A crash report was requested without a crash dump.";
             return;
         }
-        const std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> pFileSystemHelper = getOrvanFileSystemHelper();
-        const QUrl receiver = getConfig()->crashReportUrl();
-        if (::shared::TCrashReportSender::isReceiverAddress(receiver)) {
-            QByteArray dump;
-            QByteArray session;
-            if (SendFullReport) {
-                dump = pFileSystemHelper->readFileIfPresent(m_pCrashReportSender->minidumpPath());
-                session = pFileSystemHelper->readFileIfPresent(m_pCrashReportSender->sessionDumpPath());
-            }
-            m_pCrashReportSender->post(QNetworkRequest(receiver),
-                                       m_pCrashReportSender->buildMultiPart(dump, session, SendFullReport));
-        } else {
-            qCInfo(lcGameClient) << "The crash dumps of the earlier run are removed without a report.";
-        }
+        m_pCrashReportSender->sendCrashReport(SendFullReport);
         // Offered once, whatever the upload's outcome.
-        pFileSystemHelper->deleteAllCrashDumps();
+        getOrvanFileSystemHelper()->deleteAllCrashDumps();
     } catch (const std::exception& exception) {
         qCCritical(lcGameClient) << "Sending the crash report failed:" << exception.what();
+    }
+}
+
+void TGameClient::onCrashAcknowledged()
+{
+    try {
+        if (!m_pCrashReportSender) {
+            qCWarning(lcGameClient) << "A crash was acknowledged without a crash dump.";
+            return;
+        }
+        qCInfo(lcGameClient) << "The crash dumps of the earlier run are removed without a report.";
+        getOrvanFileSystemHelper()->deleteAllCrashDumps();
+    } catch (const std::exception& exception) {
+        qCCritical(lcGameClient) << "Removing the crash dumps of the earlier run failed:" << exception.what();
     }
 }
 

@@ -34,7 +34,6 @@
 #include "dailyrewardui/dailyrewardui.h"
 #include "dailyrewardui/rewardwalldialogcontroller.h"
 #include "dialogs/bugreportdialogcontroller.h"
-#include "dialogs/crashreportdialogcontroller.h"
 #include "dialogs/deathdialogcontroller.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/edittextcontroller.h"
@@ -334,8 +333,7 @@ void TGameClient::createDialogControllers(const orvan::gamewindow::TGameWindowCo
     m_pExaltationForgeDialogController = orvan::gamewindow::createExaltationForgeDialogController(context);
     // The skill wheel, whose export appends a code to the planner's address.
     m_pSkillWheelDialogController = orvan::gamewindow::createSkillWheelDialogController(
-        context,
-        m_pConfig->pageUrl(QString::fromLatin1(orvan::config::configKeyWheelOfDestinyPlannerUrl)).toString());
+        context, m_pConfig->pageUrl(QString::fromLatin1(orvan::config::configKeyWheelOfDestinyPlannerUrl)).toString());
     createStartScreenDialogControllers(context);
     createMessageDialogs(pDialogPlaceholder);
 
@@ -362,9 +360,7 @@ void TGameClient::createDialogControllers(const orvan::gamewindow::TGameWindowCo
     // over the whole client window.
     m_DialogsUi.general = orvan::gamewindow::createGeneralDialogControllers(
         context, m_pGameWindowController->tutorialOverlayItem(), m_pPlaceholderItem);
-    connect(m_DialogsUi.general.pCrashReport.get(),
-            &orvan::gamewindow::TCrashReportDialogController::requestSendCrashReport, this,
-            &TGameClient::onSendCrashReportRequested);
+    connectCrashReportDialog();
     // The inspection dialogs of objects and players.
     m_CyclopediaUi.inspect = orvan::gamewindow::createInspectDialogControllers(context);
 
@@ -414,9 +410,8 @@ void TGameClient::createStartScreenDialogControllers(const orvan::gamewindow::TG
         m_pConfig->accountCreationClientServicesRecaptchaV3ContentUrl());
     m_pCreateAccountDialogController->setCapsLockReader(
         [pCapsLock = orvan::gamewindow::createPlatformCapsLockState()] { return pCapsLock->isCapsLockOn(); });
-    connect(m_pCreateAccountDialogController.get(),
-            &orvan::gamewindow::TCreateAccountDialogController::accountCreated, this,
-            &TGameClient::onRequestLoginWithCredentials);
+    connect(m_pCreateAccountDialogController.get(), &orvan::gamewindow::TCreateAccountDialogController::accountCreated,
+            this, &TGameClient::onRequestLoginWithCredentials);
     connect(m_pGameWindowController.get(), &orvan::gamewindow::TGameWindowController::startScreenNowDisplayed,
             m_pEventsUploader.get(), &orvan::news::TEventsUploader::requestUpdate);
     connect(m_pEventsUploader.get(), &orvan::news::TEventsUploader::updated, m_pEventsStorage.get(),

@@ -96,4 +96,14 @@ void TCrashReportDialogController::sendReport(QString PlayerComment, bool FullRe
     }
 }
 
+void TCrashReportDialogController::acknowledgeCrash()
+{
+    try {
+        close();
+        emit crashAcknowledged();
+    } catch (const std::exception& exception) {
+        qCCritical(lcCrashReportDialog) << "Acknowledging the crash failed:" << exception.what();
+    }
+}
+
 } // namespace orvan::gamewindow

@@ -2,8 +2,8 @@
 // basic report carries and the last minute of log messages, takes the
 // player's comment and choice (full or basic) into the report's metadata
 // and asks the client to send it. Cancelling still sends a basic report.
-// Where no receiver is set up the page only tells of the crash, and its
-// answer lets the client drop the dump unsent.
+// Where no receiver is set up the page only tells of the crash, and its OK
+// acknowledges it: the client then drops the dump unsent.
 #pragma once
 
 #include "gamewindowbase/dialogcontrollerbase.h"
@@ -55,9 +55,12 @@ public:
     // Writes the comment and the report type into the metadata (a basic
     // report loses its log messages), closes and asks for the upload.
     Q_INVOKABLE void sendReport(QString PlayerComment, bool FullReport);
+    // The answer of the page without a receiver: closes, and nothing is sent.
+    Q_INVOKABLE void acknowledgeCrash();
 
 signals:
     void requestSendCrashReport(bool SendFullReport);
+    void crashAcknowledged();
 
 public slots:
     // Replaces any report shown before.

@@ -77,9 +77,7 @@ struct TGameClientTestPeer
                                      std::shared_ptr<orvan::gamewindow::TCrashReportDialogController> pDialog)
     {
         client.m_DialogsUi.general.pCrashReport = std::move(pDialog);
-        QObject::connect(client.m_DialogsUi.general.pCrashReport.get(),
-                         &orvan::gamewindow::TCrashReportDialogController::requestSendCrashReport, &client,
-                         &TGameClient::onSendCrashReportRequested);
+        client.connectCrashReportDialog();
     }
     static void checkForCrashReport(TGameClient& client) { client.checkForCrashReportOfPreviousRun(); }
     static void sendCrashReport(TGameClient& client, bool fullReport) { client.onSendCrashReportRequested(fullReport); }

@@ -184,7 +184,7 @@ TEST_F(CrashReportDialog, CancellingByButtonOrEscapeSendsABasicReport)
 
 // Without a receiver the page tells of the crash and promises no sending:
 // no report's contents, no comment, no send button; its OK, Return or Escape
-// answer it as a cancel does, so that the client drops the dump.
+// acknowledge the crash, and no report is asked for.
 TEST_F(CrashReportDialog, WithoutAReceiverThePageOnlyTellsOfTheCrash)
 {
     struct TCase
@@ -200,7 +200,9 @@ TEST_F(CrashReportDialog, WithoutAReceiverThePageOnlyTellsOfTheCrash)
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
         QSignalSpy requested(m_pDialog.get(), &TCrashReportDialogController::requestSendCrashReport);
-        m_pDialog->showDialog(report({{QStringLiteral("LogMessages"), twoLogMessages}}), false);
+        QSignalSpy acknowledged(m_pDialog.get(), &TCrashReportDialogController::crashAcknowledged);
+        const auto pReport = report({{QStringLiteral("LogMessages"), twoLogMessages}});
+        m_pDialog->showDialog(pReport, false);
         ASSERT_TRUE(m_pDialog->isShown());
         EXPECT_TRUE(showsText(m_pDialog->dialogItem(), QStringLiteral("description"), "text",
                               QStringLiteral("crashreport_dialog_description_no_receiver")));
@@ -214,8 +216,10 @@ TEST_F(CrashReportDialog, WithoutAReceiverThePageOnlyTellsOfTheCrash)
         c.answer();
 
         EXPECT_FALSE(m_pDialog->isShown());
-        ASSERT_EQ(requested.count(), 1);
-        EXPECT_FALSE(requested.at(0).at(0).toBool());
+        EXPECT_EQ(acknowledged.count(), 1);
+        EXPECT_EQ(requested.count(), 0);
+        EXPECT_EQ(pReport->metadata, (TMetadata{{QStringLiteral("LogMessages"), twoLogMessages}}))
+            << "no report type or comment is written";
     }
 }
 

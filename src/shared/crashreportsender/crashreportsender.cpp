@@ -1,14 +1,16 @@
 #include "shared/crashreportsender/crashreportsender.h"
 
+#include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/sharedlogging.h"
 #include "shared/webrequest/webreplyguard.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QHttpMultiPart>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrl>
+
+#include <stdexcept>
 
 namespace shared {
 
@@ -30,23 +32,27 @@ QHttpPart filePart(const QByteArray& fieldName, const QString& path, const QByte
     return part;
 }
 
-QByteArray readWholeFile(const QString& path)
+// A missing file reads as empty; one that cannot be read whole (no access,
+// a folder, larger than any file the client reads whole) too, said in the
+// log: the report goes without it.
+QByteArray readDumpFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcCrashReportSender) << "Could not read" << path << ":" << file.errorString();
+    try {
+        return TFileSystemHelper().readFileIfPresent(path);
+    } catch (const std::runtime_error& error) {
+        qCWarning(lcCrashReportSender).noquote() << "The crash report goes without" << path << ":" << error.what();
         return {};
     }
-    return file.readAll();
 }
 
 } // namespace
 
 TCrashReportSender::TCrashReportSender(QString minidumpPath, QString sessionDumpPath,
-                                       std::shared_ptr<TCrashReportData> reportData)
+                                       std::shared_ptr<TCrashReportData> reportData, QUrl receiverUrl)
     : m_MinidumpPath(std::move(minidumpPath))
     , m_SessionDumpPath(std::move(sessionDumpPath))
     , m_pReportData(std::move(reportData))
+    , m_ReceiverUrl(std::move(receiverUrl))
 {
     connect(&m_NetworkAccessManager, &QNetworkAccessManager::finished, this,
             &TCrashReportSender::onCrashReportSendingFinished);
@@ -88,42 +94,36 @@ std::unique_ptr<QHttpMultiPart> TCrashReportSender::buildMultiPart(const QByteAr
     return pForm;
 }
 
-bool TCrashReportSender::isReceiverAddress(const QUrl& receiverUrl)
+QUrl TCrashReportSender::usableReceiverAddress(const QUrl& configuredUrl)
 {
-    return !receiverUrl.scheme().isEmpty();
-}
-
-bool TCrashReportSender::checkReceiverAddress(const QUrl& receiverUrl)
-{
-    if (isReceiverAddress(receiverUrl))
-        return true;
-    if (receiverUrl.isEmpty())
+    // A post would only fail with an unknown protocol.
+    if (!configuredUrl.scheme().isEmpty())
+        return configuredUrl;
+    if (configuredUrl.isEmpty())
         qCInfo(lcCrashReportSender) << "No crash-report receiver is configured; the crash report is not sent.";
     else
-        qCWarning(lcCrashReportSender).noquote() << "The crash-report receiver" << receiverUrl.toString()
+        qCWarning(lcCrashReportSender).noquote() << "The crash-report receiver" << configuredUrl.toString()
                                                  << "names no protocol; the crash report is not sent.";
-    return false;
+    return {};
 }
 
-void TCrashReportSender::sendCrashReport(const QUrl& receiverUrl, bool includeDumpFiles)
+void TCrashReportSender::sendCrashReport(bool includeDumpFiles)
 {
-    if (!checkReceiverAddress(receiverUrl))
+    if (!hasReceiver()) {
+        qCWarning(lcCrashReportSender) << "A crash report was to be sent without a receiver; nothing is sent.";
         return;
+    }
     QByteArray minidump;
     QByteArray sessionDump;
     if (includeDumpFiles) {
-        minidump = readWholeFile(m_MinidumpPath);
-        if (QFile::exists(m_SessionDumpPath))
-            sessionDump = readWholeFile(m_SessionDumpPath);
+        minidump = readDumpFile(m_MinidumpPath);
+        sessionDump = readDumpFile(m_SessionDumpPath);
     }
-    post(QNetworkRequest(receiverUrl), buildMultiPart(minidump, sessionDump, includeDumpFiles));
+    post(QNetworkRequest(m_ReceiverUrl), buildMultiPart(minidump, sessionDump, includeDumpFiles));
 }
 
 QNetworkReply* TCrashReportSender::post(const QNetworkRequest& request, std::unique_ptr<QHttpMultiPart> form)
 {
-    // A post would only fail with an unknown protocol.
-    if (!checkReceiverAddress(request.url()))
-        return nullptr;
     // Deleting a form while its reply still reads from it would leave the
     // reply reading freed memory: the old reply is stopped first, and its
     // form lives on as the reply's child.

@@ -8,13 +8,13 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 
 #include <memory>
 
 class QHttpMultiPart;
 class QNetworkReply;
 class QNetworkRequest;
-class QUrl;
 
 namespace shared {
 
@@ -23,9 +23,19 @@ class TCrashReportSender : public QObject
     Q_OBJECT
 
 public:
-    TCrashReportSender(QString minidumpPath, QString sessionDumpPath, std::shared_ptr<TCrashReportData> reportData);
+    // receiverUrl: where the report goes, as usableReceiverAddress gave it;
+    // empty where it cannot go.
+    TCrashReportSender(QString minidumpPath, QString sessionDumpPath, std::shared_ptr<TCrashReportData> reportData,
+                       QUrl receiverUrl = QUrl());
     ~TCrashReportSender() override;
 
+    // The configured address when a report can be posted to it, else empty,
+    // saying in the log why no report is sent: an installation without a
+    // receiver leaves "crashReportUrl" empty, and an address without a
+    // protocol cannot be posted to.
+    [[nodiscard]] static QUrl usableReceiverAddress(const QUrl& configuredUrl);
+
+    [[nodiscard]] bool hasReceiver() const { return !m_ReceiverUrl.isEmpty(); }
     [[nodiscard]] const QString& minidumpPath() const { return m_MinidumpPath; }
     [[nodiscard]] const QString& sessionDumpPath() const { return m_SessionDumpPath; }
     [[nodiscard]] const std::shared_ptr<TCrashReportData>& reportData() const { return m_pReportData; }
@@ -36,20 +46,14 @@ public:
     [[nodiscard]] std::unique_ptr<QHttpMultiPart>
     buildMultiPart(const QByteArray& minidump, const QByteArray& sessionDump, bool includeDumpFiles) const;
 
-    // Whether a report can be posted to the address: an installation without
-    // a receiver leaves "crashReportUrl" empty, and an address without a
-    // protocol cannot be posted to.
-    [[nodiscard]] static bool isReceiverAddress(const QUrl& receiverUrl);
-    // The same, saying in the log why no report is sent.
-    static bool checkReceiverAddress(const QUrl& receiverUrl);
-
     // Reads the dump files when they are included, builds the form and posts
-    // it to the receiver; without a receiver it reads and sends nothing.
-    void sendCrashReport(const QUrl& receiverUrl, bool includeDumpFiles);
+    // it to the receiver; without a receiver it reads and sends nothing. A
+    // dump file that cannot be read is logged, and the report goes without
+    // its bytes.
+    void sendCrashReport(bool includeDumpFiles);
 
-    // Posts the form as the pending one; an upload still running is aborted
-    // and its form released with it. Without a receiver address it posts
-    // nothing and returns null.
+    // Posts the form to the request's address as the pending one; an upload
+    // still running is aborted and its form released with it.
     QNetworkReply* post(const QNetworkRequest& request, std::unique_ptr<QHttpMultiPart> form);
 
     // The form of the upload in progress, or null.
@@ -67,6 +71,7 @@ private:
     QString m_MinidumpPath;
     QString m_SessionDumpPath;
     std::shared_ptr<TCrashReportData> m_pReportData;
+    QUrl m_ReceiverUrl;
     std::unique_ptr<QHttpMultiPart> m_pPendingForm;
     QPointer<QNetworkReply> m_pPendingReply;
 };

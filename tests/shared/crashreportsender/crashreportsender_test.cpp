@@ -1,9 +1,11 @@
 #include "shared/crashreportsender/crashreportsender.h"
 
+#include "common/warningcapture.h"
 #include "shared/support/httptestserver.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QHttpMultiPart>
 #include <QNetworkReply>
@@ -103,9 +105,9 @@ protected:
 
     std::vector<TFormPart> sendAndParse(bool IncludeDumpFiles)
     {
-        shared::TCrashReportSender Sender(m_DumpPath, m_SessionPath, m_pData);
+        shared::TCrashReportSender Sender(m_DumpPath, m_SessionPath, m_pData, m_Receiver.url());
         QSignalSpy Finished(&Sender, &shared::TCrashReportSender::crashReportSendingFinished);
-        Sender.sendCrashReport(m_Receiver.url(), IncludeDumpFiles);
+        Sender.sendCrashReport(IncludeDumpFiles);
         EXPECT_TRUE(QTest::qWaitFor([&Finished] { return Finished.count() == 1; }));
         EXPECT_TRUE(Finished.value(0).value(0).toBool());
         EXPECT_EQ(Sender.pendingForm(), nullptr);
@@ -198,9 +200,9 @@ TEST_F(TCrashReportUpload, FailedUploadIsLoggedAndReported)
             if (Type == QtCriticalMsg)
                 Criticals << Text;
         });
-    shared::TCrashReportSender Sender(m_DumpPath, m_SessionPath, m_pData);
+    shared::TCrashReportSender Sender(m_DumpPath, m_SessionPath, m_pData, m_Receiver.url());
     QSignalSpy Finished(&Sender, &shared::TCrashReportSender::crashReportSendingFinished);
-    Sender.sendCrashReport(m_Receiver.url(), false);
+    Sender.sendCrashReport(false);
     EXPECT_TRUE(QTest::qWaitFor([&Finished] { return Finished.count() == 1; }));
     qInstallMessageHandler(Previous);
     EXPECT_FALSE(Finished.value(0).value(0).toBool());
@@ -211,38 +213,66 @@ TEST_F(TCrashReportUpload, FailedUploadIsLoggedAndReported)
         << Criticals[0].toStdString();
 }
 
+// The receiver is decided once, from the configured address: config.ini
+// ships "crashReportUrl" empty, and an address without a protocol cannot be
+// posted to. Either is refused with one line that is no error, and a sender
+// without a receiver reads and posts nothing.
 TEST_F(TCrashReportUpload, AReceiverWithoutProtocolSendsNothingAndSaysSo)
 {
-    // config.ini ships "crashReportUrl" empty.
     static QStringList Messages;
     static std::mutex MessagesMutex;
+    const auto takeMessages = [] {
+        std::lock_guard<std::mutex> Lock(MessagesMutex);
+        QStringList Taken;
+        Taken.swap(Messages);
+        return Taken;
+    };
     const QtMessageHandler Previous =
         qInstallMessageHandler([](QtMsgType Type, const QMessageLogContext&, const QString& Text) {
             std::lock_guard<std::mutex> Lock(MessagesMutex);
             Messages << QString::number(Type) + QLatin1Char(' ') + Text;
         });
+    EXPECT_EQ(shared::TCrashReportSender::usableReceiverAddress(m_Receiver.url()), m_Receiver.url());
+    EXPECT_EQ(takeMessages(), QStringList());
     for (const QString& Address : {QString(), QStringLiteral("crash.invalid/receive")}) {
         SCOPED_TRACE(Address.toStdString());
-        {
-            std::lock_guard<std::mutex> Lock(MessagesMutex);
-            Messages.clear();
-        }
-        shared::TCrashReportSender Sender(m_DumpPath, m_SessionPath, m_pData);
+        const QUrl Receiver = shared::TCrashReportSender::usableReceiverAddress(QUrl(Address));
+        EXPECT_TRUE(Receiver.isEmpty());
+        const QStringList Refusal = takeMessages();
+        ASSERT_EQ(Refusal.size(), 1) << Refusal.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(Refusal[0].endsWith(QStringLiteral("the crash report is not sent."))) << Refusal[0].toStdString();
+        EXPECT_FALSE(Refusal[0].startsWith(QString::number(QtCriticalMsg))) << Refusal[0].toStdString();
+
+        shared::TCrashReportSender Sender(m_DumpPath, m_SessionPath, m_pData, Receiver);
         QSignalSpy Finished(&Sender, &shared::TCrashReportSender::crashReportSendingFinished);
-        const QNetworkReply* pReply =
-            Sender.post(QNetworkRequest(QUrl(Address)), Sender.buildMultiPart("dump", "session", true));
-        EXPECT_EQ(pReply, nullptr);
+        EXPECT_FALSE(Sender.hasReceiver());
+        Sender.sendCrashReport(true);
         EXPECT_EQ(Sender.pendingForm(), nullptr);
         QCoreApplication::processEvents();
         EXPECT_EQ(Finished.count(), 0);
-        std::lock_guard<std::mutex> Lock(MessagesMutex);
-        EXPECT_EQ(Messages.size(), 1) << Messages.join(QLatin1Char('\n')).toStdString();
-        if (Messages.isEmpty())
-            continue;
-        EXPECT_TRUE(Messages[0].endsWith(QStringLiteral("the crash report is not sent."))) << Messages[0].toStdString();
-        EXPECT_FALSE(Messages[0].startsWith(QString::number(QtCriticalMsg))) << Messages[0].toStdString();
+        EXPECT_TRUE(m_Receiver.requests().empty());
+        takeMessages();
     }
     qInstallMessageHandler(Previous);
+}
+
+// A dump that cannot be read whole is named in the log, and the report goes
+// without its bytes rather than not at all.
+TEST_F(TCrashReportUpload, AnUnreadableDumpIsLoggedAndTheReportGoesWithoutIt)
+{
+    QFile::remove(m_DumpPath);
+    ASSERT_TRUE(QDir().mkpath(m_DumpPath));
+    orvan::testsupport::TWarningCapture Capture;
+    const auto Parts = sendAndParse(true);
+    ASSERT_EQ(Parts.size(), 5U);
+    EXPECT_EQ(Parts[0].Headers.value("content-disposition"),
+              "form-data; name=\"minidump\"; filename=\"3f2a-11b9_beef.dmp\"");
+    EXPECT_EQ(Parts[0].Body, QByteArray());
+    EXPECT_EQ(Parts[1].Body, QByteArray("session\r\n\0bytes", 16));
+    expectMetadataParts(Parts, 2);
+    const QStringList Warnings = Capture.warnings();
+    ASSERT_EQ(Warnings.size(), 1) << Warnings.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(Warnings[0].contains(m_DumpPath)) << Warnings[0].toStdString();
 }
 
 TEST_F(TCrashReportUpload, SecondFormReplacesAPendingUpload)
@@ -250,15 +280,15 @@ TEST_F(TCrashReportUpload, SecondFormReplacesAPendingUpload)
     m_Receiver.StatusCode = 0; // holds the first upload open
     QPointer<QHttpMultiPart> pFirstForm;
     {
-        shared::TCrashReportSender Sender(m_DumpPath, m_SessionPath, m_pData);
+        shared::TCrashReportSender Sender(m_DumpPath, m_SessionPath, m_pData, m_Receiver.url());
         QSignalSpy Finished(&Sender, &shared::TCrashReportSender::crashReportSendingFinished);
-        Sender.sendCrashReport(m_Receiver.url(), true);
+        Sender.sendCrashReport(true);
         pFirstForm = Sender.pendingForm();
         ASSERT_NE(pFirstForm, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([this] { return m_Receiver.requests().size() == 1; }));
 
         m_Receiver.StatusCode = 200;
-        Sender.sendCrashReport(m_Receiver.url(), false);
+        Sender.sendCrashReport(false);
         EXPECT_NE(Sender.pendingForm(), pFirstForm.data());
         ASSERT_TRUE(QTest::qWaitFor([&Finished] { return Finished.count() == 2; }));
         EXPECT_FALSE(Finished.value(0).value(0).toBool()); // the aborted first upload
@@ -278,10 +308,10 @@ TEST_F(TCrashReportUpload, DestroyingTheSenderDuringAnUploadIsSafe)
     QPointer<QHttpMultiPart> pForm;
     int FinishedCount = 0;
     {
-        shared::TCrashReportSender Sender(m_DumpPath, m_SessionPath, m_pData);
+        shared::TCrashReportSender Sender(m_DumpPath, m_SessionPath, m_pData, m_Receiver.url());
         QObject::connect(&Sender, &shared::TCrashReportSender::crashReportSendingFinished,
                          [&FinishedCount] { ++FinishedCount; });
-        Sender.sendCrashReport(m_Receiver.url(), true);
+        Sender.sendCrashReport(true);
         pForm = Sender.pendingForm();
         ASSERT_NE(pForm, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([this] { return m_Receiver.requests().size() == 1; }));
