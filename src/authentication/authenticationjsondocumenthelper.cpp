@@ -22,6 +22,8 @@ constexpr qint64 maximumInt = std::numeric_limits<qint32>::max();
 
 constexpr char readAsDefault[] = "it reads as its default";
 constexpr char readAsAbsent[] = "it reads as absent";
+constexpr char characterLeftOut[] = "the character is left out";
+constexpr char worldLeftOut[] = "the world is left out";
 
 // Whether an entry of the reply's lists is left out without the member.
 enum class EPresence {
@@ -239,13 +241,32 @@ bool readMembers(const QJsonObject& object, const TMember<TRecord> (&members)[Co
     return true;
 }
 
-// Each note as one warning; the list is emptied, so that the lines keep the
-// order of the reading.
-void logNotes(QStringList& notes)
+// Where in the reply a reading is: each note is one warning, logged as it is
+// made, so that the lines keep the order of the reading.
+TReadTrail replyTrail(const QString& path)
 {
-    for (const QString& note : qAsConst(notes))
-        qCWarning(lcAuthenticationJsonDocumentHelper).noquote() << "Login reply:" << note;
-    notes.clear();
+    return TReadTrail(lcAuthenticationJsonDocumentHelper, "Login reply:", path);
+}
+
+// A flag of the reply: true only for JSON true. A present value of another
+// type is noted and reads as false; null and absence read as false.
+bool readFlag(const QJsonValue& value, const TReadTrail& trail)
+{
+    return expectType(trail, value, QJsonValue::Bool, readAsDefault) && value.toBool();
+}
+
+// The entries of one of the reply's lists: an element that is no object
+// reads as an empty one, which lacks the required members.
+template <class TEntry, class TParse, class TKeep>
+void readEntries(const QJsonArray& elements, const TReadTrail& trail, TParse parse, TKeep keep)
+{
+    for (int index = 0; index < elements.size(); ++index) {
+        const TReadTrail elementTrail = trail.element(index);
+        expectType(elementTrail, elements[index], QJsonValue::Object, nullptr);
+        TEntry entry;
+        if (parse(elements[index].toObject(), entry, elementTrail.path()))
+            keep(entry);
+    }
 }
 
 } // namespace
@@ -279,32 +300,22 @@ QJsonDocument TAuthenticationJsonDocumentHelper::createEMailCodeRequest(const TL
 bool TAuthenticationJsonDocumentHelper::parseWorld(const QJsonObject& object, TWorldListEntry& entry,
                                                    const QString& path) const
 {
-    QStringList notes;
-    const bool accepted = readMembers(object, worldMembers, TReadTrail(&notes, path), entry, "the world is left out");
-    logNotes(notes);
-    return accepted;
+    return readMembers(object, worldMembers, replyTrail(path), entry, worldLeftOut);
 }
 
 bool TAuthenticationJsonDocumentHelper::parseCharacter(const QJsonObject& object, TCharacterListEntry& entry,
                                                        const QString& path) const
 {
-    QStringList notes;
-    const bool accepted =
-        readMembers(object, characterMembers, TReadTrail(&notes, path), entry, "the character is left out");
-    logNotes(notes);
-    return accepted;
+    return readMembers(object, characterMembers, replyTrail(path), entry, characterLeftOut);
 }
 
 void TAuthenticationJsonDocumentHelper::parsePlayData(const QJsonObject& reply, TCharacterList& characters,
                                                       TWorldList& worlds) const
 {
-    QStringList notes;
-    const TReadTrail playDataTrail(&notes, QStringLiteral("playdata"));
+    const TReadTrail playDataTrail = replyTrail(QStringLiteral("playdata"));
     const QJsonValue playData = reply.value(QLatin1String("playdata"));
-    if (!expectType(playDataTrail, playData, QJsonValue::Object, readAsAbsent)) {
-        logNotes(notes);
+    if (!expectType(playDataTrail, playData, QJsonValue::Object, readAsAbsent))
         return;
-    }
     const TReadTrail characterTrail = playDataTrail.member(QStringLiteral("characters"));
     const TReadTrail worldTrail = playDataTrail.member(QStringLiteral("worlds"));
     const QJsonValue characterValues = playData.toObject().value(QLatin1String("characters"));
@@ -312,51 +323,38 @@ void TAuthenticationJsonDocumentHelper::parsePlayData(const QJsonObject& reply, 
     // Both are noted; without both lists neither is read.
     const bool charactersFit = expectType(characterTrail, characterValues, QJsonValue::Array, readAsAbsent);
     const bool worldsFit = expectType(worldTrail, worldValues, QJsonValue::Array, readAsAbsent);
-    logNotes(notes);
     if (!charactersFit || !worldsFit)
         return;
 
-    // An element that is no object reads as an empty one, which lacks the
-    // required members.
-    const QJsonArray characterArray = characterValues.toArray();
-    for (int index = 0; index < characterArray.size(); ++index) {
-        const TReadTrail elementTrail = characterTrail.element(index);
-        expectType(elementTrail, characterArray[index], QJsonValue::Object, nullptr);
-        logNotes(notes);
-        TCharacterListEntry entry;
-        if (parseCharacter(characterArray[index].toObject(), entry, elementTrail.path()))
-            characters.push_back(entry);
-    }
-    const QJsonArray worldArray = worldValues.toArray();
-    for (int index = 0; index < worldArray.size(); ++index) {
-        const TReadTrail elementTrail = worldTrail.element(index);
-        expectType(elementTrail, worldArray[index], QJsonValue::Object, nullptr);
-        logNotes(notes);
-        TWorldListEntry entry;
-        if (parseWorld(worldArray[index].toObject(), entry, elementTrail.path()))
-            worlds[entry.m_Id] = entry;
-    }
+    readEntries<TCharacterListEntry>(
+        characterValues.toArray(), characterTrail,
+        [this](const QJsonObject& object, TCharacterListEntry& entry, const QString& path) {
+            return parseCharacter(object, entry, path);
+        },
+        [&characters](const TCharacterListEntry& entry) { characters.push_back(entry); });
+    readEntries<TWorldListEntry>(
+        worldValues.toArray(), worldTrail,
+        [this](const QJsonObject& object, TWorldListEntry& entry, const QString& path) {
+            return parseWorld(object, entry, path);
+        },
+        [&worlds](const TWorldListEntry& entry) { worlds[entry.m_Id] = entry; });
 }
 
 void TAuthenticationJsonDocumentHelper::parseSession(const QJsonObject& reply, TPlaySessionData& session) const
 {
-    QStringList notes;
-    const TReadTrail trail(&notes, QStringLiteral("session"));
+    const TReadTrail trail = replyTrail(QStringLiteral("session"));
     const QJsonValue sessionValue = reply.value(QLatin1String("session"));
     if (expectType(trail, sessionValue, QJsonValue::Object, readAsAbsent))
         readMembers(sessionValue.toObject(), sessionMembers, trail, session);
-    logNotes(notes);
 }
 
 bool TAuthenticationJsonDocumentHelper::parseSurvey(const QJsonObject& reply, TSurveyInvitationData& survey) const
 {
-    QStringList notes;
-    const TReadTrail trail(&notes, QStringLiteral("survey"));
+    const TReadTrail trail = replyTrail(QStringLiteral("survey"));
     const QJsonValue surveyValue = reply.value(QLatin1String("survey"));
     const bool present = expectType(trail, surveyValue, QJsonValue::Object, readAsAbsent);
     if (present)
         readMembers(surveyValue.toObject(), surveyMembers, trail, survey);
-    logNotes(notes);
     return present;
 }
 
@@ -364,38 +362,24 @@ bool TAuthenticationJsonDocumentHelper::parseReturnerNotification(const QJsonObj
 {
     // A session of another type is named by the session's own reading.
     const QJsonValue session = reply.value(QLatin1String("session"));
-    if (!session.isObject())
-        return false;
-    QStringList notes;
-    const QJsonValue value = session.toObject().value(QLatin1String("returnernotification"));
-    const bool notify = expectType(TReadTrail(&notes, QStringLiteral("session.returnernotification")), value,
-                                   QJsonValue::Bool, readAsDefault) &&
-                        value.toBool();
-    logNotes(notes);
-    return notify;
+    return session.isObject() && readFlag(session.toObject().value(QLatin1String("returnernotification")),
+                                          replyTrail(QStringLiteral("session.returnernotification")));
 }
 
 bool TAuthenticationJsonDocumentHelper::parseShowResendButton(const QJsonObject& reply, bool& showResendButton) const
 {
-    QStringList notes;
-    const QJsonValue value = reply.value(QLatin1String("showresendbutton"));
     showResendButton =
-        expectType(TReadTrail(&notes, QStringLiteral("showresendbutton")), value, QJsonValue::Bool, readAsDefault) &&
-        value.toBool();
-    logNotes(notes);
+        readFlag(reply.value(QLatin1String("showresendbutton")), replyTrail(QStringLiteral("showresendbutton")));
     return showResendButton;
 }
 
 bool TAuthenticationJsonDocumentHelper::parseCharacterTradePayments(
     const QJsonObject& reply, std::vector<orvan::trade::TDuePaymentInformation>& payments) const
 {
-    QStringList notes;
-    const TReadTrail trail(&notes, QStringLiteral("charactertradepayments"));
+    const TReadTrail trail = replyTrail(QStringLiteral("charactertradepayments"));
     const QJsonValue paymentValues = reply.value(QLatin1String("charactertradepayments"));
-    if (!expectType(trail, paymentValues, QJsonValue::Array, readAsAbsent)) {
-        logNotes(notes);
+    if (!expectType(trail, paymentValues, QJsonValue::Array, readAsAbsent))
         return false;
-    }
     // Every element is one payment, whatever it holds.
     const QJsonArray paymentArray = paymentValues.toArray();
     for (int index = 0; index < paymentArray.size(); ++index) {
@@ -405,7 +389,6 @@ bool TAuthenticationJsonDocumentHelper::parseCharacterTradePayments(
         readMembers(paymentArray[index].toObject(), paymentMembers, elementTrail, payment);
         payments.push_back(payment);
     }
-    logNotes(notes);
     return !payments.empty();
 }
 
@@ -415,12 +398,8 @@ bool TAuthenticationJsonDocumentHelper::parseEMailCodeRequestSuccessful(const QJ
         value = false;
         return false;
     }
-    QStringList notes;
-    const QJsonValue verdict = reply.value(QLatin1String("emailcoderequestsuccessful"));
-    value = expectType(TReadTrail(&notes, QStringLiteral("emailcoderequestsuccessful")), verdict, QJsonValue::Bool,
-                       readAsDefault) &&
-            verdict.toBool();
-    logNotes(notes);
+    value = readFlag(reply.value(QLatin1String("emailcoderequestsuccessful")),
+                     replyTrail(QStringLiteral("emailcoderequestsuccessful")));
     return true;
 }
 

@@ -88,7 +88,7 @@ void readHotkeyList(THotkeyOptions& options, const QString& setName, quint8 chat
         THotkeyActionSetting setting;
         try {
             const TReadTrail settingTrail = elementTrail.member(keyActionSetting);
-            setting = hotkeyActionSettingFromJson(settingObject.toObject(), settingTrail.unread(), settingTrail.path());
+            setting = hotkeyActionSettingFromJson(settingObject.toObject(), settingTrail.notes(), settingTrail.path());
         } catch (const std::runtime_error& error) {
             throw std::runtime_error(keySequence.toString(QKeySequence::PortableText).toStdString() + ": " +
                                      error.what());

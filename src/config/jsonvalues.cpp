@@ -65,25 +65,40 @@ QString mistypedMemberText(const QString& path, QJsonValue::Type stored, QJsonVa
         .arg(path, QLatin1String(jsonTypeName(stored)), QLatin1String(jsonTypeName(expected)));
 }
 
-TReadTrail::TReadTrail(QStringList* pUnread, QString path)
-    : m_pUnread(pUnread)
+TReadTrail::TReadTrail(QStringList* pNotes, QString path)
+    : m_pNotes(pNotes)
+    , m_Path(std::move(path))
+{
+}
+
+TReadTrail::TReadTrail(TLogCategory logCategory, const char* logPrefix, QString path)
+    : m_LogCategory(logCategory)
+    , m_LogPrefix(logPrefix)
+    , m_Path(std::move(path))
+{
+}
+
+TReadTrail::TReadTrail(const TReadTrail& parent, QString path)
+    : m_pNotes(parent.m_pNotes)
+    , m_LogCategory(parent.m_LogCategory)
+    , m_LogPrefix(parent.m_LogPrefix)
     , m_Path(std::move(path))
 {
 }
 
 TReadTrail TReadTrail::member(const QString& name) const
 {
-    return {m_pUnread, m_Path + QLatin1Char('.') + name};
+    return {*this, m_Path + QLatin1Char('.') + name};
 }
 
 TReadTrail TReadTrail::element(int index) const
 {
-    return {m_pUnread, m_Path + QLatin1Char('[') + QString::number(index) + QLatin1Char(']')};
+    return {*this, m_Path + QLatin1Char('[') + QString::number(index) + QLatin1Char(']')};
 }
 
 TReadTrail TReadTrail::named(const QString& name) const
 {
-    return {m_pUnread, m_Path + QStringLiteral("[\"") + name + QStringLiteral("\"]")};
+    return {*this, m_Path + QStringLiteral("[\"") + name + QStringLiteral("\"]")};
 }
 
 bool TReadTrail::expect(const QJsonValue& value, QJsonValue::Type type, const char* consequence) const
@@ -106,8 +121,13 @@ bool TReadTrail::require(const QJsonValue& value, QJsonValue::Type type, const c
 
 void TReadTrail::note(const QString& text, const char* consequence) const
 {
-    if (m_pUnread)
-        *m_pUnread << (consequence ? text + QStringLiteral("; ") + QLatin1String(consequence) : text);
+    if (!m_pNotes && !m_LogCategory)
+        return;
+    const QString noted = consequence ? text + QStringLiteral("; ") + QLatin1String(consequence) : text;
+    if (m_pNotes)
+        *m_pNotes << noted;
+    if (m_LogCategory)
+        qCWarning(m_LogCategory).noquote() << m_LogPrefix << noted;
 }
 
 namespace {

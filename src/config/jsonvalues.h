@@ -5,6 +5,7 @@
 
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QLoggingCategory>
 #include <QString>
 #include <QStringList>
 
@@ -35,14 +36,19 @@ QString mistypedMemberText(const QString& path, QJsonValue::Type stored, QJsonVa
 // Where a reader is in the document, and where it notes the members it does
 // not use: each is named by its path ("hotkeyOptions.hotkeySets["A"]
 // .actionBarOptions.mappings[3].actionBar"), since the options' next save
-// drops it and a web reply's reader logs it. Without a list it only checks.
+// drops it and a web reply's reader logs it. The notes go into the reader's
+// list, or each at once into the log; without either the trail only checks.
 class TReadTrail
 {
 public:
-    TReadTrail(QStringList* pUnread, QString path);
+    using TLogCategory = const QLoggingCategory& (*)();
+
+    TReadTrail(QStringList* pNotes, QString path);
+    // Logs each note as a warning of the category, after the prefix.
+    TReadTrail(TLogCategory logCategory, const char* logPrefix, QString path);
 
     const QString& path() const { return m_Path; }
-    QStringList* unread() const { return m_pUnread; }
+    QStringList* notes() const { return m_pNotes; }
     TReadTrail member(const QString& name) const;
     TReadTrail element(int index) const;
     TReadTrail named(const QString& name) const;
@@ -55,7 +61,11 @@ public:
     void note(const QString& text, const char* consequence = nullptr) const;
 
 private:
-    QStringList* m_pUnread;
+    TReadTrail(const TReadTrail& parent, QString path);
+
+    QStringList* m_pNotes = nullptr;
+    TLogCategory m_LogCategory = nullptr;
+    const char* m_LogPrefix = nullptr;
     QString m_Path;
 };
 
