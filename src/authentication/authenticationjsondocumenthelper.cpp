@@ -16,6 +16,7 @@ namespace orvan::authentication {
 
 namespace {
 
+using orvan::config::mistypedMemberText;
 using orvan::config::TReadTrail;
 
 constexpr qint64 maximumInt = std::numeric_limits<qint32>::max();
@@ -255,14 +256,19 @@ bool readFlag(const QJsonValue& value, const TReadTrail& trail)
     return expectType(trail, value, QJsonValue::Bool, readAsDefault) && value.toBool();
 }
 
-// The entries of one of the reply's lists: an element that is no object
-// reads as an empty one, which lacks the required members.
+// The entries of one of the reply's lists: an element of another type than
+// an object is left out with one note; null reads as an empty object, which
+// lacks the required members and is left out with that note.
 template <class TEntry, class TParse, class TKeep>
-void readEntries(const QJsonArray& elements, const TReadTrail& trail, TParse parse, TKeep keep)
+void readEntries(const QJsonArray& elements, const TReadTrail& trail, const char* leftOut, TParse parse, TKeep keep)
 {
     for (int index = 0; index < elements.size(); ++index) {
         const TReadTrail elementTrail = trail.element(index);
-        expectType(elementTrail, elements[index], QJsonValue::Object, nullptr);
+        if (!elements[index].isObject() && !elements[index].isNull()) {
+            elementTrail.note(mistypedMemberText(elementTrail.path(), elements[index].type(), QJsonValue::Object),
+                              leftOut);
+            continue;
+        }
         TEntry entry;
         if (parse(elements[index].toObject(), entry, elementTrail.path()))
             keep(entry);
@@ -327,13 +333,13 @@ void TAuthenticationJsonDocumentHelper::parsePlayData(const QJsonObject& reply, 
         return;
 
     readEntries<TCharacterListEntry>(
-        characterValues.toArray(), characterTrail,
+        characterValues.toArray(), characterTrail, characterLeftOut,
         [this](const QJsonObject& object, TCharacterListEntry& entry, const QString& path) {
             return parseCharacter(object, entry, path);
         },
         [&characters](const TCharacterListEntry& entry) { characters.push_back(entry); });
     readEntries<TWorldListEntry>(
-        worldValues.toArray(), worldTrail,
+        worldValues.toArray(), worldTrail, worldLeftOut,
         [this](const QJsonObject& object, TWorldListEntry& entry, const QString& path) {
             return parseWorld(object, entry, path);
         },

@@ -428,7 +428,13 @@ TEST(LoginRequestUploaderReplyReadingTest, EveryReplyEndsInItsSignalWithItsLogLi
          "Login reply: playdata.characters[0].level holds a string where a number belongs; it reads as its default",
          aldoHeld},
         {R"({"playdata":{"characters":[7,{"name":"Aldo","worldid":1}],"worlds":[]},"session":{"sessionkey":"k"}})",
-         success, "Login reply: playdata.characters[0] holds a number where an object belongs", aldoHeld},
+         success,
+         "Login reply: playdata.characters[0] holds a number where an object belongs; the character is left out",
+         aldoHeld},
+        {R"({"playdata":{"characters":[null,{"name":"Aldo","worldid":1}],"worlds":[]},"session":{"sessionkey":"k"}})",
+         success, "Login reply: playdata.characters[0].name is missing; the character is left out", aldoHeld},
+        {R"({"playdata":{"characters":[],"worlds":["sEcReT"]}})", success,
+         "Login reply: playdata.worlds[0] holds a string where an object belongs; the world is left out", nothingHeld},
         {worldReply("pvptype", R"("open")"), success,
          "Login reply: playdata.worlds[0].pvptype holds a string where a number belongs; it reads as its default",
          [](const TLoginRequestUploader& uploader) {
@@ -471,6 +477,9 @@ TEST(LoginRequestUploaderReplyReadingTest, EveryReplyEndsInItsSignalWithItsLogLi
         } else {
             EXPECT_EQ(messages.filter(logged).size(), 1) << messages.join('\n').toStdString();
         }
+        // One line for one fault of the reading, never a second for its
+        // consequence.
+        EXPECT_LE(messages.filter(QLatin1String("Login reply:")).size(), 1) << messages.join('\n').toStdString();
         // Names, never values, nor the entry around them.
         EXPECT_TRUE(messages.filter(QLatin1String("sEcReT")).isEmpty()) << messages.join('\n').toStdString();
         EXPECT_TRUE(messages.filter(QLatin1String("Aldo")).isEmpty()) << messages.join('\n').toStdString();
