@@ -39,9 +39,6 @@ OrvanDialogFrame {
         { number: 20, text: "optionsmenu_category_ui_sounds", file: "OptionsPageUISounds.qml", page: "uiSoundsOptions", advanced: true, basic: false },
         { number: 15, text: "optionsmenu_help", file: "OptionsPageHelp.qml", page: "", advanced: true, basic: true }
     ]
-    // The backups' file filters: the archives, or any file.
-    readonly property var fileFilters: [qsTrId("optionsmenu_file_selection_zip") + " (*.zip)",
-                                        qsTrId("optionsmenu_file_selection_all") + " (*)"]
     readonly property var shownCategories: categories.filter(function(entry) {
         return advanced ? entry.advanced : entry.basic
     })
@@ -55,20 +52,6 @@ OrvanDialogFrame {
     function choose(number) {
         if (controller)
             controller.selectCategory(number)
-    }
-    // A file dialog is made once and keeps the name of its last use: as it
-    // shows, the name is selected, so that typing replaces it.
-    function selectNameInWidgetFileDialog() {
-        if (dialog.controller)
-            dialog.controller.selectNameInWidgetFileDialog()
-    }
-    // A file dialog is a window of its own: once it is gone, the client's
-    // window takes the keyboard back (no window manager need hand it over,
-    // and the dialog's name completer may still hold it), so the notice that
-    // follows, or the options, take Return and Escape.
-    function returnKeyboardAfterWidgetDialog() {
-        if (dialog.controller)
-            dialog.controller.returnKeyboardAfterWidgetDialog()
     }
 
     width: 900
@@ -196,48 +179,27 @@ OrvanDialogFrame {
         NoticeButton { objectName: "cancelButton"; label: qsTrId("cancel"); onClicked: if (dialog.controller) dialog.controller.cancelButtonClicked() }
     ]
 
-    Platform.FileDialog {
+    OptionsBackupFileDialog {
         id: exportSettingsDialog
         objectName: "exportSettingsDialog"
+        controller: dialog.controller
         fileMode: Platform.FileDialog.SaveFile
-        folder: dialog.controller ? dialog.controller.fileDialogFolder : ""
         currentFile: folder + "/orvan-settings.zip"
-        nameFilters: dialog.fileFilters
-        onVisibleChanged: if (visible) dialog.selectNameInWidgetFileDialog()
-        onAccepted: {
-            dialog.returnKeyboardAfterWidgetDialog()
-            if (dialog.controller)
-                dialog.controller.requestExportAllOptions(file.toString())
-        }
-        onRejected: dialog.returnKeyboardAfterWidgetDialog()
+        onFileChosen: if (dialog.controller) dialog.controller.requestExportAllOptions(url)
     }
-    Platform.FileDialog {
+    OptionsBackupFileDialog {
         id: exportMinimapDialog
         objectName: "exportMinimapDialog"
+        controller: dialog.controller
         fileMode: Platform.FileDialog.SaveFile
-        folder: dialog.controller ? dialog.controller.fileDialogFolder : ""
         currentFile: folder + "/orvan-minimap.zip"
-        nameFilters: dialog.fileFilters
-        onVisibleChanged: if (visible) dialog.selectNameInWidgetFileDialog()
-        onAccepted: {
-            dialog.returnKeyboardAfterWidgetDialog()
-            if (dialog.controller)
-                dialog.controller.requestExportMinimap(file.toString())
-        }
-        onRejected: dialog.returnKeyboardAfterWidgetDialog()
+        onFileChosen: if (dialog.controller) dialog.controller.requestExportMinimap(url)
     }
-    Platform.FileDialog {
+    OptionsBackupFileDialog {
         id: importDialog
         objectName: "importDialog"
+        controller: dialog.controller
         fileMode: Platform.FileDialog.OpenFile
-        folder: dialog.controller ? dialog.controller.fileDialogFolder : ""
-        nameFilters: dialog.fileFilters
-        onVisibleChanged: if (visible) dialog.selectNameInWidgetFileDialog()
-        onAccepted: {
-            dialog.returnKeyboardAfterWidgetDialog()
-            if (dialog.controller)
-                dialog.controller.requestImportAllOptions(file.toString())
-        }
-        onRejected: dialog.returnKeyboardAfterWidgetDialog()
+        onFileChosen: if (dialog.controller) dialog.controller.requestImportAllOptions(url)
     }
 }

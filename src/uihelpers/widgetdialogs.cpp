@@ -125,11 +125,17 @@ void handOnKeyboard(QWindow& window, const std::function<void()>& handOn)
         new TKeyboardRequest(window, handOn);
 }
 
+// The file dialog's name field, by the name Qt Widgets gives it.
+QLineEdit* nameField(const QFileDialog& dialog)
+{
+    return dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+}
+
 // Gives the file dialog's name field the keyboard, the name selected, so
 // that typing replaces it.
 void focusName(QFileDialog& dialog)
 {
-    QPointer<QLineEdit> pName = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QPointer<QLineEdit> pName = nameField(dialog);
     if (pName == nullptr || dialog.windowHandle() == nullptr)
         return;
     handOnKeyboard(*dialog.windowHandle(), [pName] {
@@ -146,12 +152,12 @@ void focusName(QFileDialog& dialog)
 class TNameAfterNotice : public QObject
 {
 public:
-    explicit TNameAfterNotice(QFileDialog& dialog)
-        : QObject(&dialog)
-        , m_Dialog(dialog)
+    // The dialog is made once and shown again: it is watched from its first
+    // showing on.
+    static void watch(QFileDialog& dialog)
     {
-        setObjectName(QStringLiteral("nameAfterNotice"));
-        dialog.installEventFilter(this);
+        if (dialog.findChild<QObject*>(markerName(), Qt::FindDirectChildrenOnly) == nullptr)
+            new TNameAfterNotice(dialog);
     }
 
 protected:
@@ -163,6 +169,15 @@ protected:
     }
 
 private:
+    explicit TNameAfterNotice(QFileDialog& dialog)
+        : QObject(&dialog)
+        , m_Dialog(dialog)
+    {
+        setObjectName(markerName());
+        dialog.installEventFilter(this);
+    }
+    static QString markerName() { return QStringLiteral("nameAfterNotice"); }
+
     QFileDialog& m_Dialog;
 };
 
@@ -186,10 +201,9 @@ void selectNameInWidgetFileDialog(QQuickWindow* pWindow)
         if (pDialog == nullptr || !pDialog->isVisible() || pDialog->windowHandle() == nullptr ||
             pDialog->windowHandle()->transientParent() != pWindow)
             continue;
-        if (pDialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) == nullptr)
+        if (nameField(*pDialog) == nullptr)
             continue;
-        if (pDialog->findChild<QObject*>(QStringLiteral("nameAfterNotice"), Qt::FindDirectChildrenOnly) == nullptr)
-            new TNameAfterNotice(*pDialog);
+        TNameAfterNotice::watch(*pDialog);
         // A dialog shown again may get the keyboard with none of its widgets
         // given the focus: it would take keys only once clicked into, and a
         // click puts the cursor into the name.

@@ -336,9 +336,8 @@ TEST_F(OptionsMenuDialog, TheMenuTheHelpAndTheActionBarsPagesShowTheirTexts)
     // The list makes its rows once it is laid out.
     const auto categoryShows = [&](int category, const char* id) {
         QQuickItem* pEntry = nullptr;
-        if (!QTest::qWaitFor([&] {
-                return (pEntry = findItem(pDialog, QStringLiteral("category%1").arg(category))) != nullptr;
-            }))
+        if (!QTest::qWaitFor(
+                [&] { return (pEntry = findItem(pDialog, QStringLiteral("category%1").arg(category))) != nullptr; }))
             return ::testing::AssertionFailure() << "no category " << category;
         return showsText(pEntry, QStringLiteral("categoryText"), "text", QString::fromLatin1(id));
     };
@@ -350,14 +349,20 @@ TEST_F(OptionsMenuDialog, TheMenuTheHelpAndTheActionBarsPagesShowTheirTexts)
     EXPECT_EQ(findItem(pDialog, QStringLiteral("category18")), nullptr) << "the sound needs the advanced options";
     EXPECT_TRUE(showsText(pDialog, QStringLiteral("advancedOptions"), "label",
                           QStringLiteral("optionsmenu_show_advanced_options")));
-    EXPECT_TRUE(showsText(pDialog, QStringLiteral("resetPageTooltip"), "text", QStringLiteral("optionsmenu_reset_tooltip")));
+    EXPECT_TRUE(
+        showsText(pDialog, QStringLiteral("resetPageTooltip"), "text", QStringLiteral("optionsmenu_reset_tooltip")));
     EXPECT_TRUE(showsText(pDialog, QStringLiteral("exportSettings"), "label",
                           QStringLiteral("optionsmenu_export_all_options")));
     EXPECT_TRUE(showsText(pDialog, QStringLiteral("importSettings"), "label",
                           QStringLiteral("optionsmenu_import_all_options")));
-    EXPECT_EQ(pDialog->property("fileFilters").toStringList(),
-              (QStringList{shownText(QStringLiteral("optionsmenu_file_selection_zip")) + QStringLiteral(" (*.zip)"),
-                           shownText(QStringLiteral("optionsmenu_file_selection_all")) + QStringLiteral(" (*)")}));
+    const QStringList fileFilters{shownText(QStringLiteral("optionsmenu_file_selection_zip")) +
+                                      QStringLiteral(" (*.zip)"),
+                                  shownText(QStringLiteral("optionsmenu_file_selection_all")) + QStringLiteral(" (*)")};
+    for (const char* fileDialog : {"exportSettingsDialog", "importDialog", "exportMinimapDialog"}) {
+        const QObject* pFileDialog = pDialog->findChild<QObject*>(QString::fromLatin1(fileDialog));
+        ASSERT_NE(pFileDialog, nullptr) << fileDialog;
+        EXPECT_EQ(pFileDialog->property("nameFilters").toStringList(), fileFilters) << fileDialog;
+    }
 
     m_pDialog->selectCategory(TCategory::Help);
     ASSERT_TRUE(QTest::qWaitFor([this] { return findItem(pageItem(), QStringLiteral("help_about")) != nullptr; }));
@@ -365,10 +370,13 @@ TEST_F(OptionsMenuDialog, TheMenuTheHelpAndTheActionBarsPagesShowTheirTexts)
     {
         const char* button;
         const char* id;
-    } helpButtons[] = {{"help_lenshelp", "optionsmenu_client_help"}, {"help_helpChannel", "optionsmenu_tutor_help"},
-                       {"help_manual", "optionsmenu_manual"},        {"help_faq", "optionsmenu_faq"},
+    } helpButtons[] = {{"help_lenshelp", "optionsmenu_client_help"},
+                       {"help_helpChannel", "optionsmenu_tutor_help"},
+                       {"help_manual", "optionsmenu_manual"},
+                       {"help_faq", "optionsmenu_faq"},
                        {"help_ruleViolations", "optionsmenu_rule_violation"},
-                       {"help_compendium", "news_dialog_caption"},   {"help_about", "optionsmenu_info"}};
+                       {"help_compendium", "news_dialog_caption"},
+                       {"help_about", "optionsmenu_info"}};
     for (const auto& button : helpButtons)
         EXPECT_TRUE(showsText(pageItem(), QString::fromLatin1(button.button), "label", QString::fromLatin1(button.id)));
 
@@ -376,7 +384,8 @@ TEST_F(OptionsMenuDialog, TheMenuTheHelpAndTheActionBarsPagesShowTheirTexts)
     m_pDialog->setShowAdvancedOptions(true);
     EXPECT_TRUE(categoryShows(TCategory::DefaultHotkeys, "optionsmenu_category_default_hotkeys"));
     m_pDialog->selectCategory(TCategory::ActionBars);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return findItem(pageItem(), QStringLiteral("showActionBarHelp")) != nullptr; }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return findItem(pageItem(), QStringLiteral("showActionBarHelp")) != nullptr; }));
     QQuickItem* pPage = pageItem();
     const struct
     {
@@ -443,9 +452,7 @@ TEST_F(OptionsMenuDialog, ButtonBarButtonsMoveTheHighlightedRowAndNeverListAButt
         const int index = pList->property("currentIndex").toInt();
         return index >= 0 && index < names.size() ? names.at(index) : QString();
     };
-    const auto press = [this](const char* button) {
-        clickItem(findItem(pageItem(), QString::fromLatin1(button)));
-    };
+    const auto press = [this](const char* button) { clickItem(findItem(pageItem(), QString::fromLatin1(button))); };
     const auto pick = [&rows](QQuickItem* pList, const QString& name) {
         const int index = rows(pList).indexOf(name);
         ASSERT_GE(index, 0) << name.toStdString();
