@@ -252,7 +252,7 @@ void TCharacterConfigurationManager::loadConfigurationForCharacter(quint32 chara
     if (m_CharacterId != 0) {
         const QString folder = characterFolder("Error while reading character configuration. %1");
         if (!folder.isEmpty()) {
-            m_bReading = true;
+            m_ReadingFiles = true;
             for (ICharacterConfigurationBase* pPart : m_Parts) {
                 try {
                     readPart(*pPart, folder);
@@ -261,7 +261,7 @@ void TCharacterConfigurationManager::loadConfigurationForCharacter(quint32 chara
                                                         << pPart->configurationKey() << "failed:" << error.what();
                 }
             }
-            m_bReading = false;
+            m_ReadingFiles = false;
         }
     }
     m_Loaded = true;

@@ -162,7 +162,7 @@ public:
     bool hasUnsavedChanges() const { return m_Changed; }
     // True while loadConfigurationForCharacter reads the parts' files: what
     // a part reports then is only a part of the character's settings.
-    bool isReadingCharacterFiles() const { return m_bReading; }
+    bool isReadingCharacterFiles() const { return m_ReadingFiles; }
 
 public slots:
     virtual void onPlayerCreatureLoaded(std::weak_ptr<orvan::creatures::TCreature> pCreature);
@@ -207,7 +207,7 @@ private:
     quint32 m_CharacterId = 0;
     bool m_Loaded = false;
     bool m_Changed = false;
-    bool m_bReading = false;
+    bool m_ReadingFiles = false;
     // Keys of parts whose files could not be read or moved aside: writing
     // them would replace what the user saved.
     QSet<QString> m_KeysNotToWrite;

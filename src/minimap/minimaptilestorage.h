@@ -41,7 +41,7 @@ public:
     void clearFieldsMissingFromWorldMap() override;
     virtual qint32 getCurrentFloor() const;
     // Takes the field's data from the world map when it lies on the current
-    // floor.
+    // floor and the stored map still holds it.
     void onFieldChanged(const worldmap::TWorldMapCoordinate& field);
     virtual void updateField(const worldmap::TWorldMapCoordinate& field);
     virtual void setFieldData(const worldmap::TWorldMapCoordinate& field, const QColor& color, std::uint8_t cost,
