@@ -528,9 +528,11 @@ TEST(LoginRequestUploaderReplyReadingTest, AServiceThatStallsOrSendsTooMuchEndsT
         EXPECT_EQ(spies.total(), 1);
         ASSERT_EQ(spies.loginFailed.count(), 1);
         EXPECT_EQ(spies.loginFailed.at(0).at(0).toString(), c.text);
-        EXPECT_EQ(pUploader->getLastNetworkError(), c.text == qtTrId("web_request_timed_out")
-                                                        ? QNetworkReply::TimeoutError
-                                                        : QNetworkReply::UnknownContentError);
+        const QString transportError = c.text == qtTrId("web_request_timed_out")
+                                           ? QStringLiteral("transport error TimeoutError (4)")
+                                           : QStringLiteral("transport error UnknownContentError (299)");
+        EXPECT_TRUE(pUploader->describeLastError().startsWith(transportError))
+            << pUploader->describeLastError().toStdString();
         const QStringList messages = log.messages();
         EXPECT_EQ(messages.filter(QLatin1String(c.logged) + c.text).size(), 1) << messages.join('\n').toStdString();
         EXPECT_TRUE(messages.filter(QLatin1String("device not open")).isEmpty()) << messages.join('\n').toStdString();

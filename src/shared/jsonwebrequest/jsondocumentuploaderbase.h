@@ -39,9 +39,6 @@ public:
     // for a refusal.
     [[nodiscard]] int getLastErrorCode() const { return m_LastErrorCode; }
     [[nodiscard]] QString getLastErrorText() const { return m_LastErrorText; }
-    // The transport's error of the last failure; NoError when the transfer
-    // went through and the reply refused or did not fit.
-    [[nodiscard]] QNetworkReply::NetworkError getLastNetworkError() const { return m_LastNetworkError; }
     // The last failure for a log line: the transport's error by name and
     // number ("transport error TimeoutError (4): ..."), or the reply's code
     // ("-100: ...").
