@@ -305,9 +305,18 @@ class ClientSmoke(unittest.TestCase):
             environment = environment_without_display(
                 ORVAN_SOUNDENCODE=os.path.join(build, "tools", "orvan-soundencode"))
             environment.pop("ORVAN_EXIT_AFTER_MS", None)
+            # The helper's output goes to a file: a pipe nobody reads before
+            # the Ctrl+C could fill and stall the client's logging.
+            output_path = os.path.join(base, "helper-output.txt")
+            output_file = open(output_path, "w")
+            self.addCleanup(output_file.close)
             process = subprocess.Popen([sys.executable, "-B", HELPER, "--build-dir", base], env=environment,
-                                       stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+                                       stdout=output_file, stderr=subprocess.STDOUT, text=True)
             self.addCleanup(lambda: process.poll() is None and (process.kill(), process.wait()))
+
+            def helper_output():
+                with open(output_path, errors="replace") as text:
+                    return text.read()
 
             def log_text():
                 try:
@@ -315,15 +324,29 @@ class ClientSmoke(unittest.TestCase):
                         return text.read()
                 except OSError:
                     return ""
-            wait_for(lambda: "First frame with the start screen swapped" in log_text(), 300, "the start screen")
+
+            def start_screen_or_helper_end():
+                return "First frame with the start screen swapped" in log_text() or process.poll() is not None
+            try:
+                wait_for(start_screen_or_helper_end, 300, "the start screen")
+            except AssertionError:
+                # SIGTERM: the helper still stops the client and the stand-in.
+                process.terminate()
+                process.wait(timeout=60)
+                self.fail("no start screen within 300 s; the helper said:\n%s\nthe client's log:\n%s"
+                          % (helper_output(), log_text()[-4000:]))
+            if process.poll() is not None:
+                self.fail("the helper ended (%d) before the start screen:\n%s\nthe client's log:\n%s"
+                          % (process.returncode, helper_output(), log_text()[-4000:]))
             written_before = os.stat(options).st_mtime_ns
             process.send_signal(signal.SIGINT)
             try:
-                output, _ = process.communicate(timeout=180)
+                process.wait(timeout=180)
             except subprocess.TimeoutExpired:
                 process.kill()
-                output, _ = process.communicate()
-                self.fail("the helper did not end after Ctrl+C:\n" + output)
+                process.wait()
+                self.fail("the helper did not end after Ctrl+C:\n" + helper_output())
+            output = helper_output()
             self.assertEqual(process.returncode, 130, output)
             text = log_text()
             self.assertIn("SIGTERM received: the client closes", text, output)
