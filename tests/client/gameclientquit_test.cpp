@@ -573,12 +573,14 @@ TEST_F(GameClientQuit, TheOldestDumpIsOfferedAndTheChosenReportIsPostedThenEvery
     }
 }
 
-// The installation's "crashReportUrl" left empty, as shipped, or one without
-// a protocol: this test's server with its "http:" left out, so that a client
-// that guessed a protocol would post the report there.
+// The installation's "crashReportUrl" left empty, as shipped, or one that is
+// no http address with a host: this test's server with its "http:" left out,
+// or written as "localhost:PORT/crash", whose protocol reads as "localhost";
+// a client that guessed would post the report there.
 enum class EReceiverAddress {
     Empty,
-    WithoutProtocol
+    WithoutProtocol,
+    HostAsProtocol
 };
 
 class GameClientQuitWithoutReceiver : public GameClientQuit, public ::testing::WithParamInterface<EReceiverAddress>
@@ -587,7 +589,15 @@ protected:
     QString receiverAddress() const override
     {
         const QUrl server = m_Server.url(QStringLiteral("/crash"));
-        return GetParam() == EReceiverAddress::Empty ? QString() : server.toString(QUrl::RemoveScheme);
+        switch (GetParam()) {
+        case EReceiverAddress::Empty:
+            return QString();
+        case EReceiverAddress::WithoutProtocol:
+            return server.toString(QUrl::RemoveScheme);
+        case EReceiverAddress::HostAsProtocol:
+            return QStringLiteral("localhost:%1/crash").arg(server.port());
+        }
+        return QString();
     }
 };
 
@@ -629,10 +639,19 @@ TEST_P(GameClientQuitWithoutReceiver, TheDialogPromisesNoSendingAndNoDumpIsRead)
         << capture.warnings().join('\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(EmptyOrWithoutProtocol, GameClientQuitWithoutReceiver,
-                         ::testing::Values(EReceiverAddress::Empty, EReceiverAddress::WithoutProtocol),
+INSTANTIATE_TEST_SUITE_P(EmptyOrNoHttpAddress, GameClientQuitWithoutReceiver,
+                         ::testing::Values(EReceiverAddress::Empty, EReceiverAddress::WithoutProtocol,
+                                           EReceiverAddress::HostAsProtocol),
                          [](const ::testing::TestParamInfo<EReceiverAddress>& info) {
-                             return info.param == EReceiverAddress::Empty ? "Empty" : "WithoutProtocol";
+                             switch (info.param) {
+                             case EReceiverAddress::Empty:
+                                 return "Empty";
+                             case EReceiverAddress::WithoutProtocol:
+                                 return "WithoutProtocol";
+                             case EReceiverAddress::HostAsProtocol:
+                                 return "HostAsProtocol";
+                             }
+                             return "";
                          });
 
 TEST_F(GameClientQuit, ASendRequestWithoutAFoundDumpIsIgnored)

@@ -96,14 +96,27 @@ std::unique_ptr<QHttpMultiPart> TCrashReportSender::buildMultiPart(const QByteAr
 
 QUrl TCrashReportSender::usableReceiverAddress(const QUrl& configuredUrl)
 {
-    // A post would only fail with an unknown protocol.
-    if (!configuredUrl.scheme().isEmpty())
-        return configuredUrl;
-    if (configuredUrl.isEmpty())
+    if (configuredUrl.isEmpty()) {
         qCInfo(lcCrashReportSender) << "No crash-report receiver is configured; the crash report is not sent.";
-    else
-        qCWarning(lcCrashReportSender).noquote() << "The crash-report receiver" << configuredUrl.toString()
-                                                 << "names no protocol; the crash report is not sent.";
+        return {};
+    }
+    // Only an http or https address with a host can take the post; anything
+    // else ("localhost:8080/crash" reads as the protocol "localhost") would
+    // only fail after the player agreed to send.
+    const QString scheme = configuredUrl.scheme();
+    QString reason;
+    if (!configuredUrl.isValid())
+        reason = QStringLiteral("is no valid address (%1)").arg(configuredUrl.errorString());
+    else if (scheme.isEmpty())
+        reason = QStringLiteral("names no protocol");
+    else if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+        reason = QStringLiteral("names the protocol \"%1\", not http or https").arg(scheme);
+    else if (configuredUrl.host().isEmpty())
+        reason = QStringLiteral("names no host");
+    if (reason.isEmpty())
+        return configuredUrl;
+    qCWarning(lcCrashReportSender).noquote() << "The crash-report receiver" << configuredUrl.toString()
+                                             << reason + QStringLiteral("; the crash report is not sent.");
     return {};
 }
 

@@ -31,8 +31,8 @@ public:
 
     // The configured address when a report can be posted to it, else empty,
     // saying in the log why no report is sent: an installation without a
-    // receiver leaves "crashReportUrl" empty, and an address without a
-    // protocol cannot be posted to.
+    // receiver leaves "crashReportUrl" empty, and only an http or https
+    // address with a host can be posted to.
     [[nodiscard]] static QUrl usableReceiverAddress(const QUrl& configuredUrl);
 
     [[nodiscard]] bool hasReceiver() const { return !m_ReceiverUrl.isEmpty(); }

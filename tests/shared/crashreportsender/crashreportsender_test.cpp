@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -214,10 +215,11 @@ TEST_F(TCrashReportUpload, FailedUploadIsLoggedAndReported)
 }
 
 // The receiver is decided once, from the configured address: config.ini
-// ships "crashReportUrl" empty, and an address without a protocol cannot be
-// posted to. Either is refused with one line that is no error, and a sender
-// without a receiver reads and posts nothing.
-TEST_F(TCrashReportUpload, AReceiverWithoutProtocolSendsNothingAndSaysSo)
+// ships "crashReportUrl" empty, and only an http or https address with a host
+// can be posted to. Anything else is refused with one line that is no error
+// and names the reason, and a sender without a receiver reads and posts
+// nothing.
+TEST_F(TCrashReportUpload, OnlyAnHttpAddressWithAHostIsAReceiver)
 {
     static QStringList Messages;
     static std::mutex MessagesMutex;
@@ -232,16 +234,45 @@ TEST_F(TCrashReportUpload, AReceiverWithoutProtocolSendsNothingAndSaysSo)
             std::lock_guard<std::mutex> Lock(MessagesMutex);
             Messages << QString::number(Type) + QLatin1Char(' ') + Text;
         });
-    EXPECT_EQ(shared::TCrashReportSender::usableReceiverAddress(m_Receiver.url()), m_Receiver.url());
-    EXPECT_EQ(takeMessages(), QStringList());
-    for (const QString& Address : {QString(), QStringLiteral("crash.invalid/receive")}) {
-        SCOPED_TRACE(Address.toStdString());
-        const QUrl Receiver = shared::TCrashReportSender::usableReceiverAddress(QUrl(Address));
-        EXPECT_TRUE(Receiver.isEmpty());
-        const QStringList Refusal = takeMessages();
-        ASSERT_EQ(Refusal.size(), 1) << Refusal.join(QLatin1Char('\n')).toStdString();
-        EXPECT_TRUE(Refusal[0].endsWith(QStringLiteral("the crash report is not sent."))) << Refusal[0].toStdString();
-        EXPECT_FALSE(Refusal[0].startsWith(QString::number(QtCriticalMsg))) << Refusal[0].toStdString();
+    struct SAddressCase
+    {
+        QString address;
+        // Empty where the address is usable; else a part of the refusal.
+        QString reason;
+    };
+    const std::vector<SAddressCase> Cases{
+        {m_Receiver.url().toString(), {}},
+        {QStringLiteral("https://crash.invalid/receive"), {}},
+        {QStringLiteral("HTTP://crash.invalid:8080/receive?build=7"), {}},
+        {QString(), QStringLiteral("No crash-report receiver is configured")},
+        {QStringLiteral("crash.invalid/receive"), QStringLiteral("names no protocol")},
+        {QStringLiteral("//crash.invalid/receive"), QStringLiteral("names no protocol")},
+        {QStringLiteral("localhost:8080/crash"), QStringLiteral("the protocol \"localhost\", not http or https")},
+        {QStringLiteral("ftp://crash.invalid/receive"), QStringLiteral("the protocol \"ftp\"")},
+        {QStringLiteral("file:///tmp/crash"), QStringLiteral("the protocol \"file\"")},
+        {QStringLiteral("http:/crash"), QStringLiteral("names no host")},
+        {QStringLiteral("https:///crash"), QStringLiteral("names no host")},
+        {QStringLiteral("http://crash invalid/receive"), QStringLiteral("is no valid address")},
+    };
+    for (const SAddressCase& Case : Cases) {
+        SCOPED_TRACE(Case.address.toStdString());
+        const QUrl Receiver = shared::TCrashReportSender::usableReceiverAddress(QUrl(Case.address));
+        const QStringList Said = takeMessages();
+        if (Case.reason.isEmpty()) {
+            EXPECT_EQ(Receiver, QUrl(Case.address));
+            EXPECT_EQ(Said, QStringList());
+            continue;
+        }
+        EXPECT_TRUE(Receiver.isEmpty()) << Receiver.toString().toStdString();
+        if (Said.size() != 1) {
+            ADD_FAILURE() << "one refusal expected: " << Said.join(QLatin1Char('\n')).toStdString();
+            continue;
+        }
+        EXPECT_TRUE(Said[0].contains(Case.reason)) << Said[0].toStdString();
+        EXPECT_TRUE(Said[0].endsWith(QStringLiteral("the crash report is not sent."))) << Said[0].toStdString();
+        EXPECT_FALSE(Said[0].startsWith(QString::number(QtCriticalMsg))) << Said[0].toStdString();
+        if (!Case.address.isEmpty())
+            EXPECT_TRUE(Said[0].startsWith(QString::number(QtWarningMsg))) << Said[0].toStdString();
 
         shared::TCrashReportSender Sender(m_DumpPath, m_SessionPath, m_pData, Receiver);
         QSignalSpy Finished(&Sender, &shared::TCrashReportSender::crashReportSendingFinished);
