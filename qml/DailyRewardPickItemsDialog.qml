@@ -122,7 +122,7 @@ OrvanDialogFrame {
                 NoticeButton {
                     objectName: "allButton"
                     width: 40
-                    label: "max"
+                    label: qsTrId("pickitems_max")
                     enabled: dialog.pickCountLeft > 0
                     opacity: enabled ? 1.0 : 0.5
                     onClicked: if (enabled) row.setClamped(row.pick.amount + dialog.pickCountLeft)

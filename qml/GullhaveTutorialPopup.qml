@@ -324,9 +324,9 @@ FocusScope {
             x: 2
             y: 116
             spacing: 4
-            FakeButton { label: "mud attack"; cooldown: scene.cooldowns[0] }
-            FakeButton { label: "magic patch"; cooldown: scene.cooldowns[1] }
-            FakeButton { label: "small health potion"; cooldown: scene.cooldowns[2] }
+            FakeButton { label: qsTrId("tutorial_text_mock_spell_mud_attack"); cooldown: scene.cooldowns[0] }
+            FakeButton { label: qsTrId("tutorial_text_mock_spell_magic_patch"); cooldown: scene.cooldowns[1] }
+            FakeButton { label: qsTrId("tutorial_text_mock_small_health_potion"); cooldown: scene.cooldowns[2] }
         }
         Column {
             x: 172
@@ -334,13 +334,13 @@ FocusScope {
             width: parent.width - 176
             spacing: 2
             Text {
-                text: "Level " + scene.level + " (" + Math.round(scene.experience * 100) + " %)"
+                text: qsTrId("tutorial_text_mock_level").arg(scene.level).arg(Math.round(scene.experience * 100))
                 color: OrvanStyle.textColor
                 font.pixelSize: 9
             }
             Bar { id: experienceBar; width: parent.width; value: scene.experience; fill: "#e0c040" }
             Text {
-                text: scene.tooltip.length > 0 ? scene.pointsToGo + " to the next level" : ""
+                text: scene.tooltip.length > 0 ? scene.tooltip.arg(scene.pointsToGo) : ""
                 color: OrvanStyle.textColor
                 font.pixelSize: 9
             }
@@ -352,8 +352,10 @@ FocusScope {
                 border.color: OrvanStyle.borderColor
                 Text {
                     anchors.centerIn: parent
-                    text: "96 blank rune" + (scene.helmetInBag ? ", brass helmet" : "")
-                          + (scene.gold > 0 ? ", " + scene.gold + " gold coins" : "")
+                    text: [qsTrId("tutorial_text_mock_blank_runes")]
+                          .concat(scene.helmetInBag ? [qsTrId("tutorial_text_mock_brass_helmet")] : [])
+                          .concat(scene.gold > 0 ? [qsTrId("tutorial_text_mock_gold_coins").arg(scene.gold)] : [])
+                          .join(", ")
                     color: OrvanStyle.textColor
                     font.pixelSize: 8
                 }
@@ -371,7 +373,8 @@ FocusScope {
             Text {
                 anchors.fill: parent
                 anchors.margins: 3
-                text: "2 insectoid eggs" + (scene.helmetInBag ? "" : ", brass helmet")
+                text: [qsTrId("tutorial_text_mock_insectoid_eggs")]
+                      .concat(scene.helmetInBag ? [] : [qsTrId("tutorial_text_mock_brass_helmet")]).join(", ")
                 wrapMode: Text.Wrap
                 color: OrvanStyle.textColor
                 font.pixelSize: 9
@@ -389,7 +392,7 @@ FocusScope {
             Text {
                 x: 4
                 y: 4
-                text: "brass helmet: 30 gold"
+                text: qsTrId("tutorial_text_mock_trade_offer")
                 color: OrvanStyle.textColor
                 font.pixelSize: 9
             }
@@ -398,7 +401,7 @@ FocusScope {
                 width: 32
                 height: 16
                 color: "#2f5f2f"
-                Text { anchors.centerIn: parent; text: "OK"; color: OrvanStyle.textColor; font.pixelSize: 9 }
+                Text { anchors.centerIn: parent; text: qsTrId("ok"); color: OrvanStyle.textColor; font.pixelSize: 9 }
             }
         }
 
@@ -501,9 +504,9 @@ FocusScope {
             }
             Repeater {
                 model: [
-                    { number: "I", label: "Vocations", source: "qrc:/images/tutorial/backdrop_vocations.jpg" },
-                    { number: "II", label: "Combat", source: "qrc:/images/tutorial/backdrop_combat.jpg" },
-                    { number: "III", label: "Loot and Gold", source: "qrc:/images/tutorial/backdrop_loot.jpg" }
+                    { number: "I", label: "tutorial_popup_caption_vocations", source: "qrc:/images/tutorial/backdrop_vocations.jpg" },
+                    { number: "II", label: "tutorial_popup_caption_combat", source: "qrc:/images/tutorial/backdrop_combat.jpg" },
+                    { number: "III", label: "tutorial_popup_caption_loot_and_gold", source: "qrc:/images/tutorial/backdrop_loot.jpg" }
                 ]
                 delegate: Item {
                     objectName: "tutorialPopupPageCaption_" + index
@@ -520,7 +523,7 @@ FocusScope {
                     }
                     Text {
                         anchors.centerIn: parent
-                        text: modelData.number + "  " + modelData.label
+                        text: modelData.number + "  " + qsTrId(modelData.label)
                         color: OrvanStyle.textColor
                         style: Text.Outline
                         styleColor: "black"
@@ -615,7 +618,7 @@ FocusScope {
                         PauseAnimation { duration: 1000 }
                         ScriptAction { script: healingScene.click("tutorial_mouse_cursor_click") }
                         PauseAnimation { duration: 500 }
-                        ScriptAction { script: { healingScene.release(); healingScene.message = "Aaahh..."; healingScene.healPlayer(124, 0.8) } }
+                        ScriptAction { script: { healingScene.release(); healingScene.message = qsTrId("tutorial_text_mock_potion_message"); healingScene.healPlayer(124, 0.8) } }
                         PauseAnimation { duration: 1500 }
                         NumberAnimation { target: healingScene.cursor; property: "opacity"; to: 0; duration: 500 }
                         ScriptAction { script: healingCard.sceneFinished() }

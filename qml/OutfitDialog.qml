@@ -891,7 +891,9 @@ OrvanDialogFrame {
                 }
                 SmallButton {
                     objectName: "pasteButton"
-                    label: dialog.clipboardKind === 2 ? "Paste\n(all)" : dialog.clipboardKind === 1 ? "Paste\n(colours)" : "Paste"
+                    label: dialog.clipboardKind === 2 ? qsTrId("outfit_clipboard_paste_all")
+                           : dialog.clipboardKind === 1 ? qsTrId("outfit_clipboard_paste_colors")
+                           : qsTrId("outfit_clipboard_paste")
                     enabled: dialog.clipboardKind === 2 || (dialog.clipboardKind === 1 && dialog.colourGridEnabled)
                     onClicked: dialog.paste()
                 }

@@ -11,7 +11,8 @@ OrvanDialogFrame {
     property QtObject controller: null
     readonly property var lines: controller ? controller.questLines : []
     readonly property var parts: controller ? controller.selectedQuestLineParts : []
-    property string titleText: "(no quest line)"
+    // Set from the opened line before its page shows.
+    property string titleText: ""
 
     function openLine(index) {
         if (!controller || index < 0 || index >= lines.length)

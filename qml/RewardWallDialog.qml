@@ -242,7 +242,7 @@ OrvanDialogFrame {
                 border.width: current ? 2 : 1
                 Text {
                     anchors.centerIn: parent
-                    text: slot.collected ? "\u2713" : (modelData.containsXPBoost ? "XP"
+                    text: slot.collected ? "\u2713" : (modelData.containsXPBoost ? qsTrId("rewardwall_slot_xp_boost_mark")
                                                        : (modelData.isFixedItemsReward ? "\u25a3" : "\u2630"))
                     textFormat: Text.PlainText
                     color: OrvanStyle.textColor

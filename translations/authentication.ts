@@ -91,5 +91,7 @@
 <message id="characterselection_dailyreward_ready_tooltip"><translation>✦ The daily reward is ready to collect</translation></message>
 <message id="characterselection_dailyreward_collected_tooltip"><translation>✓ The daily reward was collected today</translation></message>
 <message id="characterselection_hidden_tooltip"><translation>◌ This character is marked as hidden</translation></message>
+<message id="game_login_not_sent_block_too_long"><translation>The login cannot be sent: the character name and session data are %1 bytes too long for the login block.</translation></message>
+<message id="game_login_not_sent_unreadable_characters"><translation>The login cannot be sent: the character name or session data hold characters the game server cannot read.</translation></message>
 </context>
 </TS>

@@ -13,6 +13,7 @@
 <message id="pickitems_caption"><translation>Select Your Reward</translation></message>
 <message id="pickitems_exact_amount_tooltip"><translation>Pick exactly %1 objects.</translation></message>
 <message id="pickitems_free_capacity"><translation>Free capacity:</translation></message>
+<message id="pickitems_max"><translation>max</translation></message>
 <message id="pickitems_pick_count_tracker"><translation>Objects picked: %1</translation></message>
 <message id="pickitems_single_weight"><translation>each %1</translation></message>
 <message id="pickitems_too_heavy_tooltip"><translation>These objects are too heavy for your free capacity.</translation></message>
@@ -32,6 +33,7 @@
 <message id="rewardwall_daily_reward_shrine_theretfore_free"><translation>You are at a reward shrine, so collecting is free.</translation></message>
 <message id="rewardwall_daily_reward_unlocked"><translation>This reward can be collected.</translation></message>
 <message id="rewardwall_daily_reward_waiting"><translation>This reward waits for the rewards before it.</translation></message>
+<message id="rewardwall_slot_xp_boost_mark"><translation>XP</translation></message>
 <message id="rewardwall_daily_reward_xp_boost"><translation>%1 minutes of XP boost</translation></message>
 <message id="rewardwall_daily_rewards_header"><translation>Daily Rewards</translation></message>
 <message id="rewardwall_for_free_using_shrine"><translation>You can collect your reward for free at a reward shrine.</translation></message>

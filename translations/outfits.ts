@@ -23,6 +23,10 @@ all</translation></message>
 <message id="outfit_clipboard_copy_colors"><translation>Copy
 colours</translation></message>
 <message id="outfit_clipboard_paste"><translation>Paste</translation></message>
+<message id="outfit_clipboard_paste_all"><translation>Paste
+(all)</translation></message>
+<message id="outfit_clipboard_paste_colors"><translation>Paste
+(colours)</translation></message>
 <message id="outfit_color_detail_tab_caption"><translation>Detail</translation></message>
 <message id="outfit_color_head_tab_caption"><translation>Head</translation></message>
 <message id="outfit_color_primary_tab_caption"><translation>Primary</translation></message>

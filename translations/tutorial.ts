@@ -39,5 +39,18 @@
 <message id="tutorial_text_loot_chat_bank_4"><translation>Say yes to confirm.</translation></message>
 <message id="tutorial_text_loot_chat_bank_player_typed_text_yes"><translation>yes</translation></message>
 <message id="tutorial_text_loot_chat_bank_5"><translation>Banker: Your gold is now safe in your account.</translation></message>
+<message id="tutorial_popup_caption_vocations"><translation>Vocations</translation></message>
+<message id="tutorial_popup_caption_combat"><translation>Combat</translation></message>
+<message id="tutorial_popup_caption_loot_and_gold"><translation>Loot and Gold</translation></message>
+<message id="tutorial_text_mock_spell_mud_attack"><translation>mud attack</translation></message>
+<message id="tutorial_text_mock_spell_magic_patch"><translation>magic patch</translation></message>
+<message id="tutorial_text_mock_small_health_potion"><translation>small health potion</translation></message>
+<message id="tutorial_text_mock_potion_message"><translation>Aaahh...</translation></message>
+<message id="tutorial_text_mock_level"><translation>Level %1 (%2 %)</translation></message>
+<message id="tutorial_text_mock_blank_runes"><translation>96 blank rune</translation></message>
+<message id="tutorial_text_mock_brass_helmet"><translation>brass helmet</translation></message>
+<message id="tutorial_text_mock_gold_coins"><translation>%1 gold coins</translation></message>
+<message id="tutorial_text_mock_insectoid_eggs"><translation>2 insectoid eggs</translation></message>
+<message id="tutorial_text_mock_trade_offer"><translation>brass helmet: 30 gold</translation></message>
 </context>
 </TS>

@@ -162,22 +162,27 @@ void TLoginProtocolMessageHandler::answerSecondaryChallenge(quint32 connectionTy
 
 bool TLoginProtocolMessageHandler::refuseUnsendableBlock(const std::function<QByteArray()>& plainText)
 {
+    // The log says why in English; the player reads the translated text.
     QString problem;
+    QString playerText;
     try {
         const int length = plainText().size();
         if (length > encryptedBlockLength) {
+            const int excess = length - encryptedBlockLength;
             problem = QStringLiteral("the character name and session data are %1 bytes too long for the login block")
-                          .arg(length - encryptedBlockLength);
+                          .arg(excess);
+            playerText = qtTrId("game_login_not_sent_block_too_long").arg(excess);
         }
     } catch (const orvan::protocol::TLoginEncodingError& error) {
         // The exception names the field, never its value.
         qCCritical(lcLoginProtocolMessageHandler) << error.what();
         problem = QStringLiteral("the character name or session data hold characters the game server cannot read");
+        playerText = qtTrId("game_login_not_sent_unreadable_characters");
     }
     if (problem.isEmpty())
         return false;
     qCCritical(lcLoginProtocolMessageHandler).noquote() << "Login request not sent:" << problem;
-    emit gameLoginErrorMessage(QStringLiteral("The login cannot be sent: %1.").arg(problem));
+    emit gameLoginErrorMessage(playerText);
     return true;
 }
 

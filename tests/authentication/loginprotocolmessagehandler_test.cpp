@@ -297,7 +297,9 @@ TEST_P(LoginBlockLimitTest, BlockThatCannotBeDecryptedIsNeverSent)
     EXPECT_TRUE(m_Logins.empty());
     EXPECT_EQ(challenged.count(), 0);
     ASSERT_EQ(errors.count(), 1);
-    EXPECT_TRUE(errors.at(0).at(0).toString().startsWith(QStringLiteral("The login cannot be sent:")));
+    // A translation id: the test loads no texts.
+    EXPECT_TRUE(errors.at(0).at(0).toString().startsWith(QStringLiteral("game_login_not_sent_")))
+        << errors.at(0).at(0).toString().toStdString();
     EXPECT_EQ(m_pInfo->sessionKey(), keyBefore);
     EXPECT_FALSE(log.messages().isEmpty());
     EXPECT_FALSE(log.contains(testCase.sessionKey));

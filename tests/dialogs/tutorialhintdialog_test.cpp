@@ -8,10 +8,13 @@
 #include "input/dialoggameactions.h"
 #include "qmlservices/imageproviders.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace orvan::gamewindow::test {
 namespace {
@@ -149,6 +152,57 @@ TEST_F(TutorialHintDialog, TheWelcomeHintReplacesTheOpenPictureDialogWithThePopu
     settle();
     EXPECT_EQ(m_pDialog->dialogUrl(), QUrl(TTutorialHintDialogController::hintDialogUrl));
     ASSERT_NE(pictureDialog(), nullptr) << "a fresh picture dialog after the popup closed";
+}
+
+// Every text of the popup's mock scenes and captions is a catalogue text,
+// its numbers filled in: the looting scene, idle on the vocations page, is
+// set to show each of its windows and the experience bar's tooltip.
+TEST_F(TutorialHintDialog, ThePopupsMockScenesShowCatalogueTexts)
+{
+    showHint(2);
+    settle();
+    ASSERT_NE(popup(), nullptr);
+    QQuickItem* pScene = findItem(popup(), QStringLiteral("tutorialScene_looting"));
+    ASSERT_NE(pScene, nullptr);
+    pScene->setProperty("helmetInBag", true);
+    pScene->setProperty("gold", 30);
+    pScene->setProperty("corpseOpen", true);
+    pScene->setProperty("tradeVisible", true);
+    pScene->setProperty("tooltip", qtTrId("exp_to_levelup_tooltip"));
+
+    QStringList shown;
+    const std::function<void(QQuickItem*)> collect = [&](QQuickItem* pItem) {
+        if (QString::fromLatin1(pItem->metaObject()->className()).startsWith(QLatin1String("QQuickText")))
+            shown << pItem->property("text").toString();
+        for (QQuickItem* pChild : pItem->childItems())
+            collect(pChild);
+    };
+    collect(pScene);
+    const QString comma = QStringLiteral(", ");
+    for (const QString& expected :
+         {qtTrId("tutorial_text_mock_spell_mud_attack"), qtTrId("tutorial_text_mock_spell_magic_patch"),
+          qtTrId("tutorial_text_mock_small_health_potion"), qtTrId("tutorial_text_mock_level").arg(1).arg(80),
+          qtTrId("exp_to_levelup_tooltip").arg(15),
+          qtTrId("tutorial_text_mock_blank_runes") + comma + qtTrId("tutorial_text_mock_brass_helmet") + comma +
+              qtTrId("tutorial_text_mock_gold_coins").arg(30),
+          qtTrId("tutorial_text_mock_insectoid_eggs"), qtTrId("tutorial_text_mock_trade_offer"), qtTrId("ok")})
+        EXPECT_TRUE(shown.contains(expected)) << expected.toStdString() << " in " << shown.join('|').toStdString();
+    EXPECT_EQ(shown.filter(QRegularExpression(QStringLiteral("%\\d|tutorial_"))), QStringList())
+        << "an unfilled placeholder or a bare id";
+    EXPECT_EQ(qtTrId("tutorial_text_mock_level").arg(1).toStdString() + "|" + qtTrId("ok").toStdString(),
+              "Level 1 (%2 %)|OK");
+
+    const QStringList captions{qtTrId("tutorial_popup_caption_vocations"), qtTrId("tutorial_popup_caption_combat"),
+                               qtTrId("tutorial_popup_caption_loot_and_gold")};
+    const QStringList numbers{QStringLiteral("I"), QStringLiteral("II"), QStringLiteral("III")};
+    for (int index = 0; index < 3; ++index) {
+        QQuickItem* pCaption = findItem(popup(), QStringLiteral("tutorialPopupPageCaption_%1").arg(index));
+        ASSERT_NE(pCaption, nullptr) << index;
+        shown.clear();
+        collect(pCaption);
+        EXPECT_EQ(shown, QStringList{numbers[index] + QStringLiteral("  ") + captions[index]}) << index;
+    }
+    EXPECT_EQ(captions.join('|').toStdString(), "Vocations|Combat|Loot and Gold");
 }
 
 // The animated cards play their scenes one after another: on the combat
