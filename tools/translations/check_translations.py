@@ -9,7 +9,14 @@ the client to show). Fails, naming each, for:
   text whose placeholders skip a number;
 - an id with a text that nothing uses and that tools/translations/
   unused-ids.txt does not list (ids waiting for their screens), and an id of
-  that list that is now used or has no text any more: the list only shrinks.
+  that list that is now used or has no text any more: the list only shrinks;
+- a literal word that a QML binding the player reads (text:, label:,
+  caption:, title:, tooltip:, message: ..., or an assignment to one) shows as
+  written, rather than an id's text, unless tools/translations/
+  fixed-texts.txt lists it as untranslated on purpose (and a listed one
+  that is no longer shown). Keys compared (===), subscripts, case labels,
+  arguments of calls other than arg(), addresses, ids and words inside
+  markup are no such texts.
 
 An id counts as used when it is
 - the literal of qtTrId, qsTrId, QT_TRID_NOOP or QT_TRID_N_NOOP, including
@@ -57,6 +64,7 @@ SOURCE_FOLDERS = {
 # error keys); its tests are left out, they only mirror what it sends.
 STANDIN_FOLDER = "tools/standin"
 UNUSED_LIST = "tools/translations/unused-ids.txt"
+FIXED_TEXTS = "tools/translations/fixed-texts.txt"
 
 TOKEN = re.compile(r'"((?:\\.|[^"\\\n])*)"|\'((?:\\.|[^\'\\\n])*)\'|//[^\n]*|/\*.*?\*/', re.S)
 CALL = re.compile(r"\b(qtTrId|qsTrId|QT_TRID_NOOP|QT_TRID_N_NOOP)\s*\(")
@@ -74,6 +82,12 @@ CPP_PREFIX_FUNCTION = re.compile(r"\b\w*Prefix\s*\(\s*\)\s*(?:const\s*)?(?:overr
 PREFIX_SHAPE = re.compile(r"^[a-z][a-z0-9]*(?:_[a-z0-9]+)*_$")
 SUFFIX_SHAPE = re.compile(r"^_[a-z0-9]+(?:_[a-z0-9]+)*$")
 PLACEHOLDER = re.compile(r"%(\d+)")
+# QML properties and assignments whose value the player reads.
+DISPLAY_BINDING = re.compile(
+    r"\b(?:text|label|caption|title|tooltip|toolTip|tooltipText|placeholderText|message|header|headerText|"
+    r"description)\s*(?::|=(?!=))")
+TRANSLATION_CALLS = {"qsTrId", "qtTrId", "QT_TRID_NOOP", "QT_TRID_N_NOOP"}
+NOT_WORDS = re.compile(r"\\u[0-9A-Fa-f]{4}|\\.|<[^>]*>|&\w+;")
 
 
 def scan(text):
@@ -373,6 +387,89 @@ def read_unused_list(root):
     return listed
 
 
+def binding_end(code, start):
+    """Where the expression of a QML binding or assignment starting at start
+    ends: a ";" or "," outside brackets, the bracket that closes its holder,
+    or a line end that neither ends with nor is followed by an operator."""
+    depth = 0
+    index = start
+    while index < len(code):
+        char = code[index]
+        if char in "([{":
+            depth += 1
+        elif char in ")]}":
+            if depth == 0:
+                return index
+            depth -= 1
+        elif depth == 0 and char in ";,":
+            return index
+        elif depth == 0 and char == "\n":
+            before = code[start:index].rstrip()
+            after = code[index:].lstrip()
+            if before and before[-1] not in "+-?:(,&|=" and not re.match(r"(?:[+?:.]|&&|\|\|)", after):
+                return index
+        index += 1
+    return index
+
+
+def read_fixed_texts(root):
+    """The texts shown as they are written, untranslated on purpose, by file
+    ('qml/File.qml "Text"' a line)."""
+    path = root / FIXED_TEXTS
+    fixed = set()
+    if not path.is_file():
+        return fixed
+    for line in path.read_text(encoding="utf-8").splitlines():
+        line = line.strip()
+        match = re.fullmatch(r'(\S+)\s+"(.*)"', line)
+        if match and not line.startswith("#"):
+            fixed.add((match.group(1), match.group(2)))
+    return fixed
+
+
+def literal_texts(root, texts):
+    """Faults for the literal words that a QML binding the player reads
+    shows as they are written (text: "Level " + n), rather than through a
+    translation id."""
+    fixed = read_fixed_texts(root)
+    shown_fixed = set()
+    faults = []
+    for folder in ("qml", "qmlcomponents"):
+        base = root / folder
+        for path in sorted(base.rglob("*")) if base.is_dir() else []:
+            if path.suffix not in (".qml", ".js") or not path.is_file():
+                continue
+            text = path.read_text(encoding="utf-8", errors="replace")
+            relative = path.relative_to(root).as_posix()
+            literals, code = scan(text)
+            for match in DISPLAY_BINDING.finditer(code):
+                end = binding_end(code, match.end())
+                for start, stop, value in between(literals, match.end() - 1, end):
+                    before = code[match.end():start].rstrip()
+                    after = code[stop:end].lstrip()
+                    if re.match(r"(?:[=!]==?|<|>)", after) or re.search(r"(?:[=!]==?|<|>)$", before):
+                        continue
+                    if re.search(r"\bcase$", before) or re.search(r"[\w\])]\s*\[\s*(?:\w+\s*\+\s*)?$", before):
+                        continue
+                    calls = enclosing_calls(code, match.end(), start)
+                    if TRANSLATION_CALLS.intersection(calls) or any(name not in ("arg", "") for name in calls):
+                        continue
+                    if value in texts or ID_SHAPE.match(value) or PREFIX_SHAPE.match(value) or SUFFIX_SHAPE.match(value):
+                        continue
+                    if re.search(r"://|^qrc:|^/|\.(?:png|jpg|svg|qml|js)$", value):
+                        continue
+                    if not re.search(r"[A-Za-z]{2,}", NOT_WORDS.sub(" ", value)):
+                        continue
+                    if (relative, value) in fixed:
+                        shown_fixed.add((relative, value))
+                        continue
+                    faults.append(f'{relative}:{line_of(text, start)}: the literal text "{value}" is shown as written; '
+                                  f"show a translation id's text, or list it in {FIXED_TEXTS} if it stays untranslated")
+    for relative, value in sorted(fixed - shown_fixed):
+        faults.append(f'{FIXED_TEXTS} lists "{value}" of {relative}, which no shown binding there holds; remove it')
+    return faults
+
+
 def check(root, report=None):
     """Returns (faults, notes) for the tree at root. A dict given as report
     is filled with the figures of the run."""
@@ -423,6 +520,7 @@ def check(root, report=None):
                           f"({used[identifier]}); remove it from the list")
     if list(listed) != sorted(listed):
         faults.append(f"{UNUSED_LIST} is not sorted")
+    faults.extend(literal_texts(root, texts))
     notes = [f"an id held in a variable at {place}" for place in uses.dynamic]
     if report is not None:
         report.update(defined=len(texts), used=len(used), without_text=without_text, unused=unused)

@@ -187,6 +187,56 @@ class CheckTranslationsTest(unittest.TestCase):
         self.assertEqual(len(faults), 1)
         self.assertIn("translations/broken.ts: not a readable translation source", faults[0])
 
+    def literal_faults(self):
+        faults, _ = check_translations.check(self.root)
+        return sorted(f.split('the literal text "', 1)[1].split('"', 1)[0] for f in faults if "shown as written" in f)
+
+    def test_literal_words_that_the_player_reads_fail(self):
+        self.catalogue("qml", [("level_caption", "Level %1"), ("ok", "OK")])
+        self.write(
+            "qml/Scene.qml",
+            'Item {\n'
+            '  Text { text: "Level " + scene.level + " (" + percent + " %)" }\n'
+            '  Text { text: scene.shown ? scene.points\n'
+            '               + " to the next level" : "" }\n'
+            '  FakeButton { label: "mud attack"; cooldown: 1 }\n'
+            '  Repeater { model: [{ number: "I", caption: "Loot and Gold" }] }\n'
+            '  function heal() { scene.message = "Aaahh..." }\n'
+            '  property string tooltip: "XP"\n'
+            '  Text { text: qsTrId("level_caption").arg(x ? "Chat On" : "Chat Off") }\n'
+            '}\n',
+        )
+        self.assertEqual(self.literal_faults(), sorted(["Aaahh...", "Chat Off", "Chat On", "Level ", "Loot and Gold",
+                                                        "XP", "mud attack", " to the next level"]))
+
+    def test_keys_symbols_addresses_and_ids_are_no_shown_texts(self):
+        self.catalogue("qml", [("ok", "OK"), ("yell", "Yell"), ("first_page", "First")])
+        self.write(
+            "qml/Page.qml",
+            'Item {\n'
+            '  objectName: "Page Root"\n'
+            '  Text { text: qsTrId("ok") + " \\u25BE" + "+" + "-" + 42 }\n'
+            '  Button { label: state === "YELL_MODE" ? qsTrId("yell") : "ok" }\n'
+            '  Text { text: page.selected[prefix + "EffectString"] }\n'
+            '  Text { text: Qt.formatDate(day, "yyyy-MM-dd") + "<br><br>" + "&amp;" }\n'
+            '  Image { source: "qrc:/images/Some Picture.png" }\n'
+            '  Text { text: { switch (kind) { case "Slivers": return qsTrId("ok") } return "" } }\n'
+            '  Repeater { model: [{ label: "first_page" }]; Text { text: qsTrId(modelData.label) } }\n'
+            '  Link { label: "https://www.example.invalid/a page" }\n'
+            '}\n',
+        )
+        self.assertEqual(self.literal_faults(), [])
+
+    def test_a_fixed_text_is_listed_by_file_and_the_list_is_kept_current(self):
+        self.write("qml/Widget.qml", 'Item { property string caption: "Sidebar Element" }\n')
+        self.write("qml/Other.qml", 'Item { Text { text: "Sidebar Element" } }\n')
+        self.write(check_translations.FIXED_TEXTS,
+                   '# untranslated on purpose\nqml/Widget.qml "Sidebar Element"\nqml/Gone.qml "Old Caption"\n')
+        faults, _ = check_translations.check(self.root)
+        self.assertEqual(len(faults), 2, faults)
+        self.assertIn('qml/Other.qml:1: the literal text "Sidebar Element" is shown as written', faults[0])
+        self.assertIn('lists "Old Caption" of qml/Gone.qml, which no shown binding there holds', faults[1])
+
 
 if __name__ == "__main__":
     unittest.main()
