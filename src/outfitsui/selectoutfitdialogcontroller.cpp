@@ -100,6 +100,14 @@ void TSelectOutfitDialogController::createQmlObject()
     }
 }
 
+void TSelectOutfitDialogController::destroyQmlObject()
+{
+    // Left open, it would rename a preset of a dialog that is gone, over
+    // whatever screen follows.
+    m_pRenameDialog->close();
+    TDialogControllerBase::destroyQmlObject();
+}
+
 void TSelectOutfitDialogController::setGameSession(std::shared_ptr<game::IGameSession> pSession)
 {
     ::shared::runLoggingExceptions(lcOutfitDialog, "the outfit dialog's new session", [&] {

@@ -26,6 +26,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -370,6 +371,44 @@ TEST_F(OutfitDialog, PresetsAreSavedRenamedAndDeletedPerMode)
     EXPECT_EQ(m_pDialog->presets().rowCount(), 0);
     m_pDialog->outfitPresetsSaveIndex(preset, -1);
     EXPECT_EQ(m_pStorage->customiseCharacterPresets().size(), 1);
+}
+
+// The rename dialog belongs to the outfit dialog: however that closes (its
+// buttons, the page's end, the session's end), a rename left open would
+// stand alone over the next screen and rename a preset nobody sees.
+TEST_F(OutfitDialog, TheRenameDialogClosesWithTheOutfitDialog)
+{
+    struct TCase
+    {
+        const char* name;
+        std::function<void(TSelectOutfitDialogController&, TOutfitPresetQmlType&)> closeDialog;
+    };
+    const TCase cases[] = {
+        {"confirmed", [](TSelectOutfitDialogController& dialog,
+                         TOutfitPresetQmlType& preset) { dialog.setCharacterConfiguration(&preset, 2, false, false); }},
+        {"cancelled", [](TSelectOutfitDialogController& dialog, TOutfitPresetQmlType&) { dialog.onCancelClicked(); }},
+        {"to the store",
+         [](TSelectOutfitDialogController& dialog, TOutfitPresetQmlType&) { dialog.onClickedOpenStoreOffer(4711); }},
+        {"the page finished",
+         [](TSelectOutfitDialogController& dialog, TOutfitPresetQmlType&) { dialog.onControllerFinished(); }},
+        {"closed from outside", [](TSelectOutfitDialogController& dialog, TOutfitPresetQmlType&) { dialog.close(); }},
+    };
+    const std::unique_ptr<TOutfitPresetQmlType> pLook = look(130);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        open(standinData(EMode::SelectOutfit));
+        QJsonObject preset = pLook->toJsonObject();
+        preset.insert("name", "First");
+        m_pStorage->customiseCharacterPresets() = {preset};
+        m_pDialog->outfitPresetsRenameIndex(0);
+        ASSERT_TRUE(m_pDialog->renameDialog().isShown());
+        ASSERT_NE(m_pDialog->renameDialog().dialogItem(), nullptr);
+
+        c.closeDialog(*m_pDialog, *pLook);
+        EXPECT_FALSE(m_pDialog->isShown());
+        EXPECT_FALSE(m_pDialog->renameDialog().isShown());
+        EXPECT_EQ(m_pDialog->renameDialog().dialogItem(), nullptr);
+    }
 }
 
 TEST_F(OutfitDialog, LooksGoThroughTheClipboardAndGarbageIsNoLook)
