@@ -209,6 +209,9 @@ std::shared_ptr<TMarketStorage> TMarketController::marketStorage() const
 void TMarketController::onSessionChanged(std::shared_ptr<orvan::game::IGameSession> pGameSession)
 {
     destroyQmlObject();
+    // The server's market message belongs to the session that sent it; left
+    // open it would stand over the character list.
+    m_pMessageDialog->close();
     m_SessionConnections.disconnectAll();
     m_pPlayerData.reset();
     m_pProxy->releaseSourceStorages();

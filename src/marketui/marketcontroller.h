@@ -216,6 +216,8 @@ public slots:
     void showDialog();
     void closeDialog();
     void showMarketMessage(QString Message);
+    // For tests: the server's market message.
+    [[nodiscard]] gamewindow::TMessageDialogController& messageDialog() const { return *m_pMessageDialog; }
 
 protected slots:
     void onMarketItemDetailsChanged(orvan::market::TMarketItemDetails ItemDetails);

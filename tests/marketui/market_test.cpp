@@ -9,6 +9,7 @@
 #include "appearances/appearancetype.h"
 #include "config/clientoptions.h"
 #include "game/playerdata.h"
+#include "gamewindowbase/messagedialogcontroller.h"
 #include "input/gameaction.h"
 #include "market/marketprotocolmessagehandler.h"
 #include "market/marketstorage.h"
@@ -106,6 +107,22 @@ TEST_F(MarketPage, EnteringOpensTheDialogAndTheOfferCountLimitsNewOffers)
     EXPECT_FALSE(page()->property("canCreateNewOffer").toBool());
     EXPECT_EQ(m_pController->categories().size(), 25);
     EXPECT_TRUE(noQmlWarnings());
+}
+
+// The server's market message goes with the session that sent it, like the
+// market itself; the next session starts with neither.
+TEST_F(MarketPage, TheSessionsEndClosesTheMarketAndItsMessage)
+{
+    enter();
+    ASSERT_NE(page(), nullptr);
+    emit handler()->requestMarketMessageDialog(QStringLiteral("Your offer was accepted."));
+    ASSERT_TRUE(m_pController->messageDialog().isShown());
+
+    m_pController->onSessionChanged(nullptr);
+    EXPECT_EQ(page(), nullptr);
+    EXPECT_FALSE(m_pController->isShown());
+    EXPECT_FALSE(m_pController->messageDialog().isShown());
+    EXPECT_EQ(m_pController->messageDialog().dialogItem(), nullptr);
 }
 
 TEST_F(MarketPage, BrowseRowsFollowTheMarketsOrderWithTheStatisticsDubiousMarks)
@@ -258,17 +275,17 @@ TEST_F(MarketPage, TheTablesAreHeadedAndTheFormStaysInPlace)
                                      QStringLiteral("Piece Price"), QStringLiteral("Total Price"),
                                      QStringLiteral("Ended at")};
     page()->setProperty("pageState", QStringLiteral("MYOFFERS"));
-    EXPECT_EQ(textsOfRow(findItem(findItem(page(), QStringLiteral("historySellTable")),
-                                  QStringLiteral("historyHeaders"))),
-              historyHeaders);
+    EXPECT_EQ(
+        textsOfRow(findItem(findItem(page(), QStringLiteral("historySellTable")), QStringLiteral("historyHeaders"))),
+        historyHeaders);
     page()->setProperty("pageState", QStringLiteral("OFFERS"));
 
     // Twelve digits fit the price field's height.
     QQuickItem* pPrice = findItem(page(), QStringLiteral("piecePriceField"));
     ASSERT_NE(pPrice, nullptr);
     pPrice->setProperty("text", QStringLiteral("999999999999"));
-    const qreal room = pPrice->height() - pPrice->property("topPadding").toReal() -
-                       pPrice->property("bottomPadding").toReal();
+    const qreal room =
+        pPrice->height() - pPrice->property("topPadding").toReal() - pPrice->property("bottomPadding").toReal();
     EXPECT_GE(room, pPrice->property("contentHeight").toReal()) << "the digits are cut";
 
     // The create button does not move when the amount and its totals grow.
