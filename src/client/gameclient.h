@@ -366,6 +366,7 @@ private:
     void updateCrashReportCharacterAnnotations();
     // The dialogs that show or act on the session that ended.
     void closeSessionBoundDialogs();
+    void closeExitQuestionWithoutNextSession();
     qint64 meanFrameDurationMicroseconds() const;
     // The steps of showGameWindow.
     void createGameWindowControllers(QQuickItem* pDialogPlaceholder, QQuickItem* pContentItem);

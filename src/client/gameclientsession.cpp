@@ -238,8 +238,7 @@ void TGameClient::onGameSessionConnected()
         if (m_pClientOptionsUploader) {
             // The e-mail address is the only part of the login that leaves:
             // password, session key, token and code stay here.
-            m_pClientOptionsUploader->upload(loginCredentials().m_EMailAddress,
-                                             m_pClientOptions->toCompressedBase64());
+            m_pClientOptionsUploader->upload(loginCredentials().m_EMailAddress, m_pClientOptions->toCompressedBase64());
         }
     });
 }
@@ -364,6 +363,7 @@ void TGameClient::onGameSessionDisconnected()
         setCurrentGameSession(nullptr);
         updateWindowTitleExtension();
         updateCrashReportCharacterAnnotations();
+        closeExitQuestionWithoutNextSession();
         if (m_DialogsUi.session.pDisconnectReaction && m_DialogsUi.session.pDisconnectReaction->reconnectRequested()) {
             m_DialogsUi.session.pDisconnectReaction->setReconnectRequested(false);
             connectClientToGameserverWithExistingCredentials();
@@ -392,6 +392,19 @@ void TGameClient::closeSessionBoundDialogs()
         m_ContainerUi.stash.pConfirmMoveObjectToStash->close();
     if (m_DialogsUi.pTutorialHint)
         m_DialogsUi.pTutorialHint->close();
+}
+
+void TGameClient::closeExitQuestionWithoutNextSession()
+{
+    // The exit question asks about a running game. Between two attempts of
+    // the same login it waits for the next session; once no session follows,
+    // its logout has nothing left to log out, and the player is back at the
+    // character list or the start screen, where a close needs no question.
+    const orvan::gamewindow::TGameSessionDisconnectReactionController* pReaction =
+        m_DialogsUi.session.pDisconnectReaction.get();
+    const bool nextSessionFollows = pReaction && (pReaction->reconnectRequested() || pReaction->loginAgainPending());
+    if (!nextSessionFollows && m_pExitConfirmationMessageDialog)
+        m_pExitConfirmationMessageDialog->close();
 }
 
 void TGameClient::onAbortConnectClientToGameserver()
@@ -432,9 +445,8 @@ void TGameClient::onRequestCreateAccount()
                                        " sandbox on; run the client as a normal user, or set"
                                        " QTWEBENGINE_DISABLE_SANDBOX=1 to run them without it.";
             if (m_pLoginAdviceMessageDialog)
-                m_pLoginAdviceMessageDialog->showMessage(qtTrId("warning"),
-                                                         qtTrId("create_account_unavailable_as_root"),
-                                                         TMessageDialogButton::okButtons());
+                m_pLoginAdviceMessageDialog->showMessage(
+                    qtTrId("warning"), qtTrId("create_account_unavailable_as_root"), TMessageDialogButton::okButtons());
             return;
         }
         m_pCreateAccountDialogController->showDialog();

@@ -68,6 +68,11 @@ TGameSessionDisconnectReactionController::~TGameSessionDisconnectReactionControl
     m_SessionConnections.disconnectAll();
 }
 
+bool TGameSessionDisconnectReactionController::loginAgainPending() const
+{
+    return m_pReconnectDialog->isShown() || m_pLoginWaitDialog->isShown();
+}
+
 void TGameSessionDisconnectReactionController::setGameSession(std::shared_ptr<orvan::game::IGameSession> pGameSession)
 {
     m_pPingTimeoutDialog->close();

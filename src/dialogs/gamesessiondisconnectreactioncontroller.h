@@ -71,6 +71,9 @@ public:
     [[nodiscard]] bool reconnectRequested() const { return m_bReconnectRequested; }
     void setReconnectRequested(bool requested) { m_bReconnectRequested = requested; }
     [[nodiscard]] bool serverReached() const { return m_bServerReached; }
+    // A count-down to the next login runs (an automatic attempt or the
+    // server's login wait): the session that ended is not the last one.
+    [[nodiscard]] bool loginAgainPending() const;
 
     [[nodiscard]] bool loggedIn() const { return m_bLoggedIn; }
     [[nodiscard]] bool disconnectExpected() const { return m_bDisconnectExpected; }

@@ -4,18 +4,18 @@
 // own: the game window fixes process-wide values (dialog stack, context
 // menu, QML context properties) that the other client tests must not see.
 #include "client/gameclient.h"
-#include "teamfinderui/socialdialogcontroller.h"
-#include "tradeui/storeinputdialogs.h"
-#include "storeui/storedialogcontroller.h"
 #include "client/storecharactertradedialogs.h"
+#include "input/dialoggameactions.h"
 #include "market/marketprotocolmessagehandler.h"
 #include "market/marketstorage.h"
 #include "marketui/marketcontroller.h"
-#include "input/dialoggameactions.h"
-#include "trade/charactertradeprotocolmessagehandler.h"
-#include "tradeui/charactertradedialogcontroller.h"
 #include "store/storestorage.h"
 #include "storeui/storebalancehelper.h"
+#include "storeui/storedialogcontroller.h"
+#include "teamfinderui/socialdialogcontroller.h"
+#include "trade/charactertradeprotocolmessagehandler.h"
+#include "tradeui/charactertradedialogcontroller.h"
+#include "tradeui/storeinputdialogs.h"
 
 #include "assets/assetmanager.h"
 #include "authenticationstatemachine/authenticationprocesscontroller.h"
@@ -26,6 +26,7 @@
 #include "config/clientoptions.h"
 #include "config/orvanconfig.h"
 #include "containerui/stashdialogcontroller.h"
+#include "dialogs/gamesessiondisconnectreactioncontroller.h"
 #include "dialogs/tutorialhintdialogcontroller.h"
 #include "dialogs/tutorialoverlaycontroller.h"
 #include "game/outfitdialogdata.h"
@@ -36,6 +37,7 @@
 #include "gamewindow/mapwindowcontroller.h"
 #include "gamewindow/textcopycontroller.h"
 #include "gamewindowbase/dialogcontrollerbase.h"
+#include "gamewindowbase/genericentertextdialogcontroller.h"
 #include "gamewindowbase/messagedialogcontroller.h"
 #include "gamewindowbase/mousecursorcontroller.h"
 #include "gamewindowbase/sidebarmanager.h"
@@ -173,6 +175,14 @@ struct TGameClientTestPeer
     confirmMoveToStashDialog(const TGameClient& client)
     {
         return client.m_ContainerUi.stash.pConfirmMoveObjectToStash.get();
+    }
+    static orvan::gamewindow::TMessageDialogController* exitQuestion(const TGameClient& client)
+    {
+        return client.m_pExitConfirmationMessageDialog.get();
+    }
+    static orvan::gamewindow::TGameSessionDisconnectReactionController* disconnectReaction(const TGameClient& client)
+    {
+        return client.m_DialogsUi.session.pDisconnectReaction.get();
     }
     static orvan::gamewindow::TMapWindowController* mapWindowController(const TGameClient& client)
     {
@@ -900,6 +910,8 @@ TEST_F(ClientWindowTest, TheSessionsEndClosesTheDialogsBoundToIt)
     {
         const char* name;
         TOpen open;
+        // A dialog the case's dialog opened over itself, or null.
+        std::function<TDialogControllerBase*(TGameClient&)> subDialog;
     };
     const TCase cases[] = {
         {"edit minimap marker",
@@ -913,7 +925,13 @@ TEST_F(ClientWindowTest, TheSessionsEndClosesTheDialogsBoundToIt)
              session.outfitDialogStorage->setOutfitDialogData(std::make_shared<orvan::game::TSelectOutfitDialogData>());
              auto* pDialog = TGameClientTestPeer::selectOutfitDialog(client);
              pDialog->onShowSelectOutfitDialog();
+             session.outfitDialogStorage->customiseCharacterPresets() = {
+                 QJsonObject{{QStringLiteral("name"), QStringLiteral("Evening")}}};
+             pDialog->outfitPresetsRenameIndex(0);
              return pDialog;
+         },
+         [](TGameClient& client) -> TDialogControllerBase* {
+             return &TGameClientTestPeer::selectOutfitDialog(client)->renameDialog();
          }},
         {"configure creature podium",
          [](TGameClient& client, orvan::testsupport::TFakeGameSession& session) -> TDialogControllerBase* {
@@ -950,14 +968,83 @@ TEST_F(ClientWindowTest, TheSessionsEndClosesTheDialogsBoundToIt)
         ASSERT_NE(pDialog, nullptr);
         ASSERT_TRUE(pDialog->isShown());
         ASSERT_NE(pDialog->dialogItem(), nullptr);
+        TDialogControllerBase* pSubDialog = dialogCase.subDialog ? dialogCase.subDialog(*m_pClient) : nullptr;
+        if (pSubDialog)
+            ASSERT_TRUE(pSubDialog->isShown());
 
         emit pSession->disconnected();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !TGameClientTestPeer::currentSession(*m_pClient); }));
         EXPECT_FALSE(pDialog->isShown());
         EXPECT_EQ(pDialog->dialogItem(), nullptr);
+        if (pSubDialog) {
+            EXPECT_FALSE(pSubDialog->isShown()) << "the dialog opened over it stays over the character list";
+            EXPECT_EQ(pSubDialog->dialogItem(), nullptr);
+        }
     }
     EXPECT_EQ(TGameClientTestPeer::confirmMoveToStashDialog(*m_pClient)->heldAction(), nullptr)
         << "the move waiting for its confirmation went with its session";
+}
+
+// The exit question asks about a running game. An end after which the same
+// login tries again (the automatic attempt's count-down, the server's login
+// wait) leaves it waiting for the next session; an end after which no session
+// follows takes it away with the game: its logout would log nothing out, and
+// over the character list or the start screen a close needs no question.
+TEST_F(ClientWindowTest, TheExitQuestionGoesWithTheLastSessionAndWaitsBetweenAttempts)
+{
+    using TEnd = std::function<void(orvan::testsupport::TFakeGameSession&)>;
+    struct TCase
+    {
+        const char* name;
+        TEnd end;
+        bool questionStays;
+    };
+    const TCase cases[] = {
+        {"the link drops in play", [](auto& session) { emit session.disconnected(); }, false},
+        {"the connection is lost after the login began",
+         [](auto& session) {
+             emit session.gameLoginChallengeMessage();
+             emit session.connectionError(QStringLiteral("reset"));
+         },
+         false},
+        {"the server is not reached: an automatic attempt follows",
+         [](auto& session) { emit session.connectionError(QStringLiteral("refused")); }, true},
+        {"the server orders a login wait",
+         [](auto& session) {
+             emit session.gameLoginWaitMessage(QStringLiteral("The world is full."), 30);
+             emit session.disconnected();
+         },
+         true},
+    };
+
+    showGameWindowWithoutAssets();
+    TMessageDialogController* pQuestion = TGameClientTestPeer::exitQuestion(*m_pClient);
+    orvan::gamewindow::TGameSessionDisconnectReactionController* pReaction =
+        TGameClientTestPeer::disconnectReaction(*m_pClient);
+    ASSERT_NE(pQuestion, nullptr);
+    ASSERT_NE(pReaction, nullptr);
+    for (const TCase& endCase : cases) {
+        SCOPED_TRACE(endCase.name);
+        auto pSession = orvan::test::makeClientSession();
+        TGameClientTestPeer::setSession(*m_pClient, pSession);
+        m_pClient->onExitClientRequested();
+        ASSERT_TRUE(pQuestion->isShown());
+
+        endCase.end(*pSession);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !TGameClientTestPeer::currentSession(*m_pClient); }));
+        EXPECT_EQ(pQuestion->isShown(), endCase.questionStays);
+        if (endCase.questionStays) {
+            ASSERT_NE(pQuestion->dialogItem(), nullptr);
+            EXPECT_TRUE(pQuestion->dialogItem()->isVisible());
+        } else {
+            EXPECT_EQ(pQuestion->dialogItem(), nullptr);
+        }
+        // The next case starts from a quiet window: no count-down runs on.
+        pQuestion->close();
+        pReaction->reconnectDialog().close();
+        pReaction->loginWaitDialog().close();
+        pReaction->connectionErrorDialog().close();
+    }
 }
 
 // The generated tutorial from the client's resources, started as a replay
