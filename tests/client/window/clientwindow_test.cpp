@@ -1033,12 +1033,10 @@ TEST_F(ClientWindowTest, TheExitQuestionGoesWithTheLastSessionAndWaitsBetweenAtt
         endCase.end(*pSession);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !TGameClientTestPeer::currentSession(*m_pClient); }));
         EXPECT_EQ(pQuestion->isShown(), endCase.questionStays);
-        if (endCase.questionStays) {
-            ASSERT_NE(pQuestion->dialogItem(), nullptr);
-            EXPECT_TRUE(pQuestion->dialogItem()->isVisible());
-        } else {
+        if (endCase.questionStays)
+            EXPECT_TRUE(pQuestion->dialogItem() && pQuestion->dialogItem()->isVisible());
+        else
             EXPECT_EQ(pQuestion->dialogItem(), nullptr);
-        }
         // The next case starts from a quiet window: no count-down runs on.
         pQuestion->close();
         pReaction->reconnectDialog().close();
