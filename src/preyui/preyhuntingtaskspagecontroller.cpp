@@ -36,7 +36,8 @@ TPreyHuntingTasksPageController::TPreyHuntingTasksPageController(std::shared_ptr
 {
     m_pMessageDialog->setCloseOnClick(true);
     m_CountdownTimer.setInterval(countdownIntervalMilliseconds);
-    connect(&m_CountdownTimer, &QTimer::timeout, this, &TPreyHuntingTasksPageController::onAdvanceTimeUntilFreeListReroll);
+    connect(&m_CountdownTimer, &QTimer::timeout, this,
+            &TPreyHuntingTasksPageController::onAdvanceTimeUntilFreeListReroll);
 }
 
 TPreyHuntingTasksPageController::~TPreyHuntingTasksPageController()
@@ -102,7 +103,8 @@ void TPreyHuntingTasksPageController::showDialogTab()
             m_SlotConnections.add(connect(pController, &TTask::requestRerollRaces, this, &TPage::onConfirmListReroll));
             m_SlotConnections.add(
                 connect(pController, &TTask::requestRaceSelection, this, &TPage::onConfirmRequestRaceSelection));
-            m_SlotConnections.add(connect(pController, &TTask::requestStartHunt, this, &TPage::onConfirmRequestStartHunt));
+            m_SlotConnections.add(
+                connect(pController, &TTask::requestStartHunt, this, &TPage::onConfirmRequestStartHunt));
             m_SlotConnections.add(
                 connect(pController, &TTask::requestCancelHunt, this, &TPage::onConfirmRequestCancelHunt));
             m_SlotConnections.add(
@@ -126,6 +128,10 @@ void TPreyHuntingTasksPageController::showDialogTab()
 void TPreyHuntingTasksPageController::hideDialogTab()
 {
     m_CountdownTimer.stop();
+    // The question and the request it holds go with the page, so that no
+    // later accept sends it into whatever session runs then.
+    m_ConfirmationConnection.disconnectAll();
+    m_pMessageDialog->close();
 }
 
 void TPreyHuntingTasksPageController::onAdvanceTimeUntilFreeListReroll()
@@ -148,21 +154,19 @@ void TPreyHuntingTasksPageController::confirm(const QString& caption, const QStr
 {
     m_ConfirmationConnection.disconnectAll();
     if (acceptable) {
-        m_ConfirmationConnection.add(connect(m_pMessageDialog.get(), &TMessageDialogController::acceptClicked, this,
-                                             [this, request = std::move(request)](bool) {
-                                                 ::shared::runLoggingExceptions(lcPreyUi, "a hunting-task request", [&] {
-                                                     const auto pHandler = m_pSession
-                                                                               ? m_pSession->getPreyProtocolMessageHandler()
-                                                                               : nullptr;
-                                                     m_ConfirmationConnection.disconnectAll();
-                                                     if (pHandler)
-                                                         request(*pHandler);
-                                                 });
-                                             }));
+        m_ConfirmationConnection.add(
+            connect(m_pMessageDialog.get(), &TMessageDialogController::acceptClicked, this,
+                    [this, request = std::move(request)](bool) {
+                        ::shared::runLoggingExceptions(lcPreyUi, "a hunting-task request", [&] {
+                            const auto pHandler = m_pSession ? m_pSession->getPreyProtocolMessageHandler() : nullptr;
+                            m_ConfirmationConnection.disconnectAll();
+                            if (pHandler)
+                                request(*pHandler);
+                        });
+                    }));
     }
-    m_pMessageDialog->showMessage(caption, message,
-                                  acceptable ? TMessageDialogButton::yesNoButtons()
-                                             : TMessageDialogButton::cancelButtons());
+    m_pMessageDialog->showMessage(
+        caption, message, acceptable ? TMessageDialogButton::yesNoButtons() : TMessageDialogButton::cancelButtons());
 }
 
 void TPreyHuntingTasksPageController::confirmWildcardSpending(std::uint32_t price, TRequest request)
@@ -179,7 +183,9 @@ void TPreyHuntingTasksPageController::onConfirmListReroll(prey::TPreyHuntingTask
         if (!m_pSession || !m_pStorage)
             return;
         const QString caption = qtTrId("prey_confirm_list_reroll_caption");
-        const TRequest request = [SlotID](prey::TPreyProtocolMessageHandler& h) { h.requestHuntingTaskListReroll(SlotID); };
+        const TRequest request = [SlotID](prey::TPreyProtocolMessageHandler& h) {
+            h.requestHuntingTaskListReroll(SlotID);
+        };
         const auto* pSlot =
             SlotID < m_Slots.size() ? qobject_cast<TSinglePreyHuntingTaskController*>(m_Slots.at(SlotID)) : nullptr;
         const std::uint64_t gold = totalGold();
@@ -203,9 +209,9 @@ void TPreyHuntingTasksPageController::onConfirmRequestRaceSelection(prey::TPreyH
 {
     ::shared::runLoggingExceptions(lcPreyUi, "a hunting-task race selection", [&] {
         if (m_pSession && m_pStorage)
-            confirmWildcardSpending(m_pStorage->getRaceSelectionPrice(), [SlotID](prey::TPreyProtocolMessageHandler& h) {
-                h.requestHuntingTaskRaceSelection(SlotID);
-            });
+            confirmWildcardSpending(
+                m_pStorage->getRaceSelectionPrice(),
+                [SlotID](prey::TPreyProtocolMessageHandler& h) { h.requestHuntingTaskRaceSelection(SlotID); });
     });
 }
 
@@ -237,10 +243,11 @@ void TPreyHuntingTasksPageController::onConfirmRequestCancelHunt(prey::TPreyHunt
     ::shared::runLoggingExceptions(lcPreyUi, "a hunting-task cancel", [&] {
         if (!m_pSession || !m_pStorage)
             return;
-        confirm(qtTrId("preyhuntingtask_confirm_cancel_task_caption"),
-                qtTrId("preyhuntingtask_confirm_cancel_task")
-                    .arg(englishNumber(m_pStorage->getCancelPrice()), ::shared::formatUInt64WithDigitGrouping(totalGold())),
-                true, [SlotID](prey::TPreyProtocolMessageHandler& h) { h.requestHuntingTaskCancel(SlotID); });
+        confirm(
+            qtTrId("preyhuntingtask_confirm_cancel_task_caption"),
+            qtTrId("preyhuntingtask_confirm_cancel_task")
+                .arg(englishNumber(m_pStorage->getCancelPrice()), ::shared::formatUInt64WithDigitGrouping(totalGold())),
+            true, [SlotID](prey::TPreyProtocolMessageHandler& h) { h.requestHuntingTaskCancel(SlotID); });
     });
 }
 

@@ -56,8 +56,8 @@ TPreyPreyPageController::TPreyPreyPageController(std::shared_ptr<config::TClient
     m_ConstructorConnections.add(
         connect(&m_ListChangedTimer, &QTimer::timeout, this, &TPreyPreyPageController::preyListChanged));
     m_CountdownTimer.setInterval(countdownIntervalMilliseconds);
-    m_ConstructorConnections.add(connect(&m_CountdownTimer, &QTimer::timeout, this,
-                                         &TPreyPreyPageController::onAdvanceTimeUntilFreeListReroll));
+    m_ConstructorConnections.add(
+        connect(&m_CountdownTimer, &QTimer::timeout, this, &TPreyPreyPageController::onAdvanceTimeUntilFreeListReroll));
 }
 
 TPreyPreyPageController::~TPreyPreyPageController()
@@ -176,7 +176,8 @@ void TPreyPreyPageController::onRequestListReroll(prey::TPreyId PreyId)
         const QString caption = qtTrId("prey_confirm_list_reroll_caption");
         const QString gold = ::shared::formatUInt64WithDigitGrouping(totalGold());
         const QString price = englishNumber(m_pPreyStorage->getListRerollPrice());
-        const auto* pInfo = PreyId < m_PreyList.size() ? qobject_cast<TPreyRenderInfo*>(m_PreyList.at(PreyId)) : nullptr;
+        const auto* pInfo =
+            PreyId < m_PreyList.size() ? qobject_cast<TPreyRenderInfo*>(m_PreyList.at(PreyId)) : nullptr;
         if (pInfo && pInfo->hasFreeListReroll())
             m_pListRerollDialog->showMessage(caption, qtTrId("prey_confirm_list_reroll_free"),
                                              TMessageDialogButton::yesNoButtons());
@@ -194,17 +195,18 @@ void TPreyPreyPageController::onRequestChangeAutoExtendType(prey::TPreyId PreyId
 {
     ::shared::runLoggingExceptions(lcPreyUi, "an automatic extension request", [&] {
         m_RequestedSlot = PreyId;
-        const auto* pInfo = PreyId < m_PreyList.size() ? qobject_cast<TPreyRenderInfo*>(m_PreyList.at(PreyId)) : nullptr;
+        const auto* pInfo =
+            PreyId < m_PreyList.size() ? qobject_cast<TPreyRenderInfo*>(m_PreyList.at(PreyId)) : nullptr;
         if (!pInfo || pInfo->preyData().getAutomaticExtendType() == AutoExtendType)
             return;
         const QString caption = qtTrId("prey_confirm_using_prey_wildcard_caption");
         const QString text = qtTrId("prey_confirm_enable_auto_prey_extension_description");
         if (AutoExtendType == prey::EPreyAutomaticExtendType::AutomaticBonusReroll && m_pPreyStorage) {
-            m_pAutoRerollDialog->showMessage(
-                caption,
-                text.arg(qtTrId("prey_auto_reroll"), englishNumber(m_pPreyStorage->getBonusRerollPrice()),
-                         currencyText()),
-                TMessageDialogButton::yesNoButtons());
+            m_pAutoRerollDialog->showMessage(caption,
+                                             text.arg(qtTrId("prey_auto_reroll"),
+                                                      englishNumber(m_pPreyStorage->getBonusRerollPrice()),
+                                                      currencyText()),
+                                             TMessageDialogButton::yesNoButtons());
         } else if (AutoExtendType == prey::EPreyAutomaticExtendType::LockPrey && m_pPreyStorage) {
             m_pLockPreyDialog->showMessage(
                 caption,
@@ -223,8 +225,8 @@ void TPreyPreyPageController::publishForRequestedSlot(std::shared_ptr<input::IGa
 
 void TPreyPreyPageController::onConfirmBonusReroll()
 {
-    publishForRequestedSlot(
-        std::make_shared<input::TGameActionPreySystem>(input::EGameActionType::RequestPreyBonusReroll, m_RequestedSlot));
+    publishForRequestedSlot(std::make_shared<input::TGameActionPreySystem>(
+        input::EGameActionType::RequestPreyBonusReroll, m_RequestedSlot));
 }
 
 void TPreyPreyPageController::onConfirmListReroll()
@@ -279,8 +281,8 @@ void TPreyPreyPageController::showDialogTab()
         const auto pClock = m_pSession->getClockService();
         for (const auto& pData : m_pPreyStorage->getPreyDataList()) {
             auto* pInfo = new TPreyRenderInfo(pData, pClock);
-            m_SlotConnections.add(connect(pInfo, &TPreyRenderInfo::publishGameAction, this,
-                                          &TPreyPreyPageController::publishGameAction));
+            m_SlotConnections.add(
+                connect(pInfo, &TPreyRenderInfo::publishGameAction, this, &TPreyPreyPageController::publishGameAction));
             m_SlotConnections.add(connect(pInfo, &TPreyRenderInfo::requestBonusReroll, this,
                                           &TPreyPreyPageController::onRequestBonusReroll));
             m_SlotConnections.add(connect(pInfo, &TPreyRenderInfo::requestListReroll, this,
@@ -327,6 +329,13 @@ void TPreyPreyPageController::showDialogTab()
 void TPreyPreyPageController::hideDialogTab()
 {
     m_CountdownTimer.stop();
+    // A question of a page no longer shown goes with it: accepted later, it
+    // would spend for a slot of a dialog that closed, and after a session
+    // change in another character's session.
+    for (TMessageDialogController* pDialog :
+         {m_pBonusRerollDialog.get(), m_pListRerollDialog.get(), m_pChoosePreyDialog.get(), m_pAutoRerollDialog.get(),
+          m_pLockPreyDialog.get()})
+        pDialog->close();
 }
 
 void TPreyPreyPageController::onAdvanceTimeUntilFreeListReroll()

@@ -13,9 +13,10 @@
 #include "preyui/preyhuntingtaskspagecontroller.h"
 #include "preyui/preypreypagecontroller.h"
 #include "preyui/preyrenderinfo.h"
+#include "preyui/singlepreyhuntingtaskcontroller.h"
 
-#include <QQuickWindow>
 #include <QQmlComponent>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QtTest/QTest>
 
@@ -206,10 +207,13 @@ TEST_F(PreyDialog, ABonusRerollAsksAccordingToTheWildcards)
         QString text;
         bool confirms;
     } cases[] = {
-        {5, qtTrId("prey_confirm_use_prey_wildcard_last").arg(QStringLiteral("5"), qtTrId("currency_view_preywildcard_tooltip")),
+        {5,
+         qtTrId("prey_confirm_use_prey_wildcard_last")
+             .arg(QStringLiteral("5"), qtTrId("currency_view_preywildcard_tooltip")),
          true},
-        {1234, qtTrId("prey_confirm_use_prey_wildcard")
-                   .arg(QStringLiteral("5"), QStringLiteral("1,234"), qtTrId("currency_view_preywildcard_tooltip")),
+        {1234,
+         qtTrId("prey_confirm_use_prey_wildcard")
+             .arg(QStringLiteral("5"), QStringLiteral("1,234"), qtTrId("currency_view_preywildcard_tooltip")),
          true},
         {4, qtTrId("prey_confirm_use_prey_wildcard_not_possible").arg(qtTrId("currency_view_preywildcard_tooltip")),
          false},
@@ -262,6 +266,53 @@ TEST_F(PreyDialog, AConfirmationPublishesForTheLatestRequest)
     EXPECT_EQ(pAction->getPreySlot(), 2);
 }
 
+// A question a page asked goes when the dialog closes, the session's end
+// among the ways: accepted later it would spend for a slot nobody sees, and
+// after the next login in another character's session.
+TEST_F(PreyDialog, ThePagesQuestionsGoWhenTheDialogCloses)
+{
+    int huntingTaskRequests = 0;
+    QObject::connect(m_pSession->preyProtocolMessageHandler.get(),
+                     &prey::TPreyProtocolMessageHandler::sendPreyHuntingTaskAction,
+                     [&huntingTaskRequests](const auto&) { ++huntingTaskRequests; });
+    m_pSession->deliverWorldEntry();
+    m_pSession->preyStorage->setPreyWildcardAmount(10);
+    for (const bool sessionEnds : {false, true}) {
+        SCOPED_TRACE(sessionEnds ? "the session ends" : "the dialog is closed");
+        if (sessionEnds)
+            m_pDialog->onGameSessionChanged(m_pSession);
+        open(0);
+        auto& page = m_pDialog->preyPage();
+        page.onRequestBonusReroll(0);
+        ASSERT_TRUE(page.bonusRerollDialog().isShown());
+        if (sessionEnds)
+            m_pDialog->onGameSessionChanged(nullptr);
+        else
+            m_pDialog->close();
+        EXPECT_FALSE(page.bonusRerollDialog().isShown());
+        EXPECT_EQ(page.bonusRerollDialog().dialogItem(), nullptr);
+
+        if (sessionEnds)
+            m_pDialog->onGameSessionChanged(m_pSession);
+        open(1);
+        auto* pTasks = qobject_cast<TPreyHuntingTasksPageController*>(m_pDialog->huntingTasksPageController());
+        ASSERT_NE(pTasks, nullptr);
+        ASSERT_FALSE(pTasks->taskSlots().isEmpty());
+        auto* pSlot = qobject_cast<TSinglePreyHuntingTaskController*>(pTasks->taskSlots().front());
+        ASSERT_NE(pSlot, nullptr);
+        pSlot->selectAllRaces();
+        ASSERT_TRUE(pTasks->messageDialog().isShown());
+        if (sessionEnds)
+            m_pDialog->onGameSessionChanged(nullptr);
+        else
+            m_pDialog->close();
+        EXPECT_FALSE(pTasks->messageDialog().isShown());
+        // Its accept, should it still come, sends nothing.
+        emit pTasks->messageDialog().acceptClicked(false);
+        EXPECT_EQ(huntingTaskRequests, 0);
+    }
+}
+
 TEST_F(PreyDialog, AGridClickPublishesTheCellsIndexAndTheActiveSlotShowsItsBonus)
 {
     m_pSession->deliverWorldEntry();
@@ -269,12 +320,14 @@ TEST_F(PreyDialog, AGridClickPublishesTheCellsIndexAndTheActiveSlotShowsItsBonus
     waitForFrames();
     ASSERT_TRUE(QTest::qWaitFor([this] { return findItem(root(), QStringLiteral("gridCell_4")) != nullptr; }, 5000));
     waitForFrames();
-    QQuickItem* pBonusIcon = findItem(findItem(root(), QStringLiteral("singlePreyView_0")), QStringLiteral("bonusIcon"));
+    QQuickItem* pBonusIcon =
+        findItem(findItem(root(), QStringLiteral("singlePreyView_0")), QStringLiteral("bonusIcon"));
     ASSERT_NE(pBonusIcon, nullptr);
     EXPECT_EQ(pBonusIcon->property("source").toUrl(), QUrl(QStringLiteral("qrc:/images/prey-bonus-damage-boost.png")));
 
     clickItem(findItem(root(), QStringLiteral("gridCell_4")));
-    QQuickItem* pConfirm = findItem(findItem(root(), QStringLiteral("singlePreyView_1")), QStringLiteral("confirmButton"));
+    QQuickItem* pConfirm =
+        findItem(findItem(root(), QStringLiteral("singlePreyView_1")), QStringLiteral("confirmButton"));
     ASSERT_NE(pConfirm, nullptr);
     EXPECT_TRUE(QTest::qWaitFor([pConfirm] { return pConfirm->property("enabled").toBool(); }, 5000));
     m_Published.clear();
@@ -294,10 +347,13 @@ TEST_F(PreyDialog, TheHoverTextFitsInsideItsBox)
     open(0);
     waitForFrames();
     QQuickItem* pSlot = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        pSlot = findItem(findItem(root(), QStringLiteral("singlePreyView_0")), QStringLiteral("currentPreySection"));
-        return pSlot != nullptr;
-    }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            pSlot =
+                findItem(findItem(root(), QStringLiteral("singlePreyView_0")), QStringLiteral("currentPreySection"));
+            return pSlot != nullptr;
+        },
+        5000));
     waitForFrames();
     QQuickItem* pText = findItem(root(), QStringLiteral("preyHoverText"));
     ASSERT_NE(pText, nullptr);
