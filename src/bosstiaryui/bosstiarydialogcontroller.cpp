@@ -134,6 +134,9 @@ TBosstiaryDialogController::~TBosstiaryDialogController()
 
 void TBosstiaryDialogController::setGameSession(std::shared_ptr<orvan::game::IGameSession> pSession)
 {
+    // The podium notice shows on any tab, so the tab's hiding may not close
+    // it; it belongs to the session that sent it.
+    m_pMessageDialog->close();
     m_Connections.disconnectAll();
     m_pSession = std::move(pSession);
     if (!m_pSession)
@@ -148,8 +151,8 @@ void TBosstiaryDialogController::setGameSession(std::shared_ptr<orvan::game::IGa
                                   &TBosstiaryDialogController::onBossPointsGrantedChanged));
     }
     if (const auto pTracker = m_pSession->getCreatureTrackerStorage())
-        m_Connections.add(connect(pTracker.get(), &cyclopedia::TCreatureTrackerStorage::canTrackMoreBossesChanged,
-                                  this, &TBosstiaryDialogController::canTrackMoreBossesChanged));
+        m_Connections.add(connect(pTracker.get(), &cyclopedia::TCreatureTrackerStorage::canTrackMoreBossesChanged, this,
+                                  &TBosstiaryDialogController::canTrackMoreBossesChanged));
     onUnlockKillRequirementsChanged();
     onBossPointsGrantedChanged();
     if (!m_Restoring)
@@ -351,8 +354,8 @@ TCyclopediaDialogContext TBosstiaryDialogController::captureContext() const
     const TBossFilter filter = pStorage ? pStorage->filter() : TBossFilter();
     TBosstiaryCyclopediaContext context;
     context.filter.text = filter.searchString;
-    const bool flags[8] = {filter.showBaneBosses,    filter.showArchfoeBosses,   filter.showNemesisBosses,
-                           filter.showNoKillBosses,  filter.showFewKillsBosses,  filter.showProwessBosses,
+    const bool flags[8] = {filter.showBaneBosses,      filter.showArchfoeBosses,  filter.showNemesisBosses,
+                           filter.showNoKillBosses,    filter.showFewKillsBosses, filter.showProwessBosses,
                            filter.showExpertiseBosses, filter.showMasteryBosses};
     std::copy(std::begin(flags), std::end(flags), std::begin(context.filter.flags));
     context.currentPage = m_CurrentPage;
@@ -371,8 +374,8 @@ void TBosstiaryDialogController::restoreContext(TCyclopediaDialogContext Cyclope
     m_Restoring = true;
     TBossFilter filter;
     filter.searchString = pContext->filter.text;
-    bool* const targets[8] = {&filter.showBaneBosses,    &filter.showArchfoeBosses,   &filter.showNemesisBosses,
-                              &filter.showNoKillBosses,  &filter.showFewKillsBosses,  &filter.showProwessBosses,
+    bool* const targets[8] = {&filter.showBaneBosses,      &filter.showArchfoeBosses,  &filter.showNemesisBosses,
+                              &filter.showNoKillBosses,    &filter.showFewKillsBosses, &filter.showProwessBosses,
                               &filter.showExpertiseBosses, &filter.showMasteryBosses};
     for (int i = 0; i < 8; ++i)
         *targets[i] = pContext->filter.flags[i];

@@ -20,9 +20,9 @@
 #include "gamewindowbase/messagedialogcontroller.h"
 #include "input/dialoggameactions.h"
 #include "input/mapgameactions.h"
-#include "qmlcomponents/outfitqmltypes.h"
 #include "protobuf/protocol/gameclient_cyclopedia.pb.h"
 #include "protobuf/protocol/gameserver_bestiary.pb.h"
+#include "qmlcomponents/outfitqmltypes.h"
 #include "sidebarpanels/sidebarbuttoncontrollers.h"
 #include "staticdata/staticdata.h"
 #include "support/fakegamesession.h"
@@ -107,11 +107,13 @@ protected:
 
     TBosstiaryDialogController& bosstiary() const
     {
-        return *static_cast<TBosstiaryDialogController*>(m_pDialog->tabController(TCyclopediaDialogController::Bosstiary));
+        return *static_cast<TBosstiaryDialogController*>(
+            m_pDialog->tabController(TCyclopediaDialogController::Bosstiary));
     }
     TBossSlotsDialogController& slotsPage() const
     {
-        return *static_cast<TBossSlotsDialogController*>(m_pDialog->tabController(TCyclopediaDialogController::BossSlots));
+        return *static_cast<TBossSlotsDialogController*>(
+            m_pDialog->tabController(TCyclopediaDialogController::BossSlots));
     }
     void openTab(qint32 selector, qint32 raceId = 0)
     {
@@ -177,8 +179,8 @@ TEST_F(BosstiaryPages, SeventeenBossesMakeThreePagesAndNarrowingReturnsToPageOne
 TEST_F(BosstiaryPages, SearchAndProgressFlagsFilterTheBosses)
 {
     openTab(6);
-    m_pSession->bosstiary->setBosstiaryEntries({boss(1, "Dragon Lord", 4), boss(2, "Draken Elder", 0),
-                                                boss(3, "Rat King", 10), boss(4, "Old Bat", 15)});
+    m_pSession->bosstiary->setBosstiaryEntries(
+        {boss(1, "Dragon Lord", 4), boss(2, "Draken Elder", 0), boss(3, "Rat King", 10), boss(4, "Old Bat", 15)});
     bosstiary().setSearchString(QStringLiteral("DRA"));
     EXPECT_EQ(shownNames(), QStringList({"Dragon Lord"}));
     bosstiary().setSearchString(QString());
@@ -204,7 +206,8 @@ TEST_F(BosstiaryPages, SearchAndProgressFlagsFilterTheBosses)
 TEST_F(BosstiaryPages, OpeningForOneBossSearchesItAndHidingForgetsList)
 {
     int opened = 0;
-    QObject::connect(m_pSession->bossHandler.get(), &bossbestiary::TBossBestiaryProtocolMessageHandler::sendOpenBosstiary,
+    QObject::connect(m_pSession->bossHandler.get(),
+                     &bossbestiary::TBossBestiaryProtocolMessageHandler::sendOpenBosstiary,
                      [&](const pp::GameclientMessageOpenBosstiary&) { ++opened; });
     m_pSession->bosstiary->setBosstiaryEntries({boss(700, "Dragon Matriarch", 4), boss(2, "Rat King", 3)});
     openTab(6, 700);
@@ -234,7 +237,7 @@ TEST_F(BosstiaryPages, OpeningForOneBossSearchesItAndHidingForgetsList)
     EXPECT_TRUE(bosstiary().searchString().isEmpty());
 }
 
-TEST_F(BosstiaryPages, ThePodiumNoticeShowsOnAnyTab)
+TEST_F(BosstiaryPages, ThePodiumNoticeShowsOnAnyTabAndGoesWithTheSession)
 {
     openTab(7);
     m_pDialog->handleGameAction(std::make_shared<input::TGameActionShowMessageDialog>(
@@ -243,6 +246,12 @@ TEST_F(BosstiaryPages, ThePodiumNoticeShowsOnAnyTab)
     EXPECT_EQ(bosstiary().messageDialog().dialogItem()->property("message").toString(), "You received a podium.");
     EXPECT_EQ(bosstiary().messageDialog().dialogItem()->property("caption").toString(),
               qtTrId("bosstiary_free_podium_received"));
+
+    // The session's end takes it away with the cyclopedia, whichever tab
+    // was open.
+    m_pDialog->setGameSession(nullptr);
+    EXPECT_FALSE(bosstiary().messageDialog().isShown());
+    EXPECT_EQ(bosstiary().messageDialog().dialogItem(), nullptr);
 }
 
 TEST_F(BosstiaryPages, TheButtonLightsUpForTheServerAndOpensThatBoss)
@@ -272,8 +281,9 @@ TEST_F(BosstiaryPages, TheButtonLightsUpForTheServerAndOpensThatBoss)
 TEST_F(BosstiaryPages, BossSlotsShowTheRecordAndSendTheirChoices)
 {
     std::vector<std::pair<std::uint32_t, std::uint32_t>> edits;
-    QObject::connect(m_pSession->bossHandler.get(), &bossbestiary::TBossBestiaryProtocolMessageHandler::sendEditBossSlot,
-                     [&](const pp::GameclientMessageEditBossSlot& m) { edits.emplace_back(m.slot(), m.boss_race_id()); });
+    QObject::connect(
+        m_pSession->bossHandler.get(), &bossbestiary::TBossBestiaryProtocolMessageHandler::sendEditBossSlot,
+        [&](const pp::GameclientMessageEditBossSlot& m) { edits.emplace_back(m.slot(), m.boss_race_id()); });
     openTab(7);
     const auto& first = slotsPage().slot(0);
     EXPECT_FALSE(first.unlocked());
@@ -284,8 +294,8 @@ TEST_F(BosstiaryPages, BossSlotsShowTheRecordAndSendTheirChoices)
     data.firstSlot.unlocked = true;
     data.firstSlot.raceId = 700;
     data.firstSlot.name = QStringLiteral("Dragon Matriarch");
-    data.firstSlot.details = bossbestiary::TBossSlotDetails{EBossRarity::Bane, 12, 25, 2,
-                                                            bossbestiary::EBossUnlockGrade::Prowess, 1500000, false};
+    data.firstSlot.details = bossbestiary::TBossSlotDetails{
+        EBossRarity::Bane, 12, 25, 2, bossbestiary::EBossUnlockGrade::Prowess, 1500000, false};
     data.secondSlot.unlocked = true;
     data.assignableBosses = {{11, EBossRarity::Archfoe, QStringLiteral("Zealot")},
                              {12, EBossRarity::Bane, QStringLiteral("Ancient One")}};
@@ -348,9 +358,9 @@ TEST_F(BosstiaryPages, TheRarityFiltersAndAFilledSlotExplainTheirBossPoints)
     for (const auto& [name, tooltip] : filters) {
         QQuickItem* pFilter = nullptr;
         const auto& filterName = name;
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return (pFilter = findItem(m_pDialog->dialogItem(), filterName)) != nullptr; }))
-            << name;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return (pFilter = findItem(m_pDialog->dialogItem(), filterName)) != nullptr;
+        })) << name;
         QQuickItem* pTooltip = findItem(pFilter, "tooltip");
         ASSERT_NE(pTooltip, nullptr) << name;
         EXPECT_FALSE(tooltip.isEmpty()) << name;
@@ -362,8 +372,8 @@ TEST_F(BosstiaryPages, TheRarityFiltersAndAFilledSlotExplainTheirBossPoints)
     data.firstSlot.unlocked = true;
     data.firstSlot.raceId = 700;
     data.firstSlot.name = QStringLiteral("Dragon Matriarch");
-    data.firstSlot.details = bossbestiary::TBossSlotDetails{EBossRarity::Archfoe, 12, 25, 2,
-                                                            bossbestiary::EBossUnlockGrade::Prowess, 1500000, false};
+    data.firstSlot.details = bossbestiary::TBossSlotDetails{
+        EBossRarity::Archfoe, 12, 25, 2, bossbestiary::EBossUnlockGrade::Prowess, 1500000, false};
     m_pSession->bosstiary->setBossSlotsMessageData(data);
     QQuickItem* pSlot = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (pSlot = findItem(m_pDialog->dialogItem(), "firstSlot")) != nullptr; }));
@@ -420,8 +430,8 @@ TEST_F(BosstiaryPages, TheShownSlotsFollowEachRecord)
     data.firstSlot.unlocked = true;
     data.firstSlot.raceId = 700;
     data.firstSlot.name = QStringLiteral("Dragon Matriarch");
-    data.firstSlot.details = bossbestiary::TBossSlotDetails{EBossRarity::Bane, 12, 25, 2,
-                                                            bossbestiary::EBossUnlockGrade::Prowess, 1500000, false};
+    data.firstSlot.details = bossbestiary::TBossSlotDetails{
+        EBossRarity::Bane, 12, 25, 2, bossbestiary::EBossUnlockGrade::Prowess, 1500000, false};
     data.secondSlot.unlockBossPoints = 1500;
     m_pSession->bosstiary->setBossSlotsMessageData(data);
     EXPECT_EQ(stateOf(pFirst), QStringLiteral("Dragon Matriarch").toStdString());
