@@ -79,14 +79,20 @@ void TFriendsFriendListPageController::showDialogTab()
     const auto pHandler = friendsHandler();
     if (!pStorage || !pHandler)
         return;
-    m_Connections.add(connect(pStorage->friendListStorage().get(), &friends::TFriendsFriendListStorage::friendListChanged,
-                              this, &TFriendsFriendListPageController::refresh));
+    m_Connections.add(connect(pStorage->friendListStorage().get(),
+                              &friends::TFriendsFriendListStorage::friendListChanged, this,
+                              &TFriendsFriendListPageController::refresh));
     refresh();
     pHandler->requestFriendList();
 }
 
 void TFriendsFriendListPageController::hideDialogTab()
 {
+    // The unfriend question goes with its page (the social dialog hides it
+    // as it closes, at a session's end too): accepted later it would end a
+    // friendship from a page nobody sees.
+    m_pConfirmation->close();
+    m_AwaitingConfirmation = 0;
 }
 
 void TFriendsFriendListPageController::refresh()
@@ -102,7 +108,8 @@ void TFriendsFriendListPageController::showAccountDetails(int AccountIDRaw)
     ::shared::runLoggingExceptions(lcFriendsPages, "the friend list's account details", [&] {
         const auto pStorage = friendsStorage();
         const QString name =
-            pStorage ? pStorage->friendListStorage()->friendList().mainCharacterName(accountIdOf(AccountIDRaw)) : QString();
+            pStorage ? pStorage->friendListStorage()->friendList().mainCharacterName(accountIdOf(AccountIDRaw))
+                     : QString();
         emit publishGameAction(std::make_shared<input::TGameActionFriendsDialogSearchAccount>(name));
     });
 }
@@ -273,7 +280,8 @@ void TFriendsInvitesPageController::showContextMenuForReceivedInvite(uint Invite
 {
     showRequestMenu(
         this, m_pSession, InvitedAccountID,
-        {{"friends_accept_invite_contact", [](auto& h, std::uint32_t id) { h.acceptInvite(id, EFriendGroup::Contact); }},
+        {{"friends_accept_invite_contact",
+          [](auto& h, std::uint32_t id) { h.acceptInvite(id, EFriendGroup::Contact); }},
          {"friends_accept_invite_friend", [](auto& h, std::uint32_t id) { h.acceptInvite(id, EFriendGroup::Friend); }},
          {"friends_accept_invite_closefriend",
           [](auto& h, std::uint32_t id) { h.acceptInvite(id, EFriendGroup::CloseFriend); }},
@@ -328,15 +336,18 @@ void TFriendsAccountSearchPageController::setGameSession(std::shared_ptr<game::I
         const auto* pSearch = pStorage->accountSearchStorage().get();
         m_Connections.add(connect(pSearch, &friends::TFriendsAccountSearchStorage::receivedAccountSearchResults, this,
                                   &TFriendsAccountSearchPageController::onResults));
-        m_Connections.add(connect(pSearch, &friends::TFriendsAccountSearchStorage::receivedNoResultsFound, this, [this] {
-            setFlag(m_ShowEmptyTab, true, &TFriendsAccountSearchPageController::showEmptyTabChanged);
-            setFlag(m_ShowNoResultsFound, true, &TFriendsAccountSearchPageController::showNoResultsFoundChanged);
-        }));
-        m_Connections.add(connect(pHandler.get(), &friends::TFriendsProtocolMessageHandler::errorReceived, this, [this] {
-            setFlag(m_ShowLoadingComponent, false, &TFriendsAccountSearchPageController::showLoadingComponentChanged);
-            setFlag(m_DisableButtonsAfterClick, false,
-                    &TFriendsAccountSearchPageController::disableButtonsAfterClickChanged);
-        }));
+        m_Connections.add(
+            connect(pSearch, &friends::TFriendsAccountSearchStorage::receivedNoResultsFound, this, [this] {
+                setFlag(m_ShowEmptyTab, true, &TFriendsAccountSearchPageController::showEmptyTabChanged);
+                setFlag(m_ShowNoResultsFound, true, &TFriendsAccountSearchPageController::showNoResultsFoundChanged);
+            }));
+        m_Connections.add(
+            connect(pHandler.get(), &friends::TFriendsProtocolMessageHandler::errorReceived, this, [this] {
+                setFlag(m_ShowLoadingComponent, false,
+                        &TFriendsAccountSearchPageController::showLoadingComponentChanged);
+                setFlag(m_DisableButtonsAfterClick, false,
+                        &TFriendsAccountSearchPageController::disableButtonsAfterClickChanged);
+            }));
     }
     m_pCharacterView->setGameSession(m_pSession);
     emit dataChanged();
@@ -474,7 +485,8 @@ void TFriendsAccountSearchPageController::onClickedInviteAsFriend()
         if (!pHandler || !result())
             return;
         pHandler->sendInvite(result()->accountId);
-        setFlag(m_DisableButtonsAfterClick, true, &TFriendsAccountSearchPageController::disableButtonsAfterClickChanged);
+        setFlag(m_DisableButtonsAfterClick, true,
+                &TFriendsAccountSearchPageController::disableButtonsAfterClickChanged);
     });
 }
 
@@ -485,7 +497,8 @@ void TFriendsAccountSearchPageController::onClickedSetOnBlacklist()
         if (!pHandler || !result())
             return;
         pHandler->addToBlacklist(result()->accountId);
-        setFlag(m_DisableButtonsAfterClick, true, &TFriendsAccountSearchPageController::disableButtonsAfterClickChanged);
+        setFlag(m_DisableButtonsAfterClick, true,
+                &TFriendsAccountSearchPageController::disableButtonsAfterClickChanged);
     });
 }
 
@@ -680,9 +693,12 @@ QVariant TVisibilitySettingsModel::getItemData(const friends::TVisibilitySetting
 
 QHash<int, QByteArray> TVisibilitySettingsModel::roleNames() const
 {
-    return {{Qt::UserRole + 1, "settingType"},         {Qt::UserRole + 2, "showCharacterInfo"},
-            {Qt::UserRole + 3, "showAccountInfo"},     {Qt::UserRole + 4, "allowInspect"},
-            {Qt::UserRole + 5, "enableShowCharacterInfo"}, {Qt::UserRole + 6, "enableShowAccountInfo"},
+    return {{Qt::UserRole + 1, "settingType"},
+            {Qt::UserRole + 2, "showCharacterInfo"},
+            {Qt::UserRole + 3, "showAccountInfo"},
+            {Qt::UserRole + 4, "allowInspect"},
+            {Qt::UserRole + 5, "enableShowCharacterInfo"},
+            {Qt::UserRole + 6, "enableShowAccountInfo"},
             {Qt::UserRole + 7, "enableAllowInspect"}};
 }
 

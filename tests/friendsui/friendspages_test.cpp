@@ -74,8 +74,8 @@ public:
     }
 
     std::shared_ptr<friends::TFriendsStorage> pStorage = std::make_shared<friends::TFriendsStorage>(
-        std::make_shared<friends::TFriendsFriendListStorage>(), std::make_shared<friends::TFriendsAccountSearchStorage>(),
-        std::make_shared<friends::TFriendsInviteStorage>());
+        std::make_shared<friends::TFriendsFriendListStorage>(),
+        std::make_shared<friends::TFriendsAccountSearchStorage>(), std::make_shared<friends::TFriendsInviteStorage>());
     std::shared_ptr<friends::TFriendsProtocolMessageHandler> pHandler =
         std::make_shared<friends::TFriendsProtocolMessageHandler>(pStorage);
     std::shared_ptr<cyclopedia::TCharacterInfoStorage> pCharacterInfo =
@@ -245,7 +245,28 @@ TEST_F(FriendsPages, FriendListFiltersSortsAndEndsAFriendshipAfterConfirmation)
     EXPECT_TRUE(std::static_pointer_cast<input::TGameActionFriendsDialogSearchAccount>(published[1])
                     ->getAccountName()
                     .isEmpty());
+}
 
+// The social dialog hides the shown page as it closes, and it closes at
+// every session change: the unfriend question and its account go then.
+TEST_F(FriendsPages, FriendListHiddenDropsItsUnfriendQuestion)
+{
+    TFriendsFriendListPageController page(m_pEngine.get(), root());
+    page.setGameSession(m_pSession);
+    m_pSession->pStorage->friendListStorage()->setFriendList({{friendEntry(5, "Dana", 2)}});
+    page.showDialogTab();
+    page.showContextMenuForAccountID(5);
+    emit menuEntries().back()->triggered();
+    ASSERT_EQ(page.awaitingConfirmation(), 5u);
+    ASSERT_TRUE(page.confirmationDialog()->isShown());
+    const std::size_t before = m_Sent.size();
+
+    page.hideDialogTab();
+    EXPECT_FALSE(page.confirmationDialog()->isShown());
+    EXPECT_EQ(page.confirmationDialog()->dialogItem(), nullptr);
+    EXPECT_EQ(page.awaitingConfirmation(), 0u);
+    emit page.confirmationDialog()->acceptClicked(false);
+    EXPECT_EQ(m_Sent.size(), before) << "no friendship ends from a hidden page";
 }
 
 TEST_F(FriendsPages, FriendListPageFiltersByAClickOnItsRadioButton)
@@ -269,7 +290,8 @@ TEST_F(FriendsPages, FriendListPageFiltersByAClickOnItsRadioButton)
         EXPECT_GT(pLabel->property("color").value<QColor>().lightnessF(), 0.5) << filter;
     }
     clickItem(pContacts);
-    EXPECT_TRUE(QTest::qWaitFor([&page] { return page.showFilter() == TFriendsFriendListPageController::ShowContacts; }));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&page] { return page.showFilter() == TFriendsFriendListPageController::ShowContacts; }));
     EXPECT_EQ(column(qobject_cast<QAbstractItemModel*>(page.friendList()), "maincharName"), QStringList{"Aldor"});
     EXPECT_TRUE(noQmlWarnings());
 }
@@ -460,8 +482,8 @@ TEST_F(FriendsPages, AccountSearchShowsAClickedCharactersInformationUntilItGoesB
     ASSERT_TRUE(QTest::qWaitFor([&] { return (pName = nameItem(pItem, QStringLiteral("Char 9"))) != nullptr; }));
     clickItem(pName);
     EXPECT_TRUE(page.showCharacterInfo());
-    EXPECT_EQ(requests, (std::vector<std::pair<std::uint32_t, EPage>>{{9, EPage::Character},
-                                                                       {9, EPage::InspectCharacter}}));
+    EXPECT_EQ(requests,
+              (std::vector<std::pair<std::uint32_t, EPage>>{{9, EPage::Character}, {9, EPage::InspectCharacter}}));
     EXPECT_EQ(page.characterView().dialogCategory(), TCharacterInfoDialogController::InspectCharacter);
     ASSERT_EQ(backButton.count(), 1);
     EXPECT_TRUE(backButton.last().at(0).toBool());
@@ -498,8 +520,7 @@ TEST_F(FriendsPages, AccountSearchShowsAClickedCharactersInformationUntilItGoesB
              emit m_pSession->pCharacterInfo->errorReceived(EPage::Character,
                                                             cyclopedia::ECharacterInfoErrorType::NoData);
          }},
-        {"no permission",
-         [&] {
+        {"no permission", [&] {
              emit m_pSession->pCharacterInfo->errorReceived(
                  EPage::Character, cyclopedia::ECharacterInfoErrorType::NoPermissionsForCharacterSummary);
          }}};
@@ -633,4 +654,3 @@ TEST_F(FriendsPages, BadgeFiltersAndTheConfigurationsGroupZeroRule)
 
 } // namespace
 } // namespace orvan::gamewindow::test
-
