@@ -57,8 +57,8 @@ void TTeamPageBase::setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStor
     disconnect(m_PremiumConnection);
     m_pPremiumTimeStorage = std::move(pStorage);
     if (m_pPremiumTimeStorage)
-        m_PremiumConnection = connect(m_pPremiumTimeStorage.get(), &game::TPremiumTimeStorage::premiumTimeChanged,
-                                      this, &TTeamPageBase::premiumTimeChanged);
+        m_PremiumConnection = connect(m_pPremiumTimeStorage.get(), &game::TPremiumTimeStorage::premiumTimeChanged, this,
+                                      &TTeamPageBase::premiumTimeChanged);
     emit premiumTimeChanged();
 }
 
@@ -84,8 +84,7 @@ std::shared_ptr<teamfinder::TTeamFinderProtocolMessageHandler> TTeamPageBase::ha
 
 // ---- assemble page ------------------------------------------------------------------
 
-TTeamAssemblePageController::TTeamAssemblePageController(QQmlEngine* pEngine, QQuickItem* pParentItem,
-                                                         QObject* pParent)
+TTeamAssemblePageController::TTeamAssemblePageController(QQmlEngine* pEngine, QQuickItem* pParentItem, QObject* pParent)
     : TTeamPageBase(pParent)
     , m_MessageDialog(pEngine, pParentItem)
 {
@@ -104,8 +103,8 @@ void TTeamAssemblePageController::fillActivityList()
     if (m_pMapData) {
         const teamfinder::TTeamfinderActivityNameResolver resolver(m_pMapData);
         const auto add = [&](teamfinder::TTeamActivity activity) {
-            entries.push_back({activity, teamfinder::activityTypeName(activity.kind()),
-                               resolver.activityName(activity), resolver.activityAlias(activity)});
+            entries.push_back({activity, teamfinder::activityTypeName(activity.kind()), resolver.activityName(activity),
+                               resolver.activityAlias(activity)});
         };
         add(teamfinder::THuntActivity{0, 0});
         add(teamfinder::TBossActivity{0});
@@ -146,8 +145,8 @@ void TTeamAssemblePageController::showDialogTab()
             }
             if (pHandler)
                 m_Connections.add(connect(pHandler.get(),
-                                          &teamfinder::TTeamFinderProtocolMessageHandler::ownTeamUpdateAvailable,
-                                          this, &TTeamAssemblePageController::onOwnTeamUpdateAvailable));
+                                          &teamfinder::TTeamFinderProtocolMessageHandler::ownTeamUpdateAvailable, this,
+                                          &TTeamAssemblePageController::onOwnTeamUpdateAvailable));
             if (const auto pPlayer = playerOf(m_pSession))
                 ownName = pPlayer->displayName();
         }
@@ -161,6 +160,9 @@ void TTeamAssemblePageController::showDialogTab()
 void TTeamAssemblePageController::hideDialogTab()
 {
     m_Connections.disconnectAll();
+    // Its settings' error goes with the page, which the social dialog hides
+    // as it closes, at a session's end too.
+    m_MessageDialog.close();
 }
 
 bool TTeamAssemblePageController::assemblyStarted() const
@@ -173,9 +175,8 @@ QString TTeamAssemblePageController::activityName() const
     if (!m_pStorage || !m_pMapData)
         return {};
     const teamfinder::TTeamActivity activity = m_pStorage->getTeamParameters().activity;
-    return QStringLiteral("%1: %2")
-        .arg(teamfinder::activityTypeName(activity.kind()),
-             teamfinder::TTeamfinderActivityNameResolver(m_pMapData).activityName(activity));
+    return QStringLiteral("%1: %2").arg(teamfinder::activityTypeName(activity.kind()),
+                                        teamfinder::TTeamfinderActivityNameResolver(m_pMapData).activityName(activity));
 }
 
 bool TTeamAssemblePageController::isInParty() const
@@ -317,8 +318,8 @@ void TTeamJoinPageController::showDialogTab()
                                           &TTeamJoinPageController::onTeamsChanged));
             if (const auto pHandler = handler())
                 m_Connections.add(connect(pHandler.get(),
-                                          &teamfinder::TTeamFinderProtocolMessageHandler::teamLisUpdateAvailable,
-                                          this, &TTeamJoinPageController::onTeamLisUpdateAvailable));
+                                          &teamfinder::TTeamFinderProtocolMessageHandler::teamLisUpdateAvailable, this,
+                                          &TTeamJoinPageController::onTeamLisUpdateAvailable));
             if (!m_Teams.presetDone() && playerOf(m_pSession))
                 presetFromPlayer();
         }

@@ -182,11 +182,10 @@ TEST_F(TeamListModel, RequestedTeamsFirstThenTypeNameAndStatusesOutsideLast)
 TEST(TeamFinderTables, ActivityFilterAndMemberOrderAndCounts)
 {
     TActivitiesSortProxyModel activities;
-    activities.activities().setItems({{teamfinder::THuntActivity{}, QStringLiteral("Hunt"), QStringLiteral("Deep Caves"),
-                                       QStringLiteral("north")},
-                                      {teamfinder::TBossActivity{}, QStringLiteral("Boss"), QStringLiteral("Old King"),
-                                       QString()},
-                                      {teamfinder::TNoTeamActivity{}, QStringLiteral("None"), QString(), QString()}});
+    activities.activities().setItems(
+        {{teamfinder::THuntActivity{}, QStringLiteral("Hunt"), QStringLiteral("Deep Caves"), QStringLiteral("north")},
+         {teamfinder::TBossActivity{}, QStringLiteral("Boss"), QStringLiteral("Old King"), QString()},
+         {teamfinder::TNoTeamActivity{}, QStringLiteral("None"), QString(), QString()}});
     activities.refilter();
     activities.setNameFilter(QStringLiteral(" NORTH  caves "));
     EXPECT_EQ(activities.rowCount(), 1);
@@ -266,6 +265,23 @@ TEST_F(TeamPages, StartingWithTooFewSpotsShowsTheErrorAndSendsNothing)
     ASSERT_EQ(m_Assemble.size(), 2u);
     EXPECT_EQ(m_Assemble.back().action(), pp::ASSEMBLE_TEAM_ACTION_CREATEOREDITTEAM);
     EXPECT_TRUE(page.assemblyStarted());
+}
+
+TEST_F(TeamPages, TheSettingsErrorGoesWithThePage)
+{
+    TTeamAssemblePageController page(m_pEngine.get(), root());
+    page.setCyclopediaMapStaticDataStorage(emptyMapData());
+    page.setGameSession(m_pSession);
+    page.showDialogTab();
+    page.settings().setTeamSize(QStringLiteral("4"));
+    page.settings().setFreeSlots(QStringLiteral("4"));
+    page.settings().startTime().setStartImmediately(true);
+    page.onStartAssembleTeamClicked(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.messageDialog().isShown(); }));
+
+    page.hideDialogTab();
+    EXPECT_FALSE(page.messageDialog().isShown());
+    EXPECT_EQ(page.messageDialog().dialogItem(), nullptr);
 }
 
 TEST_F(TeamPages, UnlistingEmptiesTheMembersAtOnceAndTheMenuOfAnInvitedCharacter)
