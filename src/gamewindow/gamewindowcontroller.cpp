@@ -223,7 +223,8 @@ void TGameWindowController::showStartScreen()
         m_pBoostedCreatureUploader->requestUpdate();
     if (m_pLiveInformationUploader) {
         m_pLiveInformationUploader->requestUpdate();
-        m_pLiveInformationUploader->timer().start(orvan::game::TLiveInformationRequestUploader::refreshIntervalMilliseconds);
+        m_pLiveInformationUploader->timer().start(
+            orvan::game::TLiveInformationRequestUploader::refreshIntervalMilliseconds);
     }
     if (!m_GameWindowState.isEmpty()) {
         setParentItemProperty("backgroundImageVisible", true);
@@ -284,6 +285,12 @@ QQuickItem* TGameWindowController::cooldownBarItem() const
     return findGameWindowDescendant("cooldownBar");
 }
 
+int TGameWindowController::leftAndRightStatusActionBarWidth() const
+{
+    const QQuickItem* pFrame = findGameWindowDescendant("mainFrame");
+    return pFrame ? pFrame->property("statusActionBarsWidth").toInt() : 0;
+}
+
 QQuickItem* TGameWindowController::fpsLatencyIndicatorItem() const
 {
     return findGameWindowDescendant("orvanFpsLatencyIndicator");
@@ -337,18 +344,20 @@ void TGameWindowController::setRememberEmail(bool remember)
 
 void TGameWindowController::setWebCacheFiles(std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> pFiles)
 {
-    m_pBoostedCreatureUploader = orvan::game::makeBoostedCreatureRequestUploader(m_ClientWebServiceUrl, pFiles, m_pClock);
-    m_pLiveInformationUploader = orvan::game::makeLiveInformationRequestUploader(m_ClientWebServiceUrl, pFiles, m_pClock);
+    m_pBoostedCreatureUploader =
+        orvan::game::makeBoostedCreatureRequestUploader(m_ClientWebServiceUrl, pFiles, m_pClock);
+    m_pLiveInformationUploader =
+        orvan::game::makeLiveInformationRequestUploader(m_ClientWebServiceUrl, pFiles, m_pClock);
     connect(m_pBoostedCreatureUploader.get(), &orvan::game::TBoostedCreatureRequestUploader::boostedCreatureReceived,
             this, &TGameWindowController::boostedCreatureRaceChanged);
-    connect(m_pLiveInformationUploader.get(),
-            &orvan::game::TLiveInformationRequestUploader::newLiveInformationReceived, this,
-            &TGameWindowController::liveInformationChanged);
+    connect(m_pLiveInformationUploader.get(), &orvan::game::TLiveInformationRequestUploader::newLiveInformationReceived,
+            this, &TGameWindowController::liveInformationChanged);
     // The start screen already shows: ask now.
     if (m_GameWindowState.isEmpty()) {
         m_pBoostedCreatureUploader->requestUpdate();
         m_pLiveInformationUploader->requestUpdate();
-        m_pLiveInformationUploader->timer().start(orvan::game::TLiveInformationRequestUploader::refreshIntervalMilliseconds);
+        m_pLiveInformationUploader->timer().start(
+            orvan::game::TLiveInformationRequestUploader::refreshIntervalMilliseconds);
     }
 }
 

@@ -8,8 +8,8 @@
 #pragma once
 
 #include "config/clientoption.h"
-#include "news/eventcalendar.h"
 #include "gamewindowbase/disconnectreactiontargets.h"
+#include "news/eventcalendar.h"
 #include "qmlservices/orvanenums.h"
 #include "shared/hints.h"
 
@@ -157,6 +157,8 @@ public:
     QQuickItem* cooldownBarItem() const;
     QQuickItem* fpsLatencyIndicatorItem() const;
     QQuickItem* tutorialOverlayItem() const;
+    // The width the action bars at the map's left and right take now.
+    int leftAndRightStatusActionBarWidth() const;
     TStatusBarController* statusBarController() const { return m_pStatusBarController.get(); }
     // The open keep-renderer question; null when none.
     TMessageDialogController* keepRendererDialog() const { return m_pKeepRendererDialog; }

@@ -256,6 +256,11 @@ void TSidebarWidgetsManager::setPremiumTimeStorage(std::shared_ptr<game::TPremiu
             pAnalyser->setPremiumTimeStorage(m_pPremiumTimeStorage);
 }
 
+void TSidebarWidgetsManager::setSideActionBarsWidthSource(std::function<int()> sideActionBarsWidth)
+{
+    m_SideActionBarsWidth = std::move(sideActionBarsWidth);
+}
+
 void TSidebarWidgetsManager::onPremiumTimeChanged()
 {
     try {
@@ -671,7 +676,7 @@ void TSidebarWidgetsManager::saveCurrentOpenWidgets()
 }
 
 std::pair<int, int> TSidebarWidgetsManager::sidebarCountsForLayout(const config::TSidebarWidgetsManagerOptions& layout,
-                                                                   qreal windowWidth)
+                                                                   qreal windowWidth, qreal sideActionBarsWidth)
 {
     const qint64 stored = layout.sidebars.size();
     qint64 total = std::max<qint64>(stored, 1);
@@ -680,7 +685,10 @@ std::pair<int, int> TSidebarWidgetsManager::sidebarCountsForLayout(const config:
     qint64 right = std::min<qint64>(total - left, maximumRightSidebars);
     left = std::min<qint64>(left, maximumLeftSidebars);
     total = right + left;
-    if (windowWidth > 0 && windowWidth < 240.0 + 176.0 * static_cast<qreal>(total)) {
+    // The side action bars stand between the sidebars and the map, so the
+    // room the map keeps is counted after them.
+    if (windowWidth > 0 &&
+        windowWidth < std::max<qreal>(sideActionBarsWidth, 0) + 240.0 + 176.0 * static_cast<qreal>(total)) {
         right = 1;
         left = 0;
     }
@@ -752,7 +760,8 @@ void TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions()
         }
 
         const qreal width = m_pGameWindowItem ? m_pGameWindowItem->width() : 0;
-        const auto [right, left] = sidebarCountsForLayout(stored, width);
+        const int sideActionBars = m_SideActionBarsWidth ? m_SideActionBarsWidth() : 0;
+        const auto [right, left] = sidebarCountsForLayout(stored, width, sideActionBars);
         if (m_pSidebarManager) {
             m_pSidebarManager->setNumberOfSidebars(TSidebarManager::RIGHT, right);
             m_pSidebarManager->setNumberOfSidebars(TSidebarManager::LEFT, left);

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -63,6 +64,9 @@ public:
 
     void setGameSession(std::shared_ptr<orvan::game::IGameSession> pGameSession);
     void setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage);
+    // The width the action bars at the map's two sides take now; a restore
+    // leaves it to them. Without a source they take none.
+    void setSideActionBarsWidthSource(std::function<int()> sideActionBarsWidth);
 
     // What is open now, as it would be stored.
     config::TSidebarWidgetsManagerOptions currentLayout() const;
@@ -73,9 +77,10 @@ public:
     bool isRestoring() const { return m_bRestoring; }
 
     // How many right and left sidebars a stored layout opens in a window of
-    // that width (0: not laid out yet, no width test).
+    // that width (0: not laid out yet, no width test) whose side action bars
+    // take the given width beside the map.
     static std::pair<int, int> sidebarCountsForLayout(const config::TSidebarWidgetsManagerOptions& layout,
-                                                      qreal windowWidth);
+                                                      qreal windowWidth, qreal sideActionBarsWidth = 0);
     // The sidebar as the player knows it, for the log: "the first right
     // sidebar", "the second left sidebar"; "no sidebar" for none.
     static QString sidebarName(TSidebarID sidebar);
@@ -153,6 +158,7 @@ private:
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
     std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> m_pFileSystemHelper;
     QPointer<QQuickItem> m_pGameWindowItem;
+    std::function<int()> m_SideActionBarsWidth;
     std::shared_ptr<orvan::game::IGameSession> m_pGameSession;
     std::shared_ptr<config::TSidebarOptions> m_pSidebarOptions;
     std::shared_ptr<game::TPremiumTimeStorage> m_pPremiumTimeStorage;

@@ -3,7 +3,9 @@
 // centre (the chat's tab row and input line, the action bars and the
 // cooldown bar below the map, the status bar at the map's top or bottom
 // edge) are drawn inside their pane, and every control of them can be seen
-// and reached.
+// and reached. With all six side action bars shown, a stored layout opens
+// its four sidebars only in a window wider by the bars, so the map keeps the
+// same room beside them.
 #include "dialogtestfixture.h"
 #include "graphicsdialogtest.h"
 
@@ -25,6 +27,7 @@
 #include "sidebarpanels/statusbarcontroller.h"
 #include "sidebarwidgets/sidebarwidgetsmanager.h"
 #include "spells/spellinfostorage.h"
+#include "support/characterconfiguration.h"
 #include "support/settableclockservice.h"
 
 #include <QNetworkAccessManager>
@@ -47,6 +50,8 @@ constexpr int sidebarsPerSide = 2;
 // The least game window in which a stored layout of four sidebars opens
 // them all.
 constexpr int narrowestWidth = 240 + 176 * 2 * sidebarsPerSide;
+// Three vertical bars of 34 pixels, 2 apart, at each side of the map.
+constexpr int sideActionBarsWidth = 2 * (3 * 34 + 2 * 2);
 
 class TNarrowScreenCapsLock : public ICapsLockState
 {
@@ -132,6 +137,18 @@ class NarrowGameScreen : public TGraphicsDialogTest
 protected:
     void SetUp() override
     {
+        showGameScreen(narrowestWidth);
+        if (HasFatalFailure())
+            return;
+        m_pSidebars->setNumberOfSidebars(TSidebarManager::RIGHT, sidebarsPerSide);
+        m_pSidebars->setNumberOfSidebars(TSidebarManager::LEFT, sidebarsPerSide);
+        // The placeholders lay their sidebars out on the next polish.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this] { return item("gamewindowLowerPane")->width() < narrowestWidth - 2 * sidebarsPerSide * 176 + 1; }));
+    }
+    // The game screen in a window of that width, with one right sidebar.
+    void showGameScreen(int width)
+    {
         TDialogTest::SetUp();
         if (HasFatalFailure())
             return;
@@ -147,24 +164,21 @@ protected:
             m_pClock, std::make_shared<TNarrowScreenCapsLock>());
         m_pController->createGameWindow();
         m_pController->showGameScreen();
-        m_pWindow->resize(narrowestWidth, 768);
+        m_pWindow->resize(width, 768);
         m_pWindow->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return qRound(gameWindow()->width()) == narrowestWidth; }));
+        ASSERT_TRUE(QTest::qWaitFor([this, width] { return qRound(gameWindow()->width()) == width; }));
 
         m_pSidebars = std::make_shared<TSidebarManager>(m_pEngine.get(), item("rightSidebarPlaceholder"),
                                                         item("rightSidebarManager"), item("leftSidebarPlaceholder"),
                                                         item("leftSidebarManager"));
-        m_pSidebars->setNumberOfSidebars(TSidebarManager::RIGHT, sidebarsPerSide);
-        m_pSidebars->setNumberOfSidebars(TSidebarManager::LEFT, sidebarsPerSide);
-        // The placeholders lay their sidebars out on the next polish.
-        ASSERT_TRUE(QTest::qWaitFor(
-            [this] { return item("gamewindowLowerPane")->width() < narrowestWidth - 2 * sidebarsPerSide * 176 + 1; }));
     }
     void TearDown() override
     {
+        m_pWidgets.reset();
         m_pChat.reset();
         m_pActionBars.reset();
+        m_SideActionBars.clear();
         if (m_pStatusBarSession)
             m_pController->statusBarController()->setGameSession(nullptr);
         m_pSidebars.reset();
@@ -219,6 +233,8 @@ protected:
     orvan::game::TSpellInfoStorage m_Spells;
     orvan::game::TPassiveAbilityInfoStorage m_Passives;
     std::shared_ptr<TActionBarManager> m_pActionBars;
+    std::vector<std::shared_ptr<TActionBarManager>> m_SideActionBars;
+    std::unique_ptr<TSidebarWidgetsManager> m_pWidgets;
     QTemporaryDir m_Base;
     std::shared_ptr<TCharacterSession> m_pStatusBarSession;
 };
@@ -373,6 +389,141 @@ TEST_F(NarrowGameScreen, TheStatusBarAtTheMapsTopOrBottomStaysInTheMapSide)
                 EXPECT_TRUE(reachableInPane(findItem(pBar, QString::fromLatin1(name)), pPane, 6)) << name;
         }
     }
+}
+
+// All three bars at both sides of the map, and the widgets manager that
+// restores a stored layout as the client wires it: beside the side action
+// bars of the game window.
+class NarrowGameScreenWithSideActionBars : public NarrowGameScreen
+{
+protected:
+    static constexpr int narrowestWithBars = narrowestWidth + sideActionBarsWidth;
+
+    void SetUp() override
+    {
+        showGameScreen(narrowestWithBars);
+        if (HasFatalFailure())
+            return;
+        for (const auto place : {TActionBarManager::Left, TActionBarManager::Right})
+            m_SideActionBars.push_back(std::make_shared<TActionBarManager>(
+                item(place == TActionBarManager::Left ? "leftActionBars" : "rightActionBars"), m_pEngine.get(),
+                gameWindow(), m_pOptions, nullptr, nullptr, &m_Spells, &m_Passives, place));
+        for (const auto option : {EClientOption::actionBarShowLeft1, EClientOption::actionBarShowLeft2,
+                                  EClientOption::actionBarShowLeft3, EClientOption::actionBarShowRight1,
+                                  EClientOption::actionBarShowRight2, EClientOption::actionBarShowRight3})
+            m_pOptions->setBoolOption(option, true);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this] { return m_pController->leftAndRightStatusActionBarWidth() == sideActionBarsWidth; }));
+
+        m_pWidgets = std::make_unique<TSidebarWidgetsManager>(m_pSidebars, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                              item("dialogPlaceholder"), m_pEngine.get());
+        m_pWidgets->setSideActionBarsWidthSource([this] { return m_pController->leftAndRightStatusActionBarWidth(); });
+        m_pLayoutSession->characterConfigurationManager =
+            orvan::testsupport::makeCharacterConfigurationManager(m_Base.path());
+        m_pWidgets->setGameSession(m_pLayoutSession);
+    }
+
+    void resizeWindow(int width)
+    {
+        m_pWindow->resize(width, 768);
+        ASSERT_TRUE(QTest::qWaitFor([this, width] { return qRound(gameWindow()->width()) == width; }));
+    }
+    // Restores four empty stored lists, two of them left, as at login.
+    void restoreFourSidebars()
+    {
+        orvan::config::TSidebarWidgetsManagerOptions layout;
+        for (int list = 0; list < 2 * sidebarsPerSide; ++list)
+            layout.sidebars.append(QList<orvan::config::TSidebarWidgetEntry>());
+        layout.leftSidebarCount = sidebarsPerSide;
+        auto& options = *m_pLayoutSession->characterConfigurationManager->sidebarOptions();
+        if (options.getSidebarWidgetsManagerOptions() == layout)
+            m_pWidgets->restoreSidebarConfigurationFromOptions();
+        else
+            options.setSidebarWidgetsManagerOptions(layout);
+    }
+    std::pair<int, int> openSidebars() const
+    {
+        return {m_pSidebars->sidebarCount(TSidebarManager::RIGHT), m_pSidebars->sidebarCount(TSidebarManager::LEFT)};
+    }
+    // The width between the innermost sidebars, less the sidebar buttons.
+    qreal widthBetweenSidebars() const
+    {
+        return item("rightSidebarManager")->mapToScene(QPointF(0, 0)).x() -
+               item("leftSidebarManager")->mapToScene(QPointF(item("leftSidebarManager")->width(), 0)).x();
+    }
+
+    std::shared_ptr<orvan::testsupport::TFakeGameSession> m_pLayoutSession =
+        std::make_shared<orvan::testsupport::TFakeGameSession>();
+};
+
+TEST_F(NarrowGameScreenWithSideActionBars, AStoredLayoutLeavesTheMapItsRoomBesideTheBars)
+{
+    // One pixel short of the bars' width and the map's room: one right
+    // sidebar, the centre as wide as without the bars in the narrowest
+    // screen. The stored layout is not stored over here, so it is restored
+    // again at the next width.
+    const struct
+    {
+        int width;
+        std::pair<int, int> sidebars;
+    } cases[] = {{narrowestWithBars - 1, {1, 0}}, {narrowestWithBars, {sidebarsPerSide, sidebarsPerSide}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "window " << c.width);
+        resizeWindow(c.width);
+        m_pSidebars->setNumberOfSidebars(TSidebarManager::LEFT, 0);
+        m_pSidebars->setNumberOfSidebars(TSidebarManager::RIGHT, 1);
+        restoreFourSidebars();
+        EXPECT_EQ(openSidebars(), c.sidebars);
+        const int sidebars = openSidebars().first + openSidebars().second;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return qRound(widthBetweenSidebars()) == c.width - 176 * sidebars - 24; }))
+            << widthBetweenSidebars();
+        // The bars stand between the sidebar buttons and the map; the
+        // centre keeps what four sidebars leave without bars.
+        QQuickItem* pLeftBars = item("leftActionBars");
+        QQuickItem* pRightBars = item("rightActionBars");
+        const QRectF between(item("leftSidebarManager")->mapToScene(QPointF(item("leftSidebarManager")->width(), 0)),
+                             item("rightSidebarManager")->mapToScene(QPointF(0, gameWindow()->height())));
+        for (QQuickItem* pBars : {pLeftBars, pRightBars}) {
+            EXPECT_EQ(qRound(pBars->width()), sideActionBarsWidth / 2);
+            EXPECT_EQ(drawnOutside(pBars, pBars), "");
+            EXPECT_TRUE(liesWithin(boxSceneRect(pBars), between)) << describeDrawn(pBars).toStdString();
+            EXPECT_TRUE(reachableInPane(findItem(pBars, QStringLiteral("actionBarLockButton")), pBars));
+        }
+        EXPECT_GE(item("gamewindowLowerPane")->width(), narrowestWidth - 2 * sidebarsPerSide * 176 - 24);
+        EXPECT_LE(boxSceneRect(pLeftBars).right(), item("gamewindowLowerPane")->mapToScene(QPointF(0, 0)).x() + 0.5);
+        EXPECT_GE(boxSceneRect(pRightBars).left() + 0.5,
+                  item("gamewindowLowerPane")->mapToScene(QPointF(item("gamewindowLowerPane")->width(), 0)).x());
+        // The map takes the centre's whole width: no more sidebar beside it.
+        EXPECT_LE(item("mapWindowPane")->property("unusedWidth").toInt(), 175);
+    }
+}
+
+// The centre's rows at that width beside the bars: the chat's controls and
+// the action bars below the map stay in their panes.
+TEST_F(NarrowGameScreenWithSideActionBars, TheCentresRowsStayInsideBesideTheBars)
+{
+    restoreFourSidebars();
+    ASSERT_EQ(openSidebars(), std::make_pair(sidebarsPerSide, sidebarsPerSide));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return widthBetweenSidebars() < narrowestWithBars - 4 * 176 - 23; }));
+    attachChat();
+    QQuickItem* pLower = item("gamewindowLowerPane");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("chatTab_1") != nullptr; }));
+    EXPECT_EQ(drawnOutside(item("chat"), pLower), "");
+    for (const char* name : {"chatTabsScrollLeft", "chatTabsScrollRight", "chatInput", "chatModeButton"})
+        EXPECT_TRUE(reachableInPane(item(name), pLower)) << name;
+
+    m_pActionBars =
+        std::make_shared<TActionBarManager>(item("bottomActionBars"), m_pEngine.get(), gameWindow(), m_pOptions,
+                                            nullptr, nullptr, &m_Spells, &m_Passives, TActionBarManager::Bottom);
+    m_pActionBars->restoreLastAktionBarConfiguration();
+    QQuickItem* pBottom = item("bottomActionBars");
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return m_pActionBars->actionBarCount() == 1 && findItem(pBottom, QStringLiteral("scrollEnd")) != nullptr;
+    }));
+    QQuickItem* pUpper = item("gamewindowUpperPane");
+    EXPECT_EQ(drawnOutside(pBottom, pUpper), "");
+    for (const char* name : {"scrollBegin", "scrollBack", "scrollForward", "scrollEnd"})
+        EXPECT_TRUE(reachableInPane(findItem(pBottom, QString::fromLatin1(name)), pUpper)) << name;
 }
 
 } // namespace

@@ -425,17 +425,27 @@ TEST(SidebarLayoutCounts, storedListsCappedAndNarrowWindows)
         int left;
         qreal width;
         std::pair<int, int> counts;
+        qreal sideActionBars = 0;
     } cases[] = {
-        {0, 0, 1000, {1, 0}},                               // nothing stored: one right sidebar
-        {3, 1, 700, {1, 0}},                                // 240 + 3 x 176 = 768 pixels needed
-        {3, 1, 768, {2, 1}},        {3, 3, 2000, {3, 0}},   // left count not below the lists: all right
-        {3, 5, 2000, {3, 0}},       {1000, 0, 0, {100, 0}}, // no width yet: capped at the right side's ids
-        {1000, 900, 0, {100, 155}},                         // and at the left side's
-        {1000, 900, 800, {1, 0}},   {3, -4, 2000, {3, 0}},
+        {0, 0, 1000, {1, 0}}, // nothing stored: one right sidebar
+        {3, 1, 700, {1, 0}},  // 240 + 3 x 176 = 768 pixels needed
+        {3, 1, 768, {2, 1}},
+        {3, 3, 2000, {3, 0}}, // left count not below the lists: all right
+        {3, 5, 2000, {3, 0}},
+        {1000, 0, 0, {100, 0}},     // no width yet: capped at the right side's ids
+        {1000, 900, 0, {100, 155}}, // and at the left side's
+        {1000, 900, 800, {1, 0}},
+        {3, -4, 2000, {3, 0}},
+        // Six side action bars take 212 pixels beside the map.
+        {4, 2, 1155, {1, 0}, 212},
+        {4, 2, 1156, {2, 2}, 212},
+        {4, 2, 0, {2, 2}, 212}, // no width yet
     };
     for (const auto& c : cases)
-        EXPECT_EQ(TSidebarWidgetsManager::sidebarCountsForLayout(layout(c.lists, c.left), c.width), c.counts)
-            << c.lists << " lists, " << c.left << " left, width " << c.width;
+        EXPECT_EQ(TSidebarWidgetsManager::sidebarCountsForLayout(layout(c.lists, c.left), c.width, c.sideActionBars),
+                  c.counts)
+            << c.lists << " lists, " << c.left << " left, width " << c.width << ", side action bars "
+            << c.sideActionBars;
 }
 
 // The manager hands its published actions back to itself, as the client's
