@@ -25,6 +25,7 @@
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
 #include "config/orvanconfig.h"
+#include "config/sidebaroptions.h"
 #include "containerui/stashdialogcontroller.h"
 #include "dialogs/gamesessiondisconnectreactioncontroller.h"
 #include "dialogs/tutorialhintdialogcontroller.h"
@@ -62,6 +63,7 @@
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
 #include "shared/support/httptestserver.h"
 #include "sidebarpanels/sidebarpanelsmanager.h"
+#include "support/characterconfiguration.h"
 #include "support/clientfixture.h"
 #include "support/clientsession.h"
 #include "tutorial/sessiondumphintcondition.h"
@@ -648,6 +650,43 @@ TEST_F(ClientWindowTest, TheMinimapPanelStandsFirstWithTheClientsStoragesAndPubl
         static_cast<qint32>(orvan::config::EClientOptionsMode::Tutorial)));
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return m_pClientOptions->getOptionsMode() == orvan::config::EClientOptionsMode::Tutorial; }));
+}
+
+// A window narrower than its own minimum (no window manager, a small
+// screen) with all six side action bars: a stored layout opens its sidebars
+// only where the map keeps its room beside the bars.
+TEST_F(ClientWindowTest, AStoredLayoutLeavesTheMapItsRoomBesideTheSideActionBars)
+{
+    showGameWindowWithoutAssets();
+    gameWindowController()->showGameScreen();
+    for (const auto option :
+         {EClientOption::actionBarShowLeft1, EClientOption::actionBarShowLeft2, EClientOption::actionBarShowLeft3,
+          EClientOption::actionBarShowRight1, EClientOption::actionBarShowRight2, EClientOption::actionBarShowRight3})
+        m_pClientOptions->setBoolOption(option, true);
+    constexpr int sideActionBarsWidth = 2 * (3 * 34 + 2 * 2);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return gameWindowController()->leftAndRightStatusActionBarWidth() == sideActionBarsWidth; }));
+    QQuickItem* pGameWindow = gameWindowController()->gameWindowItem();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return qRound(pGameWindow->width()) == 1024; }));
+
+    auto pSession = orvan::test::makeClientSession();
+    pSession->characterConfigurationManager =
+        orvan::testsupport::makeCharacterConfigurationManager(m_pBaseFolder->path());
+    TGameClientTestPeer::setSession(*m_pClient, pSession);
+    orvan::gamewindow::TSidebarManager* pSidebars = TGameClientTestPeer::sidebarManager(*m_pClient);
+    const auto store = [&](int lists, int left) {
+        orvan::config::TSidebarWidgetsManagerOptions layout;
+        for (int list = 0; list < lists; ++list)
+            layout.sidebars.append(QList<orvan::config::TSidebarWidgetEntry>());
+        layout.leftSidebarCount = left;
+        pSession->characterConfigurationManager->sidebarOptions()->setSidebarWidgetsManagerOptions(layout);
+        return std::make_pair(pSidebars->sidebarCount(orvan::gamewindow::TSidebarManager::RIGHT),
+                              pSidebars->sidebarCount(orvan::gamewindow::TSidebarManager::LEFT));
+    };
+    // Four need 240 + 4 x 176 + 212 = 1156 pixels, three 980.
+    EXPECT_EQ(store(4, 2), std::make_pair(1, 0));
+    EXPECT_EQ(store(3, 1), std::make_pair(2, 1));
+    TGameClientTestPeer::setSession(*m_pClient, nullptr);
 }
 
 TEST_F(ClientWindowTest, TheCommerceRowsAreBuiltAndHandedOver)
