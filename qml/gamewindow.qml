@@ -463,6 +463,11 @@ Item {
         Item {
             id: centre
             anchors { left: leftActionBars.right; right: rightActionBars.left; top: parent.top; bottom: parent.bottom }
+            // Side action bars shown after the sidebars opened can leave the
+            // centre narrower than its rows; what does not fit is cut off
+            // rather than drawn over the bars and sidebars, and takes none
+            // of their clicks.
+            clip: true
 
             Item {
                 id: upperPane

@@ -391,6 +391,44 @@ TEST_F(NarrowGameScreen, TheStatusBarAtTheMapsTopOrBottomStaysInTheMapSide)
     }
 }
 
+// Side action bars shown once the four sidebars are open leave the centre a
+// few pixels (the window stays below its minimum without a window manager):
+// its rows are cut off at its edges, drawn over neither the bars nor the
+// sidebars, and a click on a bar is not taken by a row of the centre.
+TEST_F(NarrowGameScreen, SideActionBarsShownLaterCoverNoneOfTheCentresRows)
+{
+    attachChat();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("chatTab_1") != nullptr; }));
+    m_pActionBars =
+        std::make_shared<TActionBarManager>(item("bottomActionBars"), m_pEngine.get(), gameWindow(), m_pOptions,
+                                            nullptr, nullptr, &m_Spells, &m_Passives, TActionBarManager::Bottom);
+    m_pActionBars->restoreLastAktionBarConfiguration();
+    for (const auto place : {TActionBarManager::Left, TActionBarManager::Right})
+        m_SideActionBars.push_back(std::make_shared<TActionBarManager>(
+            item(place == TActionBarManager::Left ? "leftActionBars" : "rightActionBars"), m_pEngine.get(),
+            gameWindow(), m_pOptions, nullptr, nullptr, &m_Spells, &m_Passives, place));
+    for (const auto option :
+         {EClientOption::actionBarShowLeft1, EClientOption::actionBarShowLeft2, EClientOption::actionBarShowLeft3,
+          EClientOption::actionBarShowRight1, EClientOption::actionBarShowRight2, EClientOption::actionBarShowRight3})
+        m_pOptions->setBoolOption(option, true);
+    QQuickItem* pLower = item("gamewindowLowerPane");
+    QQuickItem* pCentre = pLower->parentItem();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return pCentre->width() < narrowestWidth - 2 * sidebarsPerSide * 176 - 24 - sideActionBarsWidth + 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return findItem(item("bottomActionBars"), QStringLiteral("scrollEnd")); }));
+    EXPECT_EQ(drawnOutside(pCentre, pCentre), "");
+
+    // The speech button is wider than the centre; its right part lies over
+    // the right side's action bars.
+    QQuickItem* pSpeech = item("chatSpeechVolumeButton");
+    ASSERT_TRUE(pSpeech->isVisible());
+    const QPointF overBars = pSpeech->mapToScene(QPointF(pSpeech->width() - 5, pSpeech->height() / 2));
+    ASSERT_TRUE(boxSceneRect(item("rightActionBars")).contains(overBars));
+    QTest::mouseClick(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, overBars.toPoint());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pSpeech->state().toStdString(), "") << "the click on the bars changed the speech volume";
+}
+
 // All three bars at both sides of the map, and the widgets manager that
 // restores a stored layout as the client wires it: beside the side action
 // bars of the game window.
