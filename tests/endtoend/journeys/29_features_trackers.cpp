@@ -5,6 +5,7 @@
 #include "endtoend/endtoend_fixture.h"
 
 #include <QAbstractItemModel>
+#include <QHash>
 #include <QRegularExpression>
 
 namespace orvan::endtoend::test {
@@ -67,7 +68,8 @@ int shownDrops(const QString& name)
     if (pItem == nullptr)
         return -1;
     bool ok = false;
-    const int drops = pItem->property("dropCountString").toString().section(QChar(0x9c), 0, 0).remove(QLatin1Char(',')).toInt(&ok);
+    const int drops =
+        pItem->property("dropCountString").toString().section(QChar(0x9c), 0, 0).remove(QLatin1Char(',')).toInt(&ok);
     return ok ? drops : -1;
 }
 
@@ -86,15 +88,37 @@ QList<int> bestiaryTrackerRaces()
     return races;
 }
 
-// The numbers of a cooldown text ("59:58", "59m 58s"): compared as a list,
-// a later text of the same form holds smaller ones.
-QList<int> numbersIn(const QString& text)
+// A cooldown text as the duration it stands for: "59min 58s", "1h 0min" or
+// "2d 3h 4min" give their seconds and the length of their last unit, as the
+// text leaves the rest of that unit unsaid. The form changes on the way down
+// ("1h 0min", then "60min 0s" at exactly an hour), so the numbers alone
+// never compare. Nothing for a text of another form.
+struct TShownDuration
 {
-    QList<int> numbers;
-    QRegularExpressionMatchIterator it = QRegularExpression(QStringLiteral("\\d+")).globalMatch(text);
-    while (it.hasNext())
-        numbers << it.next().captured().toInt();
-    return numbers;
+    qint64 seconds = 0;
+    qint64 resolution = 0;
+};
+
+std::optional<TShownDuration> shownDuration(const QString& text)
+{
+    static const QRegularExpression whole(QStringLiteral("^(\\d+(d|h|min|s))( \\d+(d|h|min|s))*$"));
+    if (!whole.match(text).hasMatch())
+        return std::nullopt;
+    const QHash<QString, qint64> unitSeconds{{QStringLiteral("d"), 86400},
+                                             {QStringLiteral("h"), 3600},
+                                             {QStringLiteral("min"), 60},
+                                             {QStringLiteral("s"), 1}};
+    TShownDuration duration;
+    QRegularExpressionMatchIterator it = QRegularExpression(QStringLiteral("(\\d+)(d|h|min|s)")).globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch part = it.next();
+        const qint64 unit = unitSeconds.value(part.captured(2));
+        if (duration.resolution != 0 && unit >= duration.resolution)
+            return std::nullopt; // units out of order
+        duration.seconds += part.captured(1).toLongLong() * unit;
+        duration.resolution = unit;
+    }
+    return duration;
 }
 
 QString bossCooldownText(int boss)
@@ -160,9 +184,10 @@ TEST_F(EndToEndFeatures, ARaceTrackedInTheBestiaryAppearsInItsTracker)
                     .contains(trackedRace));
     ASSERT_TRUE(leaveCyclopedia()) << failure(QStringLiteral("bestiaryclosed"));
     EXPECT_TRUE(waitFor([&] {
-        return bestiaryTrackerRaces().contains(trackedRace) && !findItems(root(), QStringLiteral("creatureTrackerRow")).isEmpty();
-    })) << bestiaryTrackerRaces().size() << " races: "
-        << failure(QStringLiteral("bestiarytrackerrace"));
+        return bestiaryTrackerRaces().contains(trackedRace) &&
+               !findItems(root(), QStringLiteral("creatureTrackerRow")).isEmpty();
+    })) << bestiaryTrackerRaces().size()
+        << " races: " << failure(QStringLiteral("bestiarytrackerrace"));
     saveScreenshot(QStringLiteral("bestiarytracker.png"));
 }
 
@@ -173,8 +198,9 @@ TEST_F(EndToEndFeatures, ATrackedBosssCooldownCountsDown)
     // The bosstiary's tracking changed: the stand-in answers the tracked
     // bosses with their cooldowns.
     ASSERT_TRUE(clickControlButtonInGrid(cyclopediaButton)) << failure(QStringLiteral("bosscyclopedia"));
-    ASSERT_TRUE(clickWhenPlaced([] { return shownCyclopedia() != nullptr ? findVisibleItem(shownCyclopedia(), QStringLiteral("tab_7")) : nullptr; }))
-        << failure(QStringLiteral("bosstiarytab"));
+    ASSERT_TRUE(clickWhenPlaced([] {
+        return shownCyclopedia() != nullptr ? findVisibleItem(shownCyclopedia(), QStringLiteral("tab_7")) : nullptr;
+    })) << failure(QStringLiteral("bosstiarytab"));
     // The first boss the page shows, tracked.
     const int tracksBefore = int(areaEvents(QStringLiteral("cyclopedia"), QStringLiteral("TrackBestiaryRace")).size());
     ASSERT_TRUE(clickWhenPlaced([] {
@@ -198,16 +224,25 @@ TEST_F(EndToEndFeatures, ATrackedBosssCooldownCountsDown)
     ASSERT_TRUE(tracked.contains(coolingBoss)) << "the stand-in tracks its cooling boss no more";
     ASSERT_TRUE(leaveCyclopedia()) << failure(QStringLiteral("bosstiaryclosed"));
 
-    // The boss cooling down for an hour shows the time left, which falls.
+    // The boss cooling down for an hour shows the time left, at most the
+    // hour, which falls: the later text stands below all that the first one
+    // may stand for.
     QString first;
     ASSERT_TRUE(waitFor([&] { return !(first = bossCooldownText(coolingBoss)).isEmpty(); }))
         << failure(QStringLiteral("bosscooldown"));
+    const std::optional<TShownDuration> firstShown = shownDuration(first);
+    ASSERT_TRUE(firstShown.has_value()) << first.toStdString() << " is no duration";
+    EXPECT_LE(firstShown->seconds, 3600) << first.toStdString();
     QString later;
     ASSERT_TRUE(waitFor([&] {
         later = bossCooldownText(coolingBoss);
-        return !later.isEmpty() && later != first && numbersIn(later).size() == numbersIn(first).size();
-    })) << first.toStdString() << " stays: " << failure(QStringLiteral("bosscooldowncounts"));
-    EXPECT_LT(numbersIn(later), numbersIn(first)) << first.toStdString() << " then " << later.toStdString();
+        return !later.isEmpty() && later != first;
+    })) << first.toStdString()
+        << " stays: " << failure(QStringLiteral("bosscooldowncounts"));
+    const std::optional<TShownDuration> laterShown = shownDuration(later);
+    ASSERT_TRUE(laterShown.has_value()) << later.toStdString() << " is no duration";
+    EXPECT_LT(laterShown->seconds, firstShown->seconds + firstShown->resolution)
+        << first.toStdString() << " then " << later.toStdString();
     // The one whose cooldown ended a minute ago shows none.
     EXPECT_TRUE(bossCooldownText(endedBoss).isEmpty()) << bossCooldownText(endedBoss).toStdString();
     saveScreenshot(QStringLiteral("bosstracker.png"));
