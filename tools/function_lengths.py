@@ -17,7 +17,6 @@ import argparse
 import json
 import multiprocessing
 import os
-import shlex
 import sys
 
 try:
@@ -25,7 +24,7 @@ try:
 except ImportError:
     sys.exit("function_lengths: needs libclang's Python module (apt-get install python3-clang-14)")
 
-LIBCLANG = "/usr/lib/llvm-14/lib/libclang-14.so.1"
+from libclang_parse import LIBCLANG, unit_arguments  # noqa: E402  (beside this file)
 
 FUNCTION_KINDS = {
     cindex.CursorKind.FUNCTION_DECL,
@@ -44,45 +43,6 @@ SCOPE_KINDS = {
     cindex.CursorKind.UNION_DECL,
     cindex.CursorKind.UNEXPOSED_DECL,  # extern "C" blocks
 }
-
-
-def without_clang_precompiled_header(arguments):
-    """The arguments without clang's form of the precompiled header
-    ("-Xclang -include-pch -Xclang P -Xclang -include -Xclang H"): the parser
-    reads the sources without it, as with GCC's."""
-    kept = []
-    index = 0
-    while index < len(arguments):
-        if (arguments[index] == "-Xclang" and index + 3 < len(arguments)
-                and arguments[index + 1] in ("-include-pch", "-include") and arguments[index + 2] == "-Xclang"
-                and "cmake_pch.hxx" in arguments[index + 3]):
-            index += 4
-            continue
-        kept.append(arguments[index])
-        index += 1
-    return kept
-
-
-def unit_arguments(entry):
-    arguments = entry.get("arguments") or shlex.split(entry["command"])
-    kept = []
-    skip_next = False
-    for argument in without_clang_precompiled_header(arguments[1:]):
-        if skip_next:
-            skip_next = False
-            continue
-        # The output, the source and the precompiled header are the build's
-        # business; libclang reads GCC's headers but not its .gch files.
-        if argument in ("-o", "-c", "-MF", "-MT", "-MQ"):
-            skip_next = argument != "-c"
-            continue
-        if argument == "-include" or argument.startswith("-Winvalid-pch"):
-            skip_next = argument == "-include"
-            continue
-        if argument == entry["file"] or argument.endswith(".cxx") or argument.endswith(".cpp"):
-            continue
-        kept.append(argument)
-    return kept
 
 
 def definitions(entry, source_root):

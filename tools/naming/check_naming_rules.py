@@ -7,10 +7,13 @@ their line, and take every other name. A rule loosened, tightened or broken
 with which the unreached report checks the product's names in its own parse.
 Cheap: the fixture includes nothing.
 
-    check_naming_rules.py --root REPOSITORY [--clang-tidy PATH] [--libclang]
+    python3 -m tools.naming.check_naming_rules --root REPOSITORY [--clang-tidy PATH] [--libclang]
+
+(from the repository's root). With --libclang a clang-tidy of another major
+version than the one libclang_naming.py copies fails the check, named.
 
 Exits 0 when the findings are the marked names, 1 with each difference on a
-line of its own. Standard library only.
+line of its own. Standard library only, and libclang with --libclang.
 """
 
 import argparse
@@ -19,9 +22,8 @@ import re
 import subprocess
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-
-from run_naming_check import FINDING_LINE  # noqa: E402
+from tools.naming import libclang_naming
+from tools.naming.run_naming_check import FINDING_LINE
 
 _QUOTED = re.compile(r"'([^']+)'")
 _REFUSED = re.compile(r"//\s*refused:\s*(?P<names>.*)$")
@@ -55,15 +57,12 @@ def differences(expected, reported):
 
 
 def libclang_output(root, clang_tidy, fixture):
-    """libclang_naming.py's refusals in the fixture, in clang-tidy's form."""
-    import libclang_naming
-    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-    from function_lengths import LIBCLANG
-    import clang.cindex
-    if not clang.cindex.Config.loaded:
-        clang.cindex.Config.set_library_file(LIBCLANG)
+    """libclang_naming.py's refusals in the fixture, in clang-tidy's form.
+    Raises WrongVersion for a clang-tidy the module does not copy."""
     try:
         rules = libclang_naming.read_rules(os.path.join(root, ".clang-tidy"), clang_tidy)
+    except libclang_naming.WrongVersion:
+        raise
     except libclang_naming.Unsupported as error:
         return "the rules cannot be read: %s" % error
     found, errors = libclang_naming.check_file(fixture, ["-std=c++17"], rules)
@@ -91,7 +90,11 @@ def main(argv):
         return 1
     outputs = [("clang-tidy", result.stdout)]
     if arguments.libclang:
-        outputs.append(("libclang", libclang_output(arguments.root, arguments.clang_tidy, fixture)))
+        try:
+            outputs.append(("libclang", libclang_output(arguments.root, arguments.clang_tidy, fixture)))
+        except libclang_naming.WrongVersion as error:
+            print("naming rules (libclang): %s" % error)
+            return 1
     failed = False
     for name, output in outputs:
         found = differences(expected, reported_refusals(output, fixture))

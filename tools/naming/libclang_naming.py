@@ -4,20 +4,39 @@ the declarations of a libclang parse, so that a tool that parses the product
 code anyway (tools/unreached/unreached.py) checks the names in the same
 parse instead of clang-tidy parsing everything a second time.
 
-It refuses what clang-tidy 14 refuses for the kinds of names a variable can
-have (local variables, static locals, parameters, members, constants at
-namespace and class scope): the kind is chosen in clang-tidy's order, a
-name is taken when it matches the kind's ignored expression or its prefix,
-suffix and case, and a name whose fix-up would be itself is taken too.
+It is a copy of clang-tidy 14's check (Debian's clang-tidy-14, 14.0.6, whose
+libclang-14 is also the parser), and reads the rules through that
+clang-tidy: under another major version it refuses to run (WrongVersion),
+as the copy would then judge by rules clang-tidy no longer applies. Of
+clang-tidy 14 it mirrors:
+
+- the configuration as `clang-tidy --dump-config` gives it (the file's own
+  reading, inheritance and defaults are clang-tidy's), with the check
+  enabled by the last glob of Checks that matches it (GlobList);
+- the kinds a variable, parameter or member can be given, chosen in the
+  order of IdentifierNamingCheck's findStyleKind: constant members and
+  parameters before the access or pointer kinds, class constants before
+  global and static ones, the pointer kinds before the plain ones;
+- a name's judgement: taken when it matches the kind's IgnoredRegexp
+  (searched, as llvm::Regex does), or its prefix, suffix and case
+  expression with no underscore left at either end of the rest, or when
+  the fix-up clang-tidy would suggest is the name itself (the word
+  splitting and case conversion of fixupWithCase);
+- what is not checked: names a macro's expansion writes, and a
+  redeclaration (a static member defined out of its class), judged at its
+  first declaration; a lambda's init-capture is checked as a variable.
+
 Rules for kinds it does not implement (classes, functions, enumerators,
-Hungarian prefixes, ...) raise Unsupported rather than going unchecked.
-Names declared by a macro's expansion are not checked, as clang-tidy does
-not check them either. tools/naming/check_naming_rules.py proves it on
-rules-fixture.cpp against clang-tidy's own refusals.
+Hungarian prefixes, options other than the neutral ones, ...) raise
+Unsupported rather than going unchecked. tools/naming/check_naming_rules.py
+proves it on rules-fixture.cpp against clang-tidy's own refusals, and the
+test naming_check (`ctest -C tidy -L tidy`) runs clang-tidy itself over the
+product, so that the copy is not the only judge.
 
-    libclang_naming.py --root REPOSITORY FILE [-- COMPILER ARGUMENTS]
+    python3 -m tools.naming.libclang_naming --root REPOSITORY FILE [-- COMPILER ARGUMENTS]
 
-prints the refusals in FILE (a check of the module by hand).
+(from the repository's root) prints the refusals in FILE (a check of the
+module by hand).
 """
 
 import ctypes
@@ -26,7 +45,11 @@ import re
 import subprocess
 import sys
 
+from tools import libclang_parse
+
 CHECK = "readability-identifier-naming"
+# The major version of clang-tidy whose check this copies.
+MIRRORED_MAJOR = 14
 
 # clang-tidy's case expressions, matched as llvm::Regex does (a search).
 CASES = {
@@ -65,6 +88,32 @@ NEUTRAL_OPTIONS = {"GetConfigPerFile": "true", "IgnoreFailedSplit": "false", "Ig
 
 class Unsupported(Exception):
     """The configuration holds a rule this check does not implement."""
+
+
+class WrongVersion(Unsupported):
+    """The clang-tidy at hand is not of the major version this check copies."""
+
+
+def clang_tidy_version(clang_tidy):
+    """The version clang-tidy --version names ("14.0.6"); None when it names none."""
+    try:
+        result = subprocess.run([clang_tidy, "--version"], stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                                universal_newlines=True)
+    except OSError as error:
+        raise WrongVersion("cannot run %s: %s" % (clang_tidy, error)) from error
+    found = re.search(r"version (\d+)\.(\d+)(?:\.(\d+))?", result.stdout)
+    return found.group(0).split(" ", 1)[1] if found else None
+
+
+def require_mirrored_version(clang_tidy):
+    """Raises WrongVersion unless clang_tidy is of MIRRORED_MAJOR."""
+    version = clang_tidy_version(clang_tidy)
+    if version is None or int(version.split(".")[0]) != MIRRORED_MAJOR:
+        raise WrongVersion("tools/naming/libclang_naming.py copies the naming check of clang-tidy %d, but %s is %s; "
+                           "run clang-tidy itself (ctest -C tidy -L tidy) and bring the copy and "
+                           "tools/naming/rules-fixture.cpp to that version"
+                           % (MIRRORED_MAJOR, clang_tidy,
+                              "version " + version if version else "of no version it names"))
 
 
 class Style:
@@ -139,7 +188,9 @@ def rules_from_dump(dump):
 
 
 def read_rules(config_file, clang_tidy="clang-tidy"):
-    """The naming rules that config_file gives, as clang-tidy reads it."""
+    """The naming rules that config_file gives, as clang-tidy reads it;
+    WrongVersion for a clang-tidy of another major version."""
+    require_mirrored_version(clang_tidy)
     result = subprocess.run([clang_tidy, "--dump-config", "--config-file=" + config_file],
                             stdout=subprocess.PIPE, stderr=subprocess.PIPE, universal_newlines=True)
     if result.returncode != 0:
@@ -231,8 +282,7 @@ _LIB = {}
 
 
 def _cindex():
-    import clang.cindex as cindex
-    return cindex
+    return libclang_parse.cindex()
 
 
 def _function(name, argtypes, restype=None):
@@ -423,10 +473,11 @@ def main(argv):
     parser.add_argument("file")
     parser.add_argument("arguments", nargs="*")
     args = parser.parse_args(argv[1:])
-    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-    from function_lengths import LIBCLANG
-    _cindex().Config.set_library_file(LIBCLANG)
-    rules = read_rules(os.path.join(args.root, ".clang-tidy"), args.clang_tidy)
+    try:
+        rules = read_rules(os.path.join(args.root, ".clang-tidy"), args.clang_tidy)
+    except Unsupported as error:
+        print("libclang_naming: %s" % error)
+        return 1
     found, errors = check_file(args.file, args.arguments or ["-std=c++17"], rules)
     for line, column, text in found:
         print("%s:%d:%d: error: %s [%s]" % (args.file, line, column, text, CHECK))

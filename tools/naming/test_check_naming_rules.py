@@ -9,9 +9,7 @@ import sys
 import tempfile
 import unittest
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-
-from check_naming_rules import main  # noqa: E402
+from tools.naming.check_naming_rules import main
 
 try:
     import clang.cindex  # noqa: F401
@@ -81,6 +79,24 @@ class NamingRules(unittest.TestCase):
         self.assertEqual(code, 1, output)
         self.assertIn("the rules cannot be read: rules for Class names", output)
         self.assertRegex(output, r"naming rules \(clang-tidy\): \d+ names refused as marked, 0 differences")
+
+
+@unittest.skipUnless(shutil.which("clang-tidy") and LIBCLANG, "clang-tidy or libclang's Python module is missing")
+class MirroredVersion(unittest.TestCase):
+    def test_another_major_version_of_clang_tidy_is_refused_by_name(self):
+        # clang-tidy itself as it is, but naming itself version 15: the copy
+        # of its check must not judge by rules another version may apply.
+        with tempfile.TemporaryDirectory() as folder:
+            fake = os.path.join(folder, "clang-tidy")
+            with open(fake, "w", encoding="utf-8") as stream:
+                stream.write('#!/bin/sh\nif [ "$1" = --version ]; then echo "Debian LLVM version 15.0.7"; exit 0; fi\n'
+                             'exec %s "$@"\n' % shutil.which("clang-tidy"))
+            os.chmod(fake, 0o755)
+            output = io.StringIO()
+            with contextlib.redirect_stdout(output):
+                code = main(["check_naming_rules.py", "--root", ROOT, "--clang-tidy", fake, "--libclang"])
+        self.assertEqual(code, 1, output.getvalue())
+        self.assertIn("copies the naming check of clang-tidy 14, but %s is version 15.0.7" % fake, output.getvalue())
 
 
 if __name__ == "__main__":

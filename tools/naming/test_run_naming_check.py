@@ -7,9 +7,7 @@ import sys
 import tempfile
 import unittest
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-
-from run_naming_check import findings, product_units, without_precompiled_header  # noqa: E402
+from tools.naming.run_naming_check import findings, product_units, without_precompiled_header
 
 ROOT = "/repo"
 BUILD = "/repo/build/debug"

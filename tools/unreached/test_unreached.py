@@ -11,8 +11,9 @@ import sys
 import tempfile
 import unittest
 
-TOOL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "unreached.py")
 REPOSITORY = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+# Run as a module from the repository's root, as the test command does.
+TOOL = ["-m", "tools.unreached.unreached"]
 QT_INCLUDE = "/usr/include/x86_64-linux-gnu/qt5"
 
 
@@ -259,14 +260,14 @@ class UnreachedReport(unittest.TestCase):
         entry_points = os.path.join(cls.root, "entry-points.txt")
         with open(entry_points, "w") as stream:
             stream.write("# name reason\ndemo::allowedEntry called by the platform\n")
-        command = [cls.python, "-B", TOOL, "--build", build, "--source", cls.root, "--jobs", "1",
-                   "--entry-points", entry_points]
-        run = subprocess.run(command, capture_output=True, text=True)
+        command = [cls.python, "-B"] + TOOL + ["--build", build, "--source", cls.root, "--jobs", "1",
+                                              "--entry-points", entry_points]
+        run = subprocess.run(command, capture_output=True, text=True, cwd=REPOSITORY)
         cls.output = run.stdout + run.stderr
         cls.returncode = run.returncode
         cls.rows = {line.split()[1]: line.split()[2] for line in run.stdout.splitlines()
                     if line.startswith("src/")}
-        with_tests = subprocess.run(command + ["--tests"], capture_output=True, text=True)
+        with_tests = subprocess.run(command + ["--tests"], capture_output=True, text=True, cwd=REPOSITORY)
         cls.test_output = with_tests.stdout + with_tests.stderr
         cls.test_rows = {line.split()[1]: line.split(" ", 2)[2] for line in with_tests.stdout.splitlines()
                          if line.startswith("src/")}
@@ -280,7 +281,8 @@ class UnreachedReport(unittest.TestCase):
                 for source in units:
                     stream.write("build %s.o: record\n  header = ../src/demo/demo.h\n" % os.path.basename(source))
             subprocess.run([cls.ninja, "-C", build], capture_output=True, check=True)
-            checked = subprocess.run(command + ["--tests", "--check"], capture_output=True, text=True)
+            checked = subprocess.run(command + ["--tests", "--check"], capture_output=True, text=True,
+                                     cwd=REPOSITORY)
             cls.checked_output = checked.stdout + checked.stderr
             cls.checked_returncode = checked.returncode
             cls.checked_rows = {line.split()[1]: line.split(" ", 2)[2] for line in checked.stdout.splitlines()
@@ -294,7 +296,8 @@ class UnreachedReport(unittest.TestCase):
                 stream.write("".join("%s listed\n" % name for name in EXPECTED_ROWS))
                 stream.write("demo::allowedEntry listed\n")
             named = subprocess.run(command + ["--tests", "--check", "--naming", "--clang-tidy", cls.clang_tidy,
-                                              "--entry-points", every_entry], capture_output=True, text=True)
+                                              "--entry-points", every_entry], capture_output=True, text=True,
+                                   cwd=REPOSITORY)
             cls.named_output = named.stdout + named.stderr
             cls.named_returncode = named.returncode
             cls.refused = [line for line in named.stdout.splitlines() if "invalid case style" in line]

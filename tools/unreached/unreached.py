@@ -1,9 +1,12 @@
 #!/usr/bin/python3
 """Lists the functions, slots and signals declared under src/ that nothing reaches.
 
-    unreached.py --build BUILD_FOLDER [--jobs 3] [--source ROOT] [--tests]
-                 [--entry-points FILE] [--only REGEX] [--raw FILE] [--check]
+    python3 -m tools.unreached.unreached --build BUILD_FOLDER [--jobs 3] [--source ROOT]
+                 [--tests] [--entry-points FILE] [--only REGEX] [--raw FILE] [--check]
                  [--naming] [--clang-tidy PATH]
+
+(from the repository's root, whose tools/libclang_parse.py it shares with
+function_lengths.py and the naming check).
 
 Reads the build folder's compile_commands.json and parses every product unit
 with clang's own parser (libclang, Debian's python3-clang-14), as
@@ -57,16 +60,15 @@ import subprocess
 import sys
 import tempfile
 import time
+import typing
 
 try:
     import clang.cindex as cindex
 except ImportError:
     sys.exit("unreached: needs libclang's Python module (apt-get install python3-clang-14)")
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "naming"))
-from function_lengths import LIBCLANG, unit_arguments  # noqa: E402
-import libclang_naming  # noqa: E402
+from tools.libclang_parse import LIBCLANG, unit_arguments  # noqa: E402
+from tools.naming import libclang_naming  # noqa: E402
 
 K = cindex.CursorKind
 FUNCTION_KINDS = {K.FUNCTION_DECL, K.CXX_METHOD, K.FUNCTION_TEMPLATE}
@@ -235,6 +237,33 @@ def header_owners(build_root, entries):
     return owners
 
 
+class UnitScan(typing.NamedTuple):
+    """What the parse of one unit found."""
+    unit: str                   # the unit's file
+    declared: dict              # usr -> (path, line, qualified name, kind, class usr, spelling)
+    called: set                 # usrs the product's code calls
+    taken: set                  # usrs whose address the product's code takes
+    names: set                  # spellings of references clang could not resolve (templates)
+    overrides: dict             # usr -> [(base usr, base file)]
+    properties: list            # (class usr, property name, accessor names)
+    errors: list                # the parse's first errors
+    tests_called: set           # as called and taken, in the tests' code
+    tests_taken: set
+    templates_resolved: bool    # a call of a specialization counted as its template's
+    refused: list               # "FILE:LINE:COLUMN: TEXT" of names the naming rules refuse
+
+    @classmethod
+    def of(cls, result):
+        """The scan of a result kept with --raw by this version or an older
+        one, whose plain tuple lacked the later fields."""
+        if isinstance(result, cls):
+            return result
+        fields = list(result[:8]) + [set(), set(), False, []]
+        fields[8:len(result)] = result[8:]
+        fields[10] = len(result) > 10
+        return cls(*fields)
+
+
 def scan_unit(entry, source_root, build_root, number=None, owners=None, precompiled=None, naming_rules=None):
     index = cindex.Index.create()
     os.chdir(entry["directory"])
@@ -366,8 +395,8 @@ def scan_unit(entry, source_root, build_root, number=None, owners=None, precompi
     # address: a connect, a bind or a callback.
     taken = {user: {usr for usr, count in references[user].items() if count > calls[user].get(usr, 0)}
              for user in references}
-    return (entry["file"], declared, set(calls["product"]), taken["product"], names, overrides, properties, errors,
-            set(calls["tests"]), taken["tests"], "templates resolved", refused)
+    return UnitScan(entry["file"], declared, set(calls["product"]), taken["product"], names, overrides, properties,
+                    errors, set(calls["tests"]), taken["tests"], True, refused)
 
 
 QML_WORD = re.compile(r"[A-Za-z_][A-Za-z0-9_]*")
@@ -517,7 +546,7 @@ def main():
     loaded = bool(args.raw and os.path.exists(args.raw))
     if loaded:
         with open(args.raw, "rb") as stream:
-            results = pickle.load(stream)
+            results = [UnitScan.of(result) for result in pickle.load(stream)]
     else:
         owners = header_owners(build_root, entries)
         with tempfile.TemporaryDirectory() as folder:
@@ -542,25 +571,21 @@ def main():
     parse_failures = 0
     refused = set()
     for result in results:
-        unit, unit_declared, unit_called, unit_taken, unit_names, unit_overrides, unit_properties, errors = \
-            result[:8]
-        if errors:
-            print("unreached: %s parsed with errors: %s" % (unit, "; ".join(errors)), file=sys.stderr)
+        if result.errors:
+            print("unreached: %s parsed with errors: %s" % (result.unit, "; ".join(result.errors)), file=sys.stderr)
             parse_failures += 1
-        for usr, record in unit_declared.items():
+        for usr, record in result.declared.items():
             if usr not in declared or (declared[usr][3] in ("method", "virtual") and
                                        record[3] not in ("method", "virtual")):
                 declared[usr] = record
-        called |= unit_called
-        taken |= unit_taken
-        names |= unit_names
-        overrides.update(unit_overrides)
-        properties += unit_properties
-        if len(result) > 8:
-            test_called |= result[8]
-            test_taken |= result[9]
-        if len(result) > 11:
-            refused.update(result[11])
+        called |= result.called
+        taken |= result.taken
+        names |= result.names
+        overrides.update(result.overrides)
+        properties += result.properties
+        test_called |= result.tests_called
+        test_taken |= result.tests_taken
+        refused.update(result.refused)
 
     from_qml = qml_names(source_root)
     from_strings, property_texts = string_names(source_root)
@@ -609,7 +634,7 @@ def main():
     # Parses before the specialization's template was looked up saw a call of
     # a function template as a call of its specialization: a template whose
     # name is written more often than it is declared counts as reached.
-    if results and len(results[0]) <= 10:
+    if results and not results[0].templates_resolved:
         texts = []
         for directory, _, files in os.walk(src_root):
             for name in files:
