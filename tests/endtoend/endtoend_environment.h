@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QString>
+#include <QtGlobal>
 
 namespace orvan::client {
 class TGameApplication;
@@ -26,5 +27,14 @@ constexpr int soundCaptureRate = 22050;
 QString soundCapturePath();
 // The client's log while it runs.
 QString clientLogPath();
+
+// How long, in milliseconds of the wall clock between from and to, the
+// whole process was held still (a plain thread of its own woke more than a
+// second late: the machine or its cores busy elsewhere, the process
+// stopped), and how long its GUI thread alone was (a timer on it came more
+// than a second late while the plain thread ran on: a call the client's
+// thread waited in). Each span held is also in the client's log.
+qint64 processHeldMilliseconds(qint64 from, qint64 to);
+qint64 guiThreadHeldMilliseconds(qint64 from, qint64 to);
 
 } // namespace orvan::endtoend

@@ -15,7 +15,10 @@
 #include "sound/soundcontrollermusic.h"
 #include "support/standinprocess.h"
 
+#include <QDateTime>
+#include <QDebug>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -26,8 +29,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -39,6 +47,95 @@ namespace {
 orvan::client::TGameApplication* g_pApplication = nullptr;
 orvan::testsupport::TStandinProcess* g_pStandin = nullptr;
 QDir g_ArtefactFolder;
+
+// Notes where the process, and where its GUI thread alone, was held still:
+// a plain thread and a timer on the GUI thread, each asking to wake every
+// 50 ms, note each wake-up that came more than a second late. A step whose
+// allowance is wall-clock time (the music's start) is not to count what
+// the machine kept from the whole process against the client, and is to
+// name a wait of the client's own thread.
+class THeldSpans
+{
+public:
+    THeldSpans()
+        : m_Thread([this] { watchProcess(); })
+    {
+        m_GuiClock.start();
+        m_GuiTimer.setInterval(wakeInterval);
+        QObject::connect(&m_GuiTimer, &QTimer::timeout, [this] { onGuiTimer(); });
+        m_GuiTimer.start();
+    }
+    ~THeldSpans()
+    {
+        m_bStop = true;
+        m_Thread.join();
+    }
+    THeldSpans(const THeldSpans&) = delete;
+    THeldSpans& operator=(const THeldSpans&) = delete;
+
+    qint64 processHeld(qint64 from, qint64 to) const { return overlap(m_Process, from, to); }
+    qint64 guiThreadHeld(qint64 from, qint64 to) const { return overlap(m_GuiThread, from, to); }
+
+private:
+    struct TSpan
+    {
+        qint64 from = 0;
+        qint64 to = 0;
+    };
+    static constexpr int wakeInterval = 50;
+    static constexpr qint64 lateAfter = 1000;
+
+    void watchProcess()
+    {
+        while (!m_bStop) {
+            const auto before = std::chrono::steady_clock::now();
+            std::this_thread::sleep_for(std::chrono::milliseconds(wakeInterval));
+            const qint64 slept =
+                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - before)
+                    .count();
+            if (slept > lateAfter)
+                note(m_Process, slept, "the whole process");
+        }
+    }
+    void onGuiTimer()
+    {
+        const qint64 since = m_GuiClock.restart();
+        if (since <= lateAfter)
+            return;
+        // What the whole process was held in that time is not the thread's.
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        const qint64 own = since - processHeld(now - since, now);
+        if (own > lateAfter)
+            note(m_GuiThread, own, "the GUI thread");
+    }
+    void note(std::vector<TSpan>& spans, qint64 held, const char* what)
+    {
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        {
+            const std::lock_guard<std::mutex> lock(m_Mutex);
+            spans.push_back({now - held, now});
+        }
+        qInfo("End-to-end test: %s was held still for %lld ms", what, static_cast<long long>(held));
+    }
+    qint64 overlap(const std::vector<TSpan>& spans, qint64 from, qint64 to) const
+    {
+        const std::lock_guard<std::mutex> lock(m_Mutex);
+        qint64 held = 0;
+        for (const TSpan& span : spans)
+            held += std::max<qint64>(0, std::min(to, span.to) - std::max(from, span.from));
+        return held;
+    }
+
+    mutable std::mutex m_Mutex;
+    std::vector<TSpan> m_Process;
+    std::vector<TSpan> m_GuiThread;
+    std::atomic<bool> m_bStop{false};
+    QTimer m_GuiTimer;
+    QElapsedTimer m_GuiClock;
+    std::thread m_Thread;
+};
+
+THeldSpans* g_pHeldSpans = nullptr;
 
 // The stand-in may run for the whole test; its own limit only catches a
 // test process that died without stopping it.
@@ -240,6 +337,16 @@ QString clientLogPath()
     return g_ArtefactFolder.filePath(QStringLiteral("base/log/client.log"));
 }
 
+qint64 processHeldMilliseconds(qint64 from, qint64 to)
+{
+    return g_pHeldSpans != nullptr ? g_pHeldSpans->processHeld(from, to) : 0;
+}
+
+qint64 guiThreadHeldMilliseconds(qint64 from, qint64 to)
+{
+    return g_pHeldSpans != nullptr ? g_pHeldSpans->guiThreadHeld(from, to) : 0;
+}
+
 } // namespace orvan::endtoend
 
 namespace {
@@ -367,6 +474,8 @@ int main(int argc, char** argv)
         settings.instanceMarkerFolder = markers.path();
         orvan::client::TGameApplication application(argc, argv, settings);
         g_pApplication = &application;
+        THeldSpans heldSpans;
+        g_pHeldSpans = &heldSpans;
         application.run();
         useTheLeastMusicPauses(application);
         QTimer::singleShot(0, &application, [&result] {
@@ -375,6 +484,7 @@ int main(int argc, char** argv)
             QCoreApplication::exit(result);
         });
         QApplication::exec();
+        g_pHeldSpans = nullptr;
         g_pApplication = nullptr;
     }
     g_pStandin = nullptr;

@@ -36,16 +36,39 @@ TEST_F(EndToEnd, TheMixHoldsTheMusicTheStandInTriggersAtWorldEntry)
     // the trigger only says where to look. The client starts the music from
     // its frame updates, which a loaded machine holds back by seconds: how
     // late it may come is that allowance, not the second it takes when idle.
+    // What held the client longer (the whole process held still, its cores
+    // busy elsewhere; or its GUI thread waiting, in the rendering's calls to
+    // an X server starved on the same cores) holds the music back as long:
+    // the allowance grows by each hold of more than a second after the
+    // trigger, which the test's watch notes (also in the client's log), and
+    // a late music names them.
     const orvan::sound::TSoundSettingsRecord settings;
     const qint64 trigger = wallClockOf(sent.first());
     const qint64 pause = qint64{settings.musicRandomDelayFirstTrackSeconds.minimum} * 1000;
     constexpr qint64 lateness = 10000;
-    const qint64 latest = trigger + settings.musicFadeDuration + pause + lateness;
+    const auto withHolds = [trigger](qint64 allowed) {
+        qint64 until = allowed;
+        while (true) {
+            const qint64 next = allowed + orvan::endtoend::processHeldMilliseconds(trigger, until) +
+                                orvan::endtoend::guiThreadHeldMilliseconds(trigger, until);
+            if (next == until)
+                return until;
+            until = next;
+        }
+    };
+    qint64 latest = withHolds(trigger + settings.musicFadeDuration + pause + lateness);
     constexpr qint64 window = 500;
     constexpr qint64 step = window / 2;
     ASSERT_TRUE(waitFor([&] {
+        latest = withHolds(trigger + settings.musicFadeDuration + pause + lateness);
         return capturedSamples(latest, latest + window).size() >= orvan::endtoend::soundCaptureRate * window / 1000;
     })) << "the capture does not reach the music's latest start";
+    const auto holds = [&] {
+        return " (held after the trigger: the whole process " +
+               std::to_string(orvan::endtoend::processHeldMilliseconds(trigger, latest)) +
+               " ms, the GUI thread alone " +
+               std::to_string(orvan::endtoend::guiThreadHeldMilliseconds(trigger, latest)) + " ms)";
+    };
     // One reading of the capture, so that all the times below share its end.
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     const qint64 first = trigger - 2000;
@@ -82,20 +105,23 @@ TEST_F(EndToEnd, TheMixHoldsTheMusicTheStandInTriggersAtWorldEntry)
     qint64 titleEnd = titleSeen;
     while (titleEnd <= latest && titlePlays(titleEnd))
         titleEnd += step;
-    ASSERT_LE(titleEnd, trigger + settings.musicFadeDuration + lateness)
-        << "the title music plays on " << titleEnd - trigger << " ms after the trigger; the client's music:\n"
+    ASSERT_LE(titleEnd, withHolds(trigger + settings.musicFadeDuration + lateness))
+        << "the title music plays on " << titleEnd - trigger << " ms after the trigger" << holds()
+        << "; the client's music:\n"
         << musicLog();
     // The wave back end mixes behind the clock on a loaded machine and then
     // catches up in a burst, which puts what it mixed then up to a few
     // seconds early on the capture's time line: that much more is allowed.
-    // A track without its pause would still come seconds too soon.
+    // A track without its pause would still come seconds too soon. After
+    // the whole process was held, that burst is as long as the hold.
     constexpr qint64 captureSlack = 2500;
-    const qint64 earliest = titleEnd - step + pause - 1000 - captureSlack;
+    const qint64 quietEnd = titleEnd - step + pause - 1000 - captureSlack;
+    const qint64 earliest = quietEnd - orvan::endtoend::processHeldMilliseconds(titleEnd, latest);
 
     // The music's tone in the quiet after the title music, in half seconds:
     // the loops and clicks leave a little of it in any mix.
     std::vector<double> quiet;
-    for (qint64 from = titleEnd + window; from + window <= earliest - window; from += window)
+    for (qint64 from = titleEnd + window; from + window <= quietEnd - window; from += window)
         quiet.push_back(toneLevel(samplesAt(from), frequency));
     ASSERT_FALSE(quiet.empty());
     std::nth_element(quiet.begin(), quiet.begin() + quiet.size() / 2, quiet.end());
@@ -110,12 +136,12 @@ TEST_F(EndToEnd, TheMixHoldsTheMusicTheStandInTriggersAtWorldEntry)
             start = from;
     }
     ASSERT_TRUE(start.has_value()) << "no music from the title music's end " << titleEnd - trigger << " to "
-                                   << latest - trigger << " ms after its trigger; quiet level " << quietLevel
-                                   << "; the client's music:\n"
+                                   << latest - trigger << " ms after its trigger" << holds() << "; quiet level "
+                                   << quietLevel << "; the client's music:\n"
                                    << musicLog();
     EXPECT_GE(*start + window, earliest) << "the music began " << *start - titleEnd
                                          << " ms after the title music ended, " << *start - trigger
-                                         << " ms after its trigger; the client's music:\n"
+                                         << " ms after its trigger" << holds() << "; the client's music:\n"
                                          << musicLog();
 }
 
