@@ -119,9 +119,21 @@ TEST_F(EndToEnd, TheMixHoldsTheMusicTheStandInTriggersAtWorldEntry)
     const qint64 earliest = quietEnd - orvan::endtoend::processHeldMilliseconds(titleEnd, latest);
 
     // The music's tone in the quiet after the title music, in half seconds:
-    // the loops and clicks leave a little of it in any mix.
+    // the loops and clicks leave a little of it in any mix. What stands
+    // where the whole process was held is that burst, mixed after the hold,
+    // the music too if it started then: it is no quiet. With all of the
+    // pause held, the title music's last seconds before the trigger, whose
+    // own tone is another, give the quiet of the music's instead.
+    const auto inBurst = [](qint64 from) {
+        return orvan::endtoend::processHeldMilliseconds(from - captureSlack, from + window) > 0;
+    };
     std::vector<double> quiet;
-    for (qint64 from = titleEnd + window; from + window <= quietEnd - window; from += window)
+    for (qint64 from = titleEnd + window; from + window <= quietEnd - window; from += window) {
+        if (!inBurst(from))
+            quiet.push_back(toneLevel(samplesAt(from), frequency));
+    }
+    const bool quietUnheld = !quiet.empty();
+    for (qint64 from = first; !quietUnheld && from + window <= trigger; from += window)
         quiet.push_back(toneLevel(samplesAt(from), frequency));
     ASSERT_FALSE(quiet.empty());
     std::nth_element(quiet.begin(), quiet.begin() + quiet.size() / 2, quiet.end());
