@@ -174,6 +174,9 @@ public:
         OwnSellOffers
     };
 
+    // For tests: the server's market message.
+    [[nodiscard]] gamewindow::TMessageDialogController& messageDialog() const { return *m_pMessageDialog; }
+
 signals:
     void selectedCategoryChanged();
     void categoriesModelChanged();
@@ -216,8 +219,6 @@ public slots:
     void showDialog();
     void closeDialog();
     void showMarketMessage(QString Message);
-    // For tests: the server's market message.
-    [[nodiscard]] gamewindow::TMessageDialogController& messageDialog() const { return *m_pMessageDialog; }
 
 protected slots:
     void onMarketItemDetailsChanged(orvan::market::TMarketItemDetails ItemDetails);
