@@ -19,6 +19,7 @@
 #include "shared/clock/clockservice.h"
 #include "shared/support/httptestserver.h"
 #include "sidebarpanels/statusbarcontroller.h"
+#include "support/gamewindowitem.h"
 #include "support/settableclockservice.h"
 
 #include <QNetworkAccessManager>
@@ -81,14 +82,7 @@ protected:
 
     void TearDown() override
     {
-        // The item belongs to the QML tree, not to the controller; taken out
-        // of it the way dialogs go, so no binding runs half torn down.
-        if (m_pController && m_pController->gameWindowItem() != nullptr) {
-            QQuickItem* pItem = m_pController->gameWindowItem();
-            pItem->setParentItem(nullptr);
-            pItem->setParent(nullptr);
-            pItem->deleteLater();
-        }
+        orvan::testsupport::releaseGameWindowItem(m_pController.get());
         m_pController.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         m_pPlaceholder.reset();
@@ -864,8 +858,9 @@ TEST_F(TGameWindowControllerTest, AQtQuickControlsButtonInADialogOnTheGameScreen
     ASSERT_NE(pDialogPlaceholder, nullptr);
     TSelectObjectAmountDialogController amount(m_pEngine.get(), pDialogPlaceholder);
     std::vector<std::shared_ptr<orvan::input::IGameAction>> published;
-    QObject::connect(&amount, &TSelectObjectAmountDialogController::publishGameAction,
-                     [&published](std::shared_ptr<orvan::input::IGameAction> pAction) { published.push_back(pAction); });
+    QObject::connect(
+        &amount, &TSelectObjectAmountDialogController::publishGameAction,
+        [&published](std::shared_ptr<orvan::input::IGameAction> pAction) { published.push_back(pAction); });
     const auto pMove = std::make_shared<orvan::input::TGameActionMoveObject>(
         std::make_shared<orvan::input::TLocationWorldMapCoordinateContext>(
             orvan::worldmap::TWorldMapCoordinate(100, 100, 7)),

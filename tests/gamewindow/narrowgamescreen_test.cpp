@@ -28,6 +28,7 @@
 #include "sidebarwidgets/sidebarwidgetsmanager.h"
 #include "spells/spellinfostorage.h"
 #include "support/characterconfiguration.h"
+#include "support/gamewindowitem.h"
 #include "support/settableclockservice.h"
 
 #include <QNetworkAccessManager>
@@ -182,12 +183,7 @@ protected:
         if (m_pStatusBarSession)
             m_pController->statusBarController()->setGameSession(nullptr);
         m_pSidebars.reset();
-        if (m_pController && m_pController->gameWindowItem() != nullptr) {
-            QQuickItem* pItem = m_pController->gameWindowItem();
-            pItem->setParentItem(nullptr);
-            pItem->setParent(nullptr);
-            pItem->deleteLater();
-        }
+        orvan::testsupport::releaseGameWindowItem(m_pController.get());
         m_pController.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         m_pPlaceholder.reset();

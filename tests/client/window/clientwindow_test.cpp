@@ -66,6 +66,7 @@
 #include "support/characterconfiguration.h"
 #include "support/clientfixture.h"
 #include "support/clientsession.h"
+#include "support/gamewindowitem.h"
 #include "tutorial/sessiondumphintcondition.h"
 #include "tutorial/sessiondumphintsprocessor.h"
 
@@ -303,17 +304,8 @@ protected:
 
     void TearDown() override
     {
-        // The game window item belongs to the placeholder; taken out of the
-        // tree first, so that no binding runs on a controller half gone.
-        if (m_pClient) {
-            if (auto* pController = TGameClientTestPeer::gameWindowController(*m_pClient)) {
-                if (QQuickItem* pItem = pController->gameWindowItem()) {
-                    pItem->setParentItem(nullptr);
-                    pItem->setParent(nullptr);
-                    pItem->deleteLater();
-                }
-            }
-        }
+        if (m_pClient)
+            orvan::testsupport::releaseGameWindowItem(TGameClientTestPeer::gameWindowController(*m_pClient));
         m_pClient.reset();
         orvan::gamewindow::setGlobalDialogStack(nullptr);
         orvan::gamewindow::setGlobalContextMenu(nullptr);
