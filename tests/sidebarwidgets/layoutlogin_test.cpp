@@ -3,7 +3,9 @@
 // then the same character's second login: nothing crashes, each kind opens in
 // the sidebar the layout gave it or goes the layout rule's way (a premium kind
 // on a free account says so and opens nothing; a container window waits for
-// its container until the login's ramp-up ends). The sidebars, the container
+// its container until the login's ramp-up ends). Each session stores its
+// layout before it ends, so what could not open is gone from the file at the
+// second login, which says nothing of it. The sidebars, the container
 // windows and the widgets are wired as the client wires them: one client
 // router linked with the session's, the client's premium storage, the
 // session's frames.
@@ -40,6 +42,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -361,12 +364,15 @@ protected:
     }
 
     // The world entry's messages are in once the areas that come last in
-    // the burst show theirs and the ramp-up is over.
+    // the burst show theirs and the ramp-up is over; the layout is restored
+    // once the character's files are read, inside that signal.
     bool worldEntryHandled() const
     {
         const auto pTasks = m_pSession->getPreyHuntingTaskStorage();
         const auto pVips = m_pSession->getVipStorage();
-        if (!pTasks || !pVips || !m_pSession->isLoginRampUpFinished() || m_pWidgets->isRestoring())
+        const auto pFiles = m_pSession->getCharacterConfigurationManager();
+        if (!pTasks || !pVips || !pFiles || !pFiles->isConfigurationLoaded() || !m_pSession->isLoginRampUpFinished() ||
+            m_pWidgets->isRestoring())
             return false;
         const auto tasks = pTasks->getPreyHuntingTaskDataList();
         return !tasks.empty() && !tasks.front()->getRaces().empty() && pVips->vipCount() > 0;
@@ -407,6 +413,16 @@ protected:
         // What the views queued while the burst came in.
         frame();
         QCoreApplication::processEvents();
+    }
+
+    // A widget of the session moves or changes its size, as a player's
+    // session does sooner or later: the sidebars store the layout a moment
+    // later, and what they could not open leaves it.
+    void storeTheLayout() const
+    {
+        QSignalSpy stored(m_pSidebars.get(), &TSidebarManager::widgetConfigurationChanged);
+        m_pSidebars->enqueueWidgetConfigurationChangedToBeEmitted();
+        EXPECT_TRUE(frameUntil([&] { return !stored.isEmpty(); })) << "the layout was not stored";
     }
 
     // The logout as the client makes it: the session ends and is written,
@@ -489,8 +505,9 @@ protected:
         });
     }
 
-    // What the player sees of the case's kind after a login.
-    void expectTheKindAsTheLayoutRuleSays()
+    // What the player sees of the case's kind after a login; listed: the
+    // character's file still holds the kind.
+    void expectTheKindAsTheLayoutRuleSays(bool listed)
     {
         const TKindCase& c = GetParam();
         TSidebarWidgetControllerBase* pWidget = shownWidget();
@@ -506,7 +523,7 @@ protected:
         }
         case EOutcome::NeedsPremium:
             EXPECT_EQ(pWidget, nullptr);
-            EXPECT_TRUE(statusLines().contains(qtTrId("battlelist_need_premium")))
+            EXPECT_EQ(statusLines().contains(qtTrId("battlelist_need_premium")), listed)
                 << statusLines().join(u'|').toStdString();
             break;
         case EOutcome::WaitsForItsContainer:
@@ -601,8 +618,10 @@ protected:
         QQuickItem* pPrey = m_pWidgets->widget(W::Prey) ? m_pWidgets->widget(W::Prey)->widgetQuickItem() : nullptr;
         ASSERT_NE(pPrey, nullptr);
         for (int slot = 0; slot < 3; ++slot) {
-            EXPECT_NE(findItem(pPrey, QStringLiteral("preyRow_%1").arg(slot)), nullptr) << slot;
-            EXPECT_NE(findItem(pPrey, QStringLiteral("huntingTaskRow_%1").arg(slot)), nullptr) << slot;
+            EXPECT_TRUE(QTest::qWaitFor([&] {
+                return findItem(pPrey, QStringLiteral("preyRow_%1").arg(slot)) != nullptr &&
+                       findItem(pPrey, QStringLiteral("huntingTaskRow_%1").arg(slot)) != nullptr;
+            })) << slot;
         }
         EXPECT_TRUE(QTest::qWaitFor([&] {
             return orvan::testsupport::visibleTexts(pPrey).contains(QStringLiteral("Loop Rat"));
@@ -612,10 +631,14 @@ protected:
             const QQuickItem* pRow = findItem(pPrey, QStringLiteral("huntingTaskRow_%1").arg(slot));
             return pRow ? pRow->property("tooltipText").toString() : QString();
         };
-        EXPECT_EQ(tooltip(0), qtTrId("preyhuntingtask_widget_tooltip_inactive"));
-        EXPECT_TRUE(tooltip(1).endsWith(qtTrId("preyhuntingtask_widget_tooltip_click_widget")))
-            << tooltip(1).toStdString();
-        EXPECT_EQ(tooltip(2), qtTrId("preyhuntingtask_widget_tooltip_exhausted"));
+        // Each task's row follows its own message of the burst.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return tooltip(0) == qtTrId("preyhuntingtask_widget_tooltip_inactive"); }))
+            << tooltip(0).toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return tooltip(1).endsWith(qtTrId("preyhuntingtask_widget_tooltip_click_widget"));
+        })) << tooltip(1).toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return tooltip(2) == qtTrId("preyhuntingtask_widget_tooltip_exhausted"); }))
+            << tooltip(2).toStdString();
     }
 
     static std::unique_ptr<orvan::test::TStandinLiveSession> s_pLive;
@@ -638,18 +661,31 @@ TEST_P(SidebarLayoutLogin, theStoredKindComesBackAtEachLoginAsTheLayoutRuleSays)
         ASSERT_TRUE(QTest::qWaitFor([&] { return item("dialogPlaceholder")->height() == lowWindowHeight; }));
     }
     storeLayoutOfTheKind();
-    // The second login finds the files the first session left.
+    // The second login finds the files the first session left: the session
+    // stored its layout, which drops what could not open.
+    bool listed = true;
     for (const char* which : {"first login", "second login"}) {
         SCOPED_TRACE(which);
         login();
         if (HasFatalFailure())
             return;
-        expectTheKindAsTheLayoutRuleSays();
         expectThePreySlots();
+        expectTheKindAsTheLayoutRuleSays(listed);
+        storeTheLayout();
         logout();
-        // What the sidebars closed for room stays in the character's file.
-        if (GetParam().m_Outcome == EOutcome::ShareLowSidebars)
-            EXPECT_EQ(storedLists(layoutFile()), asStored(layoutLists(GetParam())));
+        const TLayout stored = storedLists(layoutFile());
+        switch (GetParam().m_Outcome) {
+        case EOutcome::Opens:
+        case EOutcome::ShareLowSidebars:
+            // What the sidebars closed for room stays in the character's file.
+            EXPECT_EQ(stored, asStored(layoutLists(GetParam())));
+            break;
+        case EOutcome::NeedsPremium:
+        case EOutcome::WaitsForItsContainer:
+            EXPECT_EQ(stored, TLayout{{}});
+            listed = false;
+            break;
+        }
     }
 }
 
