@@ -101,7 +101,10 @@ TEST_P(ServerTranslatorGolden, MessagesMatchTheIndependentWriter)
             try {
                 pMessage = translator.translateServerMessage();
             } catch (const std::exception& error) {
-                FAIL() << "threw: " << error.what();
+                // The rest of this case cannot be read any more; the other
+                // cases still are.
+                ADD_FAILURE() << "threw: " << error.what();
+                break;
             }
             EXPECT_EQ(translator.position(), end) << "bytes consumed";
             const std::string actual = pMessage->SerializeAsString();
