@@ -129,10 +129,13 @@ TEST(ServerTranslatorFrame, RecordedClientRequests)
         EXPECT_EQ(pMessage->GetExtension(pp::gameclient_message_unknown).opcode(), 7u);
     }
     {
-        // Say: mode and text; channel: channel id first; private: receiver first.
+        // Say: mode and text; channel: channel id first; private: receiver
+        // first; the game-master forms of both read as the plain ones.
         TTranslatorFixture translator(QByteArray::fromHex("96 01 0200 6869"
                                                           "96 07 0500 0100 78"
-                                                          "96 05 0300 416e6e 0000"));
+                                                          "96 05 0300 416e6e 0000"
+                                                          "96 0e 0900 0100 79"
+                                                          "96 10 0200 4762 0100 7a"));
         const auto say = translator.translateClientMessage()->GetExtension(pp::gameclient_message_talk);
         EXPECT_EQ(say.mode(), pp::CHATMESSAGE_MODE_SAY);
         EXPECT_FALSE(say.has_channel_id());
@@ -144,6 +147,14 @@ TEST(ServerTranslatorFrame, RecordedClientRequests)
         const auto whisper = translator.translateClientMessage()->GetExtension(pp::gameclient_message_talk);
         EXPECT_EQ(whisper.receiver(), "Ann");
         EXPECT_EQ(whisper.text(), "");
+        const auto gameMasterChannel = translator.translateClientMessage()->GetExtension(pp::gameclient_message_talk);
+        EXPECT_EQ(gameMasterChannel.channel_id(), 9u);
+        EXPECT_FALSE(gameMasterChannel.has_receiver());
+        EXPECT_EQ(gameMasterChannel.text(), "y");
+        const auto gameMasterPrivate = translator.translateClientMessage()->GetExtension(pp::gameclient_message_talk);
+        EXPECT_EQ(gameMasterPrivate.receiver(), "Gb");
+        EXPECT_FALSE(gameMasterPrivate.has_channel_id());
+        EXPECT_EQ(gameMasterPrivate.text(), "z");
         EXPECT_EQ(translator.remaining(), 0);
     }
     {
