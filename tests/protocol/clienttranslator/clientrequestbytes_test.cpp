@@ -560,6 +560,17 @@ const TRequestBytesCase Cases[] = {
          buddy->add_group_ids(4);
      },
      "de4d000000020068692c00000001020104"},
+    {"add a buddy group", [](M& m) { request(m, pp::gameclient_message_buddy_group)->mutable_add()->set_name("Hunt"); },
+     "df01"
+     "040048756e74"},
+    {"edit a buddy group writes the group before the name",
+     [](M& m) {
+         auto* edit = request(m, pp::gameclient_message_buddy_group)->mutable_edit();
+         edit->set_group_id(7);
+         edit->set_name("Ab");
+     },
+     "df0207"
+     "02004162"},
     {"remove a buddy group",
      [](M& m) { request(m, pp::gameclient_message_buddy_group)->mutable_remove()->set_group_id(7); }, "df0307"},
     {"buddy group without action", [](M& m) { request(m, pp::gameclient_message_buddy_group); }, "df"},

@@ -85,6 +85,8 @@ CASES = {
     'inspect an object on the map': u8(205) + u8(0) + coordinate(100, 200, 7),
     'friend setting change': u8(129) + u8(16) + u8(2) + boolean(True) + boolean(False) + boolean(True),
     'friend group change': u8(129) + u8(10) + u32(55) + u8(1),
+    'add a buddy group': u8(223) + u8(1) + text('Hunt'),
+    'edit a buddy group writes the group before the name': u8(223) + u8(2) + u8(7) + text('Ab'),
     'use one object with another': u8(131) + coordinate(0xFFFF, 3, 0) + u16(3031) + u8(3) + coordinate(10, 20, 7)
         + u16(1000) + u8(1),
     'edit list': u8(138) + u8(1) + u32(0xDEADBEEF) + text('Al\nBo'),
