@@ -102,6 +102,25 @@ TEST(PacketFraming, HeaderIsConsumedOnceAndTakeChecksReadiness)
     EXPECT_FALSE(stack.pReader->hasHeader());
 }
 
+TEST(PacketFraming, ProcessorKeepsTheHeaderWhileALongPayloadArrives)
+{
+    // More than a header's worth of the payload arrives first: read as a
+    // header again, those bytes would cut a wrong packet.
+    TPacketStack stack;
+    QSignalSpy spy(&stack.processor, &TGameserverNetworkPacketProcessor::packetReceived);
+    const QByteArray payload("0123456789abcdef");
+    const QByteArray bytes = frame(0x00000011, payload);
+    stack.pPipe->feed(bytes.left(6));
+    stack.pPipe->feed(bytes.mid(6, 8));
+    EXPECT_EQ(spy.count(), 0);
+    stack.pPipe->feed(bytes.mid(14));
+    ASSERT_EQ(spy.count(), 1);
+    const auto packet = spy.at(0).at(0).value<TGameserverNetworkPacket>();
+    EXPECT_EQ(packet.m_SequenceNumber, 17u);
+    EXPECT_EQ(packet.m_Payload, payload);
+    EXPECT_FALSE(stack.processor.hasFailed());
+}
+
 TEST(PacketFraming, SizeBelowFourBreaksTheConnection)
 {
     for (quint16 size : {0, 1, 3}) {
