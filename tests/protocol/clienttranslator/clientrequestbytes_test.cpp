@@ -390,6 +390,22 @@ const TRequestBytesCase Cases[] = {
          highscores->set_entries_per_page(20);
      },
      "b1000101000000000000020014"},
+    {"inspect player, invite writes the player",
+     [](M& m) {
+         auto* inspect = request(m, pp::gameclient_message_inspect_player);
+         inspect->set_command(pp::INSPECT_PLAYER_COMMAND_INVITE_TO_INSPECT);
+         inspect->set_player_id(42);
+     },
+     "ce01"
+     "2a000000"},
+    {"inspect player, revoke invitation writes the player",
+     [](M& m) {
+         auto* inspect = request(m, pp::gameclient_message_inspect_player);
+         inspect->set_command(pp::INSPECT_PLAYER_COMMAND_REVOKE_INVITATION);
+         inspect->set_player_id(42);
+     },
+     "ce05"
+     "2a000000"},
     {"inspect player, set allow all",
      [](M& m) {
          auto* inspect = request(m, pp::gameclient_message_inspect_player);
@@ -509,6 +525,23 @@ const TRequestBytesCase Cases[] = {
          outfit->set_look_type(128);
      },
      "d2020d0c0b0a"},
+    {"try an outfit on the player",
+     [](M& m) {
+         auto* outfit = request(m, pp::gameclient_message_get_outfit);
+         outfit->set_mode(pp::GETOUTFIT_TRY_PLAYER_OUTFIT_MOUNT);
+         outfit->set_look_type(130);
+     },
+     "d201"
+     "8200"},
+    {"try an outfit on a hireling writes the look type, no hireling",
+     [](M& m) {
+         auto* outfit = request(m, pp::gameclient_message_get_outfit);
+         outfit->set_mode(pp::GETOUTFIT_TRY_HIRELING_OUTFIT);
+         outfit->set_look_type(131);
+         outfit->set_hireling_id(9);
+     },
+     "d203"
+     "8300"},
     {"prey list reroll", [](M& m) { request(m, pp::gameclient_message_prey_action)->set_slot(2); }, "eb0200"},
     {"prey bestiary selection",
      [](M& m) {
