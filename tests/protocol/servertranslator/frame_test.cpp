@@ -161,11 +161,15 @@ TEST(ServerTranslatorFrame, RecordedClientRequests)
         // Browse by kind is one byte; a single object carries an upgradeable
         // type, one byte longer for an upgradeable object.
         TTranslatorFixture translator(QByteArray::fromHex("f5 01"
+                                                          "f5 02"
                                                           "f5 03 6400"
                                                           "f5 03 cc00 02"));
         EXPECT_FALSE(
             translator.translateClientMessage()->GetExtension(pp::gameclient_message_market_browse).has_object());
         EXPECT_EQ(translator.position(), 2);
+        EXPECT_FALSE(
+            translator.translateClientMessage()->GetExtension(pp::gameclient_message_market_browse).has_object());
+        EXPECT_EQ(translator.position(), 4);
         const auto plain = translator.translateClientMessage()->GetExtension(pp::gameclient_message_market_browse);
         EXPECT_EQ(plain.object().type_id(), static_cast<quint32>(Plain));
         EXPECT_FALSE(plain.object().has_tier());

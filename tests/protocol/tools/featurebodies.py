@@ -784,7 +784,9 @@ def forge():
     head_fields = [V(1, 0), B(2, True), M(3, a), M(4, c), B(8, False)]
     steps.append(msg(138, head + u8(3), head_fields + [V(5, 3)]))
     steps.append(msg(138, head + u8(2) + u8(1), head_fields + [V(5, 2), V(6, 1)]))
-    steps.append(msg(138, head + u8(6) + b_wire, head_fields + [V(5, 6), M(7, b)]))
+    # Bonuses 4 to 8 name an object; both ends of that range.
+    for bonus in (4, 6, 8):
+        steps.append(msg(138, head + u8(bonus) + b_wire, head_fields + [V(5, bonus), M(7, b)]))
     steps.append(msg(138, head + u8(9), head_fields + [V(5, 9)]))
     case("skill wheel and exaltation forge", *steps)
 
