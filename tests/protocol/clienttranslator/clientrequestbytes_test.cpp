@@ -791,6 +791,19 @@ const TRequestBytesCase Cases[] = {
          create->set_piece_price(5000);
      },
      "f601d70b6400881300000000000000"},
+    {"create an anonymous buy offer with a tier",
+     [](M& m) {
+         auto* create = request(m, pp::gameclient_message_market_create);
+         create->set_offer_type(pp::OFFER_TYPE_BUY);
+         create->mutable_object()->set_type_id(3031);
+         create->mutable_object()->set_tier(1);
+         create->set_amount(2);
+         create->set_piece_price((quint64(1) << 32) + 7);
+         create->set_is_anonymous(true);
+     },
+     "f600d70b010200"
+     "0700000001000000"
+     "01"},
     {"accept an offer",
      [](M& m) {
          auto* accept = request(m, pp::gameclient_message_market_accept);
@@ -808,6 +821,15 @@ const TRequestBytesCase Cases[] = {
      "f7e80300007011"},
 
     // Store, coin transfer and transaction history.
+    {"transfer coins writes the recipient before the amount",
+     [](M& m) {
+         auto* transfer = request(m, pp::gameclient_message_transfer_currency);
+         transfer->set_recipient_name("Bob");
+         transfer->set_amount(250);
+     },
+     "ef"
+     "0300426f62"
+     "fa000000"},
     {"store main page",
      [](M& m) {
          auto* parameters = request(m, pp::gameclient_message_request_store_offers)->mutable_store_open_parameters();

@@ -90,6 +90,9 @@ CASES = {
     'friend setting change': u8(129) + u8(16) + u8(2) + boolean(True) + boolean(False) + boolean(True),
     'friend group change': u8(129) + u8(10) + u32(55) + u8(1),
     'add a buddy group': u8(223) + u8(1) + text('Hunt'),
+    'create an anonymous buy offer with a tier': u8(246) + u8(0) + u16(3031) + u8(1) + u16(2) + u64(2**32 + 7)
+        + boolean(True),
+    'transfer coins writes the recipient before the amount': u8(239) + text('Bob') + u32(250),
     'edit a buddy group writes the group before the name': u8(223) + u8(2) + u8(7) + text('Ab'),
     'use one object with another': u8(131) + coordinate(0xFFFF, 3, 0) + u16(3031) + u8(3) + coordinate(10, 20, 7)
         + u16(1000) + u8(1),
