@@ -58,6 +58,14 @@ const TRequestBytesCase Cases[] = {
      },
      "8c"
      "ffff000000d70b00"},
+    {"object at an unset unknown location writes zeros, not its detail",
+     [](M& m) {
+         auto* look = request(m, pp::gameclient_message_look);
+         look->mutable_position()->set_unknown_location(false);
+         setIdentifier(look->mutable_object(), 3031, 5);
+     },
+     "8c"
+     "0000000000d70b00"},
     {"text with a Latin-1 character", [](M& m) { request(m, pp::gameclient_message_add_buddy)->set_name("A\xC3\x84"); },
      "dc"
      "020041c4"},
@@ -289,6 +297,15 @@ const TRequestBytesCase Cases[] = {
          talk->set_text("hi");
      },
      "960102006869"},
+    {"talk to a player writes receiver, no channel",
+     [](M& m) {
+         auto* talk = request(m, pp::gameclient_message_talk);
+         talk->set_mode(pp::CHATMESSAGE_MODE_PRIVATE_TO);
+         talk->set_channel_id(9);
+         talk->set_receiver("Bob");
+         talk->set_text("hi");
+     },
+     "96050300426f6202006869"},
     {"talk to a game master writes receiver, no channel",
      [](M& m) {
          auto* talk = request(m, pp::gameclient_message_talk);
@@ -542,6 +559,23 @@ const TRequestBytesCase Cases[] = {
      },
      "d203"
      "8300"},
+    {"prey selection from the list writes the index",
+     [](M& m) {
+         auto* prey = request(m, pp::gameclient_message_prey_action);
+         prey->set_action(pp::PREY_SELECT_MONSTER_FROM_LIST);
+         prey->set_list_index(3);
+         prey->set_race_id(1234);
+     },
+     "eb000203"},
+    {"prey auto-extend writes its kind",
+     [](M& m) {
+         auto* prey = request(m, pp::gameclient_message_prey_action);
+         prey->set_slot(2);
+         prey->set_action(pp::PREY_SET_AUTO_PREY_EXTEND_TYPE);
+         prey->set_auto_extend(pp::PREY_LOCK_PREY);
+         prey->set_list_index(3);
+     },
+     "eb020502"},
     {"prey list reroll", [](M& m) { request(m, pp::gameclient_message_prey_action)->set_slot(2); }, "eb0200"},
     {"prey bestiary selection",
      [](M& m) {
@@ -728,6 +762,15 @@ const TRequestBytesCase Cases[] = {
     {"empty quick-loot list", [](M& m) { request(m, pp::gameclient_message_quick_loot_black_whitelist); }, "91000000"},
     {"open depot search", [](M& m) { request(m, pp::gameclient_message_open_depot_search); }, "92"},
     {"close depot search", [](M& m) { request(m, pp::gameclient_message_close_depot_search); }, "93"},
+    {"loot container select writes the object reference",
+     [](M& m) {
+         auto* managed = request(m, pp::gameclient_message_managed_container);
+         managed->set_action(pp::LOOT_CONTAINER_SELECT);
+         managed->set_category(pp::CATEGORY_GOLD);
+         setContainerSlot(managed->mutable_position(), 0, 1);
+         setIdentifier(managed->mutable_object(), 2854);
+     },
+     "90001effff400001260b01"},
     {"managed container select",
      [](M& m) {
          auto* managed = request(m, pp::gameclient_message_managed_container);

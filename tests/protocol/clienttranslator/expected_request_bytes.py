@@ -30,6 +30,7 @@ OUTFIT = u16(128) + u8(1) + u8(2) + u8(3) + u8(4) + u8(3)
 CASES = {
     'talk in say mode ignores channel and receiver': u8(150) + u8(1) + text('hi'),
     'talk to a game master writes receiver, no channel': u8(150) + u8(16) + text('Bob') + text('hi'),
+    'talk to a player writes receiver, no channel': u8(150) + u8(5) + text('Bob') + text('hi'),
     'talk in the game-master channel writes the channel, no receiver': u8(150) + u8(14) + u16(9) + text('hi'),
     'talk in a channel cuts the channel id to 16 bits': u8(150) + u8(7) + u16(70000) + text('x'),
     'talk replaces a character outside Latin-1': u8(150) + u8(1) + text('a\u20acb\u00e9'),
@@ -58,6 +59,8 @@ CASES = {
     'quick loot writes the position before the type id': u8(143) + container_slot(2, 5) + u16(3031) + u8(5)
         + boolean(True),
     'managed container select': u8(144) + u8(4) + u8(30) + container_slot(0, 1) + u16(2854) + u8(1),
+    'loot container select writes the object reference': u8(144) + u8(0) + u8(30) + container_slot(0, 1)
+        + u16(2854) + u8(1),
     'managed container fallback': u8(144) + u8(3) + boolean(True),
     'managed container clear with absent category': u8(144) + u8(1) + u8(1),
     'character-trade highlights carry a tier only for upgradeable types': u8(118) + u8(2) + u32(5000)
@@ -78,6 +81,8 @@ CASES = {
     'inspect player, invite writes the player': u8(206) + u8(1) + u32(42),
     'inspect player, revoke invitation writes the player': u8(206) + u8(5) + u32(42),
     'prey bestiary selection': u8(235) + u8(1) + u8(4) + u16(1234),
+    'prey selection from the list writes the index': u8(235) + u8(0) + u8(2) + u8(3),
+    'prey auto-extend writes its kind': u8(235) + u8(2) + u8(5) + u8(2),
     'hunting task start': u8(186) + u8(0) + u8(3) + boolean(True) + u16(77),
     'daily reward collection': u8(218) + boolean(True) + u8(2) + u16(3031) + u8(10) + u16(3035) + u8(1),
     'buy store offer for a world change': u8(252) + u32(9) + u8(2) + text('Zeta'),
@@ -90,6 +95,8 @@ CASES = {
     'friend setting change': u8(129) + u8(16) + u8(2) + boolean(True) + boolean(False) + boolean(True),
     'friend group change': u8(129) + u8(10) + u32(55) + u8(1),
     'add a buddy group': u8(223) + u8(1) + text('Hunt'),
+    'object at an unset unknown location writes zeros, not its detail': u8(140) + coordinate(0, 0, 0) + u16(3031)
+        + u8(0),
     'create an anonymous buy offer with a tier': u8(246) + u8(0) + u16(3031) + u8(1) + u16(2) + u64(2**32 + 7)
         + boolean(True),
     'transfer coins writes the recipient before the amount': u8(239) + text('Bob') + u32(250),
