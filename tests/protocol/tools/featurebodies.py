@@ -190,6 +190,10 @@ def store():
     steps.append(msg(223, boolean(False), [B(1, False)]))
     steps.append(msg(242, boolean(False), [B(1, True)]))
     steps.append(msg(242, u8(7), [B(1, False)]))
+    # The three signed kinds: bonus-effect points, quest-flag currency,
+    # unspent skill points.
+    steps.append(msg(238, u8(30) + s32(12), [V(1, 30), V(3, 12)]))
+    steps.append(msg(238, u8(60) + s32(-1), [V(1, 60), V(3, -1)]))
     steps.append(msg(238, u8(80) + s32(-3), [V(1, 80), V(3, -3)]))
     steps.append(msg(238, u8(0) + u64(1 << 40), [V(1, 0), V(2, 1 << 40)]))
     steps.append(msg(234, u32(77) + text("A fine offer."), [V(1, 77), S(2, "A fine offer.")]))
