@@ -415,6 +415,9 @@ def character_info():
          [M(10, [M(1, [V(1, 128), S(2, "Citizen"), V(6, 3), V(5, 1), V(4, 0)]),
                  M(2, [V(1, 1), V(2, 2), V(3, 3), V(4, 4)]),
                  M(5, [V(1, 900), S(2, "Skin"), V(5, 2), V(4, 77)])])])
+    # No outfits: no outfit colours; the mount's colours follow its list.
+    page(7, u16(0) + u16(1) + u16(370) + text("Horse") + u8(0) + u32(0) + u8(5) + u8(6) + u8(7) + u8(8) + u16(0),
+         [M(10, [M(3, [V(1, 370), S(2, "Horse"), V(5, 0), V(4, 0)]), M(4, [V(1, 5), V(2, 6), V(3, 7), V(4, 8)])])])
     page(8, u32(3600) + u32(1800) + u8(1) + text("Adventurer") + u8(2) + u8(3) + u8(5) + u8(1) + boolean(True)
          + u8(2) + u8(3) + u8(1) + u8(9) + u8(3) + u8(1) + text("Butler") + u8(1) + u16(1) + u16(PLAIN)
          + text("Lamp") + u8(4),
