@@ -3,6 +3,9 @@
 // known body give the type byte and a warning.
 #include "translatorfixture.h"
 
+#include <iterator>
+#include <map>
+
 namespace orvan::protocol::testing {
 
 namespace {
@@ -210,6 +213,42 @@ TEST_F(ClientTranslatorTest, FirstExtensionInTheFixedOrderDecides)
     request(envelope, pp::gameclient_message_track_bestiary_race)->set_race_id(1234);
     envelope.set_type(pp::GAMECLIENT_MESSAGE_TYPE_GONORTH);
     EXPECT_EQ(translate(envelope).toHex(), QByteArray("65d20400"));
+}
+
+// The order in which the request extensions are tested, the two logins
+// (written before any test) aside.
+const int DispatchOrder[] = {
+    20,  28,  30,  29,  42,  101, 102, 103, 104, 105, 190, 106, 107, 108, 109, 100, 111, 112, 113, 114, 15,
+    119, 120, 139, 133, 134, 130, 131, 132, 140, 141, 206, 205, 207, 209, 135, 136, 204, 160, 203, 150, 244,
+    245, 247, 248, 246, 124, 121, 122, 123, 127, 128, 125, 126, 129, 161, 162, 151, 155, 152, 170, 154, 158,
+    153, 171, 172, 212, 210, 211, 236, 163, 164, 165, 166, 168, 167, 142, 220, 221, 222, 223, 224, 225, 226,
+    227, 228, 229, 240, 241, 249, 242, 137, 138, 156, 250, 251, 252, 253, 201, 254, 238, 239, 230, 233, 213,
+    214, 215, 235, 237, 232, 243, 115, 216, 217, 218, 208, 143, 145, 255, 231, 144, 202, 40,  219, 146, 147,
+    148, 149, 41,  173, 43,  186, 177, 44,  45,  118, 157, 191, 192, 159, 174, 175, 176, 97,  98,  96,  16};
+
+TEST_F(ClientTranslatorTest, EveryExtensionIsTestedInTheFixedOrder)
+{
+    std::map<int, const TKindCase*> kindOfNumber;
+    for (const TKindCase& kind : Kinds) {
+        pp::GameclientMessage alone;
+        kind.build(alone);
+        // Extension 16 has no value of the type enumeration; its type reads 0.
+        kindOfNumber[alone.type() == 0 ? 16 : alone.type()] = &kind;
+    }
+    ASSERT_EQ(kindOfNumber.size(), std::size(DispatchOrder));
+    // An envelope that carries the kinds from the i-th on writes the body of
+    // the i-th (kinds whose absent fields give the same bytes cannot be told
+    // apart, the others can).
+    for (std::size_t i = 0; i < std::size(DispatchOrder); ++i) {
+        pp::GameclientMessage carryingTheRest;
+        for (std::size_t j = i; j < std::size(DispatchOrder); ++j)
+            kindOfNumber.at(DispatchOrder[j])->build(carryingTheRest);
+        pp::GameclientMessage alone;
+        kindOfNumber.at(DispatchOrder[i])->build(alone);
+        carryingTheRest.set_type(pp::GAMECLIENT_MESSAGE_TYPE_GONORTH);
+        alone.set_type(pp::GAMECLIENT_MESSAGE_TYPE_GONORTH);
+        EXPECT_EQ(translate(carryingTheRest).toHex(), translate(alone).toHex()) << "kind " << DispatchOrder[i];
+    }
 }
 
 TEST_F(ClientTranslatorTest, EnvelopesWithoutKnownBodyGiveTheTypeByteAndOneWarning)
