@@ -347,6 +347,24 @@ const TRequestBytesCase Cases[] = {
          attack->set_second_creature_id(16909060);
      },
      "a10403020104030201"},
+    {"tactics: attack mode, chase, secure, pvp mode",
+     [](M& m) {
+         auto* tactics = request(m, pp::gameclient_message_set_tactics);
+         tactics->set_attack_mode(pp::ATTACK_MODE_DEFENSIVE);
+         tactics->set_chase_opponents(true);
+         tactics->set_secure_mode(false);
+         tactics->set_pvp_mode(pp::TACTICS_PVP_MODE_YELLOW_HAND);
+     },
+     "a003010002"},
+    {"follow writes both creature ids",
+     [](M& m) {
+         auto* follow = request(m, pp::gameclient_message_follow);
+         follow->set_creature_id(7);
+         follow->set_second_creature_id(9);
+     },
+     "a2"
+     "07000000"
+     "09000000"},
     {"stop attacking", [](M& m) { request(m, pp::gameclient_message_attack); }, "a10000000000000000"},
     {"podium without configuration",
      [](M& m) { request(m, pp::gameclient_message_set_creature_podium_configuration)->set_creature_id(0x01020304); },

@@ -34,6 +34,8 @@ CASES = {
     'talk in the game-master channel writes the channel, no receiver': u8(150) + u8(14) + u16(9) + text('hi'),
     'talk in a channel cuts the channel id to 16 bits': u8(150) + u8(7) + u16(70000) + text('x'),
     'talk replaces a character outside Latin-1': u8(150) + u8(1) + text('a\u20acb\u00e9'),
+    'tactics: attack mode, chase, secure, pvp mode': u8(160) + u8(3) + boolean(True) + boolean(False) + u8(2),
+    'follow writes both creature ids': u8(162) + u32(7) + u32(9),
     'podium without configuration': u8(159) + u32(0x01020304) + bytes(11),
     'podium with configuration': u8(159) + u32(9) + coordinate(100, 200, 7) + u16(3031) + u8(2) + u8(3)
         + boolean(True) + boolean(False),
