@@ -161,7 +161,7 @@ signals:
 
 public slots:
     void showDialogTab() override;
-    void hideDialogTab() override {}
+    void onDialogTabHidden() override {}
     // Nothing to restore; another tab's context is refused.
     void restoreContext(orvan::gamewindow::TCyclopediaDialogContext CyclopediaContext) override;
     void onClearClicked(int SlotNumber);

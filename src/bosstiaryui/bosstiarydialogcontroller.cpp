@@ -124,6 +124,7 @@ TBosstiaryDialogController::TBosstiaryDialogController(QQmlEngine* pEngine, QQui
     , m_pMessageDialog(std::make_unique<TMessageDialogController>(pEngine, pParentItem))
     , m_pModel(std::make_unique<TBossesModel>())
 {
+    m_pMessageDialog->setOwner(this);
     m_pMessageDialog->setCloseOnClick(true);
 }
 
@@ -134,9 +135,6 @@ TBosstiaryDialogController::~TBosstiaryDialogController()
 
 void TBosstiaryDialogController::setGameSession(std::shared_ptr<orvan::game::IGameSession> pSession)
 {
-    // The podium notice shows on any tab, so the tab's hiding may not close
-    // it; it belongs to the session that sent it.
-    m_pMessageDialog->close();
     m_Connections.disconnectAll();
     m_pSession = std::move(pSession);
     if (!m_pSession)
@@ -336,13 +334,12 @@ void TBosstiaryDialogController::showDialogTab()
     });
 }
 
-void TBosstiaryDialogController::hideDialogTab()
+void TBosstiaryDialogController::onDialogTabHidden()
 {
     ::shared::runLoggingExceptions(lcBosstiaryPage, "hiding the bosstiary", [&] {
         m_CurrentPage = 1;
         m_pModel->clear();
         m_Restoring = false;
-        m_pMessageDialog->close();
         if (const auto pStorage = m_pSession ? m_pSession->getBosstiaryStorage() : nullptr)
             pStorage->clearEntriesAndFilter();
     });

@@ -134,7 +134,7 @@ signals:
 public slots:
     void handleGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
     void showDialogTab() override;
-    void hideDialogTab() override;
+    void onDialogTabHidden() override;
     // Throws std::invalid_argument for another tab's context.
     void restoreContext(orvan::gamewindow::TCyclopediaDialogContext CyclopediaContext) override;
 

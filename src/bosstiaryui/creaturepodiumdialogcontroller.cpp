@@ -105,6 +105,7 @@ TConfigureCreaturePodiumDialogController::TConfigureCreaturePodiumDialogControll
     , m_pProxy(std::make_unique<TBossSkinSortProxyModel>())
     , m_pPreset(std::make_unique<qmlcomponents::TOutfitPresetQmlType>())
 {
+    setSessionBound(true);
 }
 
 TConfigureCreaturePodiumDialogController::~TConfigureCreaturePodiumDialogController()

@@ -103,6 +103,7 @@ TCharacterInfoDialogController::TCharacterInfoDialogController(QQmlEngine* pEngi
 {
     m_RowFormatter.pExperiencePerHour = std::make_shared<shared::TNullExperiencePerHourProvider>();
     m_RowFormatter.pChangeTracker = std::make_shared<shared::TNullExperienceGainChangeTracker>();
+    m_pErrorDialog->setOwner(this);
     m_pErrorDialog->setCloseOnClick(true);
     connect(m_pErrorDialog.get(), &TMessageDialogController::acceptClicked, this,
             &TCharacterInfoDialogController::onErrorMessageOkClicked);
@@ -272,7 +273,7 @@ void TCharacterInfoDialogController::showPage(EPage page)
     selectPage(page, true);
 }
 
-void TCharacterInfoDialogController::hideDialogTab()
+void TCharacterInfoDialogController::onDialogTabHidden()
 {
     ::shared::runLoggingExceptions(lcCharacterInfoPage, "hiding the character information", [&] {
         if (const auto pStorage = storage())

@@ -135,7 +135,7 @@ public:
 public slots:
     void showDialogTab(orvan::cyclopedia::ECharacterInfoDataType Category);
     void showDialogTab() override;
-    void hideDialogTab() override;
+    void onDialogTabHidden() override;
     // Throws std::invalid_argument "Invalid cyclopedia context type." for
     // another tab's context; only native callers reach it.
     void restoreContext(orvan::gamewindow::TCyclopediaDialogContext CyclopediaContext) override;

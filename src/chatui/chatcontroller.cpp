@@ -33,6 +33,7 @@
 #include <QQuickItem>
 
 #include <algorithm>
+#include <initializer_list>
 #include <exception>
 
 namespace orvan::gamewindow {
@@ -104,6 +105,9 @@ TChatController::TChatController(qint32 historyCapacity, QQuickItem* pDialogPare
           pDialogParentItem))
     , m_pMessageDialog(std::make_unique<TMessageDialogController>(pEngine, pDialogParentItem))
 {
+    for (TDialogControllerBase* pDialog : std::initializer_list<TDialogControllerBase*>{
+             m_pOpenChannelDialog.get(), m_pInviteDialog.get(), m_pExcludeDialog.get(), m_pMessageDialog.get()})
+        pDialog->setSessionBound(true);
     setConsoleProperty("chatController", QVariant::fromValue<QObject*>(this));
     setConsoleProperty("chatChannelModel", QVariant::fromValue<QObject*>(m_pPrimaryView.get()));
     setConsoleProperty("chatChannelTabModel", QVariant::fromValue<QObject*>(m_pTabs.get()));

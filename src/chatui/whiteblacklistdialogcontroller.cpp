@@ -39,6 +39,7 @@ TWhiteBlacklistDialogController::TWhiteBlacklistDialogController(QQmlEngine* pEn
     : TDialogControllerBase(pEngine, pParentItem)
     , m_pWhiteBlacklist(std::move(pWhiteBlacklist))
 {
+    setSessionBound(true);
 }
 
 TWhiteBlacklistDialogController::~TWhiteBlacklistDialogController()

@@ -364,9 +364,10 @@ private:
                                  const orvan::authentication::TCharacterLoginData& character);
     void updateWindowTitleExtension();
     void updateCrashReportCharacterAnnotations();
-    // The dialogs that show or act on the session that ended.
-    void closeSessionBoundDialogs();
     void closeExitQuestionWithoutNextSession();
+    // The exit question's logout while no session runs, between two
+    // attempts of one login.
+    void logOutBetweenLoginAttempts();
     qint64 meanFrameDurationMicroseconds() const;
     // The steps of showGameWindow.
     void createGameWindowControllers(QQuickItem* pDialogPlaceholder, QQuickItem* pContentItem);

@@ -44,6 +44,7 @@
 #include "dialogs/reportviolationcontroller.h"
 #include "dialogs/servermodaldialogcontroller.h"
 #include "game/gamesession.h"
+#include "gamewindowbase/dialogcontrollerbase.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/mapwindowcontroller.h"
 #include "hotkeysui/actionbarmanager.h"
@@ -79,6 +80,12 @@ void unlinkRouters(const std::shared_ptr<orvan::game::TGameActionRouter>& pClien
 
 void TGameClient::setCurrentGameSession(const std::shared_ptr<orvan::game::IGameSession>& pGameSession)
 {
+    // The old session's dialogs close before anyone hears of the new one,
+    // and what the receivers show for the new one belongs to it.
+    if (m_pCurrentGameSession)
+        orvan::gamewindow::endDialogSession();
+    if (pGameSession)
+        orvan::gamewindow::beginDialogSession();
     releaseCurrentGameSession(pGameSession);
     // The receivers, in a fixed order; those not made yet are skipped.
     handGameSessionToWindowReceivers(pGameSession);

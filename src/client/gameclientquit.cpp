@@ -5,6 +5,7 @@
 #include "client/startuphelpers.h"
 #include "config/orvanconfig.h"
 #include "dialogs/crashreportdialogcontroller.h"
+#include "dialogs/gamesessiondisconnectreactioncontroller.h"
 #include "game/gamesession.h"
 #include "gamesession/tutorialsessiondumpgamesession.h"
 #include "input/dialoggameactions.h"
@@ -76,6 +77,10 @@ void TGameClient::onConfirmOrCancelExitGame(
             closeClient();
             break;
         case TMessageDialogButton::USER_DEFINED:
+            if (!m_pCurrentGameSession) {
+                logOutBetweenLoginAttempts();
+                break;
+            }
             // The session logs out and the client returns to the character
             // list when it reports the disconnection.
             emit publishGameAction(std::make_shared<orvan::input::TGameActionQuitGame>(true));
@@ -87,6 +92,21 @@ void TGameClient::onConfirmOrCancelExitGame(
         qCCritical(lcGameClient) << "Handling the exit confirmation's answer" << ButtonIdentifier
                                  << "failed:" << exception.what();
     }
+}
+
+void TGameClient::logOutBetweenLoginAttempts()
+{
+    // No session runs to log out of: a quit action would reach nobody, and
+    // the next attempt would log the character in again. The logout the
+    // player asked for ends the login here and goes back to the list.
+    if (orvan::gamewindow::TGameSessionDisconnectReactionController* pReaction =
+            m_DialogsUi.session.pDisconnectReaction.get()) {
+        pReaction->setReconnectRequested(false);
+        pReaction->cancelLoginAgain();
+    }
+    if (m_pConnectingMessageDialog)
+        m_pConnectingMessageDialog->close();
+    returnLoginFlowToCharacterSelection();
 }
 
 void TGameClient::exitWithoutConfirmation()

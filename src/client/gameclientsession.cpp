@@ -346,7 +346,7 @@ void TGameClient::onGameSessionDisconnected()
     ::shared::runLoggingExceptions(lcGameClient, "Reacting to the end of a game session", [this] {
         if (!m_pCurrentGameSession)
             return;
-        closeSessionBoundDialogs();
+        orvan::gamewindow::endDialogSession();
         // Only the per-session keyboard connection is cut: the delayed check
         // is connected once for the client's life, and cutting it here would
         // lose it for every later session.
@@ -369,29 +369,6 @@ void TGameClient::onGameSessionDisconnected()
             connectClientToGameserverWithExistingCredentials();
         }
     });
-}
-
-void TGameClient::closeSessionBoundDialogs()
-{
-    // What they show and what their buttons would send belong to the session
-    // that ended; left open they would stand over the character list.
-    if (m_pConnectingMessageDialog)
-        m_pConnectingMessageDialog->close();
-    if (m_pEditMinimapMarkerDialogController)
-        m_pEditMinimapMarkerDialogController->close();
-    if (m_pSelectOutfitDialogController)
-        m_pSelectOutfitDialogController->close();
-    if (m_pCreaturePodiumDialogController)
-        m_pCreaturePodiumDialogController->close();
-    if (m_pLoginAdviceMessageDialog)
-        m_pLoginAdviceMessageDialog->close();
-    if (m_ChatUi.pWhiteBlacklistDialog)
-        m_ChatUi.pWhiteBlacklistDialog->close();
-    // Its close drops the move it held for confirmation.
-    if (m_ContainerUi.stash.pConfirmMoveObjectToStash)
-        m_ContainerUi.stash.pConfirmMoveObjectToStash->close();
-    if (m_DialogsUi.pTutorialHint)
-        m_DialogsUi.pTutorialHint->close();
 }
 
 void TGameClient::closeExitQuestionWithoutNextSession()

@@ -431,6 +431,7 @@ void TGameClient::createMessageDialogs(QQuickItem* pDialogPlaceholder)
     // to the character list, the exit confirmation, the login advice, the
     // configuration notice and the operating-system warning.
     m_pConnectingMessageDialog = std::make_shared<TMessageDialogController>(m_pQmlEngine, pDialogPlaceholder);
+    m_pConnectingMessageDialog->setSessionBound(true);
     connect(m_pConnectingMessageDialog.get(), &TMessageDialogController::discardClicked, this,
             &TGameClient::onAbortConnectClientToGameserver);
     m_pReturnToCharacterSelectionMessageDialog =
@@ -443,6 +444,7 @@ void TGameClient::createMessageDialogs(QQuickItem* pDialogPlaceholder)
             &TGameClient::onConfirmOrCancelExitGame);
     m_pLoginAdviceMessageDialog = std::make_shared<TMessageDialogController>(m_pQmlEngine, pDialogPlaceholder);
     m_pLoginAdviceMessageDialog->setTextCentered(true);
+    m_pLoginAdviceMessageDialog->setSessionBound(true);
     m_pConfigurationMessageDialog = std::make_unique<TMessageDialogController>(m_pQmlEngine, pDialogPlaceholder);
     m_pConfigurationMessageDialog->setTextCentered(true);
     m_pOperatingSystemWarningMessageDialog =

@@ -122,6 +122,8 @@ TManageLootContainerDialogController::TManageLootContainerDialogController(
     , m_pItemList(
           std::make_unique<TAppearanceTypeListModelSortFilterProxy>(false, true, false, std::move(pClientOptions)))
 {
+    m_pInvalidContainerMessage->setSessionBound(true);
+    m_pClearConfirmation->setSessionBound(true);
     m_pInvalidContainerMessage->setCloseOnClick(true);
     m_pClearConfirmation->setCloseOnClick(true);
     m_ConstructionConnections.add(connect(m_pInvalidContainerMessage.get(), &TDialogControllerBase::dialogClosed, this,

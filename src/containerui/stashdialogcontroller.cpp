@@ -52,6 +52,7 @@ TStashDialogController::TStashDialogController(std::shared_ptr<input::TMouseInpu
     , m_pTraders(std::move(pTraders))
     , m_pClientOptions(std::move(pClientOptions))
 {
+    m_pMessageDialog->setSessionBound(true);
     m_pMessageDialog->setCloseOnClick(true);
     updateCategoryFilter({});
     updateTraderFilter(m_pAppearances ? appearances::getStashTraderNames(*m_pAppearances) : std::set<QString>{});
@@ -394,6 +395,7 @@ TConfirmMoveObjectToStashDialogController::TConfirmMoveObjectToStashDialogContro
     : TDialogControllerBase(pEngine, pParentItem)
     , m_pClientOptions(std::move(pClientOptions))
 {
+    setSessionBound(true);
 }
 
 TConfirmMoveObjectToStashDialogController::~TConfirmMoveObjectToStashDialogController() = default;

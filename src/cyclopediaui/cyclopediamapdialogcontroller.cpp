@@ -74,6 +74,7 @@ TCyclopediaMapDialogController::TCyclopediaMapDialogController(
     , m_pEngine(pEngine)
 {
     m_pConfirmationDialog->setTextCentered(true);
+    m_pConfirmationDialog->setOwner(this);
     m_pConfirmationDialog->setCloseOnClick(true);
     connect(m_pConfirmationDialog.get(), &TMessageDialogController::acceptClicked, this,
             &TCyclopediaMapDialogController::onConfirmDialogAccepted);
@@ -187,7 +188,7 @@ void TCyclopediaMapDialogController::showDialogTab()
     emit showNavigationPanelChanged();
 }
 
-void TCyclopediaMapDialogController::hideDialogTab()
+void TCyclopediaMapDialogController::onDialogTabHidden()
 {
     m_pRendererItem = nullptr;
     m_pRenderInfoStorage.reset();

@@ -137,7 +137,7 @@ signals:
 public slots:
     void handleGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
     void showDialogTab() override;
-    void hideDialogTab() override;
+    void onDialogTabHidden() override;
     void restoreContext(orvan::gamewindow::TCyclopediaDialogContext CyclopediaContext) override;
     void onAreaClicked(orvan::cyclopedia::TAreaData AreaData);
     void onSelectedItemChanged();

@@ -86,6 +86,8 @@ THousesInfoDialogController::THousesInfoDialogController(QQmlEngine* pEngine, QQ
     m_pResultDialog->setMessageDialogTextFormat(TMessageDialogController::RICH_TEXT);
     m_pConfirmationDialog->setMessageDialogTextFormat(TMessageDialogController::RICH_TEXT);
     // Answered once: without this, neither yes, no nor OK takes the dialog away.
+    m_pResultDialog->setOwner(this);
+    m_pConfirmationDialog->setOwner(this);
     m_pResultDialog->setCloseOnClick(true);
     m_pConfirmationDialog->setCloseOnClick(true);
     connect(m_pConfirmationDialog.get(), &TMessageDialogController::acceptClicked, this,
@@ -250,7 +252,7 @@ QDateTime THousesInfoDialogController::in30DaysServerSave() const
 
 void THousesInfoDialogController::showDialogTab() {}
 
-void THousesInfoDialogController::hideDialogTab()
+void THousesInfoDialogController::onDialogTabHidden()
 {
     m_Proxy.resetFiltersSilently();
     if (m_pStorage)

@@ -151,7 +151,7 @@ signals:
 
 public slots:
     void showDialogTab() override;
-    void hideDialogTab() override;
+    void onDialogTabHidden() override;
     // Throws std::invalid_argument for another tab's context.
     void restoreContext(orvan::gamewindow::TCyclopediaDialogContext CyclopediaContext) override;
     void onHouseInformationChanged();

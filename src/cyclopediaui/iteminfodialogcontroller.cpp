@@ -149,7 +149,7 @@ void TItemInfoDialogController::showDialogTab()
     });
 }
 
-void TItemInfoDialogController::hideDialogTab()
+void TItemInfoDialogController::onDialogTabHidden()
 {
     emit disconnectFromControllerRequest();
     m_Connections.disconnectAll();

@@ -132,7 +132,7 @@ signals:
 
 public slots:
     void showDialogTab() override;
-    void hideDialogTab() override;
+    void onDialogTabHidden() override;
     void restoreContext(orvan::gamewindow::TCyclopediaDialogContext CyclopediaContext) override;
     void requestCategorySelect(int CategoryIdentifier, bool FilterByLevel, bool FilterByVocation,
                                bool OnlyOneHanWeapons, bool OnlyTwoHandWeapons);

@@ -67,6 +67,7 @@ TMonsterBonusEffectsDialogController::TMonsterBonusEffectsDialogController(QQmlE
     : ICyclopediaDialogTab(pParent)
     , m_pConfirmationDialog(std::make_shared<TMessageDialogController>(pEngine, pParentItem))
 {
+    m_pConfirmationDialog->setOwner(this);
     m_pConfirmationDialog->setCloseOnClick(true);
     connect(m_pConfirmationDialog.get(), &TMessageDialogController::acceptClicked, this,
             &TMonsterBonusEffectsDialogController::onConfirmDialogAccepted);
@@ -120,7 +121,7 @@ void TMonsterBonusEffectsDialogController::showDialogTab()
     });
 }
 
-void TMonsterBonusEffectsDialogController::hideDialogTab()
+void TMonsterBonusEffectsDialogController::onDialogTabHidden()
 {
     m_SelectedBonusEffect = noBonusEffect;
 }

@@ -167,7 +167,7 @@ signals:
 
 public slots:
     void showDialogTab() override;
-    void hideDialogTab() override;
+    void onDialogTabHidden() override;
     void restoreContext(orvan::gamewindow::TCyclopediaDialogContext CyclopediaContext) override;
     void unlockBonusEffect(int BonusEffectId);
     void clearBonusEffect(int BonusEffectId);

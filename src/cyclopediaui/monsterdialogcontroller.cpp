@@ -56,6 +56,7 @@ TMonsterDialogController::TMonsterDialogController(std::shared_ptr<config::TClie
     , m_pOptions(std::move(pOptions))
     , m_pConfirmationDialog(std::make_shared<TMessageDialogController>(pEngine, pParentItem))
 {
+    m_pConfirmationDialog->setOwner(this);
     m_pConfirmationDialog->setCloseOnClick(true);
     connect(m_pConfirmationDialog.get(), &TMessageDialogController::acceptClicked, this,
             &TMonsterDialogController::onConfirmDialogAccepted);
@@ -103,12 +104,11 @@ void TMonsterDialogController::showDialogTab()
     });
 }
 
-void TMonsterDialogController::hideDialogTab()
+void TMonsterDialogController::onDialogTabHidden()
 {
     m_ClassificationId.clear();
     m_RaceId = 0;
     m_SelectedBonusEffect = 0;
-    m_pConfirmationDialog->close();
 }
 
 TCyclopediaDialogContext TMonsterDialogController::captureContext() const

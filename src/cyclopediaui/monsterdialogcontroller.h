@@ -91,7 +91,7 @@ signals:
 
 public slots:
     void showDialogTab() override;
-    void hideDialogTab() override;
+    void onDialogTabHidden() override;
     void restoreContext(orvan::gamewindow::TCyclopediaDialogContext CyclopediaContext) override;
     void requestClassificationSelection(const QString& ClassificationIdentifier);
     void requestMonsterSearch(const QString& SearchText);

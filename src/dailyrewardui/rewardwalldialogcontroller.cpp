@@ -106,6 +106,8 @@ TRewardWallDialogController::TRewardWallDialogController(std::shared_ptr<::share
         "orvan::dailyreward::TDailyRewardItemWithCountList");
     Q_UNUSED(registered);
     for (auto* pDialog : {m_pInformationDialog.get(), m_pConfirmationDialog.get(), m_pWarningDialog.get()})
+        pDialog->setSessionBound(true);
+    for (auto* pDialog : {m_pInformationDialog.get(), m_pConfirmationDialog.get(), m_pWarningDialog.get()})
         pDialog->setCloseOnClick(true);
     m_PermanentConnections.add(connect(&m_PickItemsDialog, &TDailyRewardPickItemsDialogController::itemsPicked, this,
                                        &TRewardWallDialogController::onItemsPicked));

@@ -20,6 +20,7 @@ using orvan::game::EDeathType;
 TDeathDialogController::TDeathDialogController(QQmlEngine* pEngine, QQuickItem* pParentItem)
     : TMessageDialogController(pEngine, pParentItem)
 {
+    setSessionBound(true);
     setCloseOnClick(true);
     setTextCentered(false);
     setMessageDialogTextFormat(STYLED_TEXT);

@@ -73,6 +73,13 @@ bool TGameSessionDisconnectReactionController::loginAgainPending() const
     return m_pReconnectDialog->isShown() || m_pLoginWaitDialog->isShown();
 }
 
+void TGameSessionDisconnectReactionController::cancelLoginAgain()
+{
+    m_pReconnectDialog->close();
+    m_pLoginWaitDialog->close();
+    m_ReconnectAttempts = 0;
+}
+
 void TGameSessionDisconnectReactionController::setGameSession(std::shared_ptr<orvan::game::IGameSession> pGameSession)
 {
     m_pPingTimeoutDialog->close();

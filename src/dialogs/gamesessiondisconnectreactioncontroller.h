@@ -74,6 +74,9 @@ public:
     // A count-down to the next login runs (an automatic attempt or the
     // server's login wait): the session that ended is not the last one.
     [[nodiscard]] bool loginAgainPending() const;
+    // Ends that count-down without the login it waited for; the next login
+    // starts with no attempts counted.
+    void cancelLoginAgain();
 
     [[nodiscard]] bool loggedIn() const { return m_bLoggedIn; }
     [[nodiscard]] bool disconnectExpected() const { return m_bDisconnectExpected; }

@@ -74,6 +74,8 @@ void TServerModalDialogController::showDialog(orvan::game::TServerModalDialogDat
     try {
         close();
         m_Data = std::move(ModalDialogData);
+        setSessionBound(true);
+        setKeptOpenPastSessionEnd(m_Data.m_DialogFlag);
         createQmlObject();
         show();
     } catch (const std::exception& exception) {
@@ -84,6 +86,11 @@ void TServerModalDialogController::showDialog(orvan::game::TServerModalDialogDat
 void TServerModalDialogController::answerButtonClicked(int ButtonIndex, int SelectionIndex)
 {
     try {
+        if (!answerCounts()) {
+            qCInfo(lcDialogControllerBase) << "Server modal dialog: an answer after its session ended sends nothing.";
+            close();
+            return;
+        }
         const std::uint32_t choiceID = m_Data.choiceIDAt(SelectionIndex);
         const std::uint32_t buttonID = m_Data.buttonIDAt(ButtonIndex);
         const auto pHandler = m_pSession ? m_pSession->getServerModalDialogProtocolMessageHandler() : nullptr;

@@ -41,6 +41,7 @@ TTutorialHintDialogController::TTutorialHintDialogController(QQmlEngine* pEngine
     : TDialogControllerBase(pEngine, pParentItem)
     , m_pMapWindowPane(pMapWindowPane)
 {
+    setSessionBound(true);
 }
 
 TTutorialHintDialogController::~TTutorialHintDialogController() = default;

@@ -48,6 +48,7 @@ TExaltationForgeDialogController::TExaltationForgeDialogController(
             &TExaltationForgeFusionPageController::prepareOpenDialog);
     connect(this, &TExaltationForgeDialogController::prepareOpenDialog, m_pTransfer.get(),
             &TExaltationForgeTransferPageController::prepareOpenDialog);
+    m_pMessageDialog->setSessionBound(true);
     m_pMessageDialog->setCloseOnClick(true);
 }
 

@@ -242,7 +242,7 @@ void TExaltationForgeObjectPageBase::showDialogTab()
     rebuildLists();
 }
 
-void TExaltationForgeObjectPageBase::hideDialogTab()
+void TExaltationForgeObjectPageBase::onDialogTabHidden()
 {
     clearSelection();
 }
@@ -728,7 +728,7 @@ void TExaltationForgeHistoryPageController::showDialogTab()
     onHistoryChanged();
 }
 
-void TExaltationForgeHistoryPageController::hideDialogTab()
+void TExaltationForgeHistoryPageController::onDialogTabHidden()
 {
     m_Model.setItems({});
 }

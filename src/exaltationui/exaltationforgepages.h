@@ -112,7 +112,7 @@ public:
 
 public slots:
     void showDialogTab() override;
-    void hideDialogTab() override;
+    void onDialogTabHidden() override;
     // Convergence off, without a signal and without rebuilding: the tab's
     // showing rebuilds right after.
     void prepareOpenDialog();
@@ -321,7 +321,7 @@ signals:
 
 public slots:
     void showDialogTab() override {}
-    void hideDialogTab() override {}
+    void onDialogTabHidden() override {}
 
 private:
     ::shared::TQtConnectionManager m_Connections;
@@ -363,7 +363,7 @@ signals:
 
 public slots:
     void showDialogTab() override;
-    void hideDialogTab() override;
+    void onDialogTabHidden() override;
     void requestPreviousPage();
     void requestNextPage();
     void onHistoryChanged();

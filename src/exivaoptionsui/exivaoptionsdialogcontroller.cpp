@@ -40,6 +40,7 @@ TExivaOptionsDialogController::TExivaOptionsDialogController(QQmlEngine* pEngine
     : TDialogControllerBase(pEngine, pParentItem, pParent)
     , m_pNoticeDialog(std::make_unique<TMessageDialogController>(pEngine, pParentItem))
 {
+    m_pNoticeDialog->setSessionBound(true);
     m_pNoticeDialog->setCloseOnClick(true);
 }
 

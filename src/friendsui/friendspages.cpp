@@ -54,6 +54,7 @@ TFriendsFriendListPageController::TFriendsFriendListPageController(QQmlEngine* p
     : TFriendsPageBase(parent)
     , m_pConfirmation(std::make_shared<TMessageDialogController>(pEngine, pParentItem))
 {
+    m_pConfirmation->setOwner(this);
     m_pConfirmation->setCloseOnClick(true);
     connect(m_pConfirmation.get(), &TMessageDialogController::acceptClicked, this,
             &TFriendsFriendListPageController::onConfirmDialogAccepted);
@@ -86,12 +87,8 @@ void TFriendsFriendListPageController::showDialogTab()
     pHandler->requestFriendList();
 }
 
-void TFriendsFriendListPageController::hideDialogTab()
+void TFriendsFriendListPageController::onDialogTabHidden()
 {
-    // The unfriend question goes with its page (the social dialog hides it
-    // as it closes, at a session's end too): accepted later it would end a
-    // friendship from a page nobody sees.
-    m_pConfirmation->close();
     m_AwaitingConfirmation = 0;
 }
 
@@ -222,7 +219,7 @@ void TFriendsInvitesPageController::showDialogTab()
     pHandler->requestBlacklist();
 }
 
-void TFriendsInvitesPageController::hideDialogTab()
+void TFriendsInvitesPageController::onDialogTabHidden()
 {
     m_Connections.disconnectAll();
 }
@@ -446,7 +443,7 @@ void TFriendsAccountSearchPageController::showDialogTab()
     resetView();
 }
 
-void TFriendsAccountSearchPageController::hideDialogTab()
+void TFriendsAccountSearchPageController::onDialogTabHidden()
 {
     resetView();
     leaveCharacterView();
@@ -631,7 +628,7 @@ void TFriendsBadgesPageController::showDialogTab()
     pHandler->requestBadges();
 }
 
-void TFriendsBadgesPageController::hideDialogTab()
+void TFriendsBadgesPageController::onDialogTabHidden()
 {
     m_Connections.disconnectAll();
 }
@@ -725,7 +722,7 @@ void TFriendsConfigurationPageController::showDialogTab()
     pHandler->requestSettings();
 }
 
-void TFriendsConfigurationPageController::hideDialogTab()
+void TFriendsConfigurationPageController::onDialogTabHidden()
 {
     m_Connections.disconnectAll();
 }

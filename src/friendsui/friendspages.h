@@ -84,7 +84,7 @@ public:
     TMessageDialogController* confirmationDialog() const { return m_pConfirmation.get(); }
 
     void showDialogTab() override;
-    void hideDialogTab() override;
+    void onDialogTabHidden() override;
 
     Q_INVOKABLE void showAccountDetails(int AccountIDRaw);
     Q_INVOKABLE void showContextMenuForAccountID(int AccountIDRaw);
@@ -131,7 +131,7 @@ public:
     void setShownListType(EShownListType type);
 
     void showDialogTab() override;
-    void hideDialogTab() override;
+    void onDialogTabHidden() override;
 
     Q_INVOKABLE void showContextMenuForSentInvite(uint InvitedAccountID);
     Q_INVOKABLE void showContextMenuForReceivedInvite(uint InvitedAccountID);
@@ -180,7 +180,7 @@ public:
 
     void setGameSession(std::shared_ptr<game::IGameSession> pSession) override;
     void showDialogTab() override;
-    void hideDialogTab() override;
+    void onDialogTabHidden() override;
 
     bool showAccountInfo() const;
     bool isOnline() const;
@@ -282,7 +282,7 @@ public:
     QObject* badges() { return &m_Proxy; }
 
     void showDialogTab() override;
-    void hideDialogTab() override;
+    void onDialogTabHidden() override;
 
     Q_INVOKABLE void updateBadgeVisibility(uint BadgeID, bool ShouldBeVisibleForOthers);
 
@@ -321,7 +321,7 @@ public:
     QObject* friendSettings() { return &m_Model; }
 
     void showDialogTab() override;
-    void hideDialogTab() override;
+    void onDialogTabHidden() override;
 
     Q_INVOKABLE void setFriendGroupSetting(int FriendGroupID, bool ShowCharacterInfo, bool ShowAccountInfo,
                                            bool AllowInspect);

@@ -435,6 +435,7 @@ TVipWidgetController::TVipWidgetController(std::shared_ptr<input::TMouseInputToG
     , m_pMessageDialog(std::make_unique<TMessageDialogController>(pEngine, pGameWindowItem))
 {
     m_pProxy->setSourceModel(m_pModel.get());
+    m_pMessageDialog->setSessionBound(true);
     m_pMessageDialog->setCloseOnClick(true);
     if (QQuickItem* pItem = widgetQuickItem()) {
         pItem->setProperty("widgetController", QVariant::fromValue<QObject*>(this));

@@ -2,12 +2,16 @@
 
 #include "gamewindowbase/contextmenucontroller.h"
 #include "gamewindowbase/dialogstackcontroller.h"
+#include "gamewindowbase/dialogtabpage.h"
 #include "gamewindowbase/gamewindowlogging.h"
 #include "qmlcomponents/soundhelperservice.h"
 #include "qmlservices/qmlcomponentcreation.h"
 #include "renderer/worldmaprenderprovider.h"
 
 #include <QQuickItem>
+
+#include <algorithm>
+#include <vector>
 
 namespace orvan::gamewindow {
 
@@ -24,6 +28,37 @@ std::shared_ptr<TContextMenuController>& contextMenuInstance()
 {
     static std::shared_ptr<TContextMenuController> pInstance;
     return pInstance;
+}
+
+// Every dialog controller alive, for the session's end and the owners'
+// closing; GUI thread only.
+std::vector<TDialogControllerBase*>& allDialogs()
+{
+    static std::vector<TDialogControllerBase*> dialogs;
+    return dialogs;
+}
+
+// Closing one dialog may close or show others: the walk goes over a copy
+// and skips those gone meanwhile.
+std::vector<QPointer<TDialogControllerBase>> dialogsNow()
+{
+    std::vector<QPointer<TDialogControllerBase>> dialogs;
+    dialogs.reserve(allDialogs().size());
+    for (TDialogControllerBase* pDialog : allDialogs())
+        dialogs.emplace_back(pDialog);
+    return dialogs;
+}
+
+struct TDialogSessionState
+{
+    quint64 current = 0; // 0: no session runs
+    quint64 next = 1;
+};
+
+TDialogSessionState& dialogSessionState()
+{
+    static TDialogSessionState state;
+    return state;
 }
 
 void releaseItem(QPointer<QQuickItem>& pItem)
@@ -65,23 +100,107 @@ void setGlobalContextMenu(std::shared_ptr<TContextMenuController> pContextMenu)
     });
 }
 
+void beginDialogSession()
+{
+    TDialogSessionState& state = dialogSessionState();
+    if (state.current != 0)
+        endDialogSession();
+    state.current = state.next++;
+    // Those shown while no session ran (the connecting dialog) belong to
+    // the session they waited for.
+    for (TDialogControllerBase* pDialog : allDialogs()) {
+        if (pDialog->m_bAwaitsSession) {
+            pDialog->m_bAwaitsSession = false;
+            pDialog->m_Session = state.current;
+        }
+    }
+}
+
+void endDialogSession()
+{
+    TDialogSessionState& state = dialogSessionState();
+    if (state.current == 0)
+        return;
+    const quint64 ended = state.current;
+    state.current = 0;
+    // What they show and what their answers would send belong to the
+    // session that ended; left open they would stand over the next screen
+    // and answer into the next character's session.
+    for (const QPointer<TDialogControllerBase>& pDialog : dialogsNow()) {
+        if (pDialog && pDialog->isSessionBound() && pDialog->m_Session == ended && pDialog->isOpen()
+            && !pDialog->m_bKeptOpenPastSessionEnd)
+            pDialog->closeWithoutAnswer();
+    }
+}
+
+void IDialogTabPage::hideDialogTab()
+{
+    onDialogTabHidden();
+    TDialogControllerBase::closeDialogsOwnedBy(this);
+}
+
 TDialogControllerBase::TDialogControllerBase(QQmlEngine* pEngine, QQuickItem* pParentItem, QObject* pParent)
     : QObject(pParent)
     , m_pEngine(pEngine)
     , m_pParentItem(pParentItem)
 {
+    allDialogs().push_back(this);
 }
 
 TDialogControllerBase::~TDialogControllerBase()
 {
+    std::vector<TDialogControllerBase*>& dialogs = allDialogs();
+    dialogs.erase(std::remove(dialogs.begin(), dialogs.end(), this), dialogs.end());
     // The base behaviour only: the derived part is gone. It always takes the
     // dialog off the stack, also when it was shown before its items existed,
-    // so no dangling entry stays behind.
-    TDialogControllerBase::destroyQmlObject();
+    // so no dangling entry stays behind. The dialogs it owns are members of
+    // the same owner and go their own way.
+    hide();
+    destroyItems();
+}
+
+void TDialogControllerBase::setOwner(QObject* pOwner)
+{
+    m_pOwner = pOwner;
+    m_bSessionBound = true;
+}
+
+bool TDialogControllerBase::answerCounts() const
+{
+    if (m_bAnswerRevoked)
+        return false;
+    return !m_bSessionBound || m_Session == 0 || m_Session == dialogSessionState().current;
+}
+
+void TDialogControllerBase::closeDialogsOwnedBy(const QObject* pOwner)
+{
+    if (pOwner == nullptr)
+        return;
+    for (const QPointer<TDialogControllerBase>& pDialog : dialogsNow()) {
+        if (pDialog && pDialog->m_pOwner == pOwner && pDialog->isOpen())
+            pDialog->closeWithoutAnswer();
+    }
+}
+
+bool TDialogControllerBase::isOpen() const
+{
+    return m_pDialogItem || m_pShieldItem || isShown();
+}
+
+void TDialogControllerBase::closeWithoutAnswer()
+{
+    m_bAnswerRevoked = true;
+    m_bAwaitsSession = false;
+    close();
 }
 
 void TDialogControllerBase::show()
 {
+    m_bAnswerRevoked = false;
+    if (m_bSessionBound) {
+        m_Session = dialogSessionState().current;
+        m_bAwaitsSession = m_Session == 0;
+    }
     if (const std::shared_ptr<TContextMenuController> pContextMenu = globalContextMenu())
         pContextMenu->onRequestClose();
 
@@ -142,6 +261,9 @@ bool TDialogControllerBase::isShown() const
 
 void TDialogControllerBase::destroyQmlObject()
 {
+    m_bAwaitsSession = false;
+    // A question it opened goes with it.
+    closeDialogsOwnedBy(this);
     // Always hide: a dialog shown before its items existed is on the stack
     // all the same and must leave it.
     hide();

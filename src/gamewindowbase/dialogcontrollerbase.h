@@ -25,6 +25,13 @@ void setGlobalDialogStack(std::shared_ptr<TDialogStackController> pDialogStack);
 std::shared_ptr<TContextMenuController> globalContextMenu();
 void setGlobalContextMenu(std::shared_ptr<TContextMenuController> pContextMenu);
 
+// The game session that session-bound dialogs belong to. The client begins
+// one as it hands a session over and ends it when that session goes; ending
+// it closes every dialog bound to it. Without either call no dialog is ever
+// bound to a session.
+void beginDialogSession();
+void endDialogSession();
+
 class TDialogControllerBase : public QObject
 {
     Q_OBJECT
@@ -65,6 +72,27 @@ public:
     void setStaysOnTop(bool staysOnTop) { m_bStaysOnTop = staysOnTop; }
     [[nodiscard]] bool staysOnTop() const { return m_bStaysOnTop; }
 
+    // A question or notice that a page or another dialog opens: it closes
+    // with its owner (a dialog as it closes, a page as it is hidden) and is
+    // session-bound, since it acts on what its owner shows; an owner whose
+    // data outlives sessions clears that with setSessionBound(false).
+    void setOwner(QObject* pOwner);
+    // A dialog that shows or acts on one game session's data: shown, it
+    // belongs to the session running then (shown between two sessions, to
+    // the next one) and closes when that session ends.
+    void setSessionBound(bool sessionBound) { m_bSessionBound = sessionBound; }
+    [[nodiscard]] bool isSessionBound() const { return m_bSessionBound; }
+    // Kept open past its session's end by a flag of its own (the server's
+    // modal dialog): it stays, and its answer counts for no session.
+    void setKeptOpenPastSessionEnd(bool keptOpen) { m_bKeptOpenPastSessionEnd = keptOpen; }
+    // Whether an answer given now may act: false once the session the dialog
+    // was shown in has ended, or once its owner or its session closed it,
+    // until it is shown again. Every answer of a session-bound dialog asks
+    // this before it sends anything.
+    [[nodiscard]] bool answerCounts() const;
+    // Closes every open dialog that pOwner owns.
+    static void closeDialogsOwnedBy(const QObject* pOwner);
+
     // The shield's descendant item named "placeholder"; null without one.
     QQuickItem* placeholderItem() const;
 
@@ -85,9 +113,15 @@ protected:
 
 private:
     friend class TDialogStackController;
+    friend void beginDialogSession();
+    friend void endDialogSession();
 
     void destroyItems();
     bool isTopDialog() const;
+    [[nodiscard]] bool isOpen() const;
+    // Closed by the rule (its owner or its session went): a late answer
+    // counts no more.
+    void closeWithoutAnswer();
 
     QQmlEngine* m_pEngine = nullptr;
     QPointer<QQuickItem> m_pDialogItem;
@@ -95,6 +129,14 @@ private:
     QPointer<QQuickItem> m_pShieldItem;
     bool m_bMouseShieldVisible = false;
     bool m_bStaysOnTop = false;
+    QPointer<QObject> m_pOwner;
+    bool m_bSessionBound = false;
+    bool m_bKeptOpenPastSessionEnd = false;
+    bool m_bAnswerRevoked = false;
+    // The session it was last shown in; 0 when shown between two sessions,
+    // until the next one begins.
+    quint64 m_Session = 0;
+    bool m_bAwaitsSession = false;
 };
 
 } // namespace orvan::gamewindow

@@ -15,7 +15,13 @@ public:
 
 public slots:
     virtual void showDialogTab() = 0;
-    virtual void hideDialogTab() = 0;
+    // The page's own hiding, then every question and notice it opened
+    // closes (see TDialogControllerBase::setOwner).
+    void hideDialogTab();
+
+protected:
+    // What the page itself does as it is hidden.
+    virtual void onDialogTabHidden() = 0;
 };
 
 } // namespace orvan::gamewindow

@@ -61,7 +61,12 @@ void TGenericEnterTextDialogController::onCancelClicked()
 void TGenericEnterTextDialogController::onOkClicked(QString EnteredText)
 {
     try {
+        const bool counts = answerCounts();
         close();
+        if (!counts) {
+            qCInfo(lcGenericEnterTextDialog) << "A text entered for a dialog whose session or owner is gone is dropped.";
+            return;
+        }
         if (!EnteredText.isEmpty() || m_bAcceptEmptyText) {
             m_EnteredText = EnteredText;
             emit textEntered(EnteredText);

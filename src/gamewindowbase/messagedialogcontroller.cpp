@@ -178,6 +178,12 @@ void TMessageDialogController::onDialogButtonClicked(QVariant Identifier, bool C
     try {
         // Not a number counts as 0, OK.
         const int id = Identifier.toInt();
+        if (!answerCounts()) {
+            qCInfo(lcMessageDialog) << "An answer" << id
+                                    << "to a question whose session or owner is gone sends nothing.";
+            close();
+            return;
+        }
         emit buttonClicked(static_cast<TMessageDialogButton::EMessageDialogButtonIdentifier>(id), CheckBoxIsChecked);
         if (id == TMessageDialogButton::OK || id == TMessageDialogButton::YES)
             emit acceptClicked(CheckBoxIsChecked);

@@ -58,6 +58,8 @@ TImbuingDialogController::TImbuingDialogController(QQmlEngine* pEngine, QQuickIt
     , m_pClearDialog(std::make_unique<TMessageDialogController>(pEngine, pParentItem))
 {
     for (auto* pDialog : {m_pResultDialog.get(), m_pImbueDialog.get(), m_pClearDialog.get()})
+        pDialog->setSessionBound(true);
+    for (auto* pDialog : {m_pResultDialog.get(), m_pImbueDialog.get(), m_pClearDialog.get()})
         pDialog->setCloseOnClick(true);
     connect(m_pImbueDialog.get(), &TMessageDialogController::acceptClicked, this,
             &TImbuingDialogController::onImbueSlotConfirmed);

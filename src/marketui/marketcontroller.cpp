@@ -184,6 +184,9 @@ TMarketController::TMarketController(QQmlEngine* pEngine, QQuickItem* pParentIte
           std::make_unique<gamewindow::TAppearanceTypeListModelSortFilterProxy>(true, false, true, m_pClientOptions))
     , m_pMessageDialog(std::make_unique<gamewindow::TMessageDialogController>(pEngine, pParentItem))
 {
+    setSessionBound(true);
+    // The server's market message belongs to the session that sent it.
+    m_pMessageDialog->setSessionBound(true);
     m_Categories = allMarketCategories();
     emit categoriesModelChanged();
     connect(m_pMessageDialog.get(), &gamewindow::TMessageDialogController::acceptClicked, this,
@@ -209,9 +212,6 @@ std::shared_ptr<TMarketStorage> TMarketController::marketStorage() const
 void TMarketController::onSessionChanged(std::shared_ptr<orvan::game::IGameSession> pGameSession)
 {
     destroyQmlObject();
-    // The server's market message belongs to the session that sent it; left
-    // open it would stand over the character list.
-    m_pMessageDialog->close();
     m_SessionConnections.disconnectAll();
     m_pPlayerData.reset();
     m_pProxy->releaseSourceStorages();

@@ -20,6 +20,7 @@ TEditMinimapMarkerDialogController::TEditMinimapMarkerDialogController(
     : TDialogControllerBase(pEngine, pParentItem, pParent)
     , m_pMarkerStorage(std::move(pMarkerStorage))
 {
+    setSessionBound(true);
 }
 
 TEditMinimapMarkerDialogController::~TEditMinimapMarkerDialogController() = default;

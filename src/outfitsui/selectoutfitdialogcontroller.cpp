@@ -78,6 +78,8 @@ TSelectOutfitDialogController::TSelectOutfitDialogController(
     , m_pRenameDialog(std::make_unique<TGenericEnterTextDialogController>(
           qtTrId("outfit_preset_rename_dialog_caption"), QString(), presetNameLength, pEngine, pParentItem))
 {
+    setSessionBound(true);
+    m_pRenameDialog->setOwner(this);
     m_pRenameDialog->setAcceptEmptyText(true);
     connect(m_pRenameDialog.get(), &TGenericEnterTextDialogController::textEntered, this,
             &TSelectOutfitDialogController::onPresetNameEntered);
@@ -98,14 +100,6 @@ void TSelectOutfitDialogController::createQmlObject()
             m_pClientOptions && m_pClientOptions->getIntOption(config::EClientOption::antialiasingMode) == 1;
         pItem->setProperty("clientSettingSmoothFiltering", smooth);
     }
-}
-
-void TSelectOutfitDialogController::destroyQmlObject()
-{
-    // Left open, it would rename a preset of a dialog that is gone, over
-    // whatever screen follows.
-    m_pRenameDialog->close();
-    TDialogControllerBase::destroyQmlObject();
 }
 
 void TSelectOutfitDialogController::setGameSession(std::shared_ptr<game::IGameSession> pSession)

@@ -95,9 +95,6 @@ public:
     ~TSelectOutfitDialogController() override;
 
     void createQmlObject() override;
-    // Every way the dialog closes goes through here; the rename dialog it
-    // opened goes with it.
-    void destroyQmlObject() override;
     virtual void setGameSession(std::shared_ptr<orvan::game::IGameSession> pSession);
     virtual void onShowSelectOutfitDialog();
     virtual void finishDialog();

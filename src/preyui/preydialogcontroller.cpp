@@ -58,6 +58,8 @@ TPreyDialogController::TPreyDialogController(std::shared_ptr<config::TClientOpti
     , m_pPreyPage(std::make_unique<TPreyPreyPageController>(m_pClientOptions, pEngine, pParentItem))
     , m_pHuntingTasksPage(std::make_unique<TPreyHuntingTasksPageController>(m_pClientOptions, pEngine, pParentItem))
 {
+    m_pInfoDialog->setSessionBound(true);
+    m_pServerMessageDialog->setSessionBound(true);
     m_pInfoDialog->setCloseOnClick(true);
     m_pServerMessageDialog->setCloseOnClick(true);
     m_PageConnections.add(connect(m_pPreyPage.get(), &TPreyPreyPageController::publishGameAction, this,

@@ -34,6 +34,7 @@ TPreyHuntingTasksPageController::TPreyHuntingTasksPageController(std::shared_ptr
     : IDialogTabPage(pParent)
     , m_pMessageDialog(std::make_unique<TMessageDialogController>(pEngine, pParentItem))
 {
+    m_pMessageDialog->setOwner(this);
     m_pMessageDialog->setCloseOnClick(true);
     m_CountdownTimer.setInterval(countdownIntervalMilliseconds);
     connect(&m_CountdownTimer, &QTimer::timeout, this,
@@ -125,13 +126,11 @@ void TPreyHuntingTasksPageController::showDialogTab()
     });
 }
 
-void TPreyHuntingTasksPageController::hideDialogTab()
+void TPreyHuntingTasksPageController::onDialogTabHidden()
 {
     m_CountdownTimer.stop();
-    // The question and the request it holds go with the page, so that no
-    // later accept sends it into whatever session runs then.
+    // The request its question held goes with the question.
     m_ConfirmationConnection.disconnectAll();
-    m_pMessageDialog->close();
 }
 
 void TPreyHuntingTasksPageController::onAdvanceTimeUntilFreeListReroll()

@@ -69,7 +69,7 @@ signals:
 
 public slots:
     void showDialogTab() override;
-    void hideDialogTab() override;
+    void onDialogTabHidden() override;
     void handleGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
 
 private slots:

@@ -48,6 +48,7 @@ TPreyPreyPageController::TPreyPreyPageController(std::shared_ptr<config::TClient
         {m_pLockPreyDialog.get(), &TPreyPreyPageController::onConfirmEnableLockPrey},
     };
     for (const auto& [pDialog, confirm] : confirmations) {
+        pDialog->setOwner(this);
         pDialog->setCloseOnClick(true);
         m_ConstructorConnections.add(connect(pDialog, &TMessageDialogController::acceptClicked, this, confirm));
     }
@@ -326,16 +327,9 @@ void TPreyPreyPageController::showDialogTab()
     });
 }
 
-void TPreyPreyPageController::hideDialogTab()
+void TPreyPreyPageController::onDialogTabHidden()
 {
     m_CountdownTimer.stop();
-    // A question of a page no longer shown goes with it: accepted later, it
-    // would spend for a slot of a dialog that closed, and after a session
-    // change in another character's session.
-    for (TMessageDialogController* pDialog :
-         {m_pBonusRerollDialog.get(), m_pListRerollDialog.get(), m_pChoosePreyDialog.get(), m_pAutoRerollDialog.get(),
-          m_pLockPreyDialog.get()})
-        pDialog->close();
 }
 
 void TPreyPreyPageController::onAdvanceTimeUntilFreeListReroll()

@@ -80,6 +80,9 @@ public:
 
     TMessageDialogController& bonusRerollDialog() { return *m_pBonusRerollDialog; }
     TMessageDialogController& listRerollDialog() { return *m_pListRerollDialog; }
+    TMessageDialogController& choosePreyDialog() { return *m_pChoosePreyDialog; }
+    TMessageDialogController& autoRerollDialog() { return *m_pAutoRerollDialog; }
+    TMessageDialogController& lockPreyDialog() { return *m_pLockPreyDialog; }
 
 signals:
     void preyListChanged();
@@ -94,7 +97,7 @@ signals:
 
 public slots:
     void showDialogTab() override;
-    void hideDialogTab() override;
+    void onDialogTabHidden() override;
     void handleGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
     void getMorePreyWildcardsClicked();
     void onRequestBonusReroll(orvan::prey::TPreyId PreyId);

@@ -79,6 +79,7 @@ TButtonBarController::TButtonBarController(QQmlEngine* pEngine, QQuickItem* pPar
     m_pModel->setItems(buttonsFromOptions(m_pClientOptions.get()));
     connect(m_pLogoutDialog.get(), &TMessageDialogController::buttonClicked, this,
             &TButtonBarController::onLogoutRequestConfirmedOrCanceled);
+    m_pLogoutDialog->setSessionBound(true);
     m_pLogoutDialog->setCloseOnClick(true);
     for (TSidebarButtonControllerBase* pButton : std::initializer_list<TSidebarButtonControllerBase*>{
              &m_SocialButton, &m_NewsButton, &m_StoreButton, &m_CyclopediaButton, &m_BosstiaryButton})

@@ -27,6 +27,7 @@ TGemAtelierPageController::TGemAtelierPageController(QQmlEngine* pEngine, QQuick
     : IDialogTabPage(pParent)
 {
     m_pMessageDialog = new TMessageDialogController(pEngine, pParentItem, this);
+    m_pMessageDialog->setOwner(this);
     m_pMessageDialog->setCloseOnClick(true);
     m_pGemList = new skillwheel::TInventoryGemListModel(this);
     m_pGemFilter = new skillwheel::TInventoryGemSortFilterProxyModel(this);
@@ -185,7 +186,7 @@ void TGemAtelierPageController::showDialogTab()
     });
 }
 
-void TGemAtelierPageController::hideDialogTab()
+void TGemAtelierPageController::onDialogTabHidden()
 {
     ::shared::runLoggingExceptions(lcGemAtelier, "hiding the gem atelier", [&] {
         m_pGemPages->setCurrentPage(1);

@@ -120,7 +120,7 @@ signals:
 
 public slots:
     void showDialogTab() override;
-    void hideDialogTab() override;
+    void onDialogTabHidden() override;
 
     void socketOrUnsocketGem(int GemId);
     void destroyGem(int GemId);

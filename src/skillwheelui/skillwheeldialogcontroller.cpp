@@ -31,6 +31,7 @@ TSkillWheelDialogController::TSkillWheelDialogController(const QString& plannerL
     m_pWheelPage = new TSkillWheelPageController(plannerLinkPrefix, pEngine, pParentItem);
     m_pGemAtelierPage = new TGemAtelierPageController(pEngine, pParentItem);
     m_pMessageDialog = new TMessageDialogController(pEngine, pParentItem);
+    m_pMessageDialog->setSessionBound(true);
     m_pMessageDialog->setCloseOnClick(true);
     m_SkipTimer.setInterval(skipWindowMilliseconds);
     m_SkipTimer.setSingleShot(true);

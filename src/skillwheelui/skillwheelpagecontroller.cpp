@@ -27,6 +27,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <numeric>
 
 namespace orvan::gamewindow {
@@ -341,6 +342,9 @@ TSkillWheelPageController::TSkillWheelPageController(QString plannerLinkPrefix, 
     m_pExportDialog = new TMessageDialogController(pEngine, pParentItem, this);
     m_pExportDialog->setCloseOnClick(true);
     m_pPresetDialog = new TSkillWheelPresetManagmentDialogController(pEngine, pParentItem, this);
+    for (TDialogControllerBase* pDialog : std::initializer_list<TDialogControllerBase*>{
+             m_pQuestionDialog, m_pExportDialog, m_pPresetDialog})
+        pDialog->setOwner(this);
     m_pSelectedTileInformation = new TTileInformation(this);
     m_pHoveredTileInformation = new TTileInformation(this);
     m_pSelectedLargePerkInformation = new TLargePerkInformation(this);
@@ -1046,13 +1050,10 @@ void TSkillWheelPageController::showDialogTab()
     });
 }
 
-void TSkillWheelPageController::hideDialogTab()
+void TSkillWheelPageController::onDialogTabHidden()
 {
     ::shared::runLoggingExceptions(lcSkillWheelDialog, "hiding the wheel tab", [&] {
         resetTileAndLargePerkSelection();
-        m_pQuestionDialog->close();
-        m_pExportDialog->close();
-        m_pPresetDialog->close();
         m_bSkipNextRefresh = false;
     });
 }

@@ -149,7 +149,7 @@ signals:
 
 public slots:
     void showDialogTab() override;
-    void hideDialogTab() override;
+    void onDialogTabHidden() override;
 
     void requestClose();
     void requestSaveCurrentPreset();

@@ -25,6 +25,8 @@
 
 #include <QQmlEngine>
 
+#include <initializer_list>
+
 namespace orvan::gamewindow {
 
 namespace {
@@ -92,6 +94,9 @@ TStoreDialogController::TStoreDialogController(std::shared_ptr<store::TDynamical
     qRegisterMetaType<store::TOfferID>("orvan::store::TOfferID");
     qRegisterMetaType<store::TStoreCredits>("orvan::store::TStoreCredits");
     QQmlEngine::setObjectOwnership(m_pSearchResultCategory.get(), QQmlEngine::CppOwnership);
+    for (TDialogControllerBase* pDialog : std::initializer_list<TDialogControllerBase*>{
+             m_pExtraConfirmationDialog.get(), m_pStoreMessageDialog.get(), m_pSearchNoticeDialog.get()})
+        pDialog->setSessionBound(true);
     m_pStoreMessageDialog->setCloseOnClick(true);
     m_pStoreMessageDialog->setTextCentered(true);
     m_pSearchNoticeDialog->setCloseOnClick(true);

@@ -23,7 +23,7 @@ public:
     using ISessionDialogTabPage::ISessionDialogTabPage;
     void setGameSession(std::shared_ptr<game::IGameSession>) override {}
     void showDialogTab() override {}
-    void hideDialogTab() override {}
+    void onDialogTabHidden() override {}
 };
 
 constexpr int openSocialDialogType = 278;

@@ -157,7 +157,7 @@ void TTeamAssemblePageController::showDialogTab()
     });
 }
 
-void TTeamAssemblePageController::hideDialogTab()
+void TTeamAssemblePageController::onDialogTabHidden()
 {
     m_Connections.disconnectAll();
     // Its settings' error goes with the page, which the social dialog hides
@@ -348,7 +348,7 @@ void TTeamJoinPageController::presetFromPlayer()
     m_Teams.announceFilterChanged();
 }
 
-void TTeamJoinPageController::hideDialogTab()
+void TTeamJoinPageController::onDialogTabHidden()
 {
     m_Connections.disconnectAll();
 }

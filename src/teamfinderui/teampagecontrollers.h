@@ -77,7 +77,7 @@ public:
     ~TTeamAssemblePageController() override;
 
     void showDialogTab() override;
-    void hideDialogTab() override;
+    void onDialogTabHidden() override;
 
     bool assemblyStarted() const;
     QString activityName() const;
@@ -127,7 +127,7 @@ public:
 
     void setGameSession(std::shared_ptr<orvan::game::IGameSession> pSession) override;
     void showDialogTab() override;
-    void hideDialogTab() override;
+    void onDialogTabHidden() override;
 
     QObject* teamsList() { return &m_Teams; }
     TTeamsListSortProxyModel& teams() { return m_Teams; }

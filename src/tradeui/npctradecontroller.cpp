@@ -215,6 +215,7 @@ TNPCTradeController::TNPCTradeController(QQuickItem* pGameWindowItem, QQmlEngine
     , m_pProxy(std::make_unique<TTraderInventorySortFilterProxyModel>())
     , m_pWarningDialog(std::make_unique<TMessageDialogController>(pEngine, pGameWindowItem))
 {
+    m_pWarningDialog->setSessionBound(true);
     m_UpdateTimer.setSingleShot(true);
     m_UpdateTimer.setInterval(0);
     if (QQuickItem* pItem = widgetQuickItem())

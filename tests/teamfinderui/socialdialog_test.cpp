@@ -36,7 +36,7 @@ public:
     using ISessionDialogTabPage::ISessionDialogTabPage;
     void setGameSession(std::shared_ptr<game::IGameSession>) override {}
     void showDialogTab() override { ++shown; }
-    void hideDialogTab() override {}
+    void onDialogTabHidden() override {}
     int shown = 0;
 signals:
     void showBackButton(bool Value);

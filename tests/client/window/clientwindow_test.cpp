@@ -27,12 +27,19 @@
 #include "config/orvanconfig.h"
 #include "config/sidebaroptions.h"
 #include "containerui/stashdialogcontroller.h"
+#include "cyclopedia/cyclopediamapstorage.h"
+#include "cyclopedia/cyclopediaprotocolmessagehandler.h"
+#include "cyclopedia/monsterbonuseffectstorage.h"
+#include "cyclopediaui/cyclopediadialogcontroller.h"
+#include "cyclopediaui/monsterbonuseffectsdialogcontroller.h"
 #include "dialogs/gamesessiondisconnectreactioncontroller.h"
+#include "dialogs/servermodaldialogcontroller.h"
 #include "dialogs/tutorialhintdialogcontroller.h"
 #include "dialogs/tutorialoverlaycontroller.h"
 #include "game/outfitdialogdata.h"
 #include "game/outfitdialogstorage.h"
 #include "game/playerdata.h"
+#include "game/servermodaldialogprotocolmessagehandler.h"
 #include "gamesession/tutorialsessiondumpgamesession.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/mapwindowcontroller.h"
@@ -55,6 +62,11 @@
 #include "minimapui/minimapcontroller.h"
 #include "minimapui/minimapmarkeroverlay.h"
 #include "outfitsui/selectoutfitdialogcontroller.h"
+#include "preyui/preydialogcontroller.h"
+#include "preyui/preyhuntingtaskspagecontroller.h"
+#include "preyui/preypreypagecontroller.h"
+#include "preyui/preysession.h"
+#include "preyui/singlepreyhuntingtaskcontroller.h"
 #include "qmlregistration/registerqmltypes.h"
 #include "sessiondump/sessiondumpcatalog.h"
 #include "sessiondump/sessiondumpplayer.h"
@@ -178,6 +190,27 @@ struct TGameClientTestPeer
     confirmMoveToStashDialog(const TGameClient& client)
     {
         return client.m_ContainerUi.stash.pConfirmMoveObjectToStash.get();
+    }
+    static orvan::gamewindow::TPreyDialogController* preyDialog(const TGameClient& client)
+    {
+        return client.m_pPreyDialogController.get();
+    }
+    static orvan::gamewindow::TCyclopediaDialogController* cyclopediaDialog(const TGameClient& client)
+    {
+        return client.m_CyclopediaUi.pCyclopediaDialog.get();
+    }
+    static orvan::gamewindow::TServerModalDialogController* serverModalDialog(const TGameClient& client)
+    {
+        return client.m_DialogsUi.session.pServerModalDialog.get();
+    }
+    static orvan::gamewindow::TMessageDialogController* connectingDialog(const TGameClient& client)
+    {
+        return client.m_pConnectingMessageDialog.get();
+    }
+    static orvan::gamewindow::TMessageDialogController* showLoginAdvice(TGameClient& client, const QString& advice)
+    {
+        client.onGameSessionLoginAdvice(advice);
+        return client.m_pLoginAdviceMessageDialog.get();
     }
     static orvan::gamewindow::TMessageDialogController* exitQuestion(const TGameClient& client)
     {
@@ -930,29 +963,99 @@ TEST_F(ClientWindowTest, EnteringFullScreenTellsTheSidebarsTheMapsRoomAgain)
     EXPECT_EQ(unusedWidth.front().front().toInt(), pPane->property("unusedWidth").toInt());
 }
 
-// Each dialog that shows or acts on the session's data, open when the link
-// drops: the session's end closes it, so nothing of the old session stays
-// over the character list and none of its buttons can still send.
-TEST_F(ClientWindowTest, TheSessionsEndClosesTheDialogsBoundToIt)
+// The rule for every dialog that shows or acts on one session's data: open
+// while the session runs, it is gone once the session ends (a question of a
+// page or dialog with it), and an answer given afterwards (a click the QML
+// still delivers, a key) sends nothing, neither into the session that ended
+// nor into the next one. The server's modal dialog stays open by its flag,
+// and its answer too reaches no session.
+TEST_F(ClientWindowTest, TheSessionsEndClosesTheDialogsBoundToItAndTheirLateAnswersSendNothing)
 {
     using orvan::gamewindow::TDialogControllerBase;
-    using TOpen = std::function<TDialogControllerBase*(TGameClient&, orvan::testsupport::TFakeGameSession&)>;
+    using orvan::gamewindow::TMessageDialogButton;
+    using orvan::gamewindow::TMessageDialogController;
+    using orvan::testsupport::TFakeGameSession;
+    using TSession = std::shared_ptr<TFakeGameSession>;
+    // Counts, into `sent`, every request or action the case's dialog could
+    // send through this session or publish from its controller; the
+    // connections end with pCase.
+    using TWatch = std::function<void(TGameClient&, TFakeGameSession&, QObject* pCase, int& sent)>;
     struct TCase
     {
         const char* name;
-        TOpen open;
+        std::function<TSession()> makeSession;
+        std::function<TDialogControllerBase*(TGameClient&, TFakeGameSession&)> open;
         // A dialog the case's dialog opened over itself, or null.
         std::function<TDialogControllerBase*(TGameClient&)> subDialog;
+        // The late answer and what it could send; null for a notice.
+        std::function<void(TDialogControllerBase&)> answer;
+        TWatch watch;
+        bool staysOpen = false;
     };
+    const auto plainSession = [] {
+        auto pSession = orvan::test::makeClientSession();
+        pSession->outfitDialogStorage = std::make_shared<orvan::game::TOutfitDialogStorage>();
+        return TSession(pSession);
+    };
+    const auto charmSession = [] {
+        auto pSession = orvan::test::makeClientSession();
+        pSession->cyclopediaMapStorage = std::make_shared<orvan::cyclopedia::TCyclopediaMapStorage>();
+        pSession->cyclopediaProtocolMessageHandler =
+            std::make_shared<orvan::cyclopedia::TCyclopediaProtocolMessageHandler>(pSession->cyclopediaMapStorage);
+        pSession->monsterBonusEffectStorage = std::make_shared<orvan::cyclopedia::TMonsterBonusEffectStorage>();
+        return TSession(pSession);
+    };
+    const auto preySession = [] {
+        auto pSession = std::make_shared<orvan::prey::test::TPreySession>();
+        pSession->gameActionRouter = std::make_shared<orvan::game::TGameActionRouter>();
+        pSession->deliverWorldEntry();
+        pSession->preyStorage->setPreyWildcardAmount(10);
+        return TSession(pSession);
+    };
+    const auto modalSession = [] {
+        auto pSession = orvan::test::makeClientSession();
+        pSession->serverModalDialogProtocolMessageHandler =
+            std::make_shared<orvan::game::TServerModalDialogProtocolMessageHandler>();
+        return TSession(pSession);
+    };
+    const auto yes = [](TDialogControllerBase& dialog) {
+        static_cast<TMessageDialogController&>(dialog).onDialogButtonClicked(int(TMessageDialogButton::YES), false);
+    };
+    const TWatch charmRequests = [](TGameClient&, TFakeGameSession& session, QObject* pCase, int& sent) {
+        QObject::connect(session.cyclopediaProtocolMessageHandler.get(),
+                         &orvan::cyclopedia::TCyclopediaProtocolMessageHandler::sendMonsterBonusEffectAction, pCase,
+                         [&sent](const auto&) { ++sent; });
+    };
+    // The prey pages publish their requests; the session's prey handler
+    // sends what reaches it.
+    const TWatch preyRequests = [](TGameClient& client, TFakeGameSession& session, QObject* pCase, int& sent) {
+        QObject::connect(&TGameClientTestPeer::preyDialog(client)->preyPage(),
+                         &orvan::gamewindow::TPreyPreyPageController::publishGameAction, pCase,
+                         [&sent](auto) { ++sent; });
+        QObject::connect(session.preyProtocolMessageHandler.get(),
+                         &orvan::prey::TPreyProtocolMessageHandler::sendPreyHuntingTaskAction, pCase,
+                         [&sent](const auto&) { ++sent; });
+    };
+    const auto preyQuestion = [](std::function<void(orvan::gamewindow::TPreyPreyPageController&)> ask,
+                                 TMessageDialogController& (orvan::gamewindow::TPreyPreyPageController::*question)()) {
+        return [ask, question](TGameClient& client, TFakeGameSession&) -> TDialogControllerBase* {
+            auto* pPrey = TGameClientTestPeer::preyDialog(client);
+            pPrey->handleGameAction(std::make_shared<orvan::input::TGameActionOpenPreyDialog>(0));
+            ask(pPrey->preyPage());
+            return &(pPrey->preyPage().*question)();
+        };
+    };
+    using orvan::gamewindow::TPreyPreyPageController;
+    using orvan::prey::EPreyAutomaticExtendType;
     const TCase cases[] = {
-        {"edit minimap marker",
-         [](TGameClient& client, orvan::testsupport::TFakeGameSession&) -> TDialogControllerBase* {
+        {"edit minimap marker", plainSession,
+         [](TGameClient& client, TFakeGameSession&) -> TDialogControllerBase* {
              auto* pDialog = TGameClientTestPeer::editMinimapMarkerDialog(client);
              pDialog->showWithMarkerData(QStringLiteral("Depot"), 3);
              return pDialog;
          }},
-        {"select outfit",
-         [](TGameClient& client, orvan::testsupport::TFakeGameSession& session) -> TDialogControllerBase* {
+        {"select outfit and its preset rename", plainSession,
+         [](TGameClient& client, TFakeGameSession& session) -> TDialogControllerBase* {
              session.outfitDialogStorage->setOutfitDialogData(std::make_shared<orvan::game::TSelectOutfitDialogData>());
              auto* pDialog = TGameClientTestPeer::selectOutfitDialog(client);
              pDialog->onShowSelectOutfitDialog();
@@ -964,22 +1067,22 @@ TEST_F(ClientWindowTest, TheSessionsEndClosesTheDialogsBoundToIt)
          [](TGameClient& client) -> TDialogControllerBase* {
              return &TGameClientTestPeer::selectOutfitDialog(client)->renameDialog();
          }},
-        {"configure creature podium",
-         [](TGameClient& client, orvan::testsupport::TFakeGameSession& session) -> TDialogControllerBase* {
+        {"configure creature podium", plainSession,
+         [](TGameClient& client, TFakeGameSession& session) -> TDialogControllerBase* {
              session.outfitDialogStorage->setPodiumDialogData(
                  std::make_shared<orvan::game::TConfigureCreaturePodiumData>());
              auto* pDialog = TGameClientTestPeer::podiumDialog(client);
              pDialog->onShowConfigureCreaturePodiumDialog();
              return pDialog;
          }},
-        {"white and black list",
-         [](TGameClient& client, orvan::testsupport::TFakeGameSession&) -> TDialogControllerBase* {
+        {"white and black list", plainSession,
+         [](TGameClient& client, TFakeGameSession&) -> TDialogControllerBase* {
              auto* pDialog = TGameClientTestPeer::whiteBlacklistDialog(client);
              pDialog->openDialog();
              return pDialog;
          }},
-        {"confirm move to stash",
-         [](TGameClient& client, orvan::testsupport::TFakeGameSession&) -> TDialogControllerBase* {
+        {"confirm move to stash", plainSession,
+         [](TGameClient& client, TFakeGameSession&) -> TDialogControllerBase* {
              auto* pDialog = TGameClientTestPeer::confirmMoveToStashDialog(client);
              auto pStow = std::make_shared<orvan::input::TGameActionStashStowContainerContent>(
                  nullptr, std::make_shared<orvan::input::TObjectApperanceTypeGameActionContext>(3031));
@@ -987,13 +1090,99 @@ TEST_F(ClientWindowTest, TheSessionsEndClosesTheDialogsBoundToIt)
                  std::make_shared<orvan::input::TGameActionShowConfirmMoveObjectToStashDialog>(pStow));
              return pDialog;
          }},
+        {"connecting", plainSession,
+         [](TGameClient& client, TFakeGameSession&) -> TDialogControllerBase* {
+             auto* pDialog = TGameClientTestPeer::connectingDialog(client);
+             pDialog->showMessage(QStringLiteral("connecting"), QString(), TMessageDialogButton::cancelButtons());
+             return pDialog;
+         }},
+        {"login advice", plainSession,
+         [](TGameClient& client, TFakeGameSession&) -> TDialogControllerBase* {
+             return TGameClientTestPeer::showLoginAdvice(client, QStringLiteral("Mind the stairs."));
+         }},
+        {"market message", plainSession,
+         [](TGameClient& client, TFakeGameSession&) -> TDialogControllerBase* {
+             auto* pMarket = TGameClientTestPeer::marketController(client);
+             pMarket->showMarketMessage(QStringLiteral("Your offer was accepted."));
+             return &pMarket->messageDialog();
+         }},
+        {"charms confirmation", charmSession,
+         [](TGameClient& client, TFakeGameSession&) -> TDialogControllerBase* {
+             auto* pCharms = qobject_cast<orvan::gamewindow::TMonsterBonusEffectsDialogController*>(
+                 TGameClientTestPeer::cyclopediaDialog(client)->tabController(
+                     orvan::gamewindow::TCyclopediaDialogController::BonusEffects));
+             pCharms->unlockBonusEffect(7);
+             return &pCharms->confirmationDialog();
+         },
+         nullptr, yes, charmRequests},
+        {"prey bonus reroll", preySession,
+         preyQuestion([](TPreyPreyPageController& page) { page.onRequestBonusReroll(0); },
+                      &TPreyPreyPageController::bonusRerollDialog),
+         nullptr, yes, preyRequests},
+        {"prey list reroll", preySession,
+         preyQuestion([](TPreyPreyPageController& page) { page.onRequestListReroll(0); },
+                      &TPreyPreyPageController::listRerollDialog),
+         nullptr, yes, preyRequests},
+        {"prey choice", preySession,
+         preyQuestion([](TPreyPreyPageController& page) { page.onRequestChoosePrey(2); },
+                      &TPreyPreyPageController::choosePreyDialog),
+         nullptr, yes, preyRequests},
+        {"prey automatic bonus reroll", preySession,
+         preyQuestion(
+             [](TPreyPreyPageController& page) {
+                 page.onRequestChangeAutoExtendType(0, EPreyAutomaticExtendType::AutomaticBonusReroll);
+             },
+             &TPreyPreyPageController::autoRerollDialog),
+         nullptr, yes, preyRequests},
+        {"prey lock", preySession,
+         preyQuestion(
+             [](TPreyPreyPageController& page) {
+                 page.onRequestChangeAutoExtendType(0, EPreyAutomaticExtendType::LockPrey);
+             },
+             &TPreyPreyPageController::lockPreyDialog),
+         nullptr, yes, preyRequests},
+        {"hunting task question", preySession,
+         [](TGameClient& client, TFakeGameSession&) -> TDialogControllerBase* {
+             auto* pPrey = TGameClientTestPeer::preyDialog(client);
+             pPrey->handleGameAction(std::make_shared<orvan::input::TGameActionOpenPreyDialog>(1));
+             auto* pTasks =
+                 qobject_cast<orvan::gamewindow::TPreyHuntingTasksPageController*>(pPrey->huntingTasksPageController());
+             if (pTasks == nullptr || pTasks->taskSlots().isEmpty())
+                 return nullptr;
+             auto* pSlot = qobject_cast<orvan::gamewindow::TSinglePreyHuntingTaskController*>(pTasks->taskSlots().front());
+             if (pSlot == nullptr)
+                 return nullptr;
+             pSlot->selectAllRaces();
+             return &pTasks->messageDialog();
+         },
+         nullptr, yes, preyRequests},
+        {"server modal dialog kept open by its flag", modalSession,
+         [](TGameClient& client, TFakeGameSession& session) -> TDialogControllerBase* {
+             orvan::game::TServerModalDialogData data;
+             data.m_DialogID = 12;
+             data.m_DialogFlag = true;
+             data.m_Buttons = {{1, QStringLiteral("Ok")}};
+             emit session.serverModalDialogProtocolMessageHandler->openModalDialog(data);
+             return TGameClientTestPeer::serverModalDialog(client);
+         },
+         nullptr,
+         [](TDialogControllerBase& dialog) {
+             static_cast<orvan::gamewindow::TServerModalDialogController&>(dialog).answerButtonClicked(0, 0);
+         },
+         [](TGameClient&, TFakeGameSession& session, QObject* pCase, int& sent) {
+             QObject::connect(session.serverModalDialogProtocolMessageHandler.get(),
+                              &orvan::game::TServerModalDialogProtocolMessageHandler::sendAnswerModalDialog, pCase,
+                              [&sent](const auto&) { ++sent; });
+         },
+         true},
     };
 
     showGameWindowWithoutAssets();
     for (const TCase& dialogCase : cases) {
         SCOPED_TRACE(dialogCase.name);
-        auto pSession = orvan::test::makeClientSession();
-        pSession->outfitDialogStorage = std::make_shared<orvan::game::TOutfitDialogStorage>();
+        int sent = 0;
+        QObject caseContext;
+        TSession pSession = dialogCase.makeSession();
         TGameClientTestPeer::setSession(*m_pClient, pSession);
         TDialogControllerBase* pDialog = dialogCase.open(*m_pClient, *pSession);
         ASSERT_NE(pDialog, nullptr);
@@ -1002,15 +1191,30 @@ TEST_F(ClientWindowTest, TheSessionsEndClosesTheDialogsBoundToIt)
         TDialogControllerBase* pSubDialog = dialogCase.subDialog ? dialogCase.subDialog(*m_pClient) : nullptr;
         if (pSubDialog)
             ASSERT_TRUE(pSubDialog->isShown());
+        if (dialogCase.watch)
+            dialogCase.watch(*m_pClient, *pSession, &caseContext, sent);
 
         emit pSession->disconnected();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !TGameClientTestPeer::currentSession(*m_pClient); }));
-        EXPECT_FALSE(pDialog->isShown());
-        EXPECT_EQ(pDialog->dialogItem(), nullptr);
+        EXPECT_EQ(pDialog->isShown(), dialogCase.staysOpen);
+        EXPECT_EQ(pDialog->dialogItem() != nullptr, dialogCase.staysOpen);
         if (pSubDialog) {
             EXPECT_FALSE(pSubDialog->isShown()) << "the dialog opened over it stays over the character list";
             EXPECT_EQ(pSubDialog->dialogItem(), nullptr);
         }
+
+        // The next character's session: the late answer must not reach it.
+        TSession pNext = dialogCase.makeSession();
+        TGameClientTestPeer::setSession(*m_pClient, pNext);
+        if (dialogCase.watch)
+            dialogCase.watch(*m_pClient, *pNext, &caseContext, sent);
+        if (dialogCase.answer) {
+            dialogCase.answer(*pDialog);
+            EXPECT_EQ(sent, 0) << "the late answer sent into a session";
+        }
+        EXPECT_FALSE(pDialog->isShown());
+        emit pNext->disconnected();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !TGameClientTestPeer::currentSession(*m_pClient); }));
     }
     EXPECT_EQ(TGameClientTestPeer::confirmMoveToStashDialog(*m_pClient)->heldAction(), nullptr)
         << "the move waiting for its confirmation went with its session";
@@ -1072,6 +1276,59 @@ TEST_F(ClientWindowTest, TheExitQuestionGoesWithTheLastSessionAndWaitsBetweenAtt
         pQuestion->close();
         pReaction->reconnectDialog().close();
         pReaction->loginWaitDialog().close();
+        pReaction->connectionErrorDialog().close();
+    }
+}
+
+// Between two attempts of one login no session runs, so a quit action would
+// reach nobody and the next attempt would log the character in again. The
+// exit question's logout there ends the login: no count-down runs on, no
+// reconnection follows, and the connecting dialog goes.
+TEST_F(ClientWindowTest, TheExitQuestionsLogoutBetweenTwoAttemptsEndsTheLogin)
+{
+    using TEnd = std::function<void(orvan::testsupport::TFakeGameSession&)>;
+    struct TCase
+    {
+        const char* name;
+        TEnd end;
+    };
+    const TCase cases[] = {
+        {"the automatic attempt's count-down",
+         [](auto& session) { emit session.connectionError(QStringLiteral("refused")); }},
+        {"the server's login wait",
+         [](auto& session) {
+             emit session.gameLoginWaitMessage(QStringLiteral("The world is full."), 30);
+             emit session.disconnected();
+         }},
+    };
+
+    showGameWindowWithoutAssets();
+    orvan::gamewindow::TMessageDialogController* pQuestion = TGameClientTestPeer::exitQuestion(*m_pClient);
+    orvan::gamewindow::TGameSessionDisconnectReactionController* pReaction =
+        TGameClientTestPeer::disconnectReaction(*m_pClient);
+    ASSERT_NE(pQuestion, nullptr);
+    ASSERT_NE(pReaction, nullptr);
+    for (const TCase& endCase : cases) {
+        SCOPED_TRACE(endCase.name);
+        auto pSession = orvan::test::makeClientSession();
+        TGameClientTestPeer::setSession(*m_pClient, pSession);
+        m_pClient->onExitClientRequested();
+        endCase.end(*pSession);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !TGameClientTestPeer::currentSession(*m_pClient); }));
+        ASSERT_TRUE(pQuestion->isShown());
+        ASSERT_TRUE(pReaction->loginAgainPending());
+        pReaction->setReconnectRequested(true);
+        QSignalSpy quitActions(m_pClient.get(), &TGameClient::publishGameAction);
+
+        pQuestion->onDialogReturnKeyPressed();
+        EXPECT_FALSE(pQuestion->isShown());
+        EXPECT_FALSE(pReaction->loginAgainPending()) << "the next attempt still counts down";
+        EXPECT_FALSE(pReaction->reconnectDialog().isShown());
+        EXPECT_FALSE(pReaction->loginWaitDialog().isShown());
+        EXPECT_FALSE(pReaction->reconnectRequested());
+        EXPECT_EQ(pReaction->reconnectAttempts(), 0);
+        EXPECT_FALSE(TGameClientTestPeer::connectingDialog(*m_pClient)->isShown());
+        EXPECT_EQ(quitActions.count(), 0) << "a quit action with no session to quit";
         pReaction->connectionErrorDialog().close();
     }
 }
