@@ -184,7 +184,7 @@ void TDialogControllerBase::closeDialogsOwnedBy(const QObject* pOwner)
 
 bool TDialogControllerBase::isOpen() const
 {
-    return m_pDialogItem || m_pShieldItem || isShown();
+    return m_bShown || m_pDialogItem || m_pShieldItem || isShown();
 }
 
 void TDialogControllerBase::closeWithoutAnswer()
@@ -196,6 +196,7 @@ void TDialogControllerBase::closeWithoutAnswer()
 
 void TDialogControllerBase::show()
 {
+    m_bShown = true;
     m_bAnswerRevoked = false;
     if (m_bSessionBound) {
         m_Session = dialogSessionState().current;
@@ -261,6 +262,7 @@ bool TDialogControllerBase::isShown() const
 
 void TDialogControllerBase::destroyQmlObject()
 {
+    m_bShown = false;
     m_bAwaitsSession = false;
     // A question it opened goes with it.
     closeDialogsOwnedBy(this);

@@ -137,6 +137,9 @@ private:
     // until the next one begins.
     quint64 m_Session = 0;
     bool m_bAwaitsSession = false;
+    // Shown and not destroyed since: a dialog may be up before its items
+    // exist, or show without a stack.
+    bool m_bShown = false;
 };
 
 } // namespace orvan::gamewindow

@@ -17,6 +17,7 @@
 #include "cyclopediaui/cyclopediadialogcontroller.h"
 #include "game/outfitdialogstorage.h"
 #include "game/playerdata.h"
+#include "gamewindowbase/dialogcontrollerbase.h"
 #include "gamewindowbase/messagedialogcontroller.h"
 #include "input/dialoggameactions.h"
 #include "input/mapgameactions.h"
@@ -239,6 +240,8 @@ TEST_F(BosstiaryPages, OpeningForOneBossSearchesItAndHidingForgetsList)
 
 TEST_F(BosstiaryPages, ThePodiumNoticeShowsOnAnyTabAndGoesWithTheSession)
 {
+    // The session's dialogs begin and end as the client hands sessions over.
+    beginDialogSession();
     openTab(7);
     m_pDialog->handleGameAction(std::make_shared<input::TGameActionShowMessageDialog>(
         input::EGameActionType::ShowBosstiaryMessageDialog, QStringLiteral("You received a podium.")));
@@ -249,6 +252,7 @@ TEST_F(BosstiaryPages, ThePodiumNoticeShowsOnAnyTabAndGoesWithTheSession)
 
     // The session's end takes it away with the cyclopedia, whichever tab
     // was open.
+    endDialogSession();
     m_pDialog->setGameSession(nullptr);
     EXPECT_FALSE(bosstiary().messageDialog().isShown());
     EXPECT_EQ(bosstiary().messageDialog().dialogItem(), nullptr);

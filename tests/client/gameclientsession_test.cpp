@@ -63,7 +63,7 @@ std::shared_ptr<TGameserverGameSessionMetaInfo> liveMetaInfo(const orvan::testsu
 }
 
 // A message dialog without a page (the client's tests have no QML): it only
-// says whether it is up.
+// says whether it is up, and keeps the base's rules of showing and closing.
 class TRecordingDialog : public orvan::gamewindow::TMessageDialogController
 {
 public:
@@ -74,13 +74,14 @@ public:
     void createQmlObject() override {}
     void show() override
     {
+        TMessageDialogController::show();
         shown = true;
         ++showCount;
     }
     void close() override
     {
         shown = false;
-        emit dialogClosed();
+        TMessageDialogController::close();
     }
 };
 
@@ -112,6 +113,9 @@ public:
                                                                                           pItem, nullptr);
         m_pConnectingMessageDialog = std::make_shared<TRecordingDialog>(pEngine, pItem);
         m_pLoginAdviceMessageDialog = std::make_shared<TRecordingDialog>(pEngine, pItem);
+        // Bound to the session as the client's own are.
+        m_pConnectingMessageDialog->setSessionBound(true);
+        m_pLoginAdviceMessageDialog->setSessionBound(true);
     }
     orvan::gamewindow::TGameSessionDisconnectReactionController& reactions()
     {

@@ -9,6 +9,7 @@
 #include "appearances/appearancetype.h"
 #include "config/clientoptions.h"
 #include "game/playerdata.h"
+#include "gamewindowbase/dialogcontrollerbase.h"
 #include "gamewindowbase/messagedialogcontroller.h"
 #include "input/gameaction.h"
 #include "market/marketprotocolmessagehandler.h"
@@ -113,11 +114,14 @@ TEST_F(MarketPage, EnteringOpensTheDialogAndTheOfferCountLimitsNewOffers)
 // market itself; the next session starts with neither.
 TEST_F(MarketPage, TheSessionsEndClosesTheMarketAndItsMessage)
 {
+    // The session's dialogs begin and end as the client hands sessions over.
+    gamewindow::beginDialogSession();
     enter();
     ASSERT_NE(page(), nullptr);
     emit handler()->requestMarketMessageDialog(QStringLiteral("Your offer was accepted."));
     ASSERT_TRUE(m_pController->messageDialog().isShown());
 
+    gamewindow::endDialogSession();
     m_pController->onSessionChanged(nullptr);
     EXPECT_EQ(page(), nullptr);
     EXPECT_FALSE(m_pController->isShown());
