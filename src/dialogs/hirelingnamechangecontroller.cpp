@@ -15,6 +15,7 @@ THirelingNameChangeController::THirelingNameChangeController(QQmlEngine* pEngine
                                                                     qtTrId("request_hireling_name_change_text"),
                                                                     maximumNameLength, pEngine, pParentItem))
 {
+    m_pDialog->setSessionBound(true);
     connect(m_pDialog.get(), &TGenericEnterTextDialogController::textEntered, this,
             &THirelingNameChangeController::onTextEntered);
 }

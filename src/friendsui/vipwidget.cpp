@@ -20,6 +20,8 @@
 #include <QQuickItem>
 #include <QVarLengthArray>
 
+#include <initializer_list>
+
 namespace orvan::gamewindow {
 
 using creatures::EVipState;
@@ -435,7 +437,10 @@ TVipWidgetController::TVipWidgetController(std::shared_ptr<input::TMouseInputToG
     , m_pMessageDialog(std::make_unique<TMessageDialogController>(pEngine, pGameWindowItem))
 {
     m_pProxy->setSourceModel(m_pModel.get());
-    m_pMessageDialog->setSessionBound(true);
+    for (TDialogControllerBase* pDialog : std::initializer_list<TDialogControllerBase*>{
+             m_pAddVipDialog.get(), m_pAddGroupDialog.get(), m_pEditGroupDialog.get(), m_pEditDialog.get(),
+             m_pMessageDialog.get()})
+        pDialog->setSessionBound(true);
     m_pMessageDialog->setCloseOnClick(true);
     if (QQuickItem* pItem = widgetQuickItem()) {
         pItem->setProperty("widgetController", QVariant::fromValue<QObject*>(this));

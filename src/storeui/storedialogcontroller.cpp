@@ -95,7 +95,8 @@ TStoreDialogController::TStoreDialogController(std::shared_ptr<store::TDynamical
     qRegisterMetaType<store::TStoreCredits>("orvan::store::TStoreCredits");
     QQmlEngine::setObjectOwnership(m_pSearchResultCategory.get(), QQmlEngine::CppOwnership);
     for (TDialogControllerBase* pDialog : std::initializer_list<TDialogControllerBase*>{
-             m_pExtraConfirmationDialog.get(), m_pStoreMessageDialog.get(), m_pSearchNoticeDialog.get()})
+             m_pNewNameDialog.get(), m_pExtraConfirmationDialog.get(), m_pStoreMessageDialog.get(),
+             m_pSearchNoticeDialog.get()})
         pDialog->setSessionBound(true);
     m_pStoreMessageDialog->setCloseOnClick(true);
     m_pStoreMessageDialog->setTextCentered(true);
