@@ -33,8 +33,8 @@
 #include <QQuickItem>
 
 #include <algorithm>
-#include <initializer_list>
 #include <exception>
+#include <initializer_list>
 
 namespace orvan::gamewindow {
 

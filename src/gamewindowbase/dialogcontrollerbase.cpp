@@ -127,8 +127,8 @@ void endDialogSession()
     // session that ended; left open they would stand over the next screen
     // and answer into the next character's session.
     for (const QPointer<TDialogControllerBase>& pDialog : dialogsNow()) {
-        if (pDialog && pDialog->isSessionBound() && pDialog->m_Session == ended && pDialog->isOpen()
-            && !pDialog->m_bKeptOpenPastSessionEnd)
+        if (pDialog && pDialog->isSessionBound() && pDialog->m_Session == ended && pDialog->isOpen() &&
+            !pDialog->m_bKeptOpenPastSessionEnd)
             pDialog->closeWithoutAnswer();
     }
 }

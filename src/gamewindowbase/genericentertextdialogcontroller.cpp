@@ -64,7 +64,8 @@ void TGenericEnterTextDialogController::onOkClicked(QString EnteredText)
         const bool counts = answerCounts();
         close();
         if (!counts) {
-            qCInfo(lcGenericEnterTextDialog) << "A text entered for a dialog whose session or owner is gone is dropped.";
+            qCInfo(lcGenericEnterTextDialog)
+                << "A text entered for a dialog whose session or owner is gone is dropped.";
             return;
         }
         if (!EnteredText.isEmpty() || m_bAcceptEmptyText) {

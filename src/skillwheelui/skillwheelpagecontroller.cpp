@@ -342,8 +342,8 @@ TSkillWheelPageController::TSkillWheelPageController(QString plannerLinkPrefix, 
     m_pExportDialog = new TMessageDialogController(pEngine, pParentItem, this);
     m_pExportDialog->setCloseOnClick(true);
     m_pPresetDialog = new TSkillWheelPresetManagmentDialogController(pEngine, pParentItem, this);
-    for (TDialogControllerBase* pDialog : std::initializer_list<TDialogControllerBase*>{
-             m_pQuestionDialog, m_pExportDialog, m_pPresetDialog})
+    for (TDialogControllerBase* pDialog :
+         std::initializer_list<TDialogControllerBase*>{m_pQuestionDialog, m_pExportDialog, m_pPresetDialog})
         pDialog->setOwner(this);
     m_pSelectedTileInformation = new TTileInformation(this);
     m_pHoveredTileInformation = new TTileInformation(this);

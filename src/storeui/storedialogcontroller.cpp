@@ -94,9 +94,9 @@ TStoreDialogController::TStoreDialogController(std::shared_ptr<store::TDynamical
     qRegisterMetaType<store::TOfferID>("orvan::store::TOfferID");
     qRegisterMetaType<store::TStoreCredits>("orvan::store::TStoreCredits");
     QQmlEngine::setObjectOwnership(m_pSearchResultCategory.get(), QQmlEngine::CppOwnership);
-    for (TDialogControllerBase* pDialog : std::initializer_list<TDialogControllerBase*>{
-             m_pNewNameDialog.get(), m_pExtraConfirmationDialog.get(), m_pStoreMessageDialog.get(),
-             m_pSearchNoticeDialog.get()})
+    for (TDialogControllerBase* pDialog :
+         std::initializer_list<TDialogControllerBase*>{m_pNewNameDialog.get(), m_pExtraConfirmationDialog.get(),
+                                                       m_pStoreMessageDialog.get(), m_pSearchNoticeDialog.get()})
         pDialog->setSessionBound(true);
     m_pStoreMessageDialog->setCloseOnClick(true);
     m_pStoreMessageDialog->setTextCentered(true);

@@ -976,10 +976,10 @@ TEST_F(ClientWindowTest, TheSessionsEndClosesTheDialogsBoundToItAndTheirLateAnsw
     using orvan::gamewindow::TMessageDialogController;
     using orvan::testsupport::TFakeGameSession;
     using TSession = std::shared_ptr<TFakeGameSession>;
-    // Counts, into `sent`, every request or action the case's dialog could
+    // Counts, into the int, every request or action the case's dialog could
     // send through this session or publish from its controller; the
-    // connections end with pCase.
-    using TWatch = std::function<void(TGameClient&, TFakeGameSession&, QObject* pCase, int& sent)>;
+    // connections end with the case's context object.
+    using TWatch = std::function<void(TGameClient&, TFakeGameSession&, QObject*, int&)>;
     struct TCase
     {
         const char* name;
@@ -1149,7 +1149,8 @@ TEST_F(ClientWindowTest, TheSessionsEndClosesTheDialogsBoundToItAndTheirLateAnsw
                  qobject_cast<orvan::gamewindow::TPreyHuntingTasksPageController*>(pPrey->huntingTasksPageController());
              if (pTasks == nullptr || pTasks->taskSlots().isEmpty())
                  return nullptr;
-             auto* pSlot = qobject_cast<orvan::gamewindow::TSinglePreyHuntingTaskController*>(pTasks->taskSlots().front());
+             auto* pSlot =
+                 qobject_cast<orvan::gamewindow::TSinglePreyHuntingTaskController*>(pTasks->taskSlots().front());
              if (pSlot == nullptr)
                  return nullptr;
              pSlot->selectAllRaces();
