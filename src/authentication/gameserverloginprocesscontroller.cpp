@@ -3,6 +3,7 @@
 #include "authentication/authenticationandencryptioninfo.h"
 #include "authentication/authenticationlogging.h"
 #include "network/gameserverdualconnection.h"
+#include "network/worldaddress.h"
 #include "shared/crashhandler/crashhandler.h"
 #include "shared/hashhelper/hashhelper.h"
 
@@ -43,7 +44,7 @@ TGameserverLoginProcessController::~TGameserverLoginProcessController() = defaul
 
 QString TGameserverLoginProcessController::worldUrl(const QString& address, qint32 port)
 {
-    return QStringLiteral("tcp://%1:%2").arg(address).arg(port);
+    return orvan::network::worldAddressUrlText(address, port);
 }
 
 void TGameserverLoginProcessController::connectToWorld(const TGameserverLoginRequestData& loginRequestData)
@@ -73,8 +74,9 @@ void TGameserverLoginProcessController::connectToWorld(const TGameserverLoginReq
 
     // The protected address goes first: the dual connection opens it first
     // and sends the world name on it.
-    auto pUrlInfo = std::make_shared<orvan::network::TDualConnectionUrlInfo>(QUrl(protectedUrl, QUrl::TolerantMode),
-                                                                             QUrl(unprotectedUrl, QUrl::TolerantMode));
+    auto pUrlInfo = std::make_shared<orvan::network::TDualConnectionUrlInfo>(
+        character.m_ProtectedAddress, character.m_ProtectedPort, character.m_UnprotectedAddress,
+        character.m_UnprotectedPort);
     m_pDualConnection->connectToGameserver(pUrlInfo, character.m_WorldName);
 }
 

@@ -1,4 +1,5 @@
 #include "network/gameserverdualconnection.h"
+#include "network/worldaddress.h"
 
 #include "config/clientoptions.h"
 #include "network/gameservernetworkpacketconnection.h"
@@ -20,6 +21,16 @@ TDualConnectionUrlInfo::TDualConnectionUrlInfo(const QUrl& primaryUrl, const QUr
     m_Urls[primaryUrl].m_Primary = true;
     // Equal addresses give one entry, and it is not the primary one.
     m_Urls[secondaryUrl].m_Primary = false;
+}
+
+TDualConnectionUrlInfo::TDualConnectionUrlInfo(const QString& primaryHost, qint32 primaryPort,
+                                               const QString& secondaryHost, qint32 secondaryPort)
+    : TDualConnectionUrlInfo(QUrl(worldAddressUrlText(primaryHost, primaryPort), QUrl::TolerantMode),
+                             QUrl(worldAddressUrlText(secondaryHost, secondaryPort), QUrl::TolerantMode))
+{
+    const QString primaryProblem = worldAddressProblem(primaryHost, primaryPort);
+    if (!primaryProblem.isEmpty() && !worldAddressProblem(secondaryHost, secondaryPort).isEmpty())
+        m_Refusal = primaryProblem;
 }
 
 TDualConnectionUrlInfo::~TDualConnectionUrlInfo() = default;
@@ -203,6 +214,8 @@ QString TGameserverDualConnection::unusableAddressesReason() const
 {
     if (!m_pUrlInfo || m_pUrlInfo->getUrls().empty())
         return QString();
+    if (!m_pUrlInfo->refusal().isEmpty())
+        return m_pUrlInfo->refusal();
     QString reason;
     for (const auto& [url, state] : m_pUrlInfo->getUrls()) {
         const QString refusal = TGameserverNetworkPacketConnection::checkAddress(url);

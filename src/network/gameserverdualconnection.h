@@ -46,6 +46,11 @@ public:
     static constexpr quint32 maximumBackOffExponent = 4;
 
     TDualConnectionUrlInfo(const QUrl& primaryUrl, const QUrl& secondaryUrl);
+    // The world's addresses as the login reply gives them. When neither can
+    // ever connect, the refusal keeps the reason, the primary one's, naming
+    // its host and port as given (the URLs of such addresses lose them).
+    TDualConnectionUrlInfo(const QString& primaryHost, qint32 primaryPort, const QString& secondaryHost,
+                           qint32 secondaryPort);
     virtual ~TDualConnectionUrlInfo();
 
     virtual void markSuccessful(const QUrl& url, qint64 time);
@@ -59,9 +64,13 @@ public:
     virtual void scheduleRetry(const QUrl& url, qint64 now, bool backOff);
 
     const std::map<QUrl, TUrlState>& getUrls() const { return m_Urls; }
+    // Why no address can connect; empty when one may, or when the URLs were
+    // given directly.
+    const QString& refusal() const { return m_Refusal; }
 
 private:
     std::map<QUrl, TUrlState> m_Urls;
+    QString m_Refusal;
 };
 
 // The packet connections of one dual connection, in creation order.

@@ -91,6 +91,9 @@ TEST_F(TGameserverLoginProcessTest, UrlsGoProtectedFirstToAnnotationsLogAndConne
         // A world missing from the list: empty addresses are not checked here;
         // the dual connection refuses them later.
         {QString(), 0, QString(), 0, QStringLiteral("tcp://:0"), QStringLiteral("tcp://:0")},
+        // An IPv6 literal goes in brackets, once.
+        {QStringLiteral("::1"), 7172, QStringLiteral("[2001:db8::5]"), 7171, QStringLiteral("tcp://[::1]:7172"),
+         QStringLiteral("tcp://[2001:db8::5]:7171")},
     };
     auto& crashHandler = ::shared::TCrashHandler::instance();
     for (const TCase& c : cases) {
@@ -120,7 +123,7 @@ TEST_F(TGameserverLoginProcessTest, UrlsGoProtectedFirstToAnnotationsLogAndConne
             EXPECT_EQ(urls.count(protectedUrl), 1U);
         }
     }
-    EXPECT_EQ(m_pDualConnection->m_ConnectCount, 3);
+    EXPECT_EQ(m_pDualConnection->m_ConnectCount, 4);
 }
 
 TEST_F(TGameserverLoginProcessTest, FillsTheHandshakeValuesAndKeepsACopyOfTheRequest)

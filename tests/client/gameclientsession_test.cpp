@@ -105,6 +105,8 @@ public:
     // fakes.
     bool realLiveSessions = false;
     std::vector<std::shared_ptr<orvan::game::IGameSession>> realSessions;
+    // Why the real sessions' worlds could not be connected to, in order.
+    QStringList refusals;
 
     void wire(QQmlEngine* pEngine, QQuickItem* pItem)
     {
@@ -159,6 +161,8 @@ protected:
         if (realLiveSessions) {
             std::shared_ptr<orvan::game::IGameSession> pReal = TGameClient::createGameserverGameSession();
             realSessions.push_back(pReal);
+            QObject::connect(pReal.get(), &orvan::game::IGameSession::connectionImpossible, this,
+                             [this](const QString& reason) { refusals.append(reason); });
             return pReal;
         }
         auto pSession = std::make_shared<orvan::testsupport::TFakeGameSession>();
@@ -385,35 +389,69 @@ TEST_F(GameClientSessionTest, ASessionThatCannotBeSetUpReturnsToTheList)
     EXPECT_EQ(client().sessions.front()->startCount, 0);
 }
 
-TEST_F(GameClientSessionTest, ACharacterWhoseWorldIsNotListedFailsAtOnceWithoutAnAttempt)
+TEST_F(GameClientSessionTest, ACharacterWhoseWorldCannotConnectFailsAtOnceNamingTheReason)
 {
-    // The login reply's character without a listed world: world 0, both
-    // addresses "tcp://:0". Choosing it ends the live session before any
-    // connection attempt, with the connection-failed message and without the
-    // automatic attempts and their count-downs.
-    TCharacterLoginData unlisted;
-    unlisted.m_CharacterName = QStringLiteral("Wren");
+    // The login reply's character without a listed world (world 0, no
+    // addresses), or a world whose addresses can never connect. Choosing it
+    // ends the live session before any connection attempt, with the
+    // connection-failed message naming the protected address as the reply
+    // gave it and why, and without the automatic attempts and their
+    // count-downs.
+    struct TCase
+    {
+        const char* name;
+        QString host;
+        qint32 port;
+        QString reason;
+    };
+    const QString longHost(5000, QLatin1Char('w'));
+    const TCase cases[] = {
+        {"world not listed", QString(), 0, QStringLiteral("address '' with port 0: no host")},
+        {"port above the range", QStringLiteral("10.0.0.9"), 65536,
+         QStringLiteral("address '10.0.0.9' with port 65536: port 65536 is not between 1 and 65535")},
+        {"negative port", QStringLiteral("game.example.test"), -1,
+         QStringLiteral("address 'game.example.test' with port -1: port -1 is not between 1 and 65535")},
+        {"host with spaces", QStringLiteral("game world"), 7171,
+         QStringLiteral("address 'game world' with port 7171: the host is no valid name")},
+        {"5000-character host", longHost, 7171,
+         QStringLiteral("address '%1' with port 7171: the host is no valid name").arg(longHost)},
+    };
     client().realLiveSessions = true;
-    client().characters = {unlisted};
-    QSignalSpy loginAgain(
-        &client().reactions(),
-        &orvan::gamewindow::TGameSessionDisconnectReactionController::loginAgainAfterLoginWaitElapsed);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        client().realSessions.clear();
+        client().refusals.clear();
+        client().reactions().connectionErrorDialog().close();
+        TCharacterLoginData refused;
+        refused.m_CharacterName = QStringLiteral("Wren");
+        refused.m_ProtectedAddress = c.host;
+        refused.m_ProtectedPort = c.port;
+        refused.m_UnprotectedAddress = c.host;
+        refused.m_UnprotectedPort = c.port;
+        client().characters = {refused};
+        QSignalSpy loginAgain(
+            &client().reactions(),
+            &orvan::gamewindow::TGameSessionDisconnectReactionController::loginAgainAfterLoginWaitElapsed);
 
-    client().connectClientToGameserverWithExistingCredentials();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return client().reactions().connectionErrorDialog().isShown(); }, 10000))
-        << "reconnection attempts: " << client().reactions().reconnectAttempts();
-    ASSERT_EQ(client().realSessions.size(), 1U);
-    EXPECT_FALSE(client().reactions().reconnectDialog().isShown());
-    EXPECT_EQ(client().reactions().reconnectAttempts(), 0);
-    QQuickItem* pMessage = client().reactions().connectionErrorDialog().dialogItem();
-    ASSERT_NE(pMessage, nullptr);
-    EXPECT_EQ(pMessage->property("caption").toString(), QStringLiteral("connection_failed_caption"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return client().currentSession() == nullptr; }));
-    EXPECT_FALSE(client().connectingDialog().shown);
-    // Nothing more follows: no second session, no login again.
-    QTest::qWait(0);
-    EXPECT_EQ(client().realSessions.size(), 1U);
-    EXPECT_EQ(loginAgain.count(), 0);
+        client().connectClientToGameserverWithExistingCredentials();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return client().reactions().connectionErrorDialog().isShown(); }, 10000))
+            << "reconnection attempts: " << client().reactions().reconnectAttempts();
+        ASSERT_EQ(client().realSessions.size(), 1U);
+        EXPECT_FALSE(client().reactions().reconnectDialog().isShown());
+        EXPECT_EQ(client().reactions().reconnectAttempts(), 0);
+        QQuickItem* pMessage = client().reactions().connectionErrorDialog().dialogItem();
+        ASSERT_NE(pMessage, nullptr);
+        EXPECT_EQ(pMessage->property("caption").toString(), QStringLiteral("connection_failed_caption"));
+        // The reason the message shows (its text is the test's id only).
+        ASSERT_EQ(client().refusals.size(), 1);
+        EXPECT_TRUE(client().refusals.front().contains(c.reason)) << client().refusals.front().left(300).toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return client().currentSession() == nullptr; }));
+        EXPECT_FALSE(client().connectingDialog().shown);
+        // Nothing more follows: no second session, no login again.
+        QTest::qWait(0);
+        EXPECT_EQ(client().realSessions.size(), 1U);
+        EXPECT_EQ(loginAgain.count(), 0);
+    }
 }
 
 TEST_F(GameClientSessionTest, TheSessionsSignalsReachTheDialogsAndTheLoginFlow)

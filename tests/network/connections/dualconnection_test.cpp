@@ -274,6 +274,63 @@ TEST(GameserverDualConnection, AWorldWithoutAnAddressThatCanConnectEndsAtOnceWit
     }
 }
 
+TEST(GameserverDualConnection, ARefusedWorldAddressIsNamedAsTheReplyGaveItWithItsReason)
+{
+    // The URL of such an address has lost its host or port; the reason
+    // names them as given, and says which of them is wrong.
+    const QString longHost(5000, QLatin1Char('h'));
+    struct TCase
+    {
+        const char* name;
+        QString host;
+        qint32 port;
+        QString reason;
+    };
+    const TCase cases[] = {
+        {"world 0", QString(), 0, QStringLiteral("Invalid gameserver address '' with port 0: no host")},
+        {"port above the range", QStringLiteral("game.example.test"), 65536,
+         QStringLiteral("Invalid gameserver address 'game.example.test' with port 65536: port 65536 is not between 1 "
+                        "and 65535")},
+        {"port -1", QStringLiteral("10.0.0.1"), -1,
+         QStringLiteral("Invalid gameserver address '10.0.0.1' with port -1: port -1 is not between 1 and 65535")},
+        {"port 0", QStringLiteral("10.0.0.1"), 0,
+         QStringLiteral("Invalid gameserver address '10.0.0.1' with port 0: port 0 is not between 1 and 65535")},
+        {"host with spaces", QStringLiteral("game server"), 7171,
+         QStringLiteral("Invalid gameserver address 'game server' with port 7171: the host is no valid name")},
+        {"5000-character host", longHost, 7171,
+         QStringLiteral("Invalid gameserver address '%1' with port 7171: the host is no valid name").arg(longHost)},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TDualConnectionFixture fixture;
+        // The protected address names the reason; the other one is refused too.
+        fixture.connect(c.host, c.port, QString(), 0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return fixture.pDisconnected->count() == 1; }));
+        ASSERT_EQ(fixture.pImpossible->count(), 1);
+        EXPECT_EQ(fixture.pImpossible->at(0).at(0).toString(), c.reason);
+        EXPECT_EQ(fixture.pErrors->count(), 0);
+        for (const auto& pSocket : fixture.sockets)
+            EXPECT_EQ(pSocket->state(), QAbstractSocket::UnconnectedState);
+    }
+}
+
+TEST(GameserverDualConnection, AnIpv6WorldAddressConnects)
+{
+    // Bare, the literal's colons would run into the port and the URL would
+    // never connect.
+    TFakeGameserver server{QHostAddress(QHostAddress::LocalHostIPv6)};
+    TFakeGameserver secondaryServer{QHostAddress(QHostAddress::LocalHostIPv6)};
+    ASSERT_NE(server.port(), 0) << "no IPv6 loopback to listen on";
+    TDualConnectionFixture fixture;
+    fixture.connect(QStringLiteral("::1"), server.port(), QStringLiteral("::1"), secondaryServer.port());
+    ASSERT_TRUE(fixture.tickUntil([&] { return fixture.pConnected->count() == 1; }));
+    EXPECT_EQ(fixture.pConnected->at(0).at(0).toUrl().toString(), QStringLiteral("tcp://[::1]:%1").arg(server.port()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.lastLink() && server.lastLink()->hasWorldName(); }));
+    EXPECT_EQ(server.lastLink()->worldName(), QStringLiteral("Pelorin"));
+    EXPECT_EQ(fixture.pImpossible->count(), 0);
+    EXPECT_EQ(fixture.pErrors->count(), 0);
+}
+
 TEST(GameserverDualConnection, AnAddressThatCannotConnectBesideOneThatCanIsSkippedAsAFailure)
 {
     TDualConnectionFixture fixture;

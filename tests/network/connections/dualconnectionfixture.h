@@ -64,6 +64,13 @@ struct TDualConnectionFixture
         pDual->connectToGameserver(pUrls, QStringLiteral("Pelorin"));
     }
     void connectToBoth() { connect(primaryServer.url(), secondaryServer.url()); }
+    // The addresses as the login reply gives them.
+    void connect(const QString& primaryHost, qint32 primaryPort, const QString& secondaryHost, qint32 secondaryPort)
+    {
+        pUrls = std::make_shared<orvan::network::TDualConnectionUrlInfo>(primaryHost, primaryPort, secondaryHost,
+                                                                         secondaryPort);
+        pDual->connectToGameserver(pUrls, QStringLiteral("Pelorin"));
+    }
 
     // One session tick.
     void tick()

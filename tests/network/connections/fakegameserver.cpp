@@ -63,10 +63,10 @@ void TFakeGameserverLink::onReadyRead()
     }
 }
 
-TFakeGameserver::TFakeGameserver()
+TFakeGameserver::TFakeGameserver(const QHostAddress& address)
 {
     connect(&m_Server, &QTcpServer::newConnection, this, &TFakeGameserver::onNewConnection);
-    m_Server.listen(QHostAddress::LocalHost, 0);
+    m_Server.listen(address, 0);
 }
 
 TFakeGameserver::~TFakeGameserver()

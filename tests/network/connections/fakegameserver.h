@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHostAddress>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -65,7 +66,8 @@ class TFakeGameserver : public QObject
     Q_OBJECT
 
 public:
-    TFakeGameserver();
+    // Listens on the given loopback address (IPv4 unless told otherwise).
+    explicit TFakeGameserver(const QHostAddress& address = QHostAddress(QHostAddress::LocalHost));
     ~TFakeGameserver() override;
 
     quint16 port() const { return m_Server.serverPort(); }
