@@ -195,17 +195,39 @@ qint64 TCharacterSelectionController::nowSeconds() const
 void TCharacterSelectionController::showCharacterSelection()
 {
     rebuildPremiumFeatures();
+    m_bSelectionShown = true;
     createQmlObject();
     show();
+    // Shown again while in sight: the wait for input starts anew.
+    if (isInSight())
+        startWorkWhileShown();
+}
+
+void TCharacterSelectionController::hideCharacterSelection()
+{
+    m_bSelectionShown = false;
+    stopWorkWhileShown();
+    close();
+}
+
+void TCharacterSelectionController::onInSightChanged(bool inSight)
+{
+    if (inSight && m_bSelectionShown)
+        startWorkWhileShown();
+    else
+        stopWorkWhileShown();
+}
+
+void TCharacterSelectionController::startWorkWhileShown()
+{
     m_AutoCloseTimer.start();
     m_ServerSaveTimer.start();
     QCoreApplication::instance()->installEventFilter(m_pEventFilter);
 }
 
-void TCharacterSelectionController::hideCharacterSelection()
+void TCharacterSelectionController::stopWorkWhileShown()
 {
     QCoreApplication::instance()->removeEventFilter(m_pEventFilter);
-    close();
     m_AutoCloseTimer.stop();
     m_ServerSaveTimer.stop();
 }

@@ -205,6 +205,8 @@ public:
     // premium messages' table.
     void setPremiumFeatureTable(TPremiumFeatureTable table) { m_PremiumFeatureTable = std::move(table); }
     void setRandomNumberGenerator(std::shared_ptr<::shared::TRandomNumberGenerator> pRandom);
+    // Test seam: the wait for input before the list closes itself.
+    void setAutoCloseInterval(int milliseconds) { m_AutoCloseTimer.setInterval(milliseconds); }
 
     Q_INVOKABLE void manageAccountPressed();
 
@@ -233,6 +235,12 @@ public slots:
     void onPinnedChanged(QString CharName, bool IsPinned);
     int getCharacterIndexForSearchString(QString SearchString);
 
+protected:
+    // The auto-close and server-save timers and the input filter run only
+    // while the list is shown and in sight: covered by another dialog (the
+    // connection attempts' count-down and messages) it waits for the player.
+    void onInSightChanged(bool inSight) override;
+
 private slots:
     void onAutocloseTimer();
     void onPreventAutoclose();
@@ -241,6 +249,8 @@ private slots:
 private:
     void rebuildCharacterList();
     void rebuildPremiumFeatures();
+    void startWorkWhileShown();
+    void stopWorkWhileShown();
     bool rowGoesBefore(const TCharacterInformationModelData& first, const TCharacterInformationModelData& second,
                        uint column, bool ascending) const;
     QByteArray nameDigest(const QString& name) const;
@@ -268,6 +278,8 @@ private:
     TCharacterLoginDataList m_SelectedCharacterLoginData;
     qint64 m_LastServerSaveCheck = 0;
     bool m_RecoverySetupComplete = false;
+    // Between showCharacterSelection and hideCharacterSelection.
+    bool m_bSelectionShown = false;
     ::shared::THashHelper m_HashHelper;
 };
 

@@ -216,6 +216,7 @@ void TDialogControllerBase::show()
             if (m_pDialogItem)
                 m_pDialogItem->setVisible(true);
         }
+        setInSight(true);
     }
     qmlcomponents::TSoundHelperService::instance()->playSound(
         qmlcomponents::TSoundHelperService::OPEN_DIALOG_OR_WIDGET);
@@ -232,6 +233,7 @@ void TDialogControllerBase::hide()
         pStack->remove(this);
         pStack->updateDialogVisibility();
     }
+    setInSight(false);
 }
 
 void TDialogControllerBase::close()
@@ -280,6 +282,18 @@ void TDialogControllerBase::destroyItems()
 
 void TDialogControllerBase::onTopDialogShown()
 {
+}
+
+void TDialogControllerBase::onInSightChanged(bool /*inSight*/)
+{
+}
+
+void TDialogControllerBase::setInSight(bool inSight)
+{
+    if (inSight == m_bInSight)
+        return;
+    m_bInSight = inSight;
+    onInSightChanged(inSight);
 }
 
 QQuickItem* TDialogControllerBase::placeholderItem() const

@@ -64,6 +64,12 @@ public:
     // Runs each time the stack makes this the visible top dialog, just
     // before its item becomes visible.
     virtual void onTopDialogShown();
+    // Runs when the dialog comes into sight (shown, on top of the stack) and
+    // when it goes out of it (covered by another dialog, hidden, closed).
+    // Work a dialog does for the player while shown (timers, input filters)
+    // pauses out of sight: the player cannot see or answer it there.
+    virtual void onInSightChanged(bool inSight);
+    [[nodiscard]] bool isInSight() const { return m_bInSight; }
 
     // A question that is answered before anything else (the exit
     // confirmation): a dialog shown while it is up goes beneath it, so that
@@ -122,6 +128,7 @@ private:
     // Closed by the rule (its owner or its session went): a late answer
     // counts no more.
     void closeWithoutAnswer();
+    void setInSight(bool inSight);
 
     QQmlEngine* m_pEngine = nullptr;
     QPointer<QQuickItem> m_pDialogItem;
@@ -140,6 +147,7 @@ private:
     // Shown and not destroyed since: a dialog may be up before its items
     // exist, or show without a stack.
     bool m_bShown = false;
+    bool m_bInSight = false;
 };
 
 } // namespace orvan::gamewindow

@@ -59,6 +59,9 @@ void TDialogStackController::updateDialogVisibility()
             if (!contains(pDialog))
                 continue;
             const bool isTop = index + 1 == dialogs.size();
+            pDialog->setInSight(isTop);
+            if (!contains(pDialog))
+                continue;
             QQuickItem* pShield = pDialog->shieldItem();
             if (pShield == nullptr)
                 continue;

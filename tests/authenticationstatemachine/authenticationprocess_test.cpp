@@ -10,6 +10,10 @@
 #include "authenticationstatemachine/authenticationprocesscontrollerfactory.h"
 #include "authenticationui/characterselectioncontroller.h"
 #include "authenticationui/twofactoremailcodeentertextdialogcontroller.h"
+#include "dialogs/gamesessiondisconnectreactioncontroller.h"
+#include "gamewindowbase/disconnectreactiontargets.h"
+#include "gamewindowbase/messagedialogcontroller.h"
+#include "gamewindowbase/waitdialogcontroller.h"
 #include "config/clientoptions.h"
 #include "creatures/creature.h"
 #include "game/playerdata.h"
@@ -39,6 +43,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -671,6 +676,94 @@ TEST_F(AuthenticationProcessTest, AbortingTheListDuringPlayKeepsTheAccount)
     EXPECT_FALSE(m_pAuthenticatedSpy->last().at(0).toBool());
     EXPECT_TRUE(m_pController->loginCredentials().m_SessionKey.isEmpty());
     EXPECT_FALSE(m_pPremium->isPremiumOrHasEndTime());
+}
+
+// --- the list during connection attempts ----------------------------------------
+
+class TStartScreenStub : public orvan::gamewindow::IStartScreenHost
+{
+public:
+    void showStartScreen() override { ++shown; }
+    int shown = 0;
+};
+
+TEST_F(AuthenticationProcessTest, TheListOutlastsQuietConnectionAttemptsAndComesBackAfterTheirFailure)
+{
+    // Nothing listens on the world's ports: each attempt ends in a connection
+    // error before the server is reached, the reactions count down to the
+    // next one and, after the ninth, say that the connection failed. The
+    // list, shown again beneath those dialogs, waits for the player all that
+    // time instead of closing itself and logging the account out.
+    constexpr int quietMilliseconds = 100; // for the 30 seconds
+    using orvan::gamewindow::TGameSessionDisconnectReactionController;
+    reachAssetStage(EAssetStage::Complete);
+    selection().setAutoCloseInterval(quietMilliseconds);
+    TGameSessionDisconnectReactionController reactions(m_pController, std::make_shared<TStartScreenStub>(),
+                                                       m_pEngine.get(), root(), nullptr, m_pClock);
+    orvan::gamewindow::TMessageDialogController connecting(m_pEngine.get(), root());
+
+    login();
+    ASSERT_TRUE(waitForState(QStringLiteral("ShowCharacterSelection")));
+    selection().loginWithCharacter(QStringLiteral("Ada Quill"));
+    ASSERT_TRUE(waitForStopped());
+
+    // One attempt as the client runs it after the count-down of the last one
+    // ran out: its connecting message, a session that cannot reach the
+    // server, and no session until the next attempt.
+    const auto attempt = [&] {
+        reactions.reconnectDialog().close();
+        connecting.showMessage(QStringLiteral("connecting_caption"), QStringLiteral("connecting_description"),
+                               TMessageDialogButton::cancelButtons());
+        const std::shared_ptr<orvan::game::IGameSession> pSession = aGameSession();
+        m_pController->setGameSession(pSession);
+        reactions.setGameSession(pSession);
+        emit pSession->connectionError(QStringLiteral("Connection refused"));
+        connecting.close();
+        emit pSession->disconnected();
+        m_pController->setGameSession(nullptr);
+        reactions.setGameSession(nullptr);
+    };
+    attempt();
+    ASSERT_TRUE(waitForState(QStringLiteral("ShowCharacterSelection"))) << "the list is back behind the count-down";
+    attempt();
+    ASSERT_TRUE(reactions.reconnectDialog().isShown());
+    EXPECT_FALSE(selection().isInSight());
+
+    // A timer of the list's length started now runs out after the list's own
+    // would have.
+    QTimer probe;
+    probe.setSingleShot(true);
+    QSignalSpy probed(&probe, &QTimer::timeout);
+    probe.start(quietMilliseconds);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return probed.count() == 1; }, waitMilliseconds));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_pAbortSpy->count(), 0);
+    EXPECT_TRUE(m_pController->isAuthenticated());
+    EXPECT_EQ(m_pController->activeStateName(), QStringLiteral("ShowCharacterSelection"));
+
+    for (int next = 3; next <= 10; ++next)
+        attempt();
+    ASSERT_TRUE(reactions.connectionErrorDialog().isShown());
+    QQuickItem* pFailed = reactions.connectionErrorDialog().dialogItem();
+    ASSERT_NE(pFailed, nullptr);
+    EXPECT_EQ(pFailed->property("caption").toString(), qtTrId("connection_failed_caption"));
+    EXPECT_EQ(m_pAbortSpy->count(), 0);
+    EXPECT_TRUE(selection().isShown());
+
+    // OK leads back to the list, in sight and waiting for input again.
+    reactions.connectionErrorDialog().onDialogButtonClicked(QVariant(static_cast<int>(TMessageDialogButton::OK)),
+                                                            false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_pController->activeStateName(), QStringLiteral("ShowCharacterSelection"));
+    EXPECT_TRUE(m_pController->isAuthenticated());
+    ASSERT_TRUE(selection().isShown());
+    EXPECT_TRUE(selection().isInSight());
+    ASSERT_NE(selection().dialogItem(), nullptr);
+    EXPECT_TRUE(selection().dialogItem()->isVisible());
+    EXPECT_EQ(m_pAbortSpy->count(), 0);
+
+    // In sight, the list closes itself after the quiet time as before.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pAbortSpy->count() == 1; }, waitMilliseconds));
 }
 
 // --- notices after a login -----------------------------------------------------
