@@ -72,9 +72,15 @@ protected:
 TEST_F(LoginProtocolMessageHandlerTest, ChallengeGivesTheGoldenLoginRequest)
 {
     QSignalSpy challenged(&m_Handler, &TLoginProtocolMessageHandler::gameLoginChallengeMessage);
+    // The server counts as reached before the request leaves: a link that
+    // fails while it is written is then a lost connection, not a new attempt.
+    std::vector<std::size_t> loginsWhenChallenged;
+    QObject::connect(&m_Handler, &TLoginProtocolMessageHandler::gameLoginChallengeMessage, &m_Handler,
+                     [&] { loginsWhenChallenged.push_back(m_Logins.size()); });
     m_Handler.answerLoginChallenge(challenge(0x01020304, 5), pp::CONNECTION_TYPE_PROTECTED);
 
     ASSERT_EQ(challenged.count(), 1);
+    EXPECT_EQ(loginsWhenChallenged, std::vector<std::size_t>{0u});
     ASSERT_EQ(m_Logins.size(), 1u);
     const pp::GameclientMessageLogin& login = m_Logins.front();
     EXPECT_EQ(login.client_type(), pp::CLIENT_TYPE_QT_CLIENT_WINDOWS);

@@ -8,6 +8,7 @@
 #include "authentication/characterlogindata.h"
 #include "authenticationui/characterselectioncontroller.h"
 #include "config/clientoptions.h"
+#include "gamewindowbase/messagedialogcontroller.h"
 #include "input/gameaction.h"
 #include "shared/clock/clockservice.h"
 #include "shared/hashhelper/hashhelper.h"
@@ -301,7 +302,12 @@ TEST_F(CharacterSelection, ServerSaveWhileOpenMakesRewardsCollectable)
         return m_pController->characterList()[row]->property("dailyRewardState").value<EDailyRewardState>();
     };
     EXPECT_EQ(stateOf(0), EDailyRewardState::DailyRewardStateCollected);
-    m_pClock->advanceSeconds(120); // past 10:00 Berlin time
+    // A check one second before 10:00 Berlin time finds no save; the next
+    // check after 10:00 does, however little time lies between the two.
+    m_pClock->advanceSeconds(59);
+    ASSERT_TRUE(QMetaObject::invokeMethod(m_pController.get(), "checkServerSave"));
+    EXPECT_EQ(stateOf(0), EDailyRewardState::DailyRewardStateCollected);
+    m_pClock->advanceSeconds(2);
     EXPECT_TRUE(QTest::qWaitFor([&] { return stateOf(0) == EDailyRewardState::DailyRewardStateNotCollected; }, 5000));
     EXPECT_EQ(stateOf(1), EDailyRewardState::DailyRewardStateNotAvailable);
     m_pController->hideCharacterSelection();
@@ -349,7 +355,13 @@ TEST_F(CharacterSelection, PageSearchesByTypingAndConfirmsWithReturn)
                                            character(QStringLiteral("Mara"), 7)},
                                           worlds());
     setSorting(1, Qt::AscendingOrder);
+    // Only the exact name preselects its row; any other, or none, the first.
+    for (const QString& name : {QString(), QStringLiteral("Bryn"), QStringLiteral("Nobody")}) {
+        m_pController->setLastSelectedCharacter(name);
+        EXPECT_EQ(m_pController->lastSelectedIndex(), 0) << name.toStdString();
+    }
     m_pController->setLastSelectedCharacter(QStringLiteral("bryn"));
+    EXPECT_EQ(m_pController->lastSelectedIndex(), 1);
     QSignalSpy requested(m_pController.get(), &TCharacterSelectionController::requestCharacterLogin);
     QSignalSpy aborted(m_pController.get(), &TCharacterSelectionController::abort);
     QSignalSpy closed(m_pController.get(), &TCharacterSelectionController::dialogClosed);
@@ -399,6 +411,19 @@ TEST_F(CharacterSelection, InputWhileShownKeepsItOpenAndButtonsPublishActions)
     QSignalSpy prevent(pFilter, &TPreventAutoCloseEventFilter::preventAutoClose);
     QTest::keyClick(m_pWindow.get(), Qt::Key_Shift);
     EXPECT_GE(prevent.count(), 1);
+    // Covered by another dialog the list is out of sight and hears nothing;
+    // on top again it does.
+    TMessageDialogController cover(m_pEngine.get(), root());
+    cover.showMessage(QStringLiteral("caption"), QStringLiteral("message"), TMessageDialogButton::okButtons());
+    EXPECT_FALSE(m_pController->isInSight());
+    const int whileCovered = prevent.count();
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Shift);
+    EXPECT_EQ(prevent.count(), whileCovered);
+    cover.close();
+    EXPECT_TRUE(m_pController->isInSight());
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Shift);
+    EXPECT_GT(prevent.count(), whileCovered);
+
     m_pController->hideCharacterSelection();
     const int afterHide = prevent.count();
     QTest::keyClick(m_pWindow.get(), Qt::Key_Shift);
