@@ -74,7 +74,6 @@ public:
 
     // Returns the request's number, taken from one process-wide counter.
     virtual quint64 send(EAccountRequest kind, const QJsonObject& body) = 0;
-    virtual QUrl address() const = 0;
 
     static quint64 nextRequestNumber();
 
@@ -93,7 +92,6 @@ public:
     ~TAccountCreationService() override;
 
     quint64 send(EAccountRequest kind, const QJsonObject& body) override;
-    QUrl address() const override { return m_Address; }
 
 private:
     void refuseLater(quint64 number, EAccountRequest kind, const QString& text);

@@ -27,7 +27,6 @@ public:
         sent.push_back({number, kind, body});
         return number;
     }
-    QUrl address() const override { return QUrl(QStringLiteral("http://127.0.0.1:1/accountcreation")); }
 
     // Answers the oldest open request of the kind.
     void answer(EAccountRequest kind, const TAccountServiceReply& reply)
