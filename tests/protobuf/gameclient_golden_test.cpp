@@ -167,6 +167,24 @@ std::vector<GoldenCase> goldenCases()
              return m;
          },
          "08f701ba0f0a0a080880b39ab3061011"},
+        {"MoveObject",
+         [] {
+             GameclientMessage m;
+             m.set_type(GAMECLIENT_MESSAGE_TYPE_MOVEOBJECT);
+             auto* move = m.MutableExtension(gameclient_message_move_object);
+             auto* source = move->mutable_position()->mutable_worldmap();
+             source->mutable_coordinate()->set_x(32000);
+             source->mutable_coordinate()->set_y(31000);
+             source->mutable_coordinate()->set_z(7);
+             source->set_stack_position(2);
+             move->mutable_object()->set_type_id(3031);
+             auto* destination = move->mutable_destination()->mutable_container();
+             destination->set_container_id(64);
+             destination->set_slot_index(5);
+             move->set_amount(25);
+             return m;
+         },
+         "0878c207210a100a0e0a0a0880fa011098f20118071002120308d7171a061a04084010052019"},
     };
 }
 

@@ -74,6 +74,13 @@ sample("MarketCancel",
        envelope(247, sub(1, vint(1, 1718000000) + vint(2, 17))))
 
 
+# An object moved from a map field into a container slot: source, object,
+# destination and amount each under their own number, positions through
+# their oneofs.
+sample("MoveObject",
+       envelope(120, sub(1, sub(1, sub(1, vint(1, 32000) + vint(2, 31000) + vint(3, 7)) + vint(2, 2)))
+                + sub(2, vint(1, 3031)) + sub(3, sub(3, vint(1, 64) + vint(2, 5))) + vint(4, 25)))
+
 def golden_cases():
     return SAMPLES
 
