@@ -97,7 +97,19 @@ TEST(DualConnectionInfo, FreeConnectionWaitsForALinkThatIsOnItsWay)
     EXPECT_EQ(fixture.pInfo->getFreeConnection(), nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return fixture.links[0]->isConnected(); }));
     EXPECT_EQ(fixture.pInfo->getConnectedCount(), 1u);
+    EXPECT_EQ(fixture.pInfo->getFreeConnection(), nullptr) << "connected, its login not sent yet";
+    TGameserverNetworkPacket login = packetOf(EncryptionStatePlain, PacketTargetPrimary, "login");
+    fixture.links[0]->sendPacket(login);
+    ASSERT_EQ(fixture.links[0]->getConnectionState(), PacketConnectionLoginSent);
     EXPECT_EQ(fixture.pInfo->getFreeConnection(), nullptr) << "still awaiting its login answer";
+    // Once its session is established, the next free link is offered.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.lastLink() && server.lastLink()->hasWorldName(); }));
+    server.lastLink()->sendFrame(1, "welcome");
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        fixture.links[0]->processPendingData();
+        return fixture.links[0]->getConnectionState() == PacketConnectionSessionEstablished;
+    }));
+    EXPECT_EQ(fixture.pInfo->getFreeConnection(), fixture.links[1]);
 }
 
 TEST(GameserverDualConnection, ConnectsThePrimaryFirstAndTheSecondaryOnlyWhenAllowed)
@@ -411,6 +423,17 @@ TEST(GameserverDualConnection, ALostLinkIsRetriedWithBackOffWhileTheOtherStaysUp
     fixture.pClock->advance(1);
     ASSERT_TRUE(fixture.tickUntil([&] { return fixture.pDual->getConnectionsUsed() == EConnectionsUsed::Both; }));
     EXPECT_EQ(fixture.secondaryServer.linkCount(), 2);
+
+    // Only a packet of the established session clears the address's
+    // failures; the server's greeting before the login does not.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return fixture.secondaryServer.lastLink() && fixture.secondaryServer.lastLink()->hasWorldName(); }));
+    const int packetsBefore = fixture.pPackets->count();
+    fixture.secondaryServer.lastLink()->sendFrame(1, "greeting");
+    ASSERT_TRUE(fixture.tickUntil([&] { return fixture.pPackets->count() == packetsBefore + 1; }));
+    EXPECT_EQ(fixture.urlState(fixture.secondaryServer.url()).m_FailureCount, 1u);
+    ASSERT_TRUE(fixture.logIn(1, fixture.secondaryServer));
+    EXPECT_EQ(fixture.urlState(fixture.secondaryServer.url()).m_FailureCount, 0u);
 }
 
 TEST(GameserverDualConnection, RoutesNumbersAndLimitsOutgoingPackets)

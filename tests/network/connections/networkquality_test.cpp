@@ -90,6 +90,28 @@ TEST(NetworkQualityHandler, SilentServerGetsThreePingsThenATimeout)
     EXPECT_EQ(fixture.recoveries.count(), 1);
 }
 
+TEST(NetworkQualityHandler, AMessageOfAnyKindEndsTheTimeOut)
+{
+    // The server's own ping and a ping answer are messages too.
+    for (const auto type :
+         {pp::GAMESERVER_MESSAGE_TYPE_TALK, pp::GAMESERVER_MESSAGE_TYPE_PING, pp::GAMESERVER_MESSAGE_TYPE_PINGBACK}) {
+        SCOPED_TRACE(type);
+        TPingFixture fixture;
+        fixture.handler.handleLoginSuccessMessage();
+        fixture.handler.checkPing();
+        fixture.runUntil(15000);
+        ASSERT_TRUE(fixture.handler.isTimedOut());
+        auto pMessage = messageOf(type);
+        if (type == pp::GAMESERVER_MESSAGE_TYPE_PING)
+            pMessage->MutableExtension(pp::gameserver_message_ping);
+        else if (type == pp::GAMESERVER_MESSAGE_TYPE_PINGBACK)
+            pMessage->MutableExtension(pp::gameserver_message_ping_back);
+        fixture.handler.handleAnyMessage(pMessage);
+        EXPECT_EQ(fixture.recoveries.count(), 1);
+        EXPECT_FALSE(fixture.handler.isTimedOut());
+    }
+}
+
 TEST(NetworkQualityHandler, AnOrdinaryMessageBringsTheNextPingNearer)
 {
     TPingFixture fixture;
@@ -157,6 +179,20 @@ TEST(NetworkQualityHandler, RoundTripIsEstimatedThenMeasuredAgainstTheOldestPing
     fixture.at(25300);
     fixture.handler.checkPing();
     EXPECT_EQ(fixture.pings.count(), 3);
+
+    // One ping answered: its count of 1 stays, so the next ping waits the
+    // 15 s of allowed silence and one spacing more.
+    TPingFixture single;
+    single.handler.handleLoginSuccessMessage();
+    single.handler.checkPing(); // ping at 0
+    single.at(400);
+    single.handler.handlePingBackMessage();
+    single.at(20399);
+    single.handler.checkPing();
+    EXPECT_EQ(single.pings.count(), 1);
+    single.at(20400);
+    single.handler.checkPing();
+    EXPECT_EQ(single.pings.count(), 2);
 
     // An answer with no ping queued only moves the times.
     TPingFixture unasked;
