@@ -1,5 +1,8 @@
 #include "network/gameservertcpconnection.h"
 
+#include "network/networklogging.h"
+#include "shared/logging/slotborder.h"
+
 #include <QTcpSocket>
 
 namespace orvan::network {
@@ -28,7 +31,8 @@ void TGameserverTCPConnection::onConnected()
     // Small requests go out at once; liveness is the ping supervision's job.
     m_pSocket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     m_pSocket->setSocketOption(QAbstractSocket::KeepAliveOption, 0);
-    emit connected();
+    // A receiver's failure must not keep the line from the server.
+    ::shared::runLoggingExceptions(lcGameserverTCPConnection, "the link's connect", [&] { emit connected(); });
     // A receiver of connected may have closed the link again.
     if (m_pSocket->state() != QAbstractSocket::ConnectedState)
         return;
@@ -38,13 +42,13 @@ void TGameserverTCPConnection::onConnected()
 
 void TGameserverTCPConnection::onError(QAbstractSocket::SocketError socketError)
 {
-    Q_UNUSED(socketError);
-    emit error(m_pSocket->errorString());
+    ::shared::runLoggingExceptions(lcGameserverTCPConnection, socketError,
+                                   [&] { emit error(m_pSocket->errorString()); });
 }
 
 void TGameserverTCPConnection::onReadyRead()
 {
-    emit readyRead();
+    ::shared::runLoggingExceptions(lcGameserverTCPConnection, "the link's new bytes", [&] { emit readyRead(); });
 }
 
 } // namespace orvan::network

@@ -73,12 +73,14 @@ TEST(GameserverNetworkPacketConnection, WalksThroughTheLoginStatesAndMarksTheSes
     // Only a login packet moves the state on; other packets are just framed.
     fixture.connection.sendPacket(outgoing(EncryptionStateEncrypted, "early", 3));
     EXPECT_EQ(fixture.connection.getConnectionState(), PacketConnectionConnecting);
+    fixture.connection.sendPacket(outgoing(EncryptionStateUnknown, "plain"));
+    EXPECT_EQ(fixture.connection.getConnectionState(), PacketConnectionConnecting);
     fixture.connection.sendPacket(outgoing(EncryptionStatePlain, "login"));
     EXPECT_EQ(fixture.connection.getConnectionState(), PacketConnectionLoginSent);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pLink->frames().size() == 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pLink->frames().size() == 3; }));
     EXPECT_EQ(pLink->frames().at(0).m_Word, 3u);
     EXPECT_EQ(pLink->frames().at(0).m_Payload, QByteArray("early"));
-    EXPECT_EQ(pLink->frames().at(1).m_Payload, QByteArray("login"));
+    EXPECT_EQ(pLink->frames().at(2).m_Payload, QByteArray("login"));
 
     // The first answer establishes the session; from then on every packet is
     // marked for decryption. Two frames in one write give two packets.
@@ -122,6 +124,17 @@ TEST(GameserverNetworkPacketConnection, ErrorAndDisconnectReturnToIdle)
     EXPECT_EQ(fixture.errors.count(), 1);
     EXPECT_EQ(fixture.connection.getConnectionState(), PacketConnectionIdle);
     EXPECT_TRUE(fixture.connection.isUnconnected());
+
+    // Closed from this side, the link reports only its disconnect, which
+    // alone makes it idle again.
+    TFakeGameserverLink* pSecond = fixture.connectAndWaitForLine();
+    ASSERT_NE(pSecond, nullptr);
+    fixture.connection.sendPacket(outgoing(EncryptionStatePlain, "login"));
+    ASSERT_EQ(fixture.connection.getConnectionState(), PacketConnectionLoginSent);
+    fixture.connection.disconnectFromGameserver();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fixture.disconnects.count() == 2; }));
+    EXPECT_EQ(fixture.errors.count(), 1);
+    EXPECT_EQ(fixture.connection.getConnectionState(), PacketConnectionIdle);
 }
 
 TEST(GameserverNetworkPacketConnection, RefusesAnAddressItCannotConnectTo)

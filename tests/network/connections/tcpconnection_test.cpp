@@ -1,5 +1,6 @@
 #include "connections/fakegameserver.h"
 #include "network/gameservertcpconnection.h"
+#include "support/logcapture.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,24 @@ TEST(GameserverTcpConnection, TunesTheSocketBeforeConnectedAndWritesTheLineAfter
     EXPECT_EQ(lowDelay.toInt(), 1);
     EXPECT_EQ(keepAlive.toInt(), 0);
     EXPECT_EQ(fixture.server.lastLink()->worldNameBytes(), QByteArray("firstPelorin"));
+}
+
+TEST(GameserverTcpConnection, AReceiverThatThrowsIsLoggedAndTheLinkGoesOn)
+{
+    TTcpFixture fixture;
+    const orvan::testsupport::TLogCapture log;
+    QObject::connect(&fixture.connection, &TGameserverTCPConnection::connected,
+                     [] { throw std::runtime_error("receiver failed"); });
+    QObject::connect(&fixture.connection, &TGameserverTCPConnection::readyRead,
+                     [] { throw std::runtime_error("reader failed"); });
+    fixture.connectTo(QStringLiteral("Pelorin"));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return fixture.server.lastLink() && fixture.server.lastLink()->hasWorldName(); }));
+    EXPECT_EQ(fixture.server.lastLink()->worldNameBytes(), QByteArray("Pelorin"));
+    fixture.server.lastLink()->sendRaw("abc");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.contains(QStringLiteral("reader failed")); }));
+    EXPECT_TRUE(log.contains(QStringLiteral("receiver failed")));
+    EXPECT_EQ(fixture.pSocket->state(), QAbstractSocket::ConnectedState);
 }
 
 TEST(GameserverTcpConnection, RelaysReadyReadDisconnectedAndErrors)
