@@ -40,11 +40,16 @@ TEST(ProtocolReader, CompositeValues)
                                                  "1800"
                                                  "0a00"
                                                  "05"
+                                                 "0000"
+                                                 "0b00"
+                                                 "06"
                                                  "d7"
                                                  "02c7000080"));
     EXPECT_EQ(reader.readCoordinate(), TWorldMapCoordinate(32000, 31000, 7));
     // The caller has already read x.
     EXPECT_EQ(reader.readCoordinate(reader.getSharedMember()->readUInt16()), TWorldMapCoordinate(24, 10, 5));
+    // Only the marker 0xFFFF asks for x; a read x of 0 is a column like any.
+    EXPECT_EQ(reader.readCoordinate(reader.getSharedMember()->readUInt16()), TWorldMapCoordinate(0, 11, 6));
     EXPECT_EQ(reader.readColour(), QColor(255, 255, 255));
     EXPECT_DOUBLE_EQ(reader.readDouble(), 2.0);
     EXPECT_THROW(reader.readCoordinate(), std::runtime_error);

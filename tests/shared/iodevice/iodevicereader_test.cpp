@@ -46,6 +46,11 @@ TEST(IODeviceReader, ReadsEveryWidthInItsByteOrder)
                                                  "feff"
                                                  "fcffffff"
                                                  "f8ffffffffffffff"
+                                                 // The sign sits in the last byte.
+                                                 "80"
+                                                 "fe80"
+                                                 "fcffff80"
+                                                 "f8ffffffffffff80"
                                                  "00"
                                                  "07");
     auto pReader = readerOver(bytes);
@@ -57,6 +62,10 @@ TEST(IODeviceReader, ReadsEveryWidthInItsByteOrder)
     EXPECT_EQ(pReader->readInt16(), -2);
     EXPECT_EQ(pReader->readInt32(), -4);
     EXPECT_EQ(pReader->readInt64(), -8);
+    EXPECT_EQ(pReader->readInt8(), -128);
+    EXPECT_EQ(pReader->readInt16(), -32514);
+    EXPECT_EQ(pReader->readInt32(), -2130706436);
+    EXPECT_EQ(pReader->readInt64(), -9151314442816847880LL);
     EXPECT_FALSE(pReader->readBool());
     EXPECT_TRUE(pReader->readBool());
     EXPECT_TRUE(pReader->isAtEnd());
