@@ -413,14 +413,22 @@ struct TSendLog
     explicit TSendLog(TProtocolMessageQueue& queue)
     {
         QObject::connect(&queue, &TProtocolMessageQueue::sendMessage, &context,
-                         [this](const TGameclientMessagePointer& p) { sent.push_back(p); });
+                         [this](const TGameclientMessagePointer& p) {
+                             sent.push_back(p);
+                             order += 's';
+                         });
         QObject::connect(&queue, &TProtocolMessageQueue::clientMessageReadyToProcess, &context,
-                         [this](const TGameclientMessagePointer& p) { released.push_back(p); });
+                         [this](const TGameclientMessagePointer& p) {
+                             released.push_back(p);
+                             order += 'r';
+                         });
     }
 
     QObject context;
     std::vector<TGameclientMessagePointer> sent;
     std::vector<TGameclientMessagePointer> released;
+    // 's' for sendMessage, 'r' for clientMessageReadyToProcess, as they came.
+    std::string order;
 };
 
 } // namespace
@@ -484,6 +492,8 @@ TEST(ProtocolMessageQueueSending, RequestsLeaveInOrderAsTheHandlerBuiltThem)
     pQueue->sendMoveObject(move);
 
     ASSERT_EQ(log.released.size(), 3u);
+    // Each request is announced before it is released.
+    EXPECT_EQ(log.order, "srsrsr");
     EXPECT_EQ(releasedInside, (std::vector<int>{1}));
     EXPECT_EQ(log.released[0]->type(), pb::GAMECLIENT_MESSAGE_TYPE_GONORTH);
     EXPECT_TRUE(log.released[0]->HasExtension(pb::gameclient_message_go_north));
