@@ -500,7 +500,7 @@ def creatures():
     steps = []
     summon = creature(97, 0x40000020, replaced=0x40000001, creature_type=3, master=0x10000123,
                       name="Fire Elemental", health=90, direction=1, look=0, object_look=0,
-                      light=(6, 199), speed=300, icons=[(3, 0, 0), (2, 1, 5), (9, 7, 1)],
+                      light=(6, 199), speed=300, icons=[(3, 0, 0), (2, 1, 5), (9, 7, 1), (4, 2, 3)],
                       second_type=3, second_master=0x10000123)
     marker, w, f = summon
     steps.append(msg(3, w, [M(1, f[1][2])]))
