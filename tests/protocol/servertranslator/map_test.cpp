@@ -219,4 +219,17 @@ TEST(ServerTranslatorMap, FloorChangesUnderground)
     EXPECT_EQ(fieldCoordinate(lower, 0), TWorldMapCoordinate(92, 94, 8));
     EXPECT_EQ(fieldCoordinate(lower, 2 * 252), TWorldMapCoordinate(90, 92, 10));
     EXPECT_EQ(translator.remaining(), 0);
+
+    // The deepest floors come into view with their full map alone: a bottom
+    // floor down to 14 or 15 reads nothing, as one up to 6 or above does.
+    for (const int depth : {13, 14}) {
+        SCOPED_TRACE(depth);
+        TTranslatorFixture deep(QByteArray(1, '\x64') + coordinate(100, 100, depth) +
+                                skipAll(18 * 14 * (depth == 13 ? 5 : 4)) + QByteArray(1, '\xbf'));
+        deep.translateServerMessage();
+        pMessage = deep.translateServerMessage();
+        EXPECT_EQ(deep.getCurrentMapPosition(), TWorldMapCoordinate(99, 99, depth + 1));
+        EXPECT_FALSE(pMessage->GetExtension(pp::gameserver_message_bottom_floor).area().has_field_data());
+        EXPECT_EQ(deep.remaining(), 0);
+    }
 }

@@ -477,6 +477,7 @@ def effects():
     wire += u8(3) + u16(14)             # effect at the start, delayed
     fields.append(M(1, [V(1, 14), M(104, [C(1, 50, 50, 7), V(2, 300)])]))
     wire += u8(1) + u8(20)              # 20 fields on: (52, 51)
+    wire += u8(2) + u16(120)            # used up by the missile, not the later effect
     wire += u8(4) + u16(7) + s8(-3) + s8(2)
     fields.append(M(1, [V(1, 7), M(105, [C(1, 52, 51, 7), C(2, 49, 53, 7)])]))
     wire += u8(5) + u16(8) + s8(1) + s8(-1)
