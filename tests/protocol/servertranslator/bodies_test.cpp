@@ -30,6 +30,12 @@ TEST(ServerTranslatorBodies, VariantsReadWhatTheirKindSays)
          [](const pp::GameserverMessage& m) {
              EXPECT_EQ(m.GetExtension(pp::gameserver_message_creature_type).master_id(), 0x10000123u);
          }},
+        {"vocation 10 is the promoted form of none", "9f 01 00000000 0a 00 0000 00", 11,
+         [](const pp::GameserverMessage& m) {
+             const auto& basic = m.GetExtension(pp::gameserver_message_player_data_basic);
+             EXPECT_EQ(basic.vocation(), pp::VOCATION_NONE);
+             EXPECT_TRUE(basic.is_promoted());
+         }},
         {"passive ability with an unknown data kind ends after it", "5e 01 02", 3,
          [](const pp::GameserverMessage& m) {
              const auto& data = m.GetExtension(pp::gameserver_message_passive_ability_data);
@@ -121,6 +127,12 @@ TEST(ServerTranslatorBodies, ValuesOutsideClosedEnumerationsLeaveTheFieldUnsetAn
              const auto& dead = m.GetExtension(pp::gameserver_message_dead);
              EXPECT_FALSE(dead.has_death_type());
              EXPECT_FALSE(dead.has_fair_fight_factor());
+         }},
+        {"creature type 4 is no summon: no master follows", "95 11000040 04", 6,
+         [](const pp::GameserverMessage& m) {
+             const auto& type = m.GetExtension(pp::gameserver_message_creature_type);
+             EXPECT_FALSE(type.has_creature_type());
+             EXPECT_FALSE(type.has_master_id());
          }},
         {"vocation 25 is 5 after the promotion is taken off", "9f 01 00000000 19 00 0000 00", 11,
          [](const pp::GameserverMessage& m) {
