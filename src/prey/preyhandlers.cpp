@@ -2,9 +2,10 @@
 
 #include "creatures/appearanceinstancefactory.h"
 #include "input/dialoggameactions.h"
-#include "instances/outfitappearanceinstance.h"
 #include "input/gameaction.h"
+#include "instances/outfitappearanceinstance.h"
 #include "prey/preystorage.h"
+#include "protocol/converters/protocolvalueconverters.h"
 #include "qmlservices/texthelperqmlservice.h"
 #include "shared/arithmetic/saturating.h"
 #include "shared/logging/slotborder.h"
@@ -59,9 +60,8 @@ TPreyBonus bonusOf(const pp::GameserverMessagePreyData& message)
 {
     const int wire = presentEnum(message, &pp::GameserverMessagePreyData::has_bonus_type,
                                  &pp::GameserverMessagePreyData::bonus_type);
-    if (wire < 0 || wire > 3)
-        throwInvalidEnumValue();
-    return {static_cast<EPreyBonusType>(wire), shared::saturatingNarrow<std::uint16_t>(message.bonus_value()),
+    const quint32 bonusType = orvan::protocol::checkEnumValue0To3(static_cast<quint32>(wire));
+    return {static_cast<EPreyBonusType>(bonusType), shared::saturatingNarrow<std::uint16_t>(message.bonus_value()),
             shared::saturatingNarrow<std::uint8_t>(message.bonus_grade())};
 }
 

@@ -2,6 +2,7 @@
 
 #include "input/dialoggameactions.h"
 #include "market/marketstorage.h"
+#include "protocol/converters/protocolvalueconverters.h"
 #include "shared/logging/slotborder.h"
 #include "store/storestorage.h"
 
@@ -37,9 +38,8 @@ TEnum checkedStoreEnum(std::int32_t value, bool (*isValid)(int))
 
 std::int32_t checkedHighlightState(std::int32_t value)
 {
-    if (value < 0 || value > 3)
-        throw std::invalid_argument("Invalid enum value");
-    return value;
+    // A negative value arrives as a large unsigned one and fails alike.
+    return static_cast<std::int32_t>(orvan::protocol::checkEnumValue0To3(static_cast<quint32>(value)));
 }
 
 std::int32_t checkedCurrency(std::int32_t value)
