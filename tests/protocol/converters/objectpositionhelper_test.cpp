@@ -123,6 +123,10 @@ TEST(ObjectPositionHelper, UnknownLocationTakesTheStackByteFromTheIdentifier)
     identifier.set_detail(5);
     EXPECT_EQ(orvan::protocol::stackIndexOf(position, identifier), 5);
 
+    // A false unknown location takes nothing from it.
+    position.set_unknown_location(false);
+    EXPECT_EQ(orvan::protocol::stackIndexOf(position, identifier), 0);
+
     // Only the unknown location reads the identifier.
     position.mutable_depot_search_depot()->set_index(2);
     EXPECT_EQ(orvan::protocol::stackIndexOf(position, identifier), 0);
