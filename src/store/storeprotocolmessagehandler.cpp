@@ -4,10 +4,12 @@
 #include "market/marketstorage.h"
 #include "protocol/converters/protocolvalueconverters.h"
 #include "shared/logging/slotborder.h"
+#include "shared/outfitpalette/outfitpalette.h"
 #include "store/storestorage.h"
 
 #include <QLoggingCategory>
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
@@ -171,11 +173,18 @@ TStoreVisualisationData convertStoreVisualisation(const pp::StoreVisualisation& 
 {
     TStoreVisualisationData converted;
     converted.kind = visualisation.type();
+    // Outfit previews show both add-ons, in colours of the outfit palette.
     const auto colours = [&converted](const pp::OutfitColor& colors) {
-        converted.headColor = static_cast<std::uint8_t>(colors.head());
-        converted.torsoColor = static_cast<std::uint8_t>(colors.torso());
-        converted.legsColor = static_cast<std::uint8_t>(colors.legs());
-        converted.detailColor = static_cast<std::uint8_t>(colors.detail());
+        const auto palette = [](std::uint32_t index) {
+            return static_cast<std::uint8_t>(
+                orvan::shared::normalizedPaletteIndex(static_cast<int>(std::min<std::uint32_t>(index, 255))));
+        };
+        converted.headColor = palette(colors.head());
+        converted.torsoColor = palette(colors.torso());
+        converted.legsColor = palette(colors.legs());
+        converted.detailColor = palette(colors.detail());
+        converted.addon1 = true;
+        converted.addon2 = true;
     };
     switch (visualisation.content_case()) {
     case pp::StoreVisualisation::kImageIdentifier:
@@ -187,8 +196,6 @@ TStoreVisualisationData convertStoreVisualisation(const pp::StoreVisualisation& 
     case pp::StoreVisualisation::kOutfit:
         converted.appearanceTypeId = static_cast<std::uint16_t>(visualisation.outfit().outfit_id());
         colours(visualisation.outfit().colors());
-        converted.addon1 = (visualisation.outfit().addons() & 1u) != 0;
-        converted.addon2 = (visualisation.outfit().addons() & 2u) != 0;
         break;
     case pp::StoreVisualisation::kObjectTypeId:
         converted.appearanceTypeId = static_cast<std::uint16_t>(visualisation.object_type_id());

@@ -10,6 +10,9 @@
 #include "support/fakegamesession.h"
 #include "support/settableclockservice.h"
 
+#include "protobuf/protocol/types_outfit.pb.h"
+#include "protobuf/protocol/types_store.pb.h"
+
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTranslator>
@@ -250,6 +253,46 @@ TEST_F(StoreQmlObjects, GenderSwitchesOnceAndCategoriesCompareDeeply)
     EXPECT_TRUE(tree("Fast", "a")->differsFrom(*tree("Fast", "b")));
     const TQmlStoreCategory flat(QStringLiteral("Mounts"), {QStringLiteral("category-mounts")});
     EXPECT_TRUE(tree("Fast", "a")->differsFrom(flat));
+}
+
+// The server sends an outfit preview without add-ons: the store shows both,
+// and a colour index past the palette as its first colour.
+TEST_F(StoreQmlObjects, OutfitPreviewsShowBothAddOnsInPaletteColours)
+{
+    namespace pp = orvan::protobuf::protocol;
+    pp::StoreVisualisation outfit;
+    outfit.set_type(pp::STORE_VISUALISATION_OUTFIT_APPEARANCE);
+    outfit.mutable_outfit()->set_outfit_id(128);
+    outfit.mutable_outfit()->mutable_colors()->set_head(44);
+    outfit.mutable_outfit()->mutable_colors()->set_torso(134);
+    outfit.mutable_outfit()->mutable_colors()->set_legs(133);
+    outfit.mutable_outfit()->mutable_colors()->set_detail(255);
+    pp::StoreVisualisation both;
+    both.set_type(pp::STORE_VISUALISATION_BOTH_GENDER_OUTFIT);
+    both.mutable_both_gender_outfits()->set_sex(pp::CREATURE_SEX_FEMALE);
+    both.mutable_both_gender_outfits()->set_male_look_type(128);
+    both.mutable_both_gender_outfits()->set_female_look_type(136);
+    *both.mutable_both_gender_outfits()->mutable_colors() = outfit.outfit().colors();
+    for (const pp::StoreVisualisation& message : {outfit, both}) {
+        SCOPED_TRACE(message.type());
+        const TStoreVisualisationData data = convertStoreVisualisation(message);
+        EXPECT_TRUE(data.addon1);
+        EXPECT_TRUE(data.addon2);
+        EXPECT_EQ(data.headColor, 44);
+        EXPECT_EQ(data.torsoColor, 0);
+        EXPECT_EQ(data.legsColor, 133);
+        EXPECT_EQ(data.detailColor, 0);
+    }
+    EXPECT_EQ(convertStoreVisualisation(both).genderToShow, 2);
+
+    pp::StoreVisualisation mount;
+    mount.set_type(pp::STORE_VISUALISATION_MOUNT_APPEARANCE);
+    mount.set_mount_type_id(368);
+    const TStoreVisualisationData mountData = convertStoreVisualisation(mount);
+    EXPECT_EQ(mountData.appearanceTypeId, 368);
+    EXPECT_FALSE(mountData.addon1);
+    EXPECT_FALSE(mountData.addon2);
+    EXPECT_EQ(mountData.genderToShow, 1);
 }
 
 } // namespace
