@@ -4,6 +4,7 @@
 
 #include "protobuf/assets/appearances.pb.h"
 #include "shared/randomnumbergenerator/randomnumbergenerator.h"
+#include "sprites/sprite.h"
 #include "sprites/spritesheetmetadata.h"
 
 #include <QSize>
@@ -21,23 +22,6 @@ namespace {
 
 constexpr std::uint32_t spritesheetSide = 384;
 constexpr std::uint64_t productOverflow = std::numeric_limits<std::uint64_t>::max();
-
-// The sprite sizes of the four sprite types; any other type has no size.
-QSize spriteSizeOfType(std::int32_t spriteType)
-{
-    switch (spriteType) {
-    case 0:
-        return {32, 32};
-    case 1:
-        return {32, 64};
-    case 2:
-        return {64, 32};
-    case 3:
-        return {64, 64};
-    default:
-        return {0, 0};
-    }
-}
 
 // a × b, or nullopt when the product leaves 64 bits.
 std::optional<std::uint64_t> multiply(std::uint64_t a, std::uint64_t b)
@@ -231,7 +215,7 @@ createSprites(const pa::SpriteInfo& spriteInfo, const std::shared_ptr<sprites::T
             sheet = pMetadata->getSpritesheetMetadataOfSprite(spriteID);
             haveSheet = true;
         }
-        const QSize size = spriteSizeOfType(sheet.m_SpriteType);
+        const QSize size = sprites::spriteSizeOfSpriteType(sheet.m_SpriteType);
         QRect rect(0, 0, 0, 0);
         // An id the sheet does not hold (one in a gap between sheets, or in
         // none) has no place in it, and a row whose rectangle leaves the int
