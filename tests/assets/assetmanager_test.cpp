@@ -224,6 +224,12 @@ TEST_F(TAssetManagerDriven, EnqueuesEntriesOnceBothCataloguesHaveArrived)
     EXPECT_EQ(m_pLoader->m_Added.size(), 2u);
     EXPECT_EQ(m_pManager->state(), TAssetManager::LOADING_CATALOGS);
     EXPECT_FALSE(m_Recorder.m_pMetadata);
+    // An asset that is no catalogue (one asked for early) is ignored while
+    // the catalogues load: not read, not passed on, no error.
+    deliver(TAsset(EAssetType::MAP_FILE, QStringLiteral("early.png"), true, true), "no json");
+    EXPECT_TRUE(m_Recorder.m_Errors.isEmpty()) << m_Recorder.m_Errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(m_Recorder.m_Delivered.isEmpty());
+    EXPECT_EQ(m_pManager->state(), TAssetManager::LOADING_CATALOGS);
 
     deliver(ContentCatalogAsset, jsonBytes({sprite("sheet-a.bmp", 1, 144), entry("appearances", "appearances.bin"),
                                             entry("sounds", "in-content.bin")}));
