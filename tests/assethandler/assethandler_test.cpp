@@ -8,11 +8,14 @@
 #include "assets/assetasyncloader.h"
 #include "assets/assetfilesystemhelper.h"
 #include "assets/assetmanager.h"
+#include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "protobuf/protocol/worldtypes.pb.h"
 #include "protobuf/staticdata/staticdata.pb.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/memoryblob/readonlymemoryblob.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
+#include "sound/soundmanager.h"
+#include "sound/soundmetadatamanager.h"
 #include "sprites/spritesheetcache.h"
 #include "sprites/spritesheetdecompressor.h"
 #include "sprites/spritesheetmanager.h"
@@ -115,6 +118,24 @@ public:
         m_Calls << QStringLiteral("fill %1").arg(types.size());
     }
     QStringList& m_Calls;
+};
+
+// Records the map bytes it is given and asks for two map files, one of them
+// prioritised, as the storage does for the pictures its map lists.
+class TRecordingCyclopediaStorage : public cyclopedia::TCyclopediaMapStaticDataStorage
+{
+public:
+    TRecordingCyclopediaStorage()
+        : TCyclopediaMapStaticDataStorage(nullptr)
+    {
+    }
+    void setStaticMapData(const QByteArray& bytes) override
+    {
+        m_Maps << bytes;
+        emit newAssetDataToLoad(TAsset(EAssetType::MAP_FILE, QStringLiteral("first.png"), true, true), true);
+        emit newAssetDataToLoad(TAsset(EAssetType::MAP_FILE, QStringLiteral("second.png"), true, false), false);
+    }
+    QList<QByteArray> m_Maps;
 };
 
 class AssetHandler : public ::testing::Test
@@ -239,6 +260,54 @@ TEST_F(AssetHandler, MissingDataIsTheAssetsFailure)
                                   EAssetType::STATIC_MAP_DATA, EAssetType::MAP_FILE})
         EXPECT_THROW(pHandler->handleAssetData(asset(type, "file"), nullptr), std::invalid_argument)
             << static_cast<int>(type);
+    EXPECT_TRUE(m_pSprites->m_Stored.isEmpty());
+}
+
+QDir smallSet();
+
+// The map reaches the cyclopedia storage, the sounds catalogue the sound
+// metadata, each sound file the sound manager; what the two requesters ask
+// for leaves the handler unchanged, prioritised flag included.
+TEST_F(AssetHandler, SoundsAndTheMapReachTheirConsumersAndTheirRequestsAreRelayed)
+{
+    const auto pMetadata = std::make_shared<sound::TSoundMetadataManager>();
+    const auto pSounds = std::make_shared<sound::TSoundManager>(pMetadata, nullptr, 60);
+    QObject::connect(pMetadata.get(), &sound::TSoundMetadataManager::metadataChanged, pSounds.get(),
+                     &sound::TSoundManager::onSoundMetadataChanged);
+    const auto pCyclopedia = std::make_shared<TRecordingCyclopediaStorage>();
+    TAssetHandler handler(m_pSprites, m_pAppearances, pMetadata, pSounds, m_pTrader, nullptr, nullptr, pCyclopedia);
+    std::vector<std::pair<TAsset, bool>> relayed;
+    QObject::connect(&handler, &TAssetHandler::newAssetDataToLoad,
+                     [&relayed](const TAsset& asset, bool prioritized) { relayed.emplace_back(asset, prioritized); });
+
+    handler.handleAssetData(asset(EAssetType::MAP, "map.dat"), std::make_shared<TCountingBlob>("map bytes"));
+    EXPECT_EQ(pCyclopedia->m_Maps, QList<QByteArray>{"map bytes"});
+    ASSERT_EQ(relayed.size(), 2u);
+    EXPECT_EQ(relayed[0].first, TAsset(EAssetType::MAP_FILE, QStringLiteral("first.png"), true, true));
+    EXPECT_TRUE(relayed[0].second);
+    EXPECT_EQ(relayed[1].first, TAsset(EAssetType::MAP_FILE, QStringLiteral("second.png"), true, false));
+    EXPECT_FALSE(relayed[1].second);
+    relayed.clear();
+
+    // The generated catalogue asks for the files it keeps in memory.
+    QFile catalogue(smallSet().filePath(QStringLiteral("sounds/sounds.dat.lzma")));
+    ASSERT_TRUE(catalogue.open(QIODevice::ReadOnly)) << "build the target orvan_assets_small";
+    const QByteArray catalogueBytes = ::shared::TLZMACompressedReadOnlyMemoryBlob(catalogue.readAll()).getData();
+    std::vector<std::pair<TAsset, bool>> asked;
+    QObject::connect(pMetadata.get(), &sound::TSoundMetadataManager::newAssetDataToLoad,
+                     [&asked](const TAsset& asset, bool prioritized) { asked.emplace_back(asset, prioritized); });
+    handler.handleAssetData(asset(EAssetType::SOUNDS, "sounds.dat"), std::make_shared<TCountingBlob>(catalogueBytes));
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(relayed, asked);
+
+    // Each requested file is read by the sound manager, none by the sheets.
+    for (const auto& request : asked) {
+        QFile file(smallSet().filePath(QStringLiteral("sounds/") + request.first.getFileName()));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << request.first.getFileName().toStdString();
+        const auto pData = std::make_shared<TCountingBlob>(file.readAll());
+        handler.handleAssetData(request.first, pData);
+        EXPECT_GT(pData->m_Reads, 0) << request.first.getFileName().toStdString();
+    }
     EXPECT_TRUE(m_pSprites->m_Stored.isEmpty());
 }
 
