@@ -122,6 +122,14 @@ TEST(Animator, LateUpdateSkipsWholeCyclesUncounted)
     EXPECT_EQ(animator.nextChange(), 1100);
     EXPECT_EQ(animator.loopCounter(), 0u);
     EXPECT_FALSE(animator.m_IsFinished);
+
+    // Exactly one cycle late is not more than one: nothing is skipped, the
+    // cycle is walked phase by phase and its pass is counted.
+    TAnimator oneCycleLate(fixedAnimation(3, TFrameGroupAnimation::LoopCounted, 2), 0);
+    oneCycleLate.update(400);
+    EXPECT_EQ(oneCycleLate.phase(), 1);
+    EXPECT_EQ(oneCycleLate.nextChange(), 500);
+    EXPECT_EQ(oneCycleLate.loopCounter(), 1u);
 }
 
 TEST(Animator, SynchronisedAnimationsRunFromTimeZero)

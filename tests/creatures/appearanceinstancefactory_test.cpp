@@ -184,32 +184,39 @@ TEST_F(AppearanceInstanceFactory, OutfitRowsChooseTheirClass)
 
 TEST(AppearanceInstanceFactoryOutfits, OneLayerWithAddonRowsIsCustomizableOnlyWithAnAddon)
 {
+    // One layer: an add-on asked for makes the outfit customizable once the
+    // pattern has a second row, whichever add-on it is.
     auto pManager = std::make_shared<TAppearancesManager>();
-    test::TAppearanceTypeBuilder rows(EAppearanceKind::Outfit, 700);
-    rows.group(EFrameGroup::Idle)
-        .pattern(4, 3)
-        .layers(1)
-        .group(EFrameGroup::Moving)
-        .pattern(4, 3)
-        .layers(1)
-        .phases({{100, 100}, {100, 100}});
-    pManager->addAppearanceType(EAppearanceKind::Outfit, 700, rows.build());
+    for (const std::uint32_t rows : {1u, 2u, 3u}) {
+        const auto id = static_cast<TAppearanceType::ID>(700 + rows);
+        test::TAppearanceTypeBuilder builder(EAppearanceKind::Outfit, id);
+        builder.group(EFrameGroup::Idle)
+            .pattern(4, rows)
+            .layers(1)
+            .group(EFrameGroup::Moving)
+            .pattern(4, rows)
+            .layers(1)
+            .phases({{100, 100}, {100, 100}});
+        pManager->addAppearanceType(EAppearanceKind::Outfit, id, builder.build());
+    }
     TAppearanceInstanceFactory factory(pManager);
     struct TCase
     {
         bool m_First;
         bool m_Second;
-        bool m_Customizable;
     };
-    for (const TCase& c :
-         {TCase{false, false, false}, TCase{true, false, true}, TCase{false, true, true}, TCase{true, true, true}}) {
-        TOutfitConfiguration configuration;
-        configuration.m_FirstAddon = c.m_First;
-        configuration.m_SecondAddon = c.m_Second;
-        const auto pOutfit = factory.createOutfit(700, ECreatureLookDirection::SOUTH, configuration, {0});
-        ASSERT_TRUE(pOutfit);
-        EXPECT_EQ(pOutfit->typeId(), 700);
-        EXPECT_EQ(isCustomizable(pOutfit), c.m_Customizable) << c.m_First << c.m_Second;
+    for (const std::uint32_t rows : {1u, 2u, 3u}) {
+        const auto id = static_cast<TAppearanceType::ID>(700 + rows);
+        for (const TCase& c : {TCase{false, false}, TCase{true, false}, TCase{false, true}, TCase{true, true}}) {
+            TOutfitConfiguration configuration;
+            configuration.m_FirstAddon = c.m_First;
+            configuration.m_SecondAddon = c.m_Second;
+            const auto pOutfit = factory.createOutfit(id, ECreatureLookDirection::SOUTH, configuration, {0});
+            ASSERT_TRUE(pOutfit);
+            EXPECT_EQ(pOutfit->typeId(), id);
+            EXPECT_EQ(isCustomizable(pOutfit), rows > 1 && (c.m_First || c.m_Second))
+                << rows << " rows, add-ons " << c.m_First << c.m_Second;
+        }
     }
 }
 
