@@ -47,7 +47,18 @@ TEST(SpriteInfo, EqualityAndHashAsCacheKeys)
     EXPECT_EQ(masked(1000, 1001, colorHash)->hash(), 0x8018363au);
     EXPECT_TRUE(isEqualSpriteIdentifier(*masked(1000, 1001, colorHash), *masked(1000, 1001, 12345)))
         << "equality compares the colours, not the creator's colour hash";
-    EXPECT_FALSE(isEqualSpriteIdentifier(*masked(1000, 1001, colorHash), *masked(1000, 1001, colorHash, Blue)));
+    // Each of the four colours is part of the key: head, torso, legs, detail.
+    const QColor colours[4] = {Red, Green, Blue, Detail};
+    for (int changed = 0; changed < 4; ++changed) {
+        QColor other[4] = {Red, Green, Blue, Detail};
+        other[changed] = QColor(1, 2, 3);
+        const TMaskedAppearanceInstanceSpriteInfo same(sprite(1000, 64, 64), sprite(1001), colours[0], colours[1],
+                                                       colours[2], colours[3], colorHash, QRect());
+        const TMaskedAppearanceInstanceSpriteInfo differing(sprite(1000, 64, 64), sprite(1001), other[0], other[1],
+                                                            other[2], other[3], colorHash, QRect());
+        EXPECT_TRUE(isEqualSpriteIdentifier(*masked(1000, 1001, colorHash), same));
+        EXPECT_FALSE(isEqualSpriteIdentifier(*masked(1000, 1001, colorHash), differing)) << changed;
+    }
     EXPECT_FALSE(isEqualSpriteIdentifier(*masked(1000, 1001, colorHash), *masked(1000, 1002, colorHash)));
     EXPECT_EQ(masked(1000, 1001, colorHash)->spriteSize(), QSize(64, 64));
 

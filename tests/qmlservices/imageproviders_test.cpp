@@ -183,7 +183,9 @@ TEST_F(ImageProvidersTest, OnePixelBorderEnlargement)
     };
     for (const TCase& c :
          {TCase{QSize(2, 50), QSize(3, 3)}, TCase{QSize(1, 1), QSize(3, 3)}, TCase{QSize(0, 0), QSize(10, 10)},
-          TCase{QSize(-1, -1), QSize(10, 10)}, TCase{QSize(10, 10), QSize(10, 10)}})
+          TCase{QSize(-1, -1), QSize(10, 10)}, TCase{QSize(10, 10), QSize(10, 10)},
+          // One side not requested is no size requested.
+          TCase{QSize(0, 20), QSize(10, 10)}, TCase{QSize(20, 0), QSize(10, 10)}})
         EXPECT_EQ(TOptimized1PixelBorderImageProvider::enlarge(source, c.m_Requested).size(), c.m_Expected)
             << c.m_Requested.width() << "x" << c.m_Requested.height();
     EXPECT_EQ(TOptimized1PixelBorderImageProvider::enlarge(source, QSize()), source);
