@@ -15,6 +15,7 @@ namespace orvan::appearances {
 namespace {
 
 using test::TAppearanceTypeBuilder;
+namespace pa = ::orvan::protobuf::appearances;
 
 std::shared_ptr<const TAppearanceTypeSpritesInfo> layoutOf(const TAppearanceType& type, EFrameGroup group)
 {
@@ -48,6 +49,31 @@ TEST(AppearanceInstanceSpriteSequence, PhasesAtThePatternPosition)
     EXPECT_TRUE(sequence.updateAnimation(600));
     EXPECT_EQ(sequence.currentSpriteInfo(), infos[1]);
     EXPECT_EQ(sequence.firstSpriteInfo(), infos[0]);
+}
+
+// Every phase's info draws the bounding box of the pattern's x, the
+// direction, whatever its y.
+TEST(AppearanceInstanceSpriteSequence, InfosTakeTheBoxOfThePatternsX)
+{
+    TAppearanceTypeBuilder builder(EAppearanceKind::Object, 101);
+    builder.pattern(4, 2).phases({{100, 100}, {100, 100}});
+    pa::Appearance message = builder.message();
+    auto* pSpriteInfo = message.mutable_frame_group(0)->mutable_sprite_info();
+    for (std::uint32_t direction = 0; direction < 4; ++direction) {
+        auto* pBox = pSpriteInfo->add_bounding_box_per_direction();
+        pBox->set_x(direction);
+        pBox->set_y(10 + direction);
+        pBox->set_width(20 + direction);
+        pBox->set_height(30 + direction);
+    }
+    const TAppearanceType type = createAppearanceType(EAppearanceKind::Object, message, test::builderMetadata());
+    TAppearanceInstanceSpriteSequence sequence(layoutOf(type, EFrameGroup::Initial), false);
+    const TAnimationInfo info{0};
+    sequence.updateSpriteInfos(3, 1, 0, &info, false, false, false, false, true);
+    const auto infos = sequence.spriteInfos();
+    ASSERT_EQ(infos.size(), 2u);
+    for (const auto& pInfo : infos)
+        EXPECT_EQ(pInfo->sourceRect(), QRect(3, 13, 23, 33));
 }
 
 TEST(AppearanceInstanceSpriteSequence, ARestartedAnimationIsAdvancedFromItsNewStart)

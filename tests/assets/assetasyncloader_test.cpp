@@ -244,6 +244,54 @@ TEST(AssetAsyncLoader, TurnsAnyExceptionIntoAFailedResult)
     EXPECT_EQ(errors[QStringLiteral("null")], "unknown error");
 }
 
+namespace {
+
+// Notes the priority of the worker thread that reads each asset.
+class TPriorityRecordingHelper : public TAssetFileSystemHelper
+{
+public:
+    using TAssetFileSystemHelper::TAssetFileSystemHelper;
+
+    std::shared_ptr<::shared::TReadOnlyMemoryBlob> readAsset(const TAsset& asset) override
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            m_Priorities[asset.getFileName()] = QThread::currentThread()->priority();
+        }
+        return std::make_shared<::shared::TReadOnlyMemoryBlob>(QByteArray("bytes"));
+    }
+    std::map<QString, QThread::Priority> priorities()
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        return m_Priorities;
+    }
+
+private:
+    std::mutex m_Mutex;
+    std::map<QString, QThread::Priority> m_Priorities;
+};
+
+} // namespace
+
+// A worker reads a prioritised asset at high priority and an ordinary one at
+// normal priority, switching back and forth as its work changes class.
+TEST(AssetAsyncLoader, WorkerPriorityFollowsTheClassOfTheAsset)
+{
+    auto pHelper = std::make_shared<TPriorityRecordingHelper>(nullptr);
+    TAssetAsyncLoader loader(pHelper, 1);
+    QSignalSpy loaded(&loader, &TAssetAsyncLoader::assetLoaded);
+    loader.addAsset(asset("first.bmp"), true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.size() == 1; }));
+    loader.addAsset(asset("second.bmp"), false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.size() == 2; }));
+    loader.addAsset(asset("third.bmp"), true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.size() == 3; }));
+    const std::map<QString, QThread::Priority> expected{{QStringLiteral("first.bmp"), QThread::HighPriority},
+                                                        {QStringLiteral("second.bmp"), QThread::NormalPriority},
+                                                        {QStringLiteral("third.bmp"), QThread::HighPriority}};
+    EXPECT_EQ(pHelper->priorities(), expected);
+}
+
 TEST(AssetAsyncLoader, TakesNoWorkAfterTerminate)
 {
     TAssetFolder folder;

@@ -30,3 +30,9 @@ x, y, z = 100000, -3, 7
 c = ((y * 1033) ^ (z * 1000037) ^ x) & M
 own = combine(combine(combine(0, c), 0x3D000000), 1)
 print("minimap own: 0x%08xu, identifier: 0x%08xu" % (own, combine(combine(0, 4), own)))
+# An effect wrapper (effect 1, colour opaque blue 0xff0000ff) around that
+# minimap tile: the inner identifier enters with its kind, then the colour's
+# rgba and the effect number; then hashSpriteIdentifier (kind 5).
+inner = combine(combine(0, 4), own)
+wrapper = combine(combine(combine(0, inner), 0xFF0000FF), 1)
+print("wrapper own: 0x%08xu, identifier: 0x%08xu" % (wrapper, combine(combine(0, 5), wrapper)))

@@ -59,6 +59,11 @@ TEST(SpriteIdentifier, MinimapTileHashMixesSignedCoordinatesScaleBitsAndImageKin
     const auto pTile = tileID(100000, -3, 7, 1);
     EXPECT_EQ(pTile->hash(), 0xd1f811b6u);
     EXPECT_EQ(hashSpriteIdentifier(*pTile), 0xa762ca9du);
+    // Wrapped, the tile enters through its identifier hash (with its kind),
+    // not its own hash.
+    const auto pWrapper = wrapped(tileID(100000, -3, 7, 1), 1, QColor(0, 0, 255));
+    EXPECT_EQ(pWrapper->hash(), 0x5574e3cau);
+    EXPECT_EQ(hashSpriteIdentifier(*pWrapper), 0x3f2d0256u);
     // −0.0 and 0.0 are equal and hash alike.
     EXPECT_TRUE(isEqualSpriteIdentifier(*tileID(1, 2, 7, 0, -0.0f), *tileID(1, 2, 7, 0, 0.0f)));
     EXPECT_EQ(hashSpriteIdentifier(*tileID(1, 2, 7, 0, -0.0f)), hashSpriteIdentifier(*tileID(1, 2, 7, 0, 0.0f)));
