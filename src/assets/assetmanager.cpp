@@ -26,11 +26,15 @@ QJsonDocument parseCatalogDocument(const QByteArray& bytes)
 }
 
 template <typename TCatalog>
-std::shared_ptr<TCatalog> parseCatalog(const ::shared::TReadOnlyMemoryBlob& data)
+std::shared_ptr<TCatalog> parseCatalog(const ::shared::TReadOnlyMemoryBlob& data, const char* fileName)
 {
     auto pCatalog = std::make_shared<TCatalog>();
-    if (!pCatalog->parse(parseCatalogDocument(data.getData())))
-        throw std::runtime_error("Invalid catalog data: " + pCatalog->problem().toStdString());
+    if (!pCatalog->parse(parseCatalogDocument(data.getData()))) {
+        // The report keeps its fixed text; the log says which entry failed.
+        qCCritical(lcAssetManager).noquote()
+            << QStringLiteral("The catalogue '%1' is not valid: %2").arg(QString::fromLatin1(fileName), pCatalog->problem());
+        throw std::runtime_error("Invalid catalog data.");
+    }
     return pCatalog;
 }
 
@@ -148,9 +152,9 @@ void TAssetManager::handleCatalog(const TAsset& asset, const std::shared_ptr<::s
         if (!pData)
             throw std::runtime_error("No data");
         if (type == EAssetType::CONTENT_CATALOG)
-            m_pContentCatalog = parseCatalog<TContentCatalog>(*pData);
+            m_pContentCatalog = parseCatalog<TContentCatalog>(*pData, fileName);
         else
-            m_pSoundCatalog = parseCatalog<TSoundCatalog>(*pData);
+            m_pSoundCatalog = parseCatalog<TSoundCatalog>(*pData, fileName);
     } catch (const std::exception& exception) {
         reportDecodeError(QString::fromLatin1(fileName), QString::fromStdString(exception.what()));
     } catch (...) {

@@ -421,8 +421,7 @@ TEST(AssetManager, EndsInCompleteOrAnError)
         {"a catalogue entry of an unknown type",
          QJsonArray{entry("appearances", "appearances.bin"), entry("bogus", "x.bin")},
          [](TLoadingRun&) {
-             return QStringLiteral("Failed to decode data from 'catalog-content.json': Invalid catalog data: entry 2 "
-                                   "('x.bin'): unknown type 'bogus'");
+             return QStringLiteral("Failed to decode data from 'catalog-content.json': Invalid catalog data.");
          },
          TAssetManager::LOADING_CATALOGS},
         {"a catalogue missing", DefaultContent,
@@ -446,9 +445,7 @@ TEST(AssetManager, EndsInCompleteOrAnError)
         {"a catalogue that is not valid", DefaultContent,
          [](TLoadingRun& run) {
              run.m_Folder.writeAsset(QStringLiteral("catalog-content.json"), "{\"type\": \"map\", \"file\": \"m\"}");
-             return QStringLiteral(
-                 "Failed to decode data from 'catalog-content.json': Invalid catalog data: not an array of entry "
-                 "objects");
+             return QStringLiteral("Failed to decode data from 'catalog-content.json': Invalid catalog data.");
          },
          TAssetManager::LOADING_CATALOGS},
     };
