@@ -229,7 +229,7 @@ TEST_F(SpriteTextureProvider, ARemovalActionMakesTheHolderFetchANewTexture)
 TEST_F(SpriteTextureProvider, WeakTexturesGoStaleInAnEvictionPassWhenUnusedFor50Frames)
 {
     makeProvider(EQtRenderer::Automatic, m_pWindow.get());
-    for (const char* name : {"a", "b", "c", "d", "e"})
+    for (const char* name : {"a", "b", "c", "d", "e", "f"})
         m_pResolver->add(QString::fromLatin1(name), QSize(16, 16));
     // Every software texture misses the atlas, so the first new texture of
     // each frame runs an eviction pass.
@@ -257,6 +257,14 @@ TEST_F(SpriteTextureProvider, WeakTexturesGoStaleInAnEvictionPassWhenUnusedFor50
     EXPECT_NE(pA2, pA);
     EXPECT_FALSE(pA2->m_Stale);
     EXPECT_NE(m_pProvider->getTexture(sheet(QStringLiteral("a"))), pA2);
+
+    // The other side of the boundary: frame 55 is below 106 - 50, frame 56
+    // is not.
+    while (cache().m_FrameCounter < 106)
+        nextFrame();
+    const auto pF = m_pProvider->getTexture(sheet(QStringLiteral("f")));
+    EXPECT_TRUE(pD->m_Stale) << "frame 55 < 106 - 50";
+    EXPECT_FALSE(pE->m_Stale) << "frame 56 is not below 106 - 50";
 }
 
 TEST_F(SpriteTextureProvider, TrimmedTexturesKeepTheirPlaceInTheSprite)

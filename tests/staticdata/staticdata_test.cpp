@@ -149,6 +149,11 @@ TEST(StaticData, RaceInBothListsIsTheMonsterAndBossesFollowTheirFlag)
     EXPECT_EQ(getMonsterName(900), QStringLiteral("The Unseen")); // a boss only
     EXPECT_TRUE(findBossMonsterByRaceID(900).hiddenFromTeamFinder);
     EXPECT_EQ(findMonsterByRaceID(900).raceId, 0);
+    // An id below a stored one is not that one: the search finds ids, not
+    // neighbours.
+    EXPECT_EQ(findMonsterByRaceID(799).raceId, 0);
+    EXPECT_EQ(findBossMonsterByRaceID(820).raceId, 0);
+    EXPECT_EQ(getMonsterName(799), qtTrId("monsters_unknown_name"));
 
     const std::vector<TMonsterInfo> bosses = getTeamFinderBosses();
     ASSERT_EQ(bosses.size(), 2u);
