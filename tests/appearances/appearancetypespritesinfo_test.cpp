@@ -47,6 +47,8 @@ TEST(SpriteLayout, SpriteRecordsArePlacedByTheirSheet)
     const Case cases[] = {
         {"type 0: 12 per row, offset 500", 1500, "s0", QRect(256, 1312, 32, 32)},
         {"type 3: 6 per row, offset 7", 3007, "s3", QRect(64, 64, 64, 64)},
+        {"the first sprite of a sheet", 3000, "s3", QRect(0, 0, 64, 64)},
+        {"the last sprite of a sheet, both ends inclusive", 3035, "s3", QRect(320, 320, 64, 64)},
         {"type 1: 12 per row of 32 x 64", 4013, "s1", QRect(32, 64, 32, 64)},
         {"type 2: 6 per row of 64 x 32", 5007, "s2", QRect(64, 32, 64, 32)},
         {"a type without a size gets an empty rectangle", 6001, "sx", QRect(0, 0, 0, 0)},
