@@ -215,6 +215,16 @@ TEST_F(CreaturePlaceholderTest, WalkingCreatureIsDrawnFromTheFieldItIsNearest)
     ASSERT_EQ(standing.size(), 1u);
     EXPECT_EQ(standing[0].m_SecondExtent, TWorldMapSubfieldExtent());
     EXPECT_EQ(spriteIdOf(standing[0].m_pSpriteInfo), outfitIdleSprite + 1) << "idle, facing east";
+
+    // Southwards the same: a step south-east is drawn from the field one to
+    // the east and one to the south.
+    m_pCreature->startMovement(2000, 2320, {101, 100, 7}, creatures::StepSouthEast, 0, 0);
+    m_pPlaceholder->updateAnimation(2100);
+    ASSERT_EQ(m_pPlaceholder->displacement(), TWorldMapSubfieldExtent(10, 10, 0));
+    const auto diagonal = drawInfos({101, 100, 7});
+    ASSERT_EQ(diagonal.size(), 1u);
+    EXPECT_EQ(diagonal[0].m_Field, TWorldMapCoordinate(102, 101, 7));
+    EXPECT_EQ(diagonal[0].m_SecondExtent, TWorldMapSubfieldExtent(-22, -22, 0));
 }
 
 // The own character may keep its walking sprite between two steps while the
