@@ -95,6 +95,9 @@ TEST(ObjectVariants, PatternFollowsTheMapPosition)
     EXPECT_EQ(patternOf(TPatternObjectAppearanceInstance(type, {1001, 1002, 7}, {})), (TPattern{1, 2, 0}));
     // Components are taken as unsigned: -1 is 2^32 − 1, which is 3 mod 4.
     EXPECT_EQ(patternOf(TPatternObjectAppearanceInstance(type, {-1, -2, 7}, {})), (TPattern{3, 2, 0}));
+    // The floor picks the depth: 7 mod 3 is 1.
+    const TAppearanceType deep = objectType(104, 4, 4, 3);
+    EXPECT_EQ(patternOf(TPatternObjectAppearanceInstance(deep, {1001, 1002, 7}, {})), (TPattern{1, 2, 1}));
 }
 
 TEST(ObjectVariants, CumulativeStackSizes)
