@@ -203,6 +203,8 @@ TEST_P(SpritesheetManagerTest, SheetWithoutDataIsMissingOnEveryRequest)
 
 TEST_P(SpritesheetManagerTest, DecodesOnceAndAnswersFromTheCache)
 {
+    // Data stored again for a sheet replaces what was kept before.
+    m_pManager->storeSpritesheetData(id("a.png"), junkData());
     m_pManager->storeSpritesheetData(id("a.png"), pngData(0xff102030));
     if (!synchronous()) {
         // A second request while decoding finds neither image nor data.
