@@ -38,6 +38,8 @@
 <message id="battlelist_party_can_not_open_more"><translation>You cannot open the party list: too many battle lists are open.</translation></message>
 <message id="battlelist_need_premium"><translation>You need a premium account to open another battle list.</translation></message>
 <message id="sidebar_widget_closed_for_room"><translation>%1 did not fit into the sidebar and was closed. It stays in your sidebar layout; open it again when there is room.</translation></message>
+<message id="sidebar_right_not_opened_for_room"><translation>Right sidebar %1 did not fit beside the map and was not opened. Its widgets (%2) stay in your sidebar layout and come back at a login with room for it.</translation></message>
+<message id="sidebar_left_not_opened_for_room"><translation>Left sidebar %1 did not fit beside the map and was not opened. Its widgets (%2) stay in your sidebar layout and come back at a login with room for it.</translation></message>
 <message id="unjustified_caption"><translation>Unjustified Points</translation></message>
 <message id="open_pvp_situations"><translation>Open PvP: %1</translation></message>
 <message id="open_pvp_situations_tooltip"><translation>Fights you started that are still open</translation></message>

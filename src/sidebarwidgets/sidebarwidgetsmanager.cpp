@@ -194,6 +194,8 @@ void TSidebarWidgetsManager::setGameSession(std::shared_ptr<orvan::game::IGameSe
     m_pGameSession = std::move(pGameSession);
     m_ClosedForRoom.clear();
     m_ToldClosedForRoom.clear();
+    m_NotOpenedForRoom.clear();
+    m_ToldNotOpenedForRoom.clear();
     closeAllWidgets();
     if (m_pGameSession) {
         const auto pManager = m_pGameSession->getCharacterConfigurationManager();
@@ -429,6 +431,37 @@ void TSidebarWidgetsManager::keepClosedForRoom(const config::TSidebarWidgetEntry
         chat::chatMessageModeColor(chat::EChatmessageMode::STATUS)));
 }
 
+void TSidebarWidgetsManager::keepSidebarsNotOpenedForRoom(const config::TSidebarWidgetsManagerOptions& stored,
+                                                          int right, int left)
+{
+    // The counts the layout asks for with room enough; a narrow window opens
+    // fewer, and one narrow login must not cost the player the others.
+    const auto [storedRight, storedLeft] = sidebarCountsForLayout(stored, 0);
+    const int lists = stored.sidebars.size();
+    for (int i = right; i < storedRight && i < lists; ++i)
+        m_NotOpenedForRoom[static_cast<TSidebarID>(i)] = stored.sidebars.at(i);
+    for (int j = left; j < storedLeft && storedRight + j < lists; ++j)
+        m_NotOpenedForRoom[static_cast<TSidebarID>(firstLeftWidgetsSidebarID + j)] =
+            stored.sidebars.at(storedRight + j);
+    for (const auto& [sidebar, entries] : m_NotOpenedForRoom) {
+        if (entries.isEmpty() || std::find(m_ToldNotOpenedForRoom.begin(), m_ToldNotOpenedForRoom.end(), sidebar) !=
+                                     m_ToldNotOpenedForRoom.end())
+            continue;
+        m_ToldNotOpenedForRoom.push_back(sidebar);
+        qCInfo(lcSidebars).noquote() << QStringLiteral("The window has no room for %1, which was not opened; the "
+                                                       "stored layout keeps its %2 widgets.")
+                                            .arg(sidebarName(sidebar))
+                                            .arg(entries.size());
+        const bool leftSide = sidebar >= firstLeftWidgetsSidebarID;
+        const int number = leftSide ? sidebar - firstLeftWidgetsSidebarID + 1 : sidebar + 1;
+        const QString text =
+            leftSide ? qtTrId("sidebar_left_not_opened_for_room") : qtTrId("sidebar_right_not_opened_for_room");
+        emit publishGameAction(std::make_shared<input::TGameActionAddTextMessage>(
+            input::EGameActionType::AddSystemChatMessage, text.arg(number).arg(entries.size()),
+            chat::chatMessageModeColor(chat::EChatmessageMode::STATUS)));
+    }
+}
+
 void TSidebarWidgetsManager::forgetReopenedClosedForRoom()
 {
     const auto isOpen = [this](const TClosedForRoom& kept) {
@@ -646,6 +679,38 @@ config::TSidebarWidgetsManagerOptions TSidebarWidgetsManager::currentLayout() co
         if (!open)
             group->second.push_back({kept.m_Identifier, kept.m_Entry});
     }
+    int leftCount = m_pSidebarManager->sidebarCount(TSidebarManager::LEFT);
+    if (!m_NotOpenedForRoom.empty()) {
+        std::vector<config::TSidebarWidgetEntry> placed;
+        for (const auto& [sidebar, group] : groups) {
+            for (const TPlaced& widget : group) {
+                if (widget.m_Identifier > 0)
+                    placed.push_back(widget.m_Entry);
+            }
+        }
+        int rightCount = m_pSidebarManager->sidebarCount(TSidebarManager::RIGHT);
+        for (const auto& [sidebar, entries] : m_NotOpenedForRoom) {
+            // An open sidebar holds what the player put there.
+            if (groups.count(sidebar) != 0)
+                continue;
+            auto& group = groups[sidebar];
+            int position = 1;
+            for (const config::TSidebarWidgetEntry& entry : entries) {
+                if (std::find(placed.begin(), placed.end(), entry) == placed.end())
+                    group.push_back({position++, entry});
+            }
+            if (sidebar >= firstLeftWidgetsSidebarID)
+                leftCount = std::max(leftCount, sidebar - firstLeftWidgetsSidebarID + 1);
+            else
+                rightCount = std::max(rightCount, sidebar + 1);
+        }
+        // A sidebar between them that the player closed stays, empty, so
+        // that each list keeps its place.
+        for (int id = 0; id < rightCount; ++id)
+            groups[static_cast<TSidebarID>(id)];
+        for (int id = 0; id < leftCount; ++id)
+            groups[static_cast<TSidebarID>(firstLeftWidgetsSidebarID + id)];
+    }
     layout.sidebars.clear();
     for (auto& [sidebar, placed] : groups) {
         std::stable_sort(placed.begin(), placed.end(),
@@ -657,7 +722,7 @@ config::TSidebarWidgetsManagerOptions TSidebarWidgetsManager::currentLayout() co
         }
         layout.sidebars.append(entries);
     }
-    layout.leftSidebarCount = m_pSidebarManager->sidebarCount(TSidebarManager::LEFT);
+    layout.leftSidebarCount = leftCount;
     return layout;
 }
 
@@ -672,6 +737,13 @@ void TSidebarWidgetsManager::saveCurrentOpenWidgets()
     const auto pManager = m_pGameSession ? m_pGameSession->getCharacterConfigurationManager() : nullptr;
     if (!pManager || !pManager->isConfigurationLoaded())
         return;
+    // A sidebar kept closed for room that is open again is the player's.
+    for (auto kept = m_NotOpenedForRoom.begin(); kept != m_NotOpenedForRoom.end();) {
+        if (m_pSidebarManager && m_pSidebarManager->isValidSidebarId(kept->first))
+            kept = m_NotOpenedForRoom.erase(kept);
+        else
+            ++kept;
+    }
     m_pSidebarOptions->setSidebarWidgetsManagerOptions(currentLayout());
 }
 
@@ -744,6 +816,7 @@ void TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions()
         rebuilding = true;
         // The stored layout holds them; the restore tries them again.
         m_ClosedForRoom.clear();
+        m_NotOpenedForRoom.clear();
         m_pBattleLists->closeAllBattleLists();
         closeSingleInstanceWidgets();
         // The container windows stay open and leave their sidebars; the
@@ -774,6 +847,7 @@ void TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions()
             appendRestoreActions(actions, firstLeftWidgetsSidebarID + j, stored.sidebars.at(right + j));
         for (const auto& pAction : actions)
             emit publishGameAction(pAction);
+        keepSidebarsNotOpenedForRoom(stored, right, left);
     } catch (const std::exception& error) {
         qCWarning(lcSidebars) << "Sidebar widgets: restoring the layout failed:" << error.what();
     }

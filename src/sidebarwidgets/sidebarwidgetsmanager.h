@@ -148,6 +148,7 @@ private:
                            const QString& caption);
     // Forgets the kept entries of widgets that are open again.
     void forgetReopenedClosedForRoom();
+    void keepSidebarsNotOpenedForRoom(const config::TSidebarWidgetsManagerOptions& stored, int right, int left);
     void appendRestoreActions(std::vector<std::shared_ptr<input::IGameAction>>& actions, config::TSidebarID sidebar,
                               const QList<config::TSidebarWidgetEntry>& entries) const;
 
@@ -181,6 +182,12 @@ private:
     std::vector<TClosedForRoom> m_ClosedForRoom;
     // The widgets the player was told about in this session.
     std::vector<config::TSidebarWidgetEntry> m_ToldClosedForRoom;
+    // The stored lists of the sidebars a narrow window kept closed at the
+    // restore, by the sidebar they belong to: the stored layout keeps them
+    // until that sidebar opens again.
+    std::map<TSidebarID, QList<config::TSidebarWidgetEntry>> m_NotOpenedForRoom;
+    // The sidebars the player was told about in this session.
+    std::vector<TSidebarID> m_ToldNotOpenedForRoom;
 };
 
 } // namespace orvan::gamewindow

@@ -1033,6 +1033,71 @@ TEST_F(SidebarWidgets, aWidgetWithoutRoomAtTheStartIsToldOnceAndStaysInTheFile)
     EXPECT_FALSE(listsHuntingSession(options().getSidebarWidgetsManagerOptions()));
 }
 
+// A window too narrow for the stored sidebars opens one right sidebar, but
+// the stored layout keeps every sidebar's list through the store that
+// follows and the later ones, until the player opens such a sidebar again;
+// each sidebar kept closed is told once a login.
+TEST_F(SidebarWidgets, aNarrowWindowKeepsTheSidebarsItCannotOpenInTheStoredLayout)
+{
+    // Four sidebars need 240 + 4 x 176 = 944 pixels.
+    resizeWindow(900);
+    QSignalSpy actions(m_pWidgets.get(), &TSidebarWidgetsManager::publishGameAction);
+    const auto told = [&] {
+        QStringList texts;
+        for (const auto& pAction : actionsOf(actions)) {
+            if (const auto pText = std::dynamic_pointer_cast<input::TGameActionAddTextMessage>(pAction))
+                texts << pText->getText();
+        }
+        return texts;
+    };
+    const auto storedIs = [&](const config::TSidebarWidgetsManagerOptions& expected) {
+        return QTest::qWaitFor([&] { return options().getSidebarWidgetsManagerOptions() == expected; });
+    };
+    m_pSession->characterConfigurationManager->loadConfigurationForCharacter(0);
+    QSignalSpy reported(m_pSidebars.get(), &TSidebarManager::widgetConfigurationChanged);
+    options().setSidebarWidgetsManagerOptions(layoutOf({{254}, {1, 5}, {2}, {3}}, 2));
+    EXPECT_EQ(m_pSidebars->sidebarCount(TSidebarManager::RIGHT), 1);
+    EXPECT_EQ(m_pSidebars->sidebarCount(TSidebarManager::LEFT), 0);
+    EXPECT_EQ(placement(), (std::map<TBattleListID, TSidebarID>{{0, 0}}));
+
+    // The store 100 ms after the restore, and a later one of the player's.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !reported.isEmpty(); }));
+    EXPECT_TRUE(storedIs(layoutOf({{0}, {1, 5}, {2}, {3}}, 2)))
+        << options().getSidebarWidgetsManagerOptions().sidebars.size();
+    lists().handleGameAction(std::make_shared<input::TGameActionOpenSecondaryBattleListInSpecificSidebar>(0, 4));
+    EXPECT_TRUE(storedIs(layoutOf({{0, 4}, {1, 5}, {2}, {3}}, 2)));
+    // A list the player opens elsewhere is not stored twice.
+    lists().handleGameAction(std::make_shared<input::TGameActionOpenSecondaryBattleListInSpecificSidebar>(0, 2));
+    EXPECT_TRUE(storedIs(layoutOf({{0, 4, 2}, {1, 5}, {}, {3}}, 2)));
+
+    const QStringList expectedTold{qtTrId("sidebar_right_not_opened_for_room").arg(2).arg(2),
+                                   qtTrId("sidebar_left_not_opened_for_room").arg(1).arg(1),
+                                   qtTrId("sidebar_left_not_opened_for_room").arg(2).arg(1)};
+    EXPECT_EQ(told(), expectedTold);
+    // Another restore of the same login tells nothing again.
+    options().setSidebarWidgetsManagerOptions(layoutOf({{254}, {1, 5}, {2}, {3}}, 2));
+    EXPECT_EQ(placement(), (std::map<TBattleListID, TSidebarID>{{0, 0}}));
+    EXPECT_EQ(told(), expectedTold);
+
+    // The player opens the second right sidebar: it is the player's again,
+    // empty, and the left ones stay stored.
+    m_pSidebars->openAdditionalSidebar(QStringLiteral("right"));
+    EXPECT_TRUE(storedIs(layoutOf({{0}, {}, {2}, {3}}, 2)));
+
+    // The next login with room opens every sidebar with its list.
+    resizeWindow(1200);
+    m_pSession = makeSession();
+    m_pWidgets->setGameSession(m_pSession);
+    m_pSession->characterConfigurationManager->loadConfigurationForCharacter(0);
+    actions.clear();
+    options().setSidebarWidgetsManagerOptions(layoutOf({{254}, {1, 5}, {2}, {3}}, 2));
+    EXPECT_EQ(m_pSidebars->sidebarCount(TSidebarManager::RIGHT), 2);
+    EXPECT_EQ(m_pSidebars->sidebarCount(TSidebarManager::LEFT), 2);
+    EXPECT_EQ(placement(), (std::map<TBattleListID, TSidebarID>{{0, 0}, {1, 1}, {5, 1}, {2, 100}, {3, 101}}));
+    EXPECT_TRUE(told().isEmpty());
+    EXPECT_TRUE(storedIs(layoutOf({{0}, {1, 5}, {2}, {3}}, 2)));
+}
+
 // The log names a sidebar by its side and its place in the order the
 // sidebars of that side were opened.
 TEST(SidebarNames, nameTheSideAndThePlace)

@@ -694,6 +694,79 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, SidebarLayoutLogin, ::testing::ValuesIn(kind
                              return std::string(info.param.m_Name);
                          });
 
+// A window too narrow for the stored sidebars opens the first right one only;
+// the character's file keeps every other sidebar's list through the
+// session's stores, the player is told once of each sidebar left closed,
+// and the next login with room opens them all.
+class SidebarLayoutNarrowLogin : public SidebarLayoutLogin
+{
+protected:
+    void resizeWidth(int width) const
+    {
+        m_pWindow->resize(width, 800);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return item("dialogPlaceholder")->width() == width; }));
+    }
+    QStringList toldNotOpened() const
+    {
+        const QString told = qtTrId("sidebar_right_not_opened_for_room").section(QStringLiteral("%2"), 1);
+        QStringList texts;
+        for (const auto& pAction : m_Published) {
+            if (const auto pText = std::dynamic_pointer_cast<input::TGameActionAddTextMessage>(pAction))
+                if (pText->getText().endsWith(told))
+                    texts << pText->getText();
+        }
+        return texts;
+    }
+};
+
+TEST_P(SidebarLayoutNarrowLogin, theSidebarsWithoutRoomStayInTheFileUntilALoginWithRoom)
+{
+    const TLayout lists = layoutLists(GetParam());
+    ASSERT_EQ(lists.size(), 4);
+    // Four sidebars need 240 + 4 x 176 = 944 pixels.
+    resizeWidth(900);
+    storeLayoutOfTheKind();
+    login();
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(m_pSidebars->sidebarCount(TSidebarManager::RIGHT), 1);
+    EXPECT_EQ(m_pSidebars->sidebarCount(TSidebarManager::LEFT), 0);
+    const QStringList expectedTold{qtTrId("sidebar_right_not_opened_for_room").arg(2).arg(lists[1].size()),
+                                   qtTrId("sidebar_left_not_opened_for_room").arg(1).arg(lists[2].size()),
+                                   qtTrId("sidebar_left_not_opened_for_room").arg(2).arg(lists[3].size())};
+    EXPECT_EQ(toldNotOpened(), expectedTold);
+    // The store after the restore and a later one keep every list, those
+    // of the sidebars not opened as the file gave them.
+    storeTheLayout();
+    EXPECT_EQ(toldNotOpened(), expectedTold);
+    logout();
+    TLayout kept = lists;
+    kept[0] = asStored(TLayout{lists[0]}).front();
+    EXPECT_EQ(storedLists(layoutFile()), kept);
+
+    resizeWidth(1200);
+    login();
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(m_pSidebars->sidebarCount(TSidebarManager::RIGHT), 2);
+    EXPECT_EQ(m_pSidebars->sidebarCount(TSidebarManager::LEFT), 2);
+    EXPECT_TRUE(toldNotOpened().isEmpty());
+    // The top widget of each list opens in its sidebar.
+    for (int list = 0; list < lists.size(); ++list) {
+        const TSidebarWidgetControllerBase* pTop = shownWidget(lists[list].front());
+        ASSERT_NE(pTop, nullptr) << list;
+        EXPECT_EQ(pTop->parentSidebarId(), sidebarOfList(GetParam(), list));
+    }
+    storeTheLayout();
+    logout();
+    EXPECT_EQ(storedLists(layoutFile()), asStored(lists));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FourSidebars, SidebarLayoutNarrowLogin,
+    ::testing::Values(TKindCase{"everyKindOnFourSidebars", W::Skills, 0, false, EOutcome::ShareLowSidebars, 2, 2}),
+    [](const ::testing::TestParamInfo<TKindCase>& info) { return std::string(info.param.m_Name); });
+
 // The table has a row for every kind a layout can store.
 TEST(SidebarLayoutLoginTable, namesEveryStoredKind)
 {
