@@ -14,9 +14,14 @@ constexpr int kClientOptionsDataType = 4;
 }
 
 TClientOptionsUploader::TClientOptionsUploader(const QUrl& recipientUrl)
+    : TClientOptionsUploader(recipientUrl, std::make_shared<::shared::TJsonDocumentHttpPostSender>())
+{
+}
+
+TClientOptionsUploader::TClientOptionsUploader(const QUrl& recipientUrl,
+                                               std::shared_ptr<::shared::TJsonDocumentHttpPostSender> pSender)
     : m_RecipientUrl(recipientUrl)
-    , m_pUploader(std::make_shared<::shared::TJsonDocumentUploaderBase>(
-          nullptr, std::make_shared<::shared::TJsonDocumentHttpPostSender>()))
+    , m_pUploader(std::make_shared<::shared::TJsonDocumentUploaderBase>(nullptr, std::move(pSender)))
 {
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 namespace shared {
+class TJsonDocumentHttpPostSender;
 class TJsonDocumentUploaderBase;
 }
 
@@ -18,6 +19,8 @@ class TClientOptionsUploader
 {
 public:
     explicit TClientOptionsUploader(const QUrl& recipientUrl);
+    // Sends through the given sender instead of one of its own.
+    TClientOptionsUploader(const QUrl& recipientUrl, std::shared_ptr<::shared::TJsonDocumentHttpPostSender> pSender);
     virtual ~TClientOptionsUploader();
 
     // Options are UTF-8 text (the serialized client options).

@@ -196,3 +196,37 @@ TEST(ClientOptionsUploader, SendsOnceWithTheClientId)
 }
 
 } // namespace
+
+namespace {
+
+// Records the documents it is asked to post and answers each with a network
+// failure, without a network.
+class TRecordingSender : public shared::TJsonDocumentHttpPostSender
+{
+public:
+    void post(const QUrl& url, const QJsonDocument& document) override
+    {
+        m_Posts.emplace_back(url, document);
+        emit finished(QNetworkReply::ConnectionRefusedError, QStringLiteral("refused"), QByteArray());
+    }
+    std::vector<std::pair<QUrl, QJsonDocument>> m_Posts;
+};
+
+TEST(ClientOptionsUploader, ASecondCallSendsNothingAfterAFailedFirst)
+{
+    const auto pSender = std::make_shared<TRecordingSender>();
+    shared::setAnonymousClientIdProvider([] { return QStringLiteral("machine-7"); });
+    orvan::config::TClientOptionsUploader uploader(QUrl(QStringLiteral("http://127.0.0.1:1/options")), pSender);
+    uploader.upload(QStringLiteral("someone"), QByteArray("{\"a\":1}"));
+    uploader.upload(QStringLiteral("someone else"), QByteArray("{}"));
+    shared::setAnonymousClientIdProvider({});
+    ASSERT_EQ(pSender->m_Posts.size(), 1u);
+    EXPECT_EQ(pSender->m_Posts.front().first, QUrl(QStringLiteral("http://127.0.0.1:1/options")));
+    const QJsonObject document = pSender->m_Posts.front().second.object();
+    EXPECT_EQ(document.value("account").toString(), "someone");
+    EXPECT_EQ(document.value("config").toString(), "{\"a\":1}");
+    EXPECT_EQ(document.value("clientID").toString(), "machine-7");
+    EXPECT_TRUE(uploader.wasSent());
+}
+
+} // namespace
