@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QNetworkAccessManager>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -228,6 +229,70 @@ TEST(DownloadPool, DestroyedWithDownloadsRunningReportsNothingLater)
     ASSERT_TRUE(QTest::qWaitFor([&] { return markerSuccess.count() == 1; }));
     EXPECT_EQ(outcomes, 0);
     EXPECT_EQ(server.requests().size(), 3u) << "the third download was never started";
+}
+
+} // namespace
+
+namespace {
+
+// A reply the test drives by hand: it reports what the test tells it to.
+class TScriptedReply : public shared::QNetworkReplyWrapper
+{
+public:
+    explicit TScriptedReply(QUrl url)
+        : m_Url(std::move(url))
+    {
+    }
+    // The error signal as well as the error code.
+    using shared::QNetworkReplyWrapper::error;
+    [[nodiscard]] QNetworkReply::NetworkError error() const override { return QNetworkReply::ConnectionRefusedError; }
+    [[nodiscard]] QString errorString() const override { return QStringLiteral("refused"); }
+    QByteArray readAll() override { return {}; }
+    [[nodiscard]] QUrl url() const override { return m_Url; }
+    void abort() override {}
+    void release() override { deleteLater(); }
+
+private:
+    QUrl m_Url;
+};
+
+class TScriptedManager : public shared::QNetworkAccessManagerWrapper
+{
+public:
+    TScriptedManager()
+        : shared::QNetworkAccessManagerWrapper(nullptr)
+    {
+    }
+    shared::QNetworkReplyWrapper* get(const QNetworkRequest& request) override
+    {
+        m_Replies.push_back(new TScriptedReply(request.url()));
+        return m_Replies.back();
+    }
+    void setCache(QAbstractNetworkCache*) override {}
+    void setRedirectPolicy(QNetworkRequest::RedirectPolicy) override {}
+    std::vector<QPointer<TScriptedReply>> m_Replies;
+};
+
+// A reply that reports its error again, or an error after its end, is
+// reported once: the download is no longer running by then.
+TEST(DownloadPool, AReplyReportingAgainAfterItsFailureIsReportedOnce)
+{
+    const auto pManager = std::make_shared<TScriptedManager>();
+    shared::TDownloadPool pool(1, pManager);
+    QSignalSpy failed(&pool, &shared::TDownloadPool::failed);
+    pool.request(QUrl(QStringLiteral("http://127.0.0.1:1/first")));
+    pool.request(QUrl(QStringLiteral("http://127.0.0.1:1/second")));
+    ASSERT_EQ(pManager->m_Replies.size(), 1u);
+    TScriptedReply* pFirst = pManager->m_Replies.front();
+    emit pFirst->error(QNetworkReply::ConnectionRefusedError);
+    emit pFirst->error(QNetworkReply::ConnectionRefusedError);
+    emit pFirst->finished();
+    ASSERT_EQ(failed.count(), 1);
+    EXPECT_EQ(failed.at(0).at(0).toUrl().path(), "/first");
+    // The first failure started the next download, and only it.
+    ASSERT_EQ(pManager->m_Replies.size(), 2u);
+    EXPECT_EQ(pool.getRunningDownloadCount(), 1);
+    EXPECT_EQ(pManager->m_Replies.back()->url().path(), "/second");
 }
 
 } // namespace
