@@ -708,8 +708,17 @@ TEST_F(ClientWindowTest, AStoredLayoutLeavesTheMapItsRoomBesideTheSideActionBars
         return std::make_pair(pSidebars->sidebarCount(orvan::gamewindow::TSidebarManager::RIGHT),
                               pSidebars->sidebarCount(orvan::gamewindow::TSidebarManager::LEFT));
     };
+    // The character's files are in: from now on the layout is stored.
+    pSession->characterConfigurationManager->loadConfigurationForCharacter(0);
     // Four need 240 + 4 x 176 + 212 = 1156 pixels, three 980.
     EXPECT_EQ(store(4, 2), std::make_pair(1, 0));
+    // The store that follows the restore keeps the sidebars the window had
+    // no room for.
+    QSignalSpy reported(pSidebars, &orvan::gamewindow::TSidebarManager::widgetConfigurationChanged);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !reported.isEmpty(); }));
+    const auto kept = pSession->characterConfigurationManager->sidebarOptions()->getSidebarWidgetsManagerOptions();
+    EXPECT_EQ(kept.sidebars.size(), 4);
+    EXPECT_EQ(kept.leftSidebarCount, 2);
     EXPECT_EQ(store(3, 1), std::make_pair(2, 1));
     TGameClientTestPeer::setSession(*m_pClient, nullptr);
 }
