@@ -688,6 +688,13 @@ config::TSidebarWidgetsManagerOptions TSidebarWidgetsManager::currentLayout() co
                     placed.push_back(widget.m_Entry);
             }
         }
+        // The stored primary battle list is whichever list is primary now.
+        const auto isPlaced = [&](const config::TSidebarWidgetEntry& entry) {
+            if (entry.widgetType == config::EWidgetType::BattleList && entry.instance == config::primaryBattleListID &&
+                m_pBattleLists->primaryBattleList())
+                return true;
+            return std::find(placed.begin(), placed.end(), entry) != placed.end();
+        };
         int rightCount = m_pSidebarManager->sidebarCount(TSidebarManager::RIGHT);
         for (const auto& [sidebar, entries] : m_NotOpenedForRoom) {
             // An open sidebar holds what the player put there.
@@ -696,7 +703,7 @@ config::TSidebarWidgetsManagerOptions TSidebarWidgetsManager::currentLayout() co
             auto& group = groups[sidebar];
             int position = 1;
             for (const config::TSidebarWidgetEntry& entry : entries) {
-                if (std::find(placed.begin(), placed.end(), entry) == placed.end())
+                if (!isPlaced(entry))
                     group.push_back({position++, entry});
             }
             if (sidebar >= firstLeftWidgetsSidebarID)

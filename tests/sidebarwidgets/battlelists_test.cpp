@@ -1084,6 +1084,15 @@ TEST_F(SidebarWidgets, aNarrowWindowKeepsTheSidebarsItCannotOpenInTheStoredLayou
     m_pSidebars->openAdditionalSidebar(QStringLiteral("right"));
     EXPECT_TRUE(storedIs(layoutOf({{0}, {}, {2}, {3}}, 2)));
 
+    // A primary list the player opens is the stored one of a closed sidebar
+    // (two sidebars need 592 pixels).
+    resizeWindow(550);
+    options().setSidebarWidgetsManagerOptions(layoutOf({{1}, {254, 3}}, 0));
+    ASSERT_EQ(placement(), (std::map<TBattleListID, TSidebarID>{{1, 0}}));
+    lists().handleGameAction(std::make_shared<input::TGameActionToggleWidget>(1));
+    ASSERT_TRUE(lists().primaryBattleList());
+    EXPECT_TRUE(storedIs(layoutOf({{1, 0}, {3}}, 0)));
+
     // The next login with room opens every sidebar with its list.
     resizeWindow(1200);
     m_pSession = makeSession();
