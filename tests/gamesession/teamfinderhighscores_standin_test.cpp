@@ -99,7 +99,9 @@ TEST(TeamFinderHighscoresStandinTest, ATeamIsListedJoinedAndAHighscorePageTurned
     pScoresHandler->requestHighscores(highscores::RequestRegular, 2, 0, QStringLiteral("Standin"), -1, {});
     ASSERT_TRUE(live.tickUntil([&] { return pScores->currentPage == 2; }));
     EXPECT_EQ(pScores->entries.front().rank, 21u);
-    EXPECT_EQ(socialEvents(live, QStringLiteral("Highscores")).size(), 2u);
+    // The stand-in records a request after it has sent the answer.
+    EXPECT_TRUE(live.tickUntil([&] { return socialEvents(live, QStringLiteral("Highscores")).size() == 2u; }))
+        << socialEvents(live, QStringLiteral("Highscores")).size();
 }
 
 } // namespace

@@ -494,8 +494,8 @@ TEST_F(NarrowGameScreenWithSideActionBars, AStoredLayoutLeavesTheMapItsRoomBesid
 {
     // One pixel short of the bars' width and the map's room: one right
     // sidebar, the centre as wide as without the bars in the narrowest
-    // screen. The stored layout is not stored over here, so it is restored
-    // again at the next width.
+    // screen. The stored layout keeps the four, so the next login, at the
+    // next width, restores them again.
     const struct
     {
         int width;
@@ -504,8 +504,9 @@ TEST_F(NarrowGameScreenWithSideActionBars, AStoredLayoutLeavesTheMapItsRoomBesid
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "window " << c.width);
         resizeWindow(c.width);
-        m_pSidebars->setNumberOfSidebars(TSidebarManager::LEFT, 0);
-        m_pSidebars->setNumberOfSidebars(TSidebarManager::RIGHT, 1);
+        // A login of its own: the sidebars start as one right sidebar.
+        m_pWidgets->setGameSession(m_pLayoutSession);
+        ASSERT_EQ(openSidebars(), std::make_pair(1, 0));
         restoreFourSidebars();
         EXPECT_EQ(openSidebars(), c.sidebars);
         const int sidebars = openSidebars().first + openSidebars().second;
