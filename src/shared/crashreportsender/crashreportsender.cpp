@@ -45,7 +45,56 @@ QByteArray readDumpFile(const QString& path)
     }
 }
 
+// Reads the form once, front to back, and cannot be rewound: Qt's second
+// attempt finds it spent and ends the upload instead. Its size is known, so
+// the upload's progress and length stay what the form's would be.
+class TOneShotUploadDevice : public QIODevice
+{
+public:
+    TOneShotUploadDevice(QIODevice* pForm, qint64 size)
+        : m_pForm(pForm)
+        , m_Size(size)
+    {
+        open(QIODevice::ReadOnly);
+    }
+
+    qint64 size() const override { return m_Size; }
+    bool reset() override { return false; }
+    bool seek(qint64 position) override { return position == pos() && QIODevice::seek(position); }
+    bool atEnd() const override { return pos() >= m_Size; }
+
+protected:
+    qint64 readData(char* pData, qint64 maximumLength) override
+    {
+        if (m_Read >= m_Size || m_pForm == nullptr)
+            return -1;
+        const qint64 count = m_pForm->read(pData, qMin(maximumLength, m_Size - m_Read));
+        if (count <= 0)
+            return -1;
+        m_Read += count;
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QPointer<QIODevice> m_pForm;
+    qint64 m_Size;
+    qint64 m_Read = 0;
+};
+
 } // namespace
+
+QNetworkReply* TSingleAttemptNetworkAccessManager::createRequest(Operation operation, const QNetworkRequest& request,
+                                                                 QIODevice* pOutgoingData)
+{
+    if (pOutgoingData == nullptr || pOutgoingData->isSequential())
+        return QNetworkAccessManager::createRequest(operation, request, pOutgoingData);
+    const qint64 size = pOutgoingData->size() - pOutgoingData->pos();
+    auto* pDevice = new TOneShotUploadDevice(pOutgoingData, size);
+    QNetworkReply* pReply = QNetworkAccessManager::createRequest(operation, request, pDevice);
+    pDevice->setParent(pReply);
+    return pReply;
+}
 
 TCrashReportSender::TCrashReportSender(QString minidumpPath, QString sessionDumpPath,
                                        std::shared_ptr<TCrashReportData> reportData, QUrl receiverUrl)
@@ -113,6 +162,8 @@ QUrl TCrashReportSender::usableReceiverAddress(const QUrl& configuredUrl)
         reason = QStringLiteral("names the protocol \"%1\", not http or https").arg(scheme);
     else if (configuredUrl.host().isEmpty())
         reason = QStringLiteral("names no host");
+    else if (configuredUrl.port() == 0)
+        reason = QStringLiteral("names the port 0, where no receiver listens");
     if (reason.isEmpty())
         return configuredUrl;
     qCWarning(lcCrashReportSender).noquote() << "The crash-report receiver" << configuredUrl.toString()

@@ -18,6 +18,19 @@ class QNetworkRequest;
 
 namespace shared {
 
+// Posts each upload in one attempt: Qt sends a request again on a new
+// connection when the receiver closes the first one before it answers, so
+// one report would arrive twice. The form is handed to Qt as a device that
+// cannot be rewound, and an early close ends the upload as a failure.
+class TSingleAttemptNetworkAccessManager : public QNetworkAccessManager
+{
+    Q_OBJECT
+
+protected:
+    QNetworkReply* createRequest(Operation operation, const QNetworkRequest& request,
+                                 QIODevice* pOutgoingData) override;
+};
+
 class TCrashReportSender : public QObject
 {
     Q_OBJECT
@@ -67,7 +80,7 @@ private slots:
     void onCrashReportSendingFinished(const QNetworkReply* pServerReply);
 
 private:
-    QNetworkAccessManager m_NetworkAccessManager;
+    TSingleAttemptNetworkAccessManager m_NetworkAccessManager;
     QString m_MinidumpPath;
     QString m_SessionDumpPath;
     std::shared_ptr<TCrashReportData> m_pReportData;

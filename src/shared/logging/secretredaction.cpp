@@ -42,7 +42,18 @@ const QRegularExpression& plainValuePattern()
     return pattern;
 }
 
-QString replaceGroup(const QString& text, const QRegularExpression& pattern, int valueGroup)
+// scheme://user:password@host: everything between "//" and the "@" of the
+// authority (capture 1) goes, user and password alike. Neither may hold an
+// unencoded "/", "?", "#" or "@", so the match cannot run past the host.
+const QRegularExpression& userInfoPattern()
+{
+    static const QRegularExpression pattern(
+        QStringLiteral(R"re(\b[A-Za-z][A-Za-z0-9+.\-]*://([^\s/?#@"'<>\[\]\\]*@))re"));
+    return pattern;
+}
+
+QString replaceGroup(const QString& text, const QRegularExpression& pattern, int valueGroup,
+                     const QString& replacement = redactedValue)
 {
     QString result;
     int position = 0;
@@ -50,7 +61,7 @@ QString replaceGroup(const QString& text, const QRegularExpression& pattern, int
     while (matches.hasNext()) {
         const auto match = matches.next();
         result += text.midRef(position, match.capturedStart(valueGroup) - position);
-        result += redactedValue;
+        result += replacement;
         position = match.capturedEnd(valueGroup);
     }
     if (position == 0)
@@ -61,8 +72,16 @@ QString replaceGroup(const QString& text, const QRegularExpression& pattern, int
 
 } // namespace
 
-QString redactSecrets(const QString& text)
+QString removeUserInfoFromAddresses(const QString& text)
 {
+    if (!text.contains(QLatin1String("://")) || !text.contains(QLatin1Char('@')))
+        return text;
+    return replaceGroup(text, userInfoPattern(), 1, QString());
+}
+
+QString redactSecrets(const QString& input)
+{
+    const QString text = removeUserInfoFromAddresses(input);
     // Most log lines name no secret: skip the expressions for them.
     const bool mayHoldSecret =
         std::any_of(quickCheckWords.cbegin(), quickCheckWords.cend(),

@@ -70,10 +70,14 @@ TWebReplyGuard::EEnd forcedEnd(const QNetworkReply* pReply)
 
 // A receiver that answers before it has taken the whole upload and closes,
 // or closes without an answer, ends the connection in its ordinary way: Qt
-// calls the first an unknown error, the second a closed connection.
+// calls the first an unknown error, the second a closed connection. Where
+// the form can go only once, Qt's attempt to send it again after a close
+// without an answer fails as a body that cannot be sent again.
 bool receiverClosedDuringUpload(const QNetworkReply* pReply)
 {
     const QNetworkReply::NetworkError error = pReply->error();
+    if (error == QNetworkReply::ContentReSendError)
+        return true;
     if (error != QNetworkReply::UnknownNetworkError && error != QNetworkReply::RemoteHostClosedError)
         return false;
     const TWebReplyGuard* pGuard = guardOf(pReply);

@@ -253,6 +253,8 @@ TEST_F(TCrashReportUpload, OnlyAnHttpAddressWithAHostIsAReceiver)
         {QStringLiteral("http:/crash"), QStringLiteral("names no host")},
         {QStringLiteral("https:///crash"), QStringLiteral("names no host")},
         {QStringLiteral("http://crash invalid/receive"), QStringLiteral("is no valid address")},
+        {QStringLiteral("http://127.0.0.1:0/x"), QStringLiteral("names the port 0")},
+        {QStringLiteral("https://crash.invalid:0/x"), QStringLiteral("names the port 0")},
     };
     for (const SAddressCase& Case : Cases) {
         SCOPED_TRACE(Case.address.toStdString());
@@ -304,6 +306,34 @@ TEST_F(TCrashReportUpload, AnUnreadableDumpIsLoggedAndTheReportGoesWithoutIt)
     const QStringList Warnings = Capture.warnings();
     ASSERT_EQ(Warnings.size(), 1) << Warnings.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(Warnings[0].contains(m_DumpPath)) << Warnings[0].toStdString();
+}
+
+// A receiver that closes the connection before it answers gets the form
+// once: the upload fails, and no second connection carries the report again.
+TEST_F(TCrashReportUpload, AnEarlyCloseEndsTheUploadWithoutSendingItAgain)
+{
+    orvan::testsupport::THttpTestServer Receiver([](const THttpTestRequest& Request) {
+        return Request.path == "/awaitProbe" ? THttpTestResponse::ok("{}") : THttpTestResponse::drop();
+    });
+    for (const bool IncludeDumpFiles : {true, false}) {
+        SCOPED_TRACE(IncludeDumpFiles);
+        Receiver.clearRequests();
+        orvan::testsupport::TWarningCapture Criticals(QtCriticalMsg);
+        shared::TCrashReportSender Sender(m_DumpPath, m_SessionPath, m_pData, Receiver.url(QStringLiteral("/crash")));
+        QSignalSpy Finished(&Sender, &shared::TCrashReportSender::crashReportSendingFinished);
+        Sender.sendCrashReport(IncludeDumpFiles);
+        ASSERT_TRUE(QTest::qWaitFor([&Finished] { return Finished.count() == 1; }));
+        EXPECT_FALSE(Finished.value(0).value(0).toBool());
+        EXPECT_EQ(Sender.pendingForm(), nullptr);
+        EXPECT_EQ(
+            Criticals.warnings(),
+            QStringList{QStringLiteral("Uploading crash report failed: web_request_receiver_closed_during_upload")});
+        ASSERT_TRUE(Receiver.awaitProbe());
+        ASSERT_EQ(Receiver.requests().size(), 1U);
+        const auto Parts =
+            parseMultipart(Receiver.requests()[0].headers.value("content-type"), Receiver.requests()[0].body);
+        expectMetadataParts(Parts, IncludeDumpFiles ? 2 : 0);
+    }
 }
 
 TEST_F(TCrashReportUpload, SecondFormReplacesAPendingUpload)

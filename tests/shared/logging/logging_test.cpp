@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <csignal>
 #include <mutex>
@@ -123,13 +124,18 @@ TEST_F(TLogging, SecretsAreMaskedBeforeHookAndFile)
 {
     qWarning() << R"(request {"email":"a@b.c","password":"hunter2","sessionkey":"S3cr3t"})";
     qWarning("url https://x/login?password=pw123&user=me");
+    qWarning() << "receiver" << QUrl(QStringLiteral("ftp://user:topsecret@crash.invalid/x"))
+               << QUrl(QStringLiteral("https://user:topsecret@crash.invalid/x")).toString();
     const QStringList Lines = readMessages(m_LogPath);
-    ASSERT_EQ(Lines.size(), 2);
+    ASSERT_EQ(Lines.size(), 3);
+    EXPECT_EQ(Lines[2], QStringLiteral(R"(receiver QUrl("ftp://crash.invalid/x") "https://crash.invalid/x")"));
     for (const QStringList& Seen : {Lines, hooked()}) {
         const QString All = Seen.join(QLatin1Char('\n'));
         EXPECT_FALSE(All.contains(QStringLiteral("hunter2"))) << All.toStdString();
         EXPECT_FALSE(All.contains(QStringLiteral("S3cr3t"))) << All.toStdString();
         EXPECT_FALSE(All.contains(QStringLiteral("pw123"))) << All.toStdString();
+        EXPECT_FALSE(All.contains(QStringLiteral("topsecret"))) << All.toStdString();
+        EXPECT_FALSE(All.contains(QStringLiteral("user@"))) << All.toStdString();
         EXPECT_TRUE(All.contains(QStringLiteral("a@b.c")));
         EXPECT_TRUE(All.contains(QStringLiteral("user=me")));
     }
@@ -192,6 +198,11 @@ TEST(SecretRedaction, MasksOnlyTheValuesOfSecretNames)
         {"packet-key=00ff11 done", "packet-key=*** done"},
         {R"({"invitationtoken":"keep","keyboard":"keep"})", R"({"invitationtoken":"keep","keyboard":"keep"})"},
         {"the password is wrong", "the password is wrong"},
+        // The user information of an address goes whole, wherever it stands.
+        {"receiver ftp://user:secret@host/x refused", "receiver ftp://host/x refused"},
+        {R"(QUrl("https://ann@shop.invalid:8443/img?id=1"))", R"(QUrl("https://shop.invalid:8443/img?id=1"))"},
+        {"http://a:b@h1/ and ws://c%40d:e@[::1]:7/", "http://h1/ and ws://[::1]:7/"},
+        {"mail ann@b.invalid, see http://h/x@y", "mail ann@b.invalid, see http://h/x@y"},
         {"", ""},
     };
     for (const auto& Case : Cases)
