@@ -1,6 +1,7 @@
 #include "shared/logging/logging.h"
 
 #include "shared/logging/secretredaction.h"
+#include "shared/logging/standardoutput.h"
 
 #include <easylogging++.h>
 
@@ -52,6 +53,28 @@ void keepPreviousLogFile(const char* fileName, std::size_t)
     std::rename(fileName, previous.constData());
 }
 
+// The library's own copy on standard output writes from the thread that
+// logs and waits while a pipe or terminal does not read; this one hands the
+// same line (coloured as the library would) to the queue of standard output.
+class TStandardOutputDispatch : public el::LogDispatchCallback
+{
+protected:
+    void handle(const el::LogDispatchData* pData) override
+    {
+        if (pData->dispatchAction() != el::base::DispatchAction::NormalLog)
+            return;
+        const el::LogMessage* pMessage = pData->logMessage();
+        if (pMessage->logger()->id() != logFileLoggerId)
+            return;
+        el::base::type::string_t line = pMessage->logger()->logBuilder()->build(pMessage, true);
+        if (el::Loggers::hasFlag(el::LoggingFlag::ColoredTerminalOutput))
+            pMessage->logger()->logBuilder()->convertToColoredOutput(&line, pMessage->level());
+        writeToStandardOutput(line);
+    }
+};
+
+constexpr char standardOutputDispatchId[] = "OrvanStandardOutput";
+
 } // namespace
 
 QString rolledOverLogFilePath(const QString& logFilePath)
@@ -65,7 +88,10 @@ void setupLogging(const QString& logFilePath)
     configuration.setToDefault();
     configuration.setGlobally(el::ConfigurationType::Format, "[ %datetime{%Y-%M-%d %H:%m:%s,%g} ] %msg");
     configuration.setGlobally(el::ConfigurationType::Filename, logFilePath.toLocal8Bit().toStdString());
-    configuration.setGlobally(el::ConfigurationType::ToStandardOutput, "true");
+    // Every line goes to standard output too, through the dispatch above
+    // rather than the library's own, which would wait for a full pipe.
+    configuration.setGlobally(el::ConfigurationType::ToStandardOutput, "false");
+    el::Helpers::installLogDispatchCallback<TStandardOutputDispatch>(standardOutputDispatchId);
     el::Loggers::addFlag(el::LoggingFlag::ColoredTerminalOutput);
     configuration.setGlobally(el::ConfigurationType::ToFile, "true");
     configuration.setGlobally(el::ConfigurationType::MaxLogFileSize, std::to_string(maximumLogFileSize));
@@ -120,6 +146,7 @@ void forwardQtMessageToLog(QtMsgType type, const QMessageLogContext& context, co
     if (type == QtFatalMsg) {
         if (pLogger != nullptr)
             pLogger->flush();
+        flushStandardOutput(1000);
         std::abort();
     }
 }

@@ -182,6 +182,73 @@ TEST(LoggingFatal, FatalIsWrittenThenAborts)
     EXPECT_EQ(readMessages(LogPath), QStringList{QStringLiteral("helper fatal message")});
 }
 
+// A standard output that nobody reads (a launcher or terminal that stopped
+// reading) must not hold the logging thread. The log file keeps every line;
+// standard output leaves out what it cannot take at once and says how many
+// lines it left out, once, in the next line it takes.
+TEST(LoggingStandardOutput, AFullPipeNeverHoldsTheLoggingThread)
+{
+    QTemporaryDir Folder;
+    const QString LogPath = Folder.filePath(QStringLiteral("client.log"));
+    const QString ReportPath = Folder.filePath(QStringLiteral("stdout.txt"));
+    QProcess Helper;
+    QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
+    Environment.insert(QStringLiteral("TERM"), QStringLiteral("dumb")); // no colour codes
+    Helper.setProcessEnvironment(Environment);
+    Helper.start(QStringLiteral(ORVAN_CRASH_HELPER), {QStringLiteral("stdout-full"), LogPath, ReportPath});
+    if (!Helper.waitForFinished(60000)) {
+        Helper.kill();
+        Helper.waitForFinished();
+        FAIL() << "the helper is held by its standard output";
+    }
+    ASSERT_EQ(Helper.exitStatus(), QProcess::NormalExit);
+    ASSERT_EQ(Helper.exitCode(), 0);
+
+    const QStringList Logged = readMessages(LogPath);
+    ASSERT_EQ(Logged.size(), 3001);
+    for (int i = 0; i < 3000; ++i)
+        ASSERT_EQ(Logged[i].left(5).toInt(), i) << Logged[i].toStdString();
+    EXPECT_EQ(Logged.last(), QStringLiteral("the reader came back"));
+
+    QFile Report(ReportPath);
+    ASSERT_TRUE(Report.open(QIODevice::ReadOnly));
+    const QStringList Out = QString::fromLocal8Bit(Report.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GE(Out.size(), 3);
+    // The lines that went out, in order, then the note, then the next line.
+    const QRegularExpression Note(QStringLiteral(
+        R"(^\.\.\. (\d+) log lines were left out of standard output here; the log file has every line$)"));
+    const auto NoteMatch = Note.match(Out[Out.size() - 2]);
+    ASSERT_TRUE(NoteMatch.hasMatch()) << Out[Out.size() - 2].toStdString();
+    const int Written = Out.size() - 2;
+    EXPECT_GT(Written, 0);
+    EXPECT_EQ(Written + NoteMatch.captured(1).toInt(), 3000);
+    for (int i = 0; i < Written; ++i) {
+        const auto Line = LinePattern.match(Out[i]);
+        ASSERT_TRUE(Line.hasMatch()) << Out[i].toStdString();
+        ASSERT_EQ(Line.captured(1).left(5).toInt(), i) << Out[i].toStdString();
+    }
+    EXPECT_EQ(LinePattern.match(Out.last()).captured(1), QStringLiteral("the reader came back"));
+}
+
+// Started with standard output closed, the process must not let the first
+// file it opens become descriptor 1 and receive the log's copy.
+TEST(LoggingStandardOutput, AClosedStandardOutputTakesNoFileOfTheProcess)
+{
+    QTemporaryDir Folder;
+    const QString LogPath = Folder.filePath(QStringLiteral("client.log"));
+    const QString OtherPath = Folder.filePath(QStringLiteral("options.json"));
+    QProcess Shell;
+    Shell.start(QStringLiteral("/bin/sh"),
+                {QStringLiteral("-c"), QStringLiteral(R"(exec "$0" "$@" >&-)"), QStringLiteral(ORVAN_CRASH_HELPER),
+                 QStringLiteral("stdout-closed"), LogPath, OtherPath});
+    ASSERT_TRUE(Shell.waitForFinished(60000));
+    EXPECT_EQ(Shell.exitCode(), 0) << "5: the file was opened as standard output; 6: it is no /dev/null";
+    EXPECT_EQ(readMessages(LogPath), QStringList{QStringLiteral("logged without standard output")});
+    QFile Other(OtherPath);
+    ASSERT_TRUE(Other.open(QIODevice::ReadOnly));
+    EXPECT_EQ(Other.readAll(), QByteArray());
+}
+
 TEST(SecretRedaction, MasksOnlyTheValuesOfSecretNames)
 {
     const struct

@@ -1,13 +1,21 @@
 // Test helper: installs the crash handler (or the log) and then fails.
 //   crash <dump folder> <SEGV|BUS|FPE|ILL|ABRT|OVERFLOW> [startup] [faildump]
 //   fatal <log file>
+//   stdout-full <log file> <report file>: logs into a standard output that
+//     is a pipe nobody reads, then reads it and writes what came out there
+//     into the report file
+//   stdout-closed <log file> <other file>: started without standard output,
+//     opens the other file as the client's first file would be, then logs;
+//     5: the file became standard output, 6: standard output is not /dev/null
 // With "startup" the start-up flag stays set; with "faildump" the dump
 // cannot be written.
 #include "shared/crashhandler/crashhandler.h"
 #include "shared/logging/logging.h"
+#include "shared/logging/standardoutput.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryFile>
 
 #include <cstdint>
@@ -15,8 +23,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -59,16 +70,76 @@ int overflowStack(int Depth)
 }
 #pragma GCC diagnostic pop
 
+// Until the reader comes back, logging must not wait for the full pipe;
+// then every line either comes out or is counted in the note.
+int logIntoAFullPipe(const QString& LogPath, const QString& ReportPath)
+{
+    int Pipe[2];
+    if (::pipe(Pipe) != 0 || ::dup2(Pipe[1], STDOUT_FILENO) < 0)
+        return 3;
+    ::close(Pipe[1]);
+    shared::setupLogging(LogPath);
+    const QByteArray Filler(200, 'x');
+    for (int i = 0; i < 3000; ++i)
+        qInfo("%05d %s", i, Filler.constData());
+
+    ::fcntl(Pipe[0], F_SETFL, ::fcntl(Pipe[0], F_GETFL) | O_NONBLOCK);
+    QByteArray Seen;
+    const auto readAvailable = [&Seen, &Pipe] {
+        char Buffer[65536];
+        ssize_t Count;
+        while ((Count = ::read(Pipe[0], Buffer, sizeof Buffer)) > 0)
+            Seen.append(Buffer, static_cast<int>(Count));
+    };
+    const auto awaitMore = [&Pipe] {
+        pollfd Readable{Pipe[0], POLLIN, 0};
+        ::poll(&Readable, 1, 100);
+    };
+    while (shared::standardOutputBacklog() > 0) {
+        readAvailable();
+        awaitMore();
+    }
+    readAvailable();
+    qInfo("the reader came back");
+    while (!Seen.contains("the reader came back")) {
+        awaitMore();
+        readAvailable();
+    }
+    QFile Report(ReportPath);
+    if (!Report.open(QIODevice::WriteOnly))
+        return 3;
+    Report.write(Seen);
+    return 0;
+}
+
+int logWithoutStandardOutput(const QString& LogPath, const QString& OtherPath)
+{
+    char Target[64] = {};
+    if (::readlink("/proc/self/fd/1", Target, sizeof Target - 1) < 0 || std::strcmp(Target, "/dev/null") != 0)
+        return 6;
+    QFile Other(OtherPath);
+    if (!Other.open(QIODevice::WriteOnly))
+        return 3;
+    shared::setupLogging(LogPath);
+    qInfo("logged without standard output");
+    shared::flushStandardOutput(10000);
+    return Other.handle() == STDOUT_FILENO ? 5 : 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc >= 4 && std::strcmp(argv[1], "stdout-closed") == 0)
+        return logWithoutStandardOutput(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     QCoreApplication App(argc, argv);
     if (argc >= 3 && std::strcmp(argv[1], "fatal") == 0) {
         shared::setupLogging(QString::fromLocal8Bit(argv[2]));
         qFatal("helper fatal message");
         return 4;
     }
+    if (argc >= 4 && std::strcmp(argv[1], "stdout-full") == 0)
+        return logIntoAFullPipe(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     if (argc < 4 || std::strcmp(argv[1], "crash") != 0)
         return 2;
 
