@@ -96,6 +96,36 @@ TEST(SlidingFPSCounter, AFrameAfterALongPauseRefreshesAtOnce)
     EXPECT_EQ(counter.lastFrameDuration(), 2000);
 }
 
+// The figure after the last of the frames, each at a millisecond offset from
+// a whole second: it refreshes only at a new whole second (whatever the
+// window) or after more than 1000 ms, and a stamp exactly one window older
+// than the newest stays in the window.
+TEST(SlidingFPSCounter, RefreshAndWindowBoundaries)
+{
+    const struct
+    {
+        const char* name;
+        qint64 window;
+        std::vector<qint64> offsets;
+        double rate;
+    } cases[] = {
+        {"a stamp exactly one window old stays", 1000, {0, 400, 1000}, 2.0},
+        {"a pause of exactly 1000 ms at the same place in the second", 1000, {100, 1100}, 0.0},
+        {"half a second is no new second for a window of 500 ms", 500, {0, 250, 500, 750}, 0.0},
+        {"the next whole second refreshes over the window of 500 ms", 500, {0, 250, 500, 750, 1000}, 4.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto clock = makeClock();
+        TSlidingFPSCounter counter(clock, c.window);
+        for (const qint64 offset : c.offsets) {
+            clock->set(1700000000000 + offset);
+            counter.startNewFrame();
+        }
+        EXPECT_DOUBLE_EQ(counter.currentFPS(), c.rate);
+    }
+}
+
 TEST(SlidingFPSCounter, NoFiguresBeforeTwoFrames)
 {
     auto clock = makeClock();
