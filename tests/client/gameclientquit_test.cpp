@@ -46,6 +46,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cctype>
 #include <functional>
 #include <ostream>
@@ -290,7 +292,12 @@ TEST_F(GameClientQuit, ExitDuringTheTutorialOffersOnlyExitAndCancel)
     ASSERT_EQ(buttons.size(), 2u);
     EXPECT_EQ(buttons[0]->identifier(), TMessageDialogButton::OK);
     EXPECT_EQ(buttons[0]->label(), QStringLiteral("quit_game_exit_button"));
+    // No key ends the tutorial by accident: only a click exits, Esc cancels.
+    const auto& exitKeys = buttons[0]->triggerKeys();
+    EXPECT_TRUE(std::all_of(exitKeys.begin(), exitKeys.end(), [](const QKeySequence& keys) { return keys.isEmpty(); }));
     EXPECT_EQ(buttons[1]->identifier(), TMessageDialogButton::CANCEL);
+    EXPECT_EQ(buttons[1]->label(), QStringLiteral("cancel"));
+    EXPECT_EQ(buttons[1]->triggerKeys(), std::vector<QKeySequence>{QKeySequence(Qt::Key_Escape)});
 }
 
 TEST_F(GameClientQuit, TheKeysOfTheConfirmationExitLogOutOrCancel)
