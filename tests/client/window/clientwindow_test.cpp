@@ -32,6 +32,7 @@
 #include "cyclopedia/monsterbonuseffectstorage.h"
 #include "cyclopediaui/cyclopediadialogcontroller.h"
 #include "cyclopediaui/monsterbonuseffectsdialogcontroller.h"
+#include "dialogs/edittextcontroller.h"
 #include "dialogs/gamesessiondisconnectreactioncontroller.h"
 #include "dialogs/servermodaldialogcontroller.h"
 #include "dialogs/tutorialhintdialogcontroller.h"
@@ -211,6 +212,14 @@ struct TGameClientTestPeer
     {
         client.onGameSessionLoginAdvice(advice);
         return client.m_pLoginAdviceMessageDialog.get();
+    }
+    static orvan::gamewindow::TStashDialogController* stashDialog(const TGameClient& client)
+    {
+        return client.m_ContainerUi.stash.pStash.get();
+    }
+    static orvan::gamewindow::TEditTextController* editTextDialog(const TGameClient& client)
+    {
+        return client.m_DialogsUi.general.pEditText.get();
     }
     static orvan::gamewindow::TMessageDialogController* exitQuestion(const TGameClient& client)
     {
@@ -1185,6 +1194,20 @@ TEST_F(ClientWindowTest, TheSessionsEndClosesTheDialogsBoundToItAndTheirLateAnsw
                               [&sent](const auto&) { ++sent; });
          },
          true},
+        // These two are closed by their own session hooks, which the
+        // hand-over must reach.
+        {"supply stash", plainSession,
+         [](TGameClient& client, orvan::testsupport::TFakeGameSession&) -> TDialogControllerBase* {
+             auto* pDialog = TGameClientTestPeer::stashDialog(client);
+             pDialog->showDialog();
+             return pDialog;
+         }},
+        {"edit text", plainSession,
+         [](TGameClient& client, orvan::testsupport::TFakeGameSession&) -> TDialogControllerBase* {
+             auto* pDialog = TGameClientTestPeer::editTextDialog(client);
+             pDialog->showReadOnlyText(QStringLiteral("Letter"), QStringLiteral("Dear Ann"));
+             return pDialog;
+         }},
     };
 
     showGameWindowWithoutAssets();
