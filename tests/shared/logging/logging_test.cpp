@@ -214,19 +214,30 @@ TEST(LoggingStandardOutput, AFullPipeNeverHoldsTheLoggingThread)
     ASSERT_TRUE(Report.open(QIODevice::ReadOnly));
     const QStringList Out = QString::fromLocal8Bit(Report.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_GE(Out.size(), 3);
-    // The lines that went out, in order, then the note, then the next line.
+    // The lines that went out, in order, each gap counted by a note in the
+    // next line taken; the last gap (the pipe stayed full to the end) is
+    // told right before the line logged once the reader came back.
     const QRegularExpression Note(QStringLiteral(
-        R"(^\.\.\. (\d+) log lines were left out of standard output here; the log file has every line$)"));
-    const auto NoteMatch = Note.match(Out[Out.size() - 2]);
-    ASSERT_TRUE(NoteMatch.hasMatch()) << Out[Out.size() - 2].toStdString();
-    const int Written = Out.size() - 2;
-    EXPECT_GT(Written, 0);
-    EXPECT_EQ(Written + NoteMatch.captured(1).toInt(), 3000);
-    for (int i = 0; i < Written; ++i) {
+        R"(^\.\.\. (\d+) log lines? (?:was|were) left out of standard output here; the log file has every line$)"));
+    int Next = 0;
+    int Written = 0;
+    for (int i = 0; i + 1 < Out.size(); ++i) {
+        const auto NoteMatch = Note.match(Out[i]);
+        if (NoteMatch.hasMatch()) {
+            ASSERT_GT(i, 0) << "a note before any line";
+            ASSERT_FALSE(Note.match(Out[i - 1]).hasMatch()) << "two notes in a row";
+            Next += NoteMatch.captured(1).toInt();
+            continue;
+        }
         const auto Line = LinePattern.match(Out[i]);
         ASSERT_TRUE(Line.hasMatch()) << Out[i].toStdString();
-        ASSERT_EQ(Line.captured(1).left(5).toInt(), i) << Out[i].toStdString();
+        ASSERT_EQ(Line.captured(1).left(5).toInt(), Next) << Out[i].toStdString();
+        ++Next;
+        ++Written;
     }
+    EXPECT_GT(Written, 0);
+    EXPECT_EQ(Next, 3000);
+    EXPECT_TRUE(Note.match(Out[Out.size() - 2]).hasMatch()) << Out[Out.size() - 2].toStdString();
     EXPECT_EQ(LinePattern.match(Out.last()).captured(1), QStringLiteral("the reader came back"));
 }
 
