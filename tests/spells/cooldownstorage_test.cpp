@@ -38,6 +38,7 @@ std::int64_t runeTableCooldown(std::uint16_t objectType)
 
 constexpr ESpell healingSpell = 1;             // group 2, no rune casts it
 constexpr ESpell runeSpell = 4;                // cast by rune 3152
+constexpr ESpell secondaryGroupSpell = 243;    // groups 3 and 6
 constexpr std::uint16_t healingRune = 3152;    // group 2
 constexpr std::uint16_t tableLessRune = 21352; // its spell 179 is not in the spell table
 constexpr ESpell unknownSpell = 999;
@@ -218,6 +219,22 @@ TEST(CooldownStorageTest, EdgeCasesOnAFakeFrameTime)
              s.setSpellGroupCooldown(group, 5'000, 8'000); // later, apart: the later one wins
              EXPECT_EQ(s.runeCooldown(healingRune, 200), (TCooldownInfo{7'800, 3'000, 8'000}));
              EXPECT_EQ(s.runeCooldown(3151, 200), (TCooldownInfo{800, 1'000, 1'000})) << "not a rune";
+         }},
+        {"a rune waits for its spell's own cooldown",
+         [](TFixture&, TCooldownStorage& s) {
+             const std::int64_t length = runeTableCooldown(healingRune);
+             s.startSpellCooldown(runeSpell, 1'000 + length / 2);
+             EXPECT_EQ(s.runeCooldown(healingRune, 1'000), (TCooldownInfo{length / 2, length, 1'000 + length / 2}))
+                 << "idle multi-use and groups: the spell's span alone";
+         }},
+        {"the action cooldown waits for the secondary group too",
+         [](TFixture&, TCooldownStorage& s) {
+             const std::uint8_t secondary = spellDefinitions().at(secondaryGroupSpell).groupSecondary;
+             ASSERT_NE(secondary, 0);
+             s.setSpellGroupCooldown(secondary, 0, 5'000);
+             EXPECT_EQ(s.spellActionCooldown(secondaryGroupSpell, 1'000), (TCooldownInfo{4'000, 5'000, 5'000}));
+             EXPECT_EQ(s.spellActionCooldown(healingSpell, 1'000), TCooldownInfo{})
+                 << "a spell outside that group is free";
          }},
         {"active spell cooldowns ascend by id with the spell's length",
          [](TFixture&, TCooldownStorage& s) {
