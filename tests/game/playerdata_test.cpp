@@ -110,6 +110,9 @@ TEST_F(PlayerDataTest, NonNotifyingAndAlwaysNotifyingSetters)
     settle();
     EXPECT_EQ(changes(), 2);
     EXPECT_EQ(m_Data.getKnownSpells().size(), 1u);
+    m_Data.addKnownSpell(5);
+    settle();
+    EXPECT_EQ(changes(), 3) << "adding a known spell again notifies in its own pass";
 }
 
 // Hit points 500 of 1000 first, then the listed updates in one pass.

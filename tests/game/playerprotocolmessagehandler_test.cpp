@@ -5,6 +5,7 @@
 #include "game/outfitdialogdata.h"
 #include "game/outfitdialogstorage.h"
 #include "game/playerdata.h"
+#include "game/playermovementcontrol.h"
 #include "input/dialoggameactions.h"
 #include "shared/clock/clockservice.h"
 #include "spells/cooldownstorage.h"
@@ -170,6 +171,17 @@ TEST_F(PlayerHandlerTest, BasicDataSetsVocationFlagsAndKnownSpells)
     EXPECT_TRUE(m_pData->hasReachedMain());
     EXPECT_TRUE(m_pData->getShowManaShield());
     EXPECT_EQ(m_pData->getKnownSpells(), (std::unordered_set<quint16>{23, 200})) << "the old set is cleared";
+
+    // Each flag from its own field: one set among cleared ones, in turn.
+    for (int set = 0; set < 3; ++set) {
+        message.set_is_promoted(set == 0);
+        message.set_has_reached_main(set == 1);
+        message.set_show_mana_shield(set == 2);
+        m_pHandler->handlePlayerDataBasicMessage(message);
+        EXPECT_EQ(m_pData->isPromoted(), set == 0) << "flag " << set;
+        EXPECT_EQ(m_pData->hasReachedMain(), set == 1) << "flag " << set;
+        EXPECT_EQ(m_pData->getShowManaShield(), set == 2) << "flag " << set;
+    }
 }
 
 TEST_F(PlayerHandlerTest, CurrentDataPutsEveryFieldInItsPlace)
@@ -323,6 +335,39 @@ TEST_F(PlayerHandlerTest, SnapBackAndStopActOnTheOwnCreature)
     pCreature->startMovement(2000, 3000, origin, 1, 0, 0);
     ASSERT_TRUE(pCreature->isMoving());
     m_pHandler->handleStopMessage(pp::GameserverMessageStop());
+    EXPECT_FALSE(pCreature->isMoving());
+}
+
+// The walking of a live session, as the handler sees it.
+class TRecordingMovementControl : public orvan::game::IPlayerMovementControl
+{
+public:
+    void onStepRefused(quint8 direction) override { calls.push_back("refused " + std::to_string(direction)); }
+    void clearPath() override { calls.push_back("clear"); }
+    void onWalkStoppedByServer() override { calls.push_back("stopped"); }
+
+    std::vector<std::string> calls;
+};
+
+TEST_F(PlayerHandlerTest, WithTheWalkingSetSnapBackAndStopGoToIt)
+{
+    const auto pCreature = addOwnCreature();
+    pCreature->setPosition(100, 100, 7);
+    const orvan::worldmap::TWorldMapCoordinate origin(100, 100, 7);
+    const auto pWalking = std::make_shared<TRecordingMovementControl>();
+    m_pHandler->setMovementIntentHandler(pWalking);
+
+    pCreature->startMovement(0, 1000, origin, 1, 0, 0);
+    pp::GameserverMessageSnapBack snapBack;
+    snapBack.set_direction(pp::CREATURE_DIRECTION_WEST);
+    m_pHandler->handleSnapBackMessage(snapBack);
+    EXPECT_EQ(pWalking->calls, (std::vector<std::string>{"refused 3"}));
+    EXPECT_TRUE(pCreature->isMoving()) << "the walking puts the character back, not the handler";
+
+    // The walking's stop only ends its path; the character's drawn step
+    // ends here too, or it would walk on past the server's stop.
+    m_pHandler->handleStopMessage(pp::GameserverMessageStop());
+    EXPECT_EQ(pWalking->calls, (std::vector<std::string>{"refused 3", "stopped"}));
     EXPECT_FALSE(pCreature->isMoving());
 }
 

@@ -4,6 +4,7 @@
 #include "shared/clock/clockservice.h"
 #include "support/settableclockservice.h"
 
+#include <QDateTime>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -85,6 +86,16 @@ TEST_F(PremiumTimeStorage, DaysDoNotCountDownBetweenUpdates)
     m_Storage.setPremiumTime(true, Now + 86400 * 3);
     EXPECT_EQ(m_Storage.remainingPremiumDays(), 1u);
     EXPECT_EQ(m_Changed.count(), 2) << "every update emits, also an unchanged one";
+}
+
+TEST_F(PremiumTimeStorage, DaysCountFromTheDateAndTimeNotTheRunningMilliseconds)
+{
+    // The running milliseconds drift from the wall clock (a changed system
+    // time, a replay's clock); the end time is a date.
+    m_pClock->set(0);
+    m_pClock->pinDateTime(QDateTime::fromSecsSinceEpoch(Now, Qt::UTC));
+    m_Storage.setPremiumTime(true, Now + 86400 * 2);
+    EXPECT_EQ(m_Storage.remainingPremiumDays(), 2u);
 }
 
 TEST_F(PremiumTimeStorage, ListenersReadTheNewValuesWhenTold)
