@@ -219,6 +219,8 @@ TEST_F(TGameHandlerFixture, LoginSuccessSetsTheTimingThenEmitsInOrder)
     dump.set_speed_formula_c(3);
     handler.handleSessionDumpStartMessage(dump);
     EXPECT_EQ(pSpeed->beat(), 75);
+    EXPECT_DOUBLE_EQ(pSpeed->parameterA(), 1);
+    EXPECT_DOUBLE_EQ(pSpeed->parameterB(), 2);
     EXPECT_DOUBLE_EQ(pSpeed->parameterC(), 3);
     EXPECT_TRUE(events.empty());
 }
@@ -282,8 +284,10 @@ TEST_F(TGameHandlerFixture, InspectionOfObjects)
     EXPECT_EQ(list[1].m_InventoryPosition, TInspectObjectData::noInventoryPosition);
     EXPECT_TRUE(list[1].m_CountText.isEmpty()); // a count of 1 shows none
 
-    ASSERT_TRUE(std::dynamic_pointer_cast<appearances::TOutfitAppearanceInstance>(list[2].m_pAppearanceInstance));
-    EXPECT_EQ(list[2].m_pAppearanceInstance->typeId(), citizen);
+    const auto pLook = std::dynamic_pointer_cast<appearances::TOutfitAppearanceInstance>(list[2].m_pAppearanceInstance);
+    ASSERT_TRUE(pLook);
+    EXPECT_EQ(pLook->typeId(), citizen);
+    EXPECT_EQ(pLook->idleDirection(), 2) << "an inspected outfit faces south";
     EXPECT_FALSE(list[3].m_pAppearanceInstance);
 }
 
