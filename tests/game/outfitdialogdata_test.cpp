@@ -49,7 +49,7 @@ void setSocket(pp::ShowOffSocketConfiguration& socket)
     socket.mutable_target()->set_stack_position(0x102); // low 8 bits: 2
     socket.mutable_target()->set_type_id(0x10123);      // low 16 bits: 0x123
     socket.set_show_socket(true);
-    socket.set_show_outfit(true);
+    socket.set_show_outfit(false); // apart from the socket flag, so a swap shows
     socket.set_direction(pp::CREATURE_DIRECTION_EAST);
 }
 
@@ -213,7 +213,7 @@ TEST(OutfitDialogData, ModesAndTheShowOffSocket)
             EXPECT_EQ(data.m_ShowOffSocketStackPosition, 2);
             EXPECT_EQ(data.m_ShowOffSocketTypeID, 0x123);
             EXPECT_TRUE(data.m_ShowSocket);
-            EXPECT_TRUE(data.m_ShowOutfit);
+            EXPECT_FALSE(data.m_ShowOutfit);
             EXPECT_EQ(data.m_ShowOffLookDirection, 1);
         } else {
             EXPECT_EQ(data.m_ShowOffSocketPosition, worldmap::TWorldMapCoordinate(0, 0, 0)) << c.mode;
@@ -328,7 +328,7 @@ TEST_F(TPodiumFixture, SkinsWithoutNameAndOutfitComeFromTheStaticData)
     EXPECT_EQ(data.m_ShowOffSocketStackPosition, 2);
     EXPECT_EQ(data.m_ShowOffSocketTypeID, 0x123);
     EXPECT_TRUE(data.m_ShowSocket);
-    EXPECT_TRUE(data.m_ShowOutfit);
+    EXPECT_FALSE(data.m_ShowOutfit);
     EXPECT_EQ(data.m_ShowOffLookDirection, 1);
 }
 
