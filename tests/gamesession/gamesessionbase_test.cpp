@@ -8,6 +8,7 @@
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "effects/effectstorage.h"
+#include "friends/vipwidgetgameactionprovider.h"
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/characterconfigurationmanager.h"
 #include "game/gameprotocolmessagehandler.h"
@@ -31,6 +32,7 @@
 #include "screenshot/screenshotprotocolmessagehandler.h"
 #include "skillwheel/skillwheelhandlers.h"
 #include "spells/cooldownstorage.h"
+#include "spells/spellinfostorage.h"
 #include "worldmap/ambientlightstorage.h"
 #include "worldmap/worldmapprotocolmessagehandler.h"
 #include "worldmap/worldmapstorage.h"
@@ -42,6 +44,7 @@
 #include <QFile>
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace orvan::game {
@@ -102,6 +105,11 @@ TEST_F(GameSessionBase, AFreshSessionHoldsItsConstructorComponentsAndServicesOnl
     const auto volume = pSession->getWorldMapViewport()->getVolume();
     EXPECT_EQ(volume.extent.getX(), 18);
     EXPECT_EQ(volume.extent.getY(), 14);
+    // One field of margin left and top, two right and bottom: the seen 15 by
+    // 11 fields lie one field in from the volume's top-left corner.
+    pSession->getWorldMapViewport()->setCenterCoordinate(worldmap::TWorldMapCoordinate(100, 100, 7));
+    EXPECT_EQ(pSession->getWorldMapViewport()->getVolume().highestTopLeftCoordinate.getX(), 100 - 7 - 1);
+    EXPECT_EQ(pSession->getWorldMapViewport()->getVolume().highestTopLeftCoordinate.getY(), 100 - 5 - 1);
 
     m_Services.m_pClock->set(1234567);
     EXPECT_EQ(pSession->getCurrentTime(), 1234567);
@@ -150,6 +158,17 @@ TEST_F(GameSessionBase, ThePhasesBuildTheStoragesFromTheMetaInformation)
     EXPECT_TRUE(pSession->getPremiumProtocolMessageHandler());
     EXPECT_TRUE(pSession->getWorldmapProtocolMessageHandler());
     EXPECT_TRUE(pSession->getCreatureProtocolMessageHandler());
+}
+
+TEST_F(GameSessionBase, ANewSessionDropsThePreviousCharactersSpellModifications)
+{
+    TSpellModifications modifications;
+    modifications[1] = {{ESpellModificationType::Mana, -5}};
+    m_Services.m_pSpellInfoStorage->setSpellModifications(std::move(modifications));
+    const std::int32_t tableMana = TSpellInfoStorage::spellInfo(1)->manaCost;
+    ASSERT_NE(m_Services.m_pSpellInfoStorage->getSpellInfo(1).manaCost, tableMana);
+    const auto pSession = initialisedSession();
+    EXPECT_EQ(m_Services.m_pSpellInfoStorage->getSpellInfo(1).manaCost, tableMana);
 }
 
 TEST_F(GameSessionBase, PassiveAbilityReportsAreStampedWithTheSessionClock)
@@ -226,6 +245,19 @@ TEST_F(GameSessionBase, WorldTypeAndSettingHints)
     pSession->onWorldTypeReceived(WorldTypeOpenPvP);
     EXPECT_EQ(worldTypeSet.count(), 2);
     EXPECT_EQ(pSession->getWorldType(), 0);
+
+    // The VIP list offers the exiva whitelist on an optional-PvP world only.
+    const auto whitelistOffered = [&pSession] {
+        std::vector<input::TGameActionPtr> actions;
+        pSession->getVipWidgetGameActionProvider()->getVipEntryGameActions(actions, QStringLiteral("Bob"), QString(),
+                                                                          false, false);
+        return std::any_of(actions.begin(), actions.end(), [](const input::TGameActionPtr& pAction) {
+            return pAction->type() == static_cast<qint32>(input::EGameActionType::AddVipToExivaWhitelist);
+        });
+    };
+    EXPECT_FALSE(whitelistOffered());
+    pSession->onWorldTypeReceived(WorldTypeOptionalPvp);
+    EXPECT_TRUE(whitelistOffered()) << "the session hands the world type on";
 
     pSession->onSettingHintsFromServerChanged(false);
     EXPECT_FALSE(pSession->canChangePvPFrameSetting());
