@@ -508,6 +508,29 @@ TEST_F(GameserverSession, PingScheduleRunsFromTheLoginSuccessAndReportsOneTimeou
     EXPECT_EQ(pings.count(), 3);
 }
 
+TEST_F(GameserverSession, ANewLoginChallengePausesThePingSchedule)
+{
+    const auto pSession = initialisedSession();
+    QSignalSpy pings(pSession->getNetworkQualityProtocolMessageHandler().get(), &TQualityHandler::sendPingMessage);
+    QSignalSpy timeouts(pSession.get(), &IGameSession::pingTimeout);
+    const qint64 base = 4000000;
+    m_Services.m_pClock->set(base);
+    test::deliver(*pSession->getProtocolMessageQueue(), {loginSuccess()});
+    tickAt(*pSession, base);
+    ASSERT_EQ(pings.count(), 1);
+
+    // The server logs the character in again (a reconnect on the link):
+    // until its next login success the schedule waits.
+    pp::GameserverMessageLoginChallenge challenge;
+    challenge.set_challenge_value(7);
+    pSession->getLoginProtocolMessageHandler()->answerLoginChallenge(challenge, 0);
+    ASSERT_FALSE(pSession->getLoginProtocolMessageHandler()->isLoginSuccessful());
+    for (qint64 time = base; time <= base + 30000; time += 50)
+        tickAt(*pSession, time);
+    EXPECT_EQ(pings.count(), 1);
+    EXPECT_EQ(timeouts.count(), 0);
+}
+
 TEST_F(GameserverSession, AnUnansweredPingIsEstimatedInHalfSecondsAfterOneSecond)
 {
     const auto pSession = initialisedSession();
