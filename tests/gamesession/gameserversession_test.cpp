@@ -14,6 +14,7 @@
 #include "creatures/creature.h"
 #include "creatures/creatureplaceholderappearanceinstance.h"
 #include "creatures/creaturestorage.h"
+#include "friends/vipwidgetgameactionprovider.h"
 #include "game/characterconfigurationmanager.h"
 #include "game/playerprotocolmessagehandler.h"
 #include "game/premiumtimestorage.h"
@@ -314,11 +315,19 @@ TEST_F(GameserverSession, TheHandOversReachTheProvidersAndTheCharacterListIsForw
         return std::any_of(actions.begin(), actions.end(),
                            [](const input::TGameActionPtr& pAction) { return pAction->type() == 12; });
     };
+    // The VIP list offers new groups to premium accounts only.
+    const auto groupOffered = [&] {
+        std::vector<input::TGameActionPtr> actions;
+        pSession->getVipWidgetGameActionProvider()->getVipGroupGameActions(actions, QString());
+        return !actions.empty();
+    };
     EXPECT_FALSE(quickLoot());
+    EXPECT_FALSE(groupOffered());
     auto pPremium = std::make_shared<TPremiumTimeStorage>(m_Services.m_pClock);
     pPremium->setPremiumTime(true, 0);
     pSession->setPremiumTimeStorage(pPremium);
     EXPECT_TRUE(quickLoot());
+    EXPECT_TRUE(groupOffered());
 
     // The white/black list reaches the player-name actions.
     const auto ignoreEntry = [&] {
