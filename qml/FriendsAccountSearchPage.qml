@@ -150,7 +150,7 @@ Item {
                         width: 32
                         height: 32
                         source: model.badgeIcon
-                        ToolTip.text: model.badgeName
+                        ToolTip.text: TextHelper.escapedForMarkup(model.badgeName)
                         ToolTip.visible: badgeHover.containsMouse
                         MouseArea { id: badgeHover; anchors.fill: parent; hoverEnabled: true }
                     }

@@ -32,6 +32,8 @@ BorderImage {
             smooth: false
             source: modelData ? modelData.imageSource : ""
             ToolTipArea {
+                // The rotten blood stages are lines joined by breaks.
+                textFormat: Text.AutoText
                 text: modelData ? modelData.tooltip : ""
             }
         }

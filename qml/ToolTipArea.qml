@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
+import com.quenmar.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
 // A help marker's hover text: shown beside the marker while the mouse rests
@@ -8,6 +9,9 @@ MouseArea {
     id: area
 
     property string text: ""
+    // Plain by default: most markers show a server's or a player's text.
+    // Text.AutoText draws the client's own markup (line breaks, tables).
+    property int textFormat: Text.PlainText
 
     anchors.fill: parent
     hoverEnabled: true
@@ -34,8 +38,10 @@ MouseArea {
     Rectangle {
         id: tip
         objectName: "toolTip"
-        // Out of the area's branch it no longer hides with it.
-        visible: area.containsMouse && area.text !== "" && area.visible
+        // Out of the area's branch it no longer hides with it, nor goes
+        // when the area is taken out of the window (which sends no hover
+        // leave).
+        visible: area.containsMouse && area.text !== "" && area.visible && area.Window.window !== null
         onVisibleChanged: if (visible) area.placeTip()
         onWidthChanged: if (visible) area.placeTip()
         onHeightChanged: if (visible) area.placeTip()
@@ -50,7 +56,7 @@ MouseArea {
             width: Math.min(implicitWidth, OrvanStyle.tooltipReadingWidth)
             wrapMode: Text.Wrap
             text: area.text
-            textFormat: Text.PlainText
+            textFormat: TextHelper.tooltipTextFormat(area.text, area.textFormat)
             color: OrvanStyle.tooltipTextColor
             font.pixelSize: 12
         }

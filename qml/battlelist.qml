@@ -164,7 +164,7 @@ OrvanSidebarWidget {
                 fiendish: model.isFiendishMonster
                 tutorialMarkerId: model.tutorialMarkerID
                 ToolTip.visible: nameCut && rowArea.containsMouse && rowArea.hoveredId === creatureId
-                ToolTip.text: creatureName
+                ToolTip.text: TextHelper.escapedForMarkup(creatureName)
             }
 
             MouseArea {

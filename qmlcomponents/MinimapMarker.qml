@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import com.quenmar.qmlcomponents 1.0
 
 // One minimap marker over the minimap: its symbol with its description as
 // tooltip. Hovering tells the overlay which marker a click means; a marker
@@ -62,7 +63,8 @@ Item {
             acceptedButtons: Qt.NoButton
             ToolTip.visible: containsMouse && ToolTip.text !== ""
             ToolTip.delay: 300
-            ToolTip.text: marker.minimapMarkerInfo ? marker.minimapMarkerInfo.tooltiptext : ""
+            // The player's own description, drawn as written.
+            ToolTip.text: marker.minimapMarkerInfo ? TextHelper.escapedForMarkup(marker.minimapMarkerInfo.tooltiptext) : ""
             onEntered: if (marker.parent) marker.parent.infoOfCurrentlyHoveredMinimapMarker = marker.minimapMarkerInfo
             onExited: {
                 if (marker.parent && marker.parent.infoOfCurrentlyHoveredMinimapMarker === marker.minimapMarkerInfo)

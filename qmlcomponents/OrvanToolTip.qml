@@ -12,6 +12,14 @@ ToolTip {
     // Plain text for texts from a server or a player, never read as markup.
     property int textFormat: Text.AutoText
 
+    // Its item taken out of the window (a widget closed for room, a dialog
+    // closing) gets no hover leave, and the popup would stay over every
+    // dialog until the session ends.
+    property Connections holderWatch: Connections {
+        target: tip.parent
+        function onWindowChanged(window) { if (!window && tip) tip.close() }
+    }
+
     padding: OrvanStyle.tooltipMargin
     closePolicy: OrvanStyle.tooltipClosePolicy
     contentItem: OrvanToolTipText {

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import com.quenmar.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
 // The text tooltip: a bordered box around one wrapping text, sized to it.
@@ -6,6 +7,7 @@ import "qrc:/qmlcomponents"
 // limit), less the margins; the client's tooltips give it the style's
 // reading width. Without useRichText the format is detected, which
 // suits only the client's own texts: pages escape server and player text.
+// Detected markup is drawn as rich text, tables as rows.
 Rectangle {
     id: tooltip
 
@@ -35,6 +37,6 @@ Rectangle {
         text: tooltip.text
         color: OrvanStyle.tooltipTextColor
         wrapMode: Text.Wrap
-        textFormat: tooltip.useRichText ? Text.RichText : Text.AutoText
+        textFormat: tooltip.useRichText ? Text.RichText : TextHelper.tooltipTextFormat(tooltip.text, Text.AutoText)
     }
 }

@@ -179,6 +179,13 @@ void TManualTooltipAreaQuickItem::internalHideTooltip()
     hideTooltip();
 }
 
+void TManualTooltipAreaQuickItem::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change == ItemSceneChange && value.window == nullptr && m_pTooltipItem)
+        internalHideTooltip();
+}
+
 void TManualTooltipAreaQuickItem::onTimerTimeout()
 {
     showTooltip();

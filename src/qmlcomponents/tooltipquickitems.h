@@ -76,6 +76,9 @@ public slots:
 
 protected:
     bool holdsMouseGrab() const { return m_MouseGrab; }
+    // An area taken out of its window (a widget closed for room, a dialog
+    // closing) gets no hover leave: its tooltip goes with it.
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
     void logComponentErrors() const;

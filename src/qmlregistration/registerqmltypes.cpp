@@ -213,7 +213,9 @@ void prepareQmlEngine(QQmlEngine& engine)
     // look and reading width once, for every page. A shown tooltip that
     // closed on Escape would take the key as a shortcut, ahead of the
     // focus, only to close itself: a dialog then needs a second Escape,
-    // and the game window none reaches.
+    // and the game window none reaches. An item taken out of its window
+    // (a widget closed for room, a closing dialog) sends no hover leave:
+    // its tooltip closes with it instead of staying over every dialog.
     // The setting item lives as long as the popup and holds the look's
     // items, which are made in its context and keep their bindings there.
     QQmlComponent component(&engine);
@@ -225,6 +227,11 @@ void prepareQmlEngine(QQmlEngine& engine)
                           "  id: setting\n"
                           "  readonly property ToolTip tip: ToolTip.toolTip\n"
                           "  Component { id: textComponent; OrvanToolTipText { } }\n"
+                          "  // Its item taken out of the window gets no hover leave.\n"
+                          "  Connections {\n"
+                          "    target: setting.tip.parent\n"
+                          "    function onWindowChanged(window) { if (!window && setting.tip) setting.tip.close() }\n"
+                          "  }\n"
                           "  Component { id: backgroundComponent; OrvanToolTipBackground { } }\n"
                           "  Component.onCompleted: {\n"
                           "    tip.closePolicy = OrvanStyle.tooltipClosePolicy\n"

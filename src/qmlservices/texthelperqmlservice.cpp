@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QStringList>
+#include <QTextDocument>
 #include <limits>
 
 namespace orvan::qmlcomponents {
@@ -107,6 +108,28 @@ QString TTextHelperQmlService::replaceColorCodingsWithHtmlTags(const QString& te
     QString text = textWithColorCodings;
     chat::THtmlFormattingHelper::replaceColorCodingsWithHtmlTags(text);
     return text;
+}
+
+int TTextHelperQmlService::tooltipTextFormat(const QString& text, int requestedFormat)
+{
+    // Text.PlainText 0, Text.RichText 1, Text.AutoText 2, Text.StyledText 4.
+    constexpr int plainText = 0;
+    constexpr int richText = 1;
+    constexpr int autoText = 2;
+    if (requestedFormat != autoText)
+        return requestedFormat;
+    return Qt::mightBeRichText(text) ? richText : plainText;
+}
+
+QString TTextHelperQmlService::escapedForMarkup(const QString& text)
+{
+    // Text that detection reads as plain is drawn as it is. Otherwise its
+    // first line held a '<', which escaped stays an "&lt;" there: detection
+    // still reads markup and draws the brackets, and the line breaks are
+    // kept as breaks.
+    if (!Qt::mightBeRichText(text))
+        return text;
+    return text.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>"));
 }
 
 QString TTextHelperQmlService::formatDateTime(int timestamp, bool withSeconds)

@@ -42,6 +42,15 @@ public:
     // Server time with "CET" or "CEST".
     Q_INVOKABLE static QString formatDateTimeWithTimeZoneBerlin(int timestamp, bool withSeconds = false);
     Q_INVOKABLE static QString createQmlMultiString(const QString& longString, const QString& shortString);
+    // The format a tooltip draws its text in, from the one its page asks
+    // for (a Text.TextFormat value). Detected markup is drawn as rich text:
+    // the styled text that automatic detection picks draws no tables, so
+    // the rows of a table ran together into one paragraph. Plain and rich
+    // stay as asked.
+    Q_INVOKABLE static int tooltipTextFormat(const QString& text, int requestedFormat);
+    // A player's or the server's text for a tooltip that detects markup:
+    // shown there alone, it is drawn as written, angle brackets and all.
+    Q_INVOKABLE static QString escapedForMarkup(const QString& text);
 
     // The 64-bit form of the worded short duration for native callers.
     static QString formatSecondsToShortDaysHoursMinOrHoursMinOrMinSecondsOrSecondsTimeString(qint64 seconds);

@@ -10,6 +10,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QQmlComponent>
 #include <QRegularExpression>
 #include <QtTest/QTest>
@@ -182,6 +183,178 @@ TEST_F(TooltipKinds, EachWrapsAtTheReadingWidthInTheClientsColoursAndReads)
 
         m_pScene.reset();
         ASSERT_TRUE(QTest::qWaitFor([&] { return shownUnder(root(), "QQuickPopupItem") == nullptr; }));
+    }
+    EXPECT_TRUE(noQmlWarnings());
+}
+
+// A tooltip text that the client builds as a table (the action buttons'
+// rows: a title, then a label and a value on each row) is drawn as rows in
+// every kind that reads the client's markup. Detection alone picked styled
+// text, which draws no tables: the rows ran together into one paragraph.
+// Plain kinds and a player's text in a kind that reads markup show the
+// brackets as written.
+TEST_F(TooltipKinds, MarkupIsDrawnAsItsPageBuiltIt)
+{
+    const char* const table = "Bottom Bar 1, Button 3<br>\n<table>\n"
+                              "<tr>\n  <td style=\\\"text-align:right; padding-right:5px\\\">Action:</td>\n"
+                              "  <td >Cast Light Healing</td>\n</tr>\n"
+                              "<tr><td>Formula:</td><td>heal me</td></tr>\n"
+                              "<tr><td>Cooldown:</td><td>1s</td></tr>\n"
+                              "<tr><td>Mana:</td><td>10</td></tr>\n"
+                              "<tr><td>Hotkeys:</td><td>F3</td></tr>\n</table>\n";
+    const int rows = 6;
+    const char* const written = "<b>boss</b> & <i>co</i> <table>";
+    const auto shownText = [this]() -> const QQuickItem* {
+        QQuickItem* pBox = nullptr;
+        static_cast<void>(QTest::qWaitFor([&] {
+            if (auto* pArea = m_pScene->findChild<qmlcomponents::TManualTooltipAreaQuickItem*>())
+                return (pBox = pArea->tooltipItem()) != nullptr;
+            pBox = findItem(m_pWindow->contentItem(), QStringLiteral("toolTip"));
+            if (!pBox || !pBox->isVisible())
+                pBox = shownUnder(m_pWindow->contentItem(), "QQuickPopupItem");
+            return pBox && pBox->isVisible();
+        }));
+        return pBox && pBox->isVisible() ? shownUnder(pBox, "QQuickText") : nullptr;
+    };
+    const auto lineHeight = [](const QQuickItem* pText) {
+        return QFontMetricsF(pText->property("font").value<QFont>()).height();
+    };
+    struct TCase
+    {
+        const char* m_Name;
+        const char* m_Qml;
+    };
+    const TCase tables[] = {
+        {"the attached tooltip", "ToolTip.visible: shown; ToolTip.text: hoverTarget.tableText"},
+        {"a tooltip of its own", "OrvanToolTip { visible: shown; text: hoverTarget.tableText }"},
+        {"a Tooltip area", "Tooltip { id: area; maxWidth: 320; anchors.fill: parent; text: hoverTarget.tableText }\n"
+                           "  Connections { target: scene; function onShownChanged() { area.showTooltip() } }"},
+        {"a help marker reading markup",
+         "ToolTipArea { id: marker; textFormat: Text.AutoText; text: hoverTarget.tableText; visible: shown }"},
+    };
+    for (const TCase& kind : tables) {
+        SCOPED_TRACE(kind.m_Name);
+        QQuickItem* pScene = load(QStringLiteral("property string tableText: \"%1\"\n%2")
+                                      .arg(QString::fromLatin1(table).replace('\n', QStringLiteral("\\n")),
+                                           QString::fromLatin1(kind.m_Qml)));
+        ASSERT_NE(pScene, nullptr);
+        pScene->setProperty("shown", true);
+        if (QQuickItem* pTarget = findItem(pScene, QStringLiteral("target"))) {
+            QTest::mouseMove(m_pWindow.get(), pTarget->mapToScene(QPointF(20, 40)).toPoint());
+            QTest::mouseMove(m_pWindow.get(), pTarget->mapToScene(QPointF(20, 10)).toPoint());
+        }
+        const QQuickItem* pText = shownText();
+        ASSERT_NE(pText, nullptr) << "never showed";
+        EXPECT_GE(pText->property("contentHeight").toReal(), (rows - 0.5) * lineHeight(pText))
+            << "rows run together: " << pText->property("contentHeight").toReal() << " high, format "
+            << pText->property("textFormat").toInt() << ": " << pText->property("text").toString().toStdString();
+        m_pScene.reset();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shownUnder(root(), "QQuickPopupItem") == nullptr; }));
+        QTest::mouseMove(m_pWindow.get(), QPoint(5, 5));
+    }
+
+    const TCase asWritten[] = {
+        {"a player's text in the attached tooltip",
+         "ToolTip.visible: shown; ToolTip.text: TextHelper.escapedForMarkup(hoverTarget.writtenText)"},
+        {"a tooltip of its own in plain text",
+         "OrvanToolTip { visible: shown; text: hoverTarget.writtenText; textFormat: Text.PlainText }"},
+        {"a help marker", "ToolTipArea { text: hoverTarget.writtenText; visible: shown }"},
+    };
+    for (const TCase& kind : asWritten) {
+        SCOPED_TRACE(kind.m_Name);
+        QQuickItem* pScene = load(
+            QStringLiteral("property string writtenText: \"%1\"\n%2").arg(written, QString::fromLatin1(kind.m_Qml)));
+        ASSERT_NE(pScene, nullptr);
+        pScene->setProperty("shown", true);
+        if (QQuickItem* pTarget = findItem(pScene, QStringLiteral("target"))) {
+            QTest::mouseMove(m_pWindow.get(), pTarget->mapToScene(QPointF(20, 40)).toPoint());
+            QTest::mouseMove(m_pWindow.get(), pTarget->mapToScene(QPointF(20, 10)).toPoint());
+        }
+        const QQuickItem* pText = shownText();
+        ASSERT_NE(pText, nullptr) << "never showed";
+        // Drawn as written, the brackets take their room on one line.
+        const qreal writtenWidth =
+            QFontMetricsF(pText->property("font").value<QFont>()).horizontalAdvance(QString::fromLatin1(written));
+        EXPECT_NEAR(pText->property("contentWidth").toReal(), writtenWidth, 3);
+        EXPECT_LT(pText->property("contentHeight").toReal(), 1.5 * lineHeight(pText));
+        m_pScene.reset();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shownUnder(root(), "QQuickPopupItem") == nullptr; }));
+        QTest::mouseMove(m_pWindow.get(), QPoint(5, 5));
+    }
+    EXPECT_TRUE(noQmlWarnings());
+}
+
+// A tooltip shown under a resting pointer goes when its item goes: closed
+// (destroyed), hidden with what holds it, or moved away from under the
+// pointer, with no further mouse move. The holder stands for a sidebar
+// widget closed for room or a button bar laid out again at login.
+TEST_F(TooltipKinds, EachGoesWhenItsItemGoesUnderARestingPointer)
+{
+    struct TKind
+    {
+        const char* m_Name;
+        const char* m_Qml;
+    };
+    const TKind kinds[] = {
+        {"the attached tooltip",
+         "MouseArea { id: hover; anchors.fill: parent; hoverEnabled: true;"
+         " ToolTip.visible: containsMouse; ToolTip.text: \"Cyclopedia\" }"},
+        {"a tooltip of its own", "MouseArea { id: hover; anchors.fill: parent; hoverEnabled: true;"
+                                 " OrvanToolTip { visible: hover.containsMouse; text: \"Cyclopedia\" } }"},
+        {"a Tooltip area", "Tooltip { maxWidth: 320; delayInMs: 0; anchors.fill: parent; text: \"Cyclopedia\" }"},
+        {"a help marker's hover text", "ToolTipArea { text: \"Cyclopedia\" }"},
+        {"a map caption's hover text", "CaptionHoverText { text: \"Cyclopedia\" }"},
+        {"a widget header button", "SidebarWidgetHeaderButton { anchors.fill: parent; tooltip: \"Cyclopedia\" }"},
+    };
+    enum class EGoes { Destroyed, TakenOut, HolderHidden, Moved };
+    const std::pair<EGoes, const char*> ways[] = {{EGoes::Destroyed, "destroyed"},
+                                                  {EGoes::TakenOut, "taken out of the window"},
+                                                  {EGoes::HolderHidden, "its holder hidden"},
+                                                  {EGoes::Moved, "moved away"}};
+    const auto shownBox = [this]() -> QQuickItem* {
+        if (m_pScene)
+            if (auto* pArea = m_pScene->findChild<qmlcomponents::TManualTooltipAreaQuickItem*>())
+                if (QQuickItem* pItem = pArea->tooltipItem())
+                    return pItem->isVisible() ? pItem : nullptr;
+        QQuickItem* pBox = findItem(m_pWindow->contentItem(), QStringLiteral("toolTip"));
+        if (pBox && pBox->isVisible() && pBox->inherits("QQuickRectangle"))
+            return pBox;
+        return shownUnder(m_pWindow->contentItem(), "QQuickPopupItem");
+    };
+    for (const TKind& kind : kinds) {
+        for (const auto& [way, wayName] : ways) {
+            SCOPED_TRACE(std::string(kind.m_Name) + ", " + wayName);
+            QTest::mouseMove(m_pWindow.get(), QPoint(5, 5));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return shownBox() == nullptr; }));
+            QQuickItem* pScene = load(QStringLiteral("Item { id: holder; objectName: \"holder\"; anchors.fill: parent\n"
+                                                     "    Item { objectName: \"item\"; width: 40; height: 20\n%1 } }")
+                                          .arg(QString::fromLatin1(kind.m_Qml)));
+            ASSERT_NE(pScene, nullptr);
+            QQuickItem* pTarget = findItem(pScene, QStringLiteral("target"));
+            QTest::mouseMove(m_pWindow.get(), pTarget->mapToScene(QPointF(20, 40)).toPoint());
+            QTest::mouseMove(m_pWindow.get(), pTarget->mapToScene(QPointF(20, 10)).toPoint());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return shownBox() != nullptr; })) << "never showed";
+            ASSERT_TRUE(QTest::qWaitFor([&] { return shownBox() && shownBox()->opacity() >= 1; }));
+
+            QQuickItem* pItem = findItem(pScene, QStringLiteral("item"));
+            switch (way) {
+            case EGoes::Destroyed:
+                delete pItem;
+                break;
+            case EGoes::TakenOut:
+                pItem->setParentItem(nullptr);
+                pItem->setParent(pScene);
+                break;
+            case EGoes::HolderHidden:
+                findItem(pScene, QStringLiteral("holder"))->setVisible(false);
+                break;
+            case EGoes::Moved:
+                pItem->setY(200);
+                break;
+            }
+            EXPECT_TRUE(QTest::qWaitFor([&] { return shownBox() == nullptr; })) << "left behind";
+            m_pScene.reset();
+        }
     }
     EXPECT_TRUE(noQmlWarnings());
 }

@@ -37,6 +37,8 @@ TEST(QmlServiceMetaObjects, PublishTheirMembersInOrder)
                   QStringLiteral("formatDateTimeWithTimeZoneBerlin(int,bool)"),
                   QStringLiteral("formatDateTimeWithTimeZoneBerlin(int)"),
                   QStringLiteral("createQmlMultiString(QString,QString)"),
+                  QStringLiteral("tooltipTextFormat(QString,int)"),
+                  QStringLiteral("escapedForMarkup(QString)"),
               }));
     EXPECT_EQ(ownMethods(orvan::qmlcomponents::TColorHelperQmlService::staticMetaObject),
               (QStringList{

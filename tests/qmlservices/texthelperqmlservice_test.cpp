@@ -160,6 +160,37 @@ TEST(TextHelperColorCodings, BecomeFontTags)
               QStringLiteral("{#12345|x}"));
 }
 
+// A player's or the server's text for a tooltip that detects markup: text
+// that detection reads as plain is left alone (escaped, "a & b" would show
+// "&amp;"); text it reads as markup is escaped so that it is still read as
+// markup and shows its brackets, its line breaks kept.
+TEST(TextHelperTooltipText, EscapedOnlyWhereDetectionWouldReadMarkup)
+{
+    const struct
+    {
+        const char* m_Text;
+        const char* m_Shown;
+    } cases[] = {
+        {"a & b", "a & b"},
+        {"first line\n<b>second</b>", "first line\n<b>second</b>"},
+        {"<b>boss</b> & co\nnext", "&lt;b&gt;boss&lt;/b&gt; &amp; co<br>next"},
+        {"cave <table>", "cave &lt;table&gt;"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_Text);
+        const QString shown = TTextHelperQmlService::escapedForMarkup(QString::fromUtf8(c.m_Text));
+        EXPECT_EQ(shown, QString::fromUtf8(c.m_Shown));
+        // Whatever it became, the tooltip draws it in the format that shows
+        // the text as written.
+        const bool escaped = shown != QString::fromUtf8(c.m_Text);
+        EXPECT_EQ(TTextHelperQmlService::tooltipTextFormat(shown, Qt::AutoText), escaped ? Qt::RichText : Qt::PlainText);
+    }
+    // A format that the page names stays.
+    EXPECT_EQ(TTextHelperQmlService::tooltipTextFormat(QStringLiteral("<b>x</b>"), Qt::PlainText), Qt::PlainText);
+    EXPECT_EQ(TTextHelperQmlService::tooltipTextFormat(QStringLiteral("x"), Qt::RichText), Qt::RichText);
+}
+
 // The local forms in a machine zone without daylight saving; server times
 // in Berlin whatever the machine's zone.
 class TextHelperDateTest : public ::testing::Test
