@@ -160,6 +160,66 @@ TEST_F(HighscoresDialog, ReturnAppliesTheFiltersAndEscapeCloses)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !m_pDialog->isShown(); }));
 }
 
+// The choice boxes take the keys a combo box takes, opened by a click or by
+// Space: open, Up and Down move the highlight, Return chooses it and closes
+// the list without applying the filters, Escape closes it unchanged without
+// closing the dialog; closed, Up and Down choose and Return applies. The
+// list ignored every key: Return applied the old choice under an open list.
+TEST_F(HighscoresDialog, TheChoiceBoxesTakeTheComboBoxKeys)
+{
+    m_pDialog->showDialog();
+    answer(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pDialog->dialogItem() && m_pDialog->dialogItem()->isVisible(); }));
+    waitForTwoFrames(m_pWindow.get());
+    QQuickItem* pBox = item("vocationChoice");
+    ASSERT_NE(pBox, nullptr);
+    QQuickItem* pList = findItem(pBox, QStringLiteral("choices"));
+    ASSERT_NE(pList, nullptr);
+    const auto key = [&](Qt::Key k) {
+        QTest::keyClick(m_pWindow.get(), k);
+        waitForTwoFrames(m_pWindow.get());
+    };
+    ASSERT_EQ(m_pDialog->indexOfSelectedVocation(), 1);
+
+    clickItem(pBox);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pList->isVisible(); })) << "a click opens the list";
+    EXPECT_TRUE(pBox->hasActiveFocus());
+    key(Qt::Key_Up);
+    EXPECT_EQ(m_pDialog->indexOfSelectedVocation(), 1) << "the highlight moves, the choice waits";
+    EXPECT_EQ(pBox->property("highlightedIndex").toInt(), 0);
+    key(Qt::Key_Return);
+    EXPECT_FALSE(pList->isVisible());
+    EXPECT_EQ(m_pDialog->indexOfSelectedVocation(), 0);
+    EXPECT_TRUE(m_Sent.empty()) << "Return in the list applied the filters";
+
+    // Closed, Return rises to the dialog and applies the new choice.
+    key(Qt::Key_Return);
+    ASSERT_EQ(m_Sent.size(), 1u);
+    EXPECT_EQ(m_Sent[0].vocation(), pp::VOCATION_FILTER_ANY);
+    answer(1);
+    waitForTwoFrames(m_pWindow.get());
+
+    // Closed and focused, Down chooses the next entry and stops at the last.
+    pBox->forceActiveFocus();
+    m_pDialog->setIndexOfSelectedVocation(0);
+    key(Qt::Key_Down);
+    EXPECT_EQ(m_pDialog->indexOfSelectedVocation(), 1);
+    key(Qt::Key_Down);
+    EXPECT_EQ(m_pDialog->indexOfSelectedVocation(), 1);
+    EXPECT_FALSE(pList->isVisible());
+
+    // Opened by Space, Escape closes the list only.
+    key(Qt::Key_Space);
+    ASSERT_TRUE(pList->isVisible()) << "Space opens the list";
+    key(Qt::Key_Up);
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(pList->isVisible());
+    EXPECT_EQ(m_pDialog->indexOfSelectedVocation(), 1);
+    EXPECT_TRUE(m_pDialog->isShown()) << "Escape in the list closed the dialog";
+    EXPECT_EQ(m_Sent.size(), 1u);
+    EXPECT_TRUE(noQmlWarnings());
+}
+
 TEST_F(HighscoresDialog, ErrorsAndRefusedWorldTypes)
 {
     m_pDialog->showDialog();
