@@ -1,4 +1,6 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15 as Controls
+import com.quenmar.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
 // The chat console at the bottom of the game window: the tab bar with its
@@ -214,6 +216,7 @@ FocusScope {
             color: "#1e2b3a"
             border.color: "#4c6680"
             Text {
+                id: secondaryLabel
                 anchors.centerIn: parent
                 width: parent.width - 6
                 elide: Text.ElideRight
@@ -225,10 +228,16 @@ FocusScope {
                 font.pixelSize: 11
             }
             MouseArea {
+                id: secondaryArea
                 anchors.fill: parent
+                hoverEnabled: true
                 acceptedButtons: Qt.LeftButton | Qt.RightButton | Qt.MiddleButton
                 onClicked: if (console.chatController) console.chatController.onSecondaryChannelClicked(mouse.button, mouse.modifiers)
             }
+            // Shortened, it names itself in full as the buttons beside it do;
+            // a channel's name is drawn as written.
+            Controls.ToolTip.visible: secondaryArea.containsMouse && secondaryLabel.truncated
+            Controls.ToolTip.text: TextHelper.escapedForMarkup(secondaryLabel.text)
         }
         Row {
             id: buttons

@@ -2,7 +2,7 @@ import QtQuick 2.15
 import "qrc:/qmlcomponents"
 
 // The prompt for the e-mail login code: the controller pushes the texts in
-// as properties; the answer to a new-code request appears below the field.
+// as properties; the answer to a new-code request appears below its button.
 // Return confirms, Escape cancels.
 OrvanDialogFrame {
     id: dialog
@@ -72,17 +72,6 @@ OrvanDialogFrame {
         }
     }
 
-    Text {
-        objectName: "additionalInfo"
-        width: parent.width
-        visible: dialog.additionalInfoTextVisible
-        text: dialog.additionalInfo
-        textFormat: Text.PlainText
-        wrapMode: Text.Wrap
-        color: "#f0d070"
-        font.pixelSize: 13
-    }
-
     NoticeButton {
         id: newCodeButton
         objectName: "newCodeButton"
@@ -94,8 +83,7 @@ OrvanDialogFrame {
             objectName: "newCodeTooltip"
             visible: newCodeButton.visible && newCodeHover.containsMouse
             // Beside the button, wrapped to the dialog's width: above it
-            // stands the answer to the last request, below it the dialog's
-            // own buttons.
+            // stands the field, below it the answer to the last request.
             readonly property real room: dialog.contentWidth - newCodeButton.width - 6
             x: newCodeButton.width + 6
             anchors.verticalCenter: parent.verticalCenter
@@ -121,6 +109,36 @@ OrvanDialogFrame {
             anchors.fill: parent
             hoverEnabled: true
             acceptedButtons: Qt.NoButton
+        }
+    }
+
+    // The answer to the last request, below the button in a room kept from
+    // the start: above the button it pushed the button down, so a second
+    // click at the same place hit the answer.
+    Item {
+        objectName: "answerRoom"
+        width: parent.width
+        visible: dialog.buttonVisible || dialog.additionalInfoTextVisible
+        height: Math.max(additionalInfo.visible ? additionalInfo.height : 0,
+                         dialog.buttonVisible ? twoLines.height : 0)
+        // Two lines of the answer's type: the room the answers take.
+        Text {
+            id: twoLines
+            visible: false
+            text: "X\nX"
+            textFormat: Text.PlainText
+            font: additionalInfo.font
+        }
+        Text {
+            id: additionalInfo
+            objectName: "additionalInfo"
+            width: parent.width
+            visible: dialog.additionalInfoTextVisible
+            text: dialog.additionalInfo
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: "#f0d070"
+            font.pixelSize: 13
         }
     }
 

@@ -2,6 +2,7 @@
 // e-mail code prompt wired to the login uploader as the login flow wires it,
 // answering new-code requests from a local HTTP server.
 #include "dialogtestfixture.h"
+#include "framewaits.h"
 
 #include "authentication/authenticationjsondocumenthelper.h"
 #include "authentication/logincredentials.h"
@@ -226,6 +227,40 @@ TEST_F(EMailCodeRequests, TheNewCodeTooltipCoversNeitherTheAnswerNorTheDialogsBu
     }
     EXPECT_TRUE(sceneRect(m_pEMailPrompt->dialogItem()).contains(tooltip))
         << "tooltip " << tooltip.x() << "+" << tooltip.width();
+}
+
+// The new-code button stays where it was when an answer shows, one line or
+// two: a second click at the same place asks again. The answer stood above
+// the button and pushed it down, so the second click hit the answer.
+TEST_F(EMailCodeRequests, TheNewCodeButtonStaysInPlaceUnderEachAnswer)
+{
+    m_pEMailPrompt->showPrompt(true);
+    QQuickItem* pButton = emailItem("newCodeButton");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pButton->isVisible() && pButton->width() > 0; }));
+    const auto place = [&] { return pButton->mapToScene(QPointF(0, 0)); };
+    waitForTwoFrames(m_pWindow.get());
+    const QPointF before = place();
+    const QPointF centre = pButton->mapToScene(QPointF(pButton->width() / 2, pButton->height() / 2));
+    QQuickItem* pInfo = emailItem("additionalInfo");
+    for (const QByteArray& answer : {QByteArray(R"({"errorCode":10,"errorMessage":"recently"})"),
+                                     QByteArray(R"({"emailcoderequestsuccessful":true})"),
+                                     QByteArray(R"({"emailcoderequestsuccessful":false})")}) {
+        SCOPED_TRACE(answer.toStdString());
+        m_Server.setHandler([answer](const orvan::testsupport::THttpTestRequest&) {
+            return orvan::testsupport::THttpTestResponse::ok(answer);
+        });
+        const std::size_t asked = m_Server.requests().size();
+        const QString infoBefore = m_pEMailPrompt->additionalInfo();
+        // A click where the button was at first.
+        QTest::mouseClick(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_Server.requests().size() == asked + 1; }))
+            << "the click hit something else";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_pEMailPrompt->additionalInfo() != infoBefore; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pInfo->isVisible(); }));
+        EXPECT_EQ(place(), before) << "moved to " << place().y() << " from " << before.y();
+        const QRectF info = pInfo->mapRectToScene(QRectF(0, 0, pInfo->width(), pInfo->height()));
+        EXPECT_FALSE(info.intersects(pButton->mapRectToScene(QRectF(0, 0, pButton->width(), pButton->height()))));
+    }
 }
 
 TEST_F(EMailCodeRequests, ASecondRequestShowsOnlyItsOwnAnswerAndANewPromptHidesTheLine)

@@ -7,6 +7,7 @@
 // its four sidebars only in a window wider by the bars, so the map keeps the
 // same room beside them.
 #include "dialogtestfixture.h"
+#include "framewaits.h"
 #include "graphicsdialogtest.h"
 
 #include "charactersession.h"
@@ -37,6 +38,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <memory>
 #include <string>
@@ -289,6 +292,58 @@ TEST_F(NarrowGameScreen, TheChatRowsStayInTheConsoleAndEveryTabCanBeReached)
     clickItem(item("chatOpenChannelButton"));
     ASSERT_EQ(m_Published.size(), 1u);
     EXPECT_EQ(m_Published[0]->type(), static_cast<qint32>(orvan::input::EGameActionType::GetChatChannelList));
+}
+
+// Each side control of the chat row that the narrow row shortens names
+// itself in full under the resting pointer: the drop place for a secondary
+// channel showed "Drop ..." and nothing else, beside buttons that did.
+TEST_F(NarrowGameScreen, EveryShortenedChatRowControlNamesItselfInFull)
+{
+    attachChat();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("chatTab_1") != nullptr; }));
+    waitForTwoFrames(m_pWindow.get());
+    // The shown shared tooltip's text, empty while none shows.
+    const auto shownTip = [&]() -> QString {
+        const std::function<QQuickItem*(QQuickItem*)> popup = [&](QQuickItem* pItem) -> QQuickItem* {
+            if (!pItem || !pItem->isVisible())
+                return nullptr;
+            if (pItem->inherits("QQuickPopupItem"))
+                return pItem;
+            for (QQuickItem* pChild : pItem->childItems())
+                if (QQuickItem* pFound = popup(pChild))
+                    return pFound;
+            return nullptr;
+        };
+        QQuickItem* pBox = popup(m_pWindow->contentItem());
+        if (!pBox || pBox->opacity() < 1)
+            return QString();
+        const QObject* pPopup = pBox->parent();
+        return pPopup ? pPopup->property("text").toString() : QString();
+    };
+    int shortened = 0;
+    for (const char* name : {"chatSecondaryTab", "chatOpenChannelButton", "chatIgnoreListButton"}) {
+        SCOPED_TRACE(name);
+        QQuickItem* pControl = item(name);
+        ASSERT_NE(pControl, nullptr);
+        const QQuickItem* pLabel = nullptr;
+        for (QQuickItem* pChild : pControl->childItems())
+            if (pChild->inherits("QQuickText"))
+                pLabel = pChild;
+        ASSERT_NE(pLabel, nullptr);
+        if (!pLabel->property("truncated").toBool())
+            continue;
+        ++shortened;
+        QTest::mouseMove(m_pWindow.get(), QPoint(1, 1));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shownTip().isEmpty(); }));
+        QTest::mouseMove(m_pWindow.get(), pControl->mapToScene(QPointF(pControl->width() / 2, 2)).toPoint());
+        QTest::mouseMove(m_pWindow.get(),
+                         pControl->mapToScene(QPointF(pControl->width() / 2, pControl->height() / 2)).toPoint());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !shownTip().isEmpty(); })) << "no tooltip";
+        EXPECT_EQ(shownTip(), pLabel->property("text").toString());
+    }
+    EXPECT_GE(shortened, 2) << "the row no longer shortens its controls";
+    QTest::mouseMove(m_pWindow.get(), QPoint(1, 1));
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(NarrowGameScreen, TheBarsBelowTheMapKeepTheirControlsInside)
