@@ -368,8 +368,17 @@ TEST_F(GameClientSessionTest, AQueuedSessionOpensWhenTheCurrentOneEnds)
     client().runNextQueued();
     ASSERT_EQ(client().sessions.size(), 1U);
 
-    client().onGameSessionDisconnected();
-    ASSERT_EQ(client().sessions.size(), 2U);
+    // Through the session's own signal: the report of the end names the
+    // session that ended, not the one the switching opens next.
+    QObject receiver;
+    std::vector<std::shared_ptr<orvan::game::IGameSession>> reported;
+    QObject::connect(&client(), &TGameClient::currentGamesessionDisconnected, &receiver,
+                     [&reported](std::shared_ptr<orvan::game::IGameSession> pSession) { reported.push_back(pSession); });
+    const std::shared_ptr<orvan::game::IGameSession> pFirst = client().sessions.front();
+    emit client().sessions.front()->disconnected();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return client().sessions.size() == 2U; }));
+    ASSERT_EQ(reported.size(), 1U);
+    EXPECT_EQ(reported.front(), pFirst);
     EXPECT_EQ(client().currentSession(), client().sessions.back());
     EXPECT_EQ(liveMetaInfo(*client().sessions.back())->loginRequestData.m_Character.m_CharacterName,
               QStringLiteral("Second"));
