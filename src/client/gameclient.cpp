@@ -424,9 +424,9 @@ bool TGameClient::startLauncherForPatch()
 
 void TGameClient::saveCachesBeforeClosing()
 {
+    getMinimapTileStorage()->saveAllTilesToDisk();
     if (m_pNewsStorage)
         m_pNewsStorage->saveToDisk();
-    getMinimapTileStorage()->saveAllTilesToDisk();
     getMinimapTileDiskIO()->waitForPendingJobs();
     if (m_pNewsDiskIO)
         m_pNewsDiskIO->waitForPendingTasks();
