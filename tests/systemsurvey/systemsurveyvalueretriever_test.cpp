@@ -141,6 +141,11 @@ TEST(SystemSurveyRules, VendorTable)
         {QByteArray("E2K MACHINE\0", 12), "MCST Elbrus"},
         {QByteArray("QNXQVMBSQG\0\0", 12), "QNX Hypervisor"},
         {" KVMKVMKVM  ", "KVM"},
+        // Vendor names that begin with a blank of their own, and the older
+        // of the two AMD identifications.
+        {"Vortex86 SoC", " Vortex"},
+        {"XenVMMXenVMM", " Xen HVM"},
+        {"AMDisbetter!", "AMD"},
         {"GenuineIntex", "Unknown Manufacturer"},
         {"", "Unknown Manufacturer"},
     };
