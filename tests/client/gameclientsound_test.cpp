@@ -4,6 +4,7 @@
 // present driver (no service exists); each test runs under its own setting.
 #include "client/gameclient.h"
 
+#include "common/warningcapture.h"
 #include "config/clientoptions.h"
 #include "config/orvanconfig.h"
 #include "gamewindow/textcopycontroller.h"
@@ -46,6 +47,8 @@ protected:
 
     static QByteArray drivers() { return qgetenv("ALSOFT_DRIVERS"); }
 
+    // Before the client: it holds what the client's set-up logs.
+    orvan::testsupport::TWarningCapture m_Warnings;
     QTemporaryDir m_UserFolder;
     QTemporaryDir m_BaseFolder;
     QQmlEngine m_Engine;
@@ -83,6 +86,8 @@ TEST_F(GameClientSoundTest, WithoutADriverNoServiceExists)
     EXPECT_FALSE(m_pClient->getSoundManager());
     EXPECT_FALSE(m_pClient->getSoundPlayerManager());
     EXPECT_FALSE(m_pClient->getSoundController());
+    // The one warning, in the client's own words.
+    EXPECT_EQ(m_Warnings.warnings().count(QStringLiteral("Sound engine could not not be initialized")), 1);
 }
 
 } // namespace
