@@ -577,21 +577,21 @@ void TGameClient::wireGameActions()
     router().connectReceiver(m_HotkeysUi.pRight.get());
     router().connectReceiver(m_pRewardWallDialogController.get());
     router().connectReceiver(m_CyclopediaUi.inspect.pObject.get());
-    router().connectReceiver(m_pExivaOptionsDialogController.get());
     router().connectReceiver(m_CyclopediaUi.pCyclopediaDialog.get());
+    router().connectReceiver(m_pSocialDialogController.get());
+    router().connectReceiver(m_ContainerUi.pManageLootContainerDialog.get());
     router().connectReceiver(m_ContainerUi.pContainerStorage.get());
+    router().connectReceiver(m_pExivaOptionsDialogController.get());
     router().connectReceiver(m_pScreenshotManager.get());
     router().connectReceiver(m_ContainerUi.pSelectObjectAmountDialog.get());
-    router().connectReceiver(m_ContainerUi.pManageLootContainerDialog.get());
     router().connectReceiver(m_ContainerUi.stash.pStash.get());
     router().connectReceiver(m_ContainerUi.stash.pConfirmMoveObjectToStash.get());
     router().connectReceiver(m_NewsUi.pCalendarDialog.get());
-    router().connectReceiver(m_pCharacterTradeDialogController.get());
-    router().connectReceiver(m_pSocialDialogController.get());
-    router().connectReceiver(m_pHighscoresDialogController.get());
-    router().connectReceiver(m_pExaltationForgeDialogController.get());
     // The store closes its notice on action 220.
     router().connectReceiver(m_StoreUi.pStoreDialog.get());
+    router().connectReceiver(m_pHighscoresDialogController.get());
+    router().connectReceiver(m_pCharacterTradeDialogController.get());
+    router().connectReceiver(m_pExaltationForgeDialogController.get());
     // The skill wheel dialog is the last handler.
     router().connectReceiver(m_pSkillWheelDialogController.get());
 }
