@@ -38,6 +38,10 @@ TGameSessionDisconnectReactionController::TGameSessionDisconnectReactionControll
 {
     m_pLoginErrorDialog->setCloseOnClick(true);
     m_pConnectionErrorDialog->setCloseOnClick(true);
+    // Both show what the server sent (a login error, a world's host and
+    // port from the login reply): never read as markup.
+    m_pLoginErrorDialog->setMessageDialogTextFormat(TMessageDialogController::PLAIN_TEXT);
+    m_pConnectionErrorDialog->setMessageDialogTextFormat(TMessageDialogController::PLAIN_TEXT);
 
     using TSelf = TGameSessionDisconnectReactionController;
     connect(m_pLoginErrorDialog.get(), &TMessageDialogController::buttonClicked, this,

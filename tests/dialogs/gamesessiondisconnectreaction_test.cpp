@@ -289,7 +289,10 @@ protected:
             } else {
                 result.caption =
                     findItem(pDialog->dialogItem(), QStringLiteral("caption"))->property("text").toString();
-                result.text = findItem(pDialog->dialogItem(), QStringLiteral("message"))->property("text").toString();
+                QQuickItem* pMessage = findItem(pDialog->dialogItem(), QStringLiteral("message"));
+                result.text = pMessage->property("text").toString();
+                // Login errors and world addresses come from the server.
+                EXPECT_EQ(pMessage->property("textFormat").toInt(), 0) << "the message is not shown as plain text";
             }
         }
         result.disconnectExpected = m_pController->disconnectExpected();
@@ -367,6 +370,8 @@ TEST_F(DisconnectReaction, EventSequences)
     const QString lostCaption = QStringLiteral("connection_lost_caption");
     const QString refused = QStringLiteral("refused");
     const QString hostless = QStringLiteral("Invalid gameserver address 'tcp://:0': no host");
+    const QString markedHost =
+        QStringLiteral("Invalid gameserver address '<a href=\"x\">w</a>' with port 7171: the host is no valid name");
 
     // Fields of TOutcome in order: shown, caption, text, waitSeconds,
     // disconnectExpected, backToCharacterList, exitRequested, attempts,
@@ -434,6 +439,23 @@ TEST_F(DisconnectReaction, EventSequences)
           0,
           0,
           2,
+          0,
+          0,
+          0,
+          {}}},
+        {"a host with markup from the login reply is shown as sent",
+         {{EStep::ConnectionImpossible, markedHost}},
+         {EDialog::ConnectionError,
+          failedCaption,
+          QStringLiteral("Failed: ") + markedHost,
+          0,
+          false,
+          false,
+          false,
+          0,
+          0,
+          0,
+          1,
           0,
           0,
           0,
@@ -507,6 +529,23 @@ TEST_F(DisconnectReaction, EventSequences)
          {EDialog::LoginError,
           QStringLiteral("loginerror_caption"),
           QStringLiteral("Client version is too old."),
+          0,
+          true,
+          false,
+          false,
+          0,
+          0,
+          0,
+          1,
+          0,
+          0,
+          0,
+          {}}},
+        {"a login error with markup is shown as sent",
+         {{EStep::Challenge}, {EStep::LoginError, QStringLiteral("<b>Banned</b> until <img src=\"x\">")}},
+         {EDialog::LoginError,
+          QStringLiteral("loginerror_caption"),
+          QStringLiteral("<b>Banned</b> until <img src=\"x\">"),
           0,
           true,
           false,
