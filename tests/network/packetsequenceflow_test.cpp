@@ -115,18 +115,31 @@ TEST(PacketSequenceFlow, OrderDuplicatesAndPings)
 
 TEST(PacketSequenceFlow, ConnectionsInUseDecideWhenPingRecordsAreDropped)
 {
-    // With both links in use, the secondary's highest number (nothing yet)
-    // keeps the record of packet 12, so its late copy is answered; with only
-    // the primary in use the record goes once the primary has moved on.
-    for (EConnectionsUsed used : {EConnectionsUsed::Both, EConnectionsUsed::OnlyPrimary}) {
+    // With both links in use, the link that has delivered nothing yet keeps
+    // the record of packet 12, so its late copy is answered; with only one
+    // link in use the record goes once that link has moved on.
+    struct TUseCase
+    {
+        EConnectionsUsed used;
+        EConnectionType delivering;
+        EConnectionType late;
+        const char* firstEvents;
+        const char* lateEvents;
+    };
+    const TUseCase cases[] = {
+        {EConnectionsUsed::Both, P, S, "F12 P0 P0", "P1 P1"},
+        {EConnectionsUsed::OnlyPrimary, P, S, "F12 P0 P0", ""},
+        {EConnectionsUsed::OnlySecondary, S, P, "F12 P1 P1", ""},
+    };
+    for (const TUseCase& c : cases) {
         TFlowHarness harness;
         // Two pings, so that a late copy answered with the wrong count shows.
         harness.pingsInPacket = {{12, 2}};
-        harness.flow.onConnectionsUsedChanged(used);
-        EXPECT_EQ(harness.receive(12, P), QString("F12 P0 P0"));
-        EXPECT_EQ(harness.receive(13, P), QString("F13"));
-        EXPECT_EQ(harness.receive(14, P), QString("F14"));
-        EXPECT_EQ(harness.receive(12, S), used == EConnectionsUsed::Both ? QString("P1 P1") : QString());
+        harness.flow.onConnectionsUsedChanged(c.used);
+        EXPECT_EQ(harness.receive(12, c.delivering), QString(c.firstEvents)) << int(c.used);
+        EXPECT_EQ(harness.receive(13, c.delivering), QString("F13")) << int(c.used);
+        EXPECT_EQ(harness.receive(14, c.delivering), QString("F14")) << int(c.used);
+        EXPECT_EQ(harness.receive(12, c.late), QString(c.lateEvents)) << int(c.used);
     }
 }
 
