@@ -338,25 +338,36 @@ TEST(ProtocolMessageQueueReceiving, DestroyingTheQueueDropsWhatIsPending)
 
 TEST(ProtocolMessageQueueReceiving, ReceiverThatDestroysTheQueueEndsTheDrain)
 {
-    auto pQueue = makeQueue();
-    QObject context;
-    std::vector<std::string> seen;
-    bool entered = false;
-    QObject::connect(pQueue.get(), &TProtocolMessageQueue::receivedTalkMessage, &context,
-                     [&](const pb::GameserverMessageTalk& talk) {
-                         seen.push_back(talk.text());
-                         if (!entered) {
-                             // The session ends on this message and lets its queue go, while a
-                             // further message waits behind it.
-                             entered = true;
-                             pQueue->enqueueGameserverMessage(talkMessage("behind"));
-                             pQueue.reset();
-                         }
-                     });
-    auto* pRaw = pQueue.get();
-    pRaw->enqueueGameserverMessage(talkMessage("last"));
-    EXPECT_EQ(pQueue, nullptr);
-    EXPECT_EQ(seen, (std::vector<std::string>{"last"}));
+    // The session ends on this message and lets its queue go, while a
+    // further message waits behind it: from the typed signal, or already
+    // from the generic one, whose message then gets no typed signal.
+    for (const bool onGenericSignal : {false, true}) {
+        auto pQueue = makeQueue();
+        QObject context;
+        std::vector<std::string> seen;
+        bool entered = false;
+        auto endSession = [&] {
+            if (entered)
+                return;
+            entered = true;
+            pQueue->enqueueGameserverMessage(talkMessage("behind"));
+            pQueue.reset();
+        };
+        QObject::connect(pQueue.get(), &TProtocolMessageQueue::receivedMessage, &context, [&] {
+            if (onGenericSignal)
+                endSession();
+        });
+        QObject::connect(pQueue.get(), &TProtocolMessageQueue::receivedTalkMessage, &context,
+                         [&](const pb::GameserverMessageTalk& talk) {
+                             seen.push_back(talk.text());
+                             endSession();
+                         });
+        auto* pRaw = pQueue.get();
+        pRaw->enqueueGameserverMessage(talkMessage("last"));
+        EXPECT_EQ(pQueue, nullptr);
+        EXPECT_EQ(seen, onGenericSignal ? std::vector<std::string>{} : std::vector<std::string>{"last"})
+            << onGenericSignal;
+    }
 }
 
 TEST(ProtocolMessageQueueReceiving, FailingReceiverLosesOnlyItsMessage)
