@@ -157,6 +157,31 @@ const TRequestBytesCase Cases[] = {
          action->set_search_text("not written");
      },
      "810a3700000001"},
+    {"friend invite: the target only",
+     [](M& m) {
+         auto* action = request(m, pp::gameclient_message_friend_system_action);
+         action->set_action(pp::FRIENDSYSTEM_ACTION_SENDINVITE);
+         action->set_target_id(55);
+         action->set_group(static_cast<pp::EFriendSystemGroup>(1));
+     },
+     "810337000000"},
+    {"friend badge visibility",
+     [](M& m) {
+         auto* action = request(m, pp::gameclient_message_friend_system_action);
+         action->set_action(pp::FRIENDSYSTEM_ACTION_CHANGEBADGEVISIBILITY);
+         action->set_badge_id(0x01020304);
+         action->set_badge_visible(true);
+         action->set_title_id(9);
+     },
+     "810d0403020101"},
+    {"friend character title",
+     [](M& m) {
+         auto* action = request(m, pp::gameclient_message_friend_system_action);
+         action->set_action(pp::FRIENDSYSTEM_ACTION_SETCHARACTERTITLE);
+         action->set_title_id(9);
+         action->set_badge_id(0x01020304);
+     },
+     "810e09"},
     {"character-trade highlights carry a tier only for upgradeable types",
      [](M& m) {
          auto* action = request(m, pp::gameclient_message_character_trade_configuration_action);
@@ -392,6 +417,16 @@ const TRequestBytesCase Cases[] = {
          house->set_amount((quint64(1) << 32) + 5);
      },
      "ad01040302010500000001000000"},
+    {"house move-out: the day only",
+     [](M& m) {
+         auto* house = request(m, pp::gameclient_message_cyclopedia_house_action);
+         house->set_action(pp::HOUSE_ACTION_MOVEOUT);
+         house->set_house_id(7);
+         house->set_date(1700000000);
+         house->set_new_owner("not written");
+         house->set_amount(1000);
+     },
+     "ad020700000000f15365"},
     {"house transfer",
      [](M& m) {
          auto* house = request(m, pp::gameclient_message_cyclopedia_house_action);
@@ -958,6 +993,13 @@ const TRequestBytesCase Cases[] = {
          event->set_sort_order(pp::STORE_SORT_ORDER_NAME);
      },
      "e90202"},
+    {"store filter event",
+     [](M& m) {
+         auto* event = request(m, pp::gameclient_message_store_event);
+         event->set_event_type(pp::STORE_EVENT_TYPE_FILTER_USED);
+         event->set_filter_tag("ab");
+     },
+     "e90102006162"},
     {"store closed event",
      [](M& m) {
          auto* event = request(m, pp::gameclient_message_store_event);
