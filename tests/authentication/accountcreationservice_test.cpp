@@ -209,5 +209,42 @@ TEST_F(AccountServiceTransferTest, AnOversizedReplyEndsTheRequestAsFailed)
     EXPECT_TRUE(reply.succeeded());
 }
 
+// The password check and the creation carry the password: over an address
+// that cannot protect it they fail without a transfer; the other requests
+// carry none and go out.
+TEST(AccountServicePasswordAddress, RequestsWithThePasswordNeedAProtectedAddress)
+{
+    struct TAddressCase
+    {
+        const char* address;
+        EAccountRequest kind;
+        const char* refusal; // null: sent
+    };
+    const TAddressCase cases[] = {
+        {"http://accounts.invalid/create", EAccountRequest::PasswordCheck, "web_service_address_unprotected"},
+        {"http://accounts.invalid/create", EAccountRequest::Creation, "web_service_address_unprotected"},
+        {"", EAccountRequest::Creation, "web_service_address_missing"},
+        {"http://accounts.invalid/create", EAccountRequest::NameCheck, nullptr},
+    };
+    for (const TAddressCase& c : cases) {
+        SCOPED_TRACE(std::string(c.address) + " " + std::to_string(int(c.kind)));
+        orvan::testsupport::TLogCapture log;
+        TAccountCreationService service{QUrl(QString::fromLatin1(c.address))};
+        QSignalSpy replied(&service, &IAccountCreationService::replied);
+        const quint64 number = service.send(c.kind, accountStatusRequest());
+        const bool refused = log.contains(QStringLiteral("the address cannot carry a password"));
+        if (!c.refusal) {
+            EXPECT_FALSE(refused);
+            continue;
+        }
+        EXPECT_TRUE(refused) << log.messages().join('\n').toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return replied.count() == 1; }, 20000));
+        EXPECT_EQ(replied.at(0).at(0).value<quint64>(), number);
+        const auto reply = replied.at(0).at(2).value<TAccountServiceReply>();
+        EXPECT_TRUE(reply.transferFailed);
+        EXPECT_TRUE(reply.errorText.startsWith(qtTrId(c.refusal).left(20))) << reply.errorText.toStdString();
+    }
+}
+
 } // namespace
 } // namespace orvan::authentication
