@@ -10,6 +10,7 @@
 #include "chatsession/chatgameactionhandler.h"
 #include "chatsession/textoverlayrenderprovider.h"
 #include "chatsession/textstorage.h"
+#include "creatures/vipstorage.h"
 #include "input/chatgameactions.h"
 #include "input/gameactionrouter.h"
 #include "protobuf/protocol/gameclient_chat.pb.h"
@@ -93,6 +94,27 @@ TEST_F(ChatInTheSession, OthersTalkReachesTheLocalChatAndTheMapUntilIgnored)
     m_pList->addBlacklistEntry(QStringLiteral("Ann"), false);
     deliver({say("Ann", "unfiltered")});
     EXPECT_EQ(pLocal->getEntryCount(), 3u);
+}
+
+// The list's VIP rule asks this session's VIP list, names compared without
+// letter case; a VIP removed from the list is filtered again.
+TEST_F(ChatInTheSession, AllowedVipsOfTheSessionPassTheBlacklist)
+{
+    const auto pLocal = m_pSession->getChatChannelStorage()->getLocalChatChannel();
+    m_pList->setBlacklistActive(true);
+    m_pList->setWhitelistActive(true);
+    m_pList->setAllowVips(true);
+    m_pList->addBlacklistEntry(QStringLiteral("Mira"), false);
+    creatures::TVipData vip;
+    vip.id = 7;
+    vip.name = QStringLiteral("MIRA");
+    m_pSession->getVipStorage()->insertOrUpdateVipData(vip);
+
+    deliver({say("Mira", "a VIP")});
+    EXPECT_EQ(pLocal->getEntryCount(), 1u);
+    m_pSession->getVipStorage()->removeVipData(7);
+    deliver({say("Mira", "no longer one")});
+    EXPECT_EQ(pLocal->getEntryCount(), 1u);
 }
 
 TEST_F(ChatInTheSession, TheStatusLineActionAndTheTalkRequestGoThroughTheRouter)
