@@ -22,6 +22,7 @@
 #include "gamewindowbase/messagedialogcontroller.h"
 #include "gamewindowbase/waitdialogcontroller.h"
 #include "input/dialoggameactions.h"
+#include "news/newsstorage.h"
 #include "shared/clock/clockservice.h"
 #include "shared/crashhandler/crashhandler.h"
 #include "shared/memoryblob/readonlymemoryblob.h"
@@ -188,6 +189,7 @@ protected:
         m_pClock = orvan::testsupport::TSettableClockService::atSeconds(defaultNowSeconds);
         m_pClock->setTimeSpec(Qt::UTC);
         m_pPremium = std::make_shared<orvan::game::TPremiumTimeStorage>(m_pClock);
+        m_pNews = std::make_shared<orvan::news::TNewsStorage>(m_pClock);
         m_pLoader = std::make_shared<TControllableAssetLoader>();
         m_pAssets = std::make_shared<TAssetManager>(QStringLiteral("digest"), m_pLoader);
         m_pAssets->start();
@@ -214,7 +216,7 @@ protected:
 
     void createController(const QUrl& loginAddress)
     {
-        m_pController = createAuthenticationProcessController(m_pOptions, m_pPremium, nullptr, m_pAssets, m_pClock,
+        m_pController = createAuthenticationProcessController(m_pOptions, m_pPremium, m_pNews, m_pAssets, m_pClock,
                                                               m_pEngine.get(), root(), nullptr, loginAddress);
         m_pAbortSpy = std::make_unique<QSignalSpy>(m_pController.get(), &TAuthenticationProcessController::abort);
         m_pGameServerLoginSpy = std::make_unique<QSignalSpy>(
@@ -287,6 +289,7 @@ protected:
     std::shared_ptr<orvan::config::TClientOptions> m_pOptions;
     std::shared_ptr<orvan::testsupport::TSettableClockService> m_pClock;
     std::shared_ptr<orvan::game::TPremiumTimeStorage> m_pPremium;
+    std::shared_ptr<orvan::news::TNewsStorage> m_pNews;
     std::shared_ptr<TControllableAssetLoader> m_pLoader;
     std::shared_ptr<TAssetManager> m_pAssets;
     std::shared_ptr<TAuthenticationProcessController> m_pController;
@@ -653,6 +656,10 @@ TEST_F(AuthenticationProcessTest, AbortingTheListDuringPlayKeepsTheAccount)
     ASSERT_TRUE(waitForStopped());
     const int refreshesAfterLogin = m_pPublishSpy->count();
     EXPECT_EQ(refreshesAfterLogin, 1);
+    // The news storage has the reply's flags: a returner without reward news.
+    EXPECT_TRUE(m_pNews->accountFlagsKnown());
+    EXPECT_TRUE(m_pNews->isReturner());
+    EXPECT_FALSE(m_pNews->showRewardNews());
 
     m_pController->setGameSession(aGameSession());
     m_pController->returnToCharacterSelection();
