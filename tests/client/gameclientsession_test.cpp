@@ -11,6 +11,7 @@
 #include "config/clientoptions.h"
 #include "config/orvanconfig.h"
 #include "dialogs/gamesessiondisconnectreactioncontroller.h"
+#include "game/fpsdropslogger.h"
 #include "game/gamesession.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "game/tutorialsessiondumpgamesessionmetainfo.h"
@@ -25,10 +26,12 @@
 #include "shared/crashhandler/crashhandler.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/jsonwebrequest/clientoptionsuploader.h"
+#include "shared/jsonwebrequest/jsondocumentuploaderbase.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
 #include "shared/support/httptestserver.h"
 #include "support/clientfixture.h"
 #include "support/fakegamesession.h"
+#include "support/settableclockservice.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -89,6 +92,7 @@ class TSessionSwitchingClient : public TGameClient
 {
 public:
     using TGameClient::connectClientToGameserverWithExistingCredentials;
+    using TGameClient::m_pFPSDropsLogger;
     using TGameClient::onAbortConnectClientToGameserver;
     using TGameClient::onGameSessionConnected;
     using TGameClient::onGameSessionDisconnected;
@@ -536,6 +540,40 @@ TEST_F(GameClientSessionTest, TheOptionsReportCarriesTheEMailAddressAndNoSecret)
     const QJsonObject options = decodedOptionsReport(body);
     EXPECT_FALSE(options.isEmpty()) << body.toStdString();
     EXPECT_EQ(options, m_pClientOptions->writeToJson().object());
+}
+
+class TRecordingSpikeUploader : public ::shared::TJsonDocumentUploaderBase
+{
+public:
+    TRecordingSpikeUploader()
+        : TJsonDocumentUploaderBase(nullptr, nullptr)
+    {
+    }
+    void upload(const QUrl&, const QJsonDocument& document) override { reports.push_back(document.object()); }
+
+    std::vector<QJsonObject> reports;
+};
+
+// A frame-time spike names the first character of the login and its world.
+TEST_F(GameClientSessionTest, TheSpikeLoggerLearnsTheFirstCharacterOnConnection)
+{
+    auto pClock = orvan::testsupport::TSettableClockService::atMicroseconds(1700000000000000);
+    auto pUploader = std::make_shared<TRecordingSpikeUploader>();
+    client().m_pFPSDropsLogger = std::make_shared<orvan::game::FPSDropsLogger>(
+        QUrl(), m_pClientOptions, QStringLiteral("OpenGL"), pClock, pUploader);
+    choose({character("Arin", "Westmark"), character("Bryn", "Eastfold")});
+    client().onGameSessionConnected();
+
+    pClock->advance(orvan::game::FPSDropsLogger::kSilentStartMilliseconds);
+    for (std::size_t i = 0; i < orvan::game::FPSDropsLogger::kWatchedFrames; ++i)
+        client().m_pFPSDropsLogger->onFrameDuration(16);
+    client().m_pFPSDropsLogger->onFrameDuration(400);
+    // The spike is judged once it is the middle of the watched frames.
+    for (std::size_t i = 1; i < orvan::game::FPSDropsLogger::kWatchedFrames / 2; ++i)
+        client().m_pFPSDropsLogger->onFrameDuration(16);
+    ASSERT_EQ(pUploader->reports.size(), 1u);
+    EXPECT_EQ(pUploader->reports.front().value("characterName").toString(), QStringLiteral("Arin"));
+    EXPECT_EQ(pUploader->reports.front().value("worldName").toString(), QStringLiteral("Westmark"));
 }
 
 TEST_F(GameClientSessionTest, SessiondumpStartReplacesTheQueueAndPlaysWithoutTheConnectingDialog)
