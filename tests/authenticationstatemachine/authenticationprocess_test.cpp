@@ -685,6 +685,37 @@ TEST_F(AuthenticationProcessTest, AbortingTheListDuringPlayKeepsTheAccount)
     EXPECT_FALSE(m_pPremium->isPremiumOrHasEndTime());
 }
 
+TEST_F(AuthenticationProcessTest, TheListHandsTheAccountFlagsToTheNewsAndARefreshToAReturner)
+{
+    struct TCase
+    {
+        bool isReturner;
+        bool showRewardNews;
+    };
+    for (const TCase testCase : {TCase{true, false}, TCase{false, true}, TCase{false, false}}) {
+        SCOPED_TRACE(testing::Message() << "isreturner " << testCase.isReturner << ", showrewardnews "
+                                        << testCase.showRewardNews);
+        m_pPublishSpy->clear();
+        m_Replies.push_back(THttpTestResponse::ok(
+            successReply(twoCharacters, {{QStringLiteral("isreturner"), testCase.isReturner},
+                                         {QStringLiteral("showrewardnews"), testCase.showRewardNews}})));
+        login();
+        ASSERT_TRUE(waitForState(QStringLiteral("ShowCharacterSelection")));
+        EXPECT_TRUE(m_pNews->accountFlagsKnown());
+        EXPECT_EQ(m_pNews->isReturner(), testCase.isReturner);
+        EXPECT_EQ(m_pNews->showRewardNews(), testCase.showRewardNews);
+        int refreshes = 0;
+        for (const QList<QVariant>& arguments : *m_pPublishSpy) {
+            const auto pAction = arguments.at(0).value<std::shared_ptr<orvan::input::IGameAction>>();
+            if (pAction && pAction->type() == 224)
+                ++refreshes;
+        }
+        EXPECT_EQ(refreshes, testCase.isReturner ? 1 : 0);
+        selection().onCancelClicked();
+        ASSERT_TRUE(waitForStopped());
+    }
+}
+
 // --- the list during connection attempts ----------------------------------------
 
 class TStartScreenStub : public orvan::gamewindow::IStartScreenHost
