@@ -12,6 +12,7 @@
 #include "input/gameaction.h"
 #include "shared/clock/clockservice.h"
 #include "shared/hashhelper/hashhelper.h"
+#include "shared/outfitpalette/outfitpalette.h"
 #include "support/settableclockservice.h"
 
 #include <QSignalSpy>
@@ -172,6 +173,47 @@ TEST_F(CharacterSelection, RowOrderByColumnDirectionAndPins)
     EXPECT_EQ(names(), csv("Cora,Aldo,bryn,dax"));
     setSorting(1, Qt::DescendingOrder);
     EXPECT_EQ(names(), csv("Cora,dax,bryn,Aldo"));
+}
+
+TEST_F(CharacterSelection, RowsShowEachCharactersOwnOutfit)
+{
+    // Distinct colour indexes, so that a colour read from the wrong member
+    // shows as another colour.
+    TCharacterListEntry plain = character(QStringLiteral("Ada"), 10);
+    plain.m_OutfitId = 128;
+    plain.m_HeadColor = 1;
+    plain.m_TorsoColor = 40;
+    plain.m_LegsColor = 77;
+    plain.m_DetailColor = 132;
+    plain.m_FirstAddOn = true;
+    TCharacterListEntry other = character(QStringLiteral("Bryn"), 20);
+    other.m_OutfitId = 136;
+    other.m_HeadColor = 95;
+    other.m_TorsoColor = 3;
+    other.m_LegsColor = 114;
+    other.m_DetailColor = 19;
+    other.m_SecondAddOn = true;
+    m_pController->setCharactersAndWorlds({plain, other}, worlds());
+
+    for (const TCharacterListEntry& entry : {plain, other}) {
+        SCOPED_TRACE(entry.m_Name.toStdString());
+        const QObject* pOutfit = nullptr;
+        for (QObject* pRow : m_pController->characterList())
+            if (pRow->property("characterName").toString() == entry.m_Name)
+                pOutfit = pRow->property("outfit").value<QObject*>();
+        ASSERT_NE(pOutfit, nullptr);
+        EXPECT_EQ(pOutfit->property("id").toInt(), entry.m_OutfitId);
+        EXPECT_EQ(pOutfit->property("headColor").value<QColor>(),
+                  orvan::shared::colorFromPaletteIndex(entry.m_HeadColor));
+        EXPECT_EQ(pOutfit->property("torsoColor").value<QColor>(),
+                  orvan::shared::colorFromPaletteIndex(entry.m_TorsoColor));
+        EXPECT_EQ(pOutfit->property("legsColor").value<QColor>(),
+                  orvan::shared::colorFromPaletteIndex(entry.m_LegsColor));
+        EXPECT_EQ(pOutfit->property("detailColor").value<QColor>(),
+                  orvan::shared::colorFromPaletteIndex(entry.m_DetailColor));
+        EXPECT_EQ(pOutfit->property("firstAddOn").toBool(), entry.m_FirstAddOn);
+        EXPECT_EQ(pOutfit->property("secondAddOn").toBool(), entry.m_SecondAddOn);
+    }
 }
 
 TEST_F(CharacterSelection, HiddenRowsAndTheSameDataAgain)
