@@ -293,6 +293,7 @@ TEST_F(CharacterSelection, ConfirmationRequestsTheFirstAndKeepsAll)
     TCharacterList characters{character(QStringLiteral("Aldo"), 9), character(QStringLiteral("Bryn"), 8, 42)};
     characters[0].m_Tutorial = true;
     characters[0].m_IsMale = true;
+    characters[1].m_Tutorial = true;
     m_pController->setCharactersAndWorlds(characters, worlds());
     setSorting(1, Qt::AscendingOrder);
     QSignalSpy requested(m_pController.get(), &TCharacterSelectionController::requestCharacterLogin);
@@ -306,7 +307,7 @@ TEST_F(CharacterSelection, ConfirmationRequestsTheFirstAndKeepsAll)
     ASSERT_EQ(requested.count(), 1);
     const auto first = requested.at(0).at(0).value<TCharacterLoginData>();
     // A world missing from the list gives empty addresses; the connection refuses them later.
-    EXPECT_EQ(first, loginData("Bryn", "", "", 0, 0, "", false, false));
+    EXPECT_EQ(first, loginData("Bryn", "", "", 0, 0, "", true, false));
     ASSERT_EQ(m_pController->selectedCharacterLoginData().size(), 2U);
     EXPECT_EQ(m_pController->selectedCharacterLoginData()[1],
               loginData("Aldo", "u.example.test", "p.example.test", 7171, 7172, "Seravel", true, true));
@@ -315,12 +316,14 @@ TEST_F(CharacterSelection, ConfirmationRequestsTheFirstAndKeepsAll)
 
     m_pController->clearTutorialFlag(QStringLiteral("Aldo"));
     EXPECT_FALSE(m_pController->selectedCharacterLoginData()[1].m_Tutorial);
+    EXPECT_TRUE(m_pController->selectedCharacterLoginData()[0].m_Tutorial) << "only the named character's flag";
 
     // By name; an unknown name takes the first row.
     m_pController->loginWithCharacter(QStringLiteral("Bryn"));
     m_pController->loginWithCharacter(QStringLiteral("Nobody"));
     ASSERT_EQ(requested.count(), 3);
     EXPECT_EQ(requested.at(1).at(0).value<TCharacterLoginData>().m_CharacterName, QStringLiteral("Bryn"));
+    EXPECT_TRUE(requested.at(1).at(0).value<TCharacterLoginData>().m_Tutorial);
     EXPECT_EQ(requested.at(2).at(0).value<TCharacterLoginData>().m_CharacterName, QStringLiteral("Aldo"));
     EXPECT_FALSE(requested.at(2).at(0).value<TCharacterLoginData>().m_Tutorial);
 
