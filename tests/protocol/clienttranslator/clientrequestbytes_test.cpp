@@ -852,6 +852,14 @@ const TRequestBytesCase Cases[] = {
          list->set_text("Al\nBo");
      },
      "8a01efbeadde0500416c0a426f"},
+    {"answer modal dialog writes the button before the choice",
+     [](M& m) {
+         auto* answer = request(m, pp::gameclient_message_answer_modal_dialog);
+         answer->set_dialog_id(0x01020304);
+         answer->set_button(2);
+         answer->set_choice(5);
+     },
+     "f9040302010205"},
 
     // Market.
     {"browse own offers",
