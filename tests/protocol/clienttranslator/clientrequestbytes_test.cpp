@@ -852,6 +852,9 @@ const TRequestBytesCase Cases[] = {
          list->set_text("Al\nBo");
      },
      "8a01efbeadde0500416c0a426f"},
+    {"look at an object of an NPC trade",
+     [](M& m) { setIdentifier(request(m, pp::gameclient_message_look_npc_trade)->mutable_object(), 3031, 5); },
+     "79d70b05"},
     {"answer modal dialog writes the button before the choice",
      [](M& m) {
          auto* answer = request(m, pp::gameclient_message_answer_modal_dialog);

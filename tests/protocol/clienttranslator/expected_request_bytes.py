@@ -111,6 +111,7 @@ CASES = {
     'use one object with another': u8(131) + coordinate(0xFFFF, 3, 0) + u16(3031) + u8(3) + coordinate(10, 20, 7)
         + u16(1000) + u8(1),
     'edit list': u8(138) + u8(1) + u32(0xDEADBEEF) + text('Al\nBo'),
+    'look at an object of an NPC trade': u8(121) + u16(3031) + u8(5),
     'answer modal dialog writes the button before the choice': u8(249) + u32(0x01020304) + u8(2) + u8(5),
 }
 
