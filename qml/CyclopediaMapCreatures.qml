@@ -63,7 +63,8 @@ Column {
                         Tooltip {
                             maxWidth: OrvanStyle.tooltipReadingWidth
                             anchors.fill: parent
-                            text: modelData.raceName
+                            // Detected markup is read: the server's name is drawn as written.
+                            text: TextHelper.escapedForMarkup(modelData.raceName)
                             useRichText: false
                             MouseArea {
                                 anchors.fill: parent

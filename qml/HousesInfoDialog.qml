@@ -42,7 +42,8 @@ Item {
             onClicked: parent.clicked()
         }
         ToolTip.visible: reason !== "" && hoverArea.containsMouse
-        ToolTip.text: reason
+        // Often the server's words, drawn as written.
+        ToolTip.text: TextHelper.escapedForMarkup(reason)
         MouseArea {
             id: hoverArea
             anchors.fill: parent

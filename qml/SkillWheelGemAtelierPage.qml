@@ -373,7 +373,7 @@ Item {
                             x: 4; y: 4
                             source: gemImageSource
                             ToolTip.visible: gemHover.containsMouse
-                            ToolTip.text: gemName
+                            ToolTip.text: TextHelper.escapedForMarkup(gemName)
                             MouseArea { id: gemHover; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
                         }
                         Image { x: 40; y: 4; visible: isSocketed; source: domainAffinitySource }

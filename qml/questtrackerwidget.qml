@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import com.quenmar.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
 // The quests the player tracks: each mission's current description, a
@@ -77,7 +78,8 @@ OrvanSidebarWidget {
                         font.bold: modelData ? modelData.updated : false
                         font.pixelSize: 11
                         ToolTip.visible: rowArea.containsMouse && modelData !== null
-                        ToolTip.text: modelData ? modelData.tooltip : ""
+                        // The server's quest names, drawn as written.
+                        ToolTip.text: modelData ? TextHelper.escapedForMarkup(modelData.tooltip) : ""
                         MouseArea {
                             id: rowArea
                             anchors.fill: parent

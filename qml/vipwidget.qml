@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import com.quenmar.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
 // The VIP list of TVipWidgetController: the watched characters by state,
@@ -101,7 +102,9 @@ OrvanSidebarWidget {
                 font.pixelSize: 11
                 elide: Text.ElideRight
                 ToolTip.visible: rowArea.containsMouse
-                ToolTip.text: qsTrId("vip_entry_tooltip").arg(model.vipName).arg(vipWidget.stateText(model.vipState))
+                // The shared tooltip detects markup: a name is drawn as written.
+                ToolTip.text: TextHelper.escapedForMarkup(qsTrId("vip_entry_tooltip").arg(model.vipName)
+                                                          .arg(vipWidget.stateText(model.vipState)))
                 MouseArea {
                     id: rowArea
                     anchors.fill: parent

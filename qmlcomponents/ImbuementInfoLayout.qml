@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import com.quenmar.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
 // One imbuement cell of the imbuement tracker: the icon, and while in use
@@ -60,6 +61,8 @@ Item {
         hoverEnabled: true
     }
     ToolTip.visible: hover.containsMouse
-    ToolTip.text: cell.inUse ? "%1\n\n%2 %3".arg(cell.name).arg(qsTrId("imbuing_time_remaining")).arg(cell.shownTime)
+    // The server's name, drawn as written; its line breaks kept.
+    ToolTip.text: cell.inUse ? TextHelper.escapedForMarkup("%1\n\n%2 %3".arg(cell.name).arg(qsTrId("imbuing_time_remaining"))
+                                                                            .arg(cell.shownTime))
                              : qsTrId("imbuement_tracker_empty_slot")
 }

@@ -209,7 +209,7 @@ PreyHuntingTaskSlotLayout {
                         // The shared tooltip: a box of the cell's own wrapped
                         // the name at the cell's width, under the next cells.
                         ToolTip.visible: containsMouse && parent.raceName.length > 0
-                        ToolTip.text: parent.raceName
+                        ToolTip.text: TextHelper.escapedForMarkup(parent.raceName)
                     }
                 }
             }
