@@ -37,7 +37,6 @@ Item {
                 // The boss points its rarity grants at each grade.
                 Tooltip {
                     objectName: "slotRarityTooltip"
-                    maxWidth: OrvanStyle.tooltipReadingWidth
                     anchors.fill: parent
                     text: slotView.hasBoss ? slotView.slotInfo.bossRarityTooltip : ""
                 }

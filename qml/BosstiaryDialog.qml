@@ -34,7 +34,6 @@ Item {
         Tooltip {
             id: toggleTooltip
             objectName: "tooltip"
-            maxWidth: OrvanStyle.tooltipReadingWidth
             anchors.fill: parent
             text: page.controller && parent.tooltipName ? page.controller[parent.tooltipName] : ""
             onBeforeTooltipShow: text = page.controller && toggleTooltip.parent.tooltipName

@@ -111,15 +111,13 @@ OrvanDialogFrame {
         passwordRules.y = Math.max(0, Math.min(field.y, container.height - passwordRules.height))
     }
 
-    Rectangle {
+    OrvanToolTipBackground {
         id: passwordRules
         objectName: "passwordRules"
         visible: passwordField.activeFocus && passwordField.text.length > 0
         z: 1000
         width: 240
         height: rulesColumn.implicitHeight + 2 * OrvanStyle.tooltipMargin
-        color: OrvanStyle.tooltipBackgroundColor
-        border.color: OrvanStyle.tooltipBorderColor
         onVisibleChanged: dialog.placePasswordRules()
         onHeightChanged: dialog.placePasswordRules()
         Column {

@@ -61,7 +61,6 @@ Column {
                             isUnknown: modelData.isUnknown
                         }
                         Tooltip {
-                            maxWidth: OrvanStyle.tooltipReadingWidth
                             anchors.fill: parent
                             // Detected markup is read: the server's name is drawn as written.
                             text: TextHelper.escapedForMarkup(modelData.raceName)

@@ -157,7 +157,6 @@ FocusScope {
                             }
                             Tooltip {
                                 objectName: "markerTooltip" + index
-                                maxWidth: OrvanStyle.tooltipReadingWidth
                                 anchors.fill: parent
                                 text: qsTrId("cyclopedia_map_information_panel_map_marker_tooltip")
                             }
@@ -196,7 +195,6 @@ FocusScope {
                             }
                             Tooltip {
                                 objectName: "show_" + modelData.kind + "_tooltip"
-                                maxWidth: OrvanStyle.tooltipReadingWidth
                                 anchors.fill: parent
                                 text: qsTrId(modelData.tooltip)
                             }
@@ -380,7 +378,6 @@ FocusScope {
                                 }
                                 Tooltip {
                                     objectName: modelData.name + "Tooltip"
-                                    maxWidth: OrvanStyle.tooltipReadingWidth
                                     anchors.fill: parent
                                     text: qsTrId(modelData.tooltip)
                                 }
@@ -415,7 +412,6 @@ FocusScope {
                     }
                     Tooltip {
                         objectName: "floorSliderTooltip"
-                        maxWidth: OrvanStyle.tooltipReadingWidth
                         anchors.fill: parent
                         text: qsTrId("cyclopedia_map_change_layer_tooltip")
                     }
@@ -535,7 +531,7 @@ FocusScope {
             }
         }
 
-        Rectangle {
+        OrvanToolTipBackground {
             id: tooltip
             objectName: "mapTooltip"
             visible: false
@@ -543,18 +539,13 @@ FocusScope {
             y: Math.min(mapMouse.mouseY + 12, parent.height - height)
             width: tooltipText.width + 2 * OrvanStyle.tooltipMargin
             height: tooltipText.implicitHeight + 2 * OrvanStyle.tooltipMargin
-            color: OrvanStyle.tooltipBackgroundColor
-            border.color: OrvanStyle.tooltipBorderColor
-            Text {
+            OrvanToolTipText {
                 id: tooltipText
                 anchors.centerIn: parent
-                width: Math.min(implicitWidth, OrvanStyle.tooltipReadingWidth)
-                wrapMode: Text.Wrap
                 // The controller's texts are escaped markup whose lines end
                 // in "\n", which styled text would fold into a space.
                 text: page.currentTooltip.replace(/\n/g, "<br>")
                 textFormat: Text.StyledText
-                color: OrvanStyle.tooltipTextColor
                 font.pixelSize: 12
             }
         }

@@ -60,7 +60,6 @@ Column {
             font.pixelSize: 11
             Tooltip {
                 objectName: "areaDonationsTooltip"
-                maxWidth: OrvanStyle.tooltipReadingWidth
                 anchors.fill: parent
                 text: panel.isArea ? panel.selectedItem.areaDonationsTooltip : ""
                 useRichText: true
@@ -75,7 +74,6 @@ Column {
                 label: panel.isArea ? panel.selectedItem.areaDonationString : ""
                 Tooltip {
                     objectName: "donationProgressTooltip"
-                    maxWidth: OrvanStyle.tooltipReadingWidth
                     anchors.fill: parent
                     text: panel.isArea ? qsTrId("donation_progress_tooltip").arg(panel.selectedItem.areaDonationString)
                                          .arg(panel.selectedItem.areaDonationThreshold)

@@ -48,7 +48,6 @@ Rectangle {
             color: OrvanStyle.textColor
             font.pixelSize: 11
             Tooltip {
-                maxWidth: OrvanStyle.tooltipReadingWidth
                 anchors.fill: parent
                 text: panel.caption
             }

@@ -25,7 +25,6 @@ Text {
 
     Tooltip {
         objectName: price.objectName + "Tooltip"
-        maxWidth: OrvanStyle.tooltipReadingWidth
         anchors.fill: parent
         // A named price has no tip; a tip never given a text would show an
         // empty box.

@@ -62,7 +62,6 @@ Item {
                     // tip names which, in full digits.
                     Tooltip {
                         objectName: "charmCostTooltip_" + modelData.id
-                        maxWidth: OrvanStyle.tooltipReadingWidth
                         anchors.fill: parent
                         text: qsTrId(modelData.unlocked ? "monster_bonus_effects_removal_cost_tooltip"
                                                         : "monster_bonus_effects_unlock_cost_tooltip")

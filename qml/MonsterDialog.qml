@@ -339,7 +339,6 @@ Item {
                             font.pixelSize: 11
                             Tooltip {
                                 objectName: "lootRarityTooltip"
-                                maxWidth: OrvanStyle.tooltipReadingWidth
                                 anchors.fill: parent
                                 text: modelData.rarityTooltip
                             }
@@ -377,7 +376,6 @@ Item {
                                     }
                                     Tooltip {
                                         objectName: "lootTooltip"
-                                        maxWidth: OrvanStyle.tooltipReadingWidth
                                         anchors.fill: parent
                                         text: modelData.isEmpty ? ""
                                               : modelData.name + "\n" + modelData.dropCountString
@@ -421,7 +419,6 @@ Item {
                         font.pixelSize: 12
                         Tooltip {
                             objectName: "raceCharmTooltip"
-                            maxWidth: OrvanStyle.tooltipReadingWidth
                             anchors.fill: parent
                             text: page.race ? page.race.bonusEffectDescription : ""
                         }

@@ -129,7 +129,6 @@ Item {
                             // Below the button: it answers the hover only while the button is disabled.
                             Tooltip {
                                 objectName: "buyButtonTooltip"
-                                maxWidth: OrvanStyle.tooltipReadingWidth
                                 anchors.fill: parent
                                 z: -1
                                 useRichText: true

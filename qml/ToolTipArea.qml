@@ -35,7 +35,7 @@ MouseArea {
         tip.y = Math.max(0, Math.min(sceneY, window.height - tip.height))
     }
 
-    Rectangle {
+    OrvanToolTipBackground {
         id: tip
         objectName: "toolTip"
         // Out of the area's branch it no longer hides with it, nor goes
@@ -47,17 +47,12 @@ MouseArea {
         onHeightChanged: if (visible) area.placeTip()
         width: tipText.width + 2 * OrvanStyle.tooltipMargin
         height: tipText.implicitHeight + 2 * OrvanStyle.tooltipMargin
-        color: OrvanStyle.tooltipBackgroundColor
-        border.color: OrvanStyle.tooltipBorderColor
         z: 10000
-        Text {
+        OrvanToolTipText {
             id: tipText
             anchors.centerIn: parent
-            width: Math.min(implicitWidth, OrvanStyle.tooltipReadingWidth)
-            wrapMode: Text.Wrap
             text: area.text
             textFormat: TextHelper.tooltipTextFormat(area.text, area.textFormat)
-            color: OrvanStyle.tooltipTextColor
             font.pixelSize: 12
         }
     }

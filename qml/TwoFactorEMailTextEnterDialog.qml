@@ -79,7 +79,8 @@ OrvanDialogFrame {
         label: dialog.buttonDescription
         onClicked: if (dialog.controller) dialog.controller.onButtonClicked()
 
-        Rectangle {
+        OrvanToolTipBackground {
+            id: newCodeTip
             objectName: "newCodeTooltip"
             visible: newCodeButton.visible && newCodeHover.containsMouse
             // Beside the button, wrapped to the dialog's width: above it
@@ -87,20 +88,16 @@ OrvanDialogFrame {
             readonly property real room: dialog.contentWidth - newCodeButton.width - 6
             x: newCodeButton.width + 6
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(tooltipText.implicitWidth, room - 12, OrvanStyle.tooltipReadingWidth) + 12
+            width: tooltipText.width + 12
             height: tooltipText.height + 8
             z: 10
-            color: OrvanStyle.tooltipBackgroundColor
-            border.color: OrvanStyle.tooltipBorderColor
-            Text {
+            OrvanToolTipText {
                 id: tooltipText
                 x: 6
                 anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - 12
+                maxWidth: Math.min(newCodeTip.room - 12, OrvanStyle.tooltipReadingWidth)
                 text: qsTrId("request_two_factor_email_code_request_new_code_button_tooltip")
                 textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                color: OrvanStyle.tooltipTextColor
                 font.pixelSize: 12
             }
         }

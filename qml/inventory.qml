@@ -152,7 +152,7 @@ OrvanSidebarPanel {
             MouseArea { anchors.fill: parent; onClicked: root.state = "MINIMIZED" }
             ToolTipArea { acceptedButtons: Qt.NoButton; text: qsTrId("inventory_minimize_inventory_tooltip") }
         }
-        Rectangle {
+        OrvanToolTipBackground {
             id: capacityWarning
             property alias text: warningText.text
             objectName: "capacityWarning"
@@ -160,14 +160,9 @@ OrvanSidebarPanel {
             z: 5
             anchors { left: slotColumns.left; top: slotColumns.bottom }
             width: warningText.width + 8; height: warningText.implicitHeight + 6
-            color: OrvanStyle.tooltipBackgroundColor
-            border.color: OrvanStyle.tooltipBorderColor
-            Text {
+            OrvanToolTipText {
                 id: warningText
                 x: 4; y: 3
-                width: Math.min(implicitWidth, OrvanStyle.tooltipReadingWidth)
-                wrapMode: Text.Wrap
-                color: OrvanStyle.tooltipTextColor
                 font.pixelSize: 10
             }
             MouseArea {

@@ -118,7 +118,6 @@ Item {
             height: 12
             Tooltip {
                 objectName: "coinsTooltip"
-                maxWidth: OrvanStyle.tooltipReadingWidth
                 anchors.fill: parent
                 enabled: root.balanceType === "OrvanCoinLong"
                 text: enabled ? qsTrId("currency_view_orvancoins_tooltip") : ""
@@ -141,7 +140,6 @@ Item {
             height: 12
             Tooltip {
                 objectName: "transferableCoinsTooltip"
-                maxWidth: OrvanStyle.tooltipReadingWidth
                 anchors.fill: parent
                 text: root.transferableTooltipText
             }
@@ -157,7 +155,6 @@ Item {
 
     Tooltip {
         objectName: "balanceTooltip_" + root.balanceType
-        maxWidth: OrvanStyle.tooltipReadingWidth
         anchors.fill: parent
         z: -1
         text: root.tooltipText

@@ -75,7 +75,6 @@ Row {
                 onClicked: bar.tabRequested(modelData.tab)
             }
             Tooltip {
-                maxWidth: OrvanStyle.tooltipReadingWidth
                 anchors.fill: parent
                 text: qsTrId(modelData.tooltip ? modelData.tooltip : modelData.caption)
             }

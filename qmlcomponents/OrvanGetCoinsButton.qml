@@ -36,7 +36,6 @@ Rectangle {
         onClicked: root.clicked()
     }
     Tooltip {
-        maxWidth: OrvanStyle.tooltipReadingWidth
         anchors.fill: parent
         text: qsTrId("store_get_coins_tooltip")
     }

@@ -26,7 +26,6 @@ Rectangle {
 
     Tooltip {
         id: helpTooltip
-        maxWidth: OrvanStyle.tooltipReadingWidth
         anchors.fill: parent
         text: button.text
         useRichText: button.useRichText

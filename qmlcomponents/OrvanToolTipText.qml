@@ -11,12 +11,16 @@ Item {
 
     property string text: ""
     property int textFormat: Text.AutoText
+    // Narrower where a page has less room or a narrow kind of tooltip.
+    property real maxWidth: OrvanStyle.tooltipReadingWidth
+    property alias font: label.font
 
-    implicitWidth: Math.min(label.implicitWidth, OrvanStyle.tooltipReadingWidth)
+    implicitWidth: Math.min(label.implicitWidth, maxWidth)
     implicitHeight: label.implicitHeight
 
     Text {
         id: label
+        objectName: "toolTipText"
         width: box.width
         text: box.text
         textFormat: TextHelper.tooltipTextFormat(box.text, box.textFormat)

@@ -117,21 +117,17 @@ Item {
             hoverEnabled: true
             onClicked: if (entry.openStoreWithXpBoost) entry.openStoreWithXpBoost()
         }
-        Rectangle {
+        OrvanToolTipBackground {
             visible: boostArea.containsMouse
             y: parent.height
             width: boostTip.width + 8
             height: boostTip.implicitHeight + 6
-            color: OrvanStyle.tooltipBackgroundColor
-            border.color: OrvanStyle.tooltipBorderColor
-            Text {
+            OrvanToolTipText {
                 id: boostTip
                 x: 4
                 y: 3
-                width: Math.min(implicitWidth, OrvanStyle.tooltipRestrictedWidth)
-                wrapMode: Text.Wrap
+                maxWidth: OrvanStyle.tooltipRestrictedWidth
                 text: qsTrId("store_xp_boost_tooltip")
-                color: OrvanStyle.tooltipTextColor
                 font.pixelSize: 11
             }
         }

@@ -3,23 +3,24 @@ import com.quenmar.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
 // The text tooltip: a bordered box around one wrapping text, sized to it.
-// The text's width is the smaller of the window's and tooltipMaxWidth (0: no
-// limit), less the margins; the client's tooltips give it the style's
-// reading width. Without useRichText the format is detected, which
+// The text's width is the smaller of the window's and tooltipMaxWidth, less
+// the margins; below 0 (the default) that is the style's reading width, 0
+// sets no limit. Without useRichText the format is detected, which
 // suits only the client's own texts: pages escape server and player text.
 // Detected markup is drawn as rich text, tables as rows.
 Rectangle {
     id: tooltip
 
     property string text: ""
-    property int tooltipMaxWidth: 0
+    property int tooltipMaxWidth: -1
     property bool useRichText: false
 
     readonly property int margin: OrvanStyle.tooltipMargin
     readonly property real widthLimit: {
         var limit = parent ? parent.width : label.implicitWidth + 2 * margin;
-        if (tooltipMaxWidth > 0)
-            limit = Math.min(limit, tooltipMaxWidth);
+        var maxWidth = tooltipMaxWidth < 0 ? OrvanStyle.tooltipReadingWidth : tooltipMaxWidth;
+        if (maxWidth > 0)
+            limit = Math.min(limit, maxWidth);
         return Math.max(limit - 2 * margin, 1);
     }
 

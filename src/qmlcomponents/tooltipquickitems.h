@@ -154,6 +154,9 @@ public:
     void setUseRichText(bool useRichText);
 
     static QUrl templateUrl();
+    // The default maxWidth: the style's reading width, which the template
+    // knows. 0 sets no limit.
+    static constexpr int styleReadingWidth = -1;
 
 signals:
     void textChanged();
@@ -170,7 +173,7 @@ private:
     void copyOntoTooltip(const char* pProperty, const QVariant& value);
 
     QString m_Text;
-    int m_MaxWidth = 0;
+    int m_MaxWidth = styleReadingWidth;
     bool m_UseRichText = false;
     QQmlComponent* m_pTemplate = nullptr;
 };

@@ -851,7 +851,7 @@ TEST_F(CyclopediaMap, theGeneratedHouseShowsAtItsEntranceWithItsNameAndStateOnTw
     QQuickItem* pTooltip = findItem(page(), QStringLiteral("mapTooltip"));
     ASSERT_TRUE(pTooltip);
     ASSERT_TRUE(QTest::qWaitFor([&] { return pTooltip->isVisible(); }));
-    QQuickItem* pText = pTooltip->childItems().value(0);
+    QQuickItem* pText = findItem(pTooltip, QStringLiteral("toolTipText"));
     ASSERT_TRUE(pText);
     EXPECT_EQ(pText->property("lineCount").toInt(), 2) << pText->property("text").toString().toStdString();
 }

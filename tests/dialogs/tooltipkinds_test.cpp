@@ -147,6 +147,7 @@ TEST_F(TooltipKinds, EachWrapsAtTheReadingWidthInTheClientsColoursAndReads)
         {"a tooltip of its own in plain text",
          "OrvanToolTip { visible: shown; text: longText; textFormat: Text.PlainText }", setShown},
         {"the help button's hover area", "OrvanHelpButton { text: longText }", showArea},
+        {"a \"Tooltip\" that names no width", "Tooltip { anchors.fill: parent; text: longText }", showArea},
         {"a help marker's hover text", "ToolTipArea { text: longText }", hover},
         {"a map caption's hover text", "CaptionHoverText { text: longText }", hover},
     };
@@ -472,31 +473,15 @@ TEST_F(TooltipKinds, EachGoesWhenItsItemGoesUnderARestingPointer)
     EXPECT_TRUE(noQmlWarnings());
 }
 
-// The block of a QML object that opens at the brace at open, braces counted.
-QString objectBlock(const QString& text, int open)
-{
-    int depth = 0;
-    for (int i = open; i < text.size(); ++i) {
-        if (text.at(i) == '{')
-            ++depth;
-        else if (text.at(i) == '}' && --depth == 0)
-            return text.mid(open, i - open + 1);
-    }
-    return text.mid(open);
-}
-
-// Pages keep to the kinds above: a "Tooltip" names its width (its template
-// leaves a width of 0 unlimited), a Controls tooltip of its own is the
+// Pages keep to the kinds above: a Controls tooltip of its own is the
 // client's OrvanToolTip, and the template is never placed inside a page,
 // where it wraps at whatever holds it and lies under what follows.
 TEST(TooltipUses, EveryPageTooltipIsOfAKindThatKeepsTheReadingWidth)
 {
-    const QRegularExpression tooltipArea(QStringLiteral("\\bTooltip\\s*\\{"));
     const QRegularExpression controlsTooltip(QStringLiteral("(^|[^.\\w])ToolTip\\s*\\{"));
     const QRegularExpression templateInPage(QStringLiteral("\\bTooltipTemplate\\s*\\{"));
     QStringList faults;
     int files = 0;
-    int areas = 0;
     for (const QString& folder : {QStringLiteral(":/qml"), QStringLiteral(":/qmlcomponents")}) {
         QDirIterator it(folder, {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
@@ -506,13 +491,6 @@ TEST(TooltipUses, EveryPageTooltipIsOfAKindThatKeepsTheReadingWidth)
                 continue;
             ++files;
             const QString text = QString::fromUtf8(file.readAll());
-            for (auto match = tooltipArea.globalMatch(text); match.hasNext();) {
-                const QRegularExpressionMatch found = match.next();
-                ++areas;
-                if (!objectBlock(text, found.capturedEnd() - 1).contains(QStringLiteral("maxWidth:")))
-                    faults << path + QStringLiteral(": a Tooltip without maxWidth at ") +
-                                  QString::number(text.left(found.capturedStart()).count('\n') + 1);
-            }
             if (!path.endsWith(QStringLiteral("/OrvanToolTip.qml")) && controlsTooltip.match(text).hasMatch())
                 faults << path + QStringLiteral(": a Controls ToolTip of its own instead of OrvanToolTip");
             if (templateInPage.match(text).hasMatch())
@@ -520,7 +498,6 @@ TEST(TooltipUses, EveryPageTooltipIsOfAKindThatKeepsTheReadingWidth)
         }
     }
     EXPECT_GT(files, 100) << "the client's QML is not in the resources";
-    EXPECT_GT(areas, 10);
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
 
