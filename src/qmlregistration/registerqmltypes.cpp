@@ -216,44 +216,17 @@ void prepareQmlEngine(QQmlEngine& engine)
     // and the game window none reaches. An item taken out of its window
     // (a widget closed for room, a closing dialog) sends no hover leave:
     // its tooltip closes with it instead of staying over every dialog.
-    // The setting item lives as long as the popup and holds the look's
-    // items, which are made in its context and keep their bindings there.
-    QQmlComponent component(&engine);
-    component.setData(
-        QByteArrayLiteral("import QtQuick 2.15\n"
-                          "import QtQuick.Controls 2.15\n"
-                          "import \"qrc:/qmlcomponents\"\n"
-                          "Item {\n"
-                          "  id: setting\n"
-                          "  readonly property ToolTip tip: ToolTip.toolTip\n"
-                          "  Component { id: textComponent; OrvanToolTipText { } }\n"
-                          "  // Its item taken out of the window gets no hover leave.\n"
-                          "  Connections {\n"
-                          "    target: setting.tip.parent\n"
-                          "    function onWindowChanged(window) { if (!window && setting.tip) setting.tip.close() }\n"
-                          "  }\n"
-                          "  Component { id: backgroundComponent; OrvanToolTipBackground { } }\n"
-                          "  Component.onCompleted: {\n"
-                          "    tip.closePolicy = OrvanStyle.tooltipClosePolicy\n"
-                          "    tip.padding = OrvanStyle.tooltipMargin\n"
-                          "    // Held by the setting, drawn by the tooltip.\n"
-                          "    var background = backgroundComponent.createObject(setting, { parent: null })\n"
-                          "    var text = textComponent.createObject(setting,\n"
-                          "      { parent: null, text: Qt.binding(function() { return tip.text }) })\n"
-                          "    tip.background = background\n"
-                          "    tip.contentItem = text\n"
-                          "  }\n"
-                          "}\n"),
-        QUrl());
-    QObject* pSetting = component.create();
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qmlcomponents/SharedToolTipSetting.qml")),
+                            QQmlComponent::PreferSynchronous);
+    std::unique_ptr<QObject> pSetting(component.create());
     QObject* pTip = pSetting ? pSetting->property("tip").value<QObject*>() : nullptr;
     if (!pTip) {
         qCWarning(lcTooltips).noquote() << "The shared tooltip keeps the default look and Escape:"
                                         << component.errorString();
-        delete pSetting;
         return;
     }
-    pSetting->setParent(pTip);
+    // The setting lives as long as the popup.
+    pSetting.release()->setParent(pTip);
 }
 
 } // namespace orvan::qmlcomponents
