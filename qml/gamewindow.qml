@@ -417,9 +417,9 @@ Item {
         anchors.fill: parent
         visible: false
 
-        readonly property int statusActionBarsWidth: leftActionBars.width + rightActionBars.width
-        onStatusActionBarsWidthChanged: if (root.controller)
-                                            root.controller.leftAndRightStatusActionBarWidthChanged(statusActionBarsWidth)
+        readonly property int leftAndRightStatusActionBarWidth: leftActionBars.width + rightActionBars.width
+        onLeftAndRightStatusActionBarWidthChanged: if (root.controller)
+            root.controller.leftAndRightStatusActionBarWidthChanged(leftAndRightStatusActionBarWidth)
 
         // The sidebars of each side, the newest closest to the map, and
         // the buttons that open and close them at the inner edge.

@@ -476,11 +476,12 @@ void TGameClient::createSidebarContentControllers(const orvan::gamewindow::TGame
         context, m_GameWindowUi.pSidebarManager, m_pPremiumTimeStorage, m_pSocialDialogController);
     m_pSidebarWidgetsManager = orvan::gamewindow::createSidebarWidgetsManager(
         context, m_GameWindowUi.pSidebarManager, m_ContainerUi.pContainerStorage, m_pPremiumTimeStorage);
-    m_pSidebarWidgetsManager->setSideActionBarsWidthSource(
-        [pWindow = std::weak_ptr<orvan::gamewindow::TGameWindowController>(m_pGameWindowController)] {
-            const auto pController = pWindow.lock();
-            return pController ? pController->leftAndRightStatusActionBarWidth() : 0;
-        });
+    m_pSidebarWidgetsManager->onLeftAndRightStatusActionBarWidthChanged(
+        m_pGameWindowController->leftAndRightStatusActionBarWidth());
+    connect(m_pGameWindowController.get(),
+            &orvan::gamewindow::TGameWindowController::newLeftAndRightStatusActionBarWidth,
+            m_pSidebarWidgetsManager.get(),
+            &orvan::gamewindow::TSidebarWidgetsManager::onLeftAndRightStatusActionBarWidthChanged);
     m_pSidebarPanelsManager->connectWidgetsManager(m_pSidebarWidgetsManager.get());
 }
 

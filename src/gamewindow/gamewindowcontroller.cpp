@@ -285,12 +285,6 @@ QQuickItem* TGameWindowController::cooldownBarItem() const
     return findGameWindowDescendant("cooldownBar");
 }
 
-int TGameWindowController::leftAndRightStatusActionBarWidth() const
-{
-    const QQuickItem* pFrame = findGameWindowDescendant("mainFrame");
-    return pFrame ? pFrame->property("statusActionBarsWidth").toInt() : 0;
-}
-
 QQuickItem* TGameWindowController::fpsLatencyIndicatorItem() const
 {
     return findGameWindowDescendant("orvanFpsLatencyIndicator");
@@ -606,6 +600,7 @@ void TGameWindowController::linkHoverChanged(bool IsOverLink)
 
 void TGameWindowController::leftAndRightStatusActionBarWidthChanged(int NewWidth)
 {
+    m_LeftAndRightStatusActionBarWidth = NewWidth;
     emit newLeftAndRightStatusActionBarWidth(NewWidth);
 }
 

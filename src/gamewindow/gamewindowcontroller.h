@@ -157,8 +157,9 @@ public:
     QQuickItem* cooldownBarItem() const;
     QQuickItem* fpsLatencyIndicatorItem() const;
     QQuickItem* tutorialOverlayItem() const;
-    // The width the action bars at the map's left and right take now.
-    int leftAndRightStatusActionBarWidth() const;
+    // The width the action bars at the map's left and right take now, as
+    // the game window last told it.
+    int leftAndRightStatusActionBarWidth() const { return m_LeftAndRightStatusActionBarWidth; }
     TStatusBarController* statusBarController() const { return m_pStatusBarController.get(); }
     // The open keep-renderer question; null when none.
     TMessageDialogController* keepRendererDialog() const { return m_pKeepRendererDialog; }
@@ -300,6 +301,7 @@ private:
     QString m_GameWindowState;
     TMessageDialogController* m_pKeepRendererDialog = nullptr;
     bool m_bIsAuthenticated = false;
+    int m_LeftAndRightStatusActionBarWidth = 0;
     bool m_bStatusBarVisible = false;
     std::unique_ptr<TStatusBarController> m_pStatusBarController;
     QQuickItem* m_pGameWindowItem = nullptr;

@@ -258,9 +258,9 @@ void TSidebarWidgetsManager::setPremiumTimeStorage(std::shared_ptr<game::TPremiu
             pAnalyser->setPremiumTimeStorage(m_pPremiumTimeStorage);
 }
 
-void TSidebarWidgetsManager::setSideActionBarsWidthSource(std::function<int()> sideActionBarsWidth)
+void TSidebarWidgetsManager::onLeftAndRightStatusActionBarWidthChanged(int NewWidth)
 {
-    m_SideActionBarsWidth = std::move(sideActionBarsWidth);
+    m_LeftAndRightStatusActionBarWidth = NewWidth;
 }
 
 void TSidebarWidgetsManager::onPremiumTimeChanged()
@@ -755,7 +755,8 @@ void TSidebarWidgetsManager::saveCurrentOpenWidgets()
 }
 
 std::pair<int, int> TSidebarWidgetsManager::sidebarCountsForLayout(const config::TSidebarWidgetsManagerOptions& layout,
-                                                                   qreal windowWidth, qreal sideActionBarsWidth)
+                                                                   qreal windowWidth,
+                                                                   qreal leftAndRightStatusActionBarWidth)
 {
     const qint64 stored = layout.sidebars.size();
     qint64 total = std::max<qint64>(stored, 1);
@@ -766,8 +767,9 @@ std::pair<int, int> TSidebarWidgetsManager::sidebarCountsForLayout(const config:
     total = right + left;
     // The side action bars stand between the sidebars and the map, so the
     // room the map keeps is counted after them.
-    if (windowWidth > 0 &&
-        windowWidth < std::max<qreal>(sideActionBarsWidth, 0) + 240.0 + 176.0 * static_cast<qreal>(total)) {
+    const qreal needed = std::max<qreal>(leftAndRightStatusActionBarWidth, 0) + mapWidthKeptByRestore +
+                         sidebarWidth * static_cast<qreal>(total);
+    if (windowWidth > 0 && windowWidth < needed) {
         right = 1;
         left = 0;
     }
@@ -840,8 +842,7 @@ void TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions()
         }
 
         const qreal width = m_pGameWindowItem ? m_pGameWindowItem->width() : 0;
-        const int sideActionBars = m_SideActionBarsWidth ? m_SideActionBarsWidth() : 0;
-        const auto [right, left] = sidebarCountsForLayout(stored, width, sideActionBars);
+        const auto [right, left] = sidebarCountsForLayout(stored, width, m_LeftAndRightStatusActionBarWidth);
         if (m_pSidebarManager) {
             m_pSidebarManager->setNumberOfSidebars(TSidebarManager::RIGHT, right);
             m_pSidebarManager->setNumberOfSidebars(TSidebarManager::LEFT, left);

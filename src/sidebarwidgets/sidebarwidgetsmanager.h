@@ -11,7 +11,6 @@
 #include <QObject>
 #include <QPointer>
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -52,6 +51,10 @@ public:
     // The most sidebars a side can have.
     static constexpr int maximumRightSidebars = 100;
     static constexpr int maximumLeftSidebars = 155;
+    // A sidebar's width (the style's sidebarWidth), and the width a stored
+    // layout leaves the map beside its sidebars.
+    static constexpr qreal sidebarWidth = 176;
+    static constexpr qreal mapWidthKeptByRestore = 240;
 
     TSidebarWidgetsManager(std::shared_ptr<TSidebarManager> pSidebarManager,
                            std::shared_ptr<TContainerStorageController> pContainerStorageController,
@@ -64,9 +67,6 @@ public:
 
     void setGameSession(std::shared_ptr<orvan::game::IGameSession> pGameSession);
     void setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage);
-    // The width the action bars at the map's two sides take now; a restore
-    // leaves it to them. Without a source they take none.
-    void setSideActionBarsWidthSource(std::function<int()> sideActionBarsWidth);
 
     // What is open now, as it would be stored.
     config::TSidebarWidgetsManagerOptions currentLayout() const;
@@ -80,7 +80,7 @@ public:
     // that width (0: not laid out yet, no width test) whose side action bars
     // take the given width beside the map.
     static std::pair<int, int> sidebarCountsForLayout(const config::TSidebarWidgetsManagerOptions& layout,
-                                                      qreal windowWidth, qreal sideActionBarsWidth = 0);
+                                                      qreal windowWidth, qreal leftAndRightStatusActionBarWidth = 0);
     // The sidebar as the player knows it, for the log: "the first right
     // sidebar", "the second left sidebar"; "no sidebar" for none.
     static QString sidebarName(TSidebarID sidebar);
@@ -91,6 +91,9 @@ signals:
     void widgetHidden(int widgetType);
 
 public slots:
+    // The width the action bars at the map's two sides take now, as the
+    // game window tells it; a restore leaves it to them.
+    void onLeftAndRightStatusActionBarWidthChanged(int NewWidth);
     void saveCurrentOpenWidgets();
     void restoreSidebarConfigurationFromOptions();
     void updateWithTimestamp(qint64 currentTimestamp);
@@ -159,7 +162,9 @@ private:
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
     std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> m_pFileSystemHelper;
     QPointer<QQuickItem> m_pGameWindowItem;
-    std::function<int()> m_SideActionBarsWidth;
+    // What the action bars at the map's two sides take; a restore leaves it
+    // to them.
+    int m_LeftAndRightStatusActionBarWidth = 0;
     std::shared_ptr<orvan::game::IGameSession> m_pGameSession;
     std::shared_ptr<config::TSidebarOptions> m_pSidebarOptions;
     std::shared_ptr<game::TPremiumTimeStorage> m_pPremiumTimeStorage;

@@ -506,7 +506,9 @@ protected:
 
         m_pWidgets = std::make_unique<TSidebarWidgetsManager>(m_pSidebars, nullptr, nullptr, nullptr, nullptr, nullptr,
                                                               item("dialogPlaceholder"), m_pEngine.get());
-        m_pWidgets->setSideActionBarsWidthSource([this] { return m_pController->leftAndRightStatusActionBarWidth(); });
+        m_pWidgets->onLeftAndRightStatusActionBarWidthChanged(m_pController->leftAndRightStatusActionBarWidth());
+        QObject::connect(m_pController.get(), &TGameWindowController::newLeftAndRightStatusActionBarWidth,
+                         m_pWidgets.get(), &TSidebarWidgetsManager::onLeftAndRightStatusActionBarWidthChanged);
         m_pLayoutSession->characterConfigurationManager =
             orvan::testsupport::makeCharacterConfigurationManager(m_Base.path());
         m_pWidgets->setGameSession(m_pLayoutSession);
