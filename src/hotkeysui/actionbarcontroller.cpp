@@ -132,7 +132,7 @@ TActionBarController::TActionBarController(TActionBarID actionBarId, bool vertic
         m_Connections.add(connect(m_pClientOptions.get(), &config::TClientOptions::actionBarsOptionsChanged, this,
                                   &TActionBarController::onActionBarsOptionsChanged));
         m_Connections.add(connect(m_pClientOptions.get(), &config::TClientOptions::hotkeyOptionsChanged, this,
-                                  &TActionBarController::onActionBarOptionsChanged));
+                                  &TActionBarController::onActionBarMappingsChanged));
         m_Connections.add(connect(m_pClientOptions.get(), &config::TClientOptions::hotkeyOptionsChanged, this,
                                   &TActionBarController::onHotkeyOptionsChanged));
     }
@@ -143,7 +143,6 @@ TActionBarController::TActionBarController(TActionBarID actionBarId, bool vertic
     QQmlEngine::setObjectOwnership(m_pDisplayOptions.get(), QQmlEngine::CppOwnership);
     if (m_pClientOptions)
         m_pDisplayOptions->loadFromClientOptions(*m_pClientOptions);
-    emit buttonsDisplayOptionsChanged();
     // Without an engine (benchmarks) the bar works without a view.
     if (!m_pEngine)
         return;
@@ -270,7 +269,7 @@ void TActionBarController::setGameSession(std::shared_ptr<game::IGameSession> pG
     m_pObjectDialog->setAppearanceInstanceFactory(m_pAppearanceFactory);
     m_pSpellDialog->spellListProxy().setGameSession(m_pGameSession);
     m_pPassiveAbilityDialog->passiveAbilityListProxy().setGameSession(m_pGameSession);
-    onActionBarOptionsChanged();
+    onActionBarMappingsChanged();
     m_bFirstVisibleButtonPending = true;
     onHotkeyOptionsChanged();
 }
@@ -459,7 +458,7 @@ void TActionBarController::refreshObjectInstance(TActionButtonController& button
     button.replaceObjectInstance(std::move(pNew));
 }
 
-void TActionBarController::onActionBarOptionsChanged()
+void TActionBarController::onActionBarMappingsChanged()
 {
     if (!m_pClientOptions)
         return;

@@ -139,7 +139,8 @@ public slots:
     void onInventoryChanged();
     void onGameLoginSuccessful();
     void onRequestGetObjectInfos();
-    void onActionBarOptionsChanged();
+    // The buttons' actions, from the current hotkey set's mappings.
+    void onActionBarMappingsChanged();
     void onActionBarCharacterOptionsChanged();
     void onActionBarCharacterOptionsChangedAsync();
     void onHotkeyOptionsChanged();
