@@ -74,7 +74,7 @@ TGameSessionDisconnectReactionController::~TGameSessionDisconnectReactionControl
 
 bool TGameSessionDisconnectReactionController::loginAgainPending() const
 {
-    return m_pReconnectDialog->isShown() || m_pLoginWaitDialog->isShown();
+    return m_pReconnectDialog->isWaiting() || m_pLoginWaitDialog->isWaiting();
 }
 
 void TGameSessionDisconnectReactionController::cancelLoginAgain()
