@@ -13,6 +13,17 @@
 
 #include <memory>
 
+namespace shared {
+struct TCrashReportSenderTestPeer
+{
+    static std::unique_ptr<QHttpMultiPart> buildMultiPart(const TCrashReportSender& sender, const QByteArray& minidump,
+                                                          const QByteArray& sessionDump, bool includeDumpFiles)
+    {
+        return sender.buildMultiPart(minidump, sessionDump, includeDumpFiles);
+    }
+};
+} // namespace shared
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static int argc = 1;
@@ -29,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const shared::TCrashReportSender sender(QStringLiteral("/crashes/0a1b2c3d.dmp"),
                                             QStringLiteral("/crashes/0a1b2c3d.dmp.session"), pReportData);
-    (void)sender.buildMultiPart(QByteArrayLiteral("MDMP"), QByteArrayLiteral("session"), true);
-    (void)sender.buildMultiPart(QByteArray(), QByteArray(), false);
+    (void)shared::TCrashReportSenderTestPeer::buildMultiPart(sender, QByteArrayLiteral("MDMP"),
+                                                             QByteArrayLiteral("session"), true);
+    (void)shared::TCrashReportSenderTestPeer::buildMultiPart(sender, QByteArray(), QByteArray(), false);
     return 0;
 }

@@ -53,21 +53,11 @@ public:
     [[nodiscard]] const QString& sessionDumpPath() const { return m_SessionDumpPath; }
     [[nodiscard]] const std::shared_ptr<TCrashReportData>& reportData() const { return m_pReportData; }
 
-    // The form: the minidump and (when not empty) the session dump when the
-    // dump files are included, then one text part per metadata entry in key
-    // order.
-    [[nodiscard]] std::unique_ptr<QHttpMultiPart>
-    buildMultiPart(const QByteArray& minidump, const QByteArray& sessionDump, bool includeDumpFiles) const;
-
     // Reads the dump files when they are included, builds the form and posts
     // it to the receiver; without a receiver it reads and sends nothing. A
     // dump file that cannot be read is logged, and the report goes without
     // its bytes.
     void sendCrashReport(bool includeDumpFiles);
-
-    // Posts the form to the request's address as the pending one; an upload
-    // still running is aborted and its form released with it.
-    QNetworkReply* post(const QNetworkRequest& request, std::unique_ptr<QHttpMultiPart> form);
 
     // The form of the upload in progress, or null.
     [[nodiscard]] QHttpMultiPart* pendingForm() const { return m_pPendingForm.get(); }
@@ -80,6 +70,18 @@ private slots:
     void onCrashReportSendingFinished(const QNetworkReply* pServerReply);
 
 private:
+    // Tests post a form of their own to a receiver of their own.
+    friend struct TCrashReportSenderTestPeer;
+
+    // The form: the minidump and (when not empty) the session dump when the
+    // dump files are included, then one text part per metadata entry in key
+    // order.
+    [[nodiscard]] std::unique_ptr<QHttpMultiPart>
+    buildMultiPart(const QByteArray& minidump, const QByteArray& sessionDump, bool includeDumpFiles) const;
+    // Posts the form to the request's address as the pending one; an upload
+    // still running is aborted and its form released with it.
+    QNetworkReply* post(const QNetworkRequest& request, std::unique_ptr<QHttpMultiPart> form);
+
     TSingleAttemptNetworkAccessManager m_NetworkAccessManager;
     QString m_MinidumpPath;
     QString m_SessionDumpPath;

@@ -36,6 +36,17 @@
 #include <thread>
 #include <vector>
 
+namespace shared {
+struct TCrashReportSenderTestPeer
+{
+    // Posts a form holding the dump bytes (none: no dump files) to the address.
+    static QNetworkReply* post(TCrashReportSender& sender, const QUrl& url, const QByteArray& minidump)
+    {
+        return sender.post(QNetworkRequest(url), sender.buildMultiPart(minidump, {}, !minidump.isEmpty()));
+    }
+};
+} // namespace shared
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -133,7 +144,7 @@ TOutcome uploadCrashReport(const QUrl& url)
 {
     shared::TCrashReportSender sender(QString(), QString(), std::make_shared<shared::TCrashReportData>());
     QSignalSpy finished(&sender, &shared::TCrashReportSender::crashReportSendingFinished);
-    const QPointer<QNetworkReply> reply = sender.post(QNetworkRequest(url), sender.buildMultiPart({}, {}, false));
+    const QPointer<QNetworkReply> reply = shared::TCrashReportSenderTestPeer::post(sender, url, {});
     TOutcome outcome;
     if (!QTest::qWaitFor([&] { return finished.count() == 1; }, kWaitMs))
         return outcome;
@@ -651,8 +662,7 @@ TEST(WebReplyGuardUploadTest, ACrashReportToASlowReceiverIsNotCutWhileItMoves)
         shared::TCrashReportSender sender(QStringLiteral("crash.dmp"), QString(),
                                           std::make_shared<shared::TCrashReportData>());
         QSignalSpy finished(&sender, &shared::TCrashReportSender::crashReportSendingFinished);
-        const QPointer<QNetworkReply> pReply =
-            sender.post(QNetworkRequest(receiver.url()), sender.buildMultiPart(dump, {}, true));
+        const QPointer<QNetworkReply> pReply = shared::TCrashReportSenderTestPeer::post(sender, receiver.url(), dump);
         ASSERT_TRUE(receiver.take(1));
         qint64 seconds = 0;
         while (!pReply->isFinished() && !receiver.tookAll() && seconds < 600) {
@@ -745,8 +755,7 @@ TEST(WebReplyGuardUploadTest, AReceiverThatEndsTheConnectionBeforeTheUploadEnded
                                           std::make_shared<shared::TCrashReportData>());
         QSignalSpy finished(&sender, &shared::TCrashReportSender::crashReportSendingFinished);
         const orvan::testsupport::TWarningCapture log(QtCriticalMsg);
-        const QPointer<QNetworkReply> pReply =
-            sender.post(QNetworkRequest(receiver.url()), sender.buildMultiPart(dump, {}, true));
+        const QPointer<QNetworkReply> pReply = shared::TCrashReportSenderTestPeer::post(sender, receiver.url(), dump);
         ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 1; }, kWaitMs));
         EXPECT_TRUE(receiver.closed());
         EXPECT_FALSE(finished.at(0).at(0).toBool());
