@@ -33,11 +33,12 @@ const char* jsonTypeName(QJsonValue::Type type);
 // "<path> holds <stored type> where <expected type> belongs".
 QString mistypedMemberText(const QString& path, QJsonValue::Type stored, QJsonValue::Type expected);
 
-// Where a reader is in the document, and where it notes the members it does
-// not use: each is named by its path ("hotkeyOptions.hotkeySets["A"]
-// .actionBarOptions.mappings[3].actionBar"), since the options' next save
-// drops it and a web reply's reader logs it. The notes go into the reader's
-// list, or each at once into the log; without either the trail only checks.
+// Where a reader is in a JSON document, and the notes on the members it
+// cannot use (of another type, or required and missing), each named by its
+// path: "hotkeyOptions.hotkeySets["A"].actionBarOptions.mappings[3].actionBar".
+// The options' readers collect them in a list, since the next save drops
+// those members; a web reply's reader logs each at once. Without a list or a
+// log the trail only checks.
 class TReadTrail
 {
 public:

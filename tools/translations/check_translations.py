@@ -427,6 +427,44 @@ def read_fixed_texts(root):
     return fixed
 
 
+class ShownLiteral:
+    """A literal in a shown binding: its value, the binding's code before and
+    after it, and (on first use) the calls it stands in."""
+
+    def __init__(self, code, binding_start, start, stop, end, value, texts):
+        self.value = value
+        self.texts = texts
+        self.before = code[binding_start:start].rstrip()
+        self.after = code[stop:end].lstrip()
+        self._code = code
+        self._binding_start = binding_start
+        self._start = start
+        self._calls = None
+
+    @property
+    def calls(self):
+        if self._calls is None:
+            self._calls = enclosing_calls(self._code, self._binding_start, self._start)
+        return self._calls
+
+
+# The literals of a shown binding that do not reach the screen as written:
+# why, and the test that tells.
+NOT_SHOWN_AS_WRITTEN = (
+    ("compared with",
+     lambda lit: re.match(r"(?:[=!]==?|<|>)", lit.after) or re.search(r"(?:[=!]==?|<|>)$", lit.before)),
+    ("a case label", lambda lit: re.search(r"\bcase$", lit.before)),
+    ("a key that indexes a table", lambda lit: re.search(r"[\w\])]\s*\[\s*(?:\w+\s*\+\s*)?$", lit.before)),
+    ("passed to a translation call or a function other than arg",
+     lambda lit: TRANSLATION_CALLS.intersection(lit.calls) or any(name not in ("arg", "") for name in lit.calls)),
+    ("a known text, or an id or a part of one in shape",
+     lambda lit: lit.value in lit.texts or ID_SHAPE.match(lit.value) or PREFIX_SHAPE.match(lit.value)
+     or SUFFIX_SHAPE.match(lit.value)),
+    ("an address or a file's name", lambda lit: re.search(r"://|^qrc:|^/|\.(?:png|jpg|svg|qml|js)$", lit.value)),
+    ("no word in it", lambda lit: not re.search(r"[A-Za-z]{2,}", NOT_WORDS.sub(" ", lit.value))),
+)
+
+
 def literal_texts(root, texts):
     """Faults for the literal words that a QML binding the player reads
     shows as they are written (text: "Level " + n), rather than through a
@@ -445,20 +483,8 @@ def literal_texts(root, texts):
             for match in DISPLAY_BINDING.finditer(code):
                 end = binding_end(code, match.end())
                 for start, stop, value in between(literals, match.end() - 1, end):
-                    before = code[match.end():start].rstrip()
-                    after = code[stop:end].lstrip()
-                    if re.match(r"(?:[=!]==?|<|>)", after) or re.search(r"(?:[=!]==?|<|>)$", before):
-                        continue
-                    if re.search(r"\bcase$", before) or re.search(r"[\w\])]\s*\[\s*(?:\w+\s*\+\s*)?$", before):
-                        continue
-                    calls = enclosing_calls(code, match.end(), start)
-                    if TRANSLATION_CALLS.intersection(calls) or any(name not in ("arg", "") for name in calls):
-                        continue
-                    if value in texts or ID_SHAPE.match(value) or PREFIX_SHAPE.match(value) or SUFFIX_SHAPE.match(value):
-                        continue
-                    if re.search(r"://|^qrc:|^/|\.(?:png|jpg|svg|qml|js)$", value):
-                        continue
-                    if not re.search(r"[A-Za-z]{2,}", NOT_WORDS.sub(" ", value)):
+                    literal = ShownLiteral(code, match.end(), start, stop, end, value, texts)
+                    if any(applies(literal) for _, applies in NOT_SHOWN_AS_WRITTEN):
                         continue
                     if (relative, value) in fixed:
                         shown_fixed.add((relative, value))
