@@ -4,13 +4,15 @@
 // the tests' kind over the client's own services, fed the stand-in's "crowd"
 // through its message queue as BM_FullGameFrame feeds it. The window is the
 // game screen with the hit points and mana panel, the minimap, the
-// inventory, the primary battle list (drawn 330 pixels tall; it lists the
+// inventory, the primary battle list (drawn 300 pixels tall, which leaves
+// the skills below it their room in the first right sidebar; it lists the
 // crowd's creatures inside the visible area, "battle_list_rows"), the
 // skills, a console of 1,000 lines in Local Chat, three filled bottom action
 // bars and light effects on. The client's own frame slot runs in each frame
 // from the window's afterAnimating, on a session clock that advances 16 ms
 // a frame; the pointer rests where Xvfb puts it, over the map, so the map's
-// hover step runs too.
+// hover step runs too. Each run's label names the sidebar widgets it drew; a
+// run whose skills were closed for lack of room fails.
 //  - BM_FullGameWindowFrame: the crowd walking as in BM_FullGameFrame;
 //    "median_ms" (goal 16.7 ms), "ratio_to_full_game" (goal at most 1.5),
 //    "ratio_to_quad" against BM_FullWindowTexturedQuad of the same run
@@ -219,7 +221,10 @@ private:
 };
 
 constexpr int consoleLines = 1000;
-constexpr int battleListContentHeight = 330;
+// Under the panels a 1024-pixel window leaves the lower pane 539 pixels: the
+// battle list at 300 (and its frame) and the skills (219) fit, so the pane
+// closes neither.
+constexpr int battleListContentHeight = 300;
 
 // As the application finds the client window's placeholder: by the items'
 // tree, which the QML objects' tree need not follow.
@@ -488,6 +493,9 @@ public:
             pItem->setVisible(false);
         }
         m_State.counters["battle_list_rows"] = pWidgets->battleListStorage().primaryBattleList()->proxy()->rowCount();
+        if (pWidgets->widget(config::EWidgetType::Skills) == nullptr)
+            return fail("the skills were closed for lack of room");
+        m_State.SetLabel(drawnWidgets(*pWidgets).toStdString());
         return true;
     }
 
@@ -521,6 +529,20 @@ private:
     {
         m_State.SkipWithError(error.toUtf8().constData());
         return false;
+    }
+
+    // The sidebar widgets open now, in the order the scene opens them.
+    static QString drawnWidgets(gamewindow::TSidebarWidgetsManager& widgets)
+    {
+        using W = config::EWidgetType;
+        QStringList drawn;
+        if (widgets.battleListStorage().primaryBattleList())
+            drawn << config::widgetTypeName(W::BattleList);
+        for (const W type : {W::Skills, W::HuntingSessionAnalyser, W::ImpactAnalyser, W::DamageInputAnalyser,
+                             W::XpAnalyser, W::Prey, W::Vip, W::QuestTracker})
+            if (widgets.widget(type) != nullptr)
+                drawn << config::widgetTypeName(type);
+        return QStringLiteral("drew ") + drawn.join(QStringLiteral(", "));
     }
 
     // A left and a second right sidebar, as a player makes room, with the
