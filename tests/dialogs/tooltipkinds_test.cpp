@@ -344,7 +344,7 @@ TEST_F(TooltipKinds, AServersOrAPlayersTextIsDrawnAsWritten)
          "property var modelData: ({ tooltip: scene.name + \" / Part\" })"},
         {":/qml/FriendsAccountSearchPage.qml", "source: model.badgeIcon",
          "property var model: ({ badgeName: scene.name })"},
-        {":/qml/CyclopediaMapCreatures.qml", "maxWidth: OrvanStyle.tooltipReadingWidth",
+        {":/qml/CyclopediaMapCreatures.qml", "isUnknown: modelData.isUnknown",
          "property var modelData: ({ raceName: scene.name })", true},
     };
     for (const TCase& page : cases) {
