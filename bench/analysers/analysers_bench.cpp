@@ -97,10 +97,9 @@ TAnalysers huntedHour(::shared::TMilliseconds& lastFrame)
         }
         if (now % 20000 < 16) {
             const QUuid kill = QUuid::createUuid();
-            analysers.pTracking->handleKillDrops(
-                {cyclopedia::TDroppedLoot(QStringLiteral("a bear"), nullptr,
-                                          pFactory->createObject(std::uint16_t(type(random)), {}, {}), kill, now,
-                                          std::uint32_t(now / 1000))});
+            analysers.pTracking->handleKillDrops({cyclopedia::TDroppedLoot(
+                QStringLiteral("a bear"), nullptr, pFactory->createObject(std::uint16_t(type(random)), {}, {}), kill,
+                now, std::uint32_t(now / 1000))});
         }
         analysers.frame(now);
     }

@@ -7,8 +7,8 @@
 // back, inflated and every file written through QSaveFile again (goal: export
 // plus import at most 1.5 times as long).
 #include "config/clientoptions.h"
-#include "configbackup/configbackup.h"
 #include "config/defaulthotkeysets.h"
+#include "configbackup/configbackup.h"
 
 #include <QDir>
 #include <QDirIterator>

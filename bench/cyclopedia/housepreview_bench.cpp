@@ -155,8 +155,7 @@ void BM_HousePreviewRefill100x100(benchmark::State& state)
         preview.refreshView();
     }
     state.counters["fields"] = static_cast<double>(preview.getWorldMapStorage()->getFieldsInCuboid(f.area).size());
-    state.counters["frame_records"] =
-        static_cast<double>(preview.getWorldMapRenderProvider()->drawRecords()->size());
+    state.counters["frame_records"] = static_cast<double>(preview.getWorldMapRenderProvider()->drawRecords()->size());
 }
 
 } // namespace

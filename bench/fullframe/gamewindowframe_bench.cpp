@@ -57,8 +57,6 @@
 #include "containerui/containerstoragecontroller.h"
 #include "dialogs/deathdialogcontroller.h"
 #include "dialogs/tutorialoverlaycontroller.h"
-#include "gamewindowbase/sidebarmanager.h"
-#include "gamewindowbase/sidebarwidgetcontrollerbase.h"
 #include "fullframe/framewindow.h"
 #include "gamesession/gameserversession.h"
 #include "gamesession/testsession.h"
@@ -68,6 +66,8 @@
 #include "gamewindow/textcopycontroller.h"
 #include "gamewindowbase/dialogcontrollerbase.h"
 #include "gamewindowbase/mousecursorcontroller.h"
+#include "gamewindowbase/sidebarmanager.h"
+#include "gamewindowbase/sidebarwidgetcontrollerbase.h"
 #include "hotkeysui/actionbarmanager.h"
 #include "hotkeysui/cooldownbarcontroller.h"
 #include "input/containergameactions.h"
@@ -140,7 +140,10 @@ struct TGameClientTestPeer
         return client.m_pSidebarWidgetsManager.get();
     }
     static gamewindow::TChatController* chat(const TGameClient& client) { return client.m_ChatUi.pChat.get(); }
-    static gamewindow::TSidebarManager* sidebars(const TGameClient& client) { return client.m_GameWindowUi.pSidebarManager.get(); }
+    static gamewindow::TSidebarManager* sidebars(const TGameClient& client)
+    {
+        return client.m_GameWindowUi.pSidebarManager.get();
+    }
 
     // The frame slot's steps after the session's, each callable on its own
     // (gameclientframe.cpp runs them in this order).
@@ -166,8 +169,8 @@ struct TGameClientTestPeer
             {"steps_cooldown_bar", [pClient](qint64 now) { pClient->m_HotkeysUi.pCooldownBar->update(now); }},
             {"steps_action_bars",
              [pClient](qint64 now) {
-                 for (const auto& pManager : {pClient->m_HotkeysUi.pBottom, pClient->m_HotkeysUi.pLeft,
-                                              pClient->m_HotkeysUi.pRight})
+                 for (const auto& pManager :
+                      {pClient->m_HotkeysUi.pBottom, pClient->m_HotkeysUi.pLeft, pClient->m_HotkeysUi.pRight})
                      pManager->updateWithTimestamp(now);
              }},
             {"steps_fps_latency",
@@ -175,8 +178,10 @@ struct TGameClientTestPeer
                  pClient->m_GameWindowUi.pFpsLatencyIndicator->update(
                      60.0, pClient->m_pCurrentGameSession->getFrameCount(), 20, true);
              }},
-            {"steps_tutorial_overlay", [pClient](qint64) { pClient->m_DialogsUi.general.pTutorialOverlay->refreshOverlay(); }},
-            {"steps_death_dialog", [pClient](qint64) { pClient->m_DialogsUi.general.pDeath->tickPendingDeathDialog(); }},
+            {"steps_tutorial_overlay",
+             [pClient](qint64) { pClient->m_DialogsUi.general.pTutorialOverlay->refreshOverlay(); }},
+            {"steps_death_dialog",
+             [pClient](qint64) { pClient->m_DialogsUi.general.pDeath->tickPendingDeathDialog(); }},
         };
     }
 };
@@ -311,7 +316,11 @@ void fillBottomActionBars(config::TClientOptions& options)
 class TGameWindowScene
 {
 public:
-    enum class EFeatures { None, SidebarsOnly, Widgets };
+    enum class EFeatures {
+        None,
+        SidebarsOnly,
+        Widgets
+    };
 
     // With features, the sidebars the feature widgets need open beside the
     // crowd's window, and with the widgets these and the "analysers" stream
@@ -365,8 +374,8 @@ public:
         }();
         static_cast<void>(registered);
 
-        m_Crowd = test::standInScenario(QStringLiteral("crowd"), bench::creatureRounds,
-                                          m_Features == EFeatures::Widgets);
+        m_Crowd =
+            test::standInScenario(QStringLiteral("crowd"), bench::creatureRounds, m_Features == EFeatures::Widgets);
         if (m_Crowd.m_World.empty() || m_Crowd.m_Moves.size() != std::size_t(bench::creatureRounds))
             return fail("no crowd from the stand-in's writer");
         if (m_Features == EFeatures::Widgets && m_Crowd.m_Analysers.empty())

@@ -65,8 +65,8 @@ TField makeField(const appearances::TAppearancesManager& manager)
 
     const auto pOptions = std::make_shared<config::TClientOptions>();
     const auto pNames = std::make_shared<TGenericChatGameActionProvider>(nullptr, nullptr);
-    const auto pParty =
-        std::make_shared<creatures::TPartyGameActionProvider>(field.m_pCreatures, std::make_shared<game::TPlayerData>());
+    const auto pParty = std::make_shared<creatures::TPartyGameActionProvider>(field.m_pCreatures,
+                                                                              std::make_shared<game::TPlayerData>());
     const auto pInspect = std::make_shared<creatures::TInspectPlayerGameActionProvider>(field.m_pCreatures, pOptions);
     field.m_pProvider =
         std::make_shared<TGenericObjectGameActionProvider>(field.m_pCreatures, pNames, pParty, pInspect, nullptr);
@@ -109,9 +109,8 @@ std::map<qint32, TFactory> factories()
         return [type] { return TGameActionPtr(std::make_shared<TGameActionCreature>(type, playerId)); };
     };
     const auto withName = [](EGameActionType type) {
-        return [type] {
-            return TGameActionPtr(std::make_shared<TGameActionCreatureWithName>(type, playerId, QString()));
-        };
+        return
+            [type] { return TGameActionPtr(std::make_shared<TGameActionCreatureWithName>(type, playerId, QString())); };
     };
     const QString name = QStringLiteral("Another Player");
     return {

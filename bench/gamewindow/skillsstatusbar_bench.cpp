@@ -6,12 +6,12 @@
 //    goal is 0. "bar_changed_per_pass": the status bar's share of them.
 //  - The goal for the time: at most 1.5 x BM_SkillsAndStatusBarPlainTexts.
 #include "game/skillswidgetentry.h"
-#include "support/charactersession.h"
 #include "shared/experience/experiencetracking.h"
 #include "shared/text/numberformatting.h"
 #include "shared/text/textformatting.h"
 #include "sidebarpanels/statusbarcontroller.h"
 #include "sidebarwidgets/skillswidgetcontroller.h"
+#include "support/charactersession.h"
 
 #include <QCoreApplication>
 #include <QLocale>

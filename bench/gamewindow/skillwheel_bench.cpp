@@ -65,8 +65,8 @@ void BM_SkillWheelPointChange(benchmark::State& state)
     pSession->playerData->setVocation(1);
 
     const sw::TSkillWheel wheel = halfFilledWheel();
-    pStorage->setServerSkillWheel(orvan::skillwheel::SKILL_WHEEL_OPEN_MODE_EDIT, QStringLiteral("Aldo Vance"), true, 2000, 0, {},
-                                  wheel);
+    pStorage->setServerSkillWheel(orvan::skillwheel::SKILL_WHEEL_OPEN_MODE_EDIT, QStringLiteral("Aldo Vance"), true,
+                                  2000, 0, {}, wheel);
     pStorage->setCurrentSkillWheel(wheel);
     gamewindow::TSkillWheelPageController page(QString(), nullptr, nullptr);
     page.setGameSession(pSession);
@@ -93,9 +93,8 @@ void BM_SkillWheelPointChange(benchmark::State& state)
     for (QObject* pInformation :
          {page.selectedTileInformation(), page.hoveredTileInformation(), page.selectedLargePerkInformation(),
           page.hoveredLargePerkInformation(), page.selectedVesselInformation(), page.hoveredVesselInformation()})
-        counters.push_back(QObject::connect(
-            static_cast<gamewindow::TInformationBase*>(pInformation), &gamewindow::TInformationBase::changed,
-            [&changed] { ++changed; }));
+        counters.push_back(QObject::connect(static_cast<gamewindow::TInformationBase*>(pInformation),
+                                            &gamewindow::TInformationBase::changed, [&changed] { ++changed; }));
 
     bool raise = true;
     for (auto _ : state) {

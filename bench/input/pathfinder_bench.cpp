@@ -142,8 +142,7 @@ private:
             return;
         m_Generation[std::size_t(q)] = m_Generation0;
         m_Distance[std::size_t(q)] = INT_MAX;
-        m_Cost[std::size_t(q)] =
-            source.getWaypointCost(startX + q % size - radius, startY + q / size - radius, floorZ);
+        m_Cost[std::size_t(q)] = source.getWaypointCost(startX + q % size - radius, startY + q / size - radius, floorZ);
     }
 
     std::vector<qint32> m_Distance;
@@ -187,8 +186,8 @@ void compare(benchmark::State& state, bool walled, qint32 dx, qint32 dy, qint32 
             source.m_Reads = 0;
             double cpuBegin = threadMilliseconds();
             auto begin = TClock::now();
-            const qint32 result = findPath(startX, startY, floorZ, startX + dx, startY + dy, floorZ, true, path, false,
-                                           source);
+            const qint32 result =
+                findPath(startX, startY, floorZ, startX + dx, startY + dy, floorZ, true, path, false, source);
             searches.push_back(std::chrono::duration<double, std::milli>(TClock::now() - begin).count());
             searchesCpu.push_back(threadMilliseconds() - cpuBegin);
             reads = source.m_Reads;

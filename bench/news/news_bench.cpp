@@ -99,13 +99,13 @@ void BM_CompendiumLoad(benchmark::State& state)
         QElapsedTimer clock;
         clock.start();
         // The GUI thread's own share: taking the result and merging it.
-        const auto connection = QObject::connect(
-            &diskIO, &orvan::news::TNewsDiskIO::loadingNewsDataSucceeded, &storage,
-            [&](std::shared_ptr<orvan::news::TNewsData> pData) {
-                const qint64 start = clock.nsecsElapsed();
-                storage.mergeDiskNewsData(std::move(pData));
-                merges.push_back(static_cast<double>(clock.nsecsElapsed() - start) / 1e6);
-            });
+        const auto connection =
+            QObject::connect(&diskIO, &orvan::news::TNewsDiskIO::loadingNewsDataSucceeded, &storage,
+                             [&](std::shared_ptr<orvan::news::TNewsData> pData) {
+                                 const qint64 start = clock.nsecsElapsed();
+                                 storage.mergeDiskNewsData(std::move(pData));
+                                 merges.push_back(static_cast<double>(clock.nsecsElapsed() - start) / 1e6);
+                             });
         QEventLoop loop;
         QObject::connect(&storage, &orvan::news::TNewsStorage::contentsChanged, &loop, &QEventLoop::quit);
         qint64 last = clock.nsecsElapsed();

@@ -147,27 +147,27 @@ void BM_PreyIdleSecond(benchmark::State& state)
     countEmissions(views.pTasks.get(), &prey::TPreyHuntingTaskStorage::pricesChanged, emissions);
     countEmissions(views.pTasks.get(), &prey::TPreyHuntingTaskStorage::preyHuntingTaskTokensAmountChanged, emissions);
     for (const auto& pData : views.pPrey->getPreyDataList())
-        for (auto signal : {&TPreyData::stateChanged, &TPreyData::unlockOptionChanged, &TPreyData::timeLeftChanged,
-                            &TPreyData::timeUntilFreeListRerollChanged, &TPreyData::automaticExtendTypeChanged,
-                            &TPreyData::bonusChanged, &TPreyData::monsterInformationChanged,
-                            &TPreyData::monsterListChanged, &TPreyData::monsterRaceListChanged,
-                            &TPreyData::huntingTaskRacesChanged})
+        for (auto signal :
+             {&TPreyData::stateChanged, &TPreyData::unlockOptionChanged, &TPreyData::timeLeftChanged,
+              &TPreyData::timeUntilFreeListRerollChanged, &TPreyData::automaticExtendTypeChanged,
+              &TPreyData::bonusChanged, &TPreyData::monsterInformationChanged, &TPreyData::monsterListChanged,
+              &TPreyData::monsterRaceListChanged, &TPreyData::huntingTaskRacesChanged})
             countEmissions(pData.get(), signal, emissions);
     for (const auto& pTask : views.pTasks->getPreyHuntingTaskDataList())
         countEmissions(pTask.get(), &prey::TPreyHuntingTaskData::preyHuntingTaskChanged, emissions);
     using gamewindow::TPreyRenderInfo;
     for (const auto& pInfo : views.infos)
-        for (auto signal : {&TPreyRenderInfo::stateChanged, &TPreyRenderInfo::unlockOptionChanged,
-                            &TPreyRenderInfo::timeLeftChanged, &TPreyRenderInfo::timeUntilFreeListRerollChanged,
-                            &TPreyRenderInfo::automaticExtendTypeChanged, &TPreyRenderInfo::bonusChanged,
-                            &TPreyRenderInfo::monsterChanged, &TPreyRenderInfo::listRerollDataChanged,
-                            &TPreyRenderInfo::bestiarySelectionDataChanged})
+        for (auto signal :
+             {&TPreyRenderInfo::stateChanged, &TPreyRenderInfo::unlockOptionChanged, &TPreyRenderInfo::timeLeftChanged,
+              &TPreyRenderInfo::timeUntilFreeListRerollChanged, &TPreyRenderInfo::automaticExtendTypeChanged,
+              &TPreyRenderInfo::bonusChanged, &TPreyRenderInfo::monsterChanged, &TPreyRenderInfo::listRerollDataChanged,
+              &TPreyRenderInfo::bestiarySelectionDataChanged})
             countEmissions(pInfo.get(), signal, emissions);
     using gamewindow::TSinglePreyHuntingTaskController;
     for (const auto& pTask : views.tasks)
-        for (auto signal : {&TSinglePreyHuntingTaskController::slotStateChanged,
-                            &TSinglePreyHuntingTaskController::slotChanged,
-                            &TSinglePreyHuntingTaskController::freeListRerollChangedChanged})
+        for (auto signal :
+             {&TSinglePreyHuntingTaskController::slotStateChanged, &TSinglePreyHuntingTaskController::slotChanged,
+              &TSinglePreyHuntingTaskController::freeListRerollChangedChanged})
             countEmissions(pTask.get(), signal, emissions);
     QCoreApplication::processEvents();
     const std::size_t before = bench::allocationCount();

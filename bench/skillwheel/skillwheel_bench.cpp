@@ -12,8 +12,8 @@
 
 namespace {
 
-using skillwheel::TSkillWheel;
 using skillwheel::tileCount;
+using skillwheel::TSkillWheel;
 
 constexpr int wheelCount = 1000;
 

@@ -48,10 +48,7 @@ public:
         for (int i = 0; i < objectStreams; ++i)
             m_Table[100 + i][2] = 3;
     }
-    const orvan::worldmap::TAppearanceDistanceTable& appearanceDistanceTable() const override
-    {
-        return m_Table;
-    }
+    const orvan::worldmap::TAppearanceDistanceTable& appearanceDistanceTable() const override { return m_Table; }
 
 private:
     orvan::worldmap::TAppearanceDistanceTable m_Table;

@@ -24,7 +24,7 @@ constexpr int offerCount = 2000;
 const std::vector<TStoreOffer>& offers()
 {
     static const std::vector<TStoreOffer> generated = [] {
-        static const char* const words[] = {"Gold",  "Blue",    "Potion", "Rune",   "Tunic", "Mount", "Boost",
+        static const char* const words[] = {"Gold",  "Blue",     "Potion", "Rune",   "Tunic", "Mount", "Boost",
                                             "Charm", "Hireling", "Outfit", "Shield", "Amber", "Cloak", "Wand"};
         std::mt19937 random(84);
         std::uniform_int_distribution<int> word(0, static_cast<int>(std::size(words)) - 1);

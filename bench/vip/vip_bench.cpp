@@ -75,7 +75,8 @@ void BM_VipStorageMapUpdates200(benchmark::State& state)
     const auto pStorage = filledStorage();
     int round = 0;
     for (auto _ : state) {
-        const auto next = round++ % 2 == 0 ? creatures::EVipState::ExerciseWeaponTraining : creatures::EVipState::Online;
+        const auto next =
+            round++ % 2 == 0 ? creatures::EVipState::ExerciseWeaponTraining : creatures::EVipState::Online;
         for (int n = 0; n < vipCount; ++n)
             pStorage->setVipState(static_cast<creatures::TCharacterID>(n + 1), next);
         benchmark::DoNotOptimize(pStorage->vipCount());

@@ -30,7 +30,8 @@ const std::vector<double>& recentWeights()
 std::uint32_t piecesOfInstance(const std::shared_ptr<appearances::TObjectAppearanceInstance>& pInstance)
 {
     if (pInstance && pInstance->appearanceType().isCumulative())
-        if (const auto* pCumulative = dynamic_cast<const appearances::TCumulativeObjectAppearanceInstance*>(pInstance.get()))
+        if (const auto* pCumulative =
+                dynamic_cast<const appearances::TCumulativeObjectAppearanceInstance*>(pInstance.get()))
             return pCumulative->count();
     return 1;
 }

@@ -35,9 +35,8 @@ QUuid newKillId()
     QRandomGenerator::global()->fillRange(words.data(), static_cast<qsizetype>(words.size()));
     const auto version = static_cast<ushort>((words[1] & 0x0FFFU) | 0x4000U);
     const auto variant = static_cast<uchar>((words[2] & 0x3FU) | 0x80U);
-    return QUuid(words[0], static_cast<ushort>(words[1] >> 16), version, variant,
-                 static_cast<uchar>(words[2] >> 8), static_cast<uchar>(words[2] >> 16),
-                 static_cast<uchar>(words[2] >> 24), static_cast<uchar>(words[3]),
+    return QUuid(words[0], static_cast<ushort>(words[1] >> 16), version, variant, static_cast<uchar>(words[2] >> 8),
+                 static_cast<uchar>(words[2] >> 16), static_cast<uchar>(words[2] >> 24), static_cast<uchar>(words[3]),
                  static_cast<uchar>(words[3] >> 8), static_cast<uchar>(words[3] >> 16),
                  static_cast<uchar>(words[3] >> 24));
 }
@@ -73,7 +72,8 @@ void applyKillTracking(const pp::GameserverMessageKillTracking& message, const Q
 {
     std::shared_ptr<appearances::TAppearanceInstance> pCreature;
     if (message.creature().has_outfit())
-        pCreature = factory.createOutfitFromMessage(message.creature().outfit(), creatures::ECreatureLookDirection::SOUTH);
+        pCreature =
+            factory.createOutfitFromMessage(message.creature().outfit(), creatures::ECreatureLookDirection::SOUTH);
     const auto killSeconds = static_cast<std::uint32_t>(nowSeconds);
     const QUuid kill = newKillId();
     std::vector<TDroppedLoot> drops;
@@ -124,9 +124,8 @@ void applyPartyHuntAnalyser(const pp::GameserverMessagePartyHuntAnalyser& messag
 {
     partyHunt.setSessionStart(static_cast<std::int32_t>(nowSeconds - static_cast<qint64>(message.session_duration())));
     // A mode the wire did not know arrives unset and keeps the stored one.
-    if (message.has_price_mode()
-        && (message.price_mode() == pp::PARTY_LOOT_PRICE_AVERAGE_MARKET_PRICES
-            || message.price_mode() == pp::PARTY_LOOT_PRICE_PARTY_LEADER_PRICES))
+    if (message.has_price_mode() && (message.price_mode() == pp::PARTY_LOOT_PRICE_AVERAGE_MARKET_PRICES ||
+                                     message.price_mode() == pp::PARTY_LOOT_PRICE_PARTY_LEADER_PRICES))
         partyHunt.setLootType(static_cast<std::uint32_t>(message.price_mode()));
     partyHunt.setLeaderID(message.leader_id());
     std::vector<TPartyMemberData> members;

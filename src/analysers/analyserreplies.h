@@ -84,7 +84,6 @@ void applyXpChanged(const protobuf::protocol::GameserverMessageXpChanged& messag
                     ::shared::TMilliseconds now);
 
 // The average prices of the message, leaving out the entries of a tier.
-TItemPriceStorage::TMarketPrices
-marketPricesOf(const protobuf::protocol::GameserverMessageMarketStatistics& message);
+TItemPriceStorage::TMarketPrices marketPricesOf(const protobuf::protocol::GameserverMessageMarketStatistics& message);
 
 } // namespace orvan::cyclopedia

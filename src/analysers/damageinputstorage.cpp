@@ -73,15 +73,15 @@ void TDamageInputStorage::addDamageTaken(const TDamageTakenEvent& event)
     m_DamageEvents.push_back(event);
     addToTypes(m_SessionDamageByType, event.damageType, event.damage);
 
-    const auto at = std::lower_bound(
-        m_SessionDamageBySource.begin(), m_SessionDamageBySource.end(), event.sourceName,
-        [](const TDamageSourceTotals& entry, const QString& name) { return entry.sourceName < name; });
+    const auto at =
+        std::lower_bound(m_SessionDamageBySource.begin(), m_SessionDamageBySource.end(), event.sourceName,
+                         [](const TDamageSourceTotals& entry, const QString& name) { return entry.sourceName < name; });
     if (at != m_SessionDamageBySource.end() && at->sourceName == event.sourceName) {
         at->damage += event.damage;
         addToTypes(at->damageByType, event.damageType, event.damage);
     } else {
-        m_SessionDamageBySource.insert(at, TDamageSourceTotals{event.sourceName, event.damage,
-                                                               {{event.damageType, event.damage}}});
+        m_SessionDamageBySource.insert(
+            at, TDamageSourceTotals{event.sourceName, event.damage, {{event.damageType, event.damage}}});
     }
 }
 
@@ -89,8 +89,8 @@ void TDamageInputStorage::update(::shared::TMilliseconds now)
 {
     if (now > m_LastDataUpdateTime + 401)
         recomputeData(now);
-    const bool graphDue = m_LastGraphUpdateTime == 0
-        || (m_ShowSessionValues ? now > m_LastGraphUpdateTime + 30000 : now > m_LastGraphUpdateTime + 4000);
+    const bool graphDue = m_LastGraphUpdateTime == 0 || (m_ShowSessionValues ? now > m_LastGraphUpdateTime + 30000
+                                                                             : now > m_LastGraphUpdateTime + 4000);
     if (graphDue)
         recomputeGraph(now);
 }
@@ -118,10 +118,9 @@ void TDamageInputStorage::recomputeData(::shared::TMilliseconds now)
     }
 
     for (const TDamageTakenEvent& event : m_DamageEvents) {
-        const auto source = std::find_if(m_RecentTopSources.begin(), m_RecentTopSources.end(),
-                                         [&](const TDamageSourceTotals& entry) {
-                                             return entry.sourceName == event.sourceName;
-                                         });
+        const auto source =
+            std::find_if(m_RecentTopSources.begin(), m_RecentTopSources.end(),
+                         [&](const TDamageSourceTotals& entry) { return entry.sourceName == event.sourceName; });
         if (source != m_RecentTopSources.end()) {
             source->damage += event.damage;
             addToTypes(source->damageByType, event.damageType, event.damage);

@@ -61,10 +61,7 @@ public:
     // Once per frame; recomputes only when enough time passed.
     virtual void update(::shared::TMilliseconds now);
     void advanceToFrame(::shared::TMilliseconds frameTime) override { update(frameTime); }
-    void resetHunt() override
-    {
-        reset();
-    }
+    void resetHunt() override { reset(); }
     void addDamageTaken(const TDamageTakenEvent& event);
     void setShowSessionValues(bool show);
     void reset();

@@ -133,8 +133,8 @@ void TGainWasteStorage::addLootedItem(TGainWasteItem item)
     } else {
         found->second.minuteCounts.back() = orvan::shared::saturatingNarrow<std::uint32_t>(
             saturatingAdd(found->second.minuteCounts.back(), item.totalCount));
-        found->second.totalCount = orvan::shared::saturatingNarrow<std::uint32_t>(
-            saturatingAdd(found->second.totalCount, item.totalCount));
+        found->second.totalCount =
+            orvan::shared::saturatingNarrow<std::uint32_t>(saturatingAdd(found->second.totalCount, item.totalCount));
     }
     recomputeLooted();
     emit lootedItemsMetricsChanged();
@@ -159,8 +159,8 @@ void TGainWasteStorage::addWastedItem(TGainWasteItem item)
     } else {
         found->second.minuteCounts.back() = orvan::shared::saturatingNarrow<std::uint32_t>(
             saturatingAdd(found->second.minuteCounts.back(), item.totalCount));
-        found->second.totalCount = orvan::shared::saturatingNarrow<std::uint32_t>(
-            saturatingAdd(found->second.totalCount, item.totalCount));
+        found->second.totalCount =
+            orvan::shared::saturatingNarrow<std::uint32_t>(saturatingAdd(found->second.totalCount, item.totalCount));
     }
     recomputeWasted();
     emit wastedItemsMetricsChanged();

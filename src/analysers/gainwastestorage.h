@@ -6,8 +6,8 @@
 // choices are the per-character part "gainandwaste".
 #pragma once
 
-#include "analysers/minutecounts.h"
 #include "analysers/huntinganalyser.h"
+#include "analysers/minutecounts.h"
 #include "config/characterconfigurationbase.h"
 #include "instances/objectappearanceinstancetypeid.h"
 #include "shared/timeunits/timeunits.h"

@@ -37,10 +37,7 @@ public:
 
     virtual void update(::shared::TMilliseconds now);
     void advanceToFrame(::shared::TMilliseconds frameTime) override { update(frameTime); }
-    void resetHunt() override
-    {
-        reset();
-    }
+    void resetHunt() override { reset(); }
     void addKill(const QString& monsterName);
     void reset();
 

@@ -89,10 +89,7 @@ public:
     virtual bool hasData() const { return m_HasData; }
     virtual void update(const ::shared::TMilliseconds& now);
     void advanceToFrame(::shared::TMilliseconds frameTime) override { update(frameTime); }
-    void resetHunt() override
-    {
-        resetSession();
-    }
+    void resetHunt() override { resetSession(); }
     virtual void resetSession();
     virtual void resetAllTimeMaxima();
     // The damage type is the protocol's 0 .. 11.

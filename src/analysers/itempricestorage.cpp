@@ -87,7 +87,8 @@ void TItemPriceStorage::fromJson(const QJsonObject& object)
             noteUnreadMember(config::mistypedMemberText(keyCustomPrices + QLatin1Char('.') + it.key(),
                                                         it.value().type(), QJsonValue::Double));
         const std::uint16_t id = objectTypeOfName(it.key());
-        const auto price = it.value().isDouble() ? static_cast<std::uint32_t>(static_cast<qint64>(it.value().toDouble())) : 0U;
+        const auto price =
+            it.value().isDouble() ? static_cast<std::uint32_t>(static_cast<qint64>(it.value().toDouble())) : 0U;
         if (id != 0 && price != 0)
             m_CustomSalePrices.insert(id, price);
     }

@@ -278,8 +278,8 @@ void TItemTrackingStorage::handleKillDrops(const std::vector<TDroppedLoot>& drop
                           ? m_pItemPrices->getValueColoredText(item.objectTypeId, name)
                           : name);
         }
-        item.dropCount = orvan::shared::saturatingNarrow<std::uint32_t>(
-            orvan::shared::saturatingAdd(item.dropCount, drop.count));
+        item.dropCount =
+            orvan::shared::saturatingNarrow<std::uint32_t>(orvan::shared::saturatingAdd(item.dropCount, drop.count));
         emit itemDropTracked(item, drop);
         m_RecentDrops.push_back(drop);
         std::rotate(m_TrackedItems.begin(), m_TrackedItems.begin() + index, m_TrackedItems.end());
@@ -323,8 +323,8 @@ void TItemTrackingStorage::onMarketPricesAvailable()
         auto runStart = pending.begin();
         while (runStart != pending.end()) {
             const QUuid kill = runStart->killId;
-            const auto runEnd =
-                std::find_if(runStart, pending.end(), [&kill](const TDroppedLoot& drop) { return drop.killId != kill; });
+            const auto runEnd = std::find_if(runStart, pending.end(),
+                                             [&kill](const TDroppedLoot& drop) { return drop.killId != kill; });
             handleKillDrops(std::vector<TDroppedLoot>(runStart, runEnd));
             runStart = runEnd;
         }

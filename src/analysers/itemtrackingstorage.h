@@ -110,10 +110,7 @@ public:
 
     virtual void update(const ::shared::TMilliseconds& now);
     void advanceToFrame(::shared::TMilliseconds frameTime) override { update(frameTime); }
-    void resetHunt() override
-    {
-        clearRecentDrops();
-    }
+    void resetHunt() override { clearRecentDrops(); }
 
     bool startTracking(std::uint16_t objectTypeId, bool automatic, bool announce);
     bool stopTracking(std::uint16_t objectTypeId);

@@ -43,8 +43,8 @@ void TPartyHuntStorage::setMembers(std::vector<TPartyMemberData> members, TNames
     if (members.empty())
         m_Names.clear();
     const auto same = [](const TPartyMemberData& a, const TPartyMemberData& b) {
-        return a.characterID == b.characterID && a.name == b.name && a.isInParty == b.isInParty && a.gain == b.gain
-            && a.waste == b.waste && a.damage == b.damage && a.healing == b.healing;
+        return a.characterID == b.characterID && a.name == b.name && a.isInParty == b.isInParty && a.gain == b.gain &&
+               a.waste == b.waste && a.damage == b.damage && a.healing == b.healing;
     };
     if (members.size() == m_Members.size() && std::equal(members.begin(), members.end(), m_Members.begin(), same))
         return;

@@ -27,8 +27,7 @@ std::unique_ptr<TImpactWidgetController> createImpactWidget(QQuickItem* pGameWin
     return std::make_unique<TImpactWidgetController>(pGameWindowItem, pEngine);
 }
 
-std::unique_ptr<TDamageInputWidgetController> createDamageInputWidget(QQuickItem* pGameWindowItem,
-                                                                      QQmlEngine* pEngine)
+std::unique_ptr<TDamageInputWidgetController> createDamageInputWidget(QQuickItem* pGameWindowItem, QQmlEngine* pEngine)
 {
     return std::make_unique<TDamageInputWidgetController>(pGameWindowItem, pEngine);
 }
@@ -74,9 +73,7 @@ const std::vector<TAnalyserWidgetKind>& analyserWidgetKinds()
     using C = TAnalyserWidgetContext;
     static const std::vector<TAnalyserWidgetKind> kinds{
         {W::HuntingSessionAnalyser, QT_TRID_NOOP("cyclopedia_open_hunting_session_analyser"), true,
-         [](const C& c) {
-             return createHuntingSessionWidget(c.pFileSystemHelper, c.pGameWindowItem, c.pEngine);
-         }},
+         [](const C& c) { return createHuntingSessionWidget(c.pFileSystemHelper, c.pGameWindowItem, c.pEngine); }},
         {W::LootAnalyser, QT_TRID_NOOP("cyclopedia_open_loot_analyser"), false,
          [](const C& c) { return withPremium(createLootAndWasteWidget(false, c.pGameWindowItem, c.pEngine), c); }},
         {W::WasteAnalyser, QT_TRID_NOOP("cyclopedia_open_waste_analyser"), false,

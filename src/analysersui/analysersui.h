@@ -67,8 +67,7 @@ std::unique_ptr<TLootAndWasteWidgetController> createLootAndWasteWidget(bool was
 std::unique_ptr<TImpactWidgetController> createImpactWidget(QQuickItem* pGameWindowItem, QQmlEngine* pEngine);
 
 // The damage-input analyser (widget kind 19).
-std::unique_ptr<TDamageInputWidgetController> createDamageInputWidget(QQuickItem* pGameWindowItem,
-                                                                      QQmlEngine* pEngine);
+std::unique_ptr<TDamageInputWidgetController> createDamageInputWidget(QQuickItem* pGameWindowItem, QQmlEngine* pEngine);
 
 // The hunting-session analyser (widget kind 20); its exports go to the
 // helper's "log" folder.

@@ -9,7 +9,8 @@ TAnalyserWidgetControllerBase::~TAnalyserWidgetControllerBase()
     m_PremiumConnections.disconnectAll();
 }
 
-void TAnalyserWidgetControllerBase::setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage)
+void TAnalyserWidgetControllerBase::setPremiumTimeStorage(
+    std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage)
 {
     m_PremiumConnections.disconnectAll();
     m_pPremiumTimeStorage = std::move(pPremiumTimeStorage);

@@ -38,8 +38,7 @@ constexpr int bosstiaryPage = 6;
 } // namespace
 
 // The rows; the model adds the derived values, which need its time.
-class TCreatureTrackerEntries
-    : public ::shared::TPartialUpdateVectorAbstractListModel<TEntry, TRaceLess, TRaceEqual>
+class TCreatureTrackerEntries : public ::shared::TPartialUpdateVectorAbstractListModel<TEntry, TRaceLess, TRaceEqual>
 {
 public:
     QVariant getItemData(const TEntry&, int) const override { return {}; }
@@ -110,8 +109,8 @@ QVariant TCreatureTrackerModel::data(const QModelIndex& index, int role) const
     case CR::KillsForDetails3Role:
         return static_cast<int>(entry.killsForDetails3);
     case CR::CompletionPercentRole:
-        return static_cast<float>(static_cast<double>(entry.currentKills)
-                                  / std::max(static_cast<double>(entry.killsForDetails3), 1.0));
+        return static_cast<float>(static_cast<double>(entry.currentKills) /
+                                  std::max(static_cast<double>(entry.killsForDetails3), 1.0));
     case CR::RemainingKillsRole:
         return static_cast<int>(std::max<qint64>(0, qint64(entry.killsForDetails3) - qint64(entry.currentKills)));
     case CR::IsFullyUnlockedRole:
@@ -142,8 +141,8 @@ void TCreatureTrackerModel::setItems(const std::vector<cyclopedia::TCreatureTrac
 void TCreatureTrackerModel::emitCooldownRoles(int row)
 {
     const QModelIndex at = index(row, 0);
-    emit dataChanged(at, at,
-                     {CR::CooldownEndRole, CR::CooldownEndTextRole, CR::CreatureHasCooldownRole, CR::CooldownIsExpiredRole});
+    emit dataChanged(
+        at, at, {CR::CooldownEndRole, CR::CooldownEndTextRole, CR::CreatureHasCooldownRole, CR::CooldownIsExpiredRole});
 }
 
 void TCreatureTrackerModel::applyBossCooldowns(const TBossCooldowns& cooldowns)
@@ -157,9 +156,9 @@ void TCreatureTrackerModel::applyBossCooldowns(const TBossCooldowns& cooldowns)
             continue;
         items[row].cooldownEnd = next;
         const QModelIndex at = index(static_cast<int>(row), 0);
-        emit dataChanged(at, at,
-                         {CR::CreatureHasCooldownRole, CR::CooldownEndRole, CR::CooldownEndTextRole,
-                          CR::CooldownIsExpiredRole});
+        emit dataChanged(
+            at, at,
+            {CR::CreatureHasCooldownRole, CR::CooldownEndRole, CR::CooldownEndTextRole, CR::CooldownIsExpiredRole});
     }
 }
 
@@ -359,8 +358,8 @@ void TCreatureTrackerWidgetController::onWidgetOptionsChanged()
 
 void TCreatureTrackerWidgetController::requestOpenBestiary()
 {
-    emit publishGameAction(std::make_shared<input::TGameActionOpenCyclopedia>(m_Mode == Bestiary ? bestiaryPage
-                                                                                                 : bosstiaryPage));
+    emit publishGameAction(
+        std::make_shared<input::TGameActionOpenCyclopedia>(m_Mode == Bestiary ? bestiaryPage : bosstiaryPage));
 }
 
 void TCreatureTrackerWidgetController::requestOpenBestiaryEntry(uint RaceID)

@@ -124,8 +124,9 @@ void TDamageInputWidgetController::setGameSession(std::shared_ptr<orvan::game::I
     m_pSidebarOptions = pManager->sidebarOptions();
     m_SessionConnections.add(connect(pStorage.get(), &TDamageInputStorage::configurationChangedFromUserInput, this,
                                      &TDamageInputWidgetController::widgetConfigurationChanged));
-    m_SessionConnections.add(connect(pManager.get(), &config::TCharacterConfigurationManager::configurationLoadedForCharacter,
-                                     this, &TDamageInputWidgetController::widgetConfigurationChanged));
+    m_SessionConnections.add(connect(pManager.get(),
+                                     &config::TCharacterConfigurationManager::configurationLoadedForCharacter, this,
+                                     &TDamageInputWidgetController::widgetConfigurationChanged));
     m_SessionConnections.add(connect(m_pSidebarOptions.get(),
                                      &config::TSidebarOptions::damageInputAnalyserWidgetOptionsChanged, this,
                                      &TDamageInputWidgetController::onWidgetOptionsChanged));
@@ -259,14 +260,13 @@ void TDamageInputWidgetController::onShowContextMenu()
         // Without a session the menu offers only what needs no storage.
         if (pStorage) {
             std::weak_ptr<cyclopedia::TDamageInputStorage> pWeak = pStorage;
-            connect(pMenu->addEntry(qtTrId("damageinput_reset"), {}), &TContextMenuEntryItem::triggered, this,
-                    [pWeak] {
-                        if (const auto p = pWeak.lock())
-                            p->reset();
-                    });
+            connect(pMenu->addEntry(qtTrId("damageinput_reset"), {}), &TContextMenuEntryItem::triggered, this, [pWeak] {
+                if (const auto p = pWeak.lock())
+                    p->reset();
+            });
             const bool session = pStorage->showSessionValues();
-            connect(pMenu->addEntry(qtTrId(session ? "damageinput_show_recent_values" : "damageinput_show_session_values"),
-                                    {}),
+            connect(pMenu->addEntry(
+                        qtTrId(session ? "damageinput_show_recent_values" : "damageinput_show_session_values"), {}),
                     &TContextMenuEntryItem::triggered, this, [pWeak, session] {
                         if (const auto p = pWeak.lock())
                             p->setShowSessionValues(!session);
@@ -290,7 +290,8 @@ void TDamageInputWidgetController::onShowContextMenu()
             pMenu->addSeparator();
         }
         connect(pMenu->addEntry(qtTrId("copy_to_clipboard"), {}), &TContextMenuEntryItem::triggered, this, [this] {
-            emit publishGameAction(std::make_shared<input::TGameActionCopyTrustedTextToClipboard>(clipboardSummaryText()));
+            emit publishGameAction(
+                std::make_shared<input::TGameActionCopyTrustedTextToClipboard>(clipboardSummaryText()));
         });
         pMenu->showMenu();
     });

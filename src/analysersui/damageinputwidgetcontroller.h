@@ -128,7 +128,8 @@ private slots:
 
 private:
     std::shared_ptr<cyclopedia::TDamageInputStorage> storage() const;
-    const std::vector<cyclopedia::TDamageSourceTotals>& topSources(const cyclopedia::TDamageInputStorage& storage) const;
+    const std::vector<cyclopedia::TDamageSourceTotals>&
+    topSources(const cyclopedia::TDamageInputStorage& storage) const;
     void updateDetailedSource(const std::vector<cyclopedia::TDamageSourceTotals>& sources);
 
     std::unique_ptr<TSortedDamageTypedModel> m_pTypes;

@@ -16,9 +16,9 @@
 #include "input/chatgameactions.h"
 #include "input/dialoggameactions.h"
 #include "input/gameaction.h"
+#include "shared/arithmetic/saturating.h"
 #include "shared/logging/slotborder.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
-#include "shared/arithmetic/saturating.h"
 #include "shared/text/numberformatting.h"
 
 #include <QDir>
@@ -105,22 +105,22 @@ void THuntingSessionWidgetController::setGameSession(std::shared_ptr<orvan::game
         using namespace cyclopedia;
         using C = THuntingSessionWidgetController;
         const auto pGainWaste = pManager->gainWasteStorage();
-        m_SessionConnections.add(connect(pGainWaste.get(), &TGainWasteStorage::lootedItemsChanged, this,
-                                         &C::lootedItemsChanged));
-        m_SessionConnections.add(connect(pGainWaste.get(), &TGainWasteStorage::lootedItemsMetricsChanged, this,
-                                         &C::gainOrWasteChanged));
-        m_SessionConnections.add(connect(pGainWaste.get(), &TGainWasteStorage::wastedItemsMetricsChanged, this,
-                                         &C::gainOrWasteChanged));
+        m_SessionConnections.add(
+            connect(pGainWaste.get(), &TGainWasteStorage::lootedItemsChanged, this, &C::lootedItemsChanged));
+        m_SessionConnections.add(
+            connect(pGainWaste.get(), &TGainWasteStorage::lootedItemsMetricsChanged, this, &C::gainOrWasteChanged));
+        m_SessionConnections.add(
+            connect(pGainWaste.get(), &TGainWasteStorage::wastedItemsMetricsChanged, this, &C::gainOrWasteChanged));
         const auto pImpact = pManager->impactStorage();
         m_SessionConnections.add(
             connect(pImpact.get(), &TImpactStorage::damageDataChanged, this, &C::damageOrHealingChanged));
         m_SessionConnections.add(
             connect(pImpact.get(), &TImpactStorage::healingDataChanged, this, &C::damageOrHealingChanged));
         const auto pHunting = pManager->huntingSessionStorage();
-        m_SessionConnections.add(connect(pHunting.get(), &THuntingSessionStorage::sessionLengthChanged, this,
-                                         &C::sessionLengthChanged));
-        m_SessionConnections.add(connect(pHunting.get(), &THuntingSessionStorage::killedMonstersChanged, this,
-                                         &C::killedMonstersChanged));
+        m_SessionConnections.add(
+            connect(pHunting.get(), &THuntingSessionStorage::sessionLengthChanged, this, &C::sessionLengthChanged));
+        m_SessionConnections.add(
+            connect(pHunting.get(), &THuntingSessionStorage::killedMonstersChanged, this, &C::killedMonstersChanged));
         m_SessionConnections.add(connect(pHunting.get(), &THuntingSessionStorage::configurationChangedFromUserInput,
                                          this, &C::characterConfigurationChanged));
         m_SessionConnections.add(connect(pManager->progressStorage().get(), &TProgressStorage::experienceDataChanged,
@@ -272,8 +272,9 @@ QStringList THuntingSessionWidgetController::killedMonsters() const
 QString THuntingSessionWidgetController::localTimeText(qint64 secondsSinceEpoch) const
 {
     const QDateTime now = m_Now();
-    const QDateTime at = now.timeSpec() == Qt::TimeZone ? QDateTime::fromSecsSinceEpoch(secondsSinceEpoch, now.timeZone())
-                                                        : QDateTime::fromSecsSinceEpoch(secondsSinceEpoch);
+    const QDateTime at = now.timeSpec() == Qt::TimeZone
+                             ? QDateTime::fromSecsSinceEpoch(secondsSinceEpoch, now.timeZone())
+                             : QDateTime::fromSecsSinceEpoch(secondsSinceEpoch);
     return at.toString(dateTimeFormat);
 }
 

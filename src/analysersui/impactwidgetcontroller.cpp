@@ -65,17 +65,17 @@ void TImpactWidgetController::setGameSession(std::shared_ptr<orvan::game::IGameS
         using cyclopedia::TImpactStorage;
         m_pImpactStorage = pManager->impactStorage();
         const auto* pStorage = m_pImpactStorage.get();
-        m_SessionConnections.add(connect(pStorage, &TImpactStorage::damageDataChanged, &m_RefreshTimer,
-                                         qOverload<>(&QTimer::start)));
         m_SessionConnections.add(
-            connect(pStorage, &TImpactStorage::healingDataChanged, this, &TImpactWidgetController::healingValuesChanged));
+            connect(pStorage, &TImpactStorage::damageDataChanged, &m_RefreshTimer, qOverload<>(&QTimer::start)));
+        m_SessionConnections.add(connect(pStorage, &TImpactStorage::healingDataChanged, this,
+                                         &TImpactWidgetController::healingValuesChanged));
         m_SessionConnections.add(connect(pStorage, &TImpactStorage::sessionLengthChanged, this,
                                          &TImpactWidgetController::sessionLengthChanged));
         m_SessionConnections.add(connect(pStorage, &TImpactStorage::configurationChangedFromUserInput, this,
                                          &TImpactWidgetController::optionsChanged));
         m_SessionConnections.add(connect(pManager.get(),
-                                         &config::TCharacterConfigurationManager::configurationLoadedForCharacter,
-                                         this, &TImpactWidgetController::optionsChanged));
+                                         &config::TCharacterConfigurationManager::configurationLoadedForCharacter, this,
+                                         &TImpactWidgetController::optionsChanged));
         m_SessionConnections.add(connect(pStorage, &TImpactStorage::graphValuesChanged, this,
                                          &TImpactWidgetController::onGraphValuesChanged));
         m_SessionConnections.add(connect(pStorage, &TImpactStorage::allTimeMaxChanged, this,
@@ -102,8 +102,8 @@ void TImpactWidgetController::onPremiumStatusChanged()
 QString TImpactWidgetController::rateText(double perSecond)
 {
     const double rounded = std::ceil(std::max(0.0, perSecond));
-    const auto whole = rounded >= 4294967295.0 ? std::numeric_limits<std::uint32_t>::max()
-                                               : static_cast<std::uint32_t>(rounded);
+    const auto whole =
+        rounded >= 4294967295.0 ? std::numeric_limits<std::uint32_t>::max() : static_cast<std::uint32_t>(rounded);
     return ::shared::createNumberSearchAliases(whole);
 }
 
@@ -224,15 +224,15 @@ void TImpactWidgetController::onDamageValuesChanged()
         std::vector<TTypedDamage> rows;
         if (m_pImpactStorage) {
             const bool session = showSessionValues();
-            const cyclopedia::TImpactByType perType = session ? m_pImpactStorage->sessionDamageByType()
-                                                              : m_pImpactStorage->lastHourDamageByType();
+            const cyclopedia::TImpactByType perType =
+                session ? m_pImpactStorage->sessionDamageByType() : m_pImpactStorage->lastHourDamageByType();
             const std::uint64_t total =
                 session ? m_pImpactStorage->sessionDamage() : m_pImpactStorage->lastHourDamage();
             for (std::size_t type = 0; type < perType.size(); ++type)
                 if (perType[type] != 0)
-                    rows.push_back({static_cast<int>(type), perType[type],
-                                    total != 0 ? static_cast<double>(perType[type]) / static_cast<double>(total)
-                                               : 0.0});
+                    rows.push_back(
+                        {static_cast<int>(type), perType[type],
+                         total != 0 ? static_cast<double>(perType[type]) / static_cast<double>(total) : 0.0});
         }
         m_pTypedDamage->setItems(rows);
         m_pTypedDamage->invalidate();
@@ -327,27 +327,26 @@ void TImpactWidgetController::appendGaugeEntries(bool damage)
 {
     TContextMenuController& menu = *globalContextMenu();
     if (hasPremium()) {
-        TContextMenuEntryItem* pTarget = menu.addEntry(qtTrId(damage ? "impact_set_dps_target" : "impact_set_hps_target"), {});
+        TContextMenuEntryItem* pTarget =
+            menu.addEntry(qtTrId(damage ? "impact_set_dps_target" : "impact_set_hps_target"), {});
         connect(pTarget, &TContextMenuEntryItem::triggered, this,
                 damage ? &TImpactWidgetController::showDpsTargetSelectionDialog
                        : &TImpactWidgetController::showHpsTargetSelectionDialog);
     }
-    const bool flag = m_pImpactStorage &&
-                      (damage ? m_pImpactStorage->desiredDpsGaugeVisible() : m_pImpactStorage->desiredHpsGaugeVisible());
-    addAnalyserToggle(menu, qtTrId(damage ? "impact_show_dps_gauge" : "impact_show_hps_gauge"), flag, hasPremium(), this,
-                      [this, damage](bool on) {
-                          damage ? setDesiredIsDpsGaugeVisible(on) : setDesiredIsHpsGaugeVisible(on);
-                      });
+    const bool flag = m_pImpactStorage && (damage ? m_pImpactStorage->desiredDpsGaugeVisible()
+                                                  : m_pImpactStorage->desiredHpsGaugeVisible());
+    addAnalyserToggle(
+        menu, qtTrId(damage ? "impact_show_dps_gauge" : "impact_show_hps_gauge"), flag, hasPremium(), this,
+        [this, damage](bool on) { damage ? setDesiredIsDpsGaugeVisible(on) : setDesiredIsHpsGaugeVisible(on); });
 }
 
 void TImpactWidgetController::appendGraphEntry(bool damage)
 {
-    const bool flag = m_pImpactStorage &&
-                      (damage ? m_pImpactStorage->desiredDpsGraphVisible() : m_pImpactStorage->desiredHpsGraphVisible());
-    addAnalyserToggle(*globalContextMenu(), qtTrId(damage ? "impact_show_dps_graph" : "impact_show_hps_graph"), flag,
-                      hasPremium(), this, [this, damage](bool on) {
-                          damage ? setDesiredIsDpsGraphVisible(on) : setDesiredIsHpsGraphVisible(on);
-                      });
+    const bool flag = m_pImpactStorage && (damage ? m_pImpactStorage->desiredDpsGraphVisible()
+                                                  : m_pImpactStorage->desiredHpsGraphVisible());
+    addAnalyserToggle(
+        *globalContextMenu(), qtTrId(damage ? "impact_show_dps_graph" : "impact_show_hps_graph"), flag, hasPremium(),
+        this, [this, damage](bool on) { damage ? setDesiredIsDpsGraphVisible(on) : setDesiredIsHpsGraphVisible(on); });
 }
 
 void TImpactWidgetController::showMenu(const std::function<void()>& fill)

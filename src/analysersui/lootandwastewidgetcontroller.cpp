@@ -184,10 +184,10 @@ void TLootAndWasteWidgetController::setGameSession(std::shared_ptr<orvan::game::
         using cyclopedia::TGainWasteStorage;
         const auto pStorage = pManager->gainWasteStorage();
         m_pSidebarOptions = pManager->sidebarOptions();
-        m_SessionConnections.add(connect(pStorage.get(),
-                                         m_IsWasteAnalyser ? &TGainWasteStorage::wastedItemsChanged
-                                                           : &TGainWasteStorage::lootedItemsChanged,
-                                         this, &TLootAndWasteWidgetController::onItemsChanged));
+        m_SessionConnections.add(
+            connect(pStorage.get(),
+                    m_IsWasteAnalyser ? &TGainWasteStorage::wastedItemsChanged : &TGainWasteStorage::lootedItemsChanged,
+                    this, &TLootAndWasteWidgetController::onItemsChanged));
         m_SessionConnections.add(connect(pManager->itemPriceStorage().get(),
                                          &cyclopedia::TItemPriceStorage::configurationChangedFromUserInput, this,
                                          &TLootAndWasteWidgetController::onItemsChanged));
@@ -198,8 +198,8 @@ void TLootAndWasteWidgetController::setGameSession(std::shared_ptr<orvan::game::
         m_SessionConnections.add(connect(pStorage.get(), &TGainWasteStorage::configurationChangedFromUserInput, this,
                                          &TLootAndWasteWidgetController::onCharacterBasedLootWasteOptionsChanged));
         m_SessionConnections.add(connect(pManager.get(),
-                                         &config::TCharacterConfigurationManager::configurationLoadedForCharacter,
-                                         this, &TLootAndWasteWidgetController::onCharacterBasedLootWasteOptionsChanged));
+                                         &config::TCharacterConfigurationManager::configurationLoadedForCharacter, this,
+                                         &TLootAndWasteWidgetController::onCharacterBasedLootWasteOptionsChanged));
         m_SessionConnections.add(connect(m_pSidebarOptions.get(),
                                          m_IsWasteAnalyser ? &config::TSidebarOptions::wasteAnalyserWidgetOptionsChanged
                                                            : &config::TSidebarOptions::lootAnalyserWidgetOptionsChanged,
@@ -223,7 +223,7 @@ QString TLootAndWasteWidgetController::gainWasteValueString() const
     if (!pStorage)
         return QStringLiteral("0");
     return abbreviatedAmountTexts(m_IsWasteAnalyser ? pStorage->wastedMetrics().totalValue
-                                                 : pStorage->lootedMetrics().totalValue);
+                                                    : pStorage->lootedMetrics().totalValue);
 }
 
 double TLootAndWasteWidgetController::gainWastePerHour() const
@@ -238,7 +238,7 @@ QString TLootAndWasteWidgetController::gainWastePerHourString() const
 {
     const double perHour = gainWastePerHour();
     return abbreviatedAmountTexts(perHour >= 1.8e19 ? std::numeric_limits<std::uint64_t>::max()
-                                                 : static_cast<std::uint64_t>(std::max(0.0, perHour)));
+                                                    : static_cast<std::uint64_t>(std::max(0.0, perHour)));
 }
 
 QString TLootAndWasteWidgetController::translationPrefix() const
@@ -302,9 +302,8 @@ void TLootAndWasteWidgetController::refreshItems()
 {
     std::vector<TQmlGainWasteModel::TRow> rows;
     if (const auto pStorage = storage()) {
-        for (const cyclopedia::TGainWasteItemRow& item :
-             pStorage->recentItems(m_IsWasteAnalyser ? cyclopedia::EGainWasteSide::Wasted
-                                                     : cyclopedia::EGainWasteSide::Looted)) {
+        for (const cyclopedia::TGainWasteItemRow& item : pStorage->recentItems(
+                 m_IsWasteAnalyser ? cyclopedia::EGainWasteSide::Wasted : cyclopedia::EGainWasteSide::Looted)) {
             TQmlGainWasteModel::TRow row;
             row.appearanceId = item.objectTypeId;
             row.itemName = item.name;
@@ -365,10 +364,10 @@ void TLootAndWasteWidgetController::onGaugeTargetValueChanged(QString TargetValu
 
 void TLootAndWasteWidgetController::addTargetEntry()
 {
-    TContextMenuEntryItem* pTarget = globalContextMenu()->addEntry(qtTrId(qPrintable(prefixed("set_gauge_target"))), {});
-    connect(pTarget, &TContextMenuEntryItem::triggered, this, [this] {
-        m_pGaugeTargetDialog->showWithText(QString::number(static_cast<qint64>(gaugeTargetValue())));
-    });
+    TContextMenuEntryItem* pTarget =
+        globalContextMenu()->addEntry(qtTrId(qPrintable(prefixed("set_gauge_target"))), {});
+    connect(pTarget, &TContextMenuEntryItem::triggered, this,
+            [this] { m_pGaugeTargetDialog->showWithText(QString::number(static_cast<qint64>(gaugeTargetValue()))); });
 }
 
 void TLootAndWasteWidgetController::addToggle(const char* suffix, bool checked, bool premiumRule,

@@ -134,7 +134,8 @@ private:
     void refreshItems();
     QString prefixed(const char* suffix) const;
     void addTargetEntry();
-    void addToggle(const char* suffix, bool checked, bool premiumRule, void (TLootAndWasteWidgetController::*store)(bool));
+    void addToggle(const char* suffix, bool checked, bool premiumRule,
+                   void (TLootAndWasteWidgetController::*store)(bool));
 
     bool m_IsWasteAnalyser;
     std::shared_ptr<TGenericEnterTextDialogController> m_pGaugeTargetDialog;

@@ -104,8 +104,8 @@ bool TQmlDroppedLoot::creatureSecondAddOn() const
     return qmlcomponents::TOutfitAppearanceInstanceQmlType::getQmlSecondAddOn(m_pCreatureOutfit);
 }
 
-TQmlTrackedItem::TQmlTrackedItem(std::uint16_t objectType, QString itemName, std::uint32_t trackingStart,
-                                 int dropCount, QObject* pParent)
+TQmlTrackedItem::TQmlTrackedItem(std::uint16_t objectType, QString itemName, std::uint32_t trackingStart, int dropCount,
+                                 QObject* pParent)
     : QObject(pParent)
     , m_ObjectType(objectType)
     , m_ItemName(std::move(itemName))
@@ -157,7 +157,8 @@ void TQmlTrackedItem::setLootDrops(const cyclopedia::TItemTrackingStorage& stora
     replaceLootDrops(recent.rbegin(), recent.rend(), true);
 }
 
-template <typename TIterator> void TQmlTrackedItem::replaceLootDrops(TIterator begin, TIterator end, bool ownTypeOnly)
+template <typename TIterator>
+void TQmlTrackedItem::replaceLootDrops(TIterator begin, TIterator end, bool ownTypeOnly)
 {
     QList<QObject*> old = m_LootDrops;
     m_LootDrops.clear();
@@ -183,9 +184,9 @@ template <typename TIterator> void TQmlTrackedItem::replaceLootDrops(TIterator b
 
 TLootTrackingWidgetController::TLootTrackingWidgetController(QQuickItem* pGameWindowItem, QQmlEngine* pEngine)
     : TSidebarWidgetControllerBase(QUrl(qmlUrl), pGameWindowItem, pEngine)
-    , m_pValueDialog(std::make_shared<TGenericEnterTextDialogController>(
-          qtTrId("loottracker_valueinput_caption"), qtTrId("loottracker_valueinput_description"), 9, pEngine,
-          pGameWindowItem))
+    , m_pValueDialog(std::make_shared<TGenericEnterTextDialogController>(qtTrId("loottracker_valueinput_caption"),
+                                                                         qtTrId("loottracker_valueinput_description"),
+                                                                         9, pEngine, pGameWindowItem))
 {
     m_pValueDialog->setIntOnly(true);
     connect(m_pValueDialog.get(), &TGenericEnterTextDialogController::textEntered, this,
@@ -219,10 +220,12 @@ void TLootTrackingWidgetController::setGameSession(std::shared_ptr<orvan::game::
         return;
     using C = TLootTrackingWidgetController;
     const auto pStorage = pManager->itemTrackingStorage();
-    m_SessionConnections.add(connect(pManager.get(), &config::TCharacterConfigurationManager::configurationLoadedForCharacter,
-                                     this, &C::onCharacterConfigurationLoaded));
-    m_SessionConnections.add(connect(pStorage.get(), &cyclopedia::TItemTrackingStorage::configurationChangedFromUserInput,
-                                     this, &C::onCharacterConfigurationLoaded));
+    m_SessionConnections.add(connect(pManager.get(),
+                                     &config::TCharacterConfigurationManager::configurationLoadedForCharacter, this,
+                                     &C::onCharacterConfigurationLoaded));
+    m_SessionConnections.add(connect(pStorage.get(),
+                                     &cyclopedia::TItemTrackingStorage::configurationChangedFromUserInput, this,
+                                     &C::onCharacterConfigurationLoaded));
     m_SessionConnections.add(connect(pManager->itemPriceStorage().get(),
                                      &cyclopedia::TItemPriceStorage::configurationChangedFromUserInput, this,
                                      &C::onCharacterConfigurationLoaded));
@@ -258,9 +261,9 @@ void TLootTrackingWidgetController::rebuildTrackedItems()
         const auto count = std::min<std::size_t>(entries.size(), static_cast<std::size_t>(pStorage->limit()));
         for (std::size_t i = 0; i < count; ++i) {
             const cyclopedia::TTrackedItem& entry = entries[i];
-            auto* pRow = new TQmlTrackedItem(entry.objectTypeId, pStorage->itemName(entry), entry.trackingStart,
-                                             static_cast<int>(std::min<std::uint32_t>(entry.dropCount, INT32_MAX)),
-                                             this);
+            auto* pRow =
+                new TQmlTrackedItem(entry.objectTypeId, pStorage->itemName(entry), entry.trackingStart,
+                                    static_cast<int>(std::min<std::uint32_t>(entry.dropCount, INT32_MAX)), this);
             pRow->setLootDrops(*pStorage);
             if (pPrices)
                 pRow->setItemValue(pPrices->getLootValue(entry.objectTypeId));

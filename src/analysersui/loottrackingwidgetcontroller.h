@@ -101,7 +101,8 @@ signals:
     void itemValueChanged();
 
 private:
-    template <typename TIterator> void replaceLootDrops(TIterator begin, TIterator end, bool ownTypeOnly);
+    template <typename TIterator>
+    void replaceLootDrops(TIterator begin, TIterator end, bool ownTypeOnly);
 
     std::uint16_t m_ObjectType;
     QString m_ItemName;

@@ -29,9 +29,15 @@ class TPartyHuntMembersListModel : public ::shared::TSimpleVectorAbstractListMod
 public:
     QHash<int, QByteArray> roleNames() const override
     {
-        return {{PH::CharacterIdRole, "characterID"}, {PH::NameRole, "name"},       {PH::IsInPartyRole, "isInParty"},
-                {PH::GainRole, "gain"},               {PH::WasteRole, "waste"},     {PH::BalanceRole, "balance"},
-                {PH::DamageRole, "damage"},           {PH::HealingRole, "healing"}, {PH::IsLeaderRole, "isLeader"}};
+        return {{PH::CharacterIdRole, "characterID"},
+                {PH::NameRole, "name"},
+                {PH::IsInPartyRole, "isInParty"},
+                {PH::GainRole, "gain"},
+                {PH::WasteRole, "waste"},
+                {PH::BalanceRole, "balance"},
+                {PH::DamageRole, "damage"},
+                {PH::HealingRole, "healing"},
+                {PH::IsLeaderRole, "isLeader"}};
     }
     QVariant getItemData(const cyclopedia::TPartyMemberData& member, int role) const override
     {
@@ -94,8 +100,7 @@ bool TPartyHuntMembersListModelSortFilterProxy::filterAcceptsRow(int sourceRow, 
 bool TPartyHuntMembersListModelSortFilterProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
     return QString::compare(left.data(PH::NameRole).toString(), right.data(PH::NameRole).toString(),
-                            Qt::CaseInsensitive)
-        < 0;
+                            Qt::CaseInsensitive) < 0;
 }
 
 namespace {
@@ -144,8 +149,9 @@ void TPartyHuntWidgetController::setGameSession(std::shared_ptr<orvan::game::IGa
             m_SessionConnections.add(
                 connect(pStorage, &TPartyHuntStorage::partyLeaderIDChanged, this, &C::onPartyLeaderIDChanged));
         }
-        m_SessionConnections.add(connect(m_pGameSession.get(), &game::IGameSession::playerCreatureAddedToCreatureStorage,
-                                         this, &C::tryConnectToPlayerPartyStateSignal));
+        m_SessionConnections.add(connect(m_pGameSession.get(),
+                                         &game::IGameSession::playerCreatureAddedToCreatureStorage, this,
+                                         &C::tryConnectToPlayerPartyStateSignal));
         tryConnectToPlayerPartyStateSignal();
         if (const auto pManager = m_pGameSession->getCharacterConfigurationManager()) {
             m_pSidebarOptions = pManager->sidebarOptions();
@@ -256,13 +262,13 @@ void TPartyHuntWidgetController::requestConfigurationContextMenu()
                     });
             if (hasPremium()) {
                 const bool leaderPrices = m_pStorage->lootType() == 1;
-                connect(pMenu->addEntry(qtTrId(leaderPrices ? "partyhunt_set_loot_type_market"
-                                                            : "partyhunt_set_loot_type_leader"),
-                                        {}),
-                        &TContextMenuEntryItem::triggered, this, [handler, leaderPrices] {
-                            if (const auto pHandler = handler())
-                                pHandler->setPartyHuntLootPriceMode(leaderPrices ? 0 : 1);
-                        });
+                connect(
+                    pMenu->addEntry(
+                        qtTrId(leaderPrices ? "partyhunt_set_loot_type_market" : "partyhunt_set_loot_type_leader"), {}),
+                    &TContextMenuEntryItem::triggered, this, [handler, leaderPrices] {
+                        if (const auto pHandler = handler())
+                            pHandler->setPartyHuntLootPriceMode(leaderPrices ? 0 : 1);
+                    });
             }
             any = true;
         } else if (!inParty) {
@@ -294,7 +300,9 @@ QString TPartyHuntWidgetController::summaryText() const
     };
     if (m_pStorage->sessionStart() != 0)
         lines << qtTrId("huntinganalyser_session_time").arg(dateTime(m_pStorage->sessionStart()), dateTime(now()));
-    const auto line = [](const char* id, const QString& value) { return QStringLiteral("%1: %2").arg(qtTrId(id), value); };
+    const auto line = [](const char* id, const QString& value) {
+        return QStringLiteral("%1: %2").arg(qtTrId(id), value);
+    };
     lines << line("huntinganalyser_sessionlength", sessionLengthString());
     lines << line("partyhunt_loot_type_label", lootTypeString());
     lines << line("huntinganalyser_gain", ::shared::formatUInt64WithDigitGrouping(m_pStorage->totalGain()));
@@ -306,7 +314,7 @@ QString TPartyHuntWidgetController::summaryText() const
     });
     for (const cyclopedia::TPartyMemberData& member : members) {
         lines << (member.characterID == m_pStorage->leaderID() ? QStringLiteral("%1 (Leader)").arg(member.name)
-                                                                : member.name);
+                                                               : member.name);
         const auto detail = [&lines](const char* id, const QString& value) {
             lines << QStringLiteral("\t%1: %2").arg(qtTrId(id), value);
         };

@@ -72,13 +72,12 @@ void TProgressWidgetController::setGameSession(std::shared_ptr<orvan::game::IGam
         m_pProgressStorage = pManager->progressStorage();
         m_pSidebarOptions = pManager->sidebarOptions();
         m_SessionConnections.add(connect(pManager.get(),
-                                         &config::TCharacterConfigurationManager::configurationLoadedForCharacter,
-                                         this, &TProgressWidgetController::optionsChanged));
+                                         &config::TCharacterConfigurationManager::configurationLoadedForCharacter, this,
+                                         &TProgressWidgetController::optionsChanged));
     }
     if (m_pProgressStorage) {
-        m_SessionConnections.add(connect(m_pProgressStorage.get(),
-                                         &cyclopedia::TProgressStorage::experienceDataChanged, this,
-                                         &TProgressWidgetController::onExperienceInProgressStorageChanged));
+        m_SessionConnections.add(connect(m_pProgressStorage.get(), &cyclopedia::TProgressStorage::experienceDataChanged,
+                                         this, &TProgressWidgetController::onExperienceInProgressStorageChanged));
         m_SessionConnections.add(connect(m_pProgressStorage.get(), &cyclopedia::TProgressStorage::experienceDataReset,
                                          this, &TProgressWidgetController::updateXPGraphData));
         m_SessionConnections.add(connect(m_pProgressStorage.get(),
@@ -149,8 +148,8 @@ QString TProgressWidgetController::baseAccumulatedXpString() const
 
 QString TProgressWidgetController::baseXpPerHourString() const
 {
-    return multiString(
-        m_pProgressStorage ? static_cast<qint64>(m_pProgressStorage->baseExperienceTracker()->getExperiencePerHour())
+    return multiString(m_pProgressStorage
+                           ? static_cast<qint64>(m_pProgressStorage->baseExperienceTracker()->getExperiencePerHour())
                            : 0);
 }
 
@@ -166,8 +165,8 @@ QString TProgressWidgetController::experiencePointsNeededForNextLevel() const
 {
     if (!m_pPlayerData)
         return QStringLiteral("0");
-    return ::shared::formatInt64WithDigitGrouping(static_cast<qint64>(std::min<quint64>(
-        experienceNeeded(), static_cast<quint64>(std::numeric_limits<qint64>::max()))));
+    return ::shared::formatInt64WithDigitGrouping(static_cast<qint64>(
+        std::min<quint64>(experienceNeeded(), static_cast<quint64>(std::numeric_limits<qint64>::max()))));
 }
 
 double TProgressWidgetController::playerLevelProgress() const

@@ -93,10 +93,7 @@ private:
     class TTypeStore
     {
     public:
-        TAppearanceType* find(TAppearanceType::ID id) const
-        {
-            return id < m_ByID.size() ? m_ByID[id] : nullptr;
-        }
+        TAppearanceType* find(TAppearanceType::ID id) const { return id < m_ByID.size() ? m_ByID[id] : nullptr; }
         // Stores a type under an id that has none yet.
         TAppearanceType& add(TAppearanceType::ID id, TAppearanceType type);
         TAppearanceType& insertOrAssign(TAppearanceType type);

@@ -20,7 +20,7 @@
 namespace orvan::appearances {
 class TAppearanceType;
 enum class EAppearanceKind : std::int32_t;
-}
+} // namespace orvan::appearances
 
 namespace orvan::sprites {
 

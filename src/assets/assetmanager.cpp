@@ -31,8 +31,8 @@ std::shared_ptr<TCatalog> parseCatalog(const ::shared::TReadOnlyMemoryBlob& data
     auto pCatalog = std::make_shared<TCatalog>();
     if (!pCatalog->parse(parseCatalogDocument(data.getData()))) {
         // The report keeps its fixed text; the log says which entry failed.
-        qCCritical(lcAssetManager).noquote()
-            << QStringLiteral("The catalogue '%1' is not valid: %2").arg(QString::fromLatin1(fileName), pCatalog->problem());
+        qCCritical(lcAssetManager).noquote() << QStringLiteral("The catalogue '%1' is not valid: %2")
+                                                    .arg(QString::fromLatin1(fileName), pCatalog->problem());
         throw std::runtime_error("Invalid catalog data.");
     }
     return pCatalog;

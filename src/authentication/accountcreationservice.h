@@ -60,9 +60,9 @@ QJsonObject accountEMailCheckRequest(const QString& email);
 QJsonObject accountPasswordCheckRequest(const QString& password);
 QJsonObject accountNameCheckRequest(const QString& name);
 QJsonObject accountNameSuggestionRequest();
-QJsonObject accountCreationRequest(const QString& recaptcha2Token, const QString& recaptcha3Token,
-                                   const QString& email, const QString& password, const QString& characterName,
-                                   bool male, const QString& world);
+QJsonObject accountCreationRequest(const QString& recaptcha2Token, const QString& recaptcha3Token, const QString& email,
+                                   const QString& password, const QString& characterName, bool male,
+                                   const QString& world);
 
 // The seam the dialog talks to; tests give it a fake.
 class IAccountCreationService : public QObject

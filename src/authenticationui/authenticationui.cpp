@@ -19,9 +19,9 @@ void registerAuthenticationQmlTypes()
                                                                QStringLiteral("Only exported for enum values"));
 }
 
-std::shared_ptr<TCreateAccountDialogController> createCreateAccountDialogController(
-    QQmlEngine* pEngine, QQuickItem* pDialogPlaceholder, const QUrl& serviceUrl, const QUrl& recaptchaV2ContentUrl,
-    const QUrl& recaptchaV3ContentUrl)
+std::shared_ptr<TCreateAccountDialogController>
+createCreateAccountDialogController(QQmlEngine* pEngine, QQuickItem* pDialogPlaceholder, const QUrl& serviceUrl,
+                                    const QUrl& recaptchaV2ContentUrl, const QUrl& recaptchaV3ContentUrl)
 {
     return std::make_shared<TCreateAccountDialogController>(pEngine, pDialogPlaceholder, serviceUrl,
                                                             recaptchaV2ContentUrl, recaptchaV3ContentUrl);

@@ -226,8 +226,7 @@ void TCreateAccountDialogController::showError(const QString& text)
     m_pErrorDialog->showMessage(qtTrId("error"), text.toHtmlEscaped(), TMessageDialogButton::okButtons());
 }
 
-void TCreateAccountDialogController::onReplied(quint64 RequestNumber, EAccountRequest Kind,
-                                               TAccountServiceReply Reply)
+void TCreateAccountDialogController::onReplied(quint64 RequestNumber, EAccountRequest Kind, TAccountServiceReply Reply)
 {
     ::shared::runLoggingExceptions(lcCreateAccountDialog, "an account-service reply", [&] {
         const auto check = m_FirstStartChecks.find(RequestNumber);
@@ -404,8 +403,9 @@ void TCreateAccountDialogController::onPasswordReply(const TAccountServiceReply&
     const QJsonObject requirements = reply.object.value(QLatin1String("PasswordRequirements")).toObject();
     QJsonArray criteria;
     for (const char* rule : passwordRules) {
-        criteria.append(QJsonObject{{QStringLiteral("criterionKey"), QLatin1String(rule)},
-                                    {QStringLiteral("criterionMet"), requirements.value(QLatin1String(rule)).toBool()}});
+        criteria.append(
+            QJsonObject{{QStringLiteral("criterionKey"), QLatin1String(rule)},
+                        {QStringLiteral("criterionMet"), requirements.value(QLatin1String(rule)).toBool()}});
     }
     m_PasswordCriteria = criteria;
     emit accountCreationDataChanged();
@@ -607,12 +607,11 @@ void TCreateAccountDialogController::startPlaying(QString Recaptcha2Token, QStri
 {
     if (asyncOperationInProgress())
         return;
-    qCDebug(lcCreateAccountDialog).nospace() << "Start playing( V2:" << !Recaptcha2Token.isEmpty()
-                                    << ", V3:" << !Recaptcha3Token.isEmpty() << " )";
-    send(EAccountRequest::Creation,
-         orvan::authentication::accountCreationRequest(Recaptcha2Token, Recaptcha3Token, m_AccountEmail,
-                                                       m_AccountPassword, m_CharacterName, m_bCharacterSexMale,
-                                                       m_SelectedWorld));
+    qCDebug(lcCreateAccountDialog).nospace()
+        << "Start playing( V2:" << !Recaptcha2Token.isEmpty() << ", V3:" << !Recaptcha3Token.isEmpty() << " )";
+    send(EAccountRequest::Creation, orvan::authentication::accountCreationRequest(
+                                        Recaptcha2Token, Recaptcha3Token, m_AccountEmail, m_AccountPassword,
+                                        m_CharacterName, m_bCharacterSexMale, m_SelectedWorld));
     setAsyncStartPlayingInProgress(true);
 }
 
@@ -632,7 +631,7 @@ void TCreateAccountDialogController::setAsyncStartPlayingInProgress(bool value)
                    &TCreateAccountDialogController::asyncStartPlayingStatusChanged);
 }
 
-#define ORVAN_ACCOUNT_SETTER(Name, Type, Member, Signal)                                                                \
+#define ORVAN_ACCOUNT_SETTER(Name, Type, Member, Signal)                                                               \
     void TCreateAccountDialogController::Name(Type value)                                                              \
     {                                                                                                                  \
         storeAndNotify(this, Member, value, &TCreateAccountDialogController::Signal);                                  \

@@ -40,13 +40,13 @@ class TCreateAccountDialogController : public TDialogControllerBase
     Q_PROPERTY(bool eMailDataValid MEMBER m_bEMailDataValid WRITE setEMailDataValid NOTIFY accountCreationDataChanged)
     // Why the service refused the address (a text id); empty until it has.
     Q_PROPERTY(QString eMailError READ eMailError NOTIFY accountCreationDataChanged)
-    Q_PROPERTY(QString accountPassword MEMBER m_AccountPassword WRITE setAccountPassword NOTIFY
-                   accountCreationDataChanged)
+    Q_PROPERTY(
+        QString accountPassword MEMBER m_AccountPassword WRITE setAccountPassword NOTIFY accountCreationDataChanged)
     Q_PROPERTY(QString accountPasswordRepeat MEMBER m_AccountPasswordRepeat WRITE setAccountPasswordRepeat NOTIFY
                    accountCreationDataChanged)
     Q_PROPERTY(bool passwordValid MEMBER m_bPasswordValid WRITE setPasswordValid NOTIFY accountCreationDataChanged)
-    Q_PROPERTY(QString passwordStrength MEMBER m_PasswordStrength WRITE setPasswordStrength NOTIFY
-                   accountCreationDataChanged)
+    Q_PROPERTY(
+        QString passwordStrength MEMBER m_PasswordStrength WRITE setPasswordStrength NOTIFY accountCreationDataChanged)
     Q_PROPERTY(QColor passwordStrengthColor MEMBER m_PasswordStrengthColor WRITE setPasswordStrengthColor NOTIFY
                    accountCreationDataChanged)
     Q_PROPERTY(bool capsLock MEMBER m_bCapsLock WRITE setCapsLock NOTIFY accountCreationDataChanged)
@@ -57,10 +57,10 @@ class TCreateAccountDialogController : public TDialogControllerBase
                    accountCreationDataChanged)
     Q_PROPERTY(QString characterNameError MEMBER m_CharacterNameError WRITE setCharacterNameError NOTIFY
                    accountCreationDataChanged)
-    Q_PROPERTY(bool characterSexMale MEMBER m_bCharacterSexMale WRITE setCharacterSexMale NOTIFY
-                   accountCreationDataChanged)
-    Q_PROPERTY(QString recommendedWorld MEMBER m_RecommendedWorld WRITE setRecommendedWorld NOTIFY
-                   accountCreationDataChanged)
+    Q_PROPERTY(
+        bool characterSexMale MEMBER m_bCharacterSexMale WRITE setCharacterSexMale NOTIFY accountCreationDataChanged)
+    Q_PROPERTY(
+        QString recommendedWorld MEMBER m_RecommendedWorld WRITE setRecommendedWorld NOTIFY accountCreationDataChanged)
     Q_PROPERTY(QJsonArray passwordCriteria MEMBER m_PasswordCriteria WRITE setPasswordCriteria NOTIFY
                    accountCreationDataChanged)
     Q_PROPERTY(QString selectedWorld MEMBER m_SelectedWorld WRITE setSelectedWorld NOTIFY accountCreationDataChanged)
@@ -72,11 +72,11 @@ class TCreateAccountDialogController : public TDialogControllerBase
     Q_PROPERTY(bool selectedWorldPremiumOnly MEMBER m_bSelectedWorldPremiumOnly NOTIFY accountCreationDataChanged)
     Q_PROPERTY(QString selectedWorldTransferType MEMBER m_SelectedWorldTransferType NOTIFY accountCreationDataChanged)
     Q_PROPERTY(QStringList worldRegions READ worldRegions NOTIFY accountCreationDataChanged)
-    Q_PROPERTY(int selectedWorldRegionFilterIndex MEMBER m_SelectedWorldRegionFilterIndex NOTIFY
-                   accountCreationDataChanged)
+    Q_PROPERTY(
+        int selectedWorldRegionFilterIndex MEMBER m_SelectedWorldRegionFilterIndex NOTIFY accountCreationDataChanged)
     Q_PROPERTY(QVariantMap worldPvPTypesForRegion READ worldPvPTypesForRegion NOTIFY accountCreationDataChanged)
-    Q_PROPERTY(int selectedWorldPvPTypeFilterIndex MEMBER m_SelectedWorldPvPTypeFilterIndex NOTIFY
-                   accountCreationDataChanged)
+    Q_PROPERTY(
+        int selectedWorldPvPTypeFilterIndex MEMBER m_SelectedWorldPvPTypeFilterIndex NOTIFY accountCreationDataChanged)
     Q_PROPERTY(bool asyncOperationInProgress READ asyncOperationInProgress NOTIFY asyncOperationStatusChanged)
     Q_PROPERTY(bool asyncStartPlayingInProgress READ asyncStartPlayingInProgress NOTIFY asyncStartPlayingStatusChanged)
     Q_PROPERTY(QUrl recaptchaV2ContentUrl READ recaptchaV2ContentUrl CONSTANT)
@@ -92,8 +92,7 @@ public:
     static constexpr char formDrawnProperty[] = "formDrawn";
 
     TCreateAccountDialogController(QQmlEngine* pEngine, QQuickItem* pParentItem, QUrl serviceUrl,
-                                   QUrl recaptchaV2ContentUrl, QUrl recaptchaV3ContentUrl,
-                                   QObject* pParent = nullptr);
+                                   QUrl recaptchaV2ContentUrl, QUrl recaptchaV3ContentUrl, QObject* pParent = nullptr);
     // Tests give their own service and challenge component.
     TCreateAccountDialogController(QQmlEngine* pEngine, QQuickItem* pParentItem,
                                    std::shared_ptr<orvan::authentication::IAccountCreationService> pService,

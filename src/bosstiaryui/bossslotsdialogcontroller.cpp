@@ -31,7 +31,8 @@ std::uint32_t slotOnTheWire(int slotNumber)
 
 } // namespace
 
-void TBossSlotQMLInformation::fill(const bossbestiary::TBossSlot& slot, const bossbestiary::TBossGradeTable& unlockKills,
+void TBossSlotQMLInformation::fill(const bossbestiary::TBossSlot& slot,
+                                   const bossbestiary::TBossGradeTable& unlockKills,
                                    const bossbestiary::TBossGradeTable& bossPoints)
 {
     m_Slot = slot;

@@ -9,7 +9,7 @@ std::shared_ptr<TConfigureCreaturePodiumDialogController>
 createConfigureCreaturePodiumDialogController(const TGameWindowControllerContext& context)
 {
     return std::make_shared<TConfigureCreaturePodiumDialogController>(context.pClientOptions, context.pQmlEngine,
-                                                                     context.pDialogPlaceholder);
+                                                                      context.pDialogPlaceholder);
 }
 
 } // namespace orvan::gamewindow

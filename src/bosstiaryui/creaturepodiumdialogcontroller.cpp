@@ -44,10 +44,17 @@ TBossSkinModel::TBossSkinModel(QObject* pParent)
 
 QHash<int, QByteArray> TBossSkinModel::roleNames() const
 {
-    return {{OutfitIdRole, "outfitID"},          {OutfitNameRole, "outfitName"},   {OutfitTypeRole, "outfitType"},
-            {FirstAddOnRole, "firstAddOn"},      {SecondAddOnRole, "secondAddOn"}, {HeadColorRole, "headColor"},
-            {TorsoColorRole, "torsoColor"},      {LegsColorRole, "legsColor"},     {DetailColorRole, "detailColor"},
-            {IsObjectOutfitRole, "isObjectOutfit"}, {RaceRole, "race"}};
+    return {{OutfitIdRole, "outfitID"},
+            {OutfitNameRole, "outfitName"},
+            {OutfitTypeRole, "outfitType"},
+            {FirstAddOnRole, "firstAddOn"},
+            {SecondAddOnRole, "secondAddOn"},
+            {HeadColorRole, "headColor"},
+            {TorsoColorRole, "torsoColor"},
+            {LegsColorRole, "legsColor"},
+            {DetailColorRole, "detailColor"},
+            {IsObjectOutfitRole, "isObjectOutfit"},
+            {RaceRole, "race"}};
 }
 
 QVariant TBossSkinModel::getItemData(const game::TBossSkinData& skin, int role) const
@@ -133,8 +140,9 @@ void TConfigureCreaturePodiumDialogController::setGameSession(std::shared_ptr<or
     if (!m_pSession)
         return;
     if (const auto pHandler = m_pSession->getPlayerProtocolMessageHandler())
-        m_Connections.add(connect(pHandler.get(), &game::TPlayerProtocolMessageHandler::showConfigureCreaturePodiumDialog,
-                                  this, &TConfigureCreaturePodiumDialogController::onShowConfigureCreaturePodiumDialog));
+        m_Connections.add(connect(pHandler.get(),
+                                  &game::TPlayerProtocolMessageHandler::showConfigureCreaturePodiumDialog, this,
+                                  &TConfigureCreaturePodiumDialogController::onShowConfigureCreaturePodiumDialog));
     m_pOutfitDialogStorage = m_pSession->getOutfitDialogStorage();
 }
 
@@ -274,9 +282,9 @@ void TConfigureCreaturePodiumDialogController::onOkClicked()
         if (!m_pData || !(m_ShowSocket || (m_ChosenRace != 0 && m_ShowOutfit)))
             return;
         emit publishGameAction(std::make_shared<input::TGameActionSetCreaturePodiumConfiguration>(
-            static_cast<quint32>(m_ChosenRace), m_pData->m_ShowOffSocketPosition,
-            m_pData->m_ShowOffSocketStackPosition, m_pData->m_ShowOffSocketTypeID, static_cast<quint8>(m_Direction),
-            quint8(m_ShowSocket), quint8(m_ShowOutfit), 0));
+            static_cast<quint32>(m_ChosenRace), m_pData->m_ShowOffSocketPosition, m_pData->m_ShowOffSocketStackPosition,
+            m_pData->m_ShowOffSocketTypeID, static_cast<quint8>(m_Direction), quint8(m_ShowSocket),
+            quint8(m_ShowOutfit), 0));
         close();
     });
 }

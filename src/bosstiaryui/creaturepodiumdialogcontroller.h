@@ -9,7 +9,6 @@
 #include "shared/listmodel/simplevectorabstractlistmodel.h"
 #include "shared/qtconnection/qtconnectionmanager.h"
 
-
 #include <memory>
 
 namespace orvan::config {
@@ -21,7 +20,7 @@ class IGameAction;
 namespace orvan::game {
 class IGameSession;
 class TOutfitDialogStorage;
-}
+} // namespace orvan::game
 namespace orvan::qmlcomponents {
 class TOutfitPresetQmlType;
 }
@@ -84,8 +83,8 @@ class TConfigureCreaturePodiumDialogController : public TDialogControllerBase
     Q_PROPERTY(int socketTypeID READ socketTypeID WRITE setSocketTypeID NOTIFY showChanged)
     Q_PROPERTY(int direction READ direction WRITE setDirection NOTIFY showChanged)
     Q_PROPERTY(QObject* bossSkinsModel READ bossSkinsModel CONSTANT)
-    Q_PROPERTY(orvan::qmlcomponents::TOutfitPresetQmlType* outfitPreset READ outfitPreset NOTIFY
-                   selectedBossOutfitChanged)
+    Q_PROPERTY(
+        orvan::qmlcomponents::TOutfitPresetQmlType* outfitPreset READ outfitPreset NOTIFY selectedBossOutfitChanged)
     Q_PROPERTY(int selectedIndex READ selectedIndex WRITE setSelectedIndex NOTIFY selectedIndexChanged)
     Q_PROPERTY(int chosenOutfit READ chosenOutfit NOTIFY chosenOutfitChanged)
     Q_PROPERTY(int chosenRace READ chosenRace WRITE setChosenRace NOTIFY chosenRaceChanged)
@@ -94,7 +93,7 @@ public:
     inline static const QString qmlUrl = QStringLiteral("qrc:/qml/ConfigureCreaturePodiumDialog.qml");
 
     TConfigureCreaturePodiumDialogController(std::shared_ptr<config::TClientOptions> pClientOptions,
-                                              QQmlEngine* pEngine, QQuickItem* pParentItem, QObject* pParent = nullptr);
+                                             QQmlEngine* pEngine, QQuickItem* pParentItem, QObject* pParent = nullptr);
     ~TConfigureCreaturePodiumDialogController() override;
 
     void createQmlObject() override;

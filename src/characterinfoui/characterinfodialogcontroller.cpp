@@ -112,13 +112,13 @@ TCharacterInfoDialogController::TCharacterInfoDialogController(QQmlEngine* pEngi
 TCharacterInfoDialogController::~TCharacterInfoDialogController()
 {
     m_Connections.disconnectAll();
-    for (QObject* pObject : std::initializer_list<QObject*>{m_pBaseInfo, m_pAccountInfos, m_pCombatStats,
-                                                             m_pItemSummary, m_pOutfitMountModel, m_pStorePurchases,
-                                                             m_pTitlesInfo})
+    for (QObject* pObject :
+         std::initializer_list<QObject*>{m_pBaseInfo, m_pAccountInfos, m_pCombatStats, m_pItemSummary,
+                                         m_pOutfitMountModel, m_pStorePurchases, m_pTitlesInfo})
         if (pObject)
             pObject->deleteLater();
-    for (QList<QObject*>* pList : {&m_StatsFirstBlock, &m_StatsSecondBlock, &m_ConcoctionsBlock, &m_Deaths, &m_Kills,
-                                   &m_InspectPlayerList})
+    for (QList<QObject*>* pList :
+         {&m_StatsFirstBlock, &m_StatsSecondBlock, &m_ConcoctionsBlock, &m_Deaths, &m_Kills, &m_InspectPlayerList})
         releaseAllLater(*pList);
 }
 
@@ -246,16 +246,14 @@ void TCharacterInfoDialogController::setPremiumTimeStorage(std::shared_ptr<game:
 
 void TCharacterInfoDialogController::showDialogTab(EPage Category)
 {
-    ::shared::runLoggingExceptions(lcCharacterInfoPage, "showing the character information", [&] {
-        showPage(Category);
-    });
+    ::shared::runLoggingExceptions(lcCharacterInfoPage, "showing the character information",
+                                   [&] { showPage(Category); });
 }
 
 void TCharacterInfoDialogController::showDialogTab()
 {
-    ::shared::runLoggingExceptions(lcCharacterInfoPage, "showing the character information", [&] {
-        showPage(m_CurrentPage);
-    });
+    ::shared::runLoggingExceptions(lcCharacterInfoPage, "showing the character information",
+                                   [&] { showPage(m_CurrentPage); });
 }
 
 void TCharacterInfoDialogController::showPage(EPage page)
@@ -400,8 +398,8 @@ void TCharacterInfoDialogController::clearPages(const std::set<EPage>& pages)
 
 void TCharacterInfoDialogController::onCharacterInfoUpdated(EPage DataType)
 {
-    ::shared::runLoggingExceptions(lcCharacterInfoPage, QStringLiteral("character information page %1").arg(int(DataType)),
-                                   [&] {
+    ::shared::runLoggingExceptions(lcCharacterInfoPage,
+                                   QStringLiteral("character information page %1").arg(int(DataType)), [&] {
                                        emit dataIsLoadingChanged();
                                        if (DataType == EPage::Character)
                                            buildBaseInformation();
@@ -734,8 +732,8 @@ void TCharacterInfoDialogController::openOutfitDialog(int OutfitID, bool IsOutfi
                 pData->m_Mounts.push_back({mount.type, mount.name, static_cast<std::int32_t>(mount.offerId),
                                            game::EOutfitAvailability::Owned});
             for (const auto& skin : pRecord->summonSkins)
-                pData->m_Summons.push_back({skin.type, skin.name, static_cast<std::int32_t>(skin.offerId),
-                                            game::EOutfitAvailability::Owned});
+                pData->m_Summons.push_back(
+                    {skin.type, skin.name, static_cast<std::int32_t>(skin.offerId), game::EOutfitAvailability::Owned});
             if (!IsOutfit && !pRecord->outfits.empty())
                 pData->m_CurrentLookType = pRecord->outfits.front().outfitType;
             if (!IsMount && !pRecord->mounts.empty())

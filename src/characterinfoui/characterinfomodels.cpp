@@ -175,9 +175,15 @@ QVariant TOutfitsMountsSummonSkinsModel::getItemData(const TOutfitMountSummonSki
 
 QHash<int, QByteArray> TOutfitsMountsSummonSkinsModel::roleNames() const
 {
-    return {{OutfitId, "outfitID"},         {Name, "name"},         {Source, "source"},
-            {OfferId, "offerID"},           {HasFirstAddon, "hasFirstAddon"}, {HasSecondAddon, "hasSecondAddon"},
-            {IsOutfit, "isOutfit"},         {IsMount, "isMount"},   {IsSummonSkin, "isSummonSkin"}};
+    return {{OutfitId, "outfitID"},
+            {Name, "name"},
+            {Source, "source"},
+            {OfferId, "offerID"},
+            {HasFirstAddon, "hasFirstAddon"},
+            {HasSecondAddon, "hasSecondAddon"},
+            {IsOutfit, "isOutfit"},
+            {IsMount, "isMount"},
+            {IsSummonSkin, "isSummonSkin"}};
 }
 
 TOutfitMountSummonSkinsListDataModelSortFilterProxy::TOutfitMountSummonSkinsListDataModelSortFilterProxy(
@@ -321,8 +327,9 @@ QVariant TTitlesModel::getItemData(const cyclopedia::TCharacterTitle& item, int 
 
 QHash<int, QByteArray> TTitlesModel::roleNames() const
 {
-    return {{TitleId, "titleId"},         {Name, "name"},           {Description, "description"},
-            {IsPermanent, "isPermanent"}, {IsUnlocked, "isUnlocked"}, {CanBeChosen, "canBeChosen"}};
+    return {{TitleId, "titleId"},         {Name, "name"},
+            {Description, "description"}, {IsPermanent, "isPermanent"},
+            {IsUnlocked, "isUnlocked"},   {CanBeChosen, "canBeChosen"}};
 }
 
 TTitlesSortProxyModel::TTitlesSortProxyModel(QObject* pParent)

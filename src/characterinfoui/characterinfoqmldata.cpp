@@ -34,7 +34,7 @@ std::optional<quint32> combatType(const std::optional<int>& sent, const char* wh
     if (sent && *sent >= 0 && static_cast<quint32>(*sent) <= lastCombatType)
         return static_cast<quint32>(*sent);
     unknown << QStringLiteral("%1 (%2)").arg(QLatin1String(what),
-                                            sent ? QString::number(*sent) : QStringLiteral("none"));
+                                             sent ? QString::number(*sent) : QStringLiteral("none"));
     return std::nullopt;
 }
 
@@ -133,9 +133,8 @@ TCombatStatsQmlData::TCombatStatsQmlData(std::shared_ptr<cyclopedia::TCombatPlay
         rows.emplace_back(pRow->damageTypeName(), pRow);
     }
     if (!unknown.isEmpty())
-        qCWarning(lcCharacterInfoValues).noquote()
-            << "The combat statistics name no known combat type for" << unknown.join(QStringLiteral(", "))
-            << "- shown empty";
+        qCWarning(lcCharacterInfoValues).noquote() << "The combat statistics name no known combat type for"
+                                                   << unknown.join(QStringLiteral(", ")) << "- shown empty";
     std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& row : rows)
         m_DamageReductions << row.second;

@@ -19,8 +19,8 @@ void registerCharacterInfoQmlTypes()
 
     qmlRegisterUncreatableType<TCharacterInfoDialogController>(
         qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "CharacterInfoDialogController", madeByThePage);
-    qmlRegisterUncreatableType<TAchievementInfoController>(
-        qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "AchievementInfoController", madeByThePage);
+    qmlRegisterUncreatableType<TAchievementInfoController>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
+                                                           "AchievementInfoController", madeByThePage);
     qmlRegisterUncreatableType<TOutfitsMountsSummonSkinsModel>(
         qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "OutfitsMountsSummonSkinsModel", madeByThePage);
     qmlRegisterUncreatableType<TOutfitMountSummonSkinsListDataModelSortFilterProxy>(

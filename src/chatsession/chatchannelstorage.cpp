@@ -300,8 +300,8 @@ std::shared_ptr<TChatChannel> TChatChannelStorage::findOwnPrivateChannel() const
         const auto* pChannelId = asChannelId(pChannel->getIdentifier());
         // A channel the server closed stays listed; an open one further on is
         // the one the player can still invite to.
-        if (pChannelId != nullptr && pChannel->isOwnChannel() && !pChannel->isClosed()
-            && isPlayersPrivateChannel(pChannelId->getChannelId()))
+        if (pChannelId != nullptr && pChannel->isOwnChannel() && !pChannel->isClosed() &&
+            isPlayersPrivateChannel(pChannelId->getChannelId()))
             return pChannel;
     }
     return nullptr;

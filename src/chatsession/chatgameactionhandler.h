@@ -71,8 +71,8 @@ public slots:
     void handleUnsubscripeServerLogGameAction(std::shared_ptr<orvan::input::TGameActionChatChannel> pGameAction);
     void handleMuteChannelGameAction(std::shared_ptr<orvan::input::TGameActionChatChannel> pGameAction);
     void handleUnmuteChannelGameAction(std::shared_ptr<orvan::input::TGameActionChatChannel> pGameAction);
-    void handleInvitePlayerToChannelGameAction(
-        std::shared_ptr<orvan::input::TGameActionChatChannelModeration> pGameAction);
+    void
+    handleInvitePlayerToChannelGameAction(std::shared_ptr<orvan::input::TGameActionChatChannelModeration> pGameAction);
     void handleExcludePlayerFromChannelGameAction(
         std::shared_ptr<orvan::input::TGameActionChatChannelModeration> pGameAction);
     void handleSetStatusLineGameAction(std::shared_ptr<orvan::input::TGameActionSetStatusLine> pGameAction);
@@ -93,8 +93,8 @@ public slots:
         std::shared_ptr<orvan::input::TGameActionSendChatMessageWithRecipient> pGameAction);
     void handleSendTalkChatMessageToNpcGameAction(
         std::shared_ptr<orvan::input::TGameActionSendChatMessageToNpc> pGameAction);
-    void handleAddGUITutorialMarkerGameAction(
-        std::shared_ptr<orvan::input::TGameActionAddGUITutorialMarker> pGameAction);
+    void
+    handleAddGUITutorialMarkerGameAction(std::shared_ptr<orvan::input::TGameActionAddGUITutorialMarker> pGameAction);
     void handleRemoveAllTutorialMarkersGameAction();
     void handleToggleChannelJoinLeaveMessagesGameAction(bool show);
 

@@ -12,12 +12,12 @@
 #include "chatsession/textstorage.h"
 #include "creatures/creaturestorage.h"
 #include "game/characterconfigurationmanager.h"
-#include "shared/clock/clockservice.h"
 #include "input/gameactionrouter.h"
 #include "input/genericchatgameactionprovider.h"
 #include "protobuf/protocol/gameserver_chat.pb.h"
 #include "protocol/messagequeue/protocolmessagequeue.h"
 #include "protocol/messagequeue/protocolmessageroutes.h"
+#include "shared/clock/clockservice.h"
 
 namespace orvan::chat {
 
@@ -71,8 +71,8 @@ void installLootTrackerNotices(game::TSessionParts& parts, TChatSessionParts& ch
         [pChannels, pTexts, pClock](const QString& chatText, const QString& statusHtml, const QColor& color) {
             const auto pClockNow = pClock.lock();
             if (const auto pChannelStorage = pChannels.lock())
-                pChannelStorage->addLootEntry(pClockNow ? pClockNow->getCurrentDateTime() : QDateTime::currentDateTime(),
-                                              color, chatText);
+                pChannelStorage->addLootEntry(
+                    pClockNow ? pClockNow->getCurrentDateTime() : QDateTime::currentDateTime(), color, chatText);
             if (const auto pTextStorage = pTexts.lock())
                 pTextStorage->setStatusText(statusHtml, color, true);
         });

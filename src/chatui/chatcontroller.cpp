@@ -402,14 +402,11 @@ QString TChatController::sendChatInput(const QString& text, int volume, bool say
     switch (parsed.kind) {
     case EChatInputKind::PLAIN:
         if (m_pPrimaryView->writesToLocalChat() || sayInLocalChat) {
-            publish(
-                std::make_shared<input::TGameActionSendChatMessageWithSpeechVolume>(parsed.text, speechVolume));
+            publish(std::make_shared<input::TGameActionSendChatMessageWithSpeechVolume>(parsed.text, speechVolume));
         } else if (tabKind == EChatChannelKind::CHANNEL_NPC) {
-            publish(
-                std::make_shared<input::TGameActionSendChatMessageToNpc>(parsed.text, ownName, ownLevel));
+            publish(std::make_shared<input::TGameActionSendChatMessageToNpc>(parsed.text, ownName, ownLevel));
         } else if (tabKind == EChatChannelKind::CHANNEL_ID) {
-            publish(
-                std::make_shared<input::TGameActionSendChatMessageWithChannelID>(parsed.text, channelId, 0));
+            publish(std::make_shared<input::TGameActionSendChatMessageWithChannelID>(parsed.text, channelId, 0));
         } else if (tabKind == EChatChannelKind::CHANNEL_MESSAGE_TO) {
             publish(std::make_shared<input::TGameActionSendChatMessageWithRecipient>(
                 parsed.text, pCurrentTab->getDisplayName(), ownName, ownLevel, 0));
@@ -418,29 +415,27 @@ QString TChatController::sendChatInput(const QString& text, int volume, bool say
     case EChatInputKind::SAY:
     case EChatInputKind::YELL:
     case EChatInputKind::WHISPER:
-        publish(
-            std::make_shared<input::TGameActionSendChatMessageWithSpeechVolume>(parsed.text, speechVolume));
+        publish(std::make_shared<input::TGameActionSendChatMessageWithSpeechVolume>(parsed.text, speechVolume));
         break;
     case EChatInputKind::GAMEMASTER_BROADCAST:
         publish(std::make_shared<input::TGameActionSendChatMessage>(parsed.text));
         break;
     case EChatInputKind::GAMEMASTER_CHANNEL:
         if (tabKind == EChatChannelKind::CHANNEL_ID && !m_pPrimaryView->writesToLocalChat())
-            publish(
-                std::make_shared<input::TGameActionSendChatMessageWithChannelID>(parsed.text, channelId, 1));
+            publish(std::make_shared<input::TGameActionSendChatMessageWithChannelID>(parsed.text, channelId, 1));
         else
             emit publishGameAction(std::make_shared<input::TGameActionSetStatusLine>(qtTrId("chat_invalid_channel"),
                                                                                      QColor(0xF0, 0xF0, 0xF0)));
         break;
     case EChatInputKind::PRIVATE_MESSAGE:
-        publish(std::make_shared<input::TGameActionSendChatMessageWithRecipient>(
-            parsed.text, parsed.recipient, ownName, ownLevel, 0));
+        publish(std::make_shared<input::TGameActionSendChatMessageWithRecipient>(parsed.text, parsed.recipient, ownName,
+                                                                                 ownLevel, 0));
         if (tabKind == EChatChannelKind::CHANNEL_MESSAGE_TO && pCurrentTab->getDisplayName() == parsed.recipient)
             remaining.clear();
         break;
     case EChatInputKind::GAMEMASTER_PRIVATE_MESSAGE:
-        publish(std::make_shared<input::TGameActionSendChatMessageWithRecipient>(
-            parsed.text, parsed.recipient, ownName, ownLevel, 1));
+        publish(std::make_shared<input::TGameActionSendChatMessageWithRecipient>(parsed.text, parsed.recipient, ownName,
+                                                                                 ownLevel, 1));
         break;
     default:
         break;

@@ -38,8 +38,7 @@ void TFirstFrameReporter::onFrameSwapped()
 {
     try {
         if (!m_bFirstFrameLogged.exchange(true))
-            qCInfo(lcGameApplication).noquote()
-                << firstFrameText << "after" << m_SinceCreation.elapsed() << "ms";
+            qCInfo(lcGameApplication).noquote() << firstFrameText << "after" << m_SinceCreation.elapsed() << "ms";
         if (m_bStartScreenSynchronized.load() && !m_bStartScreenFrameLogged.exchange(true)) {
             qCInfo(lcGameApplication).noquote()
                 << firstStartScreenFrameText << "after" << m_SinceCreation.elapsed() << "ms";

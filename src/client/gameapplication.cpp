@@ -261,7 +261,6 @@ bool TGameApplication::hasCreatedInstanceMarker() const
 
 void TGameApplication::run()
 {
-
     Q_ASSERT(m_pQmlEngine);
     const QUrl url(clientWindowUrl);
     // The objects it creates outlive it.

@@ -19,11 +19,13 @@
 #include "config/orvanconfig.h"
 #include "creatures/appearanceinstancefactory.h"
 #include "creatures/appearanceinstancegenericstorage.h"
+#include "exaltation/exaltationstorage.h"
 #include "gamewindow/textcopycontroller.h"
 #include "gamewindowbase/mousecursorcontroller.h"
 #include "input/chatgameactions.h"
 #include "input/gameactionrouter.h"
 #include "instances/appearanceinstancetracker.h"
+#include "prey/preystorage.h"
 #include "qmlcomponents/appearancetypehelperqmlservice.h"
 #include "qmlcomponents/soundhelperservice.h"
 #include "qmlservices/imageproviders.h"
@@ -43,8 +45,6 @@
 #include "sprites/spritesheetmanager.h"
 #include "staticdata/staticdata.h"
 #include "staticdata/staticmapdata.h"
-#include "exaltation/exaltationstorage.h"
-#include "prey/preystorage.h"
 #include "storeui/storebalancehelper.h"
 #include "storeui/storeui.h"
 #include "trade/traderstorage.h"
@@ -249,11 +249,9 @@ void TGameClientBase::initializeQmlHelpers()
     m_pStoreAndResourceBalanceHelperController->setPreyWildcardsReader(
         amountReader([](const orvan::game::IGameSession& session) { return session.getPreyStorage(); },
                      [](const orvan::prey::TPreyStorage& prey) { return prey.getPreyWildcardAmount(); }));
-    m_pStoreAndResourceBalanceHelperController->setHuntingTaskTokensReader(
-        amountReader([](const orvan::game::IGameSession& session) { return session.getPreyHuntingTaskStorage(); },
-                     [](const orvan::prey::TPreyHuntingTaskStorage& tasks) {
-                         return tasks.getPreyHuntingTaskTokenAmount();
-                     }));
+    m_pStoreAndResourceBalanceHelperController->setHuntingTaskTokensReader(amountReader(
+        [](const orvan::game::IGameSession& session) { return session.getPreyHuntingTaskStorage(); },
+        [](const orvan::prey::TPreyHuntingTaskStorage& tasks) { return tasks.getPreyHuntingTaskTokenAmount(); }));
 
     if (m_pQmlEngine != nullptr) {
         m_pAppearanceTypeHelperQmlService =

@@ -148,11 +148,10 @@ makeSpritesheetManager(const orvan::config::TOrvanConfig& configuration,
     // period goes, and is decoded again if asked for later.
     auto* pReleaseTimer = new QTimer(pManager.get());
     pReleaseTimer->setInterval(idleSpritesheetReleaseMilliseconds);
-    QObject::connect(pReleaseTimer, &QTimer::timeout, pManager.get(),
-                     [pManager = pManager.get()] {
-                         ::shared::runLoggingExceptions(lcStartupHelpers, "releasing idle spritesheets",
-                                                        [pManager] { pManager->releaseIdleSpritesheets(); });
-                     });
+    QObject::connect(pReleaseTimer, &QTimer::timeout, pManager.get(), [pManager = pManager.get()] {
+        ::shared::runLoggingExceptions(lcStartupHelpers, "releasing idle spritesheets",
+                                       [pManager] { pManager->releaseIdleSpritesheets(); });
+    });
     pReleaseTimer->start();
     return pManager;
 }

@@ -8,7 +8,8 @@ namespace orvan::client {
 TStoreCharacterTradeDialogs::TStoreCharacterTradeDialogs(QQmlEngine* pEngine, QQuickItem* pDialogParentItem)
     : m_pWorldTransfer(orvan::trade::createCharacterWorldTransferDialogController(pEngine, pDialogParentItem))
     , m_pMainCharacterChange(orvan::trade::createMainCharacterChangeDialogController(pEngine, pDialogParentItem))
-    , m_pTransactionDetails(orvan::trade::createMarketCoinTransactionDetailsDialogController(pEngine, pDialogParentItem))
+    , m_pTransactionDetails(
+          orvan::trade::createMarketCoinTransactionDetailsDialogController(pEngine, pDialogParentItem))
 {
     connect(m_pWorldTransfer.get(), &orvan::gamewindow::TCharacterWorldTransferDialogController::targetWorldConfirmed,
             this, &TStoreCharacterDialogs::targetWorldConfirmed);

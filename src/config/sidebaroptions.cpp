@@ -109,7 +109,8 @@ void TSidebarOptions::fromJson(const QJsonObject& object)
                        &imbuementTrackerWidgetOptionsFromJson);
     for (const TWidgetKind& kind : widgetKinds()) {
         if (kind.optionsKey) {
-            readSidebarSection(object, kind.optionsKey, m_WidgetOptions[EWidgetType(kind.type)], &widgetOptionsFromJson);
+            readSidebarSection(object, kind.optionsKey, m_WidgetOptions[EWidgetType(kind.type)],
+                               &widgetOptionsFromJson);
         }
     }
     normaliseBattleLists();
@@ -162,7 +163,8 @@ void TSidebarOptions::setWidgetOptions(EWidgetType type, const TWidgetOptions& o
 {
     const auto found = m_WidgetOptions.find(type);
     if (found == m_WidgetOptions.end()) {
-        qCWarning(lcOrvanConfig) << "Widget kind" << static_cast<int>(type) << "keeps no plain options; these are dropped";
+        qCWarning(lcOrvanConfig) << "Widget kind" << static_cast<int>(type)
+                                 << "keeps no plain options; these are dropped";
         return;
     }
     if (found->second == options) {

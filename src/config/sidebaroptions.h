@@ -54,11 +54,17 @@ public:
     void setSpellListWidgetOptions(const TSpellListWidgetOptions& options);
     const TVipWidgetOptions& getVipWidgetOptions() const { return m_Vip; }
     void setVipWidgetOptions(const TVipWidgetOptions& options);
-    const TWidgetOptions& getHuntingSessionAnalyserWidgetOptions() const { return widgetOptions(EWidgetType::HuntingSessionAnalyser); }
+    const TWidgetOptions& getHuntingSessionAnalyserWidgetOptions() const
+    {
+        return widgetOptions(EWidgetType::HuntingSessionAnalyser);
+    }
     void setHuntingSessionAnalyserWidgetOptions(const TWidgetOptions& options);
     const TWidgetOptions& getImpactAnalyserWidgetOptions() const { return widgetOptions(EWidgetType::ImpactAnalyser); }
     void setImpactAnalyserWidgetOptions(const TWidgetOptions& options);
-    const TWidgetOptions& getDamageInputAnalyserWidgetOptions() const { return widgetOptions(EWidgetType::DamageInputAnalyser); }
+    const TWidgetOptions& getDamageInputAnalyserWidgetOptions() const
+    {
+        return widgetOptions(EWidgetType::DamageInputAnalyser);
+    }
     void setDamageInputAnalyserWidgetOptions(const TWidgetOptions& options);
     const TWidgetOptions& getLootAnalyserWidgetOptions() const { return widgetOptions(EWidgetType::LootAnalyser); }
     void setLootAnalyserWidgetOptions(const TWidgetOptions& options);
@@ -80,13 +86,22 @@ public:
     void setNpcTradeOptions(const TNpcTradeOptions& options);
     const TContainersOptions& getOptionsForAllContainers() const { return m_Containers; }
     void setOptionsForAllContainers(const TContainersOptions& options);
-    const TWidgetOptions& getUnjustifiedPointsWidgetOptions() const { return widgetOptions(EWidgetType::UnjustifiedPoints); }
+    const TWidgetOptions& getUnjustifiedPointsWidgetOptions() const
+    {
+        return widgetOptions(EWidgetType::UnjustifiedPoints);
+    }
     void setUnjustifiedPointsWidgetOptions(const TWidgetOptions& options);
-    const TWidgetOptions& getAnalyticsSelectorWidgetOptions() const { return widgetOptions(EWidgetType::AnalyticsSelector); }
+    const TWidgetOptions& getAnalyticsSelectorWidgetOptions() const
+    {
+        return widgetOptions(EWidgetType::AnalyticsSelector);
+    }
     void setAnalyticsSelectorWidgetOptions(const TWidgetOptions& options);
     const TDepotSearchWidgetOptions& getDepotSearchWidgetOptions() const { return m_DepotSearch; }
     void setDepotSearchWidgetOptions(const TDepotSearchWidgetOptions& options);
-    const TWidgetOptions& getPartyHuntAnalyserhWidgetOptions() const { return widgetOptions(EWidgetType::PartyHuntAnalyser); }
+    const TWidgetOptions& getPartyHuntAnalyserhWidgetOptions() const
+    {
+        return widgetOptions(EWidgetType::PartyHuntAnalyser);
+    }
     void setPartyHuntAnalyserhWidgetOptions(const TWidgetOptions& options);
     const TImbuementTrackerWidgetOptions& getImbuementTrackerWidgetOptions() const { return m_ImbuementTracker; }
     void setImbuementTrackerWidgetOptions(const TImbuementTrackerWidgetOptions& options);

@@ -217,8 +217,8 @@ void TStashDialogController::requestOpenManageQuickLootDialog()
         emit publishGameAction(
             std::make_shared<input::gameactions::TGameActionSimple>(EGameActionType::OpenManageQuickLootDialog));
     } catch (const std::exception& e) {
-        qCWarning(lcGameWindowController) << "The loot containers' dialog could not be opened from the stash:"
-                                          << e.what();
+        qCWarning(lcGameWindowController)
+            << "The loot containers' dialog could not be opened from the stash:" << e.what();
     }
 }
 
@@ -241,8 +241,8 @@ void TStashDialogController::onManageContainersDialogClosed()
         if (dialogItem())
             show();
     } catch (const std::exception& e) {
-        qCWarning(lcGameWindowController) << "The stash could not come back after the loot containers' dialog:"
-                                          << e.what();
+        qCWarning(lcGameWindowController)
+            << "The stash could not come back after the loot containers' dialog:" << e.what();
     }
 }
 

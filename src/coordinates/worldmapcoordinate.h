@@ -3,8 +3,8 @@
 // position and size in sub-field units (32 per field; floors not divided).
 #pragma once
 
-#include "shared/coordinate/coordinate.h"
 #include "coordinates/creaturemovedirection.h"
+#include "shared/coordinate/coordinate.h"
 
 #include <QMetaType>
 

@@ -11,8 +11,8 @@ const TVipData& TVipData::empty()
 bool TVipData::isNull() const
 {
     const TVipData& e = empty();
-    return id == e.id && name == e.name && description == e.description && iconId == e.iconId &&
-           notify == e.notify && state == e.state;
+    return id == e.id && name == e.name && description == e.description && iconId == e.iconId && notify == e.notify &&
+           state == e.state;
 }
 
 } // namespace orvan::creatures

@@ -64,8 +64,8 @@ void TVipProtocolMessageHandler::handleBuddyGroupData(const pp::GameserverMessag
         std::vector<TVipGroupData> groups;
         groups.reserve(static_cast<std::size_t>(message.groups_size()));
         for (const pp::BuddyGroupInfo& info : message.groups())
-            groups.push_back({static_cast<std::uint8_t>(info.group_id() & 0xFFu), fromUtf8(info.name()),
-                              info.editable()});
+            groups.push_back(
+                {static_cast<std::uint8_t>(info.group_id() & 0xFFu), fromUtf8(info.name()), info.editable()});
         m_pStorage->setVipGroups(groups, message.remaining_groups());
     });
 }

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-
 namespace orvan::creatures {
 
 namespace {

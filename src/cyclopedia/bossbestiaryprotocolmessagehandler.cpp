@@ -121,7 +121,7 @@ void TBossBestiaryProtocolMessageHandler::handleBosstiaryHighlightMessage(
     const pp::GameserverMessageBosstiaryHighlight& message)
 {
     ::shared::runLoggingExceptions(lcBossBestiaryProtocol, "GameserverMessageBosstiaryHighlight",
-                                 [&] { emit requestBosstiaryButtonHighlight(raceIdOf(message.race_id())); });
+                                   [&] { emit requestBosstiaryButtonHighlight(raceIdOf(message.race_id())); });
 }
 
 void TBossBestiaryProtocolMessageHandler::handleBosstiaryStaticDataMessage(
@@ -142,7 +142,7 @@ void TBossBestiaryProtocolMessageHandler::handleBosstiaryStaticDataMessage(
 void TBossBestiaryProtocolMessageHandler::handleBosstiaryMessage(const pp::GameserverMessageBosstiary& message)
 {
     ::shared::runLoggingExceptions(lcBossBestiaryProtocol, "GameserverMessageBosstiary",
-                                 [&] { readBosstiary(message); });
+                                   [&] { readBosstiary(message); });
 }
 
 void TBossBestiaryProtocolMessageHandler::readBosstiary(const pp::GameserverMessageBosstiary& message)
@@ -165,7 +165,7 @@ void TBossBestiaryProtocolMessageHandler::readBosstiary(const pp::GameserverMess
 void TBossBestiaryProtocolMessageHandler::handleBossSlotsMessage(const pp::GameserverMessageBossSlots& message)
 {
     ::shared::runLoggingExceptions(lcBossBestiaryProtocol, "GameserverMessageBossSlots",
-                                 [&] { readBossSlots(message); });
+                                   [&] { readBossSlots(message); });
 }
 
 void TBossBestiaryProtocolMessageHandler::readBossSlots(const pp::GameserverMessageBossSlots& message)

@@ -59,8 +59,8 @@ public slots:
     // what they held, since a record is built whole before it is stored.
     void handleBossTrackingMessage(const orvan::protobuf::protocol::GameserverMessageBossTracking& message);
     void handleBosstiaryHighlightMessage(const orvan::protobuf::protocol::GameserverMessageBosstiaryHighlight& message);
-    void handleBosstiaryStaticDataMessage(
-        const orvan::protobuf::protocol::GameserverMessageBosstiaryStaticData& message);
+    void
+    handleBosstiaryStaticDataMessage(const orvan::protobuf::protocol::GameserverMessageBosstiaryStaticData& message);
     void handleBosstiaryMessage(const orvan::protobuf::protocol::GameserverMessageBosstiary& message);
     void handleBossSlotsMessage(const orvan::protobuf::protocol::GameserverMessageBossSlots& message);
     // Only the podium notice (dialog type 60); other areas take the rest.

@@ -63,8 +63,7 @@ bool TBosstiaryFilter::operator==(const TBosstiaryFilter& o) const
 
 bool TBosstiaryFilter::accepts(const TBosstiaryEntry& entry, const TBossGradeTable& unlockKills) const
 {
-    if (!searchString.isEmpty() &&
-        (entry.kills == 0 || !entry.name.contains(searchString, Qt::CaseInsensitive)))
+    if (!searchString.isEmpty() && (entry.kills == 0 || !entry.name.contains(searchString, Qt::CaseInsensitive)))
         return false;
     switch (entry.rarity) {
     case EBossRarity::Bane:

@@ -16,15 +16,13 @@ namespace orvan::bossbestiary {
 
 using cyclopedia::TMonsterRaceID;
 
-enum class EBossRarity : std::int32_t
-{
+enum class EBossRarity : std::int32_t {
     Bane = 0,
     Archfoe = 1,
     Nemesis = 2,
 };
 
-enum class EBossUnlockGrade : std::int32_t
-{
+enum class EBossUnlockGrade : std::int32_t {
     None = 0,
     Prowess = 1,
     Expertise = 2,

@@ -4,9 +4,9 @@ namespace orvan::cyclopedia {
 
 bool TCreatureTrackerEntry::operator==(const TCreatureTrackerEntry& o) const
 {
-    return raceId == o.raceId && name == o.name && currentKills == o.currentKills
-           && killsForDetails1 == o.killsForDetails1 && killsForDetails2 == o.killsForDetails2
-           && killsForDetails3 == o.killsForDetails3 && fullyUnlocked == o.fullyUnlocked;
+    return raceId == o.raceId && name == o.name && currentKills == o.currentKills &&
+           killsForDetails1 == o.killsForDetails1 && killsForDetails2 == o.killsForDetails2 &&
+           killsForDetails3 == o.killsForDetails3 && fullyUnlocked == o.fullyUnlocked;
 }
 
 TCreatureTrackerEntry TCreatureTrackerEntry::fromWire(std::uint32_t raceId, QString name, std::uint32_t currentKills,

@@ -821,8 +821,7 @@ void TCyclopediaProtocolMessageHandler::handleCyclopediaCharacterInfoMessage(
 
 // The item page's lines: the five lists merged into one line per object
 // type and tier, in the page's sort order.
-std::vector<TItemInformation>
-TCyclopediaProtocolMessageHandler::itemLines(const pp::CharacterInfoItemList& lists) const
+std::vector<TItemInformation> TCyclopediaProtocolMessageHandler::itemLines(const pp::CharacterInfoItemList& lists) const
 {
     std::vector<TItemInformation> items;
     const auto merge = [&](const google::protobuf::RepeatedPtrField<pp::CharacterInfoItemDetail>& list,
@@ -832,16 +831,15 @@ TCyclopediaProtocolMessageHandler::itemLines(const pp::CharacterInfoItemList& li
             const std::uint16_t type = lowId(entry.object_type_id());
             const bool hasTier = entry.has_tier();
             const std::uint8_t tier = hasTier ? std::uint8_t(entry.tier() & 0xFFu) : 0;
-            auto place =
-                std::lower_bound(items.begin(), items.end(), std::make_pair(type, tier),
-                                 [](const TItemInformation& item, std::pair<std::uint16_t, std::uint8_t> key) {
-                                     return itemLess(item, key.first, key.second);
-                                 });
+            auto place = std::lower_bound(items.begin(), items.end(), std::make_pair(type, tier),
+                                          [](const TItemInformation& item, std::pair<std::uint16_t, std::uint8_t> key) {
+                                              return itemLess(item, key.first, key.second);
+                                          });
             // Among the lines of the same sort key (at most a tiered and
             // an untiered one) only the one that agrees on the tier is it.
             auto match = place;
-            while (match != items.end() && match->objectType == type &&
-                   (match->hasTier ? match->tier : 0) == tier && match->hasTier != hasTier)
+            while (match != items.end() && match->objectType == type && (match->hasTier ? match->tier : 0) == tier &&
+                   match->hasTier != hasTier)
                 ++match;
             if (match != items.end() && match->objectType == type && match->hasTier == hasTier &&
                 (match->hasTier ? match->tier : 0) == tier) {

@@ -27,18 +27,65 @@ using TMonsterRaceID = std::uint16_t;
 // A classification is named by the identifier text the server sends.
 using TMonsterClassificationID = QString;
 
-enum class EMonsterUnlockState : std::uint8_t { Unknown = 0, OneOrMore = 1, DetailGrade1 = 2, DetailGrade2 = 3, DetailGrade3 = 4 };
-enum class EMonsterDifficulty : std::uint8_t { Harmless = 0, Trivial = 1, Easy = 2, Medium = 3, Hard = 4, Challenging = 5 };
-enum class EMonsterRarity : std::uint8_t { Common = 0, Uncommon = 1, Rare = 2, VeryRare = 3 };
-enum class EMonsterAttackType : std::uint8_t { None = 0, Melee = 1, Ranged = 2 };
-enum class ELootDropKind : std::uint8_t { NotGiven = 0, One = 1, Several = 2 };
-enum class ELootRarity : std::uint8_t { Common = 0, Uncommon = 1, SemiRare = 2, Rare = 3, VeryRare = 4 };
+enum class EMonsterUnlockState : std::uint8_t {
+    Unknown = 0,
+    OneOrMore = 1,
+    DetailGrade1 = 2,
+    DetailGrade2 = 3,
+    DetailGrade3 = 4
+};
+enum class EMonsterDifficulty : std::uint8_t {
+    Harmless = 0,
+    Trivial = 1,
+    Easy = 2,
+    Medium = 3,
+    Hard = 4,
+    Challenging = 5
+};
+enum class EMonsterRarity : std::uint8_t {
+    Common = 0,
+    Uncommon = 1,
+    Rare = 2,
+    VeryRare = 3
+};
+enum class EMonsterAttackType : std::uint8_t {
+    None = 0,
+    Melee = 1,
+    Ranged = 2
+};
+enum class ELootDropKind : std::uint8_t {
+    NotGiven = 0,
+    One = 1,
+    Several = 2
+};
+enum class ELootRarity : std::uint8_t {
+    Common = 0,
+    Uncommon = 1,
+    SemiRare = 2,
+    Rare = 3,
+    VeryRare = 4
+};
 // In the protocol's order: physical, fire, earth, energy, ice, holy, death,
 // healing, drowning, life drain, mana drain, agony.
 enum class EMonsterElement : std::uint8_t {
-    Physical = 0, Fire, Earth, Energy, Ice, Holy, Death, Healing, Drowning, LifeDrain, ManaDrain, Agony
+    Physical = 0,
+    Fire,
+    Earth,
+    Energy,
+    Ice,
+    Holy,
+    Death,
+    Healing,
+    Drowning,
+    LifeDrain,
+    ManaDrain,
+    Agony
 };
-enum class EMonsterBonusEffectType : std::uint8_t { Offensive = 0, Defensive = 1, Passive = 2 };
+enum class EMonsterBonusEffectType : std::uint8_t {
+    Offensive = 0,
+    Defensive = 1,
+    Passive = 2
+};
 
 // One charm. The default value is what an unknown charm id yields.
 struct TMonsterBonusEffect

@@ -57,7 +57,8 @@ void TMonsterRaceStorage::clearMonsterRaces()
 
 const TMonsterRace* TMonsterRaceStorage::findMonsterRace(TMonsterRaceID raceId) const
 {
-    auto it = std::find_if(m_Races.begin(), m_Races.end(), [&](const TMonsterRace& race) { return race.raceId == raceId; });
+    auto it =
+        std::find_if(m_Races.begin(), m_Races.end(), [&](const TMonsterRace& race) { return race.raceId == raceId; });
     return it == m_Races.end() ? nullptr : &*it;
 }
 

@@ -26,7 +26,8 @@ public:
     void setMonsterClassificationSummaries(std::vector<TMonsterClassificationSummary> summaries);
     // The races of one classification replace the current list; announced
     // every time, also for an identical list, since the page asked for it.
-    void setMonsterClassificationMonsters(const TMonsterClassificationID& classification, std::vector<TMonsterRace> races);
+    void setMonsterClassificationMonsters(const TMonsterClassificationID& classification,
+                                          std::vector<TMonsterRace> races);
     // Overwrites the first race of the same id or appends the race; always
     // announced with the stored record.
     void addOrReplaceMonsterRace(TMonsterRace race);

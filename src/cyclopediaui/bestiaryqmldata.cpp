@@ -41,7 +41,8 @@ TRaceOutfitLook raceOutfitLook(const std::shared_ptr<appearances::TAppearanceIns
     if (!pInstance)
         return look;
     look.outfitId = pInstance->typeId();
-    if (const auto* pOutfit = dynamic_cast<const appearances::TCustomizableOutfitAppearanceInstance*>(pInstance.get())) {
+    if (const auto* pOutfit =
+            dynamic_cast<const appearances::TCustomizableOutfitAppearanceInstance*>(pInstance.get())) {
         const appearances::TOutfitConfiguration configuration = pOutfit->outfitConfiguration();
         look.head = chat::outfitColorFromIndex(configuration.m_Head);
         look.torso = chat::outfitColorFromIndex(configuration.m_Torso);
@@ -190,7 +191,8 @@ QString TQmlLootOfRarity::rarityString() const
 
 QString TQmlLootOfRarity::rarityTooltip() const
 {
-    static const char* const ids[] = {"monsters_object_rarity_common_tooltip", "monsters_object_rarity_uncommon_tooltip",
+    static const char* const ids[] = {"monsters_object_rarity_common_tooltip",
+                                      "monsters_object_rarity_uncommon_tooltip",
                                       "monsters_object_rarity_semirare_tooltip", "monsters_object_rarity_rare_tooltip",
                                       "monsters_object_rarity_veryrare_tooltip"};
     return m_Rarity >= 0 && m_Rarity < 5 ? qtTrId(ids[m_Rarity]) : unknownData();
@@ -209,7 +211,8 @@ TQmlMonsterRace::TQmlMonsterRace(const cyclopedia::TMonsterRace& race,
     if (m_Race.summaryDetails) {
         for (qint32 rarity = 0; rarity <= 4; ++rarity) {
             const auto& loot = m_Race.summaryDetails->loot;
-            if (std::any_of(loot.begin(), loot.end(), [rarity](const auto& entry) { return qint32(entry.rarity) == rarity; }))
+            if (std::any_of(loot.begin(), loot.end(),
+                            [rarity](const auto& entry) { return qint32(entry.rarity) == rarity; }))
                 m_LootGroups.append(new TQmlLootOfRarity(rarity, loot, this));
         }
     }

@@ -113,7 +113,8 @@ class TQmlLoot : public QObject
     Q_OBJECT
     using TInfo = qmlcomponents::TObjectAppearanceInstanceInfoQmlType;
     Q_PROPERTY(uint appearanceTypeID READ appearanceTypeID CONSTANT)
-    Q_PROPERTY(orvan::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::ELiquidType liquidType READ liquidType CONSTANT)
+    Q_PROPERTY(
+        orvan::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::ELiquidType liquidType READ liquidType CONSTANT)
     Q_PROPERTY(orvan::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::EHookDirection hookDirection READ
                    hookDirection CONSTANT)
     Q_PROPERTY(bool isEmpty READ isEmpty CONSTANT)

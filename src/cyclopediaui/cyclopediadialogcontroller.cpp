@@ -8,8 +8,8 @@
 #include "cyclopedia/monsterbonuseffectstorage.h"
 #include "cyclopedia/monsterracestorage.h"
 #include "cyclopediaui/cyclopediamapdialogcontroller.h"
-#include "cyclopediaui/iteminfodialogcontroller.h"
 #include "cyclopediaui/housesinfodialogcontroller.h"
+#include "cyclopediaui/iteminfodialogcontroller.h"
 #include "cyclopediaui/monsterbonuseffectsdialogcontroller.h"
 #include "cyclopediaui/monsterdialogcontroller.h"
 #include "game/gamesession.h"
@@ -212,8 +212,8 @@ void TCyclopediaDialogController::setGameSession(std::shared_ptr<orvan::game::IG
                                       this, &TCyclopediaDialogController::monsterBonusPointsChanged));
         if (const auto pHandler = m_pSession->getCyclopediaProtocolMessageHandler())
             m_Connections.add(connect(pHandler.get(),
-                                      &cyclopedia::TCyclopediaProtocolMessageHandler::requestCloseCyclopediaDialog, this,
-                                      &TCyclopediaDialogController::closeDialog));
+                                      &cyclopedia::TCyclopediaProtocolMessageHandler::requestCloseCyclopediaDialog,
+                                      this, &TCyclopediaDialogController::closeDialog));
     }
     emit goldBalanceChanged();
     emit monsterBonusPointsChanged();

@@ -7,8 +7,8 @@
 
 #include "cyclopedia/areadata.h"
 #include "cyclopedia/maprenderinfo.h"
-#include "gamewindowbase/cyclopediadialogtab.h"
 #include "cyclopediaui/cyclopediamapselectioninfo.h"
+#include "gamewindowbase/cyclopediadialogtab.h"
 #include "shared/qtconnection/qtconnectionmanager.h"
 
 #include <QPointer>

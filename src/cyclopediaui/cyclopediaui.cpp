@@ -3,9 +3,9 @@
 #include "cyclopediaui/cyclopediadialogcontroller.h"
 #include "cyclopediaui/cyclopediamapdialogcontroller.h"
 #include "cyclopediaui/inspectdialogcontrollers.h"
+#include "cyclopediaui/minimaprendererquickitem.h"
 #include "cyclopediaui/monsterbonuseffectsdialogcontroller.h"
 #include "cyclopediaui/monsterdialogcontroller.h"
-#include "cyclopediaui/minimaprendererquickitem.h"
 #include "gamewindowbase/gamewindowcontrollercontext.h"
 #include "qmlservices/qmlmodule.h"
 
@@ -45,7 +45,8 @@ void registerBestiaryQmlTypes()
     qmlRegisterUncreatableType<TMonsterDialogController>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
                                                          "MonsterDialogController", madeByTheTabs);
     qmlRegisterUncreatableType<TMonsterBonusEffectsDialogController>(
-        qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "MonsterBonusEffectsDialogController", madeByTheTabs);
+        qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "MonsterBonusEffectsDialogController",
+        madeByTheTabs);
     qRegisterMetaType<cyclopedia::TMonsterRace>();
     qRegisterMetaType<cyclopedia::TMonsterClassificationID>("orvan::cyclopedia::TMonsterClassificationID");
 }

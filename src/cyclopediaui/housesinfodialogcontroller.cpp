@@ -76,8 +76,7 @@ cyclopedia::THouseInfo staticHouse(THouseID houseId)
 
 } // namespace
 
-THousesInfoDialogController::THousesInfoDialogController(QQmlEngine* pEngine, QQuickItem* pParentItem,
-                                                         QObject* pParent)
+THousesInfoDialogController::THousesInfoDialogController(QQmlEngine* pEngine, QQuickItem* pParentItem, QObject* pParent)
     : ICyclopediaDialogTab(pParent)
     , m_pResultDialog(std::make_unique<TMessageDialogController>(pEngine, pParentItem))
     , m_pConfirmationDialog(std::make_unique<TMessageDialogController>(pEngine, pParentItem))
@@ -116,10 +115,9 @@ THousesInfoDialogController::THousesInfoDialogController(QQmlEngine* pEngine, QQ
 
     using EState = TOrvanEnumsQmlType::EHouseState;
     using EOrder = TOrvanEnumsQmlType::EHousSortOrder;
-    m_StateFilterOptions = {
-        new THousStateFilterOption(qtTrId("houses_filter_all_states"), EState::HouseStateAllStates),
-        new THousStateFilterOption(qtTrId("houses_filter_auctioned"), EState::HouseStateAuctioned),
-        new THousStateFilterOption(qtTrId("houses_filter_rented"), EState::HouseStateRented)};
+    m_StateFilterOptions = {new THousStateFilterOption(qtTrId("houses_filter_all_states"), EState::HouseStateAllStates),
+                            new THousStateFilterOption(qtTrId("houses_filter_auctioned"), EState::HouseStateAuctioned),
+                            new THousStateFilterOption(qtTrId("houses_filter_rented"), EState::HouseStateRented)};
     m_SortOptions = {new THousSortOption(qtTrId("houses_sort_by_name"), EOrder::HouseSortByName),
                      new THousSortOption(qtTrId("houses_sort_by_size"), EOrder::HouseSortBySize),
                      new THousSortOption(qtTrId("houses_sort_by_rent"), EOrder::HouseSortByRent),
@@ -167,16 +165,15 @@ void THousesInfoDialogController::setGameSession(std::shared_ptr<orvan::game::IG
         if (m_pStorage) {
             m_SessionConnections.add(connect(m_pStorage.get(), &cyclopedia::THousesStorage::houseInformationChanged,
                                              this, &THousesInfoDialogController::onHouseInformationChanged));
-            m_SessionConnections.add(connect(m_pStorage.get(),
-                                             &cyclopedia::THousesStorage::characterHousesInfoChanged, this,
-                                             &THousesInfoDialogController::onCharacterHousesInfoChanged));
-            m_SessionConnections.add(connect(m_pStorage.get(), &cyclopedia::THousesStorage::housesLimitsChanged,
-                                             this, &THousesInfoDialogController::onHousesLimitsChanged));
+            m_SessionConnections.add(connect(m_pStorage.get(), &cyclopedia::THousesStorage::characterHousesInfoChanged,
+                                             this, &THousesInfoDialogController::onCharacterHousesInfoChanged));
+            m_SessionConnections.add(connect(m_pStorage.get(), &cyclopedia::THousesStorage::housesLimitsChanged, this,
+                                             &THousesInfoDialogController::onHousesLimitsChanged));
         }
         if (m_pHandler)
-            m_SessionConnections.add(
-                connect(m_pHandler.get(), &cyclopedia::TCyclopediaProtocolMessageHandler::requestHouseActionResultDialog,
-                        this, &THousesInfoDialogController::onRequestHouseActionResultDialog));
+            m_SessionConnections.add(connect(
+                m_pHandler.get(), &cyclopedia::TCyclopediaProtocolMessageHandler::requestHouseActionResultDialog, this,
+                &THousesInfoDialogController::onRequestHouseActionResultDialog));
         m_pVolumeStorage = std::make_shared<game::TGameWorldVolumeStorage>(
             m_pSession->getAppearancesManager(), m_pSession->getAppearanceInstanceFactory(),
             std::make_shared<config::TClientOptions>(), m_pSession->getClockService());
@@ -196,8 +193,7 @@ void THousesInfoDialogController::setGameSession(std::shared_ptr<orvan::game::IG
 
 void THousesInfoDialogController::onHouseInformationChanged()
 {
-    m_Proxy.housesModel().setItems(m_pStorage ? m_pStorage->getHouses()
-                                              : std::vector<cyclopedia::THouseInformation>{});
+    m_Proxy.housesModel().setItems(m_pStorage ? m_pStorage->getHouses() : std::vector<cyclopedia::THouseInformation>{});
     m_Proxy.invalidate();
     emit currentHouseIdChanged();
 }
@@ -250,7 +246,9 @@ QDateTime THousesInfoDialogController::in30DaysServerSave() const
     return lastServerSave().addDays(30);
 }
 
-void THousesInfoDialogController::showDialogTab() {}
+void THousesInfoDialogController::showDialogTab()
+{
+}
 
 void THousesInfoDialogController::onDialogTabHidden()
 {
@@ -374,8 +372,7 @@ void THousesInfoDialogController::setHouseWorldMapQuickItem(worldmap::TWorldMapQ
     }));
 }
 
-void THousesInfoDialogController::setHouseCameraViewport(
-    qmlcomponents::TWorldMapCameraViewportQmlType* pCameraViewport)
+void THousesInfoDialogController::setHouseCameraViewport(qmlcomponents::TWorldMapCameraViewportQmlType* pCameraViewport)
 {
     m_pPageCamera = pCameraViewport;
     m_CameraConnections.disconnectAll();
@@ -443,8 +440,9 @@ void THousesInfoDialogController::fillPreview(const worldmap::TWorldMapCuboid& a
         m_pVolumeStorage->fillFromHouseArea(area, packedFields);
     } catch (const std::runtime_error& error) {
         // The fields read so far stay: the preview shows them.
-        qCWarning(lcHousesPage).noquote()
-            << QStringLiteral("The preview of house %1 is incomplete: %2").arg(m_CurrentHouseId).arg(QString::fromUtf8(error.what()));
+        qCWarning(lcHousesPage).noquote() << QStringLiteral("The preview of house %1 is incomplete: %2")
+                                                 .arg(m_CurrentHouseId)
+                                                 .arg(QString::fromUtf8(error.what()));
     }
     m_pVolumeStorage->refreshView();
 }
@@ -504,8 +502,10 @@ void THousesInfoDialogController::onActionBidClicked(qulonglong Limit)
     const quint32 rent = m_pStorage ? static_cast<quint32>(m_pStorage->getHouse(m_CurrentHouseId).staticInfo().rent)
                                     : static_cast<quint32>(staticHouse(m_CurrentHouseId).rent);
     m_PendingAmount = Limit;
-    confirmHouseAction(EHouseAction::Bid, qtTrId("houses_action_confirm_bid_message")
-                                              .arg(houseName(m_CurrentHouseId), ::shared::formatUInt64WithDigitGrouping(Limit), shortenedRent(rent)));
+    confirmHouseAction(
+        EHouseAction::Bid,
+        qtTrId("houses_action_confirm_bid_message")
+            .arg(houseName(m_CurrentHouseId), ::shared::formatUInt64WithDigitGrouping(Limit), shortenedRent(rent)));
 }
 
 void THousesInfoDialogController::onActionMoveOutClicked(QDate Date)
@@ -520,9 +520,10 @@ void THousesInfoDialogController::onActionTransferClicked(QDate Date, QString Ne
     m_PendingDate = serverSaveOfDay(Date);
     m_PendingNewOwner = NewOwner;
     m_PendingAmount = Price;
-    confirmHouseAction(EHouseAction::Transfer, qtTrId("houses_action_confirm_transfer_message")
-                                                   .arg(houseName(m_CurrentHouseId), NewOwner.toHtmlEscaped(),
-                                                        houseDateText(m_PendingDate), ::shared::formatUInt64WithDigitGrouping(Price)));
+    confirmHouseAction(EHouseAction::Transfer,
+                       qtTrId("houses_action_confirm_transfer_message")
+                           .arg(houseName(m_CurrentHouseId), NewOwner.toHtmlEscaped(), houseDateText(m_PendingDate),
+                                ::shared::formatUInt64WithDigitGrouping(Price)));
 }
 
 void THousesInfoDialogController::onActionCancelMoveOutClicked()
@@ -551,16 +552,17 @@ void THousesInfoDialogController::onActionAcceptTransferClicked()
     confirmHouseAction(EHouseAction::AcceptTransfer,
                        qtTrId("houses_action_confirm_accept_transfer_message")
                            .arg(houseName(m_CurrentHouseId), house.rental().renterName.toHtmlEscaped(),
-                                houseDateText(house.transfer().transferTime), ::shared::formatUInt64WithDigitGrouping(house.transfer().transferPrice)));
+                                houseDateText(house.transfer().transferTime),
+                                ::shared::formatUInt64WithDigitGrouping(house.transfer().transferPrice)));
 }
 
 void THousesInfoDialogController::onActionRejectTransferClicked()
 {
     const cyclopedia::THouseInformation house =
         m_pStorage ? m_pStorage->getHouse(m_CurrentHouseId) : cyclopedia::THouseInformation();
-    confirmHouseAction(EHouseAction::RejectTransfer, qtTrId("houses_action_confirm_reject_transfer_message")
-                                                         .arg(houseName(m_CurrentHouseId),
-                                                              house.rental().renterName.toHtmlEscaped()));
+    confirmHouseAction(EHouseAction::RejectTransfer,
+                       qtTrId("houses_action_confirm_reject_transfer_message")
+                           .arg(houseName(m_CurrentHouseId), house.rental().renterName.toHtmlEscaped()));
 }
 
 void THousesInfoDialogController::onHouseActionConfirmed()

@@ -7,8 +7,8 @@
 
 #include "coordinates/worldmapcuboid.h"
 #include "cyclopedia/housesstorage.h"
-#include "gamewindowbase/cyclopediadialogtab.h"
 #include "cyclopediaui/housesmodel.h"
+#include "gamewindowbase/cyclopediadialogtab.h"
 #include "qmlservices/orvanenums.h"
 #include "shared/qtconnection/qtconnectionmanager.h"
 

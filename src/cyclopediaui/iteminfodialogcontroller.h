@@ -5,8 +5,8 @@
 // drops and puts it on the quick-loot list.
 #pragma once
 
-#include "gamewindowbase/cyclopediadialogtab.h"
 #include "game/gameprotocolmessagehandler.h"
+#include "gamewindowbase/cyclopediadialogtab.h"
 #include "shared/qtconnection/qtconnectionmanager.h"
 
 #include <QList>

@@ -95,16 +95,18 @@ void TMonsterBonusEffectsDialogController::setGameSession(std::shared_ptr<orvan:
                                   &TMonsterBonusEffectsDialogController::onMonsterBonusEffectsChanged));
         m_Connections.add(connect(pEffects.get(), &cyclopedia::TMonsterBonusEffectStorage::bonusPointsChanged, this,
                                   &TMonsterBonusEffectsDialogController::onPlayerBonusPointsChanged));
-        m_Connections.add(connect(pEffects.get(),
-                                  &cyclopedia::TMonsterBonusEffectStorage::remainingNumberOfAssignableBonusEffectsChanged,
-                                  this, &TMonsterBonusEffectsDialogController::onRemainingNumberOfAssignableBonusEffectsChanged));
+        m_Connections.add(connect(
+            pEffects.get(), &cyclopedia::TMonsterBonusEffectStorage::remainingNumberOfAssignableBonusEffectsChanged,
+            this, &TMonsterBonusEffectsDialogController::onRemainingNumberOfAssignableBonusEffectsChanged));
     }
     if (const auto pRaces = m_pSession->getMonsterRaceStorage())
-        m_Connections.add(connect(pRaces.get(), &cyclopedia::TMonsterRaceStorage::fullyUnlockedMonsterRaceInformationChanged,
-                                  this, &TMonsterBonusEffectsDialogController::onFullyUnlockedMonsterRaceInformationChanged));
+        m_Connections.add(connect(pRaces.get(),
+                                  &cyclopedia::TMonsterRaceStorage::fullyUnlockedMonsterRaceInformationChanged, this,
+                                  &TMonsterBonusEffectsDialogController::onFullyUnlockedMonsterRaceInformationChanged));
 }
 
-void TMonsterBonusEffectsDialogController::setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTime)
+void TMonsterBonusEffectsDialogController::setPremiumTimeStorage(
+    std::shared_ptr<game::TPremiumTimeStorage> pPremiumTime)
 {
     disconnect(m_PremiumConnection);
     m_pPremiumTime = std::move(pPremiumTime);
@@ -166,9 +168,9 @@ void TMonsterBonusEffectsDialogController::onMonsterBonusEffectsChanged()
             m_CopiedGold = totalGoldBalanceOf(m_pSession);
             std::vector<TQmlMonsterBonusEffect*> charms;
             for (const auto& charm : pEffects->bonusEffects())
-                charms.push_back(ownedNatively(new TQmlMonsterBonusEffect(charm, std::int64_t(charm.cost) > m_CopiedBonusPoints,
-                                                            quint64(charm.clearCost) > m_CopiedGold,
-                                                            findMonsterInfo(charm.assignedRace))));
+                charms.push_back(ownedNatively(new TQmlMonsterBonusEffect(
+                    charm, std::int64_t(charm.cost) > m_CopiedBonusPoints, quint64(charm.clearCost) > m_CopiedGold,
+                    findMonsterInfo(charm.assignedRace))));
             std::stable_sort(charms.begin(), charms.end(), [](const auto* pA, const auto* pB) {
                 if (pA->unlocked() != pB->unlocked())
                     return pA->unlocked();
@@ -290,8 +292,8 @@ bool TMonsterBonusEffectsDialogController::canAssignMoreBonusEffects() const
 int TMonsterBonusEffectsDialogController::storeState() const
 {
     const auto pEffects = m_pSession ? m_pSession->getMonsterBonusEffectStorage() : nullptr;
-    if (pEffects &&
-        pEffects->remainingNumberOfAssignableBonusEffects() == cyclopedia::TMonsterBonusEffectStorage::kUnlimitedAssignableBonusEffects)
+    if (pEffects && pEffects->remainingNumberOfAssignableBonusEffects() ==
+                        cyclopedia::TMonsterBonusEffectStorage::kUnlimitedAssignableBonusEffects)
         return 2;
     if (m_pPremiumTime && m_pPremiumTime->isPremium())
         return 1;
@@ -334,9 +336,10 @@ void TMonsterBonusEffectsDialogController::unlockBonusEffect(int BonusEffectId)
         return;
     m_PendingAction = EPendingAction::Unlock;
     const auto charm = pEffects ? pEffects->getBonusEffect(m_SelectedBonusEffect) : cyclopedia::TMonsterBonusEffect{};
-    m_pConfirmationDialog->showMessage(qtTrId("monsters_confirm_unlock_charm_caption"),
-                                       qtTrId("monsters_confirm_unlock_charm").arg(charm.name, groupedNumber(charm.cost)),
-                                       TMessageDialogButton::yesNoButtons());
+    m_pConfirmationDialog->showMessage(
+        qtTrId("monsters_confirm_unlock_charm_caption"),
+        qtTrId("monsters_confirm_unlock_charm").arg(charm.name, groupedNumber(charm.cost)),
+        TMessageDialogButton::yesNoButtons());
 }
 
 void TMonsterBonusEffectsDialogController::assignBonusEffectToMonster(int BonusEffectId, int RaceId)

@@ -131,7 +131,11 @@ class TMonsterBonusEffectsDialogController : public ICyclopediaDialogTab
 public:
     static constexpr std::uint8_t noBonusEffect = 255;
     // The remembered action: the protocol's unlock, assign and remove.
-    enum class EPendingAction { Unlock = 0, Assign = 1, Remove = 2 };
+    enum class EPendingAction {
+        Unlock = 0,
+        Assign = 1,
+        Remove = 2
+    };
 
     TMonsterBonusEffectsDialogController(QQmlEngine* pEngine, QQuickItem* pParentItem, QObject* pParent = nullptr);
     ~TMonsterBonusEffectsDialogController() override;

@@ -252,9 +252,10 @@ void TMonsterDialogController::onMonsterRacesChanged(const cyclopedia::TMonsterC
         if (const auto pRaces = m_pSession ? m_pSession->getMonsterRaceStorage() : nullptr) {
             const auto& races = pRaces->monsterRaces();
             m_RaceTotalPages = pagesFor(races.size());
-            const auto found = std::find_if(races.begin(), races.end(),
-                                            [this](const auto& race) { return race.raceId == m_RaceId; });
-            page = pageToShow(m_PendingRacePage, m_RaceTotalPages, found == races.end() ? -1 : int(found - races.begin()));
+            const auto found =
+                std::find_if(races.begin(), races.end(), [this](const auto& race) { return race.raceId == m_RaceId; });
+            page =
+                pageToShow(m_PendingRacePage, m_RaceTotalPages, found == races.end() ? -1 : int(found - races.begin()));
         }
         requestMonsterPageSwitch(page);
     });
@@ -325,13 +326,15 @@ void TMonsterDialogController::onMonsterRaceDetailsChanged(const cyclopedia::TMo
         if (m_pSession) {
             const auto pBonusEffects = m_pSession->getMonsterBonusEffectStorage();
             const bool effects = config::activeRenderer() != config::EQtRenderer::Software;
-            m_pSingleMonster = ownedNatively(new TQmlMonsterRace(
-                Race, pBonusEffects ? pBonusEffects->assignableBonusEffects() : std::vector<cyclopedia::TMonsterBonusEffect>{},
-                effects));
+            m_pSingleMonster =
+                ownedNatively(new TQmlMonsterRace(Race,
+                                                  pBonusEffects ? pBonusEffects->assignableBonusEffects()
+                                                                : std::vector<cyclopedia::TMonsterBonusEffect>{},
+                                                  effects));
             applyLootValueImages(*m_pSingleMonster);
             if (hasCharm)
                 m_pSingleMonster->setCanAffordCurrentlySelectedEffectUnassignment(totalGoldBalanceOf(m_pSession) >=
-                                                                                 Race.charmDetails->charm.clearCost);
+                                                                                  Race.charmDetails->charm.clearCost);
         }
         setState(SingleMonster);
         emit qmlSingleMonsterChanged();
@@ -346,7 +349,8 @@ void TMonsterDialogController::requestBonusEffectSwitch(int Index)
     const auto pBonusEffects = m_pSession ? m_pSession->getMonsterBonusEffectStorage() : nullptr;
     if (pBonusEffects && m_pSingleMonster && m_pSingleMonster->hasAssignedCharm()) {
         const auto charm = pBonusEffects->getBonusEffect(m_SelectedBonusEffect);
-        m_pSingleMonster->setCanAffordCurrentlySelectedEffectUnassignment(totalGoldBalanceOf(m_pSession) >= charm.clearCost);
+        m_pSingleMonster->setCanAffordCurrentlySelectedEffectUnassignment(totalGoldBalanceOf(m_pSession) >=
+                                                                          charm.clearCost);
         return;
     }
     if (pBonusEffects && m_pSingleMonster) {
@@ -379,10 +383,12 @@ void TMonsterDialogController::requestUnassignBonusEffect()
     if (!m_pSession)
         return;
     m_PendingAction = EPendingAction::Unassign;
-    const auto charm = pBonusEffects ? pBonusEffects->getBonusEffect(m_SelectedBonusEffect) : cyclopedia::TMonsterBonusEffect{};
-    m_pConfirmationDialog->showMessage(qtTrId("monsters_confirm_unassign_charm_caption"),
-                                       qtTrId("monsters_confirm_unassign_charm").arg(charm.name, groupedNumber(charm.clearCost)),
-                                       TMessageDialogButton::yesNoButtons());
+    const auto charm =
+        pBonusEffects ? pBonusEffects->getBonusEffect(m_SelectedBonusEffect) : cyclopedia::TMonsterBonusEffect{};
+    m_pConfirmationDialog->showMessage(
+        qtTrId("monsters_confirm_unassign_charm_caption"),
+        qtTrId("monsters_confirm_unassign_charm").arg(charm.name, groupedNumber(charm.clearCost)),
+        TMessageDialogButton::yesNoButtons());
 }
 
 void TMonsterDialogController::onConfirmDialogAccepted()
@@ -435,7 +441,8 @@ void TMonsterDialogController::requestSwitchToItemInfo(uint AppearanceTypeID)
         const auto id = appearances::TAppearanceType::ID(AppearanceTypeID);
         if (!pAppearances || !pAppearances->hasAppearanceType(appearances::EAppearanceKind::Object, id))
             return;
-        const auto& cyclopediaType = pAppearances->getAppearanceType(appearances::EAppearanceKind::Object, id).cyclopediaType();
+        const auto& cyclopediaType =
+            pAppearances->getAppearanceType(appearances::EAppearanceKind::Object, id).cyclopediaType();
         if (cyclopediaType)
             emit itemInfoDialogRequested(*cyclopediaType);
     });
@@ -453,9 +460,10 @@ void TMonsterDialogController::requestContextMenuForItem(uint AppearanceTypeID)
         const bool listed = pLists && pLists->contains(typeId);
         pMenu->clearEntries();
         auto* pEntry = pMenu->addEntry(
-            qtTrId(listed ? "context_remove_from_loot_blackwhitelist" : "context_add_to_loot_blackwhitelist"), QString());
-        const auto type =
-            listed ? input::EGameActionType::RemoveFromLootBlackWhitelist : input::EGameActionType::AddToLootBlackWhitelist;
+            qtTrId(listed ? "context_remove_from_loot_blackwhitelist" : "context_add_to_loot_blackwhitelist"),
+            QString());
+        const auto type = listed ? input::EGameActionType::RemoveFromLootBlackWhitelist
+                                 : input::EGameActionType::AddToLootBlackWhitelist;
         connect(pEntry, &TContextMenuEntryItem::triggered, this, [this, type, typeId] {
             emit publishGameAction(std::make_shared<input::TGameActionToggleBlackWhitelistStatus>(type, typeId));
         });

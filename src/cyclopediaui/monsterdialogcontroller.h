@@ -47,7 +47,11 @@ class TMonsterDialogController : public ICyclopediaDialogTab
     Q_PROPERTY(bool canTrackMoreMonsters READ canTrackMoreMonsters NOTIFY qmlCanTrackMoreMonstersChanged)
 
 public:
-    enum DialogState { MonsterClassification = 0, MonsterRaces = 1, SingleMonster = 2 };
+    enum DialogState {
+        MonsterClassification = 0,
+        MonsterRaces = 1,
+        SingleMonster = 2
+    };
     Q_ENUM(DialogState)
 
     static constexpr int entriesPerPage = 15;
@@ -115,7 +119,10 @@ private slots:
     void onConfirmDialogAccepted();
 
 private:
-    enum class EPendingAction { Assign = 0, Unassign = 1 };
+    enum class EPendingAction {
+        Assign = 0,
+        Unassign = 1
+    };
 
     QObject* singleMonsterObject() const;
     void setState(DialogState state);

@@ -80,8 +80,7 @@ TExaltationFusionGroups fusionGroupsOf(const google::protobuf::RepeatedPtrField<
     return groups;
 }
 
-TExaltationTransferGroups
-transferGroupsOf(const google::protobuf::RepeatedPtrField<pp::ExaltationTransferGroup>& wire)
+TExaltationTransferGroups transferGroupsOf(const google::protobuf::RepeatedPtrField<pp::ExaltationTransferGroup>& wire)
 {
     TExaltationTransferGroups groups;
     groups.reserve(static_cast<std::size_t>(wire.size()));
@@ -198,7 +197,8 @@ void TExaltationProtocolMessageHandler::openHistory(std::uint16_t page)
     emit sendOpenExaltationHistory(request);
 }
 
-void TExaltationProtocolMessageHandler::handleResourceBalanceMessage(const pp::GameserverMessageResourceBalance& message)
+void TExaltationProtocolMessageHandler::handleResourceBalanceMessage(
+    const pp::GameserverMessageResourceBalance& message)
 {
     ::shared::runLoggingExceptions(lcExaltationProtocol, "a ResourceBalance message", [&] {
         const auto amount = saturated<std::uint16_t>(message.balance());
@@ -239,7 +239,8 @@ void TExaltationProtocolMessageHandler::handleExaltationBaseDataMessage(
         data.fusionSuccessChanceBonus = saturated<std::uint8_t>(message.fusion_success_chance_bonus());
         data.improvedTierLoss = saturated<std::uint8_t>(message.improved_tier_loss_chance());
         for (const auto& cost : message.transfer_core_costs())
-            data.transferCoreCosts.push_back({tierOf(cost.upgrade_tier()), saturated<std::uint16_t>(cost.core_count())});
+            data.transferCoreCosts.push_back(
+                {tierOf(cost.upgrade_tier()), saturated<std::uint16_t>(cost.core_count())});
         for (const auto& cost : message.convergence_fusion_gold_costs())
             data.convergenceFusionGoldCosts.push_back({tierOf(cost.upgrade_tier()), cost.gold_cost()});
         for (const auto& cost : message.convergence_transfer_gold_costs())
@@ -290,8 +291,7 @@ void TExaltationProtocolMessageHandler::handleExaltationHistoryMessage(
 void TExaltationProtocolMessageHandler::handleExaltationResultMessage(
     const pp::GameserverMessageExaltationResult& message)
 {
-    ::shared::runLoggingExceptions(lcExaltationProtocol, "an ExaltationResult message",
-                                   [&] { applyResult(message); });
+    ::shared::runLoggingExceptions(lcExaltationProtocol, "an ExaltationResult message", [&] { applyResult(message); });
 }
 
 void TExaltationProtocolMessageHandler::applyResult(const pp::GameserverMessageExaltationResult& message)
@@ -385,9 +385,8 @@ void TExaltationGameActionHandler::handleExaltationForgeFusionGameAction(
 {
     if (!pGameAction)
         return;
-    m_pProtocolHandler->fuse(pGameAction->getFirstTypeId(), pGameAction->getFirstTier(),
-                             pGameAction->getSecondTypeId(), pGameAction->isSuccessChanceIncreased(),
-                             pGameAction->isTierLossImproved());
+    m_pProtocolHandler->fuse(pGameAction->getFirstTypeId(), pGameAction->getFirstTier(), pGameAction->getSecondTypeId(),
+                             pGameAction->isSuccessChanceIncreased(), pGameAction->isTierLossImproved());
 }
 
 void TExaltationGameActionHandler::handleExaltationForgeConvergenceFusionGameAction(

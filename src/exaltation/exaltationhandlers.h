@@ -34,8 +34,7 @@ public:
     // The history pages the forge asks for hold this many entries.
     static constexpr std::uint32_t historyEntriesPerPage = 9;
 
-    explicit TExaltationProtocolMessageHandler(std::shared_ptr<TExaltationStorage> pStorage,
-                                               QObject* parent = nullptr);
+    explicit TExaltationProtocolMessageHandler(std::shared_ptr<TExaltationStorage> pStorage, QObject* parent = nullptr);
     ~TExaltationProtocolMessageHandler() override;
 
     virtual void createSlivers();
@@ -54,20 +53,20 @@ signals:
     void publishGameAction(std::shared_ptr<orvan::input::IGameAction> pAction);
 
 public slots:
-    virtual void handleResourceBalanceMessage(
-        const orvan::protobuf::protocol::GameserverMessageResourceBalance& message);
-    virtual void handleExaltationBaseDataMessage(
-        const orvan::protobuf::protocol::GameserverMessageExaltationBaseData& message);
+    virtual void
+    handleResourceBalanceMessage(const orvan::protobuf::protocol::GameserverMessageResourceBalance& message);
+    virtual void
+    handleExaltationBaseDataMessage(const orvan::protobuf::protocol::GameserverMessageExaltationBaseData& message);
     virtual void handleCloseExaltationDialogMessage(
         const orvan::protobuf::protocol::GameserverMessageCloseExaltationDialog& message);
     virtual void handleExaltationDialogRefreshMessage(
         const orvan::protobuf::protocol::GameserverMessageExaltationDialogRefresh& message);
-    virtual void handleExaltationHistoryMessage(
-        const orvan::protobuf::protocol::GameserverMessageExaltationHistory& message);
-    virtual void handleExaltationResultMessage(
-        const orvan::protobuf::protocol::GameserverMessageExaltationResult& message);
-    virtual void handleShowMessageDialogMessage(
-        const orvan::protobuf::protocol::GameserverMessageShowMessageDialog& message);
+    virtual void
+    handleExaltationHistoryMessage(const orvan::protobuf::protocol::GameserverMessageExaltationHistory& message);
+    virtual void
+    handleExaltationResultMessage(const orvan::protobuf::protocol::GameserverMessageExaltationResult& message);
+    virtual void
+    handleShowMessageDialogMessage(const orvan::protobuf::protocol::GameserverMessageShowMessageDialog& message);
 
 private:
     void applyResult(const orvan::protobuf::protocol::GameserverMessageExaltationResult& message);
@@ -87,8 +86,8 @@ public:
 public slots:
     void handleGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
     void handleExaltationForgeDialogClosedGameAction();
-    void handleExaltationForgeFusionGameAction(
-        std::shared_ptr<orvan::input::TGameActionExaltationForgeFusion> pGameAction);
+    void
+    handleExaltationForgeFusionGameAction(std::shared_ptr<orvan::input::TGameActionExaltationForgeFusion> pGameAction);
     void handleExaltationForgeConvergenceFusionGameAction(
         std::shared_ptr<orvan::input::TGameActionExaltationForgeConvergenceFusion> pGameAction);
     void handleExaltationForgeTransferGameAction(

@@ -39,9 +39,8 @@ TExaltationForgeDialogController::TExaltationForgeDialogController(
     , m_pMessageDialog(std::make_unique<TMessageDialogController>(pEngine, pParentItem))
 {
     m_pResultDialog->clearResult();
-    for (TExaltationForgePageBase* pPage :
-         std::initializer_list<TExaltationForgePageBase*>{m_pFusion.get(), m_pTransfer.get(), m_pConversion.get(),
-                                                          m_pHistory.get()})
+    for (TExaltationForgePageBase* pPage : std::initializer_list<TExaltationForgePageBase*>{
+             m_pFusion.get(), m_pTransfer.get(), m_pConversion.get(), m_pHistory.get()})
         connect(pPage, &TExaltationForgePageBase::publishGameAction, this,
                 &TExaltationForgeDialogController::publishGameAction);
     connect(this, &TExaltationForgeDialogController::prepareOpenDialog, m_pFusion.get(),
@@ -207,7 +206,8 @@ void TExaltationForgeDialogController::handleGameAction(std::shared_ptr<input::I
                 showDialog(false);
             break;
         case EGameActionType::ShowExaltationResultDialog:
-            if (const auto pResult = std::dynamic_pointer_cast<input::TGameActionShowExaltationResultDialog>(pGameAction))
+            if (const auto pResult =
+                    std::dynamic_pointer_cast<input::TGameActionShowExaltationResultDialog>(pGameAction))
                 m_pResultDialog->showDialog(pResult->getResultInfo());
             break;
         case EGameActionType::ShowExaltationMessageDialog:

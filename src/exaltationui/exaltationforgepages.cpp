@@ -52,8 +52,8 @@ factoryOf(const std::shared_ptr<orvan::game::IGameSession>& pSession)
 
 // Enters the entries into the count table and lists those of an upgradeable
 // type; a later equal key replaces the earlier count.
-void collect(const std::vector<TExaltationObjectCount>& entries, orvan::appearances::TAppearanceInstanceFactory* pFactory,
-             TObjectCountMap& counts, TInstances& instances)
+void collect(const std::vector<TExaltationObjectCount>& entries,
+             orvan::appearances::TAppearanceInstanceFactory* pFactory, TObjectCountMap& counts, TInstances& instances)
 {
     for (const auto& entry : entries)
         counts[{entry.typeId, entry.tier}] = entry.count;
@@ -194,7 +194,7 @@ uchar TExaltationForgeObjectPageBase::dustCostOf(TDustCost normal, TDustCost con
 }
 
 qulonglong TExaltationForgeObjectPageBase::goldCostOf(std::uint16_t typeId, std::uint8_t tier, TGoldCost normal,
-                                                     TConvergenceGoldCost convergence) const
+                                                      TConvergenceGoldCost convergence) const
 {
     if (!m_pStorage)
         return 0;

@@ -4,8 +4,8 @@
 #include "config/clientoptions.h"
 #include "creatures/appearanceinstancefactory.h"
 #include "exaltation/exaltationstorage.h"
-#include "game/gamesession.h"
 #include "exaltationui/exaltationuilogging.h"
+#include "game/gamesession.h"
 #include "shared/logging/slotborder.h"
 
 #include <QUrl>

@@ -19,12 +19,12 @@ void registerExaltationQmlTypes()
     using qmlcomponents::qmlModuleVersionMajor;
     using qmlcomponents::qmlModuleVersionMinor;
 
-    qmlRegisterUncreatableType<TExaltationForgeDialogController>(qmlModuleUri, qmlModuleVersionMajor,
-                                                                 qmlModuleVersionMinor, "ExaltationForgeDialogController",
-                                                                 QStringLiteral("Only exported for enum values"));
-    qmlRegisterUncreatableType<TExaltationResultDialogController>(qmlModuleUri, qmlModuleVersionMajor,
-                                                                  qmlModuleVersionMinor, "ExaltationResultDialogController",
-                                                                  QStringLiteral("Made by the forge dialog"));
+    qmlRegisterUncreatableType<TExaltationForgeDialogController>(
+        qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "ExaltationForgeDialogController",
+        QStringLiteral("Only exported for enum values"));
+    qmlRegisterUncreatableType<TExaltationResultDialogController>(
+        qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "ExaltationResultDialogController",
+        QStringLiteral("Made by the forge dialog"));
     qRegisterMetaType<exaltation::TExaltationResultInfo>();
     qRegisterMetaType<TExaltationForgeDialogController::EDialogTab>();
 }

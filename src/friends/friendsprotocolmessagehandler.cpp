@@ -284,8 +284,8 @@ void TFriendsProtocolMessageHandler::handleData(const pp::GameserverMessageFrien
             list.entries.push_back({characterOf(entry.character(), false), group});
         }
         if (repeated > 0)
-            qCWarning(lcFriends) << "GameserverMessageFriendSystemData: the friend list repeats accounts in"
-                                 << repeated << "of its" << message.friends_size()
+            qCWarning(lcFriends) << "GameserverMessageFriendSystemData: the friend list repeats accounts in" << repeated
+                                 << "of its" << message.friends_size()
                                  << "entries; the first entry of each account is shown";
         m_pStorage->friendListStorage()->setFriendList(std::move(list));
         break;
@@ -295,9 +295,9 @@ void TFriendsProtocolMessageHandler::handleData(const pp::GameserverMessageFrien
         TFriendsInviteStorage::TInvites received;
         for (const pp::FriendInviteListEntry& entry : message.invites()) {
             const pp::FriendCharacterData& character = entry.character();
-            TInviteList::TInviteListEntry invite{character.is_main_character(), character.account_id(),
+            TInviteList::TInviteListEntry invite{character.is_main_character(),        character.account_id(),
                                                  fromUtf8(character.character_name()), fromUtf8(character.title()),
-                                                 fromUtf8(entry.inviter_name()), entry.invite_date()};
+                                                 fromUtf8(entry.inviter_name()),       entry.invite_date()};
             (entry.is_sent_invitation() ? sent : received).push_back(std::move(invite));
         }
         m_pStorage->inviteStorage()->setInviteLists(std::move(sent), std::move(received));
@@ -307,8 +307,8 @@ void TFriendsProtocolMessageHandler::handleData(const pp::GameserverMessageFrien
         TFriendsInviteStorage::TBlacklistEntries list;
         for (const pp::FriendBlacklistEntry& entry : message.blacklist()) {
             const pp::FriendCharacterData& character = entry.character();
-            list.push_back({character.is_main_character(), character.account_id(),
-                            fromUtf8(character.character_name()), entry.blacklist_date()});
+            list.push_back({character.is_main_character(), character.account_id(), fromUtf8(character.character_name()),
+                            entry.blacklist_date()});
         }
         m_pStorage->inviteStorage()->setBlacklist(std::move(list));
         break;
@@ -349,8 +349,9 @@ void TFriendsProtocolMessageHandler::handleData(const pp::GameserverMessageFrien
     case Settings: {
         std::vector<TVisibilitySetting> settings;
         for (const pp::FriendSettingsEntry& entry : message.settings())
-            settings.push_back({static_cast<std::int32_t>(groupOf(entry, entry.has_friend_group(), entry.friend_group())),
-                                entry.show_character_info(), entry.show_account_info(), entry.allow_inspect()});
+            settings.push_back(
+                {static_cast<std::int32_t>(groupOf(entry, entry.has_friend_group(), entry.friend_group())),
+                 entry.show_character_info(), entry.show_account_info(), entry.allow_inspect()});
         m_pStorage->setVisibilitySettings(std::move(settings));
         break;
     }

@@ -19,10 +19,10 @@ namespace {
 // A watched character's login: the status line, then the server log.
 std::vector<std::shared_ptr<input::IGameAction>> loginAnnouncement(const QString& text)
 {
-    return {std::make_shared<input::TGameActionSetStatusLine>(text, QColor(240, 240, 240)),
-            std::make_shared<input::TGameActionAddTextMessage>(
-                input::EGameActionType::AddSystemChatMessage, text,
-                chat::chatMessageModeColor(chat::EChatmessageMode::STATUS))};
+    return {
+        std::make_shared<input::TGameActionSetStatusLine>(text, QColor(240, 240, 240)),
+        std::make_shared<input::TGameActionAddTextMessage>(input::EGameActionType::AddSystemChatMessage, text,
+                                                           chat::chatMessageModeColor(chat::EChatmessageMode::STATUS))};
 }
 
 } // namespace

@@ -41,12 +41,12 @@ public slots:
     void handleGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
     void handleAddNewVipGameAction(std::shared_ptr<orvan::input::TGameActionAddNewVip> pGameAction);
     void handleRemoveVipGameAction(std::shared_ptr<orvan::input::TGameActionRemoveVip> pGameAction);
-    void handleRequestVipDataUpdateGameAction(
-        std::shared_ptr<orvan::input::TGameActionRequestVipDataUpdate> pGameAction);
+    void
+    handleRequestVipDataUpdateGameAction(std::shared_ptr<orvan::input::TGameActionRequestVipDataUpdate> pGameAction);
     void handleAddNewVipGroupGameAction(std::shared_ptr<orvan::input::TGameActionAddNewVipGroup> pGameAction);
     void handleRemoveVipGroupGameAction(std::shared_ptr<orvan::input::TGameActionRemoveVipGroup> pGameAction);
-    void handleRequestVipGroupUpdateGameAction(
-        std::shared_ptr<orvan::input::TGameActionRequestVipGroupUpdate> pGameAction);
+    void
+    handleRequestVipGroupUpdateGameAction(std::shared_ptr<orvan::input::TGameActionRequestVipGroupUpdate> pGameAction);
 
 private:
     std::shared_ptr<TVipStorage> m_pStorage;

@@ -68,8 +68,9 @@ void TVipWidgetGameActionProvider::getVipEntryGameActions(std::vector<input::TGa
         return;
     const bool whitelisted =
         m_pExivaOptionsStorage && m_pExivaOptionsStorage->getCharacterWhitelist().count(playerName) != 0;
-    actions.push_back(std::make_shared<input::TGameActionVip>(
-        playerName, whitelisted ? EGameActionType::RemoveVipFromExivaWhitelist : EGameActionType::AddVipToExivaWhitelist));
+    actions.push_back(
+        std::make_shared<input::TGameActionVip>(playerName, whitelisted ? EGameActionType::RemoveVipFromExivaWhitelist
+                                                                        : EGameActionType::AddVipToExivaWhitelist));
 }
 
 void TVipWidgetGameActionProvider::setPremiumStatusProvider(std::shared_ptr<game::IPremiumStatusProvider> pProvider)

@@ -71,7 +71,8 @@ void TEditVipDialogController::showEditDialog(const creatures::TVipData& data, c
         m_GroupInfos.append(pInfo);
     }
     std::sort(m_GroupInfos.begin(), m_GroupInfos.end(), [](QObject* a, QObject* b) {
-        return static_cast<TVipGroupInfo*>(a)->groupName().toUpper() < static_cast<TVipGroupInfo*>(b)->groupName().toUpper();
+        return static_cast<TVipGroupInfo*>(a)->groupName().toUpper() <
+               static_cast<TVipGroupInfo*>(b)->groupName().toUpper();
     });
     if (pItem)
         pItem->setProperty("vipGroupInfos", QVariant::fromValue(m_GroupInfos));

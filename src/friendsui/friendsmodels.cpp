@@ -270,8 +270,8 @@ QHash<int, QByteArray> TAccountCharactersModel::roleNames() const
     return roles;
 }
 
-TAccountCharacterListData::TAccountCharacterListData(
-    const std::vector<friends::TAccountCharacterListEntry>& characters, QObject* parent)
+TAccountCharacterListData::TAccountCharacterListData(const std::vector<friends::TAccountCharacterListEntry>& characters,
+                                                     QObject* parent)
     : QObject(parent)
 {
     m_Model.setItems(characters);

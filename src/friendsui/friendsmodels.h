@@ -17,7 +17,6 @@ namespace orvan::gamewindow {
 // The outfit palette's colour of a stored colour index.
 QColor friendsOutfitColor(std::uint8_t index);
 
-
 // The friend list's rows; `count` follows inserted and removed rows.
 class TFriendListModel : public ::shared::TSimpleVectorAbstractListModel<friends::TFriendList::TFriendEntry>
 {
@@ -81,7 +80,13 @@ class TInviteListModel : public ::shared::TSimpleVectorAbstractListModel<friends
     Q_PROPERTY(int count READ count NOTIFY rowCountChanged)
 
 public:
-    enum ERole { AccountId = Qt::UserRole + 1, MaincharName, Title, InviterName, InviteDate };
+    enum ERole {
+        AccountId = Qt::UserRole + 1,
+        MaincharName,
+        Title,
+        InviterName,
+        InviteDate
+    };
 
     explicit TInviteListModel(QObject* parent = nullptr);
     int count() const { return rowCount(); }
@@ -98,7 +103,11 @@ class TBlacklistModel : public ::shared::TSimpleVectorAbstractListModel<friends:
     Q_PROPERTY(int count READ count NOTIFY rowCountChanged)
 
 public:
-    enum ERole { AccountId = Qt::UserRole + 1, MaincharName, BlacklistDate };
+    enum ERole {
+        AccountId = Qt::UserRole + 1,
+        MaincharName,
+        BlacklistDate
+    };
 
     explicit TBlacklistModel(QObject* parent = nullptr);
     int count() const { return rowCount(); }

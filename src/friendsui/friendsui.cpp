@@ -18,8 +18,8 @@ void registerFriendsQmlTypes()
         qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "FriendsFriendListController", madeByTheDialog);
     qmlRegisterUncreatableType<TFriendsInvitesPageController>(
         qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "FriendsInvitesController", madeByTheDialog);
-    qmlRegisterUncreatableType<TFriendsBadgesPageController>(
-        qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "FriendsBadgesController", madeByTheDialog);
+    qmlRegisterUncreatableType<TFriendsBadgesPageController>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
+                                                             "FriendsBadgesController", madeByTheDialog);
     qRegisterMetaType<TAccountCharacterListData*>();
     qRegisterMetaType<TAccountBadgeListData*>();
 }

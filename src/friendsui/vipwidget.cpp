@@ -56,8 +56,8 @@ int compareNames(const QString& a, const QString& b)
 
 const std::vector<qint32>& contextMenuKinds()
 {
-    static const std::vector<qint32> kinds = {125, 124, 44,  122, 1,   130, 129, 127, 1,   132, 133, 134,
-                                              135, 136, 138, 137, 1,   149, 1,   260, 261, 1,   59};
+    static const std::vector<qint32> kinds = {125, 124, 44,  122, 1, 130, 129, 127, 1,   132, 133, 134,
+                                              135, 136, 138, 137, 1, 149, 1,   260, 261, 1,   59};
     return kinds;
 }
 
@@ -171,15 +171,16 @@ void TVipWidgetDataModel::rebuild()
             bool first = true;
             for (const std::uint8_t groupId : vip.groupIds) {
                 const auto it = m_GroupNames.find(groupId);
-                rows.push_back(
-                    std::make_shared<TVipRenderInfo>(vip, it == m_GroupNames.end() ? ungroupedName() : it->second, first));
+                rows.push_back(std::make_shared<TVipRenderInfo>(
+                    vip, it == m_GroupNames.end() ? ungroupedName() : it->second, first));
                 first = false;
             }
         }
         const int start = static_cast<int>(m_Rows.size());
         beginInsertRows(QModelIndex(), start, start + static_cast<int>(rows.size()) - 1);
         for (auto& pRow : rows) {
-            connect(pRow.get(), &TVipRenderInfo::vipRenderInfoChanged, this, &TVipWidgetDataModel::onVipRenderInfoChanged);
+            connect(pRow.get(), &TVipRenderInfo::vipRenderInfoChanged, this,
+                    &TVipWidgetDataModel::onVipRenderInfoChanged);
             m_Rows.push_back(std::move(pRow));
         }
         endInsertRows();
@@ -209,7 +210,7 @@ QModelIndex TVipWidgetDataModel::index(int row, int column, const QModelIndex& p
 const TVipRenderInfo* TVipWidgetDataModel::row(int index) const
 {
     return index >= 0 && index < static_cast<int>(m_Rows.size()) ? m_Rows[static_cast<std::size_t>(index)].get()
-                                                                : nullptr;
+                                                                 : nullptr;
 }
 
 QVariant TVipWidgetDataModel::data(const QModelIndex& index, int role) const
@@ -535,8 +536,8 @@ void TVipWidgetController::onVipOrGroupClicked(QString VipName, QString GroupNam
             pProvider->getVipGroupGameActions(candidates, GroupName);
         } else
             pProvider->getVipListGameActions(candidates, offlineHidden, groupsHidden);
-        const auto pAction =
-            m_pMapper->gameActionFor(input::EMouseInputArea::VIP_LIST, MouseButtonRaw, KeyboardModifiersRaw, candidates);
+        const auto pAction = m_pMapper->gameActionFor(input::EMouseInputArea::VIP_LIST, MouseButtonRaw,
+                                                      KeyboardModifiersRaw, candidates);
         if (!pAction)
             return;
         if (pAction->hasType(EGameActionType::ContextMenu)) {

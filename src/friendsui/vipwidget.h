@@ -13,8 +13,8 @@
 #include <QTimer>
 
 #include <map>
-#include <unordered_map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace orvan::input {

@@ -2,8 +2,8 @@
 
 #include "analysers/damageinputstorage.h"
 #include "analysers/gainwastestorage.h"
-#include "analysers/huntingsessionstorage.h"
 #include "analysers/huntinganalyser.h"
+#include "analysers/huntingsessionstorage.h"
 #include "analysers/impactstorage.h"
 #include "analysers/itempricestorage.h"
 #include "analysers/itemtrackingstorage.h"
@@ -278,9 +278,9 @@ void makeCharacterStorages(game::TSessionParts& parts, game::TSessionRowLog& log
              const TCharacterConfigurationParts& parts = *s.m_pCharacterParts;
              s.m_pCharacterConfigurationManager = std::make_shared<config::TCharacterConfigurationManager>(
                  s.m_pFileSystemHelper, s.m_pItemPriceStorage, parts.analyser<cyclopedia::TItemTrackingStorage>(),
-                 s.m_pQuestTrackingPart ? s.m_pQuestTrackingPart
-                                        : std::make_shared<config::TCharacterConfigurationPlaceholder>(
-                                              QStringLiteral("questtracking")),
+                 s.m_pQuestTrackingPart
+                     ? s.m_pQuestTrackingPart
+                     : std::make_shared<config::TCharacterConfigurationPlaceholder>(QStringLiteral("questtracking")),
                  parts.analyser<cyclopedia::TGainWasteStorage>(), parts.analyser<cyclopedia::TImpactStorage>(),
                  parts.analyser<cyclopedia::TDamageInputStorage>(), parts.pProgress,
                  parts.analyser<cyclopedia::THuntingSessionStorage>(), parts.pLootLists, parts.pSidebars,

@@ -99,9 +99,9 @@ void TGameWorldVolumeStorage::fillFromHouseArea(const TWorldMapCuboid& area, con
     const appearances::TAnimationInfo animation{m_pClock ? m_pClock->getMilliseconds() : 0};
     for (const pp::MapField& entry : fields.fields()) {
         if (index < expected) {
-            const TWorldMapCoordinate coordinate(origin.getX() + static_cast<qint32>((index / h) % w),
-                                                 origin.getY() + static_cast<qint32>(index % h),
-                                                 origin.getZ() + static_cast<qint32>((index / (static_cast<qint64>(h) * w)) % d));
+            const TWorldMapCoordinate coordinate(
+                origin.getX() + static_cast<qint32>((index / h) % w), origin.getY() + static_cast<qint32>(index % h),
+                origin.getZ() + static_cast<qint32>((index / (static_cast<qint64>(h) * w)) % d));
             if (const worldmap::TWorldMapFieldPointer pField = m_pWorldMapStorage->getOrCreateField(coordinate)) {
                 worldmap::TAppearanceInstances instances;
                 instances.reserve(static_cast<std::size_t>(entry.appearances_size()));

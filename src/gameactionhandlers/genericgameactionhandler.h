@@ -20,7 +20,7 @@ class TOrvanFileSystemHelper;
 namespace orvan::config {
 class TCharacterConfigurationManager;
 class TClientOptions;
-}
+} // namespace orvan::config
 
 namespace orvan::protocol {
 class TGameActionContextHelper;

@@ -139,8 +139,7 @@ public:
     std::shared_ptr<bossbestiary::TBossBestiaryProtocolMessageHandler>
     getBossBestiaryProtocolMessageHandler() const override;
     std::shared_ptr<skillwheel::TSkillWheelStorage> getSkillWheelStorage() const;
-    std::shared_ptr<skillwheel::TSkillWheelProtocolMessageHandler>
-    getSkillWheelProtocolMessageHandler() const override;
+    std::shared_ptr<skillwheel::TSkillWheelProtocolMessageHandler> getSkillWheelProtocolMessageHandler() const override;
     std::shared_ptr<news::TNewsProtocolMessageHandler> getNewsProtocolMessageHandler() const override;
     std::shared_ptr<imbuing::TImbuingStorage> getImbuingStorage() const override;
     std::shared_ptr<imbuing::TImbuementDurationsStorage> getImbuementDurationsStorage() const override;

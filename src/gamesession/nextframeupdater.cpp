@@ -1,9 +1,9 @@
 #include "gamesession/nextframeupdater.h"
 
 #include "chatsession/textstorage.h"
-#include "game/characterconfigurationmanager.h"
 #include "effects/effectstorage.h"
 #include "effects/soundstorage.h"
+#include "game/characterconfigurationmanager.h"
 #include "spells/cooldownstorage.h"
 #include "worldmap/ambientlightstorage.h"
 #include "worldmap/worldmapstorage.h"

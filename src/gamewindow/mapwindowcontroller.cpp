@@ -255,16 +255,14 @@ void TMapWindowController::connectHoverInvalidation()
     // where the same objects lie under the pointer.
     const auto stale = [this] { ++m_HoverRevision; };
     if (const auto pStorage = m_pSession->getWorldMapStorage()) {
-        m_HoverConnections.add(connect(pStorage.get(),
-                                       &worldmap::TWorldMapStorage::informationAtWorldMapCoordinateHasChanged, this,
-                                       stale));
+        m_HoverConnections.add(connect(
+            pStorage.get(), &worldmap::TWorldMapStorage::informationAtWorldMapCoordinateHasChanged, this, stale));
         m_HoverConnections.add(
             connect(pStorage.get(), &worldmap::TWorldMapStorage::storedVolumeHasChanged, this, stale));
     }
     if (const auto pCreatures = m_pSession->getCreatureStorage()) {
         m_HoverConnections.add(connect(pCreatures.get(), &creatures::TCreatureStorage::playerAdded, this, stale));
-        m_HoverConnections.add(
-            connect(pCreatures.get(), &creatures::TCreatureStorage::creatureUpdated, this, stale));
+        m_HoverConnections.add(connect(pCreatures.get(), &creatures::TCreatureStorage::creatureUpdated, this, stale));
         m_HoverConnections.add(
             connect(pCreatures.get(), &creatures::TCreatureStorage::creatureAppearanceUpdated, this, stale));
     }
@@ -295,8 +293,8 @@ const std::vector<TGameActionPtr>& TMapWindowController::hoverActionsAt(const QP
         followTarget = pCreatures->followTargetId();
     }
     if (cache.m_Valid && cache.m_Point == point && cache.m_Revision == m_HoverRevision &&
-        cache.m_AttackTarget == attackTarget && cache.m_FollowTarget == followTarget && cache.m_pCreature == pCreature &&
-        samePick(cache.m_Pick, pick))
+        cache.m_AttackTarget == attackTarget && cache.m_FollowTarget == followTarget &&
+        cache.m_pCreature == pCreature && samePick(cache.m_Pick, pick))
         return cache.m_Actions;
     cache.m_Actions = m_pGameActionProvider->getGameActions(worldmap::TWorldMapGameActionRequest{point});
     cache.m_Valid = true;
@@ -527,8 +525,7 @@ void TMapWindowController::updateHover()
         itemPoint = m_pMapWindowItem->mapFromGlobal(m_CursorPositionProvider()).toPoint();
         inside = m_pMapWindowItem->contains(itemPoint);
     }
-    const std::vector<TGameActionPtr>& actions =
-        inside && !dialogOnStack() ? hoverActionsAt(itemPoint) : none;
+    const std::vector<TGameActionPtr>& actions = inside && !dialogOnStack() ? hoverActionsAt(itemPoint) : none;
     const bool highlight =
         m_pClientOptions && m_pClientOptions->getBoolOption(config::EClientOption::mouseHighlightTarget);
     const bool animatedCursor =

@@ -20,8 +20,7 @@ class THighscoresProtocolMessageHandler : public QObject
     Q_OBJECT
 
 public:
-    explicit THighscoresProtocolMessageHandler(std::shared_ptr<THighscoresStorage> pStorage,
-                                               QObject* parent = nullptr);
+    explicit THighscoresProtocolMessageHandler(std::shared_ptr<THighscoresStorage> pStorage, QObject* parent = nullptr);
     ~THighscoresProtocolMessageHandler() override;
 
     // Throws, sending nothing, on a world type outside 0 to 4

@@ -42,9 +42,14 @@ QVariant THighscoresEntriesModel::getItemData(const THighscoreEntry& item, int r
 
 QHash<int, QByteArray> THighscoresEntriesModel::roleNames() const
 {
-    return {{RankRole, "rank"},   {CharacterRole, "character"}, {VocationRole, "vocation"},
-            {ScoreRole, "score"}, {WorldRole, "world"},         {LevelRole, "level"},
-            {LoyaltyTitleRole, "loyaltyTitle"}, {IsOwnCharacterRole, "isOwnCharacter"}};
+    return {{RankRole, "rank"},
+            {CharacterRole, "character"},
+            {VocationRole, "vocation"},
+            {ScoreRole, "score"},
+            {WorldRole, "world"},
+            {LevelRole, "level"},
+            {LoyaltyTitleRole, "loyaltyTitle"},
+            {IsOwnCharacterRole, "isOwnCharacter"}};
 }
 
 THighscoresData::THighscoresData(const std::vector<THighscoreEntry>& entries, QObject* parent)
@@ -62,7 +67,11 @@ using TWorldTypeRow = std::pair<highscores::TWorldTypeInfo, bool>;
 class TWorldTypeModel : public ::shared::TSimpleVectorAbstractListModel<TWorldTypeRow>
 {
 public:
-    enum ERole { WorldTypeRole = 257, NameRole, CheckedRole };
+    enum ERole {
+        WorldTypeRole = 257,
+        NameRole,
+        CheckedRole
+    };
     using TSimpleVectorAbstractListModel::TSimpleVectorAbstractListModel;
     QVariant getItemData(const TWorldTypeRow& item, int role) const override
     {
@@ -222,9 +231,9 @@ void THighscoresDialogController::request(bool condition, std::int32_t requestTy
         try {
             pHandler->requestHighscores(requestType, page, category, world, vocation, worldTypes);
         } catch (const std::exception& error) {
-            qCWarning(lcHighscoresDialog) << "A highscores request with vocation" << vocation << "and world types"
-                                          << QVector<std::int32_t>(worldTypes.begin(), worldTypes.end())
-                                          << "is not sent:" << error.what();
+            qCWarning(lcHighscoresDialog)
+                << "A highscores request with vocation" << vocation << "and world types"
+                << QVector<std::int32_t>(worldTypes.begin(), worldTypes.end()) << "is not sent:" << error.what();
         }
     });
 }
@@ -241,8 +250,7 @@ void THighscoresDialogController::requestSelected(bool condition, std::int32_t r
             world = pStorage->worlds[static_cast<std::size_t>(m_IndexOfSelectedWorld - 1)];
         if (m_IndexOfSelectedVocation >= 0 && m_IndexOfSelectedVocation < static_cast<int>(pStorage->vocations.size()))
             vocation = pStorage->vocations[static_cast<std::size_t>(m_IndexOfSelectedVocation)].id;
-        if (m_IndexOfSelectedCategory >= 0 &&
-            m_IndexOfSelectedCategory < static_cast<int>(pStorage->categories.size()))
+        if (m_IndexOfSelectedCategory >= 0 && m_IndexOfSelectedCategory < static_cast<int>(pStorage->categories.size()))
             category = pStorage->categories[static_cast<std::size_t>(m_IndexOfSelectedCategory)].id;
     }
     request(condition, requestType, page, category, world, vocation,

@@ -31,8 +31,16 @@ class THighscoresEntriesModel : public ::shared::TSimpleVectorAbstractListModel<
     Q_OBJECT
 
 public:
-    enum ERole { RankRole = 257, CharacterRole, VocationRole, ScoreRole, WorldRole, LevelRole, LoyaltyTitleRole,
-                 IsOwnCharacterRole };
+    enum ERole {
+        RankRole = 257,
+        CharacterRole,
+        VocationRole,
+        ScoreRole,
+        WorldRole,
+        LevelRole,
+        LoyaltyTitleRole,
+        IsOwnCharacterRole
+    };
     using TSimpleVectorAbstractListModel::TSimpleVectorAbstractListModel;
     QVariant getItemData(const THighscoreEntry& item, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
@@ -89,7 +97,11 @@ class THighscoresDialogController : public TDialogControllerBase
     Q_PROPERTY(QString dataActualisationText READ dataActualisationText NOTIFY dataChanged)
 
 public:
-    enum EValueType { Skill = 0, Points = 1, Score = 2 };
+    enum EValueType {
+        Skill = 0,
+        Points = 1,
+        Score = 2
+    };
     Q_ENUM(EValueType)
 
     inline static const QString qmlUrl = QStringLiteral("qrc:/qml/HighscorePage.qml");

@@ -13,8 +13,8 @@ void registerHighscoresQmlTypes()
     using qmlcomponents::qmlModuleUri;
     using qmlcomponents::qmlModuleVersionMajor;
     using qmlcomponents::qmlModuleVersionMinor;
-    qmlRegisterUncreatableType<THighscoresDialogController>(qmlModuleUri, qmlModuleVersionMajor,
-                                                            qmlModuleVersionMinor, "HighscoresDialogController",
+    qmlRegisterUncreatableType<THighscoresDialogController>(qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor,
+                                                            "HighscoresDialogController",
                                                             QStringLiteral("Only exported for enum values"));
     qRegisterMetaType<highscores::THighscoresData*>();
 }

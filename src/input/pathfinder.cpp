@@ -126,8 +126,8 @@ struct TNeighbour
     bool diagonal;
 };
 constexpr TNeighbour neighbours[] = {
-    {-gridSize - 1, true}, {-1, false}, {gridSize - 1, true}, {-gridSize, false},
-    {gridSize, false},     {-gridSize + 1, true}, {1, false}, {gridSize + 1, true},
+    {-gridSize - 1, true}, {-1, false},           {gridSize - 1, true}, {-gridSize, false},
+    {gridSize, false},     {-gridSize + 1, true}, {1, false},           {gridSize + 1, true},
 };
 
 // What a search reuses: allocating and clearing the 1 MiB grid per search

@@ -7,4 +7,5 @@ Q_LOGGING_CATEGORY(lcGameserverNetworkPacketRawDataProcessor, "orvan.network.gam
 Q_LOGGING_CATEGORY(lcGameserverNetworkPacketWriter, "orvan.network.gameservernetworkpacketwriter")
 Q_LOGGING_CATEGORY(lcGameserverTCPConnection, "orvan.network.gameservertcpconnection")
 Q_LOGGING_CATEGORY(lcNetworkQualityProtocolMessageHandler, "orvan.network.networkqualityprotocolmessagehandler")
-Q_LOGGING_CATEGORY(lcGameserverNetworkPacketSequenceFlowProcessor, "orvan.network.gameservernetworkpacketsequenceflowprocessor")
+Q_LOGGING_CATEGORY(lcGameserverNetworkPacketSequenceFlowProcessor,
+                   "orvan.network.gameservernetworkpacketsequenceflowprocessor")

@@ -32,9 +32,7 @@ int clampedInt(const QJsonValue& value)
 QDate serverDate(const QJsonValue& value)
 {
     const qint64 seconds = clampedInt(value);
-    return QDateTime::fromMSecsSinceEpoch(seconds * 1000, Qt::UTC)
-        .toTimeZone(orvan::shared::gameDayTimeZone())
-        .date();
+    return QDateTime::fromMSecsSinceEpoch(seconds * 1000, Qt::UTC).toTimeZone(orvan::shared::gameDayTimeZone()).date();
 }
 
 QColor colour(const QJsonValue& value)

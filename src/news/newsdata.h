@@ -51,8 +51,8 @@ class TNewsEntry : public QObject
     Q_PROPERTY(bool isRead READ isRead NOTIFY changed)
 
 public:
-    TNewsEntry(TNewsEntryID id, quint32 index, ENewsCategory category, ENewsType type, QString headline,
-               QString text, QDateTime displayFrom, qint32 campaignId);
+    TNewsEntry(TNewsEntryID id, quint32 index, ENewsCategory category, ENewsType type, QString headline, QString text,
+               QDateTime displayFrom, qint32 campaignId);
 
     TNewsEntryID id() const { return m_ID; }
     quint32 index() const { return m_Index; }

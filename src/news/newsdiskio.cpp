@@ -37,8 +37,9 @@ std::shared_ptr<TNewsData> TNewsDiskIOAsync::loadOnWorker()
             qCWarning(lcNews) << "The news cache" << path << "did not read; moved it aside to" << backup;
         } catch (const std::runtime_error& error) {
             m_bWritingBlocked = true;
-            qCWarning(lcNews) << "The news cache" << path << "did not read and could not be moved aside:"
-                              << error.what() << "- it is not written this run";
+            qCWarning(lcNews) << "The news cache" << path
+                              << "did not read and could not be moved aside:" << error.what()
+                              << "- it is not written this run";
         }
         return std::make_shared<TNewsData>();
     }

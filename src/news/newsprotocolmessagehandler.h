@@ -29,7 +29,8 @@ public:
     virtual void markGameNewsAsRead(orvan::news::TNewsEntryID NewsEntryID, bool NewsSelectedActively);
 
 signals:
-    void sendMarkGameNewsAsRead(orvan::protobuf::protocol::GameclientMessageMarkGameNewsAsRead MarkGameNewsAsReadMessage);
+    void
+    sendMarkGameNewsAsRead(orvan::protobuf::protocol::GameclientMessageMarkGameNewsAsRead MarkGameNewsAsReadMessage);
     void showGameNewsMessage(orvan::news::ENewsType NewsType, bool NotificationOnly);
 
 public slots:

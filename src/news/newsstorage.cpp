@@ -76,8 +76,7 @@ void TNewsStorage::mergeDiskNewsData(std::shared_ptr<TNewsData> pData)
     }
     if (static_cast<quint32>(m_MaxEditDate) > static_cast<quint32>(pData->maxEditDate))
         return;
-    if (m_bAccountFlagsKnown &&
-        (m_bIsReturner != pData->isReturner || m_bShowRewardNews != pData->showRewardNews))
+    if (m_bAccountFlagsKnown && (m_bIsReturner != pData->isReturner || m_bShowRewardNews != pData->showRewardNews))
         return;
     m_bIsReturner = pData->isReturner;
     m_bShowRewardNews = pData->showRewardNews;

@@ -33,8 +33,7 @@ public:
     // True when entries of the category were dropped for the new count.
     bool setCategoryCount(ENewsCategory category, int count);
     // In ascending id order.
-    QList<std::shared_ptr<TNewsEntry>> entriesInIndexRange(ENewsCategory category, quint32 first,
-                                                           quint32 count) const;
+    QList<std::shared_ptr<TNewsEntry>> entriesInIndexRange(ENewsCategory category, quint32 first, quint32 count) const;
     std::shared_ptr<TNewsEntry> findEntryOfType(ENewsType type) const;
     std::shared_ptr<TNewsEntry> entryById(TNewsEntryID id) const;
     ENewsCategory categoryOfNewestUnreadOrNewestEntry() const;

@@ -36,9 +36,8 @@ void TNewsRequestUploader::requestNews(const TNewsQueryParameters& query)
     unsigned& counter = m_RetryCounts[query];
     const bool allZero = query.offset == 0 && query.count == 0 && !query.isReturner && !query.showRewardNews;
     if (counter >= maximumSendsPerQuery && !allZero) {
-        qCWarning(lcNewsWeb).nospace() << "Didn't send news query with params (" << query.offset << ", "
-                                       << query.count << ") (URL:" << m_ServiceUrl.toString()
-                                       << ") due to too many retries.";
+        qCWarning(lcNewsWeb).nospace() << "Didn't send news query with params (" << query.offset << ", " << query.count
+                                       << ") (URL:" << m_ServiceUrl.toString() << ") due to too many retries.";
         return;
     }
     ++counter;
@@ -83,8 +82,7 @@ void TNewsRequestUploader::onFinished(bool UploadSuccessful, QJsonDocument Reply
     });
 }
 
-TNewsViewsUploader::TNewsViewsUploader(std::shared_ptr<::shared::TJsonDocumentHttpPostSender> pSender,
-                                       QUrl serviceUrl)
+TNewsViewsUploader::TNewsViewsUploader(std::shared_ptr<::shared::TJsonDocumentHttpPostSender> pSender, QUrl serviceUrl)
     : TJsonDocumentUploaderBase(nullptr, std::move(pSender))
     , m_ServiceUrl(std::move(serviceUrl))
 {
@@ -100,13 +98,13 @@ void TNewsViewsUploader::sendNewsViewed(TNewsEntryID id)
     upload(m_ServiceUrl, QJsonDocument(body));
 }
 
-std::shared_ptr<TNewsRequestUploader> makeNewsRequestUploader(
-    const QUrl& serviceUrl, std::shared_ptr<TNewsStorage> pStorage,
-    std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> pFiles, std::shared_ptr<::shared::IClockService> pClock)
+std::shared_ptr<TNewsRequestUploader>
+makeNewsRequestUploader(const QUrl& serviceUrl, std::shared_ptr<TNewsStorage> pStorage,
+                        std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> pFiles,
+                        std::shared_ptr<::shared::IClockService> pClock)
 {
-    return std::make_shared<TNewsRequestUploader>(std::make_shared<::shared::TJsonDocumentHttpPostSender>(),
-                                                  serviceUrl, std::move(pStorage), std::move(pFiles),
-                                                  std::move(pClock));
+    return std::make_shared<TNewsRequestUploader>(std::make_shared<::shared::TJsonDocumentHttpPostSender>(), serviceUrl,
+                                                  std::move(pStorage), std::move(pFiles), std::move(pClock));
 }
 
 std::shared_ptr<TNewsViewsUploader> makeNewsViewsUploader(const QUrl& serviceUrl)

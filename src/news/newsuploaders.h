@@ -66,9 +66,10 @@ private:
     QUrl m_ServiceUrl;
 };
 
-std::shared_ptr<TNewsRequestUploader> makeNewsRequestUploader(
-    const QUrl& serviceUrl, std::shared_ptr<TNewsStorage> pStorage,
-    std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> pFiles, std::shared_ptr<::shared::IClockService> pClock);
+std::shared_ptr<TNewsRequestUploader>
+makeNewsRequestUploader(const QUrl& serviceUrl, std::shared_ptr<TNewsStorage> pStorage,
+                        std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> pFiles,
+                        std::shared_ptr<::shared::IClockService> pClock);
 std::shared_ptr<TNewsViewsUploader> makeNewsViewsUploader(const QUrl& serviceUrl);
 
 } // namespace orvan::news

@@ -104,10 +104,9 @@ bool TBoostedCreatureRequestUploader::isCacheOutdated(const QJsonDocument& docum
 TLiveInformationRequestUploader::TLiveInformationRequestUploader(
     std::shared_ptr<::shared::TJsonDocumentHttpPostSender> pSender, QUrl serviceUrl,
     std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> pFiles, std::shared_ptr<::shared::IClockService> pClock)
-    : TCachedWebNumbersUploaderBase(std::move(pSender), std::move(serviceUrl), std::move(pFiles), std::move(pClock),
-                                    QStringLiteral("cacheinfo"),
-                                    {"playersonline", "twitchstreams", "twitchviewer", "gamingyoutubestreams",
-                                     "gamingyoutubeviewer"})
+    : TCachedWebNumbersUploaderBase(
+          std::move(pSender), std::move(serviceUrl), std::move(pFiles), std::move(pClock), QStringLiteral("cacheinfo"),
+          {"playersonline", "twitchstreams", "twitchviewer", "gamingyoutubestreams", "gamingyoutubeviewer"})
 {
     connect(&m_Timer, &QTimer::timeout, this, &TLiveInformationRequestUploader::requestUpdate);
 }
@@ -130,17 +129,19 @@ bool TLiveInformationRequestUploader::isCacheOutdated(const QJsonDocument& docum
     return stamp < m_pClock->getCurrentDateTime().toSecsSinceEpoch() - freshSeconds;
 }
 
-std::shared_ptr<TBoostedCreatureRequestUploader> makeBoostedCreatureRequestUploader(
-    const QUrl& serviceUrl, std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> pFiles,
-    std::shared_ptr<::shared::IClockService> pClock)
+std::shared_ptr<TBoostedCreatureRequestUploader>
+makeBoostedCreatureRequestUploader(const QUrl& serviceUrl,
+                                   std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> pFiles,
+                                   std::shared_ptr<::shared::IClockService> pClock)
 {
     return std::make_shared<TBoostedCreatureRequestUploader>(std::make_shared<::shared::TJsonDocumentHttpPostSender>(),
                                                              serviceUrl, std::move(pFiles), std::move(pClock));
 }
 
-std::shared_ptr<TLiveInformationRequestUploader> makeLiveInformationRequestUploader(
-    const QUrl& serviceUrl, std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> pFiles,
-    std::shared_ptr<::shared::IClockService> pClock)
+std::shared_ptr<TLiveInformationRequestUploader>
+makeLiveInformationRequestUploader(const QUrl& serviceUrl,
+                                   std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> pFiles,
+                                   std::shared_ptr<::shared::IClockService> pClock)
 {
     return std::make_shared<TLiveInformationRequestUploader>(std::make_shared<::shared::TJsonDocumentHttpPostSender>(),
                                                              serviceUrl, std::move(pFiles), std::move(pClock));

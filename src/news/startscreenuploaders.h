@@ -116,11 +116,13 @@ private:
     QTimer m_Timer;
 };
 
-std::shared_ptr<TBoostedCreatureRequestUploader> makeBoostedCreatureRequestUploader(
-    const QUrl& serviceUrl, std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> pFiles,
-    std::shared_ptr<::shared::IClockService> pClock);
-std::shared_ptr<TLiveInformationRequestUploader> makeLiveInformationRequestUploader(
-    const QUrl& serviceUrl, std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> pFiles,
-    std::shared_ptr<::shared::IClockService> pClock);
+std::shared_ptr<TBoostedCreatureRequestUploader>
+makeBoostedCreatureRequestUploader(const QUrl& serviceUrl,
+                                   std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> pFiles,
+                                   std::shared_ptr<::shared::IClockService> pClock);
+std::shared_ptr<TLiveInformationRequestUploader>
+makeLiveInformationRequestUploader(const QUrl& serviceUrl,
+                                   std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> pFiles,
+                                   std::shared_ptr<::shared::IClockService> pClock);
 
 } // namespace orvan::game

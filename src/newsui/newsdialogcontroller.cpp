@@ -71,10 +71,10 @@ TNewsDialogController::TNewsDialogController(QQmlEngine* pEngine, QQuickItem* pP
                                              std::shared_ptr<orvan::news::TNewsStorage> pStorage,
                                              std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> pFiles,
                                              std::shared_ptr<::shared::IClockService> pClock, QObject* pParent)
-    : TNewsDialogController(pEngine, pParentItem, pStorage,
-                            orvan::news::makeNewsRequestUploader(serviceUrl, pStorage, std::move(pFiles),
-                                                                 std::move(pClock)),
-                            orvan::news::makeNewsViewsUploader(serviceUrl), pParent)
+    : TNewsDialogController(
+          pEngine, pParentItem, pStorage,
+          orvan::news::makeNewsRequestUploader(serviceUrl, pStorage, std::move(pFiles), std::move(pClock)),
+          orvan::news::makeNewsViewsUploader(serviceUrl), pParent)
 {
 }
 
@@ -97,9 +97,8 @@ void TNewsDialogController::construct()
         m_CategoryList.append(new orvan::news::TQmlNewsCategory(row.category));
     m_RefreshTimer.setSingleShot(true);
     m_RefreshTimer.setInterval(1000);
-    connect(&m_RefreshTimer, &QTimer::timeout, this, [this] {
-        ::shared::runLoggingExceptions(lcNewsDialog, "the news refresh", [this] { refreshNews(); });
-    });
+    connect(&m_RefreshTimer, &QTimer::timeout, this,
+            [this] { ::shared::runLoggingExceptions(lcNewsDialog, "the news refresh", [this] { refreshNews(); }); });
     connect(m_pStorage.get(), &orvan::news::TNewsStorage::contentsChanged, this,
             &TNewsDialogController::onNewsStorageContentsChanged);
     connect(m_pRequestUploader.get(), &orvan::news::TNewsRequestUploader::newsQueryFailed, this,

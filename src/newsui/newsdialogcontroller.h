@@ -117,7 +117,10 @@ public:
     void setCategoryList(const QList<QObject*>& list);
     QList<QObject*> entryList() const { return m_EntryList; }
     void setEntryList(const QList<QObject*>& list);
-    EDialogTab dialogTab() const { return static_cast<EDialogTab>(m_SelectedIndex < 0 ? 0 : static_cast<int>(selectedCategory()) + 1); }
+    EDialogTab dialogTab() const
+    {
+        return static_cast<EDialogTab>(m_SelectedIndex < 0 ? 0 : static_cast<int>(selectedCategory()) + 1);
+    }
     uint queriedEntriesBegin() const { return m_QueriedEntriesBegin; }
     void setQueriedEntriesBegin(uint begin);
     uint queriedEntriesEnd() const;

@@ -30,13 +30,15 @@ class TNewsDialogController;
 
 void registerNewsQmlTypes();
 
-std::shared_ptr<TNewsDialogController> createNewsDialogController(
-    QQmlEngine* pEngine, QQuickItem* pDialogPlaceholder, const QUrl& clientWebServiceUrl,
-    std::shared_ptr<orvan::news::TNewsStorage> pStorage, std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> pFiles,
-    std::shared_ptr<::shared::IClockService> pClock);
-std::shared_ptr<TCalendarDialogController> createCalendarDialogController(
-    QQmlEngine* pEngine, QQuickItem* pDialogPlaceholder, std::shared_ptr<::shared::IClockService> pClock,
-    std::shared_ptr<orvan::news::TEventsStorage> pEventsStorage);
+std::shared_ptr<TNewsDialogController>
+createNewsDialogController(QQmlEngine* pEngine, QQuickItem* pDialogPlaceholder, const QUrl& clientWebServiceUrl,
+                           std::shared_ptr<orvan::news::TNewsStorage> pStorage,
+                           std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> pFiles,
+                           std::shared_ptr<::shared::IClockService> pClock);
+std::shared_ptr<TCalendarDialogController>
+createCalendarDialogController(QQmlEngine* pEngine, QQuickItem* pDialogPlaceholder,
+                               std::shared_ptr<::shared::IClockService> pClock,
+                               std::shared_ptr<orvan::news::TEventsStorage> pEventsStorage);
 
 // This area's controllers in the client's game window: the calendar comes
 // with the start screen's events, the news dialog after the account

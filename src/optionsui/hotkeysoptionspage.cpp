@@ -452,8 +452,9 @@ THotkeysQMLOptionsPage::TRows THotkeysQMLOptionsPage::buildHotkeyList() const
     for (const auto& [key, setting] : table) {
         if (!setting.action.isEmpty())
             continue;
-        const auto existing =
-            std::find_if(rows.begin(), rows.end(), [&setting = setting](const auto* pRow) { return pRow->actionSetting() == setting; });
+        const auto existing = std::find_if(rows.begin(), rows.end(), [&setting = setting](const auto* pRow) {
+            return pRow->actionSetting() == setting;
+        });
         if (existing != rows.end()) {
             (*existing)->setSecondKey(key);
             continue;

@@ -34,7 +34,11 @@ enum class EPreyState : std::uint8_t {
     BestiarySelection = 5,
     BestiarySelectionChangeMonster = 6,
 };
-enum class EPreyUnlockOption : std::uint8_t { PremiumOrStore = 0, Store = 1, None = 2 };
+enum class EPreyUnlockOption : std::uint8_t {
+    PremiumOrStore = 0,
+    Store = 1,
+    None = 2
+};
 enum class EPreyBonusType : std::uint8_t {
     DamageBoost = 0,
     DamageReduction = 1,
@@ -42,7 +46,11 @@ enum class EPreyBonusType : std::uint8_t {
     ImprovedLoot = 3,
     None = 4,
 };
-enum class EPreyAutomaticExtendType : std::uint8_t { NotExtending = 0, AutomaticBonusReroll = 1, LockPrey = 2 };
+enum class EPreyAutomaticExtendType : std::uint8_t {
+    NotExtending = 0,
+    AutomaticBonusReroll = 1,
+    LockPrey = 2
+};
 enum class EPreyHuntingTaskState : std::uint8_t {
     Locked = 0,
     Exhausted = 1,

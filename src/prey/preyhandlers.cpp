@@ -113,12 +113,12 @@ TPreyMonsterInformation TPreyProtocolMessageHandler::createMonsterInformation(co
     information.name =
         qmlcomponents::TTextHelperQmlService::capitalizeEachWordInString(QString::fromStdString(monster.name()));
     if (m_pFactory)
-        information.pAppearanceInstance =
-            m_pFactory->createOutfitFromMessage(monster.outfit(), creatures::SOUTH);
+        information.pAppearanceInstance = m_pFactory->createOutfitFromMessage(monster.outfit(), creatures::SOUTH);
     return information;
 }
 
-void TPreyProtocolMessageHandler::sendPrey(TPreyId slot, pp::EPreyAction action, pp::GameclientMessagePreyAction request)
+void TPreyProtocolMessageHandler::sendPrey(TPreyId slot, pp::EPreyAction action,
+                                           pp::GameclientMessagePreyAction request)
 {
     request.set_slot(slot);
     request.set_action(action);
@@ -182,8 +182,7 @@ void TPreyProtocolMessageHandler::requestHuntingTaskRaceSelection(TPreyHuntingTa
     sendHuntingTask(slot, pp::PREY_HUNTING_TASK_ENABLE_RACE_SELECTION);
 }
 
-void TPreyProtocolMessageHandler::requestHuntingTaskStart(TPreyHuntingTaskID slot, TMonsterRaceID race,
-                                                          bool bigAmount)
+void TPreyProtocolMessageHandler::requestHuntingTaskStart(TPreyHuntingTaskID slot, TMonsterRaceID race, bool bigAmount)
 {
     pp::GameclientMessagePreyHuntingTaskAction request;
     request.set_big_amount(bigAmount);
@@ -285,10 +284,9 @@ void TPreyProtocolMessageHandler::handlePreyPricesMessage(const pp::GameserverMe
         m_pPreyStorage->setListRerollPrice(message.list_reroll_price());
         m_pPreyStorage->setBonusRerollPrice(message.bonus_reroll_price());
         m_pPreyStorage->setChoosePreyPrice(message.choose_prey_price());
-        m_pHuntingTaskStorage->setPrices(message.hunting_task_list_reroll_price(),
-                                         message.hunting_task_race_selection_price(),
-                                         message.hunting_task_cancel_price(),
-                                         message.hunting_task_reward_reroll_price());
+        m_pHuntingTaskStorage->setPrices(
+            message.hunting_task_list_reroll_price(), message.hunting_task_race_selection_price(),
+            message.hunting_task_cancel_price(), message.hunting_task_reward_reroll_price());
     });
 }
 
@@ -310,8 +308,7 @@ void TPreyProtocolMessageHandler::handleResourceBalanceMessage(const pp::Gameser
     });
 }
 
-void TPreyProtocolMessageHandler::handleShowMessageDialogMessage(
-    const pp::GameserverMessageShowMessageDialog& message)
+void TPreyProtocolMessageHandler::handleShowMessageDialogMessage(const pp::GameserverMessageShowMessageDialog& message)
 {
     ::shared::runLoggingExceptions(lcPreyProtocol, "a ShowMessageDialog message", [&] {
         if (message.dialog_type() == pp::MESSAGE_PREY_MESSAGE || message.dialog_type() == pp::MESSAGE_PREY_ERROR)
@@ -348,16 +345,16 @@ void TPreyProtocolMessageHandler::applyHuntingTaskBaseData(const pp::GameserverM
     m_pHuntingTaskStorage->setRewardTable(std::move(table));
 }
 
-std::vector<TPreyHuntingTaskRaceInfo> TPreyProtocolMessageHandler::createHuntingTaskRaceInfos(
-    const pp::GameserverMessagePreyHuntingTaskData& message) const
+std::vector<TPreyHuntingTaskRaceInfo>
+TPreyProtocolMessageHandler::createHuntingTaskRaceInfos(const pp::GameserverMessagePreyHuntingTaskData& message) const
 {
     std::vector<TPreyHuntingTaskRaceInfo> races;
     races.reserve(static_cast<std::size_t>(message.races_size()));
     for (const auto& entry : message.races()) {
         TPreyHuntingTaskRaceInfo info;
         info.raceId = raceOf(entry.race_id());
-        info.name =
-            qmlcomponents::TTextHelperQmlService::capitalizeEachWordInString(staticdata::findMonsterByRaceID(info.raceId).name);
+        info.name = qmlcomponents::TTextHelperQmlService::capitalizeEachWordInString(
+            staticdata::findMonsterByRaceID(info.raceId).name);
         info.bigAmountUnlocked = entry.big_hunt_amount_unlocked();
         const std::int32_t difficulty = m_pHuntingTaskStorage->getRaceDifficulty(info.raceId);
         for (int rating = 1; rating <= 5; ++rating)
@@ -456,7 +453,8 @@ void TPreyGameActionHandler::handleGameAction(std::shared_ptr<input::IGameAction
     });
 }
 
-void TPreyGameActionHandler::handleRequestListRerollGameAction(std::shared_ptr<input::TGameActionPreySystem> pGameAction)
+void TPreyGameActionHandler::handleRequestListRerollGameAction(
+    std::shared_ptr<input::TGameActionPreySystem> pGameAction)
 {
     if (pGameAction)
         m_pProtocolHandler->requestListReroll(pGameAction->getPreySlot());

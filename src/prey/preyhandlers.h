@@ -74,8 +74,8 @@ public slots:
     void handlePreyPricesMessage(const orvan::protobuf::protocol::GameserverMessagePreyPrices& message);
     void handleResourceBalanceMessage(const orvan::protobuf::protocol::GameserverMessageResourceBalance& message);
     void handleShowMessageDialogMessage(const orvan::protobuf::protocol::GameserverMessageShowMessageDialog& message);
-    void handlePreyHuntingTaskDataMessage(
-        const orvan::protobuf::protocol::GameserverMessagePreyHuntingTaskData& message);
+    void
+    handlePreyHuntingTaskDataMessage(const orvan::protobuf::protocol::GameserverMessagePreyHuntingTaskData& message);
     void handlePreyHuntingTaskBaseDataMessage(
         const orvan::protobuf::protocol::GameserverMessagePreyHuntingTaskBaseData& message);
 
@@ -83,8 +83,8 @@ private:
     void applyPreyData(const orvan::protobuf::protocol::GameserverMessagePreyData& message);
     void applyHuntingTaskData(const orvan::protobuf::protocol::GameserverMessagePreyHuntingTaskData& message);
     void applyHuntingTaskBaseData(const orvan::protobuf::protocol::GameserverMessagePreyHuntingTaskBaseData& message);
-    std::vector<TPreyHuntingTaskRaceInfo> createHuntingTaskRaceInfos(
-        const orvan::protobuf::protocol::GameserverMessagePreyHuntingTaskData& message) const;
+    std::vector<TPreyHuntingTaskRaceInfo>
+    createHuntingTaskRaceInfos(const orvan::protobuf::protocol::GameserverMessagePreyHuntingTaskData& message) const;
     void exchangeRaces();
     void sendPrey(TPreyId slot, orvan::protobuf::protocol::EPreyAction action,
                   orvan::protobuf::protocol::GameclientMessagePreyAction request = {});

@@ -78,8 +78,8 @@ void TPreyStorage::setInactive(TPreyId slot)
         endStateReport(*pData, EPreyState::Inactive);
 }
 
-void TPreyStorage::setActive(TPreyId slot, EPreyBonusType bonusType, std::uint16_t bonusValue,
-                             std::uint8_t bonusGrade, const TPreyMonsterInformation& monster)
+void TPreyStorage::setActive(TPreyId slot, EPreyBonusType bonusType, std::uint16_t bonusValue, std::uint8_t bonusGrade,
+                             const TPreyMonsterInformation& monster)
 {
     TPreyData* pData = beginStateReport(slot);
     if (!pData)
@@ -107,8 +107,7 @@ void TPreyStorage::setGridSelection(TPreyId slot, std::vector<TPreyMonsterInform
 }
 
 void TPreyStorage::setGridSelectionChangeMonster(TPreyId slot, EPreyBonusType bonusType, std::uint16_t bonusValue,
-                                                 std::uint8_t bonusGrade,
-                                                 std::vector<TPreyMonsterInformation> monsters)
+                                                 std::uint8_t bonusGrade, std::vector<TPreyMonsterInformation> monsters)
 {
     TPreyData* pData = beginStateReport(slot);
     if (!pData)
@@ -135,9 +134,8 @@ void TPreyStorage::setBestiarySelection(TPreyId slot, std::vector<TMonsterRaceID
     endStateReport(*pData, EPreyState::BestiarySelection);
 }
 
-void TPreyStorage::setBestiarySelectionChangeMonster(TPreyId slot, EPreyBonusType bonusType,
-                                                     std::uint16_t bonusValue, std::uint8_t bonusGrade,
-                                                     std::vector<TMonsterRaceID> races)
+void TPreyStorage::setBestiarySelectionChangeMonster(TPreyId slot, EPreyBonusType bonusType, std::uint16_t bonusValue,
+                                                     std::uint8_t bonusGrade, std::vector<TMonsterRaceID> races)
 {
     TPreyData* pData = beginStateReport(slot);
     if (!pData)
@@ -291,8 +289,7 @@ void TPreyHuntingTaskStorage::setSelection(TPreyHuntingTaskID slot, std::vector<
 
 void TPreyHuntingTaskStorage::setRunningOrFinished(TPreyHuntingTaskID slot, const TPreyHuntingTaskRaceInfo& race,
                                                    bool bigAmountSelected, std::uint16_t amountToHunt,
-                                                   std::uint16_t amountHunted, std::uint8_t rewardRating,
-                                                   bool finished)
+                                                   std::uint16_t amountHunted, std::uint8_t rewardRating, bool finished)
 {
     TPreyHuntingTaskData* pData = slotData(slot);
     if (!pData)

@@ -64,8 +64,8 @@ TPreyDialogController::TPreyDialogController(std::shared_ptr<config::TClientOpti
     m_pServerMessageDialog->setCloseOnClick(true);
     m_PageConnections.add(connect(m_pPreyPage.get(), &TPreyPreyPageController::publishGameAction, this,
                                   &TPreyDialogController::publishGameAction));
-    m_PageConnections.add(connect(m_pHuntingTasksPage.get(), &TPreyHuntingTasksPageController::publishGameAction,
-                                  this, &TPreyDialogController::publishGameAction));
+    m_PageConnections.add(connect(m_pHuntingTasksPage.get(), &TPreyHuntingTasksPageController::publishGameAction, this,
+                                  &TPreyDialogController::publishGameAction));
 }
 
 TPreyDialogController::~TPreyDialogController()

@@ -10,7 +10,8 @@ TPreyBestiarySelectionModel::TPreyBestiarySelectionModel()
 
 QHash<int, QByteArray> TPreyBestiarySelectionModel::roleNames() const
 {
-    return {{BestiaryIdRole, "id"}, {BestiaryNameRole, "name"}, {BestiaryHuntingTaskSelectedRole, "isHuntingTaskSelected"}};
+    return {
+        {BestiaryIdRole, "id"}, {BestiaryNameRole, "name"}, {BestiaryHuntingTaskSelectedRole, "isHuntingTaskSelected"}};
 }
 
 QVariant TPreyBestiarySelectionModel::getItemData(const TBestiarySelectionInfo& item, int role) const

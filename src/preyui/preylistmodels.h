@@ -11,7 +11,11 @@
 
 namespace orvan::gamewindow {
 
-enum EBestiaryRole { BestiaryIdRole = Qt::UserRole + 1, BestiaryNameRole, BestiaryHuntingTaskSelectedRole };
+enum EBestiaryRole {
+    BestiaryIdRole = Qt::UserRole + 1,
+    BestiaryNameRole,
+    BestiaryHuntingTaskSelectedRole
+};
 
 class TPreyBestiarySelectionModel : public ::shared::TSimpleVectorAbstractListModel<TBestiarySelectionInfo>
 {

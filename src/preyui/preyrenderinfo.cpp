@@ -12,8 +12,8 @@
 #include "shared/text/textformatting.h"
 #include "staticdata/staticdata.h"
 
-#include <QHash>
 #include <QByteArray>
+#include <QHash>
 
 #include <stdexcept>
 
@@ -77,7 +77,8 @@ TListRerollEntryInfo::~TListRerollEntryInfo() = default;
 
 uint TListRerollEntryInfo::monsterOutfitId() const
 {
-    return static_cast<uint>(qmlcomponents::TAppearanceInstanceInfoQmlType::getQmlTypeID(m_Monster.pAppearanceInstance));
+    return static_cast<uint>(
+        qmlcomponents::TAppearanceInstanceInfoQmlType::getQmlTypeID(m_Monster.pAppearanceInstance));
 }
 
 QColor TListRerollEntryInfo::monsterHeadColor() const
@@ -154,7 +155,8 @@ TPreyRenderInfo::TPreyRenderInfo(std::shared_ptr<prey::TPreyData> pPreyData,
     , m_pPreyData(std::move(pPreyData))
     , m_pClock(std::move(pClock))
     , m_pBestiaryModel(std::make_unique<TPreyBestiarySelectionModel>())
-    , m_pBestiaryProxy(std::make_unique<TMarkedFirstNameSortProxyModel>(BestiaryNameRole, BestiaryHuntingTaskSelectedRole))
+    , m_pBestiaryProxy(
+          std::make_unique<TMarkedFirstNameSortProxyModel>(BestiaryNameRole, BestiaryHuntingTaskSelectedRole))
 {
     m_pBestiaryProxy->setSourceModel(m_pBestiaryModel.get());
     m_pBestiaryProxy->sort(0, Qt::AscendingOrder);
@@ -269,8 +271,7 @@ QString TPreyRenderInfo::bonusIcon() const
 QString TPreyRenderInfo::bonusIconSmall() const
 {
     const TBonusTexts* pTexts = m_pPreyData ? bonusTextsOf(m_pPreyData->getBonusType()) : nullptr;
-    return pTexts ? QStringLiteral("/images/prey-bonus-%1-small.png").arg(QLatin1String(pTexts->imageWord))
-                  : QString();
+    return pTexts ? QStringLiteral("/images/prey-bonus-%1-small.png").arg(QLatin1String(pTexts->imageWord)) : QString();
 }
 
 QString TPreyRenderInfo::bonusValueText() const
@@ -430,8 +431,8 @@ void TPreyRenderInfo::confirmGridPreyCreatureClicked(int Index)
         qCWarning(lcPreyUi) << "No grid creature at" << Index << "in prey slot" << m_pPreyData->getSlot();
         return;
     }
-    emit publishGameAction(std::make_shared<input::TGameActionSelectPreyMonsterFromList>(
-        m_pPreyData->getSlot(), static_cast<quint8>(Index)));
+    emit publishGameAction(std::make_shared<input::TGameActionSelectPreyMonsterFromList>(m_pPreyData->getSlot(),
+                                                                                         static_cast<quint8>(Index)));
 }
 
 void TPreyRenderInfo::confirmBestiaryPreyCreatureClicked(int MonsterRaceID)
@@ -513,4 +514,3 @@ void TPreyRenderInfo::onMonsterRaceListChanged()
 }
 
 } // namespace orvan::gamewindow
-

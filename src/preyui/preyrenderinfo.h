@@ -120,8 +120,8 @@ class TPreyRenderInfo : public QObject
     Q_PROPERTY(bool monsterSecondAddOn READ monsterSecondAddOn NOTIFY monsterChanged)
     Q_PROPERTY(bool hasFreeListReroll READ hasFreeListReroll NOTIFY timeUntilFreeListRerollChanged)
     Q_PROPERTY(QString timeToFreeListReroll READ timeToFreeListReroll NOTIFY timeUntilFreeListRerollChanged)
-    Q_PROPERTY(double timeToFreeListRerollProgress READ timeToFreeListRerollProgress NOTIFY
-                   timeUntilFreeListRerollChanged)
+    Q_PROPERTY(
+        double timeToFreeListRerollProgress READ timeToFreeListRerollProgress NOTIFY timeUntilFreeListRerollChanged)
     Q_PROPERTY(QList<QObject*> listRerollData READ listRerollData NOTIFY listRerollDataChanged)
     Q_PROPERTY(EQMLPreyAutomaticExtendType automaticPreyExtendType READ automaticPreyExtendType NOTIFY
                    automaticExtendTypeChanged)
@@ -205,8 +205,7 @@ signals:
     void requestBonusReroll(orvan::prey::TPreyId PreyId);
     void requestListReroll(orvan::prey::TPreyId PreyId);
     void requestChoosePrey(orvan::prey::TPreyId PreyId);
-    void requestChangeAutoExtendType(orvan::prey::TPreyId PreyId,
-                                     orvan::prey::EPreyAutomaticExtendType AutoExtendType);
+    void requestChangeAutoExtendType(orvan::prey::TPreyId PreyId, orvan::prey::EPreyAutomaticExtendType AutoExtendType);
 
 public slots:
     void rerollPreyBonusClicked();

@@ -23,18 +23,18 @@ class TPreyHuntingTaskRaceInfoModel;
 class TSinglePreyHuntingTaskController : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(orvan::gamewindow::TPreyDialogController::EHuntingTaskSlotState slotState READ slotState NOTIFY
-                   slotChanged)
+    Q_PROPERTY(
+        orvan::gamewindow::TPreyDialogController::EHuntingTaskSlotState slotState READ slotState NOTIFY slotChanged)
     Q_PROPERTY(QObject* races READ races NOTIFY slotChanged)
     Q_PROPERTY(int amountToHunt READ amountToHunt NOTIFY slotChanged)
     Q_PROPERTY(int amountHunted READ amountHunted NOTIFY slotChanged)
     Q_PROPERTY(int rewardTokens READ rewardTokens NOTIFY slotChanged)
     Q_PROPERTY(int rewardRating READ rewardRating NOTIFY slotChanged)
     Q_PROPERTY(bool bigHuntAmountSelected READ bigHuntAmountSelected NOTIFY slotChanged)
-    Q_PROPERTY(orvan::gamewindow::TPreyRenderInfo::EQmlPreyUnlockOption unlockOption READ unlockOption NOTIFY
-                   slotChanged)
-    Q_PROPERTY(double timeToFreeListRerollProgress READ timeToFreeListRerollProgress NOTIFY
-                   freeListRerollChangedChanged)
+    Q_PROPERTY(
+        orvan::gamewindow::TPreyRenderInfo::EQmlPreyUnlockOption unlockOption READ unlockOption NOTIFY slotChanged)
+    Q_PROPERTY(
+        double timeToFreeListRerollProgress READ timeToFreeListRerollProgress NOTIFY freeListRerollChangedChanged)
     Q_PROPERTY(QString timeToFreeListReroll READ timeToFreeListReroll NOTIFY freeListRerollChangedChanged)
     Q_PROPERTY(bool freeListRerollAvailable READ freeListRerollAvailable NOTIFY freeListRerollChangedChanged)
 

@@ -255,7 +255,8 @@ void registerImageProviders(QQmlEngine& engine)
             engine.addImageProvider(id, new TOptimized1PixelBorderImageProvider());
             continue;
         }
-        auto* pProvider = new TImagestripImageProvider(QString::fromLatin1(registration.m_Path), registration.m_CellWidth);
+        auto* pProvider =
+            new TImagestripImageProvider(QString::fromLatin1(registration.m_Path), registration.m_CellWidth);
         if (id == QLatin1String(spellIcons20x20Id)) {
             const std::int32_t cellWidth = pProvider->cellSize().width();
             numberOfSpellIcons20x20 = cellWidth == 0 ? 0 : pProvider->stripSize().width() / cellWidth;

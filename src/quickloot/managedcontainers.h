@@ -41,7 +41,7 @@ class TGameActionSelectLootContainer;
 class TGameActionSelectObtainContainer;
 class TGameActionSetLootContainerFallback;
 class TGameActionToggleBlackWhitelistStatus;
-}
+} // namespace orvan::input
 
 namespace orvan::quickloot {
 

@@ -33,9 +33,9 @@ void TWorldMapCameraViewport::updateViewMatrix()
     if (m_ScaleFactor != 1.0f)
         matrix.scale(m_ScaleFactor);
     const float shift = static_cast<float>(subfieldsPerField * m_Center.getZ());
-    matrix.translate(static_cast<float>(m_Width) / (2.0f * m_ScaleFactor) - (static_cast<float>(m_Center.getX()) + shift),
-                     static_cast<float>(m_Height) / (2.0f * m_ScaleFactor) -
-                         (static_cast<float>(m_Center.getY()) + shift));
+    matrix.translate(
+        static_cast<float>(m_Width) / (2.0f * m_ScaleFactor) - (static_cast<float>(m_Center.getX()) + shift),
+        static_cast<float>(m_Height) / (2.0f * m_ScaleFactor) - (static_cast<float>(m_Center.getY()) + shift));
     m_ViewMatrix = matrix;
 }
 

@@ -46,14 +46,15 @@ public:
 
     // The map point under the pixel stays under it.
     void zoomAtPoint(float scaleFactor, const QPoint& pixel);
-    void moveWorldMapSubfieldCoordinateToStretchedPixelCoordinate(const worldmap::TWorldMapSubfieldCoordinate& coordinate,
-                                                                  const QPoint& pixel);
+    void
+    moveWorldMapSubfieldCoordinateToStretchedPixelCoordinate(const worldmap::TWorldMapSubfieldCoordinate& coordinate,
+                                                             const QPoint& pixel);
     // Changes the floor without moving the picture.
     void translateToLayer(int floor);
     worldmap::TWorldMapSubfieldCoordinate convertToWorldMapSubfieldCoordinate(const QPoint& pixel) const;
     // (-1, -1) without a coordinate.
-    QPoint convertCoordinateToStretchedPixelCoordinate(
-        const std::optional<worldmap::TWorldMapCoordinate>& coordinate) const;
+    QPoint
+    convertCoordinateToStretchedPixelCoordinate(const std::optional<worldmap::TWorldMapCoordinate>& coordinate) const;
     QPoint convertSubfieldCoordinateToStretchedPixelCoordinate(
         const std::optional<worldmap::TWorldMapSubfieldCoordinate>& coordinate) const;
     worldmap::TWorldMapSubfieldCoordinate centerLayerTopLeftSubfieldCoordinate() const;

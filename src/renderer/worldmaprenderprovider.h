@@ -144,7 +144,8 @@ using TWorldMapDrawRecords = std::vector<TWorldMapDrawRecord>;
 using TAppearanceDistanceCounters = std::array<std::uint32_t, 10>;
 // One row per possible 16-bit type id; a frame touches only the rows of the
 // types it draws, so the untouched rest costs no memory.
-using TAppearanceDistanceTable = std::vector<TAppearanceDistanceCounters, ::shared::TZeroPageAllocator<TAppearanceDistanceCounters>>;
+using TAppearanceDistanceTable =
+    std::vector<TAppearanceDistanceCounters, ::shared::TZeroPageAllocator<TAppearanceDistanceCounters>>;
 
 class TWorldMapRenderProvider
 {

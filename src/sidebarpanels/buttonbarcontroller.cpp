@@ -312,8 +312,8 @@ void TButtonBarController::connectToGameSession(std::shared_ptr<orvan::game::IGa
                 m_pSidebarOptions = pConfiguration->sidebarOptions();
                 // The configuration holds the wheel as a plain part; a
                 // placeholder in its place leaves the button dark.
-                m_pSkillWheelStorage =
-                    std::dynamic_pointer_cast<orvan::skillwheel::TSkillWheelStorage>(pConfiguration->skillWheelStorage());
+                m_pSkillWheelStorage = std::dynamic_pointer_cast<orvan::skillwheel::TSkillWheelStorage>(
+                    pConfiguration->skillWheelStorage());
             }
             if (m_pSidebarOptions) {
                 m_Connections.add(

@@ -1,17 +1,17 @@
 #include "sidebarpanels/sidebarbuttoncontrollers.h"
 
+#include "cyclopedia/bossbestiaryprotocolmessagehandler.h"
 #include "cyclopedia/cyclopediamapstorage.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
-#include "cyclopedia/bossbestiaryprotocolmessagehandler.h"
 #include "friends/friendsprotocolmessagehandler.h"
 #include "game/gamesession.h"
 #include "gamewindowbase/dialogcontrollerbase.h"
 #include "input/dialoggameactions.h"
 #include "input/mapgameactions.h"
 #include "input/socialgameactions.h"
-#include "teamfinder/teamfinderprotocolmessagehandler.h"
 #include "news/newsprotocolmessagehandler.h"
 #include "store/storeprotocolmessagehandler.h"
+#include "teamfinder/teamfinderprotocolmessagehandler.h"
 
 namespace orvan::gamewindow {
 
@@ -157,8 +157,8 @@ void TCyclopediaButtonController::onCyclopediaButtonClicked()
     else if (const auto* pActive = std::get_if<TActiveRaid>(&m_Reason))
         pAction = std::make_shared<orvan::input::TGameActionOpenCyclopedia>(mapTab, 0, pActive->at);
     else if (const auto* pImminent = std::get_if<TImminentRaid>(&m_Reason))
-        pAction = std::make_shared<orvan::input::TGameActionOpenCyclopedia>(mapTab, 0, pImminent->at,
-                                                                            pImminent->scaleFactor);
+        pAction =
+            std::make_shared<orvan::input::TGameActionOpenCyclopedia>(mapTab, 0, pImminent->at, pImminent->scaleFactor);
     else
         // Without a pending target the cyclopedia opens at its first tab.
         pAction = std::make_shared<orvan::input::TGameActionOpenCyclopedia>(0);
@@ -174,14 +174,15 @@ void TCyclopediaButtonController::connectToGameSession(std::shared_ptr<orvan::ga
     if (!m_pGameSession)
         return;
     if (const auto pHandler = m_pGameSession->getCyclopediaProtocolMessageHandler())
-        m_Connections.add(connect(pHandler.get(),
-                                  &orvan::cyclopedia::TCyclopediaProtocolMessageHandler::monsterCyclopediaNewDetailsForMonster,
-                                  this, &TCyclopediaButtonController::onMonsterCyclopediaNewDetailsMessage));
+        m_Connections.add(
+            connect(pHandler.get(),
+                    &orvan::cyclopedia::TCyclopediaProtocolMessageHandler::monsterCyclopediaNewDetailsForMonster, this,
+                    &TCyclopediaButtonController::onMonsterCyclopediaNewDetailsMessage));
     if (const auto pMap = m_pGameSession->getCyclopediaMapStorage()) {
         m_Connections.add(connect(pMap.get(), &orvan::cyclopedia::TCyclopediaMapStorage::activeRaidAdded, this,
                                   &TCyclopediaButtonController::onCyclopediaMapActiveRaidAdded));
-        m_Connections.add(connect(pMap.get(), &orvan::cyclopedia::TCyclopediaMapStorage::imminentRaidAnnouncement,
-                                  this, &TCyclopediaButtonController::onCyclopediaMapImminentRaidsChanged));
+        m_Connections.add(connect(pMap.get(), &orvan::cyclopedia::TCyclopediaMapStorage::imminentRaidAnnouncement, this,
+                                  &TCyclopediaButtonController::onCyclopediaMapImminentRaidsChanged));
     }
 }
 
@@ -190,7 +191,8 @@ void TCyclopediaButtonController::onMonsterCyclopediaNewDetailsMessage(std::uint
     highlightFor(MonsterRaceID);
 }
 
-void TCyclopediaButtonController::onCyclopediaMapActiveRaidAdded(orvan::worldmap::TWorldMapCoordinate WorldMapCoordinate)
+void TCyclopediaButtonController::onCyclopediaMapActiveRaidAdded(
+    orvan::worldmap::TWorldMapCoordinate WorldMapCoordinate)
 {
     highlightFor(TActiveRaid{WorldMapCoordinate});
 }

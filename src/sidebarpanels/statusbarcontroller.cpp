@@ -251,8 +251,9 @@ void TStatusBarController::fillExperienceEntry(bool levelAlways)
     const auto pManager = m_pGameSession->getCharacterConfigurationManager();
     const auto pProgress = pManager ? pManager->progressStorage() : nullptr;
     const orvan::cyclopedia::IExperiencePerHourProvider& perHour =
-        pProgress ? static_cast<const orvan::cyclopedia::IExperiencePerHourProvider&>(*pProgress->actualExperienceTracker())
-                  : noRate;
+        pProgress
+            ? static_cast<const orvan::cyclopedia::IExperiencePerHourProvider&>(*pProgress->actualExperienceTracker())
+            : noRate;
     const orvan::game::TSkillDisplayValues values = orvan::game::experienceDisplayValues(*playerData, perHour);
     TSkillsWidgetEntryData& entry = *m_pExperienceEntry;
     entry.setProgressBarValue(values.progressBarValue);

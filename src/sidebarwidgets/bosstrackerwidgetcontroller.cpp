@@ -209,8 +209,9 @@ void TBossTrackerWidgetController::setGameSession(std::shared_ptr<orvan::game::I
     if (const auto pManager = m_pGameSession->getCharacterConfigurationManager())
         m_pSidebarOptions = pManager->sidebarOptions();
     if (m_pSidebarOptions) {
-        m_SessionConnections.add(connect(m_pSidebarOptions.get(), &config::TSidebarOptions::bossTrackerWidgetOptionsChanged,
-                                         this, &TBossTrackerWidgetController::onWidgetOptionsChanged));
+        m_SessionConnections.add(connect(m_pSidebarOptions.get(),
+                                         &config::TSidebarOptions::bossTrackerWidgetOptionsChanged, this,
+                                         &TBossTrackerWidgetController::onWidgetOptionsChanged));
         onWidgetOptionsChanged();
     }
 }

@@ -10,7 +10,6 @@
 #include "shared/listmodel/partialupdatevectorabstractlistmodel.h"
 #include "shared/qtconnection/qtconnectionmanager.h"
 
-
 #include <map>
 #include <memory>
 
@@ -22,8 +21,7 @@ namespace orvan::gamewindow {
 
 class TOutfitQmlModel;
 
-enum class EBossTrackerSortMode
-{
+enum class EBossTrackerSortMode {
     RemainingCooldown = 0,
     Name = 1,
 };
@@ -43,8 +41,8 @@ struct TBossTrackingIdentifierEqual
 };
 
 class TBossTrackerModel
-    : public ::shared::TPartialUpdateVectorAbstractListModel<bossbestiary::TBossTrackingEntry, TBossTrackingIdentifierLess,
-                                                             TBossTrackingIdentifierEqual>
+    : public ::shared::TPartialUpdateVectorAbstractListModel<bossbestiary::TBossTrackingEntry,
+                                                             TBossTrackingIdentifierLess, TBossTrackingIdentifierEqual>
 {
     Q_OBJECT
 

@@ -3,9 +3,9 @@
 #include "config/sidebaroptions.h"
 #include "game/characterconfigurationmanager.h"
 #include "game/gamesession.h"
-#include "gamewindowbase/gamewindowlogging.h"
 #include "gamewindowbase/contextmenucontroller.h"
 #include "gamewindowbase/dialogcontrollerbase.h"
+#include "gamewindowbase/gamewindowlogging.h"
 #include "input/dialoggameactions.h"
 #include "prey/preystorage.h"
 #include "preyui/preyrenderinfo.h"
@@ -252,8 +252,8 @@ void TQuestTrackerWidgetController::setGameSession(std::shared_ptr<orvan::game::
         m_pStorage = m_pGameSession->getQuestLogStorage();
         if (!m_pStorage)
             return;
-        m_SessionConnections.add(connect(m_pStorage.get(), &questlog::TQuestLogStorage::trackedQuestFlagsChanged,
-                                         this, &TQuestTrackerWidgetController::onTrackedQuestFlagsChanged));
+        m_SessionConnections.add(connect(m_pStorage.get(), &questlog::TQuestLogStorage::trackedQuestFlagsChanged, this,
+                                         &TQuestTrackerWidgetController::onTrackedQuestFlagsChanged));
         onTrackedQuestFlagsChanged();
     });
 }
@@ -335,8 +335,8 @@ void TQuestTrackerWidgetController::requestConfigurationContextMenu()
         pMenu->clearEntries();
         connect(pMenu->addEntry(qtTrId("quest_tracker_track_new"), QString()), &TContextMenuEntryItem::triggered, this,
                 &TQuestTrackerWidgetController::requestOpenQuestLogDialog);
-        connect(pMenu->addEntry(qtTrId("quest_tracker_remove_all"), QString()), &TContextMenuEntryItem::triggered,
-                this, [this] {
+        connect(pMenu->addEntry(qtTrId("quest_tracker_remove_all"), QString()), &TContextMenuEntryItem::triggered, this,
+                [this] {
                     QList<quint16> ids;
                     if (m_pStorage)
                         for (const questlog::TTrackedQuestflag& flag : m_pStorage->getTrackedQuestflags())

@@ -259,9 +259,10 @@ void TSkillsWidgetController::setAllProgressBarsShown(bool shown)
 void TSkillsWidgetController::onExperienceDataChanged()
 {
     ::shared::runLoggingExceptions(lcSidebars, "the experience per hour", [this] {
-        const auto perHour = m_pProgressStorage
-                                 ? static_cast<qint64>(m_pProgressStorage->actualExperienceTracker()->getExperiencePerHour())
-                                 : 0;
+        const auto perHour =
+            m_pProgressStorage
+                ? static_cast<qint64>(m_pProgressStorage->actualExperienceTracker()->getExperiencePerHour())
+                : 0;
         if (perHour == m_ShownExperiencePerHour)
             return;
         m_ShownExperiencePerHour = perHour;

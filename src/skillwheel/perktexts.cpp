@@ -2,11 +2,11 @@
 
 #include "container/objectcountstorage.h"
 #include "game/damagetypenames.h"
-#include "spells/spellinfostorage.h"
 #include "shared/text/countdowntext.h"
 #include "shared/text/gamedatanames.h"
 #include "shared/text/numberformatting.h"
 #include "shared/text/textformatting.h"
+#include "spells/spellinfostorage.h"
 
 #include <QColor>
 #include <QLoggingCategory>
@@ -85,22 +85,33 @@ const std::array<TMediumPerkRow, sw::mediumPerkTypeCount>& mediumPerkRows()
         {nullptr, F::None, 1, nullptr, {}},
         {QT_TRID_NOOP("perk_name_ManaLeech"), F::PercentBonusFraction, 25, nullptr, {}},
         {QT_TRID_NOOP("perk_name_LifeLeech"), F::PercentBonusFraction, 75, nullptr, {}},
-        {QT_TRID_NOOP("perk_name_SkillBonusAxeClubSword"), F::SignedNumber, 1,
-         QT_TRID_NOOP("perk_description_SkillBonusAxeClubSword"), {}},
-        {QT_TRID_NOOP("perk_name_BattleInstinct"), F::None, 1, QT_TRID_NOOP("perk_description_BattleInstinct"),
+        {QT_TRID_NOOP("perk_name_SkillBonusAxeClubSword"),
+         F::SignedNumber,
+         1,
+         QT_TRID_NOOP("perk_description_SkillBonusAxeClubSword"),
+         {}},
+        {QT_TRID_NOOP("perk_name_BattleInstinct"),
+         F::None,
+         1,
+         QT_TRID_NOOP("perk_description_BattleInstinct"),
          {6, 1, 5, 8}},
-        {QT_TRID_NOOP("perk_name_BattleHealing"), F::None, 1, QT_TRID_NOOP("perk_description_BattleHealing"),
-         {60, 30}},
+        {QT_TRID_NOOP("perk_name_BattleHealing"), F::None, 1, QT_TRID_NOOP("perk_description_BattleHealing"), {60, 30}},
         {QT_TRID_NOOP("spell_name_exori_gran"), F::RomanNumeral, 1, nullptr, {}},
         {QT_TRID_NOOP("spell_name_exura_gran_ico"), F::RomanNumeral, 1, nullptr, {}},
         {QT_TRID_NOOP("spell_name_exori_min"), F::RomanNumeral, 1, nullptr, {}},
         {QT_TRID_NOOP("spell_name_exori_mas"), F::RomanNumeral, 1, nullptr, {}},
         {QT_TRID_NOOP("spell_name_exeta_amp_res"), F::RomanNumeral, 1, nullptr, {}},
         {QT_TRID_NOOP("perk_name_SkillBonusDistance"), F::SignedNumber, 1, nullptr, {}},
-        {QT_TRID_NOOP("perk_name_BallisticMastery"), F::None, 1, QT_TRID_NOOP("perk_description_BallisticMastery"),
+        {QT_TRID_NOOP("perk_name_BallisticMastery"),
+         F::None,
+         1,
+         QT_TRID_NOOP("perk_description_BallisticMastery"),
          {10, 2}},
-        {QT_TRID_NOOP("perk_name_PositionalTactics"), F::None, 1,
-         QT_TRID_NOOP("perk_description_PositionalTactics"), {3, 3, 3}},
+        {QT_TRID_NOOP("perk_name_PositionalTactics"),
+         F::None,
+         1,
+         QT_TRID_NOOP("perk_description_PositionalTactics"),
+         {3, 3, 3}},
         {QT_TRID_NOOP("spell_name_exevo_mas_san"), F::RomanNumeral, 1, nullptr, {}},
         {QT_TRID_NOOP("spell_name_utamo_tempo_san"), F::RomanNumeral, 1, nullptr, {}},
         {QT_TRID_NOOP("spell_name_exana_amp_res"), F::RomanNumeral, 1, nullptr, {}},
@@ -118,17 +129,32 @@ const std::array<TMediumPerkRow, sw::mediumPerkTypeCount>& mediumPerkRows()
         {QT_TRID_NOOP("spell_name_exura_gran_mas_res"), F::RomanNumeral, 1, nullptr, {}},
         {QT_TRID_NOOP("spell_name_exura_gran_sio"), F::RomanNumeral, 1, nullptr, {}},
         {QT_TRID_NOOP("perk_name_SkillBonusMagic"), F::SignedNumber, 1, nullptr, {}},
-        {QT_TRID_NOOP("perk_name_RunicMastery"), F::None, 1, QT_TRID_NOOP("perk_description_RunicMastery"),
+        {QT_TRID_NOOP("perk_name_RunicMastery"),
+         F::None,
+         1,
+         QT_TRID_NOOP("perk_description_RunicMastery"),
          {25, 10, 20}},
         {QT_TRID_NOOP("spell_name_utamo_vita"), F::RomanNumeral, 1, nullptr, {}},
-        {QT_TRID_NOOP("skill_wheel_domain_name_topleft"), F::RomanNumeral, 1,
-         QT_TRID_NOOP("perk_description_VesselResonance"), {}},
-        {QT_TRID_NOOP("skill_wheel_domain_name_topright"), F::RomanNumeral, 1,
-         QT_TRID_NOOP("perk_description_VesselResonance"), {}},
-        {QT_TRID_NOOP("skill_wheel_domain_name_bottomleft"), F::RomanNumeral, 1,
-         QT_TRID_NOOP("perk_description_VesselResonance"), {}},
-        {QT_TRID_NOOP("skill_wheel_domain_name_bottomright"), F::RomanNumeral, 1,
-         QT_TRID_NOOP("perk_description_VesselResonance"), {}},
+        {QT_TRID_NOOP("skill_wheel_domain_name_topleft"),
+         F::RomanNumeral,
+         1,
+         QT_TRID_NOOP("perk_description_VesselResonance"),
+         {}},
+        {QT_TRID_NOOP("skill_wheel_domain_name_topright"),
+         F::RomanNumeral,
+         1,
+         QT_TRID_NOOP("perk_description_VesselResonance"),
+         {}},
+        {QT_TRID_NOOP("skill_wheel_domain_name_bottomleft"),
+         F::RomanNumeral,
+         1,
+         QT_TRID_NOOP("perk_description_VesselResonance"),
+         {}},
+        {QT_TRID_NOOP("skill_wheel_domain_name_bottomright"),
+         F::RomanNumeral,
+         1,
+         QT_TRID_NOOP("perk_description_VesselResonance"),
+         {}},
     }};
     return rows;
 }
@@ -162,7 +188,8 @@ QString percentOf(int value)
     return QString::number(value) + QLatin1Char('%');
 }
 
-QString row(int a, int b, int c, int level, QString (*text)(int) = [](int v) { return QString::number(v); })
+QString row(
+    int a, int b, int c, int level, QString (*text)(int) = [](int v) { return QString::number(v); })
 {
     return largePerkValuesText(text(a), text(b), text(c), level);
 }
@@ -244,8 +271,9 @@ QString smallPerkEffectText(ESmallPerkType kind, std::int32_t points, int vocati
             ::shared::formatInt64WithDigitGrouping(qint64{smallPerkMultiplier(kind, vocation)} * points),
             smallPerkName(kind));
     case ESmallPerkType::HealthAndMana:
-        return QStringLiteral("%1<br>%2").arg(smallPerkEffectText(ESmallPerkType::HitPoints, points, vocation),
-                                              smallPerkEffectText(ESmallPerkType::Mana, points, vocation));
+        return QStringLiteral("%1<br>%2")
+            .arg(smallPerkEffectText(ESmallPerkType::HitPoints, points, vocation),
+                 smallPerkEffectText(ESmallPerkType::Mana, points, vocation));
     case ESmallPerkType::Mitigation: {
         const float product = static_cast<float>(points) * 0.03F;
         return QStringLiteral("%1% %2").arg(percentageText(2, double{product} / 100),
@@ -377,12 +405,12 @@ QStringList mediumPerkDescription(EMediumPerkType kind)
 QString largePerkName(ELargePerkType kind)
 {
     static const char* const ids[] = {
-        QT_TRID_NOOP("perk_name_GiftOfLife"),         QT_TRID_NOOP("perk_name_ExecutionersThrow"),
-        QT_TRID_NOOP("perk_name_CombatMastery"),      QT_TRID_NOOP("perk_name_AvatarOfSteel"),
-        QT_TRID_NOOP("perk_name_DivineGrenade"),      QT_TRID_NOOP("perk_name_DivineEmpowerment"),
-        QT_TRID_NOOP("perk_name_AvatarOfLight"),      QT_TRID_NOOP("perk_name_BeamMastery"),
-        QT_TRID_NOOP("perk_name_DrainBody"),          QT_TRID_NOOP("perk_name_AvatarOfStorm"),
-        QT_TRID_NOOP("perk_name_TwinBursts"),         QT_TRID_NOOP("perk_name_BlessingOfTheGrove"),
+        QT_TRID_NOOP("perk_name_GiftOfLife"),    QT_TRID_NOOP("perk_name_ExecutionersThrow"),
+        QT_TRID_NOOP("perk_name_CombatMastery"), QT_TRID_NOOP("perk_name_AvatarOfSteel"),
+        QT_TRID_NOOP("perk_name_DivineGrenade"), QT_TRID_NOOP("perk_name_DivineEmpowerment"),
+        QT_TRID_NOOP("perk_name_AvatarOfLight"), QT_TRID_NOOP("perk_name_BeamMastery"),
+        QT_TRID_NOOP("perk_name_DrainBody"),     QT_TRID_NOOP("perk_name_AvatarOfStorm"),
+        QT_TRID_NOOP("perk_name_TwinBursts"),    QT_TRID_NOOP("perk_name_BlessingOfTheGrove"),
         QT_TRID_NOOP("perk_name_AvatarOfNature")};
     const int index = static_cast<int>(kind);
     if (index < 0 || index >= sw::largePerkTypeCount) {
@@ -525,8 +553,9 @@ QString largePerkExtraDamageHealingInfo()
 
 QString largePerkUnlockInfo()
 {
-    static const QString text = tr(QT_TRID_NOOP("skill_wheel_dialog_unlock_large_perk_info")).arg(250).arg(500).arg(1000) +
-                                QStringLiteral("<br><br>") + largePerkExtraDamageHealingInfo();
+    static const QString text =
+        tr(QT_TRID_NOOP("skill_wheel_dialog_unlock_large_perk_info")).arg(250).arg(500).arg(1000) +
+        QStringLiteral("<br><br>") + largePerkExtraDamageHealingInfo();
     return text;
 }
 

@@ -167,7 +167,7 @@ void TSkillWheelProtocolMessageHandler::toggleGemLock(std::uint8_t gemId)
 void TSkillWheelProtocolMessageHandler::handleSkillWheelMessage(const pp::GameserverMessageSkillWheel& message)
 {
     ::shared::runLoggingExceptions(lcSkillWheelProtocol, "a SkillWheel message",
-                                 [&] { applySkillWheelMessage(message); });
+                                   [&] { applySkillWheelMessage(message); });
 }
 
 void TSkillWheelProtocolMessageHandler::applySkillWheelMessage(const pp::GameserverMessageSkillWheel& message)
@@ -225,7 +225,8 @@ void TSkillWheelProtocolMessageHandler::applySkillWheelMessage(const pp::Gameser
         std::make_shared<input::gameactions::TGameActionSimple>(input::EGameActionType::ShowSkillWheel));
 }
 
-void TSkillWheelProtocolMessageHandler::handleResourceBalanceMessage(const pp::GameserverMessageResourceBalance& message)
+void TSkillWheelProtocolMessageHandler::handleResourceBalanceMessage(
+    const pp::GameserverMessageResourceBalance& message)
 {
     ::shared::runLoggingExceptions(lcSkillWheelProtocol, "a ResourceBalance message", [&] {
         switch (message.resource()) {

@@ -74,8 +74,8 @@ signals:
 
 public slots:
     virtual void handleSkillWheelMessage(const orvan::protobuf::protocol::GameserverMessageSkillWheel& message);
-    virtual void handleResourceBalanceMessage(
-        const orvan::protobuf::protocol::GameserverMessageResourceBalance& message);
+    virtual void
+    handleResourceBalanceMessage(const orvan::protobuf::protocol::GameserverMessageResourceBalance& message);
     virtual void handleGemAtelierGemRevealedMessage(
         const orvan::protobuf::protocol::GameserverMessageGemAtelierGemRevealed& message);
 

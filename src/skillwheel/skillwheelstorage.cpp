@@ -43,8 +43,8 @@ QJsonObject TSkillWheelStorage::toJson() const
 {
     QJsonArray presets;
     for (const auto& [name, wheel] : m_Presets)
-        presets.append(QJsonObject{{nameKey, name},
-                                   {codeKey, QString::fromStdString(::skillwheel::exportPresetCode(wheel))}});
+        presets.append(
+            QJsonObject{{nameKey, name}, {codeKey, QString::fromStdString(::skillwheel::exportPresetCode(wheel))}});
     for (const QJsonValue& entry : m_UnreadPresetEntries)
         presets.append(entry);
     return QJsonObject{{presetsKey, presets}};

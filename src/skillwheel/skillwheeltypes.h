@@ -12,7 +12,13 @@ constexpr int vocationCount = 4;
 constexpr int domainCount = 4;
 constexpr int tileCount = 36;
 
-enum class ESmallPerkType : int { HitPoints = 0, Mana = 1, HealthAndMana = 2, Capacity = 3, Mitigation = 4 };
+enum class ESmallPerkType : int {
+    HitPoints = 0,
+    Mana = 1,
+    HealthAndMana = 2,
+    Capacity = 3,
+    Mitigation = 4
+};
 
 enum class EMediumPerkType : int {
     ResistanceFire = 0,

@@ -22,8 +22,7 @@ using TButton = TMessageDialogButton;
 
 } // namespace
 
-TGemAtelierPageController::TGemAtelierPageController(QQmlEngine* pEngine, QQuickItem* pParentItem,
-                                                     QObject* pParent)
+TGemAtelierPageController::TGemAtelierPageController(QQmlEngine* pEngine, QQuickItem* pParentItem, QObject* pParent)
     : IDialogTabPage(pParent)
 {
     m_pMessageDialog = new TMessageDialogController(pEngine, pParentItem, this);
@@ -213,9 +212,9 @@ void TGemAtelierPageController::refreshSockets()
     const std::array<skillwheel::TQmlSocketedGem*, 4> old = m_Sockets;
     const sw::TVesselLevels levels = sw::getVesselLevels(*current);
     for (int domain = 0; domain < 4; ++domain)
-        m_Sockets[static_cast<std::size_t>(domain)] = new skillwheel::TQmlSocketedGem(
-            domain, levels[static_cast<std::size_t>(domain)], current->vocation,
-            current->gems[static_cast<std::size_t>(domain)]);
+        m_Sockets[static_cast<std::size_t>(domain)] =
+            new skillwheel::TQmlSocketedGem(domain, levels[static_cast<std::size_t>(domain)], current->vocation,
+                                            current->gems[static_cast<std::size_t>(domain)]);
     emit vesselChanged();
     m_pGemList->setContext(*current, server->gems, m_GemTypes);
     for (skillwheel::TQmlSocketedGem* pSocket : old)

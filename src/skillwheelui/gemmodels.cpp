@@ -102,7 +102,8 @@ QVariant TInventoryGemListModel::getItemData(const TInventoryGem& gem, int role)
     case GemImageSourceRole:
         return QUrl(shared::skillWheelGemVariantIconImageUrl(sw::gems::gemQuality(gem), gem.domain, vocation()));
     case DomainAffinitySourceRole:
-        return QUrl(QStringLiteral("image://%1/%2").arg(QStringLiteral("icons-skillwheel-gem-domainaffinity")).arg(gem.domain));
+        return QUrl(
+            QStringLiteral("image://%1/%2").arg(QStringLiteral("icons-skillwheel-gem-domainaffinity")).arg(gem.domain));
     case GemNameRole:
         return gamewindow::gemTypeName(m_GemTypes, sw::gems::gemQuality(gem), vocation());
     case Mod1ImageSourceRole:

@@ -17,8 +17,8 @@
 
 namespace orvan::skillwheel {
 
-using ::skillwheel::gems::TInventoryGem;
 using gamewindow::TGemObjectType;
+using ::skillwheel::gems::TInventoryGem;
 
 // 3 with a second and a supreme mod, 2 with a second mod alone, else 1.
 int gemModCount(const TInventoryGem& gem);

@@ -86,8 +86,8 @@ void TSkillWheelDialogController::setPremiumTimeStorage(std::shared_ptr<game::TP
     QObject::disconnect(m_PremiumConnection);
     m_pPremiumTimeStorage = std::move(pStorage);
     if (m_pPremiumTimeStorage)
-        m_PremiumConnection = connect(m_pPremiumTimeStorage.get(), &game::TPremiumTimeStorage::premiumTimeChanged,
-                                      this, &TSkillWheelDialogController::premiumStatusChanged);
+        m_PremiumConnection = connect(m_pPremiumTimeStorage.get(), &game::TPremiumTimeStorage::premiumTimeChanged, this,
+                                      &TSkillWheelDialogController::premiumStatusChanged);
     emit premiumStatusChanged();
 }
 
@@ -304,7 +304,8 @@ void TSkillWheelDialogController::requestSkillWheelPreview()
             vocation = sw::TransformCreatureToSkillWheelVocation(pCreature->vocation());
         }
         pStorage->setPreviewSkillWheel(name, vocation);
-        emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(EGameActionType::ShowSkillWheel));
+        emit publishGameAction(
+            std::make_shared<input::gameactions::TGameActionSimple>(EGameActionType::ShowSkillWheel));
     });
 }
 

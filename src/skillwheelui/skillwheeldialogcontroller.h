@@ -36,11 +36,18 @@ class TSkillWheelDialogController : public TDialogControllerBase
     Q_PROPERTY(bool isPremium READ isPremium NOTIFY premiumStatusChanged)
 
 public:
-    enum EDialogTab { NoTabInitialState = 0, Wheel = 1, GemAtelier = 2 };
+    enum EDialogTab {
+        NoTabInitialState = 0,
+        Wheel = 1,
+        GemAtelier = 2
+    };
     Q_ENUM(EDialogTab)
 
     // The message's purposes.
-    enum EPurpose { NoWheelPreviewOffered = 1, NoWheel = 2 };
+    enum EPurpose {
+        NoWheelPreviewOffered = 1,
+        NoWheel = 2
+    };
 
     static constexpr int skipWindowMilliseconds = 1000;
 

@@ -242,7 +242,8 @@ std::vector<TEffectInfo> basicStatRows(const sw::TSkillWheelSummary& summary)
     for (const auto& [stat, value] : summary.statBonuses) {
         if (isResistance(stat))
             continue;
-        const auto it = std::find_if(stats.begin(), stats.end(), [&stat = stat](const auto& s) { return s.first == stat; });
+        const auto it =
+            std::find_if(stats.begin(), stats.end(), [&stat = stat](const auto& s) { return s.first == stat; });
         if (it == stats.end())
             stats.emplace_back(stat, value);
         else
@@ -271,7 +272,8 @@ std::vector<TEffectInfo> basicResistanceRows(const sw::TSkillWheelSummary& summa
     for (const auto& [stat, value] : summary.statBonuses) {
         if (!isResistance(stat))
             continue;
-        const auto it = std::find_if(stats.begin(), stats.end(), [&stat = stat](const auto& s) { return s.first == stat; });
+        const auto it =
+            std::find_if(stats.begin(), stats.end(), [&stat = stat](const auto& s) { return s.first == stat; });
         if (it == stats.end())
             stats.emplace_back(stat, value);
         else
@@ -280,7 +282,8 @@ std::vector<TEffectInfo> basicResistanceRows(const sw::TSkillWheelSummary& summa
     std::vector<TEffectInfo> rows;
     for (const auto& [stat, value] : stats)
         rows.push_back({qtTrId("subentry_prefix").arg(skillwheel::bonusStatDamageTypeName(stat)),
-                        skillwheel::bonusStatValueText(stat, value), {}});
+                        skillwheel::bonusStatValueText(stat, value),
+                        {}});
     return rows;
 }
 
@@ -876,8 +879,8 @@ void TSkillWheelPageController::updateSmallPerkSummary()
     }
     const int both = sw::sumPointsOfSmallPerk(*wheel, ESmallPerkType::HealthAndMana);
     std::vector<TEffectInfo> rows;
-    for (ESmallPerkType kind : {ESmallPerkType::HitPoints, ESmallPerkType::Mana, ESmallPerkType::Capacity,
-                                ESmallPerkType::Mitigation}) {
+    for (ESmallPerkType kind :
+         {ESmallPerkType::HitPoints, ESmallPerkType::Mana, ESmallPerkType::Capacity, ESmallPerkType::Mitigation}) {
         int points = sw::sumPointsOfSmallPerk(*wheel, kind);
         if (kind == ESmallPerkType::HitPoints || kind == ESmallPerkType::Mana)
             points += both;
@@ -997,11 +1000,11 @@ void TSkillWheelPageController::updateFullSummary()
         statBonus(summary, EBonusStat::Capacity);
     const double mitigation = 0.03 * sw::sumPointsOfSmallPerk(*wheel, ESmallPerkType::Mitigation) +
                               statBonus(summary, EBonusStat::MitigationMultiplier);
-    for (const auto& [stat, value] : std::initializer_list<std::pair<EBonusStat, double>>{
-             {EBonusStat::HitPoints, hitPoints},
-             {EBonusStat::Mana, mana},
-             {EBonusStat::Capacity, capacity},
-             {EBonusStat::MitigationMultiplier, mitigation}})
+    for (const auto& [stat, value] :
+         std::initializer_list<std::pair<EBonusStat, double>>{{EBonusStat::HitPoints, hitPoints},
+                                                              {EBonusStat::Mana, mana},
+                                                              {EBonusStat::Capacity, capacity},
+                                                              {EBonusStat::MitigationMultiplier, mitigation}})
         stats.push_back({skillwheel::bonusStatName(stat, true), skillwheel::bonusStatValueText(stat, value),
                          skillwheel::mitigationStatInfo(stat)});
     std::vector<TEffectInfo> specials;
@@ -1385,10 +1388,10 @@ void TSkillWheelPageController::requestDeletePresetClicked()
 {
     ::shared::runLoggingExceptions(lcSkillWheelDialog, "deleting a preset", [&] {
         m_pQuestionDialog->setPurpose(DeletePreset);
-        m_pQuestionDialog->showMessage(
-            qtTrId("warning"), qtTrId("skill_wheel_dialog_delete_preset_text").arg(m_CurrentPresetName),
-            {TButton(TButton::YES, qtTrId("yes"), TButton::returnAndEnterKeys),
-             TButton(TButton::NO, qtTrId("no"), TButton::escapeKey)});
+        m_pQuestionDialog->showMessage(qtTrId("warning"),
+                                       qtTrId("skill_wheel_dialog_delete_preset_text").arg(m_CurrentPresetName),
+                                       {TButton(TButton::YES, qtTrId("yes"), TButton::returnAndEnterKeys),
+                                        TButton(TButton::NO, qtTrId("no"), TButton::escapeKey)});
     });
 }
 

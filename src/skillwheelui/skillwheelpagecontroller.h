@@ -78,7 +78,12 @@ class TSkillWheelPageController : public IDialogTabPage
 
 public:
     // The questions the question dialog asks, stored in it as its purpose.
-    enum EQuestion { CloseWithoutSaving = 1, PresetsAdjusted = 2, SwitchPresetWithoutSaving = 3, DeletePreset = 4 };
+    enum EQuestion {
+        CloseWithoutSaving = 1,
+        PresetsAdjusted = 2,
+        SwitchPresetWithoutSaving = 3,
+        DeletePreset = 4
+    };
 
     static inline const QString defaultPresetName = QStringLiteral("Default-Preset");
     static constexpr int maximumPresets = 10;
@@ -194,8 +199,7 @@ private:
     void writeWheel(const TWheel& wheel);
     // A point slot's body: the tile converted, the change allowed by the edit
     // mode and the tile, the delta applied and written back when valid.
-    void changeTile(const char* what, int qmlTile, bool increase,
-                    const std::function<int(const TWheel&, int)>& delta);
+    void changeTile(const char* what, int qmlTile, bool increase, const std::function<int(const TWheel&, int)>& delta);
     // Fills an information object from the current wheel, or clears it
     // without a wheel or index, or when filling fails.
     template <class TInformation, class TUpdate>

@@ -19,7 +19,9 @@ using skillwheel::EMediumPerkType;
 
 QHash<int, QByteArray> TPerkInfoModel::roleNames() const
 {
-    return {{LabelRole, "lable"}, {EffectRole, "effekt"}, {AdditionalInfoRole, "additionalInfo"},
+    return {{LabelRole, "lable"},
+            {EffectRole, "effekt"},
+            {AdditionalInfoRole, "additionalInfo"},
             {IsSeparatorRole, "isSeparator"}};
 }
 

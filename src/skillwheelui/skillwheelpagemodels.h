@@ -24,8 +24,8 @@ struct TEffectInfo
     static TEffectInfo separator() { return {QString(), QString(), QString(), true}; }
     bool operator==(const TEffectInfo& other) const
     {
-        return label == other.label && effect == other.effect &&
-               additionalInformation == other.additionalInformation && isSeparator == other.isSeparator;
+        return label == other.label && effect == other.effect && additionalInformation == other.additionalInformation &&
+               isSeparator == other.isSeparator;
     }
 };
 
@@ -34,7 +34,12 @@ class TPerkInfoModel : public ::shared::TSimpleVectorAbstractListModel<TEffectIn
     Q_OBJECT
 
 public:
-    enum ERole { LabelRole = Qt::UserRole + 1, EffectRole, AdditionalInfoRole, IsSeparatorRole };
+    enum ERole {
+        LabelRole = Qt::UserRole + 1,
+        EffectRole,
+        AdditionalInfoRole,
+        IsSeparatorRole
+    };
 
     using TSimpleVectorAbstractListModel::TSimpleVectorAbstractListModel;
 
@@ -54,7 +59,10 @@ class TPresetInfoModel : public ::shared::TSimpleVectorAbstractListModel<TPreset
     Q_PROPERTY(int nameEnumValue READ nameEnumValue CONSTANT)
 
 public:
-    enum ERole { NameRole = Qt::UserRole + 1, AvailablePointsRole };
+    enum ERole {
+        NameRole = Qt::UserRole + 1,
+        AvailablePointsRole
+    };
 
     using TSimpleVectorAbstractListModel::TSimpleVectorAbstractListModel;
 
@@ -132,7 +140,10 @@ public:
 #define ORVAN_INFORMATION_PROPERTY(Type, name, Setter)                                                                 \
     Q_PROPERTY(Type name READ name WRITE Setter NOTIFY changed)                                                        \
 public:                                                                                                                \
-    Type name() const { return m_##name; }                                                                             \
+    Type name() const                                                                                                  \
+    {                                                                                                                  \
+        return m_##name;                                                                                               \
+    }                                                                                                                  \
     void Setter(const Type& value)                                                                                     \
     {                                                                                                                  \
         if (m_##name == value)                                                                                         \

@@ -29,7 +29,12 @@ class TSkillWheelPresetManagmentDialogController : public TDialogControllerBase
     Q_PROPERTY(int maxNameLength READ maxNameLength CONSTANT)
 
 public:
-    enum EManageMode { Rename = 0, NewEmptyPreset = 1, CopyPreset = 2, ImportPreset = 3 };
+    enum EManageMode {
+        Rename = 0,
+        NewEmptyPreset = 1,
+        CopyPreset = 2,
+        ImportPreset = 3
+    };
     Q_ENUM(EManageMode)
 
     static constexpr int maximumNameLength = 29;

@@ -41,8 +41,8 @@ void registerSkillWheelQmlTypes()
     qRegisterMetaType<skillwheel::TInventoryGemSortFilterProxyModel*>();
 }
 
-std::shared_ptr<TSkillWheelDialogController> createSkillWheelDialogController(const TGameWindowControllerContext& context,
-                                                                              const QString& plannerUrl)
+std::shared_ptr<TSkillWheelDialogController>
+createSkillWheelDialogController(const TGameWindowControllerContext& context, const QString& plannerUrl)
 {
     return std::make_shared<TSkillWheelDialogController>(plannerUrl, context.pQmlEngine, context.pDialogPlaceholder);
 }

@@ -27,11 +27,12 @@ void registerSkillWheelQmlTypes();
 
 // The client's one skill wheel dialog; plannerUrl is the configured
 // "wheelOfDestinyPlannerUrl", to which an exported code is appended.
-std::shared_ptr<TSkillWheelDialogController> createSkillWheelDialogController(const TGameWindowControllerContext& context,
-                                                                              const QString& plannerUrl);
+std::shared_ptr<TSkillWheelDialogController>
+createSkillWheelDialogController(const TGameWindowControllerContext& context, const QString& plannerUrl);
 
 // The session's skill wheel storage: the configuration manager's part; empty
 // without a session or manager.
-std::shared_ptr<skillwheel::TSkillWheelStorage> skillWheelStorageOf(const std::shared_ptr<game::IGameSession>& pSession);
+std::shared_ptr<skillwheel::TSkillWheelStorage>
+skillWheelStorageOf(const std::shared_ptr<game::IGameSession>& pSession);
 
 } // namespace orvan::gamewindow

@@ -4,8 +4,8 @@
 // that are cloned, compared and hashed; they key the texture cache.
 #pragma once
 
-#include "sprites/spritesheettypes.h"
 #include "coordinates/worldmapcoordinate.h"
+#include "sprites/spritesheettypes.h"
 
 #include <QColor>
 #include <QRect>

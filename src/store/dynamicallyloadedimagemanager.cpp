@@ -183,8 +183,8 @@ void TDynamicallyLoadedImageManager::onDownloadError(QUrl Url, QNetworkReply::Ne
             return;
         const TImageRequest request = it->second;
         m_PendingDownloads.erase(it);
-        qCWarning(lcStoreImages).noquote() << "Store image" << Url.toString() << "failed to download:" << ErrorCode
-                                           << ErrorString;
+        qCWarning(lcStoreImages).noquote()
+            << "Store image" << Url.toString() << "failed to download:" << ErrorCode << ErrorString;
         emit imageDownloadOrDecodingError(request);
     });
 }

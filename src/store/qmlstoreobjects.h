@@ -32,8 +32,7 @@ class TQmlStoreCategory : public QObject
     Q_PROPERTY(QList<QObject*> subcategoryList READ subcategoryList CONSTANT)
 
 public:
-    TQmlStoreCategory(QString name, const std::vector<QString>& imageIdentifiers,
-                      QList<QObject*> subcategories = {});
+    TQmlStoreCategory(QString name, const std::vector<QString>& imageIdentifiers, QList<QObject*> subcategories = {});
     ~TQmlStoreCategory() override;
 
     [[nodiscard]] QString name() const { return m_Name; }
@@ -74,7 +73,10 @@ public:
         VISUALISATION_BOTH_GENDER_OUTFITS = 4,
     };
     Q_ENUM(EQmlVisualisationType)
-    enum EQmlGender { MALE = 0, FEMALE = 1 };
+    enum EQmlGender {
+        MALE = 0,
+        FEMALE = 1
+    };
     Q_ENUM(EQmlGender)
 
     explicit TQmlStoreVisualisation(TStoreVisualisationData data, QObject* pParent = nullptr);
@@ -140,9 +142,18 @@ class TQmlStoreOfferQuantityConfiguration : public QObject
     Q_PROPERTY(EQmlStoreCurrency currencyType READ currencyType CONSTANT)
 
 public:
-    enum EQmlHighlightState { STATE_NONE = 0, STATE_NEW = 1, STATE_SALE = 2, STATE_TIMED = 3 };
+    enum EQmlHighlightState {
+        STATE_NONE = 0,
+        STATE_NEW = 1,
+        STATE_SALE = 2,
+        STATE_TIMED = 3
+    };
     Q_ENUM(EQmlHighlightState)
-    enum EQmlStoreCurrency { ORVAN_COINS = 0, TRUSTED_ORVAN_COINS = 1, TOURNAMENT_COINS = 2 };
+    enum EQmlStoreCurrency {
+        ORVAN_COINS = 0,
+        TRUSTED_ORVAN_COINS = 1,
+        TOURNAMENT_COINS = 2
+    };
     Q_ENUM(EQmlStoreCurrency)
 
     explicit TQmlStoreOfferQuantityConfiguration(TStoreOfferQuantityConfigurationData data,

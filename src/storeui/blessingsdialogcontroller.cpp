@@ -207,8 +207,8 @@ void TBlessingsDialogController::setGameSession(std::shared_ptr<game::IGameSessi
     if (!m_pSession)
         return;
     if (const auto pHandler = m_pSession->getBlessingsProtocolMessageHandler())
-        m_Connections.add(connect(pHandler.get(), &game::TBlessingsProtocolMessageHandler::requestBlessingsDialog,
-                                  this, &TBlessingsDialogController::showDialog));
+        m_Connections.add(connect(pHandler.get(), &game::TBlessingsProtocolMessageHandler::requestBlessingsDialog, this,
+                                  &TBlessingsDialogController::showDialog));
 }
 
 void TBlessingsDialogController::setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pStorage)

@@ -82,26 +82,31 @@ int TOutfitMemorialDialogController::saturated(std::uint32_t value)
 
 QString TOutfitMemorialDialogController::goldenOutfitText() const
 {
-    return memorialText(
-        QT_TRID_NOOP("outfitmemorial_goldenoutfit_noowner"), QT_TRID_NOOP("outfitmemorial_goldenoutfit_header"),
-        {{QT_TRID_NOOP("outfitmemorial_goldenoutfit_fulloutfit"), &m_Data.m_FullGoldenOutfitOwners,
-          {grouped(m_Data.m_FullGoldenOutfitCost)}},
-         {QT_TRID_NOOP("outfitmemorial_goldenoutfit_oneaddonoutfit"), &m_Data.m_OneAddonGoldenOutfitOwners,
-          {grouped(m_Data.m_OneAddonGoldenOutfitCost)}},
-         {QT_TRID_NOOP("outfitmemorial_goldenoutfit_baseoutfit"), &m_Data.m_BaseGoldenOutfitOwners,
-          {grouped(m_Data.m_BaseGoldenOutfitCost)}}});
+    return memorialText(QT_TRID_NOOP("outfitmemorial_goldenoutfit_noowner"),
+                        QT_TRID_NOOP("outfitmemorial_goldenoutfit_header"),
+                        {{QT_TRID_NOOP("outfitmemorial_goldenoutfit_fulloutfit"),
+                          &m_Data.m_FullGoldenOutfitOwners,
+                          {grouped(m_Data.m_FullGoldenOutfitCost)}},
+                         {QT_TRID_NOOP("outfitmemorial_goldenoutfit_oneaddonoutfit"),
+                          &m_Data.m_OneAddonGoldenOutfitOwners,
+                          {grouped(m_Data.m_OneAddonGoldenOutfitCost)}},
+                         {QT_TRID_NOOP("outfitmemorial_goldenoutfit_baseoutfit"),
+                          &m_Data.m_BaseGoldenOutfitOwners,
+                          {grouped(m_Data.m_BaseGoldenOutfitCost)}}});
 }
 
 QString TOutfitMemorialDialogController::tokenOutfitText() const
 {
     return memorialText(
         QT_TRID_NOOP("outfitmemorial_tokenoutfit_noowner"), QT_TRID_NOOP("outfitmemorial_tokenoutfit_header"),
-        {{QT_TRID_NOOP("outfitmemorial_tokenoutfit_fulloutfit"), &m_Data.m_FullTokenOutfitOwners,
+        {{QT_TRID_NOOP("outfitmemorial_tokenoutfit_fulloutfit"),
+          &m_Data.m_FullTokenOutfitOwners,
           {grouped(m_Data.m_FullTokenOutfitSilverTokens), grouped(m_Data.m_FullTokenOutfitGoldTokens)}},
-         {QT_TRID_NOOP("outfitmemorial_tokenoutfit_oneaddonoutfit"), &m_Data.m_OneAddonTokenOutfitOwners,
-          {grouped(m_Data.m_OneAddonTokenOutfitSilverTokens),
-           grouped(m_Data.m_OneAddonTokenOutfitGoldTokens)}},
-         {QT_TRID_NOOP("outfitmemorial_tokenoutfit_baseoutfit"), &m_Data.m_BaseTokenOutfitOwners,
+         {QT_TRID_NOOP("outfitmemorial_tokenoutfit_oneaddonoutfit"),
+          &m_Data.m_OneAddonTokenOutfitOwners,
+          {grouped(m_Data.m_OneAddonTokenOutfitSilverTokens), grouped(m_Data.m_OneAddonTokenOutfitGoldTokens)}},
+         {QT_TRID_NOOP("outfitmemorial_tokenoutfit_baseoutfit"),
+          &m_Data.m_BaseTokenOutfitOwners,
           {grouped(m_Data.m_BaseTokenOutfitSilverTokens), grouped(m_Data.m_BaseTokenOutfitGoldTokens)}}});
 }
 

@@ -29,8 +29,12 @@ void TStoreCharacterDialogs::showTransactionDetails(const store::TStoreTransacti
     qCInfo(lcStoreDialogs) << "Details of transaction" << details.transactionId << "arrived; no dialog shows them";
 }
 
-void TStoreCharacterDialogs::closeTransactionDetails() {}
+void TStoreCharacterDialogs::closeTransactionDetails()
+{
+}
 
-void TStoreCharacterDialogs::closeAll() {}
+void TStoreCharacterDialogs::closeAll()
+{
+}
 
 } // namespace orvan::gamewindow

@@ -88,8 +88,8 @@ TStoreDialogController::TStoreDialogController(std::shared_ptr<store::TDynamical
     , m_pStoreMessageDialog(std::make_unique<TMessageDialogController>(pEngine, pParentItem))
     , m_pSearchNoticeDialog(std::make_unique<TMessageDialogController>(pEngine, pParentItem))
     , m_pSuccessDialog(std::make_unique<TStorePurchaseSuccessDialogController>(pEngine, pParentItem))
-    , m_pSearchResultCategory(std::make_unique<store::TQmlStoreCategory>(
-          qtTrId("store_search_result_catergory_name"), std::vector<QString>{}))
+    , m_pSearchResultCategory(std::make_unique<store::TQmlStoreCategory>(qtTrId("store_search_result_catergory_name"),
+                                                                         std::vector<QString>{}))
 {
     qRegisterMetaType<store::TOfferID>("orvan::store::TOfferID");
     qRegisterMetaType<store::TStoreCredits>("orvan::store::TStoreCredits");
@@ -166,8 +166,8 @@ void TStoreDialogController::setGameSession(std::shared_ptr<game::IGameSession> 
         using THandler = store::TStoreProtocolMessageHandler;
         auto* p = pHandler.get();
         m_Connections.add(connect(p, &THandler::requestOpenStoreDialog, this, &TStoreDialogController::showDialog));
-        m_Connections.add(connect(p, &THandler::storeImageBaseUrlChanged, this,
-                                  &TStoreDialogController::onStoreImageBaseUrlChanged));
+        m_Connections.add(
+            connect(p, &THandler::storeImageBaseUrlChanged, this, &TStoreDialogController::onStoreImageBaseUrlChanged));
         m_Connections.add(connect(p, &THandler::requestCharacterNameChangeInputDialog, this,
                                   &TStoreDialogController::onNewCharacterNameRequested));
         m_Connections.add(connect(p, &THandler::requestCharacterWorldChangeInputDialog, this,
@@ -207,8 +207,8 @@ void TStoreDialogController::setGameSession(std::shared_ptr<game::IGameSession> 
             connect(p, &TStorage::sortOrderChanged, this, &TStoreDialogController::selectedSortOrderIndexChanged));
         m_Connections.add(
             connect(p, &TStorage::activeFilterTagChanged, this, &TStoreDialogController::onActiveFilterTagChanged));
-        m_Connections.add(connect(p, &TStorage::transactionDetailsLoaded, this,
-                                  &TStoreDialogController::onTransactionDetailsLoaded));
+        m_Connections.add(
+            connect(p, &TStorage::transactionDetailsLoaded, this, &TStoreDialogController::onTransactionDetailsLoaded));
     }
 }
 
@@ -624,8 +624,7 @@ void TStoreDialogController::onSearchResultsChanged(bool MoreResultsAvailable)
             preselectOffer(m_PendingPreselectedOfferId);
         const auto pHandler = handler();
         if (MoreResultsAvailable && pHandler && !pHandler->isSearchRefresh())
-            showSearchNotice(
-                qtTrId("store_search_result_more_results_available").arg(m_pStorage->getSearchText()));
+            showSearchNotice(qtTrId("store_search_result_more_results_available").arg(m_pStorage->getSearchText()));
     });
 }
 
@@ -637,8 +636,8 @@ void TStoreDialogController::onEmptySearchResultReceived()
             return;
         pHandler->requestStoreOffers(store::TStoreOpenParameters());
         if (!pHandler->isSearchRefresh())
-            showSearchNotice(qtTrId("store_search_result_empty")
-                                 .arg(m_pStorage ? m_pStorage->getSearchText() : QString()));
+            showSearchNotice(
+                qtTrId("store_search_result_empty").arg(m_pStorage ? m_pStorage->getSearchText() : QString()));
     });
 }
 
@@ -727,7 +726,8 @@ void TStoreDialogController::onTransactionDetailsLoaded()
 
 void TStoreDialogController::openGetCoinsUrl()
 {
-    publishAction(std::make_shared<input::gameactions::TGameActionSimple>(input::EGameActionType::OpenStoreGetCoinsUrl));
+    publishAction(
+        std::make_shared<input::gameactions::TGameActionSimple>(input::EGameActionType::OpenStoreGetCoinsUrl));
 }
 
 void TStoreDialogController::requestTradeCharacter()
@@ -737,9 +737,8 @@ void TStoreDialogController::requestTradeCharacter()
 
 void TStoreDialogController::openDescriptionLink(const QString& Link)
 {
-    ::shared::runLoggingExceptions(lcStoreDialogs, "a description's link", [&] {
-        publishAction(std::make_shared<input::TGameActionOpenUrl>(Link));
-    });
+    ::shared::runLoggingExceptions(lcStoreDialogs, "a description's link",
+                                   [&] { publishAction(std::make_shared<input::TGameActionOpenUrl>(Link)); });
 }
 
 QObject* TStoreDialogController::dynamicallyLoadedImageManager() const
@@ -1006,7 +1005,8 @@ void TStoreDialogController::onPurchaseSuccessNotification(QString Message)
         if (pPlayer) {
             const auto states = pPlayer->getPlayerStates();
             if (std::find(states.begin(), states.end(), playerStateFighting) != states.end()) {
-                if (m_pClientOptions && m_pClientOptions->getBoolOption(config::EClientOption::gameWindowShowStoreMessages))
+                if (m_pClientOptions &&
+                    m_pClientOptions->getBoolOption(config::EClientOption::gameWindowShowStoreMessages))
                     publishAction(std::make_shared<input::TGameActionAddTextMessage>(
                         input::EGameActionType::AddBeneathMiddleWorldmapMessage, text, QColor(Qt::white)));
                 publishAction(std::make_shared<input::TGameActionAddTextMessage>(
@@ -1064,8 +1064,7 @@ void TStoreDialogController::handleGameAction(std::shared_ptr<input::IGameAction
 void TStoreDialogController::tryOutfitForCurrentOffer()
 {
     ::shared::runLoggingExceptions(lcStoreDialogs, "trying an outfit", [&] {
-        if (m_SelectedOfferIndex < 0 || m_SelectedOfferIndex >= m_AvailableOffers.size() || !m_pStorage ||
-            !m_pSession)
+        if (m_SelectedOfferIndex < 0 || m_SelectedOfferIndex >= m_AvailableOffers.size() || !m_pStorage || !m_pSession)
             return;
         const auto* pShown = static_cast<store::TQmlStoreOffer*>(m_AvailableOffers[m_SelectedOfferIndex]);
         const auto* pOffer = m_pStorage->findOfferByOfferID(pShown->firstOfferId());
@@ -1076,8 +1075,8 @@ void TStoreDialogController::tryOutfitForCurrentOffer()
         if (visualisation.kind == 1 || visualisation.kind == 2)
             appearanceType = visualisation.appearanceTypeId;
         else if (visualisation.kind == 4)
-            appearanceType =
-                visualisation.genderToShow == 1 ? visualisation.maleAppearanceTypeId : visualisation.femaleAppearanceTypeId;
+            appearanceType = visualisation.genderToShow == 1 ? visualisation.maleAppearanceTypeId
+                                                             : visualisation.femaleAppearanceTypeId;
         else
             return;
         if (pOffer->tryOnKind == 1)

@@ -67,8 +67,8 @@ class TStoreDialogController : public TDialogControllerBase
     Q_PROPERTY(QStringList filterTagsModel READ filterTagsModel NOTIFY filterTagsChanged)
     Q_PROPERTY(int selectedFilterTagIndex READ selectedFilterTagIndex WRITE setSelectedFilterTagIndex NOTIFY
                    selectedFilterTagIndexChanged)
-    Q_PROPERTY(int selectedOfferIndex READ selectedOfferIndex WRITE setSelectedOfferIndex NOTIFY
-                   selectedOfferIndexChanged)
+    Q_PROPERTY(
+        int selectedOfferIndex READ selectedOfferIndex WRITE setSelectedOfferIndex NOTIFY selectedOfferIndexChanged)
     Q_PROPERTY(QObject* dynamicallyLoadedImageManager READ dynamicallyLoadedImageManager CONSTANT)
     Q_PROPERTY(QObject* searchResultCategory READ searchResultCategory CONSTANT)
     Q_PROPERTY(bool smoothTextureFiltering READ smoothTextureFiltering CONSTANT)

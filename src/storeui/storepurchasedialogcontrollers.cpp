@@ -10,8 +10,7 @@
 namespace orvan::gamewindow {
 
 TStorePurchaseConfirmationDialogController::TStorePurchaseConfirmationDialogController(
-    std::shared_ptr<store::IDynamicallyLoadedImageManager> pImageManager, QQmlEngine* pEngine,
-    QQuickItem* pParentItem)
+    std::shared_ptr<store::IDynamicallyLoadedImageManager> pImageManager, QQmlEngine* pEngine, QQuickItem* pParentItem)
     : TDialogControllerBase(pEngine, pParentItem)
     , m_pImageManager(std::move(pImageManager))
 {
@@ -37,8 +36,9 @@ QObject* TStorePurchaseConfirmationDialogController::offerToPurchase() const
 }
 
 void TStorePurchaseConfirmationDialogController::prepare(
-    store::TOfferID offerId, store::TStoreOffer offer, std::shared_ptr<store::TStoreDescriptionManager> pDescriptionManager,
-    bool smoothTextureFiltering, bool showAskAgainCheckbox)
+    store::TOfferID offerId, store::TStoreOffer offer,
+    std::shared_ptr<store::TStoreDescriptionManager> pDescriptionManager, bool smoothTextureFiltering,
+    bool showAskAgainCheckbox)
 {
     close();
     auto pNew = std::make_unique<store::TQmlStoreOffer>(std::move(offer), std::move(pDescriptionManager));

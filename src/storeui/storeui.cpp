@@ -42,9 +42,8 @@ void registerStoreQmlTypes()
     const QString madeByTheStore = QStringLiteral("Made by the store dialog");
     qmlRegisterUncreatableType<store::TQmlStoreOfferQuantityConfiguration>(
         qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "TOffer", madeByTheStore);
-    qmlRegisterUncreatableType<store::TQmlStoreVisualisation>(qmlModuleUri, qmlModuleVersionMajor,
-                                                              qmlModuleVersionMinor, "TOfferVisualisation",
-                                                              madeByTheStore);
+    qmlRegisterUncreatableType<store::TQmlStoreVisualisation>(
+        qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "TOfferVisualisation", madeByTheStore);
     qmlRegisterUncreatableType<store::TQmlTransactionHistoryEntry>(
         qmlModuleUri, qmlModuleVersionMajor, qmlModuleVersionMinor, "THistoryEntry", madeByTheStore);
     qRegisterMetaType<store::TImageRequest>("orvan::store::TImageRequest");
@@ -89,9 +88,9 @@ std::shared_ptr<TStoreDialogController>
 createStoreDialogController(const TGameWindowControllerContext& context,
                             std::shared_ptr<store::TDynamicallyLoadedImageManager> pImageManager)
 {
-    auto pController = std::make_shared<TStoreDialogController>(std::move(pImageManager), context.pClientOptions,
-                                                                 context.pQmlEngine, context.pDialogPlaceholder,
-                                                                 context.pClockService);
+    auto pController =
+        std::make_shared<TStoreDialogController>(std::move(pImageManager), context.pClientOptions, context.pQmlEngine,
+                                                 context.pDialogPlaceholder, context.pClockService);
     QQmlEngine::setObjectOwnership(pController.get(), QQmlEngine::CppOwnership);
     return pController;
 }

@@ -44,7 +44,8 @@ createStoreDialogController(const TGameWindowControllerContext& context,
                             std::shared_ptr<store::TDynamicallyLoadedImageManager> pImageManager);
 std::shared_ptr<TOutfitMemorialDialogController>
 createOutfitMemorialDialogController(const TGameWindowControllerContext& context);
-std::shared_ptr<TBlessingsDialogController> createBlessingsDialogController(const TGameWindowControllerContext& context);
+std::shared_ptr<TBlessingsDialogController>
+createBlessingsDialogController(const TGameWindowControllerContext& context);
 
 // This area's dialogs in the client's game window, kept together and
 // released together (in the reverse order of the members).

@@ -54,8 +54,8 @@ void TTransferCreditsDialogController::requestTransfer(const QString& Receipient
         const QString refusal = refusalFor(Receipient, TransferAmount);
         if (!refusal.isEmpty()) {
             qCWarning(lcStoreDialogs) << "TransferCurrency refused in the dialog: an amount of" << TransferAmount
-                                    << "with" << m_TransferableCredits << "transferable in packets of"
-                                    << m_CreditPacketSize;
+                                      << "with" << m_TransferableCredits << "transferable in packets of"
+                                      << m_CreditPacketSize;
             setRefusalText(refusal);
             return;
         }

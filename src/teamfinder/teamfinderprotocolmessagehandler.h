@@ -25,8 +25,7 @@ class TTeamFinderProtocolMessageHandler : public QObject
     Q_OBJECT
 
 public:
-    explicit TTeamFinderProtocolMessageHandler(std::shared_ptr<TTeamFinderStorage> pStorage,
-                                               QObject* parent = nullptr);
+    explicit TTeamFinderProtocolMessageHandler(std::shared_ptr<TTeamFinderStorage> pStorage, QObject* parent = nullptr);
     ~TTeamFinderProtocolMessageHandler() override;
 
     // Without a list no applicant is filtered.

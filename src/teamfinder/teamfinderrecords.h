@@ -51,10 +51,7 @@ struct THuntActivity
 {
     std::uint16_t areaId = 0;
     std::uint16_t subareaId = 0;
-    bool operator==(const THuntActivity& other) const
-    {
-        return areaId == other.areaId && subareaId == other.subareaId;
-    }
+    bool operator==(const THuntActivity& other) const { return areaId == other.areaId && subareaId == other.subareaId; }
 };
 struct TQuestActivity
 {

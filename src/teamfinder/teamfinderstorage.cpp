@@ -56,8 +56,9 @@ void TTeamFinderStorage::setTeams(const std::vector<TTeamData>& teams)
 
 void TTeamFinderStorage::setMemberStatus(std::uint32_t characterId, std::uint32_t status)
 {
-    const auto it = std::find_if(m_Members.begin(), m_Members.end(),
-                                 [characterId](const TTeamMember& member) { return member.characterId == characterId; });
+    const auto it = std::find_if(m_Members.begin(), m_Members.end(), [characterId](const TTeamMember& member) {
+        return member.characterId == characterId;
+    });
     if (it == m_Members.end())
         return;
     it->status = status;

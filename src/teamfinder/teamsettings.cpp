@@ -41,8 +41,7 @@ void TTeamStartTimeManager::setTime(int Hour, int Minute)
     if (Hour < 0 || Minute < 0) {
         m_StartTime = 0;
     } else {
-        const QDateTime now =
-            (m_pClock ? m_pClock->getCurrentDateTime() : QDateTime::currentDateTime()).toLocalTime();
+        const QDateTime now = (m_pClock ? m_pClock->getCurrentDateTime() : QDateTime::currentDateTime()).toLocalTime();
         const QTime wanted(Hour, Minute, 0);
         QDate date = now.date();
         if (wanted < now.time())

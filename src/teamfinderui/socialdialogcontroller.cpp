@@ -151,8 +151,8 @@ void TSocialDialogController::setPremiumTimeStorage(std::shared_ptr<game::TPremi
     m_pAssemblePage->setPremiumTimeStorage(pStorage);
     m_pPremiumTimeStorage = std::move(pStorage);
     if (m_pPremiumTimeStorage)
-        m_PremiumConnection = connect(m_pPremiumTimeStorage.get(), &game::TPremiumTimeStorage::premiumTimeChanged,
-                                      this, &TSocialDialogController::premiumTimeChanged);
+        m_PremiumConnection = connect(m_pPremiumTimeStorage.get(), &game::TPremiumTimeStorage::premiumTimeChanged, this,
+                                      &TSocialDialogController::premiumTimeChanged);
     emit premiumTimeChanged();
 }
 
@@ -277,13 +277,12 @@ void TSocialDialogController::onShowBackButton(bool Value)
 
 void TSocialDialogController::onCannotUseFriendSystemError()
 {
-    ::shared::runLoggingExceptions(lcSocialDialog, "the friend system's error for an account without a main character",
-                                   [&] {
-                                       m_MessageDialog.showMessage(qtTrId("error"),
-                                                                   qtTrId("friends_function_not_available"),
-                                                                   TMessageDialogButton::okButtons());
-                                       close();
-                                   });
+    ::shared::runLoggingExceptions(
+        lcSocialDialog, "the friend system's error for an account without a main character", [&] {
+            m_MessageDialog.showMessage(qtTrId("error"), qtTrId("friends_function_not_available"),
+                                        TMessageDialogButton::okButtons());
+            close();
+        });
 }
 
 void TSocialDialogController::onGenericFriendSystemError(const QString& Text)

@@ -56,7 +56,12 @@ public:
         AssembleTeam = 7
     };
     Q_ENUM(EDialogTab)
-    enum EFriendGroup { NoFriend = 0, Contact = 1, Friend = 2, CloseFriend = 3 };
+    enum EFriendGroup {
+        NoFriend = 0,
+        Contact = 1,
+        Friend = 2,
+        CloseFriend = 3
+    };
     Q_ENUM(EFriendGroup)
 
     inline static const QString qmlUrl = QStringLiteral("qrc:/qml/SocialDialog.qml");

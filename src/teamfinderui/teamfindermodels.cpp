@@ -210,9 +210,13 @@ QVariant TTeamMembersModel::getItemData(const TTeamMember& item, int role) const
 
 QHash<int, QByteArray> TTeamMembersModel::roleNames() const
 {
-    return {{CharacterIdRole, "characterId"}, {NameRole, "name"},     {LevelRole, "level"},
-            {VocationRole, "vocation"},       {VocationStringRole, "vocationString"},
-            {StatusRole, "status"},           {IsLeaderRole, "isLeader"}};
+    return {{CharacterIdRole, "characterId"},
+            {NameRole, "name"},
+            {LevelRole, "level"},
+            {VocationRole, "vocation"},
+            {VocationStringRole, "vocationString"},
+            {StatusRole, "status"},
+            {IsLeaderRole, "isLeader"}};
 }
 
 void TTeamMembersModel::setOwnName(const QString& name)
@@ -317,8 +321,7 @@ void TTeamsListModel::remakeTexts()
         m_Texts.push_back(makeTexts(team, *m_pResolver));
 }
 
-void TTeamsListModel::setActivityNameResolver(
-    std::shared_ptr<teamfinder::TTeamfinderActivityNameResolver> pResolver)
+void TTeamsListModel::setActivityNameResolver(std::shared_ptr<teamfinder::TTeamfinderActivityNameResolver> pResolver)
 {
     m_pResolver = std::move(pResolver);
     remakeTexts();

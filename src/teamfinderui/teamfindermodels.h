@@ -32,7 +32,12 @@ class TActivitiesModel : public ::shared::TSimpleVectorAbstractListModel<TActivi
     Q_OBJECT
 
 public:
-    enum ERole { TypeRole = 257, TypeNameRole, NameRole, AliasRole };
+    enum ERole {
+        TypeRole = 257,
+        TypeNameRole,
+        NameRole,
+        AliasRole
+    };
     using TSimpleVectorAbstractListModel::TSimpleVectorAbstractListModel;
     QVariant getItemData(const TActivity& item, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
@@ -71,7 +76,10 @@ signals:
 protected:
     void setFlag(bool& member, bool value);
     void refilter();
-    bool kindShown(int kind) const { return activityKindShown(kind, m_ShowBosses, m_ShowHunts, m_ShowQuests, m_ShowOther); }
+    bool kindShown(int kind) const
+    {
+        return activityKindShown(kind, m_ShowBosses, m_ShowHunts, m_ShowQuests, m_ShowOther);
+    }
     void resetKindFilters();
 
     QString m_NameFilter;
@@ -107,7 +115,15 @@ class TTeamMembersModel : public ::shared::TPartialUpdateVectorAbstractListModel
     Q_OBJECT
 
 public:
-    enum ERole { CharacterIdRole = 257, NameRole, LevelRole, VocationRole, VocationStringRole, StatusRole, IsLeaderRole };
+    enum ERole {
+        CharacterIdRole = 257,
+        NameRole,
+        LevelRole,
+        VocationRole,
+        VocationStringRole,
+        StatusRole,
+        IsLeaderRole
+    };
     using TPartialUpdateVectorAbstractListModel::TPartialUpdateVectorAbstractListModel;
 
     void setItems(const TItems& items) override;
@@ -312,7 +328,7 @@ private:
 
 // Orders two listed teams as the join page shows them: the own status's
 // rank, type name, name, start time, leader name.
-bool teamRowLess(const teamfinder::TTeamData& left, const TTeamRowTexts& leftTexts,
-                 const teamfinder::TTeamData& right, const TTeamRowTexts& rightTexts);
+bool teamRowLess(const teamfinder::TTeamData& left, const TTeamRowTexts& leftTexts, const teamfinder::TTeamData& right,
+                 const TTeamRowTexts& rightTexts);
 
 } // namespace orvan::gamewindow

@@ -42,8 +42,8 @@ TCharacterTradeBaseInfo toBaseInfo(const pp::CharacterTradeBaseData& data)
         throw std::runtime_error("unhandled enum value");
     TCharacterTradeBaseInfo info;
     info.characterName = QString::fromStdString(data.character_name());
-    info.vocationText = shared::vocationName(
-        data.is_promoted(), static_cast<quint8>(protocol::toClientVocation(data.vocation())));
+    info.vocationText =
+        shared::vocationName(data.is_promoted(), static_cast<quint8>(protocol::toClientVocation(data.vocation())));
     const pp::Outfit& outfit = data.outfit();
     info.outfitLookType = static_cast<std::uint16_t>(outfit.outfit_id());
     info.headColor = normalisedColour(outfit.colors().head());
@@ -131,8 +131,8 @@ void TCharacterTradeProtocolMessageHandler::confirmConfiguration(const TCharacte
     emit sendCharacterTradeConfigurationAction(message);
 }
 
-void TCharacterTradeProtocolMessageHandler::fillConfigurationRequest(
-    const TCharacterTradeConfiguration& configuration, pp::CharacterTradeConfigurationRequest* pRequest)
+void TCharacterTradeProtocolMessageHandler::fillConfigurationRequest(const TCharacterTradeConfiguration& configuration,
+                                                                     pp::CharacterTradeConfigurationRequest* pRequest)
 {
     pRequest->set_minimum_bid(static_cast<std::uint32_t>(configuration.minimumBid));
     pRequest->set_auction_end(static_cast<std::uint32_t>(configuration.auctionEnd));
@@ -184,7 +184,8 @@ void TCharacterTradeProtocolMessageHandler::store(const pp::GameserverMessageCha
         for (const std::string& text : summary.confirmation_lines())
             texts.push_back(QString::fromStdString(text));
         // The fee is an amount: it saturates.
-        m_pStorage->setSummary(texts, static_cast<std::uint16_t>(std::min<std::uint32_t>(summary.auction_fee(), 0xFFFF)));
+        m_pStorage->setSummary(texts,
+                               static_cast<std::uint16_t>(std::min<std::uint32_t>(summary.auction_fee(), 0xFFFF)));
         break;
     }
     }

@@ -14,7 +14,8 @@
 namespace orvan::trade {
 
 // A category outside 0..14 throws std::runtime_error "unhandled enum value".
-TCharacterTradeHighlightCategory toHighlightCategory(const orvan::protobuf::protocol::HighlightsCategoryTextual& category);
+TCharacterTradeHighlightCategory
+toHighlightCategory(const orvan::protobuf::protocol::HighlightsCategoryTextual& category);
 
 class TCharacterTradeProtocolMessageHandler : public QObject
 {
@@ -38,7 +39,8 @@ public slots:
     // Catches at its border: a part it cannot read is dropped and the storage
     // keeps what it had.
     virtual void handleCharacterTradeConfigurationMessage(
-        const orvan::protobuf::protocol::GameserverMessageCharacterTradeConfiguration& CharacterTradeConfigurationMessage);
+        const orvan::protobuf::protocol::GameserverMessageCharacterTradeConfiguration&
+            CharacterTradeConfigurationMessage);
 
 signals:
     void sendCharacterTradeConfigurationAction(

@@ -43,8 +43,7 @@ public:
     // An amount of 0 or above 65,535 is refused with a log line and nothing
     // is sent: the wire holds 16 bits, and a cut amount would trade another
     // number than the player chose. Each returns whether the request left.
-    virtual bool buyObject(const TNPCTradeItem& row, std::uint32_t amount, bool ignoreCapacity,
-                           bool buyWithBackpacks);
+    virtual bool buyObject(const TNPCTradeItem& row, std::uint32_t amount, bool ignoreCapacity, bool buyWithBackpacks);
     virtual bool sellObject(const TNPCTradeItem& row, std::uint32_t amount, bool ignoreEquipped);
 
 public slots:

@@ -1,11 +1,11 @@
 #include "trade/tradesessionparts.h"
 
-#include "protocol/messagequeue/protocolmessagequeue.h"
-#include "protocol/messagequeue/protocolmessageroutes.h"
 #include "config/sidebaroptions.h"
 #include "container/containerstorage.h"
 #include "game/characterconfigurationmanager.h"
 #include "game/playerdata.h"
+#include "protocol/messagequeue/protocolmessagequeue.h"
+#include "protocol/messagequeue/protocolmessageroutes.h"
 #include "trade/charactertradeprotocolmessagehandler.h"
 #include "trade/npctradeprotocolmessagehandler.h"
 #include "trade/playertradeprotocolmessagehandler.h"

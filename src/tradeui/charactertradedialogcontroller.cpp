@@ -55,8 +55,8 @@ TCharacterTradeDialogController::TCharacterTradeDialogController(QQmlEngine* pEn
                                                                           m_pConfiguration->highlights()))
     , m_pItemPicker(std::make_unique<TItemHighlightsSortProxyModel>(TItemHighlightsSortProxyModel::Picker,
                                                                     m_pConfiguration->items()))
-    , m_pTextualOverview(std::make_unique<TTextualHighlightsSortProxyModel>(
-          TTextualHighlightsSortProxyModel::Overview, m_pConfiguration->highlights()))
+    , m_pTextualOverview(std::make_unique<TTextualHighlightsSortProxyModel>(TTextualHighlightsSortProxyModel::Overview,
+                                                                            m_pConfiguration->highlights()))
     , m_pItemOverview(std::make_unique<TItemHighlightsSortProxyModel>(TItemHighlightsSortProxyModel::Overview,
                                                                       m_pConfiguration->items()))
     , m_pConfirmations(std::make_unique<TCharacterTradeNotificationsAbstractListModel>())
@@ -182,8 +182,7 @@ void TCharacterTradeDialogController::removeHighlight(int HighlightID)
 
 void TCharacterTradeDialogController::addItem(int ItemID, int UpgradeTier)
 {
-    m_pConfiguration->items()->insert(
-        {static_cast<std::uint16_t>(ItemID), static_cast<std::uint8_t>(UpgradeTier)});
+    m_pConfiguration->items()->insert({static_cast<std::uint16_t>(ItemID), static_cast<std::uint8_t>(UpgradeTier)});
     emit m_pConfiguration->selectedItemsChanged();
     refreshItemProxies();
 }
@@ -347,8 +346,9 @@ void TCharacterTradeDialogController::updateConfirmations()
     }
     const QString name = m_pCharacterData->characterName().toHtmlEscaped();
     QString bid = qtTrId("charactertrade_confirmation_minimum_bid").arg(name).arg(m_pConfiguration->minimumBid());
-    QString end = qtTrId("charactertrade_confirmation_auction_end")
-                      .arg(formatLocalDateTimeWithSeconds(static_cast<std::uint32_t>(m_pConfiguration->auctionEndTimestamp())));
+    QString end =
+        qtTrId("charactertrade_confirmation_auction_end")
+            .arg(formatLocalDateTimeWithSeconds(static_cast<std::uint32_t>(m_pConfiguration->auctionEndTimestamp())));
     QString fee = qtTrId("charactertrade_confirmation_auction_fee").arg(m_pStorage->auctionFee());
     for (QString* pText : {&bid, &end, &fee}) {
         chat::THtmlFormattingHelper::replaceColorCodingsWithHtmlTags(*pText);

@@ -6,8 +6,8 @@
 #pragma once
 
 #include "gamewindowbase/outfitqmlmodel.h"
-#include <QAbstractListModel>
 #include "trade/charactertradestorage.h"
+#include <QAbstractListModel>
 
 #include <QObject>
 #include <QSortFilterProxyModel>
@@ -54,8 +54,8 @@ class TCharacterAuctionConfiguration : public QObject
     Q_OBJECT
     Q_PROPERTY(int minimumBid READ minimumBid WRITE setMinimumBid NOTIFY configurationChanged)
     Q_PROPERTY(int minimumMinimumBid READ minimumMinimumBid NOTIFY configurationChanged)
-    Q_PROPERTY(int auctionEndTimestamp READ auctionEndTimestamp WRITE setAuctionEndTimestamp NOTIFY
-                   configurationChanged)
+    Q_PROPERTY(
+        int auctionEndTimestamp READ auctionEndTimestamp WRITE setAuctionEndTimestamp NOTIFY configurationChanged)
     Q_PROPERTY(int minimumAuctionEndTimestamp READ minimumAuctionEndTimestamp NOTIFY configurationChanged)
     Q_PROPERTY(int maximumAuctionEndTimestamp READ maximumAuctionEndTimestamp NOTIFY configurationChanged)
     Q_PROPERTY(int selectedHighlightCount READ selectedHighlightCount NOTIFY selectedHighlightsChanged)
@@ -186,7 +186,10 @@ private:
 class TCharacterTradeNotificationsAbstractListModel : public TRowsModel<TCharacterTradeNotification>
 {
 public:
-    enum ERole { NotificationRole = Qt::UserRole + 1, StatusRole };
+    enum ERole {
+        NotificationRole = Qt::UserRole + 1,
+        StatusRole
+    };
     QHash<int, QByteArray> roleNames() const override;
 
 protected:
@@ -196,7 +199,13 @@ protected:
 class TItemHighlightsAbstractListModel : public TRowsModel<THighlightItem>
 {
 public:
-    enum ERole { IdRole = Qt::UserRole + 1, NameRole, DescriptionRole, AmountRole, UpgradeTierRole };
+    enum ERole {
+        IdRole = Qt::UserRole + 1,
+        NameRole,
+        DescriptionRole,
+        AmountRole,
+        UpgradeTierRole
+    };
     QHash<int, QByteArray> roleNames() const override;
 
 protected:
@@ -206,7 +215,12 @@ protected:
 class TTextualHighlightsAbstractListModel : public TRowsModel<TTextualHighlight>
 {
 public:
-    enum ERole { CategoryRole = Qt::UserRole + 1, HighlightIdRole, HighlightRole, CategoryIconRole };
+    enum ERole {
+        CategoryRole = Qt::UserRole + 1,
+        HighlightIdRole,
+        HighlightRole,
+        CategoryIconRole
+    };
     QHash<int, QByteArray> roleNames() const override;
 
 protected:
@@ -221,7 +235,10 @@ class THighlightsSortProxyModelBase : public QSortFilterProxyModel
     Q_PROPERTY(QString filterString READ filterString WRITE setFilterString NOTIFY filterStringChanged)
 
 public:
-    enum EMode { Picker = 0, Overview = 1 };
+    enum EMode {
+        Picker = 0,
+        Overview = 1
+    };
     QString filterString() const { return m_Filter; }
     void setFilterString(const QString& filter);
     void refresh();

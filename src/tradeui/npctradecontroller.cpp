@@ -90,10 +90,14 @@ bool TTradableGood::operator==(const TTradableGood& other) const
 
 QHash<int, QByteArray> TTraderInventoryModel::roleNames() const
 {
-    return {{AppearanceIDRole, "appearanceID"},   {LiquidTypeRole, "liquidType"},
-            {HookDirectionRole, "hookDirection"}, {CanBeTradedRole, "canBeTraded"},
-            {MaximumTradeAmountRole, "maximumTradeAmount"}, {NameRole, "name"},
-            {PriceAndWeightRole, "priceAndWeight"}, {TradePriceRole, "tradePrice"},
+    return {{AppearanceIDRole, "appearanceID"},
+            {LiquidTypeRole, "liquidType"},
+            {HookDirectionRole, "hookDirection"},
+            {CanBeTradedRole, "canBeTraded"},
+            {MaximumTradeAmountRole, "maximumTradeAmount"},
+            {NameRole, "name"},
+            {PriceAndWeightRole, "priceAndWeight"},
+            {TradePriceRole, "tradePrice"},
             {WeightRole, "weight"}};
 }
 
@@ -226,8 +230,7 @@ TNPCTradeController::TNPCTradeController(QQuickItem* pGameWindowItem, QQmlEngine
         ::shared::runLoggingExceptions(lcNPCTradeWidget, "the NPC trade list update", [this] { updateList(); });
     });
     connect(this, &TNPCTradeController::selectedTypeIdChanged, this, &TNPCTradeController::buyOrSellPriceChanged);
-    connect(this, &TNPCTradeController::selectedLiquidTypeChanged, this,
-            &TNPCTradeController::buyOrSellPriceChanged);
+    connect(this, &TNPCTradeController::selectedLiquidTypeChanged, this, &TNPCTradeController::buyOrSellPriceChanged);
     connect(this, &TNPCTradeController::amountPreselectedChanged, this, &TNPCTradeController::buyOrSellPriceChanged);
     connect(m_pWarningDialog.get(), &TMessageDialogController::acceptClicked, this,
             &TNPCTradeController::onLargeTradeConfirmed);
@@ -260,8 +263,8 @@ void TNPCTradeController::setGameSession(std::shared_ptr<orvan::game::IGameSessi
                                              &TNPCTradeController::onTraderInventoryChanged));
             m_SessionConnections.add(connect(m_pStorage.get(), &TStorage::playerInventoryChanged, this,
                                              &TNPCTradeController::onTraderInventoryChanged));
-            m_SessionConnections.add(
-                connect(m_pStorage.get(), &TStorage::tradeCurrencyChanged, this, &TNPCTradeController::currencyChanged));
+            m_SessionConnections.add(connect(m_pStorage.get(), &TStorage::tradeCurrencyChanged, this,
+                                             &TNPCTradeController::currencyChanged));
             m_SessionConnections.add(connect(m_pStorage.get(), &TStorage::questFlagCurrencyBalanceChanged, this,
                                              &TNPCTradeController::currencyBalanceChanged));
             m_SessionConnections.add(connect(m_pStorage.get(), &TStorage::questFlagCurrencyBalanceChanged, this,
@@ -282,9 +285,9 @@ void TNPCTradeController::setGameSession(std::shared_ptr<orvan::game::IGameSessi
         m_pAppearances = m_pSession->getAppearancesManager();
         m_pInfoStorage = m_pSession->getObjectAppearanceInstanceInfoStorage();
         if (m_pInfoStorage)
-            m_SessionConnections.add(
-                connect(m_pInfoStorage.get(), &container::TObjectAppearanceInstanceInfoStorage::objectInfosChanged, this,
-                        &TNPCTradeController::onAvailableCurrencyBalanceMightHaveChagned));
+            m_SessionConnections.add(connect(m_pInfoStorage.get(),
+                                             &container::TObjectAppearanceInstanceInfoStorage::objectInfosChanged, this,
+                                             &TNPCTradeController::onAvailableCurrencyBalanceMightHaveChagned));
         onWidgetOptionsChanged();
         m_UpdateTimer.start();
         emit currencyChanged();
@@ -293,7 +296,8 @@ void TNPCTradeController::setGameSession(std::shared_ptr<orvan::game::IGameSessi
     m_pProxy->setSources(m_pOptions, m_pStorage);
     if (m_pOptions)
         m_SessionConnections.add(connect(m_pOptions.get(), &config::TSidebarOptions::npcTradeOptionsChanged,
-                                         m_pProxy.get(), &TTraderInventorySortFilterProxyModel::onNPCTradeOptionsChanged));
+                                         m_pProxy.get(),
+                                         &TTraderInventorySortFilterProxyModel::onNPCTradeOptionsChanged));
     m_pProxy->invalidate();
     emit m_pProxy->filterOrSortingChanged();
     requestFilterByName(QString());
@@ -434,7 +438,8 @@ std::uint16_t TNPCTradeController::maximumTradeAmount(const trade::TNPCTradeItem
     const bool cumulative = isCumulative(*row.appearance);
     const int limit = cumulative ? cumulativeLimit : plainLimit;
     if (m_pStorage->tradeDirection() == trade::SELL)
-        return static_cast<std::uint16_t>(std::min<int>(m_pStorage->sellableAmount(row.appearance->appearanceType().id()), limit));
+        return static_cast<std::uint16_t>(
+            std::min<int>(m_pStorage->sellableAmount(row.appearance->appearanceType().id()), limit));
     // Buying: what the balance pays for and, unless ignored, the capacity carries.
     const auto& options = m_pOptions->getNpcTradeOptions();
     const bool backpacks = paidInGold() && options.purchaseShoppingBagWhenBuying;
@@ -537,15 +542,16 @@ void TNPCTradeController::buyOrSellSelectedGoods(int Amount)
     if (Amount < 1 || Amount > largestAmount)
         return;
     setAmountPreselected(Amount);
-    const bool warn = Amount > warningAbove && !(m_pOptions && m_pOptions->getNpcTradeOptions().allowLargeTradesWithoutWarning);
+    const bool warn =
+        Amount > warningAbove && !(m_pOptions && m_pOptions->getNpcTradeOptions().allowLargeTradesWithoutWarning);
     if (!warn) {
         executeTrade();
         return;
     }
     const QString verb = qtTrId(npcIsBuying() ? "buy" : "sell").toLower();
-    m_pWarningDialog->showMessage(qtTrId("warning"),
-                                  qtTrId("npc_trade_allow_large_trades_without_warning").arg(verb).arg(m_AmountPreselected),
-                                  TMessageDialogButton::yesNoButtons());
+    m_pWarningDialog->showMessage(
+        qtTrId("warning"), qtTrId("npc_trade_allow_large_trades_without_warning").arg(verb).arg(m_AmountPreselected),
+        TMessageDialogButton::yesNoButtons());
     if (QQuickItem* pItem = m_pWarningDialog->dialogItem()) {
         pItem->setProperty("checkBoxText", qtTrId("confirmation_do_not_show_again"));
         pItem->setProperty("checkBoxIsChecked",
@@ -557,7 +563,8 @@ void TNPCTradeController::onLargeTradeConfirmed(bool DoNotShowDialogAgain)
 {
     ::shared::runLoggingExceptions(lcNPCTradeWidget, "a large trade's confirmation", [&] {
         executeTrade();
-        writeOptions([&](config::TNpcTradeOptions& options) { options.allowLargeTradesWithoutWarning = DoNotShowDialogAgain; });
+        writeOptions(
+            [&](config::TNpcTradeOptions& options) { options.allowLargeTradesWithoutWarning = DoNotShowDialogAgain; });
     });
 }
 
@@ -619,7 +626,9 @@ void TNPCTradeController::contextMenuForObject(int TypeId, uint LiquidType)
         pEntry->setCheckable(true);
         pEntry->setChecked(currentField == field);
         connect(pEntry, &TContextMenuEntryItem::triggered, this, [this, selling, field] {
-            writeOptions([&](config::TNpcTradeOptions& o) { (selling ? o.sortFieldWhenSelling : o.sortFieldWhenBuying) = field; });
+            writeOptions([&](config::TNpcTradeOptions& o) {
+                (selling ? o.sortFieldWhenSelling : o.sortFieldWhenBuying) = field;
+            });
         });
     };
     const auto addToggle = [&](const char* pId, bool config::TNpcTradeOptions::*member) {
@@ -689,7 +698,8 @@ void TNPCTradeController::updateList()
             good.maximumTradeAmount = maximumTradeAmount(row);
             good.appearanceID = static_cast<std::uint16_t>(row.appearance->appearanceType().id());
             good.liquidType = liquidOf(*row.appearance);
-            good.hookDirection = static_cast<std::uint8_t>(appearances::makeObjectIdentifier(row.appearance).m_HookDirection);
+            good.hookDirection =
+                static_cast<std::uint8_t>(appearances::makeObjectIdentifier(row.appearance).m_HookDirection);
             types.insert(good.appearanceID);
             goods.push_back(std::move(good));
         }

@@ -81,7 +81,8 @@ public:
     int liquidTypeEnumValue() const { return TTraderInventoryModel::LiquidTypeRole; }
 
     TTraderInventoryModel& source() { return m_Source; }
-    void setSources(std::shared_ptr<config::TSidebarOptions> pOptions, std::shared_ptr<trade::TNPCTradeStorage> pStorage);
+    void setSources(std::shared_ptr<config::TSidebarOptions> pOptions,
+                    std::shared_ptr<trade::TNPCTradeStorage> pStorage);
     // True when it changed.
     bool setDirection(int direction);
     // Trimmed and compared without case; true when it changed.

@@ -53,9 +53,10 @@ QString TQmlTargetWorld::detailedWorldName() const
     const QString pvp = shared::worldPvpTypeName(static_cast<quint32>(m_World.worldType));
     if (!m_World.premiumOnly && !m_World.lockedForTransfer)
         return qtTrId("characterworldtransfer_world_name").arg(m_World.worldName, pvp);
-    const char* pMark = m_World.premiumOnly && m_World.lockedForTransfer ? "characterworldtransfer_world_premium_and_locked"
-                        : m_World.premiumOnly                          ? "characterworldtransfer_world_premium"
-                                                                       : "characterworldtransfer_world_locked";
+    const char* pMark = m_World.premiumOnly && m_World.lockedForTransfer
+                            ? "characterworldtransfer_world_premium_and_locked"
+                        : m_World.premiumOnly ? "characterworldtransfer_world_premium"
+                                              : "characterworldtransfer_world_locked";
     return qtTrId("characterworldtransfer_world_name_detail").arg(m_World.worldName, pvp, qtTrId(pMark));
 }
 
@@ -104,8 +105,7 @@ void TCharacterWorldTransferDialogController::showDialog(store::TOfferID OfferID
     } rows[] = {
         {m_Information.hasRedSkull, "characterworldtransfer_redskull", "characterworldtransfer_no_redskull"},
         {m_Information.hasBlackSkull, "characterworldtransfer_blackskull", "characterworldtransfer_no_blackskull"},
-        {m_Information.isGuildLeader, "characterworldtransfer_guild_leader",
-         "characterworldtransfer_not_guild_leader"},
+        {m_Information.isGuildLeader, "characterworldtransfer_guild_leader", "characterworldtransfer_not_guild_leader"},
         {m_Information.isHouseOwner, "characterworldtransfer_house_owner", "characterworldtransfer_not_house_owner"},
         {m_Information.hasCoinOffers, "characterworldtransfer_coin_offers", "characterworldtransfer_no_coin_offers"},
     };
@@ -147,8 +147,7 @@ TQmlPossibleMainChar::TQmlPossibleMainChar(const store::TPossibleMainCharacterIn
 {
 }
 
-TMainCharacterChangeDialogController::TMainCharacterChangeDialogController(QQmlEngine* pEngine,
-                                                                           QQuickItem* pParentItem)
+TMainCharacterChangeDialogController::TMainCharacterChangeDialogController(QQmlEngine* pEngine, QQuickItem* pParentItem)
     : TDialogControllerBase(pEngine, pParentItem)
 {
 }
@@ -170,7 +169,8 @@ void TMainCharacterChangeDialogController::close()
 }
 
 void TMainCharacterChangeDialogController::showDialog(
-    store::TOfferID OfferIDForMainCharChange, std::vector<store::TPossibleMainCharacterInformation> PossibleMainCharInfo)
+    store::TOfferID OfferIDForMainCharChange,
+    std::vector<store::TPossibleMainCharacterInformation> PossibleMainCharInfo)
 {
     close();
     m_OfferID = OfferIDForMainCharChange;

@@ -188,9 +188,15 @@ class TMarketCoinTransactionDetailsDialogController : public TDialogControllerBa
     Q_PROPERTY(bool transactionLoaded READ transactionLoaded NOTIFY transactionLoadedChanged)
 
 public:
-    enum EMarketTransactionType { SingleTransaction = 0, MultiTransaction = 1 };
+    enum EMarketTransactionType {
+        SingleTransaction = 0,
+        MultiTransaction = 1
+    };
     Q_ENUM(EMarketTransactionType)
-    enum EMarketTransactionCurrency { OrvanCoins = 0, Gold = 1 };
+    enum EMarketTransactionCurrency {
+        OrvanCoins = 0,
+        Gold = 1
+    };
     Q_ENUM(EMarketTransactionCurrency)
 
     inline static const QString qmlUrl = QStringLiteral("qrc:/qml/MarketCoinTransactionDetails.qml");

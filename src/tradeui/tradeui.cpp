@@ -1,7 +1,7 @@
 #include "tradeui/tradeui.h"
 
-#include "qmlservices/qmlmodule.h"
 #include "gamewindowbase/gamewindowcontrollercontext.h"
+#include "qmlservices/qmlmodule.h"
 #include "tradeui/charactertradedialogcontroller.h"
 #include "tradeui/npctradecontroller.h"
 #include "tradeui/playertradecontroller.h"
@@ -26,7 +26,8 @@ std::unique_ptr<TPlayerTradeController> createPlayerTradeController(QQuickItem* 
     return std::make_unique<TPlayerTradeController>(pGameWindowItem, pEngine);
 }
 
-std::unique_ptr<gamewindow::TSidebarWidgetControllerBase> createNPCTradeController(QQuickItem* pGameWindowItem, QQmlEngine* pEngine,
+std::unique_ptr<gamewindow::TSidebarWidgetControllerBase>
+createNPCTradeController(QQuickItem* pGameWindowItem, QQmlEngine* pEngine,
                          std::shared_ptr<orvan::input::TEventFilterManager> pEventFilterManager)
 {
     return std::make_unique<gamewindow::TNPCTradeController>(pGameWindowItem, pEngine, std::move(pEventFilterManager));

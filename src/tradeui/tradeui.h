@@ -30,8 +30,9 @@ void registerTradeQmlTypes();
 std::unique_ptr<TPlayerTradeController> createPlayerTradeController(QQuickItem* pGameWindowItem, QQmlEngine* pEngine);
 // The NPC trade widget, made by the sidebar widgets manager on the NPC trade
 // handler's request.
-std::unique_ptr<gamewindow::TSidebarWidgetControllerBase> createNPCTradeController(
-    QQuickItem* pGameWindowItem, QQmlEngine* pEngine, std::shared_ptr<orvan::input::TEventFilterManager> pEventFilterManager);
+std::unique_ptr<gamewindow::TSidebarWidgetControllerBase>
+createNPCTradeController(QQuickItem* pGameWindowItem, QQmlEngine* pEngine,
+                         std::shared_ptr<orvan::input::TEventFilterManager> pEventFilterManager);
 
 // The client's one character auction dialog: opened by game action 281,
 // handed every session.

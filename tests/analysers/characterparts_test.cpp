@@ -19,11 +19,11 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <QFileInfo>
-#include <QMap>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
+#include <QMap>
 #include <QTemporaryDir>
 
 namespace orvan::cyclopedia::test {
@@ -80,25 +80,45 @@ TEST_F(CharacterParts, EachPartRoundTripsAndMistypedMembersReadAsDefaults)
         QJsonObject mistypedRead;
     };
     const TCase cases[] = {
-        {"itemprices", {{"customSalePrices", QJsonObject{{"1200", 50}}}, {"primaryLootValueSources", QJsonObject{{"1300", "market"}}}},
+        {"itemprices",
+         {{"customSalePrices", QJsonObject{{"1200", 50}}},
+          {"primaryLootValueSources", QJsonObject{{"1300", "market"}}}},
          {{"customSalePrices", "x"}, {"primaryLootValueSources", 4}},
          {{"customSalePrices", QJsonObject{}}, {"primaryLootValueSources", QJsonObject{}}}},
         {"gainandwaste",
-         {{"gainGaugeVisible", true}, {"wasteGaugeVisible", false}, {"gainGraphVisible", true},
-          {"wasteGraphVisible", true}, {"gainGaugeTarget", 2500000}, {"wasteGaugeTarget", 10}},
+         {{"gainGaugeVisible", true},
+          {"wasteGaugeVisible", false},
+          {"gainGraphVisible", true},
+          {"wasteGraphVisible", true},
+          {"gainGaugeTarget", 2500000},
+          {"wasteGaugeTarget", 10}},
          {{"gainGaugeTarget", "many"}},
-         {{"gainGaugeVisible", false}, {"wasteGaugeVisible", false}, {"gainGraphVisible", false},
-          {"wasteGraphVisible", false}, {"gainGaugeTarget", 0}, {"wasteGaugeTarget", 0}}},
+         {{"gainGaugeVisible", false},
+          {"wasteGaugeVisible", false},
+          {"gainGraphVisible", false},
+          {"wasteGraphVisible", false},
+          {"gainGaugeTarget", 0},
+          {"wasteGaugeTarget", 0}}},
         {"xpanalyser",
-         {{"desiredExperienceGaugeVisible", false}, {"experienceGaugeTargetValue", 12.5}, {"desiredXPGraphVisible", true},
+         {{"desiredExperienceGaugeVisible", false},
+          {"experienceGaugeTargetValue", 12.5},
+          {"desiredXPGraphVisible", true},
           {"showBaseXp", true}},
          {{"desiredExperienceGaugeVisible", "no"}, {"experienceGaugeTargetValue", true}},
-         {{"desiredExperienceGaugeVisible", true}, {"experienceGaugeTargetValue", 100}, {"desiredXPGraphVisible", true},
+         {{"desiredExperienceGaugeVisible", true},
+          {"experienceGaugeTargetValue", 100},
+          {"desiredXPGraphVisible", true},
           {"showBaseXp", false}}},
         {"damageinputanalyser",
-         {{"showSessionValues", true}, {"showDamageGraph", false}, {"showDamageTypes", true}, {"showDamageSources", false}},
+         {{"showSessionValues", true},
+          {"showDamageGraph", false},
+          {"showDamageTypes", true},
+          {"showDamageSources", false}},
          {{"showSessionValues", "yes"}, {"showDamageGraph", 0}},
-         {{"showSessionValues", false}, {"showDamageGraph", true}, {"showDamageTypes", true}, {"showDamageSources", true}}},
+         {{"showSessionValues", false},
+          {"showDamageGraph", true},
+          {"showDamageTypes", true},
+          {"showDamageSources", true}}},
         {"huntingsessionanalyser", {{"showBaseXp", true}}, {{"showBaseXp", 1}}, {{"showBaseXp", false}}},
     };
     for (const TCase& c : cases) {

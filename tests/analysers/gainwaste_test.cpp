@@ -208,7 +208,8 @@ TEST_F(GainWaste, Json)
     EXPECT_FALSE(m_pStorage->wasteGaugeVisible());
     EXPECT_FALSE(m_pStorage->gainGraphVisible());
     EXPECT_FALSE(m_pStorage->wasteGraphVisible());
-    m_pStorage->fromJson(QJsonObject{{"wasteGaugeTarget", 1e12}, {"gainGraphVisible", "yes"}, {"wasteGraphVisible", true}});
+    m_pStorage->fromJson(
+        QJsonObject{{"wasteGaugeTarget", 1e12}, {"gainGraphVisible", "yes"}, {"wasteGraphVisible", true}});
     EXPECT_EQ(m_pStorage->wasteGaugeTarget(), 2147483647.0);
     EXPECT_FALSE(m_pStorage->gainGraphVisible());
     EXPECT_TRUE(m_pStorage->wasteGraphVisible());

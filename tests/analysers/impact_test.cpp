@@ -51,8 +51,8 @@ TEST(Impact, PausesAndAClockGoingBackClearTheBuckets)
     };
     // Within the hour both count; past it only the new one; a clock that went
     // back clears what was.
-    for (const TCase& c : {TCase{3599000, 15}, TCase{3600000, 5}, TCase{4500000, 5}, TCase{4501000, 5},
-                           TCase{-1000, 5}}) {
+    for (const TCase& c :
+         {TCase{3599000, 15}, TCase{3600000, 5}, TCase{4500000, 5}, TCase{4501000, 5}, TCase{-1000, 5}}) {
         TImpactStorage storage;
         storage.addHealingImpact(10, 10000000);
         storage.addHealingImpact(5, 10000000 + c.later);
@@ -166,8 +166,10 @@ TEST(Impact, Json)
     TImpactStorage storage;
     EXPECT_EQ(storage.configurationKey(), "impactanalyser");
     EXPECT_EQ(storage.dpsGaugeTargetValue(), 0.0);
-    storage.fromJson(QJsonObject{{"hpsGaugeTargetValue", 0}, {"maxDamageImpact", -4},
-                                 {"maxHealingImpact", 3000000000.0}, {"desiredDpsGraphVisible", "no"},
+    storage.fromJson(QJsonObject{{"hpsGaugeTargetValue", 0},
+                                 {"maxDamageImpact", -4},
+                                 {"maxHealingImpact", 3000000000.0},
+                                 {"desiredDpsGraphVisible", "no"},
                                  {"showSessionValues", true}});
     EXPECT_EQ(storage.dpsGaugeTargetValue(), 100.0);
     EXPECT_EQ(storage.hpsGaugeTargetValue(), 0.1);

@@ -1,7 +1,7 @@
 #include "analysers/analysernumbers.h"
 #include "analysersfixture.h"
-#include "qmlservices/texthelperqmlservice.h"
 #include "common/warningcapture.h"
+#include "qmlservices/texthelperqmlservice.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -174,9 +174,8 @@ TEST_F(ItemPrices, ValueTiersAndColours)
         std::uint64_t value;
         int tier;
     };
-    for (const TCase& c : {TCase{0, 0}, TCase{1, 1}, TCase{999, 1}, TCase{1000, 2}, TCase{9999, 2},
-                           TCase{10000, 3}, TCase{999999, 4}, TCase{1000000, 5},
-                           TCase{std::numeric_limits<std::uint64_t>::max(), 5}})
+    for (const TCase& c : {TCase{0, 0}, TCase{1, 1}, TCase{999, 1}, TCase{1000, 2}, TCase{9999, 2}, TCase{10000, 3},
+                           TCase{999999, 4}, TCase{1000000, 5}, TCase{std::numeric_limits<std::uint64_t>::max(), 5}})
         EXPECT_EQ(TItemPriceStorage::valueTierOf(c.value), c.tier) << c.value;
     EXPECT_EQ(m_pPrices->getValueTierColor(1).name(), "#aaaaaa");
     EXPECT_EQ(m_pPrices->getValueTierColor(6), QColor(Qt::black));
@@ -207,8 +206,8 @@ TEST_F(ItemPrices, JsonKeysAndRoundTrip)
     EXPECT_EQ(other.toJson(), written);
     // A mistyped member reads as empty.
     other.fromJson(QJsonObject{{"primaryLootValueSources", 3}, {"customSalePrices", QJsonArray{}}});
-    EXPECT_EQ(other.toJson(), (QJsonObject{{"primaryLootValueSources", QJsonObject{}},
-                                           {"customSalePrices", QJsonObject{}}}));
+    EXPECT_EQ(other.toJson(),
+              (QJsonObject{{"primaryLootValueSources", QJsonObject{}}, {"customSalePrices", QJsonObject{}}}));
 }
 
 } // namespace

@@ -34,16 +34,14 @@ protected:
     TDroppedLoot drop(std::uint16_t id, const QUuid& kill, int stack = 0,
                       const QString& monster = QStringLiteral("a rat")) const
     {
-        const auto pObject = stack > 0 ? std::static_pointer_cast<appearances::TObjectAppearanceInstance>(
-                                             m_pFactory->createCumulativeObject(id, static_cast<std::uint8_t>(stack), {}))
-                                       : object(id);
+        const auto pObject = stack > 0
+                                 ? std::static_pointer_cast<appearances::TObjectAppearanceInstance>(
+                                       m_pFactory->createCumulativeObject(id, static_cast<std::uint8_t>(stack), {}))
+                                 : object(id);
         return TDroppedLoot(monster, nullptr, pObject, kill, m_Now, 1700000000);
     }
 
-    QString nameOf(std::uint16_t id) const
-    {
-        return m_pStorage->itemName(TTrackedItem(object(id), 0));
-    }
+    QString nameOf(std::uint16_t id) const { return m_pStorage->itemName(TTrackedItem(object(id), 0)); }
 
     QTranslator m_Translator;
     std::shared_ptr<TItemTrackingStorage> m_pStorage;
@@ -68,7 +66,8 @@ TEST_F(ItemTracking, FreeAccountsWatchFiveTypes)
     EXPECT_EQ(m_pStorage->toJson().value("trackedItems").toArray(), stored);
 
     m_pStorage->fromJson(QJsonObject{});
-    for (const char* role : {"npc_sold_single", "npc_bought_single", "npc_free", "npc_sold_liquid", "npc_other_currency"})
+    for (const char* role :
+         {"npc_sold_single", "npc_bought_single", "npc_free", "npc_sold_liquid", "npc_other_currency"})
         EXPECT_TRUE(m_pStorage->startTracking(npcGood(role), false, true)) << role;
     EXPECT_FALSE(m_pStorage->startTracking(npcGood("npc_traded_stackable"), false, true));
     setPremium(true);
@@ -94,7 +93,8 @@ TEST_F(ItemTracking, AKillIsToldOnceWithItsItemsReversed)
     ASSERT_EQ(m_ChatTexts.size(), 1);
     const QString stackableName = nameOf(stackable);
     const QString soldName = nameOf(sold);
-    EXPECT_TRUE(m_ChatTexts[0].contains(stackableName + ", " + soldName + ", " + stackableName)) << m_ChatTexts[0].toStdString();
+    EXPECT_TRUE(m_ChatTexts[0].contains(stackableName + ", " + soldName + ", " + stackableName))
+        << m_ChatTexts[0].toStdString();
     EXPECT_TRUE(m_ChatTexts[0].contains("a rat"));
     // The type dropped last leads the list.
     EXPECT_EQ(m_pStorage->trackedItems().front().objectTypeId, stackable);
@@ -193,7 +193,8 @@ TEST_F(ItemTracking, ColouredNamesAndCoinTexts)
     pOptions->setColorizeLootStyle(1);
     TItemTrackingStorage coloured(m_pFactory, pOptions, m_pPrices);
     QStringList texts;
-    coloured.setDropNotifier([&texts](const QString& text, const QString& html, const QColor&) { texts << text << html; });
+    coloured.setDropNotifier(
+        [&texts](const QString& text, const QString& html, const QColor&) { texts << text << html; });
     coloured.startTracking(coin("crystal"), false, true);
     coloured.startTracking(coin("platinum"), false, true);
     const QUuid kill = QUuid::createUuid();
@@ -211,11 +212,11 @@ TEST_F(ItemTracking, Json)
     EXPECT_EQ(m_pStorage->configurationKey(), "itemtracking");
     const std::uint16_t sold = npcGood("npc_sold_single");
     m_pStorage->fromJson(QJsonObject{
-        {"trackedItems", QJsonArray{QJsonObject{{"objectType", sold}, {"recordStartTimestamp", 9}, {"dropCount", 3}},
-                                    QJsonObject{{"objectType", sold}, {"recordStartTimestamp", 1}, {"dropCount", 1}},
-                                    QJsonObject{{"objectType", unknownObjectType}, {"recordStartTimestamp", 1},
-                                                {"dropCount", 1}},
-                                    QJsonObject{{"objectType", coin("gold")}, {"dropCount", 1}}, 5}},
+        {"trackedItems",
+         QJsonArray{QJsonObject{{"objectType", sold}, {"recordStartTimestamp", 9}, {"dropCount", 3}},
+                    QJsonObject{{"objectType", sold}, {"recordStartTimestamp", 1}, {"dropCount", 1}},
+                    QJsonObject{{"objectType", unknownObjectType}, {"recordStartTimestamp", 1}, {"dropCount", 1}},
+                    QJsonObject{{"objectType", coin("gold")}, {"dropCount", 1}}, 5}},
         {"autoTrackAboveValue", 2500}});
     ASSERT_EQ(m_pStorage->trackedCount(), 1);
     EXPECT_EQ(m_pStorage->trackedItems()[0].dropCount, 3U);

@@ -122,15 +122,14 @@ TEST_F(Replies, DroppedObjectsCountAsTheirInstancesWould)
         bool liquid;
         std::uint32_t pieces;
     };
-    for (const TCase& c : {TCase{"a stack", stackable, 30, false, 30},
-                           TCase{"a full stack", stackable, 100, false, 100},
-                           TCase{"an amount beyond a byte keeps its low byte", stackable, 300, false, 44},
-                           TCase{"an empty stack", stackable, 0, false, 0},
-                           TCase{"a stackable type without an amount", stackable, -1, false, 1},
-                           TCase{"a single object", single, -1, false, 1},
-                           TCase{"a single object with an amount", single, 7, false, 1},
-                           TCase{"a liquid with an amount", stackable, 7, true, 1},
-                           TCase{"an unknown type with an amount", unknownObjectType, 7, false, 1}}) {
+    for (const TCase& c :
+         {TCase{"a stack", stackable, 30, false, 30}, TCase{"a full stack", stackable, 100, false, 100},
+          TCase{"an amount beyond a byte keeps its low byte", stackable, 300, false, 44},
+          TCase{"an empty stack", stackable, 0, false, 0},
+          TCase{"a stackable type without an amount", stackable, -1, false, 1},
+          TCase{"a single object", single, -1, false, 1}, TCase{"a single object with an amount", single, 7, false, 1},
+          TCase{"a liquid with an amount", stackable, 7, true, 1},
+          TCase{"an unknown type with an amount", unknownObjectType, 7, false, 1}}) {
         pp::AppearanceInstance loot;
         loot.set_type_id(c.type);
         if (c.amount >= 0)
@@ -155,9 +154,8 @@ TEST_F(Replies, ExperienceAndMarketPrices)
     EXPECT_EQ(progress.actualExperienceTracker()->getTotalExperience(), -60);
 
     pp::GameserverMessageMarketStatistics statistics;
-    for (const auto& [id, price, tier] : {std::tuple<std::uint32_t, std::uint64_t, int>{65537, 90, -1},
-                                          {2, 70, 0},
-                                          {3, 50, 2}}) {
+    for (const auto& [id, price, tier] :
+         {std::tuple<std::uint32_t, std::uint64_t, int>{65537, 90, -1}, {2, 70, 0}, {3, 50, 2}}) {
         pp::AverageMarketPrice* pEntry = statistics.add_average_prices();
         pEntry->set_type_id(id);
         pEntry->set_average_price(price);

@@ -26,8 +26,7 @@ namespace {
 using R = TCreatureTrackerModel::ERole;
 constexpr qint64 nowSeconds = 1700000000;
 
-cyclopedia::TCreatureTrackerEntry entry(std::uint16_t race, const char* name, std::uint32_t kills,
-                                        std::uint16_t third)
+cyclopedia::TCreatureTrackerEntry entry(std::uint16_t race, const char* name, std::uint32_t kills, std::uint16_t third)
 {
     cyclopedia::TCreatureTrackerEntry e;
     e.raceId = race;
@@ -86,8 +85,8 @@ using BosstiaryTracker = TCreatureTrackerTest<TCreatureTrackerWidgetController::
 
 TEST_F(BestiaryTracker, CompletionRemainingKillsAndTheSortKeys)
 {
-    m_pStorage->setTrackedMonsters({entry(1, "Wasp", 30, 0), entry(2, "bat", 50, 100), entry(3, "Bat", 50, 100),
-                                    entry(4, "Adder", 10, 100)});
+    m_pStorage->setTrackedMonsters(
+        {entry(1, "Wasp", 30, 0), entry(2, "bat", 50, 100), entry(3, "Bat", 50, 100), entry(4, "Adder", 10, 100)});
     // Bosses do not reach a bestiary tracker.
     m_pStorage->setTrackedBosses({entry(9, "Boss", 1, 5)});
     EXPECT_EQ(names().size(), 4);
@@ -105,8 +104,9 @@ TEST_F(BestiaryTracker, CompletionRemainingKillsAndTheSortKeys)
         QStringList expected;
     };
     // "bat" and "Bat" compare equal and keep their relative order.
-    for (const TCase& c : {TCase{1, 1, {"Wasp", "bat", "Bat", "Adder"}}, TCase{1, 0, {"Adder", "bat", "Bat", "Wasp"}},
-                           TCase{2, 0, {"Wasp", "bat", "Bat", "Adder"}}, TCase{0, 1, {"Wasp", "bat", "Bat", "Adder"}}}) {
+    for (const TCase& c :
+         {TCase{1, 1, {"Wasp", "bat", "Bat", "Adder"}}, TCase{1, 0, {"Adder", "bat", "Bat", "Wasp"}},
+          TCase{2, 0, {"Wasp", "bat", "Bat", "Adder"}}, TCase{0, 1, {"Wasp", "bat", "Bat", "Adder"}}}) {
         proxy.setSortKey(c.key);
         proxy.setSortOrder(c.order);
         QStringList got = names();
@@ -162,7 +162,8 @@ TEST_F(BestiaryTracker, ClicksOpenTheBestiaryAndStopTrackingSendsTheLowBits)
 
 TEST_F(BestiaryTracker, ChoosingASortKeyTwiceSortsOnceAndSavesTwice)
 {
-    QSignalSpy saved(m_pSession->m_pSidebarOptions.get(), &config::TSidebarOptions::bestiaryTrackerWidgetOptionsChanged);
+    QSignalSpy saved(m_pSession->m_pSidebarOptions.get(),
+                     &config::TSidebarOptions::bestiaryTrackerWidgetOptionsChanged);
     for (int i = 0; i < 2; ++i) {
         m_pWidget->requestWidgetConfigurationMenu();
         const QList<QObject*> entries = globalContextMenu()->entries();

@@ -75,13 +75,11 @@ TEST_F(DamageInputWidget, TypesAndSourcesSortByDamageThenByTypeOrName)
     hit(100, 2, "Mia");
     hit(200, 1, "Mia");
     recompute();
-    EXPECT_EQ(column(m_pWidget->damageTypesModel(), TR::TypeIdentifierRole),
-              (std::vector<QString>{"1", "4", "2"}));
+    EXPECT_EQ(column(m_pWidget->damageTypesModel(), TR::TypeIdentifierRole), (std::vector<QString>{"1", "4", "2"}));
     // 500 of 900 and 300 of 900.
     EXPECT_EQ(column(m_pWidget->damageTypesModel(), TR::PercentageFromTotalStringRole),
               (std::vector<QString>{"55.6", "33.3", "11.1"}));
-    EXPECT_EQ(column(m_pWidget->damageSourcesModel(), SR::SourceNameRole),
-              (std::vector<QString>{"Abe", "Mia", "Zed"}));
+    EXPECT_EQ(column(m_pWidget->damageSourcesModel(), SR::SourceNameRole), (std::vector<QString>{"Abe", "Mia", "Zed"}));
     EXPECT_EQ(m_pWidget->totalDamageString(), "900");
     EXPECT_EQ(m_pWidget->damageTypesModel().roleNames().value(TR::ValueStringRole), "damageValueString");
 }
@@ -216,16 +214,15 @@ TEST_F(DamageInputWidget, TheMenuSwitchesValuesTogglesPartsAndCopiesTheSummary)
     QSignalSpy actions(m_pWidget.get(), &TSidebarWidgetControllerBase::publishGameAction);
     emit entry(7)->triggered();
     ASSERT_EQ(actions.count(), 1);
-    const auto pCopy =
-        std::dynamic_pointer_cast<input::TGameActionCopyTrustedTextToClipboard>(
-            actions[0][0].value<std::shared_ptr<input::IGameAction>>());
+    const auto pCopy = std::dynamic_pointer_cast<input::TGameActionCopyTrustedTextToClipboard>(
+        actions[0][0].value<std::shared_ptr<input::IGameAction>>());
     ASSERT_NE(pCopy, nullptr);
     const QString noData = qtTrId("damageinput_nodata");
-    EXPECT_EQ(pCopy->getText(), QStringList({qtTrId("damageinput_summary_caption"),
-                                             qtTrId("damageinput_total") + " 0", qtTrId("damageinput_maximum") + " 0",
-                                             qtTrId("damageinput_damagetype_caption"), noData,
-                                             qtTrId("damageinput_damagesource_caption"), noData})
-                                    .join('\n'));
+    EXPECT_EQ(pCopy->getText(),
+              QStringList({qtTrId("damageinput_summary_caption"), qtTrId("damageinput_total") + " 0",
+                           qtTrId("damageinput_maximum") + " 0", qtTrId("damageinput_damagetype_caption"), noData,
+                           qtTrId("damageinput_damagesource_caption"), noData})
+                  .join('\n'));
 }
 
 TEST_F(DamageInputWidget, ThePageShowsTheFiguresAndHidesTheGraph)

@@ -64,8 +64,9 @@ protected:
     QString line(const char* id, const QString& value) const { return qtTrId(id) + ": " + value; }
 
     QTemporaryDir m_Files;
-    std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> m_pFiles = std::make_shared<orvan::shared::TOrvanFileSystemHelper>(
-        QDir(m_Files.path()), std::make_shared<::shared::TFileSystemHelper>());
+    std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> m_pFiles =
+        std::make_shared<orvan::shared::TOrvanFileSystemHelper>(QDir(m_Files.path()),
+                                                                std::make_shared<::shared::TFileSystemHelper>());
     qint64 m_Now = T;
 };
 
@@ -138,8 +139,9 @@ TEST_F(HuntingSessionWidget, ExportsWithoutKillsOrLootAndWithKills)
     for (const char* name : {"dragon", "Dragon", "dragon"})
         manager()->huntingSessionStorage()->addKill(QString::fromLatin1(name));
     const QStringList kills = m_pWidget->killedMonsters();
-    EXPECT_EQ(kills, QStringList({qtTrId("subentry_prefix").arg(qtTrId("huntinganalyser_monster").arg(1).arg("Dragon")),
-                                  qtTrId("subentry_prefix").arg(qtTrId("huntinganalyser_monster").arg(2).arg("dragon"))}));
+    EXPECT_EQ(kills,
+              QStringList({qtTrId("subentry_prefix").arg(qtTrId("huntinganalyser_monster").arg(1).arg("Dragon")),
+                           qtTrId("subentry_prefix").arg(qtTrId("huntinganalyser_monster").arg(2).arg("dragon"))}));
     json = m_pWidget->exportJson();
     const QJsonArray array = json.value(qtTrId("huntinganalyser_killed_monsters")).toArray();
     ASSERT_EQ(array.size(), 2);

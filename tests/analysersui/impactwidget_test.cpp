@@ -83,7 +83,8 @@ TEST_F(ImpactWidget, TargetsAndPremiumRule)
     EXPECT_EQ(actions.count(), 1);
     EXPECT_TRUE(storage()->desiredDpsGaugeVisible());
 
-    auto pPremium = std::make_shared<game::TPremiumTimeStorage>(testsupport::TSettableClockService::atSeconds(1700000000));
+    auto pPremium =
+        std::make_shared<game::TPremiumTimeStorage>(testsupport::TSettableClockService::atSeconds(1700000000));
     pPremium->setPremiumTime(true, 0);
     m_pWidget->setPremiumTimeStorage(pPremium);
     m_pWidget->onShowDpsGaugeContextMenu();

@@ -27,7 +27,8 @@ class LootAndWasteWidget : public TAnalyserWidgetTest<TLootAndWasteWidgetControl
 {
 protected:
     LootAndWasteWidget()
-        : TAnalyserWidgetTest([](QQuickItem* pItem, QQmlEngine* pEngine) { return createLootAndWasteWidget(false, pItem, pEngine); })
+        : TAnalyserWidgetTest(
+              [](QQuickItem* pItem, QQmlEngine* pEngine) { return createLootAndWasteWidget(false, pItem, pEngine); })
     {
     }
     std::shared_ptr<cyclopedia::TGainWasteStorage> storage() const
@@ -41,7 +42,8 @@ protected:
     }
 
     std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pFactory =
-        std::make_shared<appearances::TAppearanceInstanceFactory>(orvan::test::TGeneratedAppearances::instance().manager());
+        std::make_shared<appearances::TAppearanceInstanceFactory>(
+            orvan::test::TGeneratedAppearances::instance().manager());
     // Two NPC goods of the generated set, at their fixed ids.
     static constexpr std::uint16_t firstGood = 40020;
     static constexpr std::uint16_t secondGood = 40021;
@@ -131,7 +133,8 @@ TEST_F(LootAndWasteWidget, GaugeTargetAndPremiumRule)
     m_pWidget->onGaugeTargetValueChanged("2500000");
     EXPECT_EQ(storage()->gainGaugeTarget(), 2500000.0);
 
-    auto pPremium = std::make_shared<game::TPremiumTimeStorage>(testsupport::TSettableClockService::atSeconds(1700000000));
+    auto pPremium =
+        std::make_shared<game::TPremiumTimeStorage>(testsupport::TSettableClockService::atSeconds(1700000000));
     m_pWidget->setPremiumTimeStorage(pPremium);
     QSignalSpy actions(m_pWidget.get(), &TSidebarWidgetControllerBase::publishGameAction);
     m_pWidget->requestConfigurationContextMenu();

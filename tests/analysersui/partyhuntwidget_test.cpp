@@ -51,7 +51,7 @@ protected:
         QStringList texts;
         for (QObject* pEntry : globalContextMenu()->entries())
             texts << (pEntry->property("isSeparator").toBool() ? QStringLiteral("-")
-                                                              : pEntry->property("text").toString());
+                                                               : pEntry->property("text").toString());
         return texts;
     }
     void trigger(int index) const
@@ -120,8 +120,7 @@ TEST_F(PartyHuntWidget, ALeaderWithoutPremiumMayResetButNotChangeTheLootType)
     EXPECT_FALSE(reset.has_price_mode());
 
     // With premium the loot type can change.
-    auto pPremium =
-        std::make_shared<game::TPremiumTimeStorage>(testsupport::TSettableClockService::atSeconds(now));
+    auto pPremium = std::make_shared<game::TPremiumTimeStorage>(testsupport::TSettableClockService::atSeconds(now));
     pPremium->setPremiumTime(true, 0);
     m_pWidget->setPremiumTimeStorage(pPremium);
     m_pWidget->requestConfigurationContextMenu();

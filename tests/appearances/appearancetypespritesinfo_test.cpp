@@ -337,9 +337,8 @@ TEST(SpriteLayout, BoxWhoseEdgesLeaveTheIntRangeGivesTheFallbackLayout)
             ASSERT_EQ(warnings.size(), 1) << c.why;
             EXPECT_TRUE(warnings.front().contains(QStringLiteral("Bounding box"))) << c.why;
         } else {
-            EXPECT_EQ(layout.boundingBox(1),
-                      QRect(static_cast<int>(c.x), static_cast<int>(c.y), static_cast<int>(c.width),
-                            static_cast<int>(c.height)))
+            EXPECT_EQ(layout.boundingBox(1), QRect(static_cast<int>(c.x), static_cast<int>(c.y),
+                                                   static_cast<int>(c.width), static_cast<int>(c.height)))
                 << c.why;
             EXPECT_TRUE(warnings.isEmpty()) << c.why;
         }

@@ -145,7 +145,8 @@ TEST(AssetAsyncLoader, StartsOneToFourWorkers)
         EXPECT_EQ(TAssetAsyncLoader::workerCountFor(ideal), expected);
         TAssetAsyncLoader loader(folder.helper(), ideal);
         EXPECT_EQ(loader.workerCount(), expected);
-        EXPECT_TRUE(QTest::qWaitFor([&, wanted = expected] { return loader.workQueue()->runningWorkerCount() == wanted; }));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&, wanted = expected] { return loader.workQueue()->runningWorkerCount() == wanted; }));
     }
 }
 

@@ -29,13 +29,14 @@ TEST_F(AccountCreationStandinTest, TheCreatedAccountLogsIn)
     TCreateAccountDialogController dialog(
         m_pEngine.get(), root(),
         std::make_shared<TAccountCreationService>(standin.announcedUrl(QStringLiteral("account_creation_url"))),
-        standin.announcedUrl(QStringLiteral("recaptcha_v2_url")), standin.announcedUrl(QStringLiteral("recaptcha_v3_url")),
-        QUrl());
+        standin.announcedUrl(QStringLiteral("recaptcha_v2_url")),
+        standin.announcedUrl(QStringLiteral("recaptcha_v3_url")), QUrl());
     const auto settled = [&dialog] {
         return QTest::qWaitFor([&dialog] { return !dialog.asyncOperationInProgress(); }, 10000);
     };
     dialog.showDialog();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.dialogItem() != nullptr; }, 10000)) << dialog.lastErrorShown().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.dialogItem() != nullptr; }, 10000))
+        << dialog.lastErrorShown().toStdString();
     ASSERT_TRUE(settled());
     EXPECT_EQ(dialog.selectedWorld(), QStringLiteral("Standin"));
     EXPECT_FALSE(dialog.characterName().isEmpty()) << "a suggested name";
@@ -79,7 +80,8 @@ TEST_F(AccountCreationStandinTest, TheEdgeScenariosRepliesFailThroughTheErrorPat
 {
     TStandinProcess standin(QStringLiteral("web-services-edge"));
     ASSERT_TRUE(standin.isRunning()) << standin.errorText().toStdString();
-    auto pService = std::make_shared<TAccountCreationService>(standin.announcedUrl(QStringLiteral("account_creation_url")));
+    auto pService =
+        std::make_shared<TAccountCreationService>(standin.announcedUrl(QStringLiteral("account_creation_url")));
     TCreateAccountDialogController dialog(m_pEngine.get(), root(), pService, QUrl(), QUrl(), QUrl());
     const auto settled = [&dialog] {
         return QTest::qWaitFor([&dialog] { return !dialog.asyncOperationInProgress(); }, 10000);

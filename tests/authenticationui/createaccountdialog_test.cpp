@@ -10,8 +10,8 @@
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSignalSpy>
 #include <QKeyEvent>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace orvan::authentication;
@@ -42,9 +42,9 @@ public:
     }
     void answerBody(EAccountRequest kind, const QByteArray& body, int status = 200)
     {
-        answer(kind, evaluateAccountServiceReply(kind, status, status == 200 ? QNetworkReply::NoError
-                                                                      : QNetworkReply::ServiceUnavailableError,
-                                                 QStringLiteral("Service Unavailable"), body));
+        answer(kind, evaluateAccountServiceReply(
+                         kind, status, status == 200 ? QNetworkReply::NoError : QNetworkReply::ServiceUnavailableError,
+                         QStringLiteral("Service Unavailable"), body));
     }
     void answerObject(EAccountRequest kind, const QJsonObject& object)
     {
@@ -52,7 +52,8 @@ public:
     }
     int count(EAccountRequest kind) const
     {
-        return static_cast<int>(std::count_if(sent.begin(), sent.end(), [kind](const auto& r) { return r.kind == kind; }));
+        return static_cast<int>(
+            std::count_if(sent.begin(), sent.end(), [kind](const auto& r) { return r.kind == kind; }));
     }
     QJsonObject last(EAccountRequest kind) const
     {
@@ -88,12 +89,12 @@ QJsonObject world(const char* name, const char* region, const char* pvp)
 
 QJsonObject statusReply()
 {
-    return QJsonObject{{QStringLiteral("Worlds"), QJsonArray{world("Standin", "Europe", "Open PvP"),
-                                                             world("Beta", "North America", "Optional PvP"),
-                                                             world("Alpha", "Europe", "Hardcore PvP"),
-                                                             world("Gamma", "North America", "Open PvP")}},
-                       {QStringLiteral("IsCaptchaDeactivated"), false},
-                       {QStringLiteral("RecommendedWorld"), QStringLiteral("Standin")}};
+    return QJsonObject{
+        {QStringLiteral("Worlds"),
+         QJsonArray{world("Standin", "Europe", "Open PvP"), world("Beta", "North America", "Optional PvP"),
+                    world("Alpha", "Europe", "Hardcore PvP"), world("Gamma", "North America", "Open PvP")}},
+        {QStringLiteral("IsCaptchaDeactivated"), false},
+        {QStringLiteral("RecommendedWorld"), QStringLiteral("Standin")}};
 }
 
 } // namespace
@@ -148,13 +149,17 @@ TEST(AccountServiceExchange, RequestsKeepTheirExactKeys)
     EXPECT_EQ(accountStatusRequest(),
               (QJsonObject{{QStringLiteral("type"), QStringLiteral("getaccountcreationstatus")}}));
     EXPECT_EQ(accountEMailCheckRequest(QStringLiteral("a@b.c")),
-              (QJsonObject{{QStringLiteral("type"), QStringLiteral("CheckEMail")}, {QStringLiteral("Email"), QStringLiteral("a@b.c")}}));
+              (QJsonObject{{QStringLiteral("type"), QStringLiteral("CheckEMail")},
+                           {QStringLiteral("Email"), QStringLiteral("a@b.c")}}));
     EXPECT_EQ(accountPasswordCheckRequest(QStringLiteral("pw")),
-              (QJsonObject{{QStringLiteral("Type"), QStringLiteral("checkpassword")}, {QStringLiteral("Password1"), QStringLiteral("pw")}}));
+              (QJsonObject{{QStringLiteral("Type"), QStringLiteral("checkpassword")},
+                           {QStringLiteral("Password1"), QStringLiteral("pw")}}));
     EXPECT_EQ(accountNameCheckRequest(QStringLiteral("N")),
-              (QJsonObject{{QStringLiteral("Type"), QStringLiteral("CheckCharacterName")}, {QStringLiteral("CharacterName"), QStringLiteral("N")}}));
-    const QJsonObject creation = accountCreationRequest(QString(), QStringLiteral("t3"), QStringLiteral("e"),
-                                                        QStringLiteral("p"), QStringLiteral("n"), false, QStringLiteral("w"));
+              (QJsonObject{{QStringLiteral("Type"), QStringLiteral("CheckCharacterName")},
+                           {QStringLiteral("CharacterName"), QStringLiteral("N")}}));
+    const QJsonObject creation =
+        accountCreationRequest(QString(), QStringLiteral("t3"), QStringLiteral("e"), QStringLiteral("p"),
+                               QStringLiteral("n"), false, QStringLiteral("w"));
     EXPECT_EQ(creation.value(QStringLiteral("Type")).toString(), QStringLiteral("CreateAccountAndCharacter"));
     EXPECT_EQ(creation.value(QStringLiteral("ReCaptcha2Token")).toString(), QString());
     EXPECT_TRUE(creation.value(QStringLiteral("ReCaptcha2Token")).isString());
@@ -246,12 +251,12 @@ TEST_F(CreateAccountDialogTest, StaleRepliesAreIgnoredAndAnEmptyEMailSendsNothin
                                          {QStringLiteral("PasswordStrength"), 1}});
     EXPECT_FALSE(m_pDialog->passwordValid());
     EXPECT_TRUE(m_pDialog->passwordCriteria().isEmpty());
-    m_pService->answerObject(EAccountRequest::PasswordCheck,
-                             QJsonObject{{QStringLiteral("Password1"), QStringLiteral("Secret12345")},
-                                         {QStringLiteral("PasswordValid"), true},
-                                         {QStringLiteral("PasswordStrength"), 5},
-                                         {QStringLiteral("PasswordRequirements"),
-                                          QJsonObject{{QStringLiteral("HasNumber"), true}}}});
+    m_pService->answerObject(
+        EAccountRequest::PasswordCheck,
+        QJsonObject{{QStringLiteral("Password1"), QStringLiteral("Secret12345")},
+                    {QStringLiteral("PasswordValid"), true},
+                    {QStringLiteral("PasswordStrength"), 5},
+                    {QStringLiteral("PasswordRequirements"), QJsonObject{{QStringLiteral("HasNumber"), true}}}});
     EXPECT_TRUE(m_pDialog->passwordValid());
     ASSERT_EQ(m_pDialog->passwordCriteria().size(), 5);
     EXPECT_EQ(m_pDialog->passwordCriteria().at(4).toObject().value(QStringLiteral("criterionMet")).toBool(), true);
@@ -265,8 +270,9 @@ TEST_F(CreateAccountDialogTest, StaleRepliesAreIgnoredAndAnEmptyEMailSendsNothin
     // A reply to an older address marks the current one invalid.
     m_pDialog->updateAccountEmail(QStringLiteral("one@orvan.example"));
     m_pDialog->updateAccountEmail(QStringLiteral("two@orvan.example"));
-    m_pService->answerObject(EAccountRequest::EMailCheck,
-                             QJsonObject{{QStringLiteral("IsValid"), true}, {QStringLiteral("EMail"), QStringLiteral("one@orvan.example")}});
+    m_pService->answerObject(
+        EAccountRequest::EMailCheck,
+        QJsonObject{{QStringLiteral("IsValid"), true}, {QStringLiteral("EMail"), QStringLiteral("one@orvan.example")}});
     EXPECT_FALSE(m_pDialog->eMailDataValid());
 }
 
@@ -312,9 +318,10 @@ TEST_F(CreateAccountDialogTest, StartPlayingWaitsForPendingChecksAndErrorCode2Ke
     EXPECT_EQ(sent.value(QStringLiteral("ReCaptcha3Token")).toString(), QStringLiteral("fixed-v3-token"));
     EXPECT_EQ(sent.value(QStringLiteral("SelectedWorld")).toString(), QStringLiteral("Standin"));
 
-    m_pService->answerObject(EAccountRequest::Creation,
-                             QJsonObject{{QStringLiteral("errorCode"), 2}, {QStringLiteral("Success"), false},
-                                         {QStringLiteral("errorMessage"), QStringLiteral("The password is too weak.")}});
+    m_pService->answerObject(EAccountRequest::Creation, QJsonObject{{QStringLiteral("errorCode"), 2},
+                                                                    {QStringLiteral("Success"), false},
+                                                                    {QStringLiteral("errorMessage"),
+                                                                     QStringLiteral("The password is too weak.")}});
     EXPECT_FALSE(m_pDialog->asyncStartPlayingInProgress());
     EXPECT_EQ(m_pDialog->lastErrorShown(), QStringLiteral("The password is too weak."));
     EXPECT_NE(m_pDialog->dialogItem(), nullptr);
@@ -322,7 +329,8 @@ TEST_F(CreateAccountDialogTest, StartPlayingWaitsForPendingChecksAndErrorCode2Ke
 
     m_pDialog->startPlaying(QString(), QStringLiteral("fixed-v3-token"));
     m_pService->answerObject(EAccountRequest::Creation,
-                             QJsonObject{{QStringLiteral("errorCode"), 4}, {QStringLiteral("Success"), false},
+                             QJsonObject{{QStringLiteral("errorCode"), 4},
+                                         {QStringLiteral("Success"), false},
                                          {QStringLiteral("errorMessage"), QStringLiteral("<b>No</b> world")}});
     EXPECT_EQ(m_pDialog->dialogItem(), nullptr) << "any other code resets and closes";
     EXPECT_TRUE(m_pDialog->accountEmail().isEmpty());
@@ -335,10 +343,11 @@ TEST_F(CreateAccountDialogTest, TheChallengeIsAskedForThenTheCreatedAccountIsHan
     fillValidAccount();
     QSignalSpy created(m_pDialog.get(), &TCreateAccountDialogController::accountCreated);
     m_pDialog->startPlaying(QString(), QStringLiteral("fixed-v3-token"));
-    m_pService->answerObject(EAccountRequest::Creation,
-                             QJsonObject{{QStringLiteral("errorCode"), 5}, {QStringLiteral("Success"), false},
-                                         {QStringLiteral("IsRecaptcha2Requested"), true},
-                                         {QStringLiteral("errorMessage"), QStringLiteral("Please solve the challenge.")}});
+    m_pService->answerObject(EAccountRequest::Creation, QJsonObject{{QStringLiteral("errorCode"), 5},
+                                                                    {QStringLiteral("Success"), false},
+                                                                    {QStringLiteral("IsRecaptcha2Requested"), true},
+                                                                    {QStringLiteral("errorMessage"),
+                                                                     QStringLiteral("Please solve the challenge.")}});
     EXPECT_TRUE(m_pDialog->showRecaptchaV2());
     EXPECT_TRUE(m_pDialog->lastErrorShown().isEmpty()) << "no error for the challenge";
     // The page's challenge component hands over its fixed token.
@@ -444,13 +453,15 @@ TEST_F(CreateAccountDialogTest, ANameSuggestionNeverMergesWithWhatThePlayerTypes
 
     // Asked for by its button, a suggestion replaces the name and stands
     // selected: what the player types next takes its place.
-    orvan::gamewindow::test::clickItem(orvan::gamewindow::test::findItem(m_pDialog->dialogItem(), QStringLiteral("suggestButton")));
+    orvan::gamewindow::test::clickItem(
+        orvan::gamewindow::test::findItem(m_pDialog->dialogItem(), QStringLiteral("suggestButton")));
     ASSERT_EQ(m_pService->count(EAccountRequest::NameSuggestion), 3);
     m_pService->answerObject(EAccountRequest::NameSuggestion,
                              QJsonObject{{QStringLiteral("GeneratedName"), QStringLiteral("Dara Fenwick")}});
     EXPECT_EQ(pName->property("text").toString(), QStringLiteral("Dara Fenwick"));
     pName->forceActiveFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pName->property("selectedText").toString() == QStringLiteral("Dara Fenwick"); }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return pName->property("selectedText").toString() == QStringLiteral("Dara Fenwick"); }));
     typeText(m_pWindow.get(), QStringLiteral("Ivo"));
     EXPECT_EQ(pName->property("text").toString(), QStringLiteral("Ivo"));
     EXPECT_TRUE(orvan::gamewindow::test::noQmlWarnings());
@@ -466,7 +477,8 @@ TEST_F(CreateAccountDialogTest, AClickIntoTheSuggestedNameSelectsIt)
     ASSERT_EQ(pName->property("text").toString(), QStringLiteral("Mira Stonebrook"));
     m_pWindow->requestActivate();
     orvan::gamewindow::test::clickItem(pName);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pName->property("selectedText").toString() == QStringLiteral("Mira Stonebrook"); }));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return pName->property("selectedText").toString() == QStringLiteral("Mira Stonebrook"); }));
     typeText(m_pWindow.get(), QStringLiteral("Newt Walker"));
     EXPECT_EQ(pName->property("text").toString(), QStringLiteral("Newt Walker"));
 }
@@ -504,7 +516,8 @@ TEST_F(CreateAccountDialogTest, AMisshapenAddressIsToldApartFromOneInUse)
     const TCase cases[] = {
         {QStringLiteral("not-an-email"), false, "create_account_dialog_email_malformed"},
         // The field keeps 49 characters: the domain never arrives.
-        {QString(60, QLatin1Char('a')) + QStringLiteral("@example.org"), false, "create_account_dialog_email_malformed"},
+        {QString(60, QLatin1Char('a')) + QStringLiteral("@example.org"), false,
+         "create_account_dialog_email_malformed"},
         {QStringLiteral("two@@orvan.example"), false, "create_account_dialog_email_malformed"},
         {QStringLiteral("demo@standin.invalid"), false, "email_address_gui_help_text"},
         {QStringLiteral("new@orvan.example"), true, nullptr},
@@ -516,9 +529,9 @@ TEST_F(CreateAccountDialogTest, AMisshapenAddressIsToldApartFromOneInUse)
         ASSERT_TRUE(QTest::qWaitFor([&] { return m_pService->count(EAccountRequest::EMailCheck) > checks; }));
         const QString sent = m_pService->last(EAccountRequest::EMailCheck).value(QStringLiteral("Email")).toString();
         EXPECT_EQ(sent, pEmail->property("text").toString());
-        m_pService->answerObject(EAccountRequest::EMailCheck,
-                                 QJsonObject{{QStringLiteral("IsValid"), c.serviceSaysValid},
-                                             {QStringLiteral("EMail"), sent}});
+        m_pService->answerObject(
+            EAccountRequest::EMailCheck,
+            QJsonObject{{QStringLiteral("IsValid"), c.serviceSaysValid}, {QStringLiteral("EMail"), sent}});
         EXPECT_EQ(pHint->property("text").toString(),
                   c.hintId ? orvan::gamewindow::test::shownText(QString::fromLatin1(c.hintId)) : QString());
     }
@@ -543,9 +556,9 @@ TEST_F(CreateAccountDialogTest, TheFieldsStayWhereTheyAreAsHintsComeAndGo)
     m_pDialog->setCapsLockReader([&capsLock] { return capsLock; });
     open();
     QQuickItem* pPage = m_pDialog->dialogItem();
-    const QStringList names{QStringLiteral("emailField"), QStringLiteral("passwordField"),
-                            QStringLiteral("repeatField"), QStringLiteral("termsCheckBox"),
-                            QStringLiteral("nameField"),   QStringLiteral("suggestButton"),
+    const QStringList names{QStringLiteral("emailField"),        QStringLiteral("passwordField"),
+                            QStringLiteral("repeatField"),       QStringLiteral("termsCheckBox"),
+                            QStringLiteral("nameField"),         QStringLiteral("suggestButton"),
                             QStringLiteral("startPlayingButton")};
     const auto positions = [&] {
         (void)m_pWindow->grabWindow(); // lays out what changed
@@ -564,9 +577,9 @@ TEST_F(CreateAccountDialogTest, TheFieldsStayWhereTheyAreAsHintsComeAndGo)
 
     retype(m_pWindow.get(), pEmail, QStringLiteral("not-an-email"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_pService->count(EAccountRequest::EMailCheck) == 1; }));
-    m_pService->answerObject(EAccountRequest::EMailCheck,
-                             QJsonObject{{QStringLiteral("IsValid"), false},
-                                         {QStringLiteral("EMail"), QStringLiteral("not-an-email")}});
+    m_pService->answerObject(
+        EAccountRequest::EMailCheck,
+        QJsonObject{{QStringLiteral("IsValid"), false}, {QStringLiteral("EMail"), QStringLiteral("not-an-email")}});
     EXPECT_EQ(positions(), before) << "the e-mail hint";
 
     capsLock = true;
@@ -592,10 +605,11 @@ TEST_F(CreateAccountDialogTest, TheFieldsStayWhereTheyAreAsHintsComeAndGo)
     EXPECT_EQ(positions(), before) << "the passwords differ";
 
     m_pDialog->updateCharacterName(QStringLiteral("X"));
-    m_pService->answerObject(EAccountRequest::NameCheck,
-                             QJsonObject{{QStringLiteral("CharacterName"), QStringLiteral("X")},
-                                         {QStringLiteral("IsAvailable"), false},
-                                         {QStringLiteral("errorMessage"), QStringLiteral("create_account_dialog_name_invalid")}});
+    m_pService->answerObject(
+        EAccountRequest::NameCheck,
+        QJsonObject{{QStringLiteral("CharacterName"), QStringLiteral("X")},
+                    {QStringLiteral("IsAvailable"), false},
+                    {QStringLiteral("errorMessage"), QStringLiteral("create_account_dialog_name_invalid")}});
     EXPECT_EQ(positions(), before) << "the name's error";
 
     capsLock = false;

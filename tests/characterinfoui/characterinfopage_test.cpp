@@ -9,18 +9,16 @@
 #include "characterinfoui/characterinfomodels.h"
 #include "characterinfoui/characterinfoqmldata.h"
 #include "characterinfoui/inspectobjectqmldata.h"
+#include "creatures/creaturestorage.h"
 #include "cyclopedia/cyclopediamapstorage.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "cyclopedia/playerstatisticsproviders.h"
 #include "cyclopediaui/cyclopediadialogcontroller.h"
 #include "friends/friendsprotocolmessagehandler.h"
 #include "friends/friendsstorage.h"
-#include "creatures/creaturestorage.h"
-#include "spells/cooldownstorage.h"
 #include "game/outfitdialogdata.h"
-#include "game/playerdata.h"
-#include "spells/spellinfostorage.h"
 #include "game/outfitdialogstorage.h"
+#include "game/playerdata.h"
 #include "game/playerprotocolmessagehandler.h"
 #include "gamewindowbase/contextmenucontroller.h"
 #include "gamewindowbase/messagedialogcontroller.h"
@@ -29,6 +27,8 @@
 #include "protobuf/protocol/gameclient_movement.pb.h"
 #include "protobuf/protocol/types_character.pb.h"
 #include "qmlservices/imageproviders.h"
+#include "spells/cooldownstorage.h"
+#include "spells/spellinfostorage.h"
 #include "standinlivesession.h"
 #include "support/fakegamesession.h"
 #include "support/logcapture.h"
@@ -189,16 +189,15 @@ TEST_F(CharacterInfoPage, EachCategoryAsksForItsPageOnce)
         int page;
         ECategory reported;
     };
-    for (const TCase& c : {TCase{ECategory::StatsMainMenu, 1, ECategory::GeneralStats},
-                           TCase{ECategory::CombatStats, 2, ECategory::CombatStats},
-                           TCase{ECategory::BattleMainMenu, 3, ECategory::Deaths},
-                           TCase{ECategory::Kills, 4, ECategory::Kills},
-                           TCase{ECategory::Achievements, 5, ECategory::Achievements},
-                           TCase{ECategory::Items, 6, ECategory::Items},
-                           TCase{ECategory::OutfitsMountsSummonSkins, 7, ECategory::OutfitsMountsSummonSkins},
-                           TCase{ECategory::StorePurchases, 8, ECategory::StorePurchases},
-                           TCase{ECategory::Titles, 11, ECategory::Titles},
-                           TCase{ECategory::InspectCharacter, 9, ECategory::InspectCharacter}}) {
+    for (const TCase& c :
+         {TCase{ECategory::StatsMainMenu, 1, ECategory::GeneralStats},
+          TCase{ECategory::CombatStats, 2, ECategory::CombatStats},
+          TCase{ECategory::BattleMainMenu, 3, ECategory::Deaths}, TCase{ECategory::Kills, 4, ECategory::Kills},
+          TCase{ECategory::Achievements, 5, ECategory::Achievements}, TCase{ECategory::Items, 6, ECategory::Items},
+          TCase{ECategory::OutfitsMountsSummonSkins, 7, ECategory::OutfitsMountsSummonSkins},
+          TCase{ECategory::StorePurchases, 8, ECategory::StorePurchases},
+          TCase{ECategory::Titles, 11, ECategory::Titles},
+          TCase{ECategory::InspectCharacter, 9, ECategory::InspectCharacter}}) {
         requests().clear();
         QSignalSpy categoryChanged(&controller(), &TCharacterInfoDialogController::dialogCategoryChanged);
         controller().setDialogCategory(c.category);

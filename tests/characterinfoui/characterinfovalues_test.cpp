@@ -168,7 +168,8 @@ TEST_F(CharacterInfoValues, KillsShowTheirStatusTextAndTimes)
 
 TEST_F(CharacterInfoValues, StorePurchasesAndAccountInformation)
 {
-    for (const auto& [seconds, text] : {std::pair{0u, "00:00"}, std::pair{3700u, "01:01"}, std::pair{360000u, "100:00"}}) {
+    for (const auto& [seconds, text] :
+         {std::pair{0u, "00:00"}, std::pair{3700u, "01:01"}, std::pair{360000u, "100:00"}}) {
         auto pRecord = std::make_shared<cyclopedia::TStorePurchasesStorage>();
         pRecord->remainingStoreXpBoost = seconds;
         EXPECT_EQ(TStorePurchasesQmlData(pRecord).remainingStoreXpBoost(), text);
@@ -282,7 +283,8 @@ cyclopedia::TOutfitsMountsSummonSkinsStorage appearancesRecord()
     record.outfits = {{128, QStringLiteral("Citizen"), 0, 3, ESource::Standard},
                       {130, QStringLiteral("Mage"), 9, 1, ESource::Store},
                       {132, QStringLiteral("Knight"), 0, 0, ESource::Quest}};
-    record.mounts = {{368, QStringLiteral("Horse"), 0, ESource::Quest}, {370, QStringLiteral("Bear"), 4, ESource::Store}};
+    record.mounts = {{368, QStringLiteral("Horse"), 0, ESource::Quest},
+                     {370, QStringLiteral("Bear"), 4, ESource::Store}};
     record.summonSkins = {{900, QStringLiteral("Shade"), 0, ESource::Standard}};
     record.outfitHead = 10;
     record.mountHead = 20;
@@ -304,9 +306,10 @@ TEST_F(CharacterInfoValues, OutfitsFilterByKindAndSourceKeepingTheRecordsOrder)
         TProxy::EQmlOutfitMountSourceFilter source;
         QStringList names;
     };
-    for (const TCase& c : {TCase{TProxy::Outfits, TProxy::Store, {"Mage"}}, TCase{TProxy::Outfits, TProxy::Quest, {"Knight"}},
-                           TCase{TProxy::Mounts, TProxy::All, {"Horse", "Bear"}},
-                           TCase{TProxy::SummonSkins, TProxy::Standard, {"Shade"}}}) {
+    for (const TCase& c :
+         {TCase{TProxy::Outfits, TProxy::Store, {"Mage"}}, TCase{TProxy::Outfits, TProxy::Quest, {"Knight"}},
+          TCase{TProxy::Mounts, TProxy::All, {"Horse", "Bear"}},
+          TCase{TProxy::SummonSkins, TProxy::Standard, {"Shade"}}}) {
         proxy.setSourceFilter(TProxy::All);
         proxy.setTypeFilter(c.type);
         proxy.setSourceFilter(c.source);

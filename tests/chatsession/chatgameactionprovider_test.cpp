@@ -67,7 +67,9 @@ TEST(ChatGameActionProviderTest, ChannelTabActionsByKind)
         {"own guild channel", guild, true, {2, 47, 56, 45, 48, 83, 84, 165, 167, 50}},
         {"own channel at the guild range's end", lastGuild, true, {2, 47, 56, 45, 48, 83, 84, 165, 167, 50}},
         {"team channel", team, false, {2, 47, 56, 45, 48, 167, 50}},
-        {"own team channel: join and leave lines, no guild message", ownTeam, true,
+        {"own team channel: join and leave lines, no guild message",
+         ownTeam,
+         true,
          {2, 47, 56, 45, 48, 83, 84, 167, 50}},
         {"channel no longer open", gone, false, {2, 47, 56, 45}},
     };

@@ -376,8 +376,9 @@ TEST_F(GameClientSessionTest, AQueuedSessionOpensWhenTheCurrentOneEnds)
     // session that ended, not the one the switching opens next.
     QObject receiver;
     std::vector<std::shared_ptr<orvan::game::IGameSession>> reported;
-    QObject::connect(&client(), &TGameClient::currentGamesessionDisconnected, &receiver,
-                     [&reported](std::shared_ptr<orvan::game::IGameSession> pSession) { reported.push_back(pSession); });
+    QObject::connect(
+        &client(), &TGameClient::currentGamesessionDisconnected, &receiver,
+        [&reported](std::shared_ptr<orvan::game::IGameSession> pSession) { reported.push_back(pSession); });
     const std::shared_ptr<orvan::game::IGameSession> pFirst = client().sessions.front();
     emit client().sessions.front()->disconnected();
     ASSERT_TRUE(QTest::qWaitFor([&] { return client().sessions.size() == 2U; }));

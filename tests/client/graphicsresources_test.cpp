@@ -95,24 +95,25 @@ TEST(GraphicsResources, PicturesAreFlatUniqueAndWhereTheirViewsLookForThem)
         int others = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x) {
-                const bool inside = x >= border && y >= border && x < size.width() - border &&
-                                    y < size.height() - border;
+                const bool inside =
+                    x >= border && y >= border && x < size.width() - border && y < size.height() - border;
                 others += hollow && inside ? qAlpha(image.pixel(x, y)) != 0 : image.pixel(x, y) != colour;
             }
         EXPECT_EQ(others, 0);
     }
     QResource::unregisterResource(resourceFile);
 
-    EXPECT_EQ((std::set<QString>{QStringLiteral("skills"), QStringLiteral("player-state"),
-                                 QStringLiteral("minimap-marker"), QStringLiteral("action-bar"),
-                                 QStringLiteral("tutorial-popup"), QStringLiteral("minimap-panel"),
-                                 QStringLiteral("inventory"), QStringLiteral("premium"), QStringLiteral("containers"),
-                                 QStringLiteral("monster-resist"), QStringLiteral("bosstiary"), QStringLiteral("prey"), QStringLiteral("imbuing"),
-                                 QStringLiteral("skill-wheel"), QStringLiteral("gem-atelier"),
-                                 QStringLiteral("badges"), QStringLiteral("exaltation-forge"),
-                                 QStringLiteral("commerce"), QStringLiteral("trades"),
-                                 QStringLiteral("store"),
-                                 QStringLiteral("social"), QStringLiteral("sidebar-widgets")}),
+    EXPECT_EQ((std::set<QString>{QStringLiteral("skills"),           QStringLiteral("player-state"),
+                                 QStringLiteral("minimap-marker"),   QStringLiteral("action-bar"),
+                                 QStringLiteral("tutorial-popup"),   QStringLiteral("minimap-panel"),
+                                 QStringLiteral("inventory"),        QStringLiteral("premium"),
+                                 QStringLiteral("containers"),       QStringLiteral("monster-resist"),
+                                 QStringLiteral("bosstiary"),        QStringLiteral("prey"),
+                                 QStringLiteral("imbuing"),          QStringLiteral("skill-wheel"),
+                                 QStringLiteral("gem-atelier"),      QStringLiteral("badges"),
+                                 QStringLiteral("exaltation-forge"), QStringLiteral("commerce"),
+                                 QStringLiteral("trades"),           QStringLiteral("store"),
+                                 QStringLiteral("social"),           QStringLiteral("sidebar-widgets")}),
               [&groups] {
                   std::set<QString> names;
                   for (const auto& group : groups)

@@ -245,8 +245,7 @@ TEST(ClientOptionsFileTest, FileTooLargeToReadIsKeptAside)
         QFile huge(folder.confPath(optionsFile));
         ASSERT_TRUE(huge.open(QIODevice::ReadWrite));
         if (!huge.resize(qint64(3) * 1024 * 1024 * 1024))
-            GTEST_SKIP() << "the file system cannot hold a sparse file of 3 GiB: "
-                         << huge.errorString().toStdString();
+            GTEST_SKIP() << "the file system cannot hold a sparse file of 3 GiB: " << huge.errorString().toStdString();
     }
     TClientOptions options(folder.helper());
     EXPECT_TRUE(options.hasLoadingFailed());
@@ -340,9 +339,9 @@ TEST(ClientOptionsFileTest, ValuesOfTheWrongTypeAreLogged)
     EXPECT_FALSE(options.hasLoadingFailed());
     EXPECT_EQ(options.getIntOption(frameRateLimit), 60);
     const QString log = warnings.join(QLatin1Char('\n'));
-    for (const char* expected : {"frameRateLimit holds a string where a number belongs",
-                                 "chatOptions holds an array where an object belongs",
-                                 "pinnedCharacters holds an object where an array belongs"})
+    for (const char* expected :
+         {"frameRateLimit holds a string where a number belongs", "chatOptions holds an array where an object belongs",
+          "pinnedCharacters holds an object where an array belongs"})
         EXPECT_TRUE(log.contains(QLatin1String(expected))) << expected << "\n" << log.toStdString();
 }
 

@@ -3,8 +3,8 @@
 #include "common/warningcapture.h"
 #include "userfolder.h"
 
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 // storage, and one window's properties, cursor regions, drops, filter menu
 // and close request.
 #include "dialogtestfixture.h"
-#include "sidebarscenetest.h"
 #include "gamesession/testsession.h"
+#include "sidebarscenetest.h"
 
 #include "analysers/itempricestorage.h"
 #include "config/clientoptions.h"

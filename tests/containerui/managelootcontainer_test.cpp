@@ -1,8 +1,8 @@
 // The loot-container dialog on its page over a test session: the category
 // rows, the container selection flow, the fallback switch, the loot list.
 #include "dialogtestfixture.h"
-#include "graphicsdialogtest.h"
 #include "gamesession/testsession.h"
+#include "graphicsdialogtest.h"
 
 #include "config/lootblackwhitelist.h"
 #include "container/appearancelistmodels.h"

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-
 namespace orvan::creatures {
 namespace {
 
@@ -76,16 +75,15 @@ protected:
         });
         QObject::connect(m_pStorage.get(), &TVipStorage::vipDataRemoved,
                          [this](TCharacterID id) { m_Events.push_back("removed " + std::to_string(id)); });
-        QObject::connect(m_pStorage.get(), &TVipStorage::vipGroupDataChanged,
-                         [this] { m_Events.push_back("groups"); });
+        QObject::connect(m_pStorage.get(), &TVipStorage::vipGroupDataChanged, [this] { m_Events.push_back("groups"); });
         QObject::connect(m_pStorage.get(), &TVipStorage::loginOrLogoutStateUpdate, [this](EVipState s) {
             m_Events.push_back("loginOrLogout " + std::to_string(static_cast<int>(s)));
         });
-        QObject::connect(m_pStorage.get(), &TVipStorage::publishGameAction,
-                         [this](std::shared_ptr<input::IGameAction> p) {
-                             m_Events.push_back("announce " +
-                                                static_cast<input::TGameActionSetStatusLine&>(*p).getText().toStdString());
-                         });
+        QObject::connect(
+            m_pStorage.get(), &TVipStorage::publishGameAction, [this](std::shared_ptr<input::IGameAction> p) {
+                m_Events.push_back("announce " +
+                                   static_cast<input::TGameActionSetStatusLine&>(*p).getText().toStdString());
+            });
     }
     void TearDown() override { QCoreApplication::removeTranslator(&m_Translator); }
 
@@ -183,7 +181,10 @@ TEST_F(VipStorage, AStatusOutsideTheTableLeavesTheStorageUnchanged)
     ASSERT_FALSE(outside.buddyinfo().has_status());
     m_Handler.handleBuddyStatusChange(outside);
     pp::GameserverMessageBuddyData data;
-    ASSERT_TRUE(data.ParseFromString(std::string("\x0a\x09\x08\x08\x12\x03" "Eve" "\x30\x06", 11)));
+    ASSERT_TRUE(data.ParseFromString(std::string("\x0a\x09\x08\x08\x12\x03"
+                                                 "Eve"
+                                                 "\x30\x06",
+                                                 11)));
     m_Handler.handleBuddyData(data);
     EXPECT_TRUE(take().empty());
     EXPECT_EQ(m_pStorage->vipData(7).state, EVipState::Offline);

@@ -67,8 +67,8 @@ TEST(AchievementStorage, KnownUnknownAndSecretAchievements)
         std::uint8_t wantGrade;
     };
     const TCase cases[] = {
-        {"a known id takes the static texts and grade, whatever was sent", received(12, false, "ignored", 4),
-         "Second", "Second description", 1},
+        {"a known id takes the static texts and grade, whatever was sent", received(12, false, "ignored", 4), "Second",
+         "Second description", 1},
         {"the first id of the list", received(4, false), "First", "First description", 2},
         {"the last id of the list", received(30, false), "Third", "Third description", 3},
         {"an id the list lacks gets the unknown text and grade 1", received(13, false), qtTrId("dummy_unknown"),
@@ -95,7 +95,8 @@ TEST(AchievementStorage, KnownUnknownAndSecretAchievements)
 
 TEST(AchievementStorage, AccumulatesUntilResetAndStartsEmpty)
 {
-    TAchievementStorage storage(std::make_shared<TStaticAchievementStorage>(std::vector<staticdata::TAchievementInfo>{}));
+    TAchievementStorage storage(
+        std::make_shared<TStaticAchievementStorage>(std::vector<staticdata::TAchievementInfo>{}));
     EXPECT_TRUE(storage.achievements().empty());
     EXPECT_EQ(storage.achievementPoints(), 0);
     EXPECT_EQ(storage.numberOfSecretAchievements(), 0);

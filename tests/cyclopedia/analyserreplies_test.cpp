@@ -122,8 +122,9 @@ TEST_F(AnalyserReplies, EveryKindOfMonsterCountsUnderItsOwnNameHoweverManyKindsA
     names.push_back("Gr\xc3\xbcner Drache");
     names.push_back("Gr\xc3\xbcner Drachen");
     std::vector<QString> dropNames;
-    QObject::connect(m_pTracking.get(), &TItemTrackingStorage::itemDropTracked,
-                     [&dropNames](const TTrackedItem&, const TDroppedLoot& loot) { dropNames.push_back(loot.creatureName); });
+    QObject::connect(
+        m_pTracking.get(), &TItemTrackingStorage::itemDropTracked,
+        [&dropNames](const TTrackedItem&, const TDroppedLoot& loot) { dropNames.push_back(loot.creatureName); });
     for (int round = 1; round <= 3; ++round)
         for (const std::string& name : names)
             m_pHandler->handleKillTrackingMessage(kill(name.c_str(), round == 3 ? 1 : 0));

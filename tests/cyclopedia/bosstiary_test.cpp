@@ -387,8 +387,9 @@ TEST_F(BossBestiaryHandler, ThePagesRequestsCarryTheirFields)
 {
     std::vector<std::pair<std::uint32_t, std::uint32_t>> edits;
     int opened = 0;
-    QObject::connect(&handler, &TBossBestiaryProtocolMessageHandler::sendEditBossSlot,
-                     [&](const pp::GameclientMessageEditBossSlot& m) { edits.emplace_back(m.slot(), m.boss_race_id()); });
+    QObject::connect(
+        &handler, &TBossBestiaryProtocolMessageHandler::sendEditBossSlot,
+        [&](const pp::GameclientMessageEditBossSlot& m) { edits.emplace_back(m.slot(), m.boss_race_id()); });
     QObject::connect(&handler, &TBossBestiaryProtocolMessageHandler::sendOpenBosstiary,
                      [&](const pp::GameclientMessageOpenBosstiary&) { ++opened; });
     QObject::connect(&handler, &TBossBestiaryProtocolMessageHandler::sendOpenBossSlots,

@@ -16,10 +16,14 @@ struct TSignalLog
 {
     explicit TSignalLog(TCreatureTrackerStorage& storage)
     {
-        QObject::connect(&storage, &TCreatureTrackerStorage::trackedMonstersChanged, [this] { names << "trackedMonstersChanged"; });
-        QObject::connect(&storage, &TCreatureTrackerStorage::canTrackMoreMonstersChanged, [this] { names << "canTrackMoreMonstersChanged"; });
-        QObject::connect(&storage, &TCreatureTrackerStorage::trackedBossesChanged, [this] { names << "trackedBossesChanged"; });
-        QObject::connect(&storage, &TCreatureTrackerStorage::canTrackMoreBossesChanged, [this] { names << "canTrackMoreBossesChanged"; });
+        QObject::connect(&storage, &TCreatureTrackerStorage::trackedMonstersChanged,
+                         [this] { names << "trackedMonstersChanged"; });
+        QObject::connect(&storage, &TCreatureTrackerStorage::canTrackMoreMonstersChanged,
+                         [this] { names << "canTrackMoreMonstersChanged"; });
+        QObject::connect(&storage, &TCreatureTrackerStorage::trackedBossesChanged,
+                         [this] { names << "trackedBossesChanged"; });
+        QObject::connect(&storage, &TCreatureTrackerStorage::canTrackMoreBossesChanged,
+                         [this] { names << "canTrackMoreBossesChanged"; });
     }
     QStringList names;
 };

@@ -130,11 +130,9 @@ TEST(HousePreviewCamera, VisibleVolumeCoversTheViewFromTheTopLayer)
     camera.setCenter(TWorldMapSubfieldCoordinate(3200, 3200, 5));
     // The centre field (100, 100, 5) is in the middle: 5 fields to either
     // side, 3.5 up and down (the part field below counts).
-    EXPECT_EQ(camera.visibleVolume(),
-              TWorldMapCuboid(TWorldMapCoordinate(95, 96, 5), TWorldMapExtent(10, 8, 3)));
+    EXPECT_EQ(camera.visibleVolume(), TWorldMapCuboid(TWorldMapCoordinate(95, 96, 5), TWorldMapExtent(10, 8, 3)));
     camera.setAdditionalColumnsAndRows(1, 2, 1, 2);
-    EXPECT_EQ(camera.visibleVolume(),
-              TWorldMapCuboid(TWorldMapCoordinate(94, 95, 5), TWorldMapExtent(13, 11, 3)));
+    EXPECT_EQ(camera.visibleVolume(), TWorldMapCuboid(TWorldMapCoordinate(94, 95, 5), TWorldMapExtent(13, 11, 3)));
     // A part field at the far edge counts.
     camera.setSize(330, 224);
     camera.setCenter(TWorldMapSubfieldCoordinate(3205, 3200, 5));
@@ -174,7 +172,8 @@ protected:
 
     std::uint32_t m_Ground = 0;
     std::uint32_t m_Wall = 0;
-    std::shared_ptr<testsupport::TSettableClockService> m_pClock = std::make_shared<testsupport::TSettableClockService>();
+    std::shared_ptr<testsupport::TSettableClockService> m_pClock =
+        std::make_shared<testsupport::TSettableClockService>();
     std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pFactory;
     std::unique_ptr<TGameWorldVolumeStorage> m_pStorage;
 };
@@ -340,8 +339,8 @@ TEST_F(GeneratedHouseAreas, TheWorldHouseOnTwoFloorsAndTheBadHouse)
     const qint32 floors = world.area.extent.getZ();
     EXPECT_EQ(stored.highestTopLeftCoordinate,
               world.area.highestTopLeftCoordinate + TWorldMapExtent(-floors, -floors, 0));
-    EXPECT_EQ(stored.extent, TWorldMapExtent(world.area.extent.getX() + 2 * floors,
-                                             world.area.extent.getY() + 2 * floors, floors));
+    EXPECT_EQ(stored.extent,
+              TWorldMapExtent(world.area.extent.getX() + 2 * floors, world.area.extent.getY() + 2 * floors, floors));
 
     const auto badId = static_cast<std::uint32_t>(m_Listing.value("bad_house").toInt());
     QJsonObject listing;

@@ -20,7 +20,8 @@ TMonsterRace race(TMonsterRaceID raceId, const char* name, EMonsterUnlockState s
     return r;
 }
 
-TMonsterBonusEffect charm(std::uint8_t id, std::uint8_t unlocked, TMonsterRaceID assignedRace, const char* name = "Charm")
+TMonsterBonusEffect charm(std::uint8_t id, std::uint8_t unlocked, TMonsterRaceID assignedRace,
+                          const char* name = "Charm")
 {
     TMonsterBonusEffect c;
     c.id = id;

@@ -27,10 +27,10 @@
 #include "protobuf/protocol/gameclient_cyclopedia.pb.h"
 #include "protobuf/protocol/gameclient_stash.pb.h"
 #include "qmlservices/imageproviders.h"
-#include "sidebarpanels/sidebarbuttoncontrollers.h"
-#include "staticdata/staticdata.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
+#include "sidebarpanels/sidebarbuttoncontrollers.h"
+#include "staticdata/staticdata.h"
 #include "support/characterconfiguration.h"
 #include "support/fakegamesession.h"
 #include "support/generatedrendering.h"
@@ -61,8 +61,8 @@ TMonsterRace raceOf(cyclopedia::TMonsterRaceID id, int stage = 4)
     return race;
 }
 
-TMonsterBonusEffect charmOf(std::uint8_t id, QString name, std::uint16_t cost, bool unlocked, std::uint32_t clearCost = 0,
-                            cyclopedia::TMonsterRaceID assignedRace = 0)
+TMonsterBonusEffect charmOf(std::uint8_t id, QString name, std::uint16_t cost, bool unlocked,
+                            std::uint32_t clearCost = 0, cyclopedia::TMonsterRaceID assignedRace = 0)
 {
     TMonsterBonusEffect charm;
     charm.id = id;
@@ -335,11 +335,15 @@ TEST_F(Bestiary, theButtonLightsForNewDetailsAndRaidsAndItsClickOpensTheReason)
         float scale; // NaN: left at its default
     } cases[] = {
         {"nothing", [] {}, 0, 0, {0, 0, 0}, NAN},
-        {"new details", [&] { emit m_pSession->cyclopediaProtocolMessageHandler->monsterCyclopediaNewDetailsForMonster(12); },
-         1, 12, {0, 0, 0}, NAN},
+        {"new details",
+         [&] { emit m_pSession->cyclopediaProtocolMessageHandler->monsterCyclopediaNewDetailsForMonster(12); },
+         1,
+         12,
+         {0, 0, 0},
+         NAN},
         {"an active raid", [&] { emit m_pSession->cyclopediaMapStorage->activeRaidAdded(raid); }, 4, 0, raid, NAN},
-        {"an imminent raid", [&] { emit m_pSession->cyclopediaMapStorage->imminentRaidAnnouncement(raid, 0.0625f); }, 4, 0,
-         raid, 0.0625f},
+        {"an imminent raid", [&] { emit m_pSession->cyclopediaMapStorage->imminentRaidAnnouncement(raid, 0.0625f); }, 4,
+         0, raid, 0.0625f},
     };
     for (const auto& c : cases) {
         published.clear();
@@ -361,7 +365,7 @@ TEST_F(Bestiary, theButtonLightsForNewDetailsAndRaidsAndItsClickOpensTheReason)
 
     // The timer's end and a session change each put the light out.
     for (const auto& end : std::vector<std::function<void()>>{[&] { button.onHighlightCyclopediaButtonEnds(); },
-                                                               [&] { button.connectToGameSession(nullptr); }}) {
+                                                              [&] { button.connectToGameSession(nullptr); }}) {
         button.onMonsterCyclopediaNewDetailsMessage(3);
         ASSERT_TRUE(button.highlighted());
         QSignalSpy changed(&button, &TSidebarButtonControllerBase::changed);
@@ -482,38 +486,37 @@ TEST_F(Bestiary, raceObjectsRenderStagesSensitivitiesAndLoot)
     // Sensitivities: the eight rows in their order, the values clamped.
     TMonsterRace race = raceOf(2);
     race.sensitivitiesAndLocations = cyclopedia::TMonsterSensitivitiesAndLocations{};
-    race.sensitivitiesAndLocations->sensitivities = {{cyclopedia::EMonsterElement::Fire, 150},
-                                                     {cyclopedia::EMonsterElement::Earth, -100},
-                                                     {cyclopedia::EMonsterElement::Death, 250},
-                                                     {cyclopedia::EMonsterElement::Energy, -300},
-                                                     {cyclopedia::EMonsterElement::Holy, 100},
-                                                     {cyclopedia::EMonsterElement::Ice, 0}};
+    race.sensitivitiesAndLocations->sensitivities = {
+        {cyclopedia::EMonsterElement::Fire, 150},  {cyclopedia::EMonsterElement::Earth, -100},
+        {cyclopedia::EMonsterElement::Death, 250}, {cyclopedia::EMonsterElement::Energy, -300},
+        {cyclopedia::EMonsterElement::Holy, 100},  {cyclopedia::EMonsterElement::Ice, 0}};
     TQmlMonsterRace withSensitivities(race);
     std::vector<std::pair<qint32, double>> fills;
     for (QObject* pObject : withSensitivities.monsterSensitivities()) {
         auto* p = static_cast<TQmlMonsterSensitivity*>(pObject);
         fills.emplace_back(p->damageType(), p->fillPercentage());
     }
-    const std::vector<std::pair<qint32, double>> expectedFills = {{0, 0.0},      {2, 0.166665}, {1, 0.83333},
-                                                                  {6, 1.0},      {3, 0.33333},  {5, 0.66666},
-                                                                  {4, 0.33333}, {7, 0.0}};
+    const std::vector<std::pair<qint32, double>> expectedFills = {{0, 0.0},     {2, 0.166665}, {1, 0.83333}, {6, 1.0},
+                                                                  {3, 0.33333}, {5, 0.66666},  {4, 0.33333}, {7, 0.0}};
     ASSERT_EQ(fills.size(), expectedFills.size());
     for (std::size_t i = 0; i < fills.size(); ++i) {
         EXPECT_EQ(fills[i].first, expectedFills[i].first) << i;
         EXPECT_NEAR(fills[i].second, expectedFills[i].second, 1e-9) << i;
     }
     auto* pFire = static_cast<TQmlMonsterSensitivity*>(withSensitivities.monsterSensitivities().at(2));
-    EXPECT_EQ(pFire->readableSensitivity(), qtTrId("monsters_sensitivity")
-                                                .arg(pFire->elementName().toLower(), QStringLiteral("150"),
-                                                     qtTrId("monsters_sensitivity_weak")));
-    EXPECT_EQ(static_cast<TQmlMonsterSensitivity*>(withSensitivities.monsterSensitivities().at(0))->readableSensitivity(),
-              qtTrId("monsters_unknown_data"));
+    EXPECT_EQ(pFire->readableSensitivity(),
+              qtTrId("monsters_sensitivity")
+                  .arg(pFire->elementName().toLower(), QStringLiteral("150"), qtTrId("monsters_sensitivity_weak")));
+    EXPECT_EQ(
+        static_cast<TQmlMonsterSensitivity*>(withSensitivities.monsterSensitivities().at(0))->readableSensitivity(),
+        qtTrId("monsters_unknown_data"));
 
     // Loot: a group of 30 fills two rows; one of 1 gets 14 empty cells.
     race.summaryDetails = cyclopedia::TMonsterSummaryDetails{};
     for (int i = 0; i < 30; ++i)
-        race.summaryDetails->loot.push_back({std::uint16_t(100 + i), QStringLiteral("loot"), cyclopedia::ELootDropKind::One,
-                                             cyclopedia::ELootRarity::Common, false, nullptr});
+        race.summaryDetails->loot.push_back({std::uint16_t(100 + i), QStringLiteral("loot"),
+                                             cyclopedia::ELootDropKind::One, cyclopedia::ELootRarity::Common, false,
+                                             nullptr});
     race.summaryDetails->loot.push_back({200, QStringLiteral("rare"), cyclopedia::ELootDropKind::Several,
                                          cyclopedia::ELootRarity::Rare, true, nullptr});
     TQmlMonsterRace withLoot(race);
@@ -524,7 +527,8 @@ TEST_F(Bestiary, raceObjectsRenderStagesSensitivitiesAndLoot)
     EXPECT_EQ(pCommon->lootItems().size(), 30);
     EXPECT_EQ(pRare->rarityString(), qtTrId("monsters_object_rarity_rare"));
     ASSERT_EQ(pRare->lootItems().size(), 15);
-    EXPECT_EQ(static_cast<TQmlLoot*>(pRare->lootItems().at(0))->dropCountString(), qtTrId("monsters_dropcount_several"));
+    EXPECT_EQ(static_cast<TQmlLoot*>(pRare->lootItems().at(0))->dropCountString(),
+              qtTrId("monsters_dropcount_several"));
     EXPECT_TRUE(static_cast<TQmlLoot*>(pRare->lootItems().at(0))->isSpecialEventOnly());
     for (int i = 1; i < 15; ++i)
         EXPECT_TRUE(static_cast<TQmlLoot*>(pRare->lootItems().at(i))->isEmpty()) << i;
@@ -539,9 +543,9 @@ TEST_F(Bestiary, raceObjectsRenderStagesSensitivitiesAndLoot)
 TEST_F(Bestiary, trackingStopsAtFiftyAndTheCharmSelectorPicksTheLowestAssignable)
 {
     open(1);
-    effects().setBonusEffects({charmOf(9, QStringLiteral("nine"), 10, true), charmOf(4, QStringLiteral("four"), 10, true),
-                               charmOf(2, QStringLiteral("two"), 10, false),
-                               charmOf(6, QStringLiteral("six"), 10, true, 500, 33)});
+    effects().setBonusEffects(
+        {charmOf(9, QStringLiteral("nine"), 10, true), charmOf(4, QStringLiteral("four"), 10, true),
+         charmOf(2, QStringLiteral("two"), 10, false), charmOf(6, QStringLiteral("six"), 10, true, 500, 33)});
     TMonsterRace race = raceOf(5);
     race.charmDetails = cyclopedia::TMonsterCharmDetails{false, true, {}};
     races().addOrReplaceMonsterRace(race);
@@ -562,7 +566,8 @@ TEST_F(Bestiary, trackingStopsAtFiftyAndTheCharmSelectorPicksTheLowestAssignable
     // Fifty tracked races: no more, but the tracked one can still stop.
     std::vector<cyclopedia::TCreatureTrackerEntry> tracked;
     for (int i = 0; i < 50; ++i)
-        tracked.push_back(cyclopedia::TCreatureTrackerEntry::fromWire(std::uint32_t(i + 1), QString(), 0, 1, 2, 3, false));
+        tracked.push_back(
+            cyclopedia::TCreatureTrackerEntry::fromWire(std::uint32_t(i + 1), QString(), 0, 1, 2, 3, false));
     QSignalSpy canTrack(&monsters(), &TMonsterDialogController::qmlCanTrackMoreMonstersChanged);
     m_pSession->creatureTrackerStorage->setTrackedMonsters(tracked);
     EXPECT_GE(canTrack.count(), 1);
@@ -577,7 +582,8 @@ TEST_F(Bestiary, trackingStopsAtFiftyAndTheCharmSelectorPicksTheLowestAssignable
     EXPECT_EQ(m_Requests.last(), QStringLiteral("track 5 1"));
 
     // A race with a charm: removal affordable by the total gold.
-    race.charmDetails = cyclopedia::TMonsterCharmDetails{true, false, charmOf(6, QStringLiteral("six"), 10, true, 500, 5)};
+    race.charmDetails =
+        cyclopedia::TMonsterCharmDetails{true, false, charmOf(6, QStringLiteral("six"), 10, true, 500, 5)};
     m_pSession->playerData->setBankGold(499);
     races().addOrReplaceMonsterRace(race);
     EXPECT_EQ(monsters().selectedBonusEffect(), 6);
@@ -636,7 +642,8 @@ TEST_F(Bestiary, lootValueFramesFollowTheColourStyleAndTheTier)
         const auto* pPlain = static_cast<TQmlLoot*>(items.at(1));
         EXPECT_EQ(pValued->lootvalueImageSourceUnderItem(), c.under) << c.style;
         EXPECT_EQ(pValued->lootvalueImageSourceOverItem(), c.over) << c.style;
-        EXPECT_TRUE(pPlain->lootvalueImageSourceUnderItem().isEmpty() && pPlain->lootvalueImageSourceOverItem().isEmpty())
+        EXPECT_TRUE(pPlain->lootvalueImageSourceUnderItem().isEmpty() &&
+                    pPlain->lootvalueImageSourceOverItem().isEmpty())
             << "tier 0 gets no frame, style " << c.style;
     }
 }
@@ -648,8 +655,9 @@ TEST_F(Bestiary, charmsListUnlockedFirstThenByCostThenByName)
     open(3);
     effects().setBonusPoints(100);
     m_pSession->playerData->setBankGold(299);
-    effects().setBonusEffects({charmOf(1, QStringLiteral("A"), 100, false), charmOf(2, QStringLiteral("B"), 300, true, 300),
-                               charmOf(3, QStringLiteral("C"), 200, true, 299), charmOf(4, QStringLiteral("0D"), 100, false)});
+    effects().setBonusEffects(
+        {charmOf(1, QStringLiteral("A"), 100, false), charmOf(2, QStringLiteral("B"), 300, true, 300),
+         charmOf(3, QStringLiteral("C"), 200, true, 299), charmOf(4, QStringLiteral("0D"), 100, false)});
     EXPECT_EQ(names(charms().monsterBonusEffects()),
               (QStringList{QStringLiteral("C"), QStringLiteral("B"), QStringLiteral("0D"), QStringLiteral("A")}));
     const auto notEnough = [&](int position) {
@@ -707,7 +715,8 @@ TEST_F(Bestiary, eachCharmTileSaysWhatItsCostIsIn)
 TEST_F(Bestiary, theStoreTooltipFollowsTheRemainingCharmsAndPremium)
 {
     open(3);
-    auto pPremium = std::make_shared<orvan::game::TPremiumTimeStorage>(std::make_shared<testsupport::TSettableClockService>());
+    auto pPremium =
+        std::make_shared<orvan::game::TPremiumTimeStorage>(std::make_shared<testsupport::TSettableClockService>());
     m_pDialog->setPremiumTimeStorage(pPremium);
     std::vector<std::shared_ptr<input::IGameAction>> published;
     QObject::connect(&charms(), &TMonsterBonusEffectsDialogController::publishGameAction,
@@ -726,15 +735,15 @@ TEST_F(Bestiary, theStoreTooltipFollowsTheRemainingCharmsAndPremium)
     effects().setRemainingNumberOfAssignableBonusEffects(0);
     EXPECT_TRUE(charms().showStoreButtonTooltip());
     EXPECT_FALSE(charms().canAssignMoreBonusEffects());
-    EXPECT_EQ(charms().storeButtonTooltip(), qtTrId("monster_bonus_effects_no_more_remaining_unassigned_bonus_effects") +
-                                                 "\n" + qtTrId("monster_bonus_effects_no_premium_tooltip"));
+    EXPECT_EQ(charms().storeButtonTooltip(),
+              qtTrId("monster_bonus_effects_no_more_remaining_unassigned_bonus_effects") + "\n" +
+                  qtTrId("monster_bonus_effects_no_premium_tooltip"));
     charms().onStoreButtonClicked();
     EXPECT_EQ(storeKind(), 1) << "premium time";
 
     effects().setRemainingNumberOfAssignableBonusEffects(2);
-    EXPECT_EQ(charms().storeButtonTooltip(),
-              qtTrId("monster_bonus_effects_remaining_unassigned_bonus_effects").arg(2) + "\n" +
-                  qtTrId("monster_bonus_effects_no_premium_tooltip"));
+    EXPECT_EQ(charms().storeButtonTooltip(), qtTrId("monster_bonus_effects_remaining_unassigned_bonus_effects").arg(2) +
+                                                 "\n" + qtTrId("monster_bonus_effects_no_premium_tooltip"));
 }
 
 TEST_F(Bestiary, theRaceFilterMatchesNamesIgnoringCase)
@@ -783,10 +792,10 @@ TEST_F(Bestiary, theRacePageShowsGradesAttacksLootTipsAndTheCharmAndOpensTheTrac
     race.combatDetails = cyclopedia::TMonsterCombatDetails{};
     race.combatDetails->bonusPointsOnUnlock = 1500;
     race.summaryDetails = cyclopedia::TMonsterSummaryDetails{};
-    race.summaryDetails->loot = {{100, QStringLiteral("gem"), cyclopedia::ELootDropKind::One,
-                                  cyclopedia::ELootRarity::Rare, true, nullptr},
-                                 {101, QStringLiteral("coin"), cyclopedia::ELootDropKind::Several,
-                                  cyclopedia::ELootRarity::Common, false, nullptr}};
+    race.summaryDetails->loot = {
+        {100, QStringLiteral("gem"), cyclopedia::ELootDropKind::One, cyclopedia::ELootRarity::Rare, true, nullptr},
+        {101, QStringLiteral("coin"), cyclopedia::ELootDropKind::Several, cyclopedia::ELootRarity::Common, false,
+         nullptr}};
     TMonsterBonusEffect charm = charmOf(3, QStringLiteral("Cut"), 10, true, 0, 7);
     charm.description = QStringLiteral("bleeds");
     race.charmDetails = cyclopedia::TMonsterCharmDetails{true, false, charm};
@@ -891,7 +900,8 @@ TEST_F(Bestiary, theRacePageDrawsThePictureAndTheSensitivityBars)
         seen = QColor(grab.pixel(lastFilled.toPoint())).name() + " " + QColor(grab.pixel(firstEmpty.toPoint())).name();
         return (grab.pixel(lastFilled.toPoint()) | 0xff000000u) == qRgb(0xc8, 0xa0, 0x40) &&
                (grab.pixel(firstEmpty.toPoint()) | 0xff000000u) == qRgb(0x20, 0x20, 0x20);
-    })) << seen.toStdString() << " at " << lastFilled.x() << "," << lastFilled.y();
+    })) << seen.toStdString()
+        << " at " << lastFilled.x() << "," << lastFilled.y();
     EXPECT_TRUE(noQmlWarnings());
 }
 

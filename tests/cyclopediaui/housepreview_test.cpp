@@ -51,9 +51,10 @@ protected:
         orvan::shared::registerImageProviders(*m_pEngine);
         m_pRendering = std::make_unique<orvan::test::TGeneratedRendering>(*m_pEngine, *m_pWindow);
         ASSERT_TRUE(m_pRendering->error().isEmpty()) << m_pRendering->error().toStdString();
-        staticdata::installStaticMapData(staticdata::parseStaticMapData(
-            ::shared::TLZMACompressedReadOnlyMemoryBlob(smallAssetSet + QStringLiteral("/assets/staticmapdata.dat.lzma"))
-                .getData()));
+        staticdata::installStaticMapData(
+            staticdata::parseStaticMapData(::shared::TLZMACompressedReadOnlyMemoryBlob(
+                                               smallAssetSet + QStringLiteral("/assets/staticmapdata.dat.lzma"))
+                                               .getData()));
         m_Listing = orvan::test::TGeneratedAppearances::instance().manifest().value("static_data").toObject();
 
         auto pClock = std::make_shared<testsupport::TSettableClockService>();
@@ -139,7 +140,8 @@ TEST_F(HousePreviewPixels, TheBigHouseShowsItsFloorAndWallsWhereTheCameraPutsThe
     const auto houseId = m_Listing.value("big_house").toInt();
     takeQmlWarnings();
     m_pDialog->handleGameAction(std::make_shared<input::TGameActionOpenCyclopedia>(5, houseId));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (m_pView = findItem(root(), QStringLiteral("housePreview"))) != nullptr; }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return (m_pView = findItem(root(), QStringLiteral("housePreview"))) != nullptr; }));
     m_pCamera = findItem(root(), QStringLiteral("housePreviewFrame"))
                     ->findChild<qmlcomponents::TWorldMapCameraViewportQmlType*>();
     ASSERT_TRUE(m_pCamera);
@@ -152,8 +154,9 @@ TEST_F(HousePreviewPixels, TheBigHouseShowsItsFloorAndWallsWhereTheCameraPutsThe
     const QPoint middle(static_cast<int>(m_pView->width() / 2), static_cast<int>(m_pView->height() / 2));
     m_pCamera->viewport().zoomAtPoint(1.0f, middle);
     const auto at = [&](int dx, int dy) { return origin + worldmap::TWorldMapExtent(dx, dy, 0); };
-    const std::vector<TFieldProbe> probes = {wallProbe(at(50, 99)), wallProbe(at(47, 99)), groundProbe(at(50, 97), origin),
-                                             groundProbe(at(48, 95), origin), groundProbe(at(52, 94), origin)};
+    const std::vector<TFieldProbe> probes = {wallProbe(at(50, 99)), wallProbe(at(47, 99)),
+                                             groundProbe(at(50, 97), origin), groundProbe(at(48, 95), origin),
+                                             groundProbe(at(52, 94), origin)};
     for (const TFieldProbe& probe : probes)
         ASSERT_FALSE(probe.colours.empty()) << probe.what;
     QString report;

@@ -94,7 +94,8 @@ class TForeignLocalZone : public orvan::testsupport::TScopedTimeZone
 public:
     TForeignLocalZone()
         : TScopedTimeZone("Pacific/Auckland")
-    {}
+    {
+    }
 };
 
 class HousesPages : public TGraphicsDialogTest
@@ -113,9 +114,9 @@ protected:
                          [this](std::shared_ptr<input::IGameAction> pAction) { m_Published.push_back(pAction); });
         m_pDialog->setGameSession(m_pSession);
         houses().setNowSource([this] { return m_Now; });
-        QObject::connect(m_pSession->handler.get(),
-                         &cyclopedia::TCyclopediaProtocolMessageHandler::sendCyclopediaHouseAction,
-                         [this](const pp::GameclientMessageCyclopediaHouseAction& request) { m_Sent.push_back(request); });
+        QObject::connect(
+            m_pSession->handler.get(), &cyclopedia::TCyclopediaProtocolMessageHandler::sendCyclopediaHouseAction,
+            [this](const pp::GameclientMessageCyclopediaHouseAction& request) { m_Sent.push_back(request); });
     }
     void TearDown() override
     {
@@ -279,15 +280,18 @@ TEST_F(HousesPages, StatusesShowTheirColourAndServerNamesAsTypedAndAnAuctionItsB
     // The selected auction's highest bid, its bidder, and an own limit.
     houses().selectHouse(1);
     QQuickItem* pAuction = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (pAuction = findItem(root(), QStringLiteral("houseAuction"))) != nullptr; }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return (pAuction = findItem(root(), QStringLiteral("houseAuction"))) != nullptr; }));
     ASSERT_TRUE(QTest::qWaitFor([&] { return pAuction->isVisible(); }));
-    EXPECT_TRUE(pAuction->property("text").toString().contains("5,000 gold")) << pAuction->property("text").toString().toStdString();
+    EXPECT_TRUE(pAuction->property("text").toString().contains("5,000 gold"))
+        << pAuction->property("text").toString().toStdString();
     EXPECT_TRUE(pAuction->property("text").toString().endsWith("highest bidder: Bidder."));
     houses().setHouseTypeFilter(1);
     houses().setTownFilter(QStringLiteral("Saltmere"));
     houses().selectHouse(guildHallId);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pAuction->property("text").toString().contains("Your limit: 100 gold."); }))
-        << pAuction->property("text").toString().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return pAuction->property("text").toString().contains("Your limit: 100 gold.");
+    })) << pAuction->property("text").toString().toStdString();
     EXPECT_TRUE(pAuction->property("text").toString().startsWith("No bid yet."));
     houses().setHouseTypeFilter(0);
     houses().selectHouse(6);
@@ -298,13 +302,13 @@ TEST_F(HousesPages, SortsByNameNaturallyAndByBidInStateGroups)
 {
     proxy().setTownFilter(QStringLiteral("Oakford"));
     // Digit runs compare as numbers, letters without case.
-    EXPECT_EQ(shownNames(), QStringList({"Ash Court", "Birch Hall", "Dune Cottage", "elm Row 2", "Elm Row 10",
-                                         "Fir Lane"}));
+    EXPECT_EQ(shownNames(),
+              QStringList({"Ash Court", "Birch Hall", "Dune Cottage", "elm Row 2", "Elm Row 10", "Fir Lane"}));
     proxy().setSortOrder(3);
     // Auctioned with bids by the highest bid, auctioned without bids by
     // name, then rented, transfer and move-out pending together by name.
-    EXPECT_EQ(shownNames(), QStringList({"elm Row 2", "Elm Row 10", "Fir Lane", "Ash Court", "Birch Hall",
-                                         "Dune Cottage"}));
+    EXPECT_EQ(shownNames(),
+              QStringList({"elm Row 2", "Elm Row 10", "Fir Lane", "Ash Court", "Birch Hall", "Dune Cottage"}));
     proxy().setSortOrder(2);
     EXPECT_EQ(shownNames().first(), "Ash Court");
     proxy().setSortOrder(1);
@@ -403,7 +407,8 @@ TEST_F(HousesPages, AMoveOutSendsTheDaysServerSaveOnEitherSideOfSummerTime)
         ASSERT_EQ(m_Sent.size(), 1U);
         EXPECT_EQ(m_Sent[0].action(), pp::HOUSE_ACTION_MOVEOUT);
         EXPECT_EQ(m_Sent[0].house_id(), 4U);
-        EXPECT_EQ(static_cast<qint64>(m_Sent[0].date()), c.expectedUtc.toSecsSinceEpoch()) << c.day.toString().toStdString();
+        EXPECT_EQ(static_cast<qint64>(m_Sent[0].date()), c.expectedUtc.toSecsSinceEpoch())
+            << c.day.toString().toStdString();
     }
     EXPECT_EQ(confirmed.count(), 4);
 }

@@ -6,8 +6,8 @@
 #include "dialogsession.h"
 #include "graphicsdialogtest.h"
 
-#include "creatures/creature.h"
 #include "config/clientoptions.h"
+#include "creatures/creature.h"
 #include "cyclopediaui/inspectdialogcontrollers.h"
 #include "gamewindowbase/mousecursorcontroller.h"
 #include "input/chatgameactions.h"
@@ -133,8 +133,8 @@ TEST_F(InspectDialogs, AnUpgradedObjectShowsItsTierOnItsPicture)
 {
     orvan::shared::registerImageProviders(*m_pEngine);
     TInspectObjectData upgraded = record("axe", {});
-    upgraded.m_pAppearanceInstance =
-        std::make_shared<appearances::TUpgradeableObjectAppearanceInstance>(*m_pObjectType, 2, appearances::TAnimationInfo());
+    upgraded.m_pAppearanceInstance = std::make_shared<appearances::TUpgradeableObjectAppearanceInstance>(
+        *m_pObjectType, 2, appearances::TAnimationInfo());
     TInspectObjectData plain = record("plain", {});
     plain.m_pAppearanceInstance = object();
     m_pObjectDialog->showDialog({upgraded, plain});
@@ -278,9 +278,9 @@ TEST_F(InspectDialogs, TheDetailsToggleAndTheCharacterInformationButtonSayWhatTh
 
 TEST_F(InspectDialogs, ClosingThePlayerDialogPutsThePointingHandAway)
 {
-    const auto pCursor = std::make_shared<TMouseCursorController>(
-        m_pEngine.get(), std::make_shared<orvan::config::TClientOptions>(),
-        std::make_shared<testsupport::TSettableClockService>());
+    const auto pCursor =
+        std::make_shared<TMouseCursorController>(m_pEngine.get(), std::make_shared<orvan::config::TClientOptions>(),
+                                                 std::make_shared<testsupport::TSettableClockService>());
     TMouseCursorController::setInstance(pCursor);
     TInspectObjectData player = record("Knight", {{"Level", "20"}});
     player.m_pAppearanceInstance = outfit();

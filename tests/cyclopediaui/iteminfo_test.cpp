@@ -245,8 +245,9 @@ TEST_F(ItemInfoTab, OpeningOnAnItemShowsItsNpcLinesInOrderAndTheServersDetails)
     QQuickItem* pSell = pageItem("npcSellTable");
     ASSERT_TRUE(pBuy && pSell);
     EXPECT_GT(pBuy->width(), 200);
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return pSell->mapToScene({0, 0}).x() > pBuy->mapToScene({pBuy->width(), 0}).x(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return pSell->mapToScene({0, 0}).x() > pBuy->mapToScene({pBuy->width(), 0}).x();
+    }));
 
     // The details are asked for once the selection stays; the reply for the
     // inspection window is not this tab's.

@@ -161,11 +161,9 @@ TEST_F(DeathDialog, TheAnswersEnterTheWorldLogOutOrAskForTheStore)
     QSignalSpy categories(m_pSession->storeProtocolMessageHandler.get(),
                           &store::TStoreProtocolMessageHandler::sendRequestStoreCategories);
     std::vector<protobuf::protocol::GameclientMessageRequestStoreOffers> offers;
-    QObject::connect(m_pSession->storeProtocolMessageHandler.get(),
-                     &store::TStoreProtocolMessageHandler::sendRequestStoreOffers,
-                     [&](const protobuf::protocol::GameclientMessageRequestStoreOffers& message) {
-                         offers.push_back(message);
-                     });
+    QObject::connect(
+        m_pSession->storeProtocolMessageHandler.get(), &store::TStoreProtocolMessageHandler::sendRequestStoreOffers,
+        [&](const protobuf::protocol::GameclientMessageRequestStoreOffers& message) { offers.push_back(message); });
     emit m_pSession->playerProtocolMessageHandler->worldEntered();
     EXPECT_FALSE(m_pDialog->storeRequested());
     EXPECT_EQ(m_Published.size(), 1u);

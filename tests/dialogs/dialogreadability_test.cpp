@@ -7,45 +7,42 @@
 #include "authentication/accountcreationservice.h"
 #include "authenticationui/createaccountdialogcontroller.h"
 #include "container/stashstorages.h"
+#include "creatures/appearanceinstancefactory.h"
 #include "dailyreward/dailyrewardstorage.h"
 #include "dailyrewardui/rewardwalldialogcontroller.h"
-#include "dialogs/crashreportdialogcontroller.h"
-#include "game/playerdata.h"
-#include "game/premiumtimestorage.h"
-#include "creatures/appearanceinstancefactory.h"
 #include "dialogs/crashreportdialogcontroller.h"
 #include "exivaoptions/exivaoptionsstorage.h"
 #include "exivaoptionsui/exivaoptionsdialogcontroller.h"
 #include "friendsui/editvipdialogcontroller.h"
-#include "qmlservices/imageproviders.h"
 #include "game/outfitdialogdata.h"
 #include "game/outfitdialogstorage.h"
-#include "outfitsui/selectoutfitdialogcontroller.h"
-#include "questlog/questlogstorage.h"
-#include "questlogui/questlogcontroller.h"
-#include "socialtestsession.h"
-#include "qmlservices/imageproviders.h"
-#include "teamfinderui/socialdialogcontroller.h"
-#include "highscoresui/highscoresdialogcontroller.h"
-#include "support/fakegamesession.h"
-#include "support/generatedappearances.h"
+#include "game/playerdata.h"
+#include "game/premiumtimestorage.h"
 #include "gamewindowbase/genericentertextdialogcontroller.h"
 #include "gamewindowbase/messagedialogcontroller.h"
 #include "gamewindowbase/waitdialogcontroller.h"
+#include "highscoresui/highscoresdialogcontroller.h"
+#include "imbuing/imbuingprotocolmessagehandler.h"
+#include "imbuing/imbuingstorage.h"
+#include "imbuingui/imbuingdialogcontroller.h"
 #include "news/events.h"
 #include "news/newsstorage.h"
 #include "news/newsuploaders.h"
 #include "newsui/calendardialogcontroller.h"
 #include "newsui/newsdialogcontroller.h"
-#include "shared/clock/clockservice.h"
-#include "imbuing/imbuingprotocolmessagehandler.h"
-#include "imbuing/imbuingstorage.h"
-#include "imbuingui/imbuingdialogcontroller.h"
+#include "outfitsui/selectoutfitdialogcontroller.h"
 #include "preyui/preydialogcontroller.h"
 #include "preyui/preysession.h"
+#include "qmlservices/imageproviders.h"
+#include "questlog/questlogstorage.h"
+#include "questlogui/questlogcontroller.h"
+#include "shared/clock/clockservice.h"
 #include "shared/crashhandler/crashreportdata.h"
+#include "socialtestsession.h"
 #include "support/fakegamesession.h"
+#include "support/generatedappearances.h"
 #include "support/settableclockservice.h"
+#include "teamfinderui/socialdialogcontroller.h"
 
 #include <QResource>
 #include <QTest>
@@ -231,7 +228,7 @@ TEST_F(TDialogReadability, EveryDialogPageReadsOnAPictureOfTheWindow)
                  today, today.addDays(2), QStringLiteral("Double Loot Week"), QStringLiteral("Everything drops twice."),
                  QColor(QStringLiteral("#ffe080")), QColor(QStringLiteral("#806000")), 1, false}});
              auto pDialog = std::make_unique<TCalendarDialogController>(std::make_shared<::shared::TClockService>(),
-                                                                         pEvents, pEngine, pRoot);
+                                                                        pEvents, pEngine, pRoot);
              pDialog->showDialog();
              return std::unique_ptr<TDialogControllerBase>(std::move(pDialog));
          }},
@@ -268,8 +265,7 @@ TEST_F(TDialogReadability, EveryDialogPageReadsOnAPictureOfTheWindow)
         {"edit VIP",
          [](QQmlEngine* pEngine, QQuickItem* pRoot) {
              // Its icon buttons show the VIP icons' strip of the painted pictures.
-             static const bool pictures =
-                 QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE));
+             static const bool pictures = QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE));
              EXPECT_TRUE(pictures);
              if (!pEngine->imageProvider(QStringLiteral("vip-icons")))
                  shared::registerImageProviders(*pEngine);

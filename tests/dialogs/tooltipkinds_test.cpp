@@ -236,9 +236,9 @@ TEST_F(TooltipKinds, MarkupIsDrawnAsItsPageBuiltIt)
     };
     for (const TCase& kind : tables) {
         SCOPED_TRACE(kind.m_Name);
-        QQuickItem* pScene = load(QStringLiteral("property string tableText: \"%1\"\n%2")
-                                      .arg(QString::fromLatin1(table).replace('\n', QStringLiteral("\\n")),
-                                           QString::fromLatin1(kind.m_Qml)));
+        QQuickItem* pScene = load(
+            QStringLiteral("property string tableText: \"%1\"\n%2")
+                .arg(QString::fromLatin1(table).replace('\n', QStringLiteral("\\n")), QString::fromLatin1(kind.m_Qml)));
         ASSERT_NE(pScene, nullptr);
         pScene->setProperty("shown", true);
         if (QQuickItem* pTarget = findItem(pScene, QStringLiteral("target"))) {
@@ -410,9 +410,8 @@ TEST_F(TooltipKinds, EachGoesWhenItsItemGoesUnderARestingPointer)
         const char* m_Qml;
     };
     const TKind kinds[] = {
-        {"the attached tooltip",
-         "MouseArea { id: hover; anchors.fill: parent; hoverEnabled: true;"
-         " ToolTip.visible: containsMouse; ToolTip.text: \"Cyclopedia\" }"},
+        {"the attached tooltip", "MouseArea { id: hover; anchors.fill: parent; hoverEnabled: true;"
+                                 " ToolTip.visible: containsMouse; ToolTip.text: \"Cyclopedia\" }"},
         {"a tooltip of its own", "MouseArea { id: hover; anchors.fill: parent; hoverEnabled: true;"
                                  " OrvanToolTip { visible: hover.containsMouse; text: \"Cyclopedia\" } }"},
         {"a Tooltip area", "Tooltip { maxWidth: 320; delayInMs: 0; anchors.fill: parent; text: \"Cyclopedia\" }"},
@@ -420,7 +419,12 @@ TEST_F(TooltipKinds, EachGoesWhenItsItemGoesUnderARestingPointer)
         {"a map caption's hover text", "CaptionHoverText { text: \"Cyclopedia\" }"},
         {"a widget header button", "SidebarWidgetHeaderButton { anchors.fill: parent; tooltip: \"Cyclopedia\" }"},
     };
-    enum class EGoes { Destroyed, TakenOut, HolderHidden, Moved };
+    enum class EGoes {
+        Destroyed,
+        TakenOut,
+        HolderHidden,
+        Moved
+    };
     const std::pair<EGoes, const char*> ways[] = {{EGoes::Destroyed, "destroyed"},
                                                   {EGoes::TakenOut, "taken out of the window"},
                                                   {EGoes::HolderHidden, "its holder hidden"},

@@ -27,8 +27,9 @@ protected:
                          [this](std::shared_ptr<input::IGameAction> pAction) { m_Actions.push_back(pAction); });
         QObject::connect(m_pHandler.get(), &TExaltationProtocolMessageHandler::sendExaltationAction,
                          [this](const pp::GameclientMessageExaltationAction& r) { m_Requests.push_back(r); });
-        QObject::connect(m_pHandler.get(), &TExaltationProtocolMessageHandler::sendOpenExaltationHistory,
-                         [this](const pp::GameclientMessageOpenExaltationHistory& r) { m_HistoryRequests.push_back(r); });
+        QObject::connect(
+            m_pHandler.get(), &TExaltationProtocolMessageHandler::sendOpenExaltationHistory,
+            [this](const pp::GameclientMessageOpenExaltationHistory& r) { m_HistoryRequests.push_back(r); });
     }
 
     // Reads the stand-in's bytes and hands the message to the slot of its kind,
@@ -47,8 +48,7 @@ protected:
             m_pHandler->handleExaltationHistoryMessage(
                 pMessage->GetExtension(pp::gameserver_message_exaltation_history));
         else if (pMessage->HasExtension(pp::gameserver_message_exaltation_result))
-            m_pHandler->handleExaltationResultMessage(
-                pMessage->GetExtension(pp::gameserver_message_exaltation_result));
+            m_pHandler->handleExaltationResultMessage(pMessage->GetExtension(pp::gameserver_message_exaltation_result));
         else if (pMessage->HasExtension(pp::gameserver_message_close_exaltation_dialog))
             m_pHandler->handleCloseExaltationDialogMessage(
                 pMessage->GetExtension(pp::gameserver_message_close_exaltation_dialog));
@@ -174,13 +174,16 @@ TEST_F(ExaltationHandlers, ResultsBecomeTheResultDialogsAction)
     };
     using B = EFusionBonusEffect;
     const TCase cases[] = {
-        {"a normal transfer from tier 0", &forgeTransferFromTierZero,
+        {"a normal transfer from tier 0",
+         &forgeTransferFromTierZero,
          {false, false, true, forgeObject, 0, forgeObject, 255, B::FusionBonusEffectNone, 0, 0, 0}},
-        {"a fusion saving two cores", &forgeFusionSavingTwoCores,
+        {"a fusion saving two cores",
+         &forgeFusionSavingTwoCores,
          {true, false, true, forgeObject, 1, forgeObject, 2, B::FusionBonusEffectNoCoreCost, 2, 0, 0}},
-        {"a fusion upgrading the resource", &forgeFusionUpgradingTheResource,
-         {true, false, true, forgeObject, 1, forgeObject, 2, B::FusionBonusEffectUpgradeResourceObject, 0,
-          forgeObject, 3}},
+        {"a fusion upgrading the resource",
+         &forgeFusionUpgradingTheResource,
+         {true, false, true, forgeObject, 1, forgeObject, 2, B::FusionBonusEffectUpgradeResourceObject, 0, forgeObject,
+          3}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -269,7 +272,8 @@ TEST_F(ExaltationHandlers, RequestsCarryOnlyTheirFields)
     EXPECT_TRUE(transfer.convergence());
     EXPECT_FALSE(transfer.has_success_chance_increased());
 
-    const pp::EExaltationAction conversions[] = {pp::EXALTATION_ACTION_CREATE_SLIVERS, pp::EXALTATION_ACTION_CREATE_CORE,
+    const pp::EExaltationAction conversions[] = {pp::EXALTATION_ACTION_CREATE_SLIVERS,
+                                                 pp::EXALTATION_ACTION_CREATE_CORE,
                                                  pp::EXALTATION_ACTION_INCREASE_DUST_LIMIT};
     for (int n = 0; n < 3; ++n) {
         const auto& request = m_Requests[static_cast<std::size_t>(3 + n)];

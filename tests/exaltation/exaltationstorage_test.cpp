@@ -163,7 +163,8 @@ TEST(ExaltationStorage, HistorySignalsOnlyWhenPageCountOrEntriesDiffer)
 {
     TExaltationStorage storage;
     QSignalSpy history(&storage, &TExaltationStorage::historyChanged);
-    const std::vector<TExaltationStorage::THistoryEntry> entries = {{100, QStringLiteral("a"), QStringLiteral("b"), true}};
+    const std::vector<TExaltationStorage::THistoryEntry> entries = {
+        {100, QStringLiteral("a"), QStringLiteral("b"), true}};
     storage.setHistory(0, 1, {});
     EXPECT_EQ(history.count(), 0);
     storage.setHistory(0, 1, entries);

@@ -26,8 +26,9 @@ protected:
         ASSERT_TRUE(m_Translator.load(QStringLiteral(ORVAN_TRANSLATION_FILE)));
         QCoreApplication::installTranslator(&m_Translator);
         const auto pMessage = test::readServerMessage(test::forgeBaseData);
-        TExaltationProtocolMessageHandler(m_pStorage).handleExaltationBaseDataMessage(
-            pMessage->GetExtension(orvan::protobuf::protocol::gameserver_message_exaltation_base_data));
+        TExaltationProtocolMessageHandler(m_pStorage)
+            .handleExaltationBaseDataMessage(
+                pMessage->GetExtension(orvan::protobuf::protocol::gameserver_message_exaltation_base_data));
         m_Session.upgradeTierSource = m_pStorage;
     }
     void TearDown() override { QCoreApplication::removeTranslator(&m_Translator); }

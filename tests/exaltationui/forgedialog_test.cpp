@@ -73,9 +73,9 @@ TEST_F(ForgeDialog, TheButtonBarOpensItReadOnlyOnTheHistoryWithTheBalances)
     for (const auto& pAction : m_Published)
         if (const auto pRequest = std::dynamic_pointer_cast<input::TGameActionRequestResourceBalance>(pAction))
             resources.push_back(pRequest->getValue());
-    EXPECT_EQ(resources, (std::vector<int>{pp::RESOURCE_BANK_GOLD_BALANCE, pp::RESOURCE_INVENTORY_GOLD_BALANCE,
-                                           pp::RESOURCE_EXALTED_DUST, pp::RESOURCE_EXALTED_SLIVERS,
-                                           pp::RESOURCE_EXALTED_CORES}));
+    EXPECT_EQ(resources,
+              (std::vector<int>{pp::RESOURCE_BANK_GOLD_BALANCE, pp::RESOURCE_INVENTORY_GOLD_BALANCE,
+                                pp::RESOURCE_EXALTED_DUST, pp::RESOURCE_EXALTED_SLIVERS, pp::RESOURCE_EXALTED_CORES}));
     ASSERT_NE(m_pDialog->dialogItem(), nullptr);
     EXPECT_NE(findItem(root(), QStringLiteral("historyPage")), nullptr);
 }
@@ -280,13 +280,15 @@ TEST_F(ForgeDialog, TheFusionExplanationsCarryTheirHelpTexts)
         });
         return pButton;
     };
-    for (const char* pLine : {"exaltation_forge_fusion_what_is_fusion", "exaltation_forge_what_are_upgrade_categories_for",
-                              "exaltation_forge_fusion_why_use_cores", "exaltation_forge_what_are_tiers_for"}) {
+    for (const char* pLine :
+         {"exaltation_forge_fusion_what_is_fusion", "exaltation_forge_what_are_upgrade_categories_for",
+          "exaltation_forge_fusion_why_use_cores", "exaltation_forge_what_are_tiers_for"}) {
         QQuickItem* pButton = help(pLine);
         ASSERT_NE(pButton, nullptr) << pLine;
         const QByteArray helpId = QByteArray(pLine) + "_additional";
         EXPECT_EQ(pButton->property("text").toString(), qtTrId(helpId.constData())) << pLine;
-        EXPECT_NE(qtTrId(helpId.constData()), QString::fromLatin1(helpId)) << "no English text for " << helpId.constData();
+        EXPECT_NE(qtTrId(helpId.constData()), QString::fromLatin1(helpId))
+            << "no English text for " << helpId.constData();
         EXPECT_EQ(pButton->property("useRichText").toBool(),
                   QByteArray(pLine) == "exaltation_forge_what_are_upgrade_categories_for");
     }

@@ -52,7 +52,8 @@ public:
         const auto pMessage = readServerMessage(hex);
         auto& handler = *exaltationProtocolMessageHandler;
         if (pMessage->HasExtension(pp::gameserver_message_exaltation_base_data))
-            handler.handleExaltationBaseDataMessage(pMessage->GetExtension(pp::gameserver_message_exaltation_base_data));
+            handler.handleExaltationBaseDataMessage(
+                pMessage->GetExtension(pp::gameserver_message_exaltation_base_data));
         else if (pMessage->HasExtension(pp::gameserver_message_exaltation_dialog_refresh))
             handler.handleExaltationDialogRefreshMessage(
                 pMessage->GetExtension(pp::gameserver_message_exaltation_dialog_refresh));

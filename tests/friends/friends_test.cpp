@@ -156,8 +156,8 @@ TEST_F(Friends, AFriendListRepeatingAccountsShowsTheFirstEntryOfEach)
     auto message = ofType(2);
     for (int i = 0; i < 65535; ++i) {
         pp::FriendListEntry* pEntry = message.add_friends();
-        setCharacter(pEntry->mutable_character(), std::uint32_t(1000 - i % 1000), ("Player " + std::to_string(i)).c_str(),
-                     true);
+        setCharacter(pEntry->mutable_character(), std::uint32_t(1000 - i % 1000),
+                     ("Player " + std::to_string(i)).c_str(), true);
         pEntry->set_group(static_cast<pp::EFriendSystemGroup>(i % 4));
     }
     orvan::testsupport::TWarningCapture capture;
@@ -289,7 +289,7 @@ TEST_F(Friends, BadgesSettingsNoticesAndUnknownTypes)
     m_Handler.handleFriendSystemDataMessage(ofType(1));
     m_Handler.handleFriendSystemDataMessage(ofType(7));
     EXPECT_EQ(take(), (std::vector<std::string>{"accountBadgesChanged", "visibilitySettingsChanged",
-                                                 "newFriendInviteReceived", "newFriendshipReceived"}));
+                                                "newFriendInviteReceived", "newFriendshipReceived"}));
     // A data type above 8 arrives without its field.
     m_Handler.handleFriendSystemDataMessage(pp::GameserverMessageFriendSystemData());
     EXPECT_TRUE(take().empty());
@@ -316,13 +316,13 @@ TEST_F(Friends, RequestsCarryTheirFields)
     m_Handler.setCharacterTitle(0);
     m_Handler.changeSetting({2, true, false, true});
     const std::vector<A> actions = {
-        pp::FRIENDSYSTEM_ACTION_LOADFRIENDLIST,   pp::FRIENDSYSTEM_ACTION_LOADINVITELIST,
-        pp::FRIENDSYSTEM_ACTION_LOADBLACKLIST,    pp::FRIENDSYSTEM_ACTION_LOADBADGES,
-        pp::FRIENDSYSTEM_ACTION_LOADSETTINGS,     pp::FRIENDSYSTEM_ACTION_SENDINVITE,
-        pp::FRIENDSYSTEM_ACTION_DECLINEINVITE,    pp::FRIENDSYSTEM_ACTION_CANCELINVITE,
-        pp::FRIENDSYSTEM_ACTION_ADDTOBLACKLIST,   pp::FRIENDSYSTEM_ACTION_REMOVEFROMBLACKLIST,
-        pp::FRIENDSYSTEM_ACTION_REMOVEFRIEND,     pp::FRIENDSYSTEM_ACTION_ACCEPTINVITE,
-        pp::FRIENDSYSTEM_ACTION_CHANGEFRIENDGROUP, pp::FRIENDSYSTEM_ACTION_SEARCHACCOUNT,
+        pp::FRIENDSYSTEM_ACTION_LOADFRIENDLIST,        pp::FRIENDSYSTEM_ACTION_LOADINVITELIST,
+        pp::FRIENDSYSTEM_ACTION_LOADBLACKLIST,         pp::FRIENDSYSTEM_ACTION_LOADBADGES,
+        pp::FRIENDSYSTEM_ACTION_LOADSETTINGS,          pp::FRIENDSYSTEM_ACTION_SENDINVITE,
+        pp::FRIENDSYSTEM_ACTION_DECLINEINVITE,         pp::FRIENDSYSTEM_ACTION_CANCELINVITE,
+        pp::FRIENDSYSTEM_ACTION_ADDTOBLACKLIST,        pp::FRIENDSYSTEM_ACTION_REMOVEFROMBLACKLIST,
+        pp::FRIENDSYSTEM_ACTION_REMOVEFRIEND,          pp::FRIENDSYSTEM_ACTION_ACCEPTINVITE,
+        pp::FRIENDSYSTEM_ACTION_CHANGEFRIENDGROUP,     pp::FRIENDSYSTEM_ACTION_SEARCHACCOUNT,
         pp::FRIENDSYSTEM_ACTION_CHANGEBADGEVISIBILITY, pp::FRIENDSYSTEM_ACTION_SETCHARACTERTITLE,
         pp::FRIENDSYSTEM_ACTION_CHANGESETTING};
     ASSERT_EQ(m_Sent.size(), actions.size());

@@ -45,9 +45,8 @@ protected:
                          [this](TCharacterID id) { m_Events.push_back("removed " + std::to_string(id)); });
         QObject::connect(m_pStorage.get(), &TVipStorage::vipDataChangedOrAdded,
                          [this](const TVipData& d) { m_Events.push_back("stored " + d.name.toStdString()); });
-        QObject::connect(&m_Handler, &TVipGameActionHandler::sendAddBuddy, [this](const pp::GameclientMessageAddBuddy& r) {
-            m_Events.push_back("add " + r.name());
-        });
+        QObject::connect(&m_Handler, &TVipGameActionHandler::sendAddBuddy,
+                         [this](const pp::GameclientMessageAddBuddy& r) { m_Events.push_back("add " + r.name()); });
         QObject::connect(&m_Handler, &TVipGameActionHandler::sendRemoveBuddy,
                          [this](const pp::GameclientMessageRemoveBuddy& r) {
                              m_Events.push_back("remove " + std::to_string(r.buddy_id()));

@@ -37,8 +37,8 @@ public:
 
     std::shared_ptr<creatures::TVipStorage> pStorage = std::make_shared<creatures::TVipStorage>();
     std::shared_ptr<creatures::TVipWidgetGameActionProvider> pProvider =
-        std::make_shared<creatures::TVipWidgetGameActionProvider>(pStorage,
-                                                                  std::make_shared<exivaoptions::TExivaOptionsStorage>());
+        std::make_shared<creatures::TVipWidgetGameActionProvider>(
+            pStorage, std::make_shared<exivaoptions::TExivaOptionsStorage>());
 };
 
 TVipData vip(creatures::TCharacterID id, const char* name, EVipState state, std::vector<std::uint8_t> groups = {},
@@ -69,10 +69,11 @@ protected:
     {
         TGraphicsDialogTest::SetUp();
         shared::registerImageProviders(*m_pEngine);
-        m_pSession->pStorage->setVipGroups({{1, QStringLiteral("friends"), true}, {2, QStringLiteral("Enemies"), false}},
-                                           2);
-        for (const TVipData& data : {vip(1, "Bryn", EVipState::Online, {1, 2}, 3), vip(2, "aldor", EVipState::Offline),
-                                     vip(3, "Cid", EVipState::Pending, {2}, 1), vip(4, "Dana", EVipState::Logout, {1}, 2)})
+        m_pSession->pStorage->setVipGroups(
+            {{1, QStringLiteral("friends"), true}, {2, QStringLiteral("Enemies"), false}}, 2);
+        for (const TVipData& data :
+             {vip(1, "Bryn", EVipState::Online, {1, 2}, 3), vip(2, "aldor", EVipState::Offline),
+              vip(3, "Cid", EVipState::Pending, {2}, 1), vip(4, "Dana", EVipState::Logout, {1}, 2)})
             m_pSession->pStorage->insertOrUpdateVipData(data);
         m_pWidget = std::make_unique<TVipWidgetController>(std::make_shared<input::TMouseInputToGameActionMapper>(),
                                                            m_pEngine.get(), root());
@@ -196,10 +197,8 @@ TEST_F(VipWidget, TheEditDialogSendsOnlyAChange)
     std::vector<std::shared_ptr<input::IGameAction>> published;
     QObject::connect(m_pWidget.get(), &TVipWidgetController::publishGameAction,
                      [&published](std::shared_ptr<input::IGameAction> p) { published.push_back(p); });
-    m_pSession->pStorage->setVipGroups({{1, QStringLiteral("b"), true},
-                                        {2, QStringLiteral("A"), true},
-                                        {3, QStringLiteral("c"), true}},
-                                       2);
+    m_pSession->pStorage->setVipGroups(
+        {{1, QStringLiteral("b"), true}, {2, QStringLiteral("A"), true}, {3, QStringLiteral("c"), true}}, 2);
     m_pSession->pStorage->insertOrUpdateVipData(vip(1, "Bryn", EVipState::Online, {1, 2}, 3));
     m_pWidget->handleGameAction(std::make_shared<input::TGameActionOpenEditVipDialog>(QStringLiteral("Bryn")));
     auto& dialog = m_pWidget->editDialog();

@@ -37,9 +37,13 @@ protected:
     EditTextRequests()
     {
         QObject::connect(&m_Handler, &TEditTextProtocolMessageHandler::sendEditText,
-                         [this](const pp::GameclientMessageEditText& m) { m_Sent.push_back({"EditText", bytesOf(m)}); });
+                         [this](const pp::GameclientMessageEditText& m) {
+                             m_Sent.push_back({"EditText", bytesOf(m)});
+                         });
         QObject::connect(&m_Handler, &TEditTextProtocolMessageHandler::sendEditList,
-                         [this](const pp::GameclientMessageEditList& m) { m_Sent.push_back({"EditList", bytesOf(m)}); });
+                         [this](const pp::GameclientMessageEditList& m) {
+                             m_Sent.push_back({"EditList", bytesOf(m)});
+                         });
         QObject::connect(&m_Handler, &TEditTextProtocolMessageHandler::sendEditGuildMessage,
                          [this](const pp::GameclientMessageEditGuildMessage& m) {
                              m_Sent.push_back({"EditGuildMessage", bytesOf(m)});
@@ -65,8 +69,9 @@ TEST_F(EditTextRequests, EachKindSendsItsFieldsAsWritten)
         // Empty fields are still written.
         {"an empty sign", [](auto& h) { h.emitSendEditText(0, QString()); }, "EditText", "08001200"},
         // 1 list type, 2 identifier, 3 text.
-        {"a subowner list", [](auto& h) { h.emitSendEditList(7, QStringLiteral("Ann\nBo"), LIST_TYPE_HOUSE_SUBOWNERS); },
-         "EditList", "080210071a06416e6e0a426f"},
+        {"a subowner list",
+         [](auto& h) { h.emitSendEditList(7, QStringLiteral("Ann\nBo"), LIST_TYPE_HOUSE_SUBOWNERS); }, "EditList",
+         "080210071a06416e6e0a426f"},
         {"a list of unknown kind", [](auto& h) { h.emitSendEditList(7, QStringLiteral("x"), LIST_TYPE_UNKNOWN); },
          "EditList", "080010071a0178"},
         // 1 text.

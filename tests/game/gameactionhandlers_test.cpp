@@ -1,11 +1,11 @@
 // The requests the generic, creatures, player and world-map game-action
 // handlers build for each action number, field by field, and what they
 // publish or change instead.
-#include "support/characterconfiguration.h"
 #include "gameactionhandlers/creaturesgameactionhandler.h"
 #include "gameactionhandlers/genericgameactionhandler.h"
 #include "gameactionhandlers/playergameactionhandler.h"
 #include "gameactionhandlers/worldmapgameactionhandler.h"
+#include "support/characterconfiguration.h"
 
 #include "chat/chatchannelidentifier.h"
 #include "config/clientoptions.h"
@@ -29,8 +29,8 @@
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
 
-#include <QJsonObject>
 #include <QFile>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -291,7 +291,9 @@ TEST_F(GenericGameActionHandler, SavesReportTheirOutcomeToThePublisher)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     std::vector<std::pair<bool, QString>> outcomes;
-    const auto record = [&outcomes](bool succeeded, const QString& reason) { outcomes.emplace_back(succeeded, reason); };
+    const auto record = [&outcomes](bool succeeded, const QString& reason) {
+        outcomes.emplace_back(succeeded, reason);
+    };
     auto pJson = std::make_shared<TGameActionSaveJsonDocumentToFile>(base.filePath(QStringLiteral("blocked/x.json")),
                                                                      QJsonDocument(QJsonObject{{"a", 1}}));
     pJson->setOutcome(record);

@@ -368,9 +368,12 @@ TEST_F(SkillsWidgetEntryUpdater, TheProgressTooltipInWholePercentsSaysAlmostTher
         double progress;
         QString tooltip;
     } cases[] = {
-        {45.6, "skill_progress_tooltip(54)"},  {45.4, "skill_progress_tooltip(55)"},
-        {0, "skill_progress_tooltip(100)"},    {99, "skill_progress_tooltip(1)"},
-        {99.01, "skill_progress_tooltip_almost_there()"}, {99.99, "skill_progress_tooltip_almost_there()"},
+        {45.6, "skill_progress_tooltip(54)"},
+        {45.4, "skill_progress_tooltip(55)"},
+        {0, "skill_progress_tooltip(100)"},
+        {99, "skill_progress_tooltip(1)"},
+        {99.01, "skill_progress_tooltip_almost_there()"},
+        {99.99, "skill_progress_tooltip_almost_there()"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.progress);

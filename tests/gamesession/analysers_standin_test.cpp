@@ -13,7 +13,6 @@
 #include "game/characterconfigurationmanager.h"
 #include "game/gamesession.h"
 
-
 #include <gtest/gtest.h>
 
 namespace orvan::game {
@@ -38,9 +37,8 @@ TEST(AnalysersStandinTest, TheStreamReachesTheStoragesAndWidgetsWithTheContracts
     // The last messages and the next data recomputation.
     const auto pPartyHunt = live.session().getPartyHuntStorage();
     ASSERT_TRUE(pPartyHunt);
-    ASSERT_TRUE(live.frameUntil([&] {
-        return pManager->damageInputStorage()->sessionDamage() == 590 && pPartyHunt->totalGain() == 24000;
-    }));
+    ASSERT_TRUE(live.frameUntil(
+        [&] { return pManager->damageInputStorage()->sessionDamage() == 590 && pPartyHunt->totalGain() == 24000; }));
 
     const auto& kills = pManager->huntingSessionStorage()->killedMonsters();
     EXPECT_EQ(kills.at(QStringLiteral("Loop Rat")), 4);

@@ -6,9 +6,9 @@
 // points and the list follow the stand-in's replies.
 #include "standinlivesession.h"
 
+#include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "cyclopedia/monsterbonuseffectstorage.h"
 #include "cyclopedia/monsterracestorage.h"
-#include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "cyclopediaui/bestiaryqmldata.h"
 #include "cyclopediaui/monsterbonuseffectsdialogcontroller.h"
 #include "cyclopediaui/monsterdialogcontroller.h"
@@ -113,7 +113,8 @@ TEST(BestiaryStandinTest, TheTabsPageFindAndOpenRacesAndTheCharmsFollowTheReplie
     };
     ASSERT_TRUE(live.tickUntil([&] { return charmNamed("Dodge") && charmNamed("Dodge")->unlocked(); }));
     pHandler->assignMonsterBonusEffect(2, 6);
-    ASSERT_TRUE(live.tickUntil([&] { return charmNamed("Dodge") && charmNamed("Dodge")->assignedMonsterRaceID() == 6; }));
+    ASSERT_TRUE(
+        live.tickUntil([&] { return charmNamed("Dodge") && charmNamed("Dodge")->assignedMonsterRaceID() == 6; }));
     EXPECT_GE(live.requests(QStringLiteral("MonsterBonusEffectAction")), 2);
 }
 

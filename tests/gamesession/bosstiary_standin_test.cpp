@@ -38,12 +38,14 @@ TEST(BosstiaryStandinTest, TheBossPagesRequestsFillTheStoragesAndReachTheServer)
     const auto pBossTracker = live.session().getBossTrackerStorage();
     ASSERT_TRUE(pHandler && pBosstiary && pBossTracker);
     std::vector<int> highlights;
-    QObject::connect(pHandler.get(), &bossbestiary::TBossBestiaryProtocolMessageHandler::requestBosstiaryButtonHighlight,
+    QObject::connect(pHandler.get(),
+                     &bossbestiary::TBossBestiaryProtocolMessageHandler::requestBosstiaryButtonHighlight,
                      [&](cyclopedia::TMonsterRaceID raceId) { highlights.push_back(raceId); });
     std::vector<QString> podiumTexts;
     QObject::connect(pHandler.get(), &bossbestiary::TBossBestiaryProtocolMessageHandler::publishGameAction,
                      [&](std::shared_ptr<input::IGameAction> pAction) {
-                         if (const auto* pDialog = dynamic_cast<const input::TGameActionShowMessageDialog*>(pAction.get()))
+                         if (const auto* pDialog =
+                                 dynamic_cast<const input::TGameActionShowMessageDialog*>(pAction.get()))
                              podiumTexts.push_back(pDialog->getText());
                      });
     QSignalSpy entered(&live.session(), &game::IGameSession::worldEntered);

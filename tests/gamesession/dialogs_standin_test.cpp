@@ -102,8 +102,8 @@ TEST(DialogsStandinTest, EveryDialogOpensByItsMessageAndItsAnswerReachesTheServe
 
     // Allowed, too many reports, then a state the enumeration lacks: the
     // last one keeps "too many reports".
-    ASSERT_TRUE(live.tickUntil(
-        [&] { return *session.getReportingStorage() == reporting::BUGREPORTSALLOWED_TOOMANYREPORTS; }));
+    ASSERT_TRUE(
+        live.tickUntil([&] { return *session.getReportingStorage() == reporting::BUGREPORTSALLOWED_TOOMANYREPORTS; }));
     gamewindow::TBugReportDialogController bugReport(nullptr, nullptr);
     bugReport.setGameSession(live.session().shared_from_this());
     EXPECT_EQ(bugReport.notAllowedReason(), qtTrId("bugreport_not_allowed_reason_too_many_reports"));

@@ -12,8 +12,8 @@
 #include "exaltationui/exaltationforgepages.h"
 #include "exaltationui/exaltationresultdialogcontroller.h"
 #include "game/gamesession.h"
-#include "input/gameactioncontext.h"
 #include "input/dialoggameactions.h"
+#include "input/gameactioncontext.h"
 #include "input/gameactionrouter.h"
 #include "input/objectgameactions.h"
 
@@ -35,9 +35,8 @@ TEST(ForgeStandinTest, TheForgeOpensFusesTransfersAndPagesThroughTheHistory)
     test::TStandinLiveSession live("normal");
     ASSERT_TRUE(live.start()) << live.errorText().toStdString();
     live.session().connectToGameserver();
-    ASSERT_TRUE(live.tickUntil([&] {
-        return live.requests(QStringLiteral("EnterWorld")) == 1 && live.session().getPlayerCreature().lock();
-    }));
+    ASSERT_TRUE(live.tickUntil(
+        [&] { return live.requests(QStringLiteral("EnterWorld")) == 1 && live.session().getPlayerCreature().lock(); }));
 
     // An engine without the client's pages: the dialogs' items are not made
     // here (logged), their controllers work all the same.
@@ -98,7 +97,8 @@ TEST(ForgeStandinTest, TheForgeOpensFusesTransfersAndPagesThroughTheHistory)
     dialog.transferPage().sourceSelected(tieredObject, 2);
     dialog.transferPage().targetSelected(tieredObject);
     dialog.transferPage().requestTransfer();
-    ASSERT_TRUE(live.tickUntil([&] { return !dialog.resultDialog().isFusion() && dialog.resultDialog().inputObjectUpgradeTier() == 2; }));
+    ASSERT_TRUE(live.tickUntil(
+        [&] { return !dialog.resultDialog().isFusion() && dialog.resultDialog().inputObjectUpgradeTier() == 2; }));
     EXPECT_EQ(live.requests(QStringLiteral("ExaltationAction")), 2);
 
     // The history: 12 stand-in entries and the two actions, nine a page.

@@ -51,7 +51,8 @@ TEST(FriendsStandinTest, AVipIsAddedAndRemovedAndTheSecondPlayersLoginIsAnnounce
     ASSERT_TRUE(live.tickUntil([&] { return live.requests(QStringLiteral("RemoveBuddy")) == 1; }));
 
     // The second player logs in five seconds after the entry.
-    ASSERT_TRUE(live.tickUntil([&] { return pVips->vipData(secondPlayer).state == creatures::EVipState::InitialLogin; }));
+    ASSERT_TRUE(
+        live.tickUntil([&] { return pVips->vipData(secondPlayer).state == creatures::EVipState::InitialLogin; }));
     EXPECT_TRUE(statusLines.contains(QStringLiteral("VIP Party Lumen has logged in.")) ||
                 statusLines.contains(QStringLiteral("speech_volume_vip_has_logged_in")))
         << statusLines.join('|').toStdString();

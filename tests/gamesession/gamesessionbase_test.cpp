@@ -250,7 +250,7 @@ TEST_F(GameSessionBase, WorldTypeAndSettingHints)
     const auto whitelistOffered = [&pSession] {
         std::vector<input::TGameActionPtr> actions;
         pSession->getVipWidgetGameActionProvider()->getVipEntryGameActions(actions, QStringLiteral("Bob"), QString(),
-                                                                          false, false);
+                                                                           false, false);
         return std::any_of(actions.begin(), actions.end(), [](const input::TGameActionPtr& pAction) {
             return pAction->type() == static_cast<qint32>(input::EGameActionType::AddVipToExivaWhitelist);
         });
@@ -420,10 +420,9 @@ TEST_F(GameSessionThroughTheQueue, TheOwnWheelOfAFreeAccountIsRequestedOnceThePr
     const auto pWheel = m_pSession->getSkillWheelProtocolMessageHandler();
     ASSERT_TRUE(pWheel);
     std::vector<quint32> requested;
-    QObject::connect(pWheel.get(), &skillwheel::TSkillWheelProtocolMessageHandler::sendRequestSkillWheel,
-                     [&](const pp::GameclientMessageRequestSkillWheel& request) {
-                         requested.push_back(request.creature_id());
-                     });
+    QObject::connect(
+        pWheel.get(), &skillwheel::TSkillWheelProtocolMessageHandler::sendRequestSkillWheel,
+        [&](const pp::GameclientMessageRequestSkillWheel& request) { requested.push_back(request.creature_id()); });
     const auto askForOwnWheel = [&] {
         m_pSession->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
             std::make_shared<input::gameactions::TGameActionSimple>(input::EGameActionType::OpenOwnSkillWheel));

@@ -12,8 +12,8 @@
 #include "cyclopedia/bossbestiaryprotocolmessagehandler.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "dailyreward/dailyrewardprotocolmessagehandler.h"
-#include "exivaoptions/exivaoptionshandlers.h"
 #include "exaltation/exaltationhandlers.h"
+#include "exivaoptions/exivaoptionshandlers.h"
 #include "friends/friendsprotocolmessagehandler.h"
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/edittextprotocolmessagehandler.h"
@@ -22,12 +22,11 @@
 #include "game/premiumprotocolmessagehandler.h"
 #include "game/servermodaldialogprotocolmessagehandler.h"
 #include "gamesession/gamesessionrows.h"
+#include "highscores/highscoresprotocolmessagehandler.h"
+#include "imbuing/imbuingprotocolmessagehandler.h"
 #include "market/marketprotocolmessagehandler.h"
 #include "news/newsprotocolmessagehandler.h"
 #include "prey/preyhandlers.h"
-#include "imbuing/imbuingprotocolmessagehandler.h"
-#include "highscores/highscoresprotocolmessagehandler.h"
-#include "teamfinder/teamfinderprotocolmessagehandler.h"
 #include "protobuf/protocol/gameserver.pb.h"
 #include "protocol/messagequeue/protocolmessagequeue.h"
 #include "questlog/questloghandlers.h"
@@ -37,6 +36,7 @@
 #include "screenshot/screenshotprotocolmessagehandler.h"
 #include "skillwheel/skillwheelhandlers.h"
 #include "store/storeprotocolmessagehandler.h"
+#include "teamfinder/teamfinderprotocolmessagehandler.h"
 #include "trade/charactertradeprotocolmessagehandler.h"
 #include "trade/npctradeprotocolmessagehandler.h"
 #include "trade/playertradeprotocolmessagehandler.h"
@@ -369,22 +369,28 @@ const std::map<std::string, TRouteCheck>& routeChecks()
                     &creatures::TUnjustifiedPointsProtocolMessageHandler::handlePvpSituations,
                     &TTestSession::getUnjustifiedPointsProtocolMessageHandler>},
         {"receivedKillTrackingMessage → TCyclopediaProtocolMessageHandler::handleKillTrackingMessage",
-         &fromQueue<&TQueue::receivedKillTrackingMessage, &cyclopedia::TCyclopediaProtocolMessageHandler::handleKillTrackingMessage,
+         &fromQueue<&TQueue::receivedKillTrackingMessage,
+                    &cyclopedia::TCyclopediaProtocolMessageHandler::handleKillTrackingMessage,
                     &TTestSession::getCyclopediaProtocolMessageHandler>},
         {"receivedImpactTrackingMessage → TCyclopediaProtocolMessageHandler::handleImpactTrackingMessage",
-         &fromQueue<&TQueue::receivedImpactTrackingMessage, &cyclopedia::TCyclopediaProtocolMessageHandler::handleImpactTrackingMessage,
+         &fromQueue<&TQueue::receivedImpactTrackingMessage,
+                    &cyclopedia::TCyclopediaProtocolMessageHandler::handleImpactTrackingMessage,
                     &TTestSession::getCyclopediaProtocolMessageHandler>},
         {"receivedItemLootedMessage → TCyclopediaProtocolMessageHandler::handleItemLootedMessage",
-         &fromQueue<&TQueue::receivedItemLootedMessage, &cyclopedia::TCyclopediaProtocolMessageHandler::handleItemLootedMessage,
+         &fromQueue<&TQueue::receivedItemLootedMessage,
+                    &cyclopedia::TCyclopediaProtocolMessageHandler::handleItemLootedMessage,
                     &TTestSession::getCyclopediaProtocolMessageHandler>},
         {"receivedItemWastedMessage → TCyclopediaProtocolMessageHandler::handleItemWastedMessage",
-         &fromQueue<&TQueue::receivedItemWastedMessage, &cyclopedia::TCyclopediaProtocolMessageHandler::handleItemWastedMessage,
+         &fromQueue<&TQueue::receivedItemWastedMessage,
+                    &cyclopedia::TCyclopediaProtocolMessageHandler::handleItemWastedMessage,
                     &TTestSession::getCyclopediaProtocolMessageHandler>},
         {"receivedPartyHuntAnalyserMessage → TCyclopediaProtocolMessageHandler::handlePartyHuntAnalyserMessage",
-         &fromQueue<&TQueue::receivedPartyHuntAnalyserMessage, &cyclopedia::TCyclopediaProtocolMessageHandler::handlePartyHuntAnalyserMessage,
+         &fromQueue<&TQueue::receivedPartyHuntAnalyserMessage,
+                    &cyclopedia::TCyclopediaProtocolMessageHandler::handlePartyHuntAnalyserMessage,
                     &TTestSession::getCyclopediaProtocolMessageHandler>},
         {"receivedXpChangedMessage → TCyclopediaProtocolMessageHandler::handleXpChangedMessage",
-         &fromQueue<&TQueue::receivedXpChangedMessage, &cyclopedia::TCyclopediaProtocolMessageHandler::handleXpChangedMessage,
+         &fromQueue<&TQueue::receivedXpChangedMessage,
+                    &cyclopedia::TCyclopediaProtocolMessageHandler::handleXpChangedMessage,
                     &TTestSession::getCyclopediaProtocolMessageHandler>},
         {"receivedMarketStatisticsMessage → TCyclopediaProtocolMessageHandler::handleMarketStatisticsMessage",
          &fromQueue<&TQueue::receivedMarketStatisticsMessage,
@@ -608,10 +614,12 @@ const std::map<std::string, TRouteCheck>& routeChecks()
          &fromQueue<&TQueue::receivedHighscoresMessage, &THighscoresHandler::handleHighscoresMessage,
                     &TTestSession::getHighscoresProtocolMessageHandler>},
         {"receivedTeamFinderTeamLeaderMessage → TTeamFinderProtocolMessageHandler::handleTeamFinderTeamLeaderMessage",
-         &fromQueue<&TQueue::receivedTeamFinderTeamLeaderMessage, &TTeamFinderHandler::handleTeamFinderTeamLeaderMessage,
+         &fromQueue<&TQueue::receivedTeamFinderTeamLeaderMessage,
+                    &TTeamFinderHandler::handleTeamFinderTeamLeaderMessage,
                     &TTestSession::getTeamFinderProtocolMessageHandler>},
         {"receivedTeamFinderTeamMemberMessage → TTeamFinderProtocolMessageHandler::handleTeamFinderTeamMemberMessage",
-         &fromQueue<&TQueue::receivedTeamFinderTeamMemberMessage, &TTeamFinderHandler::handleTeamFinderTeamMemberMessage,
+         &fromQueue<&TQueue::receivedTeamFinderTeamMemberMessage,
+                    &TTeamFinderHandler::handleTeamFinderTeamMemberMessage,
                     &TTestSession::getTeamFinderProtocolMessageHandler>},
         {"receivedExivaSuppressedMessage → TExivaOptionsProtocolMessageHandler::handleExivaSuppressedMessage",
          &fromQueue<&TQueue::receivedExivaSuppressedMessage, &TExivaHandler::handleExivaSuppressedMessage,
@@ -638,8 +646,8 @@ const std::map<std::string, TRouteCheck>& routeChecks()
          &fromQueue<&TQueue::receivedPreyHuntingTaskDataMessage, &TPreyHandler::handlePreyHuntingTaskDataMessage,
                     &TTestSession::getPreyProtocolMessageHandler>},
         {"receivedPreyHuntingTaskBaseDataMessage → TPreyProtocolMessageHandler::handlePreyHuntingTaskBaseDataMessage",
-         &fromQueue<&TQueue::receivedPreyHuntingTaskBaseDataMessage, &TPreyHandler::handlePreyHuntingTaskBaseDataMessage,
-                    &TTestSession::getPreyProtocolMessageHandler>},
+         &fromQueue<&TQueue::receivedPreyHuntingTaskBaseDataMessage,
+                    &TPreyHandler::handlePreyHuntingTaskBaseDataMessage, &TTestSession::getPreyProtocolMessageHandler>},
         {"receivedResourceBalanceMessage → TExaltationProtocolMessageHandler::handleResourceBalanceMessage",
          &fromQueue<&TQueue::receivedResourceBalanceMessage, &TExaltationHandler::handleResourceBalanceMessage,
                     &TTestSession::getExaltationProtocolMessageHandler>},
@@ -647,10 +655,13 @@ const std::map<std::string, TRouteCheck>& routeChecks()
          &fromQueue<&TQueue::receivedExaltationBaseDataMessage, &TExaltationHandler::handleExaltationBaseDataMessage,
                     &TTestSession::getExaltationProtocolMessageHandler>},
         {"receivedCloseExaltationDialogMessage → TExaltationProtocolMessageHandler::handleCloseExaltationDialogMessage",
-         &fromQueue<&TQueue::receivedCloseExaltationDialogMessage, &TExaltationHandler::handleCloseExaltationDialogMessage,
+         &fromQueue<&TQueue::receivedCloseExaltationDialogMessage,
+                    &TExaltationHandler::handleCloseExaltationDialogMessage,
                     &TTestSession::getExaltationProtocolMessageHandler>},
-        {"receivedExaltationDialogRefreshMessage → TExaltationProtocolMessageHandler::handleExaltationDialogRefreshMessage",
-         &fromQueue<&TQueue::receivedExaltationDialogRefreshMessage, &TExaltationHandler::handleExaltationDialogRefreshMessage,
+        {"receivedExaltationDialogRefreshMessage → "
+         "TExaltationProtocolMessageHandler::handleExaltationDialogRefreshMessage",
+         &fromQueue<&TQueue::receivedExaltationDialogRefreshMessage,
+                    &TExaltationHandler::handleExaltationDialogRefreshMessage,
                     &TTestSession::getExaltationProtocolMessageHandler>},
         {"receivedExaltationHistoryMessage → TExaltationProtocolMessageHandler::handleExaltationHistoryMessage",
          &fromQueue<&TQueue::receivedExaltationHistoryMessage, &TExaltationHandler::handleExaltationHistoryMessage,
@@ -684,13 +695,16 @@ const std::map<std::string, TRouteCheck>& routeChecks()
          &fromQueue<&TQueue::receivedNPCOfferMessage, &trade::TNPCTradeProtocolMessageHandler::handleNPCOfferMessage,
                     &TTestSession::getNPCTradeProtocolMessageHandler>},
         {"receivedPlayerGoodsMessage → TNPCTradeProtocolMessageHandler::handlePlayerGoodsMessage",
-         &fromQueue<&TQueue::receivedPlayerGoodsMessage, &trade::TNPCTradeProtocolMessageHandler::handlePlayerGoodsMessage,
+         &fromQueue<&TQueue::receivedPlayerGoodsMessage,
+                    &trade::TNPCTradeProtocolMessageHandler::handlePlayerGoodsMessage,
                     &TTestSession::getNPCTradeProtocolMessageHandler>},
         {"receivedResourceBalanceMessage → TNPCTradeProtocolMessageHandler::handleResourceBalanceMessage",
-         &fromQueue<&TQueue::receivedResourceBalanceMessage, &trade::TNPCTradeProtocolMessageHandler::handleResourceBalanceMessage,
+         &fromQueue<&TQueue::receivedResourceBalanceMessage,
+                    &trade::TNPCTradeProtocolMessageHandler::handleResourceBalanceMessage,
                     &TTestSession::getNPCTradeProtocolMessageHandler>},
         {"receivedCloseNPCTradeMessage → TNPCTradeProtocolMessageHandler::handleCloseNPCTradeMessage",
-         &fromQueue<&TQueue::receivedCloseNPCTradeMessage, &trade::TNPCTradeProtocolMessageHandler::handleCloseNPCTradeMessage,
+         &fromQueue<&TQueue::receivedCloseNPCTradeMessage,
+                    &trade::TNPCTradeProtocolMessageHandler::handleCloseNPCTradeMessage,
                     &TTestSession::getNPCTradeProtocolMessageHandler>},
         {"receivedDeadMessage → TNPCTradeProtocolMessageHandler::handleDeadMessage",
          &fromQueue<&TQueue::receivedDeadMessage, &trade::TNPCTradeProtocolMessageHandler::handleDeadMessage,
@@ -799,8 +813,10 @@ const std::map<std::string, TRouteCheck>& routeChecks()
         {"receivedDailyRewardHistoryMessage → TDailyRewardProtocolMessageHandler::handleDailyRewardHistoryMessage",
          &fromQueue<&TQueue::receivedDailyRewardHistoryMessage, &TDailyRewardHandler::handleDailyRewardHistoryMessage,
                     &TTestSession::getDailyRewardProtocolMessageHandler>},
-        {"receivedDailyRewardCollectionStateMessage → TDailyRewardProtocolMessageHandler::handleDailyRewardCollectionStateMessage",
-         &fromQueue<&TQueue::receivedDailyRewardCollectionStateMessage, &TDailyRewardHandler::handleDailyRewardCollectionStateMessage,
+        {"receivedDailyRewardCollectionStateMessage → "
+         "TDailyRewardProtocolMessageHandler::handleDailyRewardCollectionStateMessage",
+         &fromQueue<&TQueue::receivedDailyRewardCollectionStateMessage,
+                    &TDailyRewardHandler::handleDailyRewardCollectionStateMessage,
                     &TTestSession::getDailyRewardProtocolMessageHandler>},
         {"receivedShowMessageDialogMessage → TDailyRewardProtocolMessageHandler::handleShowMessageDialogMessage",
          &fromQueue<&TQueue::receivedShowMessageDialogMessage, &TDailyRewardHandler::handleShowMessageDialogMessage,

@@ -82,7 +82,7 @@ TTable constructorTable()
 {
     return {{"TWorldMapViewport", built}, {"TCreatureMovementSpeedCalculator", built},
             {"TWorldMapCamera", built},   {"TPlayerData", built},
-            {"TQuestLogStorage", built},   {"TOutfitDialogStorage", built},
+            {"TQuestLogStorage", built},  {"TOutfitDialogStorage", built},
             {"TGameActionRouter", built}, {"TWorldMapViewport margins 1/2, 1/2", built}};
 }
 
@@ -172,9 +172,9 @@ TTable storagesTable()
             analysers.push_back({kind.label, built});
         table.insert(at, analysers.begin(), analysers.end());
     }
-    for (const char* pPart : {"TPartyHuntStorage", "TMonsterRaceStorage", "TCyclopediaMapStorage",
-                              "TMonsterBonusEffectStorage", "THousesStorage", "TCreatureTrackerStorage",
-                              "TCharacterInfoStorage"})
+    for (const char* pPart :
+         {"TPartyHuntStorage", "TMonsterRaceStorage", "TCyclopediaMapStorage", "TMonsterBonusEffectStorage",
+          "THousesStorage", "TCreatureTrackerStorage", "TCharacterInfoStorage"})
         markBuilt(table, pPart);
     for (const char* pPart : {"TBossTrackerStorage", "TBosstiaryStorage"})
         markBuilt(table, pPart);
@@ -208,24 +208,40 @@ TTable storagesTable()
 TTable protocolMessageHandlersTable()
 {
     const auto handlers = [](std::vector<const char*> names) {
-        return components(names, {"TCreatureProtocolMessageHandler", "TWorldmapProtocolMessageHandler",
-                                  "TServerModalDialogProtocolMessageHandler", "TPremiumProtocolMessageHandler",
-                                  "TBlessingsProtocolMessageHandler", "TScreenshotProtocolMessageHandler",
-                                  "TCyclopediaProtocolMessageHandler", "TTutorialProtocolMessageHandler",
+        return components(names, {"TCreatureProtocolMessageHandler",
+                                  "TWorldmapProtocolMessageHandler",
+                                  "TServerModalDialogProtocolMessageHandler",
+                                  "TPremiumProtocolMessageHandler",
+                                  "TBlessingsProtocolMessageHandler",
+                                  "TScreenshotProtocolMessageHandler",
+                                  "TCyclopediaProtocolMessageHandler",
+                                  "TTutorialProtocolMessageHandler",
                                   "TRuleViolationProtocolMessageHandler",
-                                  "TBugReportProtocolMessageHandler", "TEditTextProtocolMessageHandler",
-                                  "TChatProtocolMessageHandler", "TUnjustifiedPointsProtocolMessageHandler",
-                                  "TManagedContainersProtocolMessageHandler", "TGatherAllProtocolMessageHandler",
-                                  "TSkillWheelProtocolMessageHandler", "TBestiaryTrackerProtocolMessageHandler",
-                                  "TNewsProtocolMessageHandler", "TMarketProtocolMessageHandler",
-                                  "TPlayerTradeProtocolMessageHandler", "TStoreProtocolMessageHandler",
-                                  "TImbuingProtocolMessageHandler", "TDailyRewardProtocolMessageHandler",
-                                  "TExaltationProtocolMessageHandler", "TPreyProtocolMessageHandler",
-                                  "TQuestLogProtocolMessageHandler", "TExivaOptionsProtocolMessageHandler",
-                                  "TBossBestiaryProtocolMessageHandler", "TNPCTradeProtocolMessageHandler",
+                                  "TBugReportProtocolMessageHandler",
+                                  "TEditTextProtocolMessageHandler",
+                                  "TChatProtocolMessageHandler",
+                                  "TUnjustifiedPointsProtocolMessageHandler",
+                                  "TManagedContainersProtocolMessageHandler",
+                                  "TGatherAllProtocolMessageHandler",
+                                  "TSkillWheelProtocolMessageHandler",
+                                  "TBestiaryTrackerProtocolMessageHandler",
+                                  "TNewsProtocolMessageHandler",
+                                  "TMarketProtocolMessageHandler",
+                                  "TPlayerTradeProtocolMessageHandler",
+                                  "TStoreProtocolMessageHandler",
+                                  "TImbuingProtocolMessageHandler",
+                                  "TDailyRewardProtocolMessageHandler",
+                                  "TExaltationProtocolMessageHandler",
+                                  "TPreyProtocolMessageHandler",
+                                  "TQuestLogProtocolMessageHandler",
+                                  "TExivaOptionsProtocolMessageHandler",
+                                  "TBossBestiaryProtocolMessageHandler",
+                                  "TNPCTradeProtocolMessageHandler",
                                   "TCharacterTradeProtocolMessageHandler",
-                                  "TVipProtocolMessageHandler", "TFriendsProtocolMessageHandler",
-                                  "THighscoresProtocolMessageHandler", "TTeamFinderProtocolMessageHandler"});
+                                  "TVipProtocolMessageHandler",
+                                  "TFriendsProtocolMessageHandler",
+                                  "THighscoresProtocolMessageHandler",
+                                  "TTeamFinderProtocolMessageHandler"});
     };
     TTable table = handlers({"TCreatureProtocolMessageHandler", "TWorldmapProtocolMessageHandler",
                              "TEffectProtocolMessageHandler", "TChatProtocolMessageHandler"});
@@ -595,9 +611,8 @@ TTable signalConnectionsTable()
         // game handler's.
         if (std::string(receiver.m_Class) == "TPlayerProtocolMessageHandler") {
             for (const char* pRequest : movementRequests())
-                table.push_back({std::string("TPlayerProtocolMessageHandler::send") + pRequest +
-                                     " → send" + pRequest,
-                                 built});
+                table.push_back(
+                    {std::string("TPlayerProtocolMessageHandler::send") + pRequest + " → send" + pRequest, built});
         }
     }
     return table;

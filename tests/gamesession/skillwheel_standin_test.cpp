@@ -45,9 +45,8 @@ QList<int> publishedTypes(const QSignalSpy& spy)
 bool enterWorld(TStandinLiveSession& live)
 {
     live.session().connectToGameserver();
-    return live.tickUntil([&] {
-        return live.session().getPlayerCreature().lock() && live.requests(QStringLiteral("EnterWorld")) == 1;
-    });
+    return live.tickUntil(
+        [&] { return live.session().getPlayerCreature().lock() && live.requests(QStringLiteral("EnterWorld")) == 1; });
 }
 
 TEST(SkillWheelStandinTest, OwnWheelArrivesAppliedWheelIsSentAndALowLevelGetsThePreview)

@@ -71,7 +71,8 @@ TEST_F(SessionSoundRows, WithASoundControllerTriggersAndDelayedSoundsArrive)
     EXPECT_EQ(pController->ambienceStream().requestedStreamId(), 7);
 
     // A delayed sound comes due with the frame at or after its time.
-    QSignalSpy due(pSession->getGameSessionSoundProvider().get(), &sound::TGameSessionSoundProvider::soundsToPlayChanged);
+    QSignalSpy due(pSession->getGameSessionSoundProvider().get(),
+                   &sound::TGameSessionSoundProvider::soundsToPlayChanged);
     sound::TPositionalSoundEffect effect;
     effect.numericSoundEffectId = 101;
     effect.delayKind = 1;

@@ -1,8 +1,8 @@
 #include "standinlivesession.h"
 
 #include "config/clientoptions.h"
-#include "game/characterconfigurationmanager.h"
 #include "game/blessingsprotocolmessagehandler.h"
+#include "game/characterconfigurationmanager.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/premiumprotocolmessagehandler.h"
 #include "game/servermodaldialogprotocolmessagehandler.h"
@@ -25,8 +25,8 @@ TStandinLiveSession::TStandinLiveSession(const char* scenario, bool secondLink,
                                          std::shared_ptr<sound::TSoundController> pSoundController,
                                          const QStringList& extraArguments)
     : m_Standin(QLatin1String(scenario),
-                QStringList{QStringLiteral("--transcript"), m_Folder.filePath(QStringLiteral("transcript.json"))}
-                    + extraArguments)
+                QStringList{QStringLiteral("--transcript"), m_Folder.filePath(QStringLiteral("transcript.json"))} +
+                    extraArguments)
     , m_pClientOptions(std::make_shared<config::TClientOptions>())
     , m_pSoundController(std::move(pSoundController))
 {
@@ -75,8 +75,9 @@ bool TStandinLiveSession::connectUntilCharacterLoaded()
     if (!pManager)
         return false;
     bool loaded = false;
-    const QMetaObject::Connection connection = QObject::connect(
-        pManager.get(), &config::TCharacterConfigurationManager::configurationLoadedForCharacter, [&] { loaded = true; });
+    const QMetaObject::Connection connection =
+        QObject::connect(pManager.get(), &config::TCharacterConfigurationManager::configurationLoadedForCharacter,
+                         [&] { loaded = true; });
     m_pSession->connectToGameserver();
     const bool done = tickUntil([&] { return loaded; });
     QObject::disconnect(connection);

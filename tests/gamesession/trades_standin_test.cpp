@@ -37,7 +37,7 @@ protected:
     {
         m_Live.session().getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
             std::make_shared<TGameActionSendChatMessageToNpc>(QString::fromLatin1(text), QStringLiteral("Aldo Vance"),
-                                                             8));
+                                                              8));
     }
 
     test::TStandinLiveSession m_Live{"normal"};

@@ -8,12 +8,12 @@
 #include "chatsession/speechbubbleoverlay.h"
 #include "chatsession/textstorage.h"
 #include "config/clientoptions.h"
-#include "gamewindow/fpslatencyindicatorcontroller.h"
 #include "creatures/creature.h"
 #include "creatures/creatureplaceholderappearanceinstance.h"
 #include "creatures/creaturestorage.h"
 #include "gameactionhandlers/worldmapgameactionprovider.h"
 #include "gamesession/testsession.h"
+#include "gamewindow/fpslatencyindicatorcontroller.h"
 #include "gamewindow/mapwindowcontroller.h"
 #include "gamewindow/targetselectioncontroller.h"
 #include "gamewindowbase/contextmenucontroller.h"
@@ -550,8 +550,8 @@ TEST_F(MapWindowFrame, AStillPointerKeepsItsCandidatesUntilWhatTheyAreMadeOfChan
     const auto highlightOfFrame = [this, &creature]() -> std::shared_ptr<IGameAction> {
         m_Published.clear();
         frameOver(*creature);
-        const auto it = std::find_if(m_Published.begin(), m_Published.end(),
-                                     [](const auto& p) { return p->type() == 37; });
+        const auto it =
+            std::find_if(m_Published.begin(), m_Published.end(), [](const auto& p) { return p->type() == 37; });
         return it == m_Published.end() ? nullptr : *it;
     };
     const auto pFirst = highlightOfFrame();

@@ -23,16 +23,17 @@ protected:
         TDialogTest::SetUp();
         QQmlComponent component(m_pEngine.get());
         // The map is declared after the sidebar, so it is drawn over it.
-        component.setData("import QtQuick 2.15\n"
-                          "import \"qrc:/qml\"\n"
-                          "Item {\n"
-                          "  anchors.fill: parent\n"
-                          "  Item { objectName: \"sidebar\"; anchors.right: parent.right; width: 100; height: 400\n"
-                          "    Rectangle { objectName: \"button\"; y: 100; width: 100; height: 20\n"
-                          "      ToolTipArea { text: \"A hover text wider than the sidebar\" } } }\n"
-                          "  Rectangle { objectName: \"map\"; width: parent.width - 100; height: 400; color: \"#ff0000\" }\n"
-                          "}\n",
-                          QUrl());
+        component.setData(
+            "import QtQuick 2.15\n"
+            "import \"qrc:/qml\"\n"
+            "Item {\n"
+            "  anchors.fill: parent\n"
+            "  Item { objectName: \"sidebar\"; anchors.right: parent.right; width: 100; height: 400\n"
+            "    Rectangle { objectName: \"button\"; y: 100; width: 100; height: 20\n"
+            "      ToolTipArea { text: \"A hover text wider than the sidebar\" } } }\n"
+            "  Rectangle { objectName: \"map\"; width: parent.width - 100; height: 400; color: \"#ff0000\" }\n"
+            "}\n",
+            QUrl());
         m_pScene.reset(qobject_cast<QQuickItem*>(component.create()));
         ASSERT_NE(m_pScene, nullptr) << component.errorString().toStdString();
         m_pScene->setParentItem(root());

@@ -64,7 +64,8 @@ TEST_F(DialogStack, NoticesOverADialogAnsweredByKeyBringTheDialogBack)
     TMessageDialogController other(m_pEngine.get(), root());
     podium.setCloseOnClick(true);
     other.setCloseOnClick(true);
-    podium.showMessage(QStringLiteral("Podium Received"), QStringLiteral("A podium."), TMessageDialogButton::okButtons());
+    podium.showMessage(QStringLiteral("Podium Received"), QStringLiteral("A podium."),
+                       TMessageDialogButton::okButtons());
     other.showMessage(QStringLiteral("Information"), QStringLiteral("A notice of another kind."),
                       TMessageDialogButton::okButtons());
     EXPECT_TRUE(showsOnItsOwn(other));

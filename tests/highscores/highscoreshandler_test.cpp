@@ -27,8 +27,9 @@ pp::GameserverMessageHighscores standinPage(std::uint32_t page)
     message.set_selected_world("Standin");
     message.add_world_types(pp::OPEN_PVP);
     message.add_world_types(pp::RETRO_HARDCORE_PVP);
-    const std::pair<pp::EVocationFilter, const char*> vocations[] = {
-        {pp::VOCATION_FILTER_ANY, "All"}, {pp::VOCATION_FILTER_KNIGHT, "Knights"}, {pp::VOCATION_FILTER_DRUID, "Druids"}};
+    const std::pair<pp::EVocationFilter, const char*> vocations[] = {{pp::VOCATION_FILTER_ANY, "All"},
+                                                                     {pp::VOCATION_FILTER_KNIGHT, "Knights"},
+                                                                     {pp::VOCATION_FILTER_DRUID, "Druids"}};
     for (const auto& [id, name] : vocations) {
         pp::HighscoreVocationFilterInfo* pInfo = message.add_vocation_filters();
         pInfo->set_vocation_filter(id);

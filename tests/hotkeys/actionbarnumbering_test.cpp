@@ -1,5 +1,5 @@
-#include "hotkeys/actionbarnumbering.h"
 #include "common/testtranslator.h"
+#include "hotkeys/actionbarnumbering.h"
 
 #include <gtest/gtest.h>
 
@@ -62,11 +62,17 @@ TEST(ActionBarNumberingTest, ButtonNamesSayThePlaceTheBarThereAndThePosition)
         quint32 button;
         const char* name;
     } cases[] = {
-        {1, 5, "Bottom Bar 1, Button 5"},   {3, 50, "Bottom Bar 3, Button 50"}, {4, 1, "Left Bar 1, Button 1"},
-        {5, 12, "Left Bar 2, Button 12"},   {7, 8, "Right Bar 1, Button 8"},    {9, 10, "Right Bar 3, Button 10"},
-        {0, 3, "0.03"},                     {255, 7, "255.07"},
+        {1, 5, "Bottom Bar 1, Button 5"},
+        {3, 50, "Bottom Bar 3, Button 50"},
+        {4, 1, "Left Bar 1, Button 1"},
+        {5, 12, "Left Bar 2, Button 12"},
+        {7, 8, "Right Bar 1, Button 8"},
+        {9, 10, "Right Bar 3, Button 10"},
+        {0, 3, "0.03"},
+        {255, 7, "255.07"},
     };
     for (const auto& testCase : cases)
-        EXPECT_EQ(TActionBarNumbering::actionButtonName(testCase.bar, testCase.button), QString::fromUtf8(testCase.name))
+        EXPECT_EQ(TActionBarNumbering::actionButtonName(testCase.bar, testCase.button),
+                  QString::fromUtf8(testCase.name))
             << int(testCase.bar) << " " << testCase.button;
 }

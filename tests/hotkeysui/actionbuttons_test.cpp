@@ -3,9 +3,9 @@
 // assignment operations emit.
 #include "dialogtestfixture.h"
 
-#include "spells/spellinfostorage.h"
 #include "hotkeysui/actionbuttoncontroller.h"
 #include "input/dialoggameactions.h"
+#include "spells/spellinfostorage.h"
 
 #include <QSignalSpy>
 
@@ -51,8 +51,7 @@ QString header(const char* name)
 // With the client's English texts, so the documents read as the player sees
 // them.
 class ActionButtonTooltip : public TDialogTest
-{
-};
+{};
 
 // The header names the button as the player finds it: the bar's place and
 // its number there, as the options list the bars, and the button's position.
@@ -72,14 +71,15 @@ TEST_F(ActionButtonTooltip, SpellRowsFollowTheStoragesInformation)
     TFakeSpells spells;
     TButton unknown(&spells, nullptr, 1, 1);
     unknown.setSpellAction(3, {});
-    EXPECT_EQ(unknown.tooltip(), header("Bottom Bar 1, Button 1") + row("actionbar_tooltip_label_hotkeys", qtTrId("none")) + "</table>\n");
+    EXPECT_EQ(unknown.tooltip(),
+              header("Bottom Bar 1, Button 1") + row("actionbar_tooltip_label_hotkeys", qtTrId("none")) + "</table>\n");
 
     TButton variable(&spells, nullptr, 1, 1);
     variable.setSpellAction(1, QStringLiteral("a<b"));
     const QString text = variable.tooltip();
     // Name and formula as the storage gives them; the parameters escaped.
-    EXPECT_TRUE(text.contains(row("actionbar_tooltip_label_action",
-                                  qtTrId("actionbar_tooltip_spell_action").arg("Flame <Wave>"))));
+    EXPECT_TRUE(text.contains(
+        row("actionbar_tooltip_label_action", qtTrId("actionbar_tooltip_spell_action").arg("Flame <Wave>"))));
     EXPECT_TRUE(text.contains(row("actionbar_tooltip_label_formula", "exori <flam> a&lt;b")));
     EXPECT_TRUE(text.contains(row("cooldown", qtTrId("time_second_short").arg(2))));
     EXPECT_TRUE(text.contains(row("mana", qtTrId("actionbar_tooltip_mana_variable"))));
@@ -98,8 +98,8 @@ TEST_F(ActionButtonTooltip, TextsAndKeysAreEscaped)
     button.setTextAction(QStringLiteral("<b>hi & bye</b>"), true);
     button.setHotkeys({QKeySequence(QStringLiteral("Ctrl+<")), QKeySequence(QStringLiteral("F1"))});
     const QString text = button.tooltip();
-    EXPECT_TRUE(text.contains(row("actionbar_tooltip_label_action", qtTrId("actionbar_tooltip_text_action")
-                                                                         .arg("&lt;b&gt;hi &amp; bye&lt;/b&gt;"))));
+    EXPECT_TRUE(text.contains(row("actionbar_tooltip_label_action",
+                                  qtTrId("actionbar_tooltip_text_action").arg("&lt;b&gt;hi &amp; bye&lt;/b&gt;"))));
     EXPECT_TRUE(text.contains(row("actionbar_tooltip_label_sendautomatically", qtTrId("yes"))));
     EXPECT_TRUE(text.contains(row("actionbar_tooltip_label_hotkeys", "Ctrl+&lt;<br>\nF1")));
     EXPECT_FALSE(text.contains("<b>"));
@@ -141,9 +141,12 @@ TEST(ActionButtonCooldown, PercentIsTruncatedToStepsOfFive)
         const char* text;
     };
     const TCase cases[] = {
-        {10'000, 7'499, 70, "7.4"}, {4'000, 10'000, 100, "10.0"}, {0, 5'000, 0, "5.0"},
+        {10'000, 7'499, 70, "7.4"},
+        {4'000, 10'000, 100, "10.0"},
+        {0, 5'000, 0, "5.0"},
         // An idle button stays idle: nothing changed since the last frame.
-        {10'000, 0, 0, ""},         {600'000, 65'000, 10, "1:05"},
+        {10'000, 0, 0, ""},
+        {600'000, 65'000, 10, "1:05"},
     };
     for (const TCase& c : cases) {
         TButton button(nullptr, nullptr, 1, 1);
@@ -176,9 +179,9 @@ TEST(ActionButtonCooldown, APassiveCooldownCountsFromItsAnchorOnTheFramesClock)
 TEST(ActionButtonCooldown, CountdownTextForms)
 {
     const std::pair<qint64, const char*> cases[] = {
-        {0, "0.0"},           {7'499, "7.4"},      {10'999, "10.9"},      {11'000, "11"},
-        {59'999, "59"},       {60'000, "1:00"},    {659'000, "10:59"},    {660'000, "11m"},
-        {3'659'000, "60m"},   {3'660'000, "1h1"},  {35'999'000, "9h59"},  {36'000'000, "10h"},
+        {0, "0.0"},         {7'499, "7.4"},     {10'999, "10.9"},     {11'000, "11"},
+        {59'999, "59"},     {60'000, "1:00"},   {659'000, "10:59"},   {660'000, "11m"},
+        {3'659'000, "60m"}, {3'660'000, "1h1"}, {35'999'000, "9h59"}, {36'000'000, "10h"},
     };
     for (const auto& [milliseconds, text] : cases)
         EXPECT_EQ(formatMillisecondsAsCountdown(milliseconds), text) << milliseconds;

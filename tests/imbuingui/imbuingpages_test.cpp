@@ -137,8 +137,7 @@ protected:
         QTest::mouseMove(m_pWindow.get(), QPoint(1, 1));
         const QPointF centre = pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2));
         QTest::mouseMove(m_pWindow.get(), centre.toPoint());
-        return QTest::qWaitFor(
-            [&] { return QQmlProperty::read(item("hoverText"), "text").toString() == expected; });
+        return QTest::qWaitFor([&] { return QQmlProperty::read(item("hoverText"), "text").toString() == expected; });
     }
 
     std::shared_ptr<testsupport::TSettableClockService> m_pClock = testsupport::TSettableClockService::atSeconds(1000);

@@ -140,8 +140,9 @@ protected:
         Catalogue::SetUp();
         auto pManager = std::make_shared<appearances::TAppearancesManager>();
         for (std::uint16_t id : {sword, vial, std::uint16_t(189)})
-            pManager->addAppearanceType(appearances::EAppearanceKind::Object, id,
-                                        orvan::test::TAppearanceTypeBuilder(appearances::EAppearanceKind::Object, id).build());
+            pManager->addAppearanceType(
+                appearances::EAppearanceKind::Object, id,
+                orvan::test::TAppearanceTypeBuilder(appearances::EAppearanceKind::Object, id).build());
         m_pFactory = std::make_shared<appearances::TAppearanceInstanceFactory>(pManager);
         m_pSession->imbuingStorage = m_pStorage;
         m_pSession->imbuingProtocolMessageHandler = m_pHandler;

@@ -317,16 +317,14 @@ TEST(PathFinder, nothingOfAnEarlierSearchCarriesOver)
     source.m_Costs.clear();
     source.m_Avoided.clear();
     path.clear();
-    EXPECT_EQ(findPath(startX, startY, floorZ, startX + 5, startY, floorZ, true, path, false, source),
-              PATH_COMPLETE);
+    EXPECT_EQ(findPath(startX, startY, floorZ, startX + 5, startY, floorZ, true, path, false, source), PATH_COMPLETE);
     EXPECT_EQ(path, std::vector<ECreatureMoveDirection>(5, ECreatureMoveDirection::East));
     // A search around another start sees that start's fields, not the old ones.
     source.set(1, 0, 255);
     source.set(1, -1, 255);
     source.set(1, 1, 255);
     path.clear();
-    EXPECT_EQ(findPath(startX, startY, floorZ, startX + 2, startY, floorZ, true, path, false, source),
-              PATH_COMPLETE);
+    EXPECT_EQ(findPath(startX, startY, floorZ, startX + 2, startY, floorZ, true, path, false, source), PATH_COMPLETE);
     EXPECT_EQ(path.size(), 6u) << "around the wall in x = 1, orthogonal steps only";
     path.clear();
     EXPECT_EQ(findPath(startX + 5, startY, floorZ, startX + 7, startY, floorZ, true, path, false, source),

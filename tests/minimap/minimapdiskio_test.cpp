@@ -199,8 +199,7 @@ TEST_F(MinimapDiskIOTest, markersFileTooLargeToReadIsMovedAside)
         QFile huge(m_Folder.filePath(name));
         ASSERT_TRUE(huge.open(QIODevice::ReadWrite));
         if (!huge.resize(qint64(3) * 1024 * 1024 * 1024))
-            GTEST_SKIP() << "the file system cannot hold a sparse file of 3 GiB: "
-                         << huge.errorString().toStdString();
+            GTEST_SKIP() << "the file system cannot hold a sparse file of 3 GiB: " << huge.errorString().toStdString();
     }
     const auto result = m_DiskIO.readMarkerFile();
     ASSERT_TRUE(result.pContent);

@@ -11,8 +11,14 @@ namespace {
 
 TEventInformation event(const char* name, QDate start, QDate end, int priority = 1, bool seasonal = false)
 {
-    return TEventInformation{start, end, QLatin1String(name), QStringLiteral("About ") + QLatin1String(name),
-                             QColor(Qt::red), QColor(Qt::blue), priority, seasonal};
+    return TEventInformation{start,
+                             end,
+                             QLatin1String(name),
+                             QStringLiteral("About ") + QLatin1String(name),
+                             QColor(Qt::red),
+                             QColor(Qt::blue),
+                             priority,
+                             seasonal};
 }
 
 QStringList titles(const QList<QObject*>& entries)
@@ -54,8 +60,11 @@ TEST(StartScreenSchedule, CurrentAndUpcomingAcross10)
         bool newToday;
     };
     const TCase cases[] = {
-        {"09:59:59", berlin(2026, 3, 15, 9, 59, 59), {QStringLiteral("Ends today"), QStringLiteral("Running")},
-         {QStringLiteral("Today only")}, false},
+        {"09:59:59",
+         berlin(2026, 3, 15, 9, 59, 59),
+         {QStringLiteral("Ends today"), QStringLiteral("Running")},
+         {QStringLiteral("Today only")},
+         false},
         {"10:00", berlin(2026, 3, 15, 10), {QStringLiteral("Running")}, {}, true},
     };
     for (const auto& c : cases) {
@@ -101,8 +110,8 @@ TEST(CalendarDays, EntriesPerDayWithTheirEdgesAndTooltips)
                            event("Backwards", QDate(2026, 3, 9), QDate(2026, 3, 8))};
     TCalendarDays days = buildCalendarDays(events, QDate(2026, 3, 1), QDate(2027, 2, 28));
     const auto second = days.regular.value(QStringLiteral("2026-03-02"));
-    EXPECT_EQ(titles(second), (QStringList{QStringLiteral("Before"), QStringLiteral("One day"),
-                                           QStringLiteral("Three days")}));
+    EXPECT_EQ(titles(second),
+              (QStringList{QStringLiteral("Before"), QStringLiteral("One day"), QStringLiteral("Three days")}));
     const auto edge = [](const QObject* p) { return qobject_cast<const TEventQMLEntry*>(p)->startsOrEndsThatDay(); };
     EXPECT_TRUE(edge(second.at(1))) << "a one-day event starts and ends that day";
     EXPECT_FALSE(edge(second.at(2))) << "the middle day of three";

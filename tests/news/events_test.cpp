@@ -64,8 +64,8 @@ TEST(EventSchedule, EachMalformedEventIsDroppedAlone)
     QJsonObject noName = eventJson(QStringLiteral("D"), utc(2026, 1, 1), utc(2026, 1, 2));
     noName.remove(QStringLiteral("name"));
     QJsonObject negative = eventJson(QStringLiteral("E"), utc(2026, 1, 1), utc(2026, 1, 2), -4);
-    const auto list = readEventList(schedule({eventJson(QStringLiteral("A"), utc(2026, 1, 1), utc(2026, 1, 2)),
-                                              fractional, textFlag, noName, negative}));
+    const auto list = readEventList(schedule(
+        {eventJson(QStringLiteral("A"), utc(2026, 1, 1), utc(2026, 1, 2)), fractional, textFlag, noName, negative}));
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0].name, QStringLiteral("A"));
     EXPECT_EQ(list[1].name, QStringLiteral("E"));

@@ -47,8 +47,8 @@ TEST(NewsData, EntriesReadTheirMembersAndDropOnlyThoseWithoutId)
 
 TEST(NewsData, CategoryCountsTakeTheFirstMemberInKeyOrderPerCategory)
 {
-    const auto pData = readNewsData(parse(
-        R"({"categorycounts": {"USEFUL INFO": 5, "EVENTS": 3, "SUPPORT": "x", "GAME CONTENTS": 12}})"));
+    const auto pData = readNewsData(
+        parse(R"({"categorycounts": {"USEFUL INFO": 5, "EVENTS": 3, "SUPPORT": "x", "GAME CONTENTS": 12}})"));
     const std::map<ENewsCategory, int> expected{
         {ENewsCategory::UsefulInfo, 3}, {ENewsCategory::Support, 0}, {ENewsCategory::GameContents, 12}};
     EXPECT_EQ(pData->categoryCounts, expected);

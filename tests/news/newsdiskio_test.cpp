@@ -60,8 +60,8 @@ TEST_F(NewsDiskIOTest, TheGeneratedCompendiumLoadsWholeOnTheGuiThread)
     EXPECT_EQ(pData->maxEditDate, 1767225600);
     for (const auto& pEntry : pData->entries)
         EXPECT_EQ(pEntry->thread(), QCoreApplication::instance()->thread());
-    const auto it = std::find_if(pData->entries.begin(), pData->entries.end(),
-                                 [](const auto& p) { return p->id() == 1002; });
+    const auto it =
+        std::find_if(pData->entries.begin(), pData->entries.end(), [](const auto& p) { return p->id() == 1002; });
     ASSERT_NE(it, pData->entries.end());
     EXPECT_TRUE((*it)->text().contains(QStringLiteral("<a href=")));
 }
@@ -113,8 +113,8 @@ TEST_F(NewsDiskIOTest, AFailedWriteIsLoggedAndTheStorageKeepsItsData)
     QObject::connect(&storage, &TNewsStorage::startSavingNewsDataToDisk, m_pDiskIO.get(),
                      [this](std::shared_ptr<TNewsData> pData) { m_pDiskIO->saveNewsDataToDiskIfPossible(pData); });
     auto pPage = std::make_shared<TNewsData>();
-    pPage->entries.push_back(std::make_shared<TNewsEntry>(4, 0, ENewsCategory::Support, ENewsType::Regular,
-                                                          QString(), QString(), QDateTime(), 0));
+    pPage->entries.push_back(std::make_shared<TNewsEntry>(4, 0, ENewsCategory::Support, ENewsType::Regular, QString(),
+                                                          QString(), QDateTime(), 0));
     storage.mergeServerNewsData(pPage);
     m_pFiles->failWrites = true;
     storage.saveToDisk();

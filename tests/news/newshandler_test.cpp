@@ -36,8 +36,8 @@ TEST(NewsProtocolMessageHandler, ShowGameNewsOfATypeNeedsAStoredEntryOfIt)
     EXPECT_EQ(shown.at(0).at(0).value<ENewsType>(), ENewsType::Regular);
     EXPECT_TRUE(shown.at(0).at(1).toBool());
     auto pData = std::make_shared<TNewsData>();
-    pData->entries.push_back(std::make_shared<TNewsEntry>(5, 0, ENewsCategory::Support, ENewsType::Returner,
-                                                          QString(), QString(), QDateTime(), 0));
+    pData->entries.push_back(std::make_shared<TNewsEntry>(5, 0, ENewsCategory::Support, ENewsType::Returner, QString(),
+                                                          QString(), QDateTime(), 0));
     pStorage->mergeServerNewsData(pData);
     handler.handleShowGameNewsMessage(showGameNews(3, false));
     ASSERT_EQ(shown.count(), 2);

@@ -89,7 +89,9 @@ TEST_F(NewsStorageTest, DiskDataThatDoesNotFitChangesNothing)
         {"lower edit date", [](TNewsStorage& s) { s.mergeServerNewsData(page(9, {}, {})); },
          page(8, {}, {entry(1, ENewsCategory::Support)})},
         {"differing non-zero count",
-         [](TNewsStorage& s) { s.mergeServerNewsData(page(0, {{ENewsCategory::Support, 4}}, {})); },
+         [](TNewsStorage& s) {
+             s.mergeServerNewsData(page(0, {{ENewsCategory::Support, 4}}, {}));
+         },
          page(0, {{ENewsCategory::Support, 5}}, {entry(1, ENewsCategory::Support)})},
         {"other account flags after the login", [](TNewsStorage& s) { s.setAccountFlags(true, false); },
          page(0, {}, {entry(1, ENewsCategory::Support)})},
@@ -136,9 +138,10 @@ TEST_F(NewsStorageTest, ChangedAccountFlagsDropTheNewsOnceKnown)
 
 TEST_F(NewsStorageTest, ReturnerEntriesFollowShowRewardNews)
 {
-    m_Storage.mergeServerNewsData(page(0, {}, {entry(3, ENewsCategory::Support, 0, 1, ENewsType::Returner, 5),
-                                                entry(7, ENewsCategory::Support, 1, 1, ENewsType::Returner, 0),
-                                                entry(9, ENewsCategory::Support, 2, 1, ENewsType::Tutorial)}));
+    m_Storage.mergeServerNewsData(page(0, {},
+                                       {entry(3, ENewsCategory::Support, 0, 1, ENewsType::Returner, 5),
+                                        entry(7, ENewsCategory::Support, 1, 1, ENewsType::Returner, 0),
+                                        entry(9, ENewsCategory::Support, 2, 1, ENewsType::Tutorial)}));
     m_Storage.setAccountFlags(false, false);
     EXPECT_EQ(m_Storage.findEntryOfType(ENewsType::Returner)->id(), 7u);
     m_Storage.setAccountFlags(false, true);
@@ -146,8 +149,9 @@ TEST_F(NewsStorageTest, ReturnerEntriesFollowShowRewardNews)
     EXPECT_EQ(m_Storage.findEntryOfType(ENewsType::Returner), nullptr);
     TNewsStorage rewards(m_pClock);
     rewards.setAccountFlags(false, true);
-    rewards.mergeServerNewsData(page(0, {}, {entry(3, ENewsCategory::Support, 0, 1, ENewsType::Returner, 5),
-                                             entry(7, ENewsCategory::Support, 1, 1, ENewsType::Returner, 0)}));
+    rewards.mergeServerNewsData(page(0, {},
+                                     {entry(3, ENewsCategory::Support, 0, 1, ENewsType::Returner, 5),
+                                      entry(7, ENewsCategory::Support, 1, 1, ENewsType::Returner, 0)}));
     EXPECT_EQ(rewards.findEntryOfType(ENewsType::Returner)->id(), 3u);
     EXPECT_EQ(rewards.findEntryOfType(ENewsType::NewCustomer), nullptr);
 }

@@ -115,8 +115,7 @@ TEST_F(NewsRequestUploaderTest, ReadStateFollowsTheNewestReadIdAndKnownDates)
     m_pStorage->mergeDiskNewsData(pDisk);
     QSignalSpy received(m_pUploader.get(), &TNewsRequestUploader::receivedNewsEntries);
     m_pUploader->requestNews({0, 10, false, false});
-    m_pSender->answer(newsReply(0, {newsEntryJson(4, 0, 1000), newsEntryJson(5, 1, 2000),
-                                    newsEntryJson(11, 2, 3000)}));
+    m_pSender->answer(newsReply(0, {newsEntryJson(4, 0, 1000), newsEntryJson(5, 1, 2000), newsEntryJson(11, 2, 3000)}));
     ASSERT_EQ(received.count(), 1);
     auto pData = received.at(0).at(0).value<std::shared_ptr<TNewsData>>();
     EXPECT_TRUE(pData->entries[0]->isRead()) << "known under the same date";
@@ -136,7 +135,8 @@ TEST_F(NewsRequestUploaderTest, FailuresReportTheTextAndAReplyWithoutEditDateCou
     m_pUploader->requestNews({0, 10, false, false});
     m_pSender->answerBytes("Internal Server Error");
     m_pUploader->requestNews({0, 10, false, false});
-    m_pSender->answer(QJsonObject{{QStringLiteral("errorCode"), 2}, {QStringLiteral("errorMessage"), QStringLiteral("No")}});
+    m_pSender->answer(
+        QJsonObject{{QStringLiteral("errorCode"), 2}, {QStringLiteral("errorMessage"), QStringLiteral("No")}});
     ASSERT_EQ(failed.count(), 3);
     EXPECT_EQ(failed.at(0).at(0).toString(), QStringLiteral("Connection refused"));
     EXPECT_EQ(failed.at(2).at(0).toString(), QStringLiteral("No"));
@@ -157,6 +157,6 @@ TEST(NewsViewsUploader, ReportsTheViewedId)
     TNewsViewsUploader uploader(pSender, QUrl(QStringLiteral("http://127.0.0.1:1/s")));
     uploader.sendNewsViewed(42);
     ASSERT_EQ(pSender->bodies.size(), 1u);
-    EXPECT_EQ(pSender->bodies.front(), (QJsonObject{{QStringLiteral("type"), QStringLiteral("newsviewed")},
-                                                    {QStringLiteral("viewedid"), 42}}));
+    EXPECT_EQ(pSender->bodies.front(),
+              (QJsonObject{{QStringLiteral("type"), QStringLiteral("newsviewed")}, {QStringLiteral("viewedid"), 42}}));
 }

@@ -65,8 +65,10 @@ TEST_F(StartScreenUploadersTest, LiveNumbersAreFreshFor600SecondsAndKeepOnlyInte
     TLiveInformationRequestUploader uploader(m_pSender, m_Url, m_pFiles, m_pClock);
     QSignalSpy received(&uploader, &TLiveInformationRequestUploader::newLiveInformationReceived);
     uploader.requestUpdate();
-    m_pSender->answer(QJsonObject{{QStringLiteral("playersonline"), 1234}, {QStringLiteral("twitchstreams"), 3},
-                                  {QStringLiteral("twitchviewer"), 456}, {QStringLiteral("gamingyoutubestreams"), 2},
+    m_pSender->answer(QJsonObject{{QStringLiteral("playersonline"), 1234},
+                                  {QStringLiteral("twitchstreams"), 3},
+                                  {QStringLiteral("twitchviewer"), 456},
+                                  {QStringLiteral("gamingyoutubestreams"), 2},
                                   {QStringLiteral("gamingyoutubeviewer"), 78}});
     EXPECT_EQ(uploader.playersOnline(), 1234);
     EXPECT_EQ(uploader.youTubeViewers(), 78);
@@ -80,7 +82,8 @@ TEST_F(StartScreenUploadersTest, LiveNumbersAreFreshFor600SecondsAndKeepOnlyInte
     ASSERT_EQ(m_pSender->bodies.size(), 2u);
     EXPECT_EQ(m_pSender->bodies.back().value(QStringLiteral("type")).toString(), QStringLiteral("cacheinfo"));
     // The "web-services-edge" reply.
-    m_pSender->answer(QJsonObject{{QStringLiteral("playersonline"), -5}, {QStringLiteral("twitchstreams"), 12.5},
+    m_pSender->answer(QJsonObject{{QStringLiteral("playersonline"), -5},
+                                  {QStringLiteral("twitchstreams"), 12.5},
                                   {QStringLiteral("twitchviewer"), QStringLiteral("many")},
                                   {QStringLiteral("gamingyoutubestreams"), QJsonValue::Null}});
     EXPECT_EQ(uploader.playersOnline(), 0);

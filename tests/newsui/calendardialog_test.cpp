@@ -11,8 +11,8 @@
 
 #include <QPointer>
 
-#include <functional>
 #include <QTest>
+#include <functional>
 
 using namespace orvan::news;
 using orvan::gamewindow::TCalendarDialogController;
@@ -22,8 +22,14 @@ namespace {
 
 TEventInformation event(const char* name, QDate start, QDate end, int priority = 1, bool seasonal = false)
 {
-    return TEventInformation{start, end, QLatin1String(name), QStringLiteral("About <") + QLatin1String(name) + QLatin1Char('>'),
-                             QColor(QStringLiteral("#ffe080")), QColor(QStringLiteral("#806000")), priority, seasonal};
+    return TEventInformation{start,
+                             end,
+                             QLatin1String(name),
+                             QStringLiteral("About <") + QLatin1String(name) + QLatin1Char('>'),
+                             QColor(QStringLiteral("#ffe080")),
+                             QColor(QStringLiteral("#806000")),
+                             priority,
+                             seasonal};
 }
 
 class TOpenCalendar : public orvan::input::gameactions::TGameActionSimple

@@ -33,7 +33,8 @@ std::shared_ptr<TNewsData> gameContents(int count, bool withPicture = false)
     for (int i = 0; i < count; ++i) {
         QString body = QStringLiteral("<p>Body %1</p>").arg(i + 1);
         if (withPicture && i == 0)
-            body += QStringLiteral(R"(<p><img src="http://127.0.0.1:9/news.png"/> <a href="https://www.orvan.example/news/1">Read more</a></p>)");
+            body += QStringLiteral(
+                R"(<p><img src="http://127.0.0.1:9/news.png"/> <a href="https://www.orvan.example/news/1">Read more</a></p>)");
         pData->entries.push_back(std::make_shared<TNewsEntry>(
             i + 1, i, ENewsCategory::GameContents, ENewsType::Regular, QStringLiteral("Headline %1").arg(i + 1), body,
             QDateTime::fromSecsSinceEpoch(1767225600 - 3600 * i, Qt::UTC), 0));
@@ -126,12 +127,14 @@ TEST_F(NewsDialogTest, AMissingPageIsAskedForOnceAndFillsWhenTheReplyIsMerged)
     EXPECT_EQ(m_pSender->bodies.front().value(QStringLiteral("count")).toInt(), 10);
     QJsonArray page;
     for (int i = 10; i < 20; ++i)
-        page.append(QJsonObject{{QStringLiteral("id"), i + 1}, {QStringLiteral("index"), i},
+        page.append(QJsonObject{{QStringLiteral("id"), i + 1},
+                                {QStringLiteral("index"), i},
                                 {QStringLiteral("category"), QStringLiteral("GAME CONTENTS")},
                                 {QStringLiteral("publishdate"), 1767225600 - 3600 * i}});
-    m_pSender->answer(QJsonObject{{QStringLiteral("maxeditdate"), 7}, {QStringLiteral("gamenews"), page},
-                                  {QStringLiteral("categorycounts"),
-                                   QJsonObject{{QStringLiteral("GAME CONTENTS"), 25}}}});
+    m_pSender->answer(
+        QJsonObject{{QStringLiteral("maxeditdate"), 7},
+                    {QStringLiteral("gamenews"), page},
+                    {QStringLiteral("categorycounts"), QJsonObject{{QStringLiteral("GAME CONTENTS"), 25}}}});
     EXPECT_EQ(m_pDialog->entryList().size(), 10);
     EXPECT_EQ(m_pSender->bodies.size(), 1u) << "no second request";
 }
@@ -148,7 +151,8 @@ TEST_F(NewsDialogTest, ABodyLoadsNoForeignPictureAndItsLinkGoesToTheWebsiteHandl
     EXPECT_FALSE(shown.contains(QStringLiteral("127.0.0.1:9"))) << shown.toStdString();
     EXPECT_TRUE(shown.contains(QStringLiteral("https://www.orvan.example/news/1")));
     // The page's link activation reaches the controller, which publishes it.
-    QMetaObject::invokeMethod(pBody, "linkActivated", Q_ARG(QString, QStringLiteral("https://www.orvan.example/news/1")));
+    QMetaObject::invokeMethod(pBody, "linkActivated",
+                              Q_ARG(QString, QStringLiteral("https://www.orvan.example/news/1")));
     ASSERT_EQ(m_Published.size(), 1u);
     ASSERT_TRUE(m_Published.front()->hasType(orvan::input::EGameActionType::OpenUrl));
     EXPECT_EQ(std::static_pointer_cast<orvan::input::TGameActionOpenUrl>(m_Published.front())->getValue(),
@@ -187,7 +191,8 @@ TEST_F(NewsDialogTest, UnreadNewsLightTheButtonOnlyWhileTheDialogIsClosed)
     m_pDialog->connectToNewsHandler(pHandler);
     QSignalSpy shown(pHandler.get(), &TNewsProtocolMessageHandler::showGameNewsMessage);
     m_pRequests->requestNews({0, 10, false, false});
-    QJsonArray entries{QJsonObject{{QStringLiteral("id"), 1}, {QStringLiteral("category"), QStringLiteral("SUPPORT")},
+    QJsonArray entries{QJsonObject{{QStringLiteral("id"), 1},
+                                   {QStringLiteral("category"), QStringLiteral("SUPPORT")},
                                    {QStringLiteral("publishdate"), 1767225600}}};
     m_pSender->answer(QJsonObject{{QStringLiteral("gamenews"), entries}});
     ASSERT_EQ(shown.count(), 1);
@@ -208,11 +213,14 @@ TEST_F(NewsDialogTest, APendingTypeOpensWhenItsEntryArrivesAndAPickedTabSticks)
     m_pDialog->handleGameAction(std::make_shared<orvan::input::TGameActionOpenNewsDialog>(1));
     EXPECT_EQ(m_pDialog->dialogItem(), nullptr) << "no tutorial entry yet";
     m_pRequests->requestNews({0, 10, false, false});
-    QJsonArray entries{QJsonObject{{QStringLiteral("id"), 5}, {QStringLiteral("category"), QStringLiteral("MAJOR UPDATES")},
+    QJsonArray entries{QJsonObject{{QStringLiteral("id"), 5},
+                                   {QStringLiteral("category"), QStringLiteral("MAJOR UPDATES")},
                                    {QStringLiteral("type"), QStringLiteral("TUTORIAL")},
                                    {QStringLiteral("publishdate"), 1767225600}},
-                       QJsonObject{{QStringLiteral("id"), 6}, {QStringLiteral("category"), QStringLiteral("SUPPORT")},
-                                   {QStringLiteral("index"), 0}, {QStringLiteral("publishdate"), 1767225000}}};
+                       QJsonObject{{QStringLiteral("id"), 6},
+                                   {QStringLiteral("category"), QStringLiteral("SUPPORT")},
+                                   {QStringLiteral("index"), 0},
+                                   {QStringLiteral("publishdate"), 1767225000}}};
     m_pSender->answer(QJsonObject{{QStringLiteral("gamenews"), entries},
                                   {QStringLiteral("categorycounts"),
                                    QJsonObject{{QStringLiteral("MAJOR UPDATES"), 1}, {QStringLiteral("SUPPORT"), 1}}}});

@@ -1,10 +1,10 @@
 // The start screen of the game window against the stand-in's loopback client
 // web service: today's boosted creature and boss, the live numbers and the
 // running and coming events arrive in the controller's properties.
+#include "config/clientoptions.h"
 #include "gamewindow/capslockstate.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "input/gameactionrouter.h"
-#include "config/clientoptions.h"
 #include "news/events.h"
 #include "shared/jsonwebrequest/jsondocumenthttppostsender.h"
 

@@ -65,9 +65,9 @@ TEST_F(StartScreenScheduleTest, TheListsAreBuiltAgainOnceWhenTheGameDayBegins)
 {
     const QDate today(2026, 3, 15);
     QSignalSpy changed(m_pController.get(), &TGameWindowController::eventScheduleChanged);
-    m_pController->onEventScheduleUpdated({orvan::news::TEventInformation{
-        today, today.addDays(3), QStringLiteral("Fair"), QStringLiteral("Stalls"), QColor(Qt::red), QColor(Qt::blue),
-        1, false}});
+    m_pController->onEventScheduleUpdated(
+        {orvan::news::TEventInformation{today, today.addDays(3), QStringLiteral("Fair"), QStringLiteral("Stalls"),
+                                        QColor(Qt::red), QColor(Qt::blue), 1, false}});
     EXPECT_EQ(changed.count(), 2) << "cleared, then built";
     EXPECT_EQ(m_pController->eventsScheduleUpcoming().size(), 1);
     EXPECT_TRUE(m_pController->eventsScheduleCurrent().isEmpty());

@@ -34,9 +34,8 @@ protected:
     PreyHandlers()
     {
         staticdata::TStaticData data;
-        for (const auto& [race, name] : {std::pair<std::uint16_t, const char*>{1, "loop rat"},
-                                         {4, "fiendish boar"},
-                                         {6, "grey wolf"}}) {
+        for (const auto& [race, name] :
+             {std::pair<std::uint16_t, const char*>{1, "loop rat"}, {4, "fiendish boar"}, {6, "grey wolf"}}) {
             staticdata::TMonsterInfo info;
             info.raceId = race;
             info.name = QString::fromLatin1(name);
@@ -116,23 +115,95 @@ struct TPreyDataCase
 TEST_F(PreyHandlers, EachPreyDataStateReachesTheStorage)
 {
     const std::vector<TPreyDataCase> cases = {
-        {"locked", &preyLockedByStore, 2, EPreyState::Locked, EPreyBonusType::None, 0, 0, {}, 0, 0,
+        {"locked",
+         &preyLockedByStore,
+         2,
+         EPreyState::Locked,
+         EPreyBonusType::None,
+         0,
+         0,
+         {},
+         0,
+         0,
          EPreyAutomaticExtendType::NotExtending},
-        {"inactive", &preyInactiveExtending, 0, EPreyState::Inactive, EPreyBonusType::None, 0, 0, {}, 0, 0,
+        {"inactive",
+         &preyInactiveExtending,
+         0,
+         EPreyState::Inactive,
+         EPreyBonusType::None,
+         0,
+         0,
+         {},
+         0,
+         0,
          EPreyAutomaticExtendType::LockPrey},
-        {"active", &preyActiveRat, 0, EPreyState::Active, EPreyBonusType::DamageBoost, 20, 5, {}, 0, now + 1200,
+        {"active",
+         &preyActiveRat,
+         0,
+         EPreyState::Active,
+         EPreyBonusType::DamageBoost,
+         20,
+         5,
+         {},
+         0,
+         now + 1200,
          EPreyAutomaticExtendType::NotExtending},
-        {"grid", &preyGridOfNine, 1, EPreyState::GridSelection, EPreyBonusType::None, 0, 0, {}, 9, 0,
+        {"grid",
+         &preyGridOfNine,
+         1,
+         EPreyState::GridSelection,
+         EPreyBonusType::None,
+         0,
+         0,
+         {},
+         9,
+         0,
          EPreyAutomaticExtendType::NotExtending},
-        {"grid, change monster", &preyGridChangeMonster, 1, EPreyState::GridSelectionChangeMonster,
-         EPreyBonusType::DamageReduction, 9, 1, {}, 2, 0, EPreyAutomaticExtendType::NotExtending},
-        {"bestiary", &preyBestiaryChoice, 1, EPreyState::BestiarySelection, EPreyBonusType::None, 0, 0,
-         {1, 2, 65535}, 0, 0, EPreyAutomaticExtendType::NotExtending},
-        {"bestiary, change monster", &preyBestiaryChangeMonster, 1, EPreyState::BestiarySelectionChangeMonster,
-         EPreyBonusType::ImprovedLoot, 12, 2, {4, 6}, 0, now + 30, EPreyAutomaticExtendType::NotExtending},
+        {"grid, change monster",
+         &preyGridChangeMonster,
+         1,
+         EPreyState::GridSelectionChangeMonster,
+         EPreyBonusType::DamageReduction,
+         9,
+         1,
+         {},
+         2,
+         0,
+         EPreyAutomaticExtendType::NotExtending},
+        {"bestiary",
+         &preyBestiaryChoice,
+         1,
+         EPreyState::BestiarySelection,
+         EPreyBonusType::None,
+         0,
+         0,
+         {1, 2, 65535},
+         0,
+         0,
+         EPreyAutomaticExtendType::NotExtending},
+        {"bestiary, change monster",
+         &preyBestiaryChangeMonster,
+         1,
+         EPreyState::BestiarySelectionChangeMonster,
+         EPreyBonusType::ImprovedLoot,
+         12,
+         2,
+         {4, 6},
+         0,
+         now + 30,
+         EPreyAutomaticExtendType::NotExtending},
         // An empty grid leaves the slot inactive but still stores the free
         // reroll and the extension.
-        {"empty grid", &preyGridEmpty, 1, EPreyState::Inactive, EPreyBonusType::None, 0, 0, {}, 0, now + 120,
+        {"empty grid",
+         &preyGridEmpty,
+         1,
+         EPreyState::Inactive,
+         EPreyBonusType::None,
+         0,
+         0,
+         {},
+         0,
+         now + 120,
          EPreyAutomaticExtendType::AutomaticBonusReroll},
     };
     for (const auto& c : cases) {
@@ -435,7 +506,8 @@ TEST_F(PreyHandlers, TheGameActionHandlerTurnsEachPreyActionIntoOneRequest)
     actions.handleGameAction(std::make_shared<input::TGameActionOpenPreyDialog>(0));
     actions.handleGameAction(std::make_shared<input::TGameActionPreySystem>(EGameActionType::SwitchClientOptions, 0));
     // A prey number on an object of another class, and an option outside the table.
-    actions.handleGameAction(std::make_shared<input::TGameActionPreySystem>(EGameActionType::SelectPreyMonsterFromList, 0));
+    actions.handleGameAction(
+        std::make_shared<input::TGameActionPreySystem>(EGameActionType::SelectPreyMonsterFromList, 0));
     actions.handleGameAction(std::make_shared<input::TGameActionChangeAutoPreyExtendType>(1, 3));
     EXPECT_TRUE(m_PreyRequests.empty());
     EXPECT_TRUE(m_TaskRequests.empty());

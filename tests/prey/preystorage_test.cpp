@@ -40,7 +40,8 @@ class PreyStorage : public ::testing::Test
 protected:
     TPreyData& slot(TPreyId id) { return *m_Storage.getPreyDataList().at(id); }
 
-    std::shared_ptr<testsupport::TSettableClockService> m_pClock = testsupport::TSettableClockService::atSeconds(storageNow);
+    std::shared_ptr<testsupport::TSettableClockService> m_pClock =
+        testsupport::TSettableClockService::atSeconds(storageNow);
     TPreyStorage m_Storage{m_pClock};
 };
 
@@ -63,8 +64,8 @@ TEST_F(PreyStorage, EachStateReportLeavesItsPictureInEveryOneOfTheThreeSlots)
          EPreyState::Locked, EPreyBonusType::None, 0, 0},
         {"locked without an option", [](TPreyStorage& s, TPreyId id) { s.setLocked(id, EPreyUnlockOption::None); },
          EPreyState::Inactive, EPreyBonusType::None, 0, 0},
-        {"inactive", [](TPreyStorage& s, TPreyId id) { s.setInactive(id); }, EPreyState::Inactive,
-         EPreyBonusType::None, 0, 0},
+        {"inactive", [](TPreyStorage& s, TPreyId id) { s.setInactive(id); }, EPreyState::Inactive, EPreyBonusType::None,
+         0, 0},
         {"active",
          [](TPreyStorage& s, TPreyId id) {
              s.setActive(id, EPreyBonusType::BonusExperience, 20, 5, monster("Loop Rat"));
@@ -87,8 +88,8 @@ TEST_F(PreyStorage, EachStateReportLeavesItsPictureInEveryOneOfTheThreeSlots)
          EPreyState::Inactive, EPreyBonusType::None, 0, 0},
         {"bestiary", [&](TPreyStorage& s, TPreyId id) { s.setBestiarySelection(id, races); },
          EPreyState::BestiarySelection, EPreyBonusType::None, 0, 2},
-        {"empty bestiary", [](TPreyStorage& s, TPreyId id) { s.setBestiarySelection(id, {}); },
-         EPreyState::Inactive, EPreyBonusType::None, 0, 0},
+        {"empty bestiary", [](TPreyStorage& s, TPreyId id) { s.setBestiarySelection(id, {}); }, EPreyState::Inactive,
+         EPreyBonusType::None, 0, 0},
         {"bestiary, change monster",
          [&](TPreyStorage& s, TPreyId id) {
              s.setBestiarySelectionChangeMonster(id, EPreyBonusType::ImprovedLoot, 12, 2, races);
@@ -167,10 +168,8 @@ TEST_F(PreyStorage, TheDataIsCompleteOnceEverySlotReportedAState)
 
 TEST_F(PreyStorage, AFreeRerollCountBecomesTheMomentItEnds)
 {
-    for (const auto& [seconds, moment] : {std::pair<std::int64_t, std::uint32_t>{0, 0},
-                                          {-5, 0},
-                                          {1, storageNow + 1},
-                                          {7200, storageNow + 7200}}) {
+    for (const auto& [seconds, moment] :
+         {std::pair<std::int64_t, std::uint32_t>{0, 0}, {-5, 0}, {1, storageNow + 1}, {7200, storageNow + 7200}}) {
         m_Storage.setTimeUntilFreeListReroll(1, seconds);
         EXPECT_EQ(slot(1).getFreeListRerollTime(), moment) << seconds;
     }
@@ -250,7 +249,8 @@ protected:
         return info;
     }
 
-    std::shared_ptr<testsupport::TSettableClockService> m_pClock = testsupport::TSettableClockService::atSeconds(storageNow);
+    std::shared_ptr<testsupport::TSettableClockService> m_pClock =
+        testsupport::TSettableClockService::atSeconds(storageNow);
     TPreyHuntingTaskStorage m_Storage{m_pClock};
 };
 

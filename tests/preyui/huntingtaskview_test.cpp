@@ -107,10 +107,9 @@ TEST_F(HuntingTaskView, TheGridSelectsTheFirstRaceAndStartsTheChosenAmount)
     EXPECT_TRUE(enabled("confirmButton"));
 
     std::vector<std::pair<int, bool>> starts;
-    QObject::connect(slot(0), &TSinglePreyHuntingTaskController::requestStartHunt,
-                     [&starts](prey::TPreyHuntingTaskID, prey::TMonsterRaceID race, bool big) {
-                         starts.emplace_back(race, big);
-                     });
+    QObject::connect(
+        slot(0), &TSinglePreyHuntingTaskController::requestStartHunt,
+        [&starts](prey::TPreyHuntingTaskID, prey::TMonsterRaceID race, bool big) { starts.emplace_back(race, big); });
     clickItem(item("huntingTaskRaceCell_2"));
     EXPECT_EQ(caption(), qtTrId("preyhuntingtask_selected").arg(QStringLiteral("Bog Frog")));
     clickItem(item("confirmButton"));
@@ -141,18 +140,37 @@ TEST_F(HuntingTaskView, CaptionsAreasAndButtonsFollowTheState)
         std::vector<const char*> disabledButtons;
     };
     const std::vector<TCase> cases = {
-        {"running", nullptr, 1, qtTrId("preyhuntingtask_hunting_caption").arg(QStringLiteral("Grey Wolf")),
-         "huntedRace", {"cancelButton", "rewardRerollButton"}, {"finishButton"}},
-        {"finished", &prey::test::preyTaskFinished, 1,
-         qtTrId("preyhuntingtask_hunting_completed_caption").arg(QStringLiteral("Fiendish Boar")), "huntedRace",
-         {"finishButton"}, {"cancelButton"}},
+        {"running",
+         nullptr,
+         1,
+         qtTrId("preyhuntingtask_hunting_caption").arg(QStringLiteral("Grey Wolf")),
+         "huntedRace",
+         {"cancelButton", "rewardRerollButton"},
+         {"finishButton"}},
+        {"finished",
+         &prey::test::preyTaskFinished,
+         1,
+         qtTrId("preyhuntingtask_hunting_completed_caption").arg(QStringLiteral("Fiendish Boar")),
+         "huntedRace",
+         {"finishButton"},
+         {"cancelButton"}},
         // Exhausted shows the reroll buttons, all disabled.
-        {"exhausted", nullptr, 2, qtTrId("preyhuntingtask_exhausted_caption"), "huntingTaskPlaceholder", {},
+        {"exhausted",
+         nullptr,
+         2,
+         qtTrId("preyhuntingtask_exhausted_caption"),
+         "huntingTaskPlaceholder",
+         {},
          {"listRerollButton", "selectAllButton", "confirmButton"}},
         {"locked", &prey::test::preyTaskLocked, 2, qtTrId("prey_locked"), "huntingTaskPlaceholder", {}, {}},
         // The list of all races starts without a selection.
-        {"all races", &prey::test::preyTaskSelectionAll, 0, qtTrId("preyhuntingtask_select_your_hunt"),
-         "huntingTaskRaceList", {}, {"confirmButton"}},
+        {"all races",
+         &prey::test::preyTaskSelectionAll,
+         0,
+         qtTrId("preyhuntingtask_select_your_hunt"),
+         "huntingTaskRaceList",
+         {},
+         {"confirmButton"}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -186,14 +204,14 @@ TEST_F(HuntingTaskView, ARunningTaskShowsItsProgressRewardAndHoverText)
     EXPECT_EQ(item("rewardStar_1")->property("active").toBool(), true);
     EXPECT_EQ(item("rewardStar_2")->property("active").toBool(), false);
     // Stars and bars are the client's own pictures, and they load.
-    for (const auto& [name, picture] : std::vector<std::pair<QString, QString>>{
-             {"rewardStar_0", "icon-star-active"},
-             {"rewardStar_1", "icon-star-active"},
-             {"rewardStar_2", "icon-star-inactive"},
-             {"rewardStar_4", "icon-star-inactive"}})
+    for (const auto& [name, picture] : std::vector<std::pair<QString, QString>>{{"rewardStar_0", "icon-star-active"},
+                                                                                {"rewardStar_1", "icon-star-active"},
+                                                                                {"rewardStar_2", "icon-star-inactive"},
+                                                                                {"rewardStar_4", "icon-star-inactive"}})
         expectPicture(item(qPrintable(name)), picture);
     expectPicture(findItem(item("huntProgressBar"), QStringLiteral("progressFillImage")), "progressbar-orange-large");
-    EXPECT_EQ(helper("ratingText").toString(), qtTrId("prey_filled_star").repeated(2) + qtTrId("prey_empty_star").repeated(3));
+    EXPECT_EQ(helper("ratingText").toString(),
+              qtTrId("prey_filled_star").repeated(2) + qtTrId("prey_empty_star").repeated(3));
 
     // The reward reroll needs its price in wildcards.
     m_pView->setProperty("preyWildcards", 4);
@@ -240,7 +258,8 @@ protected:
     {
         TGraphicsDialogTest::SetUp();
         m_pSession->deliverWorldEntry();
-        m_pInfo = std::make_unique<TPreyRenderInfo>(m_pSession->preyStorage->getPreyDataList().at(0), m_pSession->pClock);
+        m_pInfo =
+            std::make_unique<TPreyRenderInfo>(m_pSession->preyStorage->getPreyDataList().at(0), m_pSession->pClock);
         QQmlComponent component(m_pEngine.get(), QUrl(QStringLiteral("qrc:/qmlcomponents/SinglePreyView.qml")));
         m_pView.reset(qobject_cast<QQuickItem*>(component.beginCreate(m_pEngine->rootContext())));
         ASSERT_TRUE(m_pView) << component.errorString().toStdString();
@@ -331,10 +350,9 @@ TEST_F(SinglePreyViewHover, DisabledButtonsAndOptionBoxesSayWhy)
     const QString getMore = qtTrId("prey_hover_bonus_reroll_get_more_in_store").arg(QStringLiteral("#4f8fe0"));
     m_pView->setProperty("choosePreyTooExpensive", true);
     m_pView->setProperty("bonusRerollTooExpensive", true);
-    EXPECT_EQ(hoverOver("choosePreyButton"),
-              getMore + QStringLiteral("<br>") +
-                  qtTrId("prey_hover_choose_prey_reactivate_too_expensive")
-                      .arg(qtTrId("currency_view_preywildcard_tooltip")));
+    EXPECT_EQ(hoverOver("choosePreyButton"), getMore + QStringLiteral("<br>") +
+                                                 qtTrId("prey_hover_choose_prey_reactivate_too_expensive")
+                                                     .arg(qtTrId("currency_view_preywildcard_tooltip")));
     EXPECT_EQ(hoverOver("bonusRerollButton"),
               getMore + QStringLiteral("<br>") + qtTrId("prey_hover_bonus_reroll_shorter"));
     EXPECT_EQ(hoverOver("autoRerollBox"),

@@ -14,8 +14,8 @@
 #include "sidebarwidgets/featurewidgetcontrollers.h"
 
 #include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -78,7 +78,8 @@ TEST_F(HuntingTasksPage, AListRerollIsFreeAffordableOrRefused)
     EXPECT_EQ(message(), qtTrId("prey_confirm_list_reroll_free"));
     m_pSession->playerData->setBankGold(2000);
     slot(1).rerollRaces();
-    EXPECT_EQ(message(), qtTrId("prey_confirm_list_reroll_normal").arg(QStringLiteral("2,000"), QStringLiteral("2,000")));
+    EXPECT_EQ(message(),
+              qtTrId("prey_confirm_list_reroll_normal").arg(QStringLiteral("2,000"), QStringLiteral("2,000")));
     m_pSession->playerData->setBankGold(1999);
     slot(1).rerollRaces();
     EXPECT_EQ(message(),
@@ -188,8 +189,8 @@ TEST_F(PreyWidget, RowTooltipsSayWhatIsHuntedOrWhyNothingIs)
     EXPECT_EQ(tooltip("preyRow_1"), qtTrId("prey_widget_tooltip_inactive"));
 
     EXPECT_EQ(tooltip("huntingTaskRow_0"), qtTrId("preyhuntingtask_widget_tooltip_inactive"));
-    EXPECT_TRUE(tooltip("huntingTaskRow_1").endsWith(QStringLiteral("<br/><br/>") +
-                                                       qtTrId("preyhuntingtask_widget_tooltip_click_widget")));
+    EXPECT_TRUE(tooltip("huntingTaskRow_1")
+                    .endsWith(QStringLiteral("<br/><br/>") + qtTrId("preyhuntingtask_widget_tooltip_click_widget")));
     EXPECT_TRUE(tooltip("huntingTaskRow_1").contains(QStringLiteral("Grey Wolf")));
     EXPECT_EQ(tooltip("huntingTaskRow_2"), qtTrId("preyhuntingtask_widget_tooltip_exhausted"));
     EXPECT_TRUE(noQmlWarnings());
@@ -220,9 +221,8 @@ TEST_F(PreyWidget, TheStoredSizeComesAfterTheRowsAndIsSavedBack)
         options.setPreyWidgetOptions(stored);
         // Applying the size moves the widget's height.
         int rowsWhenApplied = -1;
-        const auto probe = QObject::connect(pItem, &QQuickItem::heightChanged, [&] {
-            rowsWhenApplied = static_cast<int>(m_pWidget->preyList().size());
-        });
+        const auto probe = QObject::connect(pItem, &QQuickItem::heightChanged,
+                                            [&] { rowsWhenApplied = static_cast<int>(m_pWidget->preyList().size()); });
         m_pWidget->setGameSession(m_pSession);
         QObject::disconnect(probe);
         if (c.shownHeight < 0) {

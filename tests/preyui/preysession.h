@@ -47,8 +47,8 @@ public:
         playerData->setReachedMain(true);
         preyStorage = std::make_shared<TPreyStorage>(pClock);
         preyHuntingTaskStorage = std::make_shared<TPreyHuntingTaskStorage>(pClock);
-        preyProtocolMessageHandler =
-            std::make_shared<TPreyProtocolMessageHandler>(preyStorage, preyHuntingTaskStorage, appearanceInstanceFactory);
+        preyProtocolMessageHandler = std::make_shared<TPreyProtocolMessageHandler>(preyStorage, preyHuntingTaskStorage,
+                                                                                   appearanceInstanceFactory);
     }
 
     // The stand-in's message of that hex, read as the client reads it and

@@ -36,7 +36,10 @@ QStringList namesOf(QObject* pModel)
 class PreyViewModels : public ::testing::Test
 {
 protected:
-    std::shared_ptr<prey::TPreyData> slot(prey::TPreyId id) { return m_pSession->preyStorage->getPreyDataList().at(id); }
+    std::shared_ptr<prey::TPreyData> slot(prey::TPreyId id)
+    {
+        return m_pSession->preyStorage->getPreyDataList().at(id);
+    }
     std::shared_ptr<prey::TPreyHuntingTaskData> task(prey::TPreyHuntingTaskID id)
     {
         return m_pSession->preyHuntingTaskStorage->getPreyHuntingTaskDataList().at(id);
@@ -54,8 +57,11 @@ TEST_F(PreyViewModels, TheTimeLeftReadsAsTextAndProgress)
         std::int64_t seconds;
         const char* text;
         double progress;
-    } cases[] = {{0, "", 0.0}, {59, "time_less_than_one_minute", 59 / 7200.0}, {60, "00:01", 60 / 7200.0},
-                 {7200, "02:00", 1.0}, {9000, "02:30", 1.25}};
+    } cases[] = {{0, "", 0.0},
+                 {59, "time_less_than_one_minute", 59 / 7200.0},
+                 {60, "00:01", 60 / 7200.0},
+                 {7200, "02:00", 1.0},
+                 {9000, "02:30", 1.25}};
     for (const auto& c : cases) {
         m_pSession->preyStorage->setTimeLeft(0, c.seconds);
         EXPECT_EQ(info.timeLeft(), QString::fromLatin1(c.text)) << c.seconds;
@@ -66,7 +72,8 @@ TEST_F(PreyViewModels, TheTimeLeftReadsAsTextAndProgress)
 TEST_F(PreyViewModels, TheBonusReadsAsStarsIconsAndTexts)
 {
     TPreyRenderInfo info(slot(0), m_pSession->pClock);
-    m_pSession->preyStorage->setActive(0, EPreyBonusType::BonusExperience, 30, 0, {QStringLiteral("Loop Rat"), nullptr});
+    m_pSession->preyStorage->setActive(0, EPreyBonusType::BonusExperience, 30, 0,
+                                       {QStringLiteral("Loop Rat"), nullptr});
     EXPECT_EQ(info.bonusGradeText(), QString(10, QChar(0x2606)));
     EXPECT_EQ(info.bonusIcon(), QStringLiteral("/images/prey-bonus-improved-xp.png"));
     EXPECT_EQ(info.bonusValueText(), QStringLiteral("+30%"));

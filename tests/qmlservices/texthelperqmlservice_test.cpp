@@ -184,7 +184,8 @@ TEST(TextHelperTooltipText, EscapedOnlyWhereDetectionWouldReadMarkup)
         // Whatever it became, the tooltip draws it in the format that shows
         // the text as written.
         const bool escaped = shown != QString::fromUtf8(c.m_Text);
-        EXPECT_EQ(TTextHelperQmlService::tooltipTextFormat(shown, Qt::AutoText), escaped ? Qt::RichText : Qt::PlainText);
+        EXPECT_EQ(TTextHelperQmlService::tooltipTextFormat(shown, Qt::AutoText),
+                  escaped ? Qt::RichText : Qt::PlainText);
     }
     // A format that the page names stays.
     EXPECT_EQ(TTextHelperQmlService::tooltipTextFormat(QStringLiteral("<b>x</b>"), Qt::PlainText), Qt::PlainText);
@@ -196,7 +197,6 @@ TEST(TextHelperTooltipText, EscapedOnlyWhereDetectionWouldReadMarkup)
 class TextHelperDateTest : public ::testing::Test
 {
 protected:
-
     static int timestampOf(int year, int month, int day, int hour, int minute, int second)
     {
         const QDateTime moment(QDate(year, month, day), QTime(hour, minute, second), Qt::UTC);

@@ -129,10 +129,12 @@ TEST_F(QuestLogHandlers, QuestLineMessages)
 TEST_F(QuestLogHandlers, TheDialogsRequestsCarryTheirFieldsAsWritten)
 {
     std::vector<std::pair<const char*, std::string>> sent;
-    QObject::connect(&m_Handler, &TQuestLogProtocolMessageHandler::sendGetQuestLog,
-                     [&](const pp::GameclientMessageGetQuestLog& m) { sent.emplace_back("log", m.SerializeAsString()); });
-    QObject::connect(&m_Handler, &TQuestLogProtocolMessageHandler::sendGetQuestLine,
-                     [&](const pp::GameclientMessageGetQuestLine& m) { sent.emplace_back("line", m.SerializeAsString()); });
+    QObject::connect(
+        &m_Handler, &TQuestLogProtocolMessageHandler::sendGetQuestLog,
+        [&](const pp::GameclientMessageGetQuestLog& m) { sent.emplace_back("log", m.SerializeAsString()); });
+    QObject::connect(
+        &m_Handler, &TQuestLogProtocolMessageHandler::sendGetQuestLine,
+        [&](const pp::GameclientMessageGetQuestLine& m) { sent.emplace_back("line", m.SerializeAsString()); });
     m_Handler.requestQuestLog();
     m_Handler.requestQuestLine(300);
     m_Handler.requestQuestLine(0);

@@ -87,8 +87,9 @@ TEST(BugReportHandler, MapAndCommentReportsCarryTheirFieldsAsWritten)
 {
     TBugReportProtocolMessageHandler handler(std::make_shared<EBugReportsAllowedState>(BUGREPORTSALLOWED_ALLOWED));
     std::vector<std::string> sent;
-    QObject::connect(&handler, &TBugReportProtocolMessageHandler::sendBugReport,
-                     [&](const pp::GameclientMessageBugReport& message) { sent.push_back(message.SerializeAsString()); });
+    QObject::connect(
+        &handler, &TBugReportProtocolMessageHandler::sendBugReport,
+        [&](const pp::GameclientMessageBugReport& message) { sent.push_back(message.SerializeAsString()); });
     using worldmap::TWorldMapCoordinate;
     const struct
     {
@@ -101,9 +102,11 @@ TEST(BugReportHandler, MapAndCommentReportsCarryTheirFieldsAsWritten)
         {"a map bug at the far corner, without a comment",
          [&] { handler.sendMapReport(QString(), TWorldMapCoordinate(65535, 65535, 15)); },
          "080012001a0a08ffff0310ffff03180f"},
-        {"a technical problem", [&] { handler.sendCommentReport(BUG_REPORT_CLASSIFICATION_TECHNICAL, QStringLiteral("lag")); },
+        {"a technical problem",
+         [&] { handler.sendCommentReport(BUG_REPORT_CLASSIFICATION_TECHNICAL, QStringLiteral("lag")); },
          "080212036c6167"},
-        {"anything else", [&] { handler.sendCommentReport(BUG_REPORT_CLASSIFICATION_OTHER, QStringLiteral("x")); }, "0803120178"},
+        {"anything else", [&] { handler.sendCommentReport(BUG_REPORT_CLASSIFICATION_OTHER, QStringLiteral("x")); },
+         "0803120178"},
     };
     for (const auto& c : cases) {
         sent.clear();

@@ -225,11 +225,12 @@ TEST_F(TLoaderFixture, AStalledOrOversizedDownloadEndsTheLoadAsAnError)
         const char* error;
     } cases[] = {
         // Half the dump, then nothing.
-        {"stalled", {300ms, 1 << 20}, THttpTestResponse::partial(bytes, bytes.size() / 2 + 3),
-         "web_request_timed_out"},
+        {"stalled", {300ms, 1 << 20}, THttpTestResponse::partial(bytes, bytes.size() / 2 + 3), "web_request_timed_out"},
         {"oversized", {60s, 256}, THttpTestResponse::ok(bytes), "web_request_reply_too_large"},
         // Found too large only as it ends: all of it came at once.
-        {"oversized without length", {60s, 256}, THttpTestResponse::closeDelimitedBody(bytes),
+        {"oversized without length",
+         {60s, 256},
+         THttpTestResponse::closeDelimitedBody(bytes),
          "web_request_reply_too_large"},
     };
     for (const auto& c : cases) {

@@ -280,8 +280,7 @@ TEST_F(FileSystemHelperTest, FileAboveTheLimitAndUnopenableFilesAreReadFailures)
         ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
         huge.write("{");
         if (!huge.resize(qint64(3) * 1024 * 1024 * 1024))
-            GTEST_SKIP() << "the file system cannot hold a sparse file of 3 GiB: "
-                         << huge.errorString().toStdString();
+            GTEST_SKIP() << "the file system cannot hold a sparse file of 3 GiB: " << huge.errorString().toStdString();
     }
     const std::string hugeError = runtimeErrorOf([&] { m_Helper.readFileIfPresent(path("huge.json")); });
     EXPECT_NE(hugeError.find("3221225472 bytes"), std::string::npos) << hugeError;

@@ -637,8 +637,7 @@ TEST_F(ButtonBarPage, CaptionsShowWholeAndTooltipsStayInsideTheWindow)
     pPanel->setWidth(176);
     pPanel->setX(m_pWindow->width() - pPanel->width());
     m_pBar->onDropdownButtonClicked();
-    QStringList buttons{QStringLiteral("storeButton"), QStringLiteral("optionsButton"),
-                        QStringLiteral("logoutButton")};
+    QStringList buttons{QStringLiteral("storeButton"), QStringLiteral("optionsButton"), QStringLiteral("logoutButton")};
     for (int id = 0; id < 24; ++id)
         buttons.append(QStringLiteral("controlButton%1").arg(id));
     for (const QString& name : buttons) {

@@ -165,10 +165,7 @@ protected:
         m_pPanel.reset();
         TDialogTest::TearDown();
     }
-    QQuickItem* item(const char* name) const
-    {
-        return findItem(m_pPanel->panelQuickItem(), QString::fromLatin1(name));
-    }
+    QQuickItem* item(const char* name) const { return findItem(m_pPanel->panelQuickItem(), QString::fromLatin1(name)); }
     // The texts the opened list shows, top to bottom.
     QStringList listedTexts() const
     {

@@ -12,8 +12,8 @@
 #include "gamewindowbase/contextmenucontroller.h"
 #include "gamewindowbase/outfitqmlmodel.h"
 #include "input/mapgameactions.h"
-#include "qmlservices/texthelperqmlservice.h"
 #include "qmlcomponents/appearanceinstanceinfoqmltypes.h"
+#include "qmlservices/texthelperqmlservice.h"
 #include "sidebarwidgets/bosstrackerwidgetcontroller.h"
 #include "support/settableclockservice.h"
 
@@ -88,7 +88,8 @@ protected:
 
     QTemporaryDir m_Base;
     std::shared_ptr<TBossTrackerSession> m_pSession = std::make_shared<TBossTrackerSession>(m_Base.path());
-    std::shared_ptr<testsupport::TSettableClockService> m_pClock = std::make_shared<testsupport::TSettableClockService>();
+    std::shared_ptr<testsupport::TSettableClockService> m_pClock =
+        std::make_shared<testsupport::TSettableClockService>();
     std::unique_ptr<TBossTrackerWidgetController> m_pWidget;
     std::vector<std::shared_ptr<input::IGameAction>> m_Published;
 };
@@ -101,9 +102,10 @@ TEST_F(BossTrackerWidget, ACooldownCountsDownOnTheClockAndEndsAtItsSecond)
     m_pSession->bossTracker->setBossEntries({tracked(900, "Old Queen", t0 + 90)});
     EXPECT_TRUE(m_pWidget->hasUnlockedAnyBosses());
     EXPECT_TRUE(sourceData(0, TBossTrackerModel::HasCooldownRole).toBool());
-    EXPECT_EQ(sourceData(0, TBossTrackerModel::CooldownEndStringRole).toString(),
-              qmlcomponents::TTextHelperQmlService::
-                  formatSecondsToShortDaysHoursMinOrHoursMinOrMinSecondsOrSecondsTimeString(qint64(90)));
+    EXPECT_EQ(
+        sourceData(0, TBossTrackerModel::CooldownEndStringRole).toString(),
+        qmlcomponents::TTextHelperQmlService::formatSecondsToShortDaysHoursMinOrHoursMinOrMinSecondsOrSecondsTimeString(
+            qint64(90)));
 
     QSignalSpy changed(&model(), &QAbstractItemModel::dataChanged);
     model().setCurrentTime(t0 * 1000 + 400);
@@ -207,7 +209,8 @@ TEST_F(BossTrackerWidget, EachRowDrawsItsBossesLook)
         QQmlListReference list(pPicture, "appearanceInstances");
         for (int at = 0; at < list.count(); ++at)
             instances.emplace_back(list.at(at)->property("typeid").toInt(),
-                                   qobject_cast<qmlcomponents::TObjectAppearanceInstanceInfoQmlType*>(list.at(at)) != nullptr);
+                                   qobject_cast<qmlcomponents::TObjectAppearanceInstanceInfoQmlType*>(list.at(at)) !=
+                                       nullptr);
         return instances;
     };
     using TDrawn = std::vector<std::pair<int, bool>>;

@@ -77,7 +77,8 @@ TEST(SkillWheelGeneratedData, PresetFilesLoadAndKeepWhatDoesNotRead)
         ASSERT_EQ(presets.size(), static_cast<std::size_t>(loads.size())) << variant;
         for (auto load = loads.begin(); load != loads.end(); ++load) {
             ASSERT_TRUE(storage.hasPreset(load.key())) << variant;
-            EXPECT_EQ(storage.getPreset(load.key()), ::skillwheel::importPresetCode(load.value().toString().toStdString()))
+            EXPECT_EQ(storage.getPreset(load.key()),
+                      ::skillwheel::importPresetCode(load.value().toString().toStdString()))
                 << variant;
         }
         // Written back: the loaded presets first, then every kept entry

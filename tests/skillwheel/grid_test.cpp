@@ -176,9 +176,9 @@ TEST(SkillWheelGrid, IncreaseAndDecrease)
     EXPECT_FALSE(canIncreaseTile(wheel, 14)); // full
     EXPECT_TRUE(canIncreaseTile(wheel, 8));
     EXPECT_TRUE(canIncreaseTile(wheel, 13));
-    EXPECT_FALSE(canIncreaseTile(wheel, 7)); // tile 8 is not full
+    EXPECT_FALSE(canIncreaseTile(wheel, 7));  // tile 8 is not full
     EXPECT_FALSE(canDecreaseTile(wheel, 14)); // the only link of tile 8
-    EXPECT_TRUE(canDecreaseTile(wheel, 8)); // 10 of 75
+    EXPECT_TRUE(canDecreaseTile(wheel, 8));   // 10 of 75
     EXPECT_FALSE(canDecreaseTile(wheel, 13)); // empty
     EXPECT_TRUE(canDecreaseTile(wheelWith({{14, 50}}), 14));
 }

@@ -89,8 +89,7 @@ TEST_F(SkillWheelTexts, MediumPerks)
     EXPECT_EQ(mediumPerkTileLabel(EMediumPerkType::ResistanceIce), "+2% Ice Resistance");
     EXPECT_EQ(mediumPerkTileLabel(EMediumPerkType::ManaLeech), "+0.25% Mana Leech");
     EXPECT_EQ(mediumPerkTileLabel(EMediumPerkType::SkillBonusDistance), "+1 Distance Skill");
-    EXPECT_EQ(mediumPerkTileLabel(EMediumPerkType::ResistanceHolyDeath),
-              "+1% Holy Resistance<br>+1% Death Resistance");
+    EXPECT_EQ(mediumPerkTileLabel(EMediumPerkType::ResistanceHolyDeath), "+1% Holy Resistance<br>+1% Death Resistance");
     EXPECT_EQ(mediumPerkTileLabel(EMediumPerkType::HealingLink), "Healing Link");
 
     EXPECT_TRUE(mediumPerkDescription(EMediumPerkType::SkillBonusDistance).isEmpty());
@@ -115,8 +114,8 @@ TEST_F(SkillWheelTexts, LargePerks)
 
     // Every avatar reads alike; spell 264's two hours give 120, 90, 60.
     const QString avatar = largePerkDescription(ELargePerkType::AvatarOfSteel, 1);
-    for (ELargePerkType kind : {ELargePerkType::AvatarOfLight, ELargePerkType::AvatarOfStorm,
-                                ELargePerkType::AvatarOfNature})
+    for (ELargePerkType kind :
+         {ELargePerkType::AvatarOfLight, ELargePerkType::AvatarOfStorm, ELargePerkType::AvatarOfNature})
         EXPECT_EQ(largePerkDescription(kind, 1), avatar);
     EXPECT_TRUE(avatar.contains(largePerkValuesText("120", "90", "60", 1))) << avatar.toStdString();
     EXPECT_TRUE(largePerkDescription(ELargePerkType::DrainBody, 0).contains(">1.00%<"));
@@ -180,8 +179,8 @@ TEST_F(SkillWheelTexts, GemModsAndVessels)
     EXPECT_EQ(supremeModDescription(45), "+8% crit. damage");
     for (int mod = 0; mod < sw::supremeModCount; ++mod) {
         const auto kind = sw::getSupremeModKind(mod);
-        EXPECT_EQ(supremeModHasNameLine(mod), kind == sw::ESupremeModKind::SpellAugmentation ||
-                                                  kind == sw::ESupremeModKind::RevelationMastery);
+        EXPECT_EQ(supremeModHasNameLine(mod),
+                  kind == sw::ESupremeModKind::SpellAugmentation || kind == sw::ESupremeModKind::RevelationMastery);
         EXPECT_NE(supremeModDescription(mod), "Unknown") << mod;
     }
     EXPECT_EQ(supremeModName(22, false, true), "Revelation Mastery");

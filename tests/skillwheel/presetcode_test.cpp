@@ -148,8 +148,8 @@ TEST(SkillWheelPresetCode, MalformedCodesGiveNothing)
         "X0" + body,
         "k0" + body,
         "K1" + body,
-        "K0",                // no stream at all
-        "K0" + body + "AAA", // a single character in the last group
+        "K0",                       // no stream at all
+        "K0" + body + "AAA",        // a single character in the last group
         "K0Y2CAAG8wac*ADTBz_ocDAA", // outside the alphabet
         "K0Z2CAAG8wacSADTBz_ocDAA", // a block type that does not exist
         "K0Y2CAAG8wacSADTBz_oc",    // a cut stream

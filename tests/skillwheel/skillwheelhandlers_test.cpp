@@ -70,8 +70,8 @@ protected:
     std::shared_ptr<TSkillWheelStorage> m_pStorage = std::make_shared<TSkillWheelStorage>();
     std::shared_ptr<creatures::TCreatureStorage> m_pCreatures = std::make_shared<creatures::TCreatureStorage>();
     std::optional<std::pair<QString, bool>> m_CurrentCharacter;
-    std::shared_ptr<TSkillWheelProtocolMessageHandler> m_pHandler =
-        std::make_shared<TSkillWheelProtocolMessageHandler>(m_pStorage, m_pCreatures, [this] { return m_CurrentCharacter; });
+    std::shared_ptr<TSkillWheelProtocolMessageHandler> m_pHandler = std::make_shared<TSkillWheelProtocolMessageHandler>(
+        m_pStorage, m_pCreatures, [this] { return m_CurrentCharacter; });
     std::vector<std::shared_ptr<input::IGameAction>> m_Actions;
     std::vector<pp::GameclientMessageRequestSkillWheel> m_Requests;
     std::vector<pp::GameclientMessageApplySkillWheel> m_Applied;
@@ -85,10 +85,10 @@ TEST_F(SkillWheelHandlers, TheServerWheelWithItsGems)
     pCreature->markAsOwnCharacter();
 
     pp::GameserverMessageSkillWheel message = wheelMessage(36);
-    addGem(message, 300, pp::GEM_DOMAIN_AFFINITY_BOTTOMLEFT, 3);           // id 44
-    addGem(message, 5, pp::GEM_DOMAIN_AFFINITY_BOTTOMLEFT, 4, 9);          // same domain
-    addGem(message, 6, pp::GEM_DOMAIN_AFFINITY_TOPLEFT, 49);               // basic mod outside the table
-    addGem(message, 8, pp::GEM_DOMAIN_AFFINITY_TOPRIGHT, 1, 255);          // 255: no second mod
+    addGem(message, 300, pp::GEM_DOMAIN_AFFINITY_BOTTOMLEFT, 3);  // id 44
+    addGem(message, 5, pp::GEM_DOMAIN_AFFINITY_BOTTOMLEFT, 4, 9); // same domain
+    addGem(message, 6, pp::GEM_DOMAIN_AFFINITY_TOPLEFT, 49);      // basic mod outside the table
+    addGem(message, 8, pp::GEM_DOMAIN_AFFINITY_TOPRIGHT, 1, 255); // 255: no second mod
     message.add_socketed_gem_ids(44);
     message.add_socketed_gem_ids(7); // not in the inventory
     message.add_socketed_gem_ids(5);
@@ -202,7 +202,8 @@ TEST_F(SkillWheelHandlers, TheOwnWheelNeedsLevel51)
     QObject::connect(&actions, &TSkillWheelGameActionHandler::publishGameAction,
                      [this](std::shared_ptr<input::IGameAction> pAction) { m_Actions.push_back(pAction); });
     const auto inspect = [&](std::uint32_t id) {
-        actions.handleGameAction(std::make_shared<input::TGameActionCreature>(EGameActionType::InspectPlayerByCreature, id));
+        actions.handleGameAction(
+            std::make_shared<input::TGameActionCreature>(EGameActionType::InspectPlayerByCreature, id));
     };
 
     pPlayerData->setLevel(50);
@@ -212,7 +213,8 @@ TEST_F(SkillWheelHandlers, TheOwnWheelNeedsLevel51)
     EXPECT_TRUE(m_Requests.empty());
     EXPECT_EQ(lastActionType(), input::toNumber(EGameActionType::ShowSkillWheelPreview));
     pPlayerData->setVocation(0);
-    actions.handleGameAction(std::make_shared<input::gameactions::TGameActionSimple>(EGameActionType::OpenOwnSkillWheel));
+    actions.handleGameAction(
+        std::make_shared<input::gameactions::TGameActionSimple>(EGameActionType::OpenOwnSkillWheel));
     EXPECT_EQ(lastActionType(), input::toNumber(EGameActionType::SkillWheelNotAvailable));
     EXPECT_TRUE(m_Requests.empty());
 

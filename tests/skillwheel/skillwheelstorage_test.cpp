@@ -128,16 +128,16 @@ TEST(SkillWheelStorage, ReadingAndWritingThePart)
 {
     const QJsonValue emptyCode = QJsonObject{{"name", "empty"}, {"exportString", ""}};
     const QJsonValue invalidWheel = QJsonObject{{"name", "island"}, {"exportString", codeOf([] {
-                                                     TSkillWheel w = emptySkillWheel(0);
-                                                     w.grid.points[0] = 200;
-                                                     return w;
-                                                 }())}};
+                                                                         TSkillWheel w = emptySkillWheel(0);
+                                                                         w.grid.points[0] = 200;
+                                                                         return w;
+                                                                     }())}};
     const QJsonValue badCode = QJsonObject{{"name", "garbled"}, {"exportString", "K9nonsense"}};
     const QJsonValue mistyped = QJsonObject{{"name", 12}, {"exportString", codeOf(knightWithTile14(1))}};
     const QJsonValue notAnObject = QJsonValue("text");
     const QJsonObject file{
-        {"presets", QJsonArray{QJsonObject{{"name", "twice"}, {"exportString", codeOf(knightWithTile14(1))}},
-                               emptyCode, invalidWheel, badCode, mistyped, notAnObject,
+        {"presets", QJsonArray{QJsonObject{{"name", "twice"}, {"exportString", codeOf(knightWithTile14(1))}}, emptyCode,
+                               invalidWheel, badCode, mistyped, notAnObject,
                                QJsonObject{{"name", "twice"}, {"exportString", codeOf(knightWithTile14(2))}},
                                QJsonObject{{"name", "Alpha"}, {"exportString", "K0Y2AgDP4jAQA"}}}}};
 

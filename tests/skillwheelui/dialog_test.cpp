@@ -9,13 +9,13 @@
 #include "game/premiumtimestorage.h"
 #include "gamewindowbase/messagedialogcontroller.h"
 #include "input/dialoggameactions.h"
-#include "support/settableclockservice.h"
+#include "qmlservices/imageproviders.h"
 #include "skillwheel/skillwheelgameactions.h"
 #include "skillwheelui/gematelierpagecontroller.h"
 #include "skillwheelui/gemmodels.h"
-#include "qmlservices/imageproviders.h"
 #include "skillwheelui/skillwheeldialogcontroller.h"
 #include "skillwheelui/skillwheelpagecontroller.h"
+#include "support/settableclockservice.h"
 
 #include <QQmlContext>
 #include <QQmlPropertyMap>
@@ -42,7 +42,8 @@ protected:
     {
         TGraphicsDialogTest::SetUp();
         shared::registerImageProviders(*m_pEngine);
-        m_pDialog = std::make_unique<TDialog>(QStringLiteral("https://planner.example/?code="), m_pEngine.get(), root());
+        m_pDialog =
+            std::make_unique<TDialog>(QStringLiteral("https://planner.example/?code="), m_pEngine.get(), root());
         m_pDialog->wheelPage()->setGameSession(m_Session.pSession);
         m_pDialog->gemAtelierPage()->setGameSession(m_Session.pSession);
         m_pDialog->setGameSession(m_Session.pSession);
@@ -256,7 +257,8 @@ TEST_F(SkillWheelDialog, TheAtelierReadsTheGoldOfTheBalanceHelper)
     EXPECT_NE(findItem(root(), QStringLiteral("goldBalance")), nullptr);
     m_pDialog->requestTabSwitch(TDialog::GemAtelier);
     QQuickItem* pPage = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (pPage = findItem(root(), QStringLiteral("gemAtelierPage"))) != nullptr; }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return (pPage = findItem(root(), QStringLiteral("gemAtelierPage"))) != nullptr; }));
 
     const QString tooShort = qtTrId("skill_wheel_atelier_reveal_insufficient_money").section(QStringLiteral("%1"), 1);
     ASSERT_FALSE(tooShort.isEmpty());

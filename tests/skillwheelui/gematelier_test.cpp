@@ -50,7 +50,8 @@ protected:
     {
         std::vector<std::pair<int, int>> result;
         for (const pp::GameclientMessageGemAtelier& request : m_Session.gemRequests) {
-            result.emplace_back(request.action(), request.has_gem_id() ? int(request.gem_id()) : int(request.quality()));
+            result.emplace_back(request.action(),
+                                request.has_gem_id() ? int(request.gem_id()) : int(request.quality()));
         }
         return result;
     }
@@ -155,8 +156,8 @@ TEST_F(GemAtelierPage, RequestsForGemsNotInTheInventoryAreNotSent)
     m_pPage->revealGem(3);
     EXPECT_FALSE(m_pPage->messageDialog()->isShown());
     EXPECT_EQ(requests(), (std::vector<std::pair<int, int>>{{pp::GEM_ATELIER_PLAYER_ACTION_TOGGLE_GEM_LOCK, 2},
-                                                             {pp::GEM_ATELIER_PLAYER_ACTION_SWITCH_GEM_AFFINITY, 3},
-                                                             {pp::GEM_ATELIER_PLAYER_ACTION_REVEAL, 2}}));
+                                                            {pp::GEM_ATELIER_PLAYER_ACTION_SWITCH_GEM_AFFINITY, 3},
+                                                            {pp::GEM_ATELIER_PLAYER_ACTION_REVEAL, 2}}));
 }
 
 TEST_F(GemAtelierPage, WithoutAStorageOrWheelThePageReadsEmpty)

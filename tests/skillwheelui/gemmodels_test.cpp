@@ -69,8 +69,7 @@ TEST(SkillWheelGemModels, InventoryRolesReadTheWheelAndTheServersSockets)
     EXPECT_TRUE(role(1, "isLocked").toBool());
     EXPECT_TRUE(role(1, "mod2ImageSource").toUrl().isValid());
     EXPECT_TRUE(role(0, "mod2ImageSource").toUrl().isEmpty());
-    EXPECT_EQ(role(0, "mod1EffectString").toString(),
-              skillwheel::bonusEffectsText(sw::getBasicModEffects(5), 0));
+    EXPECT_EQ(role(0, "mod1EffectString").toString(), skillwheel::bonusEffectsText(sw::getBasicModEffects(5), 0));
     EXPECT_EQ(role(0, "domainAffinitySource").toUrl().toString(),
               QStringLiteral("image://icons-skillwheel-gem-domainaffinity/0"));
     EXPECT_EQ(role(0, "mod1Active").toBool(), sw::getVesselLevel(wheel, 0) >= 1);

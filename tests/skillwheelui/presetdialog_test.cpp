@@ -139,7 +139,8 @@ TEST_F(SkillWheelPresetDialog, ThePageShowsItsTexts)
     QQuickItem* pItem = m_pDialog->dialogItem();
     ASSERT_NE(pItem, nullptr);
     EXPECT_EQ(pItem->property("caption").toString(), qtTrId("skill_wheel_manage_presets_caption_new"));
-    EXPECT_NE(qtTrId("skill_wheel_manage_presets_caption_new"), QStringLiteral("skill_wheel_manage_presets_caption_new"));
+    EXPECT_NE(qtTrId("skill_wheel_manage_presets_caption_new"),
+              QStringLiteral("skill_wheel_manage_presets_caption_new"));
     QQuickItem* pEmpty = findItem(pItem, QStringLiteral("emptyPresetChoice"));
     ASSERT_NE(pEmpty, nullptr);
     EXPECT_EQ(pEmpty->property("text").toString(), qtTrId("skill_wheel_manage_presets_empty_preset"));

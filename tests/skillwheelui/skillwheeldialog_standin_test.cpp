@@ -71,9 +71,8 @@ struct TDialogOnSession
 bool enterWorld(TStandinLiveSession& live)
 {
     live.session().connectToGameserver();
-    return live.tickUntil([&] {
-        return live.session().getPlayerCreature().lock() && live.requests(QStringLiteral("EnterWorld")) >= 1;
-    });
+    return live.tickUntil(
+        [&] { return live.session().getPlayerCreature().lock() && live.requests(QStringLiteral("EnterWorld")) >= 1; });
 }
 
 QString generatedCode(const QString& name)
@@ -156,8 +155,7 @@ TEST(SkillWheelDialogStandinTest, TheOwnWheelIsEditedSavedAndItsPresetKept)
 
     // A preset from a generated code.
     gamewindow::TSkillWheelPresetManagmentDialogController& presets = *page.presetDialog();
-    presets.openDialog(page.currentPresetName(),
-                       gamewindow::TSkillWheelPresetManagmentDialogController::ImportPreset);
+    presets.openDialog(page.currentPresetName(), gamewindow::TSkillWheelPresetManagmentDialogController::ImportPreset);
     presets.setNewName(QStringLiteral("Imported"));
     const QString code = generatedCode(QStringLiteral("given-empty-knight"));
     ASSERT_FALSE(code.isEmpty());

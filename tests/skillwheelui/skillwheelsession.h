@@ -68,13 +68,11 @@ struct TSkillWheelSession
         pSession->characterConfigurationManager = testsupport::makeCharacterConfigurationManager(folder.path(), parts);
         pSession->playerData = std::make_shared<game::TPlayerData>();
         pSession->playerData->setVocation(1); // knight
-        pHandler = std::make_shared<skillwheel::TSkillWheelProtocolMessageHandler>(pStorage, nullptr,
-                                                                                    nullptr);
+        pHandler = std::make_shared<skillwheel::TSkillWheelProtocolMessageHandler>(pStorage, nullptr, nullptr);
         pSession->skillWheelProtocolMessageHandler = pHandler;
-        QObject::connect(pHandler.get(), &skillwheel::TSkillWheelProtocolMessageHandler::sendGemAtelierAction,
-                         [this](const protobuf::protocol::GameclientMessageGemAtelier& request) {
-                             gemRequests.push_back(request);
-                         });
+        QObject::connect(
+            pHandler.get(), &skillwheel::TSkillWheelProtocolMessageHandler::sendGemAtelierAction,
+            [this](const protobuf::protocol::GameclientMessageGemAtelier& request) { gemRequests.push_back(request); });
     }
 
     // The own wheel as the server sends it, in edit mode, with the points.

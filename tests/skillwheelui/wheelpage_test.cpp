@@ -207,7 +207,8 @@ TEST_F(SkillWheelPage, CornersShowTheLevelAndProgressOfTheirDomain)
         m_pPage->onLargePerkSelected(0);
         const QObject* pInfo = m_pPage->selectedLargePerkInformation();
         EXPECT_EQ(pInfo->property("currentLevel").toInt(), c.level);
-        EXPECT_EQ(pInfo->property("nextSkillPointThreshold").toInt(), (std::array<int, 4>{250, 500, 1000, 1000}[c.level]));
+        EXPECT_EQ(pInfo->property("nextSkillPointThreshold").toInt(),
+                  (std::array<int, 4>{250, 500, 1000, 1000}[c.level]));
     }
 }
 
@@ -253,9 +254,9 @@ TEST_F(SkillWheelPage, NamesComeFromTheObjectTypes)
                                             true, 1000, 0, {light, corpse}, wheel);
     m_Session.pStorage->setCurrentSkillWheel(wheel);
     m_pPage->setGameSession(m_Session.pSession);
-    EXPECT_EQ(m_pPage->bonusPointItemNames(),
-              generated.roleType(QStringLiteral("assorted_light")).name() + QStringLiteral(", ") +
-                  generated.roleType(QStringLiteral("assorted_corpse")).name());
+    EXPECT_EQ(m_pPage->bonusPointItemNames(), generated.roleType(QStringLiteral("assorted_light")).name() +
+                                                  QStringLiteral(", ") +
+                                                  generated.roleType(QStringLiteral("assorted_corpse")).name());
     m_pPage->onVesselSelected(0);
     EXPECT_EQ(m_pPage->selectedVesselInformation()->property("gemName").toString(),
               qmlcomponents::TTextHelperQmlService::capitalizeEachWordInString(
@@ -441,7 +442,8 @@ TEST_F(SkillWheelPage, SummariesAndInformationTexts)
     open(wheelWith({{15, 5}}), 1000);
     const TPerkInfoModel& small = m_pPage->summary(0);
     ASSERT_EQ(small.rowCount(), 4);
-    EXPECT_TRUE(small.getItems()[3].effect.contains(QStringLiteral("0.15"))) << small.getItems()[3].effect.toStdString();
+    EXPECT_TRUE(small.getItems()[3].effect.contains(QStringLiteral("0.15")))
+        << small.getItems()[3].effect.toStdString();
     EXPECT_EQ(small.getItems()[3].additionalInformation, qtTrId("skill_wheel_dialog_mitigation_perk_info"));
     open(sw::emptySkillWheel(0), 1000);
     EXPECT_EQ(m_pPage->summary(0).rowCount(), 4) << "also without points";
@@ -464,14 +466,19 @@ TEST_F(SkillWheelPage, SummariesAndInformationTexts)
     open(wheelWith({{15, 50}}), 1000);
     m_pPage->onGridTileSelected(15);
     const QObject* pTile = m_pPage->selectedTileInformation();
-    EXPECT_TRUE(pTile->property("aug1InfoHover").toString().startsWith(qtTrId("skill_wheel_dialog_augmentation1_active")));
+    EXPECT_TRUE(
+        pTile->property("aug1InfoHover").toString().startsWith(qtTrId("skill_wheel_dialog_augmentation1_active")));
     EXPECT_TRUE(
         pTile->property("aug2InfoHover").toString().startsWith(qtTrId("skill_wheel_dialog_augmentation2_inactive")));
-    EXPECT_TRUE(pTile->property("mediumPerkHover").toString().contains(qtTrId("skill_wheel_dialog_how_augmentatios_unlock_info")));
+    EXPECT_TRUE(pTile->property("mediumPerkHover")
+                    .toString()
+                    .contains(qtTrId("skill_wheel_dialog_how_augmentatios_unlock_info")));
     // A tile whose perk augments nothing: its first line, no prefix.
     m_pPage->onGridTileSelected(14);
     EXPECT_TRUE(pTile->property("aug1Info").toString().isEmpty());
-    EXPECT_TRUE(pTile->property("mediumPerkHover").toString().contains(qtTrId("skill_wheel_dialog_medim_perk_more_than_once_info")));
+    EXPECT_TRUE(pTile->property("mediumPerkHover")
+                    .toString()
+                    .contains(qtTrId("skill_wheel_dialog_medim_perk_more_than_once_info")));
 }
 
 } // namespace

@@ -8,9 +8,9 @@
 
 #include "gamewindowbase/messagedialogcontroller.h"
 #include "input/chatgameactions.h"
+#include "qmlservices/imageproviders.h"
 #include "skillwheel/presetcode.h"
 #include "skillwheelui/gematelierpagecontroller.h"
-#include "qmlservices/imageproviders.h"
 #include "skillwheelui/skillwheeldialogcontroller.h"
 #include "skillwheelui/skillwheelpagecontroller.h"
 
@@ -69,10 +69,7 @@ protected:
         return pWheel;
     }
     QQuickItem* wheelItem() const { return findItem(root(), QStringLiteral("skillWheel")); }
-    QPoint at(QQuickItem* pArea, int x, int y) const
-    {
-        return pArea->mapToScene(QPointF(x, y)).toPoint();
-    }
+    QPoint at(QQuickItem* pArea, int x, int y) const { return pArea->mapToScene(QPointF(x, y)).toPoint(); }
 
     TSkillWheelSession m_Session;
     std::unique_ptr<TDialog> m_pDialog;
@@ -85,7 +82,8 @@ TEST_F(SkillWheelPages, ASliceBoundaryBelongsToTheSliceStartingThereAndEmptySpac
     // 225 degrees in ring 1: the boundary of QTL1 (180-225) and QTL3 (225-270).
     QTest::mouseMove(m_pWindow.get(), at(pArea, 261 - 55, 261 - 55));
     QTest::mouseClick(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, at(pArea, 261 - 55, 261 - 55));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QQmlProperty::read(wheelItem(), QStringLiteral("selectedSkillId")).isValid(); }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return QQmlProperty::read(wheelItem(), QStringLiteral("selectedSkillId")).isValid(); }));
     EXPECT_EQ(QQmlProperty::read(wheelItem(), QStringLiteral("selectedSkillId")).toInt(), 8);
     const QObject* pHovered = m_pDialog->wheelPage()->hoveredTileInformation();
     EXPECT_EQ(pHovered->property("maximumSkillPoints").toInt(), 75);
@@ -161,11 +159,10 @@ TEST_F(SkillWheelPages, ThePointButtonsStepByTheModifiersHeld)
         Qt::KeyboardModifiers modifiers;
         int expected;
     };
-    for (const TStep& step : {TStep{"increaseTileButton", Qt::NoModifier, 1},
-                              TStep{"increaseTileButton", Qt::ShiftModifier, 11},
-                              TStep{"decreaseTileButton", Qt::ShiftModifier, 1},
-                              TStep{"increaseTileButton", Qt::ControlModifier, 50},
-                              TStep{"decreaseTileButton", Qt::ControlModifier, 0}}) {
+    for (const TStep& step :
+         {TStep{"increaseTileButton", Qt::NoModifier, 1}, TStep{"increaseTileButton", Qt::ShiftModifier, 11},
+          TStep{"decreaseTileButton", Qt::ShiftModifier, 1}, TStep{"increaseTileButton", Qt::ControlModifier, 50},
+          TStep{"decreaseTileButton", Qt::ControlModifier, 0}}) {
         press(step.button, step.modifiers);
         EXPECT_TRUE(QTest::qWaitFor([&] { return points() == step.expected; }))
             << step.button << " " << int(step.modifiers) << " gave " << points();
@@ -237,10 +234,12 @@ TEST_F(SkillWheelPages, WithoutBlendingTheSlicesAreDrawnDirectlyAndTheLightDimme
     ASSERT_TRUE(pWheel);
     QQmlProperty::write(pWheel, QStringLiteral("useBlending"), false);
     QQuickItem* pCanvas = findItem(root(), QStringLiteral("sliceCanvas"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pCanvas->property("compositeUsed").toString() == QLatin1String("source-over"); }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return pCanvas->property("compositeUsed").toString() == QLatin1String("source-over"); }));
     EXPECT_DOUBLE_EQ(findItem(root(), QStringLiteral("cornerLight"))->opacity(), 0.4);
     QQmlProperty::write(pWheel, QStringLiteral("useBlending"), true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pCanvas->property("compositeUsed").toString() == QLatin1String("lighter"); }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return pCanvas->property("compositeUsed").toString() == QLatin1String("lighter"); }));
     EXPECT_DOUBLE_EQ(findItem(root(), QStringLiteral("cornerLight"))->opacity(), 1.0);
 }
 
@@ -311,8 +310,8 @@ TEST_F(SkillWheelPages, TheAteliersButtonsAndFiltersShowWhole)
         // The shown text lies in the box's text field, inside that field's own paddings.
         auto* pField = pBox->property("contentItem").value<QQuickItem*>();
         ASSERT_NE(pField, nullptr) << name;
-        const qreal room = pField->width() - pField->property("leftPadding").toReal() -
-                           pField->property("rightPadding").toReal();
+        const qreal room =
+            pField->width() - pField->property("leftPadding").toReal() - pField->property("rightPadding").toReal();
         QVariant model = pBox->property("model");
         if (model.userType() == qMetaTypeId<QJSValue>())
             model = model.value<QJSValue>().toVariant();

@@ -64,8 +64,8 @@ std::optional<std::int32_t> damageType(const QString& text)
 {
     if (text == QLatin1String("-"))
         return std::nullopt;
-    static const QStringList names{QStringLiteral("physical"), QStringLiteral("fire"),  QStringLiteral("earth"),
-                                   QStringLiteral("energy"),   QStringLiteral("ice"),   QStringLiteral("holy"),
+    static const QStringList names{QStringLiteral("physical"), QStringLiteral("fire"),   QStringLiteral("earth"),
+                                   QStringLiteral("energy"),   QStringLiteral("ice"),    QStringLiteral("holy"),
                                    QStringLiteral("death"),    QStringLiteral("healing")};
     return names.indexOf(text);
 }

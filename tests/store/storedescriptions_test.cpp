@@ -22,7 +22,9 @@ public:
     QString translate(const char* context, const char* sourceText, const char* disambiguation = nullptr,
                       int n = -1) const override
     {
-        Q_UNUSED(context) Q_UNUSED(disambiguation) Q_UNUSED(n)
+        Q_UNUSED(context)
+        Q_UNUSED(disambiguation)
+        Q_UNUSED(n)
         static const QHash<QString, QString> texts{
             {QStringLiteral("store_description_placeholder_coins"), QStringLiteral("%1 coins")},
             {QStringLiteral("store_description_placeholder_bold"), QStringLiteral("<b>bold</b>")},
@@ -72,8 +74,8 @@ TEST_F(StoreDescriptions, TheCacheFollowsTheSessionsHandlerAndKeepsTheLastText)
 {
     auto pSession = std::make_shared<testsupport::TFakeGameSession>();
     pSession->storeStorage = std::make_shared<TStoreStorage>();
-    pSession->storeProtocolMessageHandler = std::make_shared<TStoreProtocolMessageHandler>(
-        pSession->storeStorage, nullptr);
+    pSession->storeProtocolMessageHandler =
+        std::make_shared<TStoreProtocolMessageHandler>(pSession->storeStorage, nullptr);
     TStoreDescriptionManager manager;
     QSignalSpy requests(pSession->storeProtocolMessageHandler.get(),
                         &TStoreProtocolMessageHandler::sendGetOfferDescription);

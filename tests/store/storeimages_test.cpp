@@ -117,7 +117,7 @@ TEST_F(StoreImages, BrokenAnswersAreErrors)
     // Empty, undecodable, 8 MiB, not square, unknown, and an identifier with
     // a "/" that stays one segment (the server knows no such name).
     const QStringList broken{QStringLiteral("empty"), QStringLiteral("corrupt"), QStringLiteral("huge"),
-                             QStringLiteral("wide"), QStringLiteral("unknown"), QStringLiteral("a/b")};
+                             QStringLiteral("wide"),  QStringLiteral("unknown"), QStringLiteral("a/b")};
     for (const auto& identifier : broken)
         m.manager.requestImage({identifier, 64, 64});
     ASSERT_TRUE(m.answered(broken.size()));

@@ -32,8 +32,8 @@ protected:
         ASSERT_TRUE(m_Translator.load(QStringLiteral(ORVAN_TRANSLATION_FILE)));
         QCoreApplication::installTranslator(&m_Translator);
         m_pSession->storeStorage = std::make_shared<TStoreStorage>();
-        m_pSession->storeProtocolMessageHandler = std::make_shared<TStoreProtocolMessageHandler>(
-            m_pSession->storeStorage, nullptr);
+        m_pSession->storeProtocolMessageHandler =
+            std::make_shared<TStoreProtocolMessageHandler>(m_pSession->storeStorage, nullptr);
         m_pDescriptions->setGameSession(m_pSession);
     }
     void TearDown() override { QCoreApplication::removeTranslator(&m_Translator); }
@@ -149,8 +149,7 @@ TEST_F(StoreQmlObjects, EveryDescriptionReadAsksUntilTheTextArrives)
 
     // The answer for another quantity of the offer is its description too;
     // foreign pictures never load and line breaks become markup.
-    emit m_pSession->storeProtocolMessageHandler->storeOfferDescriptionReceived(
-        99, QStringLiteral("not ours"));
+    emit m_pSession->storeProtocolMessageHandler->storeOfferDescriptionReceived(99, QStringLiteral("not ours"));
     EXPECT_EQ(changed.count(), 0);
     emit m_pSession->storeProtocolMessageHandler->storeOfferDescriptionReceived(
         11, QStringLiteral("Shiny\n<img src=\"http://127.0.0.1:9/x.png\"><img src=\"qrc:/images/a.png\">"));

@@ -14,20 +14,20 @@
 #include "input/chatgameactions.h"
 #include "input/dialoggameactions.h"
 #include "protobuf/protocol/gameclient_store.pb.h"
-#include "qmlservices/imageproviders.h"
+#include "protobuf/protocol/gameserver_store.pb.h"
 #include "qmlcomponents/dynamicallyloadedimagequickitem.h"
+#include "qmlservices/imageproviders.h"
 #include "shared/downloadpool/downloadpool.h"
 #include "shared/downloadpool/networkwrappers.h"
 #include "sprites/spritesheetdecompressor.h"
 #include "store/dynamicallyloadedimagemanager.h"
-#include "protobuf/protocol/gameserver_store.pb.h"
 #include "store/qmlstoreobjects.h"
 #include "store/storeprotocolmessagehandler.h"
 #include "store/storestorage.h"
 #include "storeui/blessingsdialogcontroller.h"
-#include "storeui/storebalancehelper.h"
 #include "storeui/hirelingconfigurationdialogcontroller.h"
 #include "storeui/outfitmemorialdialogcontroller.h"
+#include "storeui/storebalancehelper.h"
 #include "storeui/storedialogcontroller.h"
 #include "storeui/storepurchasedialogcontrollers.h"
 #include "storeui/transfercreditsdialogcontroller.h"
@@ -35,11 +35,11 @@
 
 #include <QNetworkAccessManager>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlExpression>
 #include <QQmlListReference>
 #include <QQmlProperty>
 #include <QQmlPropertyMap>
-#include <QQmlContext>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -112,10 +112,12 @@ protected:
                          [this](const pp::GameclientMessageStoreEvent& event) { m_Events.push_back(event); });
         QObject::connect(m_pHandler.get(), &store::TStoreProtocolMessageHandler::sendBuyStoreOffer,
                          [this](const pp::GameclientMessageBuyStoreOffer& buy) { m_Purchases.push_back(buy); });
-        QObject::connect(m_pHandler.get(), &store::TStoreProtocolMessageHandler::sendTransferCurrency,
-                         [this](const pp::GameclientMessageTransferCurrency& transfer) { m_Transfers.push_back(transfer); });
-        QObject::connect(m_pHandler.get(), &store::TStoreProtocolMessageHandler::sendRequestStoreOffers,
-                         [this](const pp::GameclientMessageRequestStoreOffers& request) { m_Requests.push_back(request); });
+        QObject::connect(
+            m_pHandler.get(), &store::TStoreProtocolMessageHandler::sendTransferCurrency,
+            [this](const pp::GameclientMessageTransferCurrency& transfer) { m_Transfers.push_back(transfer); });
+        QObject::connect(
+            m_pHandler.get(), &store::TStoreProtocolMessageHandler::sendRequestStoreOffers,
+            [this](const pp::GameclientMessageRequestStoreOffers& request) { m_Requests.push_back(request); });
         store::TStoreCategoryData mounts{QStringLiteral("Mounts"), 0, {QStringLiteral("category-mounts")}, {}, {}};
         store::TStoreCategoryData potions{QStringLiteral("Potions"), 0, {}, {}, {}};
         m_pStorage->addCategory(mounts, QString());
@@ -515,7 +517,8 @@ TEST_F(StorePages, TheTransferDialogOffersWholePacketsAndRefusesTheRest)
     for (const auto& entry : refused) {
         pTransfer->requestTransfer(QString::fromLatin1(entry.recipient), entry.amount);
         EXPECT_TRUE(pTransfer->isShown()) << entry.amount;
-        EXPECT_TRUE(pTransfer->refusalText().startsWith(shownText(QString::fromLatin1(entry.refusal)).section(QLatin1Char('%'), 0, 0)))
+        EXPECT_TRUE(pTransfer->refusalText().startsWith(
+            shownText(QString::fromLatin1(entry.refusal)).section(QLatin1Char('%'), 0, 0)))
             << entry.refusal;
     }
     auto* pRefusal = findItem(pTransfer->dialogItem(), QStringLiteral("refusalText"));
@@ -742,11 +745,12 @@ TEST_F(StorePages, TheMemorialListsFullOutfitsFirstAndShowsEachNewMessage)
     data.m_FullGoldenOutfitOwners = QStringList{QStringLiteral("Aldo")};
     emit m_pSession->gameProtocolMessageHandler->requestOpenOutfitMemorialDialog(data);
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_pMemorial->isShown() && m_pMemorial->dialogItem(); }));
-    EXPECT_EQ(m_pMemorial->goldenOutfitText(),
-              shownText(QStringLiteral("outfitmemorial_goldenoutfit_header")) +
-                  shownText(QStringLiteral("outfitmemorial_goldenoutfit_fulloutfit")).arg(QStringLiteral("20,000,000")) +
-                  shownText(QStringLiteral("outfitmemorial_list_entry")).arg(QStringLiteral("Aldo")) +
-                  QStringLiteral("\n\n"));
+    EXPECT_EQ(
+        m_pMemorial->goldenOutfitText(),
+        shownText(QStringLiteral("outfitmemorial_goldenoutfit_header")) +
+            shownText(QStringLiteral("outfitmemorial_goldenoutfit_fulloutfit")).arg(QStringLiteral("20,000,000")) +
+            shownText(QStringLiteral("outfitmemorial_list_entry")).arg(QStringLiteral("Aldo")) +
+            QStringLiteral("\n\n"));
     EXPECT_EQ(m_pMemorial->tokenOutfitText(), shownText(QStringLiteral("outfitmemorial_tokenoutfit_noowner")));
     auto* pText = findItem(m_pMemorial->dialogItem(), QStringLiteral("memorialText"));
     ASSERT_NE(pText, nullptr);
@@ -774,11 +778,12 @@ TEST_F(StorePages, TheBalanceTheHomeCategoryAndDisabledBuyButtonsShowTheirTexts)
     open();
     QQuickItem* pDialog = m_pStore->dialogItem();
     EXPECT_TRUE(showsText(pDialog, QStringLiteral("balanceAmount"), "text", QStringLiteral("store_balance_updating")));
-    EXPECT_TRUE(showsText(pDialog, QStringLiteral("coinsTooltip"), "text",
-                          QStringLiteral("currency_view_orvancoins_tooltip")));
+    EXPECT_TRUE(
+        showsText(pDialog, QStringLiteral("coinsTooltip"), "text", QStringLiteral("currency_view_orvancoins_tooltip")));
     EXPECT_TRUE(showsText(pDialog, QStringLiteral("transferableCoinsTooltip"), "text",
                           QStringLiteral("currency_view_orvancoins_transferable_tooltip")));
-    EXPECT_TRUE(showsText(pDialog, QStringLiteral("categoryName"), "text", QStringLiteral("store_home_catergory_name")));
+    EXPECT_TRUE(
+        showsText(pDialog, QStringLiteral("categoryName"), "text", QStringLiteral("store_home_catergory_name")));
     // Reserved coins are named in the transferable coins' tooltip.
     helper.insert(QStringLiteral("storeBalance"), QVariant::fromValue<QObject*>(&reserved));
     EXPECT_EQ(findItem(pDialog, QStringLiteral("balanceAmount"))->property("text").toString(), QStringLiteral("2,000"));
@@ -895,7 +900,8 @@ TEST_F(StorePages, BlessingChargesSayWhatTheirTwoNumbersAre)
     QQuickItem* pCharges = findItem(m_pBlessings->dialogItem(), QStringLiteral("blessingCharges_4"));
     ASSERT_TRUE(pCharges);
     EXPECT_TRUE(showsText(m_pBlessings->dialogItem(), QStringLiteral("blessingCharges_4"), "text",
-                          QStringLiteral("blessings_dialog_charges_value"), {QStringLiteral("2"), QStringLiteral("1")}));
+                          QStringLiteral("blessings_dialog_charges_value"),
+                          {QStringLiteral("2"), QStringLiteral("1")}));
     EXPECT_EQ(pCharges->property("text").toString(), QStringLiteral("Charges: 2\n(store: 1)"));
     // Two lines, each whole within the tile.
     EXPECT_EQ(pCharges->property("lineCount").toInt(), 2);
@@ -982,8 +988,8 @@ TEST_F(DynamicallyLoadedImages, TheShownPicturesAreTheImageServersFlatColours)
     for (const auto& picture : pictures) {
         auto* pItem = makeItem(picture.side, QString::fromLatin1(picture.key));
         pItem->setDynamicallyLoadedImageManager(pManager.get());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return pItem->shownImage().size() == QSize(picture.side, picture.side); },
-                                    20000))
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return pItem->shownImage().size() == QSize(picture.side, picture.side); }, 20000))
             << picture.key;
         EXPECT_EQ(pItem->shownImage().pixelColor(picture.side / 2, picture.side / 2), picture.colour) << picture.key;
     }

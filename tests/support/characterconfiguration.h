@@ -56,7 +56,8 @@ makeCharacterConfigurationManager(const std::shared_ptr<orvan::shared::TOrvanFil
     const auto part = [](const char* key) {
         return std::make_shared<orvan::config::TCharacterConfigurationPlaceholder>(QString::fromLatin1(key));
     };
-    const auto pPrices = parts.itemPrices ? parts.itemPrices : std::make_shared<orvan::cyclopedia::TItemPriceStorage>(nullptr);
+    const auto pPrices =
+        parts.itemPrices ? parts.itemPrices : std::make_shared<orvan::cyclopedia::TItemPriceStorage>(nullptr);
     const auto pProgress = orFresh(parts.progress);
     return std::make_shared<orvan::config::TCharacterConfigurationManager>(
         pFiles, pPrices,
@@ -64,10 +65,11 @@ makeCharacterConfigurationManager(const std::shared_ptr<orvan::shared::TOrvanFil
                            : std::make_shared<orvan::cyclopedia::TItemTrackingStorage>(nullptr, nullptr, pPrices),
         parts.questTracking ? parts.questTracking : part("questtracking"),
         std::make_shared<orvan::cyclopedia::TGainWasteStorage>(pPrices, nullptr),
-        std::make_shared<orvan::cyclopedia::TImpactStorage>(), std::make_shared<orvan::cyclopedia::TDamageInputStorage>(),
-        pProgress, std::make_shared<orvan::cyclopedia::THuntingSessionStorage>(pProgress),
-        orFresh(parts.lootLists), orFresh(parts.sidebarOptions), orFresh(parts.actionBarOptions),
-        orFresh(parts.statusbar), std::make_shared<orvan::cyclopedia::TCyclopediaMapCharacterConfigurationStorage>(),
+        std::make_shared<orvan::cyclopedia::TImpactStorage>(),
+        std::make_shared<orvan::cyclopedia::TDamageInputStorage>(), pProgress,
+        std::make_shared<orvan::cyclopedia::THuntingSessionStorage>(pProgress), orFresh(parts.lootLists),
+        orFresh(parts.sidebarOptions), orFresh(parts.actionBarOptions), orFresh(parts.statusbar),
+        std::make_shared<orvan::cyclopedia::TCyclopediaMapCharacterConfigurationStorage>(),
         std::make_shared<orvan::game::TOutfitDialogStorage>(),
         parts.skillWheel ? parts.skillWheel : part("wheelOfDestiny"));
 }

@@ -89,9 +89,9 @@ QString shownText(const QString& idOrText)
         return ::testing::AssertionFailure() << "no item " << objectName.toStdString();
     const QString shown = pItem->property(property).toString();
     if (shown != expected)
-        return ::testing::AssertionFailure() << objectName.toStdString() << "." << property << " shows \""
-                                             << shown.toStdString() << "\", not \"" << expected.toStdString()
-                                             << "\" (" << id.toStdString() << ")";
+        return ::testing::AssertionFailure()
+               << objectName.toStdString() << "." << property << " shows \"" << shown.toStdString() << "\", not \""
+               << expected.toStdString() << "\" (" << id.toStdString() << ")";
     return ::testing::AssertionSuccess();
 }
 

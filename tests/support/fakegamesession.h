@@ -162,7 +162,10 @@ public:
     {
         return cyclopediaProtocolMessageHandler;
     }
-    std::shared_ptr<cyclopedia::TMonsterRaceStorage> getMonsterRaceStorage() const override { return monsterRaceStorage; }
+    std::shared_ptr<cyclopedia::TMonsterRaceStorage> getMonsterRaceStorage() const override
+    {
+        return monsterRaceStorage;
+    }
     std::shared_ptr<cyclopedia::TMonsterBonusEffectStorage> getMonsterBonusEffectStorage() const override
     {
         return monsterBonusEffectStorage;
@@ -289,10 +292,7 @@ public:
     {
         return exaltationProtocolMessageHandler;
     }
-    std::shared_ptr<orvan::game::IUpgradeTierSource> getUpgradeTierSource() const override
-    {
-        return upgradeTierSource;
-    }
+    std::shared_ptr<orvan::game::IUpgradeTierSource> getUpgradeTierSource() const override { return upgradeTierSource; }
 
     std::shared_ptr<market::TMarketStorage> getMarketStorage() const override { return marketStorage; }
     std::shared_ptr<market::TMarketProtocolMessageHandler> getMarketProtocolMessageHandler() const override

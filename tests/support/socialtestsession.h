@@ -20,8 +20,8 @@ public:
     std::shared_ptr<teamfinder::TTeamFinderProtocolMessageHandler> teamFinderHandler =
         std::make_shared<teamfinder::TTeamFinderProtocolMessageHandler>(teamFinderStorage);
     std::shared_ptr<friends::TFriendsStorage> friendsStorage = std::make_shared<friends::TFriendsStorage>(
-        std::make_shared<friends::TFriendsFriendListStorage>(), std::make_shared<friends::TFriendsAccountSearchStorage>(),
-        std::make_shared<friends::TFriendsInviteStorage>());
+        std::make_shared<friends::TFriendsFriendListStorage>(),
+        std::make_shared<friends::TFriendsAccountSearchStorage>(), std::make_shared<friends::TFriendsInviteStorage>());
     std::shared_ptr<friends::TFriendsProtocolMessageHandler> friendsHandler =
         std::make_shared<friends::TFriendsProtocolMessageHandler>(friendsStorage);
     std::shared_ptr<highscores::THighscoresStorage> highscoresStorage =

@@ -180,7 +180,8 @@ TEST(SystemSurveyRules, VersionTextNamesTheKnownParts)
 TEST(SystemSurveyRules, BitnessFromMachine)
 {
     const std::pair<const char*, const char*> Cases[] = {
-        {"x86_64", "x86_64"}, {"amd64", "x86_64"}, {"i686", "x86"}, {"i386", "x86"}, {"aarch64", "other"}, {"", "unknown"},
+        {"x86_64", "x86_64"}, {"amd64", "x86_64"},  {"i686", "x86"},
+        {"i386", "x86"},      {"aarch64", "other"}, {"", "unknown"},
     };
     for (const auto& [Machine, Bitness] : Cases)
         EXPECT_EQ(systemsurvey::operatingSystemBitness(QString::fromLatin1(Machine)), QString::fromLatin1(Bitness));

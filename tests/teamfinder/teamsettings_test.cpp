@@ -19,7 +19,6 @@ namespace {
 class TeamSettingsTest : public ::testing::Test
 {
 protected:
-
     // 2026-12-15 at the given local time.
     static QDateTime today(int hour, int minute) { return QDateTime(QDate(2026, 12, 15), QTime(hour, minute)); }
 

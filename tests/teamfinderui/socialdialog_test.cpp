@@ -64,7 +64,10 @@ protected:
         m_pDialog.reset();
         TDialogTest::TearDown();
     }
-    void open(qint32 value) { m_pDialog->handleGameAction(std::make_shared<input::TGameActionOpenSocialDialog>(value)); }
+    void open(qint32 value)
+    {
+        m_pDialog->handleGameAction(std::make_shared<input::TGameActionOpenSocialDialog>(value));
+    }
     // The tabs the button asks the dialog for, in order.
     static void collectTabs(TSocialButtonController& button, std::vector<qint32>& tabs)
     {
@@ -85,10 +88,15 @@ protected:
 
 TEST_F(SocialDialog, OpenActionValuesChooseTheTab)
 {
-    const std::pair<qint32, EDialogTab> cases[] = {
-        {0, EDialogTab::FriendList},  {1, EDialogTab::Invites},   {2, EDialogTab::AccountSearch},
-        {3, EDialogTab::Badges},      {4, EDialogTab::FriendsConfiguration}, {5, EDialogTab::JoinTeam},
-        {6, EDialogTab::AssembleTeam}, {7, EDialogTab::FriendList}, {9, EDialogTab::FriendList}};
+    const std::pair<qint32, EDialogTab> cases[] = {{0, EDialogTab::FriendList},
+                                                   {1, EDialogTab::Invites},
+                                                   {2, EDialogTab::AccountSearch},
+                                                   {3, EDialogTab::Badges},
+                                                   {4, EDialogTab::FriendsConfiguration},
+                                                   {5, EDialogTab::JoinTeam},
+                                                   {6, EDialogTab::AssembleTeam},
+                                                   {7, EDialogTab::FriendList},
+                                                   {9, EDialogTab::FriendList}};
     for (const auto& [value, tab] : cases) {
         open(value);
         EXPECT_TRUE(m_pDialog->isShown()) << value;

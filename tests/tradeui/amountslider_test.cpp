@@ -37,13 +37,15 @@ protected:
     int amountAt(double position)
     {
         QVariant result;
-        QMetaObject::invokeMethod(m_pSlider.get(), "amountAt", Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, position));
+        QMetaObject::invokeMethod(m_pSlider.get(), "amountAt", Q_RETURN_ARG(QVariant, result),
+                                  Q_ARG(QVariant, position));
         return result.toInt();
     }
     double positionOf(int amount)
     {
         QVariant result;
-        QMetaObject::invokeMethod(m_pSlider.get(), "positionOf", Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, amount));
+        QMetaObject::invokeMethod(m_pSlider.get(), "positionOf", Q_RETURN_ARG(QVariant, result),
+                                  Q_ARG(QVariant, amount));
         return result.toDouble();
     }
 

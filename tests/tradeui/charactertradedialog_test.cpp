@@ -8,20 +8,20 @@
 #include "qmlcomponents/tooltipquickitems.h"
 #include "qmlservices/imageproviders.h"
 #include "shared/outfitpalette/outfitpalette.h"
+#include "storeui/storebalancehelper.h"
 #include "support/fakegamesession.h"
 #include "support/framewaits.h"
 #include "support/generatedappearances.h"
 #include "trade/charactertradeprotocolmessagehandler.h"
-#include "storeui/storebalancehelper.h"
 #include "tradeui/charactertradedialogcontroller.h"
 
 #include <QCursor>
 #include <QDateTime>
 #include <QQmlComponent>
 #include <QQmlContext>
-#include <QQmlPropertyMap>
 #include <QQmlListReference>
 #include <QQmlProperty>
+#include <QQmlPropertyMap>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -39,8 +39,9 @@ protected:
         m_pSession->appearancesManager = orvan::test::TGeneratedAppearances::instance().manager();
         m_pSession->characterTradeStorage = m_pStorage;
         m_pSession->characterTradeProtocolMessageHandler = m_pHandler;
-        QObject::connect(m_pHandler.get(), &trade::TCharacterTradeProtocolMessageHandler::sendCharacterTradeConfigurationAction,
-                         [this](const pp::GameclientMessageCharacterTradeConfigurationAction& m) { m_Sent.push_back(m); });
+        QObject::connect(
+            m_pHandler.get(), &trade::TCharacterTradeProtocolMessageHandler::sendCharacterTradeConfigurationAction,
+            [this](const pp::GameclientMessageCharacterTradeConfigurationAction& m) { m_Sent.push_back(m); });
         m_pDialog = std::make_unique<TCharacterTradeDialogController>(m_pEngine.get(), root());
         m_pDialog->setGameSession(m_pSession);
     }
@@ -88,7 +89,8 @@ TEST_F(CharacterTradeDialog, OpeningRestartsTheExchangeAndNextWaitsForTheConditi
     EXPECT_TRUE(m_pDialog->hasUnfulfilledConditions());
     EXPECT_FALSE(nextEnabled()) << "before the base data";
 
-    m_pStorage->setCharacterBaseData(baseData({{QStringLiteral("Not banished"), true}, {QStringLiteral("No house"), false}}));
+    m_pStorage->setCharacterBaseData(
+        baseData({{QStringLiteral("Not banished"), true}, {QStringLiteral("No house"), false}}));
     EXPECT_TRUE(m_pDialog->hasUnfulfilledConditions());
     EXPECT_EQ(m_pDialog->conditions().rowCount(), 2);
     EXPECT_FALSE(nextEnabled()) << "a condition is not met";
@@ -121,8 +123,8 @@ TEST_F(CharacterTradeDialog, TheConditionsSayMetOrNotAndNextMovesOnOnceAllAre)
 {
     m_pDialog->handleGameAction(std::make_shared<input::TGameActionOpenTradeCharacterDialog>());
     ASSERT_NE(m_pDialog->dialogItem(), nullptr);
-    m_pStorage->setCharacterBaseData(baseData({{QStringLiteral("Level 8 or more"), true},
-                                               {QStringLiteral("No open payments"), false}}));
+    m_pStorage->setCharacterBaseData(
+        baseData({{QStringLiteral("Level 8 or more"), true}, {QStringLiteral("No open payments"), false}}));
     waitForTwoFrames(m_pWindow.get());
     QQuickItem* pList = findItem(item("conditionsList"), QStringLiteral("notificationList"));
     ASSERT_NE(pList, nullptr);
@@ -146,8 +148,8 @@ TEST_F(CharacterTradeDialog, TheConditionsSayMetOrNotAndNextMovesOnOnceAllAre)
     EXPECT_EQ(QQmlProperty::read(m_pDialog->dialogItem(), "caption").toString(),
               shownText(QStringLiteral("charactertrade_dialog_caption")).arg(1));
 
-    m_pStorage->setCharacterBaseData(baseData({{QStringLiteral("Level 8 or more"), true},
-                                               {QStringLiteral("No open payments"), true}}));
+    m_pStorage->setCharacterBaseData(
+        baseData({{QStringLiteral("Level 8 or more"), true}, {QStringLiteral("No open payments"), true}}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return nextEnabled(); }));
     EXPECT_EQ(pNext->opacity(), 1.0);
     clickItem(pNext);
@@ -235,7 +237,8 @@ TEST_F(CharacterTradeDialog, ThePickerAndTheOverviewShowObjectSlots)
     ASSERT_TRUE(QTest::qWaitFor([&] { return (pSlot = item("itemSlot_0")) != nullptr && pSlot->isVisible(); }));
     EXPECT_EQ(pSlot->property("typeId").toInt(), bag);
     EXPECT_EQ(pSlot->property("tier").toInt(), 2);
-    const QString name = m_pDialog->itemPicker().index(0, 0).data(TItemHighlightsAbstractListModel::NameRole).toString();
+    const QString name =
+        m_pDialog->itemPicker().index(0, 0).data(TItemHighlightsAbstractListModel::NameRole).toString();
     EXPECT_TRUE(pSlot->property("tooltipText").toString().startsWith(name));
     EXPECT_EQ(findItem(pSlot, QStringLiteral("amount"))->property("text").toString().split(QChar(0x9c)).first(),
               QStringLiteral("1,500"));
@@ -305,8 +308,9 @@ TEST_F(CharacterTradeDialog, HoveringTheFootersCoinsNamesThem)
     const QPointF middle = pAmount->mapToScene(QPointF(pAmount->width() / 2, pAmount->height() / 2));
     QCursor::setPos(m_pWindow->mapToGlobal(middle.toPoint()));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !shownTooltip().isEmpty(); }, 10000)) << "no tooltip over the amount";
-    EXPECT_EQ(shownTooltip(), shownText(QStringLiteral("orvan_coins_amount_tooltip"))
-                                  .arg(QStringLiteral("1,250"), QStringLiteral("1,000")));
+    EXPECT_EQ(
+        shownTooltip(),
+        shownText(QStringLiteral("orvan_coins_amount_tooltip")).arg(QStringLiteral("1,250"), QStringLiteral("1,000")));
 
     QCursor::setPos(m_pWindow->mapToGlobal(QPoint(1, 1)));
     EXPECT_TRUE(QTest::qWaitFor([&] { return shownTooltip().isEmpty(); }, 10000));

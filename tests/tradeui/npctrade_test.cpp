@@ -32,7 +32,8 @@ protected:
         ASSERT_TRUE(set().error().isEmpty());
         m_pSession = std::make_shared<TCharacterSession>(m_Base.path());
         m_pSession->appearancesManager = set().manager();
-        m_pStorage = std::make_shared<trade::TNPCTradeStorage>(m_pSession->playerData, nullptr, m_pSession->m_pSidebarOptions);
+        m_pStorage =
+            std::make_shared<trade::TNPCTradeStorage>(m_pSession->playerData, nullptr, m_pSession->m_pSidebarOptions);
         m_pHandler = std::make_shared<trade::TNPCTradeProtocolMessageHandler>(m_pStorage, m_pFactory, nullptr);
         m_pSession->npcTradeStorage = m_pStorage;
         m_pSession->npcTradeProtocolMessageHandler = m_pHandler;
@@ -202,7 +203,8 @@ TEST_F(NPCTradeWidget, AmountChangesWhileSellingKeepTheScrollAndARemovedTypeRese
     m_pStorage->setPlayerGoods({{rune, 5}, {bag, 2}});
     m_pWidget->switchToSellItems();
     m_pWidget->updateListNow();
-    QSignalSpy keep(m_pWidget.get(), &TNPCTradeController::requestSaveScrollPositionAndRestoreAfterTradableGoodsListUpdate);
+    QSignalSpy keep(m_pWidget.get(),
+                    &TNPCTradeController::requestSaveScrollPositionAndRestoreAfterTradableGoodsListUpdate);
     QSignalSpy top(m_pWidget.get(), &TNPCTradeController::requestPositionViewAtBeginning);
     m_pStorage->setPlayerGoods({{rune, 4}, {bag, 2}});
     m_pWidget->updateListNow();
@@ -229,8 +231,8 @@ TEST_F(NPCTradeWidget, TheControlsFitTheSidebarWidth)
         QQuickItem* pButton = findItem(pWidget, QString::fromLatin1(name));
         ASSERT_NE(pButton, nullptr) << name;
         const QRectF shown = pButton->mapRectToItem(pWidget, QRectF(0, 0, pButton->width(), pButton->height()));
-        EXPECT_LE(shown.right(), pWidget->width()) << name << " ends at " << shown.right() << " of "
-                                                   << pWidget->width();
+        EXPECT_LE(shown.right(), pWidget->width())
+            << name << " ends at " << shown.right() << " of " << pWidget->width();
         EXPECT_GT(shown.width(), 0) << name;
     }
 }
@@ -282,7 +284,8 @@ TEST_F(NPCTradeWidget, ThePageTradesTheClickedRowsAmount)
     QTest::keyClick(m_pWindow.get(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(m_pWindow.get(), Qt::Key_1);
     QTest::keyClick(m_pWindow.get(), Qt::Key_2);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pWidget->amountPreselected() == 12; })) << m_pWidget->amountPreselected();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pWidget->amountPreselected() == 12; }))
+        << m_pWidget->amountPreselected();
     clickItem(pOk);
     ASSERT_EQ(m_Buys.size(), 1u);
     EXPECT_EQ(m_Buys[0].object().type_id(), idOf("table:light_rune"));
@@ -294,8 +297,8 @@ TEST_F(NPCTradeWidget, ThePageTradesTheClickedRowsAmount)
     clickItem(findItem(pWidget, QStringLiteral("sellButton")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !m_pWidget->npcIsBuying() && current() < 0; }))
         << m_pWidget->npcIsBuying() << " " << current() << " " << m_pWidget->selectedTypeId() << " at "
-        << findItem(pWidget, QStringLiteral("sellButton"))->mapToScene(QPointF()).x() << " in "
-        << m_pWindow->width() << "x" << m_pWindow->height();
+        << findItem(pWidget, QStringLiteral("sellButton"))->mapToScene(QPointF()).x() << " in " << m_pWindow->width()
+        << "x" << m_pWindow->height();
     ASSERT_TRUE(QTest::qWaitFor([&] { return row(QStringLiteral("bag")) != nullptr; }));
     clickItem(row(QStringLiteral("bag")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return current() >= 0 && shownAmount() == QLatin1String("3"); }))

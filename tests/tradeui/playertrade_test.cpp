@@ -115,14 +115,18 @@ TEST_F(PlayerTradeWidget, TheButtonsTooltipsFollowTheTradesState)
     pStorage->setOwnOffer(QStringLiteral("Aldo Vance"), objects(1));
     QQuickItem* pPage = m_pWidget->widgetQuickItem();
     ASSERT_NE(pPage, nullptr);
-    EXPECT_TRUE(showsText(pPage, QStringLiteral("rejectTooltip"), "text", QStringLiteral("player_trade_cancel_tooltip")));
+    EXPECT_TRUE(
+        showsText(pPage, QStringLiteral("rejectTooltip"), "text", QStringLiteral("player_trade_cancel_tooltip")));
     pStorage->setCounterOffer(QStringLiteral("Party Lumen"), objects(2));
     ASSERT_TRUE(QTest::qWaitFor([&] { return findItem(pPage, QStringLiteral("acceptButton"))->isVisible(); }));
-    EXPECT_TRUE(showsText(pPage, QStringLiteral("acceptTooltip"), "text", QStringLiteral("player_trade_accept_tooltip")));
-    EXPECT_TRUE(showsText(pPage, QStringLiteral("rejectTooltip"), "text", QStringLiteral("player_trade_reject_tooltip")));
+    EXPECT_TRUE(
+        showsText(pPage, QStringLiteral("acceptTooltip"), "text", QStringLiteral("player_trade_accept_tooltip")));
+    EXPECT_TRUE(
+        showsText(pPage, QStringLiteral("rejectTooltip"), "text", QStringLiteral("player_trade_reject_tooltip")));
     pPage->setProperty("accepted", true);
     EXPECT_FALSE(findItem(pPage, QStringLiteral("acceptButton"))->isVisible());
-    EXPECT_TRUE(showsText(pPage, QStringLiteral("rejectTooltip"), "text", QStringLiteral("player_trade_reject_tooltip")));
+    EXPECT_TRUE(
+        showsText(pPage, QStringLiteral("rejectTooltip"), "text", QStringLiteral("player_trade_reject_tooltip")));
     EXPECT_TRUE(noQmlWarnings());
 }
 

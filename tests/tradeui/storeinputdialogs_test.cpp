@@ -85,16 +85,16 @@ TEST_F(StoreInputDialogs, AWorldTransferNeedsAWorldAndTheConfirmation)
 {
     std::vector<std::pair<orvan::store::TOfferID, QString>> confirmed;
     QObject::connect(m_pTransfer.get(), &TCharacterWorldTransferDialogController::targetWorldConfirmed,
-            [&](orvan::store::TOfferID offer, const QString& world) { confirmed.emplace_back(offer, world); });
+                     [&](orvan::store::TOfferID offer, const QString& world) { confirmed.emplace_back(offer, world); });
     m_pTransfer->showDialog(7, QStringLiteral("Aldo"), transferTo({}));
     EXPECT_TRUE(m_pTransfer->canTransfer());
     EXPECT_FALSE(read(item(*m_pTransfer, "defaultButton"), "enabled").toBool()) << "an empty world list";
 
     // A second showDialog opens a fresh page with the new data.
     QPointer<QQuickItem> pFirstPage = m_pTransfer->dialogItem();
-    m_pTransfer->showDialog(9, QStringLiteral("Aldo"),
-                            transferTo({{QStringLiteral("Zephyra"), true, true, 1},
-                                        {QStringLiteral("Ostmark"), false, false, 0}}));
+    m_pTransfer->showDialog(
+        9, QStringLiteral("Aldo"),
+        transferTo({{QStringLiteral("Zephyra"), true, true, 1}, {QStringLiteral("Ostmark"), false, false, 0}}));
     EXPECT_TRUE(QTest::qWaitFor([&] { return pFirstPage.isNull(); }));
     ASSERT_EQ(m_pTransfer->worlds().size(), 2);
     const QString detailed = m_pTransfer->worlds()[0]->property("detailedWorldName").toString();
@@ -130,7 +130,7 @@ TEST_F(StoreInputDialogs, AMainCharacterIsChosenFromTheTableOnly)
 {
     std::vector<std::pair<orvan::store::TOfferID, QString>> confirmed;
     QObject::connect(m_pMainChar.get(), &TMainCharacterChangeDialogController::mainCharChangeConfirmed,
-            [&](orvan::store::TOfferID offer, const QString& name) { confirmed.emplace_back(offer, name); });
+                     [&](orvan::store::TOfferID offer, const QString& name) { confirmed.emplace_back(offer, name); });
     m_pMainChar->showDialog(3, {});
     ASSERT_NE(m_pMainChar->dialogItem(), nullptr);
     EXPECT_TRUE(read(item(*m_pMainChar, "noCandidateText"), "visible").toBool());
@@ -174,9 +174,10 @@ TEST_F(StoreInputDialogs, TransactionDetailsWaitAfterEveryOpeningAndReadTheirDir
         const char* pCoinLabel;
         const char* pGoldLabel;
     };
-    for (const Case& c : {Case{-5000, "transaction_details_coins_purchased", "transaction_details_gold_balance_negative"},
-                          Case{0, "transaction_details_coins_sold", "transaction_details_gold_balance_negative"},
-                          Case{4000, "transaction_details_coins_sold", "transaction_details_gold_balance_positive"}}) {
+    for (const Case& c :
+         {Case{-5000, "transaction_details_coins_purchased", "transaction_details_gold_balance_negative"},
+          Case{0, "transaction_details_coins_sold", "transaction_details_gold_balance_negative"},
+          Case{4000, "transaction_details_coins_sold", "transaction_details_gold_balance_positive"}}) {
         orvan::store::TStoreTransactionDetailsData details;
         details.transactionId = 11;
         details.single = {1700000000, QStringLiteral("Coins"), QStringLiteral("Aldo"), 25, 200, c.gold};

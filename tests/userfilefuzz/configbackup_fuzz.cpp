@@ -12,9 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     orvan::fuzz::quietLogging();
     try {
-        const orvan::config::TConfigBackupReader reader(orvan::fuzz::bytesOf(data, size),
-                                                        {QStringLiteral("conf"), QStringLiteral("characterdata"),
-                                                         QStringLiteral("minimap")});
+        const orvan::config::TConfigBackupReader reader(
+            orvan::fuzz::bytesOf(data, size),
+            {QStringLiteral("conf"), QStringLiteral("characterdata"), QStringLiteral("minimap")});
         reader.entryNames();
         reader.containsSettings();
         reader.containsMinimap();

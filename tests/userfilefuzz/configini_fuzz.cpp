@@ -34,11 +34,20 @@ QString scratchFolder()
 }
 
 // The operator's pages that the client asks for by key.
-const char* const pageKeys[] = {"wheelOfDestinyPlannerDirectUrl", "getPremiumUrl", "limesurveyUrl",
-                                "premiumFeaturesUrl", "orvanStoreGetCoinsUrl", "orvanPageUrl",
-                                "createAccountUrl", "lostAccountUrl", "accessAccountUrl",
-                                "manualUrl", "faqUrl", "twitchOrvanUrl",
-                                "youTubeOrvanUrl", "quenMarUrl"};
+const char* const pageKeys[] = {"wheelOfDestinyPlannerDirectUrl",
+                                "getPremiumUrl",
+                                "limesurveyUrl",
+                                "premiumFeaturesUrl",
+                                "orvanStoreGetCoinsUrl",
+                                "orvanPageUrl",
+                                "createAccountUrl",
+                                "lostAccountUrl",
+                                "accessAccountUrl",
+                                "manualUrl",
+                                "faqUrl",
+                                "twitchOrvanUrl",
+                                "youTubeOrvanUrl",
+                                "quenMarUrl"};
 
 void readEverything(const orvan::config::TOrvanConfig& config)
 {
@@ -79,8 +88,7 @@ void readEverything(const orvan::config::TOrvanConfig& config)
     // The generic readers of the sound options' group, with a minimum.
     config.uint64Value(QStringLiteral("SOUND"), QStringLiteral("bufferSize"), 0);
     config.int64ValueAtLeast(QStringLiteral("SOUND"), QStringLiteral("bufferSize"), 10, 2);
-    config.doubleValue(QStringLiteral("MOVEMENT"), QStringLiteral("minPercentageOfCurrentMovementBeforeSendNext"),
-                       1.0);
+    config.doubleValue(QStringLiteral("MOVEMENT"), QStringLiteral("minPercentageOfCurrentMovementBeforeSendNext"), 1.0);
     config.textValue(QStringLiteral("GRAPHICS"), QStringLiteral("renderLoopType"), QString());
 }
 
@@ -109,8 +117,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         QDir().mkpath(base + QStringLiteral("/conf"));
         QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(reinterpret_cast<const char*>(data),
-                                                            static_cast<qint64>(size)) != static_cast<qint64>(size)) {
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size)) != static_cast<qint64>(size)) {
             std::fprintf(stderr, "could not write %s\n", qPrintable(path));
             std::abort();
         }

@@ -39,11 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         static_cast<shared::TJsonDocumentUploaderBase&>(uploader).onFinished(QNetworkReply::NoError, QString(), body);
         // Every kind's reply reader, as each request reads the same body differently.
         using orvan::authentication::EAccountRequest;
-        for (const EAccountRequest kind : {EAccountRequest::Status, EAccountRequest::EMailCheck,
-                                           EAccountRequest::PasswordCheck, EAccountRequest::NameCheck,
-                                           EAccountRequest::NameSuggestion, EAccountRequest::Creation})
-            (void)orvan::authentication::evaluateAccountServiceReply(kind, 200, QNetworkReply::NoError, QString(),
-                                                                     body)
+        for (const EAccountRequest kind :
+             {EAccountRequest::Status, EAccountRequest::EMailCheck, EAccountRequest::PasswordCheck,
+              EAccountRequest::NameCheck, EAccountRequest::NameSuggestion, EAccountRequest::Creation})
+            (void)orvan::authentication::evaluateAccountServiceReply(kind, 200, QNetworkReply::NoError, QString(), body)
                 .succeeded();
     });
     return 0;

@@ -55,21 +55,20 @@ void readNews(const QByteArray& body, const std::shared_ptr<orvan::testsupport::
 {
     auto pStorage = std::make_shared<orvan::news::TNewsStorage>(pClock);
     orvan::news::TNewsDiskIOAsync diskIO(pFiles);
-    QObject::connect(pStorage.get(), &orvan::news::TNewsStorage::startSavingNewsDataToDisk, pStorage.get(),
-                     [&diskIO](std::shared_ptr<orvan::news::TNewsData> pData, QDateTime) {
-                         diskIO.saveOnWorker(pData);
-                     });
-    orvan::news::TNewsRequestUploader uploader(nullptr, QUrl(QStringLiteral("https://news.example/")), pStorage,
-                                               pFiles, pClock);
+    QObject::connect(
+        pStorage.get(), &orvan::news::TNewsStorage::startSavingNewsDataToDisk, pStorage.get(),
+        [&diskIO](std::shared_ptr<orvan::news::TNewsData> pData, QDateTime) { diskIO.saveOnWorker(pData); });
+    orvan::news::TNewsRequestUploader uploader(nullptr, QUrl(QStringLiteral("https://news.example/")), pStorage, pFiles,
+                                               pClock);
     QObject::connect(&uploader, &orvan::news::TNewsRequestUploader::receivedNewsEntries, pStorage.get(),
                      &orvan::news::TNewsStorage::mergeServerNewsData);
     deliver(uploader, body);
 
     // What the news dialog asks of the storage.
     using orvan::news::ENewsCategory;
-    for (const ENewsCategory category : {ENewsCategory::ClientFeatures, ENewsCategory::UsefulInfo,
-                                         ENewsCategory::GameContents, ENewsCategory::MajorUpdates,
-                                         ENewsCategory::Support}) {
+    for (const ENewsCategory category :
+         {ENewsCategory::ClientFeatures, ENewsCategory::UsefulInfo, ENewsCategory::GameContents,
+          ENewsCategory::MajorUpdates, ENewsCategory::Support}) {
         for (const auto& pEntry : pStorage->entriesInIndexRange(category, 0, 10))
             orvan::news::withoutForeignImages(pEntry->text());
     }

@@ -468,8 +468,8 @@ TEST_F(WorldmapProtocolMessageHandler, SingleFieldsAndObjects)
 // off the map by id is off the map, as any other creature would be.
 TEST_F(WorldmapProtocolMessageHandler, SenselessMessagesAreLoggedWithTheirKind)
 {
-    m_World.deliver({fullMap({100, 100, 7}), fieldData({100, 100, 7}, {{{100, 140, 140, 140, 140, 140, 140, 140,
-                                                                          140, 140}}})});
+    m_World.deliver(
+        {fullMap({100, 100, 7}), fieldData({100, 100, 7}, {{{100, 140, 140, 140, 140, 140, 140, 140, 140, 140}}})});
     ASSERT_EQ(m_World.m_pMap->getField({100, 100, 7})->getAppearanceInstances().size(), 10u);
     const auto pOwn = m_World.m_pCreatures->createCreature(77);
     m_World.m_pCreatures->setPlayerId(77);

@@ -371,8 +371,9 @@ TEST_F(OverlayWindowTest, TheHUDItemsBarsNameAndEdges)
             update();
             return pName->property("color").value<QColor>() == colour &&
                    pHealthFill->property("color").value<QColor>() == colour;
-        })) << int(brightness) << ": the name shows " << pName->property("color").value<QColor>().name().toStdString()
-            << ", the bar " << pHealthFill->property("color").value<QColor>().name().toStdString() << ", expected "
+        })) << int(brightness)
+            << ": the name shows " << pName->property("color").value<QColor>().name().toStdString() << ", the bar "
+            << pHealthFill->property("color").value<QColor>().name().toStdString() << ", expected "
             << colour.name().toStdString();
     }
 

@@ -8,8 +8,8 @@
 #include <QJsonObject>
 
 #include <SFML/Audio/InputSoundFile.hpp>
-#include <SFML/System/Err.hpp>
 #include <SFML/Audio/OutputSoundFile.hpp>
+#include <SFML/System/Err.hpp>
 
 #include <cmath>
 #include <cstdio>

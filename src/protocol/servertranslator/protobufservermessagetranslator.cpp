@@ -19,8 +19,8 @@ namespace pp = orvan::protobuf::protocol;
 namespace {
 
 template <typename TMessage>
-std::shared_ptr<TMessage> parseSerialised(orvan::shared::TIODeviceReader& reader, QByteArray& storage,
-                                          qint64 byteCount, const char* what)
+std::shared_ptr<TMessage> parseSerialised(orvan::shared::TIODeviceReader& reader, QByteArray& storage, qint64 byteCount,
+                                          const char* what)
 {
     // Parsed at once: a replay from memory needs no copy of the bytes, one
     // from a file reuses the storage of the message before.

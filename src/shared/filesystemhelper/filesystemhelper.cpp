@@ -49,7 +49,8 @@ QByteArray readWholeFile(const QString& path, bool missingIsEmpty)
     const qint64 size = file.size();
     if (size > maximumWholeFileSize)
         throw TFileTooLargeError(
-            QStringLiteral("I/O error on file '%1': The file holds %2 bytes, more than the %3 bytes such a file may hold.")
+            QStringLiteral(
+                "I/O error on file '%1': The file holds %2 bytes, more than the %3 bytes such a file may hold.")
                 .arg(path)
                 .arg(size)
                 .arg(maximumWholeFileSize)

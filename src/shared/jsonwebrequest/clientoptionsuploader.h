@@ -11,7 +11,7 @@
 namespace shared {
 class TJsonDocumentHttpPostSender;
 class TJsonDocumentUploaderBase;
-}
+} // namespace shared
 
 namespace orvan::config {
 

@@ -5,7 +5,6 @@
 #include "shared/names/filenames.h"
 #include "shared/sharedlogging.h"
 
-#include <new>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
@@ -15,6 +14,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QUrl>
+#include <new>
 
 #include <stdexcept>
 
@@ -310,13 +310,11 @@ std::shared_ptr<QSettings> TOrvanFileSystemHelper::getConfigurationSettings()
         return pEmbedded;
     const bool isFolder = m_pFileSystemHelper->directoryExists(path);
     auto pUser = isFolder ? nullptr : m_pFileSystemHelper->openIniSettings(path);
-    const QString damage =
-        isFolder ? QStringLiteral("it is a folder") : configurationDamage(path, *pUser, *pEmbedded);
+    const QString damage = isFolder ? QStringLiteral("it is a folder") : configurationDamage(path, *pUser, *pEmbedded);
     if (damage.isEmpty())
         return pUser;
-    qCWarning(lcOrvanFileSystemHelper).noquote()
-        << "The configuration file" << path << "is damaged (" << damage
-        << "); the embedded configuration is used instead";
+    qCWarning(lcOrvanFileSystemHelper).noquote() << "The configuration file" << path << "is damaged (" << damage
+                                                 << "); the embedded configuration is used instead";
     return pEmbedded;
 }
 
@@ -458,8 +456,7 @@ QString TOrvanFileSystemHelper::getAllLicenseTexts()
 {
     QStringList texts;
     m_pFileSystemHelper->forEachLocalFile(
-        getThirdPartyLicencesFolder().absolutePath(),
-        [&](const ::shared::TLocalFileInfo& info) {
+        getThirdPartyLicencesFolder().absolutePath(), [&](const ::shared::TLocalFileInfo& info) {
             try {
                 texts << QString::fromUtf8(readFileIfPresent(info.m_FilePath));
             } catch (const std::runtime_error& error) {

@@ -239,9 +239,8 @@ QString withoutForeignImages(const QString& markup, bool* pRefused)
     // Every img element with its src, a quoted or bare value. An element
     // whose address is not "qrc:" goes whole: an empty address would load
     // the page's own file.
-    static const QRegularExpression image(
-        QStringLiteral(R"(<img\b[^>]*?\bsrc\s*=\s*("[^"]*"|'[^']*'|[^\s>]+)[^>]*>)"),
-        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression image(QStringLiteral(R"(<img\b[^>]*?\bsrc\s*=\s*("[^"]*"|'[^']*'|[^\s>]+)[^>]*>)"),
+                                          QRegularExpression::CaseInsensitiveOption);
     QString result;
     int last = 0;
     auto it = image.globalMatch(markup);

@@ -59,7 +59,8 @@ TEST_F(AccountCreationWebViewTest, BothChallengePagesHandOverTheirTokensAndTheAc
     // whose page hands its token over through the web channel.
     QSignalSpy created(&dialog, &TCreateAccountDialogController::accountCreated);
     dialog.startPlaying(QString(), QStringLiteral("not-the-token"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.showRecaptchaV2(); }, 20000)) << dialog.lastErrorShown().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.showRecaptchaV2(); }, 20000))
+        << dialog.lastErrorShown().toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return created.count() == 1; }, 60000)) << dialog.lastErrorShown().toStdString();
 }
 

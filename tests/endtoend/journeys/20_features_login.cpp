@@ -34,11 +34,11 @@ TEST_F(EndToEndFeatures, TheStartScreenShowsTheServicesEventsAndBoostedCreatures
         return texts.contains(currentStandinEvent) && texts.contains(upcomingStandinEvent) &&
                !texts.contains(seasonalStandinEvent) &&
                shownTexts(pNews, QStringLiteral("liveNumbers")).join(QString()).contains(QLatin1String("1234"));
-    })) << visibleTexts(pNews).join(QStringLiteral(" | ")).toStdString() << ": "
-        << failure(QStringLiteral("startscreen-events"));
+    })) << visibleTexts(pNews).join(QStringLiteral(" | ")).toStdString()
+        << ": " << failure(QStringLiteral("startscreen-events"));
     EXPECT_FALSE(shownTexts(pNews, QStringLiteral("boostedCreature")).join(QString()).trimmed().isEmpty());
-    for (const QString& request : {QStringLiteral("eventschedule"), QStringLiteral("boostedcreature"),
-                                   QStringLiteral("cacheinfo")})
+    for (const QString& request :
+         {QStringLiteral("eventschedule"), QStringLiteral("boostedcreature"), QStringLiteral("cacheinfo")})
         EXPECT_TRUE(clientWebServiceAnswered(request)) << request.toStdString() << " was not asked for";
     saveScreenshot(QStringLiteral("startscreen-events.png"));
     expectReadable(QStringLiteral("startscreen-events"));

@@ -41,7 +41,9 @@ TEST_F(EndToEndFeatures, TheBestiaryShowsAClassARaceAndUnlocksACharm)
         }
         return findVisibleItem(cyclopedia(), QStringLiteral("race_%1").arg(unknownBeast)) != nullptr;
     })) << failure(QStringLiteral("races"));
-    EXPECT_TRUE(waitFor([] { return !areaEvents(QStringLiteral("cyclopedia"), QStringLiteral("OpenMonsterCyclopediaMonsters")).isEmpty(); }));
+    EXPECT_TRUE(waitFor([] {
+        return !areaEvents(QStringLiteral("cyclopedia"), QStringLiteral("OpenMonsterCyclopediaMonsters")).isEmpty();
+    }));
     QStringList undrawn;
     EXPECT_TRUE(waitFor([&] {
         const QImage picture = window().grabWindow();
@@ -54,7 +56,8 @@ TEST_F(EndToEndFeatures, TheBestiaryShowsAClassARaceAndUnlocksACharm)
                 undrawn << QString::number(race);
         }
         return undrawn.isEmpty();
-    })) << "races without their sprite colours: " << undrawn.join(QStringLiteral(", ")).toStdString();
+    })) << "races without their sprite colours: "
+        << undrawn.join(QStringLiteral(", ")).toStdString();
     saveScreenshot(QStringLiteral("bestiary.png"));
     expectReadable(QStringLiteral("bestiary"));
 
@@ -65,10 +68,11 @@ TEST_F(EndToEndFeatures, TheBestiaryShowsAClassARaceAndUnlocksACharm)
     const QString raceName = card.first();
     orvan::endtoend::clickItem(*pFirstRace);
     ASSERT_TRUE(waitFor([&] {
-        QQuickItem* pName = cyclopedia() != nullptr ? findVisibleItem(cyclopedia(), QStringLiteral("raceName"))
-                                                    : nullptr;
+        QQuickItem* pName =
+            cyclopedia() != nullptr ? findVisibleItem(cyclopedia(), QStringLiteral("raceName")) : nullptr;
         return pName != nullptr && pName->property("text").toString() == raceName;
-    })) << raceName.toStdString() << ": " << failure(QStringLiteral("racedetails"));
+    })) << raceName.toStdString()
+        << ": " << failure(QStringLiteral("racedetails"));
     const QList<QJsonObject> raceRequests =
         areaEvents(QStringLiteral("cyclopedia"), QStringLiteral("OpenMonsterCyclopediaRace"));
     ASSERT_FALSE(raceRequests.isEmpty());
@@ -106,15 +110,16 @@ TEST_F(EndToEndFeatures, TheBestiaryShowsAClassARaceAndUnlocksACharm)
     const QJsonObject unlock =
         areaEvents(QStringLiteral("cyclopedia"), QStringLiteral("MonsterBonusEffectAction")).last();
     EXPECT_EQ(unlock.value(QLatin1String("charm")).toInt(), lockedCharm);
-    EXPECT_TRUE(unlock.value(QLatin1String("refused")).isNull()) << unlock.value(QLatin1String("refused")).toString().toStdString();
+    EXPECT_TRUE(unlock.value(QLatin1String("refused")).isNull())
+        << unlock.value(QLatin1String("refused")).toString().toStdString();
     const int pointsLeft = charmPointsAtStart - lockedCharmPrice;
     EXPECT_EQ(unlock.value(QLatin1String("charm_points")).toInt(), pointsLeft);
     EXPECT_TRUE(waitFor([&] {
         const QStringList shown = shownTexts(cyclopedia(), QStringLiteral("charmPoints"));
         return !shown.isEmpty() && shown.first().contains(QString::number(pointsLeft)) &&
                findVisibleItem(cyclopedia(), QStringLiteral("unlockCharm")) == nullptr;
-    })) << shownTexts(cyclopedia(), QStringLiteral("charmPoints")).join(QString()).toStdString() << ": "
-        << failure(QStringLiteral("charmunlocked"));
+    })) << shownTexts(cyclopedia(), QStringLiteral("charmPoints")).join(QString()).toStdString()
+        << ": " << failure(QStringLiteral("charmunlocked"));
     expectReadable(QStringLiteral("charms"));
     closeCyclopedia();
 }
@@ -203,15 +208,17 @@ TEST_F(EndToEndFeatures, TheBosstiaryListsBossesAndABossFillsASlot)
     QQuickItem* pBoss = viewDelegates(pList).first();
     const QString boss = pBoss->property("text").toString();
     orvan::endtoend::clickItem(*pBoss);
-    ASSERT_TRUE(waitFor([] { return !areaEvents(QStringLiteral("cyclopedia"), QStringLiteral("EditBossSlot")).isEmpty(); }))
-        << failure(QStringLiteral("editbossslot"));
+    ASSERT_TRUE(waitFor([] {
+        return !areaEvents(QStringLiteral("cyclopedia"), QStringLiteral("EditBossSlot")).isEmpty();
+    })) << failure(QStringLiteral("editbossslot"));
     const QJsonObject edit = areaEvents(QStringLiteral("cyclopedia"), QStringLiteral("EditBossSlot")).last();
-    EXPECT_TRUE(edit.value(QLatin1String("refused")).isNull()) << edit.value(QLatin1String("refused")).toString().toStdString();
+    EXPECT_TRUE(edit.value(QLatin1String("refused")).isNull())
+        << edit.value(QLatin1String("refused")).toString().toStdString();
     EXPECT_TRUE(waitFor([&] {
         const QStringList state = shownTexts(pSlot, QStringLiteral("slotState"));
         return !state.isEmpty() && state.first() == boss;
-    })) << shownTexts(pSlot, QStringLiteral("slotState")).join(QString()).toStdString() << ": "
-        << failure(QStringLiteral("bossinslot"));
+    })) << shownTexts(pSlot, QStringLiteral("slotState")).join(QString()).toStdString()
+        << ": " << failure(QStringLiteral("bossinslot"));
     saveScreenshot(QStringLiteral("bossslots.png"));
     expectReadable(QStringLiteral("bossslots"));
     closeCyclopedia();

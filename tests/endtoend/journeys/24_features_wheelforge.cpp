@@ -123,8 +123,9 @@ TEST_F(EndToEndFeatures, AFusionAtTheForgeShowsItsResult)
     ASSERT_TRUE(waitFor([&] { return pFuse->isEnabled(); })) << failure(QStringLiteral("fusionbutton"));
     expectReadable(QStringLiteral("forge"));
     orvan::endtoend::clickItem(*pFuse);
-    ASSERT_TRUE(waitFor([] { return !areaEvents(QStringLiteral("wheel"), QStringLiteral("ExaltationAction")).isEmpty(); }))
-        << failure(QStringLiteral("exaltationaction"));
+    ASSERT_TRUE(waitFor([] {
+        return !areaEvents(QStringLiteral("wheel"), QStringLiteral("ExaltationAction")).isEmpty();
+    })) << failure(QStringLiteral("exaltationaction"));
     const QJsonObject fusion = areaEvents(QStringLiteral("wheel"), QStringLiteral("ExaltationAction")).last();
     EXPECT_EQ(fusion.value(QLatin1String("action")).toInt(), 0);
     EXPECT_TRUE(fusion.value(QLatin1String("refused")).isUndefined())

@@ -32,7 +32,8 @@ void ownFieldKnown()
 TEST_F(EndToEndFeatures, APreyChosenFromTheGridAndAHuntingTaskShowInThePreyWidget)
 {
     showEveryControlButton();
-    ASSERT_TRUE(waitFor([] { return clickControlButtonInGrid(preyWidgetButton); })) << failure(QStringLiteral("preywidget"));
+    ASSERT_TRUE(waitFor([] { return clickControlButtonInGrid(preyWidgetButton); }))
+        << failure(QStringLiteral("preywidget"));
     ASSERT_TRUE(waitFor([] { return itemShowing(QStringLiteral("preyRow_0"), runningPrey) != nullptr; }))
         << failure(QStringLiteral("preywidget"));
 
@@ -134,14 +135,16 @@ TEST_F(EndToEndFeatures, AnImbuementAppliedAtTheStationShowsInTheTracker)
         return imbuedCells(pRow) == QStringList{carriedImbuement};
     })) << imbuedCells(pRow).join(QStringLiteral(", ")).toStdString()
         << ": " << failure(QStringLiteral("imbuementtracker"));
-    EXPECT_TRUE(waitFor([] { return !areaEvents(QStringLiteral("prey"), QStringLiteral("TrackImbuements")).isEmpty(); }));
+    EXPECT_TRUE(
+        waitFor([] { return !areaEvents(QStringLiteral("prey"), QStringLiteral("TrackImbuements")).isEmpty(); }));
 
     // The station beside the spawn opens the dialog on the carried object.
     ASSERT_NO_FATAL_FAILURE(ownFieldKnown());
     ASSERT_TRUE(useField(spawnX + 6, spawnY - 1)) << failure(QStringLiteral("imbuingstation"));
     ASSERT_TRUE(clickWhenPlaced([] { return inFront(QStringLiteral("slotButton1")); }))
         << failure(QStringLiteral("imbuing"));
-    EXPECT_TRUE(waitFor([] { return !areaEvents(QStringLiteral("prey"), QStringLiteral("UseImbuingStation")).isEmpty(); }));
+    EXPECT_TRUE(
+        waitFor([] { return !areaEvents(QStringLiteral("prey"), QStringLiteral("UseImbuingStation")).isEmpty(); }));
     QQuickItem* pImbue = nullptr;
     ASSERT_TRUE(waitFor([&] {
         pImbue = findVisibleItem(root(), QStringLiteral("imbueButton"));
@@ -152,9 +155,8 @@ TEST_F(EndToEndFeatures, AnImbuementAppliedAtTheStationShowsInTheTracker)
     // The price and chance are confirmed in a question of their own.
     ASSERT_TRUE(waitFor([] { return clickMessageDialogButton(qtTrId("yes")); }))
         << failure(QStringLiteral("imbuingquestion"));
-    ASSERT_TRUE(waitFor([] {
-        return !areaEvents(QStringLiteral("prey"), QStringLiteral("ApplyImbuement")).isEmpty();
-    })) << failure(QStringLiteral("imbued"));
+    ASSERT_TRUE(waitFor([] { return !areaEvents(QStringLiteral("prey"), QStringLiteral("ApplyImbuement")).isEmpty(); }))
+        << failure(QStringLiteral("imbued"));
     const QJsonObject applied = areaEvents(QStringLiteral("prey"), QStringLiteral("ApplyImbuement")).last();
     EXPECT_EQ(applied.value(QLatin1String("slot")).toInt(), 1);
     EXPECT_FALSE(applied.contains(QLatin1String("refused")))
@@ -180,7 +182,8 @@ TEST_F(EndToEndFeatures, ARewardIsCollectedFromTheRewardWall)
     ASSERT_TRUE(clickControlButtonInGrid(rewardWallButton)) << failure(QStringLiteral("rewardwall"));
     ASSERT_TRUE(waitFor([] { return findVisibleItem(root(), QStringLiteral("reward1")) != nullptr; }))
         << failure(QStringLiteral("rewardwall"));
-    EXPECT_TRUE(waitFor([] { return !areaEvents(QStringLiteral("prey"), QStringLiteral("OpenRewardWall")).isEmpty(); }));
+    EXPECT_TRUE(
+        waitFor([] { return !areaEvents(QStringLiteral("prey"), QStringLiteral("OpenRewardWall")).isEmpty(); }));
     grabNewDialog(QStringLiteral("rewardwall"));
     QTest::keyClick(&window(), Qt::Key_Escape);
     ASSERT_TRUE(waitFor([] { return findVisibleItem(root(), QStringLiteral("reward1")) == nullptr; }))

@@ -117,10 +117,8 @@ TEST_F(EndToEndFeatures, AnOutfitConfirmedInTheCustomiseDialogIsWornOnTheMap)
     orvan::endtoend::clickItem(*pOk);
     ASSERT_TRUE(waitFor([] { return !areaEvents(QStringLiteral("prey"), QStringLiteral("SetOutfit")).isEmpty(); }))
         << failure(QStringLiteral("outfitset"));
-    const QJsonArray chosen = areaEvents(QStringLiteral("prey"), QStringLiteral("SetOutfit"))
-                                  .last()
-                                  .value(QLatin1String("outfit"))
-                                  .toArray();
+    const QJsonArray chosen =
+        areaEvents(QStringLiteral("prey"), QStringLiteral("SetOutfit")).last().value(QLatin1String("outfit")).toArray();
     EXPECT_EQ(chosen.at(0).toInt(), ownedOutfitLook);
     EXPECT_EQ(chosen.at(1).toArray().at(1).toInt(), 40) << "the primary colour";
     EXPECT_TRUE(waitFor([] { return findVisibleItem(root(), QStringLiteral("selectionGrid")) == nullptr; }))

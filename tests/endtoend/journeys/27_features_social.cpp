@@ -135,7 +135,8 @@ TEST_F(EndToEndFeatures, TheSocialDialogListsFriendsAndTeams)
     orvan::endtoend::clickItem(*pFriends);
     ASSERT_TRUE(waitFor([] { return itemShowing(QStringLiteral("friendName"), secondPlayer) != nullptr; }))
         << failure(QStringLiteral("friends"));
-    EXPECT_TRUE(waitFor([] { return !areaEvents(QStringLiteral("social"), QStringLiteral("FriendSystemAction")).isEmpty(); }));
+    EXPECT_TRUE(
+        waitFor([] { return !areaEvents(QStringLiteral("social"), QStringLiteral("FriendSystemAction")).isEmpty(); }));
     grabNewDialog(QStringLiteral("social"));
 
     QQuickItem* pTeams = dialogTab(pBar, qtTrId("social_jointeam_tab_caption"));
@@ -149,7 +150,8 @@ TEST_F(EndToEndFeatures, TheSocialDialogListsFriendsAndTeams)
     orvan::endtoend::typeInto(*pLevel, QStringLiteral("100"));
     ASSERT_TRUE(waitFor([] { return listedTeams().contains(huntingTeam); }))
         << listedTeams().join(QStringLiteral(", ")).toStdString() << ": " << failure(QStringLiteral("teams"));
-    EXPECT_TRUE(waitFor([] { return !areaEvents(QStringLiteral("social"), QStringLiteral("TeamFinderJoinTeam")).isEmpty(); }));
+    EXPECT_TRUE(
+        waitFor([] { return !areaEvents(QStringLiteral("social"), QStringLiteral("TeamFinderJoinTeam")).isEmpty(); }));
     grabNewDialog(QStringLiteral("social-teams"));
 
     orvan::endtoend::clickItem(*findVisibleItem(pDialog, QStringLiteral("closeButton")));

@@ -53,7 +53,8 @@ bool clickVisible(const QString& objectName)
 // Opens a dialog by its control button, then shows its tab.
 std::function<bool()> buttonAndTab(int button, const char* tab)
 {
-    return [button, tab] { return clickControlButtonInGrid(button) && waitFor([tab] { return clickTab(qtTrId(tab)); }); };
+    return
+        [button, tab] { return clickControlButtonInGrid(button) && waitFor([tab] { return clickTab(qtTrId(tab)); }); };
 }
 
 // Uses the object beside the spawn, then shows the tab (if any).
@@ -132,9 +133,7 @@ TEST_F(EndToEndFeatures, TheSweepOpensEveryOtherPageWithItsStandInRow)
         {"outfit memorial", objectAndTab(3, -1), QStringLiteral("Rider Quen")},
         // The store's button for selling the character: its sell conditions.
         {"character trade",
-         [] {
-             return openStore() && clickWhenPlaced([] { return inFront(QStringLiteral("tradeCharacterButton")); });
-         },
+         [] { return openStore() && clickWhenPlaced([] { return inFront(QStringLiteral("tradeCharacterButton")); }); },
          QStringLiteral("Level 8 or more")},
     };
     int number = 0;

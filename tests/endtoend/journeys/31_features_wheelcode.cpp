@@ -67,7 +67,8 @@ TEST_F(EndToEndFeatures, TheWheelsCodeIsCopiedAndPastedBackWithItsPoints)
         clickMessageDialogButton(qtTrId("ok"));
         return false;
     })) << failure(QStringLiteral("ownwheel"));
-    ASSERT_TRUE(clickWhenPlaced([] { return wheel() != nullptr ? findVisibleItem(wheel(), QStringLiteral("pageTab_1")) : nullptr; }));
+    ASSERT_TRUE(clickWhenPlaced(
+        [] { return wheel() != nullptr ? findVisibleItem(wheel(), QStringLiteral("pageTab_1")) : nullptr; }));
     const QString original = wheelPage()->property("currentPresetName").toString();
     ASSERT_FALSE(original.isEmpty());
     std::optional<int> originalPoints;

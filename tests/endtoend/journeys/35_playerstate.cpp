@@ -100,7 +100,8 @@ TEST_F(EndToEndPlayerState, TheConfiguredPodiumOpensItsDialogAndOkSendsTheChoice
     // The request as sent: the skin's race, the podium's field, object and
     // stack position as configured, the turned direction, the socket shown
     // and the outfit not.
-    const QByteArray sent = QByteArray::fromHex(podiumRequests().first().value(QLatin1String("message")).toString().toLatin1());
+    const QByteArray sent =
+        QByteArray::fromHex(podiumRequests().first().value(QLatin1String("message")).toString().toLatin1());
     ASSERT_EQ(sent.size(), 16) << sent.toHex().toStdString();
     const auto byte = [&](int at) { return int(static_cast<unsigned char>(sent.at(at))); };
     const auto u16 = [&](int at) { return byte(at) | byte(at + 1) << 8; };
@@ -145,8 +146,10 @@ TEST_F(EndToEndPlayerState, TheChatsExivaOptionsAreChangedAndSent)
     ASSERT_TRUE(waitFor([&] {
         return areaEvents(QStringLiteral("prey"), QStringLiteral("UpdateExivaOptions")).size() > updatesBefore;
     })) << failure(QStringLiteral("exivasent"));
-    const QJsonArray flags =
-        areaEvents(QStringLiteral("prey"), QStringLiteral("UpdateExivaOptions")).last().value(QLatin1String("flags")).toArray();
+    const QJsonArray flags = areaEvents(QStringLiteral("prey"), QStringLiteral("UpdateExivaOptions"))
+                                 .last()
+                                 .value(QLatin1String("flags"))
+                                 .toArray();
     ASSERT_EQ(flags.size(), 6);
     EXPECT_FALSE(flags.at(0).toBool()) << "everyone";
     EXPECT_EQ(flags.at(1).toBool(), !guild) << "guild";
@@ -156,8 +159,8 @@ TEST_F(EndToEndPlayerState, TheChatsExivaOptionsAreChangedAndSent)
 // The text the exiva dialog's character whitelist shows.
 QString shownCharacterWhitelist()
 {
-    QQuickItem* pList = exivaDialog() != nullptr ? findVisibleItem(exivaDialog(), QStringLiteral("characterWhitelist"))
-                                                  : nullptr;
+    QQuickItem* pList =
+        exivaDialog() != nullptr ? findVisibleItem(exivaDialog(), QStringLiteral("characterWhitelist")) : nullptr;
     if (pList != nullptr) {
         for (QQuickItem* pItem : findItems(pList, QString())) {
             if (pItem->inherits("QQuickTextEdit"))
@@ -182,7 +185,8 @@ TEST_F(EndToEndPlayerState, AWhitelistNameAppliedComesBackFromTheServer)
     // The whitelist's switch on, a name typed on a line of its own below the
     // one there, then OK.
     if (!pController->property("allowCharacterWhitelist").toBool())
-        ASSERT_TRUE(clickWhenPlaced([] { return findVisibleItem(exivaDialog(), QStringLiteral("allowCharacterWhitelist")); }));
+        ASSERT_TRUE(
+            clickWhenPlaced([] { return findVisibleItem(exivaDialog(), QStringLiteral("allowCharacterWhitelist")); }));
     ASSERT_TRUE(waitFor([&] { return pController->property("allowCharacterWhitelist").toBool(); }))
         << failure(QStringLiteral("exivawhitelist-allowed"));
     QQuickItem* pList = findVisibleItem(exivaDialog(), QStringLiteral("characterWhitelist"));
@@ -210,7 +214,8 @@ TEST_F(EndToEndPlayerState, AWhitelistNameAppliedComesBackFromTheServer)
     ASSERT_TRUE(clickWhenPlaced([] { return findVisibleItem(root(), QStringLiteral("chatExivaOptionsButton")); }));
     ASSERT_TRUE(waitFor([] {
         return shownCharacterWhitelist().contains(secondCharacter) && shownCharacterWhitelist().contains(secondPlayer);
-    })) << shownCharacterWhitelist().toStdString() << ": " << failure(QStringLiteral("exivawhitelist-back"));
+    })) << shownCharacterWhitelist().toStdString()
+        << ": " << failure(QStringLiteral("exivawhitelist-back"));
     pController = exivaDialog()->property("controller").value<QObject*>();
     EXPECT_EQ(pController->property("characterWhitelist").toString(),
               QStringLiteral("%1\n%2\n").arg(secondCharacter, secondPlayer));
@@ -218,7 +223,8 @@ TEST_F(EndToEndPlayerState, AWhitelistNameAppliedComesBackFromTheServer)
     saveScreenshot(QStringLiteral("exivawhitelist.png"));
     expectReadable(QStringLiteral("exivawhitelist"));
     ASSERT_TRUE(clickWhenPlaced([] { return findVisibleItem(exivaDialog(), QStringLiteral("closeButton")); }));
-    EXPECT_TRUE(waitFor([] { return exivaDialog() == nullptr; })) << failure(QStringLiteral("exivawhitelist-closedagain"));
+    EXPECT_TRUE(waitFor([] { return exivaDialog() == nullptr; }))
+        << failure(QStringLiteral("exivawhitelist-closedagain"));
 }
 
 // The stand-in's town with a house in auction: its highest bid, and the
@@ -365,10 +371,13 @@ TEST_F(EndToEndPlayerState, AnAuctionedHouseIsBidForAfterAConfirmation)
         return houseRow(auctionedHouse) != nullptr && houseRow(houseOfTheOtherTown) == nullptr &&
                rowTexts(houseRow(auctionedHouse)).join(QString()).contains(qtTrId("houses_state_auctioned")) &&
                !shown.join(QString()).contains(updating);
-    })) << shown.join(QStringLiteral(", ")).toStdString() << ": " << failure(QStringLiteral("houseslist"));
+    })) << shown.join(QStringLiteral(", ")).toStdString()
+        << ": " << failure(QStringLiteral("houseslist"));
     ASSERT_TRUE(clickWhenPlaced([] { return houseRow(auctionedHouse); }));
     ASSERT_TRUE(waitFor([] {
-        return shownTexts(housesPage(), QStringLiteral("houseAuction")).join(QString()).contains(QStringLiteral("5,000"));
+        return shownTexts(housesPage(), QStringLiteral("houseAuction"))
+            .join(QString())
+            .contains(QStringLiteral("5,000"));
     })) << failure(QStringLiteral("houseauction"));
     saveScreenshot(QStringLiteral("houses.png"));
     expectReadable(QStringLiteral("houses"));
@@ -408,8 +417,8 @@ TEST_F(EndToEndPlayerState, AnAuctionedHouseIsBidForAfterAConfirmation)
     EXPECT_TRUE(waitFor([] {
         const QString auction = shownTexts(housesPage(), QStringLiteral("houseAuction")).join(QString());
         return auction.contains(TStandinProcess::demoCharacter()) && auction.contains(QStringLiteral("9,000"));
-    })) << shownTexts(housesPage(), QStringLiteral("houseAuction")).join(QString()).toStdString() << ": "
-        << failure(QStringLiteral("housebidshown"));
+    })) << shownTexts(housesPage(), QStringLiteral("houseAuction")).join(QString()).toStdString()
+        << ": " << failure(QStringLiteral("housebidshown"));
     saveScreenshot(QStringLiteral("housebidshown.png"));
     closeCyclopedia();
 }

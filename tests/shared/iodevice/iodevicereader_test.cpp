@@ -172,7 +172,8 @@ TEST(IODeviceReader, InPlaceReadsPointIntoABufferAndCopyFromOtherDevices)
         EXPECT_TRUE(storage.isNull());
         EXPECT_EQ(reader.pos(), 4);
         // A short read throws and consumes nothing, as readBytes does.
-        expectRuntimeError([&] { reader.readBytesInPlace(2, storage); }, "not enough bytes (2) available at position 4");
+        expectRuntimeError([&] { reader.readBytesInPlace(2, storage); },
+                           "not enough bytes (2) available at position 4");
         EXPECT_EQ(reader.pos(), 4);
         reader.skipTo(5);
         EXPECT_TRUE(reader.isAtEnd());

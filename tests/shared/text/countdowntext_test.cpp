@@ -26,9 +26,9 @@ TEST(CountdownText, FreeListRerollTime)
 TEST(CountdownText, MillisecondsCountdown)
 {
     const std::pair<qint64, const char*> cases[] = {
-        {0, "0.0"},          {100, "0.1"},        {9500, "9.5"},        {10999, "10.9"},   {11000, "11"},
-        {59999, "59"},       {60000, "1:00"},     {659999, "10:59"},    {660000, "11m"},   {3600000, "60m"},
-        {3660000, "1h1"},    {3900000, "1h5"},    {35999999, "9h59"},   {36000000, "10h"}, {360000000, "100h"},
+        {0, "0.0"},       {100, "0.1"},     {9500, "9.5"},      {10999, "10.9"},   {11000, "11"},
+        {59999, "59"},    {60000, "1:00"},  {659999, "10:59"},  {660000, "11m"},   {3600000, "60m"},
+        {3660000, "1h1"}, {3900000, "1h5"}, {35999999, "9h59"}, {36000000, "10h"}, {360000000, "100h"},
     };
     for (const auto& [milliseconds, text] : cases)
         EXPECT_EQ(formatMillisecondsCountdown(milliseconds), text) << milliseconds;
@@ -40,8 +40,8 @@ TEST(CountdownText, PercentageAndRomanNumerals)
     EXPECT_EQ(percentageText(1, 0.125), "12.5");
     EXPECT_EQ(percentageText(0, 12.3456), "1,235");
     EXPECT_EQ(percentageText(2, 0.0025), "0.25");
-    const std::pair<int, const char*> numerals[] = {{0, ""},   {-3, ""},          {1, "I"},    {4, "IV"},
-                                                    {9, "IX"}, {14, "XIV"},       {40, "XL"},  {90, "XC"},
+    const std::pair<int, const char*> numerals[] = {{0, ""},     {-3, ""},          {1, "I"},           {4, "IV"},
+                                                    {9, "IX"},   {14, "XIV"},       {40, "XL"},         {90, "XC"},
                                                     {400, "CD"}, {1994, "MCMXCIV"}, {3999, "MMMCMXCIX"}};
     for (const auto& [number, text] : numerals)
         EXPECT_EQ(toRomanNumeral(number), text) << number;
