@@ -94,6 +94,23 @@ protected:
         return m_pScene.get();
     }
 
+    // The pointer comes to rest on the scene's target from below, as a
+    // player's would; a scene without one is left as it is.
+    void hoverTarget(QQuickItem* pScene) const
+    {
+        if (QQuickItem* pTarget = findItem(pScene, QStringLiteral("target"))) {
+            QTest::mouseMove(m_pWindow.get(), pTarget->mapToScene(QPointF(20, 40)).toPoint());
+            QTest::mouseMove(m_pWindow.get(), pTarget->mapToScene(QPointF(20, 10)).toPoint());
+        }
+    }
+
+    // The scene goes, and with it every tooltip it showed.
+    void closeScene()
+    {
+        m_pScene.reset();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shownUnder(root(), "QQuickPopupItem") == nullptr; }));
+    }
+
     std::unique_ptr<QQuickItem> m_pScene;
     int m_ReadingWidth = 0;
     int m_Margin = 0;
@@ -183,8 +200,7 @@ TEST_F(TooltipKinds, EachWrapsAtTheReadingWidthInTheClientsColoursAndReads)
         const QStringList unreadable = endtoend::unreadableTexts(pBox, picture, minimumTextContrast);
         EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join('\n').toStdString();
 
-        m_pScene.reset();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return shownUnder(root(), "QQuickPopupItem") == nullptr; }));
+        closeScene();
     }
     EXPECT_TRUE(noQmlWarnings());
 }
@@ -241,17 +257,13 @@ TEST_F(TooltipKinds, MarkupIsDrawnAsItsPageBuiltIt)
                 .arg(QString::fromLatin1(table).replace('\n', QStringLiteral("\\n")), QString::fromLatin1(kind.m_Qml)));
         ASSERT_NE(pScene, nullptr);
         pScene->setProperty("shown", true);
-        if (QQuickItem* pTarget = findItem(pScene, QStringLiteral("target"))) {
-            QTest::mouseMove(m_pWindow.get(), pTarget->mapToScene(QPointF(20, 40)).toPoint());
-            QTest::mouseMove(m_pWindow.get(), pTarget->mapToScene(QPointF(20, 10)).toPoint());
-        }
+        hoverTarget(pScene);
         const QQuickItem* pText = shownText();
         ASSERT_NE(pText, nullptr) << "never showed";
         EXPECT_GE(pText->property("contentHeight").toReal(), (rows - 0.5) * lineHeight(pText))
             << "rows run together: " << pText->property("contentHeight").toReal() << " high, format "
             << pText->property("textFormat").toInt() << ": " << pText->property("text").toString().toStdString();
-        m_pScene.reset();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return shownUnder(root(), "QQuickPopupItem") == nullptr; }));
+        closeScene();
         QTest::mouseMove(m_pWindow.get(), QPoint(5, 5));
     }
 
@@ -268,10 +280,7 @@ TEST_F(TooltipKinds, MarkupIsDrawnAsItsPageBuiltIt)
             QStringLiteral("property string writtenText: \"%1\"\n%2").arg(written, QString::fromLatin1(kind.m_Qml)));
         ASSERT_NE(pScene, nullptr);
         pScene->setProperty("shown", true);
-        if (QQuickItem* pTarget = findItem(pScene, QStringLiteral("target"))) {
-            QTest::mouseMove(m_pWindow.get(), pTarget->mapToScene(QPointF(20, 40)).toPoint());
-            QTest::mouseMove(m_pWindow.get(), pTarget->mapToScene(QPointF(20, 10)).toPoint());
-        }
+        hoverTarget(pScene);
         const QQuickItem* pText = shownText();
         ASSERT_NE(pText, nullptr) << "never showed";
         // Drawn as written, the brackets take their room on one line.
@@ -279,8 +288,7 @@ TEST_F(TooltipKinds, MarkupIsDrawnAsItsPageBuiltIt)
             QFontMetricsF(pText->property("font").value<QFont>()).horizontalAdvance(QString::fromLatin1(written));
         EXPECT_NEAR(pText->property("contentWidth").toReal(), writtenWidth, 3);
         EXPECT_LT(pText->property("contentHeight").toReal(), 1.5 * lineHeight(pText));
-        m_pScene.reset();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return shownUnder(root(), "QQuickPopupItem") == nullptr; }));
+        closeScene();
         QTest::mouseMove(m_pWindow.get(), QPoint(5, 5));
     }
     EXPECT_TRUE(noQmlWarnings());
@@ -392,8 +400,7 @@ TEST_F(TooltipKinds, AServersOrAPlayersTextIsDrawnAsWritten)
             drawn.setPlainText(text);
         EXPECT_TRUE(drawn.toPlainText().contains(name))
             << "drawn as \"" << drawn.toPlainText().toStdString() << "\" from \"" << text.toStdString() << "\"";
-        m_pScene.reset();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return shownUnder(root(), "QQuickPopupItem") == nullptr; }));
+        closeScene();
     }
     EXPECT_TRUE(noQmlWarnings());
 }

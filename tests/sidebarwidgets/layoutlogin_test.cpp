@@ -459,10 +459,11 @@ protected:
         return shownWidget({GetParam().m_Kind, GetParam().m_Instance});
     }
 
-    QStringList toldClosedForRoom() const
+    // The published texts that end as the text of id does after its
+    // placeholder (the caption or sidebar it names).
+    QStringList toldAfter(const char* id, const QString& placeholder) const
     {
-        // The text after the widget's caption.
-        const QString told = qtTrId("sidebar_widget_closed_for_room").section(QStringLiteral("%1"), 1);
+        const QString told = qtTrId(id).section(placeholder, 1);
         QStringList texts;
         for (const auto& pAction : m_Published) {
             if (const auto pText = std::dynamic_pointer_cast<input::TGameActionAddTextMessage>(pAction))
@@ -471,6 +472,7 @@ protected:
         }
         return texts;
     }
+    QStringList toldClosedForRoom() const { return toldAfter("sidebar_widget_closed_for_room", QStringLiteral("%1")); }
 
     QStringList statusLines() const
     {
@@ -706,17 +708,7 @@ protected:
         m_pWindow->resize(width, 800);
         ASSERT_TRUE(QTest::qWaitFor([&] { return item("dialogPlaceholder")->width() == width; }));
     }
-    QStringList toldNotOpened() const
-    {
-        const QString told = qtTrId("sidebar_right_not_opened_for_room").section(QStringLiteral("%2"), 1);
-        QStringList texts;
-        for (const auto& pAction : m_Published) {
-            if (const auto pText = std::dynamic_pointer_cast<input::TGameActionAddTextMessage>(pAction))
-                if (pText->getText().endsWith(told))
-                    texts << pText->getText();
-        }
-        return texts;
-    }
+    QStringList toldNotOpened() const { return toldAfter("sidebar_right_not_opened_for_room", QStringLiteral("%2")); }
 };
 
 TEST_P(SidebarLayoutNarrowLogin, theSidebarsWithoutRoomStayInTheFileUntilALoginWithRoom)
