@@ -419,12 +419,37 @@ endfunction()
 # resources and the English texts beside it. The placing depends on those
 # files, so an incremental build refreshes them whenever they change, not only
 # when the executable relinks. Call it after the target's output folder is set.
+# Targets that share a folder share its placing: the first one names what the
+# folder gets, and a later one may ask for no more.
 function(orvan_place_client_files TARGET)
   cmake_parse_arguments(ARG "ASSETS;GRAPHICS;TRANSLATIONS" "" "" ${ARGN})
   get_target_property(_bin ${TARGET} RUNTIME_OUTPUT_DIRECTORY)
   if(NOT _bin)
     set(_bin ${CMAKE_CURRENT_BINARY_DIR})
   endif()
+  # Two placings into one folder would copy the same files at once, and a
+  # copy that meets another's half-written file fails: one folder, one
+  # placing, which later targets of that folder wait for.
+  string(MAKE_C_IDENTIFIER "${_bin}" _folder_key)
+  get_property(_placed GLOBAL PROPERTY ORVAN_CLIENT_FILES_${_folder_key})
+  if(_placed)
+    list(GET _placed 0 _placer)
+    list(SUBLIST _placed 1 -1 _placed_kinds)
+    foreach(_kind ASSETS GRAPHICS TRANSLATIONS)
+      if(ARG_${_kind} AND NOT _kind IN_LIST _placed_kinds)
+        message(FATAL_ERROR "orvan_place_client_files(${TARGET}): ${_bin} is placed by ${_placer} without ${_kind}")
+      endif()
+    endforeach()
+    add_dependencies(${TARGET} ${_placer}_client_files)
+    return()
+  endif()
+  set(_kinds ${TARGET})
+  foreach(_kind ASSETS GRAPHICS TRANSLATIONS)
+    if(ARG_${_kind})
+      list(APPEND _kinds ${_kind})
+    endif()
+  endforeach()
+  set_property(GLOBAL PROPERTY ORVAN_CLIENT_FILES_${_folder_key} "${_kinds}")
   set(_stamp ${CMAKE_CURRENT_BINARY_DIR}/${TARGET}-client-files.stamp)
   set(_commands COMMAND ${CMAKE_COMMAND} -E make_directory ${_bin})
   set(_depends "")
