@@ -29,7 +29,8 @@ TSessionDialogControllers createSessionDialogControllers(const TGameWindowContro
     controllers.pServerModalDialog =
         std::make_shared<TServerModalDialogController>(context.pQmlEngine, context.pDialogPlaceholder);
     controllers.pDisconnectReaction = std::make_shared<TGameSessionDisconnectReactionController>(
-        std::move(pLoginFlow), std::move(pStartScreenHost), context.pQmlEngine, context.pDialogPlaceholder, nullptr);
+        std::move(pLoginFlow), std::move(pStartScreenHost), context.pQmlEngine, context.pDialogPlaceholder, nullptr,
+        context.pClockService);
     controllers.pReportViolation = std::make_shared<TReportViolationController>(
         context.pClockService, context.pQmlEngine, context.pDialogPlaceholder);
     return controllers;

@@ -80,6 +80,7 @@
 #include "support/clientfixture.h"
 #include "support/clientsession.h"
 #include "support/gamewindowitem.h"
+#include "support/settableclockservice.h"
 #include "tutorial/sessiondumphintcondition.h"
 #include "tutorial/sessiondumphintsprocessor.h"
 
@@ -297,8 +298,14 @@ public:
     TOperatingSystemInfo system = linux64Bit;
     // What happened, in order: "abort", "launcher", and what the test adds.
     QStringList* pEvents = nullptr;
+    // The client's clock in place of the real one, when a test sets it.
+    std::shared_ptr<::shared::IClockService> clock;
 
 protected:
+    std::shared_ptr<::shared::IClockService> createClockService() const override
+    {
+        return clock ? clock : TGameClient::createClockService();
+    }
     bool isFirstStart() const override { return firstStart; }
     TOperatingSystemInfo operatingSystemInfo() const override { return system; }
     bool startLauncher(int launcherMode, const QString& argument) override
@@ -1335,7 +1342,13 @@ TEST_F(ClientWindowTest, TheExitQuestionsLogoutBetweenTwoAttemptsEndsTheLogin)
          }},
     };
 
-    showGameWindowWithoutAssets();
+    // The count-downs stand still: on a busy machine a real second could end
+    // one before the answer comes, and the next attempt would start.
+    createClient();
+    m_pClient->clock = orvan::testsupport::TSettableClockService::atSeconds(1'000'000);
+    m_pClient->initialize();
+    m_pClient->scheduleShowGameWindow();
+    ASSERT_TRUE(waitForGameWindow());
     orvan::gamewindow::TMessageDialogController* pQuestion = TGameClientTestPeer::exitQuestion(*m_pClient);
     orvan::gamewindow::TGameSessionDisconnectReactionController* pReaction =
         TGameClientTestPeer::disconnectReaction(*m_pClient);
