@@ -165,6 +165,17 @@ TEST(TextStorageTest, EleventhCreatureBubbleReplacesTheOneExpiringFirst)
     for (int i = 0; i < 10; ++i)
         EXPECT_NE(f.storage.getPersonalizedSpeechBubble(i)->getSpeaker(), QStringLiteral("4"));
     EXPECT_EQ(f.storage.getPersonalizedSpeechBubble(9)->getSpeaker(), QStringLiteral("new"));
+
+    // Among bubbles that expire together the first one goes.
+    TextFixture tie;
+    for (int i = 0; i < 10; ++i)
+        tie.storage.addOnMapText(QString::number(i), ESpeechVolume::SPEECH_SAY, QStringLiteral("same"), speechYellow,
+                                 field(i, 0));
+    tie.storage.addOnMapText(QStringLiteral("new"), ESpeechVolume::SPEECH_SAY, QStringLiteral("same"), speechYellow,
+                             field(0, 9));
+    ASSERT_EQ(tie.storage.getPersonalizedSpeechBubbleCount(), 10);
+    EXPECT_EQ(tie.storage.getPersonalizedSpeechBubble(0)->getSpeaker(), QStringLiteral("1"));
+    EXPECT_EQ(tie.storage.getPersonalizedSpeechBubble(8)->getSpeaker(), QStringLiteral("9"));
 }
 
 TEST(TextStorageTest, NpcBubblesFollowThePlayersDistanceAndTheirLimit)
@@ -221,5 +232,53 @@ TEST(TextStorageTest, RemoveOldestTextClearsTheEarliestStartedText)
 
     f.storage.removeOldestText();
     EXPECT_FALSE(f.storage.isCentreTextShowing());
+    EXPECT_TRUE(f.storage.isStatusTextShowing());
+}
+
+TEST(TextStorageTest, RemoveOldestTextBreaksEqualStartTimesInCandidateOrder)
+{
+    // Everything starts at the same time, so only the order of the candidates decides.
+    TextFixture f;
+    f.storage.setStatusText(QStringLiteral("status"), speechYellow, false);
+    f.storage.setInfoText(QStringLiteral("info"), speechYellow, false);
+    f.storage.addCentreText(QStringLiteral("centre"), speechYellow);
+    f.storage.addPrivateText(QStringLiteral("Ann"), QStringLiteral("private"), cyan);
+    f.storage.setNpcSpeechBubble(QStringLiteral("Older"), cyan, field(1, 1));
+    f.storage.addNpcText(QStringLiteral("Older"), QStringLiteral("a"));
+    f.storage.setNpcSpeechBubble(QStringLiteral("Newer"), cyan, field(1, 1));
+    f.storage.addNpcText(QStringLiteral("Newer"), QStringLiteral("b"));
+    f.storage.addOnMapText(QStringLiteral("First"), ESpeechVolume::SPEECH_SAY, QStringLiteral("one"), speechYellow,
+                           field(5, 5));
+    f.storage.addOnMapText(QStringLiteral("Second"), ESpeechVolume::SPEECH_SAY, QStringLiteral("two"), speechYellow,
+                           field(6, 5));
+
+    f.storage.removeOldestText();
+    EXPECT_FALSE(f.storage.isInfoTextShowing());
+    EXPECT_TRUE(f.storage.isCentreTextShowing());
+
+    f.storage.removeOldestText();
+    EXPECT_FALSE(f.storage.isCentreTextShowing());
+    EXPECT_TRUE(f.storage.isPrivateTextShowing());
+
+    f.storage.removeOldestText();
+    EXPECT_FALSE(f.storage.isPrivateTextShowing());
+    ASSERT_EQ(f.storage.getNpcSpeechBubble(0).getName(), QStringLiteral("Newer"));
+    EXPECT_TRUE(f.storage.getNpcSpeechBubble(0).current().showing);
+    EXPECT_TRUE(f.storage.getNpcSpeechBubble(1).current().showing);
+
+    // NPC bubbles in list order: the one addressed last comes first.
+    f.storage.removeOldestText();
+    EXPECT_FALSE(f.storage.getNpcSpeechBubble(0).current().showing);
+    EXPECT_TRUE(f.storage.getNpcSpeechBubble(1).current().showing);
+    f.storage.removeOldestText();
+    EXPECT_FALSE(f.storage.isAnyNpcSpeechBubbleShowing());
+
+    // Creature bubbles last, oldest bubble first.
+    f.storage.removeOldestText();
+    EXPECT_TRUE(f.storage.getPersonalizedSpeechBubble(0)->getLines().front().text.isEmpty());
+    EXPECT_EQ(f.storage.getPersonalizedSpeechBubble(1)->getLines().front().text, QStringLiteral("two"));
+    f.advanceTo(1);
+    ASSERT_EQ(f.storage.getPersonalizedSpeechBubbleCount(), 1);
+    EXPECT_EQ(f.storage.getPersonalizedSpeechBubble(0)->getSpeaker(), QStringLiteral("Second"));
     EXPECT_TRUE(f.storage.isStatusTextShowing());
 }
