@@ -21,16 +21,25 @@ struct ListFixture
 TEST(WhiteBlacklistTest, ListsKeepOneSortedEntryPerNameAndSaveOnlyPermanentOnes)
 {
     ListFixture f;
-    f.list.addBlacklistEntry(QStringLiteral("zed"), true);
+    f.list.addBlacklistEntry(QStringLiteral("Zed"), true);
     f.list.addBlacklistEntry(QStringLiteral("ann"), true);
+    f.list.addBlacklistEntry(QStringLiteral("bob"), false);
     f.list.addBlacklistEntry(QStringLiteral("ANN"), false);
-    const TWhiteBlacklistEntries expected{{QStringLiteral("ANN"), false}, {QStringLiteral("zed"), true}};
+    // Sorted without regard to case: "bob" before "Zed".
+    const TWhiteBlacklistEntries expected{
+        {QStringLiteral("ANN"), false}, {QStringLiteral("bob"), false}, {QStringLiteral("Zed"), true}};
     EXPECT_EQ(f.list.getBlacklistEntries(), expected);
-    EXPECT_EQ(f.pOptions->getWhiteBlacklistOptions().blacklistedNames, std::vector<QString>{QStringLiteral("zed")});
+    EXPECT_EQ(f.pOptions->getWhiteBlacklistOptions().blacklistedNames, std::vector<QString>{QStringLiteral("Zed")});
 
     f.list.setEntries({{QStringLiteral("Bo"), false}, {QStringLiteral("Al"), true}}, {{QStringLiteral("Cy"), true}});
     EXPECT_EQ(f.pOptions->getWhiteBlacklistOptions().blacklistedNames, std::vector<QString>{QStringLiteral("Al")});
     EXPECT_EQ(f.pOptions->getWhiteBlacklistOptions().whitelistedNames, std::vector<QString>{QStringLiteral("Cy")});
+
+    // A later entry of an equal name replaces the earlier one.
+    f.list.setEntries({{QStringLiteral("Bo"), true}, {QStringLiteral("Al"), true}, {QStringLiteral("bo"), false}}, {});
+    const TWhiteBlacklistEntries replaced{{QStringLiteral("Al"), true}, {QStringLiteral("bo"), false}};
+    EXPECT_EQ(f.list.getBlacklistEntries(), replaced);
+    EXPECT_EQ(f.pOptions->getWhiteBlacklistOptions().blacklistedNames, std::vector<QString>{QStringLiteral("Al")});
 
     f.list.removeBlacklistEntry(QStringLiteral("al"));
     EXPECT_TRUE(f.pOptions->getWhiteBlacklistOptions().blacklistedNames.empty());
