@@ -188,14 +188,23 @@ TEST_F(MinimapTileStorageTest, defaultTilesNeedBothPicturesOfTheRightShape)
         ASSERT_TRUE(
             image.save(folder.filePath(QStringLiteral("Minimap_%1_%2_%3_%4.png").arg(kind).arg(x).arg(y).arg(z))));
     };
+    // The pre-made tile of 10240 has not seen its first field.
+    QImage goodColor = good.copy();
+    goodColor.setPixel(0, 0, 0);
+    QImage goodCost = good.copy();
+    goodCost.setPixel(0, 0, 254);
     for (int x : {10240, 20480, 30720}) {
-        save(good, QStringLiteral("Color"), x, 10240, 7);
-        saveRead(good, QStringLiteral("Color"), x, 10240, 7);
+        save(goodColor, QStringLiteral("Color"), x, 10240, 7);
+        saveRead(goodColor, QStringLiteral("Color"), x, 10240, 7);
     }
-    save(good, QStringLiteral("WaypointCost"), 10240, 10240, 7);
-    saveRead(good, QStringLiteral("WaypointCost"), 10240, 10240, 7);
+    save(goodCost, QStringLiteral("WaypointCost"), 10240, 10240, 7);
+    saveRead(goodCost, QStringLiteral("WaypointCost"), 10240, 10240, 7);
     save(small, QStringLiteral("WaypointCost"), 30720, 10240, 7);
     saveRead(small, QStringLiteral("WaypointCost"), 30720, 10240, 7);
+
+    // What the player has seen there fills only the pre-made tile's gaps.
+    m_Storage.setFieldData({10240, 10240, 7}, Qt::white, 100, false, false);
+    m_Storage.setFieldData({10300, 10300, 7}, Qt::white, 100, false, false);
 
     QSignalSpy loads(&m_Storage, &TMinimapTileStorage::startLoadingMinimapTileFromDisk);
     m_Storage.loadDefaultTiles(folder.path());
@@ -206,6 +215,9 @@ TEST_F(MinimapTileStorageTest, defaultTilesNeedBothPicturesOfTheRightShape)
     EXPECT_FALSE(pTile->isLoaded());
     EXPECT_TRUE(pTile->isModified());
     EXPECT_EQ(pTile->getWaypointCostAt({10300, 10300, 7}), 30);
+    EXPECT_EQ(pTile->getColorImage().pixelIndex(60, 60), 30);
+    EXPECT_EQ(pTile->getWaypointCostAt({10240, 10240, 7}), 100);
+    EXPECT_EQ(pTile->getColorAt({10240, 10240, 7}), QColor(Qt::white));
 }
 
 TEST_F(MinimapTileStorageTest, reloadDropsUnsavedTilesAndAsksForTheAreaAnew)
