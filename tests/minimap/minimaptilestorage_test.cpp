@@ -103,6 +103,29 @@ TEST_F(MinimapTileStorageTest, prepareAreaAsksForItsTilesInRowOrderAndLetsGoOfOt
     EXPECT_EQ(m_Storage.getTiles().size(), 5u);
 }
 
+TEST_F(MinimapTileStorageTest, releaseKeepsTilesThatOverlapOnTheAreasOrThePlayersFloor)
+{
+    // The area to keep runs from (1024, 1024) to (1536, 1536) on floor 6; the player is on 7.
+    m_Storage.setCurrentFloor(7);
+    const std::vector<TWorldMapCoordinate> tiles{
+        {768, 1024, 7},  // ends where the area begins
+        {1536, 1024, 7}, // begins where the area ends
+        {1280, 1280, 7}, // the player's floor
+        {1280, 1280, 5}, // neither floor
+    };
+    for (const auto& origin : tiles) {
+        m_Storage.ensureTile(origin);
+        m_Storage.loadingMinimapTileFailed(origin);
+    }
+    QSignalSpy saves(&m_Storage, &TMinimapTileStorage::startSavingMinimapTileToDisk);
+    m_Storage.prepareArea({1152, 1152, 6}, TWorldMapExtent(256, 256, 1));
+    std::vector<TWorldMapCoordinate> saved;
+    for (const auto& arguments : saves)
+        saved.push_back(arguments.at(0).value<std::shared_ptr<TMinimapTile>>()->coordinate());
+    EXPECT_EQ(saved, (std::vector<TWorldMapCoordinate>{{768, 1024, 7}, {1280, 1280, 5}, {1536, 1024, 7}}));
+    EXPECT_EQ(m_Storage.getTiles().count({1280, 1280, 7}), 1u);
+}
+
 TEST_F(MinimapTileStorageTest, savingLetsGoOfLoadedTilesAndTheirCostsOnly)
 {
     m_Storage.setFieldData({1000, 1000, 7}, Qt::white, 100, false, false);
