@@ -78,6 +78,7 @@ TEST_F(MinimapDiskIOTest, badPairsFailAndAreMovedAsideWhole)
         const char* name;
         QByteArray color;
         QByteArray waypoint; // empty: the file is not there
+        bool colorMissing = false;
     };
     const Case cases[] = {
         {"16 x 16", TMinimapFolder::png(TMinimapFolder::patternPicture(16)), goodWaypoint},
@@ -86,21 +87,24 @@ TEST_F(MinimapDiskIOTest, badPairsFailAndAreMovedAsideWhole)
         {"truncated", goodColor.left(goodColor.size() / 2), goodWaypoint},
         {"empty file", QByteArray(), goodWaypoint},
         {"half a pair", goodColor, QByteArray()},
+        {"the other half", QByteArray(), goodWaypoint, true},
     };
     int x = 0;
     for (const Case& c : cases) {
         x += 256;
         const QString colorName = TMinimapFolder::colorName(x, 0, 7);
         const QString waypointName = TMinimapFolder::waypointName(x, 0, 7);
-        m_Folder.write(colorName, c.color);
+        if (!c.colorMissing)
+            m_Folder.write(colorName, c.color);
         if (!c.waypoint.isEmpty())
             m_Folder.write(waypointName, c.waypoint);
         EXPECT_FALSE(loadTile({x, 0, 7})) << c.name;
         EXPECT_FALSE(m_Folder.exists(colorName)) << c.name;
         EXPECT_FALSE(m_Folder.exists(waypointName)) << c.name;
         const QStringList colorBackups = m_Folder.backupsOf(colorName);
-        ASSERT_EQ(colorBackups.size(), 1) << c.name;
-        EXPECT_EQ(m_Folder.read(colorBackups.first()), c.color) << c.name;
+        ASSERT_EQ(colorBackups.size(), c.colorMissing ? 0 : 1) << c.name;
+        if (!c.colorMissing)
+            EXPECT_EQ(m_Folder.read(colorBackups.first()), c.color) << c.name;
         EXPECT_EQ(m_Folder.backupsOf(waypointName).size(), c.waypoint.isEmpty() ? 0 : 1) << c.name;
     }
 }
