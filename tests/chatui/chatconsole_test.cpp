@@ -483,6 +483,42 @@ TEST_F(ChatTabs, RemovalKeepsTheRightTabCurrent)
     EXPECT_EQ(m_Tabs.currentRowId(), 2) << "a tab left of the current one: the same channel stays";
     EXPECT_TRUE(m_Tabs.currentIdentifier()->isEqual(*p5));
     EXPECT_EQ(m_Tabs.highlightAt(2), EChatChannelTabHighlight::CURRENT);
+
+    const auto p7 = open(7);
+    m_pStorage->removeChannel(p5);
+    EXPECT_EQ(m_Tabs.currentRowId(), 2) << "the current tab with a right neighbour: that neighbour";
+    EXPECT_TRUE(m_Tabs.currentIdentifier()->isEqual(*p7));
+    EXPECT_EQ(m_Tabs.highlightAt(2), EChatChannelTabHighlight::CURRENT);
+}
+
+TEST_F(ChatTabs, NextAndPreviousWrapAndReopeningFocusesOnlyChannelsThatAskForIt)
+{
+    m_Tabs.onMakeNextChannelCurrent();
+    EXPECT_EQ(m_Tabs.currentRowId(), -1) << "no tabs: nothing to go to";
+    m_Tabs.setChatChannelStorage(m_pStorage);
+    open(5);
+    m_Tabs.onMakePreviousChannelCurrent();
+    EXPECT_EQ(m_Tabs.currentRowId(), 2);
+    m_Tabs.onMakeNextChannelCurrent();
+    EXPECT_EQ(m_Tabs.currentRowId(), 0);
+    m_Tabs.onMakeNextChannelCurrent();
+    EXPECT_EQ(m_Tabs.currentRowId(), 1);
+
+    m_pStorage->openServerChannel(5, QStringLiteral("C5"), false, {}, {}, QDateTime());
+    EXPECT_EQ(m_Tabs.currentRowId(), 2) << "a channel opened again with activation takes the focus";
+
+    const auto pQuiet = chat::TChannelIDChatChannelIdentifier::create(9, QStringLiteral("C9"));
+    m_pStorage->getOrOpenChannel(pQuiet, false);
+    m_Tabs.onMakeChannelWithRowIdCurrent(0);
+    m_pStorage->getOrOpenChannel(pQuiet, true);
+    EXPECT_EQ(m_Tabs.currentRowId(), 0) << "one opened without activation stays in the background";
+    // A conversation opened again asks for the focus from then on: its flag is
+    // set after the reopening was announced.
+    m_pStorage->openPrivateConversation(QStringLiteral("Ann"), false);
+    m_pStorage->openPrivateConversation(QStringLiteral("Ann"), false);
+    EXPECT_EQ(m_Tabs.currentRowId(), 0);
+    m_pStorage->openPrivateConversation(QStringLiteral("Ann"), false);
+    EXPECT_EQ(m_Tabs.currentRowId(), 4);
 }
 
 TEST_F(ChatTabs, HiddenTabsMarkTheScrollButtons)
