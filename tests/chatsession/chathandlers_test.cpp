@@ -415,11 +415,16 @@ TEST(ChatProtocolMessageHandlerTest, LootTextsColourObjectsByValue)
               QStringLiteral("Loot of a rat: {#00f000|shield} and {#aaaaaa|cheese}"));
     EXPECT_EQ(f.pTexts->getInfoText(), QStringLiteral("Loot of a rat: <font color=\"#00f000\">shield</font> and "
                                                       "<font color=\"#aaaaaa\">cheese</font>"));
-    // Without colouring, the plain names.
+    // Coloured names stand out best on a light grey line.
+    EXPECT_EQ(f.pChannels->getLootChannel()->getEntry(0).color, QColor(0xF0, 0xF0, 0xF0));
+    EXPECT_EQ(f.pTexts->getInfoTextColor(), QColor(0xF0, 0xF0, 0xF0));
+    // Without colouring, the plain names in the loot colour.
     f.pOptions->setIntOption(EClientOption::colorizeLootStyle, 0);
     f.pProtocol->onChatProtocolMessageHandlerOptionsChanged();
     f.pProtocol->handleMessageMessage(HandlerFixture::serverText(EChatmessageMode::LOOT, loot));
     EXPECT_EQ(f.pChannels->getLootChannel()->getEntry(1).text, QStringLiteral("Loot of a rat: shield and cheese"));
+    EXPECT_EQ(f.pChannels->getLootChannel()->getEntry(1).color, QColor(0x00, 0xF0, 0x00));
+    EXPECT_EQ(f.pTexts->getInfoTextColor(), QColor(0x00, 0xF0, 0x00));
 }
 
 TEST(ChatProtocolMessageHandlerTest, IgnoredTalkIsDroppedAndAnnounced)
