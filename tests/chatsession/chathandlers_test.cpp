@@ -292,6 +292,13 @@ TEST(ChatProtocolMessageHandlerTest, PrivateMessageOpensAConversationWhenTheOpti
         EXPECT_EQ(f.pSounds->played.front(),
                   newTab ? EChatSound::CHAT_MESSAGE_ARRIVED : EChatSound::PRIVATE_MESSAGE_IN_LOCAL_CHAT);
         EXPECT_EQ(f.pTexts->getPrivateText(), QStringLiteral("Ann:\npsst"));
+
+        // The player's own message (own name in other letter case) opens no conversation.
+        f.pProtocol->handleTalkMessage(
+            HandlerFixture::talk(EChatmessageMode::PRIVATE_FROM, QStringLiteral("HERO"), QStringLiteral("me")));
+        EXPECT_FALSE(f.pChannels->findChannel(TMessageToChatChannelIdentifier::create(QStringLiteral("HERO"))));
+        EXPECT_EQ(published.count(), newTab ? 1 : 0);
+        EXPECT_EQ(f.localLines(), newTab ? 1u : 2u);
     }
 }
 
