@@ -11,16 +11,6 @@ namespace {
 
 const QColor plainLineColor(0xF0, 0xF0, 0xF0);
 
-bool isPlayersPrivateChannel(quint16 channelId)
-{
-    return channelId >= 10 && channelId <= 9999;
-}
-
-bool isTeamFinderChannel(quint16 channelId)
-{
-    return channelId >= 20000 && channelId <= 29999;
-}
-
 const TChannelIDChatChannelIdentifier* asChannelId(const TChatChannelIdentifierPtr& pIdentifier)
 {
     if (!pIdentifier || pIdentifier->getKind() != EChatChannelKind::CHANNEL_ID)
@@ -181,7 +171,7 @@ std::shared_ptr<TChatChannel> TChatChannelStorage::getOrOpenChannel(const TChatC
     if (const auto* pChannelId = asChannelId(pIdentifier)) {
         if (pChannelId->getChannelId() == 7)
             pChannel->addEntry(m_pEntryFactory->makeHelpChannelIntroductionEntry());
-        else if (pChannelId->getChannelId() == 5 || pChannelId->getChannelId() == 6)
+        else if (isAdvertisingChannelId(pChannelId->getChannelId()))
             pChannel->addEntry(m_pEntryFactory->makeAdvertisingChannelIntroductionEntry());
     }
     if (pIdentifier->getKind() == EChatChannelKind::CHANNEL_LOOT)
@@ -214,8 +204,8 @@ void TChatChannelStorage::closeChannelByServer(quint16 channelId)
     const auto pChannel = findOpenChannelById(channelId);
     if (!pChannel)
         return;
-    pChannel->addEntry(isTeamFinderChannel(channelId) ? m_pEntryFactory->makeTeamFinderChannelClosedEntry()
-                                                      : m_pEntryFactory->makeChannelClosedEntry());
+    pChannel->addEntry(isTeamFinderChannelId(channelId) ? m_pEntryFactory->makeTeamFinderChannelClosedEntry()
+                                                        : m_pEntryFactory->makeChannelClosedEntry());
     pChannel->setClosed(true);
 }
 
@@ -301,7 +291,7 @@ std::shared_ptr<TChatChannel> TChatChannelStorage::findOwnPrivateChannel() const
         // A channel the server closed stays listed; an open one further on is
         // the one the player can still invite to.
         if (pChannelId != nullptr && pChannel->isOwnChannel() && !pChannel->isClosed() &&
-            isPlayersPrivateChannel(pChannelId->getChannelId()))
+            isPrivateChannelId(pChannelId->getChannelId()))
             return pChannel;
     }
     return nullptr;

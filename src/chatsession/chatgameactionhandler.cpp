@@ -39,11 +39,6 @@ quint16 channelNumberOf(const TChatChannelIdentifierBase& identifier)
     return pChannelId->getChannelId();
 }
 
-bool isPlayersPrivateChannelNumber(quint16 channelId)
-{
-    return channelId >= 10 && channelId <= 9999;
-}
-
 } // namespace
 
 TChatGameActionHandler::TChatGameActionHandler(std::shared_ptr<TChatChannelStorage> pChannelStorage,
@@ -228,7 +223,7 @@ void TChatGameActionHandler::handleCloseChatChannelGameAction(
         const quint16 channelId = channelNumberOf(*pIdentifier);
         const auto pChannel = m_pChannelStorage->findChannel(pIdentifier);
         // A player's channel the server has closed is gone there already.
-        const bool goneAtServer = isPlayersPrivateChannelNumber(channelId) && (!pChannel || pChannel->isClosed());
+        const bool goneAtServer = isPrivateChannelId(channelId) && (!pChannel || pChannel->isClosed());
         if (!goneAtServer) {
             protobuf::protocol::GameclientMessageLeaveChannel message;
             message.set_channel_id(channelId);
