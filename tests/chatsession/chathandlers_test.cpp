@@ -580,6 +580,24 @@ TEST(ChatGameActionHandlerTest, RequestsFieldByField)
     EXPECT_EQ(leaves->at(0).channel_id(), 3u);
     EXPECT_FALSE(
         f.pChannels->findChannel(TChannelIDChatChannelIdentifier::create(500, QStringLiteral("Bo's Channel"))));
+
+    // With the conversation open the echo lands there; a gamemaster's private
+    // line always in the local chat.
+    f.pChannels->openPrivateConversation(QStringLiteral("Ann"), true);
+    f.pActions->handleGameAction(
+        std::make_shared<TGameActionSendChatMessageWithRecipient>("again", QStringLiteral("Ann"), "Hero", 20, 0));
+    f.pActions->handleGameAction(
+        std::make_shared<TGameActionSendChatMessageWithRecipient>("official", QStringLiteral("Ann"), "Hero", 20, 1));
+    ASSERT_EQ(talks->size(), 6u);
+    EXPECT_EQ(talkAt(4).mode(), toProtobufChatmessageMode(EChatmessageMode::PRIVATE_TO));
+    EXPECT_EQ(talkAt(5).mode(), toProtobufChatmessageMode(EChatmessageMode::GAMEMASTER_PRIVATE_TO));
+    EXPECT_EQ(talkAt(5).receiver(), "Ann");
+    const auto pAnn = f.pChannels->findChannel(TMessageToChatChannelIdentifier::create(QStringLiteral("Ann")));
+    ASSERT_TRUE(pAnn);
+    ASSERT_EQ(pAnn->getEntryCount(), 1u);
+    EXPECT_EQ(pAnn->getEntry(0).text, QStringLiteral("again"));
+    ASSERT_EQ(f.localLines(), 2u);
+    EXPECT_EQ(f.pChannels->getLocalChatChannel()->getEntry(1).text, QStringLiteral("official"));
 }
 
 TEST(ChatGameActionHandlerTest, LocalEffects)
