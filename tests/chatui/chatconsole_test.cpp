@@ -626,6 +626,13 @@ TEST_F(ChatOutputModel, DragSelectionCopiesOldestFirst)
     m_View.copySelectedText();
     EXPECT_EQ(copied, QStringList{QStringLiteral("pha\nAnn: bravo\nAnn: c")});
 
+    // From "Ann" of the newest line up to "alpha", then back onto the newest line.
+    m_View.startNewSelection(0, 3);
+    m_View.updateSelection(2, 5);
+    EXPECT_EQ(m_View.selectedText(), QStringLiteral("alpha\nAnn: bravo\nAnn"));
+    m_View.updateSelection(0, 7);
+    EXPECT_EQ(m_View.selectedText(), QStringLiteral(": ch"));
+
     m_View.selectAll();
     EXPECT_EQ(m_View.selectedText(), QStringLiteral("Ann: alpha\nAnn: bravo\nAnn: charlie"));
     EXPECT_EQ(m_View.allRowsPlainText(), QStringLiteral("Ann: alpha\nAnn: bravo\nAnn: charlie\n"));
