@@ -208,6 +208,9 @@ TEST_F(ChatConsole, SendsEachKindByTheCurrentTab)
     m_Published.clear();
     pressEnter(QStringLiteral("still here"), 1);
     EXPECT_EQ(m_Published, QStringList{QStringLiteral("195 still here 2")});
+    m_Published.clear();
+    pressEnter(QStringLiteral("#c gm"));
+    EXPECT_EQ(m_Published, QStringList{QStringLiteral("99 invalid channel")}) << "#c in a closed channel";
 
     // With the own private channel, invite and exclude name it.
     storage.openServerChannel(17, QStringLiteral("Mine"), true, {}, {}, QDateTime());
