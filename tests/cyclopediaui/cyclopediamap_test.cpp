@@ -29,6 +29,7 @@
 #include "input/mouseinputmapping/builtinmousebindings.h"
 #include "input/mouseinputmapping/mouseinputtogameactionmapper.h"
 #include "minimap/minimapmarkerstorage.h"
+#include "protobuf/assets/map.pb.h"
 #include "protobuf/protocol/gameclient_cyclopedia.pb.h"
 #include "protobuf/protocol/gameserver_cyclopedia.pb.h"
 #include "qmlservices/imageproviders.h"
@@ -1029,6 +1030,112 @@ TEST_F(CyclopediaMap, backlogKeepsAtMostAHundredAndNoRepeats)
     EXPECT_EQ(TCyclopediaDialogController::lengthVariantString(999), QStringLiteral("999"));
     EXPECT_EQ(TCyclopediaDialogController::lengthVariantString(1000),
               QStringLiteral("1,000") + QChar(0x9c) + QStringLiteral("1 k") + QChar(0x9c) + QStringLiteral("1k"));
+}
+
+// The stored selection comes back when the tab is shown: an id the static
+// data lists as an area is that area, even when a sub-area has it too; else
+// the sub-area; an id it does not list leaves the selection as it was. Then
+// what the infos of a selection count and list.
+TEST_F(TDialogTest, CyclopediaMapRestoresTheStoredSelectionAndFillsItsInfos)
+{
+    protobuf::map::Map map;
+    for (const auto& [id, type, name] : {std::tuple{3, protobuf::map::AREA_TYPE_AREA, "Both area"},
+                                         std::tuple{3, protobuf::map::AREA_TYPE_SUBAREA, "Both sub-area"},
+                                         std::tuple{12, protobuf::map::AREA_TYPE_SUBAREA, "Only sub-area"}}) {
+        auto* pArea = map.add_areas();
+        pArea->set_area_id(std::uint32_t(id));
+        pArea->set_area_type(type);
+        pArea->set_name(name);
+    }
+    const std::string bytes = map.SerializeAsString();
+    auto pStaticData = std::make_shared<cyclopedia::TCyclopediaMapStaticDataStorage>(
+        std::make_shared<minimap::TMinimapMarkerStorage>());
+    pStaticData->setStaticMapData(QByteArray(bytes.data(), int(bytes.size())));
+    QTemporaryDir base;
+    ASSERT_TRUE(base.isValid());
+    auto pSession = std::make_shared<testsupport::TFakeGameSession>();
+    pSession->cyclopediaMapStorage = std::make_shared<cyclopedia::TCyclopediaMapStorage>();
+    pSession->characterConfigurationManager =
+        orvan::testsupport::makeCharacterConfigurationManager(std::make_shared<orvan::shared::TOrvanFileSystemHelper>(
+            QDir(base.path()), std::make_shared<::shared::TFileSystemHelper>()));
+    const auto pConfiguration = pSession->characterConfigurationManager->cyclopediaMapCharacterConfigurationStorage();
+    TCyclopediaMapDialogController controller(std::make_shared<input::TMouseInputToGameActionMapper>(), m_pEngine.get(),
+                                              root());
+    controller.setStaticData(pStaticData);
+    controller.setGameSession(pSession);
+    using ESelection = qmlcomponents::TOrvanEnumsQmlType::ECyclopediaMapSelectionType;
+
+    pConfiguration->setSelectedArea(3);
+    controller.showDialogTab();
+    ASSERT_TRUE(controller.selectedItem());
+    EXPECT_EQ(controller.selectedItem()->selectionType(), ESelection::SelectionTypeArea);
+    EXPECT_EQ(dynamic_cast<TCyclopediaMapSelectionInfoArea&>(*controller.selectedItem()).areaName(),
+              QStringLiteral("Both area"));
+
+    pConfiguration->setSelectedArea(12);
+    controller.showDialogTab();
+    ASSERT_TRUE(controller.selectedItem());
+    EXPECT_EQ(controller.selectedItem()->selectionType(), ESelection::SelectionTypeSubArea);
+    EXPECT_EQ(dynamic_cast<TCyclopediaMapSelectionInfoSubArea&>(*controller.selectedItem()).subAreaID(), 12);
+
+    auto* pBefore = controller.selectedItem();
+    pConfiguration->setSelectedArea(99);
+    controller.showDialogTab();
+    EXPECT_EQ(controller.selectedItem(), pBefore);
+
+    QSignalSpy selected(&controller, &TCyclopediaMapDialogController::selectedItemChanged);
+    pConfiguration->setSelectedArea(0);
+    controller.showDialogTab();
+    EXPECT_EQ(controller.selectedItem(), nullptr);
+    EXPECT_GE(selected.count(), 1);
+
+    // The sub-area being explored counts the viewpoints reached of those the server gave.
+    protobuf::protocol::CyclopediaMapDataViewpoints viewpoints;
+    viewpoints.set_subarea_id(12);
+    viewpoints.set_viewpoint_count(5);
+    for (const auto& [x, type] : {std::pair{1, protobuf::protocol::VIEWPOINT_TYPE_REACHED},
+                                  std::pair{2, protobuf::protocol::VIEWPOINT_TYPE_CLOSE}}) {
+        auto* pFound = viewpoints.add_viewpoints();
+        pFound->mutable_position()->set_x(std::uint32_t(x));
+        pFound->mutable_position()->set_y(1);
+        pFound->mutable_position()->set_z(7);
+        pFound->set_viewpoint_type(type);
+    }
+    pSession->cyclopediaMapStorage->setViewpoints(viewpoints);
+    controller.selectSubArea(12);
+    auto& subArea = dynamic_cast<TCyclopediaMapSelectionInfoSubArea&>(*controller.selectedItem());
+    EXPECT_EQ(subArea.viewpointsCount(), 5);
+    EXPECT_EQ(subArea.viewpointsFound(), 1);
+
+    // The share of the threshold donated, at most all of it.
+    controller.selectArea(3);
+    EXPECT_EQ(
+        dynamic_cast<TCyclopediaMapSelectionInfoArea&>(*controller.selectedItem()).percentUnlockedImprovedRespawn(),
+        0.0)
+        << "no threshold yet";
+    for (const auto amount : {500u, 3000u}) {
+        protobuf::protocol::CyclopediaMapDataAreaDonations donations;
+        donations.set_total_gold_balance(2000);
+        auto* pDonation = donations.add_area_donations();
+        pDonation->set_area_id(3);
+        pDonation->set_donated_gold(amount);
+        pSession->cyclopediaMapStorage->setAreaDonations(donations);
+        controller.selectArea(3);
+        EXPECT_EQ(
+            dynamic_cast<TCyclopediaMapSelectionInfoArea&>(*controller.selectedItem()).percentUnlockedImprovedRespawn(),
+            amount == 500u ? 0.25 : 1.0);
+    }
+
+    // A passage lists the sub-areas it leads to by ascending id.
+    pSession->cyclopediaMapStorage->addPassage({5, 5, 7}, {12, 3});
+    controller.selectPassage({5, 5, 7});
+    ASSERT_TRUE(controller.selectedItem());
+    EXPECT_EQ(controller.selectedItem()->selectionType(), ESelection::SelectionTypePassage);
+    std::vector<int> reached;
+    for (QObject* pOccurrences :
+         dynamic_cast<TCyclopediaMapSelectionInfoPassage&>(*controller.selectedItem()).reachableCreatureOccurrences())
+        reached.push_back(qobject_cast<TCyclopediaCreatureOccurrencesInfo*>(pOccurrences)->subAreaID());
+    EXPECT_EQ(reached, (std::vector<int>{3, 12}));
 }
 
 } // namespace
