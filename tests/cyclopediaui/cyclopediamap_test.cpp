@@ -28,6 +28,7 @@
 #include "input/mapgameactions.h"
 #include "input/mouseinputmapping/builtinmousebindings.h"
 #include "input/mouseinputmapping/mouseinputtogameactionmapper.h"
+#include "input/movementintent.h"
 #include "minimap/minimapmarkerstorage.h"
 #include "protobuf/assets/map.pb.h"
 #include "protobuf/protocol/gameclient_cyclopedia.pb.h"
@@ -507,6 +508,81 @@ TEST_F(CyclopediaMap, aClickOnAMaskedFieldSelectsItsSubArea)
     // Not explored: no viewpoints to count.
     EXPECT_EQ(pSubArea->viewpointsCount(), 0);
     EXPECT_EQ(renderer().renderInfoStorage()->getClickedAreaIds(), std::set<std::uint16_t>{10});
+}
+
+// What a pixel offers: the sub-area under a field of the surface floors (looked
+// up on the surface) before the field's actions, the first marker's actions in
+// place of the field's, and walks on the player's floor while the view shows a
+// floor above it.
+TEST_F(CyclopediaMap, aPixelOffersItsSelectionsThenTheActionsOfTheFirstMarkerOrTheField)
+{
+    openAtPlayer();
+    // The middle of a field itself (a one-field area's view rectangle reaches
+    // one floor further, so one field further down and right).
+    const auto pixelOf = [this](const TWorldMapCoordinate& field) {
+        return camera().getScaledViewMatrix().map(
+            QPointF(32.0 * (field.getX() + field.getZ()) + 16, 32.0 * (field.getY() + field.getZ()) + 16));
+    };
+    const TWorldMapCoordinate inMeadow(950, 950, 7);
+    setScale(0.5f, TWorldMapCoordinate(960, 944, 7));
+    const auto typesAt = [this, &pixelOf](const TWorldMapCoordinate& field) {
+        const QPointF pixel = pixelOf(field);
+        std::vector<qint32> types;
+        for (const auto& pAction : mapController().gameActionsAtPixel(int(pixel.x()), int(pixel.y())))
+            types.push_back(pAction->type());
+        return types;
+    };
+    EXPECT_EQ(typesAt(inMeadow), (std::vector<qint32>{275, 41, 194, 24, 2, 86}));
+    EXPECT_EQ(mapController().referenceFloor(), 7);
+
+    // One floor up, the view's fields lie one field up and left of the surface ones.
+    QQuickItem* pPage = page();
+    pPage->forceActiveFocus();
+    QTest::keyClick(m_pWindow.get(), Qt::Key_PageUp);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return camera().getTopLeftSubfieldCoordinate().getZ() == 6; }));
+    const TWorldMapCoordinate above(951, 951, 6);
+    EXPECT_EQ(typesAt(above).front(), 275) << "the surface field (950, 950, 7) is in Meadow";
+    EXPECT_EQ(mapController().referenceFloor(), 7) << "the player's floor";
+    const QPointF abovePixel = pixelOf(above);
+    ASSERT_EQ(mapController().fieldAtPixel(int(abovePixel.x()), int(abovePixel.y())), above);
+    for (const auto& pAction : mapController().gameActionsAtPixel(int(abovePixel.x()), int(abovePixel.y())))
+        if (const auto* pWalk = dynamic_cast<const input::TGameActionPlayerMovementIntent*>(pAction.get()))
+            EXPECT_EQ(std::dynamic_pointer_cast<const input::TMovementIntentTargetCoordinate>(pWalk->getIntent())
+                          ->getTarget(),
+                      TWorldMapCoordinate(950, 950, 7));
+
+    // Underground no sub-area is looked for, and the view's floor is the reference.
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(m_pWindow.get(), Qt::Key_PageDown);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return camera().getTopLeftSubfieldCoordinate().getZ() == 9; }));
+    EXPECT_EQ(typesAt(TWorldMapCoordinate(948, 948, 9)), (std::vector<qint32>{41, 194, 24, 2, 86}));
+    EXPECT_EQ(mapController().referenceFloor(), 9);
+    QTest::keyClick(m_pWindow.get(), Qt::Key_PageUp);
+    QTest::keyClick(m_pWindow.get(), Qt::Key_PageUp);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return camera().getTopLeftSubfieldCoordinate().getZ() == 7; }));
+
+    // Two markers whose icons both cover a field: the first one listed there
+    // gives the actions, edit and delete after the field's four.
+    renderer().renderInfoStorage()->setMinimapMarkersFilter(QVector<bool>(20, true).toList());
+    setScale(1.0f / 16, inMeadow);
+    m_pMarkers->setMarker({TWorldMapCoordinate(950, 950, 7), 1, QStringLiteral("west"), QDateTime()});
+    m_pMarkers->setMarker({TWorldMapCoordinate(951, 950, 7), 2, QStringLiteral("east"), QDateTime()});
+    TWorldMapCoordinate firstListed;
+    int markersThere = 0;
+    for (const auto& info : renderer().renderInfoStorage()->getRenderInfosAt(inMeadow))
+        if (std::holds_alternative<worldmap::TMinimapMarkerWorldMapAreaData>(info.second) && markersThere++ == 0)
+            firstListed = info.first.highestTopLeftCoordinate;
+    ASSERT_EQ(markersThere, 2);
+    const QPointF pixel = pixelOf(inMeadow);
+    ASSERT_EQ(mapController().fieldAtPixel(int(pixel.x()), int(pixel.y())), inMeadow);
+    const auto actions = mapController().gameActionsAtPixel(int(pixel.x()), int(pixel.y()));
+    std::vector<qint32> types;
+    for (const auto& pAction : actions) {
+        types.push_back(pAction->type());
+        if (const auto* pEdit = dynamic_cast<const input::TGameActionShowDialogEditMinimapMarker*>(pAction.get()))
+            EXPECT_EQ(pEdit->getMarker().coordinate, firstListed);
+    }
+    EXPECT_EQ(types, (std::vector<qint32>{275, 41, 194, 24, 2, 87, 89}));
 }
 
 TEST_F(CyclopediaMap, floorsZoomAndTheDragThreshold)
