@@ -137,6 +137,20 @@ TEST(MinimapVisibleArea, nearAndTileTests)
     EXPECT_TRUE(area.intersectsTile(minimap::TMinimapTile(TWorldMapCoordinate(768, 768, 7))));
     EXPECT_FALSE(area.intersectsTile(minimap::TMinimapTile(TWorldMapCoordinate(768, 768, 6))));
     EXPECT_FALSE(area.intersectsTile(minimap::TMinimapTile(TWorldMapCoordinate(1280, 768, 7))));
+
+    // A tile's 256 by 256 square overlaps the area, touching is not enough.
+    const Case tiles[] = {
+        {{end.getX() - 1, 1000, 7}, true, "begins in the last column"},
+        {{end.getX(), 1000, 7}, false, "begins after the last column"},
+        {{origin.getX() - 255, 1000, 7}, true, "ends in the first column"},
+        {{origin.getX() - 256, 1000, 7}, false, "ends before the first column"},
+        {{1000, end.getY() - 1, 7}, true, "begins in the last row"},
+        {{1000, end.getY(), 7}, false, "begins after the last row"},
+        {{1000, origin.getY() - 255, 7}, true, "ends in the first row"},
+        {{1000, origin.getY() - 256, 7}, false, "ends before the first row"},
+    };
+    for (const Case& c : tiles)
+        EXPECT_EQ(area.intersectsTile(minimap::TMinimapTile(c.field)), c.near) << c.why;
 }
 
 TEST(MinimapVisibleArea, pixelMappingPerZoomLevel)
