@@ -227,6 +227,27 @@ TEST_F(MinimapPanel, followsThePlayerAndHidesTheCrosshairOnOtherFloors)
     EXPECT_FALSE(QQmlProperty::read(minimapItem(), QStringLiteral("crosshairVisible")).toBool());
 }
 
+// The crosshair turns dark over a loaded field of full blue, where the light one
+// would not show.
+TEST_F(MinimapPanel, crosshairIsDarkOverALoadedFullBlueField)
+{
+    const auto dark = [this] {
+        m_pController->onMinimapDataChanged();
+        return QQmlProperty::read(minimapItem(), QStringLiteral("crosshairIsDark")).toBool();
+    };
+    m_pController->setGameSession(sessionWithPlayerAt({1000, 1000, 7}));
+    m_pController->onCenterButtonClicked();
+    m_pTiles->setFieldData({1000, 1000, 7}, QColor(0, 0, 255), 10, false, false);
+    EXPECT_FALSE(dark()) << "its tile is still being read";
+    m_pTiles->loadingMinimapTileFailed({768, 768, 7});
+    EXPECT_TRUE(dark());
+    m_pTiles->setFieldData({1000, 1000, 7}, QColor(0, 0, 204), 10, false, false);
+    EXPECT_FALSE(dark());
+    m_pTiles->setFieldData({1000, 1000, 7}, QColor(0, 0, 255), 10, false, false);
+    m_pTiles->setFieldData({1001, 1000, 7}, QColor(255, 255, 255), 10, false, false);
+    EXPECT_TRUE(dark()) << "only the player's own field counts";
+}
+
 TEST_F(MinimapPanel, cyclopediaMapButton)
 {
     m_pController->onCyclopediaMapButtonClicked();
