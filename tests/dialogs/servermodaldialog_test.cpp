@@ -185,7 +185,8 @@ TEST_F(HirelingName, TheServersOfferAsksForANameAndSendsIt)
     // Empty names are not sent.
     controller.dialog()->onOkClicked(QString());
     EXPECT_TRUE(published.empty());
-    emit pSession->playerProtocolMessageHandler->showHirelingNameChangeConfiguration(77, 88);
+    // A second offer, for another hireling: the name goes to that one.
+    emit pSession->playerProtocolMessageHandler->showHirelingNameChangeConfiguration(99, 111);
     ASSERT_TRUE(QTest::qWaitFor([&] {
         return pField = findItem(controller.dialog()->dialogItem(), QStringLiteral("textField")),
                pField && pField->hasActiveFocus();
@@ -197,9 +198,35 @@ TEST_F(HirelingName, TheServersOfferAsksForANameAndSendsIt)
     const auto* pName = dynamic_cast<const input::TGameActionSetHirelingName*>(published[0].get());
     ASSERT_NE(pName, nullptr);
     EXPECT_EQ(pName->getName(), QStringLiteral("Rex"));
-    EXPECT_EQ(pName->getCreatureId(), 77u);
-    EXPECT_EQ(pName->getObjectId(), 88u);
+    EXPECT_EQ(pName->getCreatureId(), 99u);
+    EXPECT_EQ(pName->getObjectId(), 111u);
     EXPECT_EQ(controller.lastEnteredName(), QStringLiteral("Rex"));
+}
+
+TEST_F(HirelingName, ASessionChangeClosesTheOfferAndOnlyTheNewSessionReopensIt)
+{
+    auto pOld = std::make_shared<TDialogSession>();
+    auto pNew = std::make_shared<TDialogSession>();
+    THirelingNameChangeController controller(m_pEngine.get(), root());
+    controller.setGameSession(pOld);
+    emit pOld->playerProtocolMessageHandler->showHirelingNameChangeConfiguration(1, 2);
+    ASSERT_TRUE(controller.dialog()->isShown());
+    QQuickItem* pField = findItem(controller.dialog()->dialogItem(), QStringLiteral("textField"));
+    ASSERT_NE(pField, nullptr);
+    pField->setProperty("text", QStringLiteral("Half"));
+
+    controller.setGameSession(pNew);
+    EXPECT_FALSE(controller.dialog()->isShown());
+    EXPECT_EQ(controller.dialog()->dialogItem(), nullptr);
+    emit pOld->playerProtocolMessageHandler->showHirelingNameChangeConfiguration(3, 4);
+    EXPECT_FALSE(controller.dialog()->isShown()) << "the old session no longer reaches it";
+
+    emit pNew->playerProtocolMessageHandler->showHirelingNameChangeConfiguration(5, 6);
+    ASSERT_TRUE(controller.dialog()->isShown());
+    EXPECT_TRUE(controller.dialog()->enteredText().isEmpty());
+    pField = findItem(controller.dialog()->dialogItem(), QStringLiteral("textField"));
+    ASSERT_NE(pField, nullptr);
+    EXPECT_TRUE(pField->property("text").toString().isEmpty());
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "input/creaturegameactions.h"
 #include "input/dialoggameactions.h"
 #include "input/gameaction.h"
+#include "input/gameactioncontext.h"
 #include "input/mouseinputmapping/builtinmousebindings.h"
 #include "input/mouseinputmapping/mouseinputtogameactionmapper.h"
 #include "input/objectgameactions.h"
@@ -123,6 +124,29 @@ TEST_F(ContextMenu, ActionsAreLabelledByTypeAndMarkedByTheirModifier)
          {},
          {{qtTrId("context_invite_to_party").arg(QStringLiteral("Ann")), QString(), false},
           {qtTrId("context_remove_vip").arg(QStringLiteral("<b>Bo</b>")), QString(), false}}},
+        {"loot reads its place: all on a map field, one elsewhere",
+         {std::make_shared<orvan::input::TGameActionQuickLoot>(
+              std::make_shared<orvan::input::TLocationWorldMapCoordinateWithStackPositionContext>(
+                  orvan::worldmap::TWorldMapCoordinate(100, 200, 7), 1),
+              nullptr),
+          std::make_shared<orvan::input::TGameActionQuickLoot>(
+              std::make_shared<orvan::input::TLocationWorldMapCoordinateContext>(
+                  orvan::worldmap::TWorldMapCoordinate(100, 200, 7)),
+              nullptr)},
+         {},
+         {},
+         {},
+         {{qtTrId("context_loot_all"), QString(), false}, {qtTrId("context_loot"), QString(), false}}},
+        {"the shared-experience row follows its flag, the group rows their name",
+         {std::make_shared<orvan::input::TGameActionSetSharedExperience>(true),
+          std::make_shared<orvan::input::TGameActionSetSharedExperience>(false),
+          std::make_shared<orvan::input::TGameActionVipGroup>(orvan::input::EGameActionType(130), QStringLiteral("Gu"))},
+         {},
+         {},
+         {},
+         {{qtTrId("context_shared_exp_on"), QString(), false},
+          {qtTrId("context_shared_exp_off"), QString(), false},
+          {qtTrId("context_edit_vip_group").arg(QStringLiteral("Gu")), QString(), false}}},
         {"the hireling row carries its own shortcut text",
          {simple(221)},
          {},
