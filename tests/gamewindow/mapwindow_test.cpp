@@ -964,6 +964,27 @@ TEST_F(MapWindow, TutorialMarkersFollowTheirFieldsAndTheZoom)
     EXPECT_NE(overlay.markerItem(third), nullptr) << "a new item after removing all";
 }
 
+// The map's menu order over candidates from every part of its type list,
+// handed over scrambled: the first candidate of each listed type in the
+// list's order, unlisted types left out, one separator between groups.
+TEST(MapWindowMenu, CandidatesFollowTheMapsTypeOrder)
+{
+    const std::vector<qint32> given{38,  153, 17, 114, 82, 221, 109, 110, 161, 123, 44, 36, 33, 70, 256,
+                                    144, 169, 25, 12,  23, 20,  27,  4,   3,   242, 11, 9,  5,  9};
+    TActions candidates;
+    for (const qint32 type : given)
+        candidates.push_back(std::make_shared<input::gameactions::TGameActionSimple>(type));
+    const TActions menu = input::createContextMenuGameActions(candidates, mapContextMenuTypes());
+    std::vector<qint32> types;
+    for (const auto& pAction : menu)
+        types.push_back(pAction->type());
+    const std::vector<qint32> expected{9,  11, 242, 3, 4,  27,  20,  23,  12,  25,  1,  169, 1,  144, 1,   256, 1,
+                                       70, 33, 36,  1, 44, 123, 161, 110, 109, 221, 82, 114, 17, 1,   153, 1,   38};
+    EXPECT_EQ(types, expected);
+    ASSERT_FALSE(menu.empty());
+    EXPECT_EQ(menu.front(), candidates[26]) << "the first look candidate, not the second";
+}
+
 // The drop rule for stacks, without a window.
 TEST(MapWindowDrop, ModifiersAndTheMoveAllOptionDecideTheAmount)
 {
