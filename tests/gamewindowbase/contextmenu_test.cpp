@@ -276,6 +276,10 @@ TEST_F(ContextMenu, OpensTowardsTheRoomThereIsAndSticksToTheTopLeft)
         {{795, 10}, {795.0 - w, 10}},
         {{10, 595}, {10, 595.0 - h}},
         {{795, 595}, {795.0 - w, 595.0 - h}},
+        // Ending on the area's last column or row, it stays; one further
+        // and it flips.
+        {{799 - w, 599 - h}, {799.0 - w, 599.0 - h}},
+        {{800 - w, 600 - h}, {800.0 - 2 * w, 600.0 - 2 * h}},
     };
     for (const TCase& testCase : cases) {
         m_Cursor = testCase.cursor;
