@@ -317,6 +317,14 @@ TEST_F(ButtonBar, FeatureButtonsLightAndOpenTheirDialogs)
     news.onShowGameNewsMessage(2, false);
     EXPECT_EQ(m_Sent.size(), 3u);
     EXPECT_FALSE(news.highlighted());
+    // Without a news type it only lights the button, as a notification does.
+    news.onShowGameNewsMessage(0, false);
+    EXPECT_EQ(m_Sent.size(), 3u);
+    EXPECT_TRUE(news.highlighted());
+    news.onOpenNewsButtonClicked();
+    ASSERT_EQ(m_Sent.size(), 4u);
+    EXPECT_EQ(dynamic_cast<const orvan::input::TGameActionOpenNewsDialog&>(*m_Sent[3]).getValue(), 0);
+    EXPECT_FALSE(news.highlighted());
 
     // Social: the last reason picks the tab; a shown dialog keeps it dark.
     auto& social = *qobject_cast<TSocialButtonController*>(m_pBar->socialButtonController());
