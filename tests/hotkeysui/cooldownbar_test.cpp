@@ -4,14 +4,17 @@
 #include "hotkeysui/cooldownbarcontroller.h"
 #include "qmlservices/imageproviders.h"
 #include "spells/cooldownstorage.h"
+#include "spells/runes.h"
 #include "spells/spellinfostorage.h"
 #include "support/fakegamesession.h"
 #include "support/settableclockservice.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDynamicPropertyChangeEvent>
 #include <QSet>
+#include <QTranslator>
 
 #include <memory>
 
@@ -125,6 +128,43 @@ TEST_F(CooldownBar, RebuildsOncePerFrameAfterChangesAndSkipsSpellsWithoutIcon)
     QObject* pEntry = listOf(m_Bar, "spellCooldowns").front();
     EXPECT_EQ(pEntry->property("sourceURL").toString(), QStringLiteral("image://spell-icons-20x20/%1").arg(icon));
     EXPECT_FALSE(pEntry->property("tooltip").toString().isEmpty());
+}
+
+// The tooltip names the spell and its cooldown in whole seconds; a rune's
+// spell cools down as its rune does.
+TEST_F(CooldownBar, TooltipsNameTheSpellAndItsCooldownInWholeSeconds)
+{
+    // With the catalogue, so that the tooltip's text has its placeholders.
+    QTranslator catalogue;
+    ASSERT_TRUE(catalogue.load(QStringLiteral(ORVAN_TRANSLATION_FILE)));
+    QCoreApplication::installTranslator(&catalogue);
+    const std::shared_ptr<void> uninstall(nullptr, [&](void*) { QCoreApplication::removeTranslator(&catalogue); });
+    TCooldownBarController controller(&m_SpellInfo, &m_Bar);
+    const auto tooltip = [](const game::TSpellInfo& info, std::chrono::milliseconds cooldown) {
+        return qtTrId("spellcooldown_individual_spell").arg(info.name).arg(cooldown.count() / 1000);
+    };
+    const game::TSpellInfo* pPlain = nullptr;
+    const game::TSpellInfo* pRune = nullptr;
+    std::chrono::milliseconds runeCooldown{0};
+    for (const auto& [id, info] : game::spellDefinitions()) {
+        std::uint16_t runeType = 0;
+        if (info.type == game::ESpellType::Rune && game::findRuneObjectTypeBySpell(id, runeType)) {
+            const auto cooldown = game::runeDefinitions().at(runeType).cooldown;
+            if (!pRune || (cooldown != info.cooldown && runeCooldown == pRune->cooldown)) {
+                pRune = &info;
+                runeCooldown = cooldown;
+            }
+        } else if (info.type != game::ESpellType::Rune && info.cooldown.count() >= 1000 &&
+                   (!pPlain || (info.cooldown.count() % 1000 != 0 && pPlain->cooldown.count() % 1000 == 0))) {
+            pPlain = &info;
+        }
+    }
+    ASSERT_NE(pPlain, nullptr);
+    ASSERT_NE(pRune, nullptr);
+    ASSERT_FALSE(tooltip(*pPlain, pPlain->cooldown).contains(QLatin1Char('%')));
+    EXPECT_EQ(controller.spellCooldownTooltip(pPlain->enumId), tooltip(*pPlain, pPlain->cooldown));
+    EXPECT_EQ(controller.spellCooldownTooltip(pRune->enumId), tooltip(*pRune, runeCooldown));
+    EXPECT_TRUE(controller.spellCooldownTooltip(65535).isEmpty()) << "an unknown spell";
 }
 
 } // namespace
