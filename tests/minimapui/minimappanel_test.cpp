@@ -144,6 +144,19 @@ TEST_F(MinimapPanel, roseStepsAndHotkeys)
                   TWorldMapCoordinate(before.getX() + h.dx, before.getY() + h.dy, before.getZ() + h.dz))
             << input::toNumber(h.type);
     }
+    // The panel's floor buttons: up is one floor less.
+    struct FloorButton
+    {
+        void (TMinimapController::*click)();
+        qint32 dz;
+    };
+    for (const FloorButton& b : {FloorButton{&TMinimapController::onMoveUpButtonClicked, -1},
+                                 FloorButton{&TMinimapController::onMoveDownButtonClicked, 1}}) {
+        const TWorldMapCoordinate before = area().getOrigin();
+        (m_pController.get()->*b.click)();
+        EXPECT_EQ(area().getOrigin(), TWorldMapCoordinate(before.getX(), before.getY(), before.getZ() + b.dz));
+        EXPECT_EQ(m_pController->currentLayer(), before.getZ() + b.dz);
+    }
     m_pController->handleGameAction(
         std::make_shared<input::gameactions::TGameActionSimple>(EGameActionType::MinimapZoomIn));
     EXPECT_EQ(area().getZoomLevel(), 0.0f);
