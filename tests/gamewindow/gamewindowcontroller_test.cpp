@@ -620,6 +620,23 @@ TEST_F(TGameWindowControllerTest, FailedHintsDownloadShowsDefaultsAndIsRetried)
     m_pController->onHintDownloadFailed(QUrl(QStringLiteral("http://127.0.0.1:1/other")),
                                         QNetworkReply::ConnectionRefusedError, QString());
     EXPECT_EQ(m_pController->hintAreaTitle(), QStringLiteral("Tip"));
+    // Nor is another address's document: the shown hint and the cache stay.
+    m_pController->onHintDownloadSuccess(QUrl(QStringLiteral("http://127.0.0.1:1/other")),
+                                         QByteArrayLiteral(R"([{"title": "Other", "richText": "Elsewhere."}])"));
+    EXPECT_EQ(m_pController->hintAreaTitle(), QStringLiteral("Tip"));
+    m_pController->selectRandomHintFromCache();
+    EXPECT_EQ(m_pController->hintAreaTitle(), QStringLiteral("Tip"));
+}
+
+TEST_F(TGameWindowControllerTest, TheLoginStateIsAnnouncedOnEveryReport)
+{
+    createController();
+    QSignalSpy spy(m_pController.get(), &TGameWindowController::authenticatedStateChanged);
+    for (const bool authenticated : {true, true, false}) {
+        m_pController->onAuthenticatedChanged(authenticated);
+        EXPECT_EQ(m_pController->property("isAuthenticated").toBool(), authenticated);
+    }
+    EXPECT_EQ(spy.count(), 3) << "also when the state is unchanged";
 }
 
 TEST_F(TGameWindowControllerTest, WithoutAHintsAddressTheDefaultsShowSilently)
