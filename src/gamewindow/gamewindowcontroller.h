@@ -165,6 +165,10 @@ public:
     TMessageDialogController* keepRendererDialog() const { return m_pKeepRendererDialog; }
     QObject* dragAndDropController() const { return m_pDragAndDropController; }
     QObject* targetSelectionController() const { return m_pTargetSelectionController; }
+    const std::shared_ptr<orvan::game::TLiveInformationRequestUploader>& liveInformationUploader() const
+    {
+        return m_pLiveInformationUploader;
+    }
 
     QString dragonLogoSource() const;
     bool createAccountEnabled() const { return true; }

@@ -6,6 +6,7 @@
 #include "gamewindow/gamewindowcontroller.h"
 #include "input/gameactionrouter.h"
 #include "news/events.h"
+#include "news/startscreenuploaders.h"
 #include "shared/jsonwebrequest/jsondocumenthttppostsender.h"
 
 #include "dialogtestfixture.h"
@@ -19,6 +20,7 @@
 #include <QQmlComponent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using orvan::gamewindow::TGameWindowController;
 using orvan::testsupport::TStandinProcess;
@@ -90,6 +92,16 @@ TEST_F(StartScreenStandinTest, BoostedCreatureLiveNumbersAndEventsArrive)
     EXPECT_TRUE(titles(pController->eventsScheduleCurrent()).contains(QStringLiteral("Double Loot Week")));
     EXPECT_EQ(titles(pController->eventsScheduleUpcoming()), QStringList{QStringLiteral("Bounty Days")});
     EXPECT_TRUE(pController->eventsScheduleCurrentTooltip().contains(QStringLiteral("<u>Double Loot Week:</u>")));
+
+    // The live numbers refresh every ten minutes on the start screen only.
+    ASSERT_NE(pController->liveInformationUploader(), nullptr);
+    QTimer& liveRefresh = pController->liveInformationUploader()->timer();
+    EXPECT_TRUE(liveRefresh.isActive());
+    EXPECT_EQ(liveRefresh.interval(), 600000);
+    pController->showGameScreen();
+    EXPECT_FALSE(liveRefresh.isActive()) << "no live numbers while playing";
+    pController->showStartScreen();
+    EXPECT_TRUE(liveRefresh.isActive());
 
     pController.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
