@@ -48,6 +48,8 @@ TEST(LenshelpPlacement, BesideTheTargetInsideTheArea)
         {"narrow top strip: below, lefts aligned", size, QRectF(300, 10, 600, 32), QPointF(300, 42)},
         {"too large: the area's corner", QSizeF(2000, 2000), QRectF(100, 100, 32, 32), QPointF(5, 5)},
         {"a target outside is clamped onto the border first", size, QRectF(-200, 100, 32, 32), QPointF(5, 100)},
+        {"a target beyond the right edge: left of the clamped border", size, QRectF(1200, 100, 32, 32),
+         QPointF(555, 100)},
     };
     for (const TCase& testCase : cases)
         EXPECT_EQ(lenshelpPopupPosition(testCase.size, area, testCase.target), testCase.expected) << testCase.name;
@@ -64,6 +66,10 @@ TEST(LenshelpPlacement, BesideTheTargetInsideTheArea)
     EXPECT_EQ(lenshelpPopupPosition(size, area, tall), QPointF(132, 5)) << "right of it, at the area's top";
     const QRectF tallRight(900, 5, 32, 790);
     EXPECT_EQ(lenshelpPopupPosition(size, area, tallRight), QPointF(460, 5)) << "left of it, at the area's top";
+    // In an area narrower than two popups, a target reaching the top with
+    // room only below it: under it, against the area's right edge.
+    EXPECT_EQ(lenshelpPopupPosition(size, narrow, QRectF(380, 5, 40, 595)), QPointF(365, 600))
+        << "below it, at the area's right edge";
 }
 
 TEST(LenshelpPlacement, ShowingTwiceAnnouncesVisibilityOnce)
