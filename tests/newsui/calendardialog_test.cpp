@@ -132,3 +132,25 @@ TEST_F(CalendarDialogTest, OpeningAgainWhileShownClosesBeforeTheDaysAreRebuilt)
     EXPECT_EQ(m_pDialog->regularDayCount(), 0);
     EXPECT_EQ(m_pDialog->dialogItem(), nullptr);
 }
+
+// Each day lists its regular events by priority, then title; only an event's
+// first and last day are marked as its start or end.
+TEST_F(CalendarDialogTest, OnlyTheFirstAndLastDayOfAnEventAreMarked)
+{
+    m_pDialog->showDialog();
+    const QVariantMap days = m_pDialog->eventsMap();
+    const auto marks = [&days](const char* date) {
+        std::vector<std::pair<QString, bool>> result;
+        for (const QVariant& entry : days.value(QLatin1String(date)).toList()) {
+            const QObject* pEntry = entry.value<QObject*>();
+            result.emplace_back(pEntry->property("title").toString(), pEntry->property("startsOrEndsThatDay").toBool());
+        }
+        return result;
+    };
+    using TMarks = std::vector<std::pair<QString, bool>>;
+    EXPECT_EQ(marks("2026-03-14"), (TMarks{{QStringLiteral("Spring Fair"), true}}));
+    EXPECT_EQ(marks("2026-03-15"),
+              (TMarks{{QStringLiteral("Bounty Days"), true}, {QStringLiteral("Spring Fair"), false}}));
+    EXPECT_EQ(marks("2026-03-16"), (TMarks{{QStringLiteral("Spring Fair"), true}}));
+    EXPECT_TRUE(marks("2026-03-17").empty());
+}
