@@ -271,6 +271,15 @@ TEST_F(NoticeDialogs, BalancingNoticeStoresItsVersionOnlyWhenClosedWithTheBoxTic
                   testCase.stored ? m_pEmergency->noticeIdentifier() : 0)
             << testCase.name;
     }
+
+    // Writing the value the box already has announces nothing.
+    m_pEmergency->setShowAgain(true);
+    QSignalSpy changed(m_pEmergency.get(), &TEmergencyDialogController::showAgainChanged);
+    m_pEmergency->setShowAgain(true);
+    EXPECT_EQ(changed.count(), 0);
+    m_pEmergency->setShowAgain(false);
+    m_pEmergency->setShowAgain(false);
+    EXPECT_EQ(changed.count(), 1);
 }
 
 TEST_F(NoticeDialogs, BalancingNoticeWithoutItsFileIsEmptyWithIdentifierZero)
