@@ -139,6 +139,33 @@ TEST_F(SelectObjectAmount, StashRequestsOfOneGoAtOnceAndCloseWithTheStash)
     m_pDialog->close();
 }
 
+// A stow takes the chosen amount in its byte; a retrieval, which may ask for
+// more than 255 objects, takes it whole.
+TEST_F(SelectObjectAmount, OkCompletesAStowOrARetrievalWithTheChosenAmount)
+{
+    const auto pStow = stow(20);
+    m_pDialog->handleGameAction(std::make_shared<input::TGameActionStashOpenStowStackDialog>(pStow));
+    ASSERT_TRUE(m_pDialog->isShown());
+    EXPECT_EQ(m_pDialog->message(), qtTrId("selectamount_set_desired_number").arg(qtTrId("selectamount_stow")));
+    m_pDialog->setCurrentAmount(7);
+    m_pDialog->okButtonClicked();
+    ASSERT_EQ(m_Published.size(), 1U);
+    EXPECT_EQ(m_Published.back(), pStow);
+    EXPECT_EQ(pStow->getAmount(), 7);
+
+    const auto pRetrieve = std::make_shared<input::TGameActionStashRetrieve>(3031, 1000, 0);
+    m_pDialog->handleGameAction(std::make_shared<input::TGameActionStashOpenRetrieveDialog>(pRetrieve));
+    ASSERT_TRUE(m_pDialog->isShown());
+    EXPECT_EQ(m_pDialog->caption(), qtTrId("selectamount_retrieve_caption"));
+    EXPECT_EQ(m_pDialog->message(), qtTrId("selectamount_set_desired_number").arg(qtTrId("selectamount_retrieve")));
+    EXPECT_EQ(m_pDialog->maxAmount(), 1000U);
+    m_pDialog->setCurrentAmount(300);
+    m_pDialog->okButtonClicked();
+    ASSERT_EQ(m_Published.size(), 2U);
+    EXPECT_EQ(m_Published.back(), pRetrieve);
+    EXPECT_EQ(pRetrieve->getAmount(), 300U);
+}
+
 TEST_F(SelectObjectAmount, TheSessionsStashClosingEndsAStow)
 {
     const auto pSession = std::make_shared<testsupport::TFakeGameSession>();
