@@ -105,6 +105,24 @@ TEST_F(ReportViolationDialog, EachKindHasItsReasonList)
     }
     EXPECT_TRUE(TReportViolationController::getRuleViolationReasons(5).empty());
     EXPECT_TRUE(TReportViolationController::getRuleViolationReasons(-1).empty());
+
+    // The reason each row sends, row by row, for every kind.
+    const auto reasonsOf = [](std::int32_t kind) {
+        std::vector<std::int32_t> values;
+        for (const auto& reason : TReportViolationController::getRuleViolationReasons(kind))
+            values.push_back(reason.m_Reason);
+        return values;
+    };
+    const std::vector<std::int32_t> nameReasons{0, 0, 0, 0, 0, 0, 2, 2, 2, 3, 4};
+    EXPECT_EQ(reasonsOf(0), nameReasons);
+    EXPECT_EQ(reasonsOf(3), nameReasons);
+    EXPECT_EQ(reasonsOf(1), (std::vector<std::int32_t>{5,  5,  5,  5,  5,  5,  6,  6,  7,  7,  7,  8,  8, 9,
+                                                       10, 11, 12, 13, 14, 15, 15, 16, 18, 19, 20, 20, 20}));
+    EXPECT_EQ(reasonsOf(4), (std::vector<std::int32_t>{5,  5,  5,  5,  5,  5,  7,  7,  7,  8,  10,
+                                                       11, 12, 13, 14, 15, 15, 18, 19, 20, 20, 20}));
+    const auto statements = TReportViolationController::getRuleViolationReasons(1);
+    EXPECT_EQ(statements.at(22).m_Caption, shownText(QStringLiteral("account_theft_reason_caption")));
+    EXPECT_EQ(statements.at(22).m_Example, shownText(QStringLiteral("account_theft_statement_example")));
 }
 
 TEST_F(ReportViolationDialog, AStatementReportGoesThroughTheThreeStepsAndSendsItsIdentifiers)
