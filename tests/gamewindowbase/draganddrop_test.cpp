@@ -248,11 +248,35 @@ TEST_F(DragAndDropTest, OnlyObjectDropAreasReceiveTheDrag)
 }
 
 // Every way of cancelling: the area under the cursor gets a leave, nobody a
-// drop, and the move action stays stored until the next drag.
+// drop, the cancelling event still reaches its own receivers, and the move
+// action stays stored until the next drag.
 struct TCancelCase
 {
     const char* name;
     void (*cancel)(QQuickView& view);
+    QEvent::Type cancellingEvent;
+};
+
+// An application filter installed before the drag's own: it sees an event
+// only when the drag's filter let it pass.
+class TPassedEvents : public QObject
+{
+public:
+    explicit TPassedEvents(QEvent::Type type)
+        : m_Type(type)
+    {
+    }
+    bool eventFilter(QObject*, QEvent* pEvent) override
+    {
+        if (pEvent->type() == m_Type)
+            ++m_Count;
+        return false;
+    }
+    int count() const { return m_Count; }
+
+private:
+    QEvent::Type m_Type;
+    int m_Count = 0;
 };
 
 class DragAndDropCancelTest : public DragAndDropTest, public ::testing::WithParamInterface<TCancelCase>
@@ -261,12 +285,16 @@ class DragAndDropCancelTest : public DragAndDropTest, public ::testing::WithPara
 TEST_P(DragAndDropCancelTest, CancelsWithALeaveAndNoDrop)
 {
     const auto pAction = plainMoveAction();
+    TPassedEvents passed(GetParam().cancellingEvent);
+    QCoreApplication::instance()->installEventFilter(&passed);
     startDrag(pAction);
     moveTo(areaAPoint);
     ASSERT_TRUE(waitFor(QStringLiteral("enter:areaA@20,30")));
 
     GetParam().cancel(*m_pView);
     ASSERT_TRUE(waitFor(QStringLiteral("leave:areaA@0,0")));
+    QCoreApplication::instance()->removeEventFilter(&passed);
+    EXPECT_GT(passed.count(), 0) << "the drag consumed the event that ended it";
     expectIdle();
     // The source gave up its grab although the button may still be down.
     EXPECT_FALSE(m_pSource->property("pressed").toBool());
@@ -281,20 +309,22 @@ TEST_P(DragAndDropCancelTest, CancelsWithALeaveAndNoDrop)
 }
 
 const TCancelCase cancelCases[] = {
-    {"EscapeKey", [](QQuickView& view) { QTest::keyClick(&view, Qt::Key_Escape); }},
+    {"EscapeKey", [](QQuickView& view) { QTest::keyClick(&view, Qt::Key_Escape); }, QEvent::KeyPress},
     // The press cancels; the release only leaves the mouse clean for the next test.
     {"RightButtonPress",
      [](QQuickView& view) {
          QTest::mousePress(&view, Qt::RightButton, {}, areaAPoint);
          QTest::mouseRelease(&view, Qt::RightButton, {}, areaAPoint);
-     }},
+     },
+     QEvent::MouseButtonPress},
     // What the application object receives when another application gets
     // the focus (the platform's own state change is not reachable here).
     {"LeavingTheApplication",
      [](QQuickView&) {
          QApplicationStateChangeEvent inactive(Qt::ApplicationInactive);
          QCoreApplication::sendEvent(QCoreApplication::instance(), &inactive);
-     }},
+     },
+     QEvent::ApplicationStateChange},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cancel, DragAndDropCancelTest, ::testing::ValuesIn(cancelCases),

@@ -154,3 +154,18 @@ TEST_F(CalendarDialogTest, OnlyTheFirstAndLastDayOfAnEventAreMarked)
     EXPECT_EQ(marks("2026-03-16"), (TMarks{{QStringLiteral("Spring Fair"), true}}));
     EXPECT_TRUE(marks("2026-03-17").empty());
 }
+
+// A lower display priority comes first whatever the titles say; equal
+// priorities go by title.
+TEST_F(CalendarDialogTest, ADaysEventsGoByPriorityThenTitle)
+{
+    m_pEvents->onEventsUpdated({event("Bounty Days", QDate(2026, 3, 15), QDate(2026, 3, 15), 2),
+                                event("Zebra Race", QDate(2026, 3, 15), QDate(2026, 3, 15), 1),
+                                event("Apple Feast", QDate(2026, 3, 15), QDate(2026, 3, 15), 2)});
+    m_pDialog->showDialog();
+    QStringList titles;
+    for (const QVariant& entry : m_pDialog->eventsMap().value(QStringLiteral("2026-03-15")).toList())
+        titles << entry.value<QObject*>()->property("title").toString();
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("Zebra Race"), QStringLiteral("Apple Feast"),
+                                   QStringLiteral("Bounty Days")}));
+}
