@@ -1014,6 +1014,19 @@ TEST(MapWindowDrop, ModifiersAndTheMoveAllOptionDecideTheAmount)
         EXPECT_EQ(pResult->type(), testCase.type) << int(testCase.amount) << ' ' << testCase.moveAll;
         EXPECT_EQ(pMove->getAmount(), testCase.movedAmount);
     }
+
+    // Dropped where it lies: the move goes unchanged, whatever the keys.
+    for (const Qt::KeyboardModifiers modifiers :
+         {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+        const auto place = [] {
+            return std::make_shared<input::TLocationWorldMapCoordinateWithStackPositionContext>(
+                worldmap::TWorldMapCoordinate(100, 100, 7), 1);
+        };
+        auto pMove = std::make_shared<input::TGameActionMoveObject>(place(), nullptr, 20);
+        pMove->setDestinationLocation(place());
+        EXPECT_EQ(applyStackModifiersToMoveAction(pMove, modifiers, false), pMove) << int(modifiers);
+        EXPECT_EQ(pMove->getAmount(), 20);
+    }
 }
 
 } // namespace
