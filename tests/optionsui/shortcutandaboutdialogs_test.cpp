@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QQmlProperty>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -133,6 +134,10 @@ TEST_F(AboutDialog, ShowsTheVersionOpensTheWebsiteAndTheLicenceTexts)
     EXPECT_EQ(QQmlProperty::read(findItem(about.dialogItem(), QStringLiteral("line1")), "text").toString(),
               shownText(QStringLiteral("aboutdialog_clientversion")).arg(about.orvanVersion()));
     EXPECT_EQ(about.operatingSystemName(), shownText(QStringLiteral("aboutdialog_linux")));
+    EXPECT_EQ(about.clientType(), shownText(QStringLiteral("aboutdialog_clientype_regular")));
+    // Two years joined by a bare hyphen.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9]{4}-[0-9]{4}$")).match(about.copyrightPeriod()).hasMatch())
+        << about.copyrightPeriod().toStdString();
 
     clickItem(findItem(about.dialogItem(), QStringLiteral("websiteButton")));
     ASSERT_EQ(published.size(), 1u);
