@@ -20,6 +20,8 @@ constexpr TKeyboardKey leftArrow{Qt::Key_Left, false};
 constexpr TKeyboardKey pad7{Qt::Key_7, true};
 constexpr TKeyboardKey control{Qt::Key_Control, false};
 constexpr TKeyboardKey shift{Qt::Key_Shift, false};
+constexpr TKeyboardKey alt{Qt::Key_Alt, false};
+constexpr TKeyboardKey meta{Qt::Key_Meta, false};
 
 TKeys listOf(const TKeyboardStatusStorage& storage)
 {
@@ -71,6 +73,10 @@ TEST(KeyboardStatusStorage, stepSequences)
          {{press(control, Qt::ControlModifier), {control}, 1}, {release(control), {}, 1}}},
         {"modifiers keep their order: Control before Shift",
          {{press(leftArrow, Qt::ShiftModifier | Qt::ControlModifier), {leftArrow, control, shift}, 1}}},
+        {"all four modifiers: Control, Alt, Shift, Meta",
+         {{press(upArrow, Qt::MetaModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier),
+           {upArrow, control, alt, shift, meta},
+           1}}},
         {"an auto-repeated press rebuilds the same list silently",
          {{press(upArrow), {upArrow}, 1}, {press(upArrow), {upArrow}, 0}}},
         {"untracked keys never change the list",

@@ -109,6 +109,7 @@ TEST_F(MovementKeys, turningWithModifiers)
         {"Control+Up without the option neither walks nor turns", false, false, {Qt::Key_Control}, "stop"},
         {"Control+Shift+Up with Shift off does nothing", true, false, {Qt::Key_Control, Qt::Key_Shift}, "stop"},
         {"Shift+Up with Shift on turns", false, true, {Qt::Key_Shift}, "turn 0"},
+        {"Control+Shift+Up with Control off does nothing", false, true, {Qt::Key_Control, Qt::Key_Shift}, "stop"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.why);
@@ -154,6 +155,35 @@ TEST_F(MovementKeys, hotkeysFollowTheChatModeAndIgnoreModifiers)
     m_pInterpreter->onHotkeyOptionsChanged();
     press(Qt::Key_W);
     EXPECT_EQ(changed(), "-");
+}
+
+TEST_F(MovementKeys, aKeyOfTwoDirectionsFollowsTheConvertersOrder)
+{
+    // Up is north by default; bound to "GoSouth" as well it is in both
+    // lists, and north (asked first) wins for the step and for the turn.
+    // Left bound to "GoNorthWest" stays west, asked before the diagonals.
+    auto hotkeys = m_pOptions->getHotkeyOptions();
+    const QString set = hotkeys.currentHotkeySetName;
+    orvan::config::THotkeyActionSetting goSouth;
+    goSouth.action = QStringLiteral("GoSouth");
+    orvan::config::THotkeyActionSetting goNorthWest;
+    goNorthWest.action = QStringLiteral("GoNorthWest");
+    hotkeys.setBinding(set, orvan::config::hotkeyChatModeOff, QKeySequence(Qt::Key_Up), goSouth);
+    hotkeys.setBinding(set, orvan::config::hotkeyChatModeOff, QKeySequence(Qt::Key_Left), goNorthWest);
+    m_pOptions->setHotkeyOptions(hotkeys);
+    m_pInterpreter->onHotkeyOptionsChanged();
+
+    press(Qt::Key_Up);
+    EXPECT_EQ(changed(), "step 0");
+    release(Qt::Key_Up);
+    EXPECT_EQ(changed(), "stop");
+    press(Qt::Key_Left);
+    EXPECT_EQ(changed(), "step 6");
+    release(Qt::Key_Left);
+    EXPECT_EQ(changed(), "stop");
+    press(Qt::Key_Control, Qt::ControlModifier);
+    press(Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(changed(), "turn 0");
 }
 
 TEST_F(MovementKeys, changingATurnOptionChangesTheTrackedKeysAndClearsHeldKeys)
