@@ -161,7 +161,8 @@ TEST_F(PlayerMovementIntentHandlerTest, sendDelayFollowsTheConfiguredShareOfTheS
         std::uint32_t ground;
         qint64 delay;
     };
-    const TCase cases[] = {{1.0, 0, 300, 300}, {1.0, 0, 150, 150}, {0.5, 100, 300, 200}, {0.5, 100, 150, 75}};
+    const TCase cases[] = {
+        {1.0, 0, 300, 300}, {1.0, 0, 150, 150}, {0.5, 100, 300, 200}, {0.5, 100, 150, 75}, {0.5, 100, 151, 76}};
     for (const TCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.share << "/" << c.finishEarly << " ground " << c.ground);
         m_pConfiguration->minPercentageOfCurrentMovementBeforeSendNext = c.share;
@@ -302,6 +303,83 @@ TEST_F(PlayerMovementIntentHandlerTest, unreachableDestinationsShowTheirStatusTe
         EXPECT_FALSE(m_pStatus->texts.back().isEmpty());
         EXPECT_FALSE(m_Handler.hasDestination());
         EXPECT_EQ(m_East.count() + m_Path.count() + m_Stop.count(), 0);
+    }
+}
+
+TEST_F(PlayerMovementIntentHandlerTest, aStepOntoAFieldTheMapDoesNotHoldIsRefusedOnlyWhenDiagonal)
+{
+    // A straight step onto a field in the map's area that the storage does
+    // not hold is the server's to judge; a diagonal one or a straight one
+    // onto a known wall is refused at once.
+    struct TCase
+    {
+        const char* why;
+        TWorldMapCoordinate field;
+        bool wall;
+        creatures::ECreatureMoveDirection direction;
+        bool sent;
+    };
+    const TCase cases[] = {
+        {"straight, not held", {101, 100, 7}, false, creatures::ECreatureMoveDirection::East, true},
+        {"straight, a wall", {101, 100, 7}, true, creatures::ECreatureMoveDirection::East, false},
+        {"diagonal, not held", {101, 99, 7}, false, creatures::ECreatureMoveDirection::NorthEast, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        if (c.wall)
+            wallAt(c.field);
+        else
+            m_pStorage->setField(c.field, nullptr);
+        m_pStatus->ids.clear();
+        QSignalSpy northEast(&m_Handler, &TPlayerMovementIntentHandler::sendGoNorthEast);
+        const qint32 before = m_East.count();
+        step(c.direction);
+        const qint32 sent = m_East.count() - before + northEast.count();
+        EXPECT_EQ(sent, c.sent ? 1 : 0);
+        EXPECT_EQ(m_pStatus->ids,
+                  c.sent ? std::vector<QString>{} : std::vector<QString>{QStringLiteral("sorry_not_possible")});
+        EXPECT_EQ(m_pCreature->position(), home);
+        m_Handler.handleMovementIntent(input::createStopMovementIntent());
+        m_Handler.clearPath();
+        groundAt(c.field, 10);
+    }
+}
+
+TEST_F(PlayerMovementIntentHandlerTest, walkingWithoutAutoChaseSwitchesTheChaseModeOffFirst)
+{
+    struct TCase
+    {
+        bool autoChase;
+        bool chase;
+        bool published;
+    };
+    const TCase cases[] = {{false, true, true}, {true, true, false}, {false, false, false}};
+    m_pCreatures->createCreature(55);
+    m_pCreatures->setAttackTarget(55);
+    m_pPlayerData->setAttackMode(2);
+    m_pPlayerData->setSecureMode(true);
+    m_pPlayerData->setPvpMode(3);
+    qint32 x = 100;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "auto chase " << c.autoChase << ", chase " << c.chase);
+        m_pOptions->setBoolOption(config::EClientOption::autoChaseEnabled, c.autoChase);
+        m_pPlayerData->setChaseMode(c.chase);
+        m_Published.clear();
+        walkTo({x, 103, 7});
+        x += 2;
+        std::vector<std::shared_ptr<input::IGameAction>> actions;
+        for (const auto& arguments : m_Published)
+            actions.push_back(arguments.at(0).value<std::shared_ptr<input::IGameAction>>());
+        ASSERT_EQ(actions.size(), c.published ? 1U : 0U);
+        if (!c.published)
+            continue;
+        const auto* pTactics = dynamic_cast<const input::TGameActionSetTactics*>(actions.front().get());
+        ASSERT_TRUE(pTactics);
+        EXPECT_EQ(pTactics->getAttackMode(), 2);
+        EXPECT_EQ(pTactics->getChaseFlag(), 0);
+        EXPECT_EQ(pTactics->getSecureFlag(), 1);
+        EXPECT_EQ(pTactics->getPvPMode(), 3);
+        m_Handler.clearPath();
     }
 }
 
