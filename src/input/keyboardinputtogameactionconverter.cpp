@@ -64,7 +64,7 @@ TPlayerMovementIntentPtr TKeyboardInputToGameActionConverter::lastMovementIntent
 
 TPlayerMovementIntentPtr TKeyboardInputToGameActionConverter::changedMovementIntent()
 {
-    const TPlayerMovementIntentPtr pPrevious = m_pLastIntent;
+    const TPlayerMovementIntentPtr pPrevious = lastMovementIntent();
     const TPlayerMovementIntentPtr pNew = computeMovementIntent();
     if (!pPrevious || pPrevious->intentKind() != pNew->intentKind())
         return pNew;

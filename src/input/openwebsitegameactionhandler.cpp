@@ -113,23 +113,41 @@ void TOpenWebsiteGameActionHandler::handleGameAction(std::shared_ptr<orvan::inpu
     const qint32 type = pGameAction->type();
     if (type < toNumber(EGameActionType::OpenGetPremiumUrl) || type > toNumber(EGameActionType::OpenUrl))
         return;
-    try {
-        openLater(addressFor(*pGameAction));
-    } catch (const std::exception& exception) {
-        qCCritical(lcInputRouter) << "Open page: failed to handle game action" << type << "-" << exception.what();
+    // The two pages built from the action's own values have typed slots.
+    if (type == toNumber(EGameActionType::OpenGetPremiumUrl)) {
+        handleOpenGetPremiumUrlGameAction(
+            std::dynamic_pointer_cast<orvan::input::TGameActionOpenGetPremiumUrl>(pGameAction));
+        return;
     }
+    if (type == toNumber(EGameActionType::OpenSurveyUrl)) {
+        handleOpenSurveyUrlGameAction(std::dynamic_pointer_cast<orvan::input::TGameActionOpenSurveyUrl>(pGameAction));
+        return;
+    }
+    openPageOf(*pGameAction);
 }
 
 void TOpenWebsiteGameActionHandler::handleOpenGetPremiumUrlGameAction(
     std::shared_ptr<orvan::input::TGameActionOpenGetPremiumUrl> pGameAction)
 {
-    handleGameAction(std::move(pGameAction));
+    if (pGameAction)
+        openPageOf(*pGameAction);
 }
 
 void TOpenWebsiteGameActionHandler::handleOpenSurveyUrlGameAction(
     std::shared_ptr<orvan::input::TGameActionOpenSurveyUrl> pGameAction)
 {
-    handleGameAction(std::move(pGameAction));
+    if (pGameAction)
+        openPageOf(*pGameAction);
+}
+
+void TOpenWebsiteGameActionHandler::openPageOf(const orvan::input::IGameAction& gameAction) const
+{
+    try {
+        openLater(addressFor(gameAction));
+    } catch (const std::exception& exception) {
+        qCCritical(lcInputRouter) << "Open page: failed to handle game action" << gameAction.type() << "-"
+                                  << exception.what();
+    }
 }
 
 void TOpenWebsiteGameActionHandler::openLater(const QUrl& address) const

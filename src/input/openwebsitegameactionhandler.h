@@ -38,6 +38,8 @@ public slots:
 
 private:
     void openLater(const QUrl& address) const;
+    // Opens the address of an open-page action, logging a failure.
+    void openPageOf(const orvan::input::IGameAction& gameAction) const;
 
     std::shared_ptr<orvan::config::TOrvanConfig> m_pConfig;
 };
