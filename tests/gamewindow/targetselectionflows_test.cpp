@@ -138,6 +138,37 @@ TEST_F(TargetSelectionFlows, UseWithOnAFieldUsesTwoObjects)
     EXPECT_TRUE(m_Trades.empty());
 }
 
+TEST_F(TargetSelectionFlows, OnlyPlacesThatHoldAnObjectAreUsedAsTargets)
+{
+    struct TCase
+    {
+        const char* why;
+        TGameActionContextPtr target;
+        bool sent;
+    };
+    const std::vector<TCase> cases = {
+        {"inventory slot", std::make_shared<TLocationInventoryGameActionContext>(3), true},
+        {"container slot", std::make_shared<TLocationContainerWithSlotGameActionContext>(1, 4), true},
+        {"map field with stack position", field(), true},
+        {"depot-search depot entry", std::make_shared<TLocationDepotSearchDepotItemGameActionContext>(2), true},
+        {"depot-search inbox entry", std::make_shared<TLocationDepotSearchInboxItemGameActionContext>(2), true},
+        {"plain map field", std::make_shared<TLocationWorldMapCoordinateContext>(TWorldMapCoordinate(10, 20, 7)),
+         false},
+        {"battle list", std::make_shared<TLocationBattleListGameActionContext>(), false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        m_TwoObjects.clear();
+        auto pUseWith = std::make_shared<TGameActionUseWith>(runeInBackpack(), runeType());
+        pUseWith->setTargetLocation(c.target);
+        pUseWith->setTargetObject(std::make_shared<TObjectApperanceTypeGameActionContext>(100));
+        publish(pUseWith);
+        EXPECT_EQ(m_TwoObjects.size(), c.sent ? 1u : 0u);
+        EXPECT_FALSE(m_Controller.isSelecting());
+    }
+    EXPECT_TRUE(m_OnCreature.empty());
+}
+
 TEST_F(TargetSelectionFlows, TradeGoesOnlyToAnotherPlayer)
 {
     tradeItem();
