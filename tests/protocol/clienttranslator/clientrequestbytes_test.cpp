@@ -792,6 +792,24 @@ const TRequestBytesCase Cases[] = {
          setIdentifier(use->mutable_target_object(), 1000);
      },
      "83ffff030000d70b030a00140007e80301"},
+    {"trade an object on the map to a player",
+     [](M& m) {
+         auto* trade = request(m, pp::gameclient_message_trade_object);
+         setMapPosition(trade->mutable_position(), 100, 200, 7, 2);
+         setIdentifier(trade->mutable_object(), 3031);
+         trade->set_creature_id(0x01020304);
+     },
+     "7d6400c80007d70b0204030201"},
+    {"use an object in a container on a creature",
+     [](M& m) {
+         auto* use = request(m, pp::gameclient_message_use_on_creature);
+         setContainerSlot(use->mutable_position(), 2, 5);
+         setIdentifier(use->mutable_object(), 3031);
+         use->set_creature_id(77);
+     },
+     "84ffff420005d70b054d000000"},
+    {"dismount writes a false byte", [](M& m) { request(m, pp::gameclient_message_mount)->set_mounted(false); },
+     "d400"},
     {"quick loot writes the position before the type id",
      [](M& m) {
          auto* loot = request(m, pp::gameclient_message_quick_loot);

@@ -59,6 +59,10 @@ CASES = {
     'technical bug report ends after the comment': u8(230) + u8(2) + text('oops'),
     'map bug report writes the coordinate': u8(230) + u8(0) + text('oops') + coordinate(1, 2, 3),
     'typo bug report writes speaker and text': u8(230) + u8(1) + text('oops') + text('Npc') + text('tpyo'),
+    'trade an object on the map to a player': u8(125) + coordinate(100, 200, 7) + u16(3031) + u8(2)
+        + u32(0x01020304),
+    'use an object in a container on a creature': u8(132) + container_slot(2, 5) + u16(3031) + u8(5) + u32(77),
+    'dismount writes a false byte': u8(212) + boolean(False),
     'quick loot writes the position before the type id': u8(143) + container_slot(2, 5) + u16(3031) + u8(5)
         + boolean(True),
     'managed container select': u8(144) + u8(4) + u8(30) + container_slot(0, 1) + u16(2854) + u8(1),
