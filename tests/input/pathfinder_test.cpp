@@ -231,6 +231,33 @@ TEST(PathFinder, casesTable)
          {D::East, D::East, D::East},
          3,
          {3, 0}},
+        {"an avoided destination picked on the minimap is walked onto",
+         [](TFakeCostSource& s) { s.avoid(3, 0); },
+         3,
+         0,
+         floorZ,
+         false,
+         false,
+         PATH_COMPLETE,
+         {D::East, D::East, D::East},
+         3,
+         {3, 0}},
+        {"an avoided field 110 fields away is not applied",
+         [](TFakeCostSource& s) {
+             for (qint32 y = -1; y <= 1; ++y)
+                 s.set(109, y, 255);
+             s.set(110, -1, 255);
+             s.avoid(110, 1);
+         },
+         110,
+         0,
+         floorZ,
+         true,
+         false,
+         PATH_PARTIAL,
+         {},
+         -1,
+         {-99, 0}},
         {"expensive fields are walked around",
          [](TFakeCostSource& s) {
              for (qint32 y = -1; y <= 1; ++y)
