@@ -233,7 +233,10 @@ TEST(GatherAll, TheActionBecomesOneRequestWithObjectAndPlace)
     handler.handleGameAction(nullptr);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].object().type_id(), 3123u);
-    EXPECT_TRUE(sent[0].has_position());
+    ASSERT_TRUE(sent[0].has_position());
+    EXPECT_EQ(sent[0].position().worldmap().coordinate().x(), 1000u);
+    EXPECT_EQ(sent[0].position().worldmap().coordinate().y(), 1001u);
+    EXPECT_EQ(sent[0].position().worldmap().coordinate().z(), 7u);
 }
 
 } // namespace
