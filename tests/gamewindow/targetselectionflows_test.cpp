@@ -17,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QColor>
 #include <QQuickItem>
 #include <QTest>
 
@@ -71,12 +72,15 @@ protected:
             [this](const pp::GameclientMessageUseTwoObjects& message) { m_TwoObjects.push_back(message); });
         QObject::connect(&m_Trade, &trade::TPlayerTradeGameActionHandler::sendTradeObject,
                          [this](const pp::GameclientMessageTradeObject& message) { m_Trades.push_back(message); });
-        QObject::connect(
-            m_Router.getInternalRouter().get(), &game::TInternalGameActionRouter::publishGameActionInternal,
-            [this](const std::shared_ptr<IGameAction>& pAction) {
-                if (pAction->hasType(EGameActionType::SetStatusLine))
-                    m_StatusLines.push_back(std::static_pointer_cast<TGameActionSetStatusLine>(pAction)->getText());
-            });
+        QObject::connect(m_Router.getInternalRouter().get(),
+                         &game::TInternalGameActionRouter::publishGameActionInternal,
+                         [this](const std::shared_ptr<IGameAction>& pAction) {
+                             if (pAction->hasType(EGameActionType::SetStatusLine)) {
+                                 const auto pLine = std::static_pointer_cast<TGameActionSetStatusLine>(pAction);
+                                 m_StatusLines.push_back(pLine->getText());
+                                 m_StatusColors.push_back(pLine->getColor());
+                             }
+                         });
     }
 
     void publish(TGameActionPtr pAction) { m_Router.getInternalRouter()->handleGameActionInternal(std::move(pAction)); }
@@ -108,6 +112,7 @@ protected:
     std::vector<pp::GameclientMessageUseTwoObjects> m_TwoObjects;
     std::vector<pp::GameclientMessageTradeObject> m_Trades;
     std::vector<QString> m_StatusLines;
+    std::vector<QColor> m_StatusColors;
 };
 
 TEST_F(TargetSelectionFlows, UseWithOnACreatureUsesOnIt)
@@ -188,6 +193,8 @@ TEST_F(TargetSelectionFlows, TradeGoesOnlyToAnotherPlayer)
     EXPECT_EQ(m_Trades.size(), 1u);
     ASSERT_EQ(m_StatusLines.size(), 4u);
     EXPECT_EQ(m_StatusLines.front(), qtTrId("player_trade_select_player_to_trade"));
+    for (const QColor& color : m_StatusColors)
+        EXPECT_EQ(color, QColor(240, 240, 240, 255));
     // The use-with handler had nothing pending: nothing was used.
     EXPECT_TRUE(m_OnCreature.empty());
     EXPECT_TRUE(m_TwoObjects.empty());
