@@ -17,6 +17,7 @@
 #include "input/gameactioncontext.h"
 #include "input/genericchatgameactionprovider.h"
 #include "input/mapgameactions.h"
+#include "input/movementintent.h"
 #include "input/objectgameactions.h"
 #include "instances/objectappearanceinstances.h"
 #include "support/appearancetypebuilder.h"
@@ -262,6 +263,16 @@ TEST_F(GameActionProviders, TheSmartClickWrapsTheVeryActionOfTheList)
     EXPECT_EQ(
         first<TGameActionShowLenshelp>(objectActions(object("table:signpost"), EPlace::MapField))->getLensHelpId(),
         1101);
+
+    // An autowalk object walks to its field as picked in the world view.
+    const auto pWalk = first<TGameActionSmartClick>(objectActions(object("table:action_autowalk"), EPlace::MapField));
+    ASSERT_TRUE(pWalk);
+    const auto pIntentAction = std::dynamic_pointer_cast<TGameActionPlayerMovementIntent>(pWalk->getWrappedAction());
+    ASSERT_TRUE(pIntentAction);
+    const auto pTarget = std::dynamic_pointer_cast<TMovementIntentTargetCoordinate>(pIntentAction->getIntent());
+    ASSERT_TRUE(pTarget);
+    EXPECT_EQ(pTarget->getTarget(), TWorldMapCoordinate(100, 200, 7));
+    EXPECT_TRUE(pTarget->getPickedInWorldView());
 }
 
 TEST_F(GameActionProviders, QuickLootInsideACorpseNeedsPremium)
@@ -359,6 +370,16 @@ TEST_F(GameActionProviders, BuiltTypesCoverTheSupplyStashAndWrapping)
                   std::make_shared<appearances::TObjectAppearanceInstance>(wrappedType, appearances::TAnimationInfo{}),
                   EPlace::ContainerSlot)),
               (std::vector<qint32>{9, 3, 20, 22, 153, 39, 78, 194}));
+
+    // A type that can be taken but not moved is never offered for trade.
+    test::TAppearanceTypeBuilder fixed(EAppearanceKind::Object, 4001);
+    fixed.flags().set_take(true);
+    fixed.flags().set_unmove(true);
+    const auto fixedType = fixed.build();
+    EXPECT_EQ(typesOf(objectActions(
+                  std::make_shared<appearances::TObjectAppearanceInstance>(fixedType, appearances::TAnimationInfo{}),
+                  EPlace::ContainerSlot)),
+              (std::vector<qint32>{9, 11, 3, 39, 78, 194}));
 }
 
 TEST_F(GameActionProviders, AFieldShowingACreatureTargetsAndLooksAtIt)
