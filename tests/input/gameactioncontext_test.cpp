@@ -221,6 +221,7 @@ TEST(GameActionContextHelper, fillObjectIdentifier)
         {"plain, kind 0", plain(3031), 3031, std::nullopt},
         {"liquid, kind 1", liquid(2874, 7), 2874, 7},
         {"upgradeable, kind 2", tiered(3500, 0), 3500, 0},
+        {"upgradeable of tier 3 sends the tier", tiered(3500, 3), 3500, 3},
         {"decoration kit sends the type only", kit(2000, 2500), 2000, std::nullopt},
         {"a location sets nothing", field(1, 1, 7), std::nullopt, std::nullopt},
         {"a creature sets nothing", std::make_shared<TObjectCreatureGameActionContext>(5u), std::nullopt, std::nullopt},
