@@ -61,6 +61,9 @@ TEST(ChatGameActionProviderTest, ChannelTabActionsByKind)
     const auto lastGuild = TChannelIDChatChannelIdentifier::create(19999, QStringLiteral("Last Guild"));
     const auto ownTeam = TChannelIDChatChannelIdentifier::create(20002, QStringLiteral("Own Team"));
     const auto gone = TChannelIDChatChannelIdentifier::create(3, QStringLiteral("Gone"));
+    const auto firstGuild = TChannelIDChatChannelIdentifier::create(10000, QStringLiteral("First Guild"));
+    const auto ownPrivate = TChannelIDChatChannelIdentifier::create(9999, QStringLiteral("Own Private"));
+    const auto pastTeams = TChannelIDChatChannelIdentifier::create(30000, QStringLiteral("Past Teams"));
     const Case cases[] = {
         {"local chat", TLocalChatChannelIdentifier::create(), false, {2, 47, 56, 50}},
         {"server log", TServerLogChannelIdentifier::create(), false, {2, 47, 56}},
@@ -71,6 +74,9 @@ TEST(ChatGameActionProviderTest, ChannelTabActionsByKind)
          ownTeam,
          true,
          {2, 47, 56, 45, 48, 83, 84, 167, 50}},
+        {"own channel at the guild range's start", firstGuild, true, {2, 47, 56, 45, 48, 83, 84, 165, 167, 50}},
+        {"own private channel below the guild range", ownPrivate, true, {2, 47, 56, 45, 48, 83, 84, 50}},
+        {"a channel past the team range", pastTeams, false, {2, 47, 56, 45, 48, 50}},
         {"channel no longer open", gone, false, {2, 47, 56, 45}},
     };
     for (const Case& c : cases) {
