@@ -15,9 +15,9 @@
 #include "protobuf/protocol/gameclient_movement.pb.h"
 #include "protobuf/protocol/gameclient_objects.pb.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QColor>
 #include <QQuickItem>
 #include <QTest>
 
