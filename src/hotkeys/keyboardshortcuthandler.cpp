@@ -13,6 +13,7 @@
 #include "input/objectgameactions.h"
 #include "shared/clock/clockservice.h"
 
+#include <QColor>
 #include <QKeyEvent>
 
 #include <optional>
@@ -22,6 +23,10 @@ namespace orvan::input {
 namespace {
 
 const char hotkeyPresetSwitchedId[] = "hotkey_preset_switched";
+
+// The colour of every handler's status-line notice; an invalid colour would
+// draw the notice black over the map.
+const QColor statusLineColor(240, 240, 240, 255);
 
 // How often an auto-repeated key may publish the action again; empty: never.
 std::optional<qint64> repeatIntervalMilliseconds(qint32 type)
@@ -293,7 +298,7 @@ void TKeyboardShortcutHandler::switchToHotkeySet(const QString& name, bool repor
     m_pOptions->setHotkeyOptions(options);
     const QString text = qtTrId(hotkeyPresetSwitchedId).arg(name);
     if (reportOnStatusLine)
-        emit publishGameAction(std::make_shared<TGameActionSetStatusLine>(text, QColor()));
+        emit publishGameAction(std::make_shared<TGameActionSetStatusLine>(text, statusLineColor));
     emit publishGameAction(std::make_shared<TGameActionAddTextMessage>(
         EGameActionType::AddSystemChatMessage, text, chat::chatMessageModeColor(chat::EChatmessageMode::STATUS)));
 }

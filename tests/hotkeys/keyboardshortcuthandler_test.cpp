@@ -328,9 +328,10 @@ protected:
     {
         QStringList texts;
         for (const auto& pAction : m_Published) {
-            if (const auto* pStatus = dynamic_cast<TGameActionSetStatusLine*>(pAction.get()))
+            if (const auto* pStatus = dynamic_cast<TGameActionSetStatusLine*>(pAction.get())) {
                 texts << QStringLiteral("status:") + pStatus->getText();
-            else if (const auto* pMessage = dynamic_cast<TGameActionAddTextMessage*>(pAction.get()))
+                EXPECT_EQ(pStatus->getColor(), QColor(240, 240, 240, 255));
+            } else if (const auto* pMessage = dynamic_cast<TGameActionAddTextMessage*>(pAction.get()))
                 texts << QStringLiteral("chat%1:").arg(pMessage->type()) + pMessage->getText();
         }
         m_Published.clear();
