@@ -259,9 +259,13 @@ TEST_F(GenericGameActionHandler, CreatureDisplaysStepThroughFourStates)
         m_pOptions->setBoolOption(option, false);
     EXPECT_EQ(toggle(), std::make_pair(true, false));
     EXPECT_EQ(toggle(), std::make_pair(true, true));
-    for (const auto option :
-         {config::creatureShowName, config::creatureShowHealth, config::creatureShowMarks, config::creatueShowNpcIcon})
+    // The NPC icon alone is a creature part too.
+    for (const auto option : {config::creatureShowName, config::creatureShowHealth, config::creatureShowMarks})
         m_pOptions->setBoolOption(option, false);
+    m_pOptions->setBoolOption(config::creatueShowNpcIcon, true);
+    EXPECT_EQ(toggle(), std::make_pair(true, false));
+    EXPECT_EQ(toggle(), std::make_pair(true, true));
+    m_pOptions->setBoolOption(config::creatueShowNpcIcon, false);
     EXPECT_EQ(toggle(), std::make_pair(true, true));
 }
 
