@@ -33,20 +33,36 @@ constexpr std::array<const char*, 3> antialiasingTextIds{
 constexpr char unknownTextId[] = QT_TRID_NOOP("dummy_unknown");
 
 template <std::size_t N>
-std::optional<qint32> valueAt(const std::array<qint32, N>& list, qint64 position)
+QStringList schemeTexts(const std::array<qint32, N>& values, QString (*text)(qint32))
 {
-    if (position < 0 || position >= static_cast<qint64>(N))
-        return std::nullopt;
-    return list[static_cast<std::size_t>(position)];
+    QStringList texts;
+    for (const qint32 value : values)
+        texts << text(value);
+    return texts;
 }
 
-template <std::size_t N>
-std::optional<qint32> positionOf(const std::array<qint32, N>& list, qint32 value)
+quint32 findPositionByText(const QStringList& list, const QString& text, const char* error)
 {
-    const auto it = std::find(list.begin(), list.end(), value);
-    if (it == list.end())
-        return std::nullopt;
-    return static_cast<qint32>(it - list.begin());
+    for (int position = 0; position < list.size(); ++position) {
+        if (list.at(position) == text)
+            return static_cast<quint32>(position);
+    }
+    throw std::logic_error(error);
+}
+
+// The value whose text first equals the list's text at the position.
+template <std::size_t N>
+qint32 findValueByText(const std::array<qint32, N>& values, QString (*text)(qint32), const QStringList& list,
+                       quint32 position, const char* error)
+{
+    if (position >= static_cast<quint32>(list.size()))
+        throw std::logic_error(error);
+    const QString& shown = list.at(static_cast<int>(position));
+    for (const qint32 value : values) {
+        if (text(value) == shown)
+            return value;
+    }
+    throw std::logic_error(error);
 }
 
 } // namespace
@@ -171,24 +187,94 @@ QString antialiasingModeDisplayName(EAntialiasingMode mode)
     return qtTrId(antialiasingTextIds[static_cast<std::size_t>(index)]);
 }
 
+QString controlSchemeText(qint32 scheme)
+{
+    switch (scheme) {
+    case 1:
+        return qtTrId("optionsmenu_controlscheme_classic");
+    case 2:
+        return qtTrId("optionsmenu_controlscheme_legacy");
+    case 3:
+        return qtTrId("optionsmenu_controlscheme_leftsmartclick");
+    default:
+        return qtTrId(unknownTextId);
+    }
+}
+
+QString lootSchemeText(qint32 scheme)
+{
+    switch (scheme) {
+    case 0:
+        return qtTrId("optionsmenu_lootscheme_right");
+    case 1:
+        return qtTrId("optionsmenu_lootscheme_shift_right");
+    case 2:
+        return qtTrId("optionsmenu_lootscheme_left");
+    default:
+        return qtTrId(unknownTextId);
+    }
+}
+
+QStringList controlSchemeListModel()
+{
+    return schemeTexts(controlSchemeList, controlSchemeText);
+}
+
+QStringList lootSchemeListModel()
+{
+    return schemeTexts(lootSchemeList, lootSchemeText);
+}
+
+quint32 FindControlSchemeListModelIndex(qint32 scheme)
+{
+    return findPositionByText(controlSchemeListModel(), controlSchemeText(scheme),
+                              "bug: FindControlSchemeListModelIndex: end of loop");
+}
+
+quint32 FindLootSchemeListModelIndex(qint32 scheme)
+{
+    return findPositionByText(lootSchemeListModel(), lootSchemeText(scheme),
+                              "bug: FindLootSchemeListModelIndex: end of loop");
+}
+
+qint32 FindControlSchemeForListModelIndex(quint32 position)
+{
+    return findValueByText(controlSchemeList, controlSchemeText, controlSchemeListModel(), position,
+                           "bug: FindControlSchemeForListModelIndex: end of loop");
+}
+
+qint32 FindLootSchemeForListModelIndex(quint32 position)
+{
+    return findValueByText(lootSchemeList, lootSchemeText, lootSchemeListModel(), position,
+                           "bug: FindLootSchemeForListModelIndex: end of loop");
+}
+
 std::optional<qint32> controlSchemeAtPosition(qint64 position)
 {
-    return valueAt(controlSchemeList, position);
+    if (position < 0 || position >= static_cast<qint64>(controlSchemeList.size()))
+        return std::nullopt;
+    return FindControlSchemeForListModelIndex(static_cast<quint32>(position));
 }
 
 std::optional<qint32> controlSchemePosition(qint32 scheme)
 {
-    return positionOf(controlSchemeList, scheme);
+    if (std::find(controlSchemeList.begin(), controlSchemeList.end(), scheme) == controlSchemeList.end())
+        return std::nullopt;
+    return static_cast<qint32>(FindControlSchemeListModelIndex(scheme));
 }
 
 std::optional<qint32> lootSchemeAtPosition(qint64 position)
 {
-    return valueAt(lootSchemeList, position);
+    if (position < 0 || position >= static_cast<qint64>(lootSchemeList.size()))
+        return std::nullopt;
+    return FindLootSchemeForListModelIndex(static_cast<quint32>(position));
 }
 
 std::optional<qint32> lootSchemePosition(qint32 scheme)
 {
-    return positionOf(lootSchemeList, scheme);
+    if (std::find(lootSchemeList.begin(), lootSchemeList.end(), scheme) == lootSchemeList.end())
+        return std::nullopt;
+    return static_cast<qint32>(FindLootSchemeListModelIndex(scheme));
 }
 
 } // namespace orvan::config

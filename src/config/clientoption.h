@@ -8,6 +8,7 @@
 
 #include <QMetaType>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstddef>
@@ -99,7 +100,21 @@ inline constexpr std::array<qint32, 3> controlSchemeList{1, 2, 3};
 inline constexpr std::array<qint32, 3> lootSchemeList{0, 1, 2};
 inline constexpr qint32 defaultControlScheme = 3; // left smart click
 inline constexpr qint32 defaultLootScheme = 0;    // right click
-// Empty for a position or scheme outside the list.
+// The translated text of a scheme value; "dummy_unknown" outside the table.
+QString controlSchemeText(qint32 scheme);
+QString lootSchemeText(qint32 scheme);
+// The drop-down lists' texts in table order, translated anew on each call.
+QStringList controlSchemeListModel();
+QStringList lootSchemeListModel();
+// Positions and values are matched by their translated texts, so two schemes
+// that translate alike resolve to the first of them both ways. A value or a
+// position with no list entry throws std::logic_error ("bug: ...: end of loop").
+quint32 FindControlSchemeListModelIndex(qint32 scheme);
+quint32 FindLootSchemeListModelIndex(qint32 scheme);
+qint32 FindControlSchemeForListModelIndex(quint32 position);
+qint32 FindLootSchemeForListModelIndex(quint32 position);
+// Empty, instead of a throw, for a position or scheme outside the list: for
+// values read from a file or written by a page.
 std::optional<qint32> controlSchemeAtPosition(qint64 position);
 std::optional<qint32> controlSchemePosition(qint32 scheme);
 std::optional<qint32> lootSchemeAtPosition(qint64 position);

@@ -324,10 +324,7 @@ qint32 TClientOptions::getControlScheme() const
 
 void TClientOptions::setControlScheme(qint32 scheme)
 {
-    const auto position = controlSchemePosition(scheme);
-    if (!position)
-        throw std::logic_error("bug: FindControlSchemeListModelIndex: end of loop");
-    setIntOption(controlSchemeIndex, *position);
+    setIntOption(controlSchemeIndex, static_cast<qint32>(FindControlSchemeListModelIndex(scheme)));
 }
 
 void TClientOptions::resetControlScheme()
@@ -346,10 +343,7 @@ qint32 TClientOptions::getLootScheme() const
 
 void TClientOptions::setLootScheme(qint32 scheme)
 {
-    const auto position = lootSchemePosition(scheme);
-    if (!position)
-        throw std::logic_error("bug: FindLootSchemeListModelIndex: end of loop");
-    setIntOption(lootSchemeIndex, *position);
+    setIntOption(lootSchemeIndex, static_cast<qint32>(FindLootSchemeListModelIndex(scheme)));
 }
 
 const TClientWindowOptions& TClientOptions::getClientWindowOptions() const

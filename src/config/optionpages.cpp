@@ -624,14 +624,12 @@ void TControlsQMLOptionsPage::storeToClientOptions(TClientOptions& options)
 
 QStringList TControlsQMLOptionsPage::controlSchemeListModel() const
 {
-    return {qtTrId("optionsmenu_controlscheme_classic"), qtTrId("optionsmenu_controlscheme_legacy"),
-            qtTrId("optionsmenu_controlscheme_leftsmartclick")};
+    return config::controlSchemeListModel();
 }
 
 QStringList TControlsQMLOptionsPage::lootSchemeListModel() const
 {
-    return {qtTrId("optionsmenu_lootscheme_right"), qtTrId("optionsmenu_lootscheme_shift_right"),
-            qtTrId("optionsmenu_lootscheme_left")};
+    return config::lootSchemeListModel();
 }
 
 uint TControlsQMLOptionsPage::controlSchemeIndex() const

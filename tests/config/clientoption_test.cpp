@@ -1,3 +1,4 @@
+#include "common/testtranslator.h"
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
 
@@ -6,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 using namespace orvan::config;
@@ -130,4 +132,79 @@ TEST(ClientOptionTableTest, RendererSupportFollowsTheMask)
     EXPECT_FALSE(isRendererSupported(EQtRenderer::OpenGLEmulator));
     EXPECT_THROW(isRendererSupported(static_cast<EQtRenderer>(7)), std::invalid_argument);
     setSupportedRendererMask(0);
+}
+
+// Each scheme at its list position and back, with the list's text at that
+// position being the scheme's own; unknown values and positions throw.
+TEST(SchemeListsTest, ValuesPositionsAndTextsAgree)
+{
+    struct TRow
+    {
+        qint32 m_Value;
+        quint32 m_Position;
+        const char* m_TextId;
+    };
+    const TRow controlRows[] = {{1, 0, "optionsmenu_controlscheme_classic"},
+                                {2, 1, "optionsmenu_controlscheme_legacy"},
+                                {3, 2, "optionsmenu_controlscheme_leftsmartclick"}};
+    const TRow lootRows[] = {{0, 0, "optionsmenu_lootscheme_right"},
+                             {1, 1, "optionsmenu_lootscheme_shift_right"},
+                             {2, 2, "optionsmenu_lootscheme_left"}};
+    QStringList controlTexts;
+    for (const TRow& row : controlRows) {
+        SCOPED_TRACE(row.m_TextId);
+        controlTexts << QString::fromLatin1(row.m_TextId);
+        EXPECT_EQ(controlSchemeText(row.m_Value), QLatin1String(row.m_TextId));
+        EXPECT_EQ(FindControlSchemeListModelIndex(row.m_Value), row.m_Position);
+        EXPECT_EQ(FindControlSchemeForListModelIndex(row.m_Position), row.m_Value);
+    }
+    EXPECT_EQ(controlSchemeListModel(), controlTexts);
+    QStringList lootTexts;
+    for (const TRow& row : lootRows) {
+        SCOPED_TRACE(row.m_TextId);
+        lootTexts << QString::fromLatin1(row.m_TextId);
+        EXPECT_EQ(lootSchemeText(row.m_Value), QLatin1String(row.m_TextId));
+        EXPECT_EQ(FindLootSchemeListModelIndex(row.m_Value), row.m_Position);
+        EXPECT_EQ(FindLootSchemeForListModelIndex(row.m_Position), row.m_Value);
+    }
+    EXPECT_EQ(lootSchemeListModel(), lootTexts);
+
+    const auto throwsWith = [](const std::function<void()>& call, const char* text) {
+        try {
+            call();
+        } catch (const std::logic_error& error) {
+            return QLatin1String(error.what()) == QLatin1String(text);
+        }
+        return false;
+    };
+    EXPECT_EQ(controlSchemeText(0), QLatin1String("dummy_unknown"));
+    EXPECT_EQ(lootSchemeText(3), QLatin1String("dummy_unknown"));
+    for (const qint32 scheme : {0, 4})
+        EXPECT_TRUE(throwsWith([scheme] { FindControlSchemeListModelIndex(scheme); },
+                               "bug: FindControlSchemeListModelIndex: end of loop"))
+            << scheme;
+    EXPECT_TRUE(throwsWith([] { FindLootSchemeListModelIndex(-1); }, "bug: FindLootSchemeListModelIndex: end of loop"));
+    EXPECT_TRUE(throwsWith([] { FindControlSchemeForListModelIndex(3); },
+                           "bug: FindControlSchemeForListModelIndex: end of loop"));
+    EXPECT_TRUE(
+        throwsWith([] { FindLootSchemeForListModelIndex(3); }, "bug: FindLootSchemeForListModelIndex: end of loop"));
+}
+
+// The lists follow the translation in force, and positions are matched by
+// text: two schemes that read alike resolve to the first of them.
+TEST(SchemeListsTest, EqualTranslationsResolveToTheFirstScheme)
+{
+    const orvan::testsupport::TScopedTranslator translator({
+        {{"", "optionsmenu_controlscheme_classic"}, QStringLiteral("Classic")},
+        {{"", "optionsmenu_controlscheme_legacy"}, QStringLiteral("Smart")},
+        {{"", "optionsmenu_controlscheme_leftsmartclick"}, QStringLiteral("Smart")},
+        {{"", "optionsmenu_lootscheme_right"}, QStringLiteral("Right")},
+    });
+    EXPECT_EQ(controlSchemeListModel(), (QStringList{"Classic", "Smart", "Smart"}));
+    EXPECT_EQ(lootSchemeListModel(),
+              (QStringList{"Right", "optionsmenu_lootscheme_shift_right", "optionsmenu_lootscheme_left"}));
+    EXPECT_EQ(FindControlSchemeListModelIndex(3), 1u);
+    EXPECT_EQ(FindControlSchemeForListModelIndex(2), 2);
+    EXPECT_EQ(FindControlSchemeForListModelIndex(1), 2);
+    EXPECT_EQ(FindControlSchemeForListModelIndex(0), 1);
 }

@@ -11,6 +11,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace orvan::config {
 namespace {
@@ -193,6 +195,133 @@ TEST(OptionPages, RendererListAndTooltipFollowTheMask)
             expected += QStringLiteral("\n\noptionsmenu_engine_tooltip_disabled\n\n") +
                         testCase.m_Unavailable.join(QLatin1Char('\n'));
         EXPECT_EQ(page.tooltipTextDisabledRenderers(), expected);
+    }
+}
+
+// Every list a page shows beside a value: the text at each position is the
+// text of the value that position stands for, in both directions, so a
+// value table whose texts or order are swapped shows here.
+TEST(OptionPages, ListPositionsStandForTheirValuesBothWays)
+{
+    const RendererFacts keep;
+    setSupportedRendererMask(7);
+    struct TList
+    {
+        const char* m_Name;
+        // The page's list and position after loading options holding the value.
+        std::function<std::pair<QStringList, uint>(qint32)> m_Load;
+        // The value stored after writing the position.
+        std::function<qint32(uint)> m_Store;
+        std::vector<std::pair<qint32, const char*>> m_Rows; // value and text id, in list order
+    };
+    const TList lists[] = {
+        {"colorizeLootStyle",
+         [](qint32 value) {
+             TClientOptions options;
+             options.setColorizeLootStyle(value);
+             TInterfaceQMLOptionsPage page;
+             page.loadFromClientOptions(options);
+             return std::make_pair(page.colorizeLootStyleListModel(), page.colorizeLootStyleIndex());
+         },
+         [](uint position) {
+             TClientOptions options;
+             TInterfaceQMLOptionsPage page;
+             page.loadFromClientOptions(options);
+             page.setColorizeLootStyleIndex(position);
+             page.storeToClientOptions(options);
+             return options.getColorizeLootStyle();
+         },
+         {{0, "colorizelootstyle_none"}, {1, "colorizelootstyle_normal"}, {2, "colorizelootstyle_compact"}}},
+        {"antialiasingMode",
+         [](qint32 value) {
+             TClientOptions options;
+             options.setAntialiasingMode(static_cast<EAntialiasingMode>(value));
+             TGraphicsQMLOptionsPage page;
+             page.loadFromClientOptions(options);
+             return std::make_pair(page.antialiasingModeListModel(), page.antialiasingModeIndex());
+         },
+         [](uint position) {
+             TClientOptions options;
+             TGraphicsQMLOptionsPage page;
+             page.loadFromClientOptions(options);
+             page.setAntialiasingModeIndex(position);
+             page.storeToClientOptions(options);
+             return static_cast<qint32>(options.getAntialiasingMode());
+         },
+         {{0, "antialiasingmode_none"}, {1, "antialiasingmode_antialiasing"}, {2, "antialiasingmode_retro"}}},
+        {"renderer",
+         [](qint32 value) {
+             TClientOptions options;
+             options.setRenderer(static_cast<EQtRenderer>(value));
+             TGraphicsQMLOptionsPage page;
+             page.loadFromClientOptions(options);
+             return std::make_pair(page.rendererListModel(), page.rendererIndex());
+         },
+         [](uint position) {
+             TClientOptions options;
+             TGraphicsQMLOptionsPage page;
+             page.loadFromClientOptions(options);
+             page.setRendererIndex(position);
+             page.storeToClientOptions(options);
+             return static_cast<qint32>(options.getRenderer());
+         },
+         {{0, "renderer_auto"},
+          {1, "renderer_opengl"},
+          {5, "renderer_anglev2"},
+          {4, "renderer_anglev1"},
+          {3, "renderer_software"}}},
+        {"controlScheme",
+         [](qint32 value) {
+             TClientOptions options;
+             options.setControlScheme(value);
+             TControlsQMLOptionsPage page;
+             page.loadFromClientOptions(options);
+             return std::make_pair(page.controlSchemeListModel(), page.controlSchemeIndex());
+         },
+         [](uint position) {
+             TClientOptions options;
+             TControlsQMLOptionsPage page;
+             page.loadFromClientOptions(options);
+             page.setControlSchemeIndex(position);
+             page.storeToClientOptions(options);
+             return options.getControlScheme();
+         },
+         {{1, "optionsmenu_controlscheme_classic"},
+          {2, "optionsmenu_controlscheme_legacy"},
+          {3, "optionsmenu_controlscheme_leftsmartclick"}}},
+        {"lootScheme",
+         [](qint32 value) {
+             TClientOptions options;
+             options.setLootScheme(value);
+             TControlsQMLOptionsPage page;
+             page.loadFromClientOptions(options);
+             return std::make_pair(page.lootSchemeListModel(), page.lootSchemeIndex());
+         },
+         [](uint position) {
+             TClientOptions options;
+             TControlsQMLOptionsPage page;
+             page.loadFromClientOptions(options);
+             page.setLootSchemeIndex(position);
+             page.storeToClientOptions(options);
+             return options.getLootScheme();
+         },
+         {{0, "optionsmenu_lootscheme_right"},
+          {1, "optionsmenu_lootscheme_shift_right"},
+          {2, "optionsmenu_lootscheme_left"}}},
+    };
+    for (const TList& list : lists) {
+        SCOPED_TRACE(list.m_Name);
+        QStringList texts;
+        for (const auto& row : list.m_Rows)
+            texts << QString::fromLatin1(row.second);
+        for (uint position = 0; position < list.m_Rows.size(); ++position) {
+            const qint32 value = list.m_Rows[position].first;
+            SCOPED_TRACE(value);
+            const auto [shown, index] = list.m_Load(value);
+            EXPECT_EQ(shown, texts);
+            EXPECT_EQ(index, position);
+            EXPECT_EQ(list.m_Store(position), value);
+        }
     }
 }
 
