@@ -134,6 +134,26 @@ TEST(ClientOptionTableTest, RendererSupportFollowsTheMask)
     setSupportedRendererMask(0);
 }
 
+// The names the crash report and the pages show for stored numbers, value by
+// value; a number outside a table reads as unknown.
+TEST(ClientOptionTableTest, DisplayNamesFollowTheValueTables)
+{
+    const std::pair<qint32, const char*> renderers[] = {
+        {0, "renderer_auto"},     {1, "renderer_opengl"},  {2, "renderer_opengl_emulator"},
+        {3, "renderer_software"}, {4, "renderer_anglev1"}, {5, "renderer_anglev2"},
+        {6, "dummy_unknown"},     {-1, "dummy_unknown"},
+    };
+    for (const auto& [value, id] : renderers)
+        EXPECT_EQ(rendererDisplayName(static_cast<EQtRenderer>(value)), QLatin1String(id)) << value;
+    const std::pair<qint32, const char*> modes[] = {
+        {0, "antialiasingmode_none"},  {1, "antialiasingmode_antialiasing"},
+        {2, "antialiasingmode_retro"}, {3, "dummy_unknown"},
+        {-1, "dummy_unknown"},
+    };
+    for (const auto& [value, id] : modes)
+        EXPECT_EQ(antialiasingModeDisplayName(static_cast<EAntialiasingMode>(value)), QLatin1String(id)) << value;
+}
+
 // Each scheme at its list position and back, with the list's text at that
 // position being the scheme's own; unknown values and positions throw.
 TEST(SchemeListsTest, ValuesPositionsAndTextsAgree)

@@ -442,6 +442,42 @@ TEST(ClientOptionsFileTest, NothingIsSavedInTutorialModeOrWithoutAHelper)
     EXPECT_TRUE(temporary.saveToJsonFile());
 }
 
+// Every control button under the name stored files use, id by id, both ways;
+// an id outside the table is left out of the file.
+TEST(ClientOptionsReadTest, ControlButtonsKeepTheirStoredNames)
+{
+    const QStringList names{"skillsWidget",
+                            "battleListWidget",
+                            "partyWidget",
+                            "vipWidget",
+                            "spellListWidget",
+                            "skillWheelDialog",
+                            "questDialog",
+                            "questTrackerWidget",
+                            "unjustifiedPoinsWidget",
+                            "preyDialog",
+                            "preyWidget",
+                            "rewardWallDialog",
+                            "analyticsSelectorWidget",
+                            "compendiumDialog",
+                            "cyclopediaDialog",
+                            "bosstiaryDialog",
+                            "bossslotsDialog",
+                            "bosstiaryTrackerWidget",
+                            "bestiaryTrackerWidget",
+                            "imbuementTrackerWidget",
+                            "exaltationForgeDialog",
+                            "friendsDialog",
+                            "lenshelpFunction",
+                            "highscoresDialog"};
+    std::vector<qint32> ids;
+    for (qint32 id = 0; id < controlButtonCount; ++id)
+        ids.push_back(id);
+    EXPECT_EQ(controlButtonsToJson(ids), QJsonArray::fromStringList(names));
+    EXPECT_EQ(controlButtonsFromJson(QJsonArray::fromStringList(names)), ids);
+    EXPECT_EQ(controlButtonsToJson({-1, 3, 24}), QJsonArray::fromStringList({"vipWidget"}));
+}
+
 TEST(ClientOptionsReadTest, SectionsTakeWhatHasTheExpectedType)
 {
     TClientOptions options;

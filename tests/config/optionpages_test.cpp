@@ -395,6 +395,49 @@ TEST(OptionPages, ButtonBarNormalisesMovesAndRefusesUnknownNames)
 }
 
 // No list holds a button twice, however the lists were stored or edited.
+// The page names each button by its own text, id by id, and reads a name
+// back as that id.
+TEST(OptionPages, ButtonBarNamesEachButtonByItsText)
+{
+    const char* const ids[] = {"optionsmenu_buttonbar_button_skills",
+                               "optionsmenu_buttonbar_button_battle",
+                               "optionsmenu_buttonbar_button_party",
+                               "optionsmenu_buttonbar_button_vip",
+                               "optionsmenu_buttonbar_button_spells",
+                               "optionsmenu_buttonbar_button_skill_wheel_dialog",
+                               "optionsmenu_buttonbar_button_quests",
+                               "optionsmenu_buttonbar_button_questtracker",
+                               "optionsmenu_buttonbar_button_unjustified",
+                               "optionsmenu_buttonbar_button_prey",
+                               "optionsmenu_buttonbar_button_preywidget",
+                               "optionsmenu_buttonbar_button_dailyreward",
+                               "optionsmenu_buttonbar_button_analytics",
+                               "optionsmenu_buttonbar_button_compendium",
+                               "optionsmenu_buttonbar_button_cyclopedia",
+                               "optionsmenu_buttonbar_button_bosstiary_dialog",
+                               "optionsmenu_buttonbar_button_bossslots_dialog",
+                               "optionsmenu_buttonbar_button_bosstiarytracker",
+                               "optionsmenu_buttonbar_button_bestiarytracker",
+                               "optionsmenu_buttonbar_button_imbuement_tracker_widget",
+                               "optionsmenu_buttonbar_button_exaltation_forge_dialog",
+                               "optionsmenu_buttonbar_button_social",
+                               "optionsmenu_buttonbar_button_lenshelp",
+                               "optionsmenu_buttonbar_button_highscores"};
+    TClientOptions options;
+    TControlButtonsOptions buttons;
+    for (qint32 id = 0; id < 24; ++id)
+        buttons.enabledButtons.push_back(id);
+    options.setControlButtonsOptions(buttons);
+    TButtonBarQMLOptionsPage page;
+    page.loadFromClientOptions(options);
+    QStringList texts;
+    for (const char* id : ids)
+        texts << QString::fromLatin1(id);
+    EXPECT_EQ(page.enabledButtons(), texts);
+    page.disableButton(QStringLiteral("optionsmenu_buttonbar_button_preywidget"));
+    EXPECT_EQ(page.disabledButtonIds(), std::vector<qint32>{10});
+}
+
 TEST(OptionPages, ButtonBarListsHoldEachButtonOnce)
 {
     struct TCase
