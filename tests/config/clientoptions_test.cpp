@@ -16,6 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <set>
+#include <vector>
+
 #include <zlib.h>
 
 using namespace orvan::config;
@@ -99,6 +103,75 @@ TEST(ClientOptionsSignalsTest, OptionOfSeveralAreasReachesEachOnce)
     EXPECT_EQ(mapWindow.count(), 1);
     EXPECT_EQ(gameWindow.count(), 1);
     EXPECT_EQ(sound.count(), 0);
+}
+
+// Each option's change reaches exactly the areas that read it, option by
+// option over the whole table; an option in no area reaches none.
+TEST(ClientOptionsSignalsTest, EveryOptionReachesExactlyItsAreas)
+{
+    const auto range = [](int first, int last, std::initializer_list<int> except = {}) {
+        std::set<int> ids;
+        for (int id = first; id <= last; ++id)
+            ids.insert(id);
+        for (const int id : except)
+            ids.erase(id);
+        return ids;
+    };
+    using TSignal = void (TClientOptions::*)();
+    const std::pair<TSignal, std::set<int>> areas[] = {
+        {&TClientOptions::actionBarsOptionsChanged, range(0, 20)},
+        {&TClientOptions::chatProtocolMessageHandlerOptionsChanged,
+         {25, 26, 27, 28, 30, 31, 50, 52, 53, 55, 56, 57, 58, 59, 60, 62, 65, 101}},
+        {&TClientOptions::chatChannelControllerOptionsChanged, {29, 32, 33}},
+        {&TClientOptions::mapWindowControllerOptionsChanged, {45, 49, 65, 76}},
+        {&TClientOptions::creatureHUDRenderProviderOptionsChanged, range(81, 96)},
+        {&TClientOptions::creatureMarksOptionsChanged, {51, 61, 63}},
+        {&TClientOptions::controlOrLootSchemeOptionsChanged, {34, 37}},
+        {&TClientOptions::rotateKeyOptionsChanged, {38, 39, 40}},
+        {&TClientOptions::screenshotMangerOptionsChanged, {128, 135}},
+        {&TClientOptions::statusBarEnabledChanged, {97}},
+        {&TClientOptions::statusPanelEnabledChanged, {98}},
+        {&TClientOptions::gameWindowControllerOptionsChanged, {46, 47, 48, 76, 103}},
+        {&TClientOptions::itemTrackingStorageOptionsChanged, {101}},
+        {&TClientOptions::containerStorageControllerOptionsChanged, {101, 105, 106}},
+        {&TClientOptions::characterSelectionControllerOptionsChanged, {21, 22, 23, 24}},
+        {&TClientOptions::appearanceTypeListModelOptionsChanged, {101, 104, 106}},
+        {&TClientOptions::marketOtpionsChanged, {114}},
+        {&TClientOptions::mouseCursorControllerOptionsChanged, {99, 100, 107}},
+        {&TClientOptions::soundOptionsChanged, range(136, 174, {161})},
+        {&TClientOptions::fpsLagIndicatorOptionsChanged, {73}},
+    };
+    TClientOptions options;
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (const auto& area : areas)
+        spies.push_back(std::make_unique<QSignalSpy>(&options, area.first));
+    for (const TClientOptionInfo& info : clientOptionTable()) {
+        const EClientOption option = info.m_Option;
+        SCOPED_TRACE(info.m_Key);
+        switch (info.m_Kind) {
+        case EClientOptionKind::Bool:
+            options.setBoolOption(option, !options.getBoolOption(option));
+            break;
+        case EClientOptionKind::Int:
+            options.setIntOption(option, options.getIntOption(option) + 1);
+            break;
+        case EClientOptionKind::Float:
+            options.setFloatOption(option, options.getFloatOption(option) + 0.5f);
+            break;
+        case EClientOptionKind::String:
+            options.setStringOption(option, options.getStringOption(option) + QLatin1Char('x'));
+            break;
+        case EClientOptionKind::DateTime:
+            options.setDateTimeOption(option, QDateTime::fromSecsSinceEpoch(1700000000));
+            break;
+        }
+        QCoreApplication::processEvents();
+        for (std::size_t area = 0; area < spies.size(); ++area) {
+            const int expected = areas[area].second.count(static_cast<int>(option)) ? 1 : 0;
+            EXPECT_EQ(spies[area]->count(), expected) << "area " << area + 1;
+            spies[area]->clear();
+        }
+    }
 }
 
 TEST(ClientOptionsFileTest, FirstStartHasDefaultsAndTheSaveWritesVersion7)
