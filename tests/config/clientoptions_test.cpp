@@ -551,6 +551,30 @@ TEST(ClientOptionsReadTest, ControlButtonsKeepTheirStoredNames)
     EXPECT_EQ(controlButtonsToJson({-1, 3, 24}), QJsonArray::fromStringList({"vipWidget"}));
 }
 
+// The survey's id and status are held to their ranges; a missing member
+// reads as 0, not as the store's own initial status.
+TEST(ClientOptionsReadTest, SurveyValuesAreHeldToTheirRanges)
+{
+    struct TCase
+    {
+        const char* json;
+        quint32 id;
+        qint32 status;
+    };
+    const TCase cases[] = {
+        {R"({"id": 7, "status": 1})", 7, 1},
+        {R"({"id": -3, "status": 9})", 0, 2},
+        {R"({"id": 5000000000, "status": -1})", 4294967295u, 0},
+        {R"({"id": "7"})", 0, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.json);
+        const TSurveyInvitationOptions read = surveyInvitationOptionsFromJson(parse(c.json));
+        EXPECT_EQ(read.id, c.id);
+        EXPECT_EQ(read.status, c.status);
+    }
+}
+
 TEST(ClientOptionsReadTest, SectionsTakeWhatHasTheExpectedType)
 {
     TClientOptions options;
