@@ -4,14 +4,18 @@
 #include "common/testtranslator.h"
 #include "config/hotkeyoptions.h"
 #include "input/chatgameactions.h"
+#include "input/containergameactions.h"
+#include "input/creaturegameactions.h"
 #include "input/dialoggameactions.h"
 #include "input/gameaction.h"
 #include "input/mapgameactions.h"
+#include "input/socialgameactions.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+#include <optional>
 
 using namespace orvan::input;
 
@@ -132,6 +136,139 @@ TEST(HotkeyActionRegistryTest, FixedEntriesCarryTheirData)
         } catch (const std::bad_cast&) {
             ADD_FAILURE() << "unexpected carrier class";
         }
+    }
+}
+
+namespace {
+
+// The one number an entry's action carries beside its type (a page, a mode,
+// a widget kind, a bar), or none for a plain action.
+std::optional<qint64> carriedNumber(const IGameAction& action)
+{
+    if (const auto* p = dynamic_cast<const TGameActionToggleWidget*>(&action))
+        return p->getValue() == 255 ? std::optional<qint64>(p->getWidgetType()) : std::nullopt;
+    if (const auto* p = dynamic_cast<const TGameActionSetCombatMode*>(&action))
+        return p->getCombatMode();
+    if (const auto* p = dynamic_cast<const TGameActionSetPvPMode*>(&action))
+        return p->getPvPMode();
+    if (const auto* p = dynamic_cast<const TGameActionSwitchChatMode*>(&action))
+        return p->getValue();
+    if (const auto* p = dynamic_cast<const TGameActionToggleActionBars*>(&action))
+        return p->getValue();
+    if (const auto* p = dynamic_cast<const TGameActionToggleActionBar*>(&action))
+        return p->getValue();
+    if (const auto* p = dynamic_cast<const TGameActionOpenSocialDialog*>(&action))
+        return p->getTab();
+    if (const auto* p = dynamic_cast<const TGameActionOpenCyclopedia*>(&action))
+        return p->getTab();
+    if (const auto* p = dynamic_cast<const TGameActionOpenOptionsMenuDialog*>(&action))
+        return p->getValue();
+    if (const auto* p = dynamic_cast<const TGameActionOpenPreyDialog*>(&action))
+        return p->getValue();
+    if (const auto* p = dynamic_cast<const TGameActionOpenNewsDialog*>(&action))
+        return p->getValue();
+    return std::nullopt;
+}
+
+} // namespace
+
+// Each named family of entries row by row: the type and the number the
+// action carries, so two rows of a family swapped show.
+TEST(HotkeyActionRegistryTest, EveryFamilyRowCarriesItsOwnNumber)
+{
+    struct TRow
+    {
+        const char* name;
+        qint32 type;
+        std::optional<qint64> number;
+    };
+    const std::optional<qint64> none;
+    const TRow rows[] = {
+        {"PressEnterInChat", 63, none},
+        {"MinimapFloorUp", 90, none},
+        {"MinimapFloorDown", 91, none},
+        {"MinimapZoomIn", 92, none},
+        {"MinimapZoomOut", 93, none},
+        {"MinimapScrollNorth", 94, none},
+        {"MinimapScrollEast", 95, none},
+        {"MinimapScrollSouth", 96, none},
+        {"MinimapScrollWest", 97, none},
+        {"MinimapCenter", 98, none},
+        {"ToggleChaseOpponents", 119, none},
+        {"ToggleSecureMode", 120, none},
+        {"ShowIgnorelist", 154, none},
+        {"ShowExivaOptions", 155, none},
+        {"NextHotkeyPreset", 186, none},
+        {"PreviousHotkeyPreset", 187, none},
+        {"NextChannel", 107, none},
+        {"PreviousChannel", 108, none},
+        {"AttackNextTarget", 158, none},
+        {"AttackPreviousTarget", 159, none},
+        {"ShowOptions", 81, 0},
+        {"ShowOptionsHotkeys", 81, 1},
+        {"ShowPrey", 82, 0},
+        {"ShowCompendium", 222, 0},
+        {"ToggleSkillsWidget", 72, 0},
+        {"ToggleBattlelist", 72, 1},
+        {"TogglePartyBattlelist", 72, 2},
+        {"ToggleVipWidget", 72, 3},
+        {"TogglePreyWidget", 72, 5},
+        {"ToggleSpellListWidget", 72, 6},
+        {"ToggleQuestTrackerWidget", 72, 10},
+        {"ToggleBestiaryTrackerWidget", 72, 11},
+        {"ToggleBosstiaryTrackerWidget", 72, 12},
+        {"ToggleBossCooldownsWidget", 72, 13},
+        {"ToggleLootTrackerWidget", 72, 14},
+        {"ToggleXPAnalyserWidget", 72, 15},
+        {"ToggleLootAnalyserWidget", 72, 16},
+        {"ToggleSupplyAnalyserWidget", 72, 17},
+        {"ToggleImpactAnalyserWidget", 72, 18},
+        {"ToggleDamageInputAnalyserWidget", 72, 19},
+        {"ToggleHuntingSessionAnalyserWidget", 72, 20},
+        {"ToggleAnalyticsSelectorWidget", 72, 21},
+        {"PartyHuntAnalyserWidget", 72, 22},
+        {"ImbuementTrackerWidget", 72, 23},
+        {"ShowItemInformation", 242, 0},
+        {"ShowBestiary", 242, 1},
+        {"ShowCharacterInfo", 242, 2},
+        {"ShowCharms", 242, 3},
+        {"ShowCyclopediaMap", 242, 4},
+        {"SetCombatModeOffensive", 116, 1},
+        {"SetCombatModeBalanced", 116, 2},
+        {"SetCombatModeDefensive", 116, 3},
+        {"SetPvPModeDove", 117, 0},
+        {"SetPvPModeWhiteHand", 117, 1},
+        {"SetPvPModeYellowHand", 117, 2},
+        {"SetPvPModeRedFist", 117, 3},
+        {"ChatModeOff", 226, 0},
+        {"ChatModeOn", 226, 1},
+        {"ChatModeTemporaryOn", 226, 2},
+        {"ToggleActionBar1", 228, 1},
+        {"ToggleActionBar2", 228, 2},
+        {"ToggleActionBar3", 228, 3},
+        {"ToggleLeftActionBar1", 228, 4},
+        {"ToggleLeftActionBar2", 228, 5},
+        {"ToggleLeftActionBar3", 228, 6},
+        {"ToggleRightActionBar1", 228, 7},
+        {"ToggleRightActionBar2", 228, 8},
+        {"ToggleRightActionBar3", 228, 9},
+        {"ToggleBottomActionBars", 229, 0},
+        {"ToggleLeftActionBars", 229, 1},
+        {"ToggleRightActionBars", 229, 2},
+        {"FriendList", 278, 0},
+        {"FriendInvites", 278, 1},
+        {"AccountSearch", 278, 2},
+        {"Badges", 278, 3},
+        {"FriendsConfiguration", 278, 4},
+        {"JoinTeam", 278, 5},
+        {"AssembleTeam", 278, 6},
+    };
+    for (const TRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto pAction = lookUp(row.name);
+        ASSERT_NE(pAction, nullptr);
+        EXPECT_EQ(pAction->type(), row.type);
+        EXPECT_EQ(carriedNumber(*pAction), row.number);
     }
 }
 

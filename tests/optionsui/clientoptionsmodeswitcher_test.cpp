@@ -90,8 +90,11 @@ TEST_F(ClientOptionsModeSwitcher, TheTutorialPlaysWithItsOptionsAndThePlayersCom
     TClientOptionsModeSwitcher switcher(m_pOptions);
     switcher.connectToGameSession(m_pSession);
     QSignalSpy configure(&switcher, &TClientOptionsModeSwitcher::configureSidebarFromClientOptions);
+    // Every option is announced after each switch, so each reader reads anew.
+    QSignalSpy announced(m_pOptions.get(), &TClientOptions::optionChanged);
 
     switchTo(switcher, EClientOptionsMode::Tutorial);
+    EXPECT_GE(announced.count(), static_cast<int>(clientOptionCount));
     EXPECT_EQ(m_pOptions->getOptionsMode(), EClientOptionsMode::Tutorial);
     EXPECT_EQ(m_pOptions->getIntOption(EClientOption::gameWindowUpperPaneHeight), 362);
     EXPECT_EQ(m_pOptions->getIntOption(EClientOption::gameWindowLowerPaneHeight), 216);
@@ -110,8 +113,12 @@ TEST_F(ClientOptionsModeSwitcher, TheTutorialPlaysWithItsOptionsAndThePlayersCom
     EXPECT_EQ(configure.count(), 1);
     EXPECT_EQ(playerFile(), saved);
 
+    announced.clear();
     switchTo(switcher, EClientOptionsMode::Normal);
+    EXPECT_GE(announced.count(), static_cast<int>(clientOptionCount));
     EXPECT_EQ(m_pOptions->getOptionsMode(), EClientOptionsMode::Normal);
+    EXPECT_EQ(m_pOptions->getIntOption(EClientOption::controlSchemeIndex), 2)
+        << "the default scheme, not the saved one";
     EXPECT_EQ(m_pOptions->getIntOption(EClientOption::gameWindowUpperPaneHeight), 400);
     EXPECT_EQ(m_pOptions->getIntOption(EClientOption::gameWindowResizingMode), 1);
     EXPECT_FALSE(m_pOptions->getBoolOption(EClientOption::statusPanelEnabled));
