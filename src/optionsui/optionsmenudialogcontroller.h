@@ -158,6 +158,7 @@ public:
     TMessageDialogController& resultDialog() { return *m_pResultDialog; }
     TMessageDialogController& importConfirmation() { return *m_pImportConfirmation; }
     TMessageDialogController& resetAllConfirmation() { return *m_pResetAllConfirmation; }
+    TMessageDialogController& resetPageConfirmation() { return *m_pResetPageConfirmation; }
 
     // The category list's choice by number; numbers outside the enumeration
     // are ignored.

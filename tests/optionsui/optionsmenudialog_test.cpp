@@ -2,6 +2,8 @@
 // category's page, apply, cancel, resets, notices and the backups' dialogs.
 #include "dialogtestfixture.h"
 
+#include "common/testtranslator.h"
+
 #include "config/clientoptions.h"
 #include "config/optionpages.h"
 #include "configbackup/configbackup.h"
@@ -303,6 +305,68 @@ TEST_F(OptionsMenuDialog, ResetAllLeavesHotkeysAndSoundPagesAlone)
     EXPECT_EQ(m_pDialog->hotkeysPage().chatModeOn(), chatMode);
     // Nothing is stored before apply.
     EXPECT_TRUE(m_pOptions->getBoolOption(EClientOption::consoleShowLevels));
+}
+
+// Resetting the current page, once confirmed, loads the defaults into that
+// page's copy alone; Basic resets the values it gathers from other pages and
+// no more; nothing is stored before apply.
+TEST_F(OptionsMenuDialog, ResetOfThePageLoadsTheDefaultsOfThatPageOnly)
+{
+    const orvan::testsupport::TScopedTranslator translator(
+        {{{"", "optionsmenu_reset_hotkeys_page_warning"}, QStringLiteral("Reset %1, %2 and %3?")}});
+    m_pOptions->setControlScheme(1);
+    m_pOptions->setLootScheme(2);
+    for (const EClientOption option :
+         {EClientOption::inspectPlayerAllowAllEnabled, EClientOption::autoChaseEnabled,
+          EClientOption::playerHudShowArcs, EClientOption::actionBarShowLeft2, EClientOption::rotateWithAlt})
+        m_pOptions->setBoolOption(option, true);
+    m_pOptions->setBoolOption(EClientOption::consoleShowLevels, false);
+    m_pOptions->setAntialiasingMode(orvan::config::EAntialiasingMode::None);
+    m_pOptions->setIntOption(EClientOption::soundMasterVolume, 30);
+    open(0);
+    ASSERT_EQ(m_pDialog->dialogCategory(), TCategory::Basic);
+
+    const auto message = [this] {
+        QQuickItem* pItem = m_pDialog->resetPageConfirmation().dialogItem();
+        return pItem ? pItem->property("caption").toString() + QLatin1Char('|') + pItem->property("message").toString()
+                     : QString();
+    };
+    m_pDialog->requestResetCurrentPageToDefault();
+    ASSERT_TRUE(m_pDialog->resetPageConfirmation().isShown());
+    const auto text = [](const char* id) { return qtTrId(id); };
+    const QString caption = text("optionsmenu_reset_current_page_caption") + QLatin1Char('|');
+    const QString confirmation = QStringLiteral("\n\n") + text("optionsmenu_reset_confirmation");
+    EXPECT_EQ(message(), caption + text("optionsmenu_reset_current_page_warning") + confirmation);
+    emit m_pDialog->resetPageConfirmation().acceptClicked(false);
+    auto* pControls = m_pDialog->controlsOptions();
+    EXPECT_EQ(pControls->property("controlSchemeIndex").toUInt(), 2u);
+    EXPECT_EQ(pControls->property("lootSchemeIndex").toUInt(), 0u);
+    EXPECT_FALSE(m_pDialog->gameplayOptions()->property("allowAllToInspectPlayer").toBool());
+    EXPECT_TRUE(m_pDialog->gameplayOptions()->property("autoChaseOff").toBool());
+    EXPECT_FALSE(m_pDialog->hudOptions()->property("playerHudShowArcs").toBool());
+    EXPECT_FALSE(m_pDialog->actionBarsOptions()->property("showLeftActionBar2").toBool());
+    EXPECT_EQ(m_pDialog->graphicsOptions()->property("antialiasingModeIndex").toUInt(), 2u);
+    EXPECT_EQ(m_pDialog->soundOptions()->property("masterVolume").toUInt(), 100u);
+    // Values Basic does not gather keep the player's edits.
+    EXPECT_TRUE(pControls->property("rotateWithAlt").toBool());
+    EXPECT_FALSE(m_pDialog->consoleOptions()->property("showLevels").toBool());
+    EXPECT_EQ(m_pOptions->getControlScheme(), 1);
+
+    // Another page resets itself alone.
+    m_pDialog->setDialogCategory(TCategory::Controls);
+    m_pDialog->requestResetCurrentPageToDefault();
+    emit m_pDialog->resetPageConfirmation().acceptClicked(false);
+    EXPECT_FALSE(pControls->property("rotateWithAlt").toBool());
+    EXPECT_FALSE(m_pDialog->consoleOptions()->property("showLevels").toBool());
+
+    // A hotkey page's warning names the three hotkey pages.
+    m_pDialog->setDialogCategory(TCategory::ActionButtonsHotkeys);
+    m_pDialog->requestResetCurrentPageToDefault();
+    EXPECT_EQ(message(), caption +
+                             QStringLiteral("Reset %1, %2 and %3?")
+                                 .arg(text("optionsmenu_individual_hotkeys"), text("optionsmenu_default_hotkeys"),
+                                      text("optionsmenu_action_buttons_hotkeys")) +
+                             confirmation);
 }
 
 TEST_F(OptionsMenuDialog, ApplyClearsTheMarkedActionBarsAssignments)
