@@ -203,6 +203,127 @@ TEST(SidebarOptionRecords, NpcTradeSortFieldWithoutNameCannotBeWritten)
     EXPECT_THROW(npcTradeOptionsToJson(options), std::out_of_range);
 }
 
+// Every name table, value by value in table order: the name written for each
+// value and the value read back from it, so two swapped names show.
+TEST(SidebarOptionRecords, EveryNameTableWritesEachValueByItsOwnName)
+{
+    const auto names = [](std::initializer_list<const char*> list) {
+        QJsonArray array;
+        for (const char* name : list)
+            array.append(QString::fromLatin1(name));
+        return array;
+    };
+
+    const QJsonArray panels = names({"minimap", "inventoryStatus", "hitpointManabar", "buttons"});
+    const TPanelsOrder order{EPanelType(0), EPanelType(1), EPanelType(2), EPanelType(3)};
+    EXPECT_EQ(panelsOrderToJson(order).value(QStringLiteral("panelsOrder")).toArray(), panels);
+    EXPECT_EQ(panelsOrderFromJson(QJsonObject{{QStringLiteral("panelsOrder"), panels}}), order);
+
+    const std::pair<qint32, const char*> widgetTypes[] = {
+        {0, "skills"},
+        {1, "battleList"},
+        {2, ""},
+        {3, "vip"},
+        {4, "unjustifiedPoints"},
+        {5, "prey"},
+        {6, "spellList"},
+        {7, ""},
+        {8, "container"},
+        {9, ""},
+        {10, "questTracker"},
+        {11, "bestiaryTracker"},
+        {12, "bosstiaryTracker"},
+        {13, "bossCooldowns"},
+        {14, "lootTracker"},
+        {15, "xpAnalyser"},
+        {16, "lootAnalyser"},
+        {17, "wasteAnalyser"},
+        {18, "impactAnalyser"},
+        {19, "damageInputAnalyser"},
+        {20, "huntingSessionAnalyser"},
+        {21, "analyticsSelector"},
+        {22, "partyHuntAnalyser"},
+        {23, "imbuementTracker"},
+    };
+    for (const auto& [type, name] : widgetTypes) {
+        EXPECT_EQ(widgetTypeName(EWidgetType(type)), QLatin1String(name)) << type;
+        EWidgetType read = EWidgetType(-1);
+        if (*name)
+            EXPECT_TRUE(widgetTypeFromName(QLatin1String(name), read) && read == EWidgetType(type)) << name;
+    }
+
+    const char* const sortNames[] = {"byAgeAscending",       "byAgeDescending",      "byDistanceAscending",
+                                     "byDistanceDescending", "byHitpointsAscending", "byHitpointsDescending",
+                                     "byNameAscending",      "byNameDescending"};
+    for (qint32 value = 0; value < 8; ++value) {
+        TBattleListWidgetOptions list;
+        list.setSortOrder(EBattleListSortOrder(value));
+        const QJsonObject written = battleListWidgetOptionsToJson(list);
+        EXPECT_EQ(written.value(QStringLiteral("battleListSortOrder")).toArray(),
+                  names({sortNames[value], "byAgeAscending"}))
+            << value;
+        EXPECT_EQ(battleListWidgetOptionsFromJson(written).sortOrder.value(0), EBattleListSortOrder(value)) << value;
+    }
+
+    TBattleListWidgetOptions filtered;
+    for (qint32 value = 0; value <= 10; ++value)
+        filtered.filters.append(EBattleListWidgetFilterKey(value));
+    const QJsonArray filterNames =
+        names({"hidePlayers", "hideKnights", "hidePaladins", "hideDruids", "hideSorcerers", "hideNPCs", "hideMonsters",
+               "hideNonSkulledPlayers", "hidePartyMembers", "hidePlayerSummons", "hideMembersOfOwnGuild"});
+    EXPECT_EQ(battleListWidgetOptionsToJson(filtered).value(QStringLiteral("battleListFilters")).toArray(),
+              filterNames);
+    EXPECT_EQ(battleListWidgetOptionsFromJson(battleListWidgetOptionsToJson(filtered)).filters, filtered.filters);
+
+    TSkillsWidgetOptions skills;
+    skills.hiddenProgressBars = {1, 2, 4, 10, 11, 12, 13, 14, 15, 16, 19, 20};
+    const QJsonArray barNames =
+        names({"experience", "level", "magiclevel", "shielding", "distancefighting", "clubfighting", "swordfighting",
+               "axefighting", "fistfighting", "fishing", "stamina", "offlinetraining"});
+    EXPECT_EQ(skillsWidgetOptionsToJson(skills).value(QStringLiteral("invisibleProgressBars")).toArray(), barNames);
+    EXPECT_EQ(skillsWidgetOptionsFromJson(skillsWidgetOptionsToJson(skills)).hiddenProgressBars,
+              skills.hiddenProgressBars);
+
+    TVipWidgetOptions vip;
+    vip.sortOrder = {EVipSortOrder::ByName, EVipSortOrder::ByType, EVipSortOrder::ByState};
+    EXPECT_EQ(vipWidgetOptionsToJson(vip).value(QStringLiteral("vipSortOrder")).toArray(),
+              names({"byName", "byType", "byState"}));
+    EXPECT_EQ(vipWidgetOptionsFromJson(vipWidgetOptionsToJson(vip)).sortOrder, vip.sortOrder);
+
+    const char* const trackerKeys[] = {"name", "completion", "remaining"};
+    const char* const orders[] = {"ascending", "descending"};
+    for (qint32 key = 0; key < 3; ++key) {
+        TCreatureTrackerWidgetOptions tracker;
+        tracker.sortKey = ECreatureTrackerSortKey(key);
+        tracker.sortOrder = ESortOrder(key % 2);
+        const QJsonObject written = creatureTrackerWidgetOptionsToJson(tracker);
+        EXPECT_EQ(written.value(QStringLiteral("sortKey")).toString(), QLatin1String(trackerKeys[key]));
+        EXPECT_EQ(written.value(QStringLiteral("sortOrder")).toString(), QLatin1String(orders[key % 2]));
+        EXPECT_EQ(creatureTrackerWidgetOptionsFromJson(written), tracker) << key;
+    }
+
+    const char* const bossKeys[] = {"remainingCooldown", "name"};
+    for (qint32 key = 0; key < 2; ++key) {
+        TBossTrackerWidgetOptions boss;
+        boss.sortKey = EBossTrackerSortKey(key);
+        const QJsonObject written = bossTrackerWidgetOptionsToJson(boss);
+        EXPECT_EQ(written.value(QStringLiteral("sortKey")).toString(), QLatin1String(bossKeys[key]));
+        EXPECT_EQ(bossTrackerWidgetOptionsFromJson(written), boss) << key;
+    }
+
+    const char* const tradeFields[] = {"name", "price", "weight", "amount"};
+    for (qint32 field = 0; field < 4; ++field) {
+        TNpcTradeOptions trade;
+        trade.sortFieldWhenBuying = ENpcTradeSortField(field);
+        trade.sortFieldWhenSelling = ENpcTradeSortField(3 - field);
+        const QJsonObject written = npcTradeOptionsToJson(trade);
+        EXPECT_EQ(written.value(QStringLiteral("sortFieldWhenBuying")).toString(), QLatin1String(tradeFields[field]));
+        EXPECT_EQ(written.value(QStringLiteral("sortFieldWhenSelling")).toString(),
+                  QLatin1String(tradeFields[3 - field]));
+        EXPECT_EQ(npcTradeOptionsFromJson(written), trade) << field;
+    }
+}
+
 TEST(SidebarOptions, NewObjectHasTheDefaultLayoutAndTwoBattleLists)
 {
     TSidebarOptions options;
