@@ -167,6 +167,21 @@ TEST_F(HotkeysPage, RecordedKeyMovesFromTheRowThatHadIt)
     EXPECT_EQ(m_Options.getHotkeyOptions(), m_pPage->hotkeyOptions());
 }
 
+// Loading hands the object dialog the smoothing of the antialiasing mode:
+// smooth only for plain antialiasing, not for none or retro.
+TEST_F(HotkeysPage, LoadTellsTheObjectDialogWhetherPicturesAreSmoothed)
+{
+    const std::pair<config::EAntialiasingMode, bool> modes[] = {{config::EAntialiasingMode::Antialiasing, true},
+                                                                {config::EAntialiasingMode::Retro, false},
+                                                                {config::EAntialiasingMode::None, false}};
+    for (const auto& [mode, smooth] : modes) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        m_Options.setAntialiasingMode(mode);
+        m_pPage->loadFromClientOptions(m_Options);
+        EXPECT_EQ(m_pPage->objectDialog().clientSettingSmoothFiltering(), smooth);
+    }
+}
+
 TEST_F(HotkeysPage, ResetTakesTheVocationOrTheGlobalDefaults)
 {
     struct TCase
