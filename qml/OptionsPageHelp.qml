@@ -1,7 +1,7 @@
 import QtQuick 2.15
 
-// Help: the lens help, the help channel, the manual, the FAQ, the rule
-// violation text, the compendium and the about dialog.
+// Help: in a game the lens help, the help channel and the compendium; always
+// the rule violation text, the manual, the FAQ and the about dialog.
 OptionsPageFrame {
     id: pageFrame
 
@@ -13,17 +13,18 @@ OptionsPageFrame {
 
         Repeater {
             model: [
-                { id: "lenshelp", text: "optionsmenu_client_help", call: "activateLensehelp" },
-                { id: "helpChannel", text: "optionsmenu_tutor_help", call: "openHelpChannel" },
-                { id: "manual", text: "optionsmenu_manual", call: "openManuelUrl" },
-                { id: "faq", text: "optionsmenu_faq", call: "openFaqUrl" },
-                { id: "ruleViolations", text: "optionsmenu_rule_violation", call: "showRuleViolationsText" },
-                { id: "compendium", text: "news_dialog_caption", call: "showCompendium" },
-                { id: "about", text: "optionsmenu_info", call: "showAboutDialog" }
+                { id: "lenshelp", text: "optionsmenu_client_help", call: "activateLensehelp", inGame: true },
+                { id: "helpChannel", text: "optionsmenu_tutor_help", call: "openHelpChannel", inGame: true },
+                { id: "compendium", text: "news_dialog_caption", call: "showCompendium", inGame: true },
+                { id: "ruleViolations", text: "optionsmenu_rule_violation", call: "showRuleViolationsText", inGame: false },
+                { id: "manual", text: "optionsmenu_manual", call: "openManuelUrl", inGame: false },
+                { id: "faq", text: "optionsmenu_faq", call: "openFaqUrl", inGame: false },
+                { id: "about", text: "optionsmenu_info", call: "showAboutDialog", inGame: false }
             ]
             delegate: NoticeButton {
                 objectName: "help_" + modelData.id
                 width: 260
+                visible: !modelData.inGame || (pageFrame.controller !== null && pageFrame.controller.isInGame)
                 label: qsTrId(modelData.text)
                 onClicked: if (pageFrame.controller) pageFrame.controller[modelData.call]()
             }

@@ -443,6 +443,20 @@ TEST_F(OptionsMenuDialog, TheMenuTheHelpAndTheActionBarsPagesShowTheirTexts)
                        {"help_about", "optionsmenu_info"}};
     for (const auto& button : helpButtons)
         EXPECT_TRUE(showsText(pageItem(), QString::fromLatin1(button.button), "label", QString::fromLatin1(button.id)));
+    // Outside a game only the rule violations, the manual, the FAQ and the
+    // about dialog are offered.
+    const auto shownHelp = [this] {
+        QStringList shown;
+        for (const char* button : {"help_lenshelp", "help_helpChannel", "help_compendium", "help_ruleViolations",
+                                   "help_manual", "help_faq", "help_about"}) {
+            const QQuickItem* pButton = findItem(pageItem(), QString::fromLatin1(button));
+            if (pButton && pButton->isVisible())
+                shown << QString::fromLatin1(button);
+        }
+        return shown;
+    };
+    const QStringList always{"help_ruleViolations", "help_manual", "help_faq", "help_about"};
+    EXPECT_EQ(shownHelp(), always);
 
     // With them, the hotkeys entry takes its full name.
     m_pDialog->setShowAdvancedOptions(true);
@@ -778,6 +792,15 @@ TEST_F(OptionsMenuDialog, SessionHandOverClosesTheDialogAndReachesTheHotkeysSpel
     EXPECT_FALSE(m_pDialog->isShown());
     EXPECT_TRUE(m_pDialog->isInGame());
     EXPECT_EQ(sessions.count(), 1);
+    // In a game the help page offers the lens help, the help channel and the
+    // compendium as well.
+    open(0);
+    m_pDialog->selectCategory(TCategory::Help);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return findItem(pageItem(), QStringLiteral("help_about")) != nullptr; }));
+    for (const char* button : {"help_lenshelp", "help_helpChannel", "help_compendium", "help_about"}) {
+        const QQuickItem* pButton = findItem(pageItem(), QString::fromLatin1(button));
+        EXPECT_TRUE(pButton && pButton->isVisible()) << button;
+    }
     // The spell dialog of the hotkeys page lists the character's spells.
     auto& spells = m_pDialog->hotkeysPage().spellDialog().spellListProxy();
     EXPECT_TRUE(QTest::qWaitFor([&] { return spells.rowCount() == 1; }));
