@@ -234,6 +234,11 @@ TEST(ConfigBackup, GeneratedArchivesRestoreOnlyKnownFiles)
         outside.cdUp();
         EXPECT_FALSE(QFile::exists(outside.filePath(QStringLiteral("outside.json"))));
     }
+    // A folder the caller does not allow is skipped although its files are known.
+    const TConfigBackupReader minimapOnly(generatedArchive("config-ini.zip"),
+                                          {QStringLiteral("characterdata"), QStringLiteral("minimap")});
+    EXPECT_TRUE(minimapOnly.entryNames().isEmpty());
+    EXPECT_FALSE(minimapOnly.containsSettings());
 }
 
 TEST(ConfigBackup, BrokenArchivesAreRefusedBeforeInflating)
