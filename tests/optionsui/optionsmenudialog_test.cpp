@@ -620,10 +620,24 @@ TEST_F(OptionsMenuDialog, ExportKeepsNoLoginAddressAndImportRestoresTheSettings)
     m_pDialog->requestExportAllOptions(QUrl::fromLocalFile(archive).toString());
     EXPECT_TRUE(m_pDialog->resultDialog().isShown());
     EXPECT_EQ(m_pOptions->getStringOption(EClientOption::loginEmailAddress), QStringLiteral("player@example.org"));
-    EXPECT_EQ(storedOptions().value(QStringLiteral("loginEmailAddress")).toString(), QString());
+    const auto loginAddressIn = [](const QString& optionsFile) {
+        QFile file(optionsFile);
+        if (!file.open(QIODevice::ReadOnly))
+            return QStringLiteral("(no file)");
+        return QJsonDocument::fromJson(file.readAll())
+            .object()
+            .value(QStringLiteral("options"))
+            .toObject()
+            .value(QStringLiteral("loginEmailAddress"))
+            .toString(QStringLiteral("(no address member)"));
+    };
+    EXPECT_EQ(loginAddressIn(m_Base.filePath(QStringLiteral("conf/clientoptions.json"))), QString());
 
     const orvan::config::TConfigBackupReader reader(archive, {QStringLiteral("conf")});
     EXPECT_EQ(reader.entryNames(), QStringList{QStringLiteral("conf/clientoptions.json")});
+    QTemporaryDir unpacked;
+    reader.restore(QDir(unpacked.path()), QDir(unpacked.path()));
+    EXPECT_EQ(loginAddressIn(unpacked.filePath(QStringLiteral("conf/clientoptions.json"))), QString());
 
     // The import replaces a later change and loads the pages from it.
     m_pOptions->setBoolOption(EClientOption::consoleShowLevels, true);
