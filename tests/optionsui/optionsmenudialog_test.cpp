@@ -650,6 +650,42 @@ TEST_F(OptionsMenuDialog, ExportKeepsNoLoginAddressAndImportRestoresTheSettings)
     EXPECT_TRUE(m_pDialog->resultDialog().isShown());
 }
 
+// An import that changes the renderer or the vertical synchronisation in
+// force asks for a restart instead of reporting a plain success.
+TEST_F(OptionsMenuDialog, ImportThatChangesTheRendererOrVSyncAsksForARestart)
+{
+    struct TCase
+    {
+        const char* why;
+        bool changeRenderer;
+        bool changeVSync;
+        bool restart;
+    };
+    const TCase cases[] = {
+        {"same graphics", false, false, false},
+        {"another renderer", true, false, true},
+        {"another vertical synchronisation", false, true, true},
+    };
+    const QString archive = m_Base.filePath(QStringLiteral("graphics.zip"));
+    m_pOptions->setRenderer(orvan::config::EQtRenderer::Software);
+    m_pOptions->setBoolOption(EClientOption::vSyncEnabled, false);
+    open(0);
+    m_pDialog->requestExportAllOptions(QUrl::fromLocalFile(archive).toString());
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        m_pDialog->resultDialog().close();
+        m_pDialog->restartNotice().close();
+        m_pOptions->setRenderer(c.changeRenderer ? orvan::config::EQtRenderer::Automatic
+                                                 : orvan::config::EQtRenderer::Software);
+        m_pOptions->setBoolOption(EClientOption::vSyncEnabled, c.changeVSync);
+        m_pDialog->requestImportAllOptions(QUrl::fromLocalFile(archive).toString());
+        emit m_pDialog->importConfirmation().acceptClicked(false);
+        EXPECT_EQ(m_pOptions->getRenderer(), orvan::config::EQtRenderer::Software);
+        EXPECT_EQ(m_pDialog->restartNotice().isShown(), c.restart);
+        EXPECT_EQ(m_pDialog->resultDialog().isShown(), !c.restart);
+    }
+}
+
 // The file chosen, the confirmation comes over the options, takes Return
 // like its OK button, and the options come back once the import is done, or
 // once it is cancelled with Escape.
