@@ -279,6 +279,34 @@ TEST_F(OptionsMenuDialog, ApplyWarnsAboutRotationAndRestartsForGraphicsChanges)
     EXPECT_TRUE(m_pOptions->isRendererChangeConfirmationRequired());
 }
 
+// Each help entry publishes its own game action; the two that leave for the
+// game window apply the pages and close the dialog first.
+TEST_F(OptionsMenuDialog, HelpEntriesPublishTheirActions)
+{
+    struct TCase
+    {
+        const char* slot;
+        qint32 type;
+        bool appliesAndCloses;
+    };
+    const TCase cases[] = {
+        {"activateLensehelp", 190, true}, {"openHelpChannel", 43, true},  {"openManuelUrl", 177, false},
+        {"openFaqUrl", 178, false},       {"showCompendium", 222, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.slot);
+        m_pOptions->setBoolOption(EClientOption::consoleShowLevels, true);
+        open(0);
+        m_pDialog->consoleOptions()->setProperty("showLevels", false);
+        m_Published.clear();
+        ASSERT_TRUE(QMetaObject::invokeMethod(m_pDialog.get(), c.slot));
+        EXPECT_EQ(m_Published, std::vector<qint32>{c.type});
+        EXPECT_EQ(m_pDialog->isShown(), !c.appliesAndCloses);
+        EXPECT_EQ(m_pOptions->getBoolOption(EClientOption::consoleShowLevels), !c.appliesAndCloses);
+        m_pDialog->cancelButtonClicked();
+    }
+}
+
 TEST_F(OptionsMenuDialog, InspectionChangePublishesItsActionOnApply)
 {
     open(0);
