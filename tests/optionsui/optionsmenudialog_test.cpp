@@ -208,6 +208,17 @@ TEST_F(OptionsMenuDialog, SelectingTheCurrentCategoryOrAnUnknownOneEmitsNothing)
     m_pDialog->setDialogCategory(TCategory::CustomHotkeys);
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(m_pDialog->hotkeysPage().hotkeyMode(), 2);
+    // Each hotkey category puts the hotkeys page into its own mode; another
+    // category leaves the mode as it was.
+    const std::pair<TCategory, int> modes[] = {{TCategory::ActionButtonsHotkeys, 1},
+                                               {TCategory::DefaultHotkeys, 0},
+                                               {TCategory::Console, 0},
+                                               {TCategory::CustomHotkeys, 2},
+                                               {TCategory::Help, 2}};
+    for (const auto& [category, mode] : modes) {
+        m_pDialog->setDialogCategory(category);
+        EXPECT_EQ(m_pDialog->hotkeysPage().hotkeyMode(), mode) << category;
+    }
 }
 
 TEST_F(OptionsMenuDialog, AdvancedSwitchStoresAtOnceAndMovesTheCategory)
