@@ -159,6 +159,7 @@ public:
     TMessageDialogController& importConfirmation() { return *m_pImportConfirmation; }
     TMessageDialogController& resetAllConfirmation() { return *m_pResetAllConfirmation; }
     TMessageDialogController& resetPageConfirmation() { return *m_pResetPageConfirmation; }
+    TMessageDialogController& ruleViolationText() { return *m_pRuleViolationText; }
 
     // The category list's choice by number; numbers outside the enumeration
     // are ignored.

@@ -318,6 +318,18 @@ TEST_F(OptionsMenuDialog, HelpEntriesPublishTheirActions)
     }
 }
 
+TEST_F(OptionsMenuDialog, RuleViolationEntryShowsItsText)
+{
+    open(0);
+    m_pDialog->showRuleViolationsText();
+    TMessageDialogController& text = m_pDialog->ruleViolationText();
+    ASSERT_TRUE(text.isShown());
+    EXPECT_EQ(text.dialogItem()->property("caption").toString(), qtTrId("howtoruleviolationreport_caption"));
+    EXPECT_EQ(text.dialogItem()->property("message").toString(), qtTrId("howtoruleviolationreport_text"));
+    EXPECT_EQ(text.buttons().size(), 1u);
+    EXPECT_TRUE(m_Published.empty());
+}
+
 TEST_F(OptionsMenuDialog, InspectionChangePublishesItsActionOnApply)
 {
     open(0);
