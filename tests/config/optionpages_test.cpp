@@ -1,6 +1,7 @@
 // The option pages over the client options: load and store, conversions,
 // list positions, the software renderer's gate, the button bar's lists and
 // the sound pages.
+#include "common/testtranslator.h"
 #include "config/clientoptions.h"
 #include "config/optionpages.h"
 #include "config/soundoptionpages.h"
@@ -322,6 +323,27 @@ TEST(OptionPages, ListPositionsStandForTheirValuesBothWays)
             EXPECT_EQ(index, position);
             EXPECT_EQ(list.m_Store(position), value);
         }
+    }
+}
+
+// The tooltip names the renderer in use only when the page's differs from
+// it; the mask leaves nothing unavailable here.
+TEST(OptionPages, RendererTooltipNamesTheRendererInUseWhenThePageDiffers)
+{
+    const RendererFacts keep;
+    const orvan::testsupport::TScopedTranslator translator(
+        {{{"", "optionsmenu_engine_tooltip_auto"}, QStringLiteral("In use: %1")}});
+    setSupportedRendererMask(7);
+    setActiveRenderer(EQtRenderer::OpenGL);
+    TClientOptions options;
+    TGraphicsQMLOptionsPage page;
+    for (const auto& [renderer, expected] :
+         {std::make_pair(EQtRenderer::Software,
+                         QStringLiteral("In use: renderer_opengl\n\noptionsmenu_engine_tooltip_help")),
+          std::make_pair(EQtRenderer::OpenGL, QStringLiteral("optionsmenu_engine_tooltip_help"))}) {
+        options.setRenderer(renderer);
+        page.loadFromClientOptions(options);
+        EXPECT_EQ(page.tooltipTextDisabledRenderers(), expected) << static_cast<int>(renderer);
     }
 }
 
