@@ -11,7 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -84,6 +88,223 @@ TEST(OptionPages, LoadThenStoreChangesNoOption)
         EXPECT_EQ(optionChanged.count(), 0);
         EXPECT_EQ(buttonsChanged.count() + windowChanged.count(), 0);
         EXPECT_EQ(pageChanged.count(), 1);
+    }
+}
+
+// Every plain property of every page over its own option, row by row: an
+// option off its default loads into that property alone, and a write of the
+// property stores into that option alone, so two swapped rows or a wrong key
+// show even where the options share a default.
+TEST(OptionPages, EachPropertyLoadsAndStoresItsOwnOption)
+{
+    struct TRow
+    {
+        const char* page;
+        const char* property;
+        const char* key;
+        bool inverted;
+    };
+    const TRow rows[] = {
+        {"TActionBarsQMLOptionsPage", "showBottomActionBar1", "actionBarShowBottom1", false},
+        {"TActionBarsQMLOptionsPage", "showBottomActionBar2", "actionBarShowBottom2", false},
+        {"TActionBarsQMLOptionsPage", "showBottomActionBar3", "actionBarShowBottom3", false},
+        {"TActionBarsQMLOptionsPage", "showBottomActionBars", "actionBarsShowBottom", false},
+        {"TActionBarsQMLOptionsPage", "showLeftActionBar1", "actionBarShowLeft1", false},
+        {"TActionBarsQMLOptionsPage", "showLeftActionBar2", "actionBarShowLeft2", false},
+        {"TActionBarsQMLOptionsPage", "showLeftActionBar3", "actionBarShowLeft3", false},
+        {"TActionBarsQMLOptionsPage", "showLeftActionBars", "actionBarsShowLeft", false},
+        {"TActionBarsQMLOptionsPage", "showRightActionBar1", "actionBarShowRight1", false},
+        {"TActionBarsQMLOptionsPage", "showRightActionBar2", "actionBarShowRight2", false},
+        {"TActionBarsQMLOptionsPage", "showRightActionBar3", "actionBarShowRight3", false},
+        {"TActionBarsQMLOptionsPage", "showRightActionBars", "actionBarsShowRight", false},
+        {"TActionBarsQMLOptionsPage", "showHotkey", "actionButtonShowHotkey", false},
+        {"TActionBarsQMLOptionsPage", "showAmount", "actionButtonShowAmount", false},
+        {"TActionBarsQMLOptionsPage", "showSpellParameters", "actionButtonShowSpellParameters", false},
+        {"TActionBarsQMLOptionsPage", "showCooldown", "actionButtonShowGraphicalCooldown", false},
+        {"TActionBarsQMLOptionsPage", "showCooldownNumber", "actionButtonShowCooldownNumbers", false},
+        {"TActionBarsQMLOptionsPage", "allowTooltip", "actionButtonAllowTooltip", false},
+        {"TConsoleQMLOptionsPage", "showInfoMessages", "consoleShowInfoMessages", false},
+        {"TConsoleQMLOptionsPage", "showEventMessages", "consoleShowEventMessages", false},
+        {"TConsoleQMLOptionsPage", "showStatusMessages", "consoleShowStatusMessagesOwn", false},
+        {"TConsoleQMLOptionsPage", "showStatusMessagesOfOthers", "consoleShowStatusMessagesOfOthers", false},
+        {"TConsoleQMLOptionsPage", "showTimestamps", "consoleShowTimestamps", false},
+        {"TConsoleQMLOptionsPage", "showTimestampsSeconds", "consoleShowTimestampsSeconds", false},
+        {"TConsoleQMLOptionsPage", "showLevels", "consoleShowLevels", false},
+        {"TConsoleQMLOptionsPage", "openNewPrivateMessagesInNewTab", "openNewPrivateMessagesInNewTab", false},
+        {"TInterfaceQMLOptionsPage", "highlightMouseTarget", "mouseHighlightTarget", false},
+        {"TInterfaceQMLOptionsPage", "systemCursor", "mouseSystemCursor", false},
+        {"TInterfaceQMLOptionsPage", "animatedMouseCursor", "mouseAnimatedCursor", false},
+        {"TInterfaceQMLOptionsPage", "bigMouseCursor", "mouseBigCursor", false},
+        {"TInterfaceQMLOptionsPage", "showCooldownBar", "cooldownBarEnabled", false},
+        {"TInterfaceQMLOptionsPage", "showLinkCopyWarning", "linkCopyWarningEnabled", false},
+        {"TInterfaceQMLOptionsPage", "showExpireInInventory", "showExpireInInventory", false},
+        {"TInterfaceQMLOptionsPage", "showExpireInContainers", "showExpireInContainers", false},
+        {"TInterfaceQMLOptionsPage", "showExpireWhenUnused", "showExpireWhenUnused", false},
+        {"TGameWindowQMLOptionsPage", "showTextualEffects", "gameWindowShowTextualEffects", false},
+        {"TGameWindowQMLOptionsPage", "showMessages", "gameWindowShowMessages", false},
+        {"TGameWindowQMLOptionsPage", "showPrivateMessages", "gameWindowShowPrivateMessages", false},
+        {"TGameWindowQMLOptionsPage", "showBoostedCreatureMessages", "gameWindowShowBoostedCreatureMessages", false},
+        {"TGameWindowQMLOptionsPage", "showOfflineTrainingMessages", "gameWindowShowOfflineTrainingMessages", false},
+        {"TGameWindowQMLOptionsPage", "showStoreMessages", "gameWindowShowStoreMessages", false},
+        {"TGameWindowQMLOptionsPage", "showPotionMessages", "gameWindowShowPotionMessages", false},
+        {"TGameWindowQMLOptionsPage", "showHotkeyUsageMessages", "gameWindowShowHotkeyUsageMessages", false},
+        {"TGameWindowQMLOptionsPage", "showLootMessages", "gameWindowShowLootMessages", false},
+        {"TGameWindowQMLOptionsPage", "showLootHighlighting", "gameWindowShowLootHighlighting", false},
+        {"TGameWindowQMLOptionsPage", "showOwnSpells", "gameWindowShowOwnSpells", false},
+        {"TGameWindowQMLOptionsPage", "showOthersSpells", "gameWindowShowOthersSpells", false},
+        {"TGameWindowQMLOptionsPage", "showFrames", "combatShowFrames", false},
+        {"TGameWindowQMLOptionsPage", "showFramesPvp", "combatShowPvpFrames", false},
+        {"TGameWindowQMLOptionsPage", "showTargetFrame", "gameWindowShowTragetFrame", false},
+        {"TGameWindowQMLOptionsPage", "showTargetHighlight", "gameWindowShowTargetHighlight", false},
+        {"THudQMLOptionsPage", "playerHudEnabled", "playerHudEnabled", false},
+        {"THudQMLOptionsPage", "playerHudShowBars", "playerHudShowBars", false},
+        {"THudQMLOptionsPage", "playerHudShowArcs", "playerHudShowArcs", false},
+        {"THudQMLOptionsPage", "playerHudArcWidth", "playerHudArcWidth", false},
+        {"THudQMLOptionsPage", "playerShowName", "playerShowName", false},
+        {"THudQMLOptionsPage", "playerShowHealth", "playerShowHealth", false},
+        {"THudQMLOptionsPage", "playerShowMana", "playerShowMana", false},
+        {"THudQMLOptionsPage", "playerShowMarks", "playerShowMarks", false},
+        {"THudQMLOptionsPage", "creatureHudEnabled", "creatureHudEnabled", false},
+        {"THudQMLOptionsPage", "creatureShowName", "creatureShowName", false},
+        {"THudQMLOptionsPage", "creatureShowHealth", "creatureShowHealth", false},
+        {"THudQMLOptionsPage", "creatureShowMarks", "creatureShowMarks", false},
+        {"THudQMLOptionsPage", "creatureNpcShowIcon", "creatueShowNpcIcon", false},
+        {"THudQMLOptionsPage", "statusBarEnabled", "statusBarEnabled", false},
+        {"THudQMLOptionsPage", "statusPanelEnabled", "statusPanelEnabled", false},
+        {"TMiscQMLOptionsPage", "askBeforeBuyingStoreProducts", "storeAskBeforeBuyingProducts", false},
+        {"TMiscQMLOptionsPage", "askBeforeStowContainerContent", "stashAskBeforeStowContainerContent", false},
+        {"TMiscQMLOptionsPage", "stayLoggedInByDefault", "sessionRemainLoggedIn", false},
+        {"TMiscQMLOptionsPage", "optimizeConnectionStability", "connectionStabilityOptimizationEnabled", false},
+        {"TMiscQMLOptionsPage", "quickLogin", "quickLogin", false},
+        {"TGameplayQMLOptionsPage", "allowAllToInspectPlayer", "inspectPlayerAllowAllEnabled", false},
+        {"TGameplayQMLOptionsPage", "autoChaseOff", "autoChaseEnabled", true},
+        {"TGameplayQMLOptionsPage", "quickLootAllCorpsesOnCoordinate", "quickLootAllCorpsesOnCoordinateEnabled", false},
+        {"TGraphicsQMLOptionsPage", "scaleOnlyByEvenMultiples", "gameWindowScaleOnlyByEvenMultiples", false},
+        {"TGraphicsQMLOptionsPage", "fpsLimit", "frameRateLimit", false},
+        {"TGraphicsQMLOptionsPage", "vSync", "vSyncEnabled", false},
+        {"TGraphicsQMLOptionsPage", "noFpsLimitEnabled", "frameRateLimitEnabled", true},
+        {"TEffectsQMLOptionsPage", "lightEffects", "lightEffectsEnabled", false},
+        {"TControlsQMLOptionsPage", "useDefaultKeyboardDelay", "keyboardDelayUseDefault", false},
+        {"TControlsQMLOptionsPage", "keyboardDelayMillis", "keyboardDelayMs", false},
+        {"TControlsQMLOptionsPage", "rotateWithAlt", "rotateWithAlt", false},
+        {"TControlsQMLOptionsPage", "rotateWithCtrl", "rotateWithCtrl", false},
+        {"TControlsQMLOptionsPage", "rotateWithShift", "rotateWithShift", false},
+        {"TControlsQMLOptionsPage", "ctrlToDragStacks", "dragAndDropDefaultActionIsMoveAll", true},
+        {"TScreenshotsQMLOptionsPage", "onlyGameWindow", "screnshotsOnlyGameWindow", false},
+        {"TScreenshotsQMLOptionsPage", "useBacklog", "screenshotsUseBacklog", false},
+        {"TScreenshotsQMLOptionsPage", "autoScreenshotsEnabled", "screenshotsAutoScreenshotsEnabled", false},
+        {"TScreenshotsQMLOptionsPage", "achievementEnabled", "screenshotsAchievementEnabled", false},
+        {"TScreenshotsQMLOptionsPage", "bestiaryFullEnabled", "screenshotsBestiaryFullEnabled", false},
+        {"TScreenshotsQMLOptionsPage", "bestiaryPartlyEnabled", "screenshotsBestiaryPartlyEnabled", false},
+        {"TScreenshotsQMLOptionsPage", "bossKillEnabled", "screenshotsBossKillEnabled", false},
+        {"TScreenshotsQMLOptionsPage", "deathPvEEnabled", "screenshotsDeathPvEEnabled", false},
+        {"TScreenshotsQMLOptionsPage", "deathPvPEnabled", "screenshotsDeathPvPEnabled", false},
+        {"TScreenshotsQMLOptionsPage", "levelUpEnabled", "screenshotsLevelUpEnabled", false},
+        {"TScreenshotsQMLOptionsPage", "lowHitPointsEnabled", "screenshotsLowHitPointsEnabled", false},
+        {"TScreenshotsQMLOptionsPage", "newMaxDamageEnabled", "screenshotsNewMaxDamageEnabled", false},
+        {"TScreenshotsQMLOptionsPage", "newMaxHealingEnabled", "screenshotsNewMaxHealingEnabled", false},
+        {"TScreenshotsQMLOptionsPage", "playerKillAssistEnabled", "screenshotsPlayerKillAssistEnabled", false},
+        {"TScreenshotsQMLOptionsPage", "playerKillFullEnabled", "screenshotsPlayerKillFullEnabled", false},
+        {"TScreenshotsQMLOptionsPage", "pvPAttackEnabled", "screenshotsPvPAttackEnabled", false},
+        {"TScreenshotsQMLOptionsPage", "rewardChestEnabled", "screenshotsRewardChestEnabled", false},
+        {"TScreenshotsQMLOptionsPage", "skillUpEnabled", "screenshotsSkillUpEnabled", false},
+        {"TScreenshotsQMLOptionsPage", "giftOfLifeEnabled", "screenshotsGiftOfLifeEnabled", false},
+        {"TScreenshotsQMLOptionsPage", "trackedLootEnabled", "screenshotsTrackedLootEnabled", false},
+        {"TSoundQMLOptionsPage", "masterVolume", "soundMasterVolume", false},
+        {"TSoundQMLOptionsPage", "musicVolume", "soundMusicVolume", false},
+        {"TSoundQMLOptionsPage", "anthemEnabled", "soundAnthemEnabled", false},
+        {"TSoundQMLOptionsPage", "ambienceVolume", "soundAmbienceVolume", false},
+        {"TSoundQMLOptionsPage", "itemsVolume", "soundItemsVolume", false},
+        {"TSoundQMLOptionsPage", "eatingEnabled", "soundEatingEnabled", false},
+        {"TSoundQMLOptionsPage", "moveItemEnabled", "soundMoveItemEnabled", false},
+        {"TSoundQMLOptionsPage", "eventsVolume", "soundEventsVolume", false},
+        {"TBattleSoundsQMLOptionsPage", "ownVolume", "soundBattleOwnVolume", false},
+        {"TBattleSoundsQMLOptionsPage", "ownSpellsEnabled", "soundBattleOwnSpellsEnabled", false},
+        {"TBattleSoundsQMLOptionsPage", "ownAttackSpellsEnabled", "soundBattleOwnAttackSpellsEnabled", false},
+        {"TBattleSoundsQMLOptionsPage", "ownHealingSpellsEnabled", "soundBattleOwnHealingSpellsEnabled", false},
+        {"TBattleSoundsQMLOptionsPage", "ownSupportSpellsEnabled", "soundBattleOwnSupportSpellsEnabled", false},
+        {"TBattleSoundsQMLOptionsPage", "ownWeaponsEnabled", "soundBattleOwnWeaponsEnabled", false},
+        {"TBattleSoundsQMLOptionsPage", "othersVolume", "soundBattleOthersVolume", false},
+        {"TBattleSoundsQMLOptionsPage", "othersSpellsEnabled", "soundBattleOthersSpellsEnabled", false},
+        {"TBattleSoundsQMLOptionsPage", "othersAttackSpellsEnabled", "soundBattleOthersAttackSpellsEnabled", false},
+        {"TBattleSoundsQMLOptionsPage", "othersHealingSpellsEnabled", "soundBattleOthersHealingSpellsEnabled", false},
+        {"TBattleSoundsQMLOptionsPage", "othersSupportSpellsEnabled", "soundBattleOthersSupportSpellsEnabled", false},
+        {"TBattleSoundsQMLOptionsPage", "othersWeaponsEnabled", "soundBattleOthersWeaponsEnabled", false},
+        {"TBattleSoundsQMLOptionsPage", "creaturesVolume", "soundBattleCreaturesVolume", false},
+        {"TBattleSoundsQMLOptionsPage", "creaturesNoisesEnabled", "soundBattleCreaturesNoisesEnabled", false},
+        {"TBattleSoundsQMLOptionsPage", "creaturesDeathEnabled", "soundBattleCreaturesDeathEnabled", false},
+        {"TBattleSoundsQMLOptionsPage", "creaturesAttacksEnabled", "soundBattleCreaturesAttacksEnabled", false},
+        {"TUISoundsQMLOptionsPage", "uiVolume", "soundUiVolume", false},
+        {"TUISoundsQMLOptionsPage", "uiInteractionsEnabled", "soundUiInteractionsEnabled", false},
+        {"TUISoundsQMLOptionsPage", "partyEnabled", "soundPartyEnabled", false},
+        {"TUISoundsQMLOptionsPage", "vipEnabled", "soundVipEnabled", false},
+        {"TUISoundsQMLOptionsPage", "chatEnabled", "ChatEnabled", false},
+        {"TUISoundsQMLOptionsPage", "partyMessagesEnabled", "PartyMessagesEnabled", false},
+        {"TUISoundsQMLOptionsPage", "guildMessagesEnabled", "GuildMessagesEnabled", false},
+        {"TUISoundsQMLOptionsPage", "privateMessagesWithoutTabEnabled", "PrivateMessagesWithoutTabEnabled", false},
+        {"TUISoundsQMLOptionsPage", "privateMessagesEnabled", "PrivateMessagesEnabled", false},
+        {"TUISoundsQMLOptionsPage", "npcMessageseEnabled", "NpcMessageseEnabled", false},
+        {"TUISoundsQMLOptionsPage", "globalMessagesEnabled", "GlobalMessagesEnabled", false},
+        {"TUISoundsQMLOptionsPage", "teamFinderMessagesEnabled", "TeamFinderMessagesEnabled", false},
+        {"TUISoundsQMLOptionsPage", "raidMessagesEnabled", "RaidMessagesEnabled", false},
+        {"TUISoundsQMLOptionsPage", "systemMessagesEnabled", "SystemMessagesEnabled", false},
+    };
+    const std::map<std::string, std::function<std::unique_ptr<TOptionPageQMLWrapperBase>()>> pages{
+        {"TActionBarsQMLOptionsPage", makePage<TActionBarsQMLOptionsPage>},
+        {"TConsoleQMLOptionsPage", makePage<TConsoleQMLOptionsPage>},
+        {"TInterfaceQMLOptionsPage", makePage<TInterfaceQMLOptionsPage>},
+        {"TGameWindowQMLOptionsPage", makePage<TGameWindowQMLOptionsPage>},
+        {"THudQMLOptionsPage", makePage<THudQMLOptionsPage>},
+        {"TMiscQMLOptionsPage", makePage<TMiscQMLOptionsPage>},
+        {"TGameplayQMLOptionsPage", makePage<TGameplayQMLOptionsPage>},
+        {"TGraphicsQMLOptionsPage", makePage<TGraphicsQMLOptionsPage>},
+        {"TEffectsQMLOptionsPage", makePage<TEffectsQMLOptionsPage>},
+        {"TControlsQMLOptionsPage", makePage<TControlsQMLOptionsPage>},
+        {"TScreenshotsQMLOptionsPage", makePage<TScreenshotsQMLOptionsPage>},
+        {"TSoundQMLOptionsPage", makePage<TSoundQMLOptionsPage>},
+        {"TBattleSoundsQMLOptionsPage", makePage<TBattleSoundsQMLOptionsPage>},
+        {"TUISoundsQMLOptionsPage", makePage<TUISoundsQMLOptionsPage>},
+    };
+    const RendererFacts keep;
+    setActiveRenderer(EQtRenderer::Automatic);
+    for (const TRow& row : rows) {
+        SCOPED_TRACE(std::string(row.page) + "." + row.property);
+        const std::optional<EClientOption> option = clientOptionFromKey(QLatin1String(row.key));
+        ASSERT_TRUE(option.has_value());
+        const bool isBool = clientOptionInfo(*option).m_Kind == EClientOptionKind::Bool;
+        TClientOptions options;
+        QVariant stored;
+        if (isBool) {
+            options.setBoolOption(*option, !options.getBoolOption(*option));
+            stored = options.getBoolOption(*option);
+        } else {
+            options.setIntOption(*option, options.getIntOption(*option) + 7);
+            stored = options.getIntOption(*option);
+        }
+        const std::unique_ptr<TOptionPageQMLWrapperBase> pPage = pages.at(row.page)();
+        pPage->loadFromClientOptions(options);
+        const QVariant shown = pPage->property(row.property);
+        ASSERT_TRUE(shown.isValid());
+        if (isBool)
+            EXPECT_EQ(shown.toBool(), stored.toBool() != row.inverted);
+        else
+            EXPECT_EQ(shown.toInt(), stored.toInt());
+
+        const QVariant written = isBool ? QVariant(!shown.toBool()) : QVariant(shown.toUInt() + 1);
+        ASSERT_TRUE(pPage->setProperty(row.property, written));
+        QSignalSpy changed(&options, &TClientOptions::optionChanged);
+        pPage->storeToClientOptions(options);
+        std::set<int> changedOptions;
+        for (const QList<QVariant>& arguments : changed)
+            changedOptions.insert(arguments.at(0).value<EClientOption>());
+        std::set<int> expected{*option};
+        if (*option == EClientOption::soundMasterVolume)
+            expected.insert(EClientOption::soundMasterVolumeOld);
+        EXPECT_EQ(changedOptions, expected);
+        if (isBool)
+            EXPECT_EQ(options.getBoolOption(*option), !stored.toBool());
+        else
+            EXPECT_EQ(options.getIntOption(*option), stored.toInt() + 1);
     }
 }
 
