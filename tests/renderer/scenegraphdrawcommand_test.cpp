@@ -43,6 +43,22 @@ TScenegraphDrawCommandPointer sprite(const QRect& rect = QRect(0, 0, 32, 32))
     return std::make_unique<TSpriteScenegraphDrawCommand>(probe(), rect);
 }
 
+// A coloured rectangle that answers with an id of the test's choice, since
+// the one counter never gives two commands the same id.
+class TRectangleWithID : public TColoredRectangleScenegraphDrawCommand
+{
+public:
+    explicit TRectangleWithID(int id)
+        : TColoredRectangleScenegraphDrawCommand(Qt::red, QRectF(0, 0, 1, 1))
+        , m_ForcedID(id)
+    {
+    }
+    int getID() const override { return m_ForcedID; }
+
+private:
+    int m_ForcedID;
+};
+
 template <typename... TChildren>
 TScenegraphDrawCommandPointer groupOf(TScenegraphDrawCommandPointer pGroup, TChildren... children)
 {
@@ -88,6 +104,10 @@ TEST(ScenegraphDrawCommand, EqualityRules)
     EXPECT_TRUE(spriteCommand.equals(copy));
     EXPECT_TRUE(spriteCommand.equals(*pCopy));
     EXPECT_FALSE(rectangle.equals(spriteCommand));
+    // Same id, other type: not equal either way round.
+    const TRectangleWithID sameID(spriteCommand.getID());
+    EXPECT_FALSE(spriteCommand.equals(sameID));
+    EXPECT_FALSE(sameID.equals(spriteCommand));
 
     // Groups: type, child count and children; the own id is not compared.
     TScenegraphDrawCommandWithChilds emptyA;
