@@ -5,6 +5,7 @@
 #include "qmlcomponents/scenegraphdrawcommandsnode.h"
 
 #include "config/clientoption.h"
+#include "renderer/highlightpulse.h"
 #include "renderer/spritetextureprovider.h"
 #include "sprites/spriteidentifier.h"
 
@@ -195,6 +196,60 @@ TEST_F(NodeMirrorTest, ShrinkingAndEmptyTreesReturnNodesToThePools)
     EXPECT_EQ(TQSGScenegraphDrawCommandsNode::getNodeKind(top()), 2);
     EXPECT_EQ(static_cast<TQSGTransformNode*>(top())->matrix(), matrix);
     EXPECT_EQ(m_Root.spareNodeCount(4), 4u);
+}
+
+TEST_F(NodeMirrorTest, AReusedNodeTakesTheChangedProperties)
+{
+    const auto build = [](const QMatrix4x4& matrix, float opacity, const QColor& color, const QRectF& rect,
+                          bool smooth) {
+        auto pCamera = std::make_unique<TCameraScenegraphDrawCommand>(matrix);
+        auto pSprite = sprite("a");
+        static_cast<TSpriteScenegraphDrawCommand&>(*pSprite).setSmooth(smooth);
+        pCamera->addChild(std::move(pSprite));
+        auto pOpacity = std::make_unique<TOpacityScenegraphDrawCommand>(opacity);
+        pOpacity->addChild(std::make_unique<TColoredRectangleScenegraphDrawCommand>(color, rect));
+        return group(TScenegraphDrawCommandPointer(std::move(pCamera)),
+                     TScenegraphDrawCommandPointer(std::move(pOpacity)));
+    };
+    QMatrix4x4 moved;
+    moved.translate(7, 9);
+    TScenegraphDrawCommandPointer pTree = build(QMatrix4x4(), 0.5f, Qt::red, QRectF(0, 0, 5, 5), false);
+    m_Root.syncDrawCommands(pTree);
+    const std::vector<QSGNode*> before = childrenOf(top());
+    ASSERT_EQ(kindsOf(top()), (std::vector<int>{2, 3}));
+    QSGNode* pSpriteNode = before[0]->firstChild();
+    QSGNode* pRectangleNode = before[1]->firstChild();
+
+    pTree = build(moved, 0.25f, Qt::blue, QRectF(1, 2, 3, 4), true);
+    m_Root.syncDrawCommands(pTree);
+    ASSERT_EQ(childrenOf(top()), before);
+    ASSERT_EQ(before[0]->firstChild(), pSpriteNode);
+    ASSERT_EQ(before[1]->firstChild(), pRectangleNode);
+    EXPECT_EQ(static_cast<TQSGTransformNode*>(before[0])->matrix(), moved);
+    EXPECT_EQ(static_cast<TQSGOpacityNode*>(before[1])->opacity(), 0.25);
+    EXPECT_EQ(static_cast<TQSGSpriteNode*>(pSpriteNode)->filtering(), QSGTexture::Linear);
+    const auto* pRectangle = static_cast<TQSGColoredRectangleNode*>(pRectangleNode);
+    EXPECT_EQ(pRectangle->color(), QColor(Qt::blue));
+    EXPECT_EQ(pRectangle->rect(), QRectF(1, 2, 3, 4));
+}
+
+TEST_F(NodeMirrorTest, HighlightColourOfEachKindWithThePulseAsAlpha)
+{
+    orvan::config::setActiveRenderer(orvan::config::EQtRenderer::OpenGL);
+    const float previousPulse = orvan::renderer::highlightPulse();
+    orvan::renderer::setHighlightPulse(0.5f);
+    // A kind outside the table still highlights, in yellow.
+    TScenegraphDrawCommandPointer pTree = group(sprite("a", 0, 1), sprite("b", 0, 3), sprite("c", 0, 4));
+    EXPECT_TRUE(m_Root.syncDrawCommands(pTree));
+    ASSERT_EQ(kindsOf(top()), (std::vector<int>{5, 5, 5}));
+    const QColor expected[] = {QColor(0xFF, 0xE1, 0x37), QColor(0, 0xFF, 0), QColor(0xFF, 0xE1, 0x37)};
+    const std::vector<QSGNode*> nodes = childrenOf(top());
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const QColor& colour = static_cast<TQSGHighlightedSpriteNode*>(nodes[i])->highlightState().m_HighlightColor;
+        EXPECT_EQ(colour.rgb(), expected[i].rgb()) << i;
+        EXPECT_NEAR(colour.alphaF(), 0.5, 0.01) << i;
+    }
+    orvan::renderer::setHighlightPulse(previousPulse);
 }
 
 TEST_F(NodeMirrorTest, HighlightSwitchesTheNodeAndKeepsFramesComing)
