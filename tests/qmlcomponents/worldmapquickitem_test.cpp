@@ -192,6 +192,18 @@ TEST(TutorialMarkerQuickItem, ListedWhileAliveAndStartWithTheDefaultOverlay)
     pSecond->setMarkerID(7);
     EXPECT_EQ(idChanged.count(), 1);
 
+    // The overlay flag announces a change only, and the item draws only
+    // while it shows.
+    QSignalSpy overlayChanged(pSecond.get(), &TTutorialMarkerQuickItem::debugOverlayVisibleChanged);
+    pSecond->setDebugOverlayVisible(false);
+    EXPECT_EQ(overlayChanged.count(), 0);
+    pSecond->setDebugOverlayVisible(true);
+    pSecond->setDebugOverlayVisible(true);
+    EXPECT_EQ(overlayChanged.count(), 1);
+    EXPECT_TRUE(pSecond->flags() & QQuickItem::ItemHasContents);
+    pSecond->setDebugOverlayVisible(false);
+    EXPECT_FALSE(pSecond->flags() & QQuickItem::ItemHasContents);
+
     ASSERT_EQ(TTutorialMarkerQuickItem::instances.size(), before + 2);
     EXPECT_EQ(TTutorialMarkerQuickItem::instances[before], pFirst.get());
     pFirst.reset();
