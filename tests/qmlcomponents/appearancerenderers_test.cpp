@@ -278,10 +278,11 @@ TEST_F(AppearanceRenderers, AGraphicalEffectShowsUntilItEnds)
         "appearanceInstances: [ ObjectAppearanceInstance { typeid: 110; position: Qt.point(32, 32) } ] }");
     ASSERT_TRUE(pRenderer);
     ASSERT_TRUE(QTest::qWaitFor([&] { return pRenderer->storage()->instanceCount() == 1; }, 10000));
-    // The effect's field (0, 0) is the item's top-left 32 × 32 cell.
-    pRenderer->showGraphicalEffect(56, QPoint(5, 5));
+    // Sub-field (37, 5) lies on field (1, 0): the item's second cell of the
+    // top row, beside the object's.
+    pRenderer->showGraphicalEffect(56, QPoint(37, 5));
     EXPECT_EQ(pRenderer->storage()->instanceCount(), 2u);
-    const QPoint at = QPoint(32, 32) + probe;
+    const QPoint at = QPoint(64, 32) + probe;
     EXPECT_TRUE(showsOneOf(at, colours)) << describe(at, colours);
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
