@@ -103,15 +103,32 @@ TEST_F(RendererItems, AnUnfinishedPictureKeepsFramesComing)
     EXPECT_LE(item.m_Builds, builds + 1);
 }
 
+// Counts the syncs of the driver, which happen only while it is dirty.
+class TCountingRenderDriver : public TRenderDriver
+{
+public:
+    int m_Syncs = 0;
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* pOldNode, UpdatePaintNodeData* pData) override
+    {
+        ++m_Syncs;
+        return TRenderDriver::updatePaintNode(pOldNode, pData);
+    }
+};
+
 TEST_F(RendererItems, EachPolishOfTheDriverBringsAFrame)
 {
-    TRenderDriver driver;
+    TCountingRenderDriver driver;
     place(driver);
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_Frames >= 1; }, 30000));
     for (int i = 0; i < 3; ++i) {
         const int before = m_Frames;
+        const int syncs = driver.m_Syncs;
         driver.polish();
         EXPECT_TRUE(QTest::qWaitFor([&] { return m_Frames > before; }, 30000)) << i;
+        // The polish marked the driver itself dirty.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return driver.m_Syncs > syncs; }, 30000)) << i;
     }
 }
 
