@@ -1,5 +1,6 @@
 #include "analysersui/analysersui.h"
 
+#include "analysersui/creaturetrackerwidgetcontroller.h"
 #include "analysersui/damageinputwidgetcontroller.h"
 #include "analysersui/huntingsessionwidgetcontroller.h"
 #include "analysersui/impactwidgetcontroller.h"
@@ -7,6 +8,9 @@
 #include "analysersui/loottrackingwidgetcontroller.h"
 #include "analysersui/partyhuntwidgetcontroller.h"
 #include "analysersui/progresswidgetcontroller.h"
+#include "qmlservices/qmlmodule.h"
+
+#include <QQmlEngine>
 
 #include <algorithm>
 
@@ -14,6 +18,10 @@ namespace orvan::gamewindow {
 
 void registerAnalysersQmlTypes()
 {
+    // QML compares the tracker's mode against its enumeration.
+    qmlRegisterUncreatableType<TCreatureTrackerWidgetController>(
+        qmlcomponents::qmlModuleUri, qmlcomponents::qmlModuleVersionMajor, qmlcomponents::qmlModuleVersionMinor,
+        "CreatureTrackerWidgetController", QStringLiteral("Only exported for enum values"));
 }
 
 std::unique_ptr<TLootAndWasteWidgetController> createLootAndWasteWidget(bool waste, QQuickItem* pGameWindowItem,

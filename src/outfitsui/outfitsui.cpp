@@ -15,7 +15,7 @@ void registerOutfitsQmlTypes()
     using qmlcomponents::qmlModuleVersionMajor;
     using qmlcomponents::qmlModuleVersionMinor;
     qmlRegisterUncreatableType<TSelectOutfitDialogController>(qmlModuleUri, qmlModuleVersionMajor,
-                                                              qmlModuleVersionMinor, "SelectOutfitDialogController",
+                                                              qmlModuleVersionMinor, "OutfitDialogController",
                                                               QStringLiteral("Only exported for enum values"));
     qRegisterMetaType<TCustomizeCharacterSortProxyModel*>();
     qRegisterMetaType<TOutfitPresetsModel*>();

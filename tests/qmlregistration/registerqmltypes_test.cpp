@@ -107,6 +107,34 @@ TEST_F(RegisterQmlTypesTest, OrvanEnumsCannotBeInstantiated)
         << component.errorString().toStdString();
 }
 
+// Each uncreatable name refuses QML's instantiation with its own reason.
+TEST_F(RegisterQmlTypesTest, UncreatableTypesGiveTheirReason)
+{
+    const struct
+    {
+        const char* name;
+        const char* reason;
+    } cases[] = {
+        {"AppearanceInstance", "can not instantiate AppearanceInstance in qml"},
+        {"WorldMapCamera", "can not instantiate WorldMapCamera in qml"},
+        {"OutfitDialogController", "Only exported for enum values"},
+        {"CreatureTrackerWidgetController", "Only exported for enum values"},
+        {"MessageDialogController", "Only exported for enum values"},
+    };
+    for (const auto& c : cases) {
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData(QByteArray("import QtQml 2.15\nimport com.quenmar.qmlcomponents 1.0\n"
+                                     "QtObject { property var e: ") +
+                              c.name + " {} }",
+                          QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        EXPECT_FALSE(object) << c.name;
+        EXPECT_TRUE(component.errorString().contains(QLatin1String(c.reason)))
+            << c.name << ": " << component.errorString().toStdString();
+    }
+}
+
 TEST_F(RegisterQmlTypesTest, OrvanEnumsKeepTheirOrderAndAfterLastValues)
 {
     using TEnums = orvan::qmlcomponents::TOrvanEnumsQmlType;
