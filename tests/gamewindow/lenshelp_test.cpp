@@ -146,6 +146,39 @@ TEST_F(Lenshelp, EnablingTwiceMakesOnePanelAndItemsFollowTheMode)
     EXPECT_FALSE(qmlcomponents::TLenshelpQuickItem::isLenshelpActive());
 }
 
+// The kinds the map's provider names, and a repeated action: the panel is
+// filled once for the same kind over the same field.
+TEST_F(Lenshelp, ShowActionsNameTheirKindAndRepeatNothing)
+{
+    m_pManager->enableLenshelp();
+    const auto show = [this](qint32 id, const QRectF& rect) {
+        auto pShow = std::make_shared<input::TGameActionShowLenshelp>(id, worldmap::TWorldMapCoordinate(1, 1, 7));
+        pShow->setTargetRectangle(rect);
+        m_pManager->handleGameAction(pShow);
+    };
+    const struct
+    {
+        qint32 id;
+        const char* title;
+        const char* text;
+    } kinds[] = {{1000, "lenshelp_creatures_title", "lenshelp_creatures_text"},
+                 {1001, "lenshelp_player_title", "lenshelp_player_text"},
+                 {1002, "lenshelp_container_title", "lenshelp_container_text"},
+                 {1112, "lenshelp_book_title", "lenshelp_book_text"}};
+    for (const auto& kind : kinds) {
+        show(kind.id, QRectF(10, 10, 32, 32));
+        EXPECT_EQ(m_pManager->controller().caption(), qtTrId(kind.title)) << kind.id;
+        EXPECT_EQ(m_pManager->controller().content(), qtTrId(kind.text)) << kind.id;
+    }
+
+    QSignalSpy filled(&m_pManager->controller(), &TLenshelpController::contentChanged);
+    show(1112, QRectF(10, 10, 32, 32));
+    EXPECT_EQ(filled.count(), 0) << "the same kind over the same field";
+    show(1112, QRectF(42, 10, 32, 32));
+    EXPECT_EQ(filled.count(), 1) << "the same kind over the next field";
+    m_pManager->disableLenshelp();
+}
+
 TEST_F(Lenshelp, TheEndingClickIsSwallowedTheEndingKeyPassesOn)
 {
     m_pManager->enableLenshelp();
