@@ -469,6 +469,15 @@ TEST_F(CyclopediaMap, captionsFollowTheZoom)
     ASSERT_TRUE(QTest::qWaitFor([&] { return captionKinds() == std::set<int>{0}; }));
     setScale(0.03125f, playerField);
     ASSERT_TRUE(QTest::qWaitFor([&] { return captionKinds() == std::set<int>{1}; }));
+    // Half way: areas fading out, sub-areas fading in, both at half strength.
+    setScale(0.046875f, playerField);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return captionKinds() == std::set<int>{0, 1}; }));
+    for (const auto& entry : renderer().captions())
+        EXPECT_FLOAT_EQ(entry.second->m_Opacity, 0.5f) << entry.first;
+    setScale(0.03125f, playerField);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return captionKinds() == std::set<int>{1}; }));
+    for (const auto& entry : renderer().captions())
+        EXPECT_FLOAT_EQ(entry.second->m_Opacity, 1.0f) << entry.first;
     // Captions become items once their incubation is done.
     ASSERT_TRUE(QTest::qWaitFor([&] {
         for (const auto& entry : renderer().captions())
