@@ -152,6 +152,9 @@ TEST(WorldMapCoordinates, EqualsAndDistance)
     EXPECT_EQ(QQmlEngine::objectOwnership(pFrom.get()), QQmlEngine::JavaScriptOwnership);
     EXPECT_EQ(pFrom->distanceTo(pFar.get()), 5);
     EXPECT_EQ(pFrom->distanceTo(pNear.get()), 1);
+    // 2.83 fields away: cut, not rounded.
+    std::unique_ptr<TWorldMapCoordinateQmlType> pDiagonal(TWorldMapCoordinateQmlType::fromCoordinate({98, 98, 7}));
+    EXPECT_EQ(pFrom->distanceTo(pDiagonal.get()), 2);
     EXPECT_EQ(pFrom->distanceTo(nullptr), 0);
     EXPECT_FALSE(pFrom->equals(nullptr));
     EXPECT_FALSE(pFrom->equals(pNear.get()));
