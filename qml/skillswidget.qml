@@ -12,6 +12,7 @@ OrvanSidebarWidget {
     signal openStoreWithXpBoost()
 
     caption: qsTrId("skills_caption")
+    lenshelpText: qsTrId("skills_lensehelp")
     picSource: "/images/skin/classic/icon-skills-widget.png"
     initialContentHeight: 200
     maxContentHeight: rows.implicitHeight + 8 + 5
@@ -21,7 +22,8 @@ OrvanSidebarWidget {
             objectName: "skillsContextMenuButton"
             width: 12
             height: 12
-            glyph: "\u2261"
+            source: "/images/skin/classic/button-contextmenu-12x12-idle.png"
+            pressedSource: "/images/skin/classic/button-contextmenu-12x12-pressed.png"
             tooltip: qsTrId("skills_configure_tooltip")
             onClicked: skillsWidget.requestContextMenu()
         }

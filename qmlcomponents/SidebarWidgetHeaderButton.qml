@@ -2,13 +2,14 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "qrc:/qmlcomponents"
 
-// A small button of a sidebar widget's header: a picture (or a glyph) and a
-// hover text.
+// A small button of a sidebar widget's header: a picture (or a glyph), a
+// second picture while pressed when it has one, and a hover text.
 Rectangle {
     id: button
 
     property string glyph: ""
     property url source: ""
+    property url pressedSource: ""
     property string tooltip: ""
     signal clicked()
 
@@ -20,7 +21,7 @@ Rectangle {
 
     Image {
         anchors.fill: parent
-        source: button.source
+        source: area.pressed && button.pressedSource != "" ? button.pressedSource : button.source
         visible: button.source != ""
     }
     Text {

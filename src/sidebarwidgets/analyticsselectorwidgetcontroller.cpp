@@ -118,14 +118,6 @@ QVariantList TAnalyticsSelectorWidgetController::buttons() const
     return list;
 }
 
-QVariantList TAnalyticsSelectorWidgetController::openKinds() const
-{
-    QVariantList kinds;
-    for (const config::EWidgetType type : m_Visible)
-        kinds.append(static_cast<int>(type));
-    return kinds;
-}
-
 void TAnalyticsSelectorWidgetController::buttonClicked(int widgetType)
 {
     const auto type = static_cast<config::EWidgetType>(widgetType);

@@ -32,8 +32,6 @@ class TAnalyticsSelectorWidgetController : public TSidebarWidgetControllerBase
     Q_PROPERTY(bool bossTrackerVisible READ bossTrackerVisible NOTIFY widgetVisibilityChanged)
     // The buttons in order: {"text": id, "kind": widget kind, "premiumOnly"}.
     Q_PROPERTY(QVariantList buttons READ buttons CONSTANT)
-    // The kinds whose buttons show checked.
-    Q_PROPERTY(QVariantList openKinds READ openKinds NOTIFY widgetVisibilityChanged)
 
 public:
     inline static const QString qmlUrl = QStringLiteral("qrc:/qml/AnalyticsSelectorWidget.qml");
@@ -47,7 +45,6 @@ public:
 
     bool isPremium() const;
     QVariantList buttons() const;
-    QVariantList openKinds() const;
     bool lootTrackerVisible() const { return isVisible(config::EWidgetType::LootTracker); }
     bool lootAnalyserVisible() const { return isVisible(config::EWidgetType::LootAnalyser); }
     bool wasteAnalyserVisible() const { return isVisible(config::EWidgetType::WasteAnalyser); }

@@ -311,6 +311,45 @@ TEST(AppearanceTypeFilter, RowTests)
     TAppearanceTypeFilter vocation(false, true, false, false, {}, {});
     EXPECT_TRUE(vocation.accepts(plain, 0, pPlayer.get())) << "no market data passes the vocation test";
     EXPECT_NE(vocation, TAppearanceTypeFilter());
+
+    // A type for level 50 knights, worn in slot 6 and bought by one trader.
+    orvan::test::TAppearanceTypeBuilder builder(EAppearanceKind::Object, 22);
+    auto* pMarket = builder.flags().mutable_market();
+    pMarket->set_trade_as_object_id(22);
+    pMarket->set_minimum_level(50);
+    pMarket->add_restrict_to_vocation(orvan::protobuf::shared::VOCATION_KNIGHT);
+    builder.flags().mutable_clothes()->set_slot(6);
+    auto* pTrader = builder.flags().add_npcsaledata();
+    pTrader->set_name("Hal");
+    pTrader->set_buy_price(10);
+    auto* pSeller = builder.flags().add_npcsaledata();
+    pSeller->set_name("Sal");
+    pSeller->set_sale_price(10);
+    const TAppearanceType wearable =
+        appearances::createAppearanceType(EAppearanceKind::Object, builder.message(), orvan::test::builderMetadata());
+    const TAppearanceTypeFilter level(true, false, false, false, {}, {});
+    pPlayer->setVocation(1);
+    for (const auto& [playerLevel, accepted] : {std::pair{49, false}, {50, true}, {51, true}}) {
+        pPlayer->setLevel(playerLevel);
+        EXPECT_EQ(level.accepts(wearable, 0, pPlayer.get()), accepted) << "level " << playerLevel;
+    }
+    EXPECT_TRUE(level.accepts(plain, 0, pPlayer.get())) << "no market data: level 0";
+    EXPECT_TRUE(vocation.accepts(wearable, 0, pPlayer.get()));
+    pPlayer->setVocation(2);
+    EXPECT_FALSE(vocation.accepts(wearable, 0, pPlayer.get())) << "not the type's vocation";
+    const TAppearanceTypeFilter slot6(false, false, true, false, {}, {});
+    const TAppearanceTypeFilter slot0(false, false, false, true, {}, {});
+    EXPECT_TRUE(slot6.accepts(wearable, 0, nullptr));
+    EXPECT_FALSE(slot0.accepts(wearable, 0, nullptr));
+    EXPECT_FALSE(slot6.accepts(plain, 0, nullptr)) << "no slot at all";
+    TAppearanceTypeFilter trader;
+    for (const auto& [name, accepted] : {std::pair{"Hal", true}, {"Sal", false}, {"Nobody", false}}) {
+        trader.m_Criteria[2] = {3, 0, QString::fromLatin1(name)};
+        EXPECT_EQ(trader.accepts(wearable, 0, nullptr), accepted) << name;
+    }
+    trader.m_Criteria[2] = {2, 0, QStringLiteral("Nobody")};
+    EXPECT_TRUE(trader.accepts(wearable, 0, nullptr)) << "kinds other than 3 pass";
+
     TAppearanceTypeFilter texts;
     texts.m_Criteria[0].m_Text = QStringLiteral("x");
     EXPECT_NE(texts, TAppearanceTypeFilter()) << "texts count for equality";

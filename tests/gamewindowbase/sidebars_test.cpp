@@ -407,6 +407,13 @@ TEST_F(Sidebars, AWidgetWithoutRoomGoesToTheNewestSidebar)
     TTestWidget* pSmall = openWidget();
     m_pSidebars->addWidget(noSidebarID, pSmall);
     EXPECT_EQ(pSmall->parentSidebarId(), 0) << "the first with room";
+
+    // Sidebar 0 has 543 pixels left, sidebar 100 all 600: a widget exactly
+    // as tall as the first one's room goes there.
+    ASSERT_EQ(sidebarItem(0)->property("remainingHeight").toInt(), 543);
+    TTestWidget* pExact = openWidget(524);
+    m_pSidebars->addWidget(noSidebarID, pExact);
+    EXPECT_EQ(pExact->parentSidebarId(), 0) << "room equal to its height is room enough";
 }
 
 TEST_F(Sidebars, AWidgetTakesItsInitialHeightWhenPlacedAndMinimisedGivesNothing)
@@ -426,6 +433,28 @@ TEST_F(Sidebars, AWidgetTakesItsInitialHeightWhenPlacedAndMinimisedGivesNothing)
     EXPECT_EQ(heightOf(pWidget), 19);
     pWidget->maximize();
     EXPECT_EQ(heightOf(pWidget), 119) << "back to the height it had";
+}
+
+TEST_F(Sidebars, MaximisingInAFullSidebarShrinksTheWidgetItselfBeforeTheOthers)
+{
+    TTestWidget* pTop = openWidget(181);
+    TTestWidget* pMiddle = openWidget(381);
+    ASSERT_TRUE(m_pSidebars->addWidgetToSidebar(0, pTop));
+    ASSERT_TRUE(m_pSidebars->addWidgetToSidebar(0, pMiddle));
+    pTop->minimize();
+    // The 181 pixels the top one gave up, taken by a third widget.
+    TTestWidget* pBottom = openWidget(162);
+    ASSERT_TRUE(m_pSidebars->addWidgetToSidebar(0, pBottom));
+    ASSERT_EQ(heightOf(pBottom), 181);
+    ASSERT_EQ(sidebarItem(0)->property("remainingHeight").toInt(), 0);
+
+    // 181 pixels missing: the top one gives up 143 of its own 200 first,
+    // the others only the 38 left, bottom first.
+    pTop->maximize();
+    EXPECT_EQ(heightOf(pTop), 57);
+    EXPECT_EQ(heightOf(pMiddle), 400);
+    EXPECT_EQ(heightOf(pBottom), 143);
+    EXPECT_EQ(m_pOwner->closed, 0);
 }
 
 TEST_F(Sidebars, ANewWidgetThatDoesNotFitShrinksThenClosesTheOthersBottomToTop)

@@ -6,6 +6,7 @@
 
 #include "charactersession.h"
 #include "config/clientoptions.h"
+#include "creatures/creaturestorage.h"
 #include "dailyreward/dailyrewardprotocolmessagehandler.h"
 #include "dailyreward/dailyrewardstorage.h"
 #include "input/creaturegameactions.h"
@@ -94,6 +95,41 @@ TEST_F(InventoryPanel, TacticsAreSentOnlyWhenTheyChange)
     m_Panel.setGameSession(nullptr);
     m_Panel.handleGameAction(std::make_shared<orvan::input::TGameActionSetCombatMode>(1));
     EXPECT_EQ(m_Sent.size(), 6u);
+}
+
+TEST_F(InventoryPanel, WalkingWhileAttackingEndsTheChaseUnlessAutoChaseIsOn)
+{
+    auto pCreatures = std::make_shared<orvan::creatures::TCreatureStorage>();
+    pCreatures->createCreature(5);
+    m_pSession->creatureStorage = pCreatures;
+    auto pOptions = std::make_shared<orvan::config::TClientOptions>();
+    TPlayerInventoryAndStatusController panel(pOptions, nullptr);
+    std::vector<std::shared_ptr<orvan::input::IGameAction>> sent;
+    QObject::connect(&panel, &TPlayerInventoryAndStatusController::publishGameAction,
+                     [&](std::shared_ptr<orvan::input::IGameAction> pAction) { sent.push_back(pAction); });
+    panel.setGameSession(m_pSession);
+    const auto walk = std::make_shared<orvan::input::gameactions::TGameActionSimple>(
+        orvan::input::EGameActionType::PlayerStartedWalking);
+    const struct
+    {
+        bool autoChase;
+        std::uint32_t target;
+        bool chaseAfter;
+    } cases[] = {
+        {true, 5, true},   // the option keeps the chase
+        {false, 0, true},  // nothing attacked: nothing to give up
+        {false, 5, false}, // the player walks away from the target
+    };
+    for (const auto& c : cases) {
+        panel.onChaseModeChangeRequested(true);
+        sent.clear();
+        pOptions->setBoolOption(orvan::config::EClientOption::autoChaseEnabled, c.autoChase);
+        pCreatures->setAttackTarget(c.target);
+        ASSERT_EQ(pCreatures->attackTargetId(), c.target);
+        panel.handleGameAction(walk);
+        EXPECT_EQ(panel.chaseEnabled(), c.chaseAfter) << c.autoChase << " " << c.target;
+        EXPECT_EQ(sent.size(), c.chaseAfter ? 0u : 1u) << c.autoChase << " " << c.target;
+    }
 }
 
 TEST_F(InventoryPanel, CapacityBlessingsAndUnchangedRefreshes)

@@ -89,6 +89,62 @@ TEST_F(StatusBar, AnOffPositionTurnsIntoTheTopWhenTheBarIsOnAndIsWrittenBack)
     EXPECT_EQ(m_pBar->dialogAnchor(), TStatusBarController::Invalid);
 }
 
+TEST_F(StatusBar, AnOffPositionStaysOffWhileTheBarIsOff)
+{
+    m_pOptions->setBoolOption(orvan::config::EClientOption::statusBarEnabled, false);
+    m_pBar->setGameSession(m_pSession);
+    emit m_pSession->characterConfigurationManager->configurationLoadedForCharacter();
+    EXPECT_EQ(m_pBar->dialogAnchor(), TStatusBarController::Invalid);
+    EXPECT_EQ(m_pSession->m_pStatusbar->position(), EStatusbarPosition::Off) << "nothing is written back";
+}
+
+TEST_F(StatusBar, EachPositionAndStyleEntryWritesItsOwnValue)
+{
+    m_pBar->setGameSession(m_pSession);
+    const struct
+    {
+        const char* text;
+        EStatusbarPosition position;
+        TStatusBarController::DialogAnchor anchor;
+    } positions[] = {
+        {"statusbar_position_top", EStatusbarPosition::Top, TStatusBarController::Top},
+        {"statusbar_position_left", EStatusbarPosition::Left, TStatusBarController::Left},
+        {"statusbar_position_right", EStatusbarPosition::Right, TStatusBarController::Right},
+        {"statusbar_position_bottom", EStatusbarPosition::Bottom, TStatusBarController::Bottom},
+    };
+    for (const auto& c : positions) {
+        m_pBar->requestContextMenu();
+        ASSERT_NE(menuEntry(c.text), nullptr) << c.text;
+        emit menuEntry(c.text)->triggered();
+        EXPECT_EQ(m_pSession->m_pStatusbar->position(), c.position) << c.text;
+        EXPECT_EQ(m_pBar->dialogAnchor(), c.anchor) << c.text;
+    }
+    // With the bar at the bottom the other three, in their order.
+    m_pBar->requestContextMenu();
+    EXPECT_EQ(menuTexts().mid(0, 3), QStringList({shownText(QStringLiteral("statusbar_position_top")),
+                                                  shownText(QStringLiteral("statusbar_position_left")),
+                                                  shownText(QStringLiteral("statusbar_position_right"))}));
+
+    const struct
+    {
+        const char* text;
+        EStatusbarStyle style;
+        TStatusBarController::DialogStyle dialogStyle;
+    } styles[] = {
+        {"statusbar_style_compact", EStatusbarStyle::Compact, TStatusBarController::Compact},
+        {"statusbar_style_large", EStatusbarStyle::Large, TStatusBarController::Large},
+        {"statusbar_style_parallel", EStatusbarStyle::Parallel, TStatusBarController::Parallel},
+        {"statusbar_style_default", EStatusbarStyle::Default, TStatusBarController::Default},
+    };
+    for (const auto& c : styles) {
+        m_pBar->requestContextMenu();
+        ASSERT_NE(menuEntry(c.text), nullptr) << c.text;
+        emit menuEntry(c.text)->triggered();
+        EXPECT_EQ(m_pSession->m_pStatusbar->style(), c.style) << c.text;
+        EXPECT_EQ(m_pBar->dialogStyle(), c.dialogStyle) << c.text;
+    }
+}
+
 TEST_F(StatusBar, SkillsComeInPairsWithTheOddOneOnItsOwnRow)
 {
     m_pSession->playerData->setSkill(row::magicLevel, 12, 12, 12, 45.5);

@@ -150,10 +150,17 @@ TEST_F(BattleListProxy, filterKeysAndBaseCondition)
     addCreature(9, CREATURE_TYPE_PLAYER, 0, 0, GUILD_FLAG_MEMBER);
     addCreature(10, CREATURE_TYPE_PLAYER, 0, 0, GUILD_FLAG_WAR_ALLY);
     addCreature(11, CREATURE_TYPE_PLAYER, 0, 3); // party member far away
+    // Far away too: party values 10, the last of a member's, and 2 and 11,
+    // just outside them.
+    addCreature(13, CREATURE_TYPE_PLAYER, 0, 10);
+    addCreature(14, CREATURE_TYPE_PLAYER, 0, 2);
+    addCreature(15, CREATURE_TYPE_PLAYER, 0, 11);
     TBattleListDrawCommands entries;
     for (std::uint32_t id = 1; id <= 11; ++id)
         entries.push_back(makeEntry(id, {}, 1.0f, 0, 0, id != 11));
     entries.push_back(makeEntry(12)); // unknown to the storage: shown
+    for (std::uint32_t id = 13; id <= 15; ++id)
+        entries.push_back(makeEntry(id, {}, 1.0f, 0, 0, false));
     m_Model.setEntries(entries);
 
     using K = EBattleListWidgetFilterKey;
@@ -164,7 +171,7 @@ TEST_F(BattleListProxy, filterKeysAndBaseCondition)
         std::vector<std::uint32_t> shown;
     } cases[] = {
         {{}, false, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12}},
-        {{}, true, {7, 11, 12}},
+        {{}, true, {7, 11, 12, 13}},
         {{K::HidePlayers}, false, {5, 6, 8, 12}},
         {{K::HideKnights}, false, {2, 3, 4, 5, 6, 7, 8, 9, 10, 12}},
         {{K::HidePaladins, K::HideDruids, K::HideSorcerers}, false, {1, 5, 6, 7, 8, 9, 10, 12}},
@@ -185,7 +192,7 @@ TEST_F(BattleListProxy, filterKeysAndBaseCondition)
 
     // Without a creature storage every row shows.
     m_Proxy.setCreatureStorage(nullptr);
-    EXPECT_EQ(m_Proxy.rowCount(), 12);
+    EXPECT_EQ(m_Proxy.rowCount(), 15);
 }
 
 TEST_F(BattleListProxy, sortKeysBreakTiesInOrder)

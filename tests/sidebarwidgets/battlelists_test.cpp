@@ -754,6 +754,18 @@ TEST_F(SidebarWidgets, theAnalyticsSelectorFollowsTheKindsAndThePremium)
     emit m_pWidgets->widgetHidden(static_cast<int>(config::EWidgetType::LootAnalyser));
     EXPECT_FALSE(pSelector->lootAnalyserVisible());
 
+    // The page's buttons: each shows its own kind's flag and toggles its own kind.
+    QQuickItem* pLootAnalyserButton = findItem(pSelector->widgetQuickItem(), QStringLiteral("selectorButton16"));
+    QQuickItem* pTrackerButton = findItem(pSelector->widgetQuickItem(), QStringLiteral("selectorButton14"));
+    ASSERT_TRUE(pLootAnalyserButton && pTrackerButton);
+    clickItem(pTrackerButton);
+    EXPECT_TRUE(widgetOf(config::EWidgetType::LootTracker));
+    EXPECT_TRUE(pTrackerButton->property("checked").toBool());
+    EXPECT_FALSE(pLootAnalyserButton->property("checked").toBool());
+    clickItem(pTrackerButton);
+    EXPECT_FALSE(widgetOf(config::EWidgetType::LootTracker));
+    EXPECT_FALSE(pTrackerButton->property("checked").toBool());
+
     // The hunting session button: the store without premium, a toggle with it.
     QSignalSpy buttons(pSelector, &TAnalyticsSelectorWidgetController::publishGameAction);
     QSignalSpy premium(pSelector, &TAnalyticsSelectorWidgetController::premiumTimeChanged);
@@ -856,6 +868,7 @@ TEST_F(SidebarWidgets, everyWidgetShowsItsLensHelpOverItself)
         const char* text;
     };
     const TCase cases[] = {
+        {static_cast<int>(W::Skills), "skills_caption", "skills_lensehelp"},
         {static_cast<int>(W::BattleList), "battlelist_caption", "battlelist_lenshelp"},
         {2, "battlelist_party_caption", "battlelist_party_lenshelp"},
         {static_cast<int>(W::Vip), "vip_caption", "vip_widget_lenshelp"},

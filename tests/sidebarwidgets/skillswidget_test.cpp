@@ -144,6 +144,26 @@ TEST_F(SkillsWidget, TheMenuListsTheElevenBarsAndShowAllIsCheckedOnlyWhenAllAre)
     EXPECT_TRUE(entry(menuEntries()[2])->checked());
 }
 
+TEST_F(SkillsWidget, TheHeaderButtonShowsItsPicturesAndOpensTheMenu)
+{
+    m_pWidget->setGameSession(m_pSession);
+    QQuickItem* pButton = findItem(m_pWidget->widgetQuickItem(), QStringLiteral("skillsContextMenuButton"));
+    ASSERT_NE(pButton, nullptr);
+    const auto picture = [pButton] {
+        for (QQuickItem* pChild : pButton->childItems()) {
+            if (pChild->inherits("QQuickImage"))
+                return pChild->property("source").toUrl().toString();
+        }
+        return QString();
+    };
+    EXPECT_TRUE(picture().endsWith(QLatin1String("/button-contextmenu-12x12-idle.png"))) << picture().toStdString();
+    const QPoint centre = pButton->mapToScene(QPointF(pButton->width() / 2, pButton->height() / 2)).toPoint();
+    QTest::mousePress(m_pWindow.get(), Qt::LeftButton, {}, centre);
+    EXPECT_TRUE(picture().endsWith(QLatin1String("/button-contextmenu-12x12-pressed.png"))) << picture().toStdString();
+    QTest::mouseRelease(m_pWindow.get(), Qt::LeftButton, {}, centre);
+    EXPECT_EQ(menuEntries().size(), 15);
+}
+
 TEST_F(SkillsWidget, TheBoostButtonFollowsTheOfferAndOpensTheStore)
 {
     TSkillsWidgetEntryData* pButtonRow = nullptr;
