@@ -133,9 +133,9 @@ void TSidebarPanelsManager::setGameSession(std::shared_ptr<orvan::game::IGameSes
     }
     if (TMinimapController* pMinimap = minimapPanel())
         pMinimap->setGameSession(m_pGameSession);
-    m_pHitpointManaPanel->setGameSession(m_pGameSession);
     if (TPlayerInventoryAndStatusController* pInventory = inventoryPanel())
         pInventory->setGameSession(m_pGameSession);
+    m_pHitpointManaPanel->setGameSession(m_pGameSession);
     if (TPremiumPanelController* pPremium = premiumPanel())
         pPremium->setGameSession(m_pGameSession);
     if (TButtonBarController* pButtonBar = buttonBarPanel())

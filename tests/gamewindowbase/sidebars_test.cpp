@@ -660,6 +660,9 @@ TEST_F(Sidebars, SavedPanelOrdersAreRepairedAndThePremiumPanelComesLast)
          {m_pPanels->hitpointManaPanel(), m_pMinimap, m_pInventory, m_pButtons, m_pPremium}},
         {{EPanelType::Buttons, EPanelType::Buttons, static_cast<EPanelType>(7), EPanelType::InventoryStatus},
          {m_pButtons, m_pInventory, m_pMinimap, m_pPanels->hitpointManaPanel(), m_pPremium}},
+        // A repeat further down keeps the first place.
+        {{EPanelType::Buttons, EPanelType::InventoryStatus, EPanelType::Buttons},
+         {m_pButtons, m_pInventory, m_pMinimap, m_pPanels->hitpointManaPanel(), m_pPremium}},
     };
     m_pPanels->setGameSession(m_pSession);
     for (const auto& [order, expected] : cases) {
