@@ -154,6 +154,10 @@ TSidebarWidgetsManager::TSidebarWidgetsManager(std::shared_ptr<TSidebarManager> 
     m_PermanentConnections.add(connect(m_pBattleLists.get(),
                                        &TBattleListControllerStorage::battleListRemovedFromStorage, this,
                                        &TSidebarWidgetsManager::saveCurrentOpenWidgets));
+    m_PermanentConnections.add(
+        connect(this, &TSidebarWidgetsManager::widgetVisible, this, &TSidebarWidgetsManager::onWidgetVisible));
+    m_PermanentConnections.add(
+        connect(this, &TSidebarWidgetsManager::widgetHidden, this, &TSidebarWidgetsManager::onWidgetHidden));
 }
 
 TSidebarWidgetsManager::~TSidebarWidgetsManager()
@@ -178,8 +182,6 @@ void TSidebarWidgetsManager::closeWidget(config::EWidgetType type, bool saveWidg
         m_Widgets.erase(found);
         if (pWidget && saveWidgetOptions)
             pWidget->saveWidgetOptions();
-        if (type == W::ImbuementTracker)
-            trackImbuements(false);
     }
     saveCurrentOpenWidgets();
     emit widgetHidden(static_cast<int>(type));
@@ -390,8 +392,6 @@ void TSidebarWidgetsManager::toggleWidget(config::EWidgetType type, config::TSid
         pRaw->maximize();
     if (m_pSidebarManager)
         m_pSidebarManager->addWidget(target, pRaw);
-    if (type == W::ImbuementTracker)
-        trackImbuements(true);
     forgetReopenedClosedForRoom();
     emit widgetVisible(static_cast<int>(type));
 }
@@ -610,6 +610,18 @@ void TSidebarWidgetsManager::handleGameAction(std::shared_ptr<orvan::input::IGam
         qCWarning(lcSidebars) << "Sidebar widgets: handling game action" << pGameAction->type()
                               << "failed:" << error.what();
     }
+}
+
+void TSidebarWidgetsManager::onWidgetVisible(int widgetType)
+{
+    if (widgetType == static_cast<int>(W::ImbuementTracker))
+        trackImbuements(true);
+}
+
+void TSidebarWidgetsManager::onWidgetHidden(int widgetType)
+{
+    if (widgetType == static_cast<int>(W::ImbuementTracker))
+        trackImbuements(false);
 }
 
 void TSidebarWidgetsManager::trackImbuements(bool on)

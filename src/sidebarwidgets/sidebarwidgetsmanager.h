@@ -128,6 +128,10 @@ public slots:
 
 private slots:
     void onPremiumTimeChanged();
+    // Every report of the imbuement tracker, shown or hidden, also when it
+    // was not open, tells the server whether to send the durations.
+    void onWidgetVisible(int widgetType);
+    void onWidgetHidden(int widgetType);
 
 private:
     // Asks the session's imbuing handler to start or stop the durations.

@@ -705,10 +705,14 @@ TEST_F(SidebarWidgets, theImbuementTrackerAsksForDurationsWhileItIsShown)
         nullptr);
     m_pSession->imbuingProtocolMessageHandler = pHandler;
     m_pSession->imbuementDurationsStorage = std::make_shared<imbuing::TImbuementDurationsStorage>();
-    m_pWidgets->setGameSession(m_pSession);
     std::vector<bool> tracking;
     QObject::connect(pHandler.get(), &imbuing::TImbuingProtocolMessageHandler::sendTrackImbuementsMessage,
                      [&](const auto& request) { tracking.push_back(request.enabled()); });
+    // The session change closes every kind, the tracker too: the new session
+    // hears the stop although no tracker was open.
+    m_pWidgets->setGameSession(m_pSession);
+    EXPECT_EQ(tracking, std::vector<bool>{false});
+    tracking.clear();
     m_pWidgets->handleGameAction(std::make_shared<input::TGameActionToggleWidget>(23));
     ASSERT_TRUE(widgetOf(config::EWidgetType::ImbuementTracker));
     EXPECT_EQ(tracking, std::vector<bool>{true});

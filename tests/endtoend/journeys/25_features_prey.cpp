@@ -3,6 +3,8 @@
 // sidebar widgets.
 #include "endtoend/endtoend_fixture.h"
 
+#include <algorithm>
+
 namespace orvan::endtoend::test {
 namespace {
 
@@ -135,8 +137,12 @@ TEST_F(EndToEndFeatures, AnImbuementAppliedAtTheStationShowsInTheTracker)
         return imbuedCells(pRow) == QStringList{carriedImbuement};
     })) << imbuedCells(pRow).join(QStringLiteral(", ")).toStdString()
         << ": " << failure(QStringLiteral("imbuementtracker"));
-    EXPECT_TRUE(
-        waitFor([] { return !areaEvents(QStringLiteral("prey"), QStringLiteral("TrackImbuements")).isEmpty(); }));
+    // Every session start asks for no durations; the shown tracker asks for them.
+    EXPECT_TRUE(waitFor([] {
+        const QList<QJsonObject> events = areaEvents(QStringLiteral("prey"), QStringLiteral("TrackImbuements"));
+        return std::any_of(events.begin(), events.end(),
+                           [](const QJsonObject& event) { return event.value(QLatin1String("enabled")).toBool(); });
+    }));
 
     // The station beside the spawn opens the dialog on the carried object.
     ASSERT_NO_FATAL_FAILURE(ownFieldKnown());
