@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 using namespace orvan;
 using namespace orvan::creatures;
@@ -95,7 +96,12 @@ TEST_F(BattleListFixture, areaBoundsPartyMembersAndDeadCreatures)
     pFar->setPartyFlag(PARTY_FLAG_MEMBER_SHARED_EXPERIENCE_ACTIVE);
     auto pHidden = add(16, 101, 100);
     pHidden->setOffMap();
-    EXPECT_EQ(ids(), (std::vector<std::uint32_t>{10, 11, 15}));
+    // Party members just outside the box are listed, but not in the viewport.
+    for (const auto& [id, x, y] : {std::tuple{17u, 100, 106}, {18u, 108, 100}})
+        add(id, x, y, 100, CREATURE_TYPE_PLAYER)->setPartyFlag(PARTY_FLAG_MEMBER_SHARED_EXPERIENCE_ACTIVE);
+    EXPECT_EQ(ids(), (std::vector<std::uint32_t>{10, 11, 15, 17, 18}));
+    EXPECT_FALSE(entry(17).m_InViewport);
+    EXPECT_FALSE(entry(18).m_InViewport);
     EXPECT_FALSE(entry(15).m_InViewport);
     EXPECT_TRUE(entry(15).m_ShowMana);
     EXPECT_TRUE(entry(10).m_InViewport);

@@ -514,6 +514,38 @@ TEST_F(Sidebars, BoundChecksWaitWhileSwitchedOffAndRunOnce50MillisecondsAfter)
     EXPECT_TRUE(pSidebar->property("checkBoundsEnabled").toBool());
 }
 
+TEST_F(Sidebars, WhileBoundChecksAreOffAWidgetThatShrinksStillGivesItsRoomBelow)
+{
+    TTestWidget* pUpper = openWidget(181);
+    TTestWidget* pLower = openWidget(181);
+    ASSERT_TRUE(m_pSidebars->addWidgetToSidebar(0, pUpper));
+    ASSERT_TRUE(m_pSidebars->addWidgetToSidebar(0, pLower));
+    sidebarItem(0)->setProperty("triggerCheckBoundsEnabled", false);
+    ASSERT_FALSE(sidebarItem(0)->property("checkBoundsEnabled").toBool());
+    QMetaObject::invokeMethod(pUpper->widgetQuickItem(), "tryChangeHeightTo", Q_ARG(QVariant, 150));
+    EXPECT_EQ(heightOf(pUpper), 150);
+    EXPECT_EQ(heightOf(pLower), 250) << "growing never waits for the bound checks";
+}
+
+TEST_F(Sidebars, AHiddenSidebarShownKeepsTheWidgetsThatFitWholeFromTheTop)
+{
+    sidebarItem(0)->setVisible(false);
+    // 300, 300 and 57 pixels: the first two fill the 600 exactly.
+    std::vector<QPointer<TTestWidget>> widgets;
+    for (const int content : {281, 281, 38}) {
+        widgets.emplace_back(openWidget(content));
+        ASSERT_TRUE(m_pSidebars->addWidgetToSidebar(0, widgets.back()));
+    }
+    sidebarItem(0)->setVisible(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widgets[2].isNull(); }));
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(widgets[0].isNull());
+    ASSERT_FALSE(widgets[1].isNull()) << "a widget that ends at the sidebar's foot fits whole";
+    EXPECT_EQ(heightOf(widgets[0]), 300);
+    EXPECT_EQ(heightOf(widgets[1]), 300);
+    EXPECT_EQ(m_pOwner->closed, 1);
+}
+
 TEST_F(Sidebars, ADragStaysVerticalUpTo25PixelsSidewaysAndSwapsOnTheFarHalf)
 {
     TTestWidget* pUpper = openWidget();
@@ -625,6 +657,11 @@ TEST_F(Sidebars, TheHitpointPanelShowsItsValuesAndSwitchesBothBarsFromItsMenu)
     EXPECT_EQ(findItem(pHitpoints, QStringLiteral("barValue"))->property("text").toString(), QStringLiteral("150"));
     const qreal track = findItem(pMana, QStringLiteral("barTrack"))->width();
     EXPECT_EQ(findItem(pMana, QStringLiteral("barFill"))->width(), qRound(track / 2));
+    // More than the maximum fills the bar and no more.
+    m_pSession->playerData->setMaxHitpoints(100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pPanel->maxHitpoints() == 100; }));
+    EXPECT_EQ(findItem(pHitpoints, QStringLiteral("barFill"))->width(),
+              findItem(pHitpoints, QStringLiteral("barTrack"))->width());
 
     // Both entries are marked; choosing the panel's hides the panel.
     pPanel->requestContextMenu();

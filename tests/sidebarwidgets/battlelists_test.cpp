@@ -180,6 +180,13 @@ TEST_F(BattleLists, aSecondaryListNeedsPremiumThePrimaryDoesNot)
     EXPECT_EQ(pStatus->getColor(), QColor(24, 114, 195));
     // The refused list's options went with it.
     EXPECT_EQ(options().getBattleListsOptions().count(0), 0u);
+    // The party list is no primary one: it needs premium too.
+    m_pStorage->handleGameAction(std::make_shared<input::TGameActionToggleWidget>(2));
+    EXPECT_FALSE(m_pStorage->partyBattleList());
+    EXPECT_TRUE(m_pStorage->battleLists().empty());
+    ASSERT_EQ(published.count(), 2);
+    EXPECT_EQ(std::dynamic_pointer_cast<input::TGameActionSetStatusLine>(actionsOf(published).back())->getText(),
+              qtTrId("battlelist_need_premium"));
 
     togglePrimary();
     ASSERT_EQ(openIds(), (std::vector<TBattleListID>{0}));
