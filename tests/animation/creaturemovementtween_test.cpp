@@ -40,6 +40,10 @@ TEST(StepDirection, CodesBetweenFields)
         {{10, 12, 7}, StepJumpSouth},
         {{10, 10, 6}, StepSameField},
         {{11, 10, 6}, StepJumpEast},
+        // A jump in both directions is named by x first, then by y.
+        {{12, 8, 7}, StepJumpEast},
+        {{8, 12, 7}, StepJumpWest},
+        {{11, 7, 7}, StepJumpEast},
         // Differences that do not fit 32 bits.
         {{std::numeric_limits<std::int32_t>::min(), 10, 7}, StepJumpWest},
     };
@@ -140,6 +144,13 @@ TEST(CreatureMovementTween, ContinuedConfirmedStepStartsFurtherBack)
     EXPECT_DOUBLE_EQ(tween.overshoot(), 0.5);
     EXPECT_EQ(tween.offsetFromDestination(), TWorldMapSubfieldExtent(-48, 0, 0));
     EXPECT_FALSE(tween.isPastHalf());
+    // A turn: the remainder of the old step is made up along the old
+    // direction, the new step along its own.
+    TCreatureMovementTween turn;
+    turn.start(step(0, 200, {10, 10, 7}, StepEast, TCreatureMovementTween::Confirmed));
+    turn.start(step(60, 260, {11, 10, 7}, StepSouth, TCreatureMovementTween::Confirmed));
+    turn.update(60);
+    EXPECT_EQ(turn.offsetFromDestination(), TWorldMapSubfieldExtent(-16, -32, 0));
 
     // A step that does not continue from the old destination, or an
     // unconfirmed old step, keeps factor 1.
@@ -215,6 +226,18 @@ TEST(CreatureMovementSpeedCalculator, DiagonalTriplesTheGroundSpeed)
     EXPECT_EQ(calculator.stepDurationWithDiagonal(100, TWorldMapExtent(1, 0, 0), 100), 500);
     EXPECT_EQ(calculator.stepDuration(100, TWorldMapExtent(1, -1, 0), 100), 500);
     EXPECT_THROW(calculator.stepDuration(100, TWorldMapExtent(2, 0, 0), 100), std::invalid_argument);
+}
+
+TEST(CreatureMovementSpeedCalculator, EffectiveSpeedIsRoundedHalfUp)
+{
+    TCreatureMovementSpeedCalculator calculator;
+    for (const auto& [c, effective] : {std::pair<double, std::uint16_t>{200.5, 201}, {200.4, 200}, {199.5, 200}}) {
+        calculator.setParameters(0, 1, c);
+        EXPECT_EQ(calculator.effectiveSpeed(100), effective) << c;
+    }
+    // A × ln(speed + B) + C: 100 × ln(7) = 194.59.
+    calculator.setParameters(100, 1, 0);
+    EXPECT_EQ(calculator.effectiveSpeed(6), 195);
 }
 
 TEST(CreatureMovementSpeedCalculator, UndefinedDurationsBecomeDefined)

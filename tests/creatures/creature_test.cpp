@@ -481,6 +481,23 @@ TEST_F(CreatureTest, ServerConfirmingTheDrawnStepDoesNotRestartIt)
     EXPECT_EQ(m_pCreature->movementTween()->stepCode(), StepSouth);
 }
 
+// The server confirming another step than the one drawn ahead: the drawing
+// turns to the confirmed step at once.
+TEST_F(CreatureTest, ADifferentConfirmedStepReplacesTheOneDrawnAhead)
+{
+    m_pCreature->setPosition(10, 10, 7);
+    const TWorldMapCoordinate origin(10, 10, 7);
+    m_pCreature->startMovement(20'000, 20'320, origin, StepEast, 0, 0);
+    ASSERT_EQ(m_pCreature->movementTween()->mode(), TCreatureMovementTween::Unconfirmed);
+    m_pCreature->update(20'080);
+
+    m_pCreature->setPosition(10, 11, 7);
+    m_pCreature->startMovement(20'080, 20'400, origin, StepSouth, 0, 0);
+    EXPECT_EQ(m_pCreature->movementTween()->mode(), TCreatureMovementTween::Confirmed);
+    EXPECT_EQ(m_pCreature->movementTween()->stepCode(), StepSouth);
+    EXPECT_EQ(m_pCreature->movementTween()->startTime(), 20'080);
+}
+
 TEST_F(CreatureTest, FinishedStepLeavesThePlaceholderOnTheDestinationElevation)
 {
     m_pCreature->setPosition(11, 10, 7);

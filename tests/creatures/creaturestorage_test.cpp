@@ -77,6 +77,23 @@ TEST_F(CreatureStorage, AttackTargetUnderTheMouseTurnsRedWhenTheMouseLeaves)
     EXPECT_EQ(markOf(9), QColor(Qt::white));
 }
 
+// A new target while the old one is under the mouse: the old one loses its
+// mark; only clearing the target leaves it highlighted.
+TEST_F(CreatureStorage, ANewTargetClearsTheOldOneEvenUnderTheMouse)
+{
+    m_Storage.setHoverCreature(7);
+    m_Storage.setAttackTarget(7);
+    m_Storage.setAttackTarget(9);
+    EXPECT_EQ(markOf(7), std::nullopt);
+    EXPECT_EQ(markOf(9), QColor(Qt::red));
+
+    m_Storage.setHoverCreature(5);
+    m_Storage.setFollowTarget(5);
+    m_Storage.setFollowTarget(7);
+    EXPECT_EQ(markOf(5), std::nullopt);
+    EXPECT_EQ(markOf(7), QColor(Qt::green));
+}
+
 TEST_F(CreatureStorage, FollowingAndAttackingExcludeEachOther)
 {
     m_Storage.setAttackTarget(9);

@@ -18,6 +18,10 @@ TEST(NextFrameTimestampPredictor, AddsTheFrameOffsetBeforeTheIntegerDivision)
     // 999 µs short of the next millisecond still reads as the one before.
     predictor.setFrameOffset(1999);
     EXPECT_EQ(predictor.predictNextFrameTimestamp(), 1001);
+    // The two parts' remainders add up to one more millisecond.
+    TNextFrameTimestampPredictor between(orvan::testsupport::TSettableClockService::atMicroseconds(1000500));
+    between.setFrameOffset(16667);
+    EXPECT_EQ(between.predictNextFrameTimestamp(), 1017);
 }
 
 TEST(NextFrameTimestampPredictor, TheSessionClockHoldsUntilTheSessionIsRemoved)

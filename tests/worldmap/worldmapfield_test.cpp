@@ -334,6 +334,9 @@ TEST_F(WorldMapFieldTest, TopObjectsForPlayerActions)
     m_Field.setAppearanceInstances({pGround, pPool, pPlaceholder});
     EXPECT_EQ(m_Field.getTopUseObject(), TStackPositionAndInstance(0, pGround));
     EXPECT_EQ(m_Field.getTopMultiUseObject(), TStackPositionAndInstance(0, pGround));
+    // A creature on top is passed over in the same way.
+    m_Field.setAppearanceInstances({pGround, pPlaceholder});
+    EXPECT_EQ(m_Field.getTopUseObject(), TStackPositionAndInstance(0, pGround));
     m_Field.setAppearanceInstances({pGround, pForceUse, pCorpse});
     EXPECT_EQ(m_Field.getTopUseObject(), TStackPositionAndInstance(1, pForceUse));
     EXPECT_EQ(m_Field.getTopMultiUseObject(), TStackPositionAndInstance(1, pForceUse));

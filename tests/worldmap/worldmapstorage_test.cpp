@@ -253,5 +253,83 @@ TEST_F(WorldMapStorageTest, FailedMovesLeaveTheCreatureWhereItStood)
     }
 }
 
+// The minimap's view of single fields: the colour, the speed held to 250,
+// the unpassable flag, and path-blocked wherever the field is not free to
+// walk or holds something to avoid; the defaults where no field is stored.
+TEST_F(WorldMapStorageTest, MinimapDataOfFields)
+{
+    namespace pa = ::orvan::protobuf::appearances;
+    const auto pDefaults = m_Storage.getMinimapDataOfField({100, 100, 7});
+    ASSERT_TRUE(pDefaults);
+    EXPECT_FALSE(pDefaults->color.isValid());
+    EXPECT_EQ(pDefaults->cost, 254);
+    EXPECT_TRUE(pDefaults->avoid);
+    EXPECT_TRUE(pDefaults->impassable);
+
+    const auto wall = [](pa::AppearanceFlags& f) { f.set_unpass(true); };
+    const auto avoided = [](pa::AppearanceFlags& f) { f.set_avoid(true); };
+    struct TCase
+    {
+        const char* what;
+        std::vector<TAppearanceInstancePointer> stack;
+        std::uint8_t cost;
+        bool avoid;
+        bool impassable;
+    };
+    const TCase cases[] = {
+        {"free ground", {m_Types.ground(150)}, 150, false, false},
+        {"slow ground", {m_Types.ground(300)}, 250, false, false},
+        {"ground and a wall", {m_Types.ground(150), m_Types.object(wall)}, 150, true, true},
+        {"ground and a field to avoid", {m_Types.ground(150), m_Types.object(avoided)}, 150, true, false},
+        {"an object without ground", {m_Types.common()}, 250, true, false},
+    };
+    qint32 x = 100;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TWorldMapCoordinate q(x++, 100, 7);
+        m_Storage.getOrCreateField(q)->setAppearanceInstances(c.stack);
+        const auto pData = m_Storage.getMinimapDataOfField(q);
+        EXPECT_EQ(pData->cost, c.cost);
+        EXPECT_EQ(pData->avoid, c.avoid);
+        EXPECT_EQ(pData->impassable, c.impassable);
+        EXPECT_EQ(m_Storage.getMinimapDataOfFloor(7).at(q)->avoid, c.avoid);
+    }
+    EXPECT_EQ(m_Storage.getMinimapDataOfFloor(7).size(), std::size(cases));
+    EXPECT_TRUE(m_Storage.getMinimapDataOfFloor(6).empty());
+}
+
+// Path finding's costs: the ground speed of every walkable field of the
+// start's floor, 255 without ground; a field with a creature only when it is
+// the start or the target.
+TEST_F(WorldMapStorageTest, WaypointCostsOfTheStartsFloor)
+{
+    namespace pa = ::orvan::protobuf::appearances;
+    const TWorldMapCoordinate start(100, 100, 7), target(104, 100, 7);
+    groundAt(start, 120);
+    groundAt({101, 100, 7}, 300);
+    m_Storage.getOrCreateField({102, 100, 7})
+        ->setAppearanceInstances(
+            {m_Types.ground(150), m_Types.object([](pa::AppearanceFlags& f) { f.set_unpass(true); })});
+    m_Storage.getOrCreateField({103, 100, 7})->setAppearanceInstances({m_Types.common()});
+    groundAt({105, 100, 7}, 256);
+    groundAt({100, 101, 6}, 150);
+    std::vector<std::shared_ptr<creatures::TCreature>> creatures;
+    for (const TWorldMapCoordinate& q : {target, TWorldMapCoordinate(100, 102, 7)}) {
+        creatures.push_back(creatures::TCreature::create(static_cast<std::uint32_t>(q.getY())));
+        groundAt(q, 110);
+        m_Storage.placeCreature(creatures.back()->placeholderInstance(), q);
+    }
+    const minimap::TWaypointCostMap costs = m_Storage.getWaypointCostMap(start, target);
+    EXPECT_EQ(costs.getCost(start), 120);
+    EXPECT_EQ(costs.getCost({101, 100, 7}), 300 & 0xFF);
+    EXPECT_EQ(costs.getCost({102, 100, 7}), minimap::TWaypointCostMap::unknownCost);
+    EXPECT_EQ(costs.getCost({103, 100, 7}), 255);
+    EXPECT_EQ(costs.getCost(target), 110);
+    EXPECT_EQ(costs.getCost({100, 102, 7}), minimap::TWaypointCostMap::unknownCost);
+    // A ground speed whose low 8 bits are 0 is no way.
+    EXPECT_EQ(costs.getCost({105, 100, 7}), minimap::TWaypointCostMap::unknownCost);
+    EXPECT_EQ(costs.getCost({100, 101, 6}), minimap::TWaypointCostMap::unknownCost);
+}
+
 } // namespace
 } // namespace orvan::worldmap

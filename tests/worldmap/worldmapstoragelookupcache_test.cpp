@@ -149,6 +149,9 @@ TEST_F(WorldMapStorageLookupCacheTest, NewVolumeInvalidatesEveryAnswerAndEmptyAn
     m_pStorage->setStoredVolume(fullMapAreaForPosition({101, 100, 7}));
     EXPECT_TRUE(pCache->lookup(q));
     EXPECT_EQ(m_Calls[q], 2);
+    // The field that now lies at q's old place is asked, not given q's answer.
+    EXPECT_FALSE(pCache->lookup({101, 105, 7}));
+    EXPECT_EQ(m_Calls[TWorldMapCoordinate(101, 105, 7)], 1);
 
     m_pStorage->setStoredVolume(TWorldMapCuboid(TWorldMapCoordinate(90, 90, 7), TWorldMapExtent(0, 5, 1)));
     EXPECT_FALSE(pCache->lookup({90, 90, 7}));

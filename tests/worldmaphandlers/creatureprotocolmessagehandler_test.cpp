@@ -95,6 +95,11 @@ TEST_F(CreatureProtocolMessageHandler, NewRecordsReplaceAndUpdatesNeedAKnownCrea
     EXPECT_TRUE(creature(9)->isOwnCharacter());
     EXPECT_EQ(order, (std::vector<QString>{QStringLiteral("added"), QStringLiteral("updated")}));
     EXPECT_NE(creature(9)->serialNumber(), firstSerial);
+    // A new creature takes one serial number when it is made and the next
+    // once its record applied, so it counts as newer than any made meanwhile.
+    const std::uint32_t before = m_World.m_pCreatures->createCreature(30)->serialNumber();
+    send(record(0, 31));
+    EXPECT_EQ(creature(31)->serialNumber(), before + 2);
 
     // An update of 9 is no new player; an update of an unknown one is logged.
     test::TLogCapture log(handlerCategory);
@@ -317,8 +322,11 @@ TEST_F(CreatureProtocolMessageHandler, MovesThroughTheMap)
     // Failures end their message only: an unknown id, a place without a
     // creature, a destination without a field; the move after them applies.
     test::TLogCapture log(handlerCategory);
-    m_World.deliver({move(99u, {100, 100, 7}), move(std::nullopt, {101, 100, 7}), move(8u, {105, 100, 7}),
-                     move(8u, {100, 100, 7})});
+    m_World.deliver({move(99u, {100, 100, 7}), move(std::nullopt, {101, 100, 7}), move(8u, {105, 100, 7})});
+    // The move to a place without a field left the creature where it stood.
+    EXPECT_EQ(m_World.m_pMap->getField({101, 100, 7})->getCreatures().size(), 1u);
+    EXPECT_TRUE(pCreature->isOnMap());
+    m_World.deliver({move(8u, {100, 100, 7})});
     const QStringList critical = log.messages(QtCriticalMsg);
     ASSERT_EQ(critical.size(), 3) << critical.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(critical[0].contains(QLatin1String("no creature with id 99 found")));

@@ -9,6 +9,8 @@
 #include "creatures/creature.h"
 #include "creatures/creatureplaceholderappearanceinstance.h"
 #include "creatures/creaturestorage.h"
+#include "effects/effectstorage.h"
+#include "instances/effectinstances.h"
 #include "instances/objectappearanceinstances.h"
 #include "instances/outfitappearanceinstance.h"
 #include "protobuf/protocol/gameserver.pb.h"
@@ -20,6 +22,7 @@
 #include "worldmap/worldmapfield.h"
 #include "worldmap/worldmapprotocolmessagehandler.h"
 #include "worldmap/worldmapstorage.h"
+#include "worldmap/worldmapviewport.h"
 
 #include <gtest/gtest.h>
 
@@ -520,6 +523,69 @@ TEST_F(WorldmapProtocolMessageHandler, LightAndTime)
     EXPECT_EQ(m_World.m_pLight->getAmbientLight().m_Intensity, 40);
     EXPECT_EQ(m_World.m_pLight->getAmbientLight().m_Color, QColor(0, 0, 255));
     EXPECT_FLOAT_EQ(m_World.m_pLight->getInterpolatedTimeOfDay(), 0.5f);
+    // The minutes count as parts of a day too.
+    pTime->MutableExtension(pp::gameserver_message_orvan_time)->set_hour(6);
+    pTime->MutableExtension(pp::gameserver_message_orvan_time)->set_minute(30);
+    m_World.deliver({pTime});
+    EXPECT_NEAR(m_World.m_pLight->getInterpolatedTimeOfDay(), 6.0f / 24.0f + 30.0f / 1440.0f, 1e-4f);
+}
+
+// A full map centres the view on the player, takes every known creature off
+// the map until the map puts it back, and drops the effects that the new
+// volume leaves behind; a scroll drops them as well.
+TEST_F(WorldmapProtocolMessageHandler, AFullMapCentresTheViewAndClearsWhatItLeavesBehind)
+{
+    const auto pCreature = m_World.m_pCreatures->createCreature(5);
+    pCreature->setOnMap();
+    const appearances::TAnimationInfo start{0};
+    const auto pNear = m_World.m_pFactory->createFieldEffect(5, {100, 100, 7}, 0, start);
+    const auto pFar = m_World.m_pFactory->createFieldEffect(5, {300, 300, 7}, 0, start);
+    const auto pWest = m_World.m_pFactory->createFieldEffect(5, {92, 100, 7}, 0, start);
+    for (const auto& pEffect : {pNear, pFar, pWest})
+        m_World.m_pEffects->addEffect(pEffect);
+    ASSERT_EQ(m_World.m_pEffects->effectCount(), 3u);
+
+    m_World.deliver({fullMap({100, 100, 7})});
+    EXPECT_EQ(m_World.m_pViewport->getCenterSubfieldCoordinate(), TWorldMapSubfieldCoordinate(3200, 3200, 7));
+    EXPECT_FALSE(pCreature->isOnMap());
+    EXPECT_EQ(m_World.m_pEffects->allEffects(),
+              (std::vector<std::shared_ptr<appearances::TEffectInstance>>{pNear, pWest}));
+
+    // One column east: the west edge of floor 7 falls out of the volume.
+    auto pColumn = std::make_shared<pp::GameserverMessage>();
+    fillArea(pColumn->MutableExtension(pp::gameserver_message_right_column)->mutable_area(),
+             {{{}, static_cast<std::uint32_t>(14 * 8 - 1)}});
+    m_World.deliver({pColumn});
+    EXPECT_EQ(m_World.m_pEffects->allEffects(), (std::vector<std::shared_ptr<appearances::TEffectInstance>>{pNear}));
+}
+
+// Without a stack position a new common object goes below the common objects
+// already there (their top in the server's order); with one it goes where
+// the message says.
+TEST_F(WorldmapProtocolMessageHandler, CreateOnMapPlacesByClassOrAtTheGivenPosition)
+{
+    m_World.deliver({fullMap({100, 100, 7}), fieldData({100, 100, 7}, {{{100, 140}}})});
+    const auto& stack = m_World.m_pMap->getField({100, 100, 7})->getAppearanceInstances();
+    ASSERT_EQ(stack.size(), 2u);
+    const auto pOld = stack[1];
+    const auto create = [](std::uint32_t stackPosition) {
+        auto pCreate = std::make_shared<pp::GameserverMessage>();
+        auto* pBody = pCreate->MutableExtension(pp::gameserver_message_create_on_map);
+        setCoordinate(pBody->mutable_position(), {100, 100, 7});
+        pBody->set_stack_position(stackPosition);
+        pBody->mutable_object()->set_type_id(140);
+        return pCreate;
+    };
+    m_World.deliver({create(255)});
+    ASSERT_EQ(stack.size(), 3u);
+    EXPECT_NE(stack[1], pOld);
+    EXPECT_EQ(stack[2], pOld);
+
+    m_World.deliver({create(3)});
+    ASSERT_EQ(stack.size(), 4u);
+    EXPECT_EQ(stack[2], pOld);
+    EXPECT_NE(stack[3], pOld);
+    EXPECT_EQ(stack[3]->typeId(), 140);
 }
 
 } // namespace

@@ -115,6 +115,19 @@ TEST_F(CreatureHUDRenderProviderTest, DarknessDimsEveryoneButTheOwnCharacterBelo
     EXPECT_EQ(recordOf(2).m_Brightness, 255);
 }
 
+// A creature under ground of a floor that is drawn is dimmed; one under the
+// open sky is not.
+TEST_F(CreatureHUDRenderProviderTest, CreaturesUnderADrawnFloorAreDimmed)
+{
+    own({100, 100, 7});
+    m_Scene.place(2, {101, 100, 7});
+    m_Scene.place(3, {104, 100, 7});
+    m_Scene.putGroundAt({105, 101, 6});
+    EXPECT_FALSE(recordOf(1).m_Dimmed);
+    EXPECT_FALSE(recordOf(2).m_Dimmed);
+    EXPECT_TRUE(recordOf(3).m_Dimmed);
+}
+
 TEST_F(CreatureHUDRenderProviderTest, MarksOfPlayersMonstersNpcsAndSummons)
 {
     own({100, 100, 7});

@@ -463,6 +463,26 @@ TEST_F(OverlayWindowTest, NumbersNewestFirstLimitedAndPushedInside)
                               .toPoint();
     EXPECT_EQ(pItem->position(), QPointF(anchor));
 
+    // Objects that lift what stands on a field lift its numbers too.
+    const TWorldMapCoordinate lifted(100, 100, 7);
+    test::TAppearanceTypeBuilder raised(appearances::EAppearanceKind::Object, 900);
+    raised.flags().mutable_height()->set_elevation(8);
+    m_pScene->m_Types.push_back(raised.build());
+    const auto pLiftedField = m_pScene->worldMapStorage->getOrCreateField(lifted);
+    ASSERT_NE(pLiftedField, nullptr);
+    pLiftedField->insertAppearanceInstance(std::make_shared<appearances::TObjectAppearanceInstance>(
+        m_pScene->m_Types.back(), appearances::TAnimationInfo{}));
+    ASSERT_EQ(m_pScene->worldMapStorage->getElevationAt(lifted), 8);
+    add(lifted, 5, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        pOverlay->updateNumericalEffects();
+        const auto found = pOverlay->controllers().find(lifted);
+        return found != pOverlay->controllers().end() && found->second->item() != nullptr;
+    }));
+    const QPoint liftedAnchor =
+        camera.getScaledViewMatrix().map(QPointF(32 * 100 - 8 + 16 + 32 * 7, 32 * 100 - 8 + 8 + 32 * 7)).toPoint();
+    EXPECT_EQ(pOverlay->controllers().at(lifted)->item()->position(), QPointF(liftedAnchor));
+
     // A field at the window's right edge: its numbers stay inside.
     const TWorldMapCuboid area = m_pScene->worldMapViewport->getStandardVisibleArea();
     const TWorldMapCoordinate edge(area.highestTopLeftCoordinate.getX() + area.extent.getX() - 1,
