@@ -170,12 +170,27 @@ TEST_F(BugReportDialog, MapBugsCarryTheFieldOrTheOwnPositionAndTyposTheirTexts)
     EXPECT_EQ(m_Sent[2].typo().speaker_name(), "Elda");
     EXPECT_EQ(m_Sent[2].typo().text(), "<b>helo</b>");
 
+    // The technical row sends only its classification and the comment; a
+    // row outside the list counts as "other".
+    for (const int row : {2, 4, -1}) {
+        m_pDialog->showReportOtherDialog();
+        m_pDialog->requestSendBugReport(row, QStringLiteral("c4"));
+        EXPECT_FALSE(m_pDialog->isShown()) << row;
+    }
+    ASSERT_EQ(m_Sent.size(), 6u);
+    EXPECT_EQ(m_Sent[3].classification(), pp::BUG_REPORT_CLASSIFICATION_TECHNICAL);
+    EXPECT_FALSE(m_Sent[3].has_coordinate());
+    EXPECT_FALSE(m_Sent[3].has_typo());
+    EXPECT_EQ(m_Sent[4].classification(), pp::BUG_REPORT_CLASSIFICATION_OTHER);
+    EXPECT_EQ(m_Sent[5].classification(), pp::BUG_REPORT_CLASSIFICATION_OTHER);
+    EXPECT_EQ(m_Sent[5].comment(), "c4");
+
     // Without a session a send only closes.
     m_pDialog->showReportOtherDialog();
     m_pDialog->setGameSession(nullptr);
     m_pDialog->showReportOtherDialog();
     m_pDialog->requestSendBugReport(3, QStringLiteral("x"));
-    EXPECT_EQ(m_Sent.size(), 3u);
+    EXPECT_EQ(m_Sent.size(), 6u);
     EXPECT_FALSE(m_pDialog->isShown());
 }
 
