@@ -69,6 +69,10 @@ TEST_F(RecordShortcutDialog, RecordedCombinationsAreReducedCheckedAndHandedOver)
         record(testCase.m_Pressed);
         EXPECT_EQ(m_pDialog->currentKeySequence(), testCase.m_Shown);
         EXPECT_EQ(warning(), shownText(QLatin1String(testCase.m_pWarning)));
+        // The two checks stand apart: a fixed key is not taken by an action.
+        const std::string warningId(testCase.m_pWarning);
+        EXPECT_EQ(m_pDialog->keySequenceHardcoded(), warningId == "hotkey_already_in_use_hardcoded");
+        EXPECT_EQ(m_pDialog->keySequenceOccupied(), warningId == "hotkey_already_in_use");
         EXPECT_EQ(findItem(m_pDialog->dialogItem(), QStringLiteral("okButton"))->isEnabled(),
                   std::string(testCase.m_pWarning) != "hotkey_already_in_use_hardcoded");
         m_pDialog->onCancelButtonClicked();
