@@ -331,8 +331,12 @@ TEST_F(ButtonBar, FeatureButtonsLightAndOpenTheirDialogs)
     const auto socialTab = [&] {
         return dynamic_cast<const orvan::input::TGameActionOpenSocialDialog&>(*last()).getTab();
     };
+    QSignalSpy socialChanged(&social, &TSidebarButtonControllerBase::changed);
     social.onFriendsInviteReceived();
+    social.onFriendsInviteReceived();
+    EXPECT_EQ(socialChanged.count(), 1) << "the same reason again changes nothing";
     social.onTeamLisUpdateAvailable();
+    EXPECT_EQ(socialChanged.count(), 2);
     EXPECT_TRUE(social.highlighted());
     social.onSocialButtonClicked();
     EXPECT_EQ(socialTab(), 5);
