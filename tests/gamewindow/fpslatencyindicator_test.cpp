@@ -37,6 +37,7 @@ TEST(FpsLatencyIndicator, TheUpdateSignalsOnlyChanges)
     QSignalSpy latency(&indicator, &TFPSLatencyIndicatorController::currentLatencyChanged);
     QSignalSpy state(&indicator, &TFPSLatencyIndicatorController::currentLatencyStateChanged);
     QSignalSpy stability(&indicator, &TFPSLatencyIndicatorController::optimizedConnectionStabilityChanged);
+    QSignalSpy count(&indicator, &TFPSLatencyIndicatorController::currentFrameCountChanged);
 
     // Before the first measurement: measuring, the stored latency still shown.
     indicator.update(59.5, 10, 0, false);
@@ -57,6 +58,8 @@ TEST(FpsLatencyIndicator, TheUpdateSignalsOnlyChanges)
     EXPECT_EQ(latency.count(), 1);
     EXPECT_EQ(state.count(), 2);
     EXPECT_EQ(stability.count(), 1);
+    EXPECT_EQ(indicator.currentFrameCount(), QStringLiteral("12"));
+    EXPECT_EQ(count.count(), 0) << "the frame count is replaced without a signal";
 }
 
 TEST(FpsLatencyIndicator, ItemsAttachDetachAndVisibilityFollowsTheOption)
