@@ -63,7 +63,14 @@ public:
     TCalls& m_Calls;
 };
 
-class TRecordingCooldowns : public orvan::game::TCooldownStorage
+// A base made before the storage, which only keeps the spell table's
+// address.
+struct TSpellInfosHolder
+{
+    orvan::game::TSpellInfoStorage m_SpellInfos;
+};
+
+class TRecordingCooldowns : private TSpellInfosHolder, public orvan::game::TCooldownStorage
 {
 public:
     explicit TRecordingCooldowns(TCalls& calls)
@@ -72,8 +79,6 @@ public:
     {
     }
     void updateCooldowns(std::int64_t now) override { m_Calls.emplace_back("cooldowns", now); }
-    // Made before the storage, which only keeps its address.
-    static orvan::game::TSpellInfoStorage m_SpellInfos;
     TCalls& m_Calls;
 };
 
@@ -100,8 +105,6 @@ public:
     void updateWithTimestamp(::shared::TMilliseconds now) override { m_Calls.emplace_back("sounds", now); }
     TCalls& m_Calls;
 };
-
-orvan::game::TSpellInfoStorage TRecordingCooldowns::m_SpellInfos;
 
 TEST(NextFrameUpdater, AdvancesEachStorageToTheFrameTimeInItsOrder)
 {
