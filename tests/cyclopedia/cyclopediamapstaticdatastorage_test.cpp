@@ -92,6 +92,7 @@ TEST_F(CyclopediaMapStaticDataTest, areaBoxesAndLabels)
     addArea(map, 11, protobuf::map::AREA_TYPE_SUBAREA, "South");
     addArea(map, 12, protobuf::map::AREA_TYPE_NONE, "Skipped");
     addArea(map, 1, protobuf::map::AREA_TYPE_AREA, "Second with id 1");
+    addArea(map, 11, protobuf::map::AREA_TYPE_SUBAREA, "Second with id 11");
     addSubareaPicture(map, 10, 0, 0, 7, 100, 100);
     addSubareaPicture(map, 11, 50, 200, 7, 250, 60);
     addSubareaPicture(map, 77, 0, 0, 7, 10, 10); // names no sub-area
@@ -117,7 +118,7 @@ TEST_F(CyclopediaMapStaticDataTest, areaBoxesAndLabels)
     EXPECT_EQ(m_Storage.getAreaIdOfSubarea(12), 0);
     EXPECT_EQ(m_Storage.getAreaName(3), "Labelled");
     EXPECT_TRUE(m_Storage.getAreaName(4).isEmpty());
-    EXPECT_EQ(m_Storage.getSubareaName(11), "South");
+    EXPECT_EQ(m_Storage.getSubareaName(11), "South") << "the first sub-area record of an id stays too";
     EXPECT_EQ(m_Storage.getSubareaIdsOfArea(1), (std::set<std::uint16_t>{10, 11, 99}));
     EXPECT_TRUE(m_Storage.getSubareaIdsOfArea(5).empty());
     EXPECT_EQ(m_Storage.getAllAreaIds(), (std::set<std::uint16_t>{1, 2, 3}));
