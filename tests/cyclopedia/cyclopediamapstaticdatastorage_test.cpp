@@ -217,6 +217,27 @@ TEST_F(CyclopediaMapStaticDataTest, subareaMaskArrivesAsAResolvedSprite)
     for (const Case& c : cases)
         EXPECT_EQ(m_Storage.subareaContainsField(10, c.field), c.inside) << c.why;
     EXPECT_FALSE(m_Storage.subareaContainsField(11, {101, 201, 7}));
+
+    // Two sub-areas of one picture: the first by id takes the mask.
+    protobuf::map::Map twoOfOne;
+    addArea(twoOfOne, 21, protobuf::map::AREA_TYPE_SUBAREA, "Second");
+    addArea(twoOfOne, 20, protobuf::map::AREA_TYPE_SUBAREA, "First");
+    addSubareaPicture(twoOfOne, 21, 100, 200, 7, 8, 8);
+    addSubareaPicture(twoOfOne, 20, 100, 200, 7, 8, 8);
+    twoOfOne.mutable_resource_files(0)->set_file_name("subarea-20.png");
+    TCyclopediaMapStaticDataStorage sharing{m_pMarkers};
+    sharing.setStaticMapData(bytesOf(twoOfOne));
+    QSignalSpy sharedRequests(&sharing, &TCyclopediaMapStaticDataStorage::publishGameAction);
+    sharing.onGameClientMainWindowInitialized();
+    ASSERT_FALSE(sharedRequests.isEmpty());
+    const auto& sharedName = dynamic_cast<const sprites::TAssetSpritesheetIdentifier&>(
+        dynamic_cast<const input::TGameActionResolveSprite&>(
+            *sharedRequests.first().at(0).value<std::shared_ptr<input::IGameAction>>())
+            .getSpriteIdentifier());
+    sharing.handleGameAction(std::make_shared<input::TGameActionSpriteResolved>(
+        sharedName.clone(), std::make_shared<sprites::TSingleSprite>(picture)));
+    EXPECT_TRUE(sharing.subareaContainsField(20, {101, 201, 7}));
+    EXPECT_FALSE(sharing.subareaContainsField(21, {101, 201, 7}));
 }
 
 TEST_F(CyclopediaMapStaticDataTest, markerIndexFollowsTheMarkers)
