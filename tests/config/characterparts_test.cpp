@@ -55,6 +55,8 @@ TEST(CyclopediaMapConfiguration, ReadingAppliesEachKeyOnItsOwn)
          [](const auto& s) { EXPECT_EQ(std::get<0>(s.selection()).areaId, 0); }},
         {R"({"passage": {"x": 32000, "y": 1.5}})", 1,
          [](const auto& s) { EXPECT_EQ(std::get<1>(s.selection()), TWorldMapCoordinate(32000, 0, 0)); }},
+        {R"({"passage": {"z": 7}})", 1,
+         [](const auto& s) { EXPECT_EQ(std::get<1>(s.selection()), TWorldMapCoordinate(0, 0, 7)); }},
         {R"({"areaID": 65537})", 1, [](const auto& s) { EXPECT_EQ(std::get<0>(s.selection()).areaId, 1); }},
         {R"({"areaID": 12, "passage": {"x": 5, "y": 6, "z": 7}})", 2,
          [](const auto& s) { EXPECT_EQ(std::get<1>(s.selection()), TWorldMapCoordinate(5, 6, 7)); }},
@@ -67,6 +69,12 @@ TEST(CyclopediaMapConfiguration, ReadingAppliesEachKeyOnItsOwn)
         EXPECT_EQ(changed.count(), c.changes);
         c.check(storage);
     }
+
+    // The marker list adds to the symbols already shown.
+    TCyclopediaMapCharacterConfigurationStorage shown;
+    shown.selectedMarkers = {5};
+    shown.fromJson(partBlock(R"({"selectedMarkers": [1]})"));
+    EXPECT_EQ(shown.selectedMarkers, (std::unordered_set<qint32>{1, 5}));
 }
 
 TEST(CyclopediaMapConfiguration, SelectionWritesOnlyOneOfAreaAndPassage)
