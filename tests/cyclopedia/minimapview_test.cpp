@@ -206,6 +206,23 @@ TEST_F(MinimapViewTest, symbolFilters)
     const TWorldMapRenderInfos symbols = m_Storage.getSymbolRenderInfos();
     ASSERT_EQ(kindsOf(symbols), (std::vector<std::size_t>{KindMinimapMarker, KindPlayerPosition}));
     EXPECT_EQ(std::get<worldmap::TMinimapMarkerWorldMapAreaData>(symbols.front().second).symbolId, 3);
+
+    // Of the viewpoints only those reached show.
+    pp::GameserverMessageCyclopediaMapData message;
+    for (const auto& [x, type] :
+         {std::pair{104, pp::VIEWPOINT_TYPE_CLOSE}, std::pair{106, pp::VIEWPOINT_TYPE_REACHED}}) {
+        auto* pFound = message.mutable_viewpoints()->add_viewpoints();
+        pFound->mutable_position()->set_x(std::uint32_t(x));
+        pFound->mutable_position()->set_y(104);
+        pFound->mutable_position()->set_z(7);
+        pFound->set_viewpoint_type(type);
+    }
+    m_Handler.handleCyclopediaMapMessage(message);
+    std::vector<TWorldMapCoordinate> viewpoints;
+    for (const auto& info : m_Storage.getSymbolRenderInfos())
+        if (std::holds_alternative<worldmap::TViewpointMapAreaData>(info.second))
+            viewpoints.push_back(info.first.highestTopLeftCoordinate);
+    EXPECT_EQ(viewpoints, std::vector<TWorldMapCoordinate>{TWorldMapCoordinate(106, 104, 7)});
 }
 
 TEST_F(MinimapViewTest, npcMarkersNeedTheOptionAndAnExploredArea)
