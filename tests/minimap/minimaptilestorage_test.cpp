@@ -73,6 +73,27 @@ TEST_F(MinimapTileStorageTest, tenFieldsOfOneTileAreAnnouncedOnce)
     EXPECT_EQ(m_Storage.getWaypointCost(5000, 5000, 7), 254);
 }
 
+TEST_F(MinimapTileStorageTest, aNewFloorIsReadFromTheWorldMapOnlyWhenItChanges)
+{
+    m_Storage.setCurrentFloor(7);
+    m_pWorldMap->getOrCreateField({1000, 1000, 6})->setAppearanceInstances({m_Types.ground(120)});
+    EXPECT_EQ(m_Storage.getWaypointCost(1000, 1000, 6), 254) << "not the player's floor";
+    QSignalSpy changed(&m_Storage, &TMinimapTileStorage::minimapTileChanged);
+    m_Storage.setCurrentFloor(6);
+    EXPECT_EQ(m_Storage.getWaypointCost(1000, 1000, 6), 120);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return changed.count() >= 1; }, 5000));
+
+    // The same floor again reads nothing: the next pass announces only the
+    // tile of the one field set meanwhile.
+    changed.clear();
+    m_Storage.setCurrentFloor(6);
+    m_Storage.setFieldData({3000, 3000, 6}, Qt::white, 10, false, false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return changed.count() >= 1; }, 5000));
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).value<std::shared_ptr<TMinimapTile>>()->coordinate(),
+              TWorldMapCoordinate(2816, 2816, 6));
+}
+
 TEST_F(MinimapTileStorageTest, avoidedFieldsFollowTheFieldsAndArePrunedOutsideTheMap)
 {
     m_Storage.setFieldData({1000, 1000, 7}, Qt::white, 100, false, true);
