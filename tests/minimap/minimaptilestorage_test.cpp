@@ -94,6 +94,24 @@ TEST_F(MinimapTileStorageTest, aNewFloorIsReadFromTheWorldMapOnlyWhenItChanges)
               TWorldMapCoordinate(2816, 2816, 6));
 }
 
+TEST_F(MinimapTileStorageTest, changedTilesAreAnnouncedInOriginOrderWhileTheyAreCached)
+{
+    QSignalSpy changed(&m_Storage, &TMinimapTileStorage::minimapTileChanged);
+    m_Storage.setFieldData({1100, 10, 7}, Qt::white, 10, false, false);
+    m_Storage.setFieldData({10, 1100, 7}, Qt::white, 10, false, false);
+    m_Storage.setFieldData({2100, 10, 7}, Qt::white, 10, false, false);
+    // Let go of before the pass: not announced.
+    m_Storage.loadingMinimapTileFailed({2048, 0, 7});
+    m_Storage.releaseTilesOutside({0, 0, 7}, TWorldMapExtent(1500, 1500, 1));
+    ASSERT_EQ(m_Storage.getTiles().count({2048, 0, 7}), 0u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return changed.count() >= 2; }, 5000));
+    QCoreApplication::processEvents();
+    std::vector<TWorldMapCoordinate> announced;
+    for (const auto& arguments : changed)
+        announced.push_back(arguments.at(0).value<std::shared_ptr<TMinimapTile>>()->coordinate());
+    EXPECT_EQ(announced, (std::vector<TWorldMapCoordinate>{{0, 1024, 7}, {1024, 0, 7}}));
+}
+
 TEST_F(MinimapTileStorageTest, avoidedFieldsFollowTheFieldsAndArePrunedOutsideTheMap)
 {
     m_Storage.setFieldData({1000, 1000, 7}, Qt::white, 100, false, true);
