@@ -472,6 +472,23 @@ TEST_F(ChatTabs, FlashThenUnreadAndCurrentStaysCurrent)
     EXPECT_EQ(m_Tabs.currentRowId(), 3) << "after the activation window, a new channel takes the focus";
 }
 
+TEST_F(ChatTabs, SecondaryChannelsAreNotMarkedAndClearingSparesTheCurrentTab)
+{
+    m_Tabs.setChatChannelStorage(m_pStorage);
+    open(5);
+    open(6);
+    say(5);
+    ASSERT_EQ(m_Tabs.highlightAt(2), EChatChannelTabHighlight::FLASH_NEW_ENTRY);
+    m_Tabs.clearTabHighlight(2);
+    EXPECT_EQ(m_Tabs.highlightAt(2), EChatChannelTabHighlight::NONE);
+    m_Tabs.clearTabHighlight(0);
+    EXPECT_EQ(m_Tabs.highlightAt(0), EChatChannelTabHighlight::CURRENT);
+
+    m_pStorage->findOpenChannelById(6)->setShownAsSecondary(true);
+    say(6);
+    EXPECT_EQ(m_Tabs.highlightAt(3), EChatChannelTabHighlight::NONE) << "its lines show in the secondary view";
+}
+
 TEST_F(ChatTabs, RemovalKeepsTheRightTabCurrent)
 {
     m_Tabs.setChatChannelStorage(m_pStorage);
