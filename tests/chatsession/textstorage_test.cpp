@@ -151,6 +151,18 @@ TEST(TextStorageTest, CreatureBubblesGroupBySpeakerVolumeColourAndPlace)
     f.advanceTo(50 * 2 + 3000);
     EXPECT_EQ(f.storage.getPersonalizedSpeechBubble(0)->getLines().size(), 1u);
     EXPECT_EQ(f.storage.getPersonalizedSpeechBubbleCount(), 2);
+
+    // A short line after a long one stays, ended, until the long one ends.
+    TextFixture g;
+    g.storage.addOnMapText(QStringLiteral("Ann"), ESpeechVolume::SPEECH_SAY, QString(40, QLatin1Char('a')),
+                           speechYellow, field(5, 5));
+    g.storage.addOnMapText(QStringLiteral("Ann"), ESpeechVolume::SPEECH_SAY, QStringLiteral("b"), speechYellow,
+                           field(5, 5));
+    g.advanceTo(50 * 1 + 3000);
+    ASSERT_EQ(g.storage.getPersonalizedSpeechBubble(0)->getLines().size(), 2u);
+    EXPECT_FALSE(g.storage.getPersonalizedSpeechBubble(0)->getLines().back().showing);
+    g.advanceTo(50 * 40 + 3000);
+    EXPECT_EQ(g.storage.getPersonalizedSpeechBubbleCount(), 0);
 }
 
 TEST(TextStorageTest, EleventhCreatureBubbleReplacesTheOneExpiringFirst)
