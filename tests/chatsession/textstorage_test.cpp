@@ -213,6 +213,12 @@ TEST(TextStorageTest, NpcBubblesFollowThePlayersDistanceAndTheirLimit)
     EXPECT_TRUE(f.storage.isAnyNpcSpeechBubbleShowing());
     f.advanceTo(5000);
     EXPECT_FALSE(f.storage.isAnyNpcSpeechBubbleShowing());
+    // One character: 4000 / 256 rounded down, + 4000.
+    f.storage.addNpcText(QStringLiteral("Near"), QStringLiteral("a"));
+    f.advanceTo(5000 + 4014);
+    EXPECT_TRUE(f.storage.isAnyNpcSpeechBubbleShowing());
+    f.advanceTo(5000 + 4015);
+    EXPECT_FALSE(f.storage.isAnyNpcSpeechBubbleShowing());
 
     for (int i = 0; i < 10; ++i)
         f.storage.setNpcSpeechBubble(QStringLiteral("npc %1").arg(i), cyan, field(10, 10));
