@@ -38,6 +38,16 @@ TEST(SeparateRectanglesTest, NeighboursMoveSidewaysAtMostHalfTheirWidth)
     EXPECT_EQ(rectangles[0].y(), 100);
 }
 
+// The right one cannot move; the left one gives way by half its width at
+// most, even while they still overlap.
+TEST(SeparateRectanglesTest, AtTheEdgeAMoveStopsAtHalfTheWidth)
+{
+    std::vector<QRectF> rectangles{QRectF(595, 100, 40, 20), QRectF(600, 100, 40, 20)};
+    separateRectangles(rectangles, 640, 480);
+    EXPECT_EQ(rectangles[1].x(), 600);
+    EXPECT_EQ(rectangles[0].x(), 575);
+}
+
 TEST(SeparateRectanglesTest, RectanglesOutsideAreHeldInsideTheWindow)
 {
     std::vector<QRectF> rectangles{QRectF(620, -5, 40, 20), QRectF(-30, 470, 40, 20)};

@@ -196,6 +196,17 @@ TEST_F(WorldMapGameActionProvider, AnObjectListsItsCandidatesInTheirOrder)
     EXPECT_LT(at(39), at(78));
     EXPECT_LT(at(78), at(37));
     EXPECT_EQ(std::count(types.begin(), types.end(), 194), 1) << "one smart click, the chosen one";
+
+    // A corpse that is itself the use object is looted once, from the use
+    // actions; another corpse below adds its own quick loot at the end.
+    groundWith("table:corpse");
+    result().topCorpseContainer = result().topUseObject;
+    const auto corpse = typesOf(actions());
+    EXPECT_EQ(std::count(corpse.begin(), corpse.end(), 12), 1);
+    result().topCorpseContainer = {0, object("table:corpse")};
+    const auto two = typesOf(actions());
+    EXPECT_EQ(std::count(two.begin(), two.end(), 12), 2);
+    EXPECT_EQ(two.back(), 12);
 }
 
 TEST_F(WorldMapGameActionProvider, TheSmartClickWalksWhereAClickShouldNotLook)
@@ -236,6 +247,11 @@ TEST_F(WorldMapGameActionProvider, OwnCharacterAndTalkingNpcChooseTheirOwnAction
     const auto own = smartClick(actions());
     ASSERT_NE(own, nullptr);
     EXPECT_EQ(own->getWrappedAction()->type(), 10);
+    // Found at the point but standing on another field: the walk stays.
+    pOwn->setPosition(Field.getX() + 1, Field.getY(), Field.getZ());
+    const auto walk = smartClick(actions());
+    ASSERT_NE(walk, nullptr);
+    EXPECT_EQ(walkTarget(walk->getWrappedAction()), Field);
 
     // An NPC that waits for talk: the use actions are asked for the NPC, at
     // its own stack position.
@@ -252,6 +268,17 @@ TEST_F(WorldMapGameActionProvider, OwnCharacterAndTalkingNpcChooseTheirOwnAction
     ASSERT_NE(pLocation, nullptr);
     EXPECT_EQ(pLocation->stackPosition(), 2);
     EXPECT_EQ(smartClick(npc)->getWrappedAction()->type(), 70) << "a click talks";
+
+    // Any other NPC: the use actions are the use object's, at its position.
+    pNpc->setNpcSpeechFlag(1);
+    const auto other = actions();
+    const auto pOtherUse =
+        std::find_if(other.begin(), other.end(), [](const TGameActionPtr& p) { return p->type() == 3; });
+    ASSERT_NE(pOtherUse, other.end());
+    const auto pOtherLocation = std::dynamic_pointer_cast<input::TLocationWorldMapCoordinateWithStackPositionContext>(
+        std::static_pointer_cast<input::TGameActionUse>(*pOtherUse)->getLocation());
+    ASSERT_NE(pOtherLocation, nullptr);
+    EXPECT_EQ(pOtherLocation->stackPosition(), 1);
 }
 
 TEST_F(WorldMapGameActionProvider, TheHighlightFollowsTheActionsObject)

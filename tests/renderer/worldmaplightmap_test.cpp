@@ -183,6 +183,55 @@ TEST_F(WorldMapLightMapTest, FloorsTranslucentGroundALightBelowAndTheEdgeRepair)
               pMap->interpolatedLightnessAt({32 * 98 + 10, 32 * 91, 7}));
 }
 
+// Translucent ground lets the light of the floor below through, darkened
+// twice by the level separator: once on reaching the current floor, once
+// through the ground.
+TEST_F(WorldMapLightMapTest, TranslucentGroundLetsTheLightBelowThrough)
+{
+    m_pAmbient->setAmbientLight({0, QColor(Qt::black)});
+    m_pAmbient->advance(10200);
+    ASSERT_EQ(m_pAmbient->getEffectiveAmbientColor(), QColor(0, 0, 0));
+    const TAppearanceType& plain = groundType(false);
+    const TAppearanceType& lamp = groundType(false, 7);
+    const TAppearanceType& glass = groundType(true);
+    // Floor 8 under cell (i, j) is (94 + i, 88 + j); the lamp lights cell
+    // (4, 2) fully.
+    for (int j = 0; j < 5; ++j)
+        for (int i = 0; i < 6; ++i)
+            putGround({94 + i, 88 + j, 8}, (i == 4 && j == 2) ? lamp : plain);
+    putGround({95 + 4, 89 + 2, 7}, glass);
+    putGround({95 + 5, 89 + 2, 7}, plain);
+    m_Provider.updateFrame();
+    ASSERT_NE(m_Provider.lightMap(), nullptr);
+    EXPECT_NEAR(cell(4, 2).r, 0.25, 1e-2);
+    EXPECT_NEAR(cell(4, 2).b, 0.25, 1e-2);
+    EXPECT_NEAR(cell(5, 2).r, 0.0, 1e-3);
+}
+
+// Seen from below ground, the daylight falls through translucent ground of
+// floor 7 onto the field beneath it; the rest of floor 8 lies in the dark.
+TEST_F(WorldMapLightMapTest, DaylightFallsThroughTranslucentGroundOntoFloorEight)
+{
+    m_pViewport->setCenterCoordinate({100, 92, 8});
+    const TAppearanceType& plain = groundType(false);
+    const TAppearanceType& glass = groundType(true);
+    // The map's origin is (94, 88, 8): floor 8's (94 + i, 88 + j) is cell (i, j).
+    for (int j = 0; j < 5; ++j)
+        for (int i = 0; i < 6; ++i)
+            putGround({94 + i, 88 + j, 8}, plain);
+    putGround({94 + 3, 88 + 2, 7}, glass);
+    m_Provider.updateFrame();
+    const auto pMap = m_Provider.lightMap();
+    ASSERT_NE(pMap, nullptr);
+    ASSERT_EQ(pMap->coordinate(), TWorldMapCoordinate(94, 88, 8));
+    const TRgb lit = rgbOf(pMap->colorAt({97, 90, 8}));
+    const TRgb ambient = rgbOf(QColor(60, 120, 180));
+    EXPECT_NEAR(lit.r, ambient.r, 1e-3);
+    EXPECT_NEAR(lit.b, ambient.b, 1e-3);
+    const TRgb dark = rgbOf(pMap->colorAt({98, 90, 8}));
+    EXPECT_NEAR(dark.r + dark.g + dark.b, 0.0, 1e-3);
+}
+
 TEST_F(WorldMapLightMapTest, CreaturesGiveLight)
 {
     const TAppearanceType& plain = groundType(false);

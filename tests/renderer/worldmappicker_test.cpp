@@ -144,6 +144,23 @@ TEST_F(WorldMapPickerTest, TheTopCreatureComesWithItsStackPosition)
     const auto pField = m_pStorage->getField({100, 100, 7});
     EXPECT_EQ(result.topLookObject.object, pField->getTopLookObject().second);
     EXPECT_EQ(result.walkState, pField->getWalkState());
+
+    // Ground, creature and an object: the object is used and moved, the
+    // creature is looked at and the multi-use target; each candidate is the
+    // field's own answer.
+    pField->insertAppearanceInstance(instanceOf(type([](pa::AppearanceFlags&) {})));
+    const TWorldMapPickResult withObject = m_Picker.pick(px, py);
+    const auto expect = [](const TWorldMapPickCandidate& candidate, const TStackPositionAndInstance& answer,
+                           std::uint8_t position) {
+        EXPECT_EQ(candidate.stackPosition, answer.first);
+        EXPECT_EQ(candidate.object, answer.second);
+        EXPECT_EQ(candidate.stackPosition, position);
+    };
+    expect(withObject.topUseObject, pField->getTopUseObject(), 2);
+    expect(withObject.topMultiUseObject, pField->getTopMultiUseObject(), 1);
+    expect(withObject.topLookObject, pField->getTopLookObject(), 1);
+    expect(withObject.topMoveableObject, pField->getTopMoveableObject(), 2);
+    EXPECT_EQ(withObject.topCorpseContainer.object, nullptr);
 }
 
 TEST_F(WorldMapPickerTest, ACreatureBetweenTwoFieldsIsFoundWhereItIsDrawn)

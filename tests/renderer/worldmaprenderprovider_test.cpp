@@ -13,9 +13,11 @@
 #include "config/clientoptions.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
+#include "effects/effectstorage.h"
 #include "instances/appearanceinstancetracker.h"
 #include "instances/effectinstances.h"
 #include "instances/objectappearanceinstances.h"
+#include "instances/outfitappearanceinstance.h"
 #include "renderer/rendervolumeprovider.h"
 #include "support/appearancetypebuilder.h"
 #include "worldmap/worldmapfield.h"
@@ -450,6 +452,91 @@ TEST_F(WorldMapRenderProviderTest, HoverHighlightFollowsTheInstanceNotItsAddress
     TWorldMapRenderProvider::setContextMenuOpenQuery(nullptr);
     put({100, 100, 7}, {});
     pSecond->~TProbeInstance();
+}
+
+// A creature's part whose type is a top object draws as a top object, after
+// the plain creature parts of its field.
+TEST_F(WorldMapRenderProviderTest, ATopTypeDrawsAsTopEvenAsACreaturesPart)
+{
+    put({100, 100, 7},
+        {probe(ground(), "ground"), probe(common(), std::vector<TPart>{TPart{"creature", QSize(32, 32), 0, 0, true}}),
+         probe(top(), std::vector<TPart>{TPart{"top-part", QSize(32, 32), 0, 0, true}})});
+    m_Provider.updateFrame();
+    EXPECT_TRUE(before("creature", "top-part"));
+}
+
+// A cell covered by a higher floor stays covered when a lower floor's large
+// sprite marks it later in the frame.
+TEST_F(WorldMapRenderProviderTest, TheHighestCoveringFloorOfACellCounts)
+{
+    put({100, 100, 7}, {probe(ground(), "covered")});
+    put({101, 101, 6}, {probe(common(true), "roof")});
+    // Collected after the roof, it reaches over (100, 100, 7) from the south-east.
+    put({101, 101, 7}, {probe(common(true), "big", QSize(64, 64))});
+    m_Provider.updateFrame();
+    EXPECT_NE(record("roof"), nullptr);
+    EXPECT_NE(record("big"), nullptr);
+    EXPECT_EQ(record("covered"), nullptr);
+}
+
+// Among the top effects of a field the later ones are drawn first.
+TEST_F(WorldMapRenderProviderTest, LaterTopEffectsAreDrawnFirst)
+{
+    using orvan::appearances::TFieldEffectInstance;
+    auto pEffects = std::make_shared<orvan::effects::TEffectStorage>(10);
+    TWorldMapRenderProvider provider{m_pVolume, m_pStorage, m_pCreatures, nullptr, pEffects, nullptr, nullptr};
+    std::vector<std::shared_ptr<TFieldEffectInstance>> added;
+    for (const std::uint16_t id : {300, 301, 302}) {
+        const TAppearanceType& effectType =
+            type([](pa::AppearanceFlags& f) { f.set_topeffect(true); }, false, EAppearanceKind::Effect, id);
+        added.push_back(std::make_shared<TFieldEffectInstance>(effectType, TWorldMapCoordinate(100, 100, 7), 0,
+                                                               orvan::appearances::TAnimationInfo{}));
+        pEffects->addEffect(added.back());
+    }
+    provider.updateFrame();
+    std::vector<std::size_t> order;
+    for (const auto& r : *provider.drawRecords()) {
+        for (std::size_t i = 0; i < added.size(); ++i) {
+            if (r.m_pSpriteInfo == added[i]->currentSpriteInfo())
+                order.push_back(i);
+        }
+    }
+    EXPECT_EQ(order, (std::vector<std::size_t>{2, 1, 0}));
+}
+
+// With target highlighting on, the attack target is drawn red (2) and the
+// follow target green (3); with it off, neither.
+TEST_F(WorldMapRenderProviderTest, TargetHighlightsFollowTheTargets)
+{
+    auto pOptions = std::make_shared<orvan::config::TClientOptions>();
+    pOptions->setBoolOption(orvan::config::EClientOption::gameWindowShowTargetHighlight, true);
+    TWorldMapRenderProvider provider{m_pVolume, m_pStorage, m_pCreatures, nullptr, nullptr, pOptions, nullptr};
+    m_Types.push_back(TAppearanceTypeBuilder(EAppearanceKind::Outfit, 130).build());
+    const TAppearanceType& outfit = m_Types.back();
+    std::vector<std::shared_ptr<orvan::creatures::TCreature>> creatures;
+    for (const std::uint32_t id : {2u, 3u}) {
+        auto pCreature = orvan::creatures::TCreature::create(id);
+        pCreature->setOutfitInstance(std::make_shared<orvan::appearances::TOutfitAppearanceInstance>(
+            outfit, orvan::creatures::NORTH, orvan::appearances::TAnimationInfo{}));
+        const TWorldMapCoordinate q(100 + static_cast<qint32>(id), 100, 7);
+        put(q, {probe(ground(), QStringLiteral("ground %1").arg(id))});
+        m_pStorage->placeCreature(pCreature->placeholderInstance(), q);
+        m_pCreatures->addCreature(pCreature);
+        creatures.push_back(pCreature);
+    }
+    const auto count = [&](std::int32_t highlight) {
+        provider.updateFrame();
+        return std::count_if(provider.drawRecords()->begin(), provider.drawRecords()->end(),
+                             [highlight](const TWorldMapDrawRecord& r) { return r.m_Highlight == highlight; });
+    };
+    m_pCreatures->setAttackTarget(2);
+    EXPECT_GE(count(2), 1);
+    EXPECT_EQ(count(3), 0);
+    m_pCreatures->setFollowTarget(3);
+    EXPECT_GE(count(3), 1);
+    EXPECT_EQ(count(2), 0);
+    pOptions->setBoolOption(orvan::config::EClientOption::gameWindowShowTargetHighlight, false);
+    EXPECT_EQ(count(0), static_cast<std::ptrdiff_t>(provider.drawRecords()->size()));
 }
 
 TEST_F(WorldMapRenderProviderTest, BasePlateCyclesOnTheClock)

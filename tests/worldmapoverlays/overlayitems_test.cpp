@@ -290,6 +290,14 @@ TEST_F(OverlayWindowTest, HUDItemsAreKeptByCreatureIdAndStackedByTheOnTopFlag)
     m_pHUDController->update();
     EXPECT_EQ(hudItem(2), pOther);
     EXPECT_EQ(pOther->position(), QPointF(240, 110));
+    // At zoom 1.1 a field is 35.2 pixels wide: the item's left edge is the
+    // field's middle less 16, rounded to the nearest pixel.
+    m_pScene->worldMapCamera->setScaleFactor(1.1f);
+    m_pHUDController->update();
+    const QPointF zoomed = m_pScene->worldMapCamera->getScaledViewMatrix().map(QPointF(240, 110));
+    EXPECT_EQ(pOther->position(), QPointF(std::floor(zoomed.x() + 1.1 * 32 * 0.5 - 16 + 0.5), std::floor(zoomed.y())));
+    EXPECT_EQ(pOther->position().x(), 266);
+    m_pScene->worldMapCamera->setScaleFactor(1.0f);
 
     own.m_OnTop = false;
     m_pHUDProvider->m_Records = {own};
