@@ -67,6 +67,24 @@ TEST(LightMapClouds, GridFollowsTheWallClockAndTheGroundLevelOrigin)
     EXPECT_FLOAT_EQ(map.attenuationAt(TWorldMapCoordinate(103, 202, 7), false), 0.36f);
 }
 
+// Daylight under a roof is the cell colour of daylight times the indoor
+// attenuation, under the open sky times the cloud shadow; the night's colour
+// is never attenuated.
+TEST(LightMapClouds, AmbientOfAFieldFollowsDaylightAndTheSky)
+{
+    TLightMap map = makeMap(1.0f, 0.5f, 0.6f, QColor(200, 100, 50), true, 1234567);
+    const TWorldMapCoordinate field(103, 202, 7);
+    const QColor day = map.ambientCellColor(true);
+    map.setAmbientAt(field, true, false);
+    EXPECT_NEAR(map.colorAt(field).redF(), day.redF() * 0.36, 1e-3);
+    EXPECT_NEAR(map.colorAt(field).blueF(), day.blueF() * 0.36, 1e-3);
+    map.setAmbientAt(field, true, true);
+    EXPECT_NEAR(map.colorAt(field).redF(), day.redF() * map.cloudFactorAt(field), 1e-3);
+    map.setAmbientAt(field, false, false);
+    EXPECT_EQ(map.colorAt(field), map.ambientCellColor(false));
+    EXPECT_NE(map.ambientCellColor(false), QColor(0, 0, 0));
+}
+
 TEST(LightMapClouds, AFloorOfOneLeavesTheGridUnreadAndEveryAttenuationOne)
 {
     const TLightMap map = makeMap(0.0f, 0.5f, 1.0f, QColor(10, 20, 30));

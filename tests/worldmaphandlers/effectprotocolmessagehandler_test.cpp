@@ -7,10 +7,13 @@
 #include "effects/effectstorage.h"
 #include "effects/soundstorage.h"
 #include "instances/effectinstances.h"
+#include "instances/objectappearanceinstances.h"
 #include "protobuf/protocol/gameserver.pb.h"
 #include "protobuf/protocol/gameserver_effects.pb.h"
 #include "protobuf/protocol/worldtypes.pb.h"
+#include "support/appearancetypebuilder.h"
 #include "worldmap/effectprotocolmessagehandler.h"
+#include "worldmap/worldmapstorage.h"
 
 #include <gtest/gtest.h>
 
@@ -169,6 +172,30 @@ TEST_F(EffectProtocolMessageHandlerTest, RemovalEndsEveryEffectOfTheTypeAtThatFi
     // The same field on another floor holds nothing of it.
     deliverRemoval(5, 51, 50, 6);
     EXPECT_EQ(kinds(), "ff");
+}
+
+// On a field whose objects lift it, the removal finds the effects made there
+// at the same height; the type is read by its low 16 bits.
+TEST_F(EffectProtocolMessageHandlerTest, RemovalOnALiftedFieldByTheLowBitsOfTheType)
+{
+    m_World.m_pMap->setStoredVolume(worldmap::fullMapAreaForPosition({50, 50, 7}));
+    test::TAppearanceTypeBuilder raised(appearances::EAppearanceKind::Object, 900);
+    raised.flags().mutable_height()->set_elevation(8);
+    const appearances::TAppearanceType liftingType = raised.build();
+    m_World.m_pMap->getOrCreateField({50, 50, 7})
+        ->setAppearanceInstances(
+            {std::make_shared<appearances::TObjectAppearanceInstance>(liftingType, appearances::TAnimationInfo{})});
+    ASSERT_EQ(m_World.m_pMap->getElevationAt({50, 50, 7}), 8);
+    deliverEffects([](pp::GameserverMessageGraphicalEffects& message) {
+        addFieldEffect(message, 5, 50, 50);
+        addFieldEffect(message, 5, 51, 50);
+    });
+    ASSERT_EQ(kinds(), "ff");
+    deliverRemoval(0x100 + 5, 50, 50, 7);
+    EXPECT_EQ(kinds(), "ff");
+    deliverRemoval(0x10000 + 5, 50, 50, 7);
+    EXPECT_EQ(kinds(), "f");
+    m_World.m_pMap->setField({50, 50, 7}, nullptr);
 }
 
 TEST_F(EffectProtocolMessageHandlerTest, ADelayedEffectIsStoredAtOnceAndShowsAfterItsDelay)

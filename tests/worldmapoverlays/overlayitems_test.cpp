@@ -385,6 +385,14 @@ TEST_F(OverlayWindowTest, TheHUDItemsBarsNameAndEdges)
             << colour.name().toStdString();
     }
 
+    // Without the mana bar the mana-shield line goes with it.
+    m_pHUDProvider->m_Records[0].m_ShowManaBar = false;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        update();
+        return !pItem->findChild<QQuickItem*>(QStringLiteral("manaShieldBar"));
+    }));
+    m_pHUDProvider->m_Records[0].m_ShowManaBar = true;
+
     // Bars switched off: no bar at all, whatever the three switches say.
     m_pHUDProvider->m_Records[0].m_ShowBars = false;
     EXPECT_TRUE(QTest::qWaitFor([&] {
