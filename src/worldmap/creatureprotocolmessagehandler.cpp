@@ -234,12 +234,14 @@ void TCreatureProtocolMessageHandler::handleMoveCreatureMessage(pp::GameserverMe
 
 void TCreatureProtocolMessageHandler::setPlayerIdFromLoginSuccess(pp::GameserverMessageLoginSuccess message)
 {
-    m_pCreatureStorage->setPlayerId(message.player_creature_id());
+    ::shared::runLoggingExceptions(lcCreatureProtocolMessageHandler, "LoginSuccess",
+                                   [&] { m_pCreatureStorage->setPlayerId(message.player_creature_id()); });
 }
 
 void TCreatureProtocolMessageHandler::setPlayerIdFromSessionDumpStart(pp::GameserverMessageSessionDumpStart message)
 {
-    m_pCreatureStorage->setPlayerId(message.player_creature_id());
+    ::shared::runLoggingExceptions(lcCreatureProtocolMessageHandler, "SessionDumpStart",
+                                   [&] { m_pCreatureStorage->setPlayerId(message.player_creature_id()); });
 }
 
 void TCreatureProtocolMessageHandler::handleCreatureDataMessage(pp::GameserverMessageCreatureUpdate message)
@@ -316,11 +318,13 @@ void TCreatureProtocolMessageHandler::handleCreatureDataMessage(pp::GameserverMe
 
 void TCreatureProtocolMessageHandler::handleClearTargetMessage(pp::GameserverMessageClearTarget message)
 {
-    const std::uint32_t id = message.creature_id();
-    if (id == m_pCreatureStorage->attackTargetId())
-        m_pCreatureStorage->setAttackTarget(0);
-    else if (id == m_pCreatureStorage->followTargetId())
-        m_pCreatureStorage->setFollowTarget(0);
+    ::shared::runLoggingExceptions(lcCreatureProtocolMessageHandler, "ClearTarget", [&] {
+        const std::uint32_t id = message.creature_id();
+        if (id == m_pCreatureStorage->attackTargetId())
+            m_pCreatureStorage->setAttackTarget(0);
+        else if (id == m_pCreatureStorage->followTargetId())
+            m_pCreatureStorage->setFollowTarget(0);
+    });
 }
 
 } // namespace orvan::creatures
