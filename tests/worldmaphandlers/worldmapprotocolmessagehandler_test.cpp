@@ -466,6 +466,24 @@ TEST_F(WorldmapProtocolMessageHandler, SingleFieldsAndObjects)
     EXPECT_FALSE(m_World.m_pMap->hasField({100, 100, 7}));
 }
 
+// A change without a coordinate updates the creature it carries and leaves
+// the map alone.
+TEST_F(WorldmapProtocolMessageHandler, AChangeWithoutACoordinateUpdatesItsCreature)
+{
+    m_World.deliver({fullMap({100, 100, 7})});
+    m_World.m_pCreatures->createCreature(5);
+    auto pChange = std::make_shared<pp::GameserverMessage>();
+    auto* pData = pChange->MutableExtension(pp::gameserver_message_change_on_map)
+                      ->mutable_object()
+                      ->MutableExtension(pp::creature_data);
+    pData->set_replaced_creature_id(5);
+    pData->set_creature_id(5);
+    pData->set_health_percent(40);
+    m_World.deliver({pChange});
+    EXPECT_EQ(m_World.m_pCreatures->creature(5)->healthPercent(), 40);
+    EXPECT_TRUE(m_World.m_pMap->getFieldsInCuboid(m_World.m_pMap->getStoredVolume()).empty());
+}
+
 // Messages that contradict what the client holds change nothing they cannot
 // and leave a warning that names the message kind. The own creature taken
 // off the map by id is off the map, as any other creature would be.
