@@ -957,6 +957,13 @@ TEST_F(MapWindow, TutorialMarkersFollowTheirFieldsAndTheZoom)
     m_pController->updateFrame();
     EXPECT_EQ(overlay.markerItem(id)->size(), QSizeF(64, 64)) << "at zoom 2";
 
+    // A location with a stack position places the marker on its field too.
+    auto pStacked = std::make_shared<input::TGameActionAddGUITutorialMarker>(
+        std::make_shared<input::TLocationWorldMapCoordinateWithStackPositionContext>(next, 1));
+    m_pController->handleGameAction(pStacked);
+    ASSERT_EQ(overlay.markerFields().count(pStacked->getMarkerId()), 1U);
+    EXPECT_EQ(overlay.markerFields().at(pStacked->getMarkerId()), next);
+
     m_pController->handleGameAction(std::make_shared<input::TGameActionRemoveAllTutorialMarkers>());
     EXPECT_TRUE(overlay.markerFields().empty());
     EXPECT_EQ(overlay.markerItem(id), nullptr);

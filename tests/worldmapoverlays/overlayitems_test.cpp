@@ -123,6 +123,11 @@ TEST(CreatureHUDRenderInfo, ColoursAndIcons)
     record.m_Brightness = 255;
     info.setRecord(record);
     EXPECT_EQ(info.healthColor(), QColor(192, 192, 192));
+    // Without a health bar the name shows the colour of full health.
+    record.m_Dimmed = false;
+    record.m_ShowHealthBar = false;
+    info.setRecord(record);
+    EXPECT_EQ(info.healthColor(), full);
 
     // A speech flag hides party and player-killer flags.
     record.m_PartyFlag = 2;
