@@ -18,6 +18,7 @@
 #include "input/genericchatgameactionprovider.h"
 #include "input/movementintent.h"
 #include "input/objectgameactions.h"
+#include "input/socialgameactions.h"
 #include "instances/objectappearanceinstances.h"
 #include "renderer/worldmappicker.h"
 #include "support/generatedappearances.h"
@@ -235,6 +236,26 @@ TEST_F(WorldMapGameActionProvider, TheSmartClickWalksWhereAClickShouldNotLook)
         ASSERT_NE(pSmart, nullptr) << testCase.name;
         EXPECT_EQ(walkTarget(pSmart->getWrappedAction()), testCase.walksTo) << testCase.name;
     }
+}
+
+// Under a roof of the floor above: the walk goes to the walk field, browsing
+// and the map-bug report name the picked field.
+TEST_F(WorldMapGameActionProvider, WalkAndFieldActionsNameTheirFields)
+{
+    groundWith("table:action_use");
+    const TWorldMapCoordinate roof(99, 99, 6);
+    result().pickedField = roof;
+    const auto list = actions();
+    ASSERT_GE(list.size(), 3U);
+    EXPECT_EQ(walkTarget(list[0]), Field);
+    const auto pBrowse = std::dynamic_pointer_cast<input::TGameActionBrowseField>(list[1]);
+    ASSERT_NE(pBrowse, nullptr);
+    const auto pBrowsed = std::dynamic_pointer_cast<input::TLocationWorldMapCoordinateContext>(pBrowse->getLocation());
+    ASSERT_NE(pBrowsed, nullptr);
+    EXPECT_EQ(pBrowsed->coordinate(), roof);
+    const auto pReport = std::dynamic_pointer_cast<input::TGameActionReportMapBug>(list[2]);
+    ASSERT_NE(pReport, nullptr);
+    EXPECT_EQ(pReport->getCoordinate(), roof);
 }
 
 TEST_F(WorldMapGameActionProvider, OwnCharacterAndTalkingNpcChooseTheirOwnActions)

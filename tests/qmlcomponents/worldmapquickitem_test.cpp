@@ -55,6 +55,8 @@ TEST_F(WorldMapQuickItemTest, NotReadyShowsAnEmptyGroup)
 {
     m_Item.setRenderProviderViewportAndCamera(m_pProvider, nullptr, m_pSessionCamera);
     EXPECT_FALSE(m_Item.isReady());
+    m_Item.setRenderProviderViewportAndCamera(m_pProvider, m_pViewport, nullptr);
+    EXPECT_FALSE(m_Item.isReady()) << "the session's camera is needed too";
     const auto& pTree = m_Item.buildDrawCommands();
     ASSERT_TRUE(pTree);
     EXPECT_EQ(pTree->getType(), IScenegraphDrawCommand::TypeGroup);

@@ -61,6 +61,11 @@ TEST(WorldMapViewportTest, ViewSizeAndMargins)
     viewport.setViewSizeInPixels(481, 352);
     EXPECT_EQ(viewport.getVolume().extent, TWorldMapExtent(19, 14, 8));
     EXPECT_EQ(changed.count(), 1);
+    // A change of the height alone moves the volume too.
+    viewport.setViewSizeInPixels(481, 353);
+    EXPECT_EQ(viewport.getVolume().extent, TWorldMapExtent(19, 15, 8));
+    EXPECT_EQ(changed.count(), 2);
+    viewport.setViewSizeInPixels(481, 352);
 
     viewport.setViewSizeInPixels(480, 352);
     viewport.setCenterCoordinate({100, 100, 7});

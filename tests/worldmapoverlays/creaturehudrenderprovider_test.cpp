@@ -194,6 +194,12 @@ TEST_F(CreatureHUDRenderProviderTest, RaisedOutfitsMoveTheAnchorUp)
     const TWorldMapSubfieldCoordinate mounted = pCreature->drawPosition();
     EXPECT_EQ(m_Scene.creatureHUDRenderProvider->hudAnchorPosition(*pCreature),
               TWorldMapSubfieldCoordinate(mounted.getX() - 5, mounted.getY() - 22, mounted.getZ()));
+    // Outfit 1174 is raised as far as 1173.
+    pCreature->setOutfitInstance(std::make_shared<appearances::TOutfitAppearanceInstance>(
+        m_Scene.outfitType(1174), creatures::NORTH, appearances::TAnimationInfo{}));
+    const TWorldMapSubfieldCoordinate mounted1174 = pCreature->drawPosition();
+    EXPECT_EQ(m_Scene.creatureHUDRenderProvider->hudAnchorPosition(*pCreature),
+              TWorldMapSubfieldCoordinate(mounted1174.getX() - 5, mounted1174.getY() - 22, mounted1174.getZ()));
     // Another outfit stays where it is drawn.
     pCreature->setOutfitInstance(std::make_shared<appearances::TOutfitAppearanceInstance>(
         m_Scene.outfitType(1175), creatures::NORTH, appearances::TAnimationInfo{}));
