@@ -57,7 +57,9 @@ TEST_F(MinimapTileStorageTest, tenFieldsOfOneTileAreAnnouncedOnce)
         m_pWorldMap->getOrCreateField({x, 1000, 7})->setAppearanceInstances({m_Types.ground(120)});
         m_Storage.onFieldChanged({x, 1000, 7});
     }
-    // Another floor than the player's is not written.
+    // Another floor than the player's is not written, though the map holds it.
+    m_pWorldMap->getOrCreateField({1000, 1000, 6})->setAppearanceInstances({m_Types.ground(90)});
+    ASSERT_TRUE(m_pWorldMap->hasField({1000, 1000, 6}));
     m_Storage.onFieldChanged({1000, 1000, 6});
     EXPECT_EQ(changed.count(), 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return changed.count() >= 1; }, 5000));
