@@ -22,10 +22,12 @@
 #include "minimapui/minimapquickitem.h"
 #include "qmlservices/imageproviders.h"
 #include "qmlservices/qmlcomponentcreation.h"
+#include "support/characterconfiguration.h"
 #include "support/fakegamesession.h"
 
 #include <QQmlProperty>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace orvan::gamewindow::test {
@@ -163,6 +165,29 @@ TEST_F(MinimapPanel, roseStepsAndHotkeys)
     m_pController->handleGameAction(
         std::make_shared<input::gameactions::TGameActionSimple>(EGameActionType::MinimapZoomOut));
     EXPECT_EQ(area().getZoomLevel(), -1.0f);
+}
+
+TEST_F(MinimapPanel, aStoredZoomBetweenTheLevelsRoundsTheRoseStep)
+{
+    // The file keeps the zoom in hundredths: 0.66 is 1.58 times, 12 / 1.58
+    // is 7.59 fields, and the rose moves by the nearest whole number.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    auto pOptions = std::make_shared<config::TSidebarOptions>();
+    config::TSidebarPanelsOptions panels = pOptions->getSidebarPanelsOptions();
+    panels.minimapZoomLevel = 0.66F;
+    pOptions->setSidebarPanelsOptions(panels);
+    testsupport::TCharacterConfigurationParts parts;
+    parts.sidebarOptions = pOptions;
+    auto pSession = sessionWithPlayerAt({1000, 1000, 7});
+    pSession->characterConfigurationManager = testsupport::makeCharacterConfigurationManager(folder.path(), parts);
+    area().setGameSession(pSession);
+    ASSERT_EQ(area().getZoomLevel(), 0.66F);
+    EXPECT_EQ(m_pController->roseStep(), 8);
+    const TWorldMapCoordinate before = area().getOrigin();
+    m_pController->onMinimapRoseButtonClicked(-1, 1);
+    EXPECT_EQ(area().getOrigin(), TWorldMapCoordinate(before.getX() - 8, before.getY() + 8, before.getZ()));
+    area().setGameSession(nullptr);
 }
 
 TEST_F(MinimapPanel, roseCellsScrollByTheStepAndItsCentreCentresOnThePlayer)
