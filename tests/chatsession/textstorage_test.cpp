@@ -121,7 +121,9 @@ TEST(TextStorageTest, ScreenMessageDurations)
     f.advanceTo(4000 + 3500);
     EXPECT_FALSE(f.storage.isInfoTextShowing());
     EXPECT_TRUE(f.storage.isStatusTextShowing());
-    f.advanceTo(9000);
+    f.advanceTo(4000 + 4999);
+    EXPECT_TRUE(f.storage.isStatusTextShowing());
+    f.advanceTo(4000 + 5000);
     EXPECT_FALSE(f.storage.isStatusTextShowing());
 
     // The speaker's name does not count towards the time.
