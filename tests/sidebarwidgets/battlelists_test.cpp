@@ -16,6 +16,7 @@
 #include "creatures/unjustifiedpointsstorage.h"
 #include "game/characterconfigurationmanager.h"
 #include "game/premiumtimestorage.h"
+#include "gameactionhandlers/genericobjectgameactionprovider.h"
 #include "gamewindowbase/contextmenucontroller.h"
 #include "gamewindowbase/dialogcontrollerbase.h"
 #include "gamewindowbase/genericentertextdialogcontroller.h"
@@ -25,6 +26,8 @@
 #include "input/chatgameactions.h"
 #include "input/containergameactions.h"
 #include "input/dialoggameactions.h"
+#include "input/mouseinputmapping/builtinmousebindings.h"
+#include "input/mouseinputmapping/mouseinputtogameactionmapper.h"
 #include "qmlservices/imageproviders.h"
 #include "qmlservices/qmlcomponentcreation.h"
 #include "shared/clock/clockservice.h"
@@ -415,6 +418,69 @@ TEST_F(BattleLists, partyMenuAndTheStoreWithoutPremium)
     ASSERT_EQ(actions.size(), 2u);
     EXPECT_EQ(actions[0]->type(), 74);
     EXPECT_EQ(actions[1]->type(), 219);
+}
+
+// A battle-list entry offers looking at and attacking its creature.
+class TLookOrAttackProvider : public creatures::TBattleListGameActionProvider
+{
+public:
+    TLookOrAttackProvider()
+        : creatures::TBattleListGameActionProvider(nullptr)
+    {
+    }
+    std::vector<input::TGameActionPtr> getBattleListGameActions(std::uint32_t) const override
+    {
+        return {std::make_shared<input::gameactions::TGameActionSimple>(input::EGameActionType::Look),
+                std::make_shared<input::gameactions::TGameActionSimple>(input::EGameActionType::Attack)};
+    }
+};
+
+class TSessionWithBattleListActions : public orvan::testsupport::TFakeGameSession
+{
+public:
+    std::shared_ptr<creatures::TBattleListGameActionProvider> getBattleListGameActionProvider() const override
+    {
+        return pProvider;
+    }
+    std::shared_ptr<creatures::TBattleListGameActionProvider> pProvider = std::make_shared<TLookOrAttackProvider>();
+};
+
+TEST_F(BattleLists, aClickOnAnEntryIsMappedForTheListsOwnArea)
+{
+    // The classic scheme attacks on a left click in a battle list and looks
+    // in the party list: which the list gets shows the area it asked for.
+    auto pMapper = std::make_shared<input::TMouseInputToGameActionMapper>();
+    pMapper->addControlScheme(input::EControlScheme::CLASSIC, input::builtinmousebindings::classicTable);
+    pMapper->selectControlScheme(input::EControlScheme::CLASSIC);
+    auto pSession = std::make_shared<TSessionWithBattleListActions>();
+    pSession->characterConfigurationManager = m_pSession->characterConfigurationManager;
+    pSession->creatureStorage = m_pSession->creatureStorage;
+    pSession->unjustifiedPointsStorage = m_pSession->unjustifiedPointsStorage;
+    m_pStorage = std::make_unique<TBattleListControllerStorage>(m_pSidebars, pMapper, item("dialogPlaceholder"),
+                                                                m_pEngine.get());
+    m_pStorage->setGameSession(pSession);
+    m_pStorage->setPremiumTimeStorage(m_pPremium);
+    togglePrimary();
+    m_pStorage->handleGameAction(std::make_shared<input::TGameActionToggleWidget>(2));
+    const auto pPrimary = m_pStorage->primaryBattleList();
+    const auto pParty = m_pStorage->partyBattleList();
+    ASSERT_TRUE(pPrimary && pParty);
+
+    struct TCase
+    {
+        std::shared_ptr<TBattleListController> pList;
+        input::EGameActionType published;
+    };
+    for (const TCase& c :
+         {TCase{pPrimary, input::EGameActionType::Attack}, TCase{pParty, input::EGameActionType::Look}}) {
+        SCOPED_TRACE(c.pList->isPartyView() ? "party list" : "battle list");
+        QSignalSpy published(c.pList.get(), &TBattleListController::publishGameAction);
+        c.pList->onCreatureClicked(7, Qt::LeftButton, Qt::NoModifier);
+        const auto actions = actionsOf(published);
+        ASSERT_EQ(actions.size(), 1u);
+        EXPECT_EQ(actions[0]->type(), input::toNumber(c.published));
+    }
+    m_pStorage->setGameSession(nullptr);
 }
 
 TEST(SidebarLayoutCounts, storedListsCappedAndNarrowWindows)
