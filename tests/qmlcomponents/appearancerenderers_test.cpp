@@ -3,14 +3,17 @@
 // probe points the generator recorded for the sprite that should show (read
 // from the set itself), and the layout read back from the
 // renderer (camera, zoom, bounding rectangle). Animations run on a fake clock.
+#include "appearances/appearancesmanager.h"
 #include "config/clientoption.h"
 #include "creatures/appearanceinstancefactory.h"
 #include "creatures/appearanceinstancegenericstorage.h"
 #include "instances/outfitappearanceinstance.h"
 #include "qmlcomponents/appearanceinstancerenderer.h"
 #include "qmlregistration/registerqmltypes.h"
+#include "renderer/scenegraphdrawcommand.h"
 #include "renderer/worldmapcamera.h"
 #include "shared/clock/clockservice.h"
+#include "support/appearancetypebuilder.h"
 #include "support/generatedrendering.h"
 #include "support/settableclockservice.h"
 
@@ -145,6 +148,118 @@ TEST_F(AppearanceRenderers, SingleObjectsShowTheSpriteTheirPropertiesPick)
         // A 32 × 32 sprite in a 32 × 32 item fills it from its corner.
         EXPECT_EQ(pItem->completeBoundingRect(), QRect(0, 0, 32, 32)) << c.m_Role;
         EXPECT_EQ(pItem->camera()->getTopLeftSubfieldCoordinate(), worldmap::TWorldMapSubfieldCoordinate(0, 0, 0));
+        m_Items.clear();
+    }
+}
+
+TEST_F(AppearanceRenderers, ASingleObjectIsPlacedByItsSizeAndTheItems)
+{
+    // A field-sized sprite keeps its cell's corner; a larger one (its type's
+    // shift and elevation left out) is centred while it fits and shrunk when
+    // it does not. Zoom and position are read back from the camera.
+    struct TCase
+    {
+        const char* m_Role;
+        int m_TypeID;
+        QSize m_Item;
+        float m_ScaleFactor;
+        QRect m_Bounds;
+        QPoint m_Camera;
+        float m_Zoom;
+    };
+    const std::vector<TCase> cases = {
+        {"a field-sized object in a larger item", 110, {64, 64}, 1.0f, {0, 0, 32, 32}, {0, 0}, 1.0f},
+        {"a field-sized object zoomed beyond its item", 110, {32, 32}, 2.0f, {0, 0, 32, 32}, {0, 0}, 1.0f},
+        {"a shifted and raised 32 x 64 lamp", 1020, {64, 64}, 1.0f, {0, -32, 32, 64}, {-16, -32}, 1.0f},
+        {"a 64 x 64 statue in a larger item", 1022, {128, 96}, 1.0f, {-32, -32, 64, 64}, {-64, -48}, 1.0f},
+        {"a 64 x 64 statue shrunk into a field", 1022, {32, 32}, 1.0f, {-32, -32, 64, 64}, {-32, -32}, 0.5f},
+        {"a 64 x 64 statue zoomed out that fits", 1022, {32, 32}, 0.5f, {-32, -32, 64, 64}, {0, 0}, 0.5f},
+    };
+    for (const TCase& c : cases) {
+        ASSERT_EQ(test::probesOf("object", c.m_TypeID).size(), c.m_Bounds.size()) << c.m_Role;
+        auto* pItem = create<TSingleObjectAppearanceInstanceRenderer>(
+            QStringLiteral("SingleObjecAppearanceInstanceRenderer { width: %1; height: %2; scaleFactor: %3; "
+                           "typeid: %4 }")
+                .arg(c.m_Item.width())
+                .arg(c.m_Item.height())
+                .arg(static_cast<double>(c.m_ScaleFactor))
+                .arg(c.m_TypeID));
+        ASSERT_TRUE(pItem) << c.m_Role;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pItem->completeBoundingRect() == c.m_Bounds; }, 10000))
+            << c.m_Role << ": bounds " << pItem->completeBoundingRect().x() << ", " << pItem->completeBoundingRect().y()
+            << ", " << pItem->completeBoundingRect().width() << " x " << pItem->completeBoundingRect().height();
+        const worldmap::TWorldMapSubfieldCoordinate camera = pItem->camera()->getTopLeftSubfieldCoordinate();
+        EXPECT_EQ(QPoint(camera.getX(), camera.getY()), c.m_Camera) << c.m_Role;
+        EXPECT_FLOAT_EQ(pItem->camera()->getScaleFactor(), c.m_Zoom) << c.m_Role;
+        m_Items.clear();
+    }
+}
+
+TEST_F(AppearanceRenderers, AShiftedFieldSizedObjectIsDrawnAtItsCellsCorner)
+{
+    // A 32 x 32 type with a shift and an elevation, built in memory: the item
+    // reports the whole cell either way, so only where the sprite lands shows
+    // whether shift and elevation were left out.
+    test::TAppearanceTypeBuilder builder(appearances::EAppearanceKind::Object, 2001);
+    builder.flags().mutable_shift()->set_x(4);
+    builder.flags().mutable_shift()->set_y(6);
+    builder.flags().mutable_height()->set_elevation(8);
+    auto pAppearances = std::make_shared<appearances::TAppearancesManager>();
+    pAppearances->addAppearanceType(appearances::EAppearanceKind::Object, 2001,
+                                    appearances::createAppearanceType(appearances::EAppearanceKind::Object,
+                                                                      builder.message(), test::builderMetadata()));
+    appearances::TAppearanceInstanceGenericStoragesManager storages(
+        std::make_shared<appearances::TAppearanceInstanceFactory>(pAppearances), nullptr);
+    m_Engine.rootContext()->setContextProperty(QStringLiteral("AppearanceInstanceGenericStorageManager"), &storages);
+
+    // Kept out of the window: its sheets are not in the generated set, and
+    // the layout is driven here.
+    QQmlComponent component(&m_Engine);
+    component.setData("import com.quenmar.qmlcomponents 1.0\n"
+                      "SingleObjecAppearanceInstanceRenderer { width: 32; height: 32; typeid: 2001 }",
+                      QUrl());
+    std::unique_ptr<QObject> pObject(component.create(m_Engine.rootContext()));
+    auto* pItem = qobject_cast<TSingleObjectAppearanceInstanceRenderer*>(pObject.get());
+    ASSERT_TRUE(pItem) << component.errorString().toStdString();
+    pItem->refreshAppearanceInstances();
+    pItem->layoutDrawCommands();
+    EXPECT_EQ(pItem->info().shift(), QPoint(4, 6));
+    EXPECT_EQ(pItem->info().elevation(), 8);
+    EXPECT_EQ(pItem->info().spriteSize(), QSize(32, 32));
+    EXPECT_EQ(pItem->completeBoundingRect(), QRect(0, 0, 32, 32));
+    EXPECT_EQ(pItem->camera()->getTopLeftSubfieldCoordinate(), worldmap::TWorldMapSubfieldCoordinate(0, 0, 0));
+    const auto* pCamera = dynamic_cast<const renderer::TCameraScenegraphDrawCommand*>(pItem->buildDrawCommands().get());
+    ASSERT_TRUE(pCamera);
+    ASSERT_EQ(pCamera->getChildren().size(), 1u);
+    const auto* pSprite =
+        dynamic_cast<const renderer::TSpriteScenegraphDrawCommand*>(pCamera->getChildren().front().get());
+    ASSERT_TRUE(pSprite);
+    EXPECT_EQ(pSprite->getTargetRect(), QRect(0, 0, 32, 32));
+    pObject.reset();
+    m_Engine.rootContext()->setContextProperty(QStringLiteral("AppearanceInstanceGenericStorageManager"), nullptr);
+}
+
+TEST_F(AppearanceRenderers, AnElevatedDescriptionIsDrawnUpAndLeft)
+{
+    // The same object and outfit at rest and raised by 8: the raised one's
+    // rectangle lies 8 pixels up and to the left.
+    for (const char* description :
+         {"ObjectAppearanceInstance { typeid: 110", "OutfitAppearanceInstance { typeid: 128"}) {
+        const auto make = [&](int elevation) {
+            return create<TAppearanceInstanceRenderer>(
+                QStringLiteral("AppearanceInstanceRenderer { width: 64; height: 64; "
+                               "appearanceInstances: [ %1; currentElevation: %2 } ] }")
+                    .arg(description)
+                    .arg(elevation));
+        };
+        auto* pLevel = make(0);
+        auto* pRaised = make(8);
+        ASSERT_TRUE(pLevel && pRaised) << description;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return pLevel->completeBoundingRect().isValid() && pRaised->completeBoundingRect().isValid(); },
+            10000))
+            << description;
+        EXPECT_EQ(pRaised->completeBoundingRect(), pLevel->completeBoundingRect().translated(-8, -8)) << description;
         m_Items.clear();
     }
 }
