@@ -264,6 +264,31 @@ TEST_F(AppearanceRenderers, AnElevatedDescriptionIsDrawnUpAndLeft)
     }
 }
 
+TEST_F(AppearanceRenderers, OnlyAnAnimatedRendererMovesItsObjectsPhases)
+{
+    // Type 1032 loops through five phases of 150 to 250 ms.
+    for (bool animated : {false, true}) {
+        auto* pItem = create<TSingleObjectAppearanceInstanceRenderer>(
+            QStringLiteral("SingleObjecAppearanceInstanceRenderer { width: 32; height: 32; animated: %1; "
+                           "typeid: 1032 }")
+                .arg(animated ? "true" : "false"));
+        ASSERT_TRUE(pItem);
+        // The polish that lays the object out also passes the flag on.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pItem->buildDrawCommands() != nullptr; }, 10000));
+        ASSERT_EQ(pItem->storage()->instanceCount(), 1u);
+        const auto pInstance = pItem->storage()->instances().front();
+        const appearances::IAppearanceInstanceSpriteInfo* pFirst = pInstance->currentSpriteInfo().get();
+        ASSERT_TRUE(pFirst);
+        bool moved = false;
+        for (int step = 0; step < 20; ++step) {
+            advance(100);
+            moved = moved || pInstance->currentSpriteInfo().get() != pFirst;
+        }
+        EXPECT_EQ(moved, animated) << (animated ? "animated" : "still");
+        m_Items.clear();
+    }
+}
+
 TEST_F(AppearanceRenderers, OutfitsInEachDirectionStandingMovingAndMounted)
 {
     const test::TTypeProbes outfit = test::probesOf("outfit", 128);
