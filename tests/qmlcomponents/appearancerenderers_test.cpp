@@ -129,6 +129,7 @@ TEST_F(AppearanceRenderers, SingleObjectsShowTheSpriteTheirPropertiesPick)
         {"three coins", 130, "cumulativeCount: 3", "2,0,0"},
         {"thirty coins", 130, "cumulativeCount: 30", "2,1,0"},
         {"a hundred coins", 130, "cumulativeCount: 100", "3,1,0"},
+        {"three hundred coins, shown as the most", 130, "cumulativeCount: 300", "3,1,0"},
         {"a pool of blood", 1000, "liquidType: ObjectAppearanceInstance.BLOOD", "2,0,0"},
         {"a pool of slime", 1000, "liquidType: ObjectAppearanceInstance.SLIME", "0,1,0"},
         {"hung south", 1001, "hookDirection: ObjectAppearanceInstance.SOUTH", "1,0,0"},
@@ -239,27 +240,40 @@ TEST_F(AppearanceRenderers, AShiftedFieldSizedObjectIsDrawnAtItsCellsCorner)
     m_Engine.rootContext()->setContextProperty(QStringLiteral("AppearanceInstanceGenericStorageManager"), nullptr);
 }
 
-TEST_F(AppearanceRenderers, AnElevatedDescriptionIsDrawnUpAndLeft)
+TEST_F(AppearanceRenderers, ElevationAndPositionMoveADescriptionsPicture)
 {
-    // The same object and outfit at rest and raised by 8: the raised one's
-    // rectangle lies 8 pixels up and to the left.
-    for (const char* description :
-         {"ObjectAppearanceInstance { typeid: 110", "OutfitAppearanceInstance { typeid: 128"}) {
-        const auto make = [&](int elevation) {
+    // Each description drawn once as it is and once with the property: the
+    // picture moves by the offset. An object keeps to its field's corner, an
+    // outfit also takes the position within its field.
+    struct TCase
+    {
+        const char* m_Description;
+        const char* m_Property;
+        QPoint m_Offset;
+    };
+    const std::vector<TCase> cases = {
+        {"ObjectAppearanceInstance { typeid: 110", "currentElevation: 8", {-8, -8}},
+        {"OutfitAppearanceInstance { typeid: 128", "currentElevation: 8", {-8, -8}},
+        {"ObjectAppearanceInstance { typeid: 110", "position: Qt.point(37, 3)", {32, 0}},
+        {"OutfitAppearanceInstance { typeid: 128", "position: Qt.point(37, 3)", {37, 3}},
+    };
+    for (const TCase& c : cases) {
+        const auto make = [&](const QString& property) {
             return create<TAppearanceInstanceRenderer>(
                 QStringLiteral("AppearanceInstanceRenderer { width: 64; height: 64; "
-                               "appearanceInstances: [ %1; currentElevation: %2 } ] }")
-                    .arg(description)
-                    .arg(elevation));
+                               "appearanceInstances: [ %1; %2 } ] }")
+                    .arg(c.m_Description)
+                    .arg(property));
         };
-        auto* pLevel = make(0);
-        auto* pRaised = make(8);
-        ASSERT_TRUE(pLevel && pRaised) << description;
+        auto* pPlain = make(QString());
+        auto* pMoved = make(c.m_Property);
+        ASSERT_TRUE(pPlain && pMoved) << c.m_Property;
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return pLevel->completeBoundingRect().isValid() && pRaised->completeBoundingRect().isValid(); },
+            [&] { return pPlain->completeBoundingRect().isValid() && pMoved->completeBoundingRect().isValid(); },
             10000))
-            << description;
-        EXPECT_EQ(pRaised->completeBoundingRect(), pLevel->completeBoundingRect().translated(-8, -8)) << description;
+            << c.m_Property;
+        EXPECT_EQ(pMoved->completeBoundingRect(), pPlain->completeBoundingRect().translated(c.m_Offset))
+            << c.m_Description << " with " << c.m_Property;
         m_Items.clear();
     }
 }
