@@ -151,6 +151,20 @@ TEST_F(AppearanceRenderers, SingleObjectsShowTheSpriteTheirPropertiesPick)
         EXPECT_EQ(pItem->camera()->getTopLeftSubfieldCoordinate(), worldmap::TWorldMapSubfieldCoordinate(0, 0, 0));
         m_Items.clear();
     }
+
+    // A decoration kit (type 1012) shows the object it holds, itself while it
+    // holds none.
+    for (const auto& [decoration, shown] : std::vector<std::pair<int, int>>{{110, 110}, {0, 1012}}) {
+        const auto [probe, colours] = test::probesOf("object", shown).at("0,0,0");
+        ASSERT_FALSE(colours.empty()) << shown;
+        ASSERT_TRUE(create<TSingleObjectAppearanceInstanceRenderer>(
+            QStringLiteral("SingleObjecAppearanceInstanceRenderer { x: 16; y: 16; width: 32; height: 32; "
+                           "typeid: 1012; decoItemObjectID: %1 }")
+                .arg(decoration)));
+        EXPECT_TRUE(showsOneOf(origin + probe, colours))
+            << "a kit holding " << decoration << ": " << describe(origin + probe, colours);
+        m_Items.clear();
+    }
 }
 
 TEST_F(AppearanceRenderers, ASingleObjectIsPlacedByItsSizeAndTheItems)
