@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -54,6 +55,26 @@ public:
     {
         throw std::runtime_error("I/O error on file '" + path.toStdString() + "': write refused");
     }
+};
+
+// The tutorial's options document, or a read that fails.
+class TTutorialOptionsFiles : public orvan::shared::TOrvanFileSystemHelper
+{
+public:
+    TTutorialOptionsFiles(const QString& base, const char* document)
+        : TOrvanFileSystemHelper(QDir(base), std::make_shared<::shared::TFileSystemHelper>())
+        , m_Document(document)
+    {
+    }
+    QJsonDocument readTutorialClientOptionsDocument() override
+    {
+        if (!m_Document)
+            throw std::runtime_error("tutorial options unreadable");
+        return QJsonDocument::fromJson(m_Document);
+    }
+
+private:
+    const char* m_Document;
 };
 
 } // namespace
@@ -513,6 +534,45 @@ TEST(ClientOptionsFileTest, NothingIsSavedInTutorialModeOrWithoutAHelper)
 
     TClientOptions temporary;
     EXPECT_TRUE(temporary.saveToJsonFile());
+}
+
+// The tutorial's load keeps the player's sound settings, gives every other
+// option its default and reads the tutorial's document over them; it adds no
+// hotkey sets of its own.
+TEST(ClientOptionsFileTest, TutorialOptionsKeepTheSoundOptions)
+{
+    QTemporaryDir base;
+    TClientOptions options(std::make_shared<TTutorialOptionsFiles>(
+        base.path(), R"({"clientOptionsVersion": 7, "hotkeyOptions": {"hotkeySets": {}},
+                         "options": {"frameRateLimit": 30}})"));
+    options.setIntOption(soundMasterVolume, 0);
+    options.setBoolOption(soundVipEnabled, false);
+    options.setIntOption(soundAmbienceVolume, 7);
+    options.setFloatOption(lightAmbientLevel, 0.9f);
+    options.setIntOption(frameRateLimit, 100);
+
+    options.loadTutorialOptions();
+    EXPECT_FALSE(options.hasLoadingFailed());
+    EXPECT_EQ(options.getIntOption(soundMasterVolume), 0);
+    EXPECT_FALSE(options.getBoolOption(soundVipEnabled));
+    EXPECT_EQ(options.getIntOption(soundAmbienceVolume), 7);
+    EXPECT_FLOAT_EQ(options.getFloatOption(lightAmbientLevel), 0.25f);
+    EXPECT_EQ(options.getIntOption(frameRateLimit), 30);
+    EXPECT_TRUE(options.getHotkeyOptions().hotkeySets.empty());
+}
+
+TEST(ClientOptionsFileTest, UnreadableTutorialOptionsOnlyMarkTheFailure)
+{
+    QTemporaryDir base;
+    TClientOptions options(std::make_shared<TTutorialOptionsFiles>(base.path(), nullptr));
+    options.setIntOption(frameRateLimit, 100);
+    const auto sets = options.getHotkeyOptions().hotkeySets.size();
+
+    options.loadTutorialOptions();
+    EXPECT_TRUE(options.hasLoadingFailed());
+    EXPECT_TRUE(options.getLoadingErrorString().isEmpty());
+    EXPECT_EQ(options.getIntOption(frameRateLimit), 100);
+    EXPECT_EQ(options.getHotkeyOptions().hotkeySets.size(), sets);
 }
 
 // Every control button under the name stored files use, id by id, both ways;
