@@ -821,3 +821,75 @@ TEST_F(PlayerMovementIntentHandlerTest, aStepTappedWhileTheServerReportsLateIsTa
 }
 
 } // namespace
+
+namespace {
+
+using TSendSignal = void (TPlayerMovementIntentHandler::*)();
+
+const std::pair<const char*, TSendSignal> sendSignals[] = {
+    {"sendGoNorth", &TPlayerMovementIntentHandler::sendGoNorth},
+    {"sendGoNorthEast", &TPlayerMovementIntentHandler::sendGoNorthEast},
+    {"sendGoEast", &TPlayerMovementIntentHandler::sendGoEast},
+    {"sendGoSouthEast", &TPlayerMovementIntentHandler::sendGoSouthEast},
+    {"sendGoSouth", &TPlayerMovementIntentHandler::sendGoSouth},
+    {"sendGoSouthWest", &TPlayerMovementIntentHandler::sendGoSouthWest},
+    {"sendGoWest", &TPlayerMovementIntentHandler::sendGoWest},
+    {"sendGoNorthWest", &TPlayerMovementIntentHandler::sendGoNorthWest},
+    {"sendRotateNorth", &TPlayerMovementIntentHandler::sendRotateNorth},
+    {"sendRotateEast", &TPlayerMovementIntentHandler::sendRotateEast},
+    {"sendRotateSouth", &TPlayerMovementIntentHandler::sendRotateSouth},
+    {"sendRotateWest", &TPlayerMovementIntentHandler::sendRotateWest},
+};
+
+struct TKeyCase
+{
+    const char* name;
+    bool turn;
+    int direction;
+    const char* sent;
+    TWorldMapCoordinate predicted;
+};
+
+void PrintTo(const TKeyCase& c, std::ostream* pStream)
+{
+    *pStream << c.name;
+}
+
+class PlayerMovementIntentHandlerKeyTest : public PlayerMovementIntentHandlerTest,
+                                           public ::testing::WithParamInterface<TKeyCase>
+{};
+
+} // namespace
+
+// Each step key sends the request of its own direction and draws the step
+// ahead; each turn sends its own turn and leaves the character where it is.
+TEST_P(PlayerMovementIntentHandlerKeyTest, eachKeySendsItsOwnRequest)
+{
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (const auto& signal : sendSignals)
+        spies.push_back(std::make_unique<QSignalSpy>(&m_Handler, signal.second));
+    const TKeyCase& c = GetParam();
+    m_Handler.handleMovementIntent(
+        c.turn ? input::createRotateMovementIntent(static_cast<quint8>(c.direction))
+               : input::createDirectionMovementIntent(static_cast<creatures::ECreatureMoveDirection>(c.direction)));
+    for (std::size_t index = 0; index < spies.size(); ++index)
+        EXPECT_EQ(spies[index]->count(), QLatin1String(sendSignals[index].first) == QLatin1String(c.sent) ? 1 : 0)
+            << sendSignals[index].first;
+    EXPECT_EQ(m_Path.count(), 0);
+    EXPECT_EQ(m_pCreature->position(), c.predicted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, PlayerMovementIntentHandlerKeyTest,
+                         ::testing::Values(TKeyCase{"stepNorth", false, 0, "sendGoNorth", {100, 99, 7}},
+                                           TKeyCase{"stepNorthEast", false, 1, "sendGoNorthEast", {101, 99, 7}},
+                                           TKeyCase{"stepEast", false, 2, "sendGoEast", {101, 100, 7}},
+                                           TKeyCase{"stepSouthEast", false, 3, "sendGoSouthEast", {101, 101, 7}},
+                                           TKeyCase{"stepSouth", false, 4, "sendGoSouth", {100, 101, 7}},
+                                           TKeyCase{"stepSouthWest", false, 5, "sendGoSouthWest", {99, 101, 7}},
+                                           TKeyCase{"stepWest", false, 6, "sendGoWest", {99, 100, 7}},
+                                           TKeyCase{"stepNorthWest", false, 7, "sendGoNorthWest", {99, 99, 7}},
+                                           TKeyCase{"turnNorth", true, 0, "sendRotateNorth", home},
+                                           TKeyCase{"turnEast", true, 1, "sendRotateEast", home},
+                                           TKeyCase{"turnSouth", true, 2, "sendRotateSouth", home},
+                                           TKeyCase{"turnWest", true, 3, "sendRotateWest", home}),
+                         [](const ::testing::TestParamInfo<TKeyCase>& info) { return std::string(info.param.name); });
