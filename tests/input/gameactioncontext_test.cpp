@@ -117,6 +117,25 @@ TEST(GameActionContext, matchesTable)
         EXPECT_EQ(c.a->matches(*c.b), c.matches) << c.why;
 }
 
+// Exact equality, unlike matching, tells liquid kinds and tiers of one
+// appearance type apart; a kit compares by its type alone.
+TEST(GameActionContext, exactEqualityOfAppearancesComparesTheirExtraByte)
+{
+    const std::vector<TMatchCase> cases = {
+        {"one liquid kind", liquid(10, 2), liquid(10, 2), true},
+        {"other liquid kinds", liquid(10, 2), liquid(10, 5), false},
+        {"one tier", tiered(10, 1), tiered(10, 1), true},
+        {"other tiers", tiered(10, 1), tiered(10, 2), false},
+        {"liquid and tier with one byte", liquid(10, 1), tiered(10, 1), false},
+        {"liquid and plain of one type", liquid(10, 2), plain(10), false},
+        {"kits of one type", kit(10, 99), kit(10, 98), true},
+        {"plain of other types", plain(10), plain(11), false},
+        {"10 and 11 of one field", field(1, 2, 7), stacked(1, 2, 7, 3), false},
+    };
+    for (const TMatchCase& c : cases)
+        EXPECT_EQ(c.a->equals(*c.b), c.matches) << c.why;
+}
+
 namespace {
 
 proto::ObjectPosition filledPosition(const IGameActionContext& context)
