@@ -50,10 +50,15 @@ TEST(WhiteBlacklistTest, LoadingSkipsEmptyNamesAndKeepsTheLaterOfEqualNames)
     ListFixture f;
     orvan::config::TWhiteBlacklistOptions options;
     options.blacklistedNames = {QString(), QStringLiteral("bob"), QStringLiteral("Bob")};
+    options.whitelistedNames = {QStringLiteral("Zoe"), QString(), QStringLiteral("amy")};
+    // Entries held before the load give way to the stored lists.
+    f.list.addWhitelistEntry(QStringLiteral("Kit"), false);
     f.pOptions->setWhiteBlacklistOptions(options);
     f.list.loadFromClientOptions();
     const TWhiteBlacklistEntries expected{{QStringLiteral("Bob"), true}};
     EXPECT_EQ(f.list.getBlacklistEntries(), expected);
+    const TWhiteBlacklistEntries white{{QStringLiteral("amy"), true}, {QStringLiteral("Zoe"), true}};
+    EXPECT_EQ(f.list.getWhitelistEntries(), white);
 }
 
 TEST(WhiteBlacklistTest, FilterQuestionsUnderTheSwitches)
