@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace orvan;
 using namespace orvan::creatures;
 using config::EBattleListSortOrder;
@@ -72,6 +74,52 @@ TEST_F(BattleListModel, healthChangeReportsTwoRolesOnly)
     EXPECT_FLOAT_EQ(m_Model.index(1, 0).data(TBattleListDataModel::HealthProgressbarPercentRole).toFloat(), 0.5f);
     EXPECT_EQ(m_Model.index(1, 0).data(TBattleListDataModel::HealthProgressbarColorRole).value<QColor>(),
               QColor(192, 192, 0));
+}
+
+// Each field of an entry reports its own role, and only that one.
+TEST_F(BattleListModel, eachChangedFieldReportsItsRole)
+{
+    using M = TBattleListDataModel;
+    struct TCase
+    {
+        const char* field;
+        std::function<void(TBattleListDrawCommand&)> change;
+        QVector<int> roles;
+    };
+    const TCase cases[] = {
+        {"name", [](TBattleListDrawCommand& e) { e.m_Name = QStringLiteral("other"); }, {M::CreatureNameRole}},
+        {"temporarily selected",
+         [](TBattleListDrawCommand& e) { e.m_TemporarilySelected = true; },
+         {M::IsTemporarySelectedRole}},
+        {"mana", [](TBattleListDrawCommand& e) { e.m_ManaFraction = 0.5f; }, {M::ManaProgressbarPercentRole}},
+        {"show mana", [](TBattleListDrawCommand& e) { e.m_ShowMana = true; }, {M::ShowManaRole}},
+        {"frame colours",
+         [](TBattleListDrawCommand& e) { e.m_FrameColors = {QColor(Qt::red)}; },
+         {M::FrameColorsOuterToInnerRole}},
+        {"status", [](TBattleListDrawCommand& e) { e.m_Status.m_Skull = 3; }, {M::StatusIconsRole}},
+        {"tutorial marker", [](TBattleListDrawCommand& e) { e.m_TutorialMarker = 4; }, {M::TutorialMarkerIDRole}},
+        {"becomes-visible order",
+         [](TBattleListDrawCommand& e) { e.m_BecomesVisibleOrder = 99; },
+         {M::CreatureBecomesVisibleOrderRole}},
+        {"distance", [](TBattleListDrawCommand& e) { e.m_Distance = 5; }, {M::DistanceToPlayerRole}},
+        {"in viewport", [](TBattleListDrawCommand& e) { e.m_InViewport = false; }, {M::IsInViewportRole}},
+        {"shared experience",
+         [](TBattleListDrawCommand& e) { e.m_InSharedXPDistance = true; },
+         {M::IsInSharedXPDistanceRole}},
+        {"fiendish", [](TBattleListDrawCommand& e) { e.m_Fiendish = true; }, {M::IsFiendishMonsterRole}},
+        {"vocation", [](TBattleListDrawCommand& e) { e.m_Vocation = 2; }, {M::PlayerVocationRole}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.field);
+        m_Model.setEntries({makeEntry(3), makeEntry(7)});
+        TBattleListDrawCommand changedEntry = makeEntry(7);
+        c.change(changedEntry);
+        QSignalSpy changed(&m_Model, &QAbstractItemModel::dataChanged);
+        m_Model.setEntries({makeEntry(3), changedEntry});
+        ASSERT_EQ(changed.count(), 1);
+        EXPECT_EQ(changed[0][0].toModelIndex().row(), 1);
+        EXPECT_EQ(changed[0][2].value<QVector<int>>(), c.roles);
+    }
 }
 
 TEST_F(BattleListModel, leaveAndEnterInIdentifierOrder)
