@@ -420,6 +420,86 @@ TEST_F(OptionsMenuDialog, ResetOfThePageLoadsTheDefaultsOfThatPageOnly)
                              confirmation);
 }
 
+namespace {
+
+// A page's own values: every property it adds to QObject's.
+QVariantMap pageValues(const QObject& page)
+{
+    QVariantMap values;
+    const QMetaObject* pMeta = page.metaObject();
+    for (int index = QObject::staticMetaObject.propertyCount(); index < pMeta->propertyCount(); ++index) {
+        const QMetaProperty property = pMeta->property(index);
+        values.insert(QLatin1String(property.name()), property.read(&page));
+    }
+    return values;
+}
+
+// The player's edit: every writable switch turned, every writable number
+// raised by one and the first enabled button disabled.
+void editPage(QObject& page)
+{
+    const QMetaObject* pMeta = page.metaObject();
+    for (int index = QObject::staticMetaObject.propertyCount(); index < pMeta->propertyCount(); ++index) {
+        const QMetaProperty property = pMeta->property(index);
+        if (!property.isWritable())
+            continue;
+        const QVariant value = property.read(&page);
+        if (property.type() == QVariant::Bool)
+            property.write(&page, !value.toBool());
+        else if (property.type() == QVariant::Int || property.type() == QVariant::UInt)
+            property.write(&page, value.toInt() + 1);
+    }
+    // The button bar page edits through its buttons.
+    const QStringList enabled = page.property("enabledButtons").toStringList();
+    if (!enabled.isEmpty())
+        QMetaObject::invokeMethod(&page, "disableButton", Q_ARG(QString, enabled.first()));
+}
+
+} // namespace
+
+// Each page's reset gives that page its defaults and leaves the other
+// pages' edits as they are.
+TEST_F(OptionsMenuDialog, EveryPagesResetLoadsItsOwnDefaults)
+{
+    const std::vector<std::pair<TCategory, QObject*>> pages = {
+        {TCategory::Controls, m_pDialog->controlsOptions()},
+        {TCategory::Interface, m_pDialog->interfaceOptions()},
+        {TCategory::HUD, m_pDialog->hudOptions()},
+        {TCategory::Console, m_pDialog->consoleOptions()},
+        {TCategory::GameWindow, m_pDialog->gameWindowOptions()},
+        {TCategory::ActionBars, m_pDialog->actionBarsOptions()},
+        {TCategory::Graphics, m_pDialog->graphicsOptions()},
+        {TCategory::Effects, m_pDialog->effectsOptions()},
+        {TCategory::Misc, m_pDialog->miscOptions()},
+        {TCategory::Gameplay, m_pDialog->gameplayOptions()},
+        {TCategory::Screenshots, m_pDialog->screenshotsOptions()},
+        {TCategory::ButtonBar, m_pDialog->buttonBarOptions()},
+        {TCategory::Sound, m_pDialog->soundOptions()},
+        {TCategory::BattleSounds, m_pDialog->battleSoundsOptions()},
+        {TCategory::UISounds, m_pDialog->uiSoundsOptions()},
+    };
+    open(0);
+    m_pDialog->setShowAdvancedOptions(true);
+    std::vector<QVariantMap> defaults;
+    for (const auto& page : pages) {
+        defaults.push_back(pageValues(*page.second));
+        editPage(*page.second);
+        ASSERT_NE(pageValues(*page.second), defaults.back()) << int(page.first);
+    }
+    for (std::size_t index = 0; index < pages.size(); ++index) {
+        SCOPED_TRACE(testing::Message() << "category " << int(pages[index].first));
+        std::vector<QVariantMap> before;
+        for (const auto& page : pages)
+            before.push_back(pageValues(*page.second));
+        m_pDialog->setDialogCategory(pages[index].first);
+        m_pDialog->requestResetCurrentPageToDefault();
+        emit m_pDialog->resetPageConfirmation().acceptClicked(false);
+        for (std::size_t other = 0; other < pages.size(); ++other)
+            EXPECT_EQ(pageValues(*pages[other].second), other == index ? defaults[other] : before[other])
+                << int(pages[other].first);
+    }
+}
+
 TEST_F(OptionsMenuDialog, ApplyClearsTheMarkedActionBarsAssignments)
 {
     orvan::config::THotkeyOptions hotkeys;
