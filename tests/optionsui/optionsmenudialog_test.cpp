@@ -781,6 +781,45 @@ TEST_F(OptionsMenuDialog, ExportKeepsNoLoginAddressAndImportRestoresTheSettings)
     EXPECT_TRUE(m_pDialog->resultDialog().isShown());
 }
 
+// The minimap export holds every file of the minimap folder under
+// "minimap/"; a target it cannot write shows the error and its text.
+TEST_F(OptionsMenuDialog, MinimapExportHoldsTheMinimapFolderOrShowsTheError)
+{
+    const QDir minimapFolder(m_pHelper->getMinimapFolder().absolutePath());
+    ASSERT_TRUE(QDir().mkpath(minimapFolder.path()));
+    for (const QString& name :
+         {QStringLiteral("Minimap_Color_32000_32000_7.png"), QStringLiteral("minimapmarkers.bin")}) {
+        QFile file(minimapFolder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+    m_pOptions->saveToJsonFile();
+    open(0);
+    const auto result = [this] {
+        QQuickItem* pItem = m_pDialog->resultDialog().dialogItem();
+        return pItem ? std::make_pair(pItem->property("caption").toString(), pItem->property("message").toString())
+                     : std::make_pair(QString(), QString());
+    };
+    const QString archive = m_Base.filePath(QStringLiteral("minimap.zip"));
+    m_pDialog->requestExportMinimap(QUrl::fromLocalFile(archive).toString());
+    ASSERT_TRUE(m_pDialog->resultDialog().isShown());
+    EXPECT_EQ(result(), std::make_pair(qtTrId("optionsmenu_file_export_success_caption"),
+                                       qtTrId("optionsmenu_file_export_success_text")));
+    const orvan::config::TConfigBackupReader reader(
+        archive, {QStringLiteral("conf"), QStringLiteral("characterdata"), QStringLiteral("minimap")});
+    EXPECT_EQ(reader.entryNames(), (QStringList{QStringLiteral("minimap/Minimap_Color_32000_32000_7.png"),
+                                                QStringLiteral("minimap/minimapmarkers.bin")}));
+    EXPECT_FALSE(reader.containsSettings());
+
+    m_pDialog->resultDialog().close();
+    // A folder stands where the archive should go.
+    m_pDialog->requestExportMinimap(QUrl::fromLocalFile(minimapFolder.path()).toString());
+    ASSERT_TRUE(m_pDialog->resultDialog().isShown());
+    EXPECT_EQ(result().first, qtTrId("optionsmenu_file_export_error_caption"));
+    EXPECT_FALSE(result().second.isEmpty());
+    EXPECT_NE(result().second, qtTrId("optionsmenu_file_export_success_text"));
+}
+
 // An import that changes the renderer or the vertical synchronisation in
 // force asks for a restart instead of reporting a plain success.
 TEST_F(OptionsMenuDialog, ImportThatChangesTheRendererOrVSyncAsksForARestart)
