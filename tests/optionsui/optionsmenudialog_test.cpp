@@ -781,6 +781,23 @@ TEST_F(OptionsMenuDialog, ExportKeepsNoLoginAddressAndImportRestoresTheSettings)
     EXPECT_TRUE(m_pDialog->resultDialog().isShown());
 }
 
+// A settings export that cannot write its archive shows the error with its
+// text and gives the login address back.
+TEST_F(OptionsMenuDialog, FailedSettingsExportShowsTheErrorAndKeepsTheLoginAddress)
+{
+    m_pOptions->setStringOption(EClientOption::loginEmailAddress, QStringLiteral("player@example.org"));
+    open(0);
+    // A folder stands where the archive should go.
+    m_pDialog->requestExportAllOptions(QUrl::fromLocalFile(m_Base.path()).toString());
+    ASSERT_TRUE(m_pDialog->resultDialog().isShown());
+    const QQuickItem* pItem = m_pDialog->resultDialog().dialogItem();
+    ASSERT_TRUE(pItem);
+    EXPECT_EQ(pItem->property("caption").toString(), qtTrId("optionsmenu_file_export_error_caption"));
+    EXPECT_FALSE(pItem->property("message").toString().isEmpty());
+    EXPECT_NE(pItem->property("message").toString(), qtTrId("optionsmenu_file_export_success_text"));
+    EXPECT_EQ(m_pOptions->getStringOption(EClientOption::loginEmailAddress), QStringLiteral("player@example.org"));
+}
+
 // The minimap export holds every file of the minimap folder under
 // "minimap/"; a target it cannot write shows the error and its text.
 TEST_F(OptionsMenuDialog, MinimapExportHoldsTheMinimapFolderOrShowsTheError)
