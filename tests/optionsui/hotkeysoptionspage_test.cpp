@@ -143,6 +143,46 @@ TEST_F(HotkeysPage, FilterMatchesKeyTextsIgnoringCase)
     EXPECT_TRUE(m_pPage->hotkeyModel().isEmpty());
 }
 
+// A row's description colour tells its kind, and an object row its use.
+TEST(HotkeysPageRowColour, DescriptionColourFollowsTheSetting)
+{
+    using config::EHotkeyUseObjectType;
+    const auto chat = [](bool automatically) {
+        config::THotkeyActionSetting setting;
+        setting.chatText = QStringLiteral("hi");
+        setting.sendAutomatically = automatically;
+        return setting;
+    };
+    const auto object = [](EHotkeyUseObjectType use) {
+        config::THotkeyActionSetting setting;
+        setting.objectTypeId = 3031;
+        setting.useType = use;
+        return setting;
+    };
+    config::THotkeyActionSetting named;
+    named.action = QStringLiteral("ShowOptions");
+    config::THotkeyActionSetting passive;
+    passive.passiveAbility = 2;
+    const std::pair<config::THotkeyActionSetting, QColor> cases[] = {
+        {chat(true), QColor(255, 255, 255)},
+        {chat(false), QColor(175, 175, 175)},
+        {object(EHotkeyUseObjectType::Use), QColor(176, 176, 255)},
+        {object(EHotkeyUseObjectType::UseOnYourself), QColor(176, 255, 176)},
+        {object(EHotkeyUseObjectType::UseOnTarget), QColor(255, 176, 176)},
+        {object(EHotkeyUseObjectType::SelectUseTarget), QColor(200, 125, 125)},
+        {object(EHotkeyUseObjectType::Equip), QColor(191, 191, 0)},
+        {object(static_cast<EHotkeyUseObjectType>(7)), QColor(255, 0, 0)},
+        {named, QColor(192, 192, 192)},
+        {passive, QColor()},
+        {config::THotkeyActionSetting(), QColor(255, 0, 0)},
+    };
+    int index = 0;
+    for (const auto& [setting, colour] : cases) {
+        const TOrvanHotkeyActionSettingQmlWrapper row(setting);
+        EXPECT_EQ(row.property("descriptionColor").value<QColor>(), colour) << "case " << index++;
+    }
+}
+
 TEST_F(HotkeysPage, RecordedKeyMovesFromTheRowThatHadIt)
 {
     m_pPage->setHotkeyMode(THotkeysQMLOptionsPage::CustomHotkeys);
