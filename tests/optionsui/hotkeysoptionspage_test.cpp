@@ -207,6 +207,28 @@ TEST_F(HotkeysPage, RecordedKeyMovesFromTheRowThatHadIt)
     EXPECT_EQ(m_Options.getHotkeyOptions(), m_pPage->hotkeyOptions());
 }
 
+// Recording the second key fills that slot only; the row that had the key
+// loses it.
+TEST_F(HotkeysPage, RecordedSecondKeyReplacesOnlyTheSecondKey)
+{
+    m_pPage->setHotkeyMode(THotkeysQMLOptionsPage::CustomHotkeys);
+    const auto* pHello = visibleRow(text("hello"));
+    ASSERT_NE(pHello, nullptr);
+    const QKeySequence first = pHello->firstKey();
+    const QKeySequence second = pHello->secondKey();
+    ASSERT_FALSE(second.isEmpty());
+    m_pPage->requestEnterNewHotkeyForAction(visiblePosition(text("hello")), 1);
+    m_pPage->onNewKeySequenceSelectedForCurrentHotkeyActionSetting(QKeySequence(QStringLiteral("F2")));
+    EXPECT_EQ(pHello->firstKey(), first);
+    EXPECT_EQ(pHello->secondKey(), QKeySequence(QStringLiteral("F2")));
+    const config::THotkeyTable shown = table(QStringLiteral("Mine"), config::hotkeyChatModeOn);
+    ASSERT_NE(shown.find(QKeySequence(QStringLiteral("F2"))), nullptr);
+    EXPECT_EQ(*shown.find(QKeySequence(QStringLiteral("F2"))), text("hello"));
+    EXPECT_EQ(shown.find(second), nullptr);
+    ASSERT_NE(shown.find(first), nullptr);
+    EXPECT_EQ(*shown.find(first), text("hello"));
+}
+
 // Loading hands the object dialog the smoothing of the antialiasing mode:
 // smooth only for plain antialiasing, not for none or retro.
 TEST_F(HotkeysPage, LoadTellsTheObjectDialogWhetherPicturesAreSmoothed)
