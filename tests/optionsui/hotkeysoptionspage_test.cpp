@@ -229,6 +229,29 @@ TEST_F(HotkeysPage, RecordedSecondKeyReplacesOnlyTheSecondKey)
     EXPECT_EQ(*shown.find(first), text("hello"));
 }
 
+// Choosing another set in the list makes it current and shows its rows;
+// choosing the current one again changes nothing.
+TEST_F(HotkeysPage, ChoosingASetInTheListShowsItsRows)
+{
+    m_pPage->setHotkeyMode(THotkeysQMLOptionsPage::DefaultHotkeys);
+    const QStringList names = m_pPage->property("hotkeySetNamesModel").toStringList();
+    const int other = names.indexOf(QStringLiteral("Other"));
+    ASSERT_GE(other, 0);
+    const int mine = m_pPage->property("hotkeySetNamesIndex").toInt();
+    ASSERT_EQ(names.value(mine), QStringLiteral("Mine"));
+    QSignalSpy sets(m_pPage.get(), &THotkeysQMLOptionsPage::hotkeySetsChanged);
+
+    m_pPage->setProperty("hotkeySetNamesIndex", mine);
+    EXPECT_EQ(sets.count(), 0);
+    m_pPage->setProperty("hotkeySetNamesIndex", other);
+    EXPECT_EQ(sets.count(), 1);
+    EXPECT_EQ(m_pPage->hotkeyOptions().currentHotkeySetName, QStringLiteral("Other"));
+    EXPECT_EQ(m_pPage->property("hotkeySetNamesIndex").toInt(), other);
+    const auto* pOptions = visibleRow(action("ShowOptions"));
+    ASSERT_NE(pOptions, nullptr);
+    EXPECT_EQ(pOptions->firstKey(), QKeySequence(QStringLiteral("F9")));
+}
+
 // Loading hands the object dialog the smoothing of the antialiasing mode:
 // smooth only for plain antialiasing, not for none or retro.
 TEST_F(HotkeysPage, LoadTellsTheObjectDialogWhetherPicturesAreSmoothed)
