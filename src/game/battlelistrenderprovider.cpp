@@ -5,6 +5,7 @@
 #include "creatures/creaturestorage.h"
 #include "input/gameactionlists.h"
 #include "input/objectgameactions.h"
+#include "qmlservices/colorhelperqmlservice.h"
 #include "worldmap/worldmapviewport.h"
 
 #include <algorithm>
@@ -67,21 +68,6 @@ bool TBattleListStatusRecord::operator==(const TBattleListStatusRecord& other) c
 {
     return m_SummonKind == other.m_SummonKind && m_Reserved == other.m_Reserved && m_Guild == other.m_Guild &&
            m_Party == other.m_Party && m_Skull == other.m_Skull && sameBattleListIcons(m_Icons, other.m_Icons);
-}
-
-QColor createColorForHealthPercent(float fraction)
-{
-    if (fraction < 0.04f)
-        return QColor(96, 0, 0);
-    if (fraction < 0.1f)
-        return QColor(192, 0, 0);
-    if (fraction < 0.3f)
-        return QColor(192, 48, 48);
-    if (fraction < 0.6f)
-        return QColor(192, 192, 0);
-    if (fraction < 0.95f)
-        return QColor(96, 192, 96);
-    return QColor(0, 192, 0);
 }
 
 QStringList battleListStatusIcons(const TBattleListStatusRecord& status)
@@ -226,7 +212,8 @@ const TBattleListDrawCommands& TBattleListRenderProvider::createDrawCommands()
         command.m_pOutfit = creature.outfitInstance();
         command.m_Vocation = creature.vocation();
         command.m_InSharedXPDistance = creature.isInSharedXPDistance();
-        command.m_HealthColor = createColorForHealthPercent(command.m_HealthFraction);
+        command.m_HealthColor =
+            qmlcomponents::TColorHelperQmlService::createColorForHealthPercent(command.m_HealthFraction);
         command.m_ShowMana = isBattleListPartyMember(creature) && type == CREATURE_TYPE_PLAYER;
         std::vector<QColor> frameColors = creature.markFrameColors();
         if (!sameCreature || frameColors != command.m_FrameColors) {

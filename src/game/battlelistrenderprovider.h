@@ -74,8 +74,6 @@ struct TBattleListDrawCommand
 
 using TBattleListDrawCommands = std::vector<TBattleListDrawCommand>;
 
-// The row colour of a health fraction, from dark red to green.
-QColor createColorForHealthPercent(float fraction);
 // The icon URLs of a status record: one per creature icon with a value, then
 // always four (summon, guild, party, skull), empty where the value is 0.
 QStringList battleListStatusIcons(const TBattleListStatusRecord& status);

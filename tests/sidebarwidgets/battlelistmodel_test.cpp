@@ -1,5 +1,6 @@
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
+#include "qmlservices/colorhelperqmlservice.h"
 #include "sidebarwidgets/battlelistdatamodel.h"
 
 #include <QAbstractItemModelTester>
@@ -25,7 +26,7 @@ TBattleListDrawCommand makeEntry(std::uint32_t id, const QString& name = {}, flo
     entry.m_CreatureID = id;
     entry.m_Name = name.isEmpty() ? QStringLiteral("c%1").arg(id) : name;
     entry.m_HealthFraction = health;
-    entry.m_HealthColor = createColorForHealthPercent(health);
+    entry.m_HealthColor = qmlcomponents::TColorHelperQmlService::createColorForHealthPercent(health);
     entry.m_BecomesVisibleOrder = order == 0 ? id : order;
     entry.m_Distance = distance;
     entry.m_InViewport = inViewport;
