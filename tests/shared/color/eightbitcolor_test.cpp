@@ -19,4 +19,8 @@ TEST(EightBitColor, ColourCube)
         EXPECT_EQ(color, c.expected) << c.code;
         EXPECT_EQ(color.alpha(), 255);
     }
+    // Past the cube the formula would give (0, 0, 51) and (0, 255, 255):
+    // the whole range 216 to 255 is black.
+    for (const int code : {217, 251})
+        EXPECT_EQ(orvan::shared::createColorFromEightBitRGB(code), QColor(0, 0, 0)) << code;
 }
