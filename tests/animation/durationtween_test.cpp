@@ -60,6 +60,8 @@ TEST(WorldMapLinearMovementTween, PositionRoundsByAddingAHalfAndTruncating)
         {-1, 1, 25, 100, 200},                                                   // trunc(0.25), trunc(0.75)
         {-5, 0, 50, 98, 200},                                                    // trunc(-2.0)
         {7, -7, 150, 107, 194},                                                  // trunc(-6.5): not to nearest
+        {3, 5, 50, 102, 203},                                                    // trunc(2.0), trunc(3.0)
+        {1, -1, 75, 101, 200},                                                   // trunc(1.25), trunc(-0.25)
     };
     for (const TCase& c : cases) {
         TWorldMapLinearMovementTween tween(0, 100, worldmap::TWorldMapSubfieldCoordinate(100, 200, 7), c.m_Dx, c.m_Dy);
