@@ -59,6 +59,10 @@ TEST(WorldMapCuboid, Validity)
     EXPECT_FALSE(cuboid(0, -1, 5, 2, 2, 2).isValid());
     EXPECT_TRUE(cuboid(1, -1, 5, 2, 2, 2).isValid());
     EXPECT_FALSE(cuboid(1, 1, 1, 0, 2, 2).isValid());
+    // A negative extent whose end still lies in range is no box either.
+    EXPECT_FALSE(cuboid(5, 5, 5, -1, 2, 2).isValid());
+    EXPECT_FALSE(cuboid(5, 5, 5, 2, -1, 2).isValid());
+    EXPECT_FALSE(cuboid(5, 5, 5, 2, 2, -1).isValid());
     // The 32-bit product wraps to 0.
     EXPECT_FALSE(cuboid(0, 0, 0, 65536, 65536, 1).isValid());
     EXPECT_EQ(TWorldMapCuboid::fromCoordinate(TWorldMapCoordinate(4, 5, 6)), cuboid(4, 5, 6, 1, 1, 1));
