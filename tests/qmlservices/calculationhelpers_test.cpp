@@ -50,6 +50,7 @@ TEST(ChartMaximum, GrowsWithHeadroomAndShrinksOnlyWellAboveTheValue)
         {100, 101, 122, "the value passed the bound: ceiling of 121.2"},
         {200, 100, 120, "more than 40 % above the value: shrinks to 120 %"},
         {140, 100, 140, "exactly 40 % above is kept"},
+        {145, 100, 120, "45 % above shrinks"},
         {100, 100, 100, "the value at the bound is kept"},
         {0, 0, 0, "nothing to show keeps 0"},
         {5, 0.1, 1, "never below 1"},
