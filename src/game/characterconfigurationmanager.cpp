@@ -294,8 +294,18 @@ void TCharacterConfigurationManager::onConfigurationChanged()
 
 void TCharacterConfigurationManager::resetHuntingAnalysers()
 {
-    for (const auto& pAnalyser : m_HuntingAnalysers)
-        pAnalyser->resetHunt();
+    // The reset has its own order, not the frame's: the item tracker's recent
+    // drops go last, once the lists, the session and its progress are empty.
+    const std::vector<std::shared_ptr<orvan::cyclopedia::IHuntingAnalyser>> named{
+        m_pGainWaste, m_pImpact, m_pDamageInput, m_pHuntingSession, m_pProgress, m_pItemTracking};
+    for (const auto& pAnalyser : named) {
+        if (pAnalyser)
+            pAnalyser->resetHunt();
+    }
+    for (const auto& pAnalyser : m_HuntingAnalysers) {
+        if (pAnalyser && std::find(named.begin(), named.end(), pAnalyser) == named.end())
+            pAnalyser->resetHunt();
+    }
 }
 
 QStringList TCharacterConfigurationManager::partKeys() const

@@ -130,9 +130,9 @@ public:
     std::shared_ptr<TQuestLogStorage> questLogStorage() const;
     std::shared_ptr<orvan::game::TOutfitDialogStorage> outfitDialogStorage() const;
 
-    // Resets every hunting analyser's figures: loot and waste, impact,
-    // damage input, the item tracker's recent drops, progress and the
-    // hunting session.
+    // Resets every hunting analyser's figures in this order: loot and waste,
+    // impact, damage input, the hunting session, progress, the item
+    // tracker's recent drops, then those added.
     virtual void resetHuntingAnalysers();
     // The hunting analysers in frame order: the item tracker, loot and
     // waste, impact, damage input, progress, the hunting session, then those

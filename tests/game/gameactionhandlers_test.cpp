@@ -6,9 +6,12 @@
 #include "gameactionhandlers/playergameactionhandler.h"
 #include "gameactionhandlers/worldmapgameactionhandler.h"
 #include "support/characterconfiguration.h"
+#include "support/generatedappearances.h"
 
+#include "analysers/itemtrackingstorage.h"
 #include "chat/chatchannelidentifier.h"
 #include "config/clientoptions.h"
+#include "creatures/appearanceinstancefactory.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "game/playerdata.h"
@@ -32,6 +35,7 @@
 #include <QFile>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QUuid>
 
 #include <gtest/gtest.h>
 
@@ -333,6 +337,45 @@ TEST_F(GenericGameActionHandler, ResettingTheHuntingSessionResetsEveryAnalyser)
     EXPECT_TRUE(pManager->huntingSessionStorage()->killedMonsters().empty());
     EXPECT_EQ(pManager->impactStorage()->sessionDamage(), 0u);
     EXPECT_EQ(pManager->progressStorage()->actualExperienceTracker()->getTotalExperience(), 0);
+}
+
+TEST_F(GenericGameActionHandler, ResettingTheHuntingSessionClearsTheRecentDropsLast)
+{
+    QTemporaryDir base;
+    const auto& set = test::TGeneratedAppearances::instance();
+    ASSERT_TRUE(set.error().isEmpty()) << set.error().toStdString();
+    orvan::testsupport::TCharacterConfigurationParts parts;
+    parts.itemTracking = std::make_shared<cyclopedia::TItemTrackingStorage>(
+        std::make_shared<appearances::TAppearanceInstanceFactory>(set.manager()), nullptr, nullptr);
+    const auto pManager = orvan::testsupport::makeCharacterConfigurationManager(base.path(), parts);
+    TGenericGameActionHandler handler(nullptr, m_pHelper, m_pOptions, nullptr);
+    handler.setCharacterConfigurationManager(pManager);
+    const auto pTracking = pManager->itemTrackingStorage();
+    const std::uint16_t sword = set.roleType(QStringLiteral("table:short_sword")).id();
+    ASSERT_TRUE(pTracking->startTracking(sword, false, false));
+    pTracking->addDroppedLoot(
+        {cyclopedia::TDroppedLoot(QStringLiteral("Rat"), nullptr, sword, 1, QUuid::createUuid(), 1000, 1)});
+    ASSERT_EQ(pTracking->recentDrops().size(), 1u);
+    pManager->damageInputStorage()->addDamageTaken({40, 1, QStringLiteral("Rat"), 1000});
+    std::vector<std::string> order;
+    const auto record = [&order](const char* name) { return [&order, name] { order.emplace_back(name); }; };
+    QObject::connect(pManager->gainWasteStorage().get(), &cyclopedia::TGainWasteStorage::lootedItemsChanged,
+                     record("looted"));
+    QObject::connect(pManager->gainWasteStorage().get(), &cyclopedia::TGainWasteStorage::wastedItemsChanged,
+                     record("wasted"));
+    QObject::connect(pManager->impactStorage().get(), &cyclopedia::TImpactStorage::damageDataChanged, record("impact"));
+    QObject::connect(pManager->damageInputStorage().get(), &cyclopedia::TDamageInputStorage::damageTakenDataChanged,
+                     record("damage input"));
+    QObject::connect(pManager->huntingSessionStorage().get(),
+                     &cyclopedia::THuntingSessionStorage::killedMonstersChanged, record("hunting session"));
+    QObject::connect(pTracking.get(), &cyclopedia::TItemTrackingStorage::recentLootDropAddedOrRemoved,
+                     record("recent drops"));
+    handler.handleGameAction(std::make_shared<gameactions::TGameActionSimple>(EGameActionType::ResetHuntingSession));
+    const std::vector<std::string> expected{"looted",       "wasted",          "impact",
+                                            "damage input", "hunting session", "recent drops"};
+    EXPECT_EQ(order, expected);
+    EXPECT_TRUE(pTracking->recentDrops().empty());
+    EXPECT_TRUE(pTracking->isTracked(sword)) << "the tracked items stay";
 }
 
 class CreaturesGameActionHandler : public ::testing::Test
