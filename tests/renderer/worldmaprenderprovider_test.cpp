@@ -416,6 +416,15 @@ TEST_F(WorldMapRenderProviderTest, DistanceTable)
     EXPECT_EQ(m_Provider.appearanceDistanceTable()[counted.id()], (TAppearanceDistanceCounters{1}));
     // A row counted in before and not now is empty again.
     EXPECT_EQ(m_Provider.appearanceDistanceTable()[65535], TAppearanceDistanceCounters{});
+
+    // From the first floor below ground on: floor 9 would lie at distance 4.
+    m_pStorage->setStoredVolume(fullMapAreaForPosition({100, 100, 8}));
+    m_pVolume->setRenderVolume(m_pStorage->getStoredVolume());
+    pPlayer->setPosition(100, 100, 8);
+    put({100, 100, 8}, {probe(counted, "first underground")});
+    put({101, 101, 9}, {probe(counted, "below")});
+    m_Provider.updateFrame();
+    EXPECT_EQ(m_Provider.appearanceDistanceTable()[counted.id()], (TAppearanceDistanceCounters{1}));
 }
 
 TEST_F(WorldMapRenderProviderTest, HoverHighlightFollowsTheInstanceNotItsAddress)
