@@ -440,6 +440,21 @@ TEST_F(StorePages, AskingBeforeBuyingAndTheCheckboxThatTurnsItOff)
     EXPECT_TRUE(noQmlWarnings());
 }
 
+TEST_F(StorePages, TheHirelingConfirmationShowsSexOneAsMaleAndAnyOtherAsFemale)
+{
+    open();
+    auto* pConfirmation = m_pStore->purchaseConfirmationDialog();
+    const auto male = store::TQmlStoreVisualisation::MALE;
+    const auto female = store::TQmlStoreVisualisation::FEMALE;
+    const std::vector<std::pair<std::int32_t, decltype(male)>> cases{{1, male}, {2, female}, {0, female}, {3, female}};
+    for (const auto& [sex, shown] : cases) {
+        pConfirmation->showHirelingPurchaseDialog(401, offer("Hireling", {401}, 1500, "", 2, true), sex, nullptr, false,
+                                                  false);
+        ASSERT_TRUE(pConfirmation->preparedOffer());
+        EXPECT_EQ(pConfirmation->preparedOffer()->storeVisualisation()->genderToShow(), shown) << sex;
+    }
+}
+
 TEST_F(StorePages, TheExtraConfirmationSendsKindFiveWithoutAConfirmationDialog)
 {
     open();
