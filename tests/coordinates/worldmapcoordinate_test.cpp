@@ -39,10 +39,12 @@ TEST(WorldMapCoordinate, ValuesOrderAndText)
 
 TEST(WorldMapCoordinate, StepMapping)
 {
-    EXPECT_EQ(TWorldMapExtent(0, -1, 0).toMoveDirection(), ECreatureMoveDirection::North);
-    EXPECT_EQ(TWorldMapExtent(1, 1, 0).toMoveDirection(), ECreatureMoveDirection::SouthEast);
-    EXPECT_EQ(TWorldMapExtent(-1, -1, 0).toMoveDirection(), ECreatureMoveDirection::NorthWest);
-    EXPECT_EQ(TWorldMapExtent(-1, 0, 0).toMoveDirection(), ECreatureMoveDirection::West);
+    // Every direction's step, in the order of the enumeration.
+    const TWorldMapExtent steps[] = {{0, -1, 0}, {1, -1, 0}, {1, 0, 0},  {1, 1, 0},
+                                     {0, 1, 0},  {-1, 1, 0}, {-1, 0, 0}, {-1, -1, 0}};
+    for (int direction = 0; direction < 8; ++direction)
+        EXPECT_EQ(steps[direction].toMoveDirection(), static_cast<ECreatureMoveDirection>(direction))
+            << text(steps[direction]);
     for (const TWorldMapExtent& bad : {TWorldMapExtent(0, 0, 0), TWorldMapExtent(1, 1, 1), TWorldMapExtent(2, 0, 0)})
         EXPECT_THROW(bad.toMoveDirection(), std::invalid_argument) << text(bad);
     try {
@@ -139,4 +141,29 @@ TEST(WorldMapAreas, AroundAPosition)
     EXPECT_EQ(bottomFloorAreaForPosition(TWorldMapCoordinate(100, 100, 8)), cuboid(92, 94, 8, 18, 14, 3));
     EXPECT_EQ(bottomFloorAreaForPosition(TWorldMapCoordinate(100, 100, 10)), cuboid(90, 92, 12, 18, 14, 1));
     EXPECT_EQ(bottomFloorAreaForPosition(TWorldMapCoordinate(100, 100, 14)).extent, TWorldMapExtent(0, 0, 0));
+}
+
+TEST(WorldMapAreas, FloorChangeAreasAtTheirBounds)
+{
+    // The floors a one-floor move reveals change at the ground floor and at
+    // the second-deepest floors, so each bound is a row of its own.
+    struct TCase
+    {
+        qint32 z;
+        TWorldMapCuboid top;
+        TWorldMapCuboid bottom;
+    };
+    const TCase cases[] = {
+        {6, cuboid(98, 100, 0, 0, 0, 0), cuboid(91, 93, 7, 0, 0, 0)},
+        {7, cuboid(99, 101, 0, 18, 14, 6), cuboid(92, 94, 7, 0, 0, 0)},
+        {8, cuboid(94, 96, 6, 18, 14, 1), cuboid(92, 94, 8, 18, 14, 3)},
+        {9, cuboid(94, 96, 7, 18, 14, 1), cuboid(90, 92, 11, 18, 14, 1)},
+        {13, cuboid(94, 96, 11, 18, 14, 1), cuboid(90, 92, 15, 18, 14, 1)},
+        {14, cuboid(94, 96, 12, 18, 14, 1), cuboid(91, 93, 15, 0, 0, 0)},
+    };
+    for (const TCase& c : cases) {
+        const TWorldMapCoordinate p(100, 100, c.z);
+        EXPECT_EQ(topFloorAreaForPosition(p), c.top) << c.z;
+        EXPECT_EQ(bottomFloorAreaForPosition(p), c.bottom) << c.z;
+    }
 }
