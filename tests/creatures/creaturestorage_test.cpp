@@ -77,6 +77,23 @@ TEST_F(CreatureStorage, AttackTargetUnderTheMouseTurnsRedWhenTheMouseLeaves)
     EXPECT_EQ(markOf(9), QColor(Qt::white));
 }
 
+// The other order: the mouse comes onto a creature that is already the
+// target, so the hover itself has to pick the pale target colour.
+TEST_F(CreatureStorage, HoveringATargetGivesItThePaleTargetMark)
+{
+    m_Storage.setAttackTarget(7);
+    m_Storage.setHoverCreature(7);
+    EXPECT_EQ(markOf(7), QColor(255, 128, 128));
+    m_Storage.setHoverCreature(0);
+    EXPECT_EQ(markOf(7), QColor(Qt::red));
+
+    m_Storage.setFollowTarget(5);
+    m_Storage.setHoverCreature(5);
+    EXPECT_EQ(markOf(5), QColor(128, 255, 128));
+    m_Storage.setHoverCreature(9);
+    EXPECT_EQ(markOf(5), QColor(Qt::green));
+}
+
 // A new target while the old one is under the mouse: the old one loses its
 // mark; only clearing the target leaves it highlighted.
 TEST_F(CreatureStorage, ANewTargetClearsTheOldOneEvenUnderTheMouse)
