@@ -230,6 +230,33 @@ TEST(WorldMapCameraViewportType, ForwardsToItsViewportAndIgnoresNullCoordinates)
     EXPECT_EQ(QQmlEngine::objectOwnership(pVolume.get()), QQmlEngine::JavaScriptOwnership);
 }
 
+// Changing the layer keeps the centre's projected point, and moving a
+// coordinate to a pixel draws it exactly there, also from another floor.
+TEST(WorldMapCameraViewportType, LayerChangeAndMovingACoordinateToAPixel)
+{
+    TWorldMapCameraViewportQmlType camera;
+    camera.setSize(QSize(320, 320));
+    std::unique_ptr<TWorldMapSubfieldCoordinateQmlType> pCentre(
+        TWorldMapSubfieldCoordinateQmlType::fromCoordinate({3200, 3200, 7}));
+    camera.setCenterSubfieldCoordinate(pCentre.get());
+
+    camera.translateToLayer(5);
+    std::unique_ptr<TWorldMapSubfieldCoordinateQmlType> pRead(camera.centerSubfieldCoordinate());
+    EXPECT_EQ(pRead->coordinate(), orvan::worldmap::TWorldMapSubfieldCoordinate(3264, 3264, 5));
+
+    for (const orvan::worldmap::TWorldMapSubfieldCoordinate& target :
+         {orvan::worldmap::TWorldMapSubfieldCoordinate(3000, 3100, 5),
+          orvan::worldmap::TWorldMapSubfieldCoordinate(3010, 3090, 7)}) {
+        std::unique_ptr<TWorldMapSubfieldCoordinateQmlType> pTarget(
+            TWorldMapSubfieldCoordinateQmlType::fromCoordinate(target));
+        camera.moveWorldMapSubfieldCoordinateToStretchedPixelCoordinate(pTarget.get(), QPoint(10, 20));
+        EXPECT_EQ(camera.convertSubfieldCoordinateToStretchedPixelCoordinate(pTarget.get()), QPoint(10, 20))
+            << target.getZ();
+        pRead.reset(camera.centerSubfieldCoordinate());
+        EXPECT_EQ(pRead->z(), target.getZ());
+    }
+}
+
 TEST(OutfitColor, IndexRuleAndFactoryLimits)
 {
     std::unique_ptr<TOutfitColorQmlType> pColor(TOrvanObjectCreatorQmlService::createOutfitColor(0, 133, 134, 300));
