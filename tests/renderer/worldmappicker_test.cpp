@@ -131,6 +131,22 @@ TEST_F(WorldMapPickerTest, CandidatesRunFromTheTopFloorDownAndDivideTowardsZero)
     EXPECT_EQ(m_Picker.fieldOnFloor(-33, 5, 0), TWorldMapCoordinate(-1, 0, 0));
 }
 
+// The list's own order decides, not the floors: a missing field and
+// look-through ground are passed over.
+TEST_F(WorldMapPickerTest, FirstFieldWithGroundGoesByTheListOrder)
+{
+    putGround({100, 100, 7}, true);
+    putGround({99, 99, 8});
+    putGround({101, 101, 6});
+    const TWorldMapFieldPick pick =
+        m_Picker.firstFieldWithGroundOrBottom({{102, 102, 5}, {100, 100, 7}, {99, 99, 8}, {101, 101, 6}});
+    ASSERT_TRUE(pick.found);
+    EXPECT_EQ(pick.coordinate, TWorldMapCoordinate(99, 99, 8));
+    EXPECT_EQ(pick.field, m_pStorage->getField({99, 99, 8}));
+    EXPECT_FALSE(m_Picker.firstFieldWithGroundOrBottom({{102, 102, 5}, {100, 100, 7}}).found);
+    EXPECT_FALSE(m_Picker.firstFieldWithGroundOrBottom({}).found);
+}
+
 TEST_F(WorldMapPickerTest, TheTopCreatureComesWithItsStackPosition)
 {
     putGround({100, 100, 7});
