@@ -251,6 +251,24 @@ TEST_F(WorldMapStorageTest, FailedMovesLeaveTheCreatureWhereItStood)
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "pCreatureInstance is not linked to a creature which should be placed at [100,100,7]");
     }
+
+    // Nor moved: its creature went while it stood on the map, and the
+    // failed move leaves it on its field.
+    groundAt({101, 100, 7});
+    std::shared_ptr<appearances::TCreaturePlaceholderAppearanceInstance> pLeft;
+    {
+        const auto pGone = creatures::TCreature::create(7);
+        pLeft = pGone->placeholderInstance();
+        m_Storage.placeCreature(pLeft, {100, 100, 7});
+    }
+    const TStackPosition leftAt = m_Storage.getField({100, 100, 7})->getStackPosition(pLeft);
+    try {
+        m_Storage.moveCreature({100, 100, 7}, leftAt, {101, 100, 7});
+        FAIL() << "moved a placeholder without its creature";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "pCreatureInstance is not linked to a creature which should be placed at [101,100,7]");
+    }
+    EXPECT_EQ(m_Storage.getField({100, 100, 7})->getStackPosition(pLeft), leftAt);
 }
 
 // The minimap's view of single fields: the colour, the speed held to 250,
