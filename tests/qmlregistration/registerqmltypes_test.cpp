@@ -203,6 +203,35 @@ TEST_F(RegisterQmlTypesTest, TheEngineOwnsEachServiceOfItsOwn)
         EXPECT_TRUE(service.isNull());
 }
 
+// The object creator and the item-model helper are the engine's as well;
+// the sound helper is the one native service, shared and kept past it.
+TEST_F(RegisterQmlTypesTest, OnlyTheSoundHelperOutlivesItsEngine)
+{
+    auto engine = std::make_unique<QQmlEngine>();
+    auto reader = createReader(*engine, "property QtObject objects: OrvanObjects\n"
+                                        "property QtObject models: AbstractItemModelHelper\n"
+                                        "property QtObject sound: SoundHelper");
+    ASSERT_TRUE(reader);
+    QPointer<QObject> pObjects = reader->property("objects").value<QObject*>();
+    QPointer<QObject> pModels = reader->property("models").value<QObject*>();
+    QPointer<QObject> pSound = reader->property("sound").value<QObject*>();
+    ASSERT_TRUE(pObjects && pModels && pSound);
+    EXPECT_STREQ(pObjects->metaObject()->className(), "orvan::qmlcomponents::TOrvanObjectCreatorQmlService");
+    EXPECT_STREQ(pModels->metaObject()->className(), "orvan::qmlcomponents::TAbstractItemModelHelper");
+    EXPECT_STREQ(pSound->metaObject()->className(), "orvan::qmlcomponents::TSoundHelperService");
+
+    reader.reset();
+    engine.reset();
+    EXPECT_TRUE(pObjects.isNull());
+    EXPECT_TRUE(pModels.isNull());
+    ASSERT_FALSE(pSound.isNull());
+
+    QQmlEngine second;
+    auto secondReader = createReader(second, "property QtObject sound: SoundHelper");
+    ASSERT_TRUE(secondReader);
+    EXPECT_EQ(secondReader->property("sound").value<QObject*>(), pSound.data());
+}
+
 TEST_F(RegisterQmlTypesTest, QmlHearsOfEveryClipboardChangeOnce)
 {
     QQmlEngine engine;
