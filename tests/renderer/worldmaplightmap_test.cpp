@@ -1,9 +1,9 @@
 // The frame's light map over a hand-made storage: three floors (6 to 8) seen
 // from floor 7, ground with and without translucency, a light one floor
 // below, lit creatures and the repair of a first column that lies outside the
-// stored volume; the expected cells are computed here from the formulas. Also
-// the light levels the picker and the HUDs read, and no map without light
-// effects or under the software renderer.
+// stored volume, lamps that may hang; the expected cells are computed here
+// from the formulas. Also the light levels the picker and the HUDs read, and
+// no map without light effects or under the software renderer.
 #include "renderer/worldmaprenderprovider.h"
 
 #include "animation/creaturemovementspeedcalculator.h"
@@ -11,6 +11,7 @@
 #include "creatures/creature.h"
 #include "creatures/creatureplaceholderappearanceinstance.h"
 #include "creatures/creaturestorage.h"
+#include "instances/objectappearanceinstances.h"
 #include "instances/outfitappearanceinstance.h"
 #include "renderer/rendervolumeprovider.h"
 #include "shared/clock/clockservice.h"
@@ -277,6 +278,49 @@ TEST_F(WorldMapLightMapTest, CreaturesGiveLight)
     EXPECT_NEAR(cell(5, 0).r, ambient.r, 1e-3);
     EXPECT_NEAR(cell(2, 4).r, lightValue(2, 0), 1e-3);
     EXPECT_NEAR(cell(2, 4).g, ambient.g, 1e-3);
+}
+
+// A lamp that can hang gives light only while it hangs, or when it cannot
+// be moved at all; lying loose on the floor it stays dark.
+TEST_F(WorldMapLightMapTest, AHangableLampShinesOnlyHangingOrFixed)
+{
+    const TAppearanceType& plain = groundType(false);
+    for (int j = 0; j < 5; ++j)
+        for (int i = 0; i < 6; ++i)
+            putGround({95 + i, 89 + j, 7}, plain);
+    const auto lamp = [&](bool unmovable) -> const TAppearanceType& {
+        orvan::test::TAppearanceTypeBuilder builder(EAppearanceKind::Object, m_NextId++);
+        builder.flags().set_hang(true);
+        builder.flags().set_unmove(unmovable);
+        builder.flags().mutable_light()->set_brightness(3);
+        builder.flags().mutable_light()->set_color(215);
+        m_Types.push_back(builder.build());
+        return m_Types.back();
+    };
+    const TAppearanceType& loose = lamp(false);
+    const TAppearanceType& fixed = lamp(true);
+    const auto addTo = [&](const TWorldMapCoordinate& q, std::shared_ptr<orvan::appearances::TAppearanceInstance> p) {
+        m_pStorage->getField(q)->insertAppearanceInstance(p);
+    };
+    // Hanging: the field's wall offers a hook.
+    orvan::test::TAppearanceTypeBuilder wallBuilder(EAppearanceKind::Object, m_NextId++);
+    wallBuilder.flags().mutable_bank()->set_waypoints(100);
+    wallBuilder.flags().mutable_hook()->set_direction(orvan::protobuf::shared::HOOK_TYPE_EAST);
+    m_Types.push_back(wallBuilder.build());
+    putGround({96, 90, 7}, m_Types.back());
+    addTo({96, 90, 7}, std::make_shared<orvan::appearances::THangableObjectAppearanceInstance>(
+                           loose, orvan::appearances::TAnimationInfo{}));
+    addTo({100, 90, 7}, std::make_shared<orvan::appearances::THangableObjectAppearanceInstance>(
+                            loose, orvan::appearances::TAnimationInfo{}));
+    addTo({98, 93, 7},
+          std::make_shared<orvan::appearances::TObjectAppearanceInstance>(fixed, orvan::appearances::TAnimationInfo{}));
+    m_Provider.updateFrame();
+    ASSERT_NE(m_Provider.lightMap(), nullptr);
+    const TRgb ambient = rgbOf(QColor(60, 120, 180));
+    EXPECT_NEAR(cell(1, 1).g, lightValue(3, 0), 1e-3);
+    EXPECT_NEAR(cell(3, 4).g, lightValue(3, 0), 1e-3);
+    // Out of reach of both lit lamps: only the loose one could light it.
+    EXPECT_NEAR(cell(5, 1).g, ambient.g, 1e-3);
 }
 
 TEST_F(WorldMapLightMapTest, NoLightMapWithoutLightEffectsOrUnderTheSoftwareRenderer)
