@@ -280,6 +280,41 @@ TEST_F(WorldMapLightMapTest, CreaturesGiveLight)
     EXPECT_NEAR(cell(2, 4).g, ambient.g, 1e-3);
 }
 
+// A mount that gives light lights its rider's field, but only while the
+// creature rides it.
+TEST_F(WorldMapLightMapTest, ALitMountShinesOnlyWhileRidden)
+{
+    const TAppearanceType& plain = groundType(false);
+    for (int j = 0; j < 5; ++j)
+        for (int i = 0; i < 6; ++i)
+            putGround({95 + i, 89 + j, 7}, plain);
+    orvan::test::TAppearanceTypeBuilder outfitBuilder(EAppearanceKind::Outfit, 130);
+    m_Types.push_back(outfitBuilder.build());
+    const TAppearanceType& outfit = m_Types.back();
+    orvan::test::TAppearanceTypeBuilder mountBuilder(EAppearanceKind::Outfit, 131);
+    mountBuilder.flags().mutable_light()->set_brightness(3);
+    mountBuilder.flags().mutable_light()->set_color(215);
+    m_Types.push_back(mountBuilder.build());
+    const TAppearanceType& mount = m_Types.back();
+    const auto place = [&](std::uint32_t id, const TWorldMapCoordinate& q, bool mounted) {
+        auto pCreature = orvan::creatures::TCreature::create(id);
+        pCreature->setOutfitInstance(std::make_shared<orvan::appearances::TOutfitAppearanceInstance>(
+            outfit, orvan::creatures::NORTH, orvan::appearances::TAnimationInfo{}));
+        pCreature->setMountInstance(std::make_shared<orvan::appearances::TOutfitAppearanceInstance>(
+            mount, orvan::creatures::NORTH, orvan::appearances::TAnimationInfo{}));
+        pCreature->setMounted(mounted);
+        pCreature->setPosition(q.getX(), q.getY(), q.getZ());
+        m_pStorage->placeCreature(pCreature->placeholderInstance(), q);
+        m_pCreatures->addCreature(pCreature);
+    };
+    place(2, {96, 90, 7}, true);
+    place(3, {100, 93, 7}, false);
+    m_Provider.updateFrame();
+    ASSERT_NE(m_Provider.lightMap(), nullptr);
+    EXPECT_NEAR(cell(1, 1).g, lightValue(3, 0), 1e-3);
+    EXPECT_NEAR(cell(5, 4).g, rgbOf(QColor(60, 120, 180)).g, 1e-3);
+}
+
 // A lamp that can hang gives light only while it hangs, or when it cannot
 // be moved at all; lying loose on the floor it stays dark.
 TEST_F(WorldMapLightMapTest, AHangableLampShinesOnlyHangingOrFixed)
