@@ -103,6 +103,16 @@ TEST(CreatureHUDRenderInfo, SignalsFollowTheChangesInOrder)
     EXPECT_EQ(emittedSignals(info, record), (std::vector<std::string>{"healthColor", "mana", "showManaBar", "showArcs",
                                                                       "horizontal", "vertical", "fiendish"}));
     EXPECT_EQ(info.verticalCreatureIcons(), QStringList{QStringLiteral("image://creaturestateflags-guild/0")});
+
+    // The values and switches no step above touched, each on its own signal.
+    record.m_Mana = 40;
+    record.m_ManaShield = 30;
+    record.m_Dimmed = true;
+    record.m_ShowName = false;
+    record.m_ShowManaShieldBar = true;
+    record.m_ShowBars = false;
+    EXPECT_EQ(emittedSignals(info, record), (std::vector<std::string>{"mana", "manaShield", "healthColor", "showName",
+                                                                      "showManaShieldBar", "showBars"}));
 }
 
 TEST(CreatureHUDRenderInfo, ColoursAndIcons)
