@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -196,6 +197,24 @@ TEST(WorldMapCameraWrapper, TopLeftIsOneObjectThatMovesTheCamera)
     pCamera->setSubfieldPosition({0, 0, 6});
     EXPECT_EQ(camera.topLeftSubfieldCoordinate()->coordinate(), orvan::worldmap::TWorldMapSubfieldCoordinate(0, 0, 6));
     EXPECT_EQ(pCamera->getTopLeftSubfieldCoordinate(), orvan::worldmap::TWorldMapSubfieldCoordinate(0, 0, 6));
+}
+
+// Centring waits for the event loop, with the coordinate as it was when
+// asked: QML may change its own object in the meantime.
+TEST(WorldMapCameraWrapper, DelayedCentringRunsLaterWithTheCopiedCoordinate)
+{
+    auto pCamera = std::make_shared<orvan::renderer::TWorldMapCamera>();
+    pCamera->setSubfieldPosition({320, 640, 7});
+    TWorldMapCameraQmlType camera(pCamera);
+    std::unique_ptr<TWorldMapSubfieldCoordinateQmlType> pTarget(
+        TWorldMapSubfieldCoordinateQmlType::fromCoordinate({1000, 2000, 7}));
+    camera.centerAtSubfieldCoordinateDelayed(pTarget.get());
+    camera.centerAtSubfieldCoordinateDelayed(nullptr);
+    pTarget->setSubfieldX(5000);
+    EXPECT_EQ(pCamera->getTopLeftSubfieldCoordinate(), orvan::worldmap::TWorldMapSubfieldCoordinate(320, 640, 7));
+    // Without a view size the middle of the view is its top left corner.
+    const orvan::worldmap::TWorldMapSubfieldCoordinate centred(1000, 2000, 7);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pCamera->getTopLeftSubfieldCoordinate() == centred; }));
 }
 
 TEST(WorldMapCameraViewportType, ForwardsToItsViewportAndIgnoresNullCoordinates)
