@@ -308,6 +308,39 @@ TEST(OutfitColor, IndexRuleAndFactoryLimits)
     EXPECT_EQ(pColor->headColorIndex(), 0);
     EXPECT_EQ(changed.count(), 2);
 
+    // Each part's colour goes to its own index, and reads back from it.
+    struct TPart
+    {
+        const char* m_Name;
+        void (TOutfitColorQmlType::*m_SetColor)(const QColor&);
+        QColor (TOutfitColorQmlType::*m_Color)() const;
+        void (TOutfitColorQmlType::*m_SetIndex)(int);
+        int (TOutfitColorQmlType::*m_Index)() const;
+    };
+    const TPart parts[] = {
+        {"head", &TOutfitColorQmlType::setHeadColor, &TOutfitColorQmlType::headColor,
+         &TOutfitColorQmlType::setHeadColorIndex, &TOutfitColorQmlType::headColorIndex},
+        {"torso", &TOutfitColorQmlType::setTorsoColor, &TOutfitColorQmlType::torsoColor,
+         &TOutfitColorQmlType::setTorsoColorIndex, &TOutfitColorQmlType::torsoColorIndex},
+        {"legs", &TOutfitColorQmlType::setLegsColor, &TOutfitColorQmlType::legsColor,
+         &TOutfitColorQmlType::setLegsColorIndex, &TOutfitColorQmlType::legsColorIndex},
+        {"detail", &TOutfitColorQmlType::setDetailColor, &TOutfitColorQmlType::detailColor,
+         &TOutfitColorQmlType::setDetailColorIndex, &TOutfitColorQmlType::detailColorIndex},
+    };
+    for (std::size_t i = 0; i < std::size(parts); ++i) {
+        TOutfitColorQmlType colour;
+        QSignalSpy partChanged(&colour, &TOutfitColorQmlType::colorChanged);
+        const TPart& part = parts[i];
+        (colour.*part.m_SetColor)(orvan::shared::colorFromPaletteIndex(static_cast<int>(10 + i)));
+        (colour.*part.m_SetColor)(orvan::shared::colorFromPaletteIndex(static_cast<int>(10 + i)));
+        EXPECT_EQ(partChanged.count(), 1) << part.m_Name;
+        for (const TPart& other : parts)
+            EXPECT_EQ((colour.*other.m_Index)(), &other == &part ? static_cast<int>(10 + i) : 0)
+                << part.m_Name << " wrote " << other.m_Name;
+        (colour.*part.m_SetIndex)(20);
+        EXPECT_EQ((colour.*part.m_Color)(), orvan::shared::colorFromPaletteIndex(20)) << part.m_Name;
+    }
+
     // copyFrom announces once, also when nothing changed.
     TOutfitColorQmlType copy;
     QSignalSpy copied(&copy, &TOutfitColorQmlType::colorChanged);
