@@ -4,6 +4,7 @@
 #include "animation/creaturemovementtween.h"
 #include "creatures/creature.h"
 #include "creatures/creatureplaceholderappearanceinstance.h"
+#include "instances/objectappearanceinstances.h"
 #include "support/settableclockservice.h"
 #include "worldmap/worldmaptestsupport.h"
 
@@ -204,6 +205,34 @@ TEST_F(WorldMapStorageTest, AJumpTurnsTheCreatureByTheSignsOfItsOffsetWithoutASt
         EXPECT_EQ(pCreature->position(), c.destination);
         EXPECT_FALSE(pCreature->isMoving()) << "a jump is not animated as a step";
     }
+}
+
+// The frame time reaches every instance of every stored field.
+TEST_F(WorldMapStorageTest, TheFrameTimeReachesEveryInstanceOfEveryField)
+{
+    class TRecordingInstance : public appearances::TObjectAppearanceInstance
+    {
+    public:
+        using TObjectAppearanceInstance::TObjectAppearanceInstance;
+        bool updateAnimation(std::int64_t time) override
+        {
+            m_Times.push_back(time);
+            return false;
+        }
+        std::vector<std::int64_t> m_Times;
+    };
+    const appearances::TAppearanceType& item = m_Types.type([](test::pa::AppearanceFlags&) {});
+    std::vector<std::shared_ptr<TRecordingInstance>> instances;
+    for (const TWorldMapCoordinate& q : {TWorldMapCoordinate(100, 100, 7), TWorldMapCoordinate(105, 101, 6)}) {
+        const TWorldMapFieldPointer pField = groundAt(q);
+        for (int i = 0; i < 2; ++i) {
+            instances.push_back(std::make_shared<TRecordingInstance>(item, appearances::TAnimationInfo{}));
+            pField->insertAppearanceInstance(instances.back());
+        }
+    }
+    m_Storage.updateAppearanceInstances(1234);
+    for (const auto& pInstance : instances)
+        EXPECT_EQ(pInstance->m_Times, std::vector<std::int64_t>{1234});
 }
 
 TEST_F(WorldMapStorageTest, FailedMovesLeaveTheCreatureWhereItStood)
