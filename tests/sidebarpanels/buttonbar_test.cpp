@@ -8,6 +8,7 @@
 #include "charactersession.h"
 #include "config/clientoptions.h"
 #include "exaltation/exaltationstorage.h"
+#include "game/premiumprotocolmessagehandler.h"
 #include "game/premiumtimestorage.h"
 #include "input/containergameactions.h"
 #include "input/dialoggameactions.h"
@@ -15,10 +16,16 @@
 #include "input/mapgameactions.h"
 #include "input/socialgameactions.h"
 #include "sidebarpanels/buttonbarcontroller.h"
+#include "sidebarpanels/premiumpanelcontroller.h"
+#include "sidebarpanels/sidebarpanelsmanager.h"
+// The widgets manager's header takes the sidebar id from the widget base.
+#include "gamewindowbase/sidebarwidgetcontrollerbase.h"
+#include "sidebarwidgets/sidebarwidgetsmanager.h"
 #include "skillwheel/skillwheelstorage.h"
 #include "support/fakegamesession.h"
 #include "support/settableclockservice.h"
 
+#include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
@@ -672,6 +679,73 @@ TEST_F(ButtonBarPage, CaptionsShowWholeAndTooltipsStayInsideTheWindow)
     const QRectF tip = pTip->mapRectToScene(QRectF(0, 0, pTip->width(), pTip->height()));
     EXPECT_GE(tip.left(), 0);
     EXPECT_LE(tip.right(), m_pWindow->width()) << "the tooltip runs past the window's right edge";
+}
+
+// The panels manager hands the premium time, the widgets' visibility and the
+// reward-wall actions on to the button bar and the premium panel it holds;
+// the panels it makes itself load their pictures.
+TEST_F(ButtonBarPage, ThePanelsManagerRelaysToTheButtonBarAndThePremiumPanel)
+{
+    TSidebarPanelsManager::TOtherPanels panels;
+    panels.pButtonBar =
+        std::make_unique<TButtonBarController>(m_pEngine.get(), root(), nullptr, m_pOptions, m_pSocialDialog);
+    auto pPremium = std::make_unique<TPremiumPanelController>(m_pOptions);
+    pPremium->setPanelQuickItem(new QQuickItem);
+    panels.pPremium = std::move(pPremium);
+    TSidebarPanelsManager manager(nullptr, m_pOptions, m_pEngine.get(), nullptr, std::move(panels));
+    TButtonBarController* pBar = manager.buttonBarPanel();
+    TPremiumPanelController* pPremiumPanel = manager.premiumPanel();
+    ASSERT_NE(pBar, nullptr);
+    ASSERT_NE(pPremiumPanel, nullptr);
+
+    // The renewal message counts the days left: once when the storage comes,
+    // then at every change of the premium time.
+    constexpr std::uint32_t now = 1800000000;
+    constexpr std::uint32_t day = 24 * 3600;
+    auto pClock = std::make_shared<orvan::testsupport::TSettableClockService>();
+    pClock->set(qint64(now) * 1000);
+    auto pStorage = std::make_shared<orvan::game::TPremiumTimeStorage>(pClock);
+    pStorage->setPremiumTime(true, now + 5 * day + 10);
+    pPremiumPanel->onNewPremiumFeatureList({orvan::game::EPremiumFeature(14)});
+    ASSERT_EQ(pPremiumPanel->premiumMessages().size(), 1);
+    const auto* pRenew = qobject_cast<orvan::game::TPremiumMessageRenewPremium*>(pPremiumPanel->premiumMessages()[0]);
+    ASSERT_NE(pRenew, nullptr);
+    EXPECT_EQ(pRenew->m_Days, 0);
+    manager.setPremiumTimeStorage(pStorage);
+    EXPECT_EQ(pRenew->m_Days, 5);
+    EXPECT_TRUE(pBar->hasPremiumStatus()) << "the button bar has the storage too";
+    pStorage->setPremiumTime(true, now + 9 * day + 10);
+    EXPECT_EQ(pRenew->m_Days, 9);
+    pStorage->setPremiumTime(false, 0);
+    EXPECT_EQ(pRenew->m_Days, 0);
+    EXPECT_FALSE(pBar->hasPremiumStatus());
+
+    // The widgets manager's visibility lights the widget buttons.
+    TSidebarWidgetsManager widgets(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, root(), m_pEngine.get());
+    manager.connectWidgetsManager(&widgets);
+    manager.connectWidgetsManager(nullptr);
+    emit widgets.widgetVisible(0);
+    EXPECT_TRUE(pBar->skillWidgetVisible());
+    emit widgets.widgetHidden(0);
+    EXPECT_FALSE(pBar->skillWidgetVisible());
+
+    // 240 lights the reward wall, 241 puts it out; a repeat emits nothing and
+    // another action leaves it alone.
+    QSignalSpy reward(pBar, &TButtonBarController::highlightRewardWallButtonChanged);
+    const auto action = [&manager](EGameActionType type) {
+        manager.handleGameAction(std::make_shared<orvan::input::gameactions::TGameActionSimple>(type));
+    };
+    ASSERT_EQ(int(EGameActionType::DailyRewardCollectable), 240);
+    ASSERT_EQ(int(EGameActionType::DailyRewardNotCollectable), 241);
+    action(EGameActionType::DailyRewardCollectable);
+    action(EGameActionType::DailyRewardCollectable);
+    EXPECT_TRUE(pBar->highlightRewardWallButton());
+    EXPECT_EQ(reward.count(), 1);
+    action(EGameActionType::ShowQuestlog);
+    EXPECT_TRUE(pBar->highlightRewardWallButton());
+    action(EGameActionType::DailyRewardNotCollectable);
+    EXPECT_FALSE(pBar->highlightRewardWallButton());
+    EXPECT_EQ(reward.count(), 2);
 }
 
 } // namespace orvan::gamewindow::test
