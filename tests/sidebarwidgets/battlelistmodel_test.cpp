@@ -1,13 +1,19 @@
+#include "animation/animationinfo.h"
+#include "animation/outfitconfiguration.h"
+#include "chat/chatcolors.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
+#include "instances/outfitappearanceinstance.h"
 #include "qmlservices/colorhelperqmlservice.h"
 #include "sidebarwidgets/battlelistdatamodel.h"
+#include "support/appearancetypebuilder.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 
 using namespace orvan;
@@ -156,6 +162,96 @@ TEST_F(BattleListModel, rolesNamesAndInvalidValues)
     EXPECT_FALSE(m_Model.index(0, 0).data(280).isValid());
     EXPECT_FALSE(m_Model.index(0, 0).data(Qt::DisplayRole).isValid());
     EXPECT_FALSE(m_Model.data(m_Model.index(0, 0).sibling(5, 0), 257).isValid());
+}
+
+// The outfit roles read the entry's outfit instance: a customizable one gives
+// its colours and add-ons, an object one says so, none gives zero and black.
+TEST_F(BattleListModel, outfitRolesFollowTheOutfitInstance)
+{
+    using appearances::EAppearanceKind;
+    using appearances::EFrameGroup;
+    using M = TBattleListDataModel;
+    test::TAppearanceTypeBuilder plainBuilder(EAppearanceKind::Outfit, 128);
+    plainBuilder.group(EFrameGroup::Idle).pattern(4, 1).firstSprite(100);
+    plainBuilder.group(EFrameGroup::Moving).pattern(4, 1).firstSprite(150);
+    const appearances::TAppearanceType plainType = plainBuilder.build();
+    test::TAppearanceTypeBuilder customBuilder(EAppearanceKind::Outfit, 130);
+    customBuilder.group(EFrameGroup::Idle).pattern(4, 1).layers(2).firstSprite(200);
+    customBuilder.group(EFrameGroup::Moving).pattern(4, 1).layers(2).firstSprite(250);
+    const appearances::TAppearanceType customType = customBuilder.build();
+    test::TAppearanceTypeBuilder objectBuilder(EAppearanceKind::Object, 3031);
+    objectBuilder.pattern(1, 1).firstSprite(300);
+    const appearances::TAppearanceType objectType = objectBuilder.build();
+
+    const appearances::TOutfitConfiguration dressed{10, 20, 30, 40, true, false};
+    const auto custom = [&customType](const appearances::TOutfitConfiguration& configuration) {
+        return std::make_shared<appearances::TCustomizableOutfitAppearanceInstance>(customType, 2, configuration,
+                                                                                    appearances::TAnimationInfo{});
+    };
+    struct TCase
+    {
+        const char* name;
+        std::shared_ptr<appearances::TOutfitAppearanceInstance> pOutfit;
+        uint id;
+        bool isObject;
+        std::array<QColor, 4> colours;
+        bool firstAddOn;
+    };
+    const QColor black(Qt::black);
+    const TCase cases[] = {
+        {"none", nullptr, 0, false, {black, black, black, black}, false},
+        {"plain",
+         std::make_shared<appearances::TOutfitAppearanceInstance>(plainType, 2, appearances::TAnimationInfo{}),
+         128,
+         false,
+         {black, black, black, black},
+         false},
+        {"customizable",
+         custom(dressed),
+         130,
+         false,
+         {chat::outfitColorFromIndex(10), chat::outfitColorFromIndex(20), chat::outfitColorFromIndex(30),
+          chat::outfitColorFromIndex(40)},
+         true},
+        {"object",
+         std::make_shared<appearances::TObjectOutfitAppearanceInstance>(objectType, appearances::TAnimationInfo{}),
+         3031,
+         true,
+         {black, black, black, black},
+         false},
+    };
+    for (const TCase& c : cases) {
+        TBattleListDrawCommand entry = makeEntry(4);
+        entry.m_pOutfit = c.pOutfit;
+        m_Model.setEntries({entry});
+        const QModelIndex row = m_Model.index(0, 0);
+        EXPECT_EQ(row.data(M::CreatureOutfitIdRole).toUInt(), c.id) << c.name;
+        EXPECT_EQ(row.data(M::CreatureOutfitIsObjectRole).toBool(), c.isObject) << c.name;
+        EXPECT_EQ(row.data(M::CreatureHeadColorRole).value<QColor>(), c.colours[0]) << c.name;
+        EXPECT_EQ(row.data(M::CreatureTorsoColorRole).value<QColor>(), c.colours[1]) << c.name;
+        EXPECT_EQ(row.data(M::CreatureLegsColorRole).value<QColor>(), c.colours[2]) << c.name;
+        EXPECT_EQ(row.data(M::CreatureDetailColorRole).value<QColor>(), c.colours[3]) << c.name;
+        EXPECT_EQ(row.data(M::CreatureFirstAddOnRole).toBool(), c.firstAddOn) << c.name;
+        EXPECT_FALSE(row.data(M::CreatureSecondAddOnRole).toBool()) << c.name;
+    }
+
+    // A new instance that differs in one field reports that field's role only.
+    TBattleListDrawCommand entry = makeEntry(4);
+    entry.m_pOutfit = custom(dressed);
+    m_Model.setEntries({entry});
+    QSignalSpy changed(&m_Model, &QAbstractItemModel::dataChanged);
+    entry.m_pOutfit = custom(dressed);
+    m_Model.setEntries({entry});
+    EXPECT_EQ(changed.count(), 0) << "an equal outfit in a new instance changes nothing";
+    appearances::TOutfitConfiguration second = dressed;
+    second.m_Legs = 50;
+    second.m_SecondAddon = true;
+    entry.m_pOutfit = custom(second);
+    m_Model.setEntries({entry});
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.first().at(2).value<QVector<int>>(),
+              (QVector<int>{M::CreatureLegsColorRole, M::CreatureSecondAddOnRole}));
+    EXPECT_TRUE(m_Model.index(0, 0).data(M::CreatureSecondAddOnRole).toBool());
 }
 
 // The proxy over a hand-made creature storage.
