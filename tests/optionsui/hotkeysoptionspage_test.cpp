@@ -183,6 +183,43 @@ TEST(HotkeysPageRowColour, DescriptionColourFollowsTheSetting)
     }
 }
 
+// The send flag of a chat row: a write changes the row and tells so only
+// when it differs; the text stays.
+TEST(HotkeysPageRowColour, SendAutomaticallyIsWrittenAndNotifiedOnlyWhenItDiffers)
+{
+    config::THotkeyActionSetting setting;
+    setting.chatText = QStringLiteral("hi");
+    setting.sendAutomatically = false;
+    TOrvanHotkeyActionSettingQmlWrapper row(setting);
+    QSignalSpy changed(&row, &TOrvanHotkeyActionSettingQmlWrapper::changed);
+    for (const bool value : {false, true, true, false}) {
+        const int before = changed.count();
+        const bool differs = row.sendAutomatically() != value;
+        ASSERT_TRUE(row.setProperty("sendAutomatically", value));
+        EXPECT_EQ(row.sendAutomatically(), value);
+        EXPECT_EQ(row.actionSetting().sendAutomatically, value);
+        EXPECT_EQ(changed.count(), before + (differs ? 1 : 0)) << "writing " << value;
+    }
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(row.actionSetting().chatText, QStringLiteral("hi"));
+}
+
+// The automatic switch of sets lives in the page's copy until it is stored.
+TEST_F(HotkeysPage, TheAutomaticSetSwitchIsKeptInTheCopyUntilStored)
+{
+    QSignalSpy switched(m_pPage.get(), &THotkeysQMLOptionsPage::autoswitchHotkeyPresetChanged);
+    const bool initial = m_pPage->autoSwitchHotkeyPreset();
+    ASSERT_TRUE(m_pPage->setProperty("autoSwitchHotkeyPreset", initial));
+    EXPECT_EQ(switched.count(), 0) << "an unchanged value emits nothing";
+    ASSERT_TRUE(m_pPage->setProperty("autoSwitchHotkeyPreset", !initial));
+    EXPECT_EQ(switched.count(), 1);
+    EXPECT_EQ(m_pPage->autoSwitchHotkeyPreset(), !initial);
+    EXPECT_EQ(m_pPage->hotkeyOptions().autoSwitchHotkeyPreset, !initial);
+    EXPECT_EQ(m_Options.getHotkeyOptions().autoSwitchHotkeyPreset, initial) << "the options wait for the store";
+    m_pPage->storeToClientOptions(m_Options);
+    EXPECT_EQ(m_Options.getHotkeyOptions().autoSwitchHotkeyPreset, !initial);
+}
+
 TEST_F(HotkeysPage, RecordedKeyMovesFromTheRowThatHadIt)
 {
     m_pPage->setHotkeyMode(THotkeysQMLOptionsPage::CustomHotkeys);
