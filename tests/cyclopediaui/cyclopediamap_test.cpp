@@ -1223,5 +1223,59 @@ TEST_F(TDialogTest, CyclopediaMapRestoresTheStoredSelectionAndFillsItsInfos)
     EXPECT_EQ(reached, (std::vector<int>{3, 12}));
 }
 
+// The three panel flags live in the character's map configuration: a write
+// that differs stores it and tells both the configuration and the page;
+// without a session the flags read true and a write does nothing.
+TEST_F(TDialogTest, CyclopediaMapPanelFlagsAreStoredInTheCharacterConfiguration)
+{
+    QTemporaryDir base;
+    ASSERT_TRUE(base.isValid());
+    auto pSession = std::make_shared<testsupport::TFakeGameSession>();
+    pSession->cyclopediaMapStorage = std::make_shared<cyclopedia::TCyclopediaMapStorage>();
+    pSession->characterConfigurationManager =
+        orvan::testsupport::makeCharacterConfigurationManager(std::make_shared<orvan::shared::TOrvanFileSystemHelper>(
+            QDir(base.path()), std::make_shared<::shared::TFileSystemHelper>()));
+    const auto pConfiguration = pSession->characterConfigurationManager->cyclopediaMapCharacterConfigurationStorage();
+    ASSERT_TRUE(pConfiguration);
+    TCyclopediaMapDialogController controller(std::make_shared<input::TMouseInputToGameActionMapper>(), m_pEngine.get(),
+                                              root());
+    using TController = TCyclopediaMapDialogController;
+    using TConfiguration = cyclopedia::TCyclopediaMapCharacterConfigurationStorage;
+    struct TFlag
+    {
+        const char* property;
+        bool TConfiguration::*field;
+        void (TController::*changed)();
+    };
+    const TFlag flags[] = {
+        {"showMapMarkerPanel", &TConfiguration::showDisplay, &TController::showMapMarkerPanelChanged},
+        {"showNavigationPanel", &TConfiguration::showNavigation, &TController::showNavigationPanelChanged},
+        {"showAreaAndSubAreaInfoPanel", &TConfiguration::showAreaAndSubAreaInfo,
+         &TController::showAreaAndSubAreaInfoPanelChanged},
+    };
+    for (const TFlag& flag : flags) {
+        QSignalSpy stored(pConfiguration.get(),
+                          &config::ICharacterConfigurationBase::configurationChangedFromUserInput);
+        QSignalSpy changed(&controller, flag.changed);
+        controller.setProperty(flag.property, false);
+        EXPECT_TRUE(controller.property(flag.property).toBool()) << flag.property << ": no session reads true";
+        EXPECT_EQ(changed.count(), 0) << flag.property;
+
+        controller.setGameSession(pSession);
+        changed.clear();
+        controller.setProperty(flag.property, false);
+        EXPECT_FALSE((*pConfiguration).*flag.field) << flag.property;
+        EXPECT_FALSE(controller.property(flag.property).toBool()) << flag.property;
+        EXPECT_EQ(stored.count(), 1) << flag.property;
+        EXPECT_EQ(changed.count(), 1) << flag.property;
+        controller.setProperty(flag.property, false);
+        EXPECT_EQ(stored.count(), 1) << flag.property << ": an equal value is not stored again";
+        controller.setProperty(flag.property, true);
+        EXPECT_TRUE((*pConfiguration).*flag.field) << flag.property;
+        EXPECT_EQ(stored.count(), 2) << flag.property;
+        controller.setGameSession(nullptr);
+    }
+}
+
 } // namespace
 } // namespace orvan::gamewindow::test
