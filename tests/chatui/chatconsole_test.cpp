@@ -183,6 +183,8 @@ TEST_F(ChatConsole, SendsEachKindByTheCurrentTab)
         {pNpc, "hi", 0, "199 hi", "", "to the NPC"},
         {pBob, "yo", 0, "198 yo to Bob kind 0", "", "the private tab"},
         {pTrade, "#y loud", 0, "195 loud 2", "", "#y yells in local chat from a channel tab"},
+        {pTrade, "#s plain", 1, "195 plain 1", "", "#s says in local chat over the button's yell"},
+        {pNpc, "#w quiet", 1, "195 quiet 0", "", "#w whispers in local chat from the NPC tab"},
         {pTrade, "#c gm", 0, "197 gm 5 1", "", "#c inside a channel"},
         {pLocal, "#c gm", 0, "99 invalid channel", "", "#c outside a channel"},
         {pLocal, "#b all", 0, "196 all", "", "broadcast"},
