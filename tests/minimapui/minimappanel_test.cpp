@@ -242,6 +242,11 @@ TEST_F(MinimapPanel, followsThePlayerAndHidesTheCrosshairOnOtherFloors)
     m_pController->setGameSession(pSession);
     m_pController->onCenterButtonClicked();
     EXPECT_EQ(area().getCenter(), TWorldMapCoordinate(1000, 1000, 7));
+    // The centre hotkey does what the button does.
+    area().centerOn({1100, 1100, 7});
+    m_pController->handleGameAction(
+        std::make_shared<input::gameactions::TGameActionSimple>(EGameActionType::MinimapCenter));
+    EXPECT_EQ(area().getCenter(), TWorldMapCoordinate(1000, 1000, 7));
     EXPECT_TRUE(QQmlProperty::read(minimapItem(), QStringLiteral("crosshairVisible")).toBool());
     const QPoint centre = area().mapToView(1000, 1000);
     EXPECT_EQ(QQmlProperty::read(minimapItem(), QStringLiteral("crosshairX")).toInt(), centre.x());
