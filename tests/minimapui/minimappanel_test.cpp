@@ -24,6 +24,7 @@
 #include "qmlservices/qmlcomponentcreation.h"
 #include "support/characterconfiguration.h"
 #include "support/fakegamesession.h"
+#include "worldmap/ambientlightstorage.h"
 
 #include <QQmlProperty>
 #include <QSignalSpy>
@@ -105,6 +106,26 @@ TEST_F(MinimapPanel, showsTheStartAreaUntilThePlayerIsKnown)
     // The centre button does nothing without a player.
     m_pController->onCenterButtonClicked();
     EXPECT_EQ(area().getCenter(), TWorldMapCoordinate(32369, 32215, 7));
+}
+
+// The time strip follows the session's game time of day, set or advanced.
+TEST_F(MinimapPanel, theTimeOfDayFollowsTheSessionsAmbientLight)
+{
+    auto pSession = sessionWithPlayerAt({1000, 1000, 7});
+    pSession->ambientLightStorage = std::make_shared<worldmap::TAmbientLightStorage>(1000);
+    m_pController->setGameSession(pSession);
+    QSignalSpy changed(m_pController.get(), &TMinimapController::timeOfDayChanged);
+    pSession->ambientLightStorage->setTimeOfDay(0.25f);
+    ASSERT_GE(changed.count(), 1);
+    EXPECT_NEAR(m_pController->property("timeOfDayNormalized").toDouble(), 0.25, 1e-3);
+    pSession->ambientLightStorage->setTimeOfDay(0.75f);
+    EXPECT_NEAR(m_pController->timeOfDayNormalized(), 0.75, 1e-3);
+
+    // A session without it leaves the strip where it was.
+    m_pController->setGameSession(sessionWithPlayerAt({1000, 1000, 7}));
+    changed.clear();
+    m_pController->updateTimeDisplay();
+    EXPECT_EQ(changed.count(), 0);
 }
 
 TEST_F(MinimapPanel, roseStepsAndHotkeys)
