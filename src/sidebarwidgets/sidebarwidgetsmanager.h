@@ -6,6 +6,7 @@
 #pragma once
 
 #include "config/sidebaroptionrecords.h"
+#include "gamewindowbase/sidebarwidgetcontrollerbase.h"
 #include "shared/qtconnection/qtconnectionmanager.h"
 
 #include <QObject>
