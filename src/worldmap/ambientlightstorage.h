@@ -53,7 +53,9 @@ private:
     std::int64_t m_AccumulatedTime = 0;
     std::int64_t m_LastTimeStamp = 0;
     std::int64_t m_TimeOfDayOrigin = 0;
-    QTimer m_ClockRefreshTimer;
+    // A child of the storage, so that a test can find it and run it out
+    // instead of waiting its ten seconds.
+    QTimer m_ClockRefreshTimer{this};
 };
 
 } // namespace orvan::worldmap

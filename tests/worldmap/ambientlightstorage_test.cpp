@@ -1,6 +1,8 @@
 #include "worldmap/ambientlightstorage.h"
 
 #include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +63,24 @@ TEST(AmbientLightStorageTest, EffectiveColourAndTimeOfDay)
     EXPECT_FLOAT_EQ(storage.getInterpolatedTimeOfDay(), 0.5F);
     storage.advance(5000000 + 1800000);
     EXPECT_FLOAT_EQ(storage.getInterpolatedTimeOfDay(), 1.0F);
+}
+
+// Clocks refresh every ten seconds from construction on. The refresh timer is
+// run out at once rather than waited for: the test checks its period and that
+// its timeouts reach the clocks, again and again.
+TEST(AmbientLightStorageTest, ClocksRefreshEveryTenSeconds)
+{
+    TAmbientLightStorage storage(10200);
+    QSignalSpy refreshed(&storage, &TAmbientLightStorage::interpolatedOrvanTimeOfDayChanged);
+    auto* pTimer = storage.findChild<QTimer*>();
+    ASSERT_NE(pTimer, nullptr);
+    EXPECT_TRUE(pTimer->isActive());
+    EXPECT_EQ(pTimer->interval(), 10000);
+    EXPECT_FALSE(pTimer->isSingleShot());
+    EXPECT_EQ(refreshed.count(), 0);
+
+    pTimer->start(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return refreshed.count() >= 2; }));
 }
 
 } // namespace
