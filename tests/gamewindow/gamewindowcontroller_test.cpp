@@ -401,6 +401,51 @@ TEST_F(TGameWindowControllerTest, MusicAndAnthemMutedFollowTheirOptions)
     EXPECT_EQ(spy.count(), 0);
 }
 
+// The pane heights and the resizing mode live in the options: a write stores
+// only a new value and then relays out; a change from elsewhere (the options
+// dialog) relays out too.
+TEST_F(TGameWindowControllerTest, LayoutPropertiesStoreOnlyNewValuesAndRelayOut)
+{
+    using EMode = orvan::qmlcomponents::TOrvanEnumsQmlType::EGameWindowResizingMode;
+    m_pOptions->setIntOption(EClientOption::gameWindowUpperPaneHeight, 300);
+    m_pOptions->setIntOption(EClientOption::gameWindowLowerPaneHeight, 150);
+    m_pOptions->setIntOption(EClientOption::gameWindowResizingMode, 1);
+    createController();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_pController->upperPaneHeight(), 300U);
+    EXPECT_EQ(m_pController->lowerPaneHeight(), 150U);
+    EXPECT_EQ(m_pController->resizingMode(), static_cast<EMode>(1));
+
+    QSignalSpy layout(m_pController.get(), &TGameWindowController::layoutChanged);
+    QSignalSpy stored(m_pOptions.get(), &orvan::config::TClientOptions::optionChanged);
+    m_pController->setUpperPaneHeight(300);
+    m_pController->setLowerPaneHeight(150);
+    m_pController->setResizingMode(static_cast<EMode>(1));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(layout.count(), 0);
+    EXPECT_EQ(stored.count(), 0);
+
+    const std::function<void()> writes[] = {[this] { m_pController->setUpperPaneHeight(320); },
+                                            [this] { m_pController->setLowerPaneHeight(0); },
+                                            [this] { m_pController->setResizingMode(static_cast<EMode>(2)); }};
+    for (const auto& write : writes) {
+        layout.clear();
+        write();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return layout.count() >= 1; }));
+    }
+    EXPECT_EQ(m_pOptions->getIntOption(EClientOption::gameWindowUpperPaneHeight), 320);
+    EXPECT_EQ(m_pOptions->getIntOption(EClientOption::gameWindowLowerPaneHeight), 0);
+    EXPECT_EQ(m_pOptions->getIntOption(EClientOption::gameWindowResizingMode), 2);
+
+    for (const EClientOption option :
+         {EClientOption::gameWindowUpperPaneHeight, EClientOption::gameWindowLowerPaneHeight,
+          EClientOption::gameWindowResizingMode}) {
+        layout.clear();
+        m_pOptions->setIntOption(option, m_pOptions->getIntOption(option) + 1);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return layout.count() >= 1; })) << static_cast<int>(option);
+    }
+}
+
 TEST_F(TGameWindowControllerTest, KeepRendererQuestionStoresTheRendererOnlyOnYes)
 {
     enum class EAnswer {
