@@ -15,6 +15,7 @@
 #include "input/gameactionrouter.h"
 #include "news/startscreenuploaders.h"
 #include "qmlservices/qmlcomponentcreation.h"
+#include "qmlservices/texthelperqmlservice.h"
 #include "shared/clock/clockservice.h"
 #include "shared/downloadpool/downloadpool.h"
 #include "shared/downloadpool/networkwrappers.h"
@@ -401,16 +402,24 @@ int TGameWindowController::boostedBossRace() const
     return m_pBoostedCreatureUploader ? m_pBoostedCreatureUploader->bossRaceId() : 0;
 }
 
+// Each from its own list: a boss may share its race id with a monster. A
+// race its list lacks has no name.
 QString TGameWindowController::boostedCreatureName() const
 {
     const int race = boostedCreatureRace();
-    return race > 0 && race <= 0xFFFF ? orvan::staticdata::getMonsterName(static_cast<std::uint16_t>(race)) : QString();
+    if (race <= 0 || race > 0xFFFF)
+        return QString();
+    return orvan::qmlcomponents::TTextHelperQmlService::capitalizeEachWordInString(
+        orvan::staticdata::findMonsterByRaceID(static_cast<std::uint16_t>(race)).name);
 }
 
 QString TGameWindowController::boostedBossName() const
 {
     const int race = boostedBossRace();
-    return race > 0 && race <= 0xFFFF ? orvan::staticdata::getMonsterName(static_cast<std::uint16_t>(race)) : QString();
+    if (race <= 0 || race > 0xFFFF)
+        return QString();
+    return orvan::qmlcomponents::TTextHelperQmlService::capitalizeEachWordInString(
+        orvan::staticdata::findBossMonsterByRaceID(static_cast<std::uint16_t>(race)).name);
 }
 
 QObject* TGameWindowController::statusBarControllerObject() const

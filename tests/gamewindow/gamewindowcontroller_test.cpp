@@ -14,14 +14,19 @@
 #include "input/gameactioncontext.h"
 #include "input/gameactionrouter.h"
 #include "input/objectgameactions.h"
+#include "news/webcachestamps.h"
 #include "qmlcomponents/renderdriver.h"
 #include "qmlservices/imageproviders.h"
 #include "shared/clock/clockservice.h"
+#include "shared/filesystemhelper/filesystemhelper.h"
+#include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
 #include "shared/support/httptestserver.h"
 #include "sidebarpanels/statusbarcontroller.h"
+#include "staticdata/staticdata.h"
 #include "support/gamewindowitem.h"
 #include "support/settableclockservice.h"
 
+#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -444,6 +449,80 @@ TEST_F(TGameWindowControllerTest, LayoutPropertiesStoreOnlyNewValuesAndRelayOut)
         m_pOptions->setIntOption(option, m_pOptions->getIntOption(option) + 1);
         EXPECT_TRUE(QTest::qWaitFor([&] { return layout.count() >= 1; })) << static_cast<int>(option);
     }
+}
+
+// Web-service replies cached today, so that the start screen reads them
+// without asking the service.
+class TFreshWebCache : public orvan::shared::TOrvanFileSystemHelper
+{
+public:
+    TFreshWebCache(const QString& base, const QDateTime& now, QJsonObject boosted, QJsonObject live)
+        : TOrvanFileSystemHelper(QDir(base), std::make_shared<::shared::TFileSystemHelper>())
+        , m_Boosted(stamped(std::move(boosted), now))
+        , m_Live(stamped(std::move(live), now))
+    {
+    }
+    QJsonDocument readBoostedCreature() override { return m_Boosted; }
+    QJsonDocument readOnlineNumbers() override { return m_Live; }
+
+private:
+    static QJsonDocument stamped(QJsonObject object, const QDateTime& now)
+    {
+        QJsonDocument document(object);
+        orvan::news::stampLastUpdate(document, now);
+        return document;
+    }
+    QJsonDocument m_Boosted;
+    QJsonDocument m_Live;
+};
+
+// The boosted creature's name comes from the monster list and the boss's
+// from the boss list, even where both lists use the same race id; a race
+// that its list lacks has no name. The live numbers are the uploader's.
+TEST_F(TGameWindowControllerTest, BoostedNamesComeFromTheirOwnListsAndLiveNumbersAreRelayed)
+{
+    using orvan::staticdata::TMonsterInfo;
+    orvan::staticdata::TStaticData data;
+    data.monsters = {TMonsterInfo{7, QStringLiteral("cave rat")}, TMonsterInfo{9, QStringLiteral("swamp troll")}};
+    data.bosses = {TMonsterInfo{7, QStringLiteral("old king rat")}, TMonsterInfo{8, QStringLiteral("the ghoul lord")}};
+    orvan::staticdata::installStaticData(data);
+    // The tables are the process's: emptied again however the test ends.
+    const std::unique_ptr<void, void (*)(void*)> emptyTables(&data,
+                                                             [](void*) { orvan::staticdata::installStaticData({}); });
+    struct TCase
+    {
+        int creature;
+        int boss;
+        QString creatureName;
+        QString bossName;
+    };
+    QTemporaryDir base;
+    ASSERT_TRUE(base.isValid());
+    createController();
+    QSignalSpy boosted(m_pController.get(), &TGameWindowController::boostedCreatureRaceChanged);
+    QSignalSpy live(m_pController.get(), &TGameWindowController::liveInformationChanged);
+    for (const TCase& c : {TCase{7, 7, QStringLiteral("Cave Rat"), QStringLiteral("Old King Rat")},
+                           TCase{8, 9, QString(), QString()}, TCase{0, 0, QString(), QString()}}) {
+        boosted.clear();
+        const QJsonObject boostedReply{{"creatureraceid", c.creature}, {"bossraceid", c.boss}};
+        const QJsonObject liveReply{{"playersonline", 1200},
+                                    {"twitchstreams", 3},
+                                    {"twitchviewer", 45},
+                                    {"gamingyoutubestreams", 6},
+                                    {"gamingyoutubeviewer", 78}};
+        m_pController->setWebCacheFiles(
+            std::make_shared<TFreshWebCache>(base.path(), m_pClock->getCurrentDateTime(), boostedReply, liveReply));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return boosted.count() >= 1 && live.count() >= 1; }));
+        EXPECT_EQ(m_pController->boostedCreatureRace(), c.creature);
+        EXPECT_EQ(m_pController->boostedBossRace(), c.boss);
+        EXPECT_EQ(m_pController->boostedCreatureName(), c.creatureName) << c.creature;
+        EXPECT_EQ(m_pController->boostedBossName(), c.bossName) << c.boss;
+    }
+    EXPECT_EQ(m_pController->onlinePlayerCount(), 1200);
+    EXPECT_EQ(m_pController->twitchStreamCount(), 3);
+    EXPECT_EQ(m_pController->twitchViewerCount(), 45);
+    EXPECT_EQ(m_pController->youTubeStreamCount(), 6);
+    EXPECT_EQ(m_pController->youTubeViewerCount(), 78);
 }
 
 TEST_F(TGameWindowControllerTest, KeepRendererQuestionStoresTheRendererOnlyOnYes)
