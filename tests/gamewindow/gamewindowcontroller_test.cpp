@@ -192,7 +192,10 @@ TEST_F(TGameWindowControllerTest, GameWindowOffersItsNamedPlacesAndFollowsTheOpt
     m_pOptions->setIntOption(EClientOption::antialiasingMode, 1);
     m_pOptions->setBoolOption(EClientOption::cooldownBarEnabled, false);
     createController();
+    // Mouse buttons are held back from the map while a game window exists.
+    EXPECT_FALSE(m_pEventFilterManager->isDiscardMouseButtonsFilterInstalled());
     m_pController->createGameWindow();
+    EXPECT_TRUE(m_pEventFilterManager->isDiscardMouseButtonsFilterInstalled());
     // The cooldown bar's visibility shows on the game screen only.
     m_pController->showGameScreen();
     QQuickItem* pGameWindow = m_pController->gameWindowItem();
@@ -229,6 +232,11 @@ TEST_F(TGameWindowControllerTest, GameWindowOffersItsNamedPlacesAndFollowsTheOpt
     // The area signal comes once per pass of the event loop.
     EXPECT_TRUE(QTest::qWaitFor([&] { return !m_pPlaceholder->property("backgroundImageSmooth").toBool(); }));
     EXPECT_TRUE(m_pController->cooldownBarItem()->isVisible());
+
+    // Gone with its controller, the game window no longer holds them back.
+    orvan::testsupport::releaseGameWindowItem(m_pController.get());
+    m_pController.reset();
+    EXPECT_FALSE(m_pEventFilterManager->isDiscardMouseButtonsFilterInstalled());
 }
 
 struct TInvokableCase
