@@ -540,16 +540,31 @@ TEST_F(TGameWindowControllerTest, KeepRendererQuestionStoresTheRendererOnlyOnYes
         No,
         Escape
     };
-    for (const EAnswer answer : {EAnswer::Yes, EAnswer::No, EAnswer::Escape}) {
+    struct TCase
+    {
+        EAnswer answer;
+        int rendererIndex;
+        const char* rendererNameId;
+    };
+    // The question names the renderer; an index past the known ones reads as
+    // unknown.
+    for (const TCase& c : {TCase{EAnswer::Yes, 3, "renderer_software"}, TCase{EAnswer::No, 5, "renderer_anglev2"},
+                           TCase{EAnswer::Escape, 9, "dummy_unknown"}}) {
+        const EAnswer answer = c.answer;
         // What the client does before asking.
         m_pOptions->setIntOption(EClientOption::rendererIndex, 0);
         m_pOptions->setRendererChangeConfirmationRequired(true);
         createController();
         m_pController->createGameWindow();
-        m_pController->showKeepRendererDialog(3);
+        m_pController->showKeepRendererDialog(c.rendererIndex);
         TMessageDialogController* pDialog = m_pController->keepRendererDialog();
         ASSERT_NE(pDialog, nullptr);
         EXPECT_TRUE(pDialog->isShown());
+        QQuickItem* pMessage = findItem(pDialog->dialogItem(), QStringLiteral("message"));
+        ASSERT_NE(pMessage, nullptr);
+        const QString message = pMessage->property("text").toString();
+        EXPECT_TRUE(message.contains(qtTrId(c.rendererNameId))) << message.toStdString();
+        EXPECT_FALSE(message.contains(QLatin1String("%1"))) << message.toStdString();
         QSignalSpy closedSpy(pDialog, &TDialogControllerBase::dialogClosed);
         switch (answer) {
         case EAnswer::Yes:
@@ -563,7 +578,7 @@ TEST_F(TGameWindowControllerTest, KeepRendererQuestionStoresTheRendererOnlyOnYes
             break;
         }
         const bool yes = answer == EAnswer::Yes;
-        EXPECT_EQ(m_pOptions->getIntOption(EClientOption::rendererIndex), yes ? 3 : 0);
+        EXPECT_EQ(m_pOptions->getIntOption(EClientOption::rendererIndex), yes ? c.rendererIndex : 0);
         EXPECT_EQ(m_pOptions->isRendererChangeConfirmationRequired(), !yes);
         EXPECT_EQ(closedSpy.count(), 1);
         EXPECT_EQ(m_pController->keepRendererDialog(), nullptr);
