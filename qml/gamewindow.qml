@@ -16,6 +16,10 @@ Item {
     anchors.fill: parent
     state: controller ? controller.gameWindowState : ""
 
+    // A race its list lacks has no name; the start screen says so.
+    function unknownIfEmpty(name) {
+        return name !== "" ? name : qsTrId("monsters_unknown_name")
+    }
     // Called through the controller's signals of the same names.
     function bindFocusToChatInput() {
         chat.forceActiveFocus()
@@ -223,7 +227,7 @@ Item {
                 visible: root.controller ? root.controller.boostedCreatureRace > 0 : false
                 color: OrvanStyle.lightTextColor
                 textFormat: Text.PlainText
-                text: root.controller ? qsTrId("startscreen_boosted_creature").arg(root.controller.boostedCreatureName) : ""
+                text: root.controller ? qsTrId("startscreen_boosted_creature").arg(root.unknownIfEmpty(root.controller.boostedCreatureName)) : ""
             }
             Label {
                 objectName: "boostedBoss"
@@ -231,7 +235,7 @@ Item {
                 visible: root.controller ? root.controller.boostedBossRace > 0 : false
                 color: OrvanStyle.lightTextColor
                 textFormat: Text.PlainText
-                text: root.controller ? qsTrId("startscreen_boosted_boss").arg(root.controller.boostedBossName) : ""
+                text: root.controller ? qsTrId("startscreen_boosted_boss").arg(root.unknownIfEmpty(root.controller.boostedBossName)) : ""
             }
             Label {
                 objectName: "liveNumbers"

@@ -37,6 +37,10 @@ TEST_F(EndToEndFeatures, TheStartScreenShowsTheServicesEventsAndBoostedCreatures
     })) << visibleTexts(pNews).join(QStringLiteral(" | ")).toStdString()
         << ": " << failure(QStringLiteral("startscreen-events"));
     EXPECT_FALSE(shownTexts(pNews, QStringLiteral("boostedCreature")).join(QString()).trimmed().isEmpty());
+    // The stand-in's boss race is in no static data: the line says it is unknown.
+    EXPECT_TRUE(
+        shownTexts(pNews, QStringLiteral("boostedBoss")).join(QString()).contains(qtTrId("monsters_unknown_name")))
+        << shownTexts(pNews, QStringLiteral("boostedBoss")).join(QString()).toStdString();
     for (const QString& request :
          {QStringLiteral("eventschedule"), QStringLiteral("boostedcreature"), QStringLiteral("cacheinfo")})
         EXPECT_TRUE(clientWebServiceAnswered(request)) << request.toStdString() << " was not asked for";
