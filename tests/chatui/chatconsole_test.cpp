@@ -18,6 +18,7 @@
 #include "gamewindowbase/messagedialogcontroller.h"
 #include "hotkeys/chatmodemanager.h"
 #include "input/chatgameactions.h"
+#include "shared/clipboard/orvanurltools.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
 #include "support/fakegamesession.h"
@@ -113,7 +114,7 @@ protected:
         m_pOptions = std::make_shared<config::TClientOptions>();
         m_pChatMode = std::make_shared<chat::TChatModeManager>();
         m_pController = std::make_unique<TChatController>(1000, root(), &m_ConsoleItem, m_pEngine.get(), m_pOptions,
-                                                          nullptr, m_pFiles, m_pClock, nullptr, m_pChatMode);
+                                                          nullptr, m_pFiles, m_pClock, m_pUrlTools, m_pChatMode);
         QObject::connect(m_pController.get(), &TChatController::publishGameAction,
                          [this](std::shared_ptr<input::IGameAction> pAction) { m_Published << describe(*pAction); });
         m_pSessionClock = std::make_shared<orvan::testsupport::TSettableClockService>();
@@ -150,6 +151,7 @@ protected:
                                                                 std::make_shared<::shared::TFileSystemHelper>());
     std::shared_ptr<orvan::testsupport::TSettableClockService> m_pClock =
         std::make_shared<orvan::testsupport::TSettableClockService>();
+    std::shared_ptr<orvan::shared::TOrvanUrlTools> m_pUrlTools = std::make_shared<orvan::shared::TOrvanUrlTools>();
     std::unique_ptr<TChatController> m_pController;
     std::shared_ptr<orvan::testsupport::TFakeGameSession> m_pSession;
     // The session's own clock, which stamps the entries its handler makes.
@@ -372,6 +374,97 @@ TEST_F(ChatConsole, GameActionsOfTheConsole)
     m_Published.clear();
     m_pController->sendKeyword(QStringLiteral("trade"));
     EXPECT_EQ(m_Published, QStringList{QStringLiteral("69")});
+}
+
+TEST_F(ChatConsole, LinksInASentLineLoseTheirLookAlikeLetters)
+{
+    auto& storage = *m_pSession->chatChannelStorage;
+    storage.openServerChannel(5, QStringLiteral("Trade"), false, {}, {}, QDateTime());
+    selectTab(storage.getLocalChatChannel()->getIdentifier());
+    // A Cyrillic "a" inside the link; the word outside the link keeps its own.
+    pressEnter(QStringLiteral("see ex\u0430mple.com \u0430"));
+    selectTab(storage.findOpenChannelById(5)->getIdentifier());
+    pressEnter(QStringLiteral("#y ex\u0430mple.com"));
+    EXPECT_EQ(m_Published,
+              (QStringList{QStringLiteral("195 see ex?mple.com \u0430 1"), QStringLiteral("195 ex?mple.com 2")}));
+}
+
+TEST_F(ChatConsole, ConsoleButtonsPublishAndSwitchTheChatMode)
+{
+    m_pController->requestChannelList();
+    m_pController->openWhiteBlacklistDialog();
+    m_pController->openExivaOptionsDialog();
+    EXPECT_EQ(m_Published, (QStringList{QStringLiteral("42"), QStringLiteral("154"), QStringLiteral("155")}));
+
+    using chat::EChatMode;
+    m_pChatMode->setChatMode(EChatMode::CHAT_OFF);
+    QSignalSpy changed(m_pController.get(), &TChatController::chatModeChanged);
+    struct TStep
+    {
+        void (TChatController::*click)();
+        EChatMode before;
+        int after;
+        const char* why;
+    };
+    const TStep steps[] = {
+        {&TChatController::onChatInputClicked, EChatMode::CHAT_OFF, 1, "a click in the input line turns it on"},
+        {&TChatController::onChatInputClicked, EChatMode::CHAT_ON, 1, "and leaves it on"},
+        {&TChatController::onChatInputClicked, EChatMode::CHAT_TEMPORARY_ON, 2, "the temporary mode stays"},
+        {&TChatController::onChatModeButtonClicked, EChatMode::CHAT_TEMPORARY_ON, 0, "the button turns it off"},
+        {&TChatController::onChatModeButtonClicked, EChatMode::CHAT_OFF, 1, "and on again"},
+        {&TChatController::onChatModeButtonClicked, EChatMode::CHAT_ON, 0, "and off"},
+    };
+    for (const TStep& step : steps) {
+        m_pChatMode->setChatMode(step.before);
+        changed.clear();
+        (m_pController.get()->*step.click)();
+        EXPECT_EQ(m_pController->chatMode(), step.after) << step.why;
+        EXPECT_EQ(changed.count(), static_cast<int>(step.before) == step.after ? 0 : 1) << step.why;
+    }
+
+    // A new console starts in the mode the options remember.
+    for (const bool on : {true, false}) {
+        config::TChatOptions options = m_pOptions->getChatOptions();
+        options.chatModeOn = on;
+        m_pOptions->setChatOptions(options);
+        m_pChatMode->setChatMode(EChatMode::CHAT_TEMPORARY_ON);
+        QQuickItem console;
+        TChatController other(10, root(), &console, m_pEngine.get(), m_pOptions, nullptr, m_pFiles, m_pClock, nullptr,
+                              m_pChatMode);
+        EXPECT_EQ(other.chatMode(), on ? 1 : 0);
+    }
+}
+
+TEST_F(ChatConsole, IgnoredLinesFlashTheButtonUntilASecondAfterTheLast)
+{
+    QSignalSpy flash(m_pController.get(), &TChatController::messageIgnoredFlashChanged);
+    m_pController->onMessageFiltered();
+    m_pController->onMessageFiltered();
+    EXPECT_TRUE(m_pController->messageIgnoredFlash());
+    EXPECT_EQ(flash.count(), 1) << "a second line while it blinks changes nothing";
+    EXPECT_FALSE(m_pController->exivaSuppressedFlash()) << "each button has its own blink";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_pController->messageIgnoredFlash(); }, 5000));
+    EXPECT_EQ(flash.count(), 2);
+}
+
+TEST_F(ChatConsole, ExivaOptionsOnlyOnOptionalPvpWorlds)
+{
+    QSignalSpy available(m_pController.get(), &TChatController::exivaOptionsAvailableChanged);
+    EXPECT_FALSE(m_pController->exivaOptionsAvailable()) << "the world type is not known yet";
+    m_pSession->worldType = 1;
+    emit m_pSession->worldTypeSet();
+    EXPECT_TRUE(m_pController->exivaOptionsAvailable());
+    EXPECT_EQ(available.count(), 1);
+    m_pSession->worldType = 0;
+    emit m_pSession->worldTypeSet();
+    EXPECT_FALSE(m_pController->exivaOptionsAvailable());
+
+    m_pController->setGameSession(nullptr);
+    m_pSession->worldType = 1;
+    EXPECT_FALSE(m_pController->exivaOptionsAvailable()) << "without a session";
+    available.clear();
+    emit m_pSession->worldTypeSet();
+    EXPECT_EQ(available.count(), 0) << "the old session is no longer heard";
 }
 
 TEST_F(ChatConsole, SavingAChannelAppendsInsideTheLogFolder)

@@ -11,7 +11,9 @@
 #include "graphicsdialogtest.h"
 #include "support/characterconfiguration.h"
 
+#include "config/cyclopediamapconfiguration.h"
 #include "creatures/creature.h"
+#include "cyclopedia/cyclopediamapgameactions.h"
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "cyclopedia/cyclopediamapstorage.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
@@ -1275,6 +1277,148 @@ TEST_F(TDialogTest, CyclopediaMapPanelFlagsAreStoredInTheCharacterConfiguration)
         EXPECT_EQ(stored.count(), 2) << flag.property;
         controller.setGameSession(nullptr);
     }
+}
+
+// What the renderer item's area clicks and the map's selection actions do:
+// select and remember in the character's configuration, or, for a house,
+// open the houses tab once the current action is done.
+TEST_F(TDialogTest, CyclopediaMapAreaClicksAndSelectionActionsSelectAndRemember)
+{
+    protobuf::map::Map map;
+    for (const auto& [id, type, name] : {std::tuple{3, protobuf::map::AREA_TYPE_AREA, "Vale"},
+                                         std::tuple{12, protobuf::map::AREA_TYPE_SUBAREA, "Meadow"}}) {
+        auto* pArea = map.add_areas();
+        pArea->set_area_id(std::uint32_t(id));
+        pArea->set_area_type(type);
+        pArea->set_name(name);
+    }
+    const std::string bytes = map.SerializeAsString();
+    auto pStaticData = std::make_shared<cyclopedia::TCyclopediaMapStaticDataStorage>(
+        std::make_shared<minimap::TMinimapMarkerStorage>());
+    pStaticData->setStaticMapData(QByteArray(bytes.data(), int(bytes.size())));
+    QTemporaryDir base;
+    ASSERT_TRUE(base.isValid());
+    auto pSession = std::make_shared<testsupport::TFakeGameSession>();
+    pSession->cyclopediaMapStorage = std::make_shared<cyclopedia::TCyclopediaMapStorage>();
+    pSession->cyclopediaMapStorage->addPassage({5, 6, 7}, {12});
+    pSession->characterConfigurationManager =
+        orvan::testsupport::makeCharacterConfigurationManager(std::make_shared<orvan::shared::TOrvanFileSystemHelper>(
+            QDir(base.path()), std::make_shared<::shared::TFileSystemHelper>()));
+    const auto pConfiguration = pSession->characterConfigurationManager->cyclopediaMapCharacterConfigurationStorage();
+    TCyclopediaMapDialogController controller(std::make_shared<input::TMouseInputToGameActionMapper>(), m_pEngine.get(),
+                                              root());
+    std::vector<std::shared_ptr<input::IGameAction>> published;
+    QObject::connect(&controller, &TCyclopediaMapDialogController::publishGameAction,
+                     [&](std::shared_ptr<input::IGameAction> pAction) { published.push_back(pAction); });
+    controller.setStaticData(pStaticData);
+    controller.setGameSession(pSession);
+    using ESelection = qmlcomponents::TOrvanEnumsQmlType::ECyclopediaMapSelectionType;
+    using TSelectedArea = cyclopedia::TCyclopediaMapCharacterConfigurationStorage::TSelectedArea;
+    const auto storedArea = [&] {
+        const auto* pArea = std::get_if<TSelectedArea>(&pConfiguration->selection());
+        return pArea ? int(pArea->areaId) : -1;
+    };
+
+    cyclopedia::TAreaData clicked;
+    clicked.kind = 1;
+    clicked.id = 3;
+    controller.onAreaClicked(clicked);
+    ASSERT_TRUE(controller.selectedItem());
+    EXPECT_EQ(controller.selectedItem()->selectionType(), ESelection::SelectionTypeArea);
+    EXPECT_EQ(storedArea(), 3);
+    clicked.kind = 0;
+    clicked.id = 12;
+    controller.onAreaClicked(clicked);
+    ASSERT_TRUE(controller.selectedItem());
+    EXPECT_EQ(controller.selectedItem()->selectionType(), ESelection::SelectionTypeSubArea);
+    EXPECT_EQ(storedArea(), 12);
+
+    const auto select = [&](worldmap::TGenericWorldMapAreaData data) {
+        controller.handleGameAction(
+            std::make_shared<input::TGameActionCyclopediaMapSelectionItem>(TWorldMapCoordinate(1, 1, 7), data));
+    };
+    worldmap::TPassageMapAreaData passage;
+    passage.field = TWorldMapCoordinate(5, 6, 7);
+    select(passage);
+    ASSERT_TRUE(controller.selectedItem());
+    EXPECT_EQ(controller.selectedItem()->selectionType(), ESelection::SelectionTypePassage);
+    const auto* pStoredPassage = std::get_if<TWorldMapCoordinate>(&pConfiguration->selection());
+    ASSERT_TRUE(pStoredPassage);
+    EXPECT_EQ(*pStoredPassage, passage.field);
+    worldmap::TSubAreaWorldMapAreaData subArea;
+    subArea.subAreaId = 12;
+    select(subArea);
+    ASSERT_TRUE(controller.selectedItem());
+    EXPECT_EQ(controller.selectedItem()->selectionType(), ESelection::SelectionTypeSubArea);
+    EXPECT_EQ(storedArea(), 12);
+
+    auto* pBefore = controller.selectedItem();
+    select(worldmap::TViewpointMapAreaData{});
+    EXPECT_EQ(controller.selectedItem(), pBefore) << "other kinds select nothing";
+    EXPECT_TRUE(published.empty());
+    worldmap::THouseMarkerWorldMapAreaData house;
+    house.houseId = 70001;
+    select(house);
+    EXPECT_TRUE(published.empty()) << "published on the next pass of the event loop";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !published.empty(); }));
+    const auto* pOpen = dynamic_cast<const input::TGameActionOpenCyclopedia*>(published.front().get());
+    ASSERT_TRUE(pOpen);
+    EXPECT_EQ(pOpen->getTab(), 5);
+    EXPECT_EQ(pOpen->getValue(), 70001);
+    EXPECT_EQ(controller.selectedItem(), pBefore);
+
+    // Without the static data a click clears the selection.
+    controller.setStaticData(nullptr);
+    QSignalSpy selected(&controller, &TCyclopediaMapDialogController::selectedItemChanged);
+    controller.onAreaClicked(clicked);
+    EXPECT_EQ(controller.selectedItem(), nullptr);
+    EXPECT_EQ(selected.count(), 1);
+}
+
+// Resetting the viewpoints asks about the sub-area last offered for
+// exploration and sends its reset only once confirmed.
+TEST_F(TDialogTest, CyclopediaMapResetViewpointsAsksForThePendingSubArea)
+{
+    protobuf::map::Map map;
+    auto* pArea = map.add_areas();
+    pArea->set_area_id(12);
+    pArea->set_area_type(protobuf::map::AREA_TYPE_SUBAREA);
+    pArea->set_name("Meadow");
+    const std::string bytes = map.SerializeAsString();
+    auto pStaticData = std::make_shared<cyclopedia::TCyclopediaMapStaticDataStorage>(
+        std::make_shared<minimap::TMinimapMarkerStorage>());
+    pStaticData->setStaticMapData(QByteArray(bytes.data(), int(bytes.size())));
+    auto pSession = std::make_shared<testsupport::TFakeGameSession>();
+    pSession->cyclopediaMapStorage = std::make_shared<cyclopedia::TCyclopediaMapStorage>();
+    pSession->cyclopediaProtocolMessageHandler =
+        std::make_shared<cyclopedia::TCyclopediaProtocolMessageHandler>(pSession->cyclopediaMapStorage);
+    std::vector<int> resets;
+    QObject::connect(pSession->cyclopediaProtocolMessageHandler.get(),
+                     &cyclopedia::TCyclopediaProtocolMessageHandler::sendCyclopediaMapAction,
+                     [&](const protobuf::protocol::GameclientMessageCyclopediaMapAction& request) {
+                         resets.push_back(request.has_reset_area_id() ? int(request.reset_area_id()) : -1);
+                     });
+    TCyclopediaMapDialogController controller(std::make_shared<input::TMouseInputToGameActionMapper>(), m_pEngine.get(),
+                                              root());
+    controller.setGameSession(pSession);
+    TMessageDialogController& dialog = *controller.confirmationDialog();
+
+    controller.requestResetViewpoints();
+    EXPECT_FALSE(dialog.dialogItem()) << "nothing to name without the static data";
+
+    controller.setStaticData(pStaticData);
+    controller.startExploring(12);
+    ASSERT_TRUE(dialog.dialogItem());
+    dialog.onDialogEscapeKeyPressed();
+    controller.requestResetViewpoints();
+    ASSERT_TRUE(dialog.dialogItem());
+    EXPECT_EQ(dialog.dialogItem()->property("message").toString(),
+              qtTrId("cyclopediamap_confirm_reset_viewpoints").arg(QStringLiteral("Meadow")));
+    EXPECT_EQ(dialog.dialogItem()->property("caption").toString(),
+              qtTrId("cyclopediamap_confirm_reset_viewpoints_caption"));
+    EXPECT_TRUE(resets.empty());
+    dialog.onDialogReturnKeyPressed();
+    EXPECT_EQ(resets, std::vector<int>{12});
 }
 
 } // namespace

@@ -257,6 +257,22 @@ TEST_F(MinimapPanel, dragRemaindersAccumulate)
     EXPECT_EQ(moved, (std::vector<qint32>{0, 1, 1, 1, 1, 2, 2, 2}));
 }
 
+// No position of the rose is kept: the emulated click moves nothing and
+// only redraws what changed underneath.
+TEST_F(MinimapPanel, theEmulatedRoseClickOnlyRefreshes)
+{
+    auto pSession = sessionWithPlayerAt({1000, 1000, 7});
+    m_pController->setGameSession(pSession);
+    m_pController->onCenterButtonClicked();
+    const TWorldMapCoordinate origin = area().getOrigin();
+    // Moved without telling anyone, so only a refresh shows it.
+    pSession->playerCreature->setPosition(1003, 1000, 7);
+    m_pController->emulateClickOnAutomapRose();
+    EXPECT_EQ(area().getOrigin(), origin);
+    EXPECT_EQ(QQmlProperty::read(minimapItem(), QStringLiteral("crosshairX")).toInt(),
+              area().mapToView(1003, 1000).x());
+}
+
 TEST_F(MinimapPanel, followsThePlayerAndHidesTheCrosshairOnOtherFloors)
 {
     auto pSession = sessionWithPlayerAt({1000, 1000, 7});
