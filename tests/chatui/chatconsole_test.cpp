@@ -451,13 +451,13 @@ TEST_F(ChatConsole, ExivaOptionsOnlyOnOptionalPvpWorlds)
 {
     QSignalSpy available(m_pController.get(), &TChatController::exivaOptionsAvailableChanged);
     EXPECT_FALSE(m_pController->exivaOptionsAvailable()) << "the world type is not known yet";
-    m_pSession->worldType = 1;
-    emit m_pSession->worldTypeSet();
-    EXPECT_TRUE(m_pController->exivaOptionsAvailable());
-    EXPECT_EQ(available.count(), 1);
-    m_pSession->worldType = 0;
-    emit m_pSession->worldTypeSet();
-    EXPECT_FALSE(m_pController->exivaOptionsAvailable());
+    for (const auto& [worldType, offered] : {std::pair{1, true}, std::pair{0, false}, std::pair{2, false}}) {
+        m_pSession->worldType = worldType;
+        available.clear();
+        emit m_pSession->worldTypeSet();
+        EXPECT_EQ(m_pController->exivaOptionsAvailable(), offered) << worldType;
+        EXPECT_EQ(available.count(), 1) << worldType;
+    }
 
     m_pController->setGameSession(nullptr);
     m_pSession->worldType = 1;
