@@ -504,6 +504,33 @@ TEST_F(ChatConsole, SavingAChannelAppendsInsideTheLogFolder)
               shownText(QStringLiteral("chat_append_contents_failed")).arg(QStringLiteral("Blocked")));
 }
 
+// A tab dropped on the secondary tab is split off; hiding it, or the
+// channel going away, gives the view back.
+TEST_F(ChatConsole, ADroppedTabSplitsOffUntilHiddenOrClosed)
+{
+    auto& storage = *m_pSession->chatChannelStorage;
+    storage.openServerChannel(5, QStringLiteral("Trade"), false, {}, {}, QDateTime());
+    const auto pTrade = storage.findOpenChannelById(5);
+    const auto shown = [&] { return m_ConsoleItem.property("secondaryChatChannelModel").value<QObject*>(); };
+
+    m_pController->onSelectTabAsSecondaryChannel(m_pController->tabs()->indexOfIdentifier(pTrade->getIdentifier()));
+    EXPECT_EQ(m_pController->secondaryView()->chatChannel(), pTrade);
+    EXPECT_TRUE(pTrade->isShownAsSecondary());
+    EXPECT_EQ(shown(), m_pController->secondaryView());
+
+    m_pController->handleGameAction(
+        std::make_shared<input::gameactions::TGameActionSimple>(EGameActionType::HideAsSecondaryChat));
+    EXPECT_EQ(m_pController->secondaryView()->chatChannel(), nullptr);
+    EXPECT_FALSE(pTrade->isShownAsSecondary());
+    EXPECT_EQ(shown(), nullptr);
+
+    m_pController->onSelectTabAsSecondaryChannel(m_pController->tabs()->indexOfIdentifier(pTrade->getIdentifier()));
+    ASSERT_EQ(shown(), m_pController->secondaryView());
+    storage.removeChannel(pTrade->getIdentifier());
+    EXPECT_EQ(m_pController->secondaryView()->chatChannel(), nullptr);
+    EXPECT_EQ(shown(), nullptr);
+}
+
 TEST_F(ChatConsole, OutOfRangeIndicesDoNothing)
 {
     auto* pTabs = m_pController->tabs();
