@@ -1367,6 +1367,15 @@ TEST_F(TDialogTest, CyclopediaMapAreaClicksAndSelectionActionsSelectAndRemember)
     EXPECT_EQ(pOpen->getValue(), 70001);
     EXPECT_EQ(controller.selectedItem(), pBefore);
 
+    // A creature opens the bestiary on its race, the id cut to 16 bits.
+    published.clear();
+    controller.onCreatureClicked(0x10005);
+    ASSERT_EQ(published.size(), 1u);
+    pOpen = dynamic_cast<const input::TGameActionOpenCyclopedia*>(published.front().get());
+    ASSERT_TRUE(pOpen);
+    EXPECT_EQ(pOpen->getTab(), 1);
+    EXPECT_EQ(pOpen->getValue(), 5);
+
     // Without the static data a click clears the selection.
     controller.setStaticData(nullptr);
     QSignalSpy selected(&controller, &TCyclopediaMapDialogController::selectedItemChanged);
