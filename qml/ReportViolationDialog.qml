@@ -58,7 +58,7 @@ OrvanDialogFrame {
         }
     }
 
-    // Step 1.
+    // Step 1: the reason.
     Column {
         width: parent.width
         spacing: 6
@@ -94,7 +94,7 @@ OrvanDialogFrame {
         }
     }
 
-    // Step 2.
+    // Step 2: the reported text, a translation and a comment.
     Column {
         width: parent.width
         spacing: 6
@@ -160,7 +160,7 @@ OrvanDialogFrame {
         }
     }
 
-    // Step 3.
+    // Step 3: the summary.
     Column {
         width: parent.width
         spacing: 4

@@ -205,30 +205,30 @@ int TChatController::chatMode() const
 
 void TChatController::setGameSession(const std::shared_ptr<game::IGameSession>& pGameSession)
 {
-    // 1. With the old session still in place.
+    // With the old session still in place.
     hideSecondaryChannel();
     saveOpenChannels();
-    // 2.
+    // Close the dialogs of the old session.
     m_pMessageDialog->close();
     m_pOpenChannelDialog->close();
     m_pInviteDialog->close();
     m_pExcludeDialog->close();
-    // 3.
+    // The input history belongs to the old session.
     m_InputHistory.clear();
     setConsoleProperty("currentChatInput", QString());
-    // 4.
+    // Unlink the views and tabs from the old session.
     m_SessionConnections.disconnectAll();
     m_pPrimaryView->setChatChannel(nullptr);
     m_pSecondaryView->setChatChannel(nullptr);
     m_pTabs->setChatChannelStorage(nullptr);
     m_pTabs->setNewTabActivation(false);
     m_ActivationTimer.stop();
-    // 5.
+    // Drop the old session's storage and handler.
     m_pChatProtocolMessageHandler.reset();
     m_pStorage.reset();
     m_pModerationTarget.reset();
     m_pGameSession = pGameSession;
-    // 6.
+    // Link the new session's channels, if it has any.
     const auto pStorage = m_pGameSession ? m_pGameSession->getChatChannelStorage() : nullptr;
     const auto pHandler = m_pGameSession ? m_pGameSession->getChatProtocolMessageHandler() : nullptr;
     if (pStorage && pHandler) {
@@ -255,7 +255,7 @@ void TChatController::setGameSession(const std::shared_ptr<game::IGameSession>& 
     } else {
         m_bChannelsRestored = false;
     }
-    // 7.
+    // The views follow the session even without channels.
     m_pPrimaryView->setGameSession(m_pGameSession);
     m_pSecondaryView->setGameSession(m_pGameSession);
     emit exivaOptionsAvailableChanged();

@@ -103,30 +103,30 @@ void TContainerController::assign(T& member, const T& value)
 
 void TContainerController::setGameSession(std::shared_ptr<game::IGameSession> pGameSession)
 {
-    // 1.
+    // Drop the old session's links before taking the new one.
     m_SessionConnections.disconnectAll();
     m_SlotModel.releaseSourceStorages();
     m_pSidebarOptions.reset();
     m_pGameSession = std::move(pGameSession);
     if (!m_pGameSession)
         return;
-    // 2.
+    // Follow the sidebar options shared by all containers.
     if (const auto pManager = m_pGameSession->getCharacterConfigurationManager())
         m_pSidebarOptions = pManager->sidebarOptions();
     if (m_pSidebarOptions)
         m_SessionConnections.add(connect(m_pSidebarOptions.get(),
                                          &config::TSidebarOptions::optionsForAllContainersChanged, this,
                                          &TContainerController::onWidgetOptionsChanged));
-    // 3. The loot values of the objects.
+    // The loot values of the objects.
     m_SlotModel.setSourceStorages(makeItemPriceSource(m_pGameSession->getCharacterConfigurationManager().get()),
                                   nullptr);
-    // 4.
+    // Apply the options once for the new session.
     onWidgetOptionsChanged();
 }
 
 void TContainerController::updateFromContainerInformation(const container::TContainerInformation& information)
 {
-    // 1.
+    // The caption, pages, slot counts and markers as the server sent them.
     assign(m_IndexOfFirstVisibleObject, static_cast<int>(information.m_IndexOfFirstVisibleObject));
     assign(m_TutorialMarkerIds, information.m_TutorialMarkerIds);
     assign(m_Caption, information.m_Caption);
@@ -134,17 +134,16 @@ void TContainerController::updateFromContainerInformation(const container::TCont
     assign(m_CurrentPage, static_cast<uint>(information.m_CurrentPage));
     assign(m_NumberOfSlots, static_cast<uint>(information.m_NumberOfSlots));
     assign(m_NumberOfFilledSlots, static_cast<uint>(information.m_NumberOfFilledSlots));
-    // 2.
+    // The buttons the container allows.
     assign(m_bLevelUpButtonVisible, information.m_HasParent);
     assign(m_bSearchButtonVisible, information.m_IsDepotSearchAvailable);
     assign(m_bConfigButtonVisible, information.m_HasViewFilterOptions);
-    // 3.
+    // Leave the hovered slot before updatability changes.
     if (m_bIsUpdatable != information.m_IsUpdatable && m_HoveredSlot != emptyAreaSlot)
         onSlotExited(m_HoveredSlot);
     assign(m_bIsUpdatable, information.m_IsUpdatable);
-    // 4.
     assign(m_bHasPossiblyMorePages, information.m_HasPossiblyMorePages);
-    // 5.
+    // The icon changes only with its object.
     if (information.m_pContainerObject != m_pContainerIcon) {
         m_pContainerIcon = information.m_pContainerObject;
         container::TContainerSlotData iconData;
@@ -152,13 +151,11 @@ void TContainerController::updateFromContainerInformation(const container::TCont
         m_IconInfo.setSlotData(iconData);
         emit containerIconChanged();
     }
-    // 6.
     m_SlotModel.setMinimumRowCount(static_cast<int>(information.m_NumberOfSlots));
     m_SlotModel.setItems(information.m_Objects);
-    // 7.
+    // A newly opened container starts at the top.
     if (information.m_IsNew)
         resetScrollView();
-    // 8.
     updateMouseCursorForCurrentSlot();
 }
 
@@ -367,13 +364,12 @@ void TContainerController::onShowConfigurationMenu()
         const auto pMenu = globalContextMenu();
         if (!pMenu || !m_pGameSession)
             return;
-        // 1.
+        // Refill the menu from scratch.
         pMenu->clearEntries();
         emit pMenu->entriesChanged();
-        // 2.
+        // One checkable entry per filter, the selected one checked.
         const auto pStorage = m_pGameSession->getContainerStorage();
         const std::uint32_t selected = pStorage ? pStorage->getSelectedViewFilter(m_ContainerId) : 0;
-        // 3.
         const auto addFilterEntry = [&](const QString& text, std::uint32_t filter) {
             TContextMenuEntryItem* pEntry = pMenu->addEntry(text, QString());
             pEntry->setCheckable(true);
@@ -381,7 +377,7 @@ void TContainerController::onShowConfigurationMenu()
             connect(pEntry, &TContextMenuEntryItem::triggered, this, [this, filter] { selectViewFilter(filter); });
         };
         addFilterEntry(qtTrId("inventory_store_inbox_filtername_all"), 0);
-        // 4.
+        // The server's filters by name, "others" last.
         const auto pContainer = pStorage ? pStorage->getContainer(m_ContainerId) : nullptr;
         const auto pOptions =
             pContainer && pContainer->hasViewFilterOptions() ? pContainer->getViewFilterOptions() : nullptr;
@@ -402,7 +398,6 @@ void TContainerController::onShowConfigurationMenu()
             if (hasOthers)
                 addFilterEntry(qtTrId("inventory_store_inbox_filtername_others"), anySlot);
         }
-        // 5.
         pMenu->showMenu();
     } catch (const std::exception& e) {
         qCWarning(lcGameWindowController) << "The filter menu of container" << m_ContainerId << "failed:" << e.what();

@@ -34,16 +34,14 @@ TContainerStorageController::~TContainerStorageController() = default;
 
 void TContainerStorageController::setGameSession(std::shared_ptr<game::IGameSession> pGameSession)
 {
-    // 1. The queue stays; ids without a window are skipped when they come up.
+    // The queue stays; ids without a window are skipped when they come up.
     m_Connections.disconnectAll();
     m_Windows.clear();
     m_bLoginRampUpFinished = false;
-    // 2.
     m_pGameSession = std::move(pGameSession);
     m_pContainerStorage = m_pGameSession ? m_pGameSession->getContainerStorage() : nullptr;
     if (!m_pGameSession)
         return;
-    // 3.
     m_Connections.add(connect(m_pGameSession.get(), &game::IGameSession::loginRampUpFinished, this,
                               &TContainerStorageController::onLoginRampUpFinished));
     if (m_pContainerStorage) {
@@ -81,16 +79,12 @@ void TContainerStorageController::onContainerUpdated(container::TContainerID Con
 
 void TContainerStorageController::createContainerController(container::TContainerID containerId, bool isNew)
 {
-    // 1.
     auto pWindow =
         std::make_shared<TContainerController>(containerId, m_pMouseMapper, m_pClientOptions, m_pGameWindowQuickItem,
                                                m_pSidebarManager ? m_pSidebarManager->qmlEngine() : nullptr);
     m_Windows[containerId] = pWindow;
-    // 2.
     updateContainerController(containerId, isNew);
-    // 3.
     pWindow->setGameSession(m_pGameSession);
-    // 4.
     connect(pWindow.get(), &TSidebarWidgetControllerBase::publishGameAction, this,
             &TContainerStorageController::publishGameAction);
 }
@@ -202,7 +196,7 @@ void TContainerStorageController::handleGameAction(std::shared_ptr<input::IGameA
 
 void TContainerStorageController::openContainerInSidebar(TSidebarID sidebarId, container::TContainerID containerId)
 {
-    // 1. During the login a window waits for its container and the end of
+    // During the login a window waits for its container and the end of
     // the ramp-up drops it if none came; later it would stay empty.
     if (m_Windows.count(containerId) == 0) {
         const bool open = m_pContainerStorage && m_pContainerStorage->getContainer(containerId);
@@ -215,10 +209,9 @@ void TContainerStorageController::openContainerInSidebar(TSidebarID sidebarId, c
     TContainerController* pWindow = m_Windows.at(containerId).get();
     if (!m_pSidebarManager)
         return;
-    // 2.
+    // Move the window out of its old sidebar into the new one.
     if (const auto pSidebar = m_pSidebarManager->sidebar(pWindow->parentSidebarId()))
         pSidebar->removeWidget(pWindow);
-    // 3.
     m_pSidebarManager->addWidget(sidebarId, pWindow);
 }
 

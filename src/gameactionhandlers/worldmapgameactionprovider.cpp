@@ -130,17 +130,17 @@ TWorldMapGameActionProvider::getGameActions(const TWorldMapGameActionRequest& re
     if (!m_pPicker || !m_pObjectProvider)
         return result;
 
-    // 1-2.
+    // Nothing picked: only the creature actions without a creature.
     const TWorldMapPickResult pick = m_pPicker->pick(request.point.x(), request.point.y());
     if (!pick.found) {
         m_pObjectProvider->getCreatureGameActions(result, 0);
         return result;
     }
 
-    // 3.
+    // The walk to the field comes first.
     result.push_back(input::createPlayerMovementIntentToCoordinate(pick.walkField, true));
 
-    // 4. Darkness hides what lies there.
+    // Darkness hides what lies there.
     if (pick.lightLevel == 0) {
         auto pMessage = std::make_shared<input::TGameActionAddTextMessage>(
             EGameActionType::AddBeneathMiddleWorldmapMessage, qtTrId("you_see_nothing"), QColor(Qt::green));
@@ -150,11 +150,11 @@ TWorldMapGameActionProvider::getGameActions(const TWorldMapGameActionRequest& re
         return result;
     }
 
-    // 5.
+    // Nothing to look at: only the walk.
     if (!pick.topLookObject.object)
         return result;
 
-    // 6. The use candidate keeps its own stack position: that is the one by
+    // The use candidate keeps its own stack position: that is the one by
     // which the server finds the object.
     TWorldMapPickCandidate useCandidate = pick.topUseObject;
     bool topCreatureIsOwnCharacter = false;
@@ -166,7 +166,7 @@ TWorldMapGameActionProvider::getGameActions(const TWorldMapGameActionRequest& re
     if (!useCandidate.object)
         useCandidate = pick.topLookObject;
 
-    // 7.
+    // The actions of each candidate object, kept to the types it stands for.
     const auto objectActions = [&](const TWorldMapPickCandidate& candidate) {
         TActions actions;
         if (!candidate.object)
@@ -196,12 +196,12 @@ TWorldMapGameActionProvider::getGameActions(const TWorldMapGameActionRequest& re
     if (pick.topMoveableObject.object)
         l6 = selectByTypes(objectActions(pick.topMoveableObject), {EGameActionType::MoveObject});
 
-    // 8.
+    // Browsing and reporting the field.
     result.push_back(std::make_shared<input::TGameActionBrowseField>(
         std::make_shared<input::TLocationWorldMapCoordinateContext>(pick.pickedField)));
     result.push_back(std::make_shared<input::TGameActionReportMapBug>(pick.pickedField));
 
-    // 9.
+    // The actions of a creature under the point.
     TActions l7;
     std::shared_ptr<creatures::TCreature> pCreatureAtPoint;
     if (const auto pPlaceholder = m_pPicker->creatureAt(request.point.x(), request.point.y()))
@@ -209,10 +209,10 @@ TWorldMapGameActionProvider::getGameActions(const TWorldMapGameActionRequest& re
     if (pCreatureAtPoint)
         m_pObjectProvider->getCreatureGameActions(l7, pCreatureAtPoint->id());
 
-    // 10.
+    // The context menu.
     result.push_back(std::make_shared<input::TGameActionContextMenu>());
 
-    // 11.
+    // The one smart click: a walk across floors, else the first creature, use or look action.
     std::shared_ptr<input::TGameActionSmartClick> pSmartClick;
     std::shared_ptr<input::TGameActionSmartClick> pOwnCharacterSmartClick;
     if (pick.pickedField.getZ() != pick.walkField.getZ()) {
@@ -243,11 +243,11 @@ TWorldMapGameActionProvider::getGameActions(const TWorldMapGameActionRequest& re
     if (pSmartClick)
         result.push_back(pSmartClick);
 
-    // 12.
+    // Without a creature, the actions that need none.
     if (!pCreatureAtPoint)
         m_pObjectProvider->getCreatureGameActions(l7, 0);
 
-    // 13.
+    // The remaining actions in their fixed order.
     append(result, l1);
     append(result, l3);
     append(result, l6);

@@ -495,7 +495,7 @@ void TGameserverGameSession::createProtocolMessageHandlers()
 
 void TGameserverGameSession::connectSignals()
 {
-    // 1: the recorder sees every message first; the crash handler copies its
+    // The recorder sees every message first; the crash handler copies its
     // image at most every refresh period while messages arrive.
     QObject::connect(getProtocolMessageQueue().get(), &TQueue::receivedMessage, m_pRecorder.get(),
                      &sessiondump::TClientSessiondumpRecorder::handleAnyMessage);
@@ -506,18 +506,18 @@ void TGameserverGameSession::connectSignals()
     connectLoginSignals();
     connectGameAndPingSignals();
     connectActionRequests();
-    // 20: entering the world.
+    // Entering the world.
     protocol::routes::connectPlayerLiveRoutes(*getProtocolMessageQueue(), getPlayerProtocolMessageHandler().get(),
                                               signalConnectionRecorder());
     connectLaterRequests();
     connectMovementSignals();
 }
 
-// 3 and 4: the login replies and requests.
+// The login replies and requests.
 void TGameserverGameSession::connectLoginSignals()
 {
     static const TLiveRow replyRows[] = {
-        // 3: the login replies.
+        // The login replies.
         {"receivedMessage → TLoginProtocolMessageHandler::handleAnyMessage",
          [](TGameserverGameSession& s) {
              QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedMessage,
@@ -527,12 +527,12 @@ void TGameserverGameSession::connectLoginSignals()
     makeLiveRows(ESessionRowList::SignalConnections, replyRows);
     protocol::routes::connectLoginRoutes(*getProtocolMessageQueue(), m_pLoginProtocolMessageHandler.get(),
                                          signalConnectionRecorder());
-    // 4: the login requests.
+    // The login requests.
     protocol::routes::connectLoginRequests(*getProtocolMessageQueue(), m_pLoginProtocolMessageHandler.get(),
                                            signalConnectionRecorder());
 }
 
-// 5 and 6: the pending state and death, and entering the world; 7 to 9: the
+// The pending state and death, and entering the world; then the
 // ping supervision.
 void TGameserverGameSession::connectGameAndPingSignals()
 {
@@ -540,7 +540,7 @@ void TGameserverGameSession::connectGameAndPingSignals()
                                             signalConnectionRecorder());
     connectEnterWorldRequest(parts(), rowLog());
     static const TLiveRow pingRows[] = {
-        // 7 to 9: the ping supervision.
+        // The ping supervision.
         {"receivedMessage → TNetworkQualityProtocolMessageHandler::handleAnyMessage",
          [](TGameserverGameSession& s) {
              QObject::connect(s.getProtocolMessageQueue().get(), &TQueue::receivedMessage,
@@ -567,7 +567,7 @@ void TGameserverGameSession::connectGameAndPingSignals()
     makeLiveRows(ESessionRowList::SignalConnections, pingRequestRows);
 }
 
-// 10 to 19: the container handler's and the game-action handlers' requests.
+// The container handler's and the game-action handlers' requests.
 void TGameserverGameSession::connectActionRequests()
 {
     container::connectContainerRequests(parts(), m_ContainerParts, rowLog());

@@ -56,28 +56,23 @@ void TFPSLatencyIndicatorController::onWidgetQuickItemDestroyed()
 
 void TFPSLatencyIndicatorController::update(double frameRate, int frameCount, qint64 latencyMilliseconds, bool measured)
 {
-    // 1.
     const bool optimised = m_pClientOptions && m_pClientOptions->getBoolOption(
                                                    config::EClientOption::connectionStabilityOptimizationEnabled);
-    // 2.
     m_FrameCount = frameCount;
-    // 3.
+    // Each property signals only when its value changes.
     if (frameRate != m_FrameRate) {
         m_FrameRate = frameRate;
         emit currentFrameRateChanged();
     }
-    // 4.
     if (latencyMilliseconds != m_Latency) {
         m_Latency = latencyMilliseconds;
         emit currentLatencyChanged();
     }
-    // 5.
     const QString state = latencyStateName(m_Latency, measured);
     if (state != m_CurrentLatencyState) {
         m_CurrentLatencyState = state;
         emit currentLatencyStateChanged();
     }
-    // 6.
     if (optimised != m_bOptimizedConnectionStability) {
         m_bOptimizedConnectionStability = optimised;
         emit optimizedConnectionStabilityChanged();

@@ -43,7 +43,7 @@ QPointF rounded(const QPointF& point)
 
 QPointF lenshelpPopupPosition(const QSizeF& size, const QRectF& area, const QRectF& target)
 {
-    // 1. The target clamped onto the area.
+    // The target clamped onto the area.
     const qreal left = qBound(area.left(), target.left(), area.right());
     const qreal right = qBound(area.left(), target.right(), area.right());
     const qreal top = qBound(area.top(), target.top(), area.bottom());
@@ -51,7 +51,7 @@ QPointF lenshelpPopupPosition(const QSizeF& size, const QRectF& area, const QRec
     const qreal w = size.width();
     const qreal h = size.height();
 
-    // 2. The eight sides, as top-left corners.
+    // The eight sides, as top-left corners.
     const QPointF sides[] = {
         {right, top},    {right, bottom - h},  {left - w, top}, {left - w, bottom - h},
         {left, top - h}, {right - w, top - h}, {left, bottom},  {right - w, bottom},
@@ -60,14 +60,14 @@ QPointF lenshelpPopupPosition(const QSizeF& size, const QRectF& area, const QRec
         if (fits(area, QRectF(corner, size)))
             return rounded(corner);
     }
-    // 3. The fallbacks, each only with room for it.
+    // The fallbacks, each only with room for it.
     if (w < area.right() - right && fits(area, QRectF(QPointF(right, area.top()), size)))
         return rounded(QPointF(right, area.top()));
     if (w < left - area.left() && fits(area, QRectF(QPointF(left - w, area.top()), size)))
         return rounded(QPointF(left - w, area.top()));
     if (h < area.bottom() - bottom && fits(area, QRectF(QPointF(area.right() - w, bottom), size)))
         return rounded(QPointF(area.right() - w, bottom));
-    // 4.
+    // With no room anywhere, the area's corner.
     return rounded(area.topLeft());
 }
 

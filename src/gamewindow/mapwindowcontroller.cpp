@@ -124,11 +124,11 @@ TMapWindowController::TMapWindowController(QQmlEngine* pEngine, QQuickItem* pPan
 {
     if (!pPanelItem)
         throw std::invalid_argument("the map window needs its panel item");
-    // 1.
+    // QML reaches this controller through the panel.
     pPanelItem->setProperty("mapWindowController", QVariant::fromValue(static_cast<QObject*>(this)));
     m_pWindow = pPanelItem->window();
 
-    // 2.
+    // The panel's items, looked up by object name.
     m_pMapWindowItem = findItem<QQuickItem>(pPanelItem, "mapWindow");
     m_pWorldMapItem = findItem<worldmap::TWorldMapQuickItem>(pPanelItem, "worldmap");
     m_pLightmapItem = findItem<worldmap::TLightmapPaintedItem>(pPanelItem, "lightmap");
@@ -144,7 +144,7 @@ TMapWindowController::TMapWindowController(QQmlEngine* pEngine, QQuickItem* pPan
         }
     }
 
-    // 3.
+    // The overlay controllers.
     if (QQuickItem* pMarkerOverlay = findItem<QQuickItem>(pPanelItem, "tutorialMarkerOverlay"))
         m_pTutorialMarkerOverlayController =
             std::make_shared<worldmap::TWorldMapTutorialMarkerOverlayController>(pMarkerOverlay);
@@ -153,7 +153,7 @@ TMapWindowController::TMapWindowController(QQmlEngine* pEngine, QQuickItem* pPan
     else
         qCWarning(lcGameWindowController) << "The map window has no creature HUD overlay.";
 
-    // 4.
+    // Apply the options now and follow their changes.
     onMapWindowControllerOptionsChanged();
     if (m_pClientOptions) {
         connect(m_pClientOptions.get(), &config::TClientOptions::mapWindowControllerOptionsChanged, this,
@@ -167,7 +167,7 @@ TMapWindowController::TMapWindowController(QQmlEngine* pEngine, QQuickItem* pPan
             connect(m_pClientOptions.get(), &config::TClientOptions::controlOrLootSchemeOptionsChanged, this, stale));
     }
 
-    // 5.
+    // The map window's mouse signals.
     if (m_pMapWindowItem) {
         connect(m_pMapWindowItem, SIGNAL(mapWindowClicked(int, int, int, int)), this,
                 SLOT(onMapWindowClicked(int, int, int, int)));
@@ -477,10 +477,9 @@ void TMapWindowController::updateScale()
 
 void TMapWindowController::updateFrame()
 {
-    // 1.
     updateScale();
 
-    // 2.
+    // Place and size the light map over the fields it covers.
     if (m_bUseLightMap && m_pLightmapItem && m_pRenderProvider) {
         if (const auto pLightMap = m_pRenderProvider->lightMap()) {
             const worldmap::TWorldMapCoordinate origin = pLightMap->coordinate();
@@ -497,7 +496,7 @@ void TMapWindowController::updateFrame()
         m_pLightmapItem->update();
     }
 
-    // 3.
+    // Repaint the map and its overlays.
     if (m_pWorldMapItem)
         m_pWorldMapItem->update();
     if (m_pCreatureHUDOverlayController)
@@ -509,7 +508,7 @@ void TMapWindowController::updateFrame()
     if (m_bShowNumericalEffects && m_pNumericalEffectOverlay)
         m_pNumericalEffectOverlay->updateNumericalEffects();
 
-    // 4.
+    // The hover follows the frame only while the pointer is over the map.
     const auto pCursor = TMouseCursorController::instance();
     if (pCursor && pCursor->topRegion() == TRegion::MAP_WINDOW)
         updateHover();
@@ -531,7 +530,7 @@ void TMapWindowController::updateHover()
     const bool animatedCursor =
         m_pClientOptions && m_pClientOptions->getBoolOption(config::EClientOption::mouseAnimatedCursor);
 
-    // 4.1.
+    // The hovered creature's highlight.
     // Published when it is new: a pointer resting over a world that stands
     // still has nothing new to say, and every publication runs through all
     // receivers.
@@ -542,7 +541,7 @@ void TMapWindowController::updateHover()
             emit publishGameAction(pHover);
     }
 
-    // 4.2.
+    // The cursor and hovered object follow what a left click would do.
     const TGameActionPtr pLeftClick =
         m_pMouseMapper && !actions.empty()
             ? m_pMouseMapper->gameActionFor(input::EMouseInputArea::MAP_WINDOW, Qt::LeftButton,
@@ -562,7 +561,7 @@ void TMapWindowController::updateHover()
         clearHighlight();
     }
 
-    // 4.3.
+    // The highlighted field: the one under the pointer, while a left click would act.
     if (highlight && m_pHighlightProvider) {
         worldmap::TWorldMapCoordinate field{0, 0, 0};
         if (pLeftClick && m_pPicker) {
@@ -577,7 +576,7 @@ void TMapWindowController::updateHover()
             m_pHighlightProvider->setHighlightedField(field);
     }
 
-    // 4.4. Lens help: a frame around the hovered field's object.
+    // Lens help: a frame around the hovered field's object.
     if (!m_pSession || !pCursor || !pCursor->lenshelpMode())
         return;
     const TGameActionPtr pLens = firstOfType(actions, EGameActionType::ShowLenshelp);

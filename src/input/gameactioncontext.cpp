@@ -86,7 +86,7 @@ bool exactlyEqual(const IGameActionContext& a, const IGameActionContext& b)
     return false;
 }
 
-// Step 2 of matching: the groups of types that may match across types,
+// After the same-type match: the groups of types that may match across types,
 // consulted in this order.
 bool matchesAcrossTypes(const IGameActionContext& self, const IGameActionContext& other)
 {
