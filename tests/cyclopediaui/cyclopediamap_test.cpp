@@ -73,6 +73,24 @@ namespace {
 using input::EGameActionType;
 using worldmap::TWorldMapCoordinate;
 
+// Static map data holding only the named areas, each (id, type, name).
+std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage>
+staticMapDataOfAreas(std::initializer_list<std::tuple<int, protobuf::map::AREA_TYPE, const char*>> areas)
+{
+    protobuf::map::Map map;
+    for (const auto& [id, type, name] : areas) {
+        auto* pArea = map.add_areas();
+        pArea->set_area_id(std::uint32_t(id));
+        pArea->set_area_type(type);
+        pArea->set_name(name);
+    }
+    const std::string bytes = map.SerializeAsString();
+    auto pStaticData = std::make_shared<cyclopedia::TCyclopediaMapStaticDataStorage>(
+        std::make_shared<minimap::TMinimapMarkerStorage>());
+    pStaticData->setStaticMapData(QByteArray(bytes.data(), int(bytes.size())));
+    return pStaticData;
+}
+
 const QString smallSet = QStringLiteral(ORVAN_ASSETS_SMALL_DIR);
 // The small set's map: sub-area 10 "Meadow" at (936, 936, 7), 64 x 64
 // fields, in area 1 "Oakford Vale"; the map pictures cover (936, 936, 7)
@@ -1125,19 +1143,9 @@ TEST_F(CyclopediaMap, backlogKeepsAtMostAHundredAndNoRepeats)
 // what the infos of a selection count and list.
 TEST_F(TDialogTest, CyclopediaMapRestoresTheStoredSelectionAndFillsItsInfos)
 {
-    protobuf::map::Map map;
-    for (const auto& [id, type, name] : {std::tuple{3, protobuf::map::AREA_TYPE_AREA, "Both area"},
-                                         std::tuple{3, protobuf::map::AREA_TYPE_SUBAREA, "Both sub-area"},
-                                         std::tuple{12, protobuf::map::AREA_TYPE_SUBAREA, "Only sub-area"}}) {
-        auto* pArea = map.add_areas();
-        pArea->set_area_id(std::uint32_t(id));
-        pArea->set_area_type(type);
-        pArea->set_name(name);
-    }
-    const std::string bytes = map.SerializeAsString();
-    auto pStaticData = std::make_shared<cyclopedia::TCyclopediaMapStaticDataStorage>(
-        std::make_shared<minimap::TMinimapMarkerStorage>());
-    pStaticData->setStaticMapData(QByteArray(bytes.data(), int(bytes.size())));
+    const auto pStaticData = staticMapDataOfAreas({{3, protobuf::map::AREA_TYPE_AREA, "Both area"},
+                                                   {3, protobuf::map::AREA_TYPE_SUBAREA, "Both sub-area"},
+                                                   {12, protobuf::map::AREA_TYPE_SUBAREA, "Only sub-area"}});
     QTemporaryDir base;
     ASSERT_TRUE(base.isValid());
     auto pSession = std::make_shared<testsupport::TFakeGameSession>();
@@ -1284,18 +1292,8 @@ TEST_F(TDialogTest, CyclopediaMapPanelFlagsAreStoredInTheCharacterConfiguration)
 // open the houses tab once the current action is done.
 TEST_F(TDialogTest, CyclopediaMapAreaClicksAndSelectionActionsSelectAndRemember)
 {
-    protobuf::map::Map map;
-    for (const auto& [id, type, name] : {std::tuple{3, protobuf::map::AREA_TYPE_AREA, "Vale"},
-                                         std::tuple{12, protobuf::map::AREA_TYPE_SUBAREA, "Meadow"}}) {
-        auto* pArea = map.add_areas();
-        pArea->set_area_id(std::uint32_t(id));
-        pArea->set_area_type(type);
-        pArea->set_name(name);
-    }
-    const std::string bytes = map.SerializeAsString();
-    auto pStaticData = std::make_shared<cyclopedia::TCyclopediaMapStaticDataStorage>(
-        std::make_shared<minimap::TMinimapMarkerStorage>());
-    pStaticData->setStaticMapData(QByteArray(bytes.data(), int(bytes.size())));
+    const auto pStaticData = staticMapDataOfAreas(
+        {{3, protobuf::map::AREA_TYPE_AREA, "Vale"}, {12, protobuf::map::AREA_TYPE_SUBAREA, "Meadow"}});
     QTemporaryDir base;
     ASSERT_TRUE(base.isValid());
     auto pSession = std::make_shared<testsupport::TFakeGameSession>();
@@ -1388,15 +1386,7 @@ TEST_F(TDialogTest, CyclopediaMapAreaClicksAndSelectionActionsSelectAndRemember)
 // exploration and sends its reset only once confirmed.
 TEST_F(TDialogTest, CyclopediaMapResetViewpointsAsksForThePendingSubArea)
 {
-    protobuf::map::Map map;
-    auto* pArea = map.add_areas();
-    pArea->set_area_id(12);
-    pArea->set_area_type(protobuf::map::AREA_TYPE_SUBAREA);
-    pArea->set_name("Meadow");
-    const std::string bytes = map.SerializeAsString();
-    auto pStaticData = std::make_shared<cyclopedia::TCyclopediaMapStaticDataStorage>(
-        std::make_shared<minimap::TMinimapMarkerStorage>());
-    pStaticData->setStaticMapData(QByteArray(bytes.data(), int(bytes.size())));
+    const auto pStaticData = staticMapDataOfAreas({{12, protobuf::map::AREA_TYPE_SUBAREA, "Meadow"}});
     auto pSession = std::make_shared<testsupport::TFakeGameSession>();
     pSession->cyclopediaMapStorage = std::make_shared<cyclopedia::TCyclopediaMapStorage>();
     pSession->cyclopediaProtocolMessageHandler =
