@@ -443,7 +443,8 @@ TEST_F(ChatConsole, IgnoredLinesFlashTheButtonUntilASecondAfterTheLast)
     EXPECT_TRUE(m_pController->messageIgnoredFlash());
     EXPECT_EQ(flash.count(), 1) << "a second line while it blinks changes nothing";
     EXPECT_FALSE(m_pController->exivaSuppressedFlash()) << "each button has its own blink";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_pController->messageIgnoredFlash(); }, 5000));
+    // A real one-second timer: a loaded machine may run it late.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_pController->messageIgnoredFlash(); }, 30000));
     EXPECT_EQ(flash.count(), 2);
 }
 
