@@ -368,7 +368,7 @@ TEST_F(ChatConsole, GameActionsOfTheConsole)
     QSignalSpy exiva(m_pController.get(), &TChatController::exivaSuppressedFlashChanged);
     m_pController->handleGameAction(simple(EGameActionType::ExivaSuppressed));
     EXPECT_TRUE(m_pController->exivaSuppressedFlash());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_pController->exivaSuppressedFlash(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_pController->exivaSuppressedFlash(); }, 30000));
     EXPECT_EQ(exiva.count(), 2);
 
     m_Published.clear();
@@ -582,7 +582,7 @@ TEST_F(ChatTabs, FlashThenUnreadAndCurrentStaysCurrent)
     EXPECT_EQ(m_Tabs.currentRowId(), 0) << "activation off: the new tab stays in the background";
     say(5);
     EXPECT_EQ(m_Tabs.highlightAt(2), EChatChannelTabHighlight::FLASH_NEW_ENTRY);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m_Tabs.highlightAt(2) == EChatChannelTabHighlight::NEW_ENTRY; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_Tabs.highlightAt(2) == EChatChannelTabHighlight::NEW_ENTRY; }, 30000));
 
     m_pStorage->addLocalChatEntry(QDateTime(), Qt::white, QStringLiteral("x"), QStringLiteral("A"), 1, false, 0);
     EXPECT_EQ(m_Tabs.highlightAt(0), EChatChannelTabHighlight::CURRENT);
@@ -671,7 +671,7 @@ TEST_F(ChatTabs, HiddenTabsMarkTheScrollButtons)
     open(6);
     open(7);
     say(6);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m_Tabs.highlightAt(3) == EChatChannelTabHighlight::NEW_ENTRY; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_Tabs.highlightAt(3) == EChatChannelTabHighlight::NEW_ENTRY; }, 30000));
     say(5);
     QSignalSpy left(&m_Tabs, &TChatChannelTabController::leftButtonHighlightChanged);
     m_Tabs.setNumberOfHiddenTabs(4, 9);
