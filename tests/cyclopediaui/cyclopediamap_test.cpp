@@ -663,6 +663,49 @@ TEST_F(CyclopediaMap, floorsZoomAndTheDragThreshold)
     EXPECT_FALSE(m_pDialog->dialogItem());
 }
 
+// The view buttons work only on and above the surface, the level separator only above it; the floor
+// slider spans floors 0 to 15 from left to right. (A mouse area's own "enabled", not the item's.)
+TEST_F(CyclopediaMap, theViewButtonsAndSlidersFollowTheFloor)
+{
+    openAtPlayer();
+    QQuickItem* pPage = page();
+    const auto mouseAreaOf = [&](const QString& name) -> QQuickItem* {
+        QQuickItem* pItem = findItem(pPage, name);
+        if (!pItem)
+            return nullptr;
+        for (QQuickItem* pChild : pItem->childItems())
+            if (QByteArray(pChild->metaObject()->className()).startsWith("QQuickMouseArea"))
+                return pChild;
+        return nullptr;
+    };
+    QQuickItem* pSurface =
+        mouseAreaOf(QStringLiteral("view_%1").arg(qmlcomponents::TMinimapRendererQuickItem::Satellite));
+    QQuickItem* pMap = mouseAreaOf(QStringLiteral("view_%1").arg(qmlcomponents::TMinimapRendererQuickItem::Minimap));
+    QQuickItem* pSeparator = mouseAreaOf(QStringLiteral("levelSeparatorSlider"));
+    QQuickItem* pFloor = mouseAreaOf(QStringLiteral("floorSlider"));
+    ASSERT_TRUE(pSurface && pMap && pSeparator && pFloor);
+
+    struct Case
+    {
+        int floor;
+        bool views, separator;
+    };
+    for (const Case& c : {Case{6, true, true}, Case{7, true, false}, Case{8, false, false}, Case{15, false, false}}) {
+        pPage->setProperty("baseLayer", c.floor);
+        EXPECT_EQ(pSurface->property("enabled").toBool(), c.views) << "floor " << c.floor;
+        EXPECT_EQ(pMap->property("enabled").toBool(), c.views) << "floor " << c.floor;
+        EXPECT_EQ(pSeparator->property("enabled").toBool(), c.separator) << "floor " << c.floor;
+    }
+
+    const qreal width = pFloor->width();
+    ASSERT_GT(width, 0);
+    for (const auto& [x, floor] : {std::pair{0.0, 0}, std::pair{width * 7 / 15, 7}, std::pair{width, 15},
+                                   std::pair{width * 2, 15}, std::pair{-5.0, 0}}) {
+        QMetaObject::invokeMethod(pFloor, "setFrom", Q_ARG(QVariant, x));
+        EXPECT_EQ(pPage->property("baseLayer").toInt(), floor) << "at x " << x;
+    }
+}
+
 TEST_F(CyclopediaMap, theControlsTooltipsAndTheShowAllBoxShowTextsAndShowAllSetsEveryKind)
 {
     // The shown kinds are the character's.
