@@ -286,6 +286,12 @@ TEST_F(ProxyFixture, CategoriesTextLockerAndDisplayType)
     EXPECT_TRUE(proxy.hasClassifiedTypeInCategory(1));
     EXPECT_FALSE(proxy.hasClassifiedTypeInCategory(29));
     EXPECT_TRUE(proxy.hasClassifiedTypeInCategory(255));
+
+    // All weapons (29) take in a classified club (18); the axes (17) do not.
+    proxy.setAppearanceTypes({makeType(11, "axe 10", 17), makeType(16, "club", 18, 1)});
+    EXPECT_TRUE(proxy.hasClassifiedTypeInCategory(29));
+    EXPECT_TRUE(proxy.hasClassifiedTypeInCategory(18));
+    EXPECT_FALSE(proxy.hasClassifiedTypeInCategory(17));
 }
 
 TEST(AppearanceTypeFilter, RowTests)

@@ -180,6 +180,16 @@ TEST_F(ContainerGameActions, StowAndRetrieve)
     EXPECT_EQ(stash[2].action(), pp::STASH_ACTION_STOW);
     EXPECT_EQ(stash[2].amount(), 42u);
 
+    // The depot search's depot and inbox lists are stow sources as well.
+    stash.clear();
+    handler.handleGameAction(std::make_shared<TGameActionStashStowType>(
+        std::make_shared<TLocationDepotSearchDepotItemGameActionContext>(2), typeOf("table:bag")));
+    handler.handleGameAction(std::make_shared<TGameActionStashStowStack>(
+        std::make_shared<TLocationDepotSearchInboxItemGameActionContext>(1), typeOf("table:light_rune"), 3));
+    ASSERT_EQ(stash.size(), 2u) << "depot and inbox entries stow";
+    EXPECT_EQ(stash[0].action(), pp::STASH_ACTION_STOWALLOFTYPE);
+    EXPECT_EQ(stash[1].amount(), 3u);
+
     const struct
     {
         qint32 source;

@@ -260,6 +260,13 @@ TEST_F(ContainerHandlerQueue, StashSpecialContainersAndDialogs)
     EXPECT_EQ(showStash.count(), 1);
 
     pp::GameserverMessageSpecialContainersAvailable special;
+    special.set_stash_available(true);
+    receive(pp::GAMESERVER_MESSAGE_TYPE_SPECIALCONTAINERSAVAILABLE, pp::gameserver_message_special_containers_available,
+            special);
+    EXPECT_EQ(pStash->getObjectCounts().size(), 3u) << "an available stash keeps its counts";
+    EXPECT_EQ(closeStash.count(), 0);
+    EXPECT_TRUE(pContainers->isSupplyStashAvailable());
+
     special.set_stash_available(false);
     special.set_market_available(true);
     receive(pp::GAMESERVER_MESSAGE_TYPE_SPECIALCONTAINERSAVAILABLE, pp::gameserver_message_special_containers_available,
@@ -326,6 +333,13 @@ TEST_F(ContainerHandlerQueue, DepotSearch)
     EXPECT_EQ(pDetailList->getSearchedTypeID(), 0) << "a new result clears the detail list";
     EXPECT_EQ(listChanged.count(), 2);
     EXPECT_EQ(open.count(), 2);
+
+    pp::GameserverMessageDepotSearchDetailList untiered;
+    untiered.mutable_object_type()->set_type_id(idOf("table:bag"));
+    receive(pp::GAMESERVER_MESSAGE_TYPE_DEPOTSEARCHDETAILLIST, pp::gameserver_message_depot_search_detail_list,
+            untiered);
+    EXPECT_EQ(pDetailList->getSearchedTypeID(), idOf("table:bag"));
+    EXPECT_FALSE(pDetailList->getSearchedTier().m_HasTier) << "a type sent without tier is searched without one";
 
     receive(pp::GAMESERVER_MESSAGE_TYPE_CLOSEDEPOTSEARCH, pp::gameserver_message_close_depot_search,
             pp::GameserverMessageCloseDepotSearch());

@@ -101,6 +101,16 @@ TEST(Container, InsertAndRemoveKeepThePageAndTheTotal)
     EXPECT_EQ(pContainer->getNumberOfFilledSlots(), 3u) << "a position without object is not replaced";
     EXPECT_EQ(pContainer->getObject(7), nullptr);
 
+    // The page of 4 slots from index 4 ends before index 8: both neighbours
+    // of the page lie on other pages.
+    const auto pMiddle = makeContainer(4, 12, 4);
+    for (int i = 0; i < 4; ++i)
+        pMiddle->appendObject(objects.plain("table:bag"));
+    for (std::uint32_t index : {8u, 3u})
+        pMiddle->removeObject(index);
+    EXPECT_EQ(pMiddle->getNumberOfFilledSlots(), 4u) << "indexes 3 and 8 lie off the page";
+    EXPECT_EQ(pMiddle->getTotalNumberOfObjects(), 10u);
+
     const auto pEmpty = makeContainer(4, 0, 0);
     pEmpty->removeObject(0);
     EXPECT_EQ(pEmpty->getTotalNumberOfObjects(), 0u) << "the total never wraps below 0";
