@@ -14,6 +14,7 @@
 #include "protobuf/protocol/gameclient_movement.pb.h"
 #include "protobuf/protocol/gameclient_objects.pb.h"
 #include "protobuf/protocol/gameclient_stash.pb.h"
+#include "protocol/converters/protocolvalueconverters.h"
 
 #include <stdexcept>
 
@@ -211,7 +212,7 @@ void TContainerGameActionHandler::handleMoveObjectGameAction(
 
     const auto sameKind = toContainer ? EGameActionContextType::ContainerWithSlot : EGameActionContextType::Inventory;
     if (pSource->hasContextType(sameKind) &&
-        message.position().SerializeAsString() == message.destination().SerializeAsString())
+        protocol::isSameSerializedMessage(message.position(), message.destination()))
         return;
     emit sendMoveObject(message);
 }
