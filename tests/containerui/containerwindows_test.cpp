@@ -25,6 +25,7 @@
 #include "input/mouseinputmapping/mouseinputtogameactionmapper.h"
 #include "input/objectgameactions.h"
 #include "protobuf/protocol/gameclient_objects.pb.h"
+#include "protobuf/protocol/gameclient_social.pb.h"
 #include "qmlservices/imageproviders.h"
 #include "qmlservices/qmlcomponentcreation.h"
 #include "support/appearancetypebuilder.h"
@@ -330,6 +331,62 @@ TEST_F(ContainerWindows, FilterMenuListsNamesByteWiseAndOthersLast)
     // Choosing one selects it in the storage.
     QMetaObject::invokeMethod(entries.at(3), "triggered");
     EXPECT_EQ(storage()->getSelectedViewFilter(1), 5u);
+    setGlobalContextMenu(nullptr);
+}
+
+// The page, level-up and search buttons of the window and a filter choice
+// each ask the server for what they name.
+TEST_F(ContainerWindows, ButtonsAndFilterChoicesSendTheirRequests)
+{
+    namespace pp = orvan::protobuf::protocol;
+    auto pFilters = std::make_shared<container::TViewFilterOptions>();
+    (*pFilters)[5] = "runes";
+    container::TContainer::TFields fields;
+    fields.m_ContainerId = 2;
+    fields.m_Name = QStringLiteral("depot chest");
+    fields.m_NumberOfSlots = 8;
+    fields.m_IsPaginated = true;
+    fields.m_TotalNumberOfObjects = 20;
+    fields.m_IndexOfFirstVisibleObject = 8;
+    fields.m_HasParent = true;
+    fields.m_pViewFilterOptions = pFilters;
+    storage()->addContainer(std::make_shared<container::TContainer>(fields));
+    TContainerController* pWindow = window(2);
+    ASSERT_TRUE(pWindow);
+    const auto pHandler = m_pSession->getContainerProtocolMessageHandler();
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> seeks;
+    std::vector<std::uint32_t> ups;
+    QObject::connect(pHandler.get(), &container::TContainerProtocolMessageHandler::sendSeekInContainerMessage,
+                     [&](const pp::GameclientMessageSeekInContainer& message) {
+                         EXPECT_EQ(message.container_id(), 2u);
+                         seeks.emplace_back(message.first_object_index(), message.selected_filter_option());
+                     });
+    QObject::connect(pHandler.get(), &container::TContainerProtocolMessageHandler::sendUpContainerMessage,
+                     [&](const pp::GameclientMessageUpContainer& message) { ups.push_back(message.container_id()); });
+    QSignalSpy published(pWindow, &TSidebarWidgetControllerBase::publishGameAction);
+
+    // The buttons reach the window through the QML item's signals.
+    QQuickItem* pItem = pWindow->widgetQuickItem();
+    ASSERT_TRUE(pItem);
+    ASSERT_TRUE(QMetaObject::invokeMethod(pItem, "nextPageClicked"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(pItem, "previousPageClicked"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(pItem, "searchButtonClicked"));
+    pWindow->onLevelUpClicked();
+    EXPECT_EQ(seeks, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{16, 0}, {0, 0}}));
+    EXPECT_EQ(ups, (std::vector<std::uint32_t>{2}));
+    ASSERT_EQ(published.count(), 1);
+    EXPECT_EQ(published.at(0).at(0).value<std::shared_ptr<input::IGameAction>>()->type(),
+              input::toNumber(input::EGameActionType::RequestDepotSearch));
+
+    // A filter chosen from the menu asks for the page shown under it.
+    const auto pMenu = std::make_shared<TContextMenuController>(m_pEngine.get(), root(), m_pEventFilterManager);
+    setGlobalContextMenu(pMenu);
+    pWindow->onShowConfigurationMenu();
+    const QList<QObject*> entries = pMenu->entries();
+    ASSERT_EQ(entries.size(), 2);
+    QMetaObject::invokeMethod(entries.at(1), "triggered");
+    ASSERT_EQ(seeks.size(), 3u);
+    EXPECT_EQ(seeks.back(), (std::pair<std::uint32_t, std::uint32_t>{8, 5}));
     setGlobalContextMenu(nullptr);
 }
 
