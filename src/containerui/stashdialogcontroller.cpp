@@ -2,10 +2,12 @@
 
 #include "appearances/appearancesmanager.h"
 #include "config/clientoptions.h"
+#include "container/analysersources.h"
 #include "container/containergameactionprovider.h"
 #include "container/containerprotocolmessagehandler.h"
 #include "container/marketcategories.h"
 #include "container/marketcategoryname.h"
+#include "container/objectlisthelpers.h"
 #include "container/qmlitemslotdata.h"
 #include "container/stashstorages.h"
 #include "game/characterconfigurationmanager.h"
@@ -86,6 +88,7 @@ void TStashDialogController::setGameSession(const std::shared_ptr<game::IGameSes
     m_pStash.reset();
     m_pProtocolHandler.reset();
     m_pActionProvider.reset();
+    m_pPrices.reset();
     m_pSession = pSession;
     if (!m_pSession)
         return;
@@ -111,10 +114,12 @@ void TStashDialogController::setGameSession(const std::shared_ptr<game::IGameSes
         m_Connections.add(connect(m_pStash.get(), &container::TStashStorage::remainingDepotStashSlotsChanged, this,
                                   &TStashDialogController::freeSlotsChanged));
     }
-    if (const auto pConfiguration = m_pSession->getCharacterConfigurationManager())
+    if (const auto pConfiguration = m_pSession->getCharacterConfigurationManager()) {
+        m_pPrices = makeItemPriceSource(pConfiguration.get());
         m_Connections.add(connect(pConfiguration.get(),
                                   &config::TCharacterConfigurationManager::configurationChangedFromUserInput, this,
                                   &TStashDialogController::refreshStashContent));
+    }
 }
 
 uint TStashDialogController::freeSlots() const
@@ -369,7 +374,18 @@ void TStashDialogController::refreshStashContent()
                 std::uint16_t displayTypeId = key.m_TypeId;
                 if (pMarket && pMarket->m_ShowAsObjectID != 0)
                     displayTypeId = pMarket->m_ShowAsObjectID;
-                entries.push_back(new container::TQMLItemSlotData(key.m_TypeId, displayTypeId, count, type.name()));
+                // A priced type shows its loot value in the style the options choose.
+                QString lootValueUnder;
+                QString lootValueOver;
+                if (m_pPrices) {
+                    const std::uint32_t lootValue = m_pPrices->lootValueClass(key.m_TypeId);
+                    const int style =
+                        m_pClientOptions ? m_pClientOptions->getIntOption(config::EClientOption::colorizeLootStyle) : 0;
+                    lootValueUnder = lootValueImage(lootValue, style, false);
+                    lootValueOver = lootValueImage(lootValue, style, true);
+                }
+                entries.push_back(new container::TQMLItemSlotData(key.m_TypeId, displayTypeId, count, type.name(),
+                                                                  lootValueUnder, lootValueOver));
             }
             std::stable_sort(entries.begin(), entries.end(), [](const auto* pFirst, const auto* pSecond) {
                 return container::lessThanByNameAndTypeID(*pFirst, *pSecond);

@@ -39,6 +39,7 @@ class TMouseInputToGameActionMapper;
 
 namespace orvan::gamewindow {
 
+class IItemPriceSource;
 class TMessageDialogController;
 class TQmlObjectCategory;
 
@@ -133,6 +134,8 @@ private:
     std::shared_ptr<container::TStashStorage> m_pStash;
     std::shared_ptr<container::TContainerProtocolMessageHandler> m_pProtocolHandler;
     std::shared_ptr<container::TContainerGameActionProvider> m_pActionProvider;
+    // The player's loot values, which frame the stash slots.
+    std::shared_ptr<IItemPriceSource> m_pPrices;
     QList<QObject*> m_StashContent;
     QStringList m_CategoryFilterModel;
     QStringList m_TraderFilterModel;

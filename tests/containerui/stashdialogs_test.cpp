@@ -2,6 +2,7 @@
 // and the confirmation asked before objects go into the stash.
 #include "graphicsdialogtest.h"
 
+#include "analysers/itempricestorage.h"
 #include "appearances/appearancesmanager.h"
 #include "chatui/whiteblacklistqmlentry.h"
 #include "config/clientoptions.h"
@@ -13,10 +14,13 @@
 #include "container/stashstorages.h"
 #include "containerui/managelootcontainerdialogcontroller.h"
 #include "containerui/stashdialogcontroller.h"
+#include "game/characterconfigurationmanager.h"
 #include "gamewindowbase/dialogstackcontroller.h"
 #include "gamewindowbase/messagedialogcontroller.h"
 #include "input/gameactioncontext.h"
 #include "input/objectgameactions.h"
+#include "qmlservices/imageproviders.h"
+#include "support/characterconfiguration.h"
 #include "support/fakegamesession.h"
 #include "support/generatedappearances.h"
 #include "trade/traderstorage.h"
@@ -24,6 +28,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -130,6 +135,48 @@ TEST_F(StashDialog, ShowsTheCountsByNameAndLeavesOutUnknownTypes)
     EXPECT_TRUE(categories.front().endsWith(qtTrId("market_category_all")));
     for (int index = 2; index < categories.size(); ++index)
         EXPECT_LE(QString::compare(categories.at(index - 1), categories.at(index), Qt::CaseInsensitive), 0);
+}
+
+// A type the player's prices value shows its loot-value frame: under the
+// object in style 1, over it in style 2; an unvalued type shows none.
+TEST_F(StashDialog, PricedEntriesShowTheLootValueFrameOfTheStyle)
+{
+    const auto types = typesOfThreeCategories();
+    ASSERT_EQ(types.size(), 3U);
+    const std::uint16_t priced = static_cast<std::uint16_t>(types[0].id());
+    const std::uint16_t unpriced = static_cast<std::uint16_t>(types[1].id());
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    auto pPrices = std::make_shared<cyclopedia::TItemPriceStorage>(nullptr);
+    pPrices->setMarketPrices({{priced, 50000}});
+    ASSERT_GT(pPrices->getValueTier(priced), 0);
+    const QString frame = QString::number(pPrices->getValueTier(priced) - 1);
+    testsupport::TCharacterConfigurationParts parts;
+    parts.itemPrices = pPrices;
+    m_pSession->characterConfigurationManager = testsupport::makeCharacterConfigurationManager(folder.path(), parts);
+    m_pDialog->setGameSession(m_pSession);
+    orvan::shared::registerImageProviders(*m_pEngine);
+    m_pOptions->setIntOption(config::EClientOption::colorizeLootStyle, 1);
+    fill({{priced, 2}, {unpriced, 3}});
+    m_pDialog->showDialog();
+
+    const auto images = [this](std::uint16_t typeId) {
+        for (const auto* pObject : m_pDialog->stashContent()) {
+            const auto* pSlot = qobject_cast<const container::TQMLItemSlotData*>(pObject);
+            if (pSlot->typeID() == typeId)
+                return std::pair{pSlot->lootvalueImageSourceUnderItem(), pSlot->lootvalueImageSourceOverItem()};
+        }
+        ADD_FAILURE() << "type " << typeId << " is not shown";
+        return std::pair{QString(), QString()};
+    };
+    EXPECT_EQ(images(priced), (std::pair{QStringLiteral("image://containerslot-glowingborders/") + frame, QString()}));
+    EXPECT_EQ(images(unpriced), (std::pair{QString(), QString()}));
+
+    // The style takes effect with the next change the player makes.
+    m_pOptions->setIntOption(config::EClientOption::colorizeLootStyle, 2);
+    emit m_pSession->characterConfigurationManager->configurationChangedFromUserInput();
+    EXPECT_EQ(images(priced), (std::pair{QString(), QStringLiteral("image://containerslot-coloredges/") + frame}));
+    m_pDialog->closeDialog();
 }
 
 // The search field beside the two boxes shows its whole hint, and the row
