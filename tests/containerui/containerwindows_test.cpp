@@ -197,6 +197,20 @@ TEST_F(ContainerWindows, ClosedContainerForgetsItsSizeSoAReopenedOneStartsAnew)
     EXPECT_TRUE(window(5)->isMaximized());
 }
 
+// A container the server sends anew starts its grid at the top; a change of
+// its objects keeps the player's scroll position.
+TEST_F(ContainerWindows, ANewContainerScrollsItsGridToTheTop)
+{
+    open(6, 40);
+    QQuickItem* pGrid = findItem(window(6)->widgetQuickItem(), QStringLiteral("slotGrid"));
+    ASSERT_NE(pGrid, nullptr);
+    pGrid->setProperty("contentY", 100.0);
+    storage()->createObjectInContainer(6, 0, nullptr);
+    EXPECT_EQ(pGrid->property("contentY").toDouble(), 100.0) << "a change is no new container";
+    open(6, 40);
+    EXPECT_EQ(pGrid->property("contentY").toDouble(), 0.0);
+}
+
 TEST_F(ContainerWindows, OpenInSidebarTakesTheWindowOutFirstAnd255PlacesItAutomatically)
 {
     open(6);

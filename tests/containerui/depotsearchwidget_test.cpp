@@ -13,8 +13,11 @@
 #include "containerui/depotsearchwidgetcontroller.h"
 #include "creatures/appearanceinstancefactory.h"
 #include "game/characterconfigurationmanager.h"
+#include "gamewindowbase/contextmenucontroller.h"
 #include "input/containergameactions.h"
 #include "input/gameactiontype.h"
+#include "input/mouseinputmapping/builtinmousebindings.h"
+#include "input/mouseinputmapping/mouseinputtogameactionmapper.h"
 #include "input/objectgameactions.h"
 #include "support/generatedappearances.h"
 
@@ -173,6 +176,28 @@ TEST_F(DepotSearch, DetailListOfAContainerShowsPiecesButRetrievesNothing)
     EXPECT_EQ(pInbox->getThirdValue(), 2);
     EXPECT_EQ(pDepot->getThirdValue(), 1);
     EXPECT_EQ(pDepot->getFirstValue(), idOf("table:arrows"));
+}
+
+// The menu of a depot piece offers what a container slot offers, except
+// opening it: a depot piece opens nowhere.
+TEST_F(DepotSearch, ADepotPiecesMenuLeavesOutTheOpenEntry)
+{
+    // Alt and the left button open an object slot's menu in the legacy scheme.
+    const auto pMapper = std::make_shared<input::TMouseInputToGameActionMapper>();
+    pMapper->addControlScheme(input::EControlScheme::LEGACY, input::builtinmousebindings::legacyTable);
+    pMapper->selectControlScheme(input::EControlScheme::LEGACY);
+    TDepotSearchWidgetController widget(pMapper, nullptr, nullptr, root(), m_pEngine.get());
+    widget.setGameSession(m_pSession);
+    showDetailOf(idOf("table:backpack"), 2);
+    const auto pMenu = std::make_shared<TContextMenuController>(m_pEngine.get(), root(), m_pEventFilterManager);
+    setGlobalContextMenu(pMenu);
+    widget.slotClicked(0, 0, Qt::LeftButton, Qt::AltModifier);
+    QStringList texts;
+    for (QObject* pEntry : pMenu->entries())
+        texts << pEntry->property("text").toString();
+    setGlobalContextMenu(nullptr);
+    EXPECT_TRUE(texts.contains(qtTrId("context_look"))) << texts.join(", ").toStdString();
+    EXPECT_FALSE(texts.contains(qtTrId("context_open"))) << texts.join(", ").toStdString();
 }
 
 TEST_F(DepotSearch, StashRetrieveCarriesTheCountOfTheEntry)

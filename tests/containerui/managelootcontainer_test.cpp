@@ -148,9 +148,15 @@ TEST_F(ManageLootContainer, EveryCategoryNameShowsWhole)
 
 TEST_F(ManageLootContainer, SelectionFlowAsksForATargetAndSendsAContainerOrWarns)
 {
+    // Opened from the stash, the list shows its end; opened otherwise, not.
+    QSignalSpy scrolled(m_pDialog.get(), &TManageLootContainerDialogController::scrollDown);
     m_pDialog->handleGameAction(
         std::make_shared<input::gameactions::TGameActionSimple>(EGameActionType::OpenManageLootContainer));
     ASSERT_TRUE(m_pDialog->isShown());
+    EXPECT_EQ(scrolled.count(), 0);
+    m_pDialog->handleGameAction(
+        std::make_shared<input::gameactions::TGameActionSimple>(EGameActionType::OpenManageQuickLootDialog));
+    EXPECT_EQ(scrolled.count(), 1);
     ASSERT_NE(findItem(root(), QStringLiteral("containerList")), nullptr);
 
     row(2)->onSelectLootContainerClicked();
@@ -169,13 +175,22 @@ TEST_F(ManageLootContainer, SelectionFlowAsksForATargetAndSendsAContainerOrWarns
     EXPECT_TRUE(m_pDialog->isShown()) << "back after the selection";
     EXPECT_FALSE(m_pDialog->isSelectionPending());
 
-    // An object that is no container, and a container on the map: the
-    // warning, then the dialog again once it is closed.
+    // A bag among the depot search's depot pieces serves as well.
+    row(4)->onSelectObtainContainerClicked();
+    selectTarget(std::make_shared<input::TLocationDepotSearchDepotItemGameActionContext>(0), objectIdOf("table:bag"));
+    ASSERT_EQ(m_Published.size(), 4U);
+    EXPECT_NE(std::dynamic_pointer_cast<input::TGameActionSelectObtainContainer>(m_Published.back()), nullptr);
+    m_pDialog->handleGameAction(
+        std::make_shared<input::gameactions::TGameActionSimple>(EGameActionType::TargetSelectionFinished));
+
+    // An object that is no container, a container on the map and a corpse:
+    // the warning, then the dialog again once it is closed.
     for (const auto& [pLocation, typeId] :
          std::vector<std::pair<std::shared_ptr<input::IGameActionContext>, std::uint16_t>>{
              {std::make_shared<input::TLocationInventoryGameActionContext>(3), objectIdOf("table:arrows")},
              {std::make_shared<input::TLocationWorldMapCoordinateContext>(worldmap::TWorldMapCoordinate(1, 1, 7)),
-              objectIdOf("table:bag")}}) {
+              objectIdOf("table:bag")},
+             {std::make_shared<input::TLocationInventoryGameActionContext>(3), objectIdOf("table:corpse")}}) {
         row(3)->onSelectObtainContainerClicked();
         selectTarget(pLocation, typeId);
         EXPECT_TRUE(m_pDialog->invalidContainerMessage().isShown());
@@ -185,11 +200,11 @@ TEST_F(ManageLootContainer, SelectionFlowAsksForATargetAndSendsAContainerOrWarns
         EXPECT_TRUE(m_pDialog->isShown());
         EXPECT_FALSE(m_pDialog->isSelectionPending());
     }
-    EXPECT_EQ(m_Published.size(), 4U) << "two more target selections, no selection request";
+    EXPECT_EQ(m_Published.size(), 7U) << "three more target selections, no selection request";
 
     // Target actions while nothing is pending are not the dialog's.
     selectTarget(std::make_shared<input::TLocationInventoryGameActionContext>(3), objectIdOf("table:bag"));
-    EXPECT_EQ(m_Published.size(), 4U);
+    EXPECT_EQ(m_Published.size(), 7U);
 }
 
 TEST_F(ManageLootContainer, FallbackFollowsTheServerAndTheLootListItsMode)
@@ -219,6 +234,8 @@ TEST_F(ManageLootContainer, FallbackFollowsTheServerAndTheLootListItsMode)
     EXPECT_EQ(m_pDialog->blackWhiteListType(), 1);
     EXPECT_EQ(modeChanged.count(), 1);
     EXPECT_EQ(m_pDialog->itemList().rowCount(), 0) << "the whitelist is empty";
+    m_pDialog->requestLootBlackWhitelistSwitch(1);
+    EXPECT_EQ(modeChanged.count(), 1) << "the mode in force: nothing sent";
     m_pDialog->requestLootBlackWhitelistSwitch(7);
     EXPECT_EQ(m_pDialog->blackWhiteListType(), 1) << "no such mode";
     m_pDialog->requestLootBlackWhitelistSwitch(0);

@@ -445,6 +445,21 @@ TEST_F(ConfirmMoveToStash, YesWithTheBoxTickedStoresTheChoiceAndConfirmsTheActio
     EXPECT_FALSE(m_pDialog->isShown());
 }
 
+// A move onto the stash is confirmed as well; an unticked box keeps asking.
+TEST_F(ConfirmMoveToStash, YesConfirmsAHeldMoveAndKeepsAsking)
+{
+    auto pMove = std::make_shared<input::TGameActionMoveObject>(
+        nullptr, std::make_shared<input::TObjectApperanceTypeGameActionContext>(3031), 1);
+    m_pDialog->handleGameAction(std::make_shared<input::TGameActionShowConfirmMoveObjectToStashDialog>(pMove));
+    ASSERT_TRUE(m_pDialog->isShown());
+    clickItem(findItem(root(), QStringLiteral("yesButton")));
+    ASSERT_EQ(m_Published.size(), 1U);
+    EXPECT_EQ(m_Published.front(), pMove);
+    EXPECT_EQ(pMove->getStashConfirmationFlag(), 1);
+    EXPECT_TRUE(m_pOptions->getBoolOption(config::EClientOption::stashAskBeforeStowContainerContent));
+    EXPECT_FALSE(m_pDialog->isShown());
+}
+
 TEST_F(ConfirmMoveToStash, NoAndYesWithoutAHeldActionPublishNothing)
 {
     auto pMove = std::make_shared<input::TGameActionMoveObject>(
