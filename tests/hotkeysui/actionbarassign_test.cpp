@@ -12,6 +12,7 @@
 #include "config/cyclopediamapconfiguration.h"
 #include "config/lootblackwhitelist.h"
 #include "config/sidebaroptions.h"
+#include "container/containerprotocolmessagehandler.h"
 #include "container/containerstorage.h"
 #include "container/stashstorages.h"
 #include "creatures/appearanceinstancefactory.h"
@@ -31,6 +32,7 @@
 #include "input/dialoggameactions.h"
 #include "input/gameactioncontext.h"
 #include "input/objectgameactions.h"
+#include "protobuf/protocol/gameclient_social.pb.h"
 #include "qmlservices/imageproviders.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
@@ -71,6 +73,12 @@ constexpr quint16 linkedStackTypeId = 3109;
 // A pair whose forms both animate.
 constexpr quint16 amuletTypeId = 3110;
 constexpr quint16 otherAmuletTypeId = 3111;
+// Containers worn on the back, in the store inbox's slot and at the hip,
+// and ammunition without a slot.
+constexpr quint16 backpackTypeId = 3112;
+constexpr quint16 inboxPouchTypeId = 3113;
+constexpr quint16 hipPouchTypeId = 3114;
+constexpr quint16 ammoTypeId = 3115;
 
 appearances::TAppearanceType objectType(quint16 id, void (*setFlags)(orvan::test::pa::AppearanceFlags&))
 {
@@ -132,6 +140,17 @@ public:
         pManager->addAppearanceType(object, amuletTypeId, linkedType(amuletTypeId, otherAmuletTypeId, true, false));
         pManager->addAppearanceType(object, otherAmuletTypeId,
                                     linkedType(otherAmuletTypeId, amuletTypeId, true, false));
+        for (const auto& [id, slot] : {std::pair{backpackTypeId, 3u}, {inboxPouchTypeId, 11u}, {hipPouchTypeId, 10u}}) {
+            orvan::test::TAppearanceTypeBuilder builder(object, id);
+            builder.flags().set_take(true);
+            builder.flags().set_container(true);
+            builder.flags().mutable_clothes()->set_slot(slot);
+            pManager->addAppearanceType(object, id, builder.build());
+        }
+        pManager->addAppearanceType(object, ammoTypeId, objectType(ammoTypeId, [](auto& f) {
+                                        f.set_take(true);
+                                        f.set_ammo(true);
+                                    }));
         pManager->addAppearanceType(object, runeTypeId(), objectType(runeTypeId(), [](auto& f) {
                                         f.set_take(true);
                                         f.set_cumulative(true);
@@ -489,6 +508,14 @@ TEST_F(ActionBarAssign, TheSpellDialogListsKnownSpellsAndWritesTheWords)
     EXPECT_EQ(setting(6).chatText, plain.formulaRaw);
     m_pBar->onSpellIconDropped(7, 272);
     EXPECT_TRUE(setting(7).isEmpty());
+
+    // Choosing the spell already chosen keeps its parameters; another clears them.
+    dialog.openForEdit(8, withParameters.enumId, QStringLiteral("somebody"));
+    dialog.spellSelected(withParameters.enumId);
+    EXPECT_EQ(dialog.spellParameters(), QStringLiteral("somebody"));
+    dialog.spellSelected(plain.enumId);
+    EXPECT_TRUE(dialog.spellParameters().isEmpty());
+    dialog.onCloseClicked();
     EXPECT_TRUE(noQmlWarnings());
 }
 
@@ -538,6 +565,12 @@ TEST_F(ActionBarAssign, ObjectsAreTakenFromTheTargetWithTheirDefaultUse)
         {plainTypeId, EHotkeyUseObjectType::Use, TTypeId::Plain, false, false},
         {cumulativeTypeId, EHotkeyUseObjectType::Use, TTypeId::Cumulative, false, false},
         {armourTypeId, EHotkeyUseObjectType::Equip, TTypeId::Plain, true, false},
+        // A worn container is used, not equipped; on the back or in the
+        // inbox's slot it cannot be equipped at all.
+        {backpackTypeId, EHotkeyUseObjectType::Use, TTypeId::Plain, false, false},
+        {inboxPouchTypeId, EHotkeyUseObjectType::Use, TTypeId::Plain, false, false},
+        {hipPouchTypeId, EHotkeyUseObjectType::Use, TTypeId::Plain, true, false},
+        {ammoTypeId, EHotkeyUseObjectType::Use, TTypeId::Plain, true, false},
         {multiUseTypeId, EHotkeyUseObjectType::SelectUseTarget, TTypeId::Plain, false, true},
     };
     for (const TCase& c : cases) {
@@ -628,6 +661,39 @@ TEST_F(ActionBarAssign, ObjectSettingsShowOnlyWithASessionThatKnowsTheType)
     QSignalSpy requests(&dialog, &TAssignObjectActionDialogController::requestAssignObject);
     dialog.onApplyClicked(5, false);
     EXPECT_EQ(requests.count(), 0);
+}
+
+// The names of assigned objects the game session does not know yet are
+// asked for once the login succeeded, and not before.
+TEST_F(ActionBarAssign, ObjectInformationIsAskedForOnceTheLoginSucceeded)
+{
+    m_pSession->containerProtocolMessageHandler = std::make_shared<container::TContainerProtocolMessageHandler>(
+        m_pSession->containerStorage, std::make_shared<container::TStashStorage>(),
+        std::make_shared<container::TObjectCountStorage>(),
+        std::make_shared<container::TDepotSearchDetailListStorage>(), m_pSession->objectAppearanceInstanceInfoStorage,
+        m_pSession->appearanceInstanceFactory, nullptr);
+    std::vector<orvan::protobuf::protocol::GameclientMessageGetObjectInfo> requests;
+    QObject::connect(
+        m_pSession->containerProtocolMessageHandler.get(),
+        &container::TContainerProtocolMessageHandler::sendGetObjectInfoMessage,
+        [&](const orvan::protobuf::protocol::GameclientMessageGetObjectInfo& message) { requests.push_back(message); });
+    m_pSession->objectAppearanceInstanceInfoStorage->setName(TTypeId::plain(armourTypeId), QStringLiteral("armour"));
+    m_pBar->setGameSession(m_pSession);
+    THotkeyOptions options = m_pOptions->getHotkeyOptions();
+    auto mappings = options.actionBarMappings(options.currentHotkeySetName);
+    mappings[1][1].setUseObject(plainTypeId);
+    mappings[1][2].setUseObject(armourTypeId);
+    options.setActionBarMappings(options.currentHotkeySetName, mappings);
+    m_pOptions->setHotkeyOptions(options);
+    ASSERT_EQ(m_pBar->button(1)->type(), TActionButtonController::OBJECT);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(requests.empty()) << "the login has not succeeded yet";
+
+    emit m_pSession->gameLoginSuccessful();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !requests.empty(); }));
+    ASSERT_EQ(requests.size(), 1u);
+    ASSERT_EQ(requests[0].objects_size(), 1) << "the armour's name is known";
+    EXPECT_EQ(requests[0].objects(0).type_id(), plainTypeId);
 }
 
 TEST_F(ActionBarAssign, ObjectButtonsCountWhatThePlayerOwns)
