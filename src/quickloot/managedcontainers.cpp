@@ -204,18 +204,22 @@ void TManagedContainersProtocolMessageHandler::updateLootBlackWhitelist(int list
 void TManagedContainersProtocolMessageHandler::handleUpdateManagedContainersMessage(
     const GameserverMessageUpdateManagedContainers& Message)
 {
-    // Built whole before it is applied: an unknown category leaves the
-    // storage as it was.
-    TManagedContainerStorage::TManagedContainers containers;
-    for (const ManagedContainerInfo& info : Message.managed_containers()) {
-        containers[fromProtobufObjectCategory(info.category())] = {
-            static_cast<std::uint16_t>(info.loot_container_type_id() & 0xFFFFu),
-            static_cast<std::uint16_t>(info.obtain_container_type_id() & 0xFFFFu)};
+    try {
+        // Built whole before it is applied: an unknown category leaves the
+        // storage as it was.
+        TManagedContainerStorage::TManagedContainers containers;
+        for (const ManagedContainerInfo& info : Message.managed_containers()) {
+            containers[fromProtobufObjectCategory(info.category())] = {
+                static_cast<std::uint16_t>(info.loot_container_type_id() & 0xFFFFu),
+                static_cast<std::uint16_t>(info.obtain_container_type_id() & 0xFFFFu)};
+        }
+        if (!m_pStorage)
+            return;
+        m_pStorage->setManagedContainers(containers);
+        m_pStorage->setUseMainBackpackAsFallback(Message.use_main_backpack_as_fallback());
+    } catch (const std::exception& e) {
+        qCWarning(lcQuickLoot) << "The report of managed containers was not applied:" << e.what();
     }
-    if (!m_pStorage)
-        return;
-    m_pStorage->setManagedContainers(containers);
-    m_pStorage->setUseMainBackpackAsFallback(Message.use_main_backpack_as_fallback());
 }
 
 void TManagedContainersProtocolMessageHandler::onQuickLootBlackWhitelistConfigurationChanged()
