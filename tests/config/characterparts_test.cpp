@@ -125,6 +125,15 @@ TEST(LootBlackWhitelist, ReadingKeepsTheInactiveListAndCutsIds)
     EXPECT_EQ(storage.blacklist(), (std::unordered_set<quint16>{1, 0}));
     EXPECT_EQ(storage.whitelist(), (std::unordered_set<quint16>{41, 42}));
 
+    // A block without "listType" keeps the mode in force and empties its list.
+    TQuickLootBlackWhitelistStorage kept;
+    kept.listMode = 1;
+    kept.add(43);
+    kept.fromJson(partBlock(R"({"blacklistTypes": [44]})"));
+    EXPECT_EQ(kept.listMode, 1);
+    EXPECT_TRUE(kept.whitelist().empty());
+    EXPECT_EQ(kept.blacklist(), (std::unordered_set<quint16>{44}));
+
     QJsonArray many;
     for (int id = 0; id < 600; ++id) {
         many.append(id);

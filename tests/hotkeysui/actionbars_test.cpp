@@ -166,9 +166,10 @@ TEST_F(ActionBars, ToggleActionsReachOnlyTheOwningManager)
 {
     const auto toggleBar5 = std::make_shared<input::TGameActionToggleActionBar>(5);
     // Bar 5 is the left place's: the bottom and right managers leave it.
-    m_Managers[0]->handleGameAction(toggleBar5);
-    m_Managers[2]->handleGameAction(toggleBar5);
-    EXPECT_FALSE(m_pOptions->getBoolOption(actionBarShowLeft2));
+    for (std::size_t other : {0, 2}) {
+        m_Managers[other]->handleGameAction(toggleBar5);
+        EXPECT_FALSE(m_pOptions->getBoolOption(actionBarShowLeft2)) << other;
+    }
     for (const auto& pManager : m_Managers)
         pManager->handleGameAction(toggleBar5);
     EXPECT_TRUE(m_pOptions->getBoolOption(actionBarShowLeft2));

@@ -192,9 +192,17 @@ TEST_F(ManagedContainers, TheActiveListGoesOutOnceTheConfigurationIsLoaded)
     EXPECT_TRUE(m_Lists[1].has_list_type());
     EXPECT_EQ(m_Lists[1].type_ids_size(), 0);
 
+    // With the whitelist active the whitelist goes out, under its own type.
+    m_pLootList->listMode = 1;
+    ASSERT_TRUE(m_pLootList->add(9));
+    ASSERT_EQ(m_Lists.size(), 3u);
+    EXPECT_EQ(m_Lists[2].list_type(), LOOT_LIST_TYPE_WHITELIST);
+    ASSERT_EQ(m_Lists[2].type_ids_size(), 1);
+    EXPECT_EQ(m_Lists[2].type_ids(0), 9u);
+
     m_pLootList->listMode = 5;
     emit m_pLootList->configurationChangedFromUserInput();
-    EXPECT_EQ(m_Lists.size(), 2u);
+    EXPECT_EQ(m_Lists.size(), 3u);
 }
 
 TEST_F(ManagedContainers, TheFiveHundredAndFirstIdShowsTheStatusText)
