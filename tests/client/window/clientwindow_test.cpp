@@ -26,6 +26,7 @@
 #include "config/clientoptions.h"
 #include "config/orvanconfig.h"
 #include "config/sidebaroptions.h"
+#include "containerui/managelootcontainerdialogcontroller.h"
 #include "containerui/stashdialogcontroller.h"
 #include "cyclopedia/cyclopediamapstorage.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
@@ -217,6 +218,10 @@ struct TGameClientTestPeer
     static orvan::gamewindow::TStashDialogController* stashDialog(const TGameClient& client)
     {
         return client.m_ContainerUi.stash.pStash.get();
+    }
+    static orvan::gamewindow::TManageLootContainerDialogController* manageLootContainerDialog(const TGameClient& client)
+    {
+        return client.m_ContainerUi.pManageLootContainerDialog.get();
     }
     static orvan::gamewindow::TEditTextController* editTextDialog(const TGameClient& client)
     {
@@ -1201,11 +1206,17 @@ TEST_F(ClientWindowTest, TheSessionsEndClosesTheDialogsBoundToItAndTheirLateAnsw
                               [&sent](const auto&) { ++sent; });
          },
          true},
-        // These two are closed by their own session hooks, which the
+        // These three are closed by their own session hooks, which the
         // hand-over must reach.
         {"supply stash", plainSession,
          [](TGameClient& client, orvan::testsupport::TFakeGameSession&) -> TDialogControllerBase* {
              auto* pDialog = TGameClientTestPeer::stashDialog(client);
+             pDialog->showDialog();
+             return pDialog;
+         }},
+        {"manage loot containers", plainSession,
+         [](TGameClient& client, orvan::testsupport::TFakeGameSession&) -> TDialogControllerBase* {
+             auto* pDialog = TGameClientTestPeer::manageLootContainerDialog(client);
              pDialog->showDialog();
              return pDialog;
          }},
