@@ -144,6 +144,15 @@ TEST(ContainerStorage, SignalsAndIds)
     storage.setContainerTutorialMarker(7, 3, 255);
     EXPECT_EQ(storage.getContainer(3)->getTutorialMarker(0), 7) << "slot 255 is kept under index 0";
 
+    // Removing every marker tells each open container's windows.
+    const int updatesBefore = updated.count();
+    storage.removeAllTutorialMarkers();
+    EXPECT_EQ(storage.getContainer(3)->getTutorialMarker(0), 0);
+    ASSERT_EQ(updated.count(), updatesBefore + 3);
+    EXPECT_EQ(updated.at(updatesBefore).at(0).value<TContainerID>(), 0) << "in id order";
+    EXPECT_EQ(updated.last().at(0).value<TContainerID>(), 3);
+    EXPECT_FALSE(updated.last().at(1).toBool());
+
     storage.removeAllContainers();
     ASSERT_EQ(removed.count(), 3);
     EXPECT_EQ(removed.at(0).at(0).value<TContainerID>(), 0);

@@ -617,6 +617,17 @@ TEST_F(ActionBarAssign, ObjectsAreTakenFromTheTargetWithTheirDefaultUse)
     EXPECT_TRUE(noQmlWarnings());
 }
 
+// The preview is smoothed only when the option asks for antialiasing mode 1.
+TEST_F(ActionBarAssign, TheObjectDialogSmoothsItsPreviewInAntialiasingModeOneOnly)
+{
+    m_pBar->setGameSession(m_pSession);
+    for (const auto& [mode, smooth] : {std::pair{1, true}, {0, false}, {2, false}}) {
+        m_pOptions->setIntOption(antialiasingMode, mode);
+        m_pBar->onOpenAssignObjectActionDialog(9);
+        EXPECT_EQ(m_pBar->objectDialog().clientSettingSmoothFiltering(), smooth) << mode;
+    }
+}
+
 TEST_F(ActionBarAssign, ObjectSettingsShowOnlyWithASessionThatKnowsTheType)
 {
     const auto store = [&](quint32 button, const THotkeyActionSetting& value) {
