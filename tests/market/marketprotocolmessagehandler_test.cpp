@@ -131,6 +131,39 @@ TEST_F(MarketHandler, AHistoryOfferWithAStateOutsideItsTableDropsTheWholeMessage
     EXPECT_EQ(m_pStorage->getHistoryOffers().m_SellOffers.size(), 1u);
 }
 
+TEST_F(MarketHandler, EachBrowseKindFillsOnlyItsOwnList)
+{
+    struct TCase
+    {
+        const char* what;
+        pp::EMarketBrowseType kind;
+        std::size_t item, own, history;
+    };
+    const TCase cases[] = {
+        {"kind 3: the offers of one type", pp::SINGLE_OBJECT, 1, 0, 0},
+        {"kind 2: the own offers", pp::ACTIVE_OFFER, 0, 1, 0},
+        {"kind 1: the history", pp::EXPIRED_OFFER, 0, 0, 1},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_pStorage->resetMarketData();
+        pp::GameserverMessageMarketBrowse message;
+        message.set_browse_type(c.kind);
+        message.mutable_object()->set_type_id(3031);
+        pp::MarketOffer* pOffer = message.add_sell_offers();
+        pOffer->mutable_offer_id()->set_termination_timestamp(1000);
+        pOffer->mutable_offer_id()->set_counter(1);
+        pOffer->mutable_object()->set_type_id(3031);
+        pOffer->set_amount(2);
+        pOffer->set_piece_price(10);
+        pOffer->set_state(pp::MARKET_OFFER_EXPIRED);
+        m_Handler.handleMarketBrowseMessage(message);
+        EXPECT_EQ(m_pStorage->getItemOffers().m_SellOffers.size(), c.item);
+        EXPECT_EQ(m_pStorage->getOwnOffers().m_SellOffers.size(), c.own);
+        EXPECT_EQ(m_pStorage->getHistoryOffers().m_SellOffers.size(), c.history);
+    }
+}
+
 TEST_F(MarketHandler, LeaveAndMarketMessagesAskTheDialog)
 {
     QSignalSpy close(&m_Handler, &TMarketProtocolMessageHandler::requestCloseMarketDialog);

@@ -139,6 +139,9 @@ TEST_F(MarketStorage, HistoryAndOwnOffersReplaceOnTheirFirstResultAndMergeUnsort
 {
     m_Storage.setOwnOffers({{}, {sell(9, 1, 3), sell(8, 2, 0)}});
     EXPECT_EQ(idsAndAmounts(m_Storage.getOwnOffers().m_SellOffers), (TPairs{{1, 3}})) << "amount 0 is dropped";
+    m_Storage.setOwnOffers({{}, {sell(7, 3, 2)}});
+    EXPECT_EQ(idsAndAmounts(m_Storage.getOwnOffers().m_SellOffers), (TPairs{{1, 3}, {3, 2}}))
+        << "a second result of the own offers merges";
 
     m_Storage.setHistoryOffers({{}, {sell(9, 5, 1), sell(3, 6, 1)}});
     EXPECT_EQ(idsAndAmounts(m_Storage.getHistoryOffers().m_SellOffers), (TPairs{{5, 1}, {6, 1}}));
@@ -195,6 +198,9 @@ TEST_F(MarketStorage, TheLargestOfferAmount)
         {"buy: 50 pieces cost 51000 with the fee, 49 fit", plainType, {}, OFFER_TYPE_BUY, 1000, 50000, 49},
         {"sell with 19 gold cannot pay the fee", stackableType, {}, OFFER_TYPE_SELL, 100, 19, 0},
         {"sell with 100 gold at price 100: the fee limits to 50", stackableType, {}, OFFER_TYPE_SELL, 100, 100, 50},
+        {"sell with exactly 20 gold pays the smallest fee", stackableType, {}, OFFER_TYPE_SELL, 1, 20, 70},
+        {"sell with exactly 250000 gold pays the largest fee", stackableType, {}, OFFER_TYPE_SELL, 1000000, 250000, 70},
+        {"buy: price and fee that use up the money exactly fit", plainType, {}, OFFER_TYPE_BUY, 1000, 10200, 10},
         {"sell: the owned count limits", stackableType, {}, OFFER_TYPE_SELL, 1, 100, 70},
         {"sell of a tier counts that tier only", stackableType, std::uint8_t(2), OFFER_TYPE_SELL, 10, 300000, 3},
         {"sell at price 0", stackableType, {}, OFFER_TYPE_SELL, 0, 300000, 0},
