@@ -103,6 +103,7 @@ TEST(StoreStorage, CategoriesAreAddedIntoTheTreeAndSignalledOncePerPass)
     EXPECT_EQ(storage.getCategories()[1].highlightState, 2);
     EXPECT_TRUE(storage.getCategories()[1].subcategories.empty());
 
+    storage.setCategoriesReceived(true);
     storage.clearCategories();
     EXPECT_FALSE(storage.categoriesReceived());
     EXPECT_TRUE(storage.getCategories().empty());
@@ -193,6 +194,22 @@ TEST(StoreStorage, AnActiveFilterSurvivesANewListOnlyWhenAskedAndStillOffered)
     show({QStringLiteral("life")});
     EXPECT_TRUE(storage.getActiveFilterTag().isEmpty()) << "no longer offered";
 
+    // Setting a tag ends a request to keep the one before.
+    storage.setKeepActiveFilterTag(true);
+    storage.setActiveFilterTag(QStringLiteral("mana"));
+    show({QStringLiteral("mana")});
+    EXPECT_TRUE(storage.getActiveFilterTag().isEmpty()) << "the keep flag went with the new tag";
+
+    // Tags match exactly, letter case included.
+    storage.setActiveFilterTag(QStringLiteral("MANA"));
+    EXPECT_TRUE(storage.getFilteredOffers().empty());
+
+    // The home page always drops the active tag.
+    storage.setActiveFilterTag(QStringLiteral("mana"));
+    storage.setKeepActiveFilterTag(true);
+    storage.setHomePage({}, 30, {offer("Mana", 0, 0, "mana")}, STORE_SORT_ORDER_NO_CHANGE);
+    EXPECT_TRUE(storage.getActiveFilterTag().isEmpty());
+
     QSignalSpy history(&storage, &TStoreStorage::transactionHistoryChanged);
     storage.setTransactionHistory(TStoreTransactionHistoryPageData());
     storage.setTransactionHistory(TStoreTransactionHistoryPageData());
@@ -247,12 +264,39 @@ TEST_F(StoreHandler, TheFirstOpeningAsksForTheCategoriesFirst)
     EXPECT_EQ(m_Offers.back().store_open_parameters().search_text(), "mana");
     EXPECT_EQ(m_Offers[0].store_open_parameters().category_deeplink(), pp::STORE_CATEGORY_DEEPLINK_POTIONS);
     EXPECT_EQ(m_pStorage->getSearchText(), QStringLiteral("mana"));
+    m_Handler.requestStoreOffers(
+        storeOpenParametersForCategory(STORE_DEEPLINK_SOURCE_STORE, QStringLiteral("Potions"), QString()));
+    EXPECT_EQ(m_pStorage->getSearchText(), QStringLiteral("mana")) << "only a search names the searched text";
 
     // A record outside the protocol's tables is refused before anything
     // leaves.
     TStoreOpenParameters bad(0, 42);
     EXPECT_THROW(m_Handler.requestStoreOffers(bad), std::runtime_error);
-    EXPECT_EQ(m_Offers.size(), 3u);
+    EXPECT_EQ(m_Offers.size(), 4u);
+}
+
+TEST_F(StoreHandler, EachStoreEventCarriesItsTypeAndItsOneDetail)
+{
+    std::vector<pp::GameclientMessageStoreEvent> events;
+    QObject::connect(&m_Handler, &TStoreProtocolMessageHandler::sendStoreEvent,
+                     [&](const pp::GameclientMessageStoreEvent& m) { events.push_back(m); });
+    m_Handler.sendStoreEventViewOffer(17);
+    m_Handler.sendStoreEventFilterUsed(QStringLiteral("mana"));
+    m_Handler.sendStoreEventSortUsed(STORE_SORT_ORDER_NAME);
+    m_Handler.sendStoreEventStoreClosed(75);
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[0].event_type(), pp::STORE_EVENT_TYPE_VIEWOFFER);
+    EXPECT_EQ(events[0].details_case(), pp::GameclientMessageStoreEvent::kOfferId);
+    EXPECT_EQ(events[0].offer_id(), 17u);
+    EXPECT_EQ(events[1].event_type(), pp::STORE_EVENT_TYPE_FILTER_USED);
+    EXPECT_EQ(events[1].details_case(), pp::GameclientMessageStoreEvent::kFilterTag);
+    EXPECT_EQ(events[1].filter_tag(), "mana");
+    EXPECT_EQ(events[2].event_type(), pp::STORE_EVENT_TYPE_SORT_USED);
+    EXPECT_EQ(events[2].details_case(), pp::GameclientMessageStoreEvent::kSortOrder);
+    EXPECT_EQ(events[2].sort_order(), pp::STORE_SORT_ORDER_NAME);
+    EXPECT_EQ(events[3].event_type(), pp::STORE_EVENT_TYPE_STORECLOSED);
+    EXPECT_EQ(events[3].details_case(), pp::GameclientMessageStoreEvent::kOpenDuration);
+    EXPECT_EQ(events[3].open_duration(), 75u) << "whole seconds";
 }
 
 TEST_F(StoreHandler, TheBalanceFeedsTheMarketsCoins)
@@ -388,6 +432,104 @@ TEST_F(StoreHandler, TheLoginKeepsThePacketSizeAndTheHistoryShowsEmptyAtOnce)
     QSignalSpy history(m_pStorage.get(), &TStoreStorage::transactionHistoryChanged);
     m_Handler.openTransactionHistory(26);
     EXPECT_EQ(history.count(), 1);
+
+    std::vector<pp::GameclientMessageGetTransactionHistory> pages;
+    QObject::connect(&m_Handler, &TStoreProtocolMessageHandler::sendGetTransactionHistory,
+                     [&](const pp::GameclientMessageGetTransactionHistory& m) { pages.push_back(m); });
+    m_Handler.getTransactionHistory(26, 3);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0].page(), 3u);
+    EXPECT_EQ(pages[0].entries_per_page(), 26u);
+}
+
+TEST_F(StoreHandler, EachStoreErrorKindBecomesItsOwnNotification)
+{
+    QSignalSpy purchase(&m_Handler, &TStoreProtocolMessageHandler::requestPurchaseErrorNotification);
+    QSignalSpy history(&m_Handler, &TStoreProtocolMessageHandler::requestTransactionHistoryErrorNotification);
+    QSignalSpy transfer(&m_Handler, &TStoreProtocolMessageHandler::requestTransferErrorNotification);
+    QSignalSpy information(&m_Handler, &TStoreProtocolMessageHandler::requestInformationNotification);
+    struct TCase
+    {
+        pp::EStoreErrorType kind;
+        QSignalSpy* pExpected;
+    };
+    const TCase cases[] = {{pp::STORE_ERROR_PURCHASE_FAILED, &purchase},
+                           {pp::STORE_ERROR_PURCHASE_ERROR, &purchase},
+                           {pp::STORE_ERROR_TRANSACTION_HISTORY_ERROR, &history},
+                           {pp::STORE_ERROR_TRANSFER_ERROR, &transfer},
+                           {pp::STORE_ERROR_INFORMATION_ONLY, &information}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        for (QSignalSpy* pSpy : {&purchase, &history, &transfer, &information})
+            pSpy->clear();
+        pp::GameserverMessageStoreError error;
+        error.set_error_type(c.kind);
+        error.set_message("why");
+        m_Handler.handleStoreErrorMessage(error);
+        for (QSignalSpy* pSpy : {&purchase, &history, &transfer, &information})
+            EXPECT_EQ(pSpy->count(), pSpy == c.pExpected ? 1 : 0);
+        ASSERT_EQ(c.pExpected->count(), 1);
+        EXPECT_EQ(c.pExpected->at(0).at(0).toString(), QStringLiteral("why"));
+    }
+}
+
+TEST_F(StoreHandler, TransactionDetailsFillOnlyTheRecordTheirKindNames)
+{
+    pp::GameserverMessageTransactionDetails single;
+    single.set_transaction_id(41);
+    single.set_details_type(pp::SINGLE_TRANSACTION);
+    pp::SingleTransactionDetails* pSingle = single.mutable_single_transaction_details();
+    pSingle->set_date(1700000000);
+    pSingle->set_description("Coins bought");
+    pSingle->set_character_name("Seller");
+    pSingle->set_coin_balance_change(-25);
+    pSingle->set_piece_price(300);
+    pSingle->set_gold_balance_change(-7500);
+    m_Handler.handleTransactionDetailsMessage(single);
+    const TStoreTransactionDetailsData& first = m_pStorage->getTransactionDetails();
+    EXPECT_EQ(first.transactionId, 41u);
+    EXPECT_EQ(first.kind, int(pp::SINGLE_TRANSACTION));
+    EXPECT_EQ(first.single.date, 1700000000u);
+    EXPECT_EQ(first.single.description, QStringLiteral("Coins bought"));
+    EXPECT_EQ(first.single.characterName, QStringLiteral("Seller"));
+    EXPECT_EQ(first.single.coinBalanceChange, -25);
+    EXPECT_EQ(first.single.piecePrice, 300);
+    EXPECT_EQ(first.single.goldBalanceChange, -7500);
+    EXPECT_TRUE(first.multi.characterName.isEmpty());
+
+    pp::GameserverMessageTransactionDetails multi;
+    multi.set_transaction_id(42);
+    multi.set_details_type(pp::MULTI_TRANSACTION);
+    pp::MultiTransactionDetails* pMulti = multi.mutable_multi_transaction_details();
+    pMulti->set_character_name("Offerer");
+    pMulti->set_total_coins(100);
+    pMulti->set_sold_coins(60);
+    pMulti->set_coins_remaining_in_market(40);
+    pMulti->set_piece_price(250);
+    pMulti->set_received_gold(15000);
+    pp::ChildTransactionDetails* pChild = pMulti->add_child_transactions();
+    pChild->set_date(1700000100);
+    pChild->set_description("Part sold");
+    pChild->set_currency(pp::GOLD);
+    pChild->set_balance_change(15000);
+    // Single-transaction data beside a multi kind stays unread.
+    multi.mutable_single_transaction_details()->set_description("ignored");
+    m_Handler.handleTransactionDetailsMessage(multi);
+    const TStoreTransactionDetailsData& second = m_pStorage->getTransactionDetails();
+    EXPECT_EQ(second.transactionId, 42u);
+    EXPECT_EQ(second.kind, int(pp::MULTI_TRANSACTION));
+    EXPECT_EQ(second.multi.characterName, QStringLiteral("Offerer"));
+    EXPECT_EQ(second.multi.totalCoins, 100u);
+    EXPECT_EQ(second.multi.soldCoins, 60u);
+    EXPECT_EQ(second.multi.coinsRemainingInMarket, 40u);
+    EXPECT_EQ(second.multi.piecePrice, 250u);
+    EXPECT_EQ(second.multi.receivedGold, 15000u);
+    ASSERT_EQ(second.multi.children.size(), 1u);
+    EXPECT_EQ(second.multi.children[0].date, 1700000100u);
+    EXPECT_EQ(second.multi.children[0].description, QStringLiteral("Part sold"));
+    EXPECT_EQ(second.multi.children[0].currency, int(pp::GOLD));
+    EXPECT_EQ(second.multi.children[0].balanceChange, 15000);
+    EXPECT_TRUE(second.single.description.isEmpty());
 }
 
 TEST_F(StoreHandler, TheGameActionHandlerOpensTheStoreAndAsksForDetails)
