@@ -126,6 +126,17 @@ TEST_F(CharacterTrade, TheBaseDataIsStoredWithItsTextsAndBounds)
     EXPECT_EQ(info.sellConditions[1].text, QStringLiteral("No house"));
     EXPECT_FALSE(info.sellConditions[1].fulfilled);
 
+    // Each add-on has its own bit; a level beyond 16 bits saturates.
+    auto onlySecondAddon = read(baseData);
+    onlySecondAddon.mutable_base_data()->mutable_outfit()->set_addons(2);
+    onlySecondAddon.mutable_base_data()->set_level(70000);
+    m_Handler.handleCharacterTradeConfigurationMessage(onlySecondAddon);
+    EXPECT_FALSE(m_pStorage->characterBaseData().firstAddon);
+    EXPECT_TRUE(m_pStorage->characterBaseData().secondAddon);
+    EXPECT_EQ(m_pStorage->characterBaseData().level, 65535);
+    m_Events.clear();
+    handle(baseData);
+
     // An unknown vocation keeps the stored base data.
     handle(baseDataBadVocation);
     EXPECT_EQ(m_Events.size(), 1u);
