@@ -6,6 +6,7 @@
 #include "graphicsdialogtest.h"
 
 #include "config/sidebaroptions.h"
+#include "container/stashstorages.h"
 #include "creatures/appearanceinstancefactory.h"
 #include "gamewindowbase/messagedialogcontroller.h"
 #include "instances/objectappearanceinstances.h"
@@ -37,6 +38,8 @@ protected:
         m_pHandler = std::make_shared<trade::TNPCTradeProtocolMessageHandler>(m_pStorage, m_pFactory, nullptr);
         m_pSession->npcTradeStorage = m_pStorage;
         m_pSession->npcTradeProtocolMessageHandler = m_pHandler;
+        m_pSession->objectAppearanceInstanceInfoStorage =
+            std::make_shared<container::TObjectAppearanceInstanceInfoStorage>();
         QObject::connect(m_pHandler.get(), &trade::TNPCTradeProtocolMessageHandler::sendBuyObject,
                          [this](const pp::GameclientMessageBuyObject& m) { m_Buys.push_back(m); });
         QObject::connect(m_pHandler.get(), &trade::TNPCTradeProtocolMessageHandler::sendSellObject,
@@ -115,6 +118,9 @@ TEST_F(NPCTradeWidget, SelectingPreselectsWhatCanBeTraded)
     EXPECT_EQ(m_pWidget->amountPreselected(), 10000) << "a stack sells at most 10,000";
     m_pWidget->traderObjectSelected(bag, 0);
     EXPECT_EQ(m_pWidget->amountPreselected(), 100) << "other objects at most 100";
+    m_pWidget->buyOrSellSelectedGoods(5);
+    ASSERT_EQ(m_Sells.size(), 1u);
+    EXPECT_TRUE(m_Sells[0].ignore_equipped()) << "worn objects stay while selling them is not allowed";
 
     m_pWidget->switchToBuyItems();
     m_pSession->playerData->setBankGold(0);
@@ -123,6 +129,11 @@ TEST_F(NPCTradeWidget, SelectingPreselectsWhatCanBeTraded)
     m_pWidget->updateListNow();
     m_pWidget->traderObjectSelected(bag, 0);
     EXPECT_EQ(m_pWidget->amountPreselected(), 0) << "nothing affordable";
+    // Money arriving later makes the kept selection preselect one.
+    m_pSession->playerData->setInventoryGold(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pWidget->availableBalance() == 50; }));
+    m_pWidget->updateListNow();
+    EXPECT_EQ(m_pWidget->amountPreselected(), 1);
     EXPECT_TRUE(noQmlWarnings());
 }
 
@@ -183,6 +194,38 @@ TEST_F(NPCTradeWidget, BackpacksAddToThePriceWhenPaidInGold)
     EXPECT_FALSE(m_pWidget->currencyIsGold());
     EXPECT_EQ(m_pWidget->currencyName(), QStringLiteral("Festival Tokens"));
     EXPECT_EQ(m_pWidget->buyOrSellPriceValue(), 210u);
+    m_pStorage->setQuestFlagCurrencyBalance(100000);
+    m_pWidget->updateListNow();
+    m_pWidget->buyOrSellSelectedGoods(21);
+    ASSERT_EQ(m_Buys.size(), 2u);
+    EXPECT_FALSE(m_Buys[1].buy_in_backpacks()) << "backpacks are bought with gold only";
+}
+
+TEST_F(NPCTradeWidget, RowsShowPriceAndWeightAndBuyingStopsAtTheCapacity)
+{
+    m_pStorage->setTraderOffer(QStringLiteral("Aldo"),
+                               {row("table:light_rune", "light rune", 1, 1, 0), row("table:bag", "bag", 10, 5, 800)});
+    m_pWidget->updateListNow();
+    const auto textOf = [&](const QString& name) {
+        auto& proxy = m_pWidget->proxy();
+        for (int r = 0; r < proxy.rowCount(); ++r)
+            if (proxy.index(r, 0).data(TTraderInventoryModel::NameRole).toString() == name)
+                return proxy.index(r, 0).data(TTraderInventoryModel::PriceAndWeightRole).toString();
+        return QString();
+    };
+    EXPECT_EQ(textOf(QStringLiteral("bag")), QStringLiteral("10 gold, 8.00 oz")) << "hundredths of the unit";
+    EXPECT_EQ(textOf(QStringLiteral("light rune")), QStringLiteral("1 gold")) << "no weight, no weight text";
+
+    // 1,600 hundredths carry two bags of 800 unless the capacity is ignored.
+    m_pSession->playerData->setFreeCapacity(1600);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pStorage->freeCapacity() == 1600; }));
+    m_pWidget->updateListNow();
+    m_pWidget->traderObjectSelected(idOf("table:bag"), 0);
+    m_pWidget->setAmountPreselected(50);
+    EXPECT_EQ(m_pWidget->amountPreselected(), 2);
+    setOptions([](config::TNpcTradeOptions& o) { o.ignoreCapacityWhenBuying = true; });
+    m_pWidget->setAmountPreselected(50);
+    EXPECT_EQ(m_pWidget->amountPreselected(), 50);
 }
 
 TEST_F(NPCTradeWidget, TheNameFilterIsTrimmedAndCaseBlindAndSortingFollowsTheOptions)
@@ -194,6 +237,26 @@ TEST_F(NPCTradeWidget, TheNameFilterIsTrimmedAndCaseBlindAndSortingFollowsTheOpt
 
     setOptions([](config::TNpcTradeOptions& o) { o.sortFieldWhenBuying = config::ENpcTradeSortField::Price; });
     EXPECT_EQ(shownNames(), (QStringList{QStringLiteral("light rune"), QStringLiteral("bag")})) << "by price";
+    setOptions([](config::TNpcTradeOptions& o) {
+        o.sortFieldWhenBuying = config::ENpcTradeSortField::Weight;
+        o.sortFieldWhenSelling = config::ENpcTradeSortField::Amount;
+    });
+    EXPECT_EQ(shownNames(), (QStringList{QStringLiteral("light rune"), QStringLiteral("bag")})) << "lightest first";
+
+    // Selling by amount: the most sellable first.
+    m_pStorage->setPlayerGoods({{idOf("table:light_rune"), 5}, {idOf("table:bag"), 300}});
+    m_pWidget->switchToSellItems();
+    m_pWidget->updateListNow();
+    EXPECT_EQ(shownNames(), (QStringList{QStringLiteral("bag"), QStringLiteral("light rune")})) << "most first";
+
+    // Equal names, in any letter case, order by the smaller type id.
+    m_pWidget->switchToBuyItems();
+    m_pStorage->setTraderOffer(QStringLiteral("Aldo"),
+                               {row("table:light_rune", "Bag", 1, 1, 10), row("table:bag", "bag", 10, 5, 10)});
+    m_pWidget->updateListNow();
+    const bool runeFirst = idOf("table:light_rune") < idOf("table:bag");
+    EXPECT_EQ(shownNames(), runeFirst ? (QStringList{QStringLiteral("Bag"), QStringLiteral("bag")})
+                                      : (QStringList{QStringLiteral("bag"), QStringLiteral("Bag")}));
 }
 
 TEST_F(NPCTradeWidget, AmountChangesWhileSellingKeepTheScrollAndARemovedTypeResetsIt)
