@@ -163,6 +163,10 @@ TEST(StoreStorage, EmptySearchesAndUnknownCategoriesKeepTheShownOffers)
     EXPECT_EQ(results.count(), 0);
     EXPECT_EQ(names(storage.getFilteredOffers()), QStringList{"Mana"});
     EXPECT_NE(storage.getCurrentCategory(), nullptr);
+    storage.setSearchResults({offer("Mana", 0, 0)}, 0, STORE_SORT_ORDER_NO_CHANGE, false);
+    EXPECT_EQ(results.count(), 1);
+    EXPECT_EQ(storage.getCurrentCategory(), nullptr) << "a search result belongs to no category";
+    storage.setCategoryOffers(QStringLiteral("Potions"), {offer("Mana", 0, 0)}, 0, STORE_SORT_ORDER_NO_CHANGE);
 
     QSignalSpy offers(&storage, &TStoreStorage::offersChanged);
     storage.setCategoryOffers(QStringLiteral("Nowhere"), {offer("Lost", 0, 0)}, 0, STORE_SORT_ORDER_NO_CHANGE);

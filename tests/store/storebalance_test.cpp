@@ -170,6 +170,12 @@ TEST_F(StoreButton, TheServersDeeplinkHighlightsUntilTheStoreOpens)
     emit m_pSession->storeProtocolMessageHandler->requestOpenStoreDialog();
     EXPECT_FALSE(m_Button.highlighted());
     EXPECT_EQ(clickedParameters(), store::TStoreOpenParameters());
+
+    // A deeplink's own highlight is unprotected: a cleared deeplink ends it.
+    m_pSession->storeProtocolMessageHandler->handleSetStoreButtonDeeplinkMessage(deeplink);
+    ASSERT_TRUE(m_Button.highlighted());
+    m_Button.onStoreDeeplinkChanged(store::TStoreOpenParameters());
+    EXPECT_FALSE(m_Button.highlighted());
 }
 
 TEST_F(StoreButton, ASaleHighlightIsProtectedAgainstAClearedDeeplink)
