@@ -11,6 +11,7 @@
 #include "game/playerdata.h"
 #include "gamewindowbase/dialogcontrollerbase.h"
 #include "gamewindowbase/messagedialogcontroller.h"
+#include "input/dialoggameactions.h"
 #include "input/gameaction.h"
 #include "market/marketprotocolmessagehandler.h"
 #include "market/marketstorage.h"
@@ -246,6 +247,22 @@ TEST_F(MarketPage, ACategoryWithoutClassifiedTypesTurnsTheFiltersOff)
     EXPECT_EQ(m_Leaves, 1);
     ASSERT_EQ(published.size(), 1u);
     EXPECT_EQ(published[0]->type(), 219);
+    const auto deeplinkOf = [&](std::size_t index) {
+        return std::static_pointer_cast<input::TGameActionOpenStore>(published.at(index))->getParameters();
+    };
+    EXPECT_EQ(deeplinkOf(0), store::TStoreOpenParameters(0, 3)) << "the potions' category deeplink";
+
+    // Runes have one too; a category without one opens nothing.
+    enter();
+    m_pController->onMarketCategorySelected(12, false, false, false, false, false);
+    EXPECT_TRUE(m_pController->showStoreDeeplink());
+    m_pController->onStoreDeeplinkClicked();
+    ASSERT_EQ(published.size(), 2u);
+    EXPECT_EQ(deeplinkOf(1), store::TStoreOpenParameters(0, 4)) << "the runes' category deeplink";
+    enter();
+    m_pController->onMarketCategorySelected(13, false, false, false, false, false);
+    m_pController->onStoreDeeplinkClicked();
+    EXPECT_EQ(published.size(), 2u);
 }
 
 // The texts of the items directly below the row of the given name.
@@ -311,9 +328,65 @@ TEST_F(MarketPage, TheFormsTextsAndTheirEdges)
     EXPECT_EQ(m_pController->getTotalPriceOrProfitMultistring(QStringLiteral("sell"), 1, 10), QStringLiteral("-10"))
         << "1 piece at 10 less the smallest fee of 20";
     EXPECT_EQ(m_pController->getMarketFeeMultistring(0, 1000), QStringLiteral("20")) << "amount 0: one piece's fee";
+    EXPECT_EQ(m_pController->getMarketFeeMultistring(0, 1500), QStringLiteral("30")) << "above the smallest fee";
     EXPECT_EQ(m_pController->getMarketFeeMultistring(5, 0), QStringLiteral("0"));
     EXPECT_EQ(m_pController->getTotalPriceOrProfitMultistring(QStringLiteral("nonsense"), 1, 10), QString())
         << "an unknown offer type is refused at the border";
+}
+
+market::TMarketOffer offerAt(market::EMarketOfferType type, std::uint64_t price, std::int32_t state = 0)
+{
+    market::TMarketOffer offer;
+    offer.m_OfferType = type;
+    offer.m_PiecePrice = price;
+    offer.m_State = static_cast<market::EMarketOfferState>(state);
+    return offer;
+}
+
+// Ten sales on five days make an average trustworthy; a price a quarter of
+// it away, in the direction that hurts the other side, is marked.
+TEST(MarketRows, DubiousMarksNeedTenSalesOnFiveDaysAndAQuarterOff)
+{
+    using market::TMarketStatistics;
+    const TMarketStatistics tenOnFive = TMarketStatistics::fromDays(
+        {{2, 2000, 0, 0}, {2, 2000, 0, 0}, {2, 2000, 0, 0}, {2, 2000, 0, 0}, {2, 2000, 0, 0}});
+    const TMarketStatistics nineOnFive = TMarketStatistics::fromDays(
+        {{2, 2000, 0, 0}, {2, 2000, 0, 0}, {2, 2000, 0, 0}, {2, 2000, 0, 0}, {1, 1000, 0, 0}});
+    const TMarketStatistics tenOnFour =
+        TMarketStatistics::fromDays({{3, 3000, 0, 0}, {3, 3000, 0, 0}, {2, 2000, 0, 0}, {2, 2000, 0, 0}, {0, 0, 0, 0}});
+    struct TCase
+    {
+        const char* what;
+        const TMarketStatistics& statistics;
+        market::EMarketOfferType type;
+        std::uint64_t price;
+        bool dubious;
+    };
+    const TCase cases[] = {
+        {"sell at the average plus a quarter", tenOnFive, market::OFFER_TYPE_SELL, 1250, true},
+        {"sell just below it", tenOnFive, market::OFFER_TYPE_SELL, 1249, false},
+        {"buy at the average minus a quarter", tenOnFive, market::OFFER_TYPE_BUY, 750, true},
+        {"buy just above it", tenOnFive, market::OFFER_TYPE_BUY, 751, false},
+        {"nine sales are too few", nineOnFive, market::OFFER_TYPE_SELL, 5000, false},
+        {"four days with sales are too few", tenOnFour, market::OFFER_TYPE_SELL, 5000, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(market::isDubiousOffer(offerAt(c.type, c.price), c.statistics), c.dubious);
+    }
+}
+
+TEST(MarketRows, EachStateHasItsStatusText)
+{
+    using market::OFFER_TYPE_BUY;
+    using market::OFFER_TYPE_SELL;
+    EXPECT_EQ(market::offerStatusText(offerAt(OFFER_TYPE_SELL, 1, 0)), qtTrId("market_status_active"));
+    EXPECT_EQ(market::offerStatusText(offerAt(OFFER_TYPE_SELL, 1, 1)), qtTrId("market_status_canceled"));
+    EXPECT_EQ(market::offerStatusText(offerAt(OFFER_TYPE_SELL, 1, 2)), qtTrId("expired"));
+    EXPECT_EQ(market::offerStatusText(offerAt(OFFER_TYPE_SELL, 1, 3)), qtTrId("market_status_sold"));
+    EXPECT_EQ(market::offerStatusText(offerAt(OFFER_TYPE_BUY, 1, 3)), qtTrId("market_status_bought"));
+    EXPECT_EQ(market::offerStatusText(offerAt(OFFER_TYPE_BUY, 1, 9)), QStringLiteral("unknown"));
+    EXPECT_NE(qtTrId("market_status_canceled"), qtTrId("expired")) << "the texts tell the states apart";
 }
 
 } // namespace
