@@ -440,6 +440,58 @@ TEST_F(StorePages, AskingBeforeBuyingAndTheCheckboxThatTurnsItOff)
     EXPECT_TRUE(noQmlWarnings());
 }
 
+// A direct purchase keeps the active filter through the refresh that
+// follows it; a failed one lets the next list drop it and preselects nothing.
+TEST_F(StorePages, ADirectPurchaseKeepsTheFilterUnlessItFails)
+{
+    open();
+    m_pOptions->setBoolOption(config::EClientOption::storeAskBeforeBuyingProducts, false);
+    m_pStorage->setFilterTags({QStringLiteral("pouches"), QStringLiteral("potions")});
+    showCategory("Mounts");
+    m_pStorage->setActiveFilterTag(QStringLiteral("pouches"));
+    m_pStore->buyOffer(105);
+    ASSERT_EQ(m_Purchases.size(), 1u);
+    showCategory("Mounts");
+    EXPECT_EQ(m_pStorage->getActiveFilterTag(), QStringLiteral("pouches"));
+
+    m_pStore->buyOffer(105);
+    ASSERT_EQ(m_Purchases.size(), 2u);
+    EXPECT_EQ(m_pStore->pendingPreselectedOfferId(), 105u);
+    emit m_pHandler->requestPurchaseErrorNotification(QStringLiteral("Not enough coins."));
+    EXPECT_EQ(m_pStore->pendingPreselectedOfferId(), 0u);
+    showCategory("Mounts");
+    EXPECT_TRUE(m_pStorage->getActiveFilterTag().isEmpty());
+}
+
+TEST_F(StorePages, TheHomePageRotatesItsBannersBothWaysAndTheHistoryAsksForPagesOf26)
+{
+    open();
+    m_pStorage->setHomePage(
+        {{QStringLiteral("a.png"), {}}, {QStringLiteral("b.png"), {}}, {QStringLiteral("c.png"), {}}}, 7, catalogue(),
+        store::STORE_SORT_ORDER_NO_CHANGE);
+    EXPECT_EQ(m_pStore->displayTimePerFeature(), 7000) << "seconds become milliseconds";
+    ASSERT_EQ(m_pStore->featuredOffers().size(), 3);
+    for (int step = 0; step < 3 && m_pStore->featuredOfferIndex() != 2; ++step)
+        m_pStore->getNextFeaturedOffer();
+    ASSERT_EQ(m_pStore->featuredOfferIndex(), 2);
+    m_pStore->getNextFeaturedOffer();
+    EXPECT_EQ(m_pStore->featuredOfferIndex(), 0) << "past the last comes the first";
+    m_pStore->getPreviousFeaturedOffer();
+    EXPECT_EQ(m_pStore->featuredOfferIndex(), 2) << "before the first comes the last";
+
+    // A search that found everything it looked for brings no notice.
+    m_pStore->requestSearch(QStringLiteral("pouch"));
+    m_pStorage->setSearchResults(catalogue(), 0, store::STORE_SORT_ORDER_POPULARITY, false);
+    EXPECT_FALSE(m_pStore->searchNoticeDialog()->isShown());
+
+    std::vector<pp::GameclientMessageOpenTransactionHistory> histories;
+    QObject::connect(m_pHandler.get(), &store::TStoreProtocolMessageHandler::sendOpenTransactionHistory,
+                     [&](const pp::GameclientMessageOpenTransactionHistory& m) { histories.push_back(m); });
+    m_pStore->openTransactionHistory();
+    ASSERT_EQ(histories.size(), 1u);
+    EXPECT_EQ(histories[0].entries_per_page(), 26u);
+}
+
 TEST_F(StorePages, TheHirelingConfirmationShowsSexOneAsMaleAndAnyOtherAsFemale)
 {
     open();
@@ -555,6 +607,15 @@ TEST_F(StorePages, TheTransferDialogOffersWholePacketsAndRefusesTheRest)
     m_pStore->requestTransferCredits();
     EXPECT_FALSE(pTransfer->isShown());
     EXPECT_TRUE(m_pStore->storeMessageDialog()->isShown());
+
+    // A whole packet one coin above the balance is refused all the same.
+    m_pStorage->setBalance({2000, 999, 0, true});
+    m_pStore->requestTransferCredits();
+    ASSERT_TRUE(pTransfer->isShown());
+    pTransfer->requestTransfer(QStringLiteral("Aldo"), 1000);
+    EXPECT_EQ(m_Transfers.size(), 1u);
+    EXPECT_TRUE(pTransfer->refusalText().startsWith(
+        shownText(QStringLiteral("store_transfer_refused_above_balance")).section(QLatin1Char('%'), 0, 0)));
 }
 
 // A footer button's hover text lies over its neighbours while the pointer
