@@ -323,6 +323,28 @@ TEST_F(MarketPage, TheTablesAreHeadedAndTheFormStaysInPlace)
     EXPECT_TRUE(noQmlWarnings());
 }
 
+TEST_F(MarketPage, TheHistoryNamesTheTierOfATieredOffer)
+{
+    enter();
+    market::TMarketOffer tiered;
+    tiered.m_OfferID = {1000, 1};
+    tiered.m_OfferType = market::OFFER_TYPE_SELL;
+    tiered.m_ObjectTypeID = 3031;
+    tiered.m_Tier = std::uint8_t(2);
+    tiered.m_Amount = 1;
+    tiered.m_PiecePrice = 10;
+    tiered.m_State = market::MARKET_OFFER_EXECUTED;
+    market::TMarketOffer plain = tiered;
+    plain.m_OfferID = {1000, 2};
+    plain.m_Tier.reset();
+    m_pSession->getMarketStorage()->setHistoryOffers({{}, {tiered, plain}});
+    const QList<QObject*> rows = rowsOf("historicSellOffersModel");
+    ASSERT_EQ(rows.size(), 2);
+    const QString name = rows[0]->property("itemName").toString();
+    EXPECT_EQ(rows[0]->property("itemNameWithTier").toString(), qtTrId("market_name_with_tier").arg(name).arg(2));
+    EXPECT_EQ(rows[1]->property("itemNameWithTier").toString(), rows[1]->property("itemName").toString());
+}
+
 TEST_F(MarketPage, TheFormsTextsAndTheirEdges)
 {
     EXPECT_EQ(m_pController->getTotalPriceOrProfitMultistring(QStringLiteral("sell"), 1, 10), QStringLiteral("-10"))
