@@ -339,6 +339,13 @@ TEST_F(CharacterTradeDialog, TheSummaryFillsTheConfirmationsAsText)
     EXPECT_EQ(m_pDialog->confirmations().rowCount(), 0);
     EXPECT_TRUE(m_pDialog->hasConfirmationError());
 
+    // A check without errors allows the confirmation; the next check waits
+    // for its own answer again.
+    m_pStorage->setSummary({}, 25);
+    EXPECT_FALSE(m_pDialog->hasConfirmationError());
+    m_pDialog->requestCheckConfiguration();
+    EXPECT_TRUE(m_pDialog->hasConfirmationError());
+
     QSignalSpy closed(m_pDialog.get(), &TDialogControllerBase::dialogClosed);
     m_pDialog->closeButtonClicked();
     EXPECT_EQ(closed.count(), 2);

@@ -141,6 +141,17 @@ TEST_F(PlayerTradeWidget, ALookPastTheListSendsNothing)
     ASSERT_EQ(m_Looks.size(), 1u);
     EXPECT_EQ(m_Looks[0].index(), 1u);
     EXPECT_EQ(m_Looks[0].trade_side(), pp::TRADE_SIDE_OWN_OFFER);
+
+    m_pSession->getPlayerTradeStorage()->setCounterOffer(QStringLiteral("Party Lumen"), objects(3));
+    m_pWidget->lookCounterOfferTradeSide(2);
+    ASSERT_EQ(m_Looks.size(), 2u);
+    EXPECT_EQ(m_Looks[1].index(), 2u);
+    EXPECT_EQ(m_Looks[1].trade_side(), pp::TRADE_SIDE_COUNTER_OFFER);
+
+    QSignalSpy accepts(m_pSession->getPlayerTradeProtocolMessageHandler().get(),
+                       &trade::TPlayerTradeProtocolMessageHandler::sendAcceptTrade);
+    m_pWidget->acceptTrade();
+    EXPECT_EQ(accepts.count(), 1);
 }
 
 TEST_F(PlayerTradeWidget, RejectingWithoutASessionStillCloses)
