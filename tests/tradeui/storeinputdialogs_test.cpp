@@ -198,9 +198,14 @@ TEST_F(StoreInputDialogs, TransactionDetailsWaitAfterEveryOpeningAndReadTheirDir
     orvan::store::TStoreTransactionDetailsData multi;
     multi.kind = 1;
     multi.multi.characterName = QStringLiteral("Aldo");
-    multi.multi.children = {{1700000000, QStringLiteral("sold"), 1, 300}, {1700000100, QStringLiteral("fee"), 0, -2}};
+    multi.multi.children = {{1700000000, QStringLiteral("sold"), 1, 300},
+                            {1700000100, QStringLiteral("fee"), 0, -2},
+                            {1700000200, QStringLiteral("other"), 2, 1}};
     m_pDetails->setTransactionDetails(multi);
-    ASSERT_EQ(m_pDetails->multiTransactionChildTransactionList().size(), 2);
+    ASSERT_EQ(m_pDetails->multiTransactionChildTransactionList().size(), 3);
+    EXPECT_EQ(m_pDetails->multiTransactionChildTransactionList()[2]->property("currency").toInt(),
+              TMarketCoinTransactionDetailsDialogController::OrvanCoins)
+        << "only currency 1 is gold";
     EXPECT_EQ(m_pDetails->multiTransactionChildTransactionList()[0]->property("currency").toInt(),
               TMarketCoinTransactionDetailsDialogController::Gold);
     EXPECT_EQ(m_pDetails->multiTransactionChildTransactionList()[1]->property("currency").toInt(),
