@@ -90,6 +90,31 @@ TEST_F(StoreQmlObjects, PricesAndSalesReadAsTheirTexts)
     EXPECT_EQ(oddObject.currencyType(), TQmlStoreOfferQuantityConfiguration::ORVAN_COINS);
 }
 
+TEST_F(StoreQmlObjects, ASaleNeedsItsEndAndTheDiscountRoundsToTheNearest)
+{
+    const TQmlStoreOfferQuantityConfiguration endless(quantity(6, 750, 1000, 2), m_pClock);
+    EXPECT_FALSE(endless.isOnSale()) << "a sale without an end is no sale";
+    EXPECT_TRUE(endless.saleStringShort().isEmpty());
+
+    const TQmlStoreOfferQuantityConfiguration third(quantity(7, 1, 3, 2, 3600), m_pClock);
+    EXPECT_EQ(third.discountPercent(), 67) << "66.7 rounds up";
+
+    auto endingNow = quantity(8, 1, 2, 2);
+    endingNow.saleEnd = static_cast<std::uint32_t>(now);
+    EXPECT_TRUE(TQmlStoreOfferQuantityConfiguration(endingNow, m_pClock).remainingSaleTimeText(false).isEmpty());
+
+    auto negative = quantity(9, 1, 1);
+    negative.currency = -1;
+    EXPECT_EQ(TQmlStoreOfferQuantityConfiguration(negative, m_pClock).currencyType(),
+              TQmlStoreOfferQuantityConfiguration::ORVAN_COINS);
+
+    auto unbuyable = quantity(10, 1, 1);
+    unbuyable.canBeBought = false;
+    unbuyable.disabledReasons = {QStringLiteral("first\nsecond")};
+    EXPECT_EQ(TQmlStoreOfferQuantityConfiguration(unbuyable, m_pClock).disabledReasons(),
+              QStringList{QStringLiteral("first<br/>second")});
+}
+
 TEST_F(StoreQmlObjects, RemainingSaleTimesFollowTheClock)
 {
     const struct
