@@ -265,6 +265,23 @@ TEST_F(MarketPage, ACategoryWithoutClassifiedTypesTurnsTheFiltersOff)
     EXPECT_EQ(published.size(), 2u);
 }
 
+TEST_F(MarketPage, ASearchStartsTheFiltersAtTheirFirstRowsAndAnEmptiedOneDeselects)
+{
+    enter();
+    // Without a chosen classification a search starts the filters at their
+    // first rows; an emptied search deselects the object.
+    m_pController->onMarketCategorySelected(13, false, false, false, false, false);
+    ASSERT_EQ(m_pController->indexOfSelectedClassification(), -1);
+    m_pController->onMarketFilterSelected(QStringLiteral("a"), false, false, false, false, false);
+    EXPECT_TRUE(m_pController->enableTierAndClassificationSelection());
+    EXPECT_EQ(m_pController->indexOfSelectedClassification(), 0);
+    EXPECT_EQ(m_pController->indexOfSelectedTier(), 0);
+    m_pController->onMarketCategoryItemSelected(3031, 0);
+    ASSERT_EQ(m_pController->selectedTypeId(), 3031);
+    m_pController->onMarketFilterSelected(QString(), false, false, false, false, false);
+    EXPECT_EQ(m_pController->selectedTypeId(), 0);
+}
+
 // The texts of the items directly below the row of the given name.
 QStringList textsOfRow(QQuickItem* pRow)
 {
