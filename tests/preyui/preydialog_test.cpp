@@ -19,6 +19,7 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QtTest/QTest>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -277,20 +278,48 @@ TEST_F(PreyDialog, ThePagesQuestionsGoWhenTheDialogCloses)
                      [&huntingTaskRequests](const auto&) { ++huntingTaskRequests; });
     m_pSession->deliverWorldEntry();
     m_pSession->preyStorage->setPreyWildcardAmount(10);
+    m_pSession->playerData->setBankGold(100000);
+    using TPage = TPreyPreyPageController;
+    const struct
+    {
+        const char* name;
+        std::function<void(TPage&)> ask;
+        TMessageDialogController& (TPage::*question)();
+    } questions[] = {
+        {"bonus reroll", [](TPage& page) { page.onRequestBonusReroll(0); }, &TPage::bonusRerollDialog},
+        {"list reroll", [](TPage& page) { page.onRequestListReroll(0); }, &TPage::listRerollDialog},
+        {"prey choice", [](TPage& page) { page.onRequestChoosePrey(2); }, &TPage::choosePreyDialog},
+        {"automatic bonus reroll",
+         [](TPage& page) {
+             page.onRequestChangeAutoExtendType(0, prey::EPreyAutomaticExtendType::AutomaticBonusReroll);
+         },
+         &TPage::autoRerollDialog},
+        {"prey lock",
+         [](TPage& page) { page.onRequestChangeAutoExtendType(0, prey::EPreyAutomaticExtendType::LockPrey); },
+         &TPage::lockPreyDialog},
+    };
     for (const bool sessionEnds : {false, true}) {
         SCOPED_TRACE(sessionEnds ? "the session ends" : "the dialog is closed");
-        if (sessionEnds)
-            m_pDialog->onGameSessionChanged(m_pSession);
-        open(0);
-        auto& page = m_pDialog->preyPage();
-        page.onRequestBonusReroll(0);
-        ASSERT_TRUE(page.bonusRerollDialog().isShown());
-        if (sessionEnds)
-            m_pDialog->onGameSessionChanged(nullptr);
-        else
-            m_pDialog->close();
-        EXPECT_FALSE(page.bonusRerollDialog().isShown());
-        EXPECT_EQ(page.bonusRerollDialog().dialogItem(), nullptr);
+        for (const auto& q : questions) {
+            SCOPED_TRACE(q.name);
+            if (sessionEnds)
+                m_pDialog->onGameSessionChanged(m_pSession);
+            open(0);
+            auto& page = m_pDialog->preyPage();
+            q.ask(page);
+            TMessageDialogController& question = (page.*q.question)();
+            ASSERT_TRUE(question.isShown());
+            if (sessionEnds)
+                m_pDialog->onGameSessionChanged(nullptr);
+            else
+                m_pDialog->close();
+            EXPECT_FALSE(question.isShown());
+            EXPECT_EQ(question.dialogItem(), nullptr);
+            // A late Return, should the key still arrive, publishes nothing.
+            m_Published.clear();
+            question.onDialogReturnKeyPressed();
+            EXPECT_EQ(publishedTypes(), std::vector<int>{});
+        }
 
         if (sessionEnds)
             m_pDialog->onGameSessionChanged(m_pSession);
