@@ -209,7 +209,7 @@ TEST_F(QuestLogHandlers, TrackingRequestsCarryTheWholeSetInAscendingOrder)
         {"untrack one not tracked", {7}, TGameActionChangeTrackedQuestflags::Untrack, {3, 9}},
         {"untrack 9", {9}, TGameActionChangeTrackedQuestflags::Untrack, {3}},
         {"untrack all", {3, 9}, TGameActionChangeTrackedQuestflags::Untrack, {}},
-        {"another kind leaves the set", {5}, 2, {3, 9}},
+        {"another kind leaves the set", {5, 9}, 2, {3, 9}},
     };
     for (const TCase& c : cases) {
         m_Sent.clear();
