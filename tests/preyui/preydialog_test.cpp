@@ -267,6 +267,72 @@ TEST_F(PreyDialog, AConfirmationPublishesForTheLatestRequest)
     EXPECT_EQ(pAction->getPreySlot(), 2);
 }
 
+// Each confirmation publishes its own action for the slot asked about; the
+// two automatic extensions differ only in the extend type they carry.
+TEST_F(PreyDialog, EachConfirmationPublishesItsActionForTheRequestedSlot)
+{
+    m_pSession->deliverWorldEntry();
+    open(0);
+    auto& page = m_pDialog->preyPage();
+    using TPage = TPreyPreyPageController;
+    const struct
+    {
+        const char* name;
+        void (TPage::*confirm)();
+        int type;
+        int extendType;
+    } cases[] = {
+        {"bonus reroll", &TPage::onConfirmBonusReroll, 202, -1},
+        {"list reroll", &TPage::onConfirmListReroll, 200, -1},
+        {"prey choice", &TPage::onConfirmChoosePrey, 204, -1},
+        {"automatic bonus reroll", &TPage::onConfirmEnableAutoRerollBonus, 203, 1},
+        {"prey lock", &TPage::onConfirmEnableLockPrey, 203, 2},
+    };
+    for (const auto& c : cases) {
+        page.onRequestBonusReroll(1);
+        m_Published.clear();
+        (page.*c.confirm)();
+        ASSERT_EQ(publishedTypes(), std::vector<int>{c.type}) << c.name;
+        const auto pAction = std::dynamic_pointer_cast<input::TGameActionPreySystem>(m_Published.front());
+        ASSERT_TRUE(pAction) << c.name;
+        EXPECT_EQ(pAction->getPreySlot(), 1) << c.name;
+        const auto pExtend = std::dynamic_pointer_cast<input::TGameActionChangeAutoPreyExtendType>(pAction);
+        EXPECT_EQ(pExtend ? pExtend->getOption() : -1, c.extendType) << c.name;
+    }
+}
+
+// Asking for the extension a slot already has does nothing; switching it
+// off costs nothing and goes at once; the other two ask first.
+TEST_F(PreyDialog, AnAutomaticExtensionAsksOnlyForAChangeThatCosts)
+{
+    m_pSession->deliverWorldEntry();
+    open(0);
+    auto& page = m_pDialog->preyPage();
+    using prey::EPreyAutomaticExtendType;
+    m_Published.clear();
+    page.onRequestChangeAutoExtendType(0, EPreyAutomaticExtendType::NotExtending);
+    EXPECT_EQ(publishedTypes(), std::vector<int>{});
+
+    m_pSession->preyStorage->setAutomaticExtendType(0, EPreyAutomaticExtendType::AutomaticBonusReroll);
+    page.onRequestChangeAutoExtendType(0, EPreyAutomaticExtendType::AutomaticBonusReroll);
+    EXPECT_FALSE(page.autoRerollDialog().isShown());
+    EXPECT_EQ(publishedTypes(), std::vector<int>{});
+
+    page.onRequestChangeAutoExtendType(0, EPreyAutomaticExtendType::NotExtending);
+    EXPECT_FALSE(page.autoRerollDialog().isShown());
+    EXPECT_FALSE(page.lockPreyDialog().isShown());
+    ASSERT_EQ(publishedTypes(), std::vector<int>{203});
+    const auto pOff = std::dynamic_pointer_cast<input::TGameActionChangeAutoPreyExtendType>(m_Published.front());
+    ASSERT_TRUE(pOff);
+    EXPECT_EQ(pOff->getOption(), 0);
+    EXPECT_EQ(pOff->getPreySlot(), 0);
+
+    m_Published.clear();
+    page.onRequestChangeAutoExtendType(0, EPreyAutomaticExtendType::LockPrey);
+    EXPECT_TRUE(page.lockPreyDialog().isShown());
+    EXPECT_EQ(publishedTypes(), std::vector<int>{});
+}
+
 // A question a page asked goes when the dialog closes, the session's end
 // among the ways: accepted later it would spend for a slot nobody sees, and
 // after the next login in another character's session.

@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,46 @@ TEST_F(HuntingTasksPage, AnAcceptSendsTheLatestConfirmationsRequestOnce)
     slot(1).claimReward();
     ASSERT_EQ(m_Requests.size(), 2u);
     EXPECT_EQ(m_Requests.back().action(), pp::PREY_HUNTING_TASK_CLAIM_REWARD);
+}
+
+// Unlocking a locked slot opens the store instead of asking: permanently at
+// the hunting-task slot offer, with premium at the premium category; the
+// slot itself is not passed on, and nothing goes to the server.
+TEST_F(HuntingTasksPage, UnlockingOpensTheStoreAtItsOffer)
+{
+    std::vector<std::shared_ptr<input::IGameAction>> published;
+    QObject::connect(m_pPage.get(), &TPreyHuntingTasksPageController::publishGameAction,
+                     [&published](std::shared_ptr<input::IGameAction> p) { published.push_back(p); });
+    store::TStoreOpenParameters permanently;
+    permanently.kind = 3;
+    permanently.kind3Value = 13;
+    store::TStoreOpenParameters withPremium;
+    withPremium.kind = 1;
+    withPremium.kind1Value = 0;
+    const struct
+    {
+        const char* name;
+        std::function<void(TSinglePreyHuntingTaskController&)> unlock;
+        store::TStoreOpenParameters expected;
+    } cases[] = {
+        {"permanently", [](TSinglePreyHuntingTaskController& s) { s.unlockSlotPermanently(); }, permanently},
+        {"with premium", [](TSinglePreyHuntingTaskController& s) { s.unlockSlotWithPremium(); }, withPremium},
+    };
+    for (const auto& c : cases) {
+        published.clear();
+        c.unlock(slot(2));
+        ASSERT_EQ(published.size(), 1u) << c.name;
+        ASSERT_EQ(published.front()->type(), 219) << c.name;
+        const auto pStore = std::dynamic_pointer_cast<input::TGameActionOpenStore>(published.front());
+        ASSERT_TRUE(pStore) << c.name;
+        const store::TStoreOpenParameters parameters = pStore->getParameters();
+        EXPECT_EQ(parameters.kind, c.expected.kind) << c.name;
+        EXPECT_EQ(parameters.kind1Value, c.expected.kind1Value) << c.name;
+        EXPECT_EQ(parameters.kind3Value, c.expected.kind3Value) << c.name;
+        EXPECT_TRUE(parameters == c.expected) << c.name;
+    }
+    EXPECT_FALSE(m_pPage->messageDialog().isShown());
+    EXPECT_TRUE(m_Requests.empty());
 }
 
 class PreyWidget : public TGraphicsDialogTest
