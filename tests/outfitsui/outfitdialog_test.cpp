@@ -354,6 +354,8 @@ TEST_F(OutfitDialog, PresetsAreSavedRenamedAndDeletedPerMode)
     EXPECT_EQ(changed.count(), 0);
     m_pDialog->outfitPresetsSaveIndex(unowned, 5);
     EXPECT_EQ(changed.count(), 1);
+    m_pDialog->outfitPresetsSaveIndex(unowned, -2);
+    EXPECT_EQ(changed.count(), 2);
     EXPECT_EQ(m_pStorage->customiseCharacterPresets().size(), 2);
 
     // Renaming to an empty name stores it.
@@ -371,6 +373,29 @@ TEST_F(OutfitDialog, PresetsAreSavedRenamedAndDeletedPerMode)
     EXPECT_EQ(m_pDialog->presets().rowCount(), 0);
     m_pDialog->outfitPresetsSaveIndex(preset, -1);
     EXPECT_EQ(m_pStorage->customiseCharacterPresets().size(), 1);
+}
+
+// A preset shows as everything owned only when each of its outfit, mount and
+// summon is either none or one the character owns.
+TEST_F(OutfitDialog, APresetIsEverythingOwnedOnlyWithEachOfItsThreeParts)
+{
+    open(standinData(EMode::SelectOutfit));
+    const struct
+    {
+        const char* name;
+        int outfit, mount, summon;
+        bool owned;
+    } cases[] = {
+        {"all three owned", 129, 1180, 1102, true},        {"none of the three", 0, 0, 0, true},
+        {"the outfit not owned", 4711, 1180, 1102, false}, {"the mount not owned", 129, 4711, 1102, false},
+        {"the summon not owned", 129, 1180, 4711, false},
+    };
+    for (const auto& c : cases)
+        m_pDialog->outfitPresetsSaveIndex(look(c.outfit, c.mount, c.summon).get()->toJsonObject(), -1);
+    ASSERT_EQ(m_pDialog->presets().rowCount(), static_cast<int>(std::size(cases)));
+    for (int row = 0; row < static_cast<int>(std::size(cases)); ++row)
+        EXPECT_EQ(role(m_pDialog->presets(), row, TOutfitPresetsModel::EverythingOwnedRole).toBool(), cases[row].owned)
+            << cases[row].name;
 }
 
 // The rename dialog belongs to the outfit dialog: however that closes (its
