@@ -162,6 +162,52 @@ TEST_F(PreyViewModels, ClicksBecomeRequestsOrActionsForTheirSlot)
     info.autoExtendPreydClicked(TPreyRenderInfo::LOCK_PREY);
     EXPECT_EQ(extension, (std::vector<prey::EPreyAutomaticExtendType>{prey::EPreyAutomaticExtendType::NotExtending,
                                                                       prey::EPreyAutomaticExtendType::LockPrey}));
+
+    // A bestiary choice goes for the slot and race; unlocking opens the
+    // store, permanently at offer type 0, with premium at category type 0.
+    published.clear();
+    info.confirmBestiaryPreyCreatureClicked(0x1234);
+    info.unlockPermanentlyClicked();
+    info.unlockWithPermiumClicked();
+    ASSERT_EQ(published.size(), 3u);
+    const auto pRace = std::dynamic_pointer_cast<input::TGameActionSelectPreyMonsterFromBestiary>(published[0]);
+    ASSERT_TRUE(pRace);
+    EXPECT_EQ(pRace->type(), 205);
+    EXPECT_EQ(pRace->getPreySlot(), 1);
+    EXPECT_EQ(pRace->getRace(), 0x1234);
+    store::TStoreOpenParameters permanently;
+    permanently.kind = 3;
+    permanently.kind3Value = 0;
+    store::TStoreOpenParameters withPremium;
+    withPremium.kind = 1;
+    withPremium.kind1Value = 0;
+    for (const auto& [index, expected] : {std::pair{1, permanently}, std::pair{2, withPremium}}) {
+        const auto pStore = std::dynamic_pointer_cast<input::TGameActionOpenStore>(published[index]);
+        ASSERT_TRUE(pStore) << index;
+        EXPECT_EQ(pStore->type(), 219) << index;
+        EXPECT_TRUE(pStore->getParameters() == expected) << index;
+    }
+}
+
+// The extension text names the extension that is on, or says it is off.
+TEST_F(PreyViewModels, TheAutomaticExtensionTextNamesItsKind)
+{
+    m_pSession->deliverWorldEntry();
+    TPreyRenderInfo info(slot(0), m_pSession->pClock);
+    using prey::EPreyAutomaticExtendType;
+    const std::tuple<EPreyAutomaticExtendType, TPreyRenderInfo::EQMLPreyAutomaticExtendType, QString> cases[] = {
+        {EPreyAutomaticExtendType::AutomaticBonusReroll, TPreyRenderInfo::BONUS_REROLL,
+         qtTrId("prey_auto_reroll") + ": " + qtTrId("enabled")},
+        {EPreyAutomaticExtendType::LockPrey, TPreyRenderInfo::LOCK_PREY,
+         qtTrId("prey_lock_prey") + ": " + qtTrId("enabled")},
+        {EPreyAutomaticExtendType::NotExtending, TPreyRenderInfo::NOT_EXTENDING,
+         qtTrId("prey_auto_extend") + ": " + qtTrId("disabled")},
+    };
+    for (const auto& [type, shown, text] : cases) {
+        m_pSession->preyStorage->setAutomaticExtendType(0, type);
+        EXPECT_EQ(info.automaticPreyExtendType(), shown) << text.toStdString();
+        EXPECT_EQ(info.automaticExtendTypeText(), text);
+    }
 }
 
 TEST_F(PreyViewModels, ARenderInfoWithoutDataRefusesToBeMade)
