@@ -9,6 +9,7 @@
 #include "imbuingui/imbuedobjectsmodel.h"
 #include "imbuingui/imbuingdialogcontroller.h"
 #include "imbuingui/imbuingqmlobjects.h"
+#include "input/dialoggameactions.h"
 #include "qmlservices/orvanenums.h"
 #include "support/appearancetypebuilder.h"
 #include "support/fakegamesession.h"
@@ -246,6 +247,55 @@ TEST_F(ImbuingDialog, ARefreshKeepsTheSelectionWhileItIsOffered)
     // Gone: the first of the first category.
     m_pStorage->setImbuingData(sword, std::nullopt, {empty}, {strike(4, "c", 1), strike(2, "a", 1)}, {});
     EXPECT_EQ(data()->name(), "Strike 2");
+}
+
+// A category index past the list falls back to the storage's first category;
+// choosing the imbuement already chosen rebuilds nothing.
+TEST_F(ImbuingDialog, ChoosingACategoryOrAnImbuementAgain)
+{
+    TImbuementSlotInfo empty;
+    m_pStorage->setImbuingData(sword, std::nullopt, {empty}, {strike(1, "b", 1), strike(2, "a", 1), strike(3, "b", 1)},
+                               {});
+    m_pController->requestSelectImbuementCategory(1);
+    ASSERT_EQ(data()->name(), "Strike 1");
+    m_pController->requestSelectImbuementCategory(5);
+    EXPECT_EQ(data()->name(), "Strike 2");
+    EXPECT_EQ(m_pController->imbuementNamesForCategory(), QStringList{"Strike 2"});
+
+    QSignalSpy changes(m_pController.get(), &TImbuingDialogController::imbuingQmlDataChanged);
+    const QObject* pBefore = m_pController->currentImbuementData();
+    m_pController->requestSelectImbuement(0);
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(m_pController->currentImbuementData(), pBefore);
+}
+
+// Only the dialog's own stand-in, named and filed under "-", is the
+// placeholder; an offered imbuement that happens to be named "-" is not.
+TEST_F(ImbuingDialog, OnlyThePlaceholderNamedAndFiledUnderADashIsOne)
+{
+    TImbuementInfo dashed = strike(7, "x", 1);
+    dashed.name = "-";
+    m_pStorage->setImbuingData(sword, std::nullopt, {TImbuementSlotInfo()}, {dashed}, {});
+    ASSERT_NE(data(), nullptr);
+    EXPECT_EQ(data()->name(), "-");
+    EXPECT_FALSE(data()->isDummyWhenNoImbuementAvailable());
+}
+
+// Without premium the premium button opens the store at premium time.
+TEST_F(ImbuingDialog, ThePremiumButtonOpensTheStoreAtPremiumTime)
+{
+    std::vector<std::shared_ptr<input::IGameAction>> published;
+    QObject::connect(m_pController.get(), &TImbuingDialogController::publishGameAction,
+                     [&published](std::shared_ptr<input::IGameAction> p) { published.push_back(p); });
+    m_pController->requestOpenStoreWithPremiumCategory();
+    ASSERT_EQ(published.size(), 1u);
+    const auto pStore = std::dynamic_pointer_cast<input::TGameActionOpenStore>(published.front());
+    ASSERT_TRUE(pStore);
+    EXPECT_EQ(pStore->type(), 219);
+    store::TStoreOpenParameters premium;
+    premium.kind = 1;
+    premium.kind1Value = 0;
+    EXPECT_TRUE(pStore->getParameters() == premium);
 }
 
 TEST_F(ImbuingDialog, WithoutAnOfferThePlaceholderIsShown)
