@@ -97,6 +97,8 @@ public:
     // For tests.
     TDailyRewardPickItemsDialogController& pickItemsDialog() { return m_PickItemsDialog; }
     TMessageDialogController& confirmationDialog() const { return *m_pConfirmationDialog; }
+    TMessageDialogController& warningDialog() const { return *m_pWarningDialog; }
+    TMessageDialogController& informationDialog() const { return *m_pInformationDialog; }
     const dailyreward::TDailyRewardItemWithCountList& pickedItems() const { return m_PickedItems; }
 
 signals:

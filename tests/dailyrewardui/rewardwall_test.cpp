@@ -7,6 +7,7 @@
 #include "dailyrewardui/dailyrewardqmlobjects.h"
 #include "dailyrewardui/rewardwalldialogcontroller.h"
 #include "game/premiumtimestorage.h"
+#include "input/dialoggameactions.h"
 #include "input/gameaction.h"
 #include "shared/text/numberformatting.h"
 #include "shared/text/textformatting.h"
@@ -346,6 +347,27 @@ TEST_F(RewardWall, PickedObjectsAtAShrineAreCollectedAndThenForgotten)
     ASSERT_TRUE(pCollect);
     EXPECT_EQ(pCollect->getItems(), picked);
     EXPECT_TRUE(m_Wall.pickedItems().empty());
+}
+
+// The premium button opens the store at premium time, the token button at
+// the instant reward access offer.
+TEST_F(RewardWall, TheStoreButtonsOpenTheirDeepLinks)
+{
+    m_Wall.getPremiumClicked();
+    m_Wall.getMoreInstantRewardAccessClicked();
+    ASSERT_EQ(publishedTypes(), (std::vector<qint32>{219, 219}));
+    store::TStoreOpenParameters premium;
+    premium.kind = 1;
+    premium.kind1Value = 0;
+    store::TStoreOpenParameters tokens;
+    tokens.kind = 3;
+    tokens.kind3Value = 2;
+    const store::TStoreOpenParameters expected[] = {premium, tokens};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const auto pStore = std::dynamic_pointer_cast<input::TGameActionOpenStore>(m_Published[i]);
+        ASSERT_TRUE(pStore) << i;
+        EXPECT_TRUE(pStore->getParameters() == expected[i]) << i;
+    }
 }
 
 TEST_F(RewardWall, HistoryEntriesShowTheirTimeAndSupportMark)

@@ -164,6 +164,49 @@ TEST_F(RewardWallPages, WithoutATokenCollectingIsNotPossible)
     EXPECT_TRUE(m_pWall->pickedItems().empty());
 }
 
+// Picked objects that cannot be paid for are forgotten by the lone button, so
+// the next collect cannot send them unasked.
+TEST_F(RewardWallPages, APickThatCannotBePaidForIsForgotten)
+{
+    storeWall(true);
+    m_pWall->onItemsPicked({{TObjectInfoKey::plain(vial), 2}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pWall->confirmationDialog().isShown(); }));
+    ASSERT_EQ(m_pWall->pickedItems().size(), 1u);
+    m_pWall->confirmationDialog().onDialogReturnKeyPressed();
+    EXPECT_TRUE(m_Published.empty());
+    EXPECT_TRUE(m_pWall->pickedItems().empty());
+}
+
+// More than one token names the count; a partly collectable reward warns
+// first, and only its OK goes on to the token question.
+TEST_F(RewardWallPages, SeveralTokensAreCountedAndAPartialCollectWarnsFirst)
+{
+    m_pStorage->setInstantRewardAccessAmount(2);
+    m_pStorage->setCollectableState(dailyreward::EDailyRewardCollectableState::PartialCollectable,
+                                    QStringLiteral("Some objects do not fit."));
+    storeWall(false);
+    click(wallItem("reward0"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pWall->warningDialog().isShown(); }));
+    EXPECT_EQ(messageOf(m_pWall->warningDialog()), "Some objects do not fit.");
+    EXPECT_FALSE(m_pWall->confirmationDialog().isShown());
+    m_pWall->warningDialog().onDialogButtonClicked(TMessageDialogButton::OK, false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pWall->confirmationDialog().isShown(); }));
+    EXPECT_EQ(messageOf(m_pWall->confirmationDialog()),
+              qtTrId("rewardwall_for_free_using_shrine") + "\n\n" +
+                  qtTrId("rewardwall_confirm_instant_reward_access_plural").arg(2));
+    EXPECT_TRUE(m_Published.empty());
+}
+
+// Asking for the wall before the main land is reached tells why.
+TEST_F(RewardWallPages, TheWallAskedForTooEarlySaysWhy)
+{
+    m_pWall->handleGameAction(
+        std::make_shared<input::gameactions::TGameActionSimple>(input::EGameActionType::RewardWallOpenRequested));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pWall->informationDialog().isShown(); }));
+    EXPECT_EQ(messageOf(m_pWall->informationDialog()), qtTrId("rewardwall_need_to_reach_main_text"));
+    EXPECT_FALSE(m_pWall->isShown());
+}
+
 TEST_F(RewardWallPages, APickRewardIsChosenWithClicksAndCollectedAtTheShrine)
 {
     m_pStorage->setUsingRewardShrine(true);
