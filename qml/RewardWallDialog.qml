@@ -268,6 +268,14 @@ OrvanDialogFrame {
                     color: OrvanStyle.bodyTextColor
                     font.pixelSize: 10
                 }
+                // How much of the day's wait is still ahead.
+                ProgressBar {
+                    objectName: "timeToUnlockProgress"
+                    anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 4 }
+                    height: 6
+                    visible: slot.current && !slot.ready
+                    value: dialog.controller ? dialog.controller.dailyRewardTimeToUnlockProgress : 0
+                }
                 MouseArea {
                     id: rewardHover
                     anchors.fill: parent

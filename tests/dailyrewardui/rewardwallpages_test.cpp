@@ -197,6 +197,21 @@ TEST_F(RewardWallPages, SeveralTokensAreCountedAndAPartialCollectWarnsFirst)
     EXPECT_TRUE(m_Published.empty());
 }
 
+// A reward still locked shows its time to unlock over a bar of the day's
+// wait; a ready one shows neither.
+TEST_F(RewardWallPages, ALockedRewardShowsItsWaitOverABar)
+{
+    storeWall(false);
+    QQuickItem* pBar = findItem(wallItem("reward0"), QStringLiteral("timeToUnlockProgress"));
+    ASSERT_NE(pBar, nullptr);
+    EXPECT_FALSE(pBar->isVisible());
+    m_pStorage->setDailyRewardUnlockTime(static_cast<std::uint32_t>(now + 43200));
+    // The wall reads the time again on its one-second tick.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pBar->isVisible(); }));
+    EXPECT_DOUBLE_EQ(QQmlProperty::read(pBar, "value").toDouble(), 0.5);
+    EXPECT_TRUE(findItem(wallItem("reward0"), QStringLiteral("timeToUnlock"))->isVisible());
+}
+
 // Asking for the wall before the main land is reached tells why.
 TEST_F(RewardWallPages, TheWallAskedForTooEarlySaysWhy)
 {
