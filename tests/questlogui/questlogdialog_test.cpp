@@ -128,6 +128,15 @@ TEST_F(QuestLogDialog, MissionsOfTheOpenedLineOnly)
     EXPECT_EQ(partsChanged.count(), 1);
     EXPECT_TRUE(m_pDialog->selectedQuestLineParts().isEmpty());
     EXPECT_EQ(m_pDialog->selectedQuestLineId(), 2U);
+    // An empty list is not emptied again.
+    m_pDialog->questLineDetailsRequest(1);
+    EXPECT_EQ(partsChanged.count(), 1);
+
+    // Without a session nothing is asked for and the opened line stays.
+    m_pDialog->setGameSession(nullptr);
+    m_pDialog->questLineDetailsRequest(2);
+    EXPECT_EQ(m_LineRequests, (std::vector<quint32>{1, 2, 1}));
+    EXPECT_EQ(m_pDialog->selectedQuestLineId(), 1U);
 }
 
 TEST_F(QuestLogDialog, TrackingTheSelectedMission)
