@@ -962,6 +962,60 @@ TEST_F(StorePages, BlessingsShowTheirPenaltiesAndLinkToTheStore)
     EXPECT_TRUE(noQmlWarnings());
 }
 
+// Each line of the death penalty picks its text by its own rule: one chance
+// or a range, one loss or a first and a second, the adventurer's blessing
+// only with own charges, the amulet's line by the skull.
+TEST_F(StorePages, TheDeathPenaltyAndPromotionTextsFollowTheirRules)
+{
+    const auto text = [this](const char* pId) { return shownText(QString::fromLatin1(pId)); };
+    game::TBlessingDialogData equal;
+    equal.pvpDeathChanceMinimum = equal.pvpDeathChanceMaximum = 15;
+    equal.pveDeathLoss = 8;
+    equal.backpackLossFirst = equal.backpackLossSecond = 100;
+    equal.itemsLossFirst = equal.itemsLossSecond = 10;
+    equal.blessings = {{1, 2, 0}};
+    equal.wearsAmuletOfLoss = true;
+    game::TBlessingDialogData differing = equal;
+    differing.pvpDeathChanceMaximum = 25;
+    differing.backpackLossSecond = 50;
+    differing.itemsLossSecond = 5;
+    differing.blessings = {{1, 0, 4}};
+    differing.wearsAmuletOfLoss = false;
+    const struct
+    {
+        const char* name;
+        game::TBlessingDialogData data;
+        QStringList lines;
+    } cases[] = {
+        {"equal values",
+         equal,
+         {text("blessings_dialog_pvp_death_single_chance").arg(15), text("blessings_dialog_pve_death").arg(8),
+          text("blessings_dialog_backpack_loss").arg(100), text("blessings_dialog_items_loss").arg(10),
+          text("blessings_dialog_adventurers_blessing"), text("blessings_dialog_amulet_of_loss")}},
+        {"differing values",
+         differing,
+         {text("blessings_dialog_pvp_death_range_chance").arg(15).arg(25), text("blessings_dialog_pve_death").arg(8),
+          text("blessings_dialog_backpack_loss_pvp_pve").arg(100).arg(50),
+          text("blessings_dialog_items_loss_pvp_pve").arg(10).arg(5)}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(game::TQmlBlessingDialogData(c.data, false).deathPenaltyText(), c.lines) << c.name;
+
+    game::TBlessingDialogData promotion;
+    promotion.promotionLossReduction = 30;
+    const std::tuple<bool, bool, const char*> texts[] = {
+        {true, true, "blessings_dialog_premium_promoted"},
+        {true, false, "blessings_dialog_premium_unpromoted"},
+        {false, true, "blessings_dialog_nopremium_promoted"},
+        {false, false, "blessings_dialog_nopremium_unpromoted"},
+    };
+    for (const auto& [premium, promoted, pId] : texts) {
+        promotion.isPromoted = promoted;
+        EXPECT_EQ(game::TQmlBlessingDialogData(promotion, premium).promotionLossReductionText(), text(pId).arg(30))
+            << pId;
+    }
+}
+
 // Answers only when the test says so.
 // A tile's charges are read as words, not as two bare numbers.
 TEST_F(StorePages, BlessingChargesSayWhatTheirTwoNumbersAre)
