@@ -45,6 +45,7 @@
 
 #include <set>
 #include <string>
+#include <tuple>
 
 namespace orvan::gamewindow::test {
 namespace {
