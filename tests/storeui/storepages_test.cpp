@@ -811,6 +811,13 @@ TEST_F(StorePages, HirelingNamesGoOnAsTypedAndASecondOfferRestarts)
     EXPECT_EQ(done[0][0].value<store::TOfferID>(), 402u);
     EXPECT_EQ(done[0][1].toString(), QStringLiteral(" t "));
     EXPECT_FALSE(pHireling->isShown());
+
+    // Called directly, one character is enough: the page holds the minimum.
+    pHireling->showDialog(403);
+    pHireling->requestHireling(QStringLiteral("T"), 1);
+    ASSERT_EQ(done.count(), 2);
+    EXPECT_EQ(done[1][0].value<store::TOfferID>(), 403u);
+    EXPECT_EQ(done[1][1].toString(), QStringLiteral("T"));
 }
 
 TEST_F(StorePages, TheMemorialListsFullOutfitsFirstAndShowsEachNewMessage)
