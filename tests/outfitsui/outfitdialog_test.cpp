@@ -203,14 +203,17 @@ TEST_F(OutfitDialog, ListsFromTheServersDataWithGenderPairsAndOwnedFirst)
     other.m_Outfits = {outfitEntry(5, "a", EOutfitAvailability::StoreSold),
                        outfitEntry(9, "b", EOutfitAvailability::Owned),
                        outfitEntry(7, "c", EOutfitAvailability::UnavailableTokenOutfit),
-                       outfitEntry(3, "d", EOutfitAvailability::UnavailableGoldenOutfit)};
+                       outfitEntry(3, "d", EOutfitAvailability::UnavailableGoldenOutfit),
+                       outfitEntry(2, "e", EOutfitAvailability::UnavailableTokenOutfit, 0, 77)};
     other.m_GenderPairs.clear();
     open(other);
     EXPECT_FALSE(outfits.showOnlyOwnOutfits());
     EXPECT_FALSE(m_pDialog->mounts().showOnlyOwnOutfits());
     EXPECT_EQ(m_pDialog->summons().outfitNameFilter(), QString());
     EXPECT_EQ(ids(m_pDialog->summons()), (std::vector<int>{1102}));
-    EXPECT_EQ(ids(outfits), (std::vector<int>{9, 3, 7, 5}));
+    // Golden before token whatever their ids; only a store entry keeps its offer.
+    EXPECT_EQ(ids(outfits), (std::vector<int>{9, 3, 2, 7, 5}));
+    EXPECT_EQ(role(outfits, 2, TCustomiseCharacterModel::OfferIDRole).toInt(), 0);
     EXPECT_EQ(role(outfits, 0, TCustomiseCharacterModel::OutfitGenderRole).toInt(), 2);
 }
 
