@@ -248,6 +248,23 @@ TEST_F(RewardWallPages, APickRewardIsChosenWithClicksAndCollectedAtTheShrine)
     EXPECT_FALSE(pick.isShown());
 }
 
+// An object left at 0 is not part of the pick.
+TEST_F(RewardWallPages, AnObjectLeftAtZeroIsNotPicked)
+{
+    m_pStorage->setUsingRewardShrine(true);
+    storeWall(true);
+    click(wallItem("reward0"));
+    auto& pick = m_pWall->pickItemsDialog();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pick.isShown() && pick.dialogItem(); }));
+    click(pickItem(1, "allButton"));
+    ASSERT_EQ(pick.pickCountLeft(), 0u);
+    click(findItem(pick.dialogItem(), QStringLiteral("okButton")));
+    ASSERT_EQ(publishedTypes(), (std::vector<qint32>{239}));
+    const auto pCollect = std::dynamic_pointer_cast<input::TGameActionCollectPickItemsDailyReward>(m_Published[0]);
+    ASSERT_TRUE(pCollect);
+    EXPECT_EQ(pCollect->getItems(), (dailyreward::TDailyRewardItemWithCountList{{TObjectInfoKey::plain(vial), 3}}));
+}
+
 TEST_F(RewardWallPages, TheAmountFieldTakesTwoDigitsAndClampsToThePickCount)
 {
     storeWall(true);
