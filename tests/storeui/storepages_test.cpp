@@ -850,6 +850,36 @@ TEST_F(StorePages, TheMemorialListsFullOutfitsFirstAndShowsEachNewMessage)
     EXPECT_TRUE(noQmlWarnings());
 }
 
+// The levels come in the order full, one add-on, base, each with its own
+// price; token prices name the silver tokens before the gold ones.
+TEST_F(StorePages, TheMemorialsLevelsComeInOrderWithTheirPrices)
+{
+    m_pMemorial = std::make_unique<TOutfitMemorialDialogController>(m_pEngine.get(), root());
+    m_pMemorial->setGameSession(m_pSession);
+    game::TOutfitMemorialData data;
+    data.m_FullGoldenOutfitCost = 3000;
+    data.m_OneAddonGoldenOutfitCost = 2000;
+    data.m_BaseGoldenOutfitCost = 1000;
+    data.m_FullGoldenOutfitOwners = QStringList{QStringLiteral("Aldo")};
+    data.m_OneAddonGoldenOutfitOwners = QStringList{QStringLiteral("Bea"), QStringLiteral("Cid")};
+    data.m_BaseGoldenOutfitOwners = QStringList{QStringLiteral("Dov")};
+    data.m_OneAddonTokenOutfitSilverTokens = 7;
+    data.m_OneAddonTokenOutfitGoldTokens = 3;
+    data.m_OneAddonTokenOutfitOwners = QStringList{QStringLiteral("Eve")};
+    emit m_pSession->gameProtocolMessageHandler->requestOpenOutfitMemorialDialog(data);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pMemorial->isShown(); }));
+    const auto text = [this](const char* pId) { return shownText(QString::fromLatin1(pId)); };
+    const auto entry = [&](const char* pName) { return text("outfitmemorial_list_entry").arg(pName) + "\n"; };
+    EXPECT_EQ(m_pMemorial->goldenOutfitText(),
+              text("outfitmemorial_goldenoutfit_header") + text("outfitmemorial_goldenoutfit_fulloutfit").arg("3,000") +
+                  entry("Aldo") + "\n" + text("outfitmemorial_goldenoutfit_oneaddonoutfit").arg("2,000") +
+                  entry("Bea") + entry("Cid") + "\n" + text("outfitmemorial_goldenoutfit_baseoutfit").arg("1,000") +
+                  entry("Dov") + "\n");
+    EXPECT_EQ(m_pMemorial->tokenOutfitText(), text("outfitmemorial_tokenoutfit_header") +
+                                                  text("outfitmemorial_tokenoutfit_oneaddonoutfit").arg("7", "3") +
+                                                  entry("Eve") + "\n");
+}
+
 // The coin balance with its icons' tooltips, the home category and the
 // reasons a buy button is disabled show texts, not ids.
 TEST_F(StorePages, TheBalanceTheHomeCategoryAndDisabledBuyButtonsShowTheirTexts)
