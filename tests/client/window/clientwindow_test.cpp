@@ -54,6 +54,9 @@
 #include "gamewindowbase/sidebarpanelcontrollerbase.h"
 #include "hotkeys/chatmodemanager.h"
 #include "hotkeys/keyboardshortcuthandler.h"
+#include "imbuing/imbuingprotocolmessagehandler.h"
+#include "imbuing/imbuingstorage.h"
+#include "imbuingui/imbuingdialogcontroller.h"
 #include "input/dialoggameactions.h"
 #include "input/gameaction.h"
 #include "input/gameactioncontext.h"
@@ -197,6 +200,10 @@ struct TGameClientTestPeer
     static orvan::gamewindow::TPreyDialogController* preyDialog(const TGameClient& client)
     {
         return client.m_pPreyDialogController.get();
+    }
+    static orvan::gamewindow::TImbuingDialogController* imbuingDialog(const TGameClient& client)
+    {
+        return client.m_pImbuingDialogController.get();
     }
     static orvan::gamewindow::TCyclopediaDialogController* cyclopediaDialog(const TGameClient& client)
     {
@@ -1042,6 +1049,13 @@ TEST_F(ClientWindowTest, TheSessionsEndClosesTheDialogsBoundToItAndTheirLateAnsw
         pSession->preyStorage->setPreyWildcardAmount(10);
         return TSession(pSession);
     };
+    const auto imbuingSession = [] {
+        auto pSession = orvan::test::makeClientSession();
+        pSession->imbuingStorage = std::make_shared<orvan::imbuing::TImbuingStorage>();
+        pSession->imbuingProtocolMessageHandler = std::make_shared<orvan::imbuing::TImbuingProtocolMessageHandler>(
+            pSession->imbuingStorage, std::make_shared<orvan::imbuing::TImbuementDurationsStorage>(), nullptr, nullptr);
+        return TSession(pSession);
+    };
     const auto modalSession = [] {
         auto pSession = orvan::test::makeClientSession();
         pSession->serverModalDialogProtocolMessageHandler =
@@ -1187,6 +1201,25 @@ TEST_F(ClientWindowTest, TheSessionsEndClosesTheDialogsBoundToItAndTheirLateAnsw
              return &pTasks->messageDialog();
          },
          nullptr, yes, preyRequests},
+        {"imbuing confirmation", imbuingSession,
+         [](TGameClient& client, TFakeGameSession& session) -> TDialogControllerBase* {
+             orvan::imbuing::TImbuementInfo offer(7);
+             offer.name = QStringLiteral("Strike");
+             offer.category = QStringLiteral("a");
+             offer.goldCost = 100;
+             session.imbuingStorage->setImbuingData(183, std::nullopt, {orvan::imbuing::TImbuementSlotInfo()}, {offer},
+                                                    {});
+             auto* pImbuing = TGameClientTestPeer::imbuingDialog(client);
+             pImbuing->showDialog();
+             pImbuing->requestImbue(false);
+             return &pImbuing->imbueConfirmationDialog();
+         },
+         nullptr, yes,
+         [](TGameClient&, TFakeGameSession& session, QObject* pCase, int& sent) {
+             QObject::connect(session.imbuingProtocolMessageHandler.get(),
+                              &orvan::imbuing::TImbuingProtocolMessageHandler::sendApplyImbuement, pCase,
+                              [&sent](const auto&) { ++sent; });
+         }},
         {"server modal dialog kept open by its flag", modalSession,
          [](TGameClient& client, TFakeGameSession& session) -> TDialogControllerBase* {
              orvan::game::TServerModalDialogData data;
