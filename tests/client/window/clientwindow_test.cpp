@@ -33,6 +33,8 @@
 #include "cyclopedia/monsterbonuseffectstorage.h"
 #include "cyclopediaui/cyclopediadialogcontroller.h"
 #include "cyclopediaui/monsterbonuseffectsdialogcontroller.h"
+#include "dailyreward/dailyrewardstorage.h"
+#include "dailyrewardui/rewardwalldialogcontroller.h"
 #include "dialogs/edittextcontroller.h"
 #include "dialogs/gamesessiondisconnectreactioncontroller.h"
 #include "dialogs/servermodaldialogcontroller.h"
@@ -204,6 +206,10 @@ struct TGameClientTestPeer
     static orvan::gamewindow::TImbuingDialogController* imbuingDialog(const TGameClient& client)
     {
         return client.m_pImbuingDialogController.get();
+    }
+    static orvan::gamewindow::TRewardWallDialogController* rewardWallDialog(const TGameClient& client)
+    {
+        return client.m_pRewardWallDialogController.get();
     }
     static orvan::gamewindow::TCyclopediaDialogController* cyclopediaDialog(const TGameClient& client)
     {
@@ -1056,6 +1062,17 @@ TEST_F(ClientWindowTest, TheSessionsEndClosesTheDialogsBoundToItAndTheirLateAnsw
             pSession->imbuingStorage, std::make_shared<orvan::imbuing::TImbuementDurationsStorage>(), nullptr, nullptr);
         return TSession(pSession);
     };
+    const auto rewardSession = [] {
+        auto pSession = orvan::test::makeClientSession();
+        auto pStorage = std::make_shared<orvan::dailyreward::TDailyRewardStorage>();
+        pStorage->beginAddReward();
+        pStorage->setFixedItemsReward(false, 2, 0, {}, {});
+        pStorage->setFixedItemsReward(true, 2, 0, {}, {});
+        pStorage->finishAddReward();
+        pStorage->setInstantRewardAccessAmount(1);
+        pSession->dailyRewardStorage = pStorage;
+        return TSession(pSession);
+    };
     const auto modalSession = [] {
         auto pSession = orvan::test::makeClientSession();
         pSession->serverModalDialogProtocolMessageHandler =
@@ -1219,6 +1236,22 @@ TEST_F(ClientWindowTest, TheSessionsEndClosesTheDialogsBoundToItAndTheirLateAnsw
              QObject::connect(session.imbuingProtocolMessageHandler.get(),
                               &orvan::imbuing::TImbuingProtocolMessageHandler::sendApplyImbuement, pCase,
                               [&sent](const auto&) { ++sent; });
+         }},
+        {"reward wall token confirmation", rewardSession,
+         [](TGameClient& client, TFakeGameSession&) -> TDialogControllerBase* {
+             auto* pWall = TGameClientTestPeer::rewardWallDialog(client);
+             pWall->showDialog();
+             pWall->collectRewardButtonClicked();
+             return &pWall->confirmationDialog();
+         },
+         nullptr,
+         [](TDialogControllerBase& dialog) {
+             static_cast<TMessageDialogController&>(dialog).onDialogButtonClicked(int(TMessageDialogButton::OK), false);
+         },
+         [](TGameClient& client, TFakeGameSession&, QObject* pCase, int& sent) {
+             QObject::connect(TGameClientTestPeer::rewardWallDialog(client),
+                              &orvan::gamewindow::TRewardWallDialogController::publishGameAction, pCase,
+                              [&sent](auto) { ++sent; });
          }},
         {"server modal dialog kept open by its flag", modalSession,
          [](TGameClient& client, TFakeGameSession& session) -> TDialogControllerBase* {
