@@ -208,10 +208,15 @@ TEST_F(PreyWidget, LockedSlotsGetNoRowAndTheTaskListOpensTheHuntingTasksTab)
         return frames.count() > 1;
     }));
     clickItem(findItem(pItem, QStringLiteral("huntingTaskListClickArea")));
-    ASSERT_EQ(m_Published.size(), 1u);
+    clickItem(findItem(pItem, QStringLiteral("preyListClickArea")));
+    ASSERT_EQ(m_Published.size(), 2u);
     const auto pOpen = std::dynamic_pointer_cast<input::TGameActionOpenPreyDialog>(m_Published.front());
     ASSERT_TRUE(pOpen);
     EXPECT_EQ(pOpen->getValue(), 1);
+    // The prey list opens the prey tab.
+    const auto pOpenPrey = std::dynamic_pointer_cast<input::TGameActionOpenPreyDialog>(m_Published.back());
+    ASSERT_TRUE(pOpenPrey);
+    EXPECT_EQ(pOpenPrey->getValue(), 0);
 }
 
 TEST_F(PreyWidget, RowTooltipsSayWhatIsHuntedOrWhyNothingIs)
@@ -331,6 +336,17 @@ TEST_F(PreyWidget, TheAffordabilityFollowsTheWildcards)
     EXPECT_TRUE(m_pWidget->bonusRerollPossible());
     EXPECT_EQ(bonus.count(), 1);
     m_pSession->preyStorage->setBonusRerollPrice(8);
+    EXPECT_FALSE(m_pWidget->bonusRerollPossible());
+
+    // Locking follows the choice price with its own signal.
+    QSignalSpy lock(m_pWidget.get(), &TPreyWidgetController::lockPreyPossibleChanged);
+    const int bonusBefore = bonus.count();
+    m_pSession->preyStorage->setChoosePreyPrice(m_pSession->preyStorage->getPreyWildcardAmount() + 1);
+    EXPECT_FALSE(m_pWidget->lockPreyPossible());
+    EXPECT_EQ(lock.count(), 1);
+    EXPECT_EQ(bonus.count(), bonusBefore);
+    m_pSession->preyStorage->setChoosePreyPrice(0);
+    EXPECT_TRUE(m_pWidget->lockPreyPossible());
     EXPECT_FALSE(m_pWidget->bonusRerollPossible());
 }
 
