@@ -122,6 +122,12 @@ OrvanDialogFrame {
                     hoverEnabled: true
                     onClicked: if (dialog.controller) dialog.controller.getMorePreyWildcardsClicked()
                 }
+                Tooltip {
+                    objectName: "getMorePreyWildcardsTooltip"
+                    anchors.fill: parent
+                    z: -1
+                    text: qsTrId("prey_get_more_prey_wildcards_tooltip")
+                }
             }
             OrvanCurrentBalanceView {
                 balanceType: "PreyHuntingTaskTokens"

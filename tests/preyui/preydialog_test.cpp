@@ -137,6 +137,9 @@ TEST_F(PreyDialog, TheBalancesBesideTheStoreButtonNameTheirCurrencies)
                           QStringLiteral("currency_view_preyhuntingtasktokens_tooltip")));
     EXPECT_EQ(findItem(pDialog, QStringLiteral("balanceTooltip_PreyHuntingTaskTokens"))->property("text").toString(),
               QStringLiteral("hunting task tokens"));
+    // The store button beside them says what it is for.
+    EXPECT_TRUE(showsText(pDialog, QStringLiteral("getMorePreyWildcardsTooltip"), "text",
+                          QStringLiteral("prey_get_more_prey_wildcards_tooltip")));
     EXPECT_TRUE(noQmlWarnings());
 }
 
