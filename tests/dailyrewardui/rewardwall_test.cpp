@@ -213,6 +213,9 @@ TEST_F(RewardWall, TheStreakStateTextByState)
         {TStreak::Running, 2, 61,
          qtTrId("rewardwall_reward_streak_running_hover_text").arg(minutes(1)) + "<br>" +
              qtTrId("rewardwall_reward_streak_uses_jokers").arg("2", jokers) + "<br>" + last},
+        {TStreak::Running, 1, 61,
+         qtTrId("rewardwall_reward_streak_running_hover_text").arg(minutes(1)) + "<br>" +
+             qtTrId("rewardwall_reward_streak_uses_jokers").arg("1", joker) + "<br>" + last},
         {TStreak::Frozen, 0, 0, qtTrId("rewardwall_reward_streak_running_frozen_hover_text") + "<br>" + last},
         {TStreak::NeverCollected, 0, 0, qtTrId("rewardwall_reward_streak_never_collected_hover_text") + "<br>" + last},
     };
@@ -275,6 +278,30 @@ TEST_F(RewardWall, TheRestingBonusTextEscapesTheServersText)
     EXPECT_EQ(m_Wall.restingBonusHoverText(0),
               "&lt;b&gt;Hit points&lt;/b&gt;<br>" + qtTrId("rewardwall_resting_area_locked_by_count").arg(green, "1") +
                   "<br><br>" + qtTrId("rewardwall_resting_area_active_bonus") + "&lt;b&gt;Hit points&lt;/b&gt;");
+}
+
+// Two bonuses in force are named together after the plural caption.
+TEST_F(RewardWall, TwoBonusesInForceAreNamedTogether)
+{
+    m_pStorage->addRestingAreaBonus(1, "Hit points");
+    m_pStorage->addRestingAreaBonus(2, "Mana");
+    m_pStorage->setMaxFreeRewardStreakLength(5);
+    m_pStorage->setRewardStreakLength(3);
+    storeSlots();
+    EXPECT_TRUE(m_Wall.restingBonusHoverText(0).endsWith("<br><br>" + qtTrId("rewardwall_resting_area_active_bonuses") +
+                                                         "Hit points, Mana"));
+}
+
+// A streak that ends this very second still runs: its time is shown, not
+// the expired text.
+TEST_F(RewardWall, AStreakEndingNowStillRuns)
+{
+    addSlot(std::make_shared<dailyreward::TDailyRewardFixedItems>(1, 0, dailyreward::TDailyRewardItemWithCountList{}));
+    m_pStorage->setDailyRewardUnlockTime(static_cast<std::uint32_t>(now - 1));
+    m_pStorage->setRewardStreakExpiryTime(static_cast<std::uint32_t>(now));
+    storeSlots();
+    EXPECT_TRUE(m_Wall.dailyRewardStateHoverText(0).endsWith(
+        qtTrId("rewardwall_reward_streak_running_hover_text").arg(orvan::shared::formatHoursAndMinutesShortText(0))));
 }
 
 TEST_F(RewardWall, TheSlotStateTextsAndAPositionBeyondTheWall)
