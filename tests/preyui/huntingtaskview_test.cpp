@@ -196,6 +196,47 @@ TEST_F(HuntingTaskView, CaptionsAreasAndButtonsFollowTheState)
     EXPECT_TRUE(noQmlWarnings());
 }
 
+// The reward can be rerolled below five stars only; a slot unlockable only
+// in the store offers no temporary unlock; the big amount of a race not yet
+// unlocked for it cannot be chosen.
+TEST_F(HuntingTaskView, RerollingUnlockingAndTheBigAmountFollowTheirRules)
+{
+    auto& storage = *m_pSession->preyHuntingTaskStorage;
+    prey::TPreyHuntingTaskRaceInfo wolf;
+    wolf.raceId = 27;
+    wolf.name = QStringLiteral("Grey Wolf");
+    for (const auto& [rating, rerollable] : {std::pair{4, true}, std::pair{5, false}}) {
+        SCOPED_TRACE(rating);
+        storage.setRunningOrFinished(1, wolf, false, 10, 2, static_cast<std::uint8_t>(rating), false);
+        show(1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shown("rewardRerollButton"); }, 5000));
+        EXPECT_EQ(enabled("rewardRerollButton"), rerollable);
+        delete std::exchange(m_pView, nullptr);
+    }
+
+    for (const auto& [option, temporarily] :
+         {std::pair{prey::EPreyUnlockOption::PremiumOrStore, true}, std::pair{prey::EPreyUnlockOption::Store, false}}) {
+        SCOPED_TRACE(static_cast<int>(option));
+        storage.setLocked(2, option);
+        show(2);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return item("unlockPermanentlyButton") != nullptr; }, 5000));
+        EXPECT_TRUE(shown("unlockPermanentlyButton"));
+        EXPECT_EQ(shown("unlockTemporarilyButton"), temporarily);
+        delete std::exchange(m_pView, nullptr);
+    }
+
+    for (const bool unlocked : {true, false}) {
+        SCOPED_TRACE(unlocked);
+        wolf.bigAmountUnlocked = unlocked;
+        storage.setSelection(0, {wolf}, true);
+        show(0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return item("bigHuntAmountRadio") != nullptr; }, 5000));
+        EXPECT_EQ(item("bigHuntAmountRadio")->property("radioEnabled").toBool(), unlocked);
+        EXPECT_TRUE(item("smallHuntAmountRadio")->property("radioEnabled").toBool());
+        delete std::exchange(m_pView, nullptr);
+    }
+}
+
 TEST_F(HuntingTaskView, ARunningTaskShowsItsProgressRewardAndHoverText)
 {
     show(1);
