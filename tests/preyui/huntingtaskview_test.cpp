@@ -385,6 +385,35 @@ TEST_F(SinglePreyViewHover, AFreeListRerollStaysOpenWhateverThePrice)
     EXPECT_TRUE(noQmlWarnings());
 }
 
+// A box is ticked exactly for its extension and a click asks for the change
+// (ticking asks for the box's kind, unticking for none) without ticking by
+// itself; an inactive slot's list reroll shows the reactivating picture.
+TEST_F(SinglePreyViewHover, TheOptionBoxesAskForAChangeAndAnInactiveSlotReactivates)
+{
+    std::vector<prey::EPreyAutomaticExtendType> asked;
+    QObject::connect(m_pInfo.get(), &TPreyRenderInfo::requestChangeAutoExtendType,
+                     [&asked](prey::TPreyId, prey::EPreyAutomaticExtendType type) { asked.push_back(type); });
+    const prey::TPreyId slot = m_pSession->preyStorage->getPreyDataList().at(0)->getSlot();
+    using prey::EPreyAutomaticExtendType;
+    m_pSession->preyStorage->setAutomaticExtendType(slot, EPreyAutomaticExtendType::AutomaticBonusReroll);
+    QQuickItem* pAuto = findItem(m_pView.get(), QStringLiteral("autoRerollBox"));
+    QQuickItem* pLock = findItem(m_pView.get(), QStringLiteral("lockPreyBox"));
+    ASSERT_TRUE(pAuto && pLock);
+    EXPECT_TRUE(pAuto->property("ticked").toBool());
+    EXPECT_FALSE(pLock->property("ticked").toBool());
+    clickItem(findItem(m_pView.get(), QStringLiteral("autoRerollBoxTick")));
+    clickItem(findItem(m_pView.get(), QStringLiteral("lockPreyBoxTick")));
+    EXPECT_EQ(asked, (std::vector<EPreyAutomaticExtendType>{EPreyAutomaticExtendType::NotExtending,
+                                                            EPreyAutomaticExtendType::LockPrey}));
+    EXPECT_TRUE(pAuto->property("ticked").toBool()) << "the box waits for the server";
+
+    EXPECT_EQ(findItem(m_pView.get(), QStringLiteral("listRerollButton"))->property("image").toString(),
+              QStringLiteral("qrc:/images/prey-list-reroll.png"));
+    m_pSession->preyStorage->setInactive(slot);
+    EXPECT_EQ(findItem(m_pView.get(), QStringLiteral("listRerollButton"))->property("image").toString(),
+              QStringLiteral("qrc:/images/prey-list-reroll-reactivate.png"));
+}
+
 TEST_F(SinglePreyViewHover, DisabledButtonsAndOptionBoxesSayWhy)
 {
     ASSERT_TRUE(m_pInfo->property("isActive").toBool());
