@@ -228,6 +228,16 @@ TEST_F(OutfitDialog, TheStartingLookMapsColoursThroughThePalette)
     EXPECT_TRUE(pLook->outfitFirstAddOn() && pLook->outfitSecondAddOn());
     EXPECT_EQ(m_pDialog->hsvColors().size(), 133);
     EXPECT_EQ(m_pDialog->direction(), TSelectOutfitDialogController::ECreatureLookDirection::SOUTH);
+
+    // Add-on bit 0 is the first add-on; a mount colour past the palette is 0.
+    TSelectOutfitDialogData other = standinData(EMode::SelectOutfit);
+    other.m_CurrentAddons = 1;
+    other.m_CurrentMountHead = 200;
+    open(other);
+    pLook.reset(m_pDialog->selectedOutfitPreset());
+    EXPECT_TRUE(pLook->outfitFirstAddOn());
+    EXPECT_FALSE(pLook->outfitSecondAddOn());
+    EXPECT_EQ(pLook->mountColor()->headColorIndex(), 0);
 }
 
 // The colours of look(): outfit (0, 1, 2, 3), mount (4, 5, 6, 7).
