@@ -61,8 +61,10 @@ int domainOf(const pp::Gem& gem)
     unhandledEnumValue();
 }
 
-// A gem whose mods lie outside their tables is not stored, as a preset code
-// with such mods loads without it.
+// A gem whose mods lie outside their tables is not stored: the wheel's
+// evaluation and texts index those tables by the mods (a basic mod above 48
+// raises there), and a preset code with such mods loads without the gem too.
+// A second mod of 255 is the codes' "none".
 std::optional<TInventoryGem> inventoryGemOf(const pp::Gem& gem)
 {
     TInventoryGem result;

@@ -194,6 +194,105 @@ TEST_F(SkillWheelHandlers, ResourcesAndRequests)
     EXPECT_THROW(m_pHandler->revealGem(3), std::runtime_error);
 }
 
+TEST_F(SkillWheelHandlers, GemsAtTheEndsOfTheModTablesAreKept)
+{
+    // Mods within 0..48 (basic, second) and 0..75 (supreme) are kept; one
+    // step past a table's end drops the gem, which the wheel's evaluation
+    // could not look up.
+    struct TCase
+    {
+        std::uint32_t basic;
+        std::optional<std::uint32_t> second;
+        std::optional<std::uint32_t> supreme;
+        bool kept;
+    };
+    const TCase cases[] = {
+        {48, 48, 75, true}, {49, {}, {}, false}, {0, 49, {}, false}, {0, 48, 76, false}, {0, 254, {}, false},
+    };
+    for (const TCase& c : cases) {
+        pp::GameserverMessageSkillWheel message = wheelMessage(36);
+        addGem(message, 3, pp::GEM_DOMAIN_AFFINITY_TOPRIGHT, c.basic, c.second);
+        if (c.supreme)
+            message.mutable_gems(0)->set_third_modifier(*c.supreme);
+        message.add_socketed_gem_ids(3);
+        m_pHandler->handleSkillWheelMessage(message);
+        SCOPED_TRACE(testing::Message() << c.basic << " " << c.second.value_or(999) << " " << c.supreme.value_or(999));
+        ASSERT_EQ(m_pStorage->getGemInventory().size(), c.kept ? 1U : 0U);
+        ASSERT_TRUE(m_pStorage->getServerSkillWheel());
+        EXPECT_EQ(m_pStorage->getServerSkillWheel()->gems[1].has_value(), c.kept);
+        if (c.kept) {
+            const auto& gem = m_pStorage->getGemInventory().front();
+            EXPECT_EQ(gem.basicMod, 48);
+            EXPECT_EQ(gem.secondBasicMod, 48);
+            EXPECT_EQ(gem.supremeMod, 75);
+        }
+    }
+
+    // Of two inventory gems with the socketed id, the first is socketed.
+    pp::GameserverMessageSkillWheel message = wheelMessage(36);
+    addGem(message, 4, pp::GEM_DOMAIN_AFFINITY_TOPLEFT, 10);
+    addGem(message, 4, pp::GEM_DOMAIN_AFFINITY_BOTTOMRIGHT, 11);
+    message.add_socketed_gem_ids(4);
+    m_pHandler->handleSkillWheelMessage(message);
+    const auto wheel = m_pStorage->getServerSkillWheel();
+    ASSERT_TRUE(wheel && wheel->gems[0]);
+    EXPECT_EQ(wheel->gems[0]->basicMod, 10);
+    EXPECT_FALSE(wheel->gems[3]);
+}
+
+TEST_F(SkillWheelHandlers, EachAtelierActionAndBalanceHasItsOwnNumber)
+{
+    m_pHandler->destroyGem(21);
+    m_pHandler->revealGem(0);
+    m_pHandler->revealGem(1);
+    m_pHandler->switchGemAffinity(22);
+    m_pHandler->toggleGemLock(23);
+    struct TExpected
+    {
+        pp::EGemAtelierPlayerAction action;
+        std::optional<std::uint32_t> gemId;
+        std::optional<pp::EGemQuality> quality;
+    };
+    const TExpected expected[] = {
+        {pp::GEM_ATELIER_PLAYER_ACTION_DESTROY, 21U, {}},
+        {pp::GEM_ATELIER_PLAYER_ACTION_REVEAL, {}, pp::GEM_QUALITY_LESSER},
+        {pp::GEM_ATELIER_PLAYER_ACTION_REVEAL, {}, pp::GEM_QUALITY_REGULAR},
+        {pp::GEM_ATELIER_PLAYER_ACTION_SWITCH_GEM_AFFINITY, 22U, {}},
+        {pp::GEM_ATELIER_PLAYER_ACTION_TOGGLE_GEM_LOCK, 23U, {}},
+    };
+    ASSERT_EQ(m_GemActions.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(i);
+        const pp::GameclientMessageGemAtelier& sent = m_GemActions[i];
+        EXPECT_EQ(sent.action(), expected[i].action);
+        EXPECT_EQ(sent.has_gem_id(), expected[i].gemId.has_value());
+        EXPECT_EQ(sent.gem_id(), expected[i].gemId.value_or(0));
+        EXPECT_EQ(sent.has_quality(), expected[i].quality.has_value());
+        if (expected[i].quality)
+            EXPECT_EQ(sent.quality(), *expected[i].quality);
+    }
+
+    // The three unrevealed-gem balances land on their own quality; another
+    // kind changes nothing here.
+    const std::pair<pp::EResource, int> kinds[] = {{pp::RESOURCE_LESSER_UNIDENTIFIED_GEMS, 0},
+                                                   {pp::RESOURCE_REGULAR_UNIDENTIFIED_GEMS, 1},
+                                                   {pp::RESOURCE_GREATER_UNIDENTIFIED_GEMS, 2}};
+    for (const auto& [kind, quality] : kinds) {
+        pp::GameserverMessageResourceBalance balance;
+        balance.set_resource(kind);
+        balance.set_balance(static_cast<std::uint64_t>(10 + quality));
+        m_pHandler->handleResourceBalanceMessage(balance);
+    }
+    pp::GameserverMessageResourceBalance other;
+    other.set_resource(pp::RESOURCE_EXALTED_DUST);
+    other.set_balance(99);
+    other.set_signed_balance(99);
+    m_pHandler->handleResourceBalanceMessage(other);
+    for (int quality = 0; quality < 3; ++quality)
+        EXPECT_EQ(m_pStorage->getUnrevealedGemCount(quality), 10 + quality) << quality;
+    EXPECT_EQ(m_pStorage->getUnspentSkillPoints(), 0);
+}
+
 TEST_F(SkillWheelHandlers, TheOwnWheelNeedsLevel51)
 {
     auto pPlayer = m_pCreatures->createCreature(5);
