@@ -238,11 +238,20 @@ Item {
                     delegate: Column {
                         id: revealRow
                         width: parent.width
-                        readonly property int count: page.controller ? page.controller["unrevealed" + modelData + "Gems"] : 0
-                        readonly property int cost: page.controller ? page.controller["reveal" + modelData + "GemCost"] : 0
-                        readonly property string name: page.controller ? page.controller["unrevealed" + modelData + "GemName"] : ""
+                        // Each quality's row reads its own properties by name.
+                        readonly property int count: page.controller
+                            ? [page.controller.unrevealedLesserGems, page.controller.unrevealedRegularGems,
+                               page.controller.unrevealedGreaterGems][index] : 0
+                        readonly property int cost: page.controller
+                            ? [page.controller.revealLesserGemCost, page.controller.revealRegularGemCost,
+                               page.controller.revealGreaterGemCost][index] : 0
+                        readonly property string name: page.controller
+                            ? [page.controller.unrevealedLesserGemName, page.controller.unrevealedRegularGemName,
+                               page.controller.unrevealedGreaterGemName][index] : ""
                         readonly property int appearanceType: page.controller
-                                                              ? page.controller["unrevealed" + modelData + "GemAppearanceType"] : 0
+                            ? [page.controller.unrevealedLesserGemAppearanceType,
+                               page.controller.unrevealedRegularGemAppearanceType,
+                               page.controller.unrevealedGreaterGemAppearanceType][index] : 0
                         // The unrevealed gem's picture, named in its tooltip,
                         // beside its name and count.
                         Row {

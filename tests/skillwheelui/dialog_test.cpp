@@ -268,6 +268,24 @@ TEST_F(SkillWheelDialog, TheAtelierReadsTheGoldOfTheBalanceHelper)
     };
     EXPECT_FALSE(hover("revealLesserButton").contains(tooShort)) << hover("revealLesserButton").toStdString();
     EXPECT_TRUE(hover("revealRegularButton").contains(tooShort)) << hover("revealRegularButton").toStdString();
+    // Each quality's row counts its own unrevealed gems.
+    m_Session.pStorage->setUnrevealedGemCount(0, 4);
+    m_Session.pStorage->setUnrevealedGemCount(1, 5);
+    m_Session.pStorage->setUnrevealedGemCount(2, 6);
+    TGemAtelierPageController* pAtelier = m_pDialog->gemAtelierPage();
+    const std::pair<const char*, QString> rows[] = {
+        {"unrevealedLesserGemText", pAtelier->unrevealedLesserGemName()},
+        {"unrevealedRegularGemText", pAtelier->unrevealedRegularGemName()},
+        {"unrevealedGreaterGemText", pAtelier->unrevealedGreaterGemName()},
+    };
+    for (int quality = 0; quality < 3; ++quality) {
+        const QString expected =
+            qtTrId("skill_wheel_atelier_reveal_name_count").arg(rows[quality].second).arg(4 + quality);
+        QQuickItem* pText = findItem(pPage, QString::fromLatin1(rows[quality].first));
+        ASSERT_NE(pText, nullptr) << rows[quality].first;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pText->property("text").toString() == expected; }))
+            << rows[quality].first << ": " << pText->property("text").toString().toStdString();
+    }
 
     // More gold lifts the reason without reopening the page.
     balances.insert(QStringLiteral("totalGoldBalance"), 2000000.0);
