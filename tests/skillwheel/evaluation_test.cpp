@@ -136,6 +136,12 @@ TEST(SkillWheelEvaluation, GemValuesByVesselLevel)
     EXPECT_EQ(summary.statBonuses[0], std::make_pair(EBonusStat::FireResistance, 3.0));
     EXPECT_EQ(summary.statBonuses[1], std::make_pair(EBonusStat::EarthResistance, 1.0));
     EXPECT_EQ(summary.vesselMatchBonus, 1);
+
+    // A gem in a vessel of level 0 adds nothing, so the summary lists no
+    // stat for it.
+    TSkillWheel unlit = emptySkillWheel(0);
+    unlit.gems[3] = regular;
+    EXPECT_TRUE(computeSkillWheelSummary(unlit).statBonuses.empty());
 }
 
 TEST(SkillWheelEvaluation, VesselMatchBonus)
@@ -148,6 +154,8 @@ TEST(SkillWheelEvaluation, VesselMatchBonus)
     EXPECT_EQ(getVesselGemMatchBonus(regular, 2, 0), 1);
     EXPECT_EQ(getVesselGemMatchBonus(regular, 3, 0), 0);
     EXPECT_EQ(getVesselGemMatchBonus(greater, 3, 0), 2);
+    EXPECT_EQ(getVesselGemMatchBonus(greater, 2, 0), 0);
+    EXPECT_EQ(getVesselGemMatchBonus(lesser, 3, 0), 0);
     EXPECT_EQ(getVesselGemMatchBonus(greater, 3, 1), 0);
     EXPECT_EQ(getVesselGemMatchBonus(std::nullopt, 3, 0), 0);
 }
@@ -182,6 +190,10 @@ TEST(SkillWheelEvaluation, RevelationMasteryAndLargePerks)
     EXPECT_EQ(getLargePerkLevelOfWheel(domain0, ELargePerkType::GiftOfLife, 1), 1);
     domain0.grid.points[8] = 25;
     EXPECT_EQ(getLargePerkExtraDamageHealing(domain0), 4);
+    domain0.grid.points[8] = 75;
+    domain0.grid.points[7] = 100;
+    domain0.grid.points[6] = 100; // 500 points: level 2
+    EXPECT_EQ(getLargePerkExtraDamageHealing(domain0), 9);
     EXPECT_EQ(getDomainPoints(domain0, 0, 5000), 1000);
     EXPECT_EQ(getDomainPoints(domain0, 0, -5000), 0);
     for (int tile : domainTiles(0))
@@ -239,6 +251,12 @@ TEST(SkillWheelEvaluation, SupremeMods)
     ASSERT_EQ(summary.specialBonuses.size(), 1U);
     EXPECT_EQ(summary.specialBonuses[0], std::make_pair(ESupremeModKind::Dodge, 0.5));
     EXPECT_EQ(summary.vesselMatchBonus, 8);
+
+    // Below vessel level 3 a greater gem's special bonus does not count.
+    TSkillWheel level2 = wheelWithVesselLevel(1, 2, 2);
+    level2.gems[2] = evalGem(2, 0, 1, 0);
+    EXPECT_EQ(getSupremeSpecialValue(level2.gems, getVesselLevels(level2), ESupremeModKind::Dodge), 0);
+    EXPECT_TRUE(computeSkillWheelSummary(level2).specialBonuses.empty());
 }
 
 TEST(SkillWheelEvaluation, SmallPerksAndSockets)
