@@ -97,6 +97,46 @@ TEST_F(ExaltationHandlers, TheStandInsBaseDataFillsTheStorage)
     EXPECT_TRUE(m_Actions.empty());
 }
 
+// The stand-in's values equal the storage's defaults; distinct values show
+// each field landing in its own rule.
+TEST_F(ExaltationHandlers, EachBaseDataFieldLandsInItsOwnRule)
+{
+    pp::GameserverMessageExaltationBaseData message;
+    message.set_dust_per_sliver(2);
+    message.set_slivers_per_conversion(3);
+    message.set_slivers_per_core(4);
+    message.set_dust_limit_cost_offset(5);
+    message.set_current_dust_limit(6);
+    message.set_maximum_dust_limit(7);
+    message.set_fusion_dust_cost(8);
+    message.set_convergence_fusion_dust_cost(9);
+    message.set_transfer_dust_cost(10);
+    message.set_convergence_transfer_dust_cost(11);
+    message.set_fusion_success_chance(12);
+    message.set_fusion_success_chance_bonus(13);
+    message.set_improved_tier_loss_chance(14);
+    m_pHandler->handleExaltationBaseDataMessage(message);
+    const TExaltationStorage& s = *m_pStorage;
+    const std::pair<const char*, int> read[] = {
+        {"dust per sliver", s.dustPerSliver()},
+        {"slivers per conversion", s.sliversPerConversion()},
+        {"slivers per core", s.sliversPerCore()},
+        {"dust-limit increase base", s.dustLimitIncreaseBase()},
+        {"current dust limit", s.currentDustLimit()},
+        {"maximum dust limit", s.maximumDustLimit()},
+        {"fusion dust cost", s.fusionDustCost()},
+        {"convergence fusion dust cost", s.convergenceFusionDustCost()},
+        {"transfer dust cost", s.transferDustCost()},
+        {"convergence transfer dust cost", s.convergenceTransferDustCost()},
+        {"fusion success chance", s.fusionSuccessChance()},
+        {"fusion success chance bonus", s.fusionSuccessChanceBonus()},
+        {"improved tier loss", s.improvedTierLoss()},
+    };
+    for (std::size_t field = 0; field < std::size(read); ++field)
+        EXPECT_EQ(read[field].second, static_cast<int>(field) + 2) << read[field].first;
+    EXPECT_EQ(s.baseTierLoss(), 100);
+}
+
 TEST_F(ExaltationHandlers, AmountsAboveSixteenBitsSaturate)
 {
     QSignalSpy currency(m_pStorage.get(), &TExaltationStorage::exaltedCurrencyBalanceChanged);
@@ -116,6 +156,13 @@ TEST_F(ExaltationHandlers, AmountsAboveSixteenBitsSaturate)
     m_pHandler->handleResourceBalanceMessage(cores);
     EXPECT_EQ(currency.count(), 2);
     EXPECT_EQ(m_pStorage->exaltedCores(), 4);
+    pp::GameserverMessageResourceBalance slivers;
+    slivers.set_resource(pp::RESOURCE_EXALTED_SLIVERS);
+    slivers.set_balance(9);
+    m_pHandler->handleResourceBalanceMessage(slivers);
+    EXPECT_EQ(m_pStorage->exaltedSlivers(), 9);
+    EXPECT_EQ(m_pStorage->exaltedCores(), 4);
+    EXPECT_EQ(m_pStorage->exaltedDust(), 65535);
 }
 
 TEST_F(ExaltationHandlers, EveryRefreshPublishesTheDialogRefresh)
@@ -150,8 +197,13 @@ TEST_F(ExaltationHandlers, HistoryEntriesKeepTheirOrderAndTranslateTheirKind)
     EXPECT_EQ(first.detailsText, "Entry 0");
     EXPECT_EQ(first.actionText, qtTrId("exaltation_forge_fusion_tab_caption"));
     EXPECT_TRUE(first.highlighted);
-    EXPECT_EQ(m_pStorage->historyEntries()[4].actionText,
-              qtTrId("exaltation_forge_convergence_transfer_action_history_caption"));
+    // The stand-in's entries cycle through the five kinds.
+    const char* const kinds[] = {"exaltation_forge_fusion_tab_caption", "exaltation_forge_transfer_tab_caption",
+                                 "exaltation_forge_conversion_tab_caption",
+                                 "exaltation_forge_convergence_fusion_action_history_caption",
+                                 "exaltation_forge_convergence_transfer_action_history_caption"};
+    for (std::size_t entry = 0; entry < m_pStorage->historyEntries().size(); ++entry)
+        EXPECT_EQ(m_pStorage->historyEntries()[entry].actionText, qtTrId(kinds[entry % 5])) << entry;
 
     deliver(forgeHistoryOfKindSeven);
     ASSERT_EQ(m_pStorage->historyEntries().size(), 1u);
@@ -195,6 +247,17 @@ TEST_F(ExaltationHandlers, ResultsBecomeTheResultDialogsAction)
         ASSERT_TRUE(pInfo);
         EXPECT_EQ(*pInfo, c.expected);
     }
+
+    // A convergence result says so.
+    pp::GameserverMessageExaltationResult convergence;
+    convergence.set_action(pp::EXALTATION_ACTION_TRANSFER);
+    convergence.set_fusion_bonus(pp::EXALTATION_FUSION_BONUS_NONE);
+    convergence.set_is_convergence(true);
+    m_pHandler->handleExaltationResultMessage(convergence);
+    const auto pInfo = lastResult();
+    ASSERT_TRUE(pInfo);
+    EXPECT_TRUE(pInfo->isConvergence);
+    EXPECT_FALSE(pInfo->isFusion);
 }
 
 TEST_F(ExaltationHandlers, AResultWithABonusOutsideTheTableShowsNothing)
