@@ -32,8 +32,13 @@ TEST(SkillWheelVocation, FromTheGameVocation)
     EXPECT_EQ(TransformCreatureToSkillWheelVocation(4), 3);
     EXPECT_EQ(TransformCreatureToSkillWheelVocation(6), 0);
     EXPECT_EQ(TransformCreatureToSkillWheelVocation(255), 0);
-    // Only the low 8 bits count: 257 is a knight.
+    // Only the low 8 bits count: 257 is a knight, 258 a paladin, 260 a
+    // druid, and 256 and 261 have no wheel vocation.
     EXPECT_EQ(TransformCreatureToSkillWheelVocation(257), 0);
+    EXPECT_EQ(TransformCreatureToSkillWheelVocation(258), 1);
+    EXPECT_EQ(TransformCreatureToSkillWheelVocation(260), 3);
+    EXPECT_THROW(TransformCreatureToSkillWheelVocation(256), std::invalid_argument);
+    EXPECT_THROW(TransformCreatureToSkillWheelVocation(261), std::invalid_argument);
     for (int vocation : {0, 5}) {
         try {
             TransformCreatureToSkillWheelVocation(vocation);
