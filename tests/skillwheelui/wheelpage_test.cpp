@@ -212,6 +212,57 @@ TEST_F(SkillWheelPage, CornersShowTheLevelAndProgressOfTheirDomain)
     }
 }
 
+// The top left's vessel tiles by ascending maximum (14: 50, 2: 100, 6: 150)
+// show the socketed gem's first, second and supreme mod once full; a mod the
+// gem lacks leaves the tile's medium perk.
+TEST_F(SkillWheelPage, FullVesselTilesShowTheirGemsModsInTurn)
+{
+    const sw::TSkillWheel tiles = wheelWith({{14, 50}, {13, 75}, {12, 100}, {6, 150}, {8, 75}, {2, 100}});
+    const auto tileInfo = [&](int tile) -> const QObject* {
+        for (const QObject* pInfo : m_pPage->skillParameters())
+            if (pInfo->property("id").toInt() == tile)
+                return pInfo;
+        return nullptr;
+    };
+    const auto perkImage = [&](int tile) {
+        return QStringLiteral("image://icons-skillwheel-mediumperks/%1")
+            .arg(tileInfo(tile)->property("mediumPerkId").toInt());
+    };
+    const QString basic = QStringLiteral("image://icons-skillwheel-gem-basicmods/%1");
+    const QString supreme = QStringLiteral("image://icons-skillwheel-gem-suprememods/%1");
+    struct TCase
+    {
+        sw::gems::TInventoryGem gem;
+        QString variant;                             // quality + 3 x domain + 12 x vocation
+        std::array<std::pair<int, int>, 3> modTypes; // tile 14, 2, 6
+    };
+    for (const TCase& c : {TCase{makeGem(3, 0, 5, 6, 7), QStringLiteral("2"), {{{14, 1}, {2, 1}, {6, 2}}}},
+                           TCase{makeGem(2, 0, 5, 6), QStringLiteral("1"), {{{14, 1}, {2, 1}, {6, 0}}}},
+                           TCase{makeGem(1, 0, 5), QStringLiteral("0"), {{{14, 1}, {2, 0}, {6, 0}}}}}) {
+        sw::TSkillWheel wheel = tiles;
+        sw::socketGem(wheel.gems, c.gem);
+        open(wheel, 1000);
+        SCOPED_TRACE(c.variant.toStdString());
+        for (const auto& [tile, modType] : c.modTypes) {
+            const QObject* pInfo = tileInfo(tile);
+            ASSERT_NE(pInfo, nullptr) << tile;
+            EXPECT_EQ(pInfo->property("modType").toInt(), modType) << tile;
+        }
+        EXPECT_EQ(tileInfo(14)->property("largeImage").toUrl().toString(), basic.arg(5));
+        EXPECT_EQ(tileInfo(2)->property("largeImage").toUrl().toString(),
+                  c.gem.secondBasicMod ? basic.arg(6) : perkImage(2));
+        EXPECT_EQ(tileInfo(6)->property("largeImage").toUrl().toString(),
+                  c.gem.supremeMod ? supreme.arg(7) : perkImage(6));
+        EXPECT_EQ(m_pPage->cornerParameters()[0]->property("gemImageSource").toUrl().toString(),
+                  QStringLiteral("image://icons-skillwheel-gemvariants/") + c.variant);
+    }
+
+    // A tile without points is unlocked while points may go into it.
+    open(sw::emptySkillWheel(0), 1000);
+    EXPECT_TRUE(tileInfo(14)->property("unlocked").toBool());
+    EXPECT_FALSE(tileInfo(0)->property("unlocked").toBool());
+}
+
 TEST_F(SkillWheelPage, AGreaterGemInAFullVesselGivesTheBonus)
 {
     // The three vessel tiles of the top left (14, 6 and 2) and the way to them.
