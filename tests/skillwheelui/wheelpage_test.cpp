@@ -395,6 +395,70 @@ TEST_F(SkillWheelPage, TenPresetsWithoutAFitLoseTheSmallestForTheDefault)
     EXPECT_EQ(m_pPage->currentPresetName(), QStringLiteral("Default-Preset"));
 }
 
+// What validation and the choice of the matching preset decide beyond names
+// and vocations: points fitted into the total are reported; a socketed gem
+// takes the inventory's current mods, silently; of two equally close
+// presets the one whose gems match wins; of ten presets with equal sums the
+// first in name order gives way to the default.
+TEST_F(SkillWheelPage, ValidationFitsPointsAndRefreshesGemsAndTiesGoByGems)
+{
+    const auto adjustedShown = [&] { return asked(TSkillWheelPageController::PresetsAdjusted); };
+    {
+        SCOPED_TRACE("points fitted into the total");
+        makePage();
+        const sw::TSkillWheel big = wheelWith({{14, 50}, {15, 50}});
+        sw::TSkillWheel fitted = big;
+        ASSERT_TRUE(sw::limitTotalPoints(fitted, 60));
+        m_Session.pStorage->setPresets({{QStringLiteral("Big"), big}});
+        open(fitted, 60);
+        m_pPage->showDialogTab();
+        EXPECT_EQ(m_Session.pStorage->getPreset(QStringLiteral("Big")), fitted);
+        EXPECT_EQ(m_pPage->currentPresetName(), QStringLiteral("Big"));
+        EXPECT_TRUE(adjustedShown());
+    }
+    {
+        SCOPED_TRACE("a socketed gem with old mods");
+        makePage();
+        sw::TSkillWheel current = wheelWith({{14, 50}});
+        sw::TSkillWheel stale = current;
+        sw::socketGem(stale.gems, makeGem(3, 2, 1, 2, 3));
+        sw::socketGem(current.gems, standinGems()[2]); // id 3 with mods 5, 6, 7
+        m_Session.pStorage->setPresets({{QStringLiteral("Gem"), stale}});
+        open(current, 1000);
+        m_pPage->showDialogTab();
+        EXPECT_EQ(m_Session.pStorage->getPreset(QStringLiteral("Gem")), current);
+        EXPECT_EQ(m_pPage->currentPresetName(), QStringLiteral("Gem"));
+        EXPECT_FALSE(m_pPage->questionDialog()->isShown());
+    }
+    {
+        SCOPED_TRACE("equally close presets");
+        makePage();
+        const sw::TSkillWheel plain = wheelWith({{14, 50}});
+        sw::TSkillWheel withGem = plain;
+        sw::socketGem(withGem.gems, standinGems()[0]);
+        m_Session.pStorage->setPresets({{QStringLiteral("A plain"), plain}, {QStringLiteral("B gem"), withGem}});
+        open(withGem, 1000);
+        m_pPage->showDialogTab();
+        EXPECT_EQ(m_pPage->currentPresetName(), QStringLiteral("B gem"));
+        EXPECT_EQ(m_Session.pStorage->getPreset(QStringLiteral("A plain")), plain);
+        EXPECT_FALSE(m_pPage->questionDialog()->isShown());
+    }
+    {
+        SCOPED_TRACE("ten presets of equal sums");
+        makePage();
+        skillwheel::TSkillWheelStorage::TPresets ten;
+        for (int i = 0; i < 10; ++i)
+            ten[QStringLiteral("P%1").arg(i)] = wheelWith({{15, 50}});
+        m_Session.pStorage->setPresets(ten);
+        open(wheelWith({{14, 50}}), 1000);
+        m_pPage->showDialogTab();
+        const auto presets = m_Session.pStorage->getPresets();
+        EXPECT_EQ(presets.count(QStringLiteral("P0")), 0u);
+        EXPECT_EQ(presets.count(QStringLiteral("P9")), 1u);
+        EXPECT_EQ(m_pPage->currentPresetName(), QStringLiteral("Default-Preset"));
+    }
+}
+
 TEST_F(SkillWheelPage, SwitchingWithUnsavedChangesAsksFirst)
 {
     const sw::TSkillWheel a = wheelWith({{14, 50}});
