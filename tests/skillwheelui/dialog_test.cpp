@@ -77,6 +77,9 @@ TEST_F(SkillWheelDialog, AWheelOpensTheClosedDialogOnTheWheelTabWithTheServersWh
     EXPECT_EQ(m_pDialog->dialogTab(), TDialog::NoTabInitialState);
     arrive(grownWheel(0, 100));
     EXPECT_TRUE(m_pDialog->isShown());
+    // Opened from closed, the wheel tab takes its presets in: none stored,
+    // the wheel becomes the default preset.
+    EXPECT_EQ(m_pDialog->wheelPage()->currentPresetName(), QStringLiteral("Default-Preset"));
     ASSERT_TRUE(m_pDialog->dialogItem());
     EXPECT_EQ(m_pDialog->dialogTab(), TDialog::Wheel);
     EXPECT_EQ(m_Session.pStorage->getCurrentSkillWheel(), grownWheel(0, 100));
@@ -188,9 +191,23 @@ TEST_F(SkillWheelDialog, ClosingClearsTheWheelsAndTheStoreComesBeforeTheQuestion
 
 TEST_F(SkillWheelDialog, NoWheelAndThePreview)
 {
+    const auto shownMessage = [&] {
+        QQuickItem* pItem = m_pDialog->messageDialog()->dialogItem();
+        return pItem ? pItem->property("message").toString() : QString();
+    };
+    const QString noWheel = qtTrId("skill_wheel_warning_no_skill_wheel").arg(51);
+    // Declining the preview leaves an open dialog as it is; the notice's
+    // only button closes it.
+    arrive(grownWheel(0, 100));
+    m_pDialog->handleGameAction(action(EGameActionType::ShowSkillWheelPreview));
+    EXPECT_EQ(shownMessage(),
+              noWheel + qtTrId("skill_wheel_warning_no_skill_wheel_show_preview_part").arg(qtTrId("ok")));
+    m_pDialog->messageDialog()->onDialogButtonClicked(QVariant(int(TMessageDialogButton::CANCEL)), false);
+    EXPECT_TRUE(m_pDialog->isShown());
     m_pDialog->handleGameAction(action(EGameActionType::SkillWheelNotAvailable));
     EXPECT_TRUE(m_pDialog->messageDialog()->isShown());
     EXPECT_EQ(m_pDialog->messageDialog()->purpose(), TDialog::NoWheel);
+    EXPECT_EQ(shownMessage(), noWheel);
     m_pDialog->messageDialog()->onDialogButtonClicked(QVariant(int(TMessageDialogButton::CANCEL)), false);
     EXPECT_FALSE(m_pDialog->isShown());
 
