@@ -5,8 +5,10 @@
 #include "skillwheelsession.h"
 
 #include "gamewindowbase/messagedialogcontroller.h"
+#include "qmlservices/texthelperqmlservice.h"
 #include "skillwheelui/gematelierpagecontroller.h"
 #include "skillwheelui/gemmodels.h"
+#include "support/generatedappearances.h"
 #include "uihelpers/paginationproxymodel.h"
 
 #include <QSignalSpy>
@@ -100,6 +102,38 @@ TEST_F(GemAtelierPage, TheSixteenthGemIsFirstOnPageTwo)
     m_pPage->selectGem(99);
     m_pPage->selectGem(-1);
     EXPECT_EQ(selectedGem(), 24);
+
+    // Leaving the tab turns back to the first page and clears the filters
+    // in one step.
+    m_pPage->selectGem(25);
+    ASSERT_EQ(m_pPage->pages()->getCurrentPage(), 2);
+    QSignalSpy filters(m_pPage->filter(), &skillwheel::TInventoryGemSortFilterProxyModel::filterChanged);
+    m_pPage->hideDialogTab();
+    EXPECT_EQ(m_pPage->pages()->getCurrentPage(), 1);
+    EXPECT_EQ(m_pPage->filter()->filterDomainAffinity(), -1);
+    EXPECT_EQ(m_pPage->filter()->filterGemQuality(), -1);
+    EXPECT_EQ(filters.count(), 1);
+}
+
+// The unrevealed gems are the object types of the wheel's vocation: the
+// generated assets hold each quality for each vocation, named in lower case.
+TEST_F(GemAtelierPage, TheUnrevealedGemsAreTheWheelVocationsTypes)
+{
+    const auto& generated = orvan::test::TGeneratedAppearances::instance();
+    ASSERT_TRUE(generated.error().isEmpty()) << generated.error().toStdString();
+    m_Session.pSession->appearancesManager = generated.manager();
+    m_pPage->setGameSession(m_Session.pSession);
+    open(standinGems(), grownWheel(1, 300));
+    const auto named = [&](const char* pRole) {
+        return qmlcomponents::TTextHelperQmlService::capitalizeEachWordInString(
+            generated.roleType(QString::fromLatin1(pRole)).name());
+    };
+    EXPECT_EQ(m_pPage->unrevealedLesserGemAppearanceType(), 40043);
+    EXPECT_EQ(m_pPage->unrevealedRegularGemAppearanceType(), 40044);
+    EXPECT_EQ(m_pPage->unrevealedGreaterGemAppearanceType(), 40045);
+    EXPECT_EQ(m_pPage->unrevealedLesserGemName(), named("gem_0_1"));
+    EXPECT_EQ(m_pPage->unrevealedGreaterGemName(), named("gem_2_1"));
+    EXPECT_EQ(m_pPage->unrevealedGreaterGemName(), QStringLiteral("Greater Gem"));
 }
 
 TEST_F(GemAtelierPage, SocketingReplacesTheDomainsGemAndUnsocketsASocketedOne)
