@@ -93,8 +93,9 @@ TEST_F(ForgePages, TheFusionObjectIsItsOwnResourceOnlyFromTwoPieces)
 
 TEST_F(ForgePages, ConvergenceListsOnlyResourcesOfTheFusionObjectsTier)
 {
+    // b at tier 1 is another type, but of another tier.
     storage().setConvergenceFusionGroups(
-        {{{std::uint16_t(d), 2, 1}, {std::uint16_t(d), 1, 3}, {std::uint16_t(a), 2, 1}}});
+        {{{std::uint16_t(d), 2, 1}, {std::uint16_t(d), 1, 3}, {std::uint16_t(a), 2, 1}, {std::uint16_t(b), 1, 1}}});
     fusion().setConvergenceFusionEnabled(true);
     fusion().fusionObjectSelected(d, 2);
     EXPECT_EQ(rowsOf(fusion().resourceObjects()), (TRows{{a, 2}}));
