@@ -173,6 +173,11 @@ TEST_F(ForgePages, TheTargetTierFollowsTheModeAndTheOwnTypeIsNeverATarget)
     transfer().targetSelected(a);
     transfer().sourceSelected(d, 2);
     EXPECT_EQ(transfer().targetObjectTypeId(), 0) << "another source clears it";
+    // A group of the source's type at another tier offers none of its targets.
+    storage().setTransferGroups({{{{std::uint16_t(d), 3, 1}}, {{std::uint16_t(b), 0, 1}}},
+                                 {{{std::uint16_t(d), 2, 1}}, {{std::uint16_t(a), 0, 1}}}});
+    transfer().sourceSelected(d, 3);
+    EXPECT_EQ(rowsOf(transfer().targetObjects()), (TRows{{b, 0}}));
 
     transfer().setConvergenceTransferEnabled(true);
     transfer().sourceSelected(d, 3);
