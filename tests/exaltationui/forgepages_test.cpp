@@ -299,6 +299,20 @@ TEST_F(ForgePages, TheConversionPricesFollowTheBaseDataAndTheLimit)
     EXPECT_EQ(limit.count(), 1);
     EXPECT_TRUE(conversion.maxDustLimitReached());
 
+    // Each conversion asks for its own action.
+    std::vector<int> actions;
+    QObject::connect(m_pSession->exaltationProtocolMessageHandler.get(),
+                     &exaltation::TExaltationProtocolMessageHandler::sendExaltationAction,
+                     [&](const protobuf::protocol::GameclientMessageExaltationAction& request) {
+                         actions.push_back(request.action());
+                     });
+    conversion.convertDust();
+    conversion.convertSlivers();
+    conversion.increaseDustLimit();
+    EXPECT_EQ(actions, (std::vector<int>{protobuf::protocol::EXALTATION_ACTION_CREATE_SLIVERS,
+                                         protobuf::protocol::EXALTATION_ACTION_CREATE_CORE,
+                                         protobuf::protocol::EXALTATION_ACTION_INCREASE_DUST_LIMIT}));
+
     m_pDialog->showDialog(false);
     m_pDialog->requestTabSwitch(TExaltationForgeDialogController::Conversion);
     EXPECT_TRUE(QTest::qWaitFor([&] { return findItem(root(), QStringLiteral("limitPanel")) != nullptr; }));
