@@ -43,6 +43,7 @@ TEST_F(SkillWheelTexts, PerkValues)
     EXPECT_EQ(formatPerkValue(F::PercentBonusFraction, 75), "+0.75%");
     EXPECT_EQ(formatPerkValue(F::SignedPercent, 150), "+1.5%");
     EXPECT_EQ(formatPerkValue(F::SignedPercent, -50), "-0.5%");
+    EXPECT_EQ(formatPerkValue(F::SignedPercent, 0), "0%") << "no sign for zero";
     EXPECT_EQ(formatPerkValue(F::Percent, 3), "0.03%");
     EXPECT_EQ(formatPerkValue(F::RomanNumeral, 4), "IV");
     EXPECT_EQ(longForm(formatPerkValue(F::SignedNumber, 1)), "+1");
