@@ -34,6 +34,8 @@ TEST(SkillWheelGemModels, SocketImagesFollowTheGemAndTheVesselLevel)
              // A regular gem (two mods) matches a level-2 vessel; in a level-3 one it does not.
              TCase{1, 2, regular, 8, QStringLiteral("image://icons-skillwheel-sockets/5")},
              TCase{1, 3, regular, 8, QStringLiteral("image://icons-skillwheel-sockets/18")},
+             // Nor does it match a level-1 vessel, which it outgrows.
+             TCase{1, 1, regular, 8, QStringLiteral("image://icons-skillwheel-sockets/16")},
          }) {
         const TQmlSocketedGem socket(c.domain, c.level, 0, c.gem);
         EXPECT_EQ(socket.gemId(), c.gemId);
