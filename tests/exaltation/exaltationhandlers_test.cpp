@@ -410,9 +410,10 @@ TEST_F(ExaltationGameActions, FusionAndTransferActionsBecomeRequests)
     handle(std::make_shared<input::TGameActionExaltationForgeFusion>(1007, 2, 1008, 0, 1));
     handle(std::make_shared<input::TGameActionExaltationForgeConvergenceFusion>(1007, 1, 1009));
     handle(std::make_shared<input::TGameActionExaltationForgeTransfer>(1007, 3, 1010, 0));
+    handle(std::make_shared<input::TGameActionExaltationForgeTransfer>(1007, 3, 1010, 1));
     // Another type is not the forge's.
     handle(EGameActionType::OpenExaltationForgeDialog);
-    ASSERT_EQ(m_Requests.size(), 4u);
+    ASSERT_EQ(m_Requests.size(), 5u);
     EXPECT_TRUE(m_Requests[0].success_chance_increased());
     EXPECT_FALSE(m_Requests[0].tier_loss_improved());
     EXPECT_FALSE(m_Requests[1].success_chance_increased());
@@ -421,6 +422,8 @@ TEST_F(ExaltationGameActions, FusionAndTransferActionsBecomeRequests)
     EXPECT_EQ(m_Requests[2].second_type_id(), 1009u);
     EXPECT_EQ(m_Requests[3].action(), pp::EXALTATION_ACTION_TRANSFER);
     EXPECT_FALSE(m_Requests[3].convergence());
+    EXPECT_EQ(m_Requests[4].action(), pp::EXALTATION_ACTION_TRANSFER);
+    EXPECT_TRUE(m_Requests[4].convergence());
 }
 
 } // namespace
