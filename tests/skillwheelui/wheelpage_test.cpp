@@ -562,6 +562,20 @@ TEST_F(SkillWheelPage, SummariesAndInformationTexts)
     EXPECT_EQ(small.getItems()[3].additionalInformation, qtTrId("skill_wheel_dialog_mitigation_perk_info"));
     open(sw::emptySkillWheel(0), 1000);
     EXPECT_EQ(m_pPage->summary(0).rowCount(), 4) << "also without points";
+    // Points on a health-and-mana tile count for hit points and for mana.
+    sw::TSkillWheel both = sw::emptySkillWheel(0);
+    int bothTile = -1;
+    for (int tile = 0; tile < sw::tileCount && bothTile < 0; ++tile)
+        if (both.configuration().getSmallPerk(tile, 0) == sw::ESmallPerkType::HealthAndMana)
+            bothTile = tile;
+    ASSERT_GE(bothTile, 0);
+    both.grid.points[static_cast<std::size_t>(bothTile)] = 10;
+    open(both, 1000);
+    const auto& rows = m_pPage->summary(0).getItems();
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0].effect, skillwheel::formatPerkValue(skillwheel::EPerkValueFormat::SignedNumber, 30))
+        << "hit points";
+    EXPECT_EQ(rows[1].effect, skillwheel::formatPerkValue(skillwheel::EPerkValueFormat::SignedNumber, 10)) << "mana";
     EXPECT_EQ(m_pPage->summary(1).rowCount(), 5);
 
     // The full summary never starts or ends with a separator, nor doubles one.
