@@ -230,6 +230,38 @@ TEST_F(SkillWheelDialog, NoWheelAndThePreview)
     EXPECT_FALSE(m_pDialog->isShown());
 }
 
+// The questions of the wheel, its pages and its notices act on one
+// session's wheel and gems: the session's end closes them, and an answer
+// given afterwards changes and sends nothing.
+TEST_F(SkillWheelDialog, TheSessionsEndClosesItsQuestionsAndTheirLateAnswersSendNothing)
+{
+    const QVariant yes(static_cast<int>(TMessageDialogButton::YES));
+    beginDialogSession();
+    arrive(grownWheel(0, 100));
+    TSkillWheelPageController* pPage = m_pDialog->wheelPage();
+    const QString preset = pPage->currentPresetName();
+    ASSERT_FALSE(preset.isEmpty());
+    pPage->requestDeletePresetClicked();
+    ASSERT_TRUE(pPage->questionDialog()->isShown());
+    m_pDialog->handleGameAction(action(EGameActionType::SkillWheelNotAvailable));
+    ASSERT_TRUE(m_pDialog->messageDialog()->isShown());
+    endDialogSession();
+    EXPECT_FALSE(pPage->questionDialog()->isShown());
+    EXPECT_FALSE(m_pDialog->messageDialog()->isShown());
+    pPage->questionDialog()->onDialogButtonClicked(yes, false);
+    EXPECT_TRUE(m_Session.pStorage->hasPreset(preset));
+
+    beginDialogSession();
+    m_pDialog->requestTabSwitch(TDialog::GemAtelier);
+    TGemAtelierPageController* pAtelier = m_pDialog->gemAtelierPage();
+    pAtelier->destroyGem(1);
+    ASSERT_TRUE(pAtelier->messageDialog()->isShown());
+    endDialogSession();
+    EXPECT_FALSE(pAtelier->messageDialog()->isShown());
+    pAtelier->messageDialog()->onDialogButtonClicked(yes, false);
+    EXPECT_TRUE(m_Session.gemRequests.empty());
+}
+
 TEST_F(SkillWheelDialog, ThePremiumLinkIsKeptOnce)
 {
     auto pPremium = std::make_shared<game::TPremiumTimeStorage>(std::make_shared<testsupport::TSettableClockService>());
