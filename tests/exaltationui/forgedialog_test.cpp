@@ -151,6 +151,15 @@ TEST_F(ForgeDialog, TheServersForgeErrorsShowInTheMessageDialog)
     EXPECT_NE(m_pDialog->messageDialog().dialogItem(), nullptr);
     m_pDialog->closeDialog();
     EXPECT_EQ(m_pDialog->messageDialog().dialogItem(), nullptr);
+
+    // The error belongs to the session that sent it: its end closes it.
+    beginDialogSession();
+    handle(EGameActionType::ExaltationForgeDialogRefresh);
+    m_pDialog->handleGameAction(std::make_shared<input::TGameActionShowMessageDialog>(
+        EGameActionType::ShowExaltationMessageDialog, QStringLiteral("Not enough dust.")));
+    ASSERT_TRUE(m_pDialog->messageDialog().isShown());
+    endDialogSession();
+    EXPECT_FALSE(m_pDialog->messageDialog().isShown());
 }
 
 // ---- the result dialog --------------------------------------------------------------------
