@@ -1,5 +1,7 @@
 #include "skillwheel/perktexts.h"
 
+#include "spells/spellinfostorage.h"
+
 #include "shared/text/numberformatting.h"
 
 #include <QCoreApplication>
@@ -100,6 +102,45 @@ TEST_F(SkillWheelTexts, MediumPerks)
     EXPECT_TRUE(mediumPerkDescription(static_cast<EMediumPerkType>(41)).isEmpty());
     EXPECT_EQ(resistanceDamageTypes(EMediumPerkType::ResistanceHolyDeath), (QList<int>{5, 6}));
     EXPECT_TRUE(resistanceDamageTypes(EMediumPerkType::ManaLeech).isEmpty());
+}
+
+// Each large perk's value rows at level 2, with C the cooldown of its spell
+// in whole seconds.
+TEST_F(SkillWheelTexts, LargePerkValueRows)
+{
+    const auto c = [](int spell) {
+        const auto info = game::TSpellInfoStorage::spellInfo(static_cast<game::ESpell>(spell));
+        return info ? static_cast<int>(info->cooldown.count() / 1000) : -1;
+    };
+    const auto row = [](int a, int b, int d, const char* suffix = "") {
+        const QString s = QString::fromLatin1(suffix);
+        return largePerkValuesText(QString::number(a) + s, QString::number(b) + s, QString::number(d) + s, 2);
+    };
+    const auto percents = [&](int a, int b, int d) { return row(a, b, d, "%"); };
+    struct TCase
+    {
+        ELargePerkType kind;
+        std::vector<QString> rows;
+    };
+    const TCase cases[] = {
+        {ELargePerkType::GiftOfLife, {percents(20, 25, 30)}},
+        {ELargePerkType::ExecutionersThrow,
+         {row(2, 3, 4), percents(100, 125, 150), row(c(261), c(261) - 4, c(261) - 8)}},
+        {ELargePerkType::CombatMastery, {row(10, 20, 30), percents(4, 8, 12)}},
+        {ELargePerkType::AvatarOfSteel, {percents(5, 10, 15), row(c(264) / 60, c(264) / 60 - 30, c(264) / 60 - 60)}},
+        {ELargePerkType::DivineGrenade, {row(c(258), c(258) - 6, c(258) - 12)}},
+        {ELargePerkType::DivineEmpowerment, {row(c(268), c(268) - 4, c(268) - 8), percents(8, 10, 12)}},
+        {ELargePerkType::BeamMastery,
+         {row(c(260), c(260) - 2, c(260) - 4), percents(10, 12, 14), percents(30, 36, 42)}},
+        {ELargePerkType::TwinBursts, {percents(20, 40, 60), row(c(262), c(262) - 4, c(262) - 8)}},
+        {ELargePerkType::BlessingOfTheGrove, {percents(6, 9, 12), percents(12, 18, 24)}},
+    };
+    for (const TCase& perk : cases) {
+        const QString text = largePerkDescription(perk.kind, 2);
+        for (const QString& expected : perk.rows)
+            EXPECT_TRUE(text.contains(expected))
+                << static_cast<int>(perk.kind) << ": " << expected.toStdString() << " in " << text.toStdString();
+    }
 }
 
 TEST_F(SkillWheelTexts, LargePerks)
