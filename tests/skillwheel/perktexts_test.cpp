@@ -94,6 +94,15 @@ TEST_F(SkillWheelTexts, MediumPerks)
     EXPECT_EQ(mediumPerkTileLabel(EMediumPerkType::SkillBonusDistance), "+1 Distance Skill");
     EXPECT_EQ(mediumPerkTileLabel(EMediumPerkType::ResistanceHolyDeath), "+1% Holy Resistance<br>+1% Death Resistance");
     EXPECT_EQ(mediumPerkTileLabel(EMediumPerkType::HealingLink), "Healing Link");
+    // Every perk with a per-tile value puts it before its name.
+    const std::pair<EMediumPerkType, const char*> labels[] = {
+        {EMediumPerkType::ResistanceFire, "+2%"},        {EMediumPerkType::ResistanceEnergy, "+2%"},
+        {EMediumPerkType::ResistanceEarth, "+2%"},       {EMediumPerkType::LifeLeech, "+0.75%"},
+        {EMediumPerkType::SkillBonusAxeClubSword, "+1"}, {EMediumPerkType::SkillBonusMagic, "+1"},
+    };
+    for (const auto& [kind, value] : labels)
+        EXPECT_EQ(mediumPerkTileLabel(kind), QString::fromLatin1(value) + ' ' + mediumPerkName(kind))
+            << static_cast<int>(kind);
 
     EXPECT_TRUE(mediumPerkDescription(EMediumPerkType::SkillBonusDistance).isEmpty());
     EXPECT_EQ(mediumPerkDescription(EMediumPerkType::SkillBonusAxeClubSword).size(), 1);
