@@ -1,5 +1,6 @@
 #include "skillwheel/perktexts.h"
 
+#include "game/damagetypenames.h"
 #include "spells/spellinfostorage.h"
 
 #include "shared/text/numberformatting.h"
@@ -239,6 +240,19 @@ TEST_F(SkillWheelTexts, GemModsAndVessels)
     EXPECT_EQ(supremeModName(22, true, true),
               "Revelation Mastery Executioner's Throw" + separator + "Rev. Executioner's Throw");
     EXPECT_EQ(supremeModValueText(4, 2.7), "II");
+    // A spell augmentation's name: its short form alone, or the long and
+    // the short form as alternatives.
+    const auto augmented = game::TSpellInfoStorage::spellInfo(static_cast<game::ESpell>(260));
+    ASSERT_TRUE(augmented);
+    const QString shortName = qtTrId("perk_name_prefix_augmentation_short").arg(augmented->name);
+    EXPECT_EQ(supremeModName(45, false, false), shortName);
+    EXPECT_EQ(supremeModName(45, false, true),
+              qtTrId("perk_name_prefix_augmentation").arg(augmented->name) + separator + shortName);
+    // The resistances name their damage types in the stats' own order.
+    const quint32 damageTypes[] = {0, 5, 6, 1, 2, 4, 3, 10, 9};
+    for (int stat = 0; stat < 9; ++stat)
+        EXPECT_EQ(bonusStatDamageTypeName(static_cast<EBonusStat>(stat)), game::damageTypeName(damageTypes[stat]))
+            << stat;
     // Outside the table the texts answer without throwing.
     EXPECT_EQ(supremeModName(76, true, true), "Unknown");
     EXPECT_EQ(supremeModDescription(76), "Unknown");
