@@ -314,6 +314,26 @@ TEST_F(SkillWheelPage, NamesComeFromTheObjectTypes)
                   generated.roleType(QStringLiteral("assorted_corpse")).name()));
 }
 
+// The selected tile's panel: its medium perk counts only when the tile is
+// full, and a full tile others hang on cannot be lowered.
+TEST_F(SkillWheelPage, TheTilePanelTellsUnlockedAndLowerableApart)
+{
+    open(wheelWith({{14, 50}, {13, 75}, {12, 40}}), 1000);
+    const QObject* pTile = m_pPage->selectedTileInformation();
+    struct TCase
+    {
+        int tile;
+        bool unlocked, decreasable, increasable;
+    };
+    for (const TCase& c : {TCase{14, true, false, false}, TCase{13, true, false, false}, TCase{12, false, true, true},
+                           TCase{7, false, false, true}}) {
+        m_pPage->onGridTileSelected(c.tile);
+        EXPECT_EQ(pTile->property("mediumPerkUnlocked").toBool(), c.unlocked) << c.tile;
+        EXPECT_EQ(pTile->property("canBeDecreased").toBool(), c.decreasable) << c.tile;
+        EXPECT_EQ(pTile->property("canBeIncreased").toBool(), c.increasable) << c.tile;
+    }
+}
+
 TEST_F(SkillWheelPage, ClearSelectionKeepsTheVessel)
 {
     open(wheelWith({{14, 50}}), 1000);
