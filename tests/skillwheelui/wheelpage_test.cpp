@@ -326,7 +326,7 @@ TEST_F(SkillWheelPage, TheTilePanelTellsUnlockedAndLowerableApart)
         bool unlocked, decreasable, increasable;
     };
     for (const TCase& c : {TCase{14, true, false, false}, TCase{13, true, false, false}, TCase{12, false, true, true},
-                           TCase{7, false, false, true}}) {
+                           TCase{7, false, false, true}, TCase{0, false, false, false}}) {
         m_pPage->onGridTileSelected(c.tile);
         EXPECT_EQ(pTile->property("mediumPerkUnlocked").toBool(), c.unlocked) << c.tile;
         EXPECT_EQ(pTile->property("canBeDecreased").toBool(), c.decreasable) << c.tile;
