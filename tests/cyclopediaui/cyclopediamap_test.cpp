@@ -1463,5 +1463,47 @@ TEST_F(TDialogTest, CyclopediaMapResetViewpointsAsksForThePendingSubArea)
     EXPECT_EQ(resets, std::vector<int>{12});
 }
 
+// The map item with its polish pass run by hand, so that a rebuild of its
+// draw commands shows without a window: each rebuild makes a new tree.
+class TPolishedByHandMinimapItem : public qmlcomponents::TMinimapRendererQuickItem
+{
+public:
+    const void* polishAndTakeTree()
+    {
+        updatePolish();
+        return buildDrawCommands().get();
+    }
+};
+
+// A texture dropped from the cache leaves the map's tree drawing a texture
+// that is gone: the tree is rebuilt on the next polish; other actions, and
+// the action next to it (resolving a sprite), leave it as it is.
+TEST_F(TDialogTest, CyclopediaMapRebuildsItsDrawCommandsWhenATextureIsDropped)
+{
+    TCyclopediaMapDialogController controller(std::make_shared<input::TMouseInputToGameActionMapper>(), m_pEngine.get(),
+                                              root());
+    const auto tile = [] {
+        return std::make_unique<sprites::TMinimapTileSpritesheetIdentifier>(TWorldMapCoordinate(936, 936, 7), 0,
+                                                                            0.03125f);
+    };
+    const auto dropped = std::make_shared<input::TGameActionRemoveSpriteIdentifierFromCache>(tile());
+    controller.handleGameAction(dropped);
+
+    TPolishedByHandMinimapItem item;
+    controller.setMinimapRendererQuickItem(&item);
+    const void* pTree = item.polishAndTakeTree();
+    ASSERT_TRUE(pTree);
+    ASSERT_EQ(item.polishAndTakeTree(), pTree) << "nothing pending, nothing rebuilt";
+
+    controller.handleGameAction(std::make_shared<input::TGameActionResolveSprite>(tile()));
+    controller.handleGameAction(std::make_shared<input::TGameActionCyclopediaMapSelectionItem>(
+        TWorldMapCoordinate(1, 1, 7), worldmap::TViewpointMapAreaData{}));
+    EXPECT_EQ(item.polishAndTakeTree(), pTree);
+
+    controller.handleGameAction(dropped);
+    EXPECT_NE(item.polishAndTakeTree(), pTree);
+    controller.hideDialogTab();
+}
+
 } // namespace
 } // namespace orvan::gamewindow::test
