@@ -341,6 +341,24 @@ TEST(HotkeyOptionsJsonTest, WriterTakesTheKindAndItsMembersOnly)
     chat.passiveAbility = 4;
     EXPECT_EQ(hotkeyActionSettingToJson(chat), parse(R"({"chatText": "hi", "sendAutomatically": true})"));
     EXPECT_EQ(hotkeyActionSettingToJson(THotkeyActionSetting()), QJsonObject());
+
+    // Each use type under its own name, both ways: a round trip alone
+    // cannot tell two names swapped in the table.
+    const std::pair<EHotkeyUseObjectType, const char*> useTypes[] = {
+        {EHotkeyUseObjectType::Use, "Use"},
+        {EHotkeyUseObjectType::UseOnYourself, "UseOnYourself"},
+        {EHotkeyUseObjectType::UseOnTarget, "UseOnTarget"},
+        {EHotkeyUseObjectType::SelectUseTarget, "SelectUseTarget"},
+        {EHotkeyUseObjectType::Equip, "Equip"},
+    };
+    for (const auto& [useType, name] : useTypes) {
+        THotkeyActionSetting use;
+        use.setUseObject(100);
+        use.useType = useType;
+        EXPECT_EQ(hotkeyActionSettingToJson(use).value(QStringLiteral("useType")).toString(), QLatin1String(name));
+        const QJsonObject read{{QStringLiteral("useObject"), 100}, {QStringLiteral("useType"), QLatin1String(name)}};
+        EXPECT_EQ(hotkeyActionSettingFromJson(read).useType, useType) << name;
+    }
 }
 
 // A table without its chat mode (taken out and not put back) is written as
