@@ -83,4 +83,13 @@ TEST_F(StartScreenScheduleTest, TheListsAreBuiltAgainOnceWhenTheGameDayBegins)
     EXPECT_TRUE(m_pController->newEventToday());
     m_pController->onEventsSchedulePreviewUpdateTimerTimeout();
     EXPECT_EQ(changed.count(), 4) << "once per game day";
+
+    // The next game day: nothing before 10:00, a rebuild at 10:00 sharp.
+    m_pClock->setDateTime(berlin(2026, 3, 16, 9, 59, 59));
+    m_pController->onEventsSchedulePreviewUpdateTimerTimeout();
+    EXPECT_EQ(changed.count(), 4);
+    m_pClock->setDateTime(berlin(2026, 3, 16, 10, 0, 0));
+    m_pController->onEventsSchedulePreviewUpdateTimerTimeout();
+    EXPECT_EQ(changed.count(), 6);
+    EXPECT_EQ(m_pController->eventsScheduleCurrent().size(), 1) << "the fair runs until the 18th";
 }
