@@ -1,7 +1,9 @@
 #include "analysers/analysernumbers.h"
 #include "analysersfixture.h"
+#include "appearances/appearancesmanager.h"
 #include "common/warningcapture.h"
 #include "qmlservices/texthelperqmlservice.h"
+#include "support/appearancetypebuilder.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -30,6 +32,8 @@ TEST(AnalyserNumbers, MultiStringVariants)
         {999, false, {"999"}},
         {1000, false, {"1,000", "1 k", "1k"}},
         {1234567, false, {"1,234,567", "1,234 k", "1,234k", "1 kk", "1kk"}},
+        {-999, false, {"-999"}},
+        {-1000, false, {"-1,000", "-1 k", "-1k"}},
         {-1500, false, {"-1,500", "-1 k", "-1k"}},
         {-1500, true, {"-1,500", "-1 k", "-1k"}},
         {2000, true, {"+2,000", "+2 k", "+2k"}},
@@ -89,6 +93,35 @@ TEST_F(ItemPrices, NpcPricesCountOnlyGoldOffers)
     EXPECT_EQ(m_pPrices->getHighestNpcBuyPrice(unknownObjectType), 0U);
     EXPECT_EQ(m_pPrices->getLootValue(unknownObjectType), 0U);
     EXPECT_EQ(m_pPrices->getValueColoredText(unknownObjectType, "x"), "{#f0f0f0|x}");
+}
+
+// One type that NPCs buy and sell for gold, for another object and for a
+// quest flag: only the gold offers price it, on either side, even where the
+// other currencies pay more.
+TEST(ItemPricesOfOffers, OnlyGoldOffersPriceAType)
+{
+    namespace pa = orvan::protobuf::appearances;
+    constexpr std::uint16_t traded = 3200;
+    pa::Appearance message =
+        orvan::test::TAppearanceTypeBuilder(appearances::EAppearanceKind::Object, traded).message();
+    const auto offer = [&](std::uint32_t sale, std::uint32_t buy) {
+        pa::AppearanceFlagNPC* pOffer = message.mutable_flags()->add_npcsaledata();
+        pOffer->set_name("Ysolde");
+        pOffer->set_location("Oakford");
+        pOffer->set_sale_price(sale);
+        pOffer->set_buy_price(buy);
+        return pOffer;
+    };
+    offer(30, 12);
+    offer(900, 800)->set_currency_object_type_id(3103);
+    offer(700, 600)->set_currency_quest_flag_display_name("silver tokens");
+    auto pAppearances = std::make_shared<appearances::TAppearancesManager>();
+    pAppearances->addAppearanceType(appearances::EAppearanceKind::Object, traded,
+                                    appearances::createAppearanceType(appearances::EAppearanceKind::Object, message,
+                                                                      orvan::test::builderMetadata()));
+    TItemPriceStorage prices(pAppearances, [] { return false; });
+    EXPECT_EQ(prices.getHighestNpcBuyPrice(traded), 12U);
+    EXPECT_EQ(prices.getHighestNpcSalePrice(traded), 30U);
 }
 
 TEST_F(ItemPrices, OnlyATypeMissingFromTheAppearancesIsReported)
