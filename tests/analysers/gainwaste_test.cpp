@@ -6,6 +6,8 @@
 
 #include <limits>
 #include <map>
+#include <string>
+#include <vector>
 
 namespace orvan::cyclopedia::test {
 namespace {
@@ -175,6 +177,50 @@ TEST_F(GainWaste, UnknownWasteNameIsAskedOnceAndTakenWhenLearned)
     EXPECT_EQ(m_pStorage->recentItems(EGainWasteSide::Wasted)[0].name, "torch");
     m_pStorage->onObjectInfosChanged();
     EXPECT_EQ(changed.count(), 1);
+
+    // A looted entry without a name takes it too.
+    const std::uint16_t looted = npcGood("npc_bought_single");
+    m_pStorage->addLootedItem(item(looted));
+    QSignalSpy lootChanged(m_pStorage.get(), &TGainWasteStorage::lootedItemsChanged);
+    m_pNames->names[looted] = "sword";
+    m_pStorage->onObjectInfosChanged();
+    EXPECT_EQ(lootChanged.count(), 1);
+    EXPECT_EQ(m_pStorage->lootedItems()[0].name, "sword");
+    EXPECT_EQ(changed.count(), 1) << "no wasted name was new";
+}
+
+// A report announces the figures before the table, a reset the table
+// before the figures, on each side.
+TEST_F(GainWaste, ReportsAndResetsAnnounceInTheirOrder)
+{
+    std::vector<std::string> heard;
+    const auto record = [&](void (TGainWasteStorage::*signal)(), const char* name) {
+        QObject::connect(m_pStorage.get(), signal, [&heard, name] { heard.emplace_back(name); });
+    };
+    record(&TGainWasteStorage::lootedItemsChanged, "looted");
+    record(&TGainWasteStorage::lootedItemsMetricsChanged, "looted metrics");
+    record(&TGainWasteStorage::wastedItemsChanged, "wasted");
+    record(&TGainWasteStorage::wastedItemsMetricsChanged, "wasted metrics");
+    m_pStorage->addLootedItem(item(coin("gold")));
+    m_pStorage->addWastedItem(item(npcGood("npc_sold_single")));
+    m_pStorage->resetLootedItems();
+    m_pStorage->resetWastedItems();
+    EXPECT_EQ(heard, (std::vector<std::string>{"looted metrics", "looted", "wasted metrics", "wasted", "looted",
+                                               "looted metrics", "wasted", "wasted metrics"}));
+}
+
+// A minute lasts 60,000 ms from the frame that began it, however late that
+// frame came.
+TEST_F(GainWaste, AMinuteIsMeasuredFromTheFrameThatBeganIt)
+{
+    m_pStorage->addLootedItem(item(coin("gold")));
+    m_pStorage->update(0);
+    m_pStorage->update(minute + minute / 2); // a late frame begins the second minute
+    QSignalSpy metrics(m_pStorage.get(), &TGainWasteStorage::lootedItemsMetricsChanged);
+    m_pStorage->update(2 * minute + minute / 2 - 1);
+    EXPECT_EQ(metrics.count(), 0);
+    m_pStorage->update(2 * minute + minute / 2);
+    EXPECT_EQ(metrics.count(), 1);
 }
 
 TEST_F(GainWaste, GraphEndsWithTheValuePerHour)
