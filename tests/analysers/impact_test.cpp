@@ -8,6 +8,8 @@
 
 #include <limits>
 #include <numeric>
+#include <string>
+#include <vector>
 
 namespace orvan::cyclopedia {
 namespace {
@@ -145,6 +147,44 @@ TEST(Impact, TickRefreshesRatesAndGraphs)
     EXPECT_DOUBLE_EQ(storage.damageGraphValues()[59], 120.0 * 896 * 2 / (900.0 * 901));
 }
 
+// In session mode the points lie a minute apart: an impact a minute old is
+// the newest second of the point before the last.
+TEST(Impact, SessionGraphPointsLieAMinuteApart)
+{
+    TImpactStorage storage;
+    storage.fromJson(QJsonObject{{"showSessionValues", true}});
+    storage.addDamageImpact(900, 0, 1000000);
+    storage.update(1060000);
+    EXPECT_DOUBLE_EQ(storage.damageGraphValues()[59], 900.0 * 2 * 840 / (900.0 * 901));
+    EXPECT_DOUBLE_EQ(storage.damageGraphValues()[58], 900.0 * 2 * 900 / (900.0 * 901));
+    EXPECT_DOUBLE_EQ(storage.damageGraphValues()[57], 0.0);
+}
+
+// The capped length stops at 15 s; a reset announces damage, healing, the
+// length and the graphs, in this order.
+TEST(Impact, CappedLengthAndTheResetsAnnouncements)
+{
+    TImpactStorage storage;
+    storage.addHealingImpact(10, 100000);
+    for (const ::shared::TMilliseconds later : {14999, 15000, 20000}) {
+        storage.addHealingImpact(10, 100000 + later);
+        EXPECT_EQ(storage.sessionLength(), later);
+        EXPECT_EQ(storage.cappedSessionLength(), std::min<::shared::TMilliseconds>(later, 15000));
+    }
+    std::vector<std::string> heard;
+    const auto record = [&](void (TImpactStorage::*signal)(), const char* name) {
+        QObject::connect(&storage, signal, [&heard, name] { heard.emplace_back(name); });
+    };
+    record(&TImpactStorage::damageDataChanged, "damage");
+    record(&TImpactStorage::healingDataChanged, "healing");
+    record(&TImpactStorage::sessionLengthChanged, "length");
+    record(&TImpactStorage::graphValuesChanged, "graphs");
+    record(&TImpactStorage::allTimeMaxChanged, "maxima");
+    storage.resetSession();
+    EXPECT_EQ(heard, (std::vector<std::string>{"damage", "healing", "length", "graphs"}));
+    EXPECT_EQ(storage.maxHealingImpact(), 10U) << "the maxima stay";
+}
+
 TEST(Impact, AChoiceReadFromTheFileBringsTheGraphTickForward)
 {
     TImpactStorage storage;
@@ -177,6 +217,8 @@ TEST(Impact, Json)
     EXPECT_EQ(storage.maxHealingImpact(), 2147483647U);
     EXPECT_TRUE(storage.desiredDpsGraphVisible());
     EXPECT_TRUE(storage.showSessionValues());
+    storage.fromJson(QJsonObject{{"dpsGaugeTargetValue", 0}});
+    EXPECT_EQ(storage.dpsGaugeTargetValue(), 0.1);
     storage.fromJson(QJsonObject{{"dpsGaugeTargetValue", 5e12}});
     EXPECT_EQ(storage.dpsGaugeTargetValue(), 999999999.9);
 
