@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace orvan::cyclopedia::test {
 namespace {
 
@@ -64,6 +67,11 @@ TEST(DamageInput, EventsOlderThanFiveMinutesLeaveOnlyTheRecentValues)
     EXPECT_EQ(storage.recentTopSources()[0].sourceName, "New");
     EXPECT_EQ(storage.sessionDamage(), 107u);
     EXPECT_EQ(storage.sessionTopSources().size(), 2u);
+    // Exactly five minutes old still counts; a millisecond more does not.
+    storage.update(T0 + 550000);
+    EXPECT_EQ(storage.recentDamage(), 7u);
+    storage.update(T0 + 550402);
+    EXPECT_EQ(storage.recentDamage(), 0u);
 }
 
 TEST(DamageInput, APauseOfMoreThanTheKeptSecondsClearsTheBucketsButNotTheSession)
@@ -109,6 +117,13 @@ TEST(DamageInput, TheTopFiveBreakTiesByTheSmallerName)
     EXPECT_EQ(namesAndDamage(few.sessionTopSources()), inNameOrder);
     const TDamageByType bTypes{{1, 1}, {4, 5}};
     EXPECT_EQ(few.sessionTopSources()[1].damageByType, bTypes);
+    // Five exactly are still "five or fewer".
+    for (const auto& [name, damage] : {std::pair{"c", 1u}, std::pair{"d", 20u}, std::pair{"e", 3u}})
+        few.addDamageTaken(hit(damage, 1, name, T0));
+    few.update(T0 + 1000);
+    const std::vector<std::pair<QString, std::uint32_t>> fiveInNameOrder{
+        {"a", 9}, {"b", 6}, {"c", 1}, {"d", 20}, {"e", 3}};
+    EXPECT_EQ(namesAndDamage(few.sessionTopSources()), fiveInNameOrder);
 }
 
 TEST(DamageInput, RecentGraphAveragesTheLastFifteenSecondsWithGrowingWeights)
@@ -120,7 +135,9 @@ TEST(DamageInput, RecentGraphAveragesTheLastFifteenSecondsWithGrowingWeights)
     // 130 damage in one second, then that second moves back.
     storage.addDamageTaken(hit(130, 1, "Rat", T0));
     storage.update(T0 + 1000);
-    // Not due yet in recent mode (4 s).
+    // Not due yet in recent mode (4 s), not even at 4 s exactly.
+    EXPECT_EQ(graph.count(), 1);
+    storage.update(T0 + 4000);
     EXPECT_EQ(graph.count(), 1);
     storage.update(T0 + 4001);
     EXPECT_EQ(graph.count(), 2);
@@ -140,12 +157,15 @@ TEST(DamageInput, SwitchingToSessionValuesClearsTheGraphAndRecomputesAtTheNextUp
     storage.update(T0 + 4001);
     ASSERT_NE(storage.damageGraph()[59], 0u);
     QSignalSpy config(&storage, &TDamageInputStorage::configurationChangedFromUserInput);
-    QSignalSpy data(&storage, &TDamageInputStorage::damageTakenDataChanged);
     QSignalSpy graph(&storage, &TDamageInputStorage::damageTakenGraphChanged);
+    std::vector<std::string> heard;
+    QObject::connect(&storage, &TDamageInputStorage::configurationChangedFromUserInput,
+                     [&heard] { heard.emplace_back("configuration"); });
+    QObject::connect(&storage, &TDamageInputStorage::damageTakenDataChanged, [&heard] { heard.emplace_back("data"); });
+    QObject::connect(&storage, &TDamageInputStorage::damageTakenGraphChanged,
+                     [&heard] { heard.emplace_back("graph"); });
     storage.setShowSessionValues(true);
-    EXPECT_EQ(config.count(), 1);
-    EXPECT_EQ(data.count(), 1);
-    EXPECT_EQ(graph.count(), 1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"configuration", "data", "graph"}));
     EXPECT_EQ(storage.damageGraph()[59], 0u);
     EXPECT_EQ(storage.lastGraphUpdateTime(), 0);
     // The same value again changes nothing.
@@ -156,6 +176,26 @@ TEST(DamageInput, SwitchingToSessionValuesClearsTheGraphAndRecomputesAtTheNextUp
     storage.update(T0 + 4002);
     EXPECT_EQ(graph.count(), 2);
     EXPECT_EQ(storage.damageGraph()[59], 1u);
+}
+
+// Session points lie a minute apart and are due every 30 s: damage a minute
+// old is the newest second of the point before the last, and no older point
+// holds it.
+TEST(DamageInput, SessionGraphPointsLieAMinuteApart)
+{
+    TDamageInputStorage storage;
+    storage.update(T0);
+    storage.setShowSessionValues(true);
+    storage.addDamageTaken(hit(90000, 1, "Rat", T0));
+    storage.update(T0 + 60000);
+    EXPECT_EQ(storage.damageGraph()[59], 186u); // weight 840 of 900: 186.4
+    EXPECT_EQ(storage.damageGraph()[58], 199u); // weight 900 of 900: 199.8
+    EXPECT_EQ(storage.damageGraph()[57], 0u);
+    QSignalSpy graph(&storage, &TDamageInputStorage::damageTakenGraphChanged);
+    storage.update(T0 + 90000);
+    EXPECT_EQ(graph.count(), 0);
+    storage.update(T0 + 90001);
+    EXPECT_EQ(graph.count(), 1);
 }
 
 TEST(DamageInput, ResetClearsTheFiguresAndKeepsTheFlagsAndTimes)
@@ -178,9 +218,12 @@ TEST(DamageInput, ResetClearsTheFiguresAndKeepsTheFlagsAndTimes)
     EXPECT_EQ(storage.damageGraph()[59], 0u);
     EXPECT_FALSE(storage.showDamageGraph());
     EXPECT_EQ(storage.lastGraphUpdateTime(), T0 + 4001);
-    // The graph stays at zero until its next due time.
+    // The graph stays at zero until its next due time; the recent values
+    // stay empty.
     storage.update(T0 + 5000);
     EXPECT_EQ(graph.count(), 1);
+    EXPECT_EQ(storage.recentDamage(), 0u);
+    EXPECT_TRUE(storage.recentTopSources().empty());
 }
 
 TEST(DamageInput, ThePartWritesFourBoolsAndReadsMistypedMembersAsDefaults)
