@@ -5,6 +5,8 @@
 #include <QVector2D>
 
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -72,11 +74,13 @@ TEST(Progress, ResetKeepsTheClock)
     TProgressStorage storage;
     storage.update(start);
     storage.onExperienceGained(0, 100, start);
-    QSignalSpy reset(&storage, &TProgressStorage::experienceDataReset);
     QSignalSpy changed(&storage, &TProgressStorage::experienceDataChanged);
+    // The new figures first, then the reset.
+    std::vector<std::string> heard;
+    QObject::connect(&storage, &TProgressStorage::experienceDataChanged, [&heard] { heard.emplace_back("changed"); });
+    QObject::connect(&storage, &TProgressStorage::experienceDataReset, [&heard] { heard.emplace_back("reset"); });
     storage.reset();
-    EXPECT_EQ(reset.count(), 1);
-    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"changed", "reset"}));
     EXPECT_EQ(storage.actualExperienceTracker()->getTotalExperience(), 0);
     storage.onExperienceGained(0, 900, start + 500);
     storage.update(start + 1000);
