@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace orvan::cyclopedia::test {
 namespace {
 
@@ -28,7 +31,14 @@ TEST(HuntingSession, TicksOnTheFirstFrameAfterEachSecond)
     storage.update(T + 1000);
     EXPECT_EQ(length.count(), 1);
     EXPECT_EQ(experience.count(), 1);
+    // The length first, then the experience.
+    std::vector<std::string> heard;
+    QObject::connect(&storage, &THuntingSessionStorage::sessionLengthChanged,
+                     [&heard] { heard.emplace_back("length"); });
+    QObject::connect(&storage, &THuntingSessionStorage::experienceChanged,
+                     [&heard] { heard.emplace_back("experience"); });
     storage.update(T + 1001);
+    EXPECT_EQ(heard, (std::vector<std::string>{"length", "experience"}));
     EXPECT_EQ(length.count(), 2);
     EXPECT_EQ(experience.count(), 2);
     EXPECT_EQ(storage.nextTick(), T + 2001);
@@ -54,6 +64,7 @@ TEST(HuntingSession, ResetStartsAgainAtZeroAndResetsTheProgress)
                                                                                       : "kills");
         });
     storage.reset();
+    EXPECT_EQ(storage.sessionStart(), storage.nextTick()) << "the session begins again at the next tick";
     EXPECT_EQ(storage.sessionLengthMinutes(), 0);
     EXPECT_TRUE(storage.killedMonsters().empty());
     EXPECT_EQ(pProgress->actualExperienceTracker()->getTotalExperience(), 0);
