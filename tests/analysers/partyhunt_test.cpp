@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 namespace orvan::cyclopedia::test {
 namespace {
@@ -88,6 +89,27 @@ TEST(PartyHunt, BalancesMayBeNegativeAndTotalsSaturate)
     TPartyHuntStorage loss;
     applyPartyHuntAnalyser(report(1, {{1, 100, 1600}, {2, 0, 500}}, {}), loss, now);
     EXPECT_EQ(loss.totalBalance(), -2000);
+}
+
+// A list counts as unchanged only when every record matches in id, name,
+// party flag and figures: a report that renames a member, or a list whose
+// only change is a member leaving, is taken.
+TEST(PartyHunt, ARenameOrALeavingMemberIsAChange)
+{
+    TPartyHuntStorage storage;
+    applyPartyHuntAnalyser(report(1, {{1, 10, 0}}, {{1, "Ann"}}), storage, now);
+    QSignalSpy data(&storage, &TPartyHuntStorage::partyHuntDataChanged);
+    applyPartyHuntAnalyser(report(1, {{1, 10, 0}}, {{1, "Anna"}}), storage, now);
+    EXPECT_EQ(data.count(), 1);
+    EXPECT_EQ(storage.members()[0].name, "Anna");
+
+    std::vector<TPartyMemberData> same = storage.copyMembers();
+    storage.setMembers(same, {});
+    EXPECT_EQ(data.count(), 1) << "the very records again";
+    same[0].isInParty = false;
+    storage.setMembers(same, {});
+    EXPECT_EQ(data.count(), 2);
+    EXPECT_FALSE(storage.members()[0].isInParty);
 }
 
 TEST(PartyHunt, AnUnknownLootTypeKeepsTheStoredOne)
