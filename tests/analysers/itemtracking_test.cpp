@@ -10,6 +10,9 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <iterator>
+#include <vector>
+
 namespace orvan::cyclopedia::test {
 namespace {
 
@@ -100,6 +103,33 @@ TEST_F(ItemTracking, AKillIsToldOnceWithItsItemsReversed)
     EXPECT_EQ(m_pStorage->trackedItems().front().objectTypeId, stackable);
     EXPECT_EQ(m_pStorage->trackedItems().front().dropCount, 7U);
     EXPECT_EQ(m_pStorage->dropsOfItem(stackable).front().count, 4U);
+
+    // Reversed, not kept: two different items come out the other way round.
+    m_ChatTexts.clear();
+    m_pStorage->handleKillDrops({drop(sold, QUuid::createUuid()), drop(stackable, QUuid::createUuid())});
+    ASSERT_EQ(m_ChatTexts.size(), 1);
+    EXPECT_TRUE(m_ChatTexts[0].contains(stackableName + ", " + soldName)) << m_ChatTexts[0].toStdString();
+}
+
+// A watched drop rotates the list: its entry first, the entries after it
+// following in their order, those before it at the end.
+TEST_F(ItemTracking, ADropRotatesTheListToItsEntry)
+{
+    setPremium(true);
+    const char* roles[] = {"npc_sold_single", "npc_bought_single", "npc_free", "npc_sold_liquid"};
+    for (auto it = std::rbegin(roles); it != std::rend(roles); ++it)
+        m_pStorage->startTracking(npcGood(*it), false, true);
+    const auto order = [&] {
+        std::vector<std::uint16_t> ids;
+        for (const TTrackedItem& item : m_pStorage->trackedItems())
+            ids.push_back(item.objectTypeId);
+        return ids;
+    };
+    ASSERT_EQ(order(),
+              (std::vector<std::uint16_t>{npcGood(roles[0]), npcGood(roles[1]), npcGood(roles[2]), npcGood(roles[3])}));
+    m_pStorage->handleKillDrops({drop(npcGood(roles[2]), QUuid::createUuid())});
+    EXPECT_EQ(order(),
+              (std::vector<std::uint16_t>{npcGood(roles[2]), npcGood(roles[3]), npcGood(roles[0]), npcGood(roles[1])}));
 }
 
 TEST_F(ItemTracking, NotificationsAreCoalesced)
@@ -171,6 +201,35 @@ TEST_F(ItemTracking, AutomaticTrackingByThreshold)
     m_pStorage->update(m_Now + 60001);
     EXPECT_FALSE(m_pStorage->isTracked(coin("crystal")));
     EXPECT_TRUE(m_pStorage->recentDrops().empty());
+}
+
+// Automatic tracking needs premium status; it takes a value equal to the
+// threshold, a crystal coin too, but never a platinum coin.
+TEST_F(ItemTracking, AutomaticTrackingNeedsPremiumAndSparesPlatinum)
+{
+    m_pPrices->setMarketPrices({});
+    m_pStorage->setAutoTrackAboveValue(100);
+    m_pStorage->handleKillDrops({drop(coin("crystal"), QUuid::createUuid())});
+    EXPECT_FALSE(m_pStorage->isTracked(coin("crystal"))) << "no premium status";
+    setPremium(true);
+    m_pStorage->handleKillDrops({drop(coin("platinum"), QUuid::createUuid())});
+    EXPECT_FALSE(m_pStorage->isTracked(coin("platinum"))) << "worth 100, but a platinum coin";
+    m_pStorage->setAutoTrackAboveValue(10000);
+    m_pStorage->handleKillDrops({drop(coin("crystal"), QUuid::createUuid())});
+    EXPECT_TRUE(m_pStorage->isTracked(coin("crystal"))) << "worth 10,000, the threshold itself";
+}
+
+// A drop whose expiry is the frame's time is kept, even when an older one
+// goes at that frame.
+TEST_F(ItemTracking, ADropLastsUntilItsExpiry)
+{
+    m_pStorage->startTracking(coin("gold"), false, true);
+    m_pStorage->handleKillDrops({drop(coin("gold"), QUuid::createUuid())});
+    m_Now += 1;
+    m_pStorage->handleKillDrops({drop(coin("gold"), QUuid::createUuid())});
+    m_pStorage->update(m_Now + 60000);
+    ASSERT_EQ(m_pStorage->recentDrops().size(), 1U);
+    EXPECT_EQ(m_pStorage->recentDrops()[0].expiry, m_Now + 60000);
 }
 
 TEST_F(ItemTracking, StoppingRemovesTheRecentDrops)
