@@ -120,6 +120,57 @@ TEST_F(BestiaryTracker, CompletionRemainingKillsAndTheSortKeys)
     }
 }
 
+// Ties sort by lower-case name ascending in both directions, for the
+// completion and for the remaining kills.
+TEST(CreatureTrackerSort, TiesGoByNameAscendingEitherWay)
+{
+    TCreatureTrackerSortProxyModel proxy;
+    proxy.trackerModel().setItems({entry(1, "Cat", 50, 100), entry(2, "Adder", 50, 100), entry(3, "Wasp", 10, 100)});
+    const auto names = [&] {
+        QStringList list;
+        for (int row = 0; row < proxy.rowCount(); ++row)
+            list << proxy.index(row, 0).data(R::NameRole).toString();
+        return list;
+    };
+    proxy.setSortOrder(1);
+    proxy.setSortKey(1);
+    EXPECT_EQ(names(), (QStringList{"Adder", "Cat", "Wasp"}));
+    proxy.setSortKey(2);
+    EXPECT_EQ(names(), (QStringList{"Wasp", "Adder", "Cat"}));
+}
+
+// The model's cooldowns on their own: a row without one keeps none at the
+// first pass; an end equal to the current second is expired; the same map
+// again changes nothing; each change names its roles in their order.
+TEST(CreatureTrackerCooldowns, RowsFollowTheirEndsAndTellTheirRoles)
+{
+    TCreatureTrackerModel model;
+    model.setItems({entry(20, "Gorgo", 1, 5), entry(21, "Hydra", 0, 5)});
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    const auto roles = [&](int signal) { return changed.at(signal).at(2).value<QVector<int>>(); };
+    model.updateCooldownTime(nowSeconds * 1000);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_FALSE(model.index(1, 0).data(R::CreatureHasCooldownRole).toBool());
+    EXPECT_EQ(model.index(1, 0).data(R::CooldownEndTextRole).toString(), QString());
+
+    const TCreatureTrackerModel::TBossCooldowns cooldowns{{20, static_cast<std::uint32_t>(nowSeconds)},
+                                                          {21, static_cast<std::uint32_t>(nowSeconds + 90)}};
+    model.applyBossCooldowns(cooldowns);
+    ASSERT_EQ(changed.count(), 2);
+    EXPECT_EQ(roles(0), (QVector<int>{R::CreatureHasCooldownRole, R::CooldownEndRole, R::CooldownEndTextRole,
+                                      R::CooldownIsExpiredRole}));
+    EXPECT_TRUE(model.index(0, 0).data(R::CooldownIsExpiredRole).toBool()) << "ends this very second";
+    EXPECT_EQ(model.index(0, 0).data(R::CooldownEndTextRole).toString(), qtTrId("bosstracker_no_cooldown"));
+    EXPECT_FALSE(model.index(1, 0).data(R::CooldownIsExpiredRole).toBool());
+    model.applyBossCooldowns(cooldowns);
+    EXPECT_EQ(changed.count(), 2);
+
+    model.updateCooldownTime((nowSeconds + 1) * 1000);
+    ASSERT_EQ(changed.count(), 3) << "only the running cooldown";
+    EXPECT_EQ(roles(2), (QVector<int>{R::CooldownEndRole, R::CooldownEndTextRole, R::CreatureHasCooldownRole,
+                                      R::CooldownIsExpiredRole}));
+}
+
 TEST_F(BestiaryTracker, TheSameListChangesNoRowAndAChangedCountOneRow)
 {
     m_pStorage->setTrackedMonsters({entry(1, "Wasp", 3, 100), entry(2, "Bat", 5, 100)});
