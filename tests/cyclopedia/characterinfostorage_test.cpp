@@ -167,6 +167,9 @@ TEST(PlayerStatisticsProviders, GeneralStatisticsAnswerTheRowsFromTheMessage)
     pMessage->mutable_general_pair_21()->set_level(220);
     pMessage->mutable_general_pair_21()->set_base_level(210);
     pMessage->set_food_time(600);
+    pMessage->set_general_flag_10(true);
+    // An entry without its skill id: the leech and critical rows never take it.
+    pMessage->add_skills()->mutable_skill()->set_level(7);
     const auto skill = [&](pp::ECharacterInfoSkillType type, std::uint32_t level) {
         pp::CharacterInfoSkill* pSkill = pMessage->add_skills();
         pSkill->set_skill_type(type);
@@ -195,8 +198,11 @@ TEST(PlayerStatisticsProviders, GeneralStatisticsAnswerTheRowsFromTheMessage)
     // the first of two entries wins.
     EXPECT_EQ(provider.getSkill(game::skilltype::fistFighting), (game::TPlayerSkillRecord{11, 10, 0, 12.5}));
     EXPECT_EQ(provider.getSkill(game::skilltype::clubFighting).level, 9);
-    EXPECT_EQ(provider.getSkill(game::skilltype::criticalHitChance), game::TPlayerSkillRecord{});
+    for (const qint32 type : {game::skilltype::criticalHitChance, game::skilltype::criticalExtraDamage,
+                              game::skilltype::lifeLeech, game::skilltype::manaLeech})
+        EXPECT_EQ(provider.getSkill(type), game::TPlayerSkillRecord{}) << type;
     EXPECT_EQ(provider.getOnslaught(), game::TPlayerSkillRecord{});
+    EXPECT_TRUE(provider.isXpBoostOffered());
     EXPECT_EQ(provider.getSpecialMagicSkillBoosts(), (game::TSpecialMagicSkillBoosts{{4u, 2}}));
 
     // A boost without a known element refuses the page.
@@ -211,7 +217,10 @@ TEST(PlayerStatisticsProviders, CombatStatisticsFeedTheCombatRows)
     pMessage->mutable_critical_hit_chance()->set_value(10.5f);
     pMessage->mutable_critical_hit_chance()->set_base_value(5.0f);
     pMessage->mutable_mana_leech()->set_value(2.0f);
+    pMessage->mutable_onslaught()->set_value(1.0f);
+    pMessage->mutable_ruse()->set_value(2.5f);
     pMessage->mutable_momentum()->set_value(3.0f);
+    pMessage->mutable_transcendence()->set_value(4.5f);
     pMessage->set_cleave_percent(12);
     pMessage->set_magic_shield_capacity_flat(300);
     pMessage->set_magic_shield_capacity_percent(4);
@@ -225,7 +234,10 @@ TEST(PlayerStatisticsProviders, CombatStatisticsFeedTheCombatRows)
     EXPECT_EQ(provider.getSkill(game::skilltype::criticalHitChance), (game::TPlayerSkillRecord{10.5, 5.0, 5.0, 0.0}));
     EXPECT_EQ(provider.getSkill(game::skilltype::manaLeech).level, 2.0);
     EXPECT_EQ(provider.getSkill(game::skilltype::swordFighting), game::TPlayerSkillRecord{});
+    EXPECT_EQ(provider.getOnslaught().level, 1.0);
+    EXPECT_EQ(provider.getRuse().level, 2.5);
     EXPECT_EQ(provider.getMomentum().level, 3.0);
+    EXPECT_EQ(provider.getTranscendence().level, 4.5);
     EXPECT_EQ(provider.getExperienceGainInfo(), (game::TExperienceGainInfo{1.0, 0.0, 0.0, 1.0}));
     EXPECT_EQ(provider.getLevel(), 0);
     EXPECT_FALSE(provider.isXpBoostOffered());
