@@ -101,6 +101,14 @@ TEST_F(DamageInputWidget, ASingleTypeIsAWholeAndChangesUpdateRowsInPlace)
     // Nothing new: no signal at all.
     recompute();
     EXPECT_EQ(changed.count(), 1);
+    // Another type and source: the first keeps its damage, but its share of
+    // the total changes and is shown.
+    hit(40, 1, "Bat");
+    recompute();
+    EXPECT_EQ(column(m_pWidget->damageTypesModel(), TR::PercentageFromTotalStringRole),
+              (std::vector<QString>{"51.2", "48.8"}));
+    EXPECT_EQ(column(m_pWidget->damageSourcesModel(), SR::PercentageFromTotalStringRole),
+              (std::vector<QString>{"51.2", "48.8"}));
 }
 
 TEST_F(DamageInputWidget, AChosenSourceShowsItsTypesUntilClosedOrGone)
