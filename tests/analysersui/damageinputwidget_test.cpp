@@ -202,6 +202,9 @@ TEST_F(DamageInputWidget, TheGraphSpansTheRecentMinutesOrTheHourAsChosen)
 TEST_F(DamageInputWidget, TheMenuSwitchesValuesTogglesPartsAndCopiesTheSummary)
 {
     m_pWidget->setGameSession(m_pSession);
+    storage()->setShowDamageTypes(false);
+    hit(50, 1, "Rat");
+    recompute();
     QSignalSpy configuration(m_pWidget.get(), &TDamageInputWidgetController::widgetConfigurationChanged);
     QSignalSpy managerChanged(m_pSession->characterConfigurationManager.get(),
                               &config::TCharacterConfigurationManager::configurationChangedFromUserInput);
@@ -209,6 +212,10 @@ TEST_F(DamageInputWidget, TheMenuSwitchesValuesTogglesPartsAndCopiesTheSummary)
     QList<QObject*> entries = globalContextMenu()->entries();
     ASSERT_EQ(entries.size(), 8);
     auto entry = [&entries](int i) { return static_cast<TContextMenuEntryItem*>(entries[i]); };
+    // Each part's entry is ticked by its own flag.
+    EXPECT_TRUE(entry(3)->property("checked").toBool());
+    EXPECT_FALSE(entry(4)->property("checked").toBool());
+    EXPECT_TRUE(entry(5)->property("checked").toBool());
     EXPECT_EQ(entry(1)->property("text").toString(), qtTrId("damageinput_show_session_values"));
     emit entry(1)->triggered();
     EXPECT_TRUE(m_pWidget->showSessionValues());
@@ -218,6 +225,11 @@ TEST_F(DamageInputWidget, TheMenuSwitchesValuesTogglesPartsAndCopiesTheSummary)
     EXPECT_EQ(managerChanged.count(), 2);
     emit entry(3)->toggled(false);
     EXPECT_EQ(managerChanged.count(), 2);
+
+    // The first entry resets the figures.
+    EXPECT_EQ(storage()->sessionDamage(), 50u);
+    emit entry(0)->triggered();
+    EXPECT_EQ(storage()->sessionDamage(), 0u);
 
     QSignalSpy actions(m_pWidget.get(), &TSidebarWidgetControllerBase::publishGameAction);
     emit entry(7)->triggered();
