@@ -3,17 +3,21 @@
 // stamp and the save's notices after a real write.
 #include "analyserwidgettest.h"
 
+#include "analysers/gainwastestorage.h"
 #include "analysers/huntingsessionstorage.h"
 #include "analysers/impactstorage.h"
+#include "analysers/itempricestorage.h"
 #include "analysers/progressstorage.h"
 #include "analysersui/analysersui.h"
 #include "analysersui/huntingsessionwidgetcontroller.h"
 #include "charactersession.h"
+#include "creatures/appearanceinstancefactory.h"
 #include "gameactionhandlers/genericgameactionhandler.h"
 #include "gamewindowbase/contextmenucontroller.h"
 #include "input/chatgameactions.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
+#include "support/generatedappearances.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,6 +27,7 @@
 #include <QTest>
 #include <QTimeZone>
 
+#include <iterator>
 #include <memory>
 
 namespace orvan::gamewindow::test {
@@ -147,6 +152,63 @@ TEST_F(HuntingSessionWidget, ExportsWithoutKillsOrLootAndWithKills)
     ASSERT_EQ(array.size(), 2);
     EXPECT_EQ(array[1].toObject().value(qtTrId("Count")).toInt(), 2);
     EXPECT_EQ(array[1].toObject().value(qtTrId("name")).toString(), "dragon");
+}
+
+// Every figure under its own label, in the text's order and in the JSON
+// document: distinct values, so that a label given another figure shows.
+TEST_F(HuntingSessionWidget, TheExportsListEveryFigureUnderItsLabel)
+{
+    const auto pFactory = std::make_shared<appearances::TAppearanceInstanceFactory>(
+        orvan::test::TGeneratedAppearances::instance().manager());
+    // The session's prices know no NPC offers: the market prices value them.
+    manager()->itemPriceStorage()->setMarketPrices({{40021, 45}, {40020, 120}});
+    const auto pGainWaste = manager()->gainWasteStorage();
+    for (int piece = 0; piece < 3; ++piece)
+        pGainWaste->addLootedItem(cyclopedia::TGainWasteItem(pFactory->createObject(40021, {}, {}), "sword"));
+    pGainWaste->addWastedItem(cyclopedia::TGainWasteItem(pFactory->createObject(40020, {}, {}), {}));
+    const auto pImpact = manager()->impactStorage();
+    pImpact->addDamageImpact(700, 0, T);
+    pImpact->addHealingImpact(300, T);
+    pImpact->update(T + 1000);
+    manager()->huntingSessionStorage()->update(T - 65 * 60000);
+    manager()->huntingSessionStorage()->update(T);
+    manager()->huntingSessionStorage()->addKill("Rat");
+    manager()->huntingSessionStorage()->addKill("Rat");
+    const auto subentry = [](const QString& text) { return qtTrId("subentry_prefix").arg(text); };
+
+    const QStringList lines = textLines();
+    EXPECT_EQ(lines.mid(1),
+              QStringList({line("huntinganalyser_sessionlength", "01:05h"), line("huntinganalyser_xpgain", "0"),
+                           line("huntinganalyser_xp_per_hour", "0"), line("huntinganalyser_gain", "135"),
+                           line("huntinganalyser_waste", "120"), line("huntinganalyser_gain_waste_sum", "15"),
+                           line("damage", "700"), line("huntinganalyser_dph", "700"), line("healing", "300"),
+                           line("huntinganalyser_hph", "300"), qtTrId("huntinganalyser_killed_monsters") + ":",
+                           subentry(qtTrId("huntinganalyser_monster").arg(2).arg("Rat")),
+                           qtTrId("huntinganalyser_looted_items") + ":",
+                           subentry(qtTrId("huntinganalyser_item").arg(3).arg("sword"))}));
+
+    const QJsonObject json = m_pWidget->exportJson();
+    const std::pair<const char*, const char*> figures[] = {
+        {"huntinganalyser_session_start", "2024-03-01, 19:10:02"},
+        {"huntinganalyser_session_end", "2024-03-01, 20:15:02"},
+        {"huntinganalyser_session_length", "01:05h"},
+        {"huntinganalyser_xpgain", "0"},
+        {"huntinganalyser_xp_per_hour", "0"},
+        {"huntinganalyser_gain", "135"},
+        {"huntinganalyser_waste", "120"},
+        {"huntinganalyser_gain_waste_sum", "15"},
+        {"damage", "700"},
+        {"huntinganalyser_dph", "700"},
+        {"healing", "300"},
+        {"huntinganalyser_hph", "300"},
+    };
+    for (const auto& [id, value] : figures)
+        EXPECT_EQ(json.value(qtTrId(id)).toString(), QLatin1String(value)) << id;
+    EXPECT_EQ(json.size(), int(std::size(figures)) + 2);
+    const QJsonArray loot = json.value(qtTrId("huntinganalyser_looted_items")).toArray();
+    ASSERT_EQ(loot.size(), 1);
+    EXPECT_EQ(loot[0].toObject().value(qtTrId("name")).toString(), "sword");
+    EXPECT_EQ(loot[0].toObject().value(qtTrId("Count")).toInt(), 3);
 }
 
 TEST_F(HuntingSessionWidget, TheFileNameCarriesTheLocalTimeStamp)
