@@ -30,6 +30,8 @@ OrvanSidebarWidget {
         property string label
         property string value
         property color valueColor: OrvanStyle.widgetTextColor
+        // Shown while the mouse rests on the row, when not empty.
+        property string tooltipText
         width: parent ? parent.width : 0
         height: 12
         Text {
@@ -42,6 +44,10 @@ OrvanSidebarWidget {
             text: parent.value
             color: parent.valueColor
             font.pixelSize: 10
+        }
+        ToolTipArea {
+            enabled: parent.tooltipText !== ""
+            text: parent.tooltipText
         }
     }
 
@@ -110,18 +116,33 @@ OrvanSidebarWidget {
                 model: partyHunt.ctrl ? partyHunt.ctrl.partyMemberModel : null
                 Column {
                     width: content.width
-                    Text {
-                        text: model.name
-                        color: !model.isInParty ? "#707070" : (model.isLeader ? "#f0d070" : OrvanStyle.widgetTextColor)
-                        font.pixelSize: 10
-                        ToolTip.visible: model.characterID === 0 && nameHover.containsMouse
-                        ToolTip.text: qsTrId("partyhunt_over_limit_tooltip")
-                        MouseArea { id: nameHover; anchors.fill: parent; hoverEnabled: true }
+                    Row {
+                        spacing: 2
+                        Image {
+                            objectName: "partyHuntLeaderFlag"
+                            visible: model.isLeader
+                            source: model.isLeader ? "image://creaturestateflags-party/3" : ""
+                            width: 11
+                            height: 11
+                        }
+                        Text {
+                            text: model.name
+                            color: !model.isInParty ? "#707070" : (model.isLeader ? "#f0d070" : OrvanStyle.widgetTextColor)
+                            font.pixelSize: 10
+                            ToolTip.visible: model.characterID === 0 && nameHover.containsMouse
+                            ToolTip.text: qsTrId("partyhunt_over_limit_tooltip")
+                            MouseArea { id: nameHover; anchors.fill: parent; hoverEnabled: true }
+                        }
                     }
                     FigureRow {
+                        objectName: "partyHuntMemberBalance"
                         label: qsTrId("huntinganalyser_gain_waste_sum")
                         value: partyHunt.amount(model.balance)
                         valueColor: model.isInParty ? partyHunt.signColor(model.balance) : "#707070"
+                        tooltipText: qsTrId("partyhunt_balance_details_tooltip")
+                            .arg(TextHelper.formatNumberWithThousandSeparators(model.gain))
+                            .arg(TextHelper.formatNumberWithThousandSeparators(model.waste))
+                            .arg(TextHelper.formatNumberWithThousandSeparators(model.balance))
                     }
                     FigureRow { label: qsTrId("damage"); value: partyHunt.amount(model.damage) }
                     FigureRow { label: qsTrId("healing"); value: partyHunt.amount(model.healing) }

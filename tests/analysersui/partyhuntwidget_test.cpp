@@ -12,11 +12,17 @@
 #include "game/premiumtimestorage.h"
 #include "gamewindowbase/contextmenucontroller.h"
 #include "protobuf/protocol/gameclient_stash.pb.h"
+#include "qmlservices/imageproviders.h"
 #include "support/settableclockservice.h"
 
+#include <QQuickItem>
 #include <QSignalSpy>
+#include <QTest>
+#include <QUrl>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace orvan::gamewindow::test {
 
@@ -40,6 +46,8 @@ protected:
     void SetUp() override
     {
         TAnalyserWidgetTest::SetUp();
+        // The leader's flag: the members are only added by each test.
+        orvan::shared::registerImageProviders(*m_pEngine);
         m_pSession->partyHuntStorage = m_pStorage;
         m_pSession->cyclopediaProtocolMessageHandler = m_pHandler;
         m_pSession->playerCreature = m_pPlayer;
@@ -81,6 +89,27 @@ TEST_F(PartyHuntWidget, MembersAreListedByNameIgnoringCase)
     EXPECT_EQ(model.index(0, 0).data(PR::BalanceRole).toLongLong(), -1500);
     EXPECT_EQ(model.index(3, 0).data(PR::CharacterIdRole).toUInt(), 0u);
     EXPECT_EQ(m_pWidget->totalBalance(), -1500 + 10 + 1);
+    // On the page: the leader's flag, and each balance's details on hover.
+    const auto visibleNamed = [this](const char* name) {
+        std::vector<QQuickItem*> found;
+        std::function<void(QQuickItem*)> visit = [&](QQuickItem* pItem) {
+            if (pItem->objectName() == QLatin1String(name) && pItem->isVisible())
+                found.push_back(pItem);
+            for (QQuickItem* pChild : pItem->childItems())
+                visit(pChild);
+        };
+        visit(m_pWidget->widgetQuickItem());
+        return found;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return visibleNamed("partyHuntMemberBalance").size() == 4; }));
+    ASSERT_EQ(visibleNamed("partyHuntLeaderFlag").size(), 1u);
+    EXPECT_EQ(visibleNamed("partyHuntLeaderFlag")[0]->property("source").toUrl(),
+              QUrl("image://creaturestateflags-party/3"));
+    QStringList details;
+    for (QQuickItem* pBalance : visibleNamed("partyHuntMemberBalance"))
+        details << pBalance->property("tooltipText").toString();
+    EXPECT_TRUE(details.contains(qtTrId("partyhunt_balance_details_tooltip").arg("100", "1,600", "-1,500")))
+        << details.join(" | ").toStdString();
     // A new leader changes only the leader role.
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
     m_pStorage->setLeaderID(3);
