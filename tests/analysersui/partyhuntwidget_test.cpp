@@ -128,6 +128,47 @@ TEST_F(PartyHuntWidget, OutsideAPartyOnlyTheLocalResetAndTheCopy)
     trigger(0);
     EXPECT_TRUE(m_pStorage->members().empty());
     EXPECT_EQ(m_pWidget->sessionLengthString(), "00:00h");
+
+    // In a party are the flags 3 to 10; an invitation (2) or another party
+    // (11) is not.
+    for (const std::uint8_t flag : {2, 3, 10, 11}) {
+        m_pPlayer->setPartyFlag(flag);
+        m_pWidget->requestConfigurationContextMenu();
+        const bool inParty = flag >= 3 && flag <= 10;
+        EXPECT_EQ(menuTexts().contains(qtTrId("partyhunt_rest_local")), !inParty) << int(flag);
+    }
+}
+
+// The summary: the session time only once a session runs, the totals and
+// every member by name ignoring case, each figure on its own line.
+TEST_F(PartyHuntWidget, TheSummaryListsTheTotalsAndEveryMember)
+{
+    m_pStorage->setLeaderID(2);
+    m_pStorage->setMembers({member(1, 10, 0), member(2, 100, 1600)}, {{1, "Bob"}, {2, "alice"}});
+    const auto line = [](const char* id, const char* value) { return qtTrId(id) + ": " + value; };
+    const auto detail = [](const char* id, const char* value) { return "\t" + qtTrId(id) + ": " + value; };
+    const QStringList expected{line("huntinganalyser_sessionlength", "00:00h"),
+                               qtTrId("partyhunt_loot_type_label") + ": " + qtTrId("partyhunt_loot_type_market"),
+                               line("huntinganalyser_gain", "110"),
+                               line("huntinganalyser_waste", "1,600"),
+                               line("huntinganalyser_gain_waste_sum", "-1,490"),
+                               "alice (Leader)",
+                               detail("huntinganalyser_gain", "100"),
+                               detail("huntinganalyser_waste", "1,600"),
+                               detail("huntinganalyser_gain_waste_sum", "-1,500"),
+                               detail("damage", "200"),
+                               detail("healing", "3,200"),
+                               "Bob",
+                               detail("huntinganalyser_gain", "10"),
+                               detail("huntinganalyser_waste", "0"),
+                               detail("huntinganalyser_gain_waste_sum", "10"),
+                               detail("damage", "20"),
+                               detail("healing", "0")};
+    EXPECT_EQ(m_pWidget->summaryText().split('\n'), expected);
+    m_pStorage->setSessionStart(static_cast<std::int32_t>(now - 60));
+    const QStringList withSession = m_pWidget->summaryText().split('\n');
+    ASSERT_EQ(withSession.size(), expected.size() + 1);
+    EXPECT_TRUE(withSession.front().startsWith(qtTrId("huntinganalyser_session_time").section("%1", 0, 0)));
 }
 
 TEST_F(PartyHuntWidget, ALeaderWithoutPremiumMayResetButNotChangeTheLootType)
