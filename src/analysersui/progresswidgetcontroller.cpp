@@ -22,6 +22,7 @@
 #include <QVector2D>
 
 #include <algorithm>
+#include <cmath>
 
 namespace orvan::gamewindow {
 
@@ -182,7 +183,8 @@ QString TProgressWidgetController::timeToNextLevel() const
     const double perMinute = m_pProgressStorage->actualExperienceTracker()->getExperiencePerMinute();
     if (!(perMinute > 0.0))
         return unknown;
-    const double minutes = static_cast<double>(experienceNeeded()) / perMinute;
+    // Whole minutes first: 5,999 and a half still fit the text.
+    const double minutes = std::trunc(static_cast<double>(experienceNeeded()) / perMinute);
     if (minutes > static_cast<double>(longestShownMinutes))
         return unknown;
     return orvan::shared::formatHoursAndMinutesShortText(static_cast<int>(minutes));

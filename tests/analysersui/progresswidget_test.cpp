@@ -7,9 +7,12 @@
 #include "analysersui/analysersui.h"
 #include "analysersui/progresswidgetcontroller.h"
 #include "charactersession.h"
+#include "game/playerdata.h"
 #include "game/premiumtimestorage.h"
+#include "game/skillswidgetentry.h"
 #include "gamewindowbase/contextmenucontroller.h"
 #include "input/dialoggameactions.h"
+#include "shared/text/textformatting.h"
 #include "support/settableclockservice.h"
 
 #include <QSignalSpy>
@@ -125,6 +128,31 @@ TEST_F(ProgressWidget, RefreshesAreThrottled)
     pStorage->reset();
     EXPECT_EQ(graph.count(), 1);
     EXPECT_EQ(m_pWidget->accumulatedXpString(), "0");
+}
+
+// The time to the next level counts whole minutes: a little over 5,999 is
+// still shown as 5,999, 6,000 is too long to show.
+TEST_F(ProgressWidget, TimeToTheNextLevelInWholeMinutes)
+{
+    m_pSession->playerData = std::make_shared<game::TPlayerData>();
+    m_pWidget->setGameSession(m_pSession);
+    const qint64 start = m_pClock->getMilliseconds();
+    // 901 experience a second ago: 120 a minute.
+    progress()->onExperienceGained(0, 901, start);
+    progress()->update(start + 1000);
+    ASSERT_NEAR(progress()->actualExperienceTracker()->getExperiencePerMinute(), 120.0, 1e-6);
+    m_pSession->playerData->setLevel(50);
+    struct TCase
+    {
+        qint64 needed;
+        QString shown;
+    };
+    for (const TCase& c :
+         {TCase{5999 * 120, orvan::shared::formatHoursAndMinutesShortText(5999)},
+          TCase{5999 * 120 + 60, orvan::shared::formatHoursAndMinutesShortText(5999)}, TCase{6000 * 120, "-"}}) {
+        m_pSession->playerData->setExperience(game::experienceForLevel(51) - c.needed);
+        EXPECT_EQ(m_pWidget->timeToNextLevel(), c.shown) << c.needed;
+    }
 }
 
 } // namespace orvan::gamewindow::test
