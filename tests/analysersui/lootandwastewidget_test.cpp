@@ -4,6 +4,8 @@
 #include "analyserwidgettest.h"
 
 #include "analysers/gainwastestorage.h"
+#include "analysers/itempricestorage.h"
+#include "analysers/objectnames.h"
 #include "analysersui/analysersui.h"
 #include "analysersui/lootandwastewidgetcontroller.h"
 #include "charactersession.h"
@@ -17,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <QVector2D>
 
 #include <functional>
 #include <memory>
@@ -123,6 +126,56 @@ TEST_F(LootAndWasteWidget, ObjectsRefreshOncePerEventLoopPass)
     const QModelIndex row = m_pWidget->displayedItems().index(1);
     EXPECT_EQ(row.data(TQmlGainWasteModel::ItemCountRole).toUInt(), 255U);
     EXPECT_TRUE(row.data(TQmlGainWasteModel::ItemCountStringRole).toString().startsWith("300"));
+}
+
+// The menu's reset empties the widget's own side only; the graph's points
+// run from -60 to -1.
+TEST_F(LootAndWasteWidget, TheResetIsOfItsOwnSideAndTheGraphRunsToTheLastMinute)
+{
+    m_pWidget->setGameSession(m_pSession);
+    m_pWidget->setPremiumTimeStorage(
+        std::make_shared<game::TPremiumTimeStorage>(testsupport::TSettableClockService::atSeconds(1700000000)));
+    m_pSession->characterConfigurationManager->itemPriceStorage()->setMarketPrices({{firstGood, 1000}});
+    loot(firstGood, 3);
+    storage()->addWastedItem(cyclopedia::TGainWasteItem(m_pFactory->createObject(secondGood, {}, {}), "rope"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pWidget->displayedItems().rowCount() == 1; }));
+    const QVariantList points = m_pWidget->gainWasteHistory();
+    ASSERT_EQ(points.size(), 60);
+    EXPECT_EQ(points.front().value<QVector2D>().x(), -60.0F);
+    EXPECT_EQ(points.back().value<QVector2D>().x(), -1.0F);
+    EXPECT_GT(points.back().value<QVector2D>().y(), 0.0F);
+
+    m_pWidget->requestConfigurationContextMenu();
+    emit static_cast<TContextMenuEntryItem*>(globalContextMenu()->entries()[0])->triggered();
+    EXPECT_TRUE(storage()->lootedItems().empty());
+    EXPECT_EQ(storage()->recentItems(cyclopedia::EGainWasteSide::Wasted).size(), 1U);
+}
+
+// A name learned after the object was looted reaches its row, with the
+// name's role only.
+TEST_F(LootAndWasteWidget, ALearnedNameReachesItsRow)
+{
+    class TLearnedNames : public cyclopedia::IObjectNames
+    {
+    public:
+        QString objectName(const appearances::TObjectAppearanceInstanceTypeID& identifier) const override
+        {
+            return identifier.m_TypeID == secondGood ? name : QString();
+        }
+        void learnObjectName(const appearances::TObjectAppearanceInstanceTypeID&, const QString&) override {}
+        QString name;
+    };
+    const auto pNames = std::make_shared<TLearnedNames>();
+    storage()->setObjectNames(pNames);
+    m_pWidget->setGameSession(m_pSession);
+    storage()->addLootedItem(cyclopedia::TGainWasteItem(m_pFactory->createObject(secondGood, {}, {}), {}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pWidget->displayedItems().rowCount() == 1; }));
+    QSignalSpy changed(&m_pWidget->displayedItems(), &QAbstractItemModel::dataChanged);
+    pNames->name = QStringLiteral("rope");
+    storage()->onObjectInfosChanged();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return changed.count() > 0; }));
+    EXPECT_EQ(changed.last().at(2).value<QVector<int>>(), QVector<int>{TQmlGainWasteModel::ItemNameRole});
+    EXPECT_EQ(m_pWidget->displayedItems().rows()[0].itemName, "rope");
 }
 
 TEST_F(LootAndWasteWidget, GaugeTargetAndPremiumRule)
