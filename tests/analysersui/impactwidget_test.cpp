@@ -62,6 +62,19 @@ TEST_F(ImpactWidget, DamageTypesRefreshOncePerPassLargestFirst)
         order.push_back(model.index(row, 0).data(Qt::UserRole + 6).toInt());
     EXPECT_EQ(order, (std::vector<int>{1, 2, 4}));
     EXPECT_EQ(model.index(0, 0).data(Qt::UserRole + 5).toString(), "42.3"); // 80 of 189
+
+    // Recent values are shares of the last hour, session values of the
+    // session: an hour later only the new impact is recent.
+    storage()->addDamageImpact(100, 3, 10000 + 3601000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model.rowCount() == 1; }));
+    EXPECT_EQ(model.index(0, 0).data(Qt::UserRole + 6).toInt(), 3);
+    EXPECT_EQ(model.index(0, 0).data(Qt::UserRole + 5).toString(), "100.0");
+    storage()->setShowSessionValues(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model.rowCount() == 4; }));
+    std::vector<QString> shares;
+    for (int row = 0; row < model.rowCount(); ++row)
+        shares.push_back(model.index(row, 0).data(Qt::UserRole + 5).toString());
+    EXPECT_EQ(shares, (std::vector<QString>{"34.6", "27.7", "17.3", "17.3"})) << "100, 80, 50, 50 of 289 with agony";
 }
 
 TEST_F(ImpactWidget, TargetsAndPremiumRule)
@@ -139,6 +152,11 @@ TEST_F(ImpactWidget, GraphBoundFollowsTheLargestPoint)
     emit static_cast<TContextMenuEntryItem*>(globalContextMenu()->entries().front())->triggered();
     EXPECT_EQ(m_pWidget->dpsGraphMaxY(), 1.0);
     EXPECT_EQ(storage()->sessionDamage(), 0U);
+    // The session's reset keeps the all-time maxima; the next entry clears them.
+    EXPECT_EQ(storage()->maxDamageImpact(), 800U);
+    m_pWidget->onShowContextMenu();
+    emit static_cast<TContextMenuEntryItem*>(globalContextMenu()->entries()[1])->triggered();
+    EXPECT_EQ(storage()->maxDamageImpact(), 0U);
 }
 
 } // namespace orvan::gamewindow::test
