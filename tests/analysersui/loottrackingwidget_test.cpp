@@ -15,6 +15,7 @@
 #include "support/generatedappearances.h"
 #include "support/visibletexts.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QQmlListReference>
 #include <QQuickItem>
@@ -77,6 +78,16 @@ TEST_F(LootTrackingWidget, WithoutPremiumOnlyFiveRows)
     // The newest tracked comes first.
     EXPECT_EQ(row(0)->objectID(), m_Types[4]);
     EXPECT_EQ(row(0)->itemValueString(), "0");
+
+    // A longer list read from the file still shows five rows.
+    QJsonArray stored;
+    for (const std::uint16_t type : m_Types)
+        stored.append(QJsonObject{{"objectType", type}, {"recordStartTimestamp", 1}, {"dropCount", 0}});
+    ASSERT_GE(stored.size(), 7);
+    m_pTracking->fromJson(QJsonObject{{"trackedItems", stored}});
+    ASSERT_TRUE(m_pTracking->stopTracking(m_Types.back()));
+    EXPECT_GT(m_pTracking->trackedCount(), 5);
+    EXPECT_EQ(m_pWidget->trackedItems().size(), 5);
 }
 
 TEST_F(LootTrackingWidget, ADropCountsAtOnceAndItsLineFollowsTheTimerAndExpires)
@@ -196,6 +207,13 @@ TEST_F(LootTrackingWidget, RemoveAllEmptiesTheListAndTheLines)
 {
     ASSERT_TRUE(m_pTracking->startTracking(m_Types[0], false, true));
     ASSERT_TRUE(m_pTracking->startTracking(m_Types[1], false, true));
+    ASSERT_TRUE(m_pTracking->startTracking(m_Types[2], false, true));
+    // The first entry stops the row's own type.
+    m_pWidget->requestContextMenu(m_Types[1]);
+    emit static_cast<TContextMenuEntryItem*>(globalContextMenu()->entries()[0])->triggered();
+    EXPECT_FALSE(m_pTracking->isTracked(m_Types[1]));
+    EXPECT_TRUE(m_pTracking->isTracked(m_Types[0]));
+    EXPECT_TRUE(m_pTracking->isTracked(m_Types[2]));
     m_pWidget->requestContextMenu(m_Types[0]);
     const QList<QObject*> entries = globalContextMenu()->entries();
     ASSERT_EQ(entries.size(), 2);
