@@ -228,6 +228,37 @@ TEST_F(BestiaryTracker, ChoosingASortKeyTwiceSortsOnceAndSavesTwice)
     EXPECT_GE(saved.count(), 1);
 }
 
+// Each entry of the sort menu sets its own key or order and is ticked by
+// it; a record read from the options sets both.
+TEST_F(BestiaryTracker, EverySortEntrySetsItsOwnChoice)
+{
+    auto& proxy = m_pWidget->trackedCreaturesModel();
+    struct TCase
+    {
+        int entry;
+        int key;
+        int order;
+    };
+    for (const TCase& c : {TCase{2, 2, 0}, TCase{5, 2, 1}, TCase{0, 0, 1}, TCase{4, 0, 0}, TCase{1, 1, 0}}) {
+        m_pWidget->requestWidgetConfigurationMenu();
+        emit static_cast<TContextMenuEntryItem*>(globalContextMenu()->entries()[c.entry])->triggered();
+        EXPECT_EQ(proxy.sortKey(), c.key) << c.entry;
+        EXPECT_EQ(proxy.sortOrder(), c.order) << c.entry;
+        m_pWidget->requestWidgetConfigurationMenu();
+        const QList<QObject*> entries = globalContextMenu()->entries();
+        for (const int tick : {0, 1, 2})
+            EXPECT_EQ(entries[tick]->property("checked").toBool(), tick == c.key) << c.entry << " " << tick;
+        for (const int tick : {0, 1})
+            EXPECT_EQ(entries[4 + tick]->property("checked").toBool(), tick == c.order) << c.entry << " " << tick;
+    }
+    config::TCreatureTrackerWidgetOptions options = m_pSession->m_pSidebarOptions->getBestiaryTrackerWidgetOptions();
+    options.sortKey = config::ECreatureTrackerSortKey::Remaining;
+    options.sortOrder = config::ESortOrder::Descending;
+    m_pSession->m_pSidebarOptions->setBestiaryTrackerWidgetOptions(options);
+    EXPECT_EQ(proxy.sortKey(), 2);
+    EXPECT_EQ(proxy.sortOrder(), 1);
+}
+
 // The boss tracker's cooldowns reach the rows, and follow its changes.
 TEST_F(BosstiaryTracker, TheBossTrackersCooldownsReachTheRows)
 {
