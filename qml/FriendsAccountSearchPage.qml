@@ -157,6 +157,42 @@ Item {
                 }
             }
 
+            // The character table's header; its cells are as wide as the
+            // row's: outfit and name, level, vocation, world.
+            Row {
+                id: characterHeader
+                objectName: "characterTableHeader"
+                width: resultView.width
+                height: 20
+                Repeater {
+                    model: [
+                        { text: "friends_account_search_tableview_column_characters",
+                          width: Math.max(0, characterHeader.width - 250), alignRight: false },
+                        { text: "level", width: 50, alignRight: true },
+                        { text: "vocation", width: 100, alignRight: false },
+                        { text: "friends_account_search_tableview_column_world", width: 100, alignRight: false }
+                    ]
+                    Rectangle {
+                        width: modelData.width
+                        height: characterHeader.height
+                        color: OrvanStyle.buttonColor
+                        border.color: OrvanStyle.borderColor
+                        Text {
+                            objectName: "characterHeaderText" + index
+                            anchors.fill: parent
+                            leftPadding: 4
+                            rightPadding: 4
+                            horizontalAlignment: modelData.alignRight ? Text.AlignRight : Text.AlignLeft
+                            verticalAlignment: Text.AlignVCenter
+                            text: qsTrId(modelData.text)
+                            textFormat: Text.PlainText
+                            color: OrvanStyle.textColor
+                            elide: Text.ElideRight
+                        }
+                    }
+                }
+            }
+
             ListView {
                 id: characters
                 objectName: "characterTable"
@@ -207,8 +243,14 @@ Item {
                                 }
                             }
                             Image {
+                                objectName: "mainCharacterMark"
                                 visible: model.isMainCharacter
                                 source: "/images/maincharacter.png"
+                                ToolTipArea {
+                                    objectName: "mainCharacterToolTip"
+                                    acceptedButtons: Qt.NoButton
+                                    text: qsTrId("friends_account_search_tooltip_maincharacter")
+                                }
                             }
                         }
                         Text {
@@ -236,6 +278,10 @@ Item {
                     enabled: parent.allowed
                     opacity: enabled ? 1.0 : 0.5
                     onClicked: page.controller.onClickedInviteAsFriend()
+                    // The button's own hover shows what an invitation does.
+                    ToolTip.visible: hovered
+                    ToolTip.delay: 500
+                    ToolTip.text: qsTrId("friends_account_search_button_friendinvite_tooltip")
                 }
                 NoticeButton {
                     objectName: "blacklistButton"

@@ -57,6 +57,11 @@ Item {
                     enabled: model.enableShowCharacterInfo
                     opacity: enabled ? 1.0 : 0.5
                     onToggled: panel.send()
+                    ToolTipArea {
+                        objectName: "showCharacterInfoToolTip"
+                        acceptedButtons: Qt.NoButton
+                        text: qsTrId("friends_show_character_info_tooltip")
+                    }
                 }
                 NoticeCheckBox {
                     id: accountInfo
@@ -66,6 +71,11 @@ Item {
                     enabled: model.enableShowAccountInfo
                     opacity: enabled ? 1.0 : 0.5
                     onToggled: panel.send()
+                    ToolTipArea {
+                        objectName: "showAccountInfoToolTip"
+                        acceptedButtons: Qt.NoButton
+                        text: qsTrId("friends_show_account_info_tooltip")
+                    }
                 }
                 NoticeCheckBox {
                     id: inspect
@@ -75,6 +85,11 @@ Item {
                     enabled: model.enableAllowInspect
                     opacity: enabled ? 1.0 : 0.5
                     onToggled: panel.send()
+                    ToolTipArea {
+                        objectName: "allowInspectToolTip"
+                        acceptedButtons: Qt.NoButton
+                        text: qsTrId("friends_allow_inspect_tooltip")
+                    }
                 }
             }
         }

@@ -1,6 +1,7 @@
 #include "friends/friendsprotocolmessagehandler.h"
 
 #include "friends/friendslogging.h"
+#include "shared/arithmetic/saturating.h"
 #include "shared/logging/slotborder.h"
 #include "shared/outfitpalette/outfitpalette.h"
 
@@ -52,7 +53,8 @@ TAccountCharacterListEntry characterOf(const pp::FriendCharacterData& data, bool
     entry.title = fromUtf8(data.title());
     entry.world = fromUtf8(data.world_name());
     entry.vocation = fromUtf8(data.vocation());
-    entry.level = static_cast<std::uint16_t>(data.level() & 0xFFFFu);
+    // A level beyond the record's 16 bits stops at its largest value.
+    entry.level = orvan::shared::saturatingNarrow<std::uint16_t>(data.level());
     const pp::Outfit& outfit = data.outfit();
     entry.outfitId = static_cast<std::uint16_t>(outfit.outfit_id() & 0xFFFFu);
     entry.headColor = paletteIndex(outfit.colors().head());

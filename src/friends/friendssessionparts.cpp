@@ -14,10 +14,8 @@
 
 namespace orvan::friends {
 
-namespace {
-
 // A watched character's login: the status line, then the server log.
-std::vector<std::shared_ptr<input::IGameAction>> loginAnnouncement(const QString& text)
+std::vector<std::shared_ptr<input::IGameAction>> vipLoginAnnouncement(const QString& text)
 {
     return {
         std::make_shared<input::TGameActionSetStatusLine>(text, QColor(240, 240, 240)),
@@ -25,15 +23,13 @@ std::vector<std::shared_ptr<input::IGameAction>> loginAnnouncement(const QString
                                                            chat::chatMessageModeColor(chat::EChatmessageMode::STATUS))};
 }
 
-} // namespace
-
 void makeVipStorages(game::TSessionParts& parts, TFriendsSessionParts& friends, game::TSessionRowLog& log)
 {
     static const game::TPartsRow<game::TSessionParts, TFriendsSessionParts> rows[] = {
         {"TVipStorage",
          [](game::TSessionParts& s, TFriendsSessionParts& a) {
              s.m_pVipStorage = std::make_shared<creatures::TVipStorage>();
-             s.m_pVipStorage->setAnnouncementMaker(&loginAnnouncement);
+             s.m_pVipStorage->setAnnouncementMaker(&vipLoginAnnouncement);
              return true;
          }},
     };

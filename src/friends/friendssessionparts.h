@@ -8,6 +8,15 @@
 #include "exivaoptions/exivaoptionssessionparts.h"
 #include "game/sessionparts.h"
 
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace orvan::input {
+class IGameAction;
+} // namespace orvan::input
+
 namespace orvan::creatures {
 class TVipGameActionHandler;
 class TVipWidgetGameActionProvider;
@@ -35,6 +44,9 @@ struct TFriendsSessionParts
     std::shared_ptr<creatures::TVipWidgetGameActionProvider> m_pVipWidgetGameActionProvider;
 };
 
+// What the VIP storage publishes for a watched character's login (the
+// announced text given): the status line, then the text in the server log.
+std::vector<std::shared_ptr<input::IGameAction>> vipLoginAnnouncement(const QString& text);
 // The VIP storage, with its login announcement.
 void makeVipStorages(game::TSessionParts& parts, TFriendsSessionParts& friends, game::TSessionRowLog& log);
 // The friends storages and their aggregate.

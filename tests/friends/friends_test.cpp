@@ -133,7 +133,7 @@ TEST_F(Friends, FriendListEntriesKeepTheServersOrderAndNormaliseTheOutfit)
     EXPECT_EQ(entries[0].friendGroup, 3);
     const TAccountCharacterListEntry& c = entries[1].character;
     EXPECT_EQ(c.accountId, 6u);
-    EXPECT_EQ(c.level, 70000 & 0xFFFF);
+    EXPECT_EQ(c.level, 65535) << "a level saturates";
     EXPECT_EQ(c.outfitId, 0x80);
     EXPECT_EQ(c.headColor, 133);
     EXPECT_EQ(c.torsoColor, 0) << "134 is outside the palette";

@@ -2,6 +2,7 @@
 // changes) and the VIP widget's provider (which actions a click offers).
 #include "creatures/vipstorage.h"
 #include "exivaoptions/exivaoptionsstorage.h"
+#include "friends/friendssessionparts.h"
 #include "friends/vipgameactionhandler.h"
 #include "friends/vipwidgetgameactionprovider.h"
 #include "game/premiumtimestorage.h"
@@ -117,6 +118,24 @@ TEST_F(VipActions, GroupRequests)
     ASSERT_TRUE(m_Groups[2].has_remove());
     EXPECT_EQ(m_Groups[2].remove().group_id(), 255u) << "a real group 255 is removed";
     EXPECT_TRUE(m_Edits.empty());
+}
+
+// A watched character's login shows in the status line in light grey and
+// in the server log in the status messages' colour, that same grey.
+TEST(VipLoginAnnouncement, StatusLineThenServerLogInGrey)
+{
+    const QString text = QStringLiteral("VIP Aldor has logged in.");
+    const auto actions = friends::vipLoginAnnouncement(text);
+    ASSERT_EQ(actions.size(), 2u);
+    const auto pLine = std::dynamic_pointer_cast<input::TGameActionSetStatusLine>(actions[0]);
+    ASSERT_TRUE(pLine);
+    EXPECT_EQ(pLine->getText(), text);
+    EXPECT_EQ(pLine->getColor(), QColor(240, 240, 240));
+    const auto pLog = std::dynamic_pointer_cast<input::TGameActionAddTextMessage>(actions[1]);
+    ASSERT_TRUE(pLog);
+    EXPECT_EQ(pLog->type(), 156);
+    EXPECT_EQ(pLog->getText(), text);
+    EXPECT_EQ(pLog->getColor(), QColor(240, 240, 240));
 }
 
 class TPremium : public game::IPremiumStatusProvider

@@ -19,6 +19,8 @@
 
 #include <QColor>
 #include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -453,7 +455,25 @@ TEST_F(FriendsPages, AccountSearchShowsNoResultsAndKeepsItsButtonsDisabledAfterA
 
     QQuickItem* pItem = loadPage("qrc:/qml/FriendsAccountSearchPage.qml", &page);
     ASSERT_TRUE(pItem);
-    EXPECT_FALSE(findItem(pItem, QStringLiteral("inviteButton"))->isEnabled());
+    QQuickItem* pInvite = findItem(pItem, QStringLiteral("inviteButton"));
+    ASSERT_NE(pInvite, nullptr);
+    EXPECT_FALSE(pInvite->isEnabled());
+
+    // The character table names its columns, and the main character's mark
+    // and the invitation button explain themselves.
+    QStringList headers;
+    for (int column = 0; column < 4; ++column) {
+        QQuickItem* pHeader = findItem(pItem, QStringLiteral("characterHeaderText%1").arg(column));
+        ASSERT_NE(pHeader, nullptr) << column;
+        headers.append(pHeader->property("text").toString());
+    }
+    EXPECT_EQ(headers, (QStringList{qtTrId("friends_account_search_tableview_column_characters"), qtTrId("level"),
+                                    qtTrId("vocation"), qtTrId("friends_account_search_tableview_column_world")}));
+    QQuickItem* pMarkTip = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (pMarkTip = findItem(pItem, QStringLiteral("mainCharacterToolTip"))); }));
+    EXPECT_EQ(pMarkTip->property("text").toString(), qtTrId("friends_account_search_tooltip_maincharacter"));
+    QQmlExpression inviteTip(qmlContext(pInvite), pInvite, QStringLiteral("ToolTip.text"));
+    EXPECT_EQ(inviteTip.evaluate().toString(), qtTrId("friends_account_search_button_friendinvite_tooltip"));
     EXPECT_TRUE(noQmlWarnings());
 }
 
@@ -648,7 +668,50 @@ TEST_F(FriendsPages, BadgeFiltersAndTheConfigurationsGroupZeroRule)
     configuration.setFriendGroupSetting(2, false, true, true);
     EXPECT_EQ(m_Sent.back().setting().friend_group(), pp::FRIENDSYSTEM_GROUP_FRIEND);
     EXPECT_TRUE(m_Sent.back().setting().show_account_info());
-    ASSERT_TRUE(loadPage("qrc:/qml/FriendsConfigurationPage.qml", &configuration));
+
+    // Each column reads its own flag: everybody's entry and the groups'
+    // own entries set a different flag apiece, so a column reading its
+    // neighbour's flag shows.
+    struct TColumns
+    {
+        std::vector<friends::TVisibilitySetting> stored;
+        QStringList showCharacterInfo, showAccountInfo, allowInspect;
+        QStringList enableShowCharacterInfo, enableShowAccountInfo, enableAllowInspect;
+    };
+    for (const TColumns& c : {TColumns{{{0, true, false, false}, {2, false, false, true}, {1, false, true, false}},
+                                       {"true", "true", "true"},
+                                       {"false", "true", "false"},
+                                       {"true", "false", "false"},
+                                       {"false", "false", "true"},
+                                       {"true", "true", "true"},
+                                       {"true", "true", "true"}},
+                              TColumns{{{3, false, true, false}, {0, false, false, true}, {2, true, false, false}},
+                                       {"false", "true", "false"},
+                                       {"true", "false", "false"},
+                                       {"true", "true", "true"},
+                                       {"true", "true", "true"},
+                                       {"true", "true", "true"},
+                                       {"false", "false", "true"}}}) {
+        m_pSession->pStorage->setVisibilitySettings(c.stored);
+        EXPECT_EQ(column(pSettings, "showCharacterInfo"), c.showCharacterInfo);
+        EXPECT_EQ(column(pSettings, "showAccountInfo"), c.showAccountInfo);
+        EXPECT_EQ(column(pSettings, "allowInspect"), c.allowInspect);
+        EXPECT_EQ(column(pSettings, "enableShowCharacterInfo"), c.enableShowCharacterInfo);
+        EXPECT_EQ(column(pSettings, "enableShowAccountInfo"), c.enableShowAccountInfo);
+        EXPECT_EQ(column(pSettings, "enableAllowInspect"), c.enableAllowInspect);
+    }
+
+    QQuickItem* pPage = loadPage("qrc:/qml/FriendsConfigurationPage.qml", &configuration);
+    ASSERT_TRUE(pPage);
+    QQuickItem* pPanel = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (pPanel = findItem(pPage, QStringLiteral("settingPanel2"))); }));
+    for (const auto& [box, tip] : {std::make_pair("showCharacterInfoToolTip", "friends_show_character_info_tooltip"),
+                                   std::make_pair("showAccountInfoToolTip", "friends_show_account_info_tooltip"),
+                                   std::make_pair("allowInspectToolTip", "friends_allow_inspect_tooltip")}) {
+        QQuickItem* pTip = findItem(pPanel, QString::fromLatin1(box));
+        ASSERT_NE(pTip, nullptr) << box;
+        EXPECT_EQ(pTip->property("text").toString(), qtTrId(tip));
+    }
     EXPECT_TRUE(noQmlWarnings());
 }
 
