@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace orvan::friends {
@@ -220,6 +221,9 @@ TEST_F(Friends, InvitationsSplitIntoSentAndReceivedAtOnce)
     EXPECT_EQ(take(), (std::vector<std::string>{"blacklistChanged"}));
     ASSERT_EQ(invites.blacklist().size(), 1u);
     EXPECT_EQ(invites.blacklist()[0].mainCharacterName, QStringLiteral("Skull Marked"));
+    EXPECT_EQ(invites.blacklist()[0].accountId, 11u);
+    EXPECT_TRUE(invites.blacklist()[0].isMainCharacter);
+    EXPECT_EQ(invites.blacklist()[0].blacklistDate, 1799000000u);
 }
 
 TEST_F(Friends, AccountSearchWithoutAccountDetailsKeepsOnlyIdsFlagsAndCharacters)
@@ -281,10 +285,24 @@ TEST_F(Friends, BadgesSettingsNoticesAndUnknownTypes)
     pp::FriendSettingsEntry* pSetting = settings.add_settings();
     pSetting->set_friend_group(pp::FRIENDSYSTEM_GROUP_CLOSEFRIEND);
     pSetting->set_allow_inspect(true);
+    pp::FriendSettingsEntry* pCharacterOnly = settings.add_settings();
+    pCharacterOnly->set_friend_group(pp::FRIENDSYSTEM_GROUP_FRIEND);
+    pCharacterOnly->set_show_character_info(true);
+    pp::FriendSettingsEntry* pAccountOnly = settings.add_settings();
+    pAccountOnly->set_friend_group(pp::FRIENDSYSTEM_GROUP_NOFRIEND);
+    pAccountOnly->set_show_account_info(true);
     m_Handler.handleFriendSystemDataMessage(settings);
-    ASSERT_EQ(m_pStorage->visibilitySettings().size(), 1u);
-    EXPECT_EQ(m_pStorage->visibilitySettings()[0].friendGroup, 3);
-    EXPECT_TRUE(m_pStorage->visibilitySettings()[0].allowInspect);
+    const auto stored = m_pStorage->visibilitySettings();
+    ASSERT_EQ(stored.size(), 3u);
+    // One flag set apiece, in the message's order.
+    for (const auto& [index, group, character, account, inspect] :
+         {std::make_tuple(0, 3, false, false, true), std::make_tuple(1, 2, true, false, false),
+          std::make_tuple(2, 0, false, true, false)}) {
+        EXPECT_EQ(stored[index].friendGroup, group) << index;
+        EXPECT_EQ(stored[index].showCharacterInfo, character) << index;
+        EXPECT_EQ(stored[index].showAccountInfo, account) << index;
+        EXPECT_EQ(stored[index].allowInspect, inspect) << index;
+    }
 
     m_Handler.handleFriendSystemDataMessage(ofType(1));
     m_Handler.handleFriendSystemDataMessage(ofType(7));
@@ -344,6 +362,18 @@ TEST_F(Friends, RequestsCarryTheirFields)
     EXPECT_TRUE(m_Sent[16].setting().show_character_info());
     EXPECT_FALSE(m_Sent[16].setting().show_account_info());
     EXPECT_TRUE(m_Sent[16].setting().allow_inspect());
+
+    // Each flag travels in its own field: one flag set apiece.
+    for (const TVisibilitySetting& setting :
+         {TVisibilitySetting{3, true, false, false}, TVisibilitySetting{1, false, true, false},
+          TVisibilitySetting{0, false, false, true}}) {
+        m_Handler.changeSetting(setting);
+        const pp::FriendSettingsEntry& sent = m_Sent.back().setting();
+        EXPECT_EQ(sent.friend_group(), setting.friendGroup);
+        EXPECT_EQ(sent.show_character_info(), setting.showCharacterInfo) << setting.friendGroup;
+        EXPECT_EQ(sent.show_account_info(), setting.showAccountInfo) << setting.friendGroup;
+        EXPECT_EQ(sent.allow_inspect(), setting.allowInspect) << setting.friendGroup;
+    }
 }
 
 TEST(FriendsStorages, LocalEditsAndDefaults)
@@ -381,6 +411,15 @@ TEST(FriendsStorages, LocalEditsAndDefaults)
     }
     aggregate.setVisibilitySettings({{1, true, true, true}});
     EXPECT_EQ(aggregate.visibilitySettings().size(), 1u);
+
+    // Characters without a main character leave the account without one.
+    TFriendsAccountSearchStorage search;
+    TAccountSearchResult result;
+    result.characters.resize(2);
+    result.characters[1].name = QStringLiteral("Second");
+    search.setSearchResult(result);
+    EXPECT_FALSE(search.searchResult().hasMainCharacter);
+    EXPECT_EQ(search.searchResult().characters.size(), 2u);
 }
 
 } // namespace

@@ -92,6 +92,7 @@ TEST_F(VipActions, AnEditKeepsTheStoredStateAndSendsNeitherNameNorState)
     EXPECT_EQ(sent.character_id(), 7u);
     EXPECT_FALSE(sent.has_name());
     EXPECT_FALSE(sent.has_status());
+    EXPECT_EQ(sent.description(), "Tank");
     EXPECT_EQ(sent.icon_id(), 4u);
     EXPECT_TRUE(sent.notify_at_login());
     ASSERT_EQ(sent.group_ids_size(), 2);

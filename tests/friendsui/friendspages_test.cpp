@@ -448,10 +448,19 @@ TEST_F(FriendsPages, AccountSearchShowsNoResultsAndKeepsItsButtonsDisabledAfterA
     m_pSession->pStorage->accountSearchStorage()->setSearchResult(result);
     EXPECT_FALSE(page.showEmptyTab());
     EXPECT_TRUE(page.hasMainCharacter());
-    page.onClickedInviteAsFriend();
-    EXPECT_TRUE(page.disableButtonsAfterClick());
-    EXPECT_EQ(m_Sent.back().action(), pp::FRIENDSYSTEM_ACTION_SENDINVITE);
-    EXPECT_EQ(m_Sent.back().target_id(), 42u);
+    // Either button sends its request for the found account and disables
+    // both until the next result.
+    for (const auto& [click, action] : {std::make_pair(&TFriendsAccountSearchPageController::onClickedSetOnBlacklist,
+                                                       pp::FRIENDSYSTEM_ACTION_ADDTOBLACKLIST),
+                                        std::make_pair(&TFriendsAccountSearchPageController::onClickedInviteAsFriend,
+                                                       pp::FRIENDSYSTEM_ACTION_SENDINVITE)}) {
+        m_pSession->pStorage->accountSearchStorage()->setSearchResult(result);
+        EXPECT_FALSE(page.disableButtonsAfterClick()) << action;
+        (page.*click)();
+        EXPECT_TRUE(page.disableButtonsAfterClick()) << action;
+        EXPECT_EQ(m_Sent.back().action(), action);
+        EXPECT_EQ(m_Sent.back().target_id(), 42u) << action;
+    }
 
     QQuickItem* pItem = loadPage("qrc:/qml/FriendsAccountSearchPage.qml", &page);
     ASSERT_TRUE(pItem);
