@@ -40,6 +40,24 @@ TEST_F(UnjustifiedPointsHandler, copiesTheValuesMissingPartsAsZeroAndSaturates)
     // The same message again still announces a change.
     m_Handler.handleUnjustifiedPoints(message);
     EXPECT_EQ(changed.count(), 2);
+
+    // Seven different values land in their seven places.
+    pb::GameserverMessageUnjustifiedPoints full;
+    full.mutable_day()->set_progress(11);
+    full.mutable_day()->set_kills_to_next_skull(1);
+    full.mutable_week()->set_progress(22);
+    full.mutable_week()->set_kills_to_next_skull(2);
+    full.mutable_month()->set_progress(33);
+    full.mutable_month()->set_kills_to_next_skull(3);
+    full.set_skull_duration(44);
+    m_Handler.handleUnjustifiedPoints(full);
+    EXPECT_EQ(m_pStorage->progressDay(), 11);
+    EXPECT_EQ(m_pStorage->fullKillsToNextSkullDay(), 1);
+    EXPECT_EQ(m_pStorage->progressWeek(), 22);
+    EXPECT_EQ(m_pStorage->fullKillsToNextSkullWeek(), 2);
+    EXPECT_EQ(m_pStorage->progressMonth(), 33);
+    EXPECT_EQ(m_pStorage->fullKillsToNextSkullMonth(), 3);
+    EXPECT_EQ(m_pStorage->skullDuration(), 44);
 }
 
 TEST_F(UnjustifiedPointsHandler, openSituationsSaturate)

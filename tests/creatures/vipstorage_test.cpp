@@ -217,6 +217,12 @@ TEST_F(VipStorage, GroupMessagesReplaceTheGroupsOnce)
     EXPECT_EQ(m_pStorage->remainingGroupCount(), 4u);
     EXPECT_EQ(m_pStorage->findVipGroupByName(QStringLiteral("Two")).id, 2);
     EXPECT_EQ(m_pStorage->findVipGroupByName(QStringLiteral("two")), TVipGroupData());
+    EXPECT_TRUE(stored[0].flag) << "field 3 is kept";
+    auto fixed = groups({{5, "Fixed"}});
+    fixed.mutable_groups(0)->set_editable(false);
+    m_Handler.handleBuddyGroupData(fixed);
+    take();
+    EXPECT_FALSE(m_pStorage->vipGroupMap().at(5).flag);
     m_Handler.handleBuddyGroupData(groups({}, 0));
     EXPECT_EQ(take(), (std::vector<std::string>{"groups"}));
     EXPECT_TRUE(m_pStorage->vipGroupMap().empty());
