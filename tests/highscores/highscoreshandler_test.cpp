@@ -93,9 +93,24 @@ protected:
 
 TEST_F(HighscoresHandler, APageFillsTheStorage)
 {
-    m_Handler.handleHighscoresMessage(standinPage(2));
+    // Values apart from the fixture's defaults, so that each field shows
+    // where it lands.
+    pp::GameserverMessageHighscores message = standinPage(2);
+    message.set_show_loyalty_title(true);
+    message.set_selected_category(2);
+    message.mutable_entries(0)->set_loyalty_title("Warden");
+    message.mutable_entries(0)->set_world_name("Standin Preview");
+    m_Handler.handleHighscoresMessage(message);
     EXPECT_EQ(m_Updated.count(), 1);
     const THighscoresStorage& s = *m_pStorage;
+    EXPECT_TRUE(s.showLoyaltyTitle);
+    EXPECT_EQ(s.selectedCategory, 2);
+    ASSERT_EQ(s.categories.size(), 3u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(s.categories[std::size_t(i)].id, i);
+    EXPECT_EQ(s.entries.at(0).loyaltyTitle, QStringLiteral("Warden"));
+    EXPECT_EQ(s.entries.at(0).worldName, QStringLiteral("Standin Preview"));
+    EXPECT_EQ(s.entries.at(0).level, 80u);
     EXPECT_EQ(s.worlds, (std::vector<QString>{QStringLiteral("Standin"), QStringLiteral("Standin Preview")}));
     EXPECT_EQ(s.selectedWorld, QStringLiteral("Standin"));
     EXPECT_EQ(s.selectedWorldTypes, (std::vector<std::int32_t>{0, 4}));
