@@ -154,6 +154,14 @@ TEST_F(NewsStorageTest, ReturnerEntriesFollowShowRewardNews)
                                       entry(7, ENewsCategory::Support, 1, 1, ENewsType::Returner, 0)}));
     EXPECT_EQ(rewards.findEntryOfType(ENewsType::Returner)->id(), 3u);
     EXPECT_EQ(rewards.findEntryOfType(ENewsType::NewCustomer), nullptr);
+
+    // When no returner entry fits the flag, the last one met stands in.
+    TNewsStorage noneFits(m_pClock);
+    noneFits.setAccountFlags(false, true);
+    noneFits.mergeServerNewsData(page(0, {},
+                                      {entry(4, ENewsCategory::Support, 0, 1, ENewsType::Returner, 0),
+                                       entry(6, ENewsCategory::Support, 1, 1, ENewsType::Returner, 0)}));
+    EXPECT_EQ(noneFits.findEntryOfType(ENewsType::Returner)->id(), 6u);
 }
 
 TEST_F(NewsStorageTest, TheNewestUnreadEntryChoosesTheCategory)
@@ -169,6 +177,16 @@ TEST_F(NewsStorageTest, TheNewestUnreadEntryChoosesTheCategory)
     m_Storage.mergeServerNewsData(page(0, {}, {entry(3, ENewsCategory::UsefulInfo, 0, 0)}));
     EXPECT_EQ(m_Storage.categoryOfNewestUnreadOrNewestEntry(), ENewsCategory::GameContents)
         << "an unread entry at the epoch counts for nothing but still wins over read ones";
+
+    // Two newest entries of the same date: the lower id decides, read or not.
+    TNewsStorage ties(m_pClock);
+    auto pLow = entry(5, ENewsCategory::ClientFeatures, 0, 3000);
+    auto pHigh = entry(8, ENewsCategory::Support, 0, 3000);
+    ties.mergeServerNewsData(page(0, {}, {pHigh, pLow}));
+    EXPECT_EQ(ties.categoryOfNewestUnreadOrNewestEntry(), ENewsCategory::ClientFeatures) << "unread";
+    pLow->setIsRead(true);
+    pHigh->setIsRead(true);
+    EXPECT_EQ(ties.categoryOfNewestUnreadOrNewestEntry(), ENewsCategory::ClientFeatures) << "read";
 }
 
 TEST_F(NewsStorageTest, IndexWindowsMarkingAndTheSnapshot)

@@ -112,15 +112,20 @@ TEST_F(NewsRequestUploaderTest, ReadStateFollowsTheNewestReadIdAndKnownDates)
     pDisk->entries.push_back(std::make_shared<TNewsEntry>(4, 0, ENewsCategory::GameContents, ENewsType::Regular,
                                                           QString(), QString(),
                                                           QDateTime::fromSecsSinceEpoch(1000, Qt::UTC), 0));
+    pDisk->entries.push_back(std::make_shared<TNewsEntry>(10, 3, ENewsCategory::GameContents, ENewsType::Regular,
+                                                          QString(), QString(),
+                                                          QDateTime::fromSecsSinceEpoch(1500, Qt::UTC), 0));
     m_pStorage->mergeDiskNewsData(pDisk);
     QSignalSpy received(m_pUploader.get(), &TNewsRequestUploader::receivedNewsEntries);
     m_pUploader->requestNews({0, 10, false, false});
-    m_pSender->answer(newsReply(0, {newsEntryJson(4, 0, 1000), newsEntryJson(5, 1, 2000), newsEntryJson(11, 2, 3000)}));
+    m_pSender->answer(newsReply(0, {newsEntryJson(4, 0, 1000), newsEntryJson(5, 1, 2000), newsEntryJson(11, 2, 3000),
+                                    newsEntryJson(10, 3, 1500)}));
     ASSERT_EQ(received.count(), 1);
     auto pData = received.at(0).at(0).value<std::shared_ptr<TNewsData>>();
     EXPECT_TRUE(pData->entries[0]->isRead()) << "known under the same date";
     EXPECT_FALSE(pData->entries[1]->isRead()) << "never seen: compares as the epoch";
     EXPECT_FALSE(pData->entries[2]->isRead()) << "above the newest read id";
+    EXPECT_TRUE(pData->entries[3]->isRead()) << "the newest read id itself, known under the same date";
     m_pUploader->requestNews({0, 10, false, false});
     m_pSender->answer(newsReply(0, {newsEntryJson(4, 0, 1001)}));
     pData = received.at(1).at(0).value<std::shared_ptr<TNewsData>>();

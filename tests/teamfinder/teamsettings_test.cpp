@@ -95,6 +95,7 @@ TEST_F(TeamSettingsTest, ValidationErrorsInTheirOrder)
         bool immediately;
         quint32 accepted;
         QStringList errors;
+        quint32 startTime = 0;
     };
     const QString range = qtTrId("teamfinder_levelrange_error");
     const QString spots = qtTrId("teamfinder_freespots_error");
@@ -108,6 +109,11 @@ TEST_F(TeamSettingsTest, ValidationErrorsInTheirOrder)
         {"2", "", "", "", true, 3, {size}},
         {"", "", "100", "", true, 0, {}},
         {"", "", "100", "50", false, 0, {range, start}},
+        // The equal cases pass: a range of one level, a team as large as
+        // its accepted members; a chosen time needs no immediate start.
+        {"", "", "60", "60", true, 0, {}},
+        {"3", "", "", "", true, 3, {}},
+        {"", "", "", "", false, 0, {}, 1799971200},
     };
     for (const TCase& c : cases) {
         TTeamSettings settings;
@@ -116,6 +122,7 @@ TEST_F(TeamSettingsTest, ValidationErrorsInTheirOrder)
         settings.setMinLevel(QString::fromLatin1(c.minLevel));
         settings.setMaxLevel(QString::fromLatin1(c.maxLevel));
         settings.startTime().setStartImmediately(c.immediately);
+        settings.startTime().setStartTime(c.startTime);
         EXPECT_EQ(settings.validationErrors(c.accepted), c.errors) << c.teamSize << "/" << c.freeSlots;
     }
 }
