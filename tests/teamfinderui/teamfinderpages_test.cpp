@@ -10,6 +10,8 @@
 #include "game/playerdata.h"
 #include "game/premiumtimestorage.h"
 #include "gamewindowbase/contextmenucontroller.h"
+#include "minimap/minimapmarkerstorage.h"
+#include "protobuf/assets/map.pb.h"
 #include "qmlservices/imageproviders.h"
 #include "support/settableclockservice.h"
 #include "teamfinderui/teamfindermodels.h"
@@ -21,6 +23,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <variant>
 
 namespace orvan::gamewindow::test {
 namespace {
@@ -139,6 +142,14 @@ TEST_F(TeamListModel, FiltersByLevelVocationsSizeAndKind)
     EXPECT_EQ(m_Proxy.numberOfTeams(), 5);
     m_Proxy.resetFilters();
     EXPECT_EQ(m_Proxy.rowCount(), 5);
+
+    // A team of exactly the filter level passes at both of its bounds.
+    TTeamData exact = team(6, teamfinder::TOtherActivity{});
+    exact.parameters.minLevel = 60;
+    exact.parameters.maxLevel = 60;
+    m_Proxy.setTeams({exact, high});
+    m_Proxy.setFilterLevel(QStringLiteral("60"));
+    EXPECT_EQ(shownIds(m_Proxy), (std::vector<int>{6}));
 }
 
 TEST_F(TeamListModel, TwoWordNameFilterMatchesInAnyOrderAndCase)
@@ -160,11 +171,13 @@ TEST_F(TeamListModel, StartTimeFilterWithJitter)
     TTeamData atEight = team(3, teamfinder::TOtherActivity{});
     atEight.parameters.startTime = quint32(six.toSecsSinceEpoch() + 7200);
     TTeamData now = team(4, teamfinder::TOtherActivity{});
-    m_Proxy.setTeams({atSix, atHalfPast, atEight, now});
+    TTeamData atSeven = team(5, teamfinder::TOtherActivity{});
+    atSeven.parameters.startTime = quint32(six.toSecsSinceEpoch() + 3600);
+    m_Proxy.setTeams({atSix, atHalfPast, atEight, now, atSeven});
 
     m_Proxy.startTime().setStartTime(quint32(six.toSecsSinceEpoch()));
     m_Proxy.setJitterTime(60);
-    EXPECT_EQ(proxyIds(m_Proxy), (std::vector<int>{1, 2}));
+    EXPECT_EQ(proxyIds(m_Proxy), (std::vector<int>{1, 2, 5})) << "both ends of the hour pass";
     m_Proxy.startTime().setStartImmediately(true);
     EXPECT_EQ(proxyIds(m_Proxy), (std::vector<int>{4}));
 }
@@ -242,6 +255,42 @@ protected:
     std::vector<pp::GameclientMessageTeamFinderJoinTeam> m_Join;
 };
 
+// The activity list offers a whole area beside its sub-areas only when it
+// has two or more of them.
+TEST_F(TeamPages, TheActivityListOffersAWholeAreaOnlyBesideTwoSubareasOrMore)
+{
+    protobuf::map::Map map;
+    const auto addArea = [&map](int id, protobuf::map::AREA_TYPE type, std::vector<int> subareas) {
+        auto* pArea = map.add_areas();
+        pArea->set_area_id(std::uint32_t(id));
+        pArea->set_area_type(type);
+        pArea->set_name("Area " + std::to_string(id));
+        for (const int subarea : subareas)
+            pArea->add_subarea_ids(std::uint32_t(subarea));
+    };
+    addArea(1, protobuf::map::AREA_TYPE_AREA, {10});
+    addArea(2, protobuf::map::AREA_TYPE_AREA, {20, 21});
+    addArea(3, protobuf::map::AREA_TYPE_AREA, {30, 31, 32});
+    addArea(4, protobuf::map::AREA_TYPE_AREA, {});
+    for (const int subarea : {10, 20, 21, 30, 31, 32})
+        addArea(subarea, protobuf::map::AREA_TYPE_SUBAREA, {});
+    const std::string bytes = map.SerializeAsString();
+    auto pMapData = std::make_shared<cyclopedia::TCyclopediaMapStaticDataStorage>(
+        std::make_shared<minimap::TMinimapMarkerStorage>());
+    pMapData->setStaticMapData(QByteArray(bytes.data(), int(bytes.size())));
+
+    TTeamAssemblePageController page(m_pEngine.get(), root());
+    page.setCyclopediaMapStaticDataStorage(pMapData);
+    page.showDialogTab();
+    std::vector<std::pair<int, int>> hunts;
+    for (const TActivity& entry : page.activities().activities().getItems()) {
+        if (const auto* pHunt = std::get_if<teamfinder::THuntActivity>(&entry.activity.value()))
+            hunts.emplace_back(pHunt->areaId, pHunt->subareaId);
+    }
+    EXPECT_EQ(hunts, (std::vector<std::pair<int, int>>{
+                         {0, 0}, {1, 10}, {2, 0}, {2, 20}, {2, 21}, {3, 0}, {3, 30}, {3, 31}, {3, 32}}));
+}
+
 TEST_F(TeamPages, StartingWithTooFewSpotsShowsTheErrorAndSendsNothing)
 {
     TTeamAssemblePageController page(m_pEngine.get(), root());
@@ -298,13 +347,27 @@ TEST_F(TeamPages, UnlistingEmptiesTheMembersAtOnceAndTheMenuOfAnInvitedCharacter
     EXPECT_TRUE(page.members().data(page.members().index(0, 0), TTeamMembersModel::IsLeaderRole).toBool() ||
                 page.members().data(page.members().index(1, 0), TTeamMembersModel::IsLeaderRole).toBool());
 
-    page.onEditMemberStatusClicked(2, teamfinder::StatusInvited);
     const auto pMenu = globalContextMenu();
     ASSERT_TRUE(pMenu);
-    QStringList texts;
-    for (QObject* pEntry : pMenu->entries())
-        texts << static_cast<TContextMenuEntryItem*>(pEntry)->text();
-    EXPECT_EQ(texts, (QStringList{qtTrId("accept"), qtTrId("temfinder_reject")}));
+    const auto menuTexts = [&pMenu] {
+        QStringList texts;
+        for (QObject* pEntry : pMenu->entries())
+            texts << static_cast<TContextMenuEntryItem*>(pEntry)->text();
+        return texts;
+    };
+    // Each status offers the other two it can move to; an applicant all three.
+    const QString accept = qtTrId("accept");
+    const QString invite = qtTrId("temfinder_invite");
+    const QString reject = qtTrId("temfinder_reject");
+    for (const auto& [status, texts] :
+         {std::make_pair(teamfinder::StatusAccepted, QStringList{invite, reject}),
+          std::make_pair(teamfinder::StatusRejected, QStringList{accept, invite}),
+          std::make_pair(teamfinder::StatusRequest, QStringList{accept, invite, reject})}) {
+        page.onEditMemberStatusClicked(2, status);
+        EXPECT_EQ(menuTexts(), texts) << status;
+    }
+    page.onEditMemberStatusClicked(2, teamfinder::StatusInvited);
+    EXPECT_EQ(menuTexts(), (QStringList{accept, reject}));
     emit static_cast<TContextMenuEntryItem*>(pMenu->entries().at(1))->triggered();
     ASSERT_FALSE(m_Assemble.empty());
     EXPECT_EQ(m_Assemble.back().member_status(), pp::TEAM_FINDER_STATUS_REJECTED);
