@@ -261,10 +261,12 @@ void TSocialDialogController::handleGameAction(std::shared_ptr<input::IGameActio
 void TSocialDialogController::onTopDialogShown()
 {
     TDialogControllerBase::onTopDialogShown();
-    // The account search page reloads the character it shows.
+    // The account search page reloads the character it shows, by name as
+    // its class lives with the friends.
     QObject* pSearch = m_FriendsPages[2];
-    if (m_Tab == AccountSearch && pSearch->metaObject()->indexOfMethod("reloadShownCharacter()") >= 0)
-        QMetaObject::invokeMethod(pSearch, "reloadShownCharacter", Qt::DirectConnection);
+    if (m_Tab == AccountSearch && pSearch->property("showCharacterInfo").toBool() &&
+        pSearch->metaObject()->indexOfSlot("refreshCurrentCharacterInfo()") >= 0)
+        QMetaObject::invokeMethod(pSearch, "refreshCurrentCharacterInfo", Qt::DirectConnection);
 }
 
 void TSocialDialogController::onShowBackButton(bool Value)

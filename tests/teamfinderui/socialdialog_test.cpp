@@ -28,16 +28,21 @@ namespace pp = orvan::protobuf::protocol;
 using EDialogTab = TSocialDialogController::EDialogTab;
 
 // An account search page as the friends' area makes it: it tells when its
-// back button shows.
+// back button shows, and reloads the character it shows when asked.
 class TSearchPageStub : public ISessionDialogTabPage
 {
     Q_OBJECT
+    Q_PROPERTY(bool showCharacterInfo MEMBER showsCharacter)
 public:
     using ISessionDialogTabPage::ISessionDialogTabPage;
     void setGameSession(std::shared_ptr<game::IGameSession>) override {}
     void showDialogTab() override { ++shown; }
     void onDialogTabHidden() override {}
     int shown = 0;
+    bool showsCharacter = false;
+    int reloads = 0;
+public slots:
+    void refreshCurrentCharacterInfo() { ++reloads; }
 signals:
     void showBackButton(bool Value);
 };
@@ -134,9 +139,19 @@ TEST_F(SocialDialog, TabsSwitchByClickAndButtonsFollowTheTab)
     m_pDialog->requestTabSwitch(EDialogTab::AssembleTeam);
     EXPECT_EQ(tabChanged.count(), 0);
 
+    // Back on top, the dialog has the account search reload the character
+    // it shows: only on that tab and only while a character is shown.
+    pSearch->showsCharacter = true;
+    m_pDialog->onTopDialogShown();
+    EXPECT_EQ(pSearch->reloads, 0) << "another tab";
     clickItem(item("tab_3"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_pDialog->dialogTab() == EDialogTab::AccountSearch; }));
     EXPECT_EQ(pSearch->shown, 1);
+    m_pDialog->onTopDialogShown();
+    EXPECT_EQ(pSearch->reloads, 1);
+    pSearch->showsCharacter = false;
+    m_pDialog->onTopDialogShown();
+    EXPECT_EQ(pSearch->reloads, 1) << "no character shown";
     EXPECT_FALSE(m_pDialog->backButtonVisible());
     emit pSearch->showBackButton(true);
     EXPECT_TRUE(m_pDialog->backButtonVisible());
