@@ -16,6 +16,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <tuple>
+#include <vector>
+
 using namespace orvan::news;
 using orvan::gamewindow::TNewsDialogController;
 using orvan::gamewindow::test::clickItem;
@@ -112,6 +115,26 @@ TEST_F(NewsDialogTest, TwentyFiveEntriesPageBy10AndTheLastPageReads3Of3)
     EXPECT_EQ(qobject_cast<TNewsEntry*>(m_pDialog->entryList().front())->id(), 21u);
     clickWhenDrawn(item("previousPageButton"));
     EXPECT_EQ(m_pDialog->queriedEntriesBegin(), 10u);
+    clickWhenDrawn(item("previousPageButton"));
+    EXPECT_EQ(m_pDialog->queriedEntriesBegin(), 0u) << "from 10 back to the first page";
+}
+
+TEST_F(NewsDialogTest, EntriesOfOneDateListTheLowerIdFirst)
+{
+    auto pData = std::make_shared<TNewsData>();
+    pData->categoryCounts[ENewsCategory::GameContents] = 3;
+    const QDateTime date = QDateTime::fromSecsSinceEpoch(1767225600, Qt::UTC);
+    for (const auto& [id, index, seconds] :
+         {std::make_tuple(7u, 0u, 0), std::make_tuple(3u, 1u, 0), std::make_tuple(5u, 2u, 100)})
+        pData->entries.push_back(std::make_shared<TNewsEntry>(id, index, ENewsCategory::GameContents,
+                                                              ENewsType::Regular, QStringLiteral("Headline"), QString(),
+                                                              date.addSecs(seconds), 0));
+    m_pStorage->mergeServerNewsData(pData);
+    m_pDialog->showDialog();
+    std::vector<quint32> ids;
+    for (QObject* pEntry : m_pDialog->entryList())
+        ids.push_back(qobject_cast<TNewsEntry*>(pEntry)->id());
+    EXPECT_EQ(ids, (std::vector<quint32>{5, 3, 7}));
 }
 
 TEST_F(NewsDialogTest, AMissingPageIsAskedForOnceAndFillsWhenTheReplyIsMerged)
@@ -250,6 +273,13 @@ TEST_F(NewsDialogTest, ValuesOutsideTheTablesSelectNothing)
     EXPECT_EQ(m_pDialog->dialogTab(), TNewsDialogController::GameContents);
     m_pDialog->handleGameAction(std::make_shared<TGameActionOpenNewsDialogWithCategory>(ENewsCategory::Support));
     EXPECT_EQ(m_pDialog->dialogTab(), TNewsDialogController::Support);
+    // Each tab shows its own category.
+    for (const auto tab :
+         {TNewsDialogController::ClientFeatures, TNewsDialogController::UsefulInfo, TNewsDialogController::MajorUpdates,
+          TNewsDialogController::GameContents, TNewsDialogController::Support}) {
+        m_pDialog->requestTabSwitch(tab);
+        EXPECT_EQ(m_pDialog->dialogTab(), tab);
+    }
     m_pDialog->openedNewsEntry(999);
     m_pDialog->selectMainCategory(17);
     m_pDialog->requestTabSwitch(static_cast<TNewsDialogController::EDialogTab>(42));
@@ -259,5 +289,8 @@ TEST_F(NewsDialogTest, ValuesOutsideTheTablesSelectNothing)
     // A failed query shows the status line.
     m_pDialog->onNewsQueryFailed(QStringLiteral("refused"));
     ASSERT_FALSE(m_Published.empty());
-    EXPECT_TRUE(m_Published.back()->hasType(orvan::input::EGameActionType::SetStatusLine));
+    const auto pLine = std::dynamic_pointer_cast<orvan::input::TGameActionSetStatusLine>(m_Published.back());
+    ASSERT_TRUE(pLine);
+    EXPECT_EQ(pLine->getText(), qtTrId("news_error_text"));
+    EXPECT_EQ(pLine->getColor(), QColor(240, 240, 240));
 }
