@@ -51,6 +51,9 @@ TEST(EventSchedule, StartDatesAreBerlinDays)
     EXPECT_EQ(list[0].startDate, QDate(2026, 1, 20));
     EXPECT_EQ(list[1].startDate, QDate(2026, 1, 21));
     EXPECT_EQ(list[2].startDate, QDate(2026, 7, 21)) << "two hours ahead in summer";
+    EXPECT_EQ(list[0].endDate, QDate(2026, 1, 21));
+    EXPECT_EQ(list[1].endDate, QDate(2026, 1, 22));
+    EXPECT_EQ(list[2].endDate, QDate(2026, 7, 21));
     EXPECT_EQ(list[0].colorLight, QColor(0xff, 0xe0, 0x80));
     EXPECT_EQ(list[0].colorDark, QColor(QStringLiteral("orange")));
 }

@@ -77,6 +77,9 @@ TEST_F(StartScreenUploadersTest, LiveNumbersAreFreshFor600SecondsAndKeepOnlyInte
     m_pClock->setSeconds(written + 599);
     uploader.requestUpdate();
     EXPECT_EQ(m_pSender->bodies.size(), 1u);
+    m_pClock->setSeconds(written + 600);
+    uploader.requestUpdate();
+    EXPECT_EQ(m_pSender->bodies.size(), 1u) << "600 seconds old is still fresh";
     m_pClock->setSeconds(written + 601);
     uploader.requestUpdate();
     ASSERT_EQ(m_pSender->bodies.size(), 2u);
@@ -90,11 +93,11 @@ TEST_F(StartScreenUploadersTest, LiveNumbersAreFreshFor600SecondsAndKeepOnlyInte
     EXPECT_EQ(uploader.twitchStreams(), 3);
     EXPECT_EQ(uploader.twitchViewers(), 456);
     EXPECT_EQ(uploader.youTubeStreams(), 2);
-    EXPECT_EQ(received.count(), 3);
+    EXPECT_EQ(received.count(), 4) << "the reply, the file twice, the second reply";
     // A refused request keeps the values and still signals.
     m_pClock->setSeconds(written + 2000);
     uploader.requestUpdate();
     m_pSender->answer(QJsonObject{{QStringLiteral("errorCode"), 5}, {QStringLiteral("playersonline"), 9}});
     EXPECT_EQ(uploader.playersOnline(), 0);
-    EXPECT_EQ(received.count(), 4);
+    EXPECT_EQ(received.count(), 5);
 }
