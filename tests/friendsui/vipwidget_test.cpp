@@ -198,7 +198,7 @@ TEST_F(VipWidget, TheEditDialogSendsOnlyAChange)
     QObject::connect(m_pWidget.get(), &TVipWidgetController::publishGameAction,
                      [&published](std::shared_ptr<input::IGameAction> p) { published.push_back(p); });
     m_pSession->pStorage->setVipGroups(
-        {{1, QStringLiteral("b"), true}, {2, QStringLiteral("A"), true}, {3, QStringLiteral("c"), true}}, 2);
+        {{1, QStringLiteral("b"), true}, {2, QStringLiteral("A"), true}, {3, QStringLiteral("C"), true}}, 2);
     m_pSession->pStorage->insertOrUpdateVipData(vip(1, "Bryn", EVipState::Online, {1, 2}, 3));
     m_pWidget->handleGameAction(std::make_shared<input::TGameActionOpenEditVipDialog>(QStringLiteral("Bryn")));
     auto& dialog = m_pWidget->editDialog();
@@ -206,7 +206,7 @@ TEST_F(VipWidget, TheEditDialogSendsOnlyAChange)
     QStringList names;
     for (QObject* pInfo : dialog.groupInfos())
         names.append(pInfo->property("groupName").toString());
-    EXPECT_EQ(names, (QStringList{"A", "b", "c"}));
+    EXPECT_EQ(names, (QStringList{"A", "b", "C"})) << "upper and lower case sort alike";
 
     QSignalSpy aborted(&dialog, &TDialogControllerBase::abort);
     // The same groups in the dialog's order count as a change.
@@ -222,6 +222,20 @@ TEST_F(VipWidget, TheEditDialogSendsOnlyAChange)
     dialog.groupInfos()[2]->setProperty("selected", false);
     dialog.onOkClicked(3, QStringLiteral("Met at the lake"), true);
     EXPECT_EQ(published.size(), 1u) << "ticking and unticking is no change";
+    EXPECT_EQ(aborted.count(), 1);
+
+    // The login notice alone, then the icon alone, is a change.
+    for (const auto& [icon, notify] : {std::make_pair(3, false), std::make_pair(5, true)}) {
+        m_pWidget->handleGameAction(std::make_shared<input::TGameActionOpenEditVipDialog>(QStringLiteral("Bryn")));
+        const std::size_t before = published.size();
+        dialog.onOkClicked(icon, QStringLiteral("Met at the lake"), notify);
+        ASSERT_EQ(published.size(), before + 1) << icon;
+        const auto pChange = std::dynamic_pointer_cast<input::TGameActionRequestVipDataUpdate>(published.back());
+        ASSERT_TRUE(pChange);
+        EXPECT_EQ(pChange->getVipData().notify, notify) << icon;
+        EXPECT_EQ(pChange->getVipData().iconId, icon);
+        EXPECT_EQ(pChange->getVipData().description, QStringLiteral("Met at the lake"));
+    }
     EXPECT_EQ(aborted.count(), 1);
 
     // The description takes 128 characters at most.
