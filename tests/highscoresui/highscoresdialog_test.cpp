@@ -8,10 +8,14 @@
 #include "highscoresui/highscoresdialogcontroller.h"
 #include "input/gameaction.h"
 #include "qmlservices/imageproviders.h"
+#include "shared/text/textformatting.h"
 #include "support/settableclockservice.h"
 
+#include <QAbstractItemModel>
 #include <QQmlProperty>
 #include <QTest>
+
+#include <functional>
 
 namespace orvan::gamewindow::test {
 namespace {
@@ -38,7 +42,8 @@ protected:
         m_pDialog.reset();
         TDialogTest::TearDown();
     }
-    void answer(std::uint32_t page, std::int32_t selected = 1)
+    void answer(std::uint32_t page, std::int32_t selected = 1,
+                const std::function<void(pp::GameserverMessageHighscores&)>& change = {})
     {
         pp::GameserverMessageHighscores message;
         message.set_error(pp::HIGHSCORES_NO_ERROR);
@@ -66,6 +71,8 @@ protected:
         }
         message.set_selected_index(selected);
         message.set_score_type(pp::HIGHSCORES_SKILL_LEVEL);
+        if (change)
+            change(message);
         m_pSession->highscoresHandler->handleHighscoresMessage(message);
     }
     void error(pp::EHighscoresError code)
@@ -220,6 +227,30 @@ TEST_F(HighscoresDialog, TheChoiceBoxesTakeTheComboBoxKeys)
     EXPECT_TRUE(noQmlWarnings());
 }
 
+// The age note counts from the update's second; the world types the answer
+// names are ticked; a vocation filter the answer does not offer reads as the
+// first choice.
+TEST_F(HighscoresDialog, TheAgeNoteTickedWorldTypesAndAnUnofferedFilter)
+{
+    m_pDialog->showDialog();
+    answer(1, 1, [](pp::GameserverMessageHighscores& message) {
+        message.set_data_age(1000);
+        message.set_selected_vocation_filter(pp::VOCATION_FILTER_DRUID);
+        message.add_world_types(pp::RETRO_HARDCORE_PVP);
+    });
+    m_pClock->setSeconds(1045);
+    EXPECT_EQ(m_pDialog->dataActualisationText(),
+              qtTrId("highscores_refreshtext").arg(orvan::shared::formatMillisecondsAsSecondsText(45000)));
+    EXPECT_EQ(m_pDialog->indexOfSelectedVocation(), 0);
+    auto* pTypes = qobject_cast<QAbstractItemModel*>(m_pDialog->worldTypeModel());
+    ASSERT_TRUE(pTypes);
+    const int checkedRole = pTypes->roleNames().key("checked");
+    QList<bool> checked;
+    for (int row = 0; row < pTypes->rowCount(); ++row)
+        checked.append(pTypes->index(row, 0).data(checkedRole).toBool());
+    EXPECT_EQ(checked, (QList<bool>{false, true, false, false, true}));
+}
+
 TEST_F(HighscoresDialog, ErrorsAndRefusedWorldTypes)
 {
     m_pDialog->showDialog();
@@ -230,9 +261,12 @@ TEST_F(HighscoresDialog, ErrorsAndRefusedWorldTypes)
     EXPECT_FALSE(m_pDialog->showLoadingComponent());
     EXPECT_TRUE(m_pDialog->dataAvailable());
     ASSERT_TRUE(QTest::qWaitFor([&] { return visible("ownCharacterMissingText"); }));
-    // Error 1: no data.
+    // Error 1: no data, and the indicator goes off.
+    m_pDialog->applyFilters();
+    ASSERT_TRUE(m_pDialog->showLoadingComponent());
     error(pp::HIGHSCORES_CONNECTION_OR_DATABASE_ERROR);
     EXPECT_FALSE(m_pDialog->dataAvailable());
+    EXPECT_FALSE(m_pDialog->showLoadingComponent());
     ASSERT_TRUE(QTest::qWaitFor([&] { return visible("noDataText"); }));
 
     // A world type outside the five is refused: nothing is sent.

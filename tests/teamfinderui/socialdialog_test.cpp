@@ -210,6 +210,15 @@ TEST_F(SocialDialog, TheButtonLightsOnlyWhileTheDialogIsClosed)
     EXPECT_FALSE(button.highlighted());
     button.onSocialButtonClicked();
     EXPECT_EQ(tabs, (std::vector<qint32>{5, 5}));
+
+    // A new session clears the light, but not while the dialog is shown.
+    button.onFriendsInviteReceived();
+    open(0);
+    button.connectToGameSession(m_pSession);
+    EXPECT_TRUE(button.highlighted()) << "the dialog is shown";
+    m_pDialog->requestClose();
+    button.connectToGameSession(m_pSession);
+    EXPECT_FALSE(button.highlighted());
 }
 
 // Both pages' start-time pickers: the second choice turns "immediately"
