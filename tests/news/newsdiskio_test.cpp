@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <stdexcept>
+
 using namespace orvan::news;
 using orvan::newstest::TTestFiles;
 
@@ -92,6 +94,33 @@ TEST_F(NewsDiskIOTest, ACutFileIsMovedAsideAndGivesAnEmptyCompendium)
     QFile aside(m_pFiles->getFolderPath(orvan::shared::EFolder::Cache) + QLatin1Char('/') + files.front());
     ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
     EXPECT_EQ(aside.readAll(), cut) << "the user's bytes survive";
+}
+
+// A disk on which nothing can be renamed.
+class TNoRenameFiles : public ::shared::TFileSystemHelper
+{
+public:
+    void renameFile(const QString&, const QString&) override { throw std::runtime_error("the file is busy"); }
+};
+
+// A broken file that cannot be moved aside is never overwritten: the user's
+// bytes stay, and the run writes no compendium.
+TEST_F(NewsDiskIOTest, ABrokenFileThatCannotMoveAsideIsNotOverwritten)
+{
+    m_pFiles = std::make_shared<TTestFiles>(m_Base.path(), std::make_shared<TNoRenameFiles>());
+    m_pDiskIO = std::make_unique<TNewsDiskIOAsync>(m_pFiles);
+    const QByteArray cut = orvan::newstest::readAssetFile("userfiles/cache/compendium-cut.json");
+    ASSERT_FALSE(cut.isEmpty());
+    placeCompendium(cut);
+    const auto pData = load();
+    ASSERT_TRUE(pData);
+    EXPECT_TRUE(pData->entries.empty());
+    m_pDiskIO->saveNewsDataToDiskIfPossible(std::make_shared<TNewsData>());
+    EXPECT_TRUE(m_pDiskIO->waitForPendingTasks());
+    EXPECT_EQ(m_pFiles->compendiumWrites.load(), 0);
+    QFile kept(m_pFiles->getCompendiumFilePath());
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), cut);
 }
 
 TEST_F(NewsDiskIOTest, TwoSavesWriteInOrderAndTheSecondWins)

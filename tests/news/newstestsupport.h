@@ -53,8 +53,9 @@ public:
 class TTestFiles : public orvan::shared::TOrvanFileSystemHelper
 {
 public:
-    explicit TTestFiles(const QString& base)
-        : TOrvanFileSystemHelper(QDir(base), std::make_shared<::shared::TFileSystemHelper>())
+    explicit TTestFiles(const QString& base, std::shared_ptr<::shared::TFileSystemHelper> pFiles =
+                                                 std::make_shared<::shared::TFileSystemHelper>())
+        : TOrvanFileSystemHelper(QDir(base), std::move(pFiles))
     {
     }
     void writeCompendium(const QJsonDocument& document) override

@@ -14,6 +14,7 @@
 #include "protobuf/assets/map.pb.h"
 #include "qmlservices/imageproviders.h"
 #include "support/settableclockservice.h"
+#include "teamfinder/activitynames.h"
 #include "teamfinderui/teamfindermodels.h"
 #include "teamfinderui/teampagecontrollers.h"
 
@@ -254,6 +255,44 @@ protected:
     std::vector<pp::GameclientMessageTeamFinderAssembleTeam> m_Assemble;
     std::vector<pp::GameclientMessageTeamFinderJoinTeam> m_Join;
 };
+
+// Hunting grounds are named after the sub-area when there is one, else the
+// area, with the matching alias, both trimmed; unspecified activities and
+// every other activity carry the translated "unspecified".
+TEST(TeamFinderActivityNames, HuntsTakeTheSubareaOrTheAreaTrimmed)
+{
+    protobuf::map::Map map;
+    const auto addArea = [&map](int id, protobuf::map::AREA_TYPE type, const char* name, const char* alias) {
+        auto* pArea = map.add_areas();
+        pArea->set_area_id(std::uint32_t(id));
+        pArea->set_area_type(type);
+        pArea->set_name(name);
+        pArea->set_alias(alias);
+        return pArea;
+    };
+    addArea(12, protobuf::map::AREA_TYPE_AREA, "  Deep Caves ", " north ")->add_subarea_ids(40);
+    addArea(40, protobuf::map::AREA_TYPE_SUBAREA, " Lower Hall", "south  ");
+    const std::string bytes = map.SerializeAsString();
+    auto pMapData = std::make_shared<cyclopedia::TCyclopediaMapStaticDataStorage>(
+        std::make_shared<minimap::TMinimapMarkerStorage>());
+    pMapData->setStaticMapData(QByteArray(bytes.data(), int(bytes.size())));
+    const teamfinder::TTeamfinderActivityNameResolver resolver(pMapData);
+    EXPECT_EQ(resolver.activityName(teamfinder::THuntActivity{12, 0}), QStringLiteral("Deep Caves"));
+    EXPECT_EQ(resolver.activityAlias(teamfinder::THuntActivity{12, 0}), QStringLiteral("north"));
+    EXPECT_EQ(resolver.activityName(teamfinder::THuntActivity{12, 40}), QStringLiteral("Lower Hall"));
+    EXPECT_EQ(resolver.activityAlias(teamfinder::THuntActivity{12, 40}), QStringLiteral("south"));
+    const QString unspecified = qtTrId("teamfinder_unspecified_activity");
+    for (const teamfinder::TTeamActivity& activity : {teamfinder::TTeamActivity(teamfinder::THuntActivity{0, 0}),
+                                                      teamfinder::TTeamActivity(teamfinder::TBossActivity{0}),
+                                                      teamfinder::TTeamActivity(teamfinder::TQuestActivity{0}),
+                                                      teamfinder::TTeamActivity(teamfinder::TOtherActivity{})}) {
+        EXPECT_EQ(resolver.activityName(activity), unspecified) << activity.kind();
+        EXPECT_TRUE(resolver.activityAlias(activity).isEmpty()) << activity.kind();
+    }
+    EXPECT_TRUE(resolver.activityName(teamfinder::TNoTeamActivity{}).isEmpty());
+    EXPECT_EQ(teamfinder::activityTypeName(2), qtTrId("teamfinder_activty_hunt"));
+    EXPECT_EQ(teamfinder::activityTypeName(0), qtTrId("dummy_unknown"));
+}
 
 // The activity list offers a whole area beside its sub-areas only when it
 // has two or more of them.
