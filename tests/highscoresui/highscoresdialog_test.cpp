@@ -251,6 +251,19 @@ TEST_F(HighscoresDialog, TheAgeNoteTickedWorldTypesAndAnUnofferedFilter)
     EXPECT_EQ(checked, (QList<bool>{false, true, false, false, true}));
 }
 
+// The session's end closes the dialog and resets its choices.
+TEST_F(HighscoresDialog, ASessionChangeClosesTheDialog)
+{
+    m_pDialog->showDialog();
+    answer(1);
+    ASSERT_TRUE(m_pDialog->isShown());
+    ASSERT_EQ(m_pDialog->indexOfSelectedWorld(), 2);
+    m_pDialog->setGameSession(nullptr);
+    EXPECT_FALSE(m_pDialog->isShown());
+    EXPECT_EQ(m_pDialog->dialogItem(), nullptr);
+    EXPECT_EQ(m_pDialog->indexOfSelectedWorld(), -1);
+}
+
 TEST_F(HighscoresDialog, ErrorsAndRefusedWorldTypes)
 {
     m_pDialog->showDialog();

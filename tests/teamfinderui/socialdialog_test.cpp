@@ -340,6 +340,23 @@ TEST_F(SocialDialog, FriendNoticesFromTheSessionLightTheButton)
     EXPECT_FALSE(button.highlighted());
 }
 
+// The session's end closes the dialog and its message, with the page shown.
+TEST_F(SocialDialog, ASessionChangeClosesTheDialogAndItsMessage)
+{
+    open(0);
+    pp::GameserverMessageFriendSystemData message;
+    message.set_data_type(pp::FRIENDSYSTEM_DATATYPE_ERROR);
+    message.mutable_error()->set_error_code(pp::FRIENDSYSTEM_ERROR_OTHER);
+    message.mutable_error()->set_message("Try again later");
+    m_pSession->friendsHandler->handleFriendSystemDataMessage(message);
+    ASSERT_TRUE(m_pDialog->isShown());
+    ASSERT_TRUE(m_pDialog->messageDialog().isShown());
+    m_pDialog->setGameSession(nullptr);
+    EXPECT_FALSE(m_pDialog->isShown());
+    EXPECT_FALSE(m_pDialog->messageDialog().isShown());
+    EXPECT_EQ(m_pDialog->dialogTab(), EDialogTab::NoTabInitialState);
+}
+
 // The server's friend-system errors reach the dialog: a generic one shows the
 // server's text and keeps the dialog open; one for an account without a main
 // character shows its own text and closes the dialog. A new session's
