@@ -287,6 +287,17 @@ TEST(TeamFinderStorage, AnnouncesAsTheRecordsSay)
     storage.reset();
     EXPECT_TRUE(storage.getMembers().empty());
     EXPECT_EQ(members.count(), 4);
+
+    // The same team list again announces nothing; a changed status does.
+    TTeamData team;
+    team.teamId = 7;
+    team.leaderName = QStringLiteral("Aldo Vance");
+    storage.setTeams({team});
+    storage.setTeams({team});
+    EXPECT_EQ(teams.count(), 1);
+    storage.setTeamStatus(7, StatusRequest);
+    EXPECT_EQ(teams.count(), 2);
+    EXPECT_EQ(storage.getTeams().at(0).status, StatusRequest);
 }
 
 } // namespace
