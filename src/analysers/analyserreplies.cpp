@@ -88,6 +88,12 @@ void applyKillTracking(const pp::GameserverMessageKillTracking& message, const Q
 bool applyImpactTracking(const pp::GameserverMessageImpactTracking& message, TImpactStorage& impact,
                          ::shared::TMilliseconds now)
 {
+    // A kind the wire did not know arrives unset, and an unset kind reads as
+    // healing: it is nothing of this storage's.
+    if (!message.has_impact_type()) {
+        qCWarning(lcAnalysers) << "An impact of an unknown kind is dropped; amount" << message.amount();
+        return false;
+    }
     switch (message.impact_type()) {
     case pp::IMPACTMESSAGE_HEALING:
         impact.addHealing(message.amount(), now);

@@ -3,6 +3,7 @@
 // damage input, and the party report into the party hunt storage.
 #include "analysers/damageinputstorage.h"
 #include "analysers/huntingsessionstorage.h"
+#include "analysers/impactstorage.h"
 #include "analysers/itempricestorage.h"
 #include "analysers/itemtrackingstorage.h"
 #include "analysers/partyhuntstorage.h"
@@ -66,7 +67,7 @@ protected:
                                                    .toInt());
         ASSERT_TRUE(m_pTracking->startTracking(m_Watched, false, true));
         m_pHandler = std::make_unique<TCyclopediaProtocolMessageHandler>(
-            m_pFactory, m_pClock, m_pTracking, m_pPrices, nullptr, nullptr, m_pDamageInput, nullptr, m_pHunting,
+            m_pFactory, m_pClock, m_pTracking, m_pPrices, nullptr, m_pImpact, m_pDamageInput, nullptr, m_pHunting,
             m_pPartyHunt, nullptr, nullptr, nullptr, nullptr, nullptr, set.manager());
     }
 
@@ -85,6 +86,7 @@ protected:
     std::shared_ptr<TItemPriceStorage> m_pPrices;
     std::shared_ptr<TItemTrackingStorage> m_pTracking;
     std::shared_ptr<TDamageInputStorage> m_pDamageInput = std::make_shared<TDamageInputStorage>();
+    std::shared_ptr<TImpactStorage> m_pImpact = std::make_shared<TImpactStorage>();
     std::shared_ptr<THuntingSessionStorage> m_pHunting = std::make_shared<THuntingSessionStorage>(nullptr);
     std::shared_ptr<TPartyHuntStorage> m_pPartyHunt = std::make_shared<TPartyHuntStorage>();
     std::unique_ptr<TCyclopediaProtocolMessageHandler> m_pHandler;
@@ -166,6 +168,24 @@ TEST_F(AnalyserReplies, DamageTakenReachesTheDamageInputAndAnUnknownElementIsDro
     healing.set_amount(9);
     m_pHandler->handleImpactTrackingMessage(healing);
     EXPECT_EQ(m_pDamageInput->sessionDamage(), 40u);
+    EXPECT_EQ(m_pImpact->sessionHealing(), 9u);
+}
+
+// A kind the wire names but the client does not know is no healing, no
+// damage done and no damage taken.
+TEST_F(AnalyserReplies, AnImpactOfAnUnknownKindChangesNothing)
+{
+    // Kind 3, amount 9, element 4.
+    pp::GameserverMessageImpactTracking unknownKind;
+    ASSERT_TRUE(unknownKind.ParseFromString(std::string("\x08\x03\x10\x09\x18\x04", 6)));
+    QSignalSpy healing(m_pImpact.get(), &TImpactStorage::healingDataChanged);
+    TWarningCapture log;
+    m_pHandler->handleImpactTrackingMessage(unknownKind);
+    EXPECT_EQ(log.lines.size(), 1);
+    EXPECT_EQ(m_pImpact->sessionHealing(), 0u);
+    EXPECT_EQ(m_pImpact->sessionDamage(), 0u);
+    EXPECT_EQ(m_pDamageInput->sessionDamage(), 0u);
+    EXPECT_EQ(healing.count(), 0);
 }
 
 TEST_F(AnalyserReplies, ThePartyReportSetsTheStorageAndAnIdenticalReportChangesNothing)
@@ -181,6 +201,9 @@ TEST_F(AnalyserReplies, ThePartyReportSetsTheStorageAndAnIdenticalReportChangesN
     pStats->set_waste(250);
     report.add_member_names()->set_character_id(5);
     report.mutable_member_names(0)->set_name("Lea");
+    // A repeated id keeps its first name.
+    report.add_member_names()->set_character_id(5);
+    report.mutable_member_names(1)->set_name("Other");
     QSignalSpy start(m_pPartyHunt.get(), &TPartyHuntStorage::sessionStartChanged);
     QSignalSpy lootType(m_pPartyHunt.get(), &TPartyHuntStorage::lootTypeChanged);
     QSignalSpy leader(m_pPartyHunt.get(), &TPartyHuntStorage::partyLeaderIDChanged);
@@ -201,6 +224,15 @@ TEST_F(AnalyserReplies, ThePartyReportSetsTheStorageAndAnIdenticalReportChangesN
     // The looked-up names differ from the report's empty ones: the members
     // are set anew.
     EXPECT_EQ(data.count(), seen[3] + 1);
+
+    // Price mode 2 on the wire keeps the leader's prices chosen before.
+    pp::GameserverMessagePartyHuntAnalyser unknownMode = report;
+    unknownMode.clear_price_mode();
+    std::string bytes = unknownMode.SerializeAsString() + std::string("\x18\x02", 2);
+    ASSERT_TRUE(unknownMode.ParseFromString(bytes));
+    m_pHandler->handlePartyHuntAnalyserMessage(unknownMode);
+    EXPECT_EQ(m_pPartyHunt->lootType(), 1u);
+    EXPECT_EQ(lootType.count(), seen[1]);
 }
 
 } // namespace
