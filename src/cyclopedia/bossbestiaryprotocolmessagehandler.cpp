@@ -13,6 +13,8 @@
 
 #include <QLoggingCategory>
 
+#include <stdexcept>
+
 Q_LOGGING_CATEGORY(lcBossBestiaryProtocol, "orvan.bossbestiary.protocol")
 
 namespace orvan::bossbestiary {
@@ -54,6 +56,22 @@ protocol::TClientOutfit bossOutfitOf(TMonsterRaceID raceId)
     return outfit;
 }
 
+// A rarity or grade the wire did not know arrives unset; read as its
+// default it would be a bane boss without a grade, so it is refused.
+EBossRarity rarityOf(const pp::BosstiaryBossDetail& boss)
+{
+    if (!boss.has_rarity())
+        throw std::runtime_error("unhandled enum value");
+    return bossRarityFromProtocol(boss.rarity());
+}
+
+EBossUnlockGrade unlockGradeOf(const pp::BossSlotData& data)
+{
+    if (!data.has_unlock_grade())
+        throw std::runtime_error("unhandled enum value");
+    return bossUnlockGradeFromProtocol(data.unlock_grade());
+}
+
 template <class TValues>
 TBossGradeValues gradeValuesOf(const TValues& values)
 {
@@ -73,11 +91,11 @@ TBossSlot bossSlotOf(const pp::BossSlotData& data)
         return slot;
     slot.name = bossNameOf(slot.raceId);
     TBossSlotDetails details;
-    details.rarity = bossRarityFromProtocol(data.boss().rarity());
+    details.rarity = rarityOf(data.boss());
     details.kills = data.kill_count();
     details.currentLootBonus = data.loot_bonus();
     details.killBonus = data.kill_bonus();
-    details.unlockGrade = bossUnlockGradeFromProtocol(data.unlock_grade());
+    details.unlockGrade = unlockGradeOf(data);
     details.resetPrice = data.reset_price();
     details.isInBoostedSlot = data.in_boosted_slot();
     slot.details = details;
@@ -153,7 +171,7 @@ void TBossBestiaryProtocolMessageHandler::readBosstiary(const pp::GameserverMess
         TBosstiaryEntry entry;
         entry.raceId = raceIdOf(wire.boss().race_id());
         entry.name = bossNameOf(entry.raceId);
-        entry.rarity = bossRarityFromProtocol(wire.boss().rarity());
+        entry.rarity = rarityOf(wire.boss());
         entry.kills = static_cast<std::int32_t>(wire.kill_count());
         entry.tracked = wire.is_tracked();
         entries.push_back(std::move(entry));
@@ -181,7 +199,7 @@ void TBossBestiaryProtocolMessageHandler::readBossSlots(const pp::GameserverMess
     for (const auto& wire : message.selectable_bosses()) {
         TAssignableBoss boss;
         boss.raceId = raceIdOf(wire.race_id());
-        boss.rarity = bossRarityFromProtocol(wire.rarity());
+        boss.rarity = rarityOf(wire);
         boss.name = bossNameOf(boss.raceId);
         data.assignableBosses.push_back(std::move(boss));
     }

@@ -311,6 +311,53 @@ TEST_F(BossBestiaryHandler, BossSlotsKeepWhatEachSlotStateCarries)
     EXPECT_FALSE(pBosstiary->bossSlots().hasAssignableBosses);
 }
 
+// A rarity or grade the client does not know arrives unset from the wire; it
+// drops its message, and the stored records stay as they were.
+TEST_F(BossBestiaryHandler, ARarityOrGradeOutsideItsTableKeepsTheStoredRecords)
+{
+    const auto withByte = [](const google::protobuf::MessageLite& message, const std::string& from,
+                             const std::string& to, auto& target) {
+        std::string bytes = message.SerializeAsString();
+        const auto at = bytes.find(from);
+        ASSERT_NE(at, std::string::npos);
+        bytes.replace(at, from.size(), to);
+        ASSERT_TRUE(target.ParseFromString(bytes));
+    };
+    pp::GameserverMessageBosstiary bosstiary;
+    auto* pEntry = bosstiary.add_entries();
+    pEntry->mutable_boss()->set_race_id(700);
+    pEntry->mutable_boss()->set_rarity(pp::BOSS_RARITY_NEMESIS);
+    pEntry->set_kill_count(4);
+    handler.handleBosstiaryMessage(bosstiary);
+    log.take();
+    // Field 4 of the boss detail: rarity 3.
+    pp::GameserverMessageBosstiary unknownRarity;
+    withByte(bosstiary, std::string("\x20\x02", 2), std::string("\x20\x03", 2), unknownRarity);
+    handler.handleBosstiaryMessage(unknownRarity);
+    EXPECT_EQ(log.take(), QStringList());
+    ASSERT_EQ(pBosstiary->entries().size(), 1u);
+    EXPECT_EQ(pBosstiary->entries()[0].rarity, EBossRarity::Nemesis);
+
+    pp::GameserverMessageBossSlots slotsMessage;
+    slotsMessage.set_current_boss_points(10);
+    auto* pFirst = slotsMessage.mutable_first_slot();
+    pFirst->set_is_unlocked(true);
+    pFirst->mutable_boss()->set_race_id(700);
+    pFirst->mutable_boss()->set_rarity(pp::BOSS_RARITY_ARCHFOE);
+    pFirst->set_unlock_grade(pp::BOSS_UNLOCK_GRADE_MASTERY);
+    handler.handleBossSlotsMessage(slotsMessage);
+    log.take();
+    slotsMessage.set_current_boss_points(20);
+    // Field 6 of the slot: grade 4.
+    pp::GameserverMessageBossSlots unknownGrade;
+    withByte(slotsMessage, std::string("\x30\x03", 2), std::string("\x30\x04", 2), unknownGrade);
+    handler.handleBossSlotsMessage(unknownGrade);
+    EXPECT_EQ(log.take(), QStringList());
+    EXPECT_EQ(pBosstiary->bossSlots().currentBossPoints, 10u);
+    ASSERT_TRUE(pBosstiary->bossSlots().firstSlot.details);
+    EXPECT_EQ(pBosstiary->bossSlots().firstSlot.details->unlockGrade, EBossUnlockGrade::Mastery);
+}
+
 TEST(BosstiaryEnums, ValuesOutsideTheirTablesThrow)
 {
     EXPECT_EQ(bossRarityFromProtocol(2), EBossRarity::Nemesis);
