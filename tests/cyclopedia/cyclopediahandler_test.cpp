@@ -732,6 +732,34 @@ TEST_F(CyclopediaHandler, EachHouseStateInOneUpdateWithOneSignal)
     EXPECT_EQ(changed.count(), 0);
 }
 
+// The amounts and reasons that hang on a flag or a name read as 0 without
+// it, whatever the message carries.
+TEST_F(CyclopediaHandler, HouseFieldsBehindAFlagReadAsZeroWithoutIt)
+{
+    pp::GameserverMessageCyclopediaCurrentHouseData message;
+    pp::HouseData auctioned = houseData(201, pp::HOUSE_STATE_AUCTIONED);
+    auctioned.clear_highest_bidder_name();
+    auctioned.set_own_bid_limit_set(false);
+    *message.add_houses() = auctioned;
+    pp::HouseData rented = houseData(202, pp::HOUSE_STATE_MOVEOUTPENDING);
+    rented.set_is_own_house(false);
+    *message.add_houses() = rented;
+    m_pHandler->handleCyclopediaCurrentHouseDataMessage(message);
+
+    const THouseInformation& auction = m_pHouses->getHouse(201);
+    ASSERT_TRUE(auction.hasAuction());
+    EXPECT_EQ(auction.auction().highestBid, 0u);
+    EXPECT_EQ(auction.auction().ownBidLimit, 0u);
+    EXPECT_FALSE(auction.auction().ownLimitSet);
+    const THouseInformation& rental = m_pHouses->getHouse(202);
+    ASSERT_TRUE(rental.hasRental());
+    EXPECT_FALSE(rental.rental().isOwnHouse);
+    EXPECT_EQ(rental.rental().disableMoveOutReason, 0);
+    EXPECT_EQ(rental.rental().disableTransferReason, 0);
+    // The move-out's own reason does not hang on the flag.
+    EXPECT_EQ(rental.moveOut().disableCancelMoveOutReason, 8);
+}
+
 TEST_F(CyclopediaHandler, StaticHouseDataReachesTheStorageAndTheMapsHouseMarkers)
 {
     staticdata::THouseMapArea area;

@@ -189,6 +189,8 @@ TEST_F(CyclopediaMapStorageTest, imminentRaidCountsAnnounceWhenTheyRise)
         {0, 77, 0, false, {}, 0},
         {0, 77, 2, true, TWorldMapCoordinate(0, 0, 0), 0.0625f},
         {3, 10, 1, true, TWorldMapCoordinate(50, 50, 7), 0.0625f},
+        // A present subarea 0 is a subarea: area 3 keeps its 5.
+        {3, 0, 4, true, TWorldMapCoordinate(0, 0, 0), 0.0625f},
         {9, -1, 0x103, true, TWorldMapCoordinate(0, 0, 0), 0.015625f},
     };
     for (const TCase& c : cases) {
