@@ -315,6 +315,22 @@ TEST_F(HousesPages, SortsByNameNaturallyAndByBidInStateGroups)
     EXPECT_EQ(shownNames().mid(0, 3), QStringList({"Dune Cottage", "elm Row 2", "Fir Lane"}));
 }
 
+TEST_F(HousesPages, SortsByAuctionEndWithBidsFirstAndTheRestByName)
+{
+    proxy().setTownFilter(QStringLiteral("Oakford"));
+    const auto now = static_cast<quint32>(m_Now.toSecsSinceEpoch());
+    auto& storage = *m_pSession->houses;
+    storage.beginHouseUpdate();
+    storage.setHouseAuctioned(1, QStringLiteral("Bidder"), false, 0, now + 5000, 90000, 0);
+    storage.setHouseAuctioned(2, QStringLiteral("Other"), false, 0, now + 100, 5000, 0);
+    // Without bids the end does not count: by name.
+    storage.setHouseAuctioned(3, QString(), false, 0, now + 10, 0, 0);
+    storage.setHouseAuctioned(4, QString(), false, 0, now + 9000, 0, 0);
+    storage.endHouseUpdate();
+    proxy().setSortOrder(4);
+    EXPECT_EQ(shownNames().mid(0, 4), QStringList({"elm Row 2", "Elm Row 10", "Ash Court", "Fir Lane"}));
+}
+
 TEST_F(HousesPages, FiltersByStateTypeAndTheOwnHouses)
 {
     struct
