@@ -46,6 +46,12 @@ TEST(CharacterInfoStorage, PresenceAndPageNumbers)
     EXPECT_TRUE(storage.hasInfo(EPage::Deaths));
     EXPECT_EQ(storage.currentPage(EPage::Deaths), 2);
     EXPECT_EQ(storage.numberOfPages(EPage::Deaths), 4);
+    // Resetting the one page drops its list but not its page numbers.
+    storage.resetInfo(EPage::Deaths);
+    EXPECT_FALSE(storage.hasInfo(EPage::Deaths));
+    EXPECT_EQ(storage.currentPage(EPage::Deaths), 2);
+    EXPECT_EQ(storage.numberOfPages(EPage::Deaths), 4);
+    storage.setDeaths({}, 2, 4);
     // Out-of-range numbers are kept within range: at least one page, the
     // current one among them.
     storage.setKills({{5, "k", 1}}, 9, 0);
