@@ -42,6 +42,7 @@
 
 #include <cmath>
 #include <functional>
+#include <tuple>
 
 namespace orvan::gamewindow::test {
 namespace {
@@ -503,10 +504,18 @@ TEST_F(Bestiary, raceObjectsRenderStagesSensitivitiesAndLoot)
         EXPECT_EQ(fills[i].first, expectedFills[i].first) << i;
         EXPECT_NEAR(fills[i].second, expectedFills[i].second, 1e-9) << i;
     }
-    auto* pFire = static_cast<TQmlMonsterSensitivity*>(withSensitivities.monsterSensitivities().at(2));
-    EXPECT_EQ(pFire->readableSensitivity(),
-              qtTrId("monsters_sensitivity")
-                  .arg(pFire->elementName().toLower(), QStringLiteral("150"), qtTrId("monsters_sensitivity_weak")));
+    // Each revealed row names its value as sent and its class.
+    const std::vector<std::tuple<int, const char*, const char*>> readable = {
+        {1, "-100", "monsters_sensitivity_healing"}, {2, "150", "monsters_sensitivity_weak"},
+        {3, "250", "monsters_sensitivity_weak"},     {4, "-300", "monsters_sensitivity_healing"},
+        {5, "100", "monsters_sensitivity_neutral"},  {6, "0", "monsters_sensitivity_immune"}};
+    for (const auto& [row, value, kind] : readable) {
+        auto* pRow = static_cast<TQmlMonsterSensitivity*>(withSensitivities.monsterSensitivities().at(row));
+        EXPECT_EQ(
+            pRow->readableSensitivity(),
+            qtTrId("monsters_sensitivity").arg(pRow->elementName().toLower(), QString::fromLatin1(value), qtTrId(kind)))
+            << row;
+    }
     EXPECT_EQ(
         static_cast<TQmlMonsterSensitivity*>(withSensitivities.monsterSensitivities().at(0))->readableSensitivity(),
         qtTrId("monsters_unknown_data"));
