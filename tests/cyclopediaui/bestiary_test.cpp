@@ -589,6 +589,12 @@ TEST_F(Bestiary, trackingStopsAtFiftyAndTheCharmSelectorPicksTheLowestAssignable
     EXPECT_TRUE(monsters().canTrackMoreMonsters());
     monsters().requestToggleBestiaryTracking();
     EXPECT_EQ(m_Requests.last(), QStringLiteral("track 5 1"));
+    // The toggle follows the race's own state, not the room left.
+    m_pSession->creatureTrackerStorage->setTrackedMonsters(
+        {cyclopedia::TCreatureTrackerEntry::fromWire(5, QString(), 0, 1, 2, 3, false)});
+    EXPECT_TRUE(monsters().canTrackMoreMonsters());
+    monsters().requestToggleBestiaryTracking();
+    EXPECT_EQ(m_Requests.last(), QStringLiteral("track 5 0"));
 
     // A race with a charm: removal affordable by the total gold.
     race.charmDetails =
