@@ -759,6 +759,18 @@ TEST_F(Bestiary, theStoreTooltipFollowsTheRemainingCharmsAndPremium)
     effects().setRemainingNumberOfAssignableBonusEffects(2);
     EXPECT_EQ(charms().storeButtonTooltip(), qtTrId("monster_bonus_effects_remaining_unassigned_bonus_effects").arg(2) +
                                                  "\n" + qtTrId("monster_bonus_effects_no_premium_tooltip"));
+
+    // With premium the store offers the expansion, and no limit still hides
+    // the tooltip.
+    pPremium->setPremiumTime(true, 0);
+    ASSERT_TRUE(pPremium->isPremium());
+    EXPECT_EQ(charms().storeButtonTooltip(), qtTrId("monster_bonus_effects_remaining_unassigned_bonus_effects").arg(2) +
+                                                 "\n" + qtTrId("monster_bonus_effects_no_cyclopedia_improved_charms"));
+    charms().onStoreButtonClicked();
+    EXPECT_EQ(storeKind(), 3) << "the charm expansion offer";
+    effects().setRemainingNumberOfAssignableBonusEffects(255);
+    EXPECT_FALSE(charms().showStoreButtonTooltip());
+    EXPECT_TRUE(charms().storeButtonTooltip().isEmpty());
 }
 
 TEST_F(Bestiary, theRaceFilterMatchesNamesIgnoringCase)
