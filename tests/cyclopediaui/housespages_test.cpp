@@ -66,7 +66,8 @@ std::vector<THouseInfo> staticHouses()
             house(6, QStringLiteral("Cedar Nook"), QStringLiteral("Saltmere"), 800, 8),
             house(guildHallId, QStringLiteral("Harbour Guildhall"), QStringLiteral("Saltmere"), 90000, 200, true),
             house(8, QStringLiteral("Dune Cottage"), QStringLiteral("Oakford"), 600, 9),
-            house(badHouseId, QStringLiteral("Crooked Cellar"), QStringLiteral("Saltmere"), 100, 6)};
+            house(badHouseId, QStringLiteral("Crooked Cellar"), QStringLiteral("Saltmere"), 100, 6),
+            house(10, QStringLiteral("Gull Loft"), QStringLiteral("birchwood"), 1000000, 10)};
 }
 
 class THousesSession : public testsupport::TFakeGameSession
@@ -202,8 +203,8 @@ TEST_F(HousesPages, TheTabListsTheTownsHousesOnThePage)
     takeQmlWarnings();
     openHouses();
     ASSERT_EQ(m_pDialog->dialogTab(), TCyclopediaDialogController::Houses);
-    EXPECT_EQ(houses().townFilterModel(),
-              QStringList({QStringLiteral("My Houses"), QStringLiteral("Oakford"), QStringLiteral("Saltmere")}));
+    EXPECT_EQ(houses().townFilterModel(), QStringList({QStringLiteral("My Houses"), QStringLiteral("birchwood"),
+                                                       QStringLiteral("Oakford"), QStringLiteral("Saltmere")}));
     houses().setTownFilter(QStringLiteral("Oakford"));
     QQuickItem* pList = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (pList = findItem(root(), QStringLiteral("housesList"))) != nullptr; }));
@@ -215,6 +216,11 @@ TEST_F(HousesPages, TheTabListsTheTownsHousesOnThePage)
     EXPECT_TRUE(findItem(root(), QStringLiteral("moveOutButton"))->isVisible()) << "the player's own rented house";
     EXPECT_FALSE(findItem(root(), QStringLiteral("bidButton"))->isVisible());
     EXPECT_TRUE(noQmlWarnings());
+    // A filter that leaves no house leaves no current house either.
+    houses().setStateFilter(0);
+    houses().setTownFilter(QStringLiteral("birchwood"));
+    ASSERT_EQ(proxy().rowCount(), 0);
+    EXPECT_EQ(houses().currentHouseId(), 0U);
 }
 
 TEST_F(HousesPages, TheTabOpensOnTheOwnHousesItsTownBoxNames)
@@ -449,8 +455,9 @@ TEST_F(HousesPages, ABidConfirmationShortensTheRentAndARefusalSendsNothing)
     {
         std::uint32_t houseId;
         const char* rent;
-    } cases[] = {{1, "25 k"}, {2, "2 kk"}, {3, "9,999"}};
+    } cases[] = {{10, "1 kk"}, {1, "25 k"}, {2, "2 kk"}, {3, "9,999"}};
     for (const auto& c : cases) {
+        proxy().setTownFilter(c.houseId == 10 ? QStringLiteral("birchwood") : QStringLiteral("Oakford"));
         houses().selectHouse(c.houseId);
         houses().onActionBidClicked(1234567);
         const QString message = shownMessage(houses().confirmationDialog());
@@ -563,7 +570,7 @@ TEST_F(HousesPages, MakingAGuildHallVisibleSwitchesTheFiltersAndHidingResetsThem
     EXPECT_EQ(proxy().sortOrder(), 0);
     EXPECT_EQ(houses().currentHouseId(), guildHallId);
     EXPECT_FALSE(houses().disableQmlSelect());
-    EXPECT_EQ(houses().townFilterCurrentIndex(), 2);
+    EXPECT_EQ(houses().townFilterCurrentIndex(), 3);
 
     proxy().setStateFilter(hs::auctioned);
     houses().hideDialogTab();
