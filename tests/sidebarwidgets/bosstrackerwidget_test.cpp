@@ -122,14 +122,16 @@ TEST_F(BossTrackerWidget, ACooldownCountsDownOnTheClockAndEndsAtItsSecond)
 TEST_F(BossTrackerWidget, SortModesNameFilterAndTheIdentifierOrder)
 {
     m_pSession->bossTracker->setBossEntries({tracked(100, "zealot", 0), tracked(20, "Late", t0 + 200),
-                                             tracked(30, "Early", t0 + 100), tracked(40, "Ancient", 0)});
+                                             tracked(30, "Early", t0 + 100), tracked(40, "Ancient", 0),
+                                             tracked(50, "bramble", 0)});
     // The model holds the rows by the text of their race ids.
     EXPECT_EQ(sourceData(0, TBossTrackerModel::BossRaceIdRole).toInt(), 100);
     EXPECT_EQ(sourceData(1, TBossTrackerModel::BossRaceIdRole).toInt(), 20);
-    EXPECT_EQ(shownNames(), QStringList({"Early", "Late", "Ancient", "zealot"}));
+    // Without a cooldown by name, whatever the case.
+    EXPECT_EQ(shownNames(), QStringList({"Early", "Late", "Ancient", "bramble", "zealot"}));
 
     m_pWidget->chooseSortMode(EBossTrackerSortMode::Name);
-    EXPECT_EQ(shownNames(), QStringList({"Ancient", "Early", "Late", "zealot"}));
+    EXPECT_EQ(shownNames(), QStringList({"Ancient", "bramble", "Early", "Late", "zealot"}));
     const auto pOptions = m_pSession->getCharacterConfigurationManager()->sidebarOptions();
     EXPECT_EQ(pOptions->getBossTrackerWidgetOptions().sortKey, config::EBossTrackerSortKey::Name);
 
