@@ -6,6 +6,7 @@
 #include "standinlivesession.h"
 
 #include "cyclopedia/bestiarytrackerprotocolmessagehandler.h"
+#include "cyclopedia/bosstiarystorage.h"
 #include "cyclopedia/characterinfostorage.h"
 #include "cyclopedia/creaturetrackerstorage.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
@@ -193,6 +194,10 @@ TEST(CyclopediaStandinTest, OutOfTableValuesDropOnlyTheirOwnMessage)
     EXPECT_EQ(pRaces->monsterRaces().size(), 300u);
     ASSERT_EQ(pTracker->trackedBosses().size(), 1u);
     EXPECT_EQ(pTracker->trackedBosses()[0].currentKills, 70'000u);
+    // Boss rarities 3 and 255 drop the bosstiary, not list them as banes.
+    const auto pBosstiary = live.session().getBosstiaryStorage();
+    ASSERT_TRUE(pBosstiary);
+    EXPECT_TRUE(pBosstiary->entries().empty());
 }
 
 } // namespace
