@@ -640,7 +640,7 @@ void TCyclopediaProtocolMessageHandler::handleMonsterCyclopediaMessage(
         for (const pp::MonsterClassification& entry : message.classifications())
             summaries.push_back({fromUtf8(entry.name()), entry.race_count(), entry.known_race_count()});
         if (m_pMonsterRaces)
-            m_pMonsterRaces->setMonsterClassificationSummaries(std::move(summaries));
+            m_pMonsterRaces->setClassificationSummaries(std::move(summaries));
     });
 }
 
@@ -755,7 +755,7 @@ void TCyclopediaProtocolMessageHandler::applyMonsterCyclopediaRace(
         race.charmDetails = std::move(charm);
     }
     if (m_pMonsterRaces)
-        m_pMonsterRaces->addOrReplaceMonsterRace(std::move(race));
+        m_pMonsterRaces->setRaceDetails(std::move(race));
 }
 
 void TCyclopediaProtocolMessageHandler::handleMonsterCyclopediaBonusEffectsMessage(
@@ -799,7 +799,7 @@ void TCyclopediaProtocolMessageHandler::applyBonusEffects(
         races.push_back(std::move(race));
     }
     if (m_pMonsterRaces)
-        m_pMonsterRaces->setFullyUnlockedMonsterRaces(std::move(races));
+        m_pMonsterRaces->setBonusEffectRaces(std::move(races));
     if (!m_pBonusEffects)
         return;
     m_pBonusEffects->setBonusEffects(charms);

@@ -13,7 +13,7 @@ TMonsterRaceStorage::TMonsterRaceStorage(QObject* pParent)
     qRegisterMetaType<TMonsterClassificationID>("orvan::cyclopedia::TMonsterClassificationID");
 }
 
-void TMonsterRaceStorage::setMonsterClassificationSummaries(std::vector<TMonsterClassificationSummary> summaries)
+void TMonsterRaceStorage::setClassificationSummaries(std::vector<TMonsterClassificationSummary> summaries)
 {
     if (summaries == m_Summaries)
         return;
@@ -29,7 +29,7 @@ void TMonsterRaceStorage::setMonsterClassificationMonsters(const TMonsterClassif
     emit monsterClassificationMonstersChanged(m_CurrentClassification);
 }
 
-void TMonsterRaceStorage::addOrReplaceMonsterRace(TMonsterRace race)
+void TMonsterRaceStorage::setRaceDetails(TMonsterRace race)
 {
     auto it = std::find_if(m_Races.begin(), m_Races.end(),
                            [&](const TMonsterRace& stored) { return stored.raceId == race.raceId; });
@@ -42,14 +42,14 @@ void TMonsterRaceStorage::addOrReplaceMonsterRace(TMonsterRace race)
     emit monsterRaceDetailsChanged(announced);
 }
 
-void TMonsterRaceStorage::setFullyUnlockedMonsterRaces(std::vector<TMonsterRace> races)
+void TMonsterRaceStorage::setBonusEffectRaces(std::vector<TMonsterRace> races)
 {
     for (auto& race : races)
         m_FullyUnlockedRaces.insert_or_assign(race.raceId, std::move(race));
     emit fullyUnlockedMonsterRaceInformationChanged();
 }
 
-void TMonsterRaceStorage::clearMonsterRaces()
+void TMonsterRaceStorage::clearRaceDetails()
 {
     m_Races.clear();
     m_FullyUnlockedRaces.clear();

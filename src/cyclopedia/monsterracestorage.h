@@ -23,20 +23,20 @@ public:
 
     // Replaces the summaries and announces them, unless the new list equals
     // the stored one entry by entry (a reordering counts as a change).
-    void setMonsterClassificationSummaries(std::vector<TMonsterClassificationSummary> summaries);
+    void setClassificationSummaries(std::vector<TMonsterClassificationSummary> summaries);
     // The races of one classification replace the current list; announced
     // every time, also for an identical list, since the page asked for it.
     void setMonsterClassificationMonsters(const TMonsterClassificationID& classification,
                                           std::vector<TMonsterRace> races);
     // Overwrites the first race of the same id or appends the race; always
     // announced with the stored record.
-    void addOrReplaceMonsterRace(TMonsterRace race);
+    void setRaceDetails(TMonsterRace race);
     // Each race in order replaces the entry of its id (a later one of the
     // same id wins); entries of other ids stay. Announced once.
-    void setFullyUnlockedMonsterRaces(std::vector<TMonsterRace> races);
+    void setBonusEffectRaces(std::vector<TMonsterRace> races);
     // Forgets the race list and the charm-related races when the cyclopedia
     // closes; the summaries and the current classification stay. Silent.
-    void clearMonsterRaces();
+    void clearRaceDetails();
 
     const std::vector<TMonsterClassificationSummary>& classificationSummaries() const { return m_Summaries; }
     const TMonsterClassificationID& currentClassification() const { return m_CurrentClassification; }

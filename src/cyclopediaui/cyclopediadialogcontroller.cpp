@@ -298,7 +298,7 @@ void TCyclopediaDialogController::closeDialog()
     // The tabs ask for the race details and charms again when shown.
     if (m_pSession) {
         if (const auto pRaces = m_pSession->getMonsterRaceStorage())
-            pRaces->clearMonsterRaces();
+            pRaces->clearRaceDetails();
         if (const auto pBonusEffects = m_pSession->getMonsterBonusEffectStorage())
             pBonusEffects->clear();
     }

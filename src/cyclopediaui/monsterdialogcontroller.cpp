@@ -97,7 +97,7 @@ void TMonsterDialogController::showDialogTab()
     ::shared::runLoggingExceptions(lcMonsterDialog, "showing the monsters tab", [this] {
         const auto pRaces = m_pSession ? m_pSession->getMonsterRaceStorage() : nullptr;
         if (pRaces)
-            pRaces->clearMonsterRaces();
+            pRaces->clearRaceDetails();
         onMonsterClassificationSummaryChanged();
         if (const auto pHandler = m_pSession ? m_pSession->getCyclopediaProtocolMessageHandler() : nullptr)
             pHandler->openMonsterCyclopedia();

@@ -564,7 +564,7 @@ TEST_F(CyclopediaHandler, RaceDetailsRevealABlockPerUnlockState)
                               TCase{pp::MONSTER_UNLOCK_DETAIL_GRADE1, true, true, false, false},
                               TCase{pp::MONSTER_UNLOCK_DETAIL_GRADE2, true, true, true, false},
                               TCase{pp::MONSTER_UNLOCK_DETAIL_GRADE3, true, true, true, true}}) {
-        m_pRaces->clearMonsterRaces();
+        m_pRaces->clearRaceDetails();
         QSignalSpy changed(m_pRaces.get(), &TMonsterRaceStorage::monsterRaceDetailsChanged);
         m_pHandler->handleMonsterCyclopediaRaceMessage(raceMessage(test.state));
         // A race not in the list is appended and announced.

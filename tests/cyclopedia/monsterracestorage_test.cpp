@@ -57,9 +57,9 @@ TEST(MonsterRaceStorage, ClassificationSummariesAnnounceOnlyAChange)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         TMonsterRaceStorage storage;
-        storage.setMonsterClassificationSummaries(kSummaries);
+        storage.setClassificationSummaries(kSummaries);
         QSignalSpy spy(&storage, &TMonsterRaceStorage::monsterClassificationSummaryChanged);
-        storage.setMonsterClassificationSummaries(c.next);
+        storage.setClassificationSummaries(c.next);
         EXPECT_EQ(spy.count(), c.wantSignals);
         EXPECT_EQ(storage.classificationSummaries(), c.next);
     }
@@ -94,7 +94,7 @@ TEST(MonsterRaceStorage, RaceDetailsReplaceTheRaceOfTheirIdOrAreAppended)
     details.summaryDetails = TMonsterSummaryDetails{EMonsterDifficulty::Hard, EMonsterRarity::Rare, {}};
     details.combatDetails = TMonsterCombatDetails{};
     details.combatDetails->hitPoints = 900;
-    storage.addOrReplaceMonsterRace(details);
+    storage.setRaceDetails(details);
     ASSERT_EQ(storage.monsterRaces().size(), 2u);
     const auto& stored = storage.monsterRaces()[1];
     EXPECT_EQ(stored.classification, "Bird");
@@ -108,14 +108,14 @@ TEST(MonsterRaceStorage, RaceDetailsReplaceTheRaceOfTheirIdOrAreAppended)
 
     // The same record again is announced again; a record without blocks
     // takes the blocks away.
-    storage.addOrReplaceMonsterRace(details);
-    storage.addOrReplaceMonsterRace(race(4, "Eagle"));
+    storage.setRaceDetails(details);
+    storage.setRaceDetails(race(4, "Eagle"));
     EXPECT_EQ(spy.count(), 3);
     EXPECT_FALSE(storage.monsterRaces()[1].combatDetails.has_value());
     EXPECT_FALSE(storage.monsterRaces()[1].summaryDetails.has_value());
 
     // A race of another classification is appended and announced.
-    storage.addOrReplaceMonsterRace(race(77, "Wyrm"));
+    storage.setRaceDetails(race(77, "Wyrm"));
     ASSERT_EQ(storage.monsterRaces().size(), 3u);
     EXPECT_EQ(storage.monsterRaces()[2].raceId, 77);
     ASSERT_EQ(spy.count(), 4);
@@ -128,10 +128,10 @@ TEST(MonsterRaceStorage, FullyUnlockedRacesMergeByIdWithOneSignal)
 {
     TMonsterRaceStorage storage;
     QSignalSpy spy(&storage, &TMonsterRaceStorage::fullyUnlockedMonsterRaceInformationChanged);
-    storage.setFullyUnlockedMonsterRaces({race(3, "Crow"), race(4, "Eagle")});
+    storage.setBonusEffectRaces({race(3, "Crow"), race(4, "Eagle")});
     // A later race of the same id wins; races not in the list stay.
-    storage.setFullyUnlockedMonsterRaces({race(4, "Old Eagle"), race(9, "Wyrm"), race(4, "New Eagle")});
-    storage.setFullyUnlockedMonsterRaces({});
+    storage.setBonusEffectRaces({race(4, "Old Eagle"), race(9, "Wyrm"), race(4, "New Eagle")});
+    storage.setBonusEffectRaces({});
     EXPECT_EQ(spy.count(), 3);
     const auto& races = storage.fullyUnlockedMonsterRaces();
     ASSERT_EQ(races.size(), 3u);
@@ -143,22 +143,22 @@ TEST(MonsterRaceStorage, FullyUnlockedRacesMergeByIdWithOneSignal)
 TEST(MonsterRaceStorage, ClearingForgetsTheRacesSilentlyButKeepsTheOverview)
 {
     TMonsterRaceStorage storage;
-    storage.setMonsterClassificationSummaries(kSummaries);
+    storage.setClassificationSummaries(kSummaries);
     storage.setMonsterClassificationMonsters("Bird", {race(3, "Crow")});
-    storage.setFullyUnlockedMonsterRaces({race(9, "Wyrm")});
+    storage.setBonusEffectRaces({race(9, "Wyrm")});
     QSignalSpy summaries(&storage, &TMonsterRaceStorage::monsterClassificationSummaryChanged);
     QSignalSpy monsters(&storage, &TMonsterRaceStorage::monsterClassificationMonstersChanged);
     QSignalSpy details(&storage, &TMonsterRaceStorage::monsterRaceDetailsChanged);
     QSignalSpy unlocked(&storage, &TMonsterRaceStorage::fullyUnlockedMonsterRaceInformationChanged);
 
-    storage.clearMonsterRaces();
+    storage.clearRaceDetails();
     EXPECT_TRUE(storage.monsterRaces().empty());
     EXPECT_TRUE(storage.fullyUnlockedMonsterRaces().empty());
     EXPECT_EQ(storage.classificationSummaries(), kSummaries);
     EXPECT_EQ(storage.currentClassification(), "Bird");
     EXPECT_EQ(summaries.count() + monsters.count() + details.count() + unlocked.count(), 0);
     // The unchanged summaries still count as unchanged after clearing.
-    storage.setMonsterClassificationSummaries(kSummaries);
+    storage.setClassificationSummaries(kSummaries);
     EXPECT_EQ(summaries.count(), 0);
 }
 

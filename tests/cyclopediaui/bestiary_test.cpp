@@ -154,7 +154,7 @@ protected:
         std::vector<TMonsterClassificationSummary> summaries;
         for (int i = 0; i < count; ++i)
             summaries.push_back({QStringLiteral("class%1").arg(i, 2, 10, QLatin1Char('0')), 10, 3});
-        races().setMonsterClassificationSummaries(summaries);
+        races().setClassificationSummaries(summaries);
     }
     void setRaceList(const QString& classification, int count, int firstId = 1)
     {
@@ -431,7 +431,7 @@ TEST_F(Bestiary, aSearchAndGoingBackToItShowsTheCapturedRacePage)
     const TCyclopediaDialogContext onPage2 = monsters().captureContext();
     monsters().onMonsterRaceClicked(17);
     EXPECT_EQ(m_Requests.last(), QStringLiteral("race 17"));
-    races().addOrReplaceMonsterRace(raceOf(17));
+    races().setRaceDetails(raceOf(17));
     EXPECT_EQ(monsters().dialogState(), TMonsterDialogController::SingleMonster);
 
     m_Requests.clear();
@@ -452,7 +452,7 @@ TEST_F(Bestiary, aSearchAndGoingBackToItShowsTheCapturedRacePage)
     EXPECT_EQ(monsters().monsterRaceSummary().size(), 1);
 
     // A race reply the player did not ask for opens that race.
-    races().addOrReplaceMonsterRace(raceOf(44));
+    races().setRaceDetails(raceOf(44));
     EXPECT_EQ(monsters().dialogState(), TMonsterDialogController::SingleMonster);
     EXPECT_EQ(single()->raceID(), 44u);
     EXPECT_TRUE(noQmlWarnings());
@@ -557,7 +557,7 @@ TEST_F(Bestiary, trackingStopsAtFiftyAndTheCharmSelectorPicksTheLowestAssignable
          charmOf(2, QStringLiteral("two"), 10, false), charmOf(6, QStringLiteral("six"), 10, true, 500, 33)});
     TMonsterRace race = raceOf(5);
     race.charmDetails = cyclopedia::TMonsterCharmDetails{false, true, {}};
-    races().addOrReplaceMonsterRace(race);
+    races().setRaceDetails(race);
     ASSERT_TRUE(single());
     EXPECT_EQ(single()->availableBonusEffects(), (QStringList{QStringLiteral("four"), QStringLiteral("nine")}));
     monsters().requestBonusEffectSwitch(0);
@@ -600,7 +600,7 @@ TEST_F(Bestiary, trackingStopsAtFiftyAndTheCharmSelectorPicksTheLowestAssignable
     race.charmDetails =
         cyclopedia::TMonsterCharmDetails{true, false, charmOf(6, QStringLiteral("six"), 10, true, 500, 5)};
     m_pSession->playerData->setBankGold(499);
-    races().addOrReplaceMonsterRace(race);
+    races().setRaceDetails(race);
     EXPECT_EQ(monsters().selectedBonusEffect(), 6);
     EXPECT_FALSE(single()->canAffordCurrentlySelectedEffectUnassignment());
     m_pSession->playerData->setInventoryGold(1);
@@ -650,7 +650,7 @@ TEST_F(Bestiary, lootValueFramesFollowTheColourStyleAndTheTier)
         pOptions->setIntOption(config::colorizeLootStyle, c.style);
         TMonsterDialogController tab(pOptions, m_pEngine.get(), root());
         tab.setGameSession(m_pSession);
-        races().addOrReplaceMonsterRace(race);
+        races().setRaceDetails(race);
         ASSERT_TRUE(tab.singleMonster()) << c.style;
         const auto items = static_cast<TQmlLootOfRarity*>(tab.singleMonster()->monsterLoot().at(0))->lootItems();
         const auto* pValued = static_cast<TQmlLoot*>(items.at(0));
@@ -783,7 +783,7 @@ TEST_F(Bestiary, theRaceFilterMatchesNamesIgnoringCase)
         unlocked.push_back(raceOf(monster.raceId));
     // One of them carries a charm and is not offered.
     unlocked.front().charmDetails = cyclopedia::TMonsterCharmDetails{true, false, charmOf(1, "x", 1, true)};
-    races().setFullyUnlockedMonsterRaces(unlocked);
+    races().setBonusEffectRaces(unlocked);
     QStringList expected;
     for (std::size_t i = 1; i < table.size(); ++i)
         expected << staticdata::getMonsterName(table[i].raceId);
@@ -842,7 +842,7 @@ TEST_F(Bestiary, theRacePageShowsGradesAttacksLootTipsAndTheCharmAndOpensTheTrac
     for (const auto& attack : attacks) {
         race.combatDetails->attackType = attack.type;
         race.combatDetails->spellcaster = attack.spellcaster;
-        races().addOrReplaceMonsterRace(race);
+        races().setRaceDetails(race);
         EXPECT_TRUE(QTest::qWaitFor([&] { return textOf(pPage, "raceAttack") == attack.shown; }))
             << textOf(pPage, "raceAttack").toStdString();
     }
@@ -868,7 +868,7 @@ TEST_F(Bestiary, theRacePageShowsGradesAttacksLootTipsAndTheCharmAndOpensTheTrac
     EXPECT_EQ(findItem(pCharm, QStringLiteral("raceCharmIcon"))->property("source").toUrl(),
               QUrl(QStringLiteral("image://monster-bonus-effects/3")));
     race.charmDetails = cyclopedia::TMonsterCharmDetails{false, true, {}};
-    races().addOrReplaceMonsterRace(race);
+    races().setRaceDetails(race);
     pCharm = findItem(pPage, QStringLiteral("raceCharm"));
     ASSERT_TRUE(pCharm);
     EXPECT_FALSE(pCharm->isVisible());
@@ -892,7 +892,7 @@ TEST_F(Bestiary, theRacePageDrawsThePictureAndTheSensitivityBars)
     TMonsterRace race = raceOf(1);
     race.sensitivitiesAndLocations = cyclopedia::TMonsterSensitivitiesAndLocations{};
     race.sensitivitiesAndLocations->sensitivities = {{cyclopedia::EMonsterElement::Physical, 150}};
-    races().addOrReplaceMonsterRace(race);
+    races().setRaceDetails(race);
     QQuickItem* pPage = findItem(m_pDialog->dialogItem(), QStringLiteral("monsterDialog"));
     ASSERT_TRUE(pPage);
     QQuickItem* pPicture = nullptr;
