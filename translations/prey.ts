@@ -73,12 +73,8 @@
 <message id="prey_widget_tooltip_click_widget"><translation>Click to open the prey dialog.</translation></message>
 <message id="prey_widget_tooltip_inactive"><translation>This prey slot is inactive. Click to choose a creature.</translation></message>
 <message id="preyhuntingtask_bonus_text"><translation>A completed hunt of this rating also grants a prey bonus.</translation></message>
-<message id="preyhuntingtask_cancel"><translation>Cancel</translation></message>
-<message id="preyhuntingtask_claim"><translation>Claim</translation></message>
-<message id="preyhuntingtask_confirm_big"><translation>Hunt many</translation></message>
 <message id="preyhuntingtask_confirm_cancel_task"><translation>Cancel this task for %1 gold? You have %2 gold.</translation></message>
 <message id="preyhuntingtask_confirm_cancel_task_caption"><translation>Cancel the hunting task</translation></message>
-<message id="preyhuntingtask_confirm_small"><translation>Hunt few</translation></message>
 <message id="preyhuntingtask_confirm_start_task"><translation>Start hunting this creature?</translation></message>
 <message id="preyhuntingtask_confirm_start_task_caption"><translation>Start a hunting task</translation></message>
 <message id="preyhuntingtask_confirm_using_prey_wildcard_caption"><translation>Spend prey wildcards</translation></message>
@@ -101,10 +97,6 @@
 <message id="preyhuntingtask_hunt_amount_caption"><translation>Amount:</translation></message>
 <message id="preyhuntingtask_hunting_caption"><translation>Hunting: %1</translation></message>
 <message id="preyhuntingtask_hunting_completed_caption"><translation>Hunt completed: %1</translation></message>
-<message id="preyhuntingtask_list_reroll"><translation>Refresh</translation></message>
-<message id="preyhuntingtask_reward_reroll"><translation>Reroll reward</translation></message>
-<message id="preyhuntingtask_select_all"><translation>Show all</translation></message>
-<message id="preyhuntingtask_select_caption"><translation>Select a creature</translation></message>
 <message id="preyhuntingtask_select_your_hunt"><translation>Select your hunt</translation></message>
 <message id="preyhuntingtask_selected"><translation>Selected: %1</translation></message>
 <message id="preyhuntingtask_widget_tooltip_click_widget"><translation>Click to open the hunting tasks.</translation></message>

@@ -4,7 +4,8 @@ English text, and every text's id is used by something.
 
 Reads the texts of translations/*.ts and the ids used in src/, qml/ and
 qmlcomponents/ (and the ids the stand-in server in tools/standin sends for
-the client to show). Fails, naming each, for:
+the client to show, and those the generated tutorial hints document names
+for the tutorial's overlay to show). Fails, naming each, for:
 - an id used without a text, an id given a text twice, an empty text and a
   text whose placeholders skip a number;
 - an id with a text that nothing uses and that tools/translations/
@@ -63,6 +64,9 @@ SOURCE_FOLDERS = {
 # The stand-in server sends a few ids the client shows as they come (its
 # error keys); its tests are left out, they only mirror what it sends.
 STANDIN_FOLDER = "tools/standin"
+# The tutorial's hints document is an asset: its text hints name ids the
+# overlay translates when it shows them.
+ASSET_ID_SOURCES = ("tools/assetgen/tutorialhints.py",)
 UNUSED_LIST = "tools/translations/unused-ids.txt"
 FIXED_TEXTS = "tools/translations/fixed-texts.txt"
 
@@ -308,9 +312,9 @@ def used_ids(root):
             for start, _, value in literals:
                 uses.literals.setdefault(value, set()).add(relative)
     standin = root / STANDIN_FOLDER
-    for path in sorted(standin.glob("*.py")) if standin.is_dir() else []:
-        if path.name.startswith("test"):
-            continue
+    sources = [path for path in sorted(standin.glob("*.py")) if not path.name.startswith("test")] if standin.is_dir() else []
+    sources += [root / name for name in ASSET_ID_SOURCES if (root / name).is_file()]
+    for path in sources:
         text = path.read_text(encoding="utf-8", errors="replace")
         relative = path.relative_to(root).as_posix()
         for start, _, value in scan(text)[0]:

@@ -78,11 +78,13 @@ class CheckTranslationsTest(unittest.TestCase):
         )
         self.write("tools/standin/web.py", 'reply = {"error": "create_name_taken"}\n')
         self.write("tools/standin/test_web.py", 'self.assertEqual(reply, "only_in_a_standin_test")\n')
+        self.write("tools/assetgen/tutorialhints.py", 'hint = _text_hint("tutorial_hint_walk")\n')
+        self.write("tools/assetgen/other.py", 'name = "only_in_another_generator"\n')
         used = ["toggle_on", "toggle_off", "strength_level_1", "strength_level_4", "sorted_by_name", "action_label_GoNorth",
                 "button_ok", "button_no", "lens_door_title", "gain_reset", "loss_reset", "spam_reason_caption",
                 "insult_reason_caption", "panel_caption", "page_first", "tutorial_text_vocation_knight",
-                "kills_tooltip", "kills_tooltip_plural", "create_name_taken"]
-        unused = ["only_in_a_standin_test", "panel_footer_more", "spam_statement", "toggle", "reason_caption"]
+                "kills_tooltip", "kills_tooltip_plural", "create_name_taken", "tutorial_hint_walk"]
+        unused = ["only_in_a_standin_test", "only_in_another_generator", "panel_footer_more", "spam_statement", "toggle", "reason_caption"]
         self.catalogue("a", [(i, "Text") for i in used + unused])
         report = {}
         faults, _ = check_translations.check(self.root, report)
