@@ -540,7 +540,7 @@ def check(root, report=None):
         if identifier not in listed:
             files = ", ".join(f for f, _ in texts[identifier])
             faults.append(f'"{identifier}" has a text in {files} but nothing in src/, qml/ or qmlcomponents/ '
-                          f"uses it; use it, remove its text, or list it in {UNUSED_LIST} while its screen waits")
+                          "uses it; show it where its screen needs it, or remove its text")
     for identifier, number in sorted(listed.items()):
         if identifier not in texts:
             faults.append(f'"{identifier}" is listed in {UNUSED_LIST}:{number} but has no text any more; '

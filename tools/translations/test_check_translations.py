@@ -154,8 +154,8 @@ class CheckTranslationsTest(unittest.TestCase):
         self.unused_list("lost_its_text", "now_used", "waiting")
         faults, _ = check_translations.check(self.root)
         self.assertEqual(sorted(faults), sorted([
-            '"forgotten" has a text in translations/a.ts but nothing in src/, qml/ or qmlcomponents/ uses it; use it, '
-            f"remove its text, or list it in {check_translations.UNUSED_LIST} while its screen waits",
+            '"forgotten" has a text in translations/a.ts but nothing in src/, qml/ or qmlcomponents/ uses it; '
+            "show it where its screen needs it, or remove its text",
             f'"lost_its_text" is listed in {check_translations.UNUSED_LIST}:2 but has no text any more; '
             "remove it from the list",
             f'"now_used" is listed in {check_translations.UNUSED_LIST}:3 but is now used (called); remove it from the list',
