@@ -39,8 +39,8 @@ void readDefaultDocument(THotkeyOptions& record)
     const THotkeyTables globalTables = read.bindings(global);
     for (const char* vocation : {hotkeySetKnight, hotkeySetPaladin, hotkeySetSorcerer, hotkeySetDruid}) {
         const QString name = QString::fromLatin1(vocation);
-        // A vocation's own key wins over a global one only by being
-        // replaced: the insert rule moves the global entry to the end.
+        // Each global binding is set into the vocation's tables: on a key
+        // both bind, the global entry replaces the vocation's.
         read.hotkeySets.try_emplace(name);
         for (const quint8 chatMode : {hotkeyChatModeOff, hotkeyChatModeOn}) {
             const auto tableIt = globalTables.find(chatMode);
