@@ -1,8 +1,12 @@
 #include "soundtestsupport.h"
 
+#include <QLoggingCategory>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <utility>
 
 namespace orvan::sound {
 namespace {
@@ -90,6 +94,88 @@ TEST(SoundMetadataTest, PrioritiesLoadModesAndRequests)
     EXPECT_EQ(metadata.getSoundDisplayName(99), "Unknown");
     EXPECT_EQ(metadata.getSoundIDByFileName("wide.wav"), 7);
     EXPECT_EQ(metadata.getSoundIDByFileName("none.wav"), 0);
+}
+
+// What an entry carries beyond its ids: the spreads, a distance of its own,
+// the last of two entries for one count, and the original file name in the
+// display text.
+TEST(SoundMetadataTest, SpreadsDistancesCountsAndDisplayNames)
+{
+    protobuf::sound::Sounds catalogue;
+    addSound(catalogue, 1, "a.wav");
+    catalogue.mutable_sound(0)->set_original_filename("original_a.wav");
+    addSound(catalogue, 2, "b.wav");
+    addSound(catalogue, 3, "c.wav");
+    addSimpleEffect(catalogue, 10, 1, NumericSoundUi);
+    auto* pEffect = catalogue.mutable_numeric_sound_effect(0);
+    pEffect->mutable_random_pitch()->set_min(0.5F);
+    pEffect->mutable_random_pitch()->set_max(1.5F);
+    pEffect->mutable_random_volume()->set_min(0.25F);
+    pEffect->mutable_random_volume()->set_max(0.75F);
+    addSimpleEffect(catalogue, 11, 2, NumericSoundUi); // no spreads: 1.0 and 1.0
+    auto* pObjects = catalogue.add_ambience_object_stream();
+    pObjects->set_id(5);
+    pObjects->set_max_sound_distance(4);
+    for (const auto& [count, sound] : {std::pair<quint32, quint32>{2, 2}, {2, 3}, {1, 1}}) {
+        auto* pCount = pObjects->add_sound_effects();
+        pCount->set_count(count);
+        pCount->set_looping_sound_id(sound);
+    }
+
+    TSoundMetadataManager metadata;
+    metadata.readSoundsAsset(serialized(catalogue));
+    const auto spread = metadata.findNumericSoundEffect(10);
+    EXPECT_FLOAT_EQ(spread->pitchMin, 0.5F);
+    EXPECT_FLOAT_EQ(spread->pitchMax, 1.5F);
+    EXPECT_FLOAT_EQ(spread->volumeMin, 0.25F);
+    EXPECT_FLOAT_EQ(spread->volumeMax, 0.75F);
+    const auto plain = metadata.findNumericSoundEffect(11);
+    EXPECT_FLOAT_EQ(plain->pitchMin, 1.0F);
+    EXPECT_FLOAT_EQ(plain->pitchMax, 1.0F);
+    EXPECT_FLOAT_EQ(plain->volumeMin, 1.0F);
+    EXPECT_FLOAT_EQ(plain->volumeMax, 1.0F);
+    const auto objects = metadata.findAmbienceObjectStream(5);
+    EXPECT_EQ(objects->maxSoundDistance, 4U);
+    EXPECT_EQ(objects->loopingSoundByCount, (std::map<std::uint32_t, TSoundEffectID>{{1, 1}, {2, 3}}));
+    EXPECT_EQ(metadata.getSoundDisplayName(1), "original_a.wav (1)");
+    EXPECT_EQ(metadata.getSoundDisplayName(2), "b.wav (2)");
+    EXPECT_EQ(metadata.getOriginalFileName("a.wav"), "original_a.wav");
+}
+
+// A sound used a second way keeps the later priority; the change is logged
+// unless the earlier use was a plain sound effect.
+TEST(SoundMetadataTest, ReassignedPrioritiesAreLoggedUnlessTheEarlierWasAnEffect)
+{
+    protobuf::sound::Sounds catalogue;
+    addSound(catalogue, 1, "effect_then_noise.wav");
+    addSound(catalogue, 2, "music_then_object.wav");
+    addSimpleEffect(catalogue, 10, 1, NumericSoundUi);            // 6
+    addSimpleEffect(catalogue, 11, 1, NumericSoundCreatureNoise); // 5: no message after 6
+    auto* pMusic = catalogue.add_music_template();
+    pMusic->set_id(1);
+    pMusic->set_sound_id(2);
+    auto* pObjects = catalogue.add_ambience_object_stream();
+    pObjects->set_id(1);
+    auto* pCount = pObjects->add_sound_effects();
+    pCount->set_count(1);
+    pCount->set_looping_sound_id(2); // 1 -> 4: one message
+
+    static QStringList s_Lines;
+    s_Lines.clear();
+    QLoggingCategory::setFilterRules(QStringLiteral("sound.debug=true"));
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (type == QtDebugMsg && qstrcmp(context.category, "sound") == 0 && text.contains("already"))
+                s_Lines << text;
+        });
+    TSoundMetadataManager metadata;
+    metadata.readSoundsAsset(serialized(catalogue));
+    qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QString());
+
+    EXPECT_EQ(metadata.findSound(1)->memoryPriority, MemoryPriorityCreatureNoise);
+    EXPECT_EQ(metadata.findSound(2)->memoryPriority, MemoryPriorityAmbienceObjectSound);
+    EXPECT_EQ(s_Lines, QStringList({"Sound 2 has already sound memory priority of 1 . It will be reset to 4"}));
 }
 
 TEST(SoundMetadataTest, CutCatalogueIsLoggedAndWhatWasReadIsUsed)
