@@ -83,6 +83,24 @@ TEST(SoundManagerTest, UnknownSoundsAndUnknownFiles)
     EXPECT_EQ(changed.count(), 0);
 }
 
+// Load mode 2: the file is decoded on a worker as it arrives; the samples
+// replace the loading state and are announced, so the pool retries.
+TEST(SoundManagerTest, AnEffectIsDecodedOnArrivalAndAnnounced)
+{
+    TEngine engine;
+    const TSoundEffectID uiSound = 2;
+    const QString name = engine.pMetadata->findSound(uiSound)->fileName;
+    ASSERT_EQ(engine.pMetadata->findSound(uiSound)->loadMode, DecodeOnArrival);
+    QSignalSpy changed(engine.pManager.get(), &TSoundManager::playableSoundsChanged);
+    engine.pManager->onSoundAssetLoaded(name, test::soundFile(name));
+    const auto* pState = std::get_if<ESoundDataState>(&engine.pManager->entry(uiSound)->sourceData);
+    ASSERT_TRUE(pState);
+    EXPECT_EQ(*pState, ESoundDataState::Loading);
+    EXPECT_EQ(changed.count(), 0); // nothing is announced at arrival
+    ASSERT_TRUE(QTest::qWaitFor([&] { return changed.count() == 1; }, 20000));
+    EXPECT_TRUE(std::holds_alternative<TRawSoundSamples>(engine.pManager->entry(uiSound)->sourceData));
+}
+
 // Load mode 0: the file on disk. A missing file is handed out, not playable.
 TEST(SoundManagerTest, OnDemandFileThatIsMissing)
 {
