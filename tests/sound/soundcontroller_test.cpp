@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -150,6 +151,29 @@ TEST_F(SoundControllerTest, TwoPressesInOnePassSoundOnce)
     QCoreApplication::processEvents();
     EXPECT_EQ(busy(), 2U);
     EXPECT_EQ(m_pController->singleShotPlayers().size(), 2U);
+}
+
+// Requests for one sound within a pass sound once, at the loudest: a
+// quieter later request does not replace a louder earlier one.
+TEST_F(SoundControllerTest, RequestsForOneSoundInAPassKeepTheLoudest)
+{
+    m_pOptions->setIntOption(config::soundBattleOwnVolume, 80);
+    m_pOptions->setIntOption(config::soundBattleOthersVolume, 30);
+    for (const auto option : {config::soundBattleOwnSpellsEnabled, config::soundBattleOwnAttackSpellsEnabled,
+                              config::soundBattleOthersSpellsEnabled, config::soundBattleOthersAttackSpellsEnabled})
+        m_pOptions->setBoolOption(option, true);
+    for (const int sourceKinds : {0, 1}) {
+        const std::vector<int> order = sourceKinds == 0 ? std::vector<int>{2, 1, 2} : std::vector<int>{1, 2};
+        for (const int source : order)
+            press(101, source); // a spell attack: own 80, others 30
+        ASSERT_TRUE(QTest::qWaitFor([&] { return busy() == 1; }));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(m_pController->singleShotPlayers().size(), 1U);
+        EXPECT_EQ(m_pController->singleShotPlayers().front().player()->modifiers.volume, 80) << sourceKinds;
+        m_pController->singleShotPlayers().front().player()->soundSource().stop();
+        frame(1000 + 100 * sourceKinds); // the finished player goes back
+        ASSERT_EQ(busy(), 0U);
+    }
 }
 
 TEST_F(SoundControllerTest, DisabledCategoryStillTakesAPlayerAtVolumeZero)
