@@ -214,6 +214,27 @@ TEST_F(SoundControllerTest, FullPoolSkipsAndReportsOnce)
     effect.numericSoundEffectId = 101;
     m_pController->combatSound().playEffectSounds({effect});
     EXPECT_TRUE(m_pController->combatSound().singleShotPlayers().empty());
+
+    // A batch of 25 distinct effects: one message names the first 20.
+    static QStringList s_Lines;
+    s_Lines.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+            if (text.startsWith("Could not play"))
+                s_Lines << text;
+        });
+    std::vector<TPositionalSoundEffect> batch;
+    QStringList named;
+    for (TSoundEffectID id = 1000; id < 1025; ++id) {
+        effect.numericSoundEffectId = id;
+        batch.push_back(effect);
+        if (id < 1020)
+            named << QString::number(id);
+    }
+    m_pController->combatSound().playEffectSounds(batch);
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(s_Lines, QStringList({"Could not play 20 numeric sound effects because no player was available (" +
+                                    named.join(", ") + ")"}));
 }
 
 TEST_F(SoundControllerTest, StartScreenStopsAmbienceAndSelectsTitleMusic)
@@ -517,6 +538,12 @@ QByteArray zeroDelayCatalogue()
     pLoud->mutable_simple_sound_effect()->set_sound_id(2);
     pLoud->mutable_random_volume()->set_min(3.0F);
     pLoud->mutable_random_volume()->set_max(3.0F);
+    auto* pPitched = catalogue.add_numeric_sound_effect(); // a pitch spread only
+    pPitched->set_id(12);
+    pPitched->set_numeric_sound_type(protobuf::sound::NUMERIC_SOUND_TYPE_UI);
+    pPitched->mutable_simple_sound_effect()->set_sound_id(2);
+    pPitched->mutable_random_pitch()->set_min(0.5F);
+    pPitched->mutable_random_pitch()->set_max(1.5F);
     auto* pStream = catalogue.add_ambience_stream();
     pStream->set_id(1);
     pStream->set_looping_sound_id(1);
@@ -545,6 +572,30 @@ TEST_F(SoundControllerOwnCatalogueTest, ZeroDelayEffectPlaysOncePerFrame)
     EXPECT_EQ(m_pController->ambienceStream().schedule().size(), 1U);
     frame(1016);
     EXPECT_EQ(m_pController->ambienceStream().schedule().size(), 1U);
+}
+
+// Two effects of one numeric sound equally far away: the batch keeps the
+// first (its pitch, drawn first, tells it from the second).
+TEST_F(SoundControllerOwnCatalogueTest, AtEqualVolumeTheFirstEffectOfABatchStays)
+{
+    auto& random = *::shared::TRandomNumberGenerator::instance();
+    random.seed(11);
+    const float firstPitch = random.getRandomNumber(0.5F, 1.5F);
+    random.getRandomNumber(1.0F, 1.0F);
+    const float secondPitch = random.getRandomNumber(0.5F, 1.5F);
+    ASSERT_NE(firstPitch, secondPitch);
+    random.seed(11);
+    auto& combat = m_pController->combatSound();
+    combat.setPlayerPosition({100, 100, 7});
+    TPositionalSoundEffect east;
+    east.numericSoundEffectId = 12;
+    east.position = {102, 100, 7};
+    TPositionalSoundEffect west = east;
+    west.position = {98, 100, 7};
+    combat.playEffectSounds({east, west});
+    ASSERT_EQ(combat.singleShotPlayers().size(), 1U);
+    EXPECT_EQ(combat.singleShotPlayers().front().player()->modifiers.distance, 80);
+    EXPECT_FLOAT_EQ(combat.singleShotPlayers().front().player()->pitch, firstPitch);
 }
 
 TEST_F(SoundControllerOwnCatalogueTest, RandomVolumeSaturates)
