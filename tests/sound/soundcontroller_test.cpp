@@ -455,6 +455,67 @@ TEST_F(SoundControllerTest, EveryMusicPauseIsDrawnFromTheSourceSetForIt)
     EXPECT_EQ(music.nextMusicStart(), 121 + 600);
 }
 
+// A Music template named while the title plays fades the title out and
+// gives the first track its own pause, not the one between tracks.
+TEST_F(SoundControllerTest, AMusicTemplateAfterTheTitleWaitsTheFirstTrackPause)
+{
+    auto& music = m_pController->music();
+    music.setRandomNumberGenerator(std::make_shared<TGreatestRandomNumbers>());
+    startTitleMusic();
+    ASSERT_EQ(music.currentMusic()->id, 2);
+    m_pController->handleSoundTrigger(trigger(protobuf::protocol::SOUND_TRIGGER_TYPE_MUSIC_TEMPLATE, 3, 1));
+    EXPECT_EQ(music.nextMusicStart(), 1 + 120);
+    EXPECT_EQ(music.musicPlayer().fadingOut().size(), 1U); // the title fades out
+}
+
+// Draws the least number of every range.
+class TLeastRandomNumbers : public ::shared::TRandomNumberGenerator
+{
+public:
+    using ::shared::TRandomNumberGenerator::getRandomNumber;
+    long long getRandomNumber(long long minimum, long long) override { return minimum; }
+};
+
+// The line's current sound has faded in completely.
+bool faded(TActiveSoundPlayer& line)
+{
+    return line.current() && line.current()->player() && line.current()->player()->modifiers.fade == 100;
+}
+
+// Turning the music off stops a track at once, without a fade; turning the
+// anthem off does the same to the title.
+TEST_F(SoundControllerTest, MusicOffStopsATrackAtOnce)
+{
+    auto& music = m_pController->music();
+    music.setRandomNumberGenerator(std::make_shared<TLeastRandomNumbers>());
+    showStartScreen(false); // the first track waits 10 s
+    m_pController->handleSoundTrigger(trigger(protobuf::protocol::SOUND_TRIGGER_TYPE_MUSIC_TEMPLATE, 3, 1));
+    ::shared::TMilliseconds now = 10000;
+    frame(now);
+    ASSERT_TRUE(framesUntil(now, [&] { return faded(music.musicPlayer()); }));
+    ASSERT_EQ(music.currentMusic()->musicType, MusicTypeMusic);
+    m_pOptions->setIntOption(config::soundMusicVolume, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !music.musicPlayer().fadingOut().empty(); }));
+    for (const auto& fader : music.musicPlayer().fadingOut())
+        EXPECT_EQ(fader.player()->modifiers.fade, 0);
+    frame(now + 16); // the silenced players go back to the pool
+    EXPECT_FALSE(music.musicPlayer().isPlaying());
+}
+
+TEST_F(SoundControllerTest, AnthemOffStopsTheTitleAtOnce)
+{
+    auto& music = m_pController->music();
+    startTitleMusic();
+    ::shared::TMilliseconds now = 1200;
+    ASSERT_TRUE(framesUntil(now, [&] { return faded(music.musicPlayer()); }));
+    m_pOptions->setBoolOption(config::soundAnthemEnabled, false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !music.musicPlayer().fadingOut().empty(); }));
+    for (const auto& fader : music.musicPlayer().fadingOut())
+        EXPECT_EQ(fader.player()->modifiers.fade, 0);
+    frame(now + 16);
+    EXPECT_FALSE(music.musicPlayer().isPlaying());
+}
+
 // The generated catalogue with an Immediate template (9) on the sound of
 // the Music template 1.
 QByteArray catalogueWithImmediateMusic()
