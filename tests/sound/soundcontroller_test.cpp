@@ -611,6 +611,16 @@ QByteArray zeroDelayCatalogue()
     auto* pDelayed = pStream->add_delayed_effects();
     pDelayed->set_numeric_sound_effect_id(10);
     pDelayed->set_delay_seconds(0);
+    // Stream 2: an interface sound as its delayed effect, and an effect 0.
+    test::addSimpleEffect(catalogue, 13, 2, NumericSoundUi);
+    auto* pOther = catalogue.add_ambience_stream();
+    pOther->set_id(2);
+    pOther->set_looping_sound_id(1);
+    for (const quint32 effect : {0U, 13U}) {
+        auto* pEntry = pOther->add_delayed_effects();
+        pEntry->set_numeric_sound_effect_id(effect);
+        pEntry->set_delay_seconds(1);
+    }
     return test::serialized(catalogue);
 }
 
@@ -657,6 +667,30 @@ TEST_F(SoundControllerOwnCatalogueTest, AtEqualVolumeTheFirstEffectOfABatchStays
     ASSERT_EQ(combat.singleShotPlayers().size(), 1U);
     EXPECT_EQ(combat.singleShotPlayers().front().player()->modifiers.distance, 80);
     EXPECT_FLOAT_EQ(combat.singleShotPlayers().front().player()->pitch, firstPitch);
+}
+
+// A delayed effect plays at the ambience volume whatever its own type; an
+// effect 0 is never scheduled; the ambience switched off cuts the effects
+// still sounding off at once.
+TEST_F(SoundControllerOwnCatalogueTest, DelayedEffectsPlayAtTheAmbienceVolume)
+{
+    m_pOptions->setIntOption(config::soundUiVolume, 10);
+    m_pOptions->setIntOption(config::soundAmbienceVolume, 40);
+    auto& stream = m_pController->ambienceStream();
+    frame(1000);
+    m_pController->handleSoundTrigger(trigger(protobuf::protocol::SOUND_TRIGGER_TYPE_AMBIENCE_STREAM, 2, 2));
+    ASSERT_TRUE(stream.loopPlayer());
+    ASSERT_EQ(stream.schedule().size(), 1U);
+    EXPECT_EQ(stream.schedule().begin()->second.numericSoundEffectId, 13);
+    frame(stream.schedule().begin()->first);
+    ASSERT_EQ(stream.singleShotPlayers().size(), 1U);
+    const TSoundPlayer* pEffect = stream.singleShotPlayers().front().player();
+    EXPECT_EQ(pEffect->modifiers.volume, 40);
+    ASSERT_TRUE(pEffect->isPlaying() || pEffect->isPlayPending());
+    m_pOptions->setIntOption(config::soundAmbienceVolume, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !stream.loopPlayer(); }));
+    EXPECT_FALSE(pEffect->isPlaying() || pEffect->isPlayPending());
+    EXPECT_TRUE(stream.schedule().empty());
 }
 
 TEST_F(SoundControllerOwnCatalogueTest, RandomVolumeSaturates)
