@@ -1,5 +1,8 @@
 #include "sound/soundcontroller.h"
 
+#include "renderer/worldmaprenderprovider.h"
+#include "sound/soundcontrollerambienceobjectsound.h"
+
 #include "input/dialoggameactions.h"
 #include "shared/randomnumbergenerator/randomnumbergenerator.h"
 #include "soundtestsupport.h"
@@ -8,6 +11,7 @@
 
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -357,6 +361,64 @@ TEST_F(SoundControllerTest, ObjectSoundThresholds)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !pEntry->pPlayer; }));
     m_pOptions->setIntOption(config::soundAmbienceVolume, 100);
     ASSERT_TRUE(QTest::qWaitFor([&] { return pEntry->pPlayer && pEntry->pPlayer->currentSoundId() == 43; }));
+}
+
+// A render provider whose distance counters the test writes.
+class TCountingRenderProvider : public worldmap::TWorldMapRenderProvider
+{
+public:
+    TCountingRenderProvider()
+        : worldmap::TWorldMapRenderProvider(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr)
+    {
+        m_Table.resize(65535);
+    }
+    const worldmap::TAppearanceDistanceTable& appearanceDistanceTable() const override { return m_Table; }
+    worldmap::TAppearanceDistanceTable m_Table;
+};
+
+// The counts of each stream: only distances up to its maximum count, the
+// nearest counted distance is reported, 10 when none; a report only on
+// change, and every stream in the first frame.
+TEST(ObjectSoundCountTest, CountsUpToTheStreamsDistanceAndReportsChanges)
+{
+    protobuf::sound::Sounds catalogue;
+    for (const auto& [id, maximum] : {std::pair<quint32, int>{1, 4}, {2, -1}}) {
+        auto* pStream = catalogue.add_ambience_object_stream();
+        pStream->set_id(id);
+        pStream->add_counted_appearance_types(40);
+        pStream->add_counted_appearance_types(65535); // outside the counters
+        if (maximum >= 0)
+            pStream->set_max_sound_distance(static_cast<quint32>(maximum));
+    }
+    auto pMetadata = std::make_shared<TSoundMetadataManager>();
+    pMetadata->readSoundsAsset(test::serialized(catalogue));
+    auto pProvider = std::make_shared<TCountingRenderProvider>();
+    TObjectSoundController counter(pProvider, pMetadata);
+    std::map<TSoundEffectID, std::pair<std::size_t, int>> reported;
+    int reports = 0;
+    QObject::connect(&counter, &TObjectSoundController::ambienceObjectStreamCountChanged,
+                     [&](TSoundEffectID id, std::size_t count, worldmap::TWorldMapExtentX nearest) {
+                         reported[id] = {count, nearest};
+                         ++reports;
+                     });
+    counter.updateObjectCounts();
+    EXPECT_EQ(reports, 2);
+    EXPECT_EQ(reported[1], std::make_pair(std::size_t(0), 10));
+    EXPECT_EQ(reported[2], std::make_pair(std::size_t(0), 10));
+
+    pProvider->m_Table[40][4] = 2;
+    pProvider->m_Table[40][5] = 7;
+    pProvider->m_Table[40][9] = 1;
+    counter.updateObjectCounts();
+    EXPECT_EQ(reported[1], std::make_pair(std::size_t(2), 4));  // distance 4 counts, 5 and 9 do not
+    EXPECT_EQ(reported[2], std::make_pair(std::size_t(10), 4)); // without a maximum: all ten
+    reports = 0;
+    counter.updateObjectCounts();
+    EXPECT_EQ(reports, 0);
+    pProvider->m_Table[40][5] = 3; // beyond stream 1's distance: only stream 2 changes
+    counter.updateObjectCounts();
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(reported[2], std::make_pair(std::size_t(6), 4));
 }
 
 TEST_F(SoundControllerTest, MusicPausesAndEarliestRepetition)
