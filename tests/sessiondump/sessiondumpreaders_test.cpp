@@ -296,6 +296,29 @@ TEST(SessiondumpReaders, ProcessUntilIncludesTheTargetsOwnPacket)
     }
 }
 
+// A message the translator does not know is read up to its opcode only:
+// accepted, its record skipped, and the next packet still replays.
+TEST(SessiondumpReaders, AnUnknownMessageReadOnlyToItsOpcodeIsAccepted)
+{
+    const auto u16 = [](quint16 v) { return QByteArray(1, char(v & 0xFF)) + QByteArray(1, char(v >> 8)); };
+    const auto u32 = [&](quint32 v) { return u16(quint16(v & 0xFFFF)) + u16(quint16(v >> 16)); };
+    // Version 3: version, client version, time stamp, world, login value, character.
+    const QByteArray header = u16(3) + u32(1334) + u32(0) + QByteArray(1, '\0') + u32(0) + QByteArray(1, '\0');
+    const auto packet = [&](quint32 time, const QByteArray& message) {
+        const QByteArray record = "m" + u16(quint16(message.size())) + message;
+        return "p" + u32(quint32(record.size() + 5)) + QByteArray(1, '\1') + u32(time) + record;
+    };
+    const QByteArray unknown = QByteArray::fromHex("050102"); // an opcode no message has, and two bytes
+    const QByteArray ping = QByteArray(1, char(29));
+    const QByteArray bytes = "dmp" + u16(quint16(header.size())) + header + packet(0, unknown) + packet(10, ping);
+    TReplayChain chain;
+    const TDecoded decoded = decode(chain, bytes, 100000);
+    EXPECT_EQ(decoded.error, "");
+    ASSERT_EQ(chain.serverMessages.size(), 2u); // the unknown one is passed on as such
+    EXPECT_EQ(chain.serverMessages.front()->type(), orvan::protobuf::protocol::GAMESERVER_MESSAGE_TYPE_UNKNOWN);
+    EXPECT_EQ(chain.serverMessages.back()->type(), 29);
+}
+
 TEST(SessiondumpReaders, IncompleteHeadersAndPayloadsWaitWithoutReadingTwice)
 {
     const QByteArray bytes = dumpBytes(QStringLiteral("header-v7.dump"));
