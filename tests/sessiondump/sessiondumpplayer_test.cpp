@@ -172,6 +172,27 @@ TEST_F(TPlayerFixture, StopTimeInThePastFreezesTheProgressAtIt)
     EXPECT_EQ(player.getStopTime(), noTime);
 }
 
+// The step whose progress lands exactly on the stop time freezes there.
+TEST_F(TPlayerFixture, ProgressReachingTheStopTimeExactlyFreezesIt)
+{
+    player.setStopTime(1200);
+    advance(1200);
+    EXPECT_FALSE(player.isPlaying());
+    EXPECT_EQ(player.getProgress(), 1200);
+}
+
+// A skip to the time the replay stands at stays in its segment: no seek,
+// no reset.
+TEST_F(TPlayerFixture, SkipToTheCurrentTimeNeitherSeeksNorResets)
+{
+    advance(2500);
+    player.skipTo(player.getCurrentTime(), 1.0);
+    player.processSessiondump();
+    EXPECT_TRUE(pLoader->seeks.empty());
+    EXPECT_EQ(resetSpy.count(), 0);
+    EXPECT_FALSE(player.isSkipping());
+}
+
 TEST_F(TPlayerFixture, AReplayHeldAtItsStopTimeKeepsItWhileLaggingStepsCatchUp)
 {
     pLoader->budgetPackets = 1;
