@@ -168,6 +168,10 @@ TEST_F(TRecorderFixture, LoginValueAndBlankedSecondaryToken)
     EXPECT_FALSE(recorder.toByteArray().contains("s3cret"));
     // The session's own message keeps its token.
     EXPECT_EQ(pReady->GetExtension(pp::gameserver_message_ready_for_secondary_connection).secondary_token(), "s3cret");
+    // Later windows take their header from the template: the value stays.
+    at(10001, ping(2));
+    at(25000, ping(3));
+    EXPECT_EQ(readBack().metadata.loginValue, 0x10000001u);
 }
 
 TEST_F(TRecorderFixture, OversizedMessagesAndPayloadsStayWithinTheFormat)

@@ -37,6 +37,10 @@ TEST_F(TProgressFixture, FreezeKeepsTheValueAndUnfreezeGoesOnFromIt)
     clock.unfreeze();
     pReal->advance(200);
     EXPECT_EQ(clock.getProgress(), 500);
+    // Unfreezing a running progress changes nothing.
+    clock.unfreeze();
+    EXPECT_TRUE(clock.isRunning());
+    EXPECT_EQ(clock.getProgress(), 500);
 }
 
 TEST_F(TProgressFixture, SetProgressWhileFrozenHoldsUntilItRuns)
