@@ -102,6 +102,24 @@ TEST(SessiondumpHints, ReadsTheGeneratedDocumentOfEveryKind)
     EXPECT_EQ(female.m_Detail, 44) << "300 is taken modulo 256";
     EXPECT_FALSE(female.m_FirstAddon);
     EXPECT_TRUE(female.m_SecondAddon);
+
+    // Bit 0 the first add-on, bit 1 the second, the other bits ignored.
+    const struct
+    {
+        const char* outfit;
+        bool first;
+        bool second;
+    } addons[] = {
+        {R"({"id": 1, "head": 0, "torso": 0, "legs": 0, "detail": 0, "addons": 1})", true, false},
+        {R"({"id": 1, "head": 0, "torso": 0, "legs": 0, "detail": 0, "addons": 2})", false, true},
+        {R"({"id": 1, "head": 0, "torso": 0, "legs": 0, "detail": 0, "addons": 4})", false, false},
+        {R"({"id": 1, "head": 0, "torso": 0, "legs": 0, "detail": 0, "addons": 7})", true, true},
+    };
+    for (const auto& c : addons) {
+        const auto outfit = parsed(documentWith("{}", c.outfit)).femaleOutfit();
+        EXPECT_EQ(outfit.m_FirstAddon, c.first) << c.outfit;
+        EXPECT_EQ(outfit.m_SecondAddon, c.second) << c.outfit;
+    }
 }
 
 TEST(SessiondumpHints, RefusesBrokenDocumentsWithTheirError)
