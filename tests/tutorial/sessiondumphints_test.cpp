@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <QFile>
 #include <QJsonDocument>
 #include <QString>
@@ -291,6 +293,26 @@ TEST(SessiondumpHintCondition, TextHintsAreTranslatedOrShownEscaped)
     EXPECT_EQ(pIgnored->hintGameActions().size(), 1U) << "a text hint that is no object is ignored";
 }
 
+// x 65535 leaves the map: y below 64 names an inventory slot, from 64 on a
+// container (y - 64) with the slot in z.
+TEST(SessiondumpHintCondition, LocationsOutsideTheMapNameSlotsAndContainers)
+{
+    const auto location = [](int y, int z) {
+        return TSessiondumpHintCondition::createGameActionContextFromJsonObject(
+            QJsonObject{{"x", 65535}, {"y", y}, {"z", z}});
+    };
+    const auto pSlot = std::dynamic_pointer_cast<input::TLocationInventoryGameActionContext>(location(63, 0));
+    ASSERT_TRUE(pSlot);
+    EXPECT_EQ(pSlot->inventorySlot(), 63);
+    for (const auto& [y, container] : {std::pair<int, int>{64, 0}, {66, 2}}) {
+        const auto pContainer =
+            std::dynamic_pointer_cast<input::TLocationContainerWithSlotGameActionContext>(location(y, 3));
+        ASSERT_TRUE(pContainer) << y;
+        EXPECT_EQ(pContainer->containerId(), container);
+        EXPECT_EQ(pContainer->slot(), 3);
+    }
+}
+
 TEST(SessiondumpHintCondition, MatchesThePerformedActionAsTheTableSays)
 {
     using input::EGameActionType;
@@ -341,6 +363,9 @@ TEST(SessiondumpHintCondition, MatchesThePerformedActionAsTheTableSays)
         {"use with on the target", useWith(stackField, 140), useWith(stackField, 140), true},
         {"use with on another target type", useWith(stackField, 140), useWith(stackField, 141), false},
         {"use with without a target", useWith(stackField, 140), useWith(nullptr, 0), false},
+        {"use with a target where none is expected", useWith(nullptr, 0), useWith(stackField, 140), false},
+        {"use another object type", std::make_shared<input::TGameActionUse>(stackField, typeOf(162)),
+         std::make_shared<input::TGameActionUse>(stackField, typeOf(163)), false},
         {"action button", std::make_shared<input::TGameActionActionButtonTriggered>(1, 4U),
          std::make_shared<input::TGameActionActionButtonTriggered>(1, 4U), true},
         {"other action button", std::make_shared<input::TGameActionActionButtonTriggered>(1, 4U),
