@@ -6,11 +6,14 @@
 #include "replaysessiontest.h"
 #include "testsession.h"
 
+#include "creatures/creature.h"
+#include "creatures/creaturestorage.h"
 #include "game/tutorialsessiondumpgamesessionmetainfo.h"
 #include "gamesession/tutorialsessiondumpgamesession.h"
 #include "input/dialoggameactions.h"
 #include "input/gameactionrouter.h"
 #include "input/movementintent.h"
+#include "instances/outfitappearanceinstance.h"
 #include "sessiondump/sessiondumpplayer.h"
 #include "tutorial/sessiondumphintcondition.h"
 #include "tutorial/sessiondumphints.h"
@@ -136,6 +139,33 @@ TEST_F(TutorialSession, TutorialModeEndsOnceAtALoadingErrorADisconnectOrAShutdow
         emit pSession->disconnected();
         pSession->shutdown();
         EXPECT_EQ(m_ModeChanges, (std::vector<bool>{true, false}));
+    }
+}
+
+// The recorded character takes the player's name and the outfit of the
+// player's sex from the hints document.
+TEST_F(TutorialSession, TheRecordedCharacterWearsThePlayersNameAndOutfit)
+{
+    for (const bool male : {true, false}) {
+        SCOPED_TRACE(male ? "male" : "female");
+        auto pMetaInfo = metaInfo();
+        pMetaInfo->male = male;
+        auto pSession = started(makeSession(), pMetaInfo);
+        ASSERT_TRUE(pollUntil(*pSession, [&] {
+            const auto pPlayer = pSession->getCreatureStorage()->player();
+            return pPlayer && pPlayer->displayName() == QLatin1String("Ann") && pPlayer->outfitInstance();
+        }));
+        const auto pWorn = pSession->getCreatureStorage()->player()->outfitInstance();
+        // The small assets hold the male outfit 128 only; the female 136 is
+        // not the male one all the same.
+        if (male)
+            EXPECT_EQ(pWorn->typeId(), 128);
+        else
+            EXPECT_NE(pWorn->typeId(), 128);
+        if (const auto pOutfit = std::dynamic_pointer_cast<appearances::TCustomizableOutfitAppearanceInstance>(pWorn)) {
+            EXPECT_EQ(pOutfit->outfitConfiguration().m_Head, male ? 78 : 0); // the female 140 lies past the palette
+            EXPECT_EQ(pOutfit->outfitConfiguration().m_Legs, male ? 58 : 133);
+        }
     }
 }
 
