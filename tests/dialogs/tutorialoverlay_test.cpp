@@ -289,6 +289,13 @@ TEST_F(TutorialOverlay, TheTrailFollowsItsMarkersAndKeepsPointsOfMissingOnes)
     act(std::make_shared<input::TGameActionAddMouseTrailHintAtTutorialMarker>(1, 2, 0));
     EXPECT_EQ(pTrail->property("animationType").toString(), QStringLiteral("none"));
     EXPECT_FALSE(pCursor->isVisible());
+
+    // Removing all markers ends the demonstration too.
+    act(std::make_shared<input::TGameActionAddMouseTrailHintAtTutorialMarker>(1, 2, 1));
+    EXPECT_EQ(pTrail->property("animationType").toString(), QStringLiteral("draganddrop"));
+    act(std::make_shared<input::TGameActionRemoveAllTutorialMarkers>());
+    EXPECT_EQ(pTrail->property("animationType").toString(), QStringLiteral("none"));
+    EXPECT_FALSE(pCursor->isVisible());
 }
 
 TEST_F(TutorialOverlay, TheModeSwitchesTheFiltersAndTheRejectCursorOnce)
