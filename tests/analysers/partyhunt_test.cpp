@@ -17,7 +17,7 @@ namespace {
 
 namespace pp = ::orvan::protobuf::protocol;
 
-constexpr qint64 now = 1700000000;
+constexpr qint64 huntStart = 1700000000;
 
 struct TMember
 {
@@ -55,21 +55,21 @@ TEST(PartyHunt, AnEmptyReportIntoAnEmptyStorageAnnouncesNoData)
 {
     TPartyHuntStorage storage;
     QSignalSpy data(&storage, &TPartyHuntStorage::partyHuntDataChanged);
-    applyPartyHuntAnalyser(report(0, {}, {}), storage, now);
+    applyPartyHuntAnalyser(report(0, {}, {}), storage, huntStart);
     EXPECT_EQ(data.count(), 0);
-    EXPECT_EQ(storage.sessionStart(), now - 60);
+    EXPECT_EQ(storage.sessionStart(), huntStart - 60);
 }
 
 TEST(PartyHunt, NamesLearnedEarlierStayAndUnknownMembersReadUnknown)
 {
     TPartyHuntStorage storage;
-    applyPartyHuntAnalyser(report(1, {{1, 10, 0}, {2, 5, 0}}, {{1, "Ann"}, {1, "Second"}}), storage, now);
+    applyPartyHuntAnalyser(report(1, {{1, 10, 0}, {2, 5, 0}}, {{1, "Ann"}, {1, "Second"}}), storage, huntStart);
     ASSERT_EQ(storage.members().size(), 2u);
     // A repeated id keeps its first name.
     EXPECT_EQ(storage.members()[0].name, "Ann");
     EXPECT_EQ(storage.members()[1].name, qtTrId("dummy_unknown"));
     QSignalSpy data(&storage, &TPartyHuntStorage::partyHuntDataChanged);
-    applyPartyHuntAnalyser(report(1, {{1, 11, 0}, {2, 5, 0}}, {}), storage, now);
+    applyPartyHuntAnalyser(report(1, {{1, 11, 0}, {2, 5, 0}}, {}), storage, huntStart);
     EXPECT_EQ(data.count(), 1);
     EXPECT_EQ(storage.members()[0].name, "Ann");
     EXPECT_EQ(storage.members()[0].damage, 22u);
@@ -79,7 +79,7 @@ TEST(PartyHunt, BalancesMayBeNegativeAndTotalsSaturate)
 {
     TPartyHuntStorage storage;
     constexpr auto most = std::numeric_limits<std::uint64_t>::max();
-    applyPartyHuntAnalyser(report(1, {{1, 100, 1600}, {2, most, 0}, {3, most, 0}}, {{1, "Ann"}}), storage, now);
+    applyPartyHuntAnalyser(report(1, {{1, 100, 1600}, {2, most, 0}, {3, most, 0}}, {{1, "Ann"}}), storage, huntStart);
     EXPECT_EQ(storage.members()[0].balance, -1500);
     EXPECT_EQ(storage.members()[1].balance, std::numeric_limits<std::int64_t>::max());
     EXPECT_EQ(storage.totalGain(), most);
@@ -87,7 +87,7 @@ TEST(PartyHunt, BalancesMayBeNegativeAndTotalsSaturate)
     EXPECT_EQ(storage.totalBalance(), std::numeric_limits<std::int64_t>::max());
 
     TPartyHuntStorage loss;
-    applyPartyHuntAnalyser(report(1, {{1, 100, 1600}, {2, 0, 500}}, {}), loss, now);
+    applyPartyHuntAnalyser(report(1, {{1, 100, 1600}, {2, 0, 500}}, {}), loss, huntStart);
     EXPECT_EQ(loss.totalBalance(), -2000);
 }
 
@@ -97,9 +97,9 @@ TEST(PartyHunt, BalancesMayBeNegativeAndTotalsSaturate)
 TEST(PartyHunt, ARenameOrALeavingMemberIsAChange)
 {
     TPartyHuntStorage storage;
-    applyPartyHuntAnalyser(report(1, {{1, 10, 0}}, {{1, "Ann"}}), storage, now);
+    applyPartyHuntAnalyser(report(1, {{1, 10, 0}}, {{1, "Ann"}}), storage, huntStart);
     QSignalSpy data(&storage, &TPartyHuntStorage::partyHuntDataChanged);
-    applyPartyHuntAnalyser(report(1, {{1, 10, 0}}, {{1, "Anna"}}), storage, now);
+    applyPartyHuntAnalyser(report(1, {{1, 10, 0}}, {{1, "Anna"}}), storage, huntStart);
     EXPECT_EQ(data.count(), 1);
     EXPECT_EQ(storage.members()[0].name, "Anna");
 
@@ -117,14 +117,14 @@ TEST(PartyHunt, AnUnknownLootTypeKeepsTheStoredOne)
     TPartyHuntStorage storage;
     auto leaderPrices = report(1, {}, {});
     leaderPrices.set_price_mode(pp::PARTY_LOOT_PRICE_PARTY_LEADER_PRICES);
-    applyPartyHuntAnalyser(leaderPrices, storage, now);
+    applyPartyHuntAnalyser(leaderPrices, storage, huntStart);
     EXPECT_EQ(storage.lootType(), 1u);
     // Field 3 = 2 on the wire: the parser keeps it as an unknown field.
     pp::GameserverMessagePartyHuntAnalyser unknownMode;
     const std::string bytes("\x08\x3c\x10\x01\x18\x02", 6);
     ASSERT_TRUE(unknownMode.ParseFromString(bytes));
     QSignalSpy lootType(&storage, &TPartyHuntStorage::lootTypeChanged);
-    applyPartyHuntAnalyser(unknownMode, storage, now);
+    applyPartyHuntAnalyser(unknownMode, storage, huntStart);
     EXPECT_EQ(lootType.count(), 0);
     EXPECT_EQ(storage.lootType(), 1u);
 }
@@ -134,8 +134,8 @@ TEST(PartyHunt, TheSameLeaderTwiceAnnouncesOnce)
     TPartyHuntStorage storage;
     QSignalSpy leader(&storage, &TPartyHuntStorage::partyLeaderIDChanged);
     QSignalSpy start(&storage, &TPartyHuntStorage::sessionStartChanged);
-    applyPartyHuntAnalyser(report(7, {{7, 1, 0}}, {{7, "Lea"}}), storage, now);
-    applyPartyHuntAnalyser(report(7, {{7, 1, 0}}, {{7, "Lea"}}), storage, now);
+    applyPartyHuntAnalyser(report(7, {{7, 1, 0}}, {{7, "Lea"}}), storage, huntStart);
+    applyPartyHuntAnalyser(report(7, {{7, 1, 0}}, {{7, "Lea"}}), storage, huntStart);
     EXPECT_EQ(leader.count(), 1);
     EXPECT_EQ(start.count(), 1);
     EXPECT_EQ(storage.leaderID(), 7u);
@@ -146,7 +146,7 @@ TEST(PartyHunt, TheLocalResetForgetsTheReport)
     TPartyHuntStorage storage;
     auto message = report(7, {{7, 1, 0}}, {{7, "Lea"}});
     message.set_price_mode(pp::PARTY_LOOT_PRICE_PARTY_LEADER_PRICES);
-    applyPartyHuntAnalyser(message, storage, now);
+    applyPartyHuntAnalyser(message, storage, huntStart);
     QSignalSpy data(&storage, &TPartyHuntStorage::partyHuntDataChanged);
     QSignalSpy lootType(&storage, &TPartyHuntStorage::lootTypeChanged);
     QSignalSpy start(&storage, &TPartyHuntStorage::sessionStartChanged);

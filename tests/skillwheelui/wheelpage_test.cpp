@@ -8,6 +8,7 @@
 #include "gamewindowbase/messagedialogcontroller.h"
 #include "input/chatgameactions.h"
 #include "qmlservices/texthelperqmlservice.h"
+#include "skillwheel/perktexts.h"
 #include "skillwheel/presetcode.h"
 #include "skillwheel/skillwheelgameactions.h"
 #include "skillwheelui/skillwheelpagecontroller.h"
