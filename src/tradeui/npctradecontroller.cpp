@@ -36,6 +36,8 @@ constexpr int plainLimit = 100;
 constexpr std::uint64_t backpackPrice = 20;
 constexpr int stackSize = 100;
 constexpr int unitsPerBackpack = 20;
+// A bought backpack weighs this many hundredths of the unit on top of its load.
+constexpr std::uint64_t backpackWeight = 1800;
 
 bool isCumulative(const appearances::TObjectAppearanceInstance& object)
 {
@@ -62,15 +64,21 @@ std::uint64_t saturatingProduct(std::uint64_t a, std::uint64_t b)
     return a * b;
 }
 
+// The backpacks a bought stack of `amount` needs: 2,000 stackable or 20 other
+// objects fill one.
+std::uint64_t backpacksNeeded(std::uint64_t amount, bool cumulative)
+{
+    const std::uint64_t perBackpack = cumulative ? std::uint64_t{stackSize} * unitsPerBackpack : unitsPerBackpack;
+    return (amount + perBackpack - 1) / perBackpack;
+}
+
 // What a stack of `amount` costs when bought, with the backpacks it needs
 // when they are bought too.
 std::uint64_t purchasePrice(std::uint64_t amount, std::uint32_t salePrice, bool cumulative, bool withBackpacks)
 {
     std::uint64_t price = saturatingProduct(amount, salePrice);
-    if (withBackpacks && amount > 0) {
-        const std::uint64_t units = cumulative ? (amount + stackSize - 1) / stackSize : amount;
-        price += ((units + unitsPerBackpack - 1) / unitsPerBackpack) * backpackPrice;
-    }
+    if (withBackpacks)
+        price += backpacksNeeded(amount, cumulative) * backpackPrice;
     return price;
 }
 
@@ -449,9 +457,12 @@ std::uint16_t TNPCTradeController::maximumTradeAmount(const trade::TNPCTradeItem
     const auto affordable = [&](int amount) {
         if (purchasePrice(static_cast<std::uint64_t>(amount), row.salePrice, cumulative, backpacks) > balance)
             return false;
+        // The backpacks are carried too, so they count against the capacity.
+        std::uint64_t load = saturatingProduct(static_cast<std::uint64_t>(amount), row.weight);
+        if (backpacks)
+            load += backpacksNeeded(static_cast<std::uint64_t>(amount), cumulative) * backpackWeight;
         if (!options.ignoreCapacityWhenBuying &&
-            saturatingProduct(static_cast<std::uint64_t>(amount), row.weight) >
-                static_cast<std::uint64_t>(std::max(0, m_pStorage->freeCapacity())))
+            load > static_cast<std::uint64_t>(std::max(0, m_pStorage->freeCapacity())))
             return false;
         return true;
     };

@@ -226,6 +226,27 @@ TEST_F(NPCTradeWidget, RowsShowPriceAndWeightAndBuyingStopsAtTheCapacity)
     setOptions([](config::TNpcTradeOptions& o) { o.ignoreCapacityWhenBuying = true; });
     m_pWidget->setAmountPreselected(50);
     EXPECT_EQ(m_pWidget->amountPreselected(), 50);
+
+    // Bought backpacks weigh 1,800 hundredths each (20 bags fill one), and
+    // they are carried too.
+    setOptions([](config::TNpcTradeOptions& o) {
+        o.ignoreCapacityWhenBuying = false;
+        o.purchaseShoppingBagWhenBuying = true;
+    });
+    const struct
+    {
+        int capacity;
+        int bags;
+    } backpackCases[] = {{1600, 0}, {2599, 0}, {2600, 1}, {3399, 1}, {3400, 2}};
+    for (const auto& c : backpackCases) {
+        SCOPED_TRACE(c.capacity);
+        m_pSession->playerData->setFreeCapacity(c.capacity);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_pStorage->freeCapacity() == c.capacity; }));
+        m_pWidget->updateListNow();
+        m_pWidget->traderObjectSelected(idOf("table:bag"), 0);
+        m_pWidget->setAmountPreselected(50);
+        EXPECT_EQ(m_pWidget->amountPreselected(), c.bags);
+    }
 }
 
 TEST_F(NPCTradeWidget, TheNameFilterIsTrimmedAndCaseBlindAndSortingFollowsTheOptions)
