@@ -3,7 +3,9 @@
 // the live sessions are fakes that record their meta information and are
 // told when to disconnect, the dialogs record whether they are up. The
 // reaction controller is the real one, for its reconnect flag.
+#include "analysers/itempricestorage.h"
 #include "client/gameclient.h"
+#include "game/characterconfigurationmanager.h"
 
 #include "authentication/characterlogindata.h"
 #include "authentication/logincredentials.h"
@@ -438,6 +440,7 @@ TEST_F(GameClientSessionTest, ACharacterWhoseWorldCannotConnectFailsAtOnceNaming
         client().reactions().connectionErrorDialog().close();
         TCharacterLoginData refused;
         refused.m_CharacterName = QStringLiteral("Wren");
+        refused.m_WorldName = QStringLiteral("Westmark");
         refused.m_ProtectedAddress = c.host;
         refused.m_ProtectedPort = c.port;
         refused.m_UnprotectedAddress = c.host;
@@ -451,6 +454,12 @@ TEST_F(GameClientSessionTest, ACharacterWhoseWorldCannotConnectFailsAtOnceNaming
         ASSERT_TRUE(QTest::qWaitFor([&] { return client().reactions().connectionErrorDialog().isShown(); }, 10000))
             << "reconnection attempts: " << client().reactions().reconnectAttempts();
         ASSERT_EQ(client().realSessions.size(), 1U);
+        // The client's one price table takes the world of the session's
+        // character.
+        const auto pCharacterParts = client().realSessions.front()->getCharacterConfigurationManager();
+        ASSERT_NE(pCharacterParts, nullptr);
+        ASSERT_NE(pCharacterParts->itemPriceStorage(), nullptr);
+        EXPECT_EQ(pCharacterParts->itemPriceStorage()->currentWorld(), QStringLiteral("Westmark"));
         EXPECT_FALSE(client().reactions().reconnectDialog().isShown());
         EXPECT_EQ(client().reactions().reconnectAttempts(), 0);
         QQuickItem* pMessage = client().reactions().connectionErrorDialog().dialogItem();

@@ -332,6 +332,13 @@ TEST_F(ImbuingHandler, DurationsBecomeTrackedObjectsInMilliseconds)
     EXPECT_FALSE(empty.isActive);
     EXPECT_TRUE(empty.name.isEmpty());
     EXPECT_EQ(empty.remainingTimeMs, 0);
+
+    // A paused imbuement (the object lies outside its slot) keeps its time.
+    auto paused = standinTrackedSword();
+    paused.mutable_imbuement_slots(0)->set_time_running(false);
+    *message.mutable_items(0) = paused;
+    m_Handler.handleImbuementDurationsMessage(message);
+    EXPECT_FALSE(m_pDurations->imbuedObjects().at(0).imbuements.at(0).isTimeRunning);
 }
 
 TEST_F(ImbuingHandler, ARemainingTimeAboveFourBillionSecondsWorthOfMillisecondsDoesNotWrap)

@@ -185,6 +185,25 @@ TEST_F(SkillWheelHandlers, ResourcesAndRequests)
     EXPECT_FALSE(m_Applied[0].has_third_domain_gem());
     EXPECT_EQ(m_Applied[0].fourth_domain_gem(), 11U);
 
+    // The other two domains, and the points in tile order.
+    ::skillwheel::TSkillWheel other = ::skillwheel::emptySkillWheel(0);
+    gem.id = 5;
+    gem.domain = 0;
+    other.gems[0] = gem;
+    gem.id = 7;
+    gem.domain = 2;
+    other.gems[2] = gem;
+    other.grid.points[35] = 3;
+    m_pHandler->applySkillWheel(other);
+    ASSERT_EQ(m_Applied.size(), 2U);
+    EXPECT_EQ(m_Applied[1].first_domain_gem(), 5U);
+    EXPECT_FALSE(m_Applied[1].has_second_domain_gem());
+    EXPECT_EQ(m_Applied[1].third_domain_gem(), 7U);
+    EXPECT_FALSE(m_Applied[1].has_fourth_domain_gem());
+    ASSERT_EQ(m_Applied[1].points_size(), 36);
+    EXPECT_EQ(m_Applied[1].points(35), 3U);
+    EXPECT_EQ(m_Applied[1].points(0), 0U);
+
     m_pHandler->revealGem(2);
     m_pHandler->toggleGemLock(7);
     ASSERT_EQ(m_GemActions.size(), 2U);
