@@ -4,6 +4,7 @@
 #include "appearances/appearancesmanager.h"
 #include "config/sidebaroptions.h"
 #include "creatures/appearanceinstancefactory.h"
+#include "game/premiumtimestorage.h"
 #include "imbuing/imbuingprotocolmessagehandler.h"
 #include "imbuing/imbuingstorage.h"
 #include "imbuingui/imbuedobjectsmodel.h"
@@ -13,6 +14,7 @@
 #include "qmlservices/orvanenums.h"
 #include "support/appearancetypebuilder.h"
 #include "support/fakegamesession.h"
+#include "support/settableclockservice.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -279,6 +281,29 @@ TEST_F(ImbuingDialog, OnlyThePlaceholderNamedAndFiledUnderADashIsOne)
     ASSERT_NE(data(), nullptr);
     EXPECT_EQ(data()->name(), "-");
     EXPECT_FALSE(data()->isDummyWhenNoImbuementAvailable());
+}
+
+// The dialog follows the premium time storage it is handed, once, and
+// lets go of the one it had.
+TEST_F(ImbuingDialog, ThePremiumStatusFollowsTheHandedOverStorage)
+{
+    auto pClock = std::make_shared<testsupport::TSettableClockService>();
+    auto pFirst = std::make_shared<game::TPremiumTimeStorage>(pClock);
+    auto pSecond = std::make_shared<game::TPremiumTimeStorage>(pClock);
+    QSignalSpy premium(m_pController.get(), &TImbuingDialogController::premiumStatusChanged);
+    m_pController->setPremiumTimeStorage(pFirst);
+    m_pController->setPremiumTimeStorage(pFirst);
+    EXPECT_FALSE(m_pController->isPremium());
+    premium.clear();
+    pFirst->setPremiumTime(true, 0);
+    EXPECT_EQ(premium.count(), 1);
+    EXPECT_TRUE(m_pController->isPremium());
+
+    m_pController->setPremiumTimeStorage(pSecond);
+    EXPECT_FALSE(m_pController->isPremium());
+    premium.clear();
+    pFirst->setPremiumTime(false, 0);
+    EXPECT_EQ(premium.count(), 0) << "the old storage is no longer heard";
 }
 
 // Without premium the premium button opens the store at premium time.

@@ -265,6 +265,19 @@ TEST(SkillWheelEvaluation, SmallPerksAndSockets)
     EXPECT_EQ(getManaForPoints(10, 2), 60);
     EXPECT_EQ(getCapacityForPoints(10, 1), 40);
     EXPECT_EQ(getManaForPoints(10, 5), 0);
+    // Per point and vocation (knight, paladin, sorcerer, druid).
+    const struct
+    {
+        int vocation;
+        int hitPoints;
+        int mana;
+        int capacity;
+    } perPoint[] = {{0, 3, 1, 5}, {1, 2, 3, 4}, {2, 1, 6, 2}, {3, 1, 6, 2}};
+    for (const auto& c : perPoint) {
+        EXPECT_EQ(getHitPointsForPoints(1, c.vocation), c.hitPoints) << c.vocation;
+        EXPECT_EQ(getManaForPoints(1, c.vocation), c.mana) << c.vocation;
+        EXPECT_EQ(getCapacityForPoints(1, c.vocation), c.capacity) << c.vocation;
+    }
 
     TGemSockets sockets;
     socketGem(sockets, evalGem(2, 4));

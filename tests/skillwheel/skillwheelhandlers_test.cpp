@@ -204,6 +204,15 @@ TEST_F(SkillWheelHandlers, ResourcesAndRequests)
     EXPECT_EQ(m_Applied[1].points(35), 3U);
     EXPECT_EQ(m_Applied[1].points(0), 0U);
 
+    // Another character's wheel comes through its cyclopedia page.
+    std::vector<pp::GameclientMessageOpenCyclopediaCharacterInfo> inspections;
+    QObject::connect(m_pHandler.get(), &TSkillWheelProtocolMessageHandler::sendRequestSkillWheelViaCyclopedia,
+                     [&](const pp::GameclientMessageOpenCyclopediaCharacterInfo& r) { inspections.push_back(r); });
+    m_pHandler->requestSkillWheelViaCyclopedia(0x10000007U);
+    ASSERT_EQ(inspections.size(), 1U);
+    EXPECT_EQ(inspections[0].character_id(), 0x10000007U);
+    EXPECT_EQ(static_cast<int>(inspections[0].info_type()), 12);
+
     m_pHandler->revealGem(2);
     m_pHandler->toggleGemLock(7);
     ASSERT_EQ(m_GemActions.size(), 2U);
