@@ -208,6 +208,17 @@ TEST_F(NewsDialogTest, ClosingWithTheButtonMarksAllReadButASessionChangeDoesNot)
     EXPECT_EQ(m_pStorage->newestReadId(), 4u);
 }
 
+// A compendium refresh asks again with the account's returner flags, each
+// in its own field.
+TEST_F(NewsDialogTest, ARefreshAsksAgainWithTheReturnerFlags)
+{
+    m_pStorage->setAccountFlags(true, false);
+    m_pDialog->handleGameAction(std::make_shared<orvan::input::TGameActionRefreshCompendiumNews>());
+    ASSERT_FALSE(m_pSender->bodies.empty());
+    EXPECT_TRUE(m_pSender->bodies.back().value(QStringLiteral("isreturner")).toBool());
+    EXPECT_FALSE(m_pSender->bodies.back().value(QStringLiteral("showrewardnews")).toBool());
+}
+
 TEST_F(NewsDialogTest, UnreadNewsLightTheButtonOnlyWhileTheDialogIsClosed)
 {
     auto pHandler = std::make_shared<TNewsProtocolMessageHandler>();
