@@ -183,10 +183,16 @@ TEST_F(TutorialSession, TheFirstConditionHoldsTheReplayUntilItsActionArrives)
     }));
     const auto pWalk = std::static_pointer_cast<tutorial::TSessiondumpHintCondition>(pProcessor->currentHint());
     EXPECT_EQ(pWalk->timestamp(), 2000);
+    // The progress stands exactly at the condition's time stamp from here on:
+    // a tick must keep the replay frozen there, not set it running again
+    // until the next tick puts it back.
     for (int i = 0; i < 5; ++i) {
         m_Services.m_pClock->set(m_Services.m_pClock->getMilliseconds() + 1000);
+        EXPECT_EQ(pPlayer->getProgress(), 2000) << "the replay ran on between ticks " << i;
         pSession->tick();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !pSession->isReplayStepPending(); }, waitLimit));
+        EXPECT_FALSE(pPlayer->isPlaying()) << "tick " << i;
+        EXPECT_EQ(pPlayer->getStopTime(), 2000) << "tick " << i;
     }
     EXPECT_EQ(pPlayer->getProgress(), 2000) << "the replay stands at the condition";
     EXPECT_EQ(pProcessor->currentHint(), pWalk);
