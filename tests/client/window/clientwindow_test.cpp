@@ -1161,6 +1161,17 @@ TEST_F(ClientWindowTest, TheSessionsEndClosesTheDialogsBoundToItAndTheirLateAnsw
          [](TGameClient& client, TFakeGameSession&) -> TDialogControllerBase* {
              return TGameClientTestPeer::showLoginAdvice(client, QStringLiteral("Mind the stairs."));
          }},
+        // A notice: its late close must neither reopen it nor reach a session.
+        {"tutorial hint", plainSession,
+         [](TGameClient& client, TFakeGameSession&) -> TDialogControllerBase* {
+             auto* pDialog = TGameClientTestPeer::tutorialHintDialog(client);
+             pDialog->handleGameAction(std::make_shared<orvan::input::TGameActionShowTutorialHint>(3));
+             return pDialog;
+         },
+         nullptr,
+         [](TDialogControllerBase& dialog) {
+             static_cast<orvan::gamewindow::TTutorialHintDialogController&>(dialog).requestClose();
+         }},
         {"market message", plainSession,
          [](TGameClient& client, TFakeGameSession&) -> TDialogControllerBase* {
              auto* pMarket = TGameClientTestPeer::marketController(client);
