@@ -353,6 +353,13 @@ TEST_F(SoundControllerTest, ObjectSoundThresholds)
     EXPECT_EQ(pEntry->pPlayer->currentSoundId(), 0);
     objects.ambienceObjectStreamCountChanged(2, 9, 0); // {10: 44}: below the threshold
     EXPECT_EQ(objects.entries().value(2)->pPlayer->currentSoundId(), 0);
+    // Falling below the smallest threshold while it plays fades it out.
+    objects.ambienceObjectStreamCountChanged(2, 10, 0);
+    const auto pBelow = objects.entries().value(2);
+    EXPECT_EQ(pBelow->pPlayer->currentSoundId(), 44);
+    objects.ambienceObjectStreamCountChanged(2, 9, 0);
+    EXPECT_EQ(pBelow->pPlayer->currentSoundId(), 0);
+    EXPECT_EQ(pBelow->pPlayer->fadingOut().size(), 1U);
 
     // Ambience volume 0 stops every object sound at once; back up, the last
     // counts play again without a new report.
