@@ -4,6 +4,7 @@
 numbers in either compression kind, a small world and the failure scripts of
 scenario.py. The world itself is described in world.py."""
 
+import contextlib
 import secrets
 import select
 import socket
@@ -80,6 +81,9 @@ class Session:
         self.entered = False
         self.died = False
         self.closed = threading.Event()
+        # Sends of this thread held back until a request's event is written
+        # (see holding_sends).
+        self._held = threading.local()
         self.key = key
         self.state = None
         self.walker = None
@@ -98,11 +102,29 @@ class Session:
         with self._lock:
             self._connections.append(connection)
 
+    @contextlib.contextmanager
+    def holding_sends(self):
+        """The answers this thread sends inside go out when it ends: a test
+        that sees an answer then finds its request's event in the
+        transcript, which is written after the answer is made."""
+        held = []
+        self._held.queue = held
+        try:
+            yield
+        finally:
+            self._held.queue = None
+            for messages in held:
+                self.send(messages)
+
     def send(self, messages):
         """Encodes one packet once and sends the same bytes on every
         connection. A send waits for a client that is slow to read; a
         connection whose send fails is shut, so that the client sees its
         end rather than a silence after part of a packet."""
+        queue = getattr(self._held, "queue", None)
+        if queue is not None:
+            queue.append(messages)
+            return
         failures = []
         with self._lock:
             if self.closed.is_set():
@@ -405,12 +427,14 @@ class GameServer:
             elif first and request in chat.CHAT_REQUESTS:
                 self._chat(role, session, message, fields)
             elif first and request in containers.CONTAINER_REQUESTS:
-                self._container(role, session, message)
+                with session.holding_sends():
+                    self._container(role, session, message)
             elif first and request in dialogs.DIALOG_REQUESTS:
                 self._dialog(role, session, message)
             elif first and _area_of(request) is not None:
                 module, kind = _area_of(request)
-                self._area(role, session, message, module, kind)
+                with session.holding_sends():
+                    self._area(role, session, message, module, kind)
             elif first:
                 self._act(role, session, request)
 
