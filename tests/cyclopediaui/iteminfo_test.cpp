@@ -52,6 +52,7 @@ constexpr std::uint16_t lightRune = 3100;
 constexpr std::uint16_t shortSword = 3101;
 constexpr std::uint16_t manaVial = 3102;
 constexpr std::uint16_t crystalCoin = 3103;
+constexpr std::uint16_t emberStone = 3104;
 constexpr int runesCategory = 12;
 constexpr int swordsCategory = 20;
 
@@ -106,6 +107,14 @@ std::shared_ptr<appearances::TAppearancesManager> makeAppearances()
         m.mutable_flags()->mutable_upgradeclassification()->set_upgrade_classification(1);
     }));
     add(objectType(manaVial, "manaVial", 11));
+    // One NPC at three places, where the order by place differs from the
+    // order by buy price either way.
+    add(objectType(emberStone, "ember stone", 11, [](pa::Appearance& m) {
+        addNpc(m, "Ysolde", "Oakford", 90, 50);
+        addNpc(m, "Ysolde", "Bay", 10, 5,
+               [](pa::AppearanceFlagNPC& o) { o.set_currency_quest_flag_display_name("Lumen Shards"); });
+        addNpc(m, "Ysolde", "Harbour", 30, 1, [](pa::AppearanceFlagNPC& o) { o.set_currency_object_type_id(3103); });
+    }));
     add(objectType(crystalCoin, "crystal coin", 15));
     for (std::uint16_t id = 3110; id < 3116; ++id)
         add(objectType(id, "trinket", 11));
@@ -265,6 +274,20 @@ TEST_F(ItemInfoTab, OpeningOnAnItemShowsItsNpcLinesInOrderAndTheServersDetails)
     const QString shown = QQmlProperty::read(pageItem("inspectText"), QStringLiteral("text")).toString();
     EXPECT_TRUE(shown.contains(QStringLiteral("&lt;b&gt;0.5 oz&lt;/b&gt;"))) << shown.toStdString();
     EXPECT_TRUE(noQmlWarnings());
+}
+
+TEST_F(ItemInfoTab, OneNpcsOffersAtSeveralPlacesGoByPlaceBeforePrice)
+{
+    openOn(emberStone);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tab().hasItemSelected(); }));
+    // By price alone the buy list would start at Oakford and the sell list
+    // at Harbour.
+    EXPECT_EQ(tab().npcBuyData(), QStringList({QStringLiteral("5 Lumen Shards – Ysolde, Bay"),
+                                               QStringLiteral("1 Crystal Coin – Ysolde, Harbour"),
+                                               QStringLiteral("50 gold – Ysolde, Oakford")}));
+    EXPECT_EQ(tab().npcSellData(), QStringList({QStringLiteral("10 Lumen Shards – Ysolde, Bay"),
+                                                QStringLiteral("30 Crystal Coin – Ysolde, Harbour"),
+                                                QStringLiteral("90 gold – Ysolde, Oakford")}));
 }
 
 TEST_F(ItemInfoTab, QuickSelectionsSendOneInspectRequestForTheLastItemHalfASecondAfterThePrevious)
