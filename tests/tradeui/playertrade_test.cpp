@@ -7,6 +7,9 @@
 #include "lenshelpprobe.h"
 
 #include "creatures/appearanceinstancefactory.h"
+#include "gamewindowbase/contextmenucontroller.h"
+#include "input/gameactioncontext.h"
+#include "input/objectgameactions.h"
 #include "instances/objectappearanceinstances.h"
 #include "qmlservices/imageproviders.h"
 #include "support/generatedappearances.h"
@@ -42,6 +45,7 @@ protected:
     void TearDown() override
     {
         m_pWidget.reset();
+        setGlobalContextMenu(nullptr);
         m_pSession.reset();
         TGraphicsDialogTest::TearDown();
     }
@@ -152,6 +156,57 @@ TEST_F(PlayerTradeWidget, ALookPastTheListSendsNothing)
                        &trade::TPlayerTradeProtocolMessageHandler::sendAcceptTrade);
     m_pWidget->acceptTrade();
     EXPECT_EQ(accepts.count(), 1);
+}
+
+TEST_F(PlayerTradeWidget, TheContextMenuLooksAtAndInspectsTheSlotOfItsOwnSide)
+{
+    qRegisterMetaType<std::shared_ptr<input::IGameAction>>();
+    setGlobalContextMenu(std::make_shared<TContextMenuController>(m_pEngine.get(), root(), m_pEventFilterManager));
+    m_pSession->getPlayerTradeStorage()->setOwnOffer(QStringLiteral("Aldo Vance"), objects(2));
+    m_pSession->getPlayerTradeStorage()->setCounterOffer(QStringLiteral("Party Lumen"), objects(3));
+    std::vector<std::shared_ptr<input::TLocationPlayerTradeGameActionContext>> inspected;
+    QObject::connect(m_pWidget.get(), &trade::TPlayerTradeController::publishGameAction,
+                     [&](const std::shared_ptr<input::IGameAction>& pAction) {
+                         const auto pInspect = std::dynamic_pointer_cast<input::TGameActionInspectObject>(pAction);
+                         ASSERT_NE(pInspect, nullptr);
+                         inspected.push_back(std::dynamic_pointer_cast<input::TLocationPlayerTradeGameActionContext>(
+                             pInspect->getLocation()));
+                     });
+    const auto trigger = [](int entry) {
+        const QList<QObject*> entries = globalContextMenu()->entries();
+        ASSERT_EQ(entries.size(), 2);
+        emit static_cast<TContextMenuEntryItem*>(entries[entry])->triggered();
+    };
+    const struct
+    {
+        bool own;
+        int slot;
+        pp::ETradeSide side;
+    } cases[] = {{false, 2, pp::TRADE_SIDE_COUNTER_OFFER}, {true, 1, pp::TRADE_SIDE_OWN_OFFER}};
+    for (const auto& c : cases) {
+        const auto show = [&] {
+            c.own ? m_pWidget->showContextMenuOwnTradeSide(c.slot)
+                  : m_pWidget->showContextMenuCounterOfferTradeSide(c.slot);
+        };
+        show();
+        EXPECT_EQ(static_cast<TContextMenuEntryItem*>(globalContextMenu()->entries()[0])->text(),
+                  qtTrId("context_look"));
+        trigger(0);
+        ASSERT_FALSE(m_Looks.empty());
+        EXPECT_EQ(m_Looks.back().index(), static_cast<std::uint32_t>(c.slot));
+        EXPECT_EQ(m_Looks.back().trade_side(), c.side);
+        show();
+        const std::size_t before = inspected.size();
+        trigger(1);
+        ASSERT_EQ(inspected.size(), before + 1);
+        ASSERT_NE(inspected.back(), nullptr);
+        EXPECT_EQ(inspected.back()->index(), c.slot);
+        EXPECT_EQ(inspected.back()->list(), static_cast<int>(c.side));
+    }
+    // The own side holds two objects: its third slot inspects nothing.
+    m_pWidget->showContextMenuOwnTradeSide(2);
+    trigger(1);
+    EXPECT_EQ(inspected.size(), 2u);
 }
 
 TEST_F(PlayerTradeWidget, RejectingWithoutASessionStillCloses)
