@@ -8,6 +8,9 @@
 
 #include "appearances/appearancetype.h"
 #include "config/clientoptions.h"
+#include "container/appearancelistmodels.h"
+#include "container/marketcategories.h"
+#include "exaltation/exaltationstorage.h"
 #include "game/playerdata.h"
 #include "gamewindowbase/dialogcontrollerbase.h"
 #include "gamewindowbase/messagedialogcontroller.h"
@@ -17,7 +20,9 @@
 #include "market/marketstorage.h"
 #include "marketui/marketcontroller.h"
 #include "protobuf/protocol/gameserver.pb.h"
+#include "qmlservices/imageproviders.h"
 #include "store/storestorage.h"
+#include "support/appearancetypebuilder.h"
 #include "support/standinwire.h"
 
 // Declares the meta type of the QList<QObject*> that rowsOf reads, before
@@ -263,6 +268,68 @@ TEST_F(MarketPage, ACategoryWithoutClassifiedTypesTurnsTheFiltersOff)
     m_pController->onMarketCategorySelected(13, false, false, false, false, false);
     m_pController->onStoreDeeplinkClicked();
     EXPECT_EQ(published.size(), 2u);
+}
+
+TEST_F(MarketPage, ACategoryWithAClassifiedTypeTurnsTheFiltersOnAndAnotherRestartsThem)
+{
+    // The generated assets hold no classified type: the open market lists
+    // one sword of class 2, whose tiers the forge's data knows.
+    exaltation::TExaltationBaseData forge;
+    forge.fusionGoldCosts = {{2, 0, 100}, {2, 1, 200}};
+    m_pSession->getExaltationStorage()->setBaseData(forge);
+    namespace pa = orvan::protobuf::appearances;
+    constexpr std::uint16_t classifiedSword = 3990;
+    pa::Appearance message =
+        orvan::test::TAppearanceTypeBuilder(appearances::EAppearanceKind::Object, classifiedSword).message();
+    message.set_name("class sword");
+    auto* pMarket = message.mutable_flags()->mutable_market();
+    pMarket->set_category(orvan::protobuf::shared::ITEM_CATEGORY_SWORDS);
+    pMarket->set_trade_as_object_id(classifiedSword);
+    pMarket->set_show_as_object_id(classifiedSword);
+    message.mutable_flags()->mutable_upgradeclassification()->set_upgrade_classification(2);
+    const auto type = appearances::createAppearanceType(appearances::EAppearanceKind::Object, message,
+                                                        orvan::test::builderMetadata());
+    orvan::shared::registerImageProviders(*m_pEngine);
+    enter();
+    auto* pProxy = qobject_cast<TAppearanceTypeListModelSortFilterProxy*>(
+        m_pController->appearanceTypeListModel().value<QObject*>());
+    ASSERT_NE(pProxy, nullptr);
+    pProxy->sourceListModel().setItems(
+        appearances::expandObjectsByTier({type}, appearances::upgradeTierLists(m_pSession.get())));
+
+    const QStringList classes = {qtTrId("market_filter_class_all"), qtTrId("market_filter_class_none"),
+                                 qtTrId("market_filter_class").arg(2)};
+    QStringList tiers;
+    for (const std::uint8_t tier : m_pSession->getExaltationStorage()->allTiers())
+        tiers << qtTrId("market_filter_tier").arg(tier);
+    ASSERT_GE(tiers.size(), 2);
+    const auto expectRows = [&](int classification, int tier, const char* what) {
+        EXPECT_TRUE(m_pController->enableTierAndClassificationSelection()) << what;
+        EXPECT_TRUE(m_pController->enableTierSelection()) << what;
+        EXPECT_EQ(m_pController->indexOfSelectedClassification(), classification) << what;
+        EXPECT_EQ(m_pController->indexOfSelectedTier(), tier) << what;
+        EXPECT_EQ(m_pController->availableClassifications(), classes) << what;
+    };
+    m_pController->onMarketCategorySelected(20, false, false, false, false, false);
+    expectRows(0, 0, "swords");
+    EXPECT_EQ(m_pController->availableTiers(), tiers) << "all classes: every tier";
+
+    m_pController->onClassificationFilterWasSelected(2, QString(), false, false, false, false, false);
+    m_pController->onTierFilterWasSelected(1, QString(), false, false, false, false, false);
+    m_pController->onMarketCategorySelected(20, false, false, false, false, false);
+    expectRows(2, 1, "the same category keeps the rows");
+    // All weapons and all categories hold the sword too; each is another
+    // category, so the rows start again.
+    for (const int category : {29, 255}) {
+        m_pController->onClassificationFilterWasSelected(1, QString(), false, false, false, false, false);
+        m_pController->onMarketCategorySelected(category, false, false, false, false, false);
+        expectRows(0, 0, category == 29 ? "all weapons" : "all categories");
+    }
+    m_pController->onMarketCategorySelected(13, false, false, false, false, false);
+    EXPECT_FALSE(m_pController->enableTierAndClassificationSelection());
+    EXPECT_FALSE(m_pController->enableTierSelection());
+    EXPECT_EQ(m_pController->indexOfSelectedClassification(), -1);
+    EXPECT_EQ(m_pController->indexOfSelectedTier(), -1);
 }
 
 TEST_F(MarketPage, ASearchStartsTheFiltersAtTheirFirstRowsAndAnEmptiedOneDeselects)
