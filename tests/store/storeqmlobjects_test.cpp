@@ -82,12 +82,25 @@ TEST_F(StoreQmlObjects, PricesAndSalesReadAsTheirTexts)
     EXPECT_EQ(sale.saleStringShort(),
               qtTrId("store_offer_sale_short").arg(25).arg(qtTrId("store_offer_sale_timed_day_short").arg(1)));
 
-    // Unknown states and currencies read as the first of their tables.
-    auto odd = quantity(5, 1, 1, 9);
-    odd.currency = 7;
-    const TQmlStoreOfferQuantityConfiguration oddObject(odd, m_pClock);
-    EXPECT_EQ(oddObject.highlightState(), TQmlStoreOfferQuantityConfiguration::STATE_NONE);
-    EXPECT_EQ(oddObject.currencyType(), TQmlStoreOfferQuantityConfiguration::ORVAN_COINS);
+    // Unknown states and currencies, from the first one past each table on,
+    // read as the first of their tables; the last known ones as themselves.
+    using TQuantity = TQmlStoreOfferQuantityConfiguration;
+    const struct
+    {
+        std::int32_t state;
+        std::int32_t currency;
+        TQuantity::EQmlHighlightState readState;
+        TQuantity::EQmlStoreCurrency readCurrency;
+    } tableEnds[] = {{9, 7, TQuantity::STATE_NONE, TQuantity::ORVAN_COINS},
+                     {4, 3, TQuantity::STATE_NONE, TQuantity::ORVAN_COINS},
+                     {3, 2, TQuantity::STATE_TIMED, TQuantity::TOURNAMENT_COINS}};
+    for (const auto& entry : tableEnds) {
+        auto odd = quantity(5, 1, 1, entry.state);
+        odd.currency = entry.currency;
+        const TQuantity oddObject(odd, m_pClock);
+        EXPECT_EQ(oddObject.highlightState(), entry.readState) << entry.state;
+        EXPECT_EQ(oddObject.currencyType(), entry.readCurrency) << entry.currency;
+    }
 }
 
 TEST_F(StoreQmlObjects, ASaleNeedsItsEndAndTheDiscountRoundsToTheNearest)
@@ -125,6 +138,8 @@ TEST_F(StoreQmlObjects, RemainingSaleTimesFollowTheClock)
     } cases[] = {
         {86400 + 5 * 3600, qtTrId("store_offer_sale_timed_day").arg(1),
          qtTrId("store_offer_sale_timed_day_short").arg(1)},
+        {2 * 86400 + 3600, qtTrId("store_offer_sale_timed_day_plural").arg(2),
+         qtTrId("store_offer_sale_timed_day_short").arg(2)},
         {3 * 86400, qtTrId("store_offer_sale_timed_day_plural").arg(3),
          qtTrId("store_offer_sale_timed_day_short").arg(3)},
         {3600 + 59, qtTrId("store_offer_sale_timed_hour").arg(1), qtTrId("store_offer_sale_timed_hour_short").arg(1)},
@@ -211,12 +226,15 @@ TEST_F(StoreQmlObjects, HistoryEntriesShowKindsAndSignedAmounts)
         std::int64_t amount;
         QString text;
         TQmlTransactionHistoryEntry::EQmlTransactionType type;
+        int value;
     } cases[] = {
-        {1, -250, qtTrId("store_transaction_gift"), TQmlTransactionHistoryEntry::TRANSACTION_TYPE_GIFT_OR_REFUND},
-        {2, 250, qtTrId("store_transaction_refund"), TQmlTransactionHistoryEntry::TRANSACTION_TYPE_GIFT_OR_REFUND},
-        {0, 1500, QStringLiteral("+1,500"), TQmlTransactionHistoryEntry::TRANSACTION_TYPE_POSITIVE},
-        {0, -1500, QStringLiteral("-1,500"), TQmlTransactionHistoryEntry::TRANSACTION_TYPE_NEGATIVE},
-        {0, 0, qtTrId("store_offer_price_free"), TQmlTransactionHistoryEntry::TRANSACTION_TYPE_POSITIVE},
+        {1, -250, qtTrId("store_transaction_gift"), TQmlTransactionHistoryEntry::TRANSACTION_TYPE_GIFT_OR_REFUND, -250},
+        {2, 250, qtTrId("store_transaction_refund"), TQmlTransactionHistoryEntry::TRANSACTION_TYPE_GIFT_OR_REFUND, 250},
+        {0, 1500, QStringLiteral("+1,500"), TQmlTransactionHistoryEntry::TRANSACTION_TYPE_POSITIVE, 1500},
+        {0, -1500, QStringLiteral("-1,500"), TQmlTransactionHistoryEntry::TRANSACTION_TYPE_NEGATIVE, -1500},
+        {0, 0, qtTrId("store_offer_price_free"), TQmlTransactionHistoryEntry::TRANSACTION_TYPE_POSITIVE, 0},
+        // The value keeps the amount's low 32 bits.
+        {0, 0x100000005LL, QStringLiteral("+4,294,967,301"), TQmlTransactionHistoryEntry::TRANSACTION_TYPE_POSITIVE, 5},
     };
     for (const auto& entry : cases) {
         TStoreTransactionHistoryEntryData data;
@@ -226,6 +244,7 @@ TEST_F(StoreQmlObjects, HistoryEntriesShowKindsAndSignedAmounts)
         const TQmlTransactionHistoryEntry object(data);
         EXPECT_EQ(object.changeText(), entry.text) << entry.amount;
         EXPECT_EQ(object.transactionType(), entry.type) << entry.amount;
+        EXPECT_EQ(object.changeValue(), entry.value) << entry.amount;
         EXPECT_EQ(object.description(), QStringLiteral("&lt;b&gt;Bought&lt;/b&gt;"));
     }
 }
@@ -266,6 +285,9 @@ TEST_F(StoreQmlObjects, GenderSwitchesOnceAndCategoriesCompareDeeply)
     EXPECT_EQ(visualisation.appearanceTypeForGenderToShow(), 136);
     data.kind = 17;
     EXPECT_EQ(TQmlStoreVisualisation(data).visualisationType(), TQmlStoreVisualisation::VISUALISATION_IMAGE_IDENTIFIER);
+    data.kind = 5;
+    EXPECT_EQ(TQmlStoreVisualisation(data).visualisationType(), TQmlStoreVisualisation::VISUALISATION_IMAGE_IDENTIFIER)
+        << "the first kind past the table";
 
     const auto tree = [](const char* subName, const char* picture) {
         return std::make_unique<TQmlStoreCategory>(
