@@ -206,6 +206,10 @@ TEST(HighlightedObjectHash, MixesTypeThenTier)
     EXPECT_NE(hash({3100, 1}), hash({3100, 2})) << "tiers apart";
     EXPECT_NE(hash({1, 0}), hash({0, 1})) << "order matters";
     EXPECT_EQ(hash({3100, 1}), hash({3100, 1}));
+    // The values of the mix worked out by hand.
+    EXPECT_EQ(hash({3100, 1}), 3590471001u);
+    EXPECT_EQ(hash({0, 0}), 3385628684u);
+    EXPECT_EQ(hash({65535, 255}), 2977254608u);
 }
 
 } // namespace
