@@ -3,6 +3,7 @@
 // buttons act, and what it hands back to the store.
 #include "graphicsdialogtest.h"
 
+#include "shared/text/gamedatanames.h"
 #include "tradeui/storeinputdialogs.h"
 #include "tradeui/tradeui.h"
 
@@ -63,6 +64,13 @@ TEST_F(StoreInputDialogs, AnyRestrictionBlocksTheTransfer)
         &TWorldTransferInformation::hasRedSkull, &TWorldTransferInformation::hasBlackSkull,
         &TWorldTransferInformation::isGuildLeader, &TWorldTransferInformation::isHouseOwner,
         &TWorldTransferInformation::hasCoinOffers};
+    // The text of each condition, when its flag is set and when not.
+    const std::pair<const char*, const char*> texts[] = {
+        {"characterworldtransfer_redskull", "characterworldtransfer_no_redskull"},
+        {"characterworldtransfer_blackskull", "characterworldtransfer_no_blackskull"},
+        {"characterworldtransfer_guild_leader", "characterworldtransfer_not_guild_leader"},
+        {"characterworldtransfer_house_owner", "characterworldtransfer_not_house_owner"},
+        {"characterworldtransfer_coin_offers", "characterworldtransfer_no_coin_offers"}};
     for (std::size_t index = 0; index < flags.size(); ++index) {
         auto information = transferTo({{QStringLiteral("Zephyra"), false, false, 0}});
         information.*flags[index] = true;
@@ -74,10 +82,57 @@ TEST_F(StoreInputDialogs, AnyRestrictionBlocksTheTransfer)
             EXPECT_EQ(m_pTransfer->conditions()[row]->property("meetsCondition").toBool(),
                       row != static_cast<int>(index))
                 << index << " " << row;
+        for (int row = 0; row < 5; ++row) {
+            const auto& [whenSet, whenNotSet] = texts[row];
+            EXPECT_EQ(m_pTransfer->conditions()[row]->property("conditionText").toString(),
+                      qtTrId(row == static_cast<int>(index) ? whenSet : whenNotSet))
+                << index << " " << row;
+        }
         EXPECT_EQ(read(item(*m_pTransfer, "transferPossibleText"), "text").toString(),
                   shownText(QStringLiteral("characterworldtransfer_transfer_not_possible")));
         EXPECT_FALSE(read(item(*m_pTransfer, "worldChoiceRow"), "visible").toBool());
         EXPECT_FALSE(read(item(*m_pTransfer, "defaultButton"), "enabled").toBool());
+    }
+}
+
+TEST_F(StoreInputDialogs, TheDetailedWorldNameMarksPremiumAndLockedWorlds)
+{
+    const struct
+    {
+        bool premium;
+        bool locked;
+        const char* mark;
+    } cases[] = {{false, false, nullptr},
+                 {true, false, "characterworldtransfer_world_premium"},
+                 {false, true, "characterworldtransfer_world_locked"},
+                 {true, true, "characterworldtransfer_world_premium_and_locked"}};
+    for (const auto& entry : cases) {
+        const TQmlTargetWorld world({QStringLiteral("Zephyra"), entry.premium, entry.locked, 2});
+        const QString pvp = orvan::shared::worldPvpTypeName(2);
+        const QString expected = entry.mark == nullptr
+                                     ? qtTrId("characterworldtransfer_world_name").arg(QStringLiteral("Zephyra"), pvp)
+                                     : qtTrId("characterworldtransfer_world_name_detail")
+                                           .arg(QStringLiteral("Zephyra"), pvp, qtTrId(entry.mark));
+        EXPECT_EQ(world.detailedWorldName(), expected) << entry.premium << entry.locked;
+        EXPECT_TRUE(entry.mark == nullptr || expected.contains(shownText(QString::fromLatin1(entry.mark))))
+            << "the texts are loaded";
+    }
+}
+
+TEST_F(StoreInputDialogs, TheCaptionCountsThePagesAndNamesAnExpressTransfer)
+{
+    const auto caption = [&] { return read(m_pTransfer->dialogItem(), "caption").toString(); };
+    for (const bool express : {false, true}) {
+        auto information = transferTo({{QStringLiteral("Zephyra"), false, false, 0}});
+        information.isExpressTransfer = express;
+        m_pTransfer->showDialog(7, QStringLiteral("Aldo"), information);
+        ASSERT_NE(m_pTransfer->dialogItem(), nullptr);
+        const QString id = express ? QStringLiteral("characterworldtransfer_express_caption")
+                                   : QStringLiteral("characterworldtransfer_caption");
+        EXPECT_EQ(caption(), shownText(id).arg(1).arg(2)) << express;
+        clickItem(item(*m_pTransfer, "defaultButton"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return caption() == shownText(id).arg(2).arg(2); })) << express;
+        m_pTransfer->requestClose();
     }
 }
 
@@ -92,11 +147,12 @@ TEST_F(StoreInputDialogs, AWorldTransferNeedsAWorldAndTheConfirmation)
 
     // A second showDialog opens a fresh page with the new data.
     QPointer<QQuickItem> pFirstPage = m_pTransfer->dialogItem();
-    m_pTransfer->showDialog(
-        9, QStringLiteral("Aldo"),
-        transferTo({{QStringLiteral("Zephyra"), true, true, 1}, {QStringLiteral("Ostmark"), false, false, 0}}));
+    m_pTransfer->showDialog(9, QStringLiteral("Aldo"),
+                            transferTo({{QStringLiteral("Zephyra"), true, true, 1},
+                                        {QStringLiteral("Ostmark"), false, false, 0},
+                                        {QStringLiteral("Kestrel"), true, false, 0}}));
     EXPECT_TRUE(QTest::qWaitFor([&] { return pFirstPage.isNull(); }));
-    ASSERT_EQ(m_pTransfer->worlds().size(), 2);
+    ASSERT_EQ(m_pTransfer->worlds().size(), 3);
     const QString detailed = m_pTransfer->worlds()[0]->property("detailedWorldName").toString();
     EXPECT_TRUE(detailed.contains(shownText(QStringLiteral("characterworldtransfer_world_premium_and_locked"))))
         << detailed.toStdString();
@@ -104,6 +160,12 @@ TEST_F(StoreInputDialogs, AWorldTransferNeedsAWorldAndTheConfirmation)
     EXPECT_FALSE(m_pTransfer->worlds()[1]->property("detailedWorldName").toString().contains(QLatin1Char(',')));
     EXPECT_TRUE(QTest::qWaitFor([&] { return read(item(*m_pTransfer, "lockedExplanation"), "opacity").toReal() == 1; }))
         << "the first world is chosen and locked";
+    QQuickItem* pChoice = item(*m_pTransfer, "worldChoice");
+    ASSERT_NE(pChoice, nullptr);
+    pChoice->setProperty("currentIndex", 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return read(item(*m_pTransfer, "lockedExplanation"), "opacity").toReal() == 0; }))
+        << "the third world is only for premium";
+    pChoice->setProperty("currentIndex", 0);
 
     auto* pDefault = item(*m_pTransfer, "defaultButton");
     ASSERT_TRUE(read(pDefault, "enabled").toBool());
