@@ -8,6 +8,7 @@
 #include "input/dialoggameactions.h"
 #include "input/gameaction.h"
 #include "qmlcomponents/tooltipquickitems.h"
+#include "qmlservices/texthelperqmlservice.h"
 
 #include <QCursor>
 #include <QSignalSpy>
@@ -204,6 +205,99 @@ TEST_F(ForgeDialog, TheCoreBonusShowsTheCoresOnItsStage)
     clickItem(resultItem("resultButton"));
     EXPECT_EQ(m_pDialog->resultDialog().dialogItem(), nullptr);
     EXPECT_EQ(m_pDialog->resultDialog().result(), TExaltationResultInfo{});
+}
+
+TEST_F(ForgeDialog, EachResultNamesItsKindInCaptionAndText)
+{
+    const struct
+    {
+        bool fusion;
+        bool convergence;
+        bool success;
+        const char* caption;
+        const char* text;
+        const char* colour;
+    } kinds[] = {
+        {true, false, true, "exaltation_result_fusion_caption", "exaltation_result_fusion_result_success", "#44AD25"},
+        {true, true, false, "exaltation_result_convergence_fusion_caption", "exaltation_result_fusion_result_fail",
+         "#D33C3C"},
+        {false, false, false, "exaltation_result_transfer_caption", "exaltation_result_transfer_result", "#44AD25"},
+        {false, true, true, "exaltation_result_convergence_transfer_caption", "exaltation_result_transfer_result",
+         "#44AD25"},
+    };
+    for (const auto& kind : kinds) {
+        showResult({kind.fusion, kind.convergence, kind.success, forgeObject, 1, forgeObject, 2,
+                    B::FusionBonusEffectNone, 0, 0, 0});
+        ASSERT_NE(m_pDialog->resultDialog().dialogItem(), nullptr);
+        EXPECT_EQ(m_pDialog->resultDialog().dialogItem()->property("caption").toString(), qtTrId(kind.caption))
+            << kind.caption;
+        const QString text = resultItem("resultText")->property("text").toString();
+        EXPECT_EQ(text.compare(qtTrId(kind.text).arg(QString::fromLatin1(kind.colour)), Qt::CaseInsensitive), 0)
+            << text.toStdString();
+    }
+}
+
+// The bonus stage's picture and text for every bonus, read from the page
+// without waiting for the animation; the prices are the forge's current ones.
+TEST_F(ForgeDialog, EachBonusShowsItsPictureAndText)
+{
+    const auto pStorage = m_pSession->getExaltationStorage();
+    const std::uint64_t goldAtInputTier = pStorage->fusionGoldCost(2, 1);
+    ASSERT_NE(goldAtInputTier, pStorage->fusionGoldCost(2, 2)) << "the fixture tells the two tiers apart";
+    constexpr std::uint16_t bonusObject = 4242;
+    constexpr int exaltedDust = 37160;
+    constexpr int exaltedCore = 37110;
+    constexpr int goldCoin = 3031;
+    const struct
+    {
+        B bonus;
+        std::uint16_t cores;
+        std::uint8_t bonusTier;
+        int picture;
+        QString text;
+    } bonuses[] = {
+        {B::FusionBonusEffectNoDustCost, 0, 0, exaltedDust,
+         qtTrId("exaltation_result_bonus_no_dust_cost").arg(pStorage->fusionDustCost())},
+        {B::FusionBonusEffectNoCoreCost, 1, 0, exaltedCore, qtTrId("exaltation_result_bonus_no_core_cost_singular")},
+        {B::FusionBonusEffectNoCoreCost, 3, 0, exaltedCore,
+         qtTrId("exaltation_result_bonus_no_core_cost_plural").arg(3)},
+        {B::FusionBonusEffectNoGoldCost, 0, 0, goldCoin,
+         qtTrId("exaltation_result_bonus_no_gold_cost")
+             .arg(qmlcomponents::TTextHelperQmlService::formatNumberWithThousandSeparators(
+                 static_cast<qlonglong>(goldAtInputTier)))},
+        {B::FusionBonusEffectDowngradeResourceObject, 0, 1, bonusObject,
+         qtTrId("exaltation_result_bonus_downgrade_resource_object")},
+        {B::FusionBonusEffectKeepResourceObject, 0, 1, bonusObject,
+         qtTrId("exaltation_result_bonus_keep_resource_object")},
+        {B::FusionBonusEffectUpgradeResourceObject, 0, 1, bonusObject,
+         qtTrId("exaltation_result_bonus_upgrade_resource_object")},
+        {B::FusionBonusEffectDoubleUpgrade, 0, 1, bonusObject,
+         qtTrId("exaltation_result_bonus_upgrade_double_upgrade")},
+        {B::FusionBonusEffectTierLossPreventionTriggered, 0, 0, bonusObject,
+         qtTrId("exaltation_result_bonus_tier_loss_prevention_triggered_tier0")},
+        {B::FusionBonusEffectTierLossPreventionTriggered, 0, 1, bonusObject,
+         qtTrId("exaltation_result_bonus_tier_loss_prevention_triggered")},
+        {B::FusionBonusEffectBackfillDust, 0, 0, exaltedDust, qtTrId("exaltation_result_bonus_backfill_dust")},
+    };
+    for (const auto& entry : bonuses) {
+        SCOPED_TRACE(static_cast<int>(entry.bonus));
+        showResult({true, false, true, forgeObject, 1, forgeObject, 2, entry.bonus, entry.cores, bonusObject,
+                    entry.bonusTier});
+        QQuickItem* pPage = m_pDialog->resultDialog().dialogItem();
+        ASSERT_NE(pPage, nullptr);
+        QVariant text;
+        QVariant picture;
+        ASSERT_TRUE(QMetaObject::invokeMethod(pPage, "bonusText", Q_RETURN_ARG(QVariant, text)));
+        ASSERT_TRUE(QMetaObject::invokeMethod(pPage, "bonusTypeId", Q_RETURN_ARG(QVariant, picture)));
+        EXPECT_EQ(text.toString(), entry.text);
+        EXPECT_EQ(picture.toInt(), entry.picture);
+    }
+    EXPECT_EQ(m_pDialog->resultDialog().goldCost(), goldAtInputTier) << "the price of the input's tier";
+
+    // Without a session the prices read as unknown dust and no gold.
+    m_pDialog->resultDialog().setGameSession(nullptr);
+    EXPECT_EQ(m_pDialog->resultDialog().dustCost(), 255);
+    EXPECT_EQ(m_pDialog->resultDialog().goldCost(), 0u);
 }
 
 TEST_F(ForgeDialog, ASecondResultReplacesTheFirstAndRestarts)
