@@ -54,11 +54,10 @@ protected:
         m_pDialog.reset();
         TGraphicsDialogTest::TearDown();
     }
-    QQuickItem* open(const sw::TSkillWheel& wheel, bool own = true)
+    QQuickItem* open(const sw::TSkillWheel& wheel, bool own = true, int mode = skillwheel::SKILL_WHEEL_OPEN_MODE_EDIT)
     {
-        m_Session.pStorage->setServerSkillWheel(skillwheel::SKILL_WHEEL_OPEN_MODE_EDIT,
-                                                own ? QStringLiteral("Aldo Vance") : QStringLiteral("Party Lumen"), own,
-                                                1000, 0, {}, wheel);
+        m_Session.pStorage->setServerSkillWheel(
+            mode, own ? QStringLiteral("Aldo Vance") : QStringLiteral("Party Lumen"), own, 1000, 0, {}, wheel);
         m_Session.pStorage->setGemInventory(standinGems());
         m_pDialog->handleGameAction(
             std::make_shared<input::gameactions::TGameActionSimple>(EGameActionType::ShowSkillWheel));
@@ -215,6 +214,40 @@ TEST_F(SkillWheelPages, AnInspectedWheelHasNoPresetsTabAndNoAtelier)
     ASSERT_TRUE(pModel);
     EXPECT_EQ(pModel->data(pModel->index(current, 0), Qt::UserRole + 1).toString(),
               m_pDialog->wheelPage()->currentPresetName());
+}
+
+// The hint under the information tab, the presets tab of a wheel that may
+// only be raised, and the outline turned to the wheel's vocation.
+TEST_F(SkillWheelPages, TheHintPresetsTabAndOutlineFollowTheWheel)
+{
+    open(grownWheel(0, 100));
+    QQuickItem* pPage = findItem(root(), QStringLiteral("skillWheelPage"));
+    QQuickItem* pHint = findItem(root(), QStringLiteral("pageHint"));
+    ASSERT_TRUE(pPage && pHint);
+    pPage->setProperty("isPremium", false);
+    EXPECT_EQ(pHint->property("text").toString(), qtTrId("skill_wheel_dialog_no_premim_info"));
+    pPage->setProperty("isPremium", true);
+    EXPECT_EQ(pHint->property("text").toString(),
+              qtTrId("skill_wheel_dialog_right_click_fillorreset_hint") + QStringLiteral("\n\n") +
+                  qtTrId("skill_wheel_dialog_right_click_fillorreset_stepsize_hint"));
+    m_pDialog->close();
+
+    open(grownWheel(0, 100), true, skillwheel::SKILL_WHEEL_OPEN_MODE_ADD_POINTS);
+    pPage = findItem(root(), QStringLiteral("skillWheelPage"));
+    ASSERT_TRUE(pPage);
+    ASSERT_FALSE(m_pDialog->wheelPage()->canBeDecreased());
+    clickItem(findItem(root(), QStringLiteral("pageTab_1")));
+    EXPECT_EQ(pPage->property("activeTab").toInt(), 0) << "no presets while the wheel may only be raised";
+    m_pDialog->close();
+
+    const std::map<int, qreal> rotations = {{1, 90}, {2, 270}, {3, 180}, {4, 0}};
+    for (int vocation = 0; vocation < 4; ++vocation) {
+        open(grownWheel(vocation, 0));
+        const int shown = QQmlProperty::read(wheelItem(), QStringLiteral("vocation")).toInt();
+        ASSERT_EQ(rotations.count(shown), 1u) << vocation;
+        EXPECT_EQ(findItem(root(), QStringLiteral("wheelOutline"))->rotation(), rotations.at(shown)) << shown;
+        m_pDialog->close();
+    }
 }
 
 TEST_F(SkillWheelPages, TheCopyButtonPutsTheCodeOnTheClipboard)
