@@ -12,6 +12,8 @@
 #include "store/storestorage.h"
 #include "storeui/storebalancehelper.h"
 #include "storeui/storedialogcontroller.h"
+#include "storeui/storepurchasedialogcontrollers.h"
+#include "storeui/transfercreditsdialogcontroller.h"
 #include "teamfinderui/socialdialogcontroller.h"
 #include "trade/charactertradeprotocolmessagehandler.h"
 #include "tradeui/charactertradedialogcontroller.h"
@@ -1302,6 +1304,30 @@ TEST_F(ClientWindowTest, TheSessionsEndClosesTheDialogsBoundToItAndTheirLateAnsw
              auto* pDialog = TGameClientTestPeer::editTextDialog(client);
              pDialog->showReadOnlyText(QStringLiteral("Letter"), QStringLiteral("Dear Ann"));
              return pDialog;
+         }},
+        // The store's own dialogs act on the store of their session.
+        {"store coin transfer", plainSession,
+         [](TGameClient& client, TFakeGameSession&) -> TDialogControllerBase* {
+             auto* pDialog = TGameClientTestPeer::storeDialog(client)->transferCreditsDialog();
+             pDialog->showDialog(250, 25);
+             return pDialog;
+         }},
+        {"store purchase success", plainSession,
+         [](TGameClient& client, TFakeGameSession&) -> TDialogControllerBase* {
+             auto* pDialog = TGameClientTestPeer::storeDialog(client)->purchaseSuccessDialog();
+             pDialog->showDialog(QStringLiteral("You bought a mount."));
+             return pDialog;
+         }},
+        {"store world transfer", plainSession,
+         [](TGameClient& client, TFakeGameSession&) -> TDialogControllerBase* {
+             auto* pDialogs = dynamic_cast<orvan::client::TStoreCharacterTradeDialogs*>(
+                 TGameClientTestPeer::storeDialog(client)->characterDialogs().get());
+             if (pDialogs == nullptr)
+                 return nullptr;
+             orvan::store::TWorldTransferInformation information;
+             information.targetWorlds = {{QStringLiteral("Zephyra"), false, false, 0}};
+             pDialogs->worldTransfer().showDialog(7, QStringLiteral("Aldo"), information);
+             return &pDialogs->worldTransfer();
          }},
     };
 
