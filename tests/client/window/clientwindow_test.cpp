@@ -10,6 +10,7 @@
 #include "market/marketstorage.h"
 #include "marketui/marketcontroller.h"
 #include "store/storestorage.h"
+#include "storeui/hirelingconfigurationdialogcontroller.h"
 #include "storeui/storebalancehelper.h"
 #include "storeui/storedialogcontroller.h"
 #include "storeui/storepurchasedialogcontrollers.h"
@@ -1328,6 +1329,22 @@ TEST_F(ClientWindowTest, TheSessionsEndClosesTheDialogsBoundToItAndTheirLateAnsw
              information.targetWorlds = {{QStringLiteral("Zephyra"), false, false, 0}};
              pDialogs->worldTransfer().showDialog(7, QStringLiteral("Aldo"), information);
              return &pDialogs->worldTransfer();
+         }},
+        {"store purchase confirmation", plainSession,
+         [](TGameClient& client, TFakeGameSession&) -> TDialogControllerBase* {
+             auto* pDialog = TGameClientTestPeer::storeDialog(client)->purchaseConfirmationDialog();
+             orvan::store::TStoreOffer offer;
+             offer.name = QStringLiteral("Lumen Steed");
+             offer.quantityConfigurations.resize(1);
+             offer.quantityConfigurations[0].offerId = 12;
+             pDialog->showDialog(12, offer, nullptr, false, false);
+             return pDialog;
+         }},
+        {"store hireling configuration", plainSession,
+         [](TGameClient& client, TFakeGameSession&) -> TDialogControllerBase* {
+             auto* pDialog = TGameClientTestPeer::storeDialog(client)->hirelingConfigurationDialog();
+             pDialog->showDialog(13);
+             return pDialog;
          }},
     };
 
