@@ -31,23 +31,14 @@ void addAnalyserToggle(TContextMenuController& menu, const QString& text, bool c
         });
 }
 
-namespace {
-
-qint64 signedAmount(std::uint64_t amount)
-{
-    return static_cast<qint64>(std::min<std::uint64_t>(amount, std::numeric_limits<qint64>::max()));
-}
-
-} // namespace
-
 QString groupedAmountText(std::uint64_t amount)
 {
-    return ::shared::formatInt64WithDigitGrouping(signedAmount(amount));
+    return ::shared::formatUInt64WithDigitGrouping(amount);
 }
 
 QString abbreviatedAmountTexts(std::uint64_t amount)
 {
-    return ::shared::abbreviatedTextsForInt64(signedAmount(amount), false);
+    return ::shared::abbreviatedTextsForUInt64(amount);
 }
 
 } // namespace orvan::gamewindow

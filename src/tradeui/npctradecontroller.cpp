@@ -15,6 +15,7 @@
 #include "instances/objectappearanceinstances.h"
 #include "qmlservices/texthelperqmlservice.h"
 #include "shared/logging/slotborder.h"
+#include "shared/text/numberformatting.h"
 #include "trade/npctradeprotocolmessagehandler.h"
 
 #include <QLocale>
@@ -323,9 +324,7 @@ QString TNPCTradeController::inventoryBalance() const
 
 QString TNPCTradeController::totalBalance() const
 {
-    const auto balance = std::min<std::uint64_t>(availableBalance(), std::numeric_limits<qlonglong>::max());
-    return TTextHelperQmlService::formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(
-        static_cast<qlonglong>(balance));
+    return ::shared::abbreviatedTextsForUInt64(availableBalance());
 }
 
 QObject* TNPCTradeController::traderInventoryModel() const

@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include <array>
+#include <utility>
 
 namespace orvan::shared {
 
@@ -60,6 +61,25 @@ QString abbreviatedTextsForInt64(qint64 number, bool withPlusSign)
         const QString quotient = prefix + formatInt64WithDigitGrouping(number / step.divisor);
         const QString suffix = QLatin1String(step.suffix);
         variants << quotient + QLatin1Char(' ') + suffix << quotient + suffix;
+    }
+    return orvan::shared::joinStringList(variants);
+}
+
+QString abbreviatedTextsForUInt64(quint64 amount)
+{
+    static constexpr std::array<std::pair<quint64, const char*>, 6> steps{
+        {{Q_UINT64_C(1000), "k"},
+         {Q_UINT64_C(1000000), "kk"},
+         {Q_UINT64_C(1000000000), "kkk"},
+         {Q_UINT64_C(1000000000000), "kkkk"},
+         {Q_UINT64_C(1000000000000000), "kkkkk"},
+         {Q_UINT64_C(1000000000000000000), "kkkkkk"}}};
+    QStringList variants{formatUInt64WithDigitGrouping(amount)};
+    for (const auto& [divisor, suffix] : steps) {
+        if (amount < divisor)
+            break;
+        const QString quotient = formatUInt64WithDigitGrouping(amount / divisor);
+        variants << quotient + QLatin1Char(' ') + QLatin1String(suffix) << quotient + QLatin1String(suffix);
     }
     return orvan::shared::joinStringList(variants);
 }

@@ -30,5 +30,8 @@ QString formatUInt64WithDigitGrouping(quint64 number);
 // without the blank. Every variant starts with "+" when withPlusSign is set
 // and number is positive.
 QString abbreviatedTextsForInt64(qint64 number, bool withPlusSign);
+// The same variants for an unsigned amount, whose top half has no signed
+// form: gold and loot values are kept unsigned.
+QString abbreviatedTextsForUInt64(quint64 amount);
 
 } // namespace shared

@@ -82,4 +82,31 @@ TEST(AbbreviatedTextsForInt64, AddsTwoVariantsForEveryPowerOfAThousandReached)
     }
 }
 
+// Gold and loot amounts are unsigned: the top half of the range keeps its
+// own digits, and each step starts once the amount exceeds 999, 999,999, ...
+TEST(AbbreviatedTextsForUInt64, StepsAtEachPowerOfAThousandUpToTheTopOfTheRange)
+{
+    struct
+    {
+        quint64 amount;
+        const char* expected;
+    } const cases[] = {
+        {0, "0"},
+        {999, "999"},
+        {1000, "1,000;1 k;1k"},
+        {999999, "999,999;999 k;999k"},
+        {1000000, "1,000,000;1,000 k;1,000k;1 kk;1kk"},
+        {Q_UINT64_C(1000000000000000000),
+         "1,000,000,000,000,000,000;1,000,000,000,000,000 k;1,000,000,000,000,000k;1,000,000,000,000 kk;"
+         "1,000,000,000,000kk;1,000,000,000 kkk;1,000,000,000kkk;1,000,000 kkkk;1,000,000kkkk;1,000 kkkkk;"
+         "1,000kkkkk;1 kkkkkk;1kkkkkk"},
+        {std::numeric_limits<quint64>::max(),
+         "18,446,744,073,709,551,615;18,446,744,073,709,551 k;18,446,744,073,709,551k;18,446,744,073,709 kk;"
+         "18,446,744,073,709kk;18,446,744,073 kkk;18,446,744,073kkk;18,446,744 kkkk;18,446,744kkkk;18,446 kkkkk;"
+         "18,446kkkkk;18 kkkkkk;18kkkkkk"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(shared::abbreviatedTextsForUInt64(c.amount), variants(c.expected)) << c.amount;
+}
+
 } // namespace
