@@ -5,6 +5,7 @@
 #include "config/clientoptions.h"
 #include "container/appearancelistmodels.h"
 #include "container/objectcountstorage.h"
+#include "container/qmlitemslotdata.h"
 #include "containerfixture.h"
 #include "game/playerdata.h"
 #include "support/appearancetypebuilder.h"
@@ -360,6 +361,24 @@ TEST(AppearanceTypeFilter, RowTests)
     texts.m_Criteria[0].m_Text = QStringLiteral("x");
     EXPECT_NE(texts, TAppearanceTypeFilter()) << "texts count for equality";
     EXPECT_TRUE(texts.accepts(plain, 0, nullptr)) << "but not for the test";
+}
+
+// The four spellings of a count: grouped, plain, whole thousands with "k"
+// and whole millions with "kk", each cut down, never rounded.
+TEST(CountSearchAliases, FourSpellingsCutToThousandsAndMillions)
+{
+    const struct
+    {
+        std::uint32_t count;
+        QStringList variants;
+    } cases[] = {
+        {0, {"0", "0", "0k", "0kk"}},
+        {2047, {"2,047", "2047", "2k", "0kk"}},
+        {1999999, {"1,999,999", "1999999", "1999k", "1kk"}},
+        {4000000000U, {"4,000,000,000", "4000000000", "4000000k", "4000kk"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(::shared::createCountSearchAliases(c.count).split(QChar(0x9C)), c.variants) << c.count;
 }
 
 } // namespace

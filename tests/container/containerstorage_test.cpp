@@ -26,6 +26,20 @@ std::shared_ptr<TContainer> makeContainer(std::uint32_t slotCount, std::uint32_t
     return std::make_shared<TContainer>(fields);
 }
 
+// A slot past the page names the slot of the page; a container of no slots
+// keeps the number as it is.
+TEST(Container, SlotsAreTakenModuloThePage)
+{
+    const struct
+    {
+        std::uint32_t slotCount;
+        std::uint32_t index;
+        std::uint32_t slot;
+    } cases[] = {{8, 3, 3}, {8, 8, 0}, {8, 19, 3}, {0, 19, 19}};
+    for (const auto& c : cases)
+        EXPECT_EQ(makeContainer(c.slotCount, 0, 0)->toSlotIndex(c.index), c.slot) << c.slotCount << " " << c.index;
+}
+
 TEST(Container, PagingTable)
 {
     const struct
@@ -121,6 +135,7 @@ TEST(ContainerStorage, SignalsAndIds)
     TContainerStorage storage;
     QSignalSpy updated(&storage, &TContainerStorage::containerUpdated);
     QSignalSpy removed(&storage, &TContainerStorage::containerRemoved);
+    EXPECT_EQ(storage.getFreeContainerID(), 0) << "free ids count from 0";
 
     for (TContainerID id : {0, 1, 3})
         storage.addContainer(makeContainer(8, 0, 0, true, id));
