@@ -293,6 +293,13 @@ TEST_F(ProxyFixture, CategoriesTextLockerAndDisplayType)
     EXPECT_TRUE(proxy.hasClassifiedTypeInCategory(29));
     EXPECT_TRUE(proxy.hasClassifiedTypeInCategory(18));
     EXPECT_FALSE(proxy.hasClassifiedTypeInCategory(17));
+    // The span's ends: 16 and 21 are weapons, 15 and 22 are not.
+    const std::pair<int, bool> ends[] = {{15, false}, {16, true}, {21, true}, {22, false}};
+    std::uint16_t id = 600;
+    for (const auto& [category, weapon] : ends) {
+        proxy.setAppearanceTypes({makeType(id++, "weapon", category, 1)});
+        EXPECT_EQ(proxy.hasClassifiedTypeInCategory(29), weapon) << category;
+    }
 }
 
 TEST(AppearanceTypeFilter, RowTests)

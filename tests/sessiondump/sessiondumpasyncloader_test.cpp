@@ -60,6 +60,22 @@ QByteArray bulkyDump(int packets, int payloadBytes)
     return bytes;
 }
 
+// One single-byte message a packet, of the given types, 10 ms apart.
+QByteArray typeByteDump(const std::vector<quint8>& types)
+{
+    QByteArray header = dumpBytes(QStringLiteral("header-v7.dump"));
+    const int headerEnd = 5 + qFromLittleEndian<quint16>(header.constData() + 3);
+    QByteArray bytes = header.left(headerEnd);
+    int i = 0;
+    for (const quint8 type : types) {
+        char time[4];
+        qToLittleEndian<quint32>(static_cast<quint32>(i++ * 10), time);
+        bytes += QByteArray("p\x09\x00\x00\x00\x01", 6) + QByteArray(time, 4) + QByteArray("m\x01\x00", 3) +
+                 static_cast<char>(type);
+    }
+    return bytes;
+}
+
 } // namespace
 
 struct TLoaderFixture : ::testing::Test
@@ -115,6 +131,20 @@ TEST_F(TLoaderFixture, WholeDumpIsPreprocessedAndReplayedToItsEnd)
     EXPECT_EQ(replayed.size() + static_cast<std::size_t>(clientRecords), expectedMessages(name));
     // The end is announced once.
     pLoader->processUntil(noTime, 100000);
+    EXPECT_EQ(pEndSpy->count(), 1);
+}
+
+// A recording may hold a message this client does not know: it is replayed
+// as an unknown message and the replay goes on with the next.
+TEST_F(TLoaderFixture, AnUnknownServerMessageIsPassedOverAndTheReplayGoesOn)
+{
+    load(THttpTestResponse::ok(typeByteDump({0x1d, 0x05, 0x1d})));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pFinishedSpy->count() == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preprocessed.size() == 3; }));
+    pLoader->processUntil(noTime, 100000);
+    ASSERT_EQ(replayed.size(), 3u);
+    EXPECT_EQ(replayed[1]->GetExtension(orvan::protobuf::protocol::gameserver_message_unknown).opcode(), 5u);
+    EXPECT_EQ(pErrorSpy->count(), 0);
     EXPECT_EQ(pEndSpy->count(), 1);
 }
 
