@@ -733,6 +733,40 @@ TEST_F(ActionBarAssign, ObjectButtonsCountWhatThePlayerOwns)
     EXPECT_FALSE(m_pBar->button(2)->isEnabled());
 }
 
+// A rune on a button is usable from exactly its level and magic level on:
+// one short of either disables it.
+TEST_F(ActionBarAssign, ARuneIsUsableFromItsLevelAndMagicLevelOn)
+{
+    const quint16 runeType = TAssignSession::runeTypeId();
+    const game::TRuneInfo& rune = game::runeDefinitions().at(runeType);
+    ASSERT_GT(rune.minimumCasterLevel, 0);
+    ASSERT_GT(rune.minimumMagicLevel, 0.0);
+    m_pSession->objectAppearanceInstanceInfoStorage->setOwnedCount(TTypeId::cumulative(runeType, 1), 5);
+    m_pBar->setGameSession(m_pSession);
+    THotkeyOptions options = m_pOptions->getHotkeyOptions();
+    auto mappings = options.actionBarMappings(options.currentHotkeySetName);
+    mappings[1][1].setUseObject(runeType);
+    options.setActionBarMappings(options.currentHotkeySetName, mappings);
+    m_pOptions->setHotkeyOptions(options);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pBar->button(1)->type() == TActionButtonController::OBJECT; }));
+
+    const struct
+    {
+        int levelShort;
+        double magicLevelShort;
+        bool usable;
+    } cases[] = {{0, 0.0, true}, {0, 1.0, false}, {1, 0.0, false}, {0, 0.0, true}};
+    game::TPlayerData& player = *m_pSession->playerData;
+    player.setVocation(*rune.allowedVocations.begin());
+    for (const auto& c : cases) {
+        player.setLevel(static_cast<quint16>(rune.minimumCasterLevel - c.levelShort));
+        const double magicLevel = rune.minimumMagicLevel - c.magicLevelShort;
+        player.setSkill(4, magicLevel, magicLevel, magicLevel, 0.0);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return m_pBar->button(1)->isEnabled() == c.usable; }))
+            << "level short by " << c.levelShort << ", magic level short by " << c.magicLevelShort;
+    }
+}
+
 // Object buttons count down: a rune with its own cooldown, a multi-use
 // object with the general one; an object worn by its button has none.
 TEST_F(ActionBarAssign, ObjectButtonsShowRuneAndMultiUseCooldownsButEquipOnesNone)

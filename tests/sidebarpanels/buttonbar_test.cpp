@@ -366,6 +366,14 @@ TEST_F(ButtonBar, FeatureButtonsLightAndOpenTheirDialogs)
     EXPECT_EQ(open.getTab(), 6);
     EXPECT_EQ(open.getValue(), 0);
     EXPECT_EQ(bossChanged.count(), 0);
+    // A requested race is stored once, the same race again changes nothing,
+    // and the click opens that race's page and ends the highlight.
+    for (int i = 0; i < 2; ++i)
+        ASSERT_TRUE(QMetaObject::invokeMethod(&bosstiary, "onHighlightRequested", Q_ARG(quint16, 77)));
+    EXPECT_EQ(bossChanged.count(), 1) << "the same race again changes nothing";
+    bosstiary.onOpenBosstiaryButtonClicked();
+    EXPECT_EQ(dynamic_cast<const orvan::input::TGameActionOpenCyclopedia&>(*last()).getValue(), 77);
+    EXPECT_EQ(bossChanged.count(), 2);
 
     // The store keeps its highlight on a click; opening the store ends it.
     auto& store = *qobject_cast<TStoreButtonController*>(m_pBar->storeButtonController());
