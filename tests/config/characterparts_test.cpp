@@ -163,7 +163,10 @@ TEST(LootBlackWhitelist, OperationsActOnTheActiveListOnly)
     EXPECT_TRUE(storage.whitelist().empty());
     EXPECT_EQ(storage.blacklist(), (std::unordered_set<quint16>{7}));
 
+    // Only mode 1 is the white list: any other mode works on the black list.
     storage.listMode = 2;
+    EXPECT_TRUE(storage.contains(7));
+    EXPECT_FALSE(storage.contains(0));
     EXPECT_THROW(storage.toJson(), std::runtime_error);
 }
 

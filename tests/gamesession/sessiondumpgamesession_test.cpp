@@ -233,6 +233,16 @@ TEST_F(ReplaySession, RequestsGoNowhereAndNoCharacterConfigurationIsLoaded)
     EXPECT_FALSE(pSession->getCharacterConfigurationManager()->isConfigurationLoaded());
 }
 
+// A replay of a known character plays with that character's settings.
+TEST_F(ReplaySession, AReplayOfACharacterLoadsItsConfiguration)
+{
+    const auto pSession = started(makeSession(), metaInfo(generatedDump("format1.dump"), 4711));
+    const auto pConfiguration = pSession->getCharacterConfigurationManager();
+    ASSERT_TRUE(pConfiguration);
+    EXPECT_TRUE(pConfiguration->isConfigurationLoaded());
+    EXPECT_EQ(pConfiguration->characterId(), 4711u);
+}
+
 TEST_F(ReplaySession, StopPausesTheReplayedTimeAndTheProgress)
 {
     const auto pSession = startedSession(generatedDump("format1.dump"));
