@@ -84,6 +84,7 @@ struct TLoaderFixture : ::testing::Test
     std::unique_ptr<TSessiondumpAsyncLoader> pLoader;
     std::vector<TSessiondumpPacketInfo> preprocessed;
     std::vector<orvan::protobuf::TGameserverMessagePointer> replayed;
+    std::vector<orvan::protobuf::TGameclientMessagePointer> replayedRequests;
     std::unique_ptr<QSignalSpy> pMetadataSpy, pFinishedSpy, pEndSpy, pErrorSpy;
 
     void load(const THttpTestResponse& response)
@@ -100,6 +101,9 @@ struct TLoaderFixture : ::testing::Test
                                 const std::function<QByteArray()>&) { preprocessed.push_back(packet); });
         QObject::connect(pLoader.get(), &TSessiondumpAsyncLoader::gameserverMessageAvailable, pLoader.get(),
                          [this](const orvan::protobuf::TGameserverMessagePointer& p) { replayed.push_back(p); });
+        QObject::connect(
+            pLoader.get(), &TSessiondumpAsyncLoader::gameclientMessageAvailable, pLoader.get(),
+            [this](const orvan::protobuf::TGameclientMessagePointer& p) { replayedRequests.push_back(p); });
         QObject::connect(pLoader.get(), &TSessiondumpAsyncLoader::sessiondumpMetadataLoaded, pLoader.get(),
                          [this] { pLoader->createReplayChain(); });
         pLoader->startLoading();
@@ -129,6 +133,8 @@ TEST_F(TLoaderFixture, WholeDumpIsPreprocessedAndReplayedToItsEnd)
     EXPECT_EQ(pErrorSpy->count(), 0);
     const int clientRecords = describedDump(name).value(QLatin1String("client_records")).toInt();
     EXPECT_EQ(replayed.size() + static_cast<std::size_t>(clientRecords), expectedMessages(name));
+    ASSERT_GT(clientRecords, 0);
+    EXPECT_EQ(replayedRequests.size(), static_cast<std::size_t>(clientRecords)) << "the recorded requests leave apart";
     // The end is announced once.
     pLoader->processUntil(noTime, 100000);
     EXPECT_EQ(pEndSpy->count(), 1);
