@@ -37,51 +37,44 @@ QString formatUInt64WithDigitGrouping(quint64 number)
     return english.toString(static_cast<qulonglong>(number));
 }
 
-QString abbreviatedTextsForInt64(qint64 number, bool withPlusSign)
-{
-    struct TStep
-    {
-        qint64 divisor;
-        const char* suffix;
-    };
-    static constexpr std::array<TStep, 6> steps{{{Q_INT64_C(1000), "k"},
-                                                 {Q_INT64_C(1000000), "kk"},
-                                                 {Q_INT64_C(1000000000), "kkk"},
-                                                 {Q_INT64_C(1000000000000), "kkkk"},
-                                                 {Q_INT64_C(1000000000000000), "kkkkk"},
-                                                 {Q_INT64_C(1000000000000000000), "kkkkkk"}}};
+namespace {
 
-    const QString prefix = withPlusSign && number > 0 ? QStringLiteral("+") : QString();
-    QStringList variants{prefix + formatInt64WithDigitGrouping(number)};
-    for (const TStep& step : steps) {
-        // Compared on both sides, since the magnitude of the smallest number
-        // does not fit 64 bits.
-        if (number < step.divisor && number > -step.divisor)
+// The powers of a thousand the abbreviations name.
+constexpr std::array<std::pair<quint64, const char*>, 6> abbreviationSteps{
+    {{Q_UINT64_C(1000), "k"},
+     {Q_UINT64_C(1000000), "kk"},
+     {Q_UINT64_C(1000000000), "kkk"},
+     {Q_UINT64_C(1000000000000), "kkkk"},
+     {Q_UINT64_C(1000000000000000), "kkkkk"},
+     {Q_UINT64_C(1000000000000000000), "kkkkkk"}}};
+
+// The full text, then for each power the magnitude reaches its quotient with
+// the suffix, once after a blank and once without; the sign leads each.
+QString abbreviatedTexts(const QString& sign, quint64 magnitude)
+{
+    QStringList variants{sign + formatUInt64WithDigitGrouping(magnitude)};
+    for (const auto& [divisor, suffix] : abbreviationSteps) {
+        if (magnitude < divisor)
             break;
-        const QString quotient = prefix + formatInt64WithDigitGrouping(number / step.divisor);
-        const QString suffix = QLatin1String(step.suffix);
-        variants << quotient + QLatin1Char(' ') + suffix << quotient + suffix;
+        const QString quotient = sign + formatUInt64WithDigitGrouping(magnitude / divisor);
+        variants << quotient + QLatin1Char(' ') + QLatin1String(suffix) << quotient + QLatin1String(suffix);
     }
     return orvan::shared::joinStringList(variants);
 }
 
+} // namespace
+
+QString abbreviatedTextsForInt64(qint64 number, bool withPlusSign)
+{
+    // The magnitude taken unsigned: that of the smallest number does not fit 64 signed bits.
+    if (number < 0)
+        return abbreviatedTexts(QStringLiteral("-"), Q_UINT64_C(0) - static_cast<quint64>(number));
+    return abbreviatedTexts(withPlusSign && number > 0 ? QStringLiteral("+") : QString(), static_cast<quint64>(number));
+}
+
 QString abbreviatedTextsForUInt64(quint64 amount)
 {
-    static constexpr std::array<std::pair<quint64, const char*>, 6> steps{
-        {{Q_UINT64_C(1000), "k"},
-         {Q_UINT64_C(1000000), "kk"},
-         {Q_UINT64_C(1000000000), "kkk"},
-         {Q_UINT64_C(1000000000000), "kkkk"},
-         {Q_UINT64_C(1000000000000000), "kkkkk"},
-         {Q_UINT64_C(1000000000000000000), "kkkkkk"}}};
-    QStringList variants{formatUInt64WithDigitGrouping(amount)};
-    for (const auto& [divisor, suffix] : steps) {
-        if (amount < divisor)
-            break;
-        const QString quotient = formatUInt64WithDigitGrouping(amount / divisor);
-        variants << quotient + QLatin1Char(' ') + QLatin1String(suffix) << quotient + QLatin1String(suffix);
-    }
-    return orvan::shared::joinStringList(variants);
+    return abbreviatedTexts(QString(), amount);
 }
 
 } // namespace shared
