@@ -116,8 +116,7 @@ QString TDamageReductionQmlData::reductionPercentString() const
 TCombatStatsQmlData::TCombatStatsQmlData(std::shared_ptr<cyclopedia::TCombatPlayerStatisticsProvider> pProvider,
                                          QObject* pParent)
     : QObject(pParent)
-    , m_pProvider(pProvider ? std::move(pProvider)
-                            : std::make_shared<cyclopedia::TCombatPlayerStatisticsProvider>(nullptr))
+    , m_pProvider(pProvider ? std::move(pProvider) : std::make_shared<cyclopedia::TCombatPlayerStatisticsProvider>())
 {
     QStringList unknown;
     m_AttackType = combatType(m_pProvider->attackDamageType(), "attack element", unknown);

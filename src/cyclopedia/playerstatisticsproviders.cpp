@@ -170,6 +170,11 @@ TCombatPlayerStatisticsProvider::TCombatPlayerStatisticsProvider(
 {
 }
 
+TCombatPlayerStatisticsProvider::TCombatPlayerStatisticsProvider()
+    : TCombatPlayerStatisticsProvider(nullptr)
+{
+}
+
 TCombatPlayerStatisticsProvider::~TCombatPlayerStatisticsProvider() = default;
 
 const game::TExperienceGainInfo& TCombatPlayerStatisticsProvider::getExperienceGainInfo() const

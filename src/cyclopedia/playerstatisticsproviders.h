@@ -77,6 +77,9 @@ class TCombatPlayerStatisticsProvider : public game::IPlayerDataProvider, public
 public:
     explicit TCombatPlayerStatisticsProvider(
         std::unique_ptr<protobuf::protocol::CharacterInfoCombatStatistics> pStatistics);
+    // No statistics yet: all zero. Defined where the message type is complete,
+    // so that callers need not see it.
+    TCombatPlayerStatisticsProvider();
     ~TCombatPlayerStatisticsProvider() override;
 
     quint32 getHitpoints() const override { return 0; }

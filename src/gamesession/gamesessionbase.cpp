@@ -75,6 +75,8 @@ namespace orvan::game {
 
 namespace {
 
+using TQueue = protocol::TProtocolMessageQueue;
+
 // Where the generic handler opens a container in a new window: the lowest id
 // the session's container storage does not hold.
 class TFreeContainerIdSource : public input::IFreeContainerIdSource

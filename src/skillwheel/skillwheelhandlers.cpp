@@ -7,6 +7,7 @@
 #include "input/creaturegameactions.h"
 #include "input/gameaction.h"
 #include "shared/logging/slotborder.h"
+#include "skillwheel/evaluation.h"
 #include "skillwheel/skillwheelgameactions.h"
 #include "skillwheel/skillwheelstorage.h"
 

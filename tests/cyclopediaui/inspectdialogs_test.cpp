@@ -22,6 +22,7 @@
 
 #include <QQmlListReference>
 #include <QQmlProperty>
+#include <QTest>
 
 namespace orvan::gamewindow::test {
 namespace {
