@@ -16,6 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+#include <vector>
+
 namespace orvan::store {
 namespace {
 
@@ -475,6 +479,146 @@ TEST_F(StoreHandler, EachStoreErrorKindBecomesItsOwnNotification)
         ASSERT_EQ(c.pExpected->count(), 1);
         EXPECT_EQ(c.pExpected->at(0).at(0).toString(), QStringLiteral("why"));
     }
+}
+
+TEST_F(StoreHandler, PurchaseDataOpensTheInputDialogItsKindNames)
+{
+    // Which request each kind gives, as "<signal> <offer id>"; the regular
+    // offer asks for nothing more.
+    std::vector<std::string> requests;
+    const auto record = [&requests](const char* what) {
+        return [&requests, what](TOfferID id, auto&&...) { requests.push_back(what + (" " + std::to_string(id))); };
+    };
+    QObject::connect(&m_Handler, &TStoreProtocolMessageHandler::requestCharacterNameChangeInputDialog, record("name"));
+    QObject::connect(&m_Handler, &TStoreProtocolMessageHandler::requestCharacterWorldChangeInputDialog,
+                     record("world"));
+    QObject::connect(&m_Handler, &TStoreProtocolMessageHandler::requestHirelingInputDialog, record("hireling"));
+    QObject::connect(&m_Handler, &TStoreProtocolMessageHandler::requestMainCharacterChangeInputDialog, record("main"));
+    QObject::connect(&m_Handler, &TStoreProtocolMessageHandler::requestConfirmationDialog, record("confirm"));
+
+    const struct
+    {
+        pp::EStorePurchaseDataType kind;
+        const char* expected;
+    } cases[] = {
+        {pp::REGULAR_OFFER, ""},       {pp::CHARACTER_NAME_CHANGE, "name 41"}, {pp::CHARACTER_WORLD_CHANGE, "world 41"},
+        {pp::HIRELING, "hireling 41"}, {pp::MAIN_CHARACTER_CHANGE, "main 41"}, {pp::CONFIRMATION_NEEDED, "confirm 41"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        requests.clear();
+        pp::GameserverMessageRequestPurchaseData message;
+        message.set_offer_id(41);
+        message.set_type(c.kind);
+        m_Handler.handleRequestPurchaseDataMessage(message);
+        EXPECT_EQ(requests, *c.expected ? std::vector<std::string>{c.expected} : std::vector<std::string>{});
+    }
+}
+
+TEST_F(StoreHandler, PurchaseDataCarriesTheWorldsTheObstaclesTheCharactersAndTheQuestion)
+{
+    TWorldTransferInformation information;
+    std::vector<TPossibleMainCharacterInformation> characters;
+    QString question;
+    QObject::connect(&m_Handler, &TStoreProtocolMessageHandler::requestCharacterWorldChangeInputDialog,
+                     [&](TOfferID, const TWorldTransferInformation& i) { information = i; });
+    QObject::connect(&m_Handler, &TStoreProtocolMessageHandler::requestMainCharacterChangeInputDialog,
+                     [&](TOfferID, const std::vector<TPossibleMainCharacterInformation>& c) { characters = c; });
+    QObject::connect(&m_Handler, &TStoreProtocolMessageHandler::requestConfirmationDialog,
+                     [&](TOfferID, const QString& text) { question = text; });
+
+    pp::GameserverMessageRequestPurchaseData world;
+    world.set_type(pp::CHARACTER_WORLD_CHANGE);
+    pp::StoreServiceTypeCharacterWorldTransfer& transfer = *world.mutable_character_world_transfer();
+    transfer.set_is_express_world_transfer(true);
+    pp::WorldTransferTargetWorld& first = *transfer.add_target_worlds();
+    first.set_world_name("Aldmere");
+    first.set_premium_only(true);
+    first.set_pvp_type(pp::RETRO_HARDCORE_PVP);
+    pp::WorldTransferTargetWorld& second = *transfer.add_target_worlds();
+    second.set_world_name("Brisk");
+    second.set_locked_for_transfer(true);
+    second.set_pvp_type(pp::OPTIONAL_PVP);
+    // One obstacle on each side of each neighbour, so that a flag read from
+    // its neighbour's field shows.
+    transfer.mutable_conditions()->set_has_black_skull(true);
+    transfer.mutable_conditions()->set_is_house_owner(true);
+    m_Handler.handleRequestPurchaseDataMessage(world);
+    EXPECT_TRUE(information.isExpressTransfer);
+    ASSERT_EQ(information.targetWorlds.size(), 2u);
+    EXPECT_EQ(information.targetWorlds[0].worldName, QStringLiteral("Aldmere"));
+    EXPECT_TRUE(information.targetWorlds[0].premiumOnly);
+    EXPECT_FALSE(information.targetWorlds[0].lockedForTransfer);
+    EXPECT_EQ(information.targetWorlds[0].worldType, 4);
+    EXPECT_EQ(information.targetWorlds[1].worldName, QStringLiteral("Brisk"));
+    EXPECT_FALSE(information.targetWorlds[1].premiumOnly);
+    EXPECT_TRUE(information.targetWorlds[1].lockedForTransfer);
+    EXPECT_EQ(information.targetWorlds[1].worldType, 1);
+    EXPECT_FALSE(information.hasRedSkull);
+    EXPECT_TRUE(information.hasBlackSkull);
+    EXPECT_FALSE(information.isGuildLeader);
+    EXPECT_TRUE(information.isHouseOwner);
+    EXPECT_FALSE(information.hasCoinOffers);
+
+    pp::GameserverMessageRequestPurchaseData main;
+    main.set_type(pp::MAIN_CHARACTER_CHANGE);
+    for (const auto& [name, world, vocation, level] :
+         {std::tuple{"Ann", "Aldmere", "Knight", 80u}, std::tuple{"Bo", "Brisk", "Druid", 7u}}) {
+        pp::PossibleMainCharData& character = *main.add_possible_main_characters();
+        character.set_character_name(name);
+        character.set_world_name(world);
+        character.set_vocation(vocation);
+        character.set_level(level);
+    }
+    m_Handler.handleRequestPurchaseDataMessage(main);
+    ASSERT_EQ(characters.size(), 2u);
+    EXPECT_EQ(characters[0].characterName, QStringLiteral("Ann"));
+    EXPECT_EQ(characters[0].worldName, QStringLiteral("Aldmere"));
+    EXPECT_EQ(characters[0].vocation, QStringLiteral("Knight"));
+    EXPECT_EQ(characters[0].level, 80u);
+    EXPECT_EQ(characters[1].characterName, QStringLiteral("Bo")) << "in the server's order";
+
+    pp::GameserverMessageRequestPurchaseData confirm;
+    confirm.set_type(pp::CONFIRMATION_NEEDED);
+    confirm.set_confirmation_text("Sure?");
+    m_Handler.handleRequestPurchaseDataMessage(confirm);
+    EXPECT_EQ(question, QStringLiteral("Sure?"));
+}
+
+TEST_F(StoreHandler, AHistoryPageKeepsItsPlaceAndEachEntrysFields)
+{
+    pp::GameserverMessageTransactionHistory message;
+    message.set_current_page(2);
+    message.set_page_count(5);
+    pp::StoreTransactionHistory& refund = *message.add_entries();
+    refund.set_transaction_id(900);
+    refund.set_transaction_time(1700000000);
+    refund.set_type(pp::HISTORY_TYPE_REFUND);
+    refund.set_amount(-250);
+    refund.set_description("Refund");
+    refund.set_currency(pp::STORE_CURRENCY_TOURNAMENT_COINS);
+    refund.set_details_available(true);
+    pp::StoreTransactionHistory& gift = *message.add_entries();
+    gift.set_transaction_id(901);
+    gift.set_type(pp::HISTORY_TYPE_GIFT);
+    gift.set_currency(pp::STORE_CURRENCY_TRUSTED_ORVAN_COINS);
+    m_Handler.handleTransactionHistoryMessage(message);
+
+    const TStoreTransactionHistoryPageData& page = m_pStorage->getTransactionHistory();
+    EXPECT_EQ(page.currentPage, 2);
+    EXPECT_EQ(page.numberOfPages, 5);
+    ASSERT_EQ(page.entries.size(), 2u);
+    EXPECT_EQ(page.entries[0].transactionId, 900u);
+    EXPECT_EQ(page.entries[0].time, 1700000000u);
+    EXPECT_EQ(page.entries[0].kind, 2);
+    EXPECT_EQ(page.entries[0].amount, -250) << "signed";
+    EXPECT_EQ(page.entries[0].description, QStringLiteral("Refund"));
+    EXPECT_EQ(page.entries[0].currency, 2);
+    EXPECT_TRUE(page.entries[0].detailsAvailable);
+    EXPECT_EQ(page.entries[1].transactionId, 901u);
+    EXPECT_EQ(page.entries[1].kind, 1);
+    EXPECT_EQ(page.entries[1].currency, 1);
+    EXPECT_FALSE(page.entries[1].detailsAvailable);
 }
 
 TEST_F(StoreHandler, TransactionDetailsFillOnlyTheRecordTheirKindNames)
