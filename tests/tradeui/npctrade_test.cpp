@@ -8,6 +8,7 @@
 #include "config/sidebaroptions.h"
 #include "container/stashstorages.h"
 #include "creatures/appearanceinstancefactory.h"
+#include "gamewindowbase/contextmenucontroller.h"
 #include "gamewindowbase/messagedialogcontroller.h"
 #include "instances/objectappearanceinstances.h"
 #include "support/generatedappearances.h"
@@ -406,6 +407,87 @@ TEST_F(NPCTradeWidget, ThePageTradesTheClickedRowsAmount)
     clickItem(pOk);
     EXPECT_EQ(m_Buys.size(), 1u);
     EXPECT_TRUE(noQmlWarnings());
+}
+
+// The configuration menu as "text" rows, "*" after a ticked one, "|" for a
+// separator.
+QStringList menuRows()
+{
+    QStringList rows;
+    for (QObject* pObject : globalContextMenu()->entries()) {
+        const auto* pEntry = static_cast<TContextMenuEntryItem*>(pObject);
+        rows << (pEntry->isSeparator() ? QStringLiteral("|")
+                                       : pEntry->text() + (pEntry->checked() ? QStringLiteral("*") : QString()));
+    }
+    return rows;
+}
+
+void triggerRow(const QString& text)
+{
+    for (QObject* pObject : globalContextMenu()->entries())
+        if (static_cast<TContextMenuEntryItem*>(pObject)->text() == text) {
+            emit static_cast<TContextMenuEntryItem*>(pObject)->triggered();
+            return;
+        }
+    ADD_FAILURE() << "no row " << text.toStdString();
+}
+
+TEST_F(NPCTradeWidget, TheConfigurationMenuOffersTheDirectionsSortsAndOptions)
+{
+    setGlobalContextMenu(std::make_shared<TContextMenuController>(m_pEngine.get(), root(), m_pEventFilterManager));
+    setOptions([](config::TNpcTradeOptions& o) {
+        o.sortFieldWhenBuying = config::ENpcTradeSortField::Weight;
+        o.sortFieldWhenSelling = config::ENpcTradeSortField::Price;
+        o.ignoreCapacityWhenBuying = true;
+        o.showNameFilter = false;
+        o.allowLargeTradesWithoutWarning = true;
+    });
+    const auto t = [](const char* id) { return qtTrId(id); };
+    const QString filter = t("npc_trade_show_name_filter");
+    const QString large = t("npc_trade_allow_large_trades_without_warning_context_menue") + QStringLiteral("*");
+
+    m_pWidget->contextMenuForObject(0, 0);
+    EXPECT_EQ(menuRows(),
+              (QStringList{t("npc_trade_sort_name"), t("npc_trade_sort_price"),
+                           t("npc_trade_sort_weight") + QStringLiteral("*"), QStringLiteral("|"),
+                           t("npc_trade_buy_backpacks"), t("npc_trade_ignore_capacity") + QStringLiteral("*"),
+                           QStringLiteral("|"), filter, large}))
+        << "buying, no row, no currency";
+
+    // A sort row writes the field of its own direction only; an option row
+    // toggles its option.
+    triggerRow(t("npc_trade_sort_price"));
+    triggerRow(t("npc_trade_ignore_capacity"));
+    auto options = m_pSession->m_pSidebarOptions->getNpcTradeOptions();
+    EXPECT_EQ(options.sortFieldWhenBuying, config::ENpcTradeSortField::Price);
+    EXPECT_EQ(options.sortFieldWhenSelling, config::ENpcTradeSortField::Price);
+    EXPECT_FALSE(options.ignoreCapacityWhenBuying);
+    EXPECT_FALSE(options.purchaseShoppingBagWhenBuying);
+
+    m_pStorage->setTradeCurrency(trade::TQuestFlagCurrency{QStringLiteral("Festival Tokens")});
+    m_pWidget->contextMenuForObject(0, 0);
+    EXPECT_FALSE(menuRows().contains(t("npc_trade_buy_backpacks"))) << "no backpacks when paid in another currency";
+
+    m_pWidget->switchToSellItems();
+    m_pWidget->contextMenuForObject(0, 0);
+    EXPECT_EQ(menuRows(), (QStringList{t("npc_trade_sort_name"), t("npc_trade_sort_price") + QStringLiteral("*"),
+                                       t("npc_trade_sort_amount"), QStringLiteral("|"), t("npc_trade_sell_equipped"),
+                                       QStringLiteral("|"), filter, large}))
+        << "selling";
+    triggerRow(t("npc_trade_sort_amount"));
+    triggerRow(t("npc_trade_sell_equipped"));
+    options = m_pSession->m_pSidebarOptions->getNpcTradeOptions();
+    EXPECT_EQ(options.sortFieldWhenSelling, config::ENpcTradeSortField::Amount);
+    EXPECT_EQ(options.sortFieldWhenBuying, config::ENpcTradeSortField::Price);
+    EXPECT_TRUE(options.allowSellingEquippedItems);
+
+    m_pWidget->switchToBuyItems();
+    m_pWidget->updateListNow();
+    m_pWidget->contextMenuForObject(idOf("table:bag"), 0);
+    ASSERT_FALSE(menuRows().isEmpty());
+    EXPECT_EQ(menuRows().front(), t("context_look")) << "a row's menu starts with looking at it";
+    EXPECT_EQ(menuRows().count(QStringLiteral("|")), 3);
+    setGlobalContextMenu(nullptr);
 }
 
 } // namespace
