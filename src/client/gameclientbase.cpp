@@ -20,6 +20,7 @@
 #include "creatures/appearanceinstancefactory.h"
 #include "creatures/appearanceinstancegenericstorage.h"
 #include "exaltation/exaltationstorage.h"
+#include "game/gamesession.h"
 #include "gamewindow/textcopycontroller.h"
 #include "gamewindowbase/mousecursorcontroller.h"
 #include "input/chatgameactions.h"
