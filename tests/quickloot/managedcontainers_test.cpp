@@ -175,6 +175,31 @@ TEST_F(ManagedContainers, RequestsCarryOnlyTheirFields)
     EXPECT_FALSE(m_Managed[3].use_main_backpack_as_fallback());
 }
 
+TEST_F(ManagedContainers, EachContainerActionSendsItsOwnRequest)
+{
+    // Loot and obtain, select, clear and open: six actions that differ only in the request's action field.
+    const auto place = std::make_shared<input::TLocationContainerWithSlotGameActionContext>(0, 4);
+    const auto bag = std::make_shared<input::TObjectApperanceTypeGameActionContext>(2853);
+    const std::vector<std::pair<std::shared_ptr<input::IGameAction>, EManagedContainerAction>> cases{
+        {std::make_shared<input::TGameActionSelectLootContainer>(1, place, bag), LOOT_CONTAINER_SELECT},
+        {std::make_shared<input::TGameActionClearLootContainer>(2), LOOT_CONTAINER_CLEAR},
+        {std::make_shared<input::TGameActionOpenLootContainer>(3), LOOT_CONTAINER_OPEN},
+        {std::make_shared<input::TGameActionSelectObtainContainer>(4, place, bag), OBTAIN_CONTAINER_SELECT},
+        {std::make_shared<input::TGameActionClearObtainContainer>(5), OBTAIN_CONTAINER_CLEAR},
+        {std::make_shared<input::TGameActionOpenObtainContainer>(6), OBTAIN_CONTAINER_OPEN},
+    };
+    for (const auto& c : cases)
+        act(c.first);
+    ASSERT_EQ(m_Managed.size(), cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(m_Managed[i].action(), cases[i].second) << i;
+        EXPECT_EQ(m_Managed[i].category(), static_cast<int>(i) + 1) << i;
+        const bool select = i == 0 || i == 3;
+        EXPECT_EQ(m_Managed[i].has_object(), select) << i;
+        EXPECT_EQ(m_Managed[i].has_position(), select) << i;
+    }
+}
+
 TEST_F(ManagedContainers, TheActiveListGoesOutOnceTheConfigurationIsLoaded)
 {
     act(std::make_shared<input::TGameActionToggleBlackWhitelistStatus>(EGameActionType::AddToLootBlackWhitelist, 7));
