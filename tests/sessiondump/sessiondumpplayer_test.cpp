@@ -160,6 +160,26 @@ TEST_F(TPlayerFixture, PlaysEachPacketWhenTheProgressPassesItsTime)
     EXPECT_EQ(played, (std::vector<qint64>{0, 1000, 2000, 3000}));
 }
 
+TEST_F(TPlayerFixture, SuspendHoldsTheReplayUntilResumedAtItsOwnSpeed)
+{
+    QSignalSpy pausedSpy{&player, &TSessiondumpPlayer::paused};
+    player.setPlayspeed(2.0);
+    advance(501);
+    EXPECT_EQ(played, (std::vector<qint64>{0, 1000}));
+    player.suspend();
+    EXPECT_EQ(pausedSpy.count(), 1);
+    advance(5000);
+    EXPECT_EQ(played.size(), 2u);
+    player.resumeSuspended();
+    advance(500);
+    EXPECT_EQ(played, (std::vector<qint64>{0, 1000, 2000}));
+    // Not suspended: resuming again leaves the speed alone.
+    player.setPlayspeed(1.0);
+    player.resumeSuspended();
+    advance(1000);
+    EXPECT_EQ(played, (std::vector<qint64>{0, 1000, 2000, 3000}));
+}
+
 TEST_F(TPlayerFixture, StopTimeInThePastFreezesTheProgressAtIt)
 {
     advance(2500);
