@@ -124,6 +124,33 @@ TEST_F(DepotSearch, TraderChoiceWithoutCategorySelectsAllObjects)
     EXPECT_EQ(selection.count(), 1);
 }
 
+TEST_F(DepotSearch, ClassificationChoiceSetsTheTierBoxAndFiltersByNameOrCategory)
+{
+    const QString name = m_Services.m_pAppearancesManager
+                             ->getAppearanceType(appearances::EAppearanceKind::Object, idOf("assorted_light"))
+                             .name();
+    m_pWidget->requestNameSelect(name, false, false, false, false, false);
+    ASSERT_TRUE(m_pWidget->enableTierAndClassificationSelection());
+    ASSERT_EQ(searchRows(), 1);
+    // Row 1 is "no classification": no tier to choose.
+    m_pWidget->onClassificationFilterWasSelected(1, name, false, false, false, false, false);
+    EXPECT_EQ(m_pWidget->indexOfSelectedClassification(), 1);
+    EXPECT_FALSE(m_pWidget->enableTierSelection());
+    EXPECT_EQ(m_pWidget->indexOfSelectedTier(), -1);
+    EXPECT_EQ(searchRows(), 1);
+    // Row 0 is "all": the tier box opens at its first row; a typed text filters by name.
+    m_pWidget->onClassificationFilterWasSelected(0, QStringLiteral("no object has this name"), false, false, false,
+                                                 false, false);
+    EXPECT_TRUE(m_pWidget->enableTierSelection());
+    EXPECT_EQ(m_pWidget->indexOfSelectedTier(), 0);
+    EXPECT_EQ(searchRows(), 0);
+    // Without a text the last category filters again.
+    m_pWidget->requestCategorySelect(255, false, false, false, false, false);
+    m_pWidget->onTierFilterWasSelected(0, QString(), false, false, false, false, false);
+    EXPECT_EQ(m_pWidget->indexOfSelectedTier(), 0);
+    EXPECT_EQ(searchRows(), 3);
+}
+
 TEST_F(DepotSearch, SearchSendsTheChosenTypeAndKeepsTheTierOnlyForClassifiedTypes)
 {
     m_pWidget->requestSearch();
