@@ -44,6 +44,13 @@ TEST_F(Replies, ImpactKinds)
     EXPECT_TRUE(applyImpactTracking(message, impact, now));
     EXPECT_EQ(impact.sessionHealing(), 70U);
 
+    // A kind the wire did not know arrives unset and reads as healing: it is
+    // dropped, not counted as healing.
+    message.clear_impact_type();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("unknown kind"));
+    EXPECT_FALSE(applyImpactTracking(message, impact, now));
+    EXPECT_EQ(impact.sessionHealing(), 70U);
+
     // Damage taken is the damage input's; nothing here.
     message.set_impact_type(pp::IMPACTMESSAGE_DAMAGE_TAKEN);
     message.set_damage_type(pp::TYPE_ICE);
