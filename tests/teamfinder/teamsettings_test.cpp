@@ -165,6 +165,17 @@ TEST_F(TeamSettingsTest, LoadAndStoreTheRecord)
     EXPECT_EQ(written.startTime, 0u);
     EXPECT_TRUE(written.includeParty);
     EXPECT_EQ(written.activity, TTeamActivity(TQuestActivity{2}));
+
+    // Each flag writes its own vocation, and loading reads it back.
+    settings.setKnightNeeded(false);
+    settings.setPaladinNeeded(true);
+    settings.setSorcererNeeded(true);
+    settings.storeToTeamParameters(written);
+    EXPECT_EQ(written.vocations, (std::set<std::uint8_t>{VocationPaladin, VocationSorcerer, VocationDruid}));
+    TTeamSettings loaded;
+    loaded.loadFromTeamParameters(written);
+    EXPECT_FALSE(loaded.knightNeeded());
+    EXPECT_TRUE(loaded.paladinNeeded() && loaded.sorcererNeeded() && loaded.druidNeeded());
 }
 
 } // namespace
