@@ -411,6 +411,60 @@ TEST_F(PreyDialog, ThePagesQuestionsGoWhenTheDialogCloses)
     }
 }
 
+// The hunting-task page's paid questions: each names its own price and, once
+// accepted, sends its own action for the slot asked about.
+TEST_F(PreyDialog, EachHuntingTaskQuestionNamesItsPriceAndSendsItsAction)
+{
+    namespace pp = orvan::protobuf::protocol;
+    std::vector<pp::GameclientMessagePreyHuntingTaskAction> sent;
+    QObject::connect(m_pSession->preyProtocolMessageHandler.get(),
+                     &prey::TPreyProtocolMessageHandler::sendPreyHuntingTaskAction,
+                     [&sent](const pp::GameclientMessagePreyHuntingTaskAction& r) { sent.push_back(r); });
+    m_pSession->deliverWorldEntry();
+    m_pSession->preyHuntingTaskStorage->setPrices(100, 2, 1700, 3);
+    m_pSession->preyStorage->setPreyWildcardAmount(5);
+    m_pSession->playerData->setBankGold(2500);
+    open(1);
+    auto* pTasks = qobject_cast<TPreyHuntingTasksPageController*>(m_pDialog->huntingTasksPageController());
+    ASSERT_NE(pTasks, nullptr);
+    ASSERT_FALSE(pTasks->taskSlots().isEmpty());
+    auto* pSlot = qobject_cast<TSinglePreyHuntingTaskController*>(pTasks->taskSlots().front());
+    ASSERT_NE(pSlot, nullptr);
+    const QString wildcards = qtTrId("currency_view_preywildcard_tooltip");
+    const struct
+    {
+        const char* name;
+        std::function<void()> ask;
+        QString message;
+        pp::EPreyHuntingTaskAction action;
+        std::uint32_t race;
+        bool bigAmount;
+    } cases[] = {
+        {"reward reroll", [pSlot] { emit pSlot->requestRerollReward(1); },
+         qtTrId("prey_confirm_use_prey_wildcard").arg(QStringLiteral("3"), QStringLiteral("5"), wildcards),
+         pp::PREY_HUNTING_TASK_REWARD_REROLL, 0, false},
+        {"start", [pSlot] { emit pSlot->requestStartHunt(1, 77, true); }, qtTrId("preyhuntingtask_confirm_start_task"),
+         pp::PREY_HUNTING_TASK_START_TASK, 77, true},
+        {"cancel", [pSlot] { emit pSlot->requestCancelHunt(1); },
+         qtTrId("preyhuntingtask_confirm_cancel_task").arg(QStringLiteral("1,700"), QStringLiteral("2,500")),
+         pp::PREY_HUNTING_TASK_CANCEL_TASK, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sent.clear();
+        c.ask();
+        ASSERT_TRUE(pTasks->messageDialog().isShown());
+        EXPECT_EQ(messageOf(pTasks->messageDialog()), c.message);
+        EXPECT_TRUE(sent.empty()) << "nothing goes before the answer";
+        emit pTasks->messageDialog().acceptClicked(false);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].slot(), 1u);
+        EXPECT_EQ(sent[0].action(), c.action);
+        EXPECT_EQ(sent[0].race_id(), c.race);
+        EXPECT_EQ(sent[0].big_amount(), c.bigAmount);
+    }
+}
+
 TEST_F(PreyDialog, AGridClickPublishesTheCellsIndexAndTheActiveSlotShowsItsBonus)
 {
     m_pSession->deliverWorldEntry();
