@@ -1,5 +1,5 @@
 // The progress analyser on its real page: its figures without a session and
-// without premium status, the gauge target entry and the throttled refresh
+// without premium status, its main menu, the gauge target entry and the throttled refresh
 // over a fake clock.
 #include "analyserwidgettest.h"
 
@@ -75,6 +75,42 @@ TEST_F(ProgressWidget, WithoutSessionAndWithoutPremium)
     EXPECT_TRUE(m_pWidget->isGaugeVisible());
     m_pWidget->onShowXPGaugeContextMenu();
     EXPECT_EQ(globalContextMenu()->entries().size(), 2);
+}
+
+// The main menu, only with a session: reset, the base-experience switch, then
+// the gauge's and the graph's entries.
+TEST_F(ProgressWidget, TheMainMenuResetsSwitchesBaseXpAndEndsWithGaugeAndGraph)
+{
+    globalContextMenu()->clearEntries();
+    m_pWidget->onShowContextMenu();
+    EXPECT_TRUE(globalContextMenu()->entries().isEmpty()) << "no menu without a session";
+
+    m_pWidget->setGameSession(m_pSession);
+    auto pPremium = std::make_shared<game::TPremiumTimeStorage>(m_pClock);
+    pPremium->setPremiumTime(true, 0);
+    m_pWidget->setPremiumTimeStorage(pPremium);
+    m_pWidget->onShowContextMenu();
+    const QList<QObject*> entries = globalContextMenu()->entries();
+    QStringList texts;
+    for (QObject* pEntry : entries) {
+        const auto* pItem = static_cast<TContextMenuEntryItem*>(pEntry);
+        texts << (pItem->isSeparator() ? QStringLiteral("-") : pItem->text());
+    }
+    EXPECT_EQ(texts, (QStringList{qtTrId("progress_reset"), "-", qtTrId("progress_show_base_xp"), "-",
+                                  qtTrId("progress_set_gauge_target"), qtTrId("progress_show_gauge"),
+                                  qtTrId("progress_show_graph")}));
+    ASSERT_EQ(entries.size(), 7);
+
+    auto* pBase = static_cast<TContextMenuEntryItem*>(entries[2]);
+    EXPECT_TRUE(pBase->checkable());
+    EXPECT_EQ(pBase->checked(), progress()->showBaseXp());
+    const bool before = progress()->showBaseXp();
+    emit pBase->toggled(!before);
+    EXPECT_EQ(progress()->showBaseXp(), !before);
+
+    QSignalSpy reset(progress().get(), &cyclopedia::TProgressStorage::experienceDataReset);
+    emit static_cast<TContextMenuEntryItem*>(entries[0])->triggered();
+    EXPECT_EQ(reset.count(), 1);
 }
 
 TEST_F(ProgressWidget, TheGraphsAxesAreLabelled)
