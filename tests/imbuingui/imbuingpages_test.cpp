@@ -9,6 +9,7 @@
 #include "creatures/appearanceinstancefactory.h"
 #include "game/playerdata.h"
 #include "game/premiumtimestorage.h"
+#include "gamewindowbase/contextmenucontroller.h"
 #include "gamewindowbase/messagedialogcontroller.h"
 #include "imbuing/imbuingprotocolmessagehandler.h"
 #include "imbuing/imbuingstorage.h"
@@ -17,11 +18,13 @@
 #include "imbuingui/imbuingdialogcontroller.h"
 #include "qmlservices/imageproviders.h"
 #include "support/appearancetypebuilder.h"
+#include "support/characterconfiguration.h"
 #include "support/fakegamesession.h"
 #include "support/settableclockservice.h"
 
 #include <QQmlProperty>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
@@ -313,6 +316,50 @@ TEST_F(ImbuementTrackerPage, TheTrackerListsTheImbuedEquipmentWithItsCells)
     EXPECT_FALSE(pThird->isVisible());
     EXPECT_EQ(QQmlProperty::read(findItem(pFirst, QStringLiteral("remainingTime")), "color").value<QColor>(),
               QColor("#e0c040"));
+}
+
+// The options menu lists the four filters with their hours and states, and
+// an entry flips only its own flag.
+TEST_F(ImbuementTrackerPage, TheOptionsMenuFlipsOneFilterEach)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    testsupport::TCharacterConfigurationParts parts;
+    parts.sidebarOptions = std::make_shared<config::TSidebarOptions>();
+    auto options = parts.sidebarOptions->getImbuementTrackerWidgetOptions();
+    options.showUsed = false;
+    parts.sidebarOptions->setImbuementTrackerWidgetOptions(options);
+    m_pSession->characterConfigurationManager = testsupport::makeCharacterConfigurationManager(folder.path(), parts);
+    setGlobalContextMenu(std::make_shared<TContextMenuController>(m_pEngine.get(), root(), m_pEventFilterManager));
+    TImbuementTrackerWidgetController tracker(root(), m_pEngine.get());
+    tracker.optionsContextMenu();
+    EXPECT_TRUE(globalContextMenu()->entries().isEmpty()) << "no menu without the sidebar options";
+
+    tracker.setGameSession(m_pSession);
+    tracker.optionsContextMenu();
+    const QList<QObject*> entries = globalContextMenu()->entries();
+    QStringList texts;
+    QList<bool> checked;
+    for (QObject* pEntry : entries) {
+        const auto* pItem = static_cast<TContextMenuEntryItem*>(pEntry);
+        EXPECT_TRUE(pItem->checkable());
+        texts << pItem->text();
+        checked << pItem->checked();
+    }
+    EXPECT_EQ(texts, (QStringList{qtTrId("imbuementtrackerwidget_show_almoste_gone").arg(1),
+                                  qtTrId("imbuementtrackerwidget_show_used").arg(1).arg(3),
+                                  qtTrId("imbuementtrackerwidget_show_almost_new").arg(3),
+                                  qtTrId("imbuementtrackerwidget_show_without_imbuements")}));
+    EXPECT_EQ(checked, (QList<bool>{true, false, true, true}));
+    ASSERT_EQ(entries.size(), 4);
+
+    emit static_cast<TContextMenuEntryItem*>(entries[1])->triggered();
+    options = parts.sidebarOptions->getImbuementTrackerWidgetOptions();
+    EXPECT_TRUE(options.showUsed);
+    EXPECT_TRUE(options.showAlmostGone && options.showAlmostNew && options.showEmptySlots);
+    emit static_cast<TContextMenuEntryItem*>(entries[3])->triggered();
+    EXPECT_FALSE(parts.sidebarOptions->getImbuementTrackerWidgetOptions().showEmptySlots);
+    setGlobalContextMenu(nullptr);
 }
 
 } // namespace
