@@ -237,6 +237,19 @@ TEST_F(NewsDialogTest, UnreadNewsLightTheButtonOnlyWhileTheDialogIsClosed)
     EXPECT_EQ(shown.count(), 1);
 }
 
+// The typed slot opens as the general one does; a news type outside the four
+// known ones opens nothing.
+TEST_F(NewsDialogTest, TheTypedOpenSlotOpensRegularNewsAndAnUnknownTypeNothing)
+{
+    for (const qint32 type : {-1, 4}) {
+        m_pDialog->handleOpenNewsDialogGameAction(std::make_shared<orvan::input::TGameActionOpenNewsDialog>(type));
+        EXPECT_EQ(m_pDialog->dialogItem(), nullptr) << type;
+    }
+    m_pDialog->handleOpenNewsDialogGameAction(std::make_shared<orvan::input::TGameActionOpenNewsDialog>(0));
+    EXPECT_NE(m_pDialog->dialogItem(), nullptr);
+    m_pDialog->requestClose();
+}
+
 TEST_F(NewsDialogTest, APendingTypeOpensWhenItsEntryArrivesAndAPickedTabSticks)
 {
     auto pHandler = std::make_shared<TNewsProtocolMessageHandler>();
