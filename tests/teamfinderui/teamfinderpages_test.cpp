@@ -99,6 +99,37 @@ TEST_F(TeamListModel, LevelAndSizeTexts)
     }
 }
 
+// The raw values of a row, read by the names the pages bind to.
+TEST_F(TeamListModel, EachRawRoleReadsItsOwnField)
+{
+    TTeamData data = team(7, teamfinder::TOtherActivity{}, 2, "Lead");
+    data.parameters.minLevel = 50;
+    data.parameters.maxLevel = 80;
+    data.parameters.teamSize = 5;
+    data.parameters.freeSlots = 3;
+    data.parameters.startTime = 1700000000;
+    m_Proxy.teams().setOwnName(QStringLiteral("Lead"));
+    m_Proxy.setTeams({data});
+    const QHash<int, QByteArray> names = m_Proxy.teams().roleNames();
+    const auto byName = [&](const char* name) {
+        const int role = names.key(QByteArray(name), -1);
+        EXPECT_NE(role, -1) << name;
+        return m_Proxy.teams().data(m_Proxy.teams().index(0, 0), role);
+    };
+    EXPECT_EQ(byName("teamId").toInt(), 7);
+    EXPECT_EQ(byName("activityType").toUInt(), uint(data.parameters.activity.kind()));
+    EXPECT_EQ(byName("minLevel").toInt(), 50);
+    EXPECT_EQ(byName("maxLevel").toInt(), 80);
+    EXPECT_EQ(byName("teamSize").toInt(), 5);
+    EXPECT_EQ(byName("takenSlots").toInt(), 3);
+    EXPECT_EQ(byName("startTime").toUInt(), 1700000000u);
+    EXPECT_EQ(byName("leaderName").toString(), "Lead");
+    EXPECT_EQ(byName("status").toInt(), 2);
+    EXPECT_TRUE(byName("isLeader").toBool());
+    m_Proxy.teams().setOwnName(QStringLiteral("Other"));
+    EXPECT_FALSE(byName("isLeader").toBool());
+}
+
 TEST_F(TeamListModel, WithoutAResolverEveryCellIsEmpty)
 {
     TTeamsListSortProxyModel proxy;
