@@ -43,6 +43,10 @@ public:
     int reloads = 0;
 public slots:
     void refreshCurrentCharacterInfo() { ++reloads; }
+    void handleGameAction(std::shared_ptr<orvan::input::IGameAction> pAction) { actions.push_back(pAction->type()); }
+
+public:
+    std::vector<int> actions;
 signals:
     void showBackButton(bool Value);
 };
@@ -110,6 +114,21 @@ TEST_F(SocialDialog, OpenActionValuesChooseTheTab)
     m_pDialog->requestClose();
     EXPECT_EQ(m_pDialog->dialogTab(), EDialogTab::NoTabInitialState);
     EXPECT_FALSE(m_pDialog->isShown());
+}
+
+// An account search from elsewhere turns the dialog to the search page
+// without opening it, and reaches the page, which starts the search.
+TEST_F(SocialDialog, AnAccountSearchTurnsToTheSearchPageAndReachesIt)
+{
+    m_pDialog = std::make_shared<TSocialDialogController>(m_pEngine.get(), root());
+    auto* pSearch = new TSearchPageStub;
+    m_pDialog->installFriendsPages({nullptr, nullptr, pSearch, nullptr, nullptr});
+    m_pDialog->setGameSession(m_pSession);
+    m_pDialog->handleGameAction(std::make_shared<input::TGameActionFriendsDialogSearchAccount>(QStringLiteral("Mira")));
+    EXPECT_EQ(m_pDialog->dialogTab(), EDialogTab::AccountSearch);
+    EXPECT_FALSE(m_pDialog->isShown());
+    EXPECT_EQ(m_pDialog->dialogItem(), nullptr);
+    EXPECT_EQ(pSearch->actions, std::vector<int>{279});
 }
 
 TEST_F(SocialDialog, TabsSwitchByClickAndButtonsFollowTheTab)
