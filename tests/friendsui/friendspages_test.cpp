@@ -11,7 +11,9 @@
 #include "friends/friendsprotocolmessagehandler.h"
 #include "friends/friendsstorage.h"
 #include "friendsui/friendspages.h"
+#include "friendsui/friendsui.h"
 #include "gamewindowbase/contextmenucontroller.h"
+#include "gamewindowbase/gamewindowcontrollercontext.h"
 #include "gamewindowbase/messagedialogcontroller.h"
 #include "input/socialgameactions.h"
 #include "qmlservices/imageproviders.h"
@@ -722,6 +724,26 @@ TEST_F(FriendsPages, BadgeFiltersAndTheConfigurationsGroupZeroRule)
         EXPECT_EQ(pTip->property("text").toString(), qtTrId(tip));
     }
     EXPECT_TRUE(noQmlWarnings());
+}
+
+// The friends area hands the social dialog its five tabs in the dialog's tab
+// order; the dialog finds the account search by position.
+TEST(FriendsPagesFactory, MakesTheFiveTabsInTheDialogsOrder)
+{
+    TGameWindowControllerContext context;
+    const std::array<ISessionDialogTabPage*, 5> pages = createFriendsPages(context);
+    std::vector<std::string> classes;
+    for (ISessionDialogTabPage* pPage : pages) {
+        ASSERT_NE(pPage, nullptr);
+        classes.emplace_back(pPage->metaObject()->className());
+    }
+    EXPECT_EQ(classes, (std::vector<std::string>{"orvan::gamewindow::TFriendsFriendListPageController",
+                                                 "orvan::gamewindow::TFriendsInvitesPageController",
+                                                 "orvan::gamewindow::TFriendsAccountSearchPageController",
+                                                 "orvan::gamewindow::TFriendsBadgesPageController",
+                                                 "orvan::gamewindow::TFriendsConfigurationPageController"}));
+    for (ISessionDialogTabPage* pPage : pages)
+        delete pPage;
 }
 
 } // namespace
