@@ -14,6 +14,37 @@ namespace orvan::game {
 
 namespace pp = orvan::protobuf::protocol;
 
+const char* blessingNameId(qint32 blessing)
+{
+    switch (blessing) {
+    case 1:
+        return QT_TRID_NOOP("blessing_adventurers_blessing");
+    case 2:
+        return QT_TRID_NOOP("blessing_twist_of_fate");
+    case 4:
+        return QT_TRID_NOOP("blessing_wisdom_of_solitude");
+    case 8:
+        return QT_TRID_NOOP("blessing_spark_of_the_phoenix");
+    case 16:
+        return QT_TRID_NOOP("blessing_fire_of_the_suns");
+    case 32:
+        return QT_TRID_NOOP("blessing_spritual_shielding");
+    case 64:
+        return QT_TRID_NOOP("blessing_embrace_of_orvan");
+    case 128:
+        return QT_TRID_NOOP("blessing_heart_of_the_mountain");
+    case 256:
+        return QT_TRID_NOOP("blessing_blood_of_the_mountain");
+    default:
+        return QT_TRID_NOOP("dummy_unknown");
+    }
+}
+
+QString blessingName(qint32 blessing)
+{
+    return qtTrId(blessingNameId(blessing));
+}
+
 TBlessingsProtocolMessageHandler::TBlessingsProtocolMessageHandler(QObject* pParent)
     : QObject(pParent)
 {

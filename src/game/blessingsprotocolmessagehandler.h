@@ -17,6 +17,12 @@ class GameserverMessageBlessingsDialog;
 
 namespace orvan::game {
 
+// A blessing's name by its bit value, for the inventory's tooltip and the
+// blessings dialog: the text id, and its translation; "dummy_unknown" for any
+// other value.
+const char* blessingNameId(qint32 blessing);
+QString blessingName(qint32 blessing);
+
 struct TBlessingCharges
 {
     // One bit of 1, 2, 4 ... 256.

@@ -86,32 +86,6 @@ QString slotImage(int slot)
 
 } // namespace
 
-QString blessingName(qint32 value)
-{
-    switch (value) {
-    case 1:
-        return qtTrId("blessing_adventurers_blessing");
-    case 2:
-        return qtTrId("blessing_twist_of_fate");
-    case 4:
-        return qtTrId("blessing_wisdom_of_solitude");
-    case 8:
-        return qtTrId("blessing_spark_of_the_phoenix");
-    case 16:
-        return qtTrId("blessing_fire_of_the_suns");
-    case 32:
-        return qtTrId("blessing_spritual_shielding");
-    case 64:
-        return qtTrId("blessing_embrace_of_orvan");
-    case 128:
-        return qtTrId("blessing_heart_of_the_mountain");
-    case 256:
-        return qtTrId("blessing_blood_of_the_mountain");
-    default:
-        return qtTrId("dummy_unknown");
-    }
-}
-
 TPlayerInventoryAndStatusController::TPlayerInventoryAndStatusController(
     std::shared_ptr<orvan::config::TClientOptions> pClientOptions,
     std::shared_ptr<orvan::input::TMouseInputToGameActionMapper> pMouseMapper, QObject* pParent)
@@ -274,7 +248,7 @@ QString TPlayerInventoryAndStatusController::blessings() const
         return qtTrId("inventory_blessing_tooltip_empty");
     QStringList names;
     for (const qint32 value : m_ActiveBlessings)
-        names << blessingName(value);
+        names << orvan::game::blessingName(value);
     return qtTrId("inventory_blessing_tooltip").arg(names.join(QLatin1Char('\n')));
 }
 

@@ -198,8 +198,4 @@ private:
     QMetaObject::Connection m_OptionsConnection;
 };
 
-// The translated name of a blessing by its bit value; "dummy_unknown" for
-// any other value.
-QString blessingName(qint32 value);
-
 } // namespace orvan::gamewindow

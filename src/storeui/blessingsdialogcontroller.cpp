@@ -17,7 +17,6 @@ namespace {
 struct TBlessingRow
 {
     qint32 blessing;
-    const char* nameId;
     int imageIndex;
     qint32 offerDeepLink;
 };
@@ -27,15 +26,8 @@ constexpr qint32 noOffer = -1;
 const TBlessingRow* blessingRow(qint32 blessing)
 {
     static const TBlessingRow rows[] = {
-        {1, QT_TRID_NOOP("blessing_adventurers_blessing"), 0, noOffer},
-        {2, QT_TRID_NOOP("blessing_twist_of_fate"), 8, 12},
-        {4, QT_TRID_NOOP("blessing_wisdom_of_solitude"), 3, 4},
-        {8, QT_TRID_NOOP("blessing_spark_of_the_phoenix"), 5, 5},
-        {16, QT_TRID_NOOP("blessing_fire_of_the_suns"), 2, 6},
-        {32, QT_TRID_NOOP("blessing_spritual_shielding"), 4, 7},
-        {64, QT_TRID_NOOP("blessing_embrace_of_orvan"), 1, 8},
-        {128, QT_TRID_NOOP("blessing_heart_of_the_mountain"), 6, 9},
-        {256, QT_TRID_NOOP("blessing_blood_of_the_mountain"), 7, 10},
+        {1, 0, noOffer}, {2, 8, 12}, {4, 3, 4},   {8, 5, 5},    {16, 2, 6},
+        {32, 4, 7},      {64, 1, 8}, {128, 6, 9}, {256, 7, 10},
     };
     for (const auto& row : rows)
         if (row.blessing == blessing)
@@ -46,12 +38,6 @@ const TBlessingRow* blessingRow(qint32 blessing)
 constexpr qint32 adventurersBlessing = 1;
 
 } // namespace
-
-const char* blessingNameId(qint32 blessing)
-{
-    const auto* pRow = blessingRow(blessing);
-    return pRow != nullptr ? pRow->nameId : QT_TRID_NOOP("dummy_unknown");
-}
 
 int blessingImageIndex(qint32 blessing)
 {
@@ -76,7 +62,7 @@ TQmlBlessingWithCharges::~TQmlBlessingWithCharges() = default;
 
 QString TQmlBlessingWithCharges::blessingName() const
 {
-    return qtTrId(blessingNameId(m_Blessing.blessing));
+    return orvan::game::blessingName(m_Blessing.blessing);
 }
 
 QString TQmlBlessingWithCharges::blessingImage() const

@@ -17,9 +17,8 @@ namespace orvan::game {
 class IGameSession;
 class TPremiumTimeStorage;
 
-// The blessings' table: name id, picture index and the store's offer deep
-// link (none for the adventurer's blessing and values outside the table).
-const char* blessingNameId(qint32 blessing);
+// The blessings' table: picture index and the store's offer deep link (none
+// for the adventurer's blessing and values outside the table).
 int blessingImageIndex(qint32 blessing);
 std::optional<qint32> blessingStoreOfferDeepLink(qint32 blessing);
 

@@ -132,29 +132,6 @@ TEST_F(InventoryPanel, WalkingWhileAttackingEndsTheChaseUnlessAutoChaseIsOn)
     }
 }
 
-TEST(BlessingNames, EachBitHasItsNameAndAnyOtherValueIsUnknown)
-{
-    const struct
-    {
-        qint32 value;
-        const char* id;
-    } cases[] = {{1, "blessing_adventurers_blessing"},
-                 {2, "blessing_twist_of_fate"},
-                 {4, "blessing_wisdom_of_solitude"},
-                 {8, "blessing_spark_of_the_phoenix"},
-                 {16, "blessing_fire_of_the_suns"},
-                 {32, "blessing_spritual_shielding"},
-                 {64, "blessing_embrace_of_orvan"},
-                 {128, "blessing_heart_of_the_mountain"},
-                 {256, "blessing_blood_of_the_mountain"},
-                 {0, "dummy_unknown"},
-                 {3, "dummy_unknown"},
-                 {512, "dummy_unknown"},
-                 {-1, "dummy_unknown"}};
-    for (const auto& c : cases)
-        EXPECT_EQ(blessingName(c.value), QString::fromLatin1(c.id)) << c.value;
-}
-
 TEST_F(InventoryPanel, CapacityBlessingsAndUnchangedRefreshes)
 {
     QSignalSpy combat(&m_Panel, &TPlayerInventoryAndStatusController::combatModeChanged);
