@@ -15,11 +15,12 @@ namespace {
 
 namespace pp = orvan::protobuf::protocol;
 
+// The vocation filters' table (-1 to 4) is the converter's, for both
+// directions; it throws "unhandled enum value" outside it.
 std::int32_t checkedVocationFilter(std::int32_t value)
 {
-    if (value < -1 || value > 4)
-        throw std::runtime_error("unhandled enum value");
-    return value;
+    return static_cast<std::int32_t>(
+        orvan::protocol::toClientHighscoresVocationFilter(static_cast<pp::EVocationFilter>(value)));
 }
 
 template <typename T>
