@@ -67,9 +67,22 @@ TEST(FriendsStandinTest, AFriendInvitationIsAccepted)
     const auto pStorage = live.session().getFriendsStorage();
     const auto pHandler = live.session().getFriendsProtocolMessageHandler();
     ASSERT_TRUE(pStorage && pHandler);
+    // Each text of a friend's and an invitation's character lands in its own field.
+    pHandler->requestFriendList();
+    ASSERT_TRUE(live.tickUntil([&] { return pStorage->friendListStorage()->friendList().entries.size() == 2u; }));
+    const auto& lumen = pStorage->friendListStorage()->friendList().entries.front().character;
+    EXPECT_EQ(lumen.name, QStringLiteral("Party Lumen"));
+    EXPECT_EQ(lumen.title, QStringLiteral("Lumen's title"));
+    EXPECT_EQ(lumen.world, QStringLiteral("Standin"));
+    EXPECT_EQ(lumen.vocation, QStringLiteral("Druid"));
     pHandler->requestInviteList();
     ASSERT_TRUE(live.tickUntil([&] { return pStorage->inviteStorage()->receivedInvites().size() == 1u; }));
-    const std::uint32_t inviter = pStorage->inviteStorage()->receivedInvites()[0].accountId;
+    const auto& received = pStorage->inviteStorage()->receivedInvites()[0];
+    EXPECT_EQ(received.mainCharacterName, QStringLiteral("Incoming Ina"));
+    EXPECT_EQ(received.inviterName, QStringLiteral("Incoming Ina"));
+    ASSERT_EQ(pStorage->inviteStorage()->sentInvites().size(), 1u);
+    EXPECT_EQ(pStorage->inviteStorage()->sentInvites()[0].inviterName, QStringLiteral("Aldo Vance"));
+    const std::uint32_t inviter = received.accountId;
     int friendships = 0;
     QObject::connect(pHandler.get(), &friends::TFriendsProtocolMessageHandler::newFriendshipReceived,
                      [&friendships] { ++friendships; });

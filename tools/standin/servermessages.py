@@ -2078,17 +2078,17 @@ def friend_system_error(error, message_text=""):
 
 
 def friend_list(friends):
-    """friends: (u32, u32, name, text, text, text, u16, look, group, u32)."""
+    """friends: (account, character, name, title, world, vocation, u16 level, look, group, u32)."""
     return u8(OP_FRIEND_SYSTEM_DATA) + u8(2) + _counted(u16, [
         u32(a) + u32(b) + text(n) + text(c) + text(d) + text(e) + u16(level) + outfit(*look) + u8(group) + u32(since)
         for a, b, n, c, d, e, level, look, group, since in friends], 0xFFFF, "friends")
 
 
 def friend_invitations(invitations):
-    """invitations: (incoming flag, id, name, text, text, u32)."""
+    """invitations: (sent flag, id, name, title, inviter, u32)."""
     return u8(OP_FRIEND_SYSTEM_DATA) + u8(3) + _counted(u16, [
-        boolean(incoming) + u32(i) + text(n) + text(c) + text(d) + u32(when)
-        for incoming, i, n, c, d, when in invitations], 0xFFFF, "invitations")
+        boolean(sent) + u32(i) + text(n) + text(c) + text(d) + u32(when)
+        for sent, i, n, c, d, when in invitations], 0xFFFF, "invitations")
 
 
 def friend_blacklist(entries):
@@ -2100,7 +2100,7 @@ def friend_blacklist(entries):
 def friend_account_search(result):
     """result: dict with value (u32), flags (two bools), account (None or
     (flag, u32, flag, text, badges (id, name))), characters (u32, name,
-    flag, text, text, text, u16, flag, look)."""
+    flag, title, world, vocation, u16, flag, look)."""
     data = u8(OP_FRIEND_SYSTEM_DATA) + u8(5) + u32(result["value"]) + boolean(result["flags"][0])
     data += boolean(result["flags"][1])
     account = result["account"]

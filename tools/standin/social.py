@@ -115,16 +115,18 @@ BUDDIES = {SECOND_PLAYER: [SECOND_PLAYER_NAME, "Met at the lake", 3, True, OFFLI
 KNOWN_NAMES = {"Rider Quen": 0x10000012, "Skull Marked": 0x10000011, SECOND_PLAYER_NAME: SECOND_PLAYER}
 
 LOOK = (128, (1, 2, 3, 4), 0, 0)
-FRIENDS = [(SECOND_PLAYER, 7, SECOND_PLAYER_NAME, "Druid", "Standin", "Lumen's title", 30, LOOK, 3, 1799971200),
-           (0x10000012, 8, "Rider Quen", "Knight", "Standin", "", 55, (1174, (5, 6, 7, 8), 3, 0), 1, 1799000000)]
-INVITATIONS = [(True, 0x10000013, "Incoming Ina", "Sorcerer", "Standin", 1799971200),
-               (False, 0x10000014, "Outgoing Oto", "Paladin", "Standin", 1799971300)]
+# Friends: account, character, name, title, world, vocation, level, look, group, since (the wire's order).
+FRIENDS = [(SECOND_PLAYER, 7, SECOND_PLAYER_NAME, "Lumen's title", "Standin", "Druid", 30, LOOK, 3, 1799971200),
+           (0x10000012, 8, "Rider Quen", "", "Standin", "Knight", 55, (1174, (5, 6, 7, 8), 3, 0), 1, 1799000000)]
+# Invitations: sent flag, account, main character, title, inviting character, date.
+INVITATIONS = [(False, 0x10000013, "Incoming Ina", "", "Incoming Ina", 1799971200),
+               (True, 0x10000014, "Outgoing Oto", "", "Aldo Vance", 1799971300)]
 BLACKLIST = [(0x10000011, "Skull Marked", 1799000000)]
 BADGES = [(1, "Loyal", "Ten years.", True, True), (2, "Explorer", "Saw the lake.", False, True)]
 SETTINGS = [(0, True, False, True), (1, False, False, False)]
 SEARCH = {"value": 7, "flags": (True, False),
           "account": (True, 42, False, "Standin account", [(1, "Loyal"), (2, "Explorer")]),
-          "characters": [(SECOND_PLAYER, SECOND_PLAYER_NAME, True, "Druid", "Standin", "", 30, True, LOOK)]}
+          "characters": [(SECOND_PLAYER, SECOND_PLAYER_NAME, True, "Lumen's title", "Standin", "Druid", 30, True, LOOK)]}
 
 ACTIVITIES = [(0, ()), (1, (5000,)), (2, (1, 6)), (3, (2,)), (4, ())]
 
@@ -292,7 +294,7 @@ class Social:
     def _invitation(self, action, fields):
         target = fields["target"]
         if action == 3:
-            self.invitations.append((False, target, "Invited %d" % target, "", "Standin", 0))
+            self.invitations.append((True, target, "Invited %d" % target, "", "Aldo Vance", 0))
             self.send(sm.friend_notice(1) + sm.friend_invitations(self.invitations))
             return {"invitations": len(self.invitations)}
         found = next((i for i in self.invitations if i[1] == target), None)
@@ -301,7 +303,7 @@ class Social:
             return {"refused": "no such invitation"}
         self.invitations.remove(found)
         if action == 4:
-            self.friends.append((target, 9, found[2], found[3], found[4], "", 12, LOOK, fields["group"], 0))
+            self.friends.append((target, 9, found[2], found[3], "Standin", "", 12, LOOK, fields["group"], 0))
             self.send(sm.friend_notice(7) + sm.friend_list(self.friends))
         else:
             self.send(sm.friend_invitations(self.invitations))

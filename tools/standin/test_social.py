@@ -121,7 +121,7 @@ class Model(unittest.TestCase):
 
     def test_friend_system(self):
         self.assertEqual(len(self.ask(bytes([129, 0]))[0][0][1]["friends"]), 2)
-        self.assertEqual([i[0] for i in self.ask(bytes([129, 1]))[0][0][1]["invitations"]], [True, False])
+        self.assertEqual([i[0] for i in self.ask(bytes([129, 1]))[0][0][1]["invitations"]], [False, True])
         messages, outcome = self.ask(bytes([129, 4]) + struct.pack("<IB", 0x10000013, 2))
         self.assertEqual((messages[0][1]["kind"], outcome["invitations"]), (7, 1))
         self.assertIn(0x10000013, outcome["friends"])
