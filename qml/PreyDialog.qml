@@ -116,17 +116,18 @@ OrvanDialogFrame {
                 color: storeArea.containsMouse ? OrvanStyle.highlightColor : OrvanStyle.buttonColor
                 border.color: OrvanStyle.borderColor
                 Image { anchors.centerIn: parent; source: "qrc:/images/icon-store-16x10.png" }
-                MouseArea {
-                    id: storeArea
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    onClicked: if (dialog.controller) dialog.controller.getMorePreyWildcardsClicked()
-                }
+                // The click area inside the tooltip: the window gives the hover to
+                // the topmost item and its parents only, so both see it.
                 Tooltip {
                     objectName: "getMorePreyWildcardsTooltip"
                     anchors.fill: parent
-                    z: -1
                     text: qsTrId("prey_get_more_prey_wildcards_tooltip")
+                    MouseArea {
+                        id: storeArea
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        onClicked: if (dialog.controller) dialog.controller.getMorePreyWildcardsClicked()
+                    }
                 }
             }
             OrvanCurrentBalanceView {

@@ -137,9 +137,16 @@ TEST_F(PreyDialog, TheBalancesBesideTheStoreButtonNameTheirCurrencies)
                           QStringLiteral("currency_view_preyhuntingtasktokens_tooltip")));
     EXPECT_EQ(findItem(pDialog, QStringLiteral("balanceTooltip_PreyHuntingTaskTokens"))->property("text").toString(),
               QStringLiteral("hunting task tokens"));
-    // The store button beside them says what it is for.
+    // The store button beside them says what it is for, when the pointer
+    // rests on it (its click area must not take the hover from the tip).
     EXPECT_TRUE(showsText(pDialog, QStringLiteral("getMorePreyWildcardsTooltip"), "text",
                           QStringLiteral("prey_get_more_prey_wildcards_tooltip")));
+    QQuickItem* pStoreTip = findItem(pDialog, QStringLiteral("getMorePreyWildcardsTooltip"));
+    ASSERT_NE(pStoreTip, nullptr);
+    waitForFrames();
+    QTest::mouseMove(m_pWindow.get(), pStoreTip->mapToScene(QPointF(-10, 10)).toPoint());
+    QTest::mouseMove(m_pWindow.get(), pStoreTip->mapToScene(QPointF(10, 10)).toPoint());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pStoreTip->property("tooltipVisible").toBool(); }, 5000));
     EXPECT_TRUE(noQmlWarnings());
 }
 
