@@ -67,8 +67,7 @@ protected:
         m_pSession = m_Services.makeSession();
         m_pSession->initialize(orvan::test::makeMetaInfo());
         m_pSession->getPlayerData()->setBankGold(100000);
-        m_pController = std::make_shared<market::TMarketController>(m_pEngine.get(), root(),
-                                                                    std::make_shared<config::TClientOptions>());
+        m_pController = std::make_shared<market::TMarketController>(m_pEngine.get(), root(), m_pOptions);
         m_pController->onSessionChanged(m_pSession);
         QObject::connect(handler().get(), &market::TMarketProtocolMessageHandler::sendMarketLeave,
                          [this] { ++m_Leaves; });
@@ -99,6 +98,7 @@ protected:
     }
 
     orvan::test::TSessionServices m_Services;
+    std::shared_ptr<config::TClientOptions> m_pOptions = std::make_shared<config::TClientOptions>();
     std::shared_ptr<orvan::test::TTestSession> m_pSession;
     std::shared_ptr<market::TMarketController> m_pController;
     int m_Leaves = 0;
@@ -347,6 +347,157 @@ TEST_F(MarketPage, ASearchStartsTheFiltersAtTheirFirstRowsAndAnEmptiedOneDeselec
     ASSERT_EQ(m_pController->selectedTypeId(), 3031);
     m_pController->onMarketFilterSelected(QString(), false, false, false, false, false);
     EXPECT_EQ(m_pController->selectedTypeId(), 0);
+}
+
+// A second entry while the market is open rebuilds the offer tables from
+// the storage and nothing else: the page and the object list stay.
+TEST_F(MarketPage, ASecondEntryOnlyRefreshesTheOfferTables)
+{
+    enter();
+    handler()->handleMarketBrowseMessage(body(pageBrowse, pp::gameserver_message_market_browse));
+    QQuickItem* pFirst = page();
+    auto* pProxy = qobject_cast<TAppearanceTypeListModelSortFilterProxy*>(
+        m_pController->appearanceTypeListModel().value<QObject*>());
+    ASSERT_NE(pProxy, nullptr);
+    ASSERT_GT(pProxy->sourceListModel().rowCount(), 0);
+    pProxy->sourceListModel().setItems({});
+    page()->setProperty("sellOffersModel", QVariant::fromValue(QList<QObject*>()));
+    ASSERT_TRUE(rowsOf("sellOffersModel").isEmpty());
+
+    enter();
+    EXPECT_EQ(page(), pFirst);
+    EXPECT_EQ(rowsOf("sellOffersModel").size(), 3);
+    EXPECT_EQ(rowsOf("buyOffersModel").size(), 2);
+    EXPECT_EQ(pProxy->sourceListModel().rowCount(), 0) << "the object list is not filled again";
+}
+
+// Details shown while the list shows nothing select their own type; their
+// filled texts get their labels in order, the description a full stop, and
+// each side's statistics its four lines under its header.
+TEST_F(MarketPage, DetailsLabelTheirFilledTextsAndListBothSidesStatistics)
+{
+    enter();
+    auto* pProxy = qobject_cast<TAppearanceTypeListModelSortFilterProxy*>(
+        m_pController->appearanceTypeListModel().value<QObject*>());
+    ASSERT_NE(pProxy, nullptr);
+    ASSERT_EQ(pProxy->rowCount(), 0) << "no category and no search yet";
+    QSignalSpy selections(m_pController.get(), &market::TMarketController::itemListSelectionRequest);
+    market::TMarketItemDetails details;
+    details.m_ObjectTypeID = 150;
+    details.m_Texts[0] = QStringLiteral("5");
+    details.m_Texts[market::DetailDescription] = QStringLiteral("A plain coin");
+    details.m_Texts[market::DetailTextCount - 1] = QStringLiteral("3");
+    details.m_BuyStatistics = market::TMarketStatistics::fromDays({{4, 6000, 1000, 2000}});
+    details.m_SellStatistics = market::TMarketStatistics::fromDays({});
+    m_pSession->getMarketStorage()->setItemDetails(details);
+
+    EXPECT_EQ(m_pController->selectedTypeId(), 150);
+    EXPECT_EQ(pProxy->rowCount(), 1) << "the list shows the detailed type";
+    ASSERT_GE(selections.count(), 1);
+    EXPECT_EQ(selections.last().at(0).toInt(), 0);
+    EXPECT_EQ(page()->property("itemDetailsModel").toString(),
+              QStringList({qtTrId("market_stats_armor").arg(QStringLiteral("5")),
+                           qtTrId("market_stats_description").arg(QStringLiteral("A plain coin")) + QLatin1Char('.'),
+                           qtTrId("market_stats_tier").arg(QStringLiteral("3"))})
+                  .join(QLatin1Char('\n')));
+    const QString blanks = QStringLiteral("  ");
+    const auto sideLines = [&](const char* header, const char* transactions, const char* highest, const char* average,
+                               const char* lowest) {
+        return QStringList{qtTrId(header),
+                           blanks +
+                               qtTrId("market_stats_number_of_transactions").arg(QString::fromLatin1(transactions)),
+                           blanks + qtTrId("market_stats_highest_price").arg(QString::fromLatin1(highest)),
+                           blanks + qtTrId("market_stats_average_price").arg(QString::fromLatin1(average)),
+                           blanks + qtTrId("market_stats_lowest_price").arg(QString::fromLatin1(lowest))};
+    };
+    EXPECT_EQ(page()->property("itemStatisticsModel").toString(),
+              (sideLines("market_buy_offers_nocount", "4", "2,000", "1,500", "1,000") +
+               sideLines("market_sell_offers_nocount", "0", "0", "0", "0"))
+                  .join(QLatin1Char('\n')));
+}
+
+// The form's offer, the cancel, the history and own-offer buttons and the
+// refresh each ask the server for their own thing.
+TEST_F(MarketPage, TheOfferButtonsAndViewsAskTheServerForTheirOwnThing)
+{
+    enter();
+    std::vector<pp::GameclientMessageMarketCreate> creates;
+    std::vector<pp::GameclientMessageMarketBrowse> browses;
+    std::vector<pp::GameclientMessageMarketCancel> cancels;
+    QObject::connect(handler().get(), &market::TMarketProtocolMessageHandler::sendMarketCreate,
+                     [&](const pp::GameclientMessageMarketCreate& m) { creates.push_back(m); });
+    QObject::connect(handler().get(), &market::TMarketProtocolMessageHandler::sendMarketBrowse,
+                     [&](const pp::GameclientMessageMarketBrowse& m) { browses.push_back(m); });
+    QObject::connect(handler().get(), &market::TMarketProtocolMessageHandler::sendMarketCancel,
+                     [&](const pp::GameclientMessageMarketCancel& m) { cancels.push_back(m); });
+    m_pController->onMarketCategoryItemSelected(3031, 0);
+    ASSERT_EQ(browses.size(), 1u);
+
+    m_pController->onMarketOfferCreate(QStringLiteral("buy"), 3, 250, true);
+    m_pController->onMarketOfferCreate(QStringLiteral("sell"), 0, 250, false);
+    m_pController->onMarketOfferCreate(QStringLiteral("sell"), 2, 0, false);
+    ASSERT_EQ(creates.size(), 1u) << "no amount or no price: nothing is offered";
+    EXPECT_EQ(creates[0].offer_type(), pp::OFFER_TYPE_BUY);
+    EXPECT_EQ(creates[0].object().type_id(), 3031u);
+    EXPECT_EQ(creates[0].amount(), 3u);
+    EXPECT_EQ(creates[0].piece_price(), 250u);
+    EXPECT_TRUE(creates[0].is_anonymous());
+
+    m_pController->onMarketOfferCancel(1700000000, 7);
+    ASSERT_EQ(cancels.size(), 1u);
+    EXPECT_EQ(cancels[0].offer_id().termination_timestamp(), 1700000000u);
+    EXPECT_EQ(cancels[0].offer_id().counter(), 7u);
+
+    m_pController->onMarketHistoryOpened();
+    m_pController->onMarketOwnOffersOpened();
+    m_pController->onMarketRefreshOffers();
+    ASSERT_EQ(browses.size(), 4u);
+    EXPECT_EQ(browses[1].browse_type(), pp::EXPIRED_OFFER);
+    EXPECT_EQ(browses[2].browse_type(), pp::ACTIVE_OFFER);
+    EXPECT_EQ(browses[3].browse_type(), pp::SINGLE_OBJECT);
+    EXPECT_EQ(browses[3].object().type_id(), 3031u) << "the refresh asks for the selected type again";
+
+    // The own offers fill their own tables.
+    market::TMarketOffer own;
+    own.m_OfferID = {1700000000, 7};
+    own.m_OfferType = market::OFFER_TYPE_BUY;
+    own.m_ObjectTypeID = 3031;
+    own.m_Amount = 2;
+    own.m_PiecePrice = 10;
+    m_pSession->getMarketStorage()->setOwnOffers({{own}, {}});
+    EXPECT_EQ(rowsOf("ownBuyOffersModel").size(), 1);
+    EXPECT_TRUE(rowsOf("ownSellOffersModel").isEmpty());
+
+    std::vector<std::shared_ptr<input::IGameAction>> published;
+    QObject::connect(m_pController.get(), &market::TMarketController::publishGameAction,
+                     [&](std::shared_ptr<input::IGameAction> pAction) { published.push_back(pAction); });
+    m_pController->onGetCoinsButtonClicked();
+    ASSERT_EQ(published.size(), 1u);
+    EXPECT_EQ(published[0]->type(), 172);
+
+    // The market message closes on its OK.
+    m_pController->showMarketMessage(QStringLiteral("Your offer was accepted."));
+    ASSERT_TRUE(m_pController->messageDialog().isShown());
+    m_pController->messageDialog().onDialogButtonClicked(TMessageDialogButton::OK, false);
+    EXPECT_FALSE(m_pController->messageDialog().isShown());
+}
+
+// The locker-only flag follows its option, and a search that changes only
+// the flag writes it back (a new search text takes the flag silently).
+TEST_F(MarketPage, TheLockerOnlyFlagFollowsItsOptionBothWays)
+{
+    enter();
+    QSignalSpy changed(m_pController.get(), &market::TMarketController::showLockerOnlyChanged);
+    ASSERT_FALSE(m_pController->showLockerOnly());
+    m_pOptions->setBoolOption(config::marketShowLockerOnly, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pController->showLockerOnly(); }));
+    EXPECT_EQ(changed.count(), 1);
+    m_pController->onMarketFilterSelected(QStringLiteral("a"), false, false, false, false, true);
+    EXPECT_EQ(changed.count(), 1);
+    m_pController->onMarketFilterSelected(QStringLiteral("a"), false, false, false, false, false);
+    EXPECT_FALSE(m_pController->showLockerOnly());
+    EXPECT_FALSE(m_pOptions->getBoolOption(config::marketShowLockerOnly));
+    EXPECT_EQ(changed.count(), 2);
 }
 
 // The texts of the items directly below the row of the given name.
