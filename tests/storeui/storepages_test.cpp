@@ -28,6 +28,7 @@
 #include "storeui/hirelingconfigurationdialogcontroller.h"
 #include "storeui/outfitmemorialdialogcontroller.h"
 #include "storeui/storebalancehelper.h"
+#include "storeui/storecharacterdialogs.h"
 #include "storeui/storedialogcontroller.h"
 #include "storeui/storepurchasedialogcontrollers.h"
 #include "storeui/transfercreditsdialogcontroller.h"
@@ -43,6 +44,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -766,8 +768,36 @@ TEST_F(StorePages, ObjectMountAndOutfitOffersAreDrawnAsTheirAppearances)
     EXPECT_TRUE(noQmlWarnings());
 }
 
+// Records what the store hands to the character trade area's dialogs.
+class TRecordingCharacterDialogs : public TStoreCharacterDialogs
+{
+public:
+    void showWorldTransfer(store::TOfferID offerId, const QString& /*ownCharacterName*/,
+                           const store::TWorldTransferInformation& /*information*/) override
+    {
+        worldTransfers.push_back(offerId);
+    }
+    void showMainCharacterChange(store::TOfferID offerId,
+                                 const std::vector<store::TPossibleMainCharacterInformation>& characters) override
+    {
+        mainCharacterChanges.emplace_back(offerId, characters.size());
+    }
+    void showTransactionDetails(const store::TStoreTransactionDetailsData& details) override
+    {
+        shownDetails.push_back(details.transactionId);
+    }
+    void closeTransactionDetails() override { ++detailsClosed; }
+
+    std::vector<store::TOfferID> worldTransfers;
+    std::vector<std::pair<store::TOfferID, std::size_t>> mainCharacterChanges;
+    std::vector<std::uint32_t> shownDetails;
+    int detailsClosed = 0;
+};
+
 TEST_F(StorePages, TheHistoryShowsItsPageAndIgnoresOtherDetails)
 {
+    auto pDialogs = std::make_shared<TRecordingCharacterDialogs>();
+    m_pStore->setCharacterDialogs(pDialogs);
     open();
     m_pStore->openTransactionHistory();
     EXPECT_TRUE(m_pStore->transactionHistoryLoading());
@@ -787,6 +817,7 @@ TEST_F(StorePages, TheHistoryShowsItsPageAndIgnoresOtherDetails)
     m_pStorage->setTransactionDetails({8, 0, {}, {}});
     m_pStorage->setTransactionDetails({7, 0, {}, {}});
     EXPECT_EQ(details.count(), 2);
+    EXPECT_EQ(pDialogs->shownDetails, std::vector<std::uint32_t>{7}) << "only the requested transaction is shown";
 }
 
 TEST_F(StorePages, HirelingNamesGoOnAsTypedAndASecondOfferRestarts)
@@ -1074,6 +1105,191 @@ TEST_F(StorePages, BlessingChargesSayWhatTheirTwoNumbersAre)
     // Two lines, each whole within the tile.
     EXPECT_EQ(pCharges->property("lineCount").toInt(), 2);
     EXPECT_TRUE(noQmlWarnings());
+}
+
+// Each configured purchase: the server asks for its data, the answer opens
+// the confirmation without its checkbox, and the confirmed request carries
+// the purchase's own kind and value; asking before buying is on again.
+TEST_F(StorePages, EachConfiguredPurchaseSendsItsKindWithItsValue)
+{
+    auto pDialogs = std::make_shared<TRecordingCharacterDialogs>();
+    m_pStore->setCharacterDialogs(pDialogs);
+    open();
+    showCategory("Mounts");
+    auto* pConfirmation = m_pStore->purchaseConfirmationDialog();
+    struct TCase
+    {
+        const char* what;
+        std::function<void()> askAndAnswer;
+        pp::EStorePurchaseDataType type;
+        std::string name, world, mainCharacter;
+    };
+    const std::vector<TCase> cases{
+        {"name change",
+         [&] {
+             emit m_pHandler->requestCharacterNameChangeInputDialog(201);
+             m_pStore->onNewCharacterNameEntered(QStringLiteral("Nova"));
+         },
+         pp::CHARACTER_NAME_CHANGE, "Nova", "", ""},
+        {"world transfer",
+         [&] {
+             emit m_pHandler->requestCharacterWorldChangeInputDialog(201, {});
+             ASSERT_EQ(pDialogs->worldTransfers, std::vector<store::TOfferID>{201});
+             emit pDialogs->targetWorldConfirmed(201, QStringLiteral("Westmark"));
+         },
+         pp::CHARACTER_WORLD_CHANGE, "", "Westmark", ""},
+        {"main character",
+         [&] {
+             emit m_pHandler->requestMainCharacterChangeInputDialog(
+                 201, {{QStringLiteral("Ansgar"), QStringLiteral("Westmark"), QStringLiteral("Knight"), 80}});
+             ASSERT_EQ(pDialogs->mainCharacterChanges.size(), 1u);
+             EXPECT_EQ(pDialogs->mainCharacterChanges[0], std::make_pair(store::TOfferID(201), std::size_t(1)));
+             emit pDialogs->mainCharChangeConfirmed(201, QStringLiteral("Ansgar"));
+         },
+         pp::MAIN_CHARACTER_CHANGE, "", "", "Ansgar"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_pOptions->setBoolOption(config::EClientOption::storeAskBeforeBuyingProducts, false);
+        m_pStore->storeMessageDialog()->showMessage(QStringLiteral("configuring"), QStringLiteral("configuring"),
+                                                    TMessageDialogButton::okButtons());
+        c.askAndAnswer();
+        EXPECT_FALSE(m_pStore->storeMessageDialog()->isShown()) << "the request for data closes the notice";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pConfirmation->isShown() && pConfirmation->dialogItem(); }));
+        EXPECT_FALSE(findItem(pConfirmation->dialogItem(), QStringLiteral("askAgainCheckBox"))->isVisible());
+        const auto before = m_Purchases.size();
+        pConfirmation->purchaseRequested(true);
+        ASSERT_EQ(m_Purchases.size(), before + 1);
+        const auto& sent = m_Purchases.back();
+        EXPECT_EQ(sent.offer_id(), 201u);
+        EXPECT_EQ(sent.type(), c.type);
+        EXPECT_EQ(sent.name(), c.name);
+        EXPECT_EQ(sent.world_name(), c.world);
+        EXPECT_EQ(sent.main_character_name(), c.mainCharacter);
+        EXPECT_TRUE(m_pOptions->getBoolOption(config::EClientOption::storeAskBeforeBuyingProducts));
+        EXPECT_EQ(m_pStore->pendingPurchaseKind(), 0);
+        EXPECT_EQ(m_pStore->pendingPreselectedOfferId(), 201u);
+    }
+    // An answer for an offer the storage does not know ends the step.
+    pConfirmation->close();
+    emit pDialogs->targetWorldConfirmed(999, QStringLiteral("Westmark"));
+    emit pDialogs->mainCharChangeConfirmed(999, QStringLiteral("Ansgar"));
+    EXPECT_FALSE(pConfirmation->isShown());
+}
+
+// The store's own navigation names the store as the source of each request;
+// a banner asks for what its record says.
+TEST_F(StorePages, NavigationRequestsCarryTheirKindAndTheStoreAsSource)
+{
+    open();
+    const auto requested = [&]() -> const pp::StoreOpenParameters& {
+        return m_Requests.back().store_open_parameters();
+    };
+    m_Requests.clear();
+    m_pStore->selectCategory(QStringLiteral("Home"));
+    ASSERT_EQ(m_Requests.size(), 1u);
+    EXPECT_EQ(requested().type(), pp::STORE_MAIN_PAGE);
+    EXPECT_EQ(requested().source(), pp::STORE_DEEPLINK_SOURCE_STORE);
+    EXPECT_FALSE(requested().has_category_and_filter());
+
+    m_pStore->selectCategory(QStringLiteral("Potions"));
+    ASSERT_EQ(m_Requests.size(), 2u);
+    EXPECT_EQ(requested().type(), pp::STORE_CATEGORY_NAME_DEEPLINK);
+    EXPECT_EQ(requested().category_and_filter().category_name(), "Potions");
+    EXPECT_EQ(requested().source(), pp::STORE_DEEPLINK_SOURCE_STORE);
+
+    m_pStore->requestJumpToOfferWithID(105);
+    ASSERT_EQ(m_Requests.size(), 3u);
+    EXPECT_EQ(requested().type(), pp::STORE_OFFERID_DEEPLINK);
+    EXPECT_EQ(requested().offer_id(), 105u);
+    EXPECT_EQ(requested().source(), pp::STORE_DEEPLINK_SOURCE_STORE);
+
+    // A banner's click asks with the banner's own parameters; without
+    // banners it asks nothing.
+    store::TStoreOpenParameters potions(store::STORE_DEEPLINK_SOURCE_GENERICCLIENTDIALOG, 3);
+    potions.field8Value = 2;
+    m_pStorage->setHomePage({{QStringLiteral("a.png"), potions}}, 5, catalogue(), store::STORE_SORT_ORDER_NO_CHANGE);
+    ASSERT_EQ(m_pStore->featuredOfferIndex(), 0);
+    m_pStore->onFeaturedOfferClicked();
+    ASSERT_EQ(m_Requests.size(), 4u);
+    EXPECT_EQ(requested().type(), pp::STORE_CATEGORY_DEEPLINK);
+    EXPECT_EQ(requested().category_deeplink(), 3);
+    EXPECT_EQ(requested().source(), pp::STORE_DEEPLINK_SOURCE_FEATUREDOFFER);
+    m_pStorage->setHomePage({}, 5, catalogue(), store::STORE_SORT_ORDER_NO_CHANGE);
+    EXPECT_EQ(m_pStore->featuredOfferIndex(), -1);
+    m_pStore->onFeaturedOfferClicked();
+    m_pStore->getNextFeaturedOffer();
+    EXPECT_EQ(m_pStore->featuredOfferIndex(), -1);
+    EXPECT_EQ(m_Requests.size(), 4u);
+
+    // The footer's coin and character trade buttons.
+    m_pStore->openGetCoinsUrl();
+    m_pStore->requestTradeCharacter();
+    ASSERT_EQ(m_Published.size(), 2u);
+    EXPECT_EQ(m_Published[0]->type(), 172);
+    EXPECT_EQ(m_Published[1]->type(), 281);
+}
+
+// The history pages go one up or down from the shown one, bounds unchecked;
+// its error ends the waiting and closes the details.
+TEST_F(StorePages, TheHistoryPagesStepFromTheShownOneAndAnErrorEndsTheWait)
+{
+    auto pDialogs = std::make_shared<TRecordingCharacterDialogs>();
+    m_pStore->setCharacterDialogs(pDialogs);
+    open();
+    std::vector<pp::GameclientMessageGetTransactionHistory> pages;
+    QObject::connect(m_pHandler.get(), &store::TStoreProtocolMessageHandler::sendGetTransactionHistory,
+                     [&](const pp::GameclientMessageGetTransactionHistory& m) { pages.push_back(m); });
+    store::TStoreTransactionHistoryPageData page;
+    page.currentPage = 1;
+    page.numberOfPages = 2;
+    m_pStorage->setTransactionHistory(page);
+    m_pStore->nextTransactionPage();
+    m_pStore->previousTransactionPage();
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0].page(), 2u) << "past the last page all the same";
+    EXPECT_EQ(pages[1].page(), 0u);
+    EXPECT_EQ(pages[0].entries_per_page(), 26u);
+    EXPECT_EQ(pages[1].entries_per_page(), 26u);
+
+    m_pStore->openTransactionHistory();
+    ASSERT_TRUE(m_pStore->transactionHistoryLoading());
+    const int closedBefore = pDialogs->detailsClosed;
+    emit m_pHandler->requestTransactionHistoryErrorNotification(QStringLiteral("No history."));
+    EXPECT_FALSE(m_pStore->transactionHistoryLoading());
+    EXPECT_EQ(pDialogs->detailsClosed, closedBefore + 1);
+    EXPECT_TRUE(m_pStore->storeMessageDialog()->isShown());
+}
+
+// Each server notice has its own caption; the message is shown as it came.
+TEST_F(StorePages, EachNoticeShowsItsCaptionWithTheServersMessage)
+{
+    open();
+    using TNotice = void (store::TStoreProtocolMessageHandler::*)(QString);
+    const std::vector<std::pair<TNotice, const char*>> cases{
+        {&store::TStoreProtocolMessageHandler::requestTransferSuccessNotification, "store_success_caption"},
+        {&store::TStoreProtocolMessageHandler::requestTransferErrorNotification, "store_transfer_failed"},
+        {&store::TStoreProtocolMessageHandler::requestInformationNotification, "store_information"},
+        {&store::TStoreProtocolMessageHandler::requestPurchaseErrorNotification, "store_purchase_failed"},
+        {&store::TStoreProtocolMessageHandler::requestTransactionHistoryErrorNotification, "store_history_error"},
+    };
+    for (const auto& [notice, caption] : cases) {
+        SCOPED_TRACE(caption);
+        m_pStore->storeMessageDialog()->close();
+        (m_pHandler.get()->*notice)(QStringLiteral("  The <b>server</b> says so. "));
+        auto* pDialog = m_pStore->storeMessageDialog();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pDialog->isShown() && pDialog->dialogItem(); }));
+        EXPECT_EQ(pDialog->dialogItem()->property("caption").toString(), shownText(QString::fromLatin1(caption)));
+        EXPECT_EQ(pDialog->dialogItem()->property("message").toString(),
+                  QStringLiteral("  The <b>server</b> says so. "));
+    }
+    // The game action that closes the notice; any other leaves it.
+    m_pStore->handleGameAction(
+        std::make_shared<input::gameactions::TGameActionSimple>(static_cast<input::EGameActionType>(219)));
+    EXPECT_TRUE(m_pStore->storeMessageDialog()->isShown());
+    m_pStore->handleGameAction(
+        std::make_shared<input::gameactions::TGameActionSimple>(static_cast<input::EGameActionType>(220)));
+    EXPECT_FALSE(m_pStore->storeMessageDialog()->isShown());
 }
 
 class TManualImageManager : public store::IDynamicallyLoadedImageManager
