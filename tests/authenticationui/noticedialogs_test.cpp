@@ -14,6 +14,7 @@
 #include "input/dialoggameactions.h"
 #include "qmlservices/texthelperqmlservice.h"
 #include "shared/clock/clockservice.h"
+#include "support/scopedtimezone.h"
 #include "support/settableclockservice.h"
 
 #include <QDateTime>
@@ -345,6 +346,28 @@ TEST_F(NoticeDialogs, DuePaymentRowsNameAmountAndDate)
     EXPECT_EQ(model.data(model.index(1, 0), TDuePaymentModel::DueAmountStringRole).toString(), QStringLiteral("250"));
     EXPECT_EQ(model.data(first, Qt::DisplayRole).toString(), qtTrId("dummy_unknown"));
     EXPECT_EQ(model.roleNames().value(TDuePaymentModel::DueDateStringRole), QByteArray("dueDateString"));
+}
+
+// The due time is unsigned 32-bit Unix seconds: dates after January 2038
+// keep their year up to the last second of 2106.
+TEST(DuePaymentModel, TheDueDateIsLocalTimeUpTo2106)
+{
+    const orvan::testsupport::TScopedTimeZone zone{"Asia/Tokyo"};
+    const std::pair<quint32, const char*> cases[] = {
+        {1700100000u, "2023-11-16, 11:00:00"}, {2147483647u, "2038-01-19, 12:14:07"},
+        {2147483648u, "2038-01-19, 12:14:08"}, {2208988800u, "2040-01-01, 09:00:00"},
+        {4294967295u, "2106-02-07, 15:28:15"},
+    };
+    TDuePaymentModel model;
+    std::vector<orvan::trade::TDuePaymentInformation> rows;
+    for (const auto& [seconds, text] : cases)
+        rows.push_back({QStringLiteral("Bryn"), 1, seconds});
+    model.setItems(rows);
+    for (int row = 0; row < model.rowCount(); ++row) {
+        SCOPED_TRACE(cases[row].first);
+        EXPECT_EQ(model.data(model.index(row, 0), TDuePaymentModel::DueDateStringRole).toString(),
+                  QString::fromLatin1(cases[row].second));
+    }
 }
 
 TEST_F(NoticeDialogs, DuePaymentReminderIsSilentForADayAfterTheBoxIsTicked)
