@@ -97,6 +97,36 @@ protected:
         return rows;
     }
 
+    // The generated assets hold no classified type: the open market lists
+    // one sword of class 2, whose tiers the forge's data knows. Opens the
+    // market first.
+    TAppearanceTypeListModelSortFilterProxy* listTheClassifiedSword()
+    {
+        exaltation::TExaltationBaseData forge;
+        forge.fusionGoldCosts = {{2, 0, 100}, {2, 1, 200}};
+        m_pSession->getExaltationStorage()->setBaseData(forge);
+        namespace pa = orvan::protobuf::appearances;
+        pa::Appearance message =
+            orvan::test::TAppearanceTypeBuilder(appearances::EAppearanceKind::Object, classifiedSword).message();
+        message.set_name("class sword");
+        auto* pMarket = message.mutable_flags()->mutable_market();
+        pMarket->set_category(orvan::protobuf::shared::ITEM_CATEGORY_SWORDS);
+        pMarket->set_trade_as_object_id(classifiedSword);
+        pMarket->set_show_as_object_id(classifiedSword);
+        message.mutable_flags()->mutable_upgradeclassification()->set_upgrade_classification(2);
+        const auto type = appearances::createAppearanceType(appearances::EAppearanceKind::Object, message,
+                                                            orvan::test::builderMetadata());
+        orvan::shared::registerImageProviders(*m_pEngine);
+        enter();
+        auto* pProxy = qobject_cast<TAppearanceTypeListModelSortFilterProxy*>(
+            m_pController->appearanceTypeListModel().value<QObject*>());
+        if (pProxy != nullptr)
+            pProxy->sourceListModel().setItems(
+                appearances::expandObjectsByTier({type}, appearances::upgradeTierLists(m_pSession.get())));
+        return pProxy;
+    }
+    static constexpr std::uint16_t classifiedSword = 3990;
+
     orvan::test::TSessionServices m_Services;
     std::shared_ptr<config::TClientOptions> m_pOptions = std::make_shared<config::TClientOptions>();
     std::shared_ptr<orvan::test::TTestSession> m_pSession;
@@ -272,30 +302,8 @@ TEST_F(MarketPage, ACategoryWithoutClassifiedTypesTurnsTheFiltersOff)
 
 TEST_F(MarketPage, ACategoryWithAClassifiedTypeTurnsTheFiltersOnAndAnotherRestartsThem)
 {
-    // The generated assets hold no classified type: the open market lists
-    // one sword of class 2, whose tiers the forge's data knows.
-    exaltation::TExaltationBaseData forge;
-    forge.fusionGoldCosts = {{2, 0, 100}, {2, 1, 200}};
-    m_pSession->getExaltationStorage()->setBaseData(forge);
-    namespace pa = orvan::protobuf::appearances;
-    constexpr std::uint16_t classifiedSword = 3990;
-    pa::Appearance message =
-        orvan::test::TAppearanceTypeBuilder(appearances::EAppearanceKind::Object, classifiedSword).message();
-    message.set_name("class sword");
-    auto* pMarket = message.mutable_flags()->mutable_market();
-    pMarket->set_category(orvan::protobuf::shared::ITEM_CATEGORY_SWORDS);
-    pMarket->set_trade_as_object_id(classifiedSword);
-    pMarket->set_show_as_object_id(classifiedSword);
-    message.mutable_flags()->mutable_upgradeclassification()->set_upgrade_classification(2);
-    const auto type = appearances::createAppearanceType(appearances::EAppearanceKind::Object, message,
-                                                        orvan::test::builderMetadata());
-    orvan::shared::registerImageProviders(*m_pEngine);
-    enter();
-    auto* pProxy = qobject_cast<TAppearanceTypeListModelSortFilterProxy*>(
-        m_pController->appearanceTypeListModel().value<QObject*>());
+    auto* pProxy = listTheClassifiedSword();
     ASSERT_NE(pProxy, nullptr);
-    pProxy->sourceListModel().setItems(
-        appearances::expandObjectsByTier({type}, appearances::upgradeTierLists(m_pSession.get())));
 
     const QStringList classes = {qtTrId("market_filter_class_all"), qtTrId("market_filter_class_none"),
                                  qtTrId("market_filter_class").arg(2)};
@@ -414,6 +422,24 @@ TEST_F(MarketPage, DetailsLabelTheirFilledTextsAndListBothSidesStatistics)
               (sideLines("market_buy_offers_nocount", "4", "2,000", "1,500", "1,000") +
                sideLines("market_sell_offers_nocount", "0", "0", "0", "0"))
                   .join(QLatin1Char('\n')));
+}
+
+// Details of one tier that answer a browse from elsewhere put the list on
+// that tier's row among the rows the list shows.
+TEST_F(MarketPage, DetailsFromElsewhereSelectTheirTiersRow)
+{
+    auto* pProxy = listTheClassifiedSword();
+    ASSERT_NE(pProxy, nullptr);
+    ASSERT_EQ(pProxy->rowCount(), 0);
+    ASSERT_GE(pProxy->sourceListModel().rowCount(), 2) << "a row per tier";
+    market::TMarketItemDetails details;
+    details.m_ObjectTypeID = classifiedSword;
+    details.m_Tier = std::uint8_t(1);
+    m_pSession->getMarketStorage()->setItemDetails(details);
+    EXPECT_EQ(m_pController->selectedTypeId(), classifiedSword);
+    QQuickItem* pList = findItem(page(), QStringLiteral("marketCategorySelection"));
+    ASSERT_NE(pList, nullptr);
+    EXPECT_EQ(pList->property("selectedRow").toInt(), 1);
 }
 
 // The form's offer, the cancel, the history and own-offer buttons and the
