@@ -297,6 +297,13 @@ TEST_F(AuthenticationJsonDocumentHelperTest, SurveyAndPaymentsTakeWhateverTheirE
     ASSERT_EQ(payments.size(), 2u);
     EXPECT_EQ(payments[0], (orvan::trade::TDuePaymentInformation{QStringLiteral("Bryn"), 250, 1700000000u}));
     EXPECT_EQ(payments[1], orvan::trade::TDuePaymentInformation());
+    // Due times after January 2038 keep their unsigned value.
+    payments.clear();
+    EXPECT_TRUE(m_Helper.parseCharacterTradePayments(
+        json(R"({"charactertradepayments":[{"duetimestamp":2208988800},{"duetimestamp":"4294967295"}]})"), payments));
+    ASSERT_EQ(payments.size(), 2u);
+    EXPECT_EQ(payments[0].m_DueTimeStamp, 2208988800u);
+    EXPECT_EQ(payments[1].m_DueTimeStamp, 4294967295u);
 }
 
 TEST_F(AuthenticationJsonDocumentHelperTest, ResendButtonAndEMailCodeVerdict)
