@@ -466,6 +466,24 @@ TEST_F(StorePages, ADirectPurchaseKeepsTheFilterUnlessItFails)
     EXPECT_TRUE(m_pStorage->getActiveFilterTag().isEmpty());
 }
 
+// The offers that follow a purchase select the bought offer; offers that
+// name their own preselection select that one.
+TEST_F(StorePages, RefreshedOffersSelectTheBoughtOrTheNamedOffer)
+{
+    open();
+    m_pOptions->setBoolOption(config::EClientOption::storeAskBeforeBuyingProducts, false);
+    showCategory("Mounts");
+    m_pStore->buyOffer(201);
+    ASSERT_EQ(m_pStore->pendingPreselectedOfferId(), 201u);
+    showCategory("Mounts");
+    EXPECT_EQ(m_pStore->selectedOfferIndex(), 1) << "the potion";
+    EXPECT_EQ(m_pStore->pendingPreselectedOfferId(), 0u);
+    m_pStorage->setCategoryOffers(QStringLiteral("Mounts"), catalogue(), 301, store::STORE_SORT_ORDER_POPULARITY);
+    EXPECT_EQ(m_pStore->selectedOfferIndex(), 2) << "the tunic";
+    showCategory("Mounts");
+    EXPECT_EQ(m_pStore->selectedOfferIndex(), 0) << "nothing named, nothing bought";
+}
+
 TEST_F(StorePages, TheHomePageRotatesItsBannersBothWaysAndTheHistoryAsksForPagesOf26)
 {
     open();
@@ -695,6 +713,15 @@ TEST_F(StorePages, OnlyOutfitOffersCanBeTriedOn)
     tries = published<input::TGameActionRequestOutfitsFromServer>();
     ASSERT_EQ(tries.size(), 2u);
     EXPECT_EQ(tries[1]->getWindowKind(), 3);
+    // An outfit for both genders shown as female is tried on as female.
+    auto offers = catalogue();
+    offers[2].visualisation.genderToShow = 2;
+    showCategory("Mounts", offers);
+    m_pStore->setSelectedOfferIndex(2);
+    m_pStore->tryOutfitForCurrentOffer();
+    tries = published<input::TGameActionRequestOutfitsFromServer>();
+    ASSERT_EQ(tries.size(), 3u);
+    EXPECT_EQ(tries[2]->getValue(), 136);
     // Get coins goes only through the website handler's action.
     m_pStore->openGetCoinsUrl();
     ASSERT_FALSE(m_Published.empty());
