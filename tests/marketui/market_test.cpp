@@ -613,6 +613,10 @@ TEST_F(MarketPage, TheFormsTextsAndTheirEdges)
     EXPECT_EQ(m_pController->getMarketFeeMultistring(0, 1000), QStringLiteral("20")) << "amount 0: one piece's fee";
     EXPECT_EQ(m_pController->getMarketFeeMultistring(0, 1500), QStringLiteral("30")) << "above the smallest fee";
     EXPECT_EQ(m_pController->getMarketFeeMultistring(5, 0), QStringLiteral("0"));
+    EXPECT_TRUE(
+        m_pController->getTotalPriceOrProfitMultistring(QStringLiteral("buy"), 2, std::numeric_limits<qlonglong>::max())
+            .startsWith(QStringLiteral("9,223,372,036,854,775,807")))
+        << "a total with its fee stays at the largest value";
     EXPECT_EQ(m_pController->getTotalPriceOrProfitMultistring(QStringLiteral("nonsense"), 1, 10), QString())
         << "an unknown offer type is refused at the border";
 }

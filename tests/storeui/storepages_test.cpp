@@ -482,6 +482,13 @@ TEST_F(StorePages, RefreshedOffersSelectTheBoughtOrTheNamedOffer)
     EXPECT_EQ(m_pStore->selectedOfferIndex(), 2) << "the tunic";
     showCategory("Mounts");
     EXPECT_EQ(m_pStore->selectedOfferIndex(), 0) << "nothing named, nothing bought";
+    // A purchase from the search results: the repeated search selects it.
+    m_pStore->requestSearch(QStringLiteral("potion"));
+    m_pStorage->setSearchResults(catalogue(), 0, store::STORE_SORT_ORDER_POPULARITY, false);
+    m_pStore->buyOffer(201);
+    m_pStorage->setSearchResults(catalogue(), 0, store::STORE_SORT_ORDER_POPULARITY, false);
+    EXPECT_EQ(m_pStore->selectedOfferIndex(), 1) << "the potion among the results";
+    EXPECT_EQ(m_pStore->pendingPreselectedOfferId(), 0u);
 }
 
 TEST_F(StorePages, TheHomePageRotatesItsBannersBothWaysAndTheHistoryAsksForPagesOf26)
