@@ -11,6 +11,7 @@
 #include "game/premiumtimestorage.h"
 #include "gamewindowbase/genericentertextdialogcontroller.h"
 #include "gamewindowbase/messagedialogcontroller.h"
+#include "gamewindowbase/mousecursorcontroller.h"
 #include "input/chatgameactions.h"
 #include "input/dialoggameactions.h"
 #include "protobuf/protocol/gameclient_store.pb.h"
@@ -207,13 +208,20 @@ TEST_F(StorePages, OpeningTwiceShowsOnceAndAnUnchangedCategoryListStays)
 
 TEST_F(StorePages, ClosingSendsTheSecondsOpenAndResetsTheSortOrder)
 {
+    // A link of a description may have left the pointing hand on.
+    const auto pCursor =
+        std::make_shared<TMouseCursorController>(m_pEngine.get(), std::make_shared<config::TClientOptions>(), m_pClock);
+    TMouseCursorController::setInstance(pCursor);
+    const std::shared_ptr<void> resetCursor(nullptr, [](void*) { TMouseCursorController::setInstance(nullptr); });
     open();
     showCategory("Mounts");
     m_pStore->setSelectedSortOrderIndex(1);
     EXPECT_EQ(m_pStorage->getSortOrder(), store::STORE_SORT_ORDER_NAME);
     m_pClock->set(1000 * 1000 + 900);
+    pCursor->setPointingHand(true);
     m_pStore->requestClose();
     EXPECT_FALSE(m_pStore->isShown());
+    EXPECT_FALSE(pCursor->isPointingHand());
     ASSERT_FALSE(m_Events.empty());
     EXPECT_EQ(m_Events.back().event_type(), pp::STORE_EVENT_TYPE_STORECLOSED);
     EXPECT_EQ(m_Events.back().open_duration(), 0u);
