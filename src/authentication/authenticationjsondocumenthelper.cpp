@@ -208,7 +208,9 @@ constexpr TMember<TSurvey> surveyMembers[] = {
 using TPayment = orvan::trade::TDuePaymentInformation;
 constexpr TMember<TPayment> paymentMembers[] = {
     plain<&TPayment::m_CharacterName>("name"),
-    plain<&TPayment::m_DueAmount>("dueamount"),
+    // An unsigned amount: a number above 2^31 keeps its value, a negative one
+    // reads as 0.
+    wholeNumber<&TPayment::m_DueAmount, 0, std::numeric_limits<quint32>::max()>("dueamount"),
     variantNumber<&TPayment::m_DueTimeStamp>("duetimestamp"),
 };
 

@@ -106,7 +106,7 @@ namespace orvan::trade {
 struct TDuePaymentInformation
 {
     QString m_CharacterName;
-    qint32 m_DueAmount = 0;
+    quint32 m_DueAmount = 0;
     // Seconds since the epoch.
     quint32 m_DueTimeStamp = 0;
 

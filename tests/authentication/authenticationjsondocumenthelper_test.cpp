@@ -304,6 +304,15 @@ TEST_F(AuthenticationJsonDocumentHelperTest, SurveyAndPaymentsTakeWhateverTheirE
     ASSERT_EQ(payments.size(), 2u);
     EXPECT_EQ(payments[0].m_DueTimeStamp, 2208988800u);
     EXPECT_EQ(payments[1].m_DueTimeStamp, 4294967295u);
+    // The amount is unsigned 32-bit too: past 2^31 it keeps its value.
+    payments.clear();
+    EXPECT_TRUE(m_Helper.parseCharacterTradePayments(
+        json(R"({"charactertradepayments":[{"dueamount":2147483648},{"dueamount":4294967295},{"dueamount":-5}]})"),
+        payments));
+    ASSERT_EQ(payments.size(), 3u);
+    EXPECT_EQ(payments[0].m_DueAmount, 2147483648u);
+    EXPECT_EQ(payments[1].m_DueAmount, 4294967295u);
+    EXPECT_EQ(payments[2].m_DueAmount, 0u);
 }
 
 TEST_F(AuthenticationJsonDocumentHelperTest, ResendButtonAndEMailCodeVerdict)

@@ -459,7 +459,7 @@ TEST(LoginRequestUploaderReplyReadingTest, EveryReplyEndsInItsSignalWithItsLogLi
          "default",
          [](const TLoginRequestUploader& uploader) {
              ASSERT_EQ(uploader.tradePayments().size(), 1u);
-             EXPECT_EQ(uploader.tradePayments()[0].m_DueAmount, 0);
+             EXPECT_EQ(uploader.tradePayments()[0].m_DueAmount, 0u);
          }},
     };
     for (const TCase& c : cases) {

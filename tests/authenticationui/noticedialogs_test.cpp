@@ -345,6 +345,10 @@ TEST_F(NoticeDialogs, DuePaymentRowsNameAmountAndDate)
               orvan::qmlcomponents::TTextHelperQmlService::formatDateTime(1700100000, true));
     EXPECT_EQ(model.data(model.index(1, 0), TDuePaymentModel::DueAmountStringRole).toString(), QStringLiteral("250"));
     EXPECT_EQ(model.data(first, Qt::DisplayRole).toString(), qtTrId("dummy_unknown"));
+    // The largest amount keeps its digits.
+    model.setItems({{QStringLiteral("Rich"), 4294967295u, 1700100000u}});
+    EXPECT_EQ(model.data(model.index(0, 0), TDuePaymentModel::DueAmountStringRole).toString(),
+              QStringLiteral("4,294,967,295"));
     EXPECT_EQ(model.roleNames().value(TDuePaymentModel::DueDateStringRole), QByteArray("dueDateString"));
 }
 
