@@ -9,6 +9,8 @@
 #include "bosstiaryui/bossslotsdialogcontroller.h"
 #include "bosstiaryui/bosstiarydialogcontroller.h"
 #include "bosstiaryui/creaturepodiumdialogcontroller.h"
+#include "chat/chatcolors.h"
+#include "config/clientoptions.h"
 #include "cyclopedia/bestiarytrackerprotocolmessagehandler.h"
 #include "cyclopedia/bossbestiaryprotocolmessagehandler.h"
 #include "cyclopedia/bosstiarystorage.h"
@@ -26,11 +28,14 @@
 #include "qmlcomponents/outfitqmltypes.h"
 #include "sidebarpanels/sidebarbuttoncontrollers.h"
 #include "staticdata/staticdata.h"
+#include "support/dialogsession.h"
 #include "support/fakegamesession.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
+#include <iterator>
 #include <stdexcept>
 
 namespace orvan::gamewindow::test {
@@ -468,7 +473,7 @@ protected:
     {
         TDialogTest::SetUp();
         m_pSession->outfitDialogStorage = std::make_shared<game::TOutfitDialogStorage>();
-        m_pDialog = std::make_unique<TConfigureCreaturePodiumDialogController>(nullptr, m_pEngine.get(), root());
+        m_pDialog = std::make_unique<TConfigureCreaturePodiumDialogController>(m_pOptions, m_pEngine.get(), root());
         QObject::connect(m_pDialog.get(), &TConfigureCreaturePodiumDialogController::publishGameAction,
                          [this](std::shared_ptr<input::IGameAction> p) { m_Published.push_back(p); });
         m_pDialog->setGameSession(m_pSession);
@@ -492,13 +497,16 @@ protected:
         pData->m_ShowOutfit = showOutfit;
         pData->m_ShowSocket = showSocket;
         pData->m_ShowOffSocketPosition = worldmap::TWorldMapCoordinate(100, 200, 7);
+        pData->m_ShowOffSocketStackPosition = 3;
         pData->m_ShowOffSocketTypeID = 150;
         pData->m_ShowOffLookDirection = 1;
         m_pSession->outfitDialogStorage->setPodiumDialogData(pData);
-        m_pDialog->onShowConfigureCreaturePodiumDialog();
+        emit m_pSession->playerProtocolMessageHandler->showConfigureCreaturePodiumDialog();
     }
 
-    std::shared_ptr<testsupport::TFakeGameSession> m_pSession = std::make_shared<testsupport::TFakeGameSession>();
+    std::shared_ptr<config::TClientOptions> m_pOptions = std::make_shared<config::TClientOptions>();
+    // The server's podium message reaches the dialog through its player handler.
+    std::shared_ptr<TDialogSession> m_pSession = std::make_shared<TDialogSession>();
     std::unique_ptr<TConfigureCreaturePodiumDialogController> m_pDialog;
     std::vector<std::shared_ptr<input::IGameAction>> m_Published;
 };
@@ -554,11 +562,105 @@ TEST_F(PodiumDialog, ARowWithoutSkinEmptiesThePresetAndOkNeedsARaceOrThePodium)
     ASSERT_NE(pAction, nullptr);
     EXPECT_EQ(pAction->getValue(), 1234u);
     EXPECT_EQ(pAction->getCoordinate(), worldmap::TWorldMapCoordinate(100, 200, 7));
+    EXPECT_EQ(pAction->getTargetValue1(), 3);
     EXPECT_EQ(pAction->getTargetValue2(), 150);
     EXPECT_EQ(pAction->getValueE1(), 1);
     EXPECT_EQ(pAction->getValueE2(), 0);
     EXPECT_EQ(pAction->getValueE3(), 1);
     EXPECT_FALSE(m_pDialog->dialogItem());
+}
+
+// What the skin list's page reads of each row, by role.
+TEST_F(PodiumDialog, EachSkinRowGivesItsOutfitByRoleAndTheFilterIgnoresCase)
+{
+    game::TBossSkinData skin{QStringLiteral("Zealot Skin"), 1234, look(300, 5)};
+    skin.m_Outfit.m_Configuration = {5, 6, 7, 8, true, false};
+    skin.m_Outfit.m_LookTypeIsObject = true;
+    TBossSkinModel model;
+    model.setItems({skin});
+    const QModelIndex row = model.index(0, 0);
+    const struct
+    {
+        int role;
+        const char* name;
+        QVariant value;
+    } roles[] = {
+        {257, "outfitID", 300},
+        {258, "outfitName", QStringLiteral("Zealot Skin")},
+        {259, "outfitType", 0},
+        {260, "firstAddOn", true},
+        {261, "secondAddOn", false},
+        {262, "headColor", chat::outfitColorFromIndex(5)},
+        {263, "torsoColor", chat::outfitColorFromIndex(6)},
+        {264, "legsColor", chat::outfitColorFromIndex(7)},
+        {265, "detailColor", chat::outfitColorFromIndex(8)},
+        {266, "isObjectOutfit", true},
+        {267, "race", 1234},
+    };
+    for (const auto& r : roles) {
+        EXPECT_EQ(model.roleNames().value(r.role), QByteArray(r.name)) << r.role;
+        EXPECT_EQ(row.data(r.role), r.value) << r.name;
+    }
+    EXPECT_FALSE(row.data(268).isValid());
+    EXPECT_NE(chat::outfitColorFromIndex(5), chat::outfitColorFromIndex(6)) << "the colours tell the roles apart";
+
+    open(true, true, true);
+    QSignalSpy filterChanged(&m_pDialog->skins(), &TBossSkinSortProxyModel::filterChanged);
+    m_pDialog->skins().setOutfitNameFilter(QStringLiteral("aNCI"));
+    m_pDialog->skins().setOutfitNameFilter(QStringLiteral("aNCI"));
+    EXPECT_EQ(filterChanged.count(), 1);
+    ASSERT_EQ(m_pDialog->skins().rowCount(), 1);
+    EXPECT_EQ(m_pDialog->skins().index(0, 0).data(TBossSkinModel::RaceRole), 77);
+    m_pDialog->skins().resetFilter();
+    EXPECT_EQ(m_pDialog->skins().rowCount(), 2);
+}
+
+// Each figure setting signals a change once; cancelling closes the dialog
+// and sends nothing; the page's end takes the dialog's object away.
+TEST_F(PodiumDialog, SettingsSignalOnceAndCancelClosesWithoutSending)
+{
+    m_pOptions->setAntialiasingMode(config::EAntialiasingMode::Antialiasing);
+    open(true, true, false);
+    ASSERT_TRUE(m_pDialog->dialogItem());
+    EXPECT_TRUE(m_pDialog->dialogItem()->property("clientSettingSmoothFiltering").toBool());
+    EXPECT_EQ(m_pDialog->socketTypeID(), 150);
+
+    QSignalSpy showChanged(m_pDialog.get(), &TConfigureCreaturePodiumDialogController::showChanged);
+    const std::function<void()> writes[] = {
+        [&] { m_pDialog->setShowSocket(true); }, [&] { m_pDialog->setSocketTypeID(151); },
+        [&] { m_pDialog->setDirection(3); },     [&] { m_pDialog->setShowOutfit(false); },
+        [&] { m_pDialog->setShowFloor(false); },
+    };
+    for (std::size_t i = 0; i < std::size(writes); ++i) {
+        writes[i]();
+        writes[i]();
+        EXPECT_EQ(showChanged.count(), int(i + 1)) << "write " << i;
+    }
+    EXPECT_TRUE(m_pDialog->showSocket());
+    EXPECT_EQ(m_pDialog->socketTypeID(), 151);
+    EXPECT_EQ(m_pDialog->direction(), 3);
+
+    // The chosen outfit follows the chosen race; a race without skin has none.
+    m_pDialog->setChosenRace(77);
+    EXPECT_EQ(m_pDialog->chosenOutfit(), 301);
+    m_pDialog->setChosenRace(5);
+    EXPECT_EQ(m_pDialog->chosenOutfit(), 0);
+
+    m_pDialog->onCancelClicked();
+    EXPECT_TRUE(m_Published.empty());
+    EXPECT_FALSE(m_pDialog->isShown());
+    m_pDialog->onControllerFinished();
+    EXPECT_FALSE(m_pDialog->dialogItem());
+
+    // Only antialiasing smooths the preview; the retro look keeps it sharp.
+    for (const auto mode : {config::EAntialiasingMode::Retro, config::EAntialiasingMode::None}) {
+        m_pOptions->setAntialiasingMode(mode);
+        open(true, true, false);
+        ASSERT_TRUE(m_pDialog->dialogItem());
+        EXPECT_FALSE(m_pDialog->dialogItem()->property("clientSettingSmoothFiltering").toBool()) << int(mode);
+        m_pDialog->onCancelClicked();
+        m_pDialog->onControllerFinished();
+    }
 }
 
 } // namespace orvan::gamewindow::test
