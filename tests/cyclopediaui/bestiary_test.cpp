@@ -6,6 +6,7 @@
 #include "graphicsdialogtest.h"
 
 #include "analysers/itempricestorage.h"
+#include "appearances/appearancesmanager.h"
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
 #include "cyclopedia/bestiarytrackerprotocolmessagehandler.h"
@@ -20,17 +21,22 @@
 #include "cyclopediaui/monsterdialogcontroller.h"
 #include "game/playerdata.h"
 #include "game/premiumtimestorage.h"
+#include "gamewindowbase/contextmenucontroller.h"
+#include "gamewindowbase/dialogcontrollerbase.h"
 #include "gamewindowbase/messagedialogcontroller.h"
 #include "input/containergameactions.h"
 #include "input/dialoggameactions.h"
 #include "input/mapgameactions.h"
+#include "instances/appearanceinstance.h"
 #include "protobuf/protocol/gameclient_cyclopedia.pb.h"
 #include "protobuf/protocol/gameclient_stash.pb.h"
 #include "qmlservices/imageproviders.h"
+#include "qmlservices/texthelperqmlservice.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
 #include "sidebarpanels/sidebarbuttoncontrollers.h"
 #include "staticdata/staticdata.h"
+#include "support/appearancetypebuilder.h"
 #include "support/characterconfiguration.h"
 #include "support/fakegamesession.h"
 #include "support/generatedrendering.h"
@@ -609,6 +615,91 @@ TEST_F(Bestiary, trackingStopsAtFiftyAndTheCharmSelectorPicksTheLowestAssignable
     EXPECT_TRUE(noQmlWarnings());
 }
 
+// From the race page: taking its charm off asks with the name and the cost
+// and then sends the removal; the loot opens an item's page only for an
+// item the cyclopedia lists, and its menu puts it on or off the quick-loot
+// list; the back buttons lead to the races and the classifications.
+TEST_F(Bestiary, theRacePageRemovesItsCharmOpensLootItemsAndGoesBack)
+{
+    open(1);
+    effects().setBonusEffects({charmOf(6, QStringLiteral("six"), 10, true, 1234567, 5)});
+    TMonsterRace race = raceOf(5);
+    race.classification = QStringLiteral("class03");
+    race.charmDetails =
+        cyclopedia::TMonsterCharmDetails{true, false, charmOf(6, QStringLiteral("six"), 10, true, 1234567, 5)};
+    races().setRaceDetails(race);
+    ASSERT_TRUE(single());
+
+    monsters().requestUnassignBonusEffect();
+    ASSERT_TRUE(monsters().confirmationDialog().isShown());
+    QQuickItem* pConfirm = monsters().confirmationDialog().dialogItem();
+    ASSERT_TRUE(pConfirm);
+    EXPECT_EQ(pConfirm->property("message").toString(),
+              qtTrId("monsters_confirm_unassign_charm").arg(QStringLiteral("six"), QStringLiteral("1,234,567")));
+    EXPECT_EQ(pConfirm->property("caption").toString(), qtTrId("monsters_confirm_unassign_charm_caption"));
+    m_Requests.clear();
+    emit monsters().confirmationDialog().acceptClicked(false);
+    EXPECT_EQ(m_Requests, (QStringList{QStringLiteral("charm 6 action 2 race 0"), QStringLiteral("race 5")}));
+
+    // Back to the race's classification, then to the classifications.
+    monsters().requestSwitchBackToRaceSummary();
+    EXPECT_EQ(m_Requests.last(), QStringLiteral("classification class03"));
+    monsters().requestSwitchBackToClassificationSummary();
+    EXPECT_EQ(monsters().dialogState(), TMonsterDialogController::MonsterClassification);
+
+    // Object 3031 is listed in the cyclopedia as type 77; 3032 is not.
+    auto pAppearances = std::make_shared<appearances::TAppearancesManager>();
+    orvan::test::TAppearanceTypeBuilder listed(appearances::EAppearanceKind::Object, 3031);
+    listed.flags().mutable_cyclopediaitem()->set_cyclopedia_type(77);
+    pAppearances->addAppearanceType(appearances::EAppearanceKind::Object, 3031, listed.build());
+    for (std::uint16_t plain : {3032, 77})
+        pAppearances->addAppearanceType(
+            appearances::EAppearanceKind::Object, plain,
+            orvan::test::TAppearanceTypeBuilder(appearances::EAppearanceKind::Object, plain).build());
+    m_pSession->appearancesManager = pAppearances;
+    std::vector<std::uint16_t> itemPages;
+    QObject::connect(&monsters(), &TMonsterDialogController::itemInfoDialogRequested,
+                     [&](std::uint16_t id) { itemPages.push_back(id); });
+    for (uint id : {3032u, 4000u, 3031u})
+        monsters().requestSwitchToItemInfo(id);
+    EXPECT_EQ(itemPages, std::vector<std::uint16_t>{77});
+
+    QTemporaryDir base;
+    ASSERT_TRUE(base.isValid());
+    testsupport::TCharacterConfigurationParts parts;
+    parts.lootLists = std::make_shared<quickloot::TQuickLootBlackWhitelistStorage>();
+    parts.lootLists->add(3031);
+    m_pSession->characterConfigurationManager = testsupport::makeCharacterConfigurationManager(base.path(), parts);
+    auto pMenu = std::make_shared<TContextMenuController>(m_pEngine.get(), root(), m_pEventFilterManager);
+    setGlobalContextMenu(pMenu);
+    const struct
+    {
+        std::uint16_t id;
+        QString entry;
+        input::EGameActionType type;
+    } menus[] = {
+        {3031, qtTrId("context_remove_from_loot_blackwhitelist"), input::EGameActionType::RemoveFromLootBlackWhitelist},
+        {3032, qtTrId("context_add_to_loot_blackwhitelist"), input::EGameActionType::AddToLootBlackWhitelist},
+    };
+    for (const auto& menu : menus) {
+        monsters().requestContextMenuForItem(menu.id);
+        ASSERT_EQ(pMenu->entries().size(), 1) << menu.id;
+        auto* pEntry = qobject_cast<TContextMenuEntryItem*>(pMenu->entries().front());
+        ASSERT_TRUE(pEntry);
+        EXPECT_EQ(pEntry->text(), menu.entry);
+        m_Published.clear();
+        emit pEntry->triggered();
+        ASSERT_EQ(m_Published.size(), 1u) << menu.id;
+        const auto* pToggle = dynamic_cast<const input::TGameActionToggleBlackWhitelistStatus*>(m_Published[0].get());
+        ASSERT_TRUE(pToggle);
+        EXPECT_TRUE(pToggle->hasType(menu.type)) << menu.id;
+        EXPECT_EQ(pToggle->getObjectTypeId(), menu.id);
+        pMenu->onRequestClose();
+    }
+    setGlobalContextMenu(nullptr);
+    EXPECT_TRUE(noQmlWarnings());
+}
+
 // Prices that put object 3031 in value tier 3 and every other object in 0.
 class TTierThreePrices : public cyclopedia::TItemPriceStorage
 {
@@ -798,6 +889,58 @@ TEST_F(Bestiary, theRaceFilterMatchesNamesIgnoringCase)
             filtered << name;
     EXPECT_EQ(names(charms().monsterInfos()), filtered);
     EXPECT_TRUE(filtered.contains(expected.last()));
+}
+
+// The race under consideration shows the outfit that the storage's entry
+// holds, also once that entry arrives; each action asks first and sends the
+// race it was asked for, not the one under consideration.
+TEST_F(Bestiary, assigningAndRemovingACharmAskFirstAndTheRaceConsideredShowsItsOutfit)
+{
+    open(3);
+    const auto& table = staticdata::monsterTable();
+    ASSERT_GE(table.size(), 2u);
+    const auto considered = table[0].raceId;
+    const auto receiver = table[1].raceId;
+    effects().setBonusEffects({charmOf(1, QStringLiteral("Cut"), 10, true, 2500),
+                               charmOf(2, QStringLiteral("Burn"), 10, true, 9999999, receiver)});
+    TMonsterRace race = raceOf(considered);
+    race.appearance = staticdata::createOutfitInstanceForRaceID(considered, *m_pRendering->factory());
+    ASSERT_TRUE(race.appearance);
+
+    QSignalSpy outfit(&charms(), &TMonsterBonusEffectsDialogController::qmlTemporarySelectedMonsterOutfitChanged);
+    charms().setTemporarySelectedMonsterRaceID(considered);
+    EXPECT_FALSE(charms().hasTemporarySelectedMonsterAppearanceInstance()) << "not in the storage yet";
+    races().setBonusEffectRaces({race});
+    EXPECT_TRUE(charms().hasTemporarySelectedMonsterAppearanceInstance());
+    EXPECT_EQ(charms().temporarySelectedMonsterOutfitId(), race.appearance->typeId());
+    EXPECT_EQ(outfit.count(), 2);
+    charms().setTemporarySelectedMonsterRaceID(considered);
+    EXPECT_EQ(outfit.count(), 2) << "the same race again";
+
+    const auto shown = [this](const char* property) {
+        QQuickItem* pItem = charms().confirmationDialog().dialogItem();
+        return pItem ? pItem->property(property).toString() : QString();
+    };
+    charms().assignBonusEffectToMonster(1, receiver);
+    EXPECT_EQ(shown("caption"), qtTrId("monsters_confirm_assign_charm_caption"));
+    EXPECT_EQ(shown("message"), qtTrId("monsters_confirm_assign_charm").arg(QStringLiteral("Cut")));
+    m_Requests.clear();
+    emit charms().confirmationDialog().acceptClicked(false);
+    EXPECT_EQ(m_Requests, QStringList{QStringLiteral("charm 1 action 1 race %1").arg(receiver)});
+
+    charms().clearBonusEffect(2);
+    EXPECT_EQ(shown("caption"), qtTrId("monsters_confirm_unassign_charm_caption"));
+    EXPECT_EQ(shown("message"),
+              qtTrId("monsters_confirm_unassign_charm").arg(QStringLiteral("Burn"), QStringLiteral("9,999,999")));
+    m_Requests.clear();
+    emit charms().confirmationDialog().acceptClicked(false);
+    EXPECT_EQ(m_Requests, QStringList{QStringLiteral("charm 2 action 2 race 0")});
+
+    // A charm's race is named as the list names it; an unknown race says so.
+    EXPECT_EQ(charms().findMonsterNameByRaceID(receiver),
+              qmlcomponents::TTextHelperQmlService::capitalizeEachWordInString(table[1].name));
+    EXPECT_EQ(charms().findMonsterNameByRaceID(65535), qtTrId("monsters_unknown_name"));
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 // Under Xvfb: the race page draws the race's picture and the sensitivity
