@@ -547,6 +547,107 @@ TEST_F(HousesPages, ServerNamesInConfirmationsAreEscapedAndTransfersCarryTheirFi
     EXPECT_TRUE(shownMessage(houses().confirmationDialog()).contains(QStringLiteral("Renter &lt;b&gt;")));
 }
 
+// The actions on a pending move-out or transfer: each confirmation names
+// its house and the pending values; yes sends the action for that house.
+TEST_F(HousesPages, PendingMoveOutsAndTransfersAreConfirmedWithTheirValuesAndSentForTheirHouse)
+{
+    proxy().setTownFilter(QStringLiteral("Oakford"));
+    using TSlot = void (THousesInfoDialogController::*)();
+    const struct
+    {
+        std::uint32_t houseId;
+        TSlot click;
+        QString message;
+        pp::EHouseAction sent;
+    } actions[] = {
+        {8, &THousesInfoDialogController::onActionCancelMoveOutClicked,
+         qtTrId("houses_action_confirm_cancel_move_out_message")
+             .arg(QStringLiteral("Dune Cottage"), houseDateText(4000)),
+         pp::HOUSE_ACTION_CANCELMOVEOUT},
+        {5, &THousesInfoDialogController::onActionCancelTransferClicked,
+         qtTrId("houses_action_confirm_cancel_transfer_message")
+             .arg(QStringLiteral("Birch Hall"), houseDateText(3000), QStringLiteral("Me")),
+         pp::HOUSE_ACTION_CANCELTRANSFER},
+        {5, &THousesInfoDialogController::onActionAcceptTransferClicked,
+         qtTrId("houses_action_confirm_accept_transfer_message")
+             .arg(QStringLiteral("Birch Hall"), QStringLiteral("Someone"), houseDateText(3000), QStringLiteral("700")),
+         pp::HOUSE_ACTION_ACCEPTTRANSFER},
+        {5, &THousesInfoDialogController::onActionRejectTransferClicked,
+         qtTrId("houses_action_confirm_reject_transfer_message")
+             .arg(QStringLiteral("Birch Hall"), QStringLiteral("Someone")),
+         pp::HOUSE_ACTION_REJECTTRANSFER},
+    };
+    for (const auto& a : actions) {
+        houses().selectHouse(a.houseId);
+        m_Sent.clear();
+        (houses().*a.click)();
+        EXPECT_EQ(shownMessage(houses().confirmationDialog()), a.message);
+        houses().confirmationDialog().onDialogReturnKeyPressed();
+        ASSERT_EQ(m_Sent.size(), 1U) << a.message.toStdString();
+        EXPECT_EQ(m_Sent[0].action(), a.sent);
+        EXPECT_EQ(m_Sent[0].house_id(), a.houseId);
+    }
+}
+
+// The server's answer to each action: its success text, or its failure
+// text and the reason of its kind after a line break.
+TEST_F(HousesPages, EachActionsResultNamesTheActionAndAFailureItsReason)
+{
+    using cyclopedia::EHouseAction;
+    const struct
+    {
+        EHouseAction action;
+        const char* success;
+        const char* failed;
+        QString reason;
+    } results[] = {
+        {EHouseAction::MoveOut, "houses_actions_move_out_success", "houses_actions_move_out_failed",
+         ownHouseReasonText(3)},
+        {EHouseAction::Transfer, "houses_actions_transfer_success", "houses_actions_transfer_failed",
+         ownHouseReasonText(3)},
+        {EHouseAction::CancelMoveOut, "houses_actions_cancel_move_out_success", "houses_actions_cancel_move_out_failed",
+         ownHouseReasonText(3)},
+        {EHouseAction::CancelTransfer, "houses_actions_cancel_transfer_success",
+         "houses_actions_cancel_transfer_failed", ownHouseReasonText(3)},
+        {EHouseAction::AcceptTransfer, "houses_actions_accept_transfer_success",
+         "houses_actions_accept_transfer_failed", incomingTransferReasonText(3)},
+        {EHouseAction::RejectTransfer, "houses_actions_reject_transfer_success",
+         "houses_actions_reject_transfer_failed", incomingTransferReasonText(3)},
+    };
+    ASSERT_NE(ownHouseReasonText(3), incomingTransferReasonText(3)) << "the reasons tell the kinds apart";
+    for (const auto& r : results) {
+        emit m_pSession->handler->requestHouseActionResultDialog(5, r.action, 0, false);
+        EXPECT_EQ(shownMessage(houses().resultDialog()), qtTrId(r.success));
+        emit m_pSession->handler->requestHouseActionResultDialog(5, r.action, 3, false);
+        EXPECT_EQ(shownMessage(houses().resultDialog()), qtTrId(r.failed) + "<br>" + r.reason);
+        EXPECT_EQ(houses().resultDialog().dialogItem()->property("caption").toString(),
+                  qtTrId("houses_actions_result_caption"));
+    }
+}
+
+// Refreshing shows every house as updating and asks again for the town;
+// centring the current house fills its preview again.
+TEST_F(HousesPages, RefreshAsksAgainAndCentringRefillsTheCurrentHouse)
+{
+    proxy().setTownFilter(QStringLiteral("Oakford"));
+    houses().refresh();
+    EXPECT_EQ(m_pSession->houses->getHouse(1).state(), hs::unknown);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_Sent.empty(); }));
+    EXPECT_EQ(m_Sent.back().action(), pp::HOUSE_ACTION_REQUESTHOUSEDATA);
+    EXPECT_EQ(m_Sent.back().town_name(), "Oakford");
+
+    houses().setSortOrder(2);
+    EXPECT_EQ(houses().sortOrderCurrentIndex(), 2);
+
+    houses().selectHouse(4);
+    QSignalSpy layers(&houses(), &THousesInfoDialogController::restrictingLayersChanged);
+    houses().selectHouse(4);
+    EXPECT_EQ(layers.count(), 0) << "the current house again";
+    houses().centerHouse();
+    EXPECT_EQ(layers.count(), 1) << "the preview is filled again";
+    EXPECT_EQ(houses().currentHouseId(), 4U);
+}
+
 TEST_F(HousesPages, AFailedBidOnAGuildHallNamesTheGuildHallCountAfterALineBreak)
 {
     emit m_pSession->handler->requestHouseActionResultDialog(guildHallId, cyclopedia::EHouseAction::Bid, 12, false);
