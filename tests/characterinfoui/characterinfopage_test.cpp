@@ -16,6 +16,7 @@
 #include "cyclopediaui/cyclopediadialogcontroller.h"
 #include "friends/friendsprotocolmessagehandler.h"
 #include "friends/friendsstorage.h"
+#include "game/blessingsprotocolmessagehandler.h"
 #include "game/outfitdialogdata.h"
 #include "game/outfitdialogstorage.h"
 #include "game/playerdata.h"
@@ -25,6 +26,7 @@
 #include "input/dialoggameactions.h"
 #include "input/mapgameactions.h"
 #include "protobuf/protocol/gameclient_movement.pb.h"
+#include "protobuf/protocol/gameclient_progress.pb.h"
 #include "protobuf/protocol/types_character.pb.h"
 #include "qmlservices/imageproviders.h"
 #include "spells/cooldownstorage.h"
@@ -81,6 +83,8 @@ public:
             std::make_shared<orvan::game::TPlayerData>(), std::make_shared<creatures::TCreatureStorage>(),
             std::make_shared<orvan::game::TCooldownStorage>(&m_SpellInfoStorage, m_pClock), outfitDialogStorage,
             m_pClock, false);
+        // The combat page's blessings button asks the server through it.
+        blessingsProtocolMessageHandler = std::make_shared<orvan::game::TBlessingsProtocolMessageHandler>();
     }
     orvan::game::TSpellInfoStorage m_SpellInfoStorage;
     std::shared_ptr<testsupport::TSettableClockService> m_pClock =
@@ -324,6 +328,14 @@ TEST_F(CharacterInfoPage, StatisticsRepliesRebuildOrEmptyTheSharedBlock)
     ASSERT_TRUE(QTest::qWaitFor([&] { return (pBlessings = findItem(root(), "blessingsButton")) != nullptr; }));
     EXPECT_EQ(controller().combatStats()->property("blessingButtonColor").toString(), QStringLiteral("gold"));
     EXPECT_LT(pBlessings->property("color").value<QColor>().lightnessF(), 0.35);
+    // Its click asks the server for the blessings dialog, once.
+    int blessingsAsked = 0;
+    QObject::connect(m_pSession->blessingsProtocolMessageHandler.get(),
+                     &orvan::game::TBlessingsProtocolMessageHandler::sendBlessingsDialog,
+                     [&](const pp::GameclientMessageBlessingsDialog&) { ++blessingsAsked; });
+    clickItem(pBlessings);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return blessingsAsked > 0; }));
+    EXPECT_EQ(blessingsAsked, 1);
     // Caption, four rows, a gap, four rows.
     EXPECT_EQ(controller().characterStatsSecondBlock().size(), 10);
     // And the other way round.
