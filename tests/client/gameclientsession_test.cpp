@@ -94,6 +94,7 @@ class TSessionSwitchingClient : public TGameClient
 {
 public:
     using TGameClient::connectClientToGameserverWithExistingCredentials;
+    using TGameClient::gameSessionServices;
     using TGameClient::m_pFPSDropsLogger;
     using TGameClient::onAbortConnectClientToGameserver;
     using TGameClient::onGameSessionConnected;
@@ -475,6 +476,19 @@ TEST_F(GameClientSessionTest, ACharacterWhoseWorldCannotConnectFailsAtOnceNaming
         EXPECT_EQ(client().realSessions.size(), 1U);
         EXPECT_EQ(loginAgain.count(), 0);
     }
+}
+
+// Every session is made from the client's services, and its one price
+// table takes the world of the character the session logs in: the first.
+TEST_F(GameClientSessionTest, EachSessionsServicesPriceItemsInTheWorldOfTheCharacterLoggingIn)
+{
+    client().characters = {character("Arin", "Westmark"), character("Bela", "Eastmoor")};
+    const auto pPrices = client().gameSessionServices().pItemPriceStorage;
+    ASSERT_NE(pPrices, nullptr);
+    EXPECT_EQ(pPrices->currentWorld(), QStringLiteral("Westmark"));
+    client().characters = {character("Bela", "Eastmoor")};
+    EXPECT_EQ(client().gameSessionServices().pItemPriceStorage, pPrices);
+    EXPECT_EQ(pPrices->currentWorld(), QStringLiteral("Eastmoor"));
 }
 
 TEST_F(GameClientSessionTest, TheSessionsSignalsReachTheDialogsAndTheLoginFlow)
