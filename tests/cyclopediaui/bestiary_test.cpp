@@ -700,6 +700,51 @@ TEST_F(Bestiary, theRacePageRemovesItsCharmOpensLootItemsAndGoesBack)
     EXPECT_TRUE(noQmlWarnings());
 }
 
+// Without a session the tabs ask nothing and show nothing; only the
+// tracker widget, which needs no session, still opens.
+TEST_F(Bestiary, withoutASessionTheTabsAskAndShowNothing)
+{
+    TMonsterDialogController monsterTab(nullptr, m_pEngine.get(), root());
+    std::vector<std::shared_ptr<input::IGameAction>> published;
+    QObject::connect(&monsterTab, &TMonsterDialogController::publishGameAction,
+                     [&](std::shared_ptr<input::IGameAction> pAction) { published.push_back(pAction); });
+    monsterTab.showDialogTab();
+    monsterTab.requestClassificationSelection(QStringLiteral("class01"));
+    monsterTab.requestMonsterSearch(QStringLiteral("a"));
+    monsterTab.onMonsterRaceClicked(5);
+    monsterTab.requestBonusEffectSwitch(0);
+    monsterTab.requestAssignBonusEffect();
+    monsterTab.requestUnassignBonusEffect();
+    emit monsterTab.confirmationDialog().acceptClicked(false);
+    monsterTab.requestToggleBestiaryTracking();
+    monsterTab.requestSwitchToItemInfo(3031);
+    monsterTab.requestContextMenuForItem(3031);
+    EXPECT_FALSE(monsterTab.confirmationDialog().isShown());
+    EXPECT_TRUE(monsterTab.monsterClassificationSummary().isEmpty());
+    EXPECT_EQ(monsterTab.monsterClassificationTotalPages(), 0);
+    EXPECT_FALSE(monsterTab.singleMonster());
+    EXPECT_FALSE(monsterTab.isMonsterTracked());
+    EXPECT_FALSE(monsterTab.canTrackMoreMonsters());
+    EXPECT_TRUE(published.empty());
+    monsterTab.requestOpenBestiaryTrackerWidget();
+    EXPECT_EQ(published.size(), 1u);
+
+    TMonsterBonusEffectsDialogController charmsTab(m_pEngine.get(), root());
+    charmsTab.showDialogTab();
+    charmsTab.unlockBonusEffect(1);
+    charmsTab.assignBonusEffectToMonster(1, 5);
+    charmsTab.clearBonusEffect(1);
+    EXPECT_FALSE(charmsTab.confirmationDialog().isShown());
+    charmsTab.setTemporarySelectedMonsterRaceID(5);
+    EXPECT_FALSE(charmsTab.hasTemporarySelectedMonsterAppearanceInstance());
+    EXPECT_TRUE(charmsTab.monsterBonusEffects().isEmpty());
+    EXPECT_TRUE(charmsTab.monsterInfos().isEmpty());
+    EXPECT_TRUE(charmsTab.findMonsterNameByRaceID(staticdata::monsterTable().front().raceId).isEmpty());
+    EXPECT_FALSE(charmsTab.canAssignMoreBonusEffects());
+    EXPECT_TRUE(charmsTab.storeButtonTooltip().isEmpty());
+    EXPECT_TRUE(charmsTab.showStoreButtonTooltip());
+}
+
 // Prices that put object 3031 in value tier 3 and every other object in 0.
 class TTierThreePrices : public cyclopedia::TItemPriceStorage
 {
