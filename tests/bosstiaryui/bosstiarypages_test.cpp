@@ -652,6 +652,15 @@ TEST_F(PodiumDialog, SettingsSignalOnceAndCancelClosesWithoutSending)
     m_pDialog->onControllerFinished();
     EXPECT_FALSE(m_pDialog->dialogItem());
 
+    // Before any podium message there is nothing to choose or to confirm.
+    TConfigureCreaturePodiumDialogController fresh(nullptr, m_pEngine.get(), root());
+    QObject::connect(&fresh, &TConfigureCreaturePodiumDialogController::publishGameAction,
+                     [this](std::shared_ptr<input::IGameAction> p) { m_Published.push_back(p); });
+    fresh.setChosenRace(1234);
+    EXPECT_EQ(fresh.chosenOutfit(), 0);
+    fresh.onOkClicked();
+    EXPECT_TRUE(m_Published.empty());
+
     // Only antialiasing smooths the preview; the retro look keeps it sharp.
     for (const auto mode : {config::EAntialiasingMode::Retro, config::EAntialiasingMode::None}) {
         m_pOptions->setAntialiasingMode(mode);
@@ -661,6 +670,11 @@ TEST_F(PodiumDialog, SettingsSignalOnceAndCancelClosesWithoutSending)
         m_pDialog->onCancelClicked();
         m_pDialog->onControllerFinished();
     }
+
+    // Once the session has gone its podium messages open nothing.
+    m_pDialog->setGameSession(nullptr);
+    emit m_pSession->playerProtocolMessageHandler->showConfigureCreaturePodiumDialog();
+    EXPECT_FALSE(m_pDialog->dialogItem());
 }
 
 } // namespace orvan::gamewindow::test

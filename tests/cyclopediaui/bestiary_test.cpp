@@ -961,6 +961,17 @@ TEST_F(Bestiary, assigningAndRemovingACharmAskFirstAndTheRaceConsideredShowsItsO
     EXPECT_EQ(outfit.count(), 2);
     charms().setTemporarySelectedMonsterRaceID(considered);
     EXPECT_EQ(outfit.count(), 2) << "the same race again";
+    QSignalSpy index(&charms(), &TMonsterBonusEffectsDialogController::qmlTemporarySelectedMonsterIndexChanged);
+    QSignalSpy filter(&charms(), &TMonsterBonusEffectsDialogController::qmlUnassignedMonstersNameFilterChanged);
+    QSignalSpy infos(&charms(), &TMonsterBonusEffectsDialogController::qmlMonsterInfosChanged);
+    for (int twice = 0; twice < 2; ++twice) {
+        charms().setTemporarySelectedMonsterIndex(3);
+        charms().setUnassignedMonstersNameFilter(QStringLiteral("x"));
+    }
+    EXPECT_EQ(index.count(), 1);
+    EXPECT_EQ(charms().temporarySelectedMonsterIndex(), 3);
+    EXPECT_EQ(filter.count(), 1);
+    EXPECT_EQ(infos.count(), 1) << "an unchanged filter rebuilds nothing";
 
     const auto shown = [this](const char* property) {
         QQuickItem* pItem = charms().confirmationDialog().dialogItem();

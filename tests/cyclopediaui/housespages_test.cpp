@@ -623,6 +623,12 @@ TEST_F(HousesPages, EachActionsResultNamesTheActionAndAFailureItsReason)
         EXPECT_EQ(houses().resultDialog().dialogItem()->property("caption").toString(),
                   qtTrId("houses_actions_result_caption"));
     }
+    // An answer to no known action says nothing on success, else that
+    // something went wrong inside.
+    emit m_pSession->handler->requestHouseActionResultDialog(5, EHouseAction::None, 0, false);
+    EXPECT_EQ(shownMessage(houses().resultDialog()), QString());
+    emit m_pSession->handler->requestHouseActionResultDialog(5, EHouseAction::None, 3, false);
+    EXPECT_EQ(shownMessage(houses().resultDialog()), "<br>" + qtTrId("error_code_internal"));
 }
 
 // Refreshing shows every house as updating and asks again for the town;
@@ -646,6 +652,9 @@ TEST_F(HousesPages, RefreshAsksAgainAndCentringRefillsTheCurrentHouse)
     houses().centerHouse();
     EXPECT_EQ(layers.count(), 1) << "the preview is filled again";
     EXPECT_EQ(houses().currentHouseId(), 4U);
+    houses().makeHouseVisible(0);
+    EXPECT_EQ(houses().currentHouseId(), 4U) << "house 0 is no house";
+    EXPECT_EQ(proxy().townFilter(), "Oakford");
 }
 
 TEST_F(HousesPages, AFailedBidOnAGuildHallNamesTheGuildHallCountAfterALineBreak)
