@@ -6,13 +6,18 @@
 
 #include <memory>
 
+namespace orvan::appearances {
+class TAppearanceInstanceFactory;
+}
+
 namespace orvan::gamewindow {
 
 struct TGameWindowControllerContext;
 class TConfigureCreaturePodiumDialogController;
 
 // The creature podium dialog, one for the client's whole life.
-std::shared_ptr<TConfigureCreaturePodiumDialogController>
-createConfigureCreaturePodiumDialogController(const TGameWindowControllerContext& context);
+std::shared_ptr<TConfigureCreaturePodiumDialogController> createConfigureCreaturePodiumDialogController(
+    const TGameWindowControllerContext& context,
+    std::shared_ptr<appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory);
 
 } // namespace orvan::gamewindow

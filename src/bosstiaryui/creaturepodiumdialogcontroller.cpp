@@ -105,9 +105,11 @@ void TBossSkinSortProxyModel::resetFilter()
 }
 
 TConfigureCreaturePodiumDialogController::TConfigureCreaturePodiumDialogController(
+    std::shared_ptr<appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
     std::shared_ptr<config::TClientOptions> pClientOptions, QQmlEngine* pEngine, QQuickItem* pParentItem,
     QObject* pParent)
     : TDialogControllerBase(pEngine, pParentItem, pParent)
+    , m_pAppearanceInstanceFactory(std::move(pAppearanceInstanceFactory))
     , m_pClientOptions(std::move(pClientOptions))
     , m_pProxy(std::make_unique<TBossSkinSortProxyModel>())
     , m_pPreset(std::make_unique<qmlcomponents::TOutfitPresetQmlType>())

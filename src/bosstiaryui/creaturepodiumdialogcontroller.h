@@ -11,6 +11,9 @@
 
 #include <memory>
 
+namespace orvan::appearances {
+class TAppearanceInstanceFactory;
+}
 namespace orvan::config {
 class TClientOptions;
 }
@@ -92,12 +95,14 @@ class TConfigureCreaturePodiumDialogController : public TDialogControllerBase
 public:
     inline static const QString qmlUrl = QStringLiteral("qrc:/qml/ConfigureCreaturePodiumDialog.qml");
 
-    TConfigureCreaturePodiumDialogController(std::shared_ptr<config::TClientOptions> pClientOptions,
-                                             QQmlEngine* pEngine, QQuickItem* pParentItem, QObject* pParent = nullptr);
+    TConfigureCreaturePodiumDialogController(
+        std::shared_ptr<appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
+        std::shared_ptr<config::TClientOptions> pClientOptions, QQmlEngine* pEngine, QQuickItem* pParentItem,
+        QObject* pParent = nullptr);
     ~TConfigureCreaturePodiumDialogController() override;
 
     void createQmlObject() override;
-    void setGameSession(std::shared_ptr<orvan::game::IGameSession> pSession);
+    virtual void setGameSession(std::shared_ptr<orvan::game::IGameSession> pSession);
 
     bool showOutfit() const { return m_ShowOutfit; }
     void setShowOutfit(bool on);
@@ -138,6 +143,9 @@ private:
     void setPreset(const game::TOutfitRecord& outfit);
     void setOutfitPresetFromChosenRace();
 
+    // Handed in as to the client's other outfit dialogs and kept; no
+    // operation of this dialog draws through it.
+    std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
     std::shared_ptr<orvan::game::IGameSession> m_pSession;
     ::shared::TQtConnectionManager m_Connections;

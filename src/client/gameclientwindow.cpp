@@ -373,7 +373,8 @@ void TGameClient::createDialogControllers(const orvan::gamewindow::TGameWindowCo
     // The cyclopedia, with its map tab, and the creature podium.
     m_CyclopediaUi.pCyclopediaDialog =
         orvan::gamewindow::createCyclopediaDialogController(context, getAppearancesManager());
-    m_pCreaturePodiumDialogController = orvan::gamewindow::createConfigureCreaturePodiumDialogController(context);
+    m_pCreaturePodiumDialogController =
+        orvan::gamewindow::createConfigureCreaturePodiumDialogController(context, getAppearanceInstanceFactory());
     // The imbuing dialog and the reward wall with its pick dialog.
     m_pImbuingDialogController =
         orvan::gamewindow::createImbuingDialogController(context, getAppearanceInstanceFactory());

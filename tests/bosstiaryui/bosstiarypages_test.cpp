@@ -473,7 +473,8 @@ protected:
     {
         TDialogTest::SetUp();
         m_pSession->outfitDialogStorage = std::make_shared<game::TOutfitDialogStorage>();
-        m_pDialog = std::make_unique<TConfigureCreaturePodiumDialogController>(m_pOptions, m_pEngine.get(), root());
+        m_pDialog =
+            std::make_unique<TConfigureCreaturePodiumDialogController>(nullptr, m_pOptions, m_pEngine.get(), root());
         QObject::connect(m_pDialog.get(), &TConfigureCreaturePodiumDialogController::publishGameAction,
                          [this](std::shared_ptr<input::IGameAction> p) { m_Published.push_back(p); });
         m_pDialog->setGameSession(m_pSession);
@@ -653,7 +654,7 @@ TEST_F(PodiumDialog, SettingsSignalOnceAndCancelClosesWithoutSending)
     EXPECT_FALSE(m_pDialog->dialogItem());
 
     // Before any podium message there is nothing to choose or to confirm.
-    TConfigureCreaturePodiumDialogController fresh(nullptr, m_pEngine.get(), root());
+    TConfigureCreaturePodiumDialogController fresh(nullptr, nullptr, m_pEngine.get(), root());
     QObject::connect(&fresh, &TConfigureCreaturePodiumDialogController::publishGameAction,
                      [this](std::shared_ptr<input::IGameAction> p) { m_Published.push_back(p); });
     fresh.setChosenRace(1234);

@@ -231,7 +231,8 @@ protected:
     }
     TConfigureCreaturePodiumDialogController& openPodium()
     {
-        m_pPodium = std::make_unique<TConfigureCreaturePodiumDialogController>(nullptr, m_pEngine.get(), root());
+        m_pPodium =
+            std::make_unique<TConfigureCreaturePodiumDialogController>(nullptr, nullptr, m_pEngine.get(), root());
         QObject::connect(m_pPodium.get(), &TConfigureCreaturePodiumDialogController::publishGameAction,
                          [this](std::shared_ptr<input::IGameAction> p) { m_Published.push_back(p); });
         m_pPodium->setGameSession(m_pSession);
