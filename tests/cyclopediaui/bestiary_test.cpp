@@ -961,6 +961,26 @@ TEST_F(Bestiary, assigningAndRemovingACharmAskFirstAndTheRaceConsideredShowsItsO
     EXPECT_EQ(outfit.count(), 2);
     charms().setTemporarySelectedMonsterRaceID(considered);
     EXPECT_EQ(outfit.count(), 2) << "the same race again";
+    ASSERT_EQ(charms().monsterInfos().size(), 1);
+    EXPECT_EQ(charms().monsterInfos().front()->property("id").toInt(), considered);
+
+    // A charm on a race of the storage's entries shows that race's outfit.
+    effects().setBonusEffects({charmOf(1, QStringLiteral("Cut"), 10, true, 2500),
+                               charmOf(2, QStringLiteral("Burn"), 10, true, 9999999, receiver),
+                               charmOf(3, QStringLiteral("Ice"), 10, true, 0, considered)});
+    const auto charmTile = [this](int id) -> QObject* {
+        for (QObject* pCharm : charms().monsterBonusEffects())
+            if (pCharm->property("id").toInt() == id)
+                return pCharm;
+        return nullptr;
+    };
+    ASSERT_TRUE(charmTile(1) && charmTile(2) && charmTile(3));
+    EXPECT_FALSE(charmTile(1)->property("assigned").toBool());
+    EXPECT_EQ(charmTile(2)->property("assignedMonsterRaceID").toInt(), receiver);
+    EXPECT_FALSE(charmTile(2)->property("hasAppearanceInstance").toBool()) << "its race is no entry";
+    EXPECT_EQ(charmTile(3)->property("assignedMonsterRaceID").toInt(), considered);
+    EXPECT_TRUE(charmTile(3)->property("hasAppearanceInstance").toBool());
+    EXPECT_EQ(charmTile(3)->property("creatureOutfitId").toUInt(), race.appearance->typeId());
     QSignalSpy index(&charms(), &TMonsterBonusEffectsDialogController::qmlTemporarySelectedMonsterIndexChanged);
     QSignalSpy filter(&charms(), &TMonsterBonusEffectsDialogController::qmlUnassignedMonstersNameFilterChanged);
     QSignalSpy infos(&charms(), &TMonsterBonusEffectsDialogController::qmlMonsterInfosChanged);
