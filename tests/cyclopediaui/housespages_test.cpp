@@ -642,6 +642,11 @@ TEST_F(HousesPages, RefreshAsksAgainAndCentringRefillsTheCurrentHouse)
     EXPECT_EQ(m_Sent.back().action(), pp::HOUSE_ACTION_REQUESTHOUSEDATA);
     EXPECT_EQ(m_Sent.back().town_name(), "Oakford");
 
+    const std::size_t asked = m_Sent.size();
+    houses().requestDynamicDataForTown();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_Sent.size() > asked; }));
+    EXPECT_EQ(m_Sent.back().town_name(), "Oakford");
+
     houses().setSortOrder(2);
     EXPECT_EQ(houses().sortOrderCurrentIndex(), 2);
 
@@ -655,6 +660,24 @@ TEST_F(HousesPages, RefreshAsksAgainAndCentringRefillsTheCurrentHouse)
     houses().makeHouseVisible(0);
     EXPECT_EQ(houses().currentHouseId(), 4U) << "house 0 is no house";
     EXPECT_EQ(proxy().townFilter(), "Oakford");
+}
+
+// Without a session the tab lists only the own-houses entry, and its
+// actions, requests and results do nothing.
+TEST_F(HousesPages, WithoutASessionNothingIsListedAskedOrShown)
+{
+    houses().selectHouse(4);
+    m_pDialog->setGameSession(nullptr);
+    EXPECT_EQ(houses().townFilterModel(), QStringList{qtTrId("houses_my_houses_town_name")});
+    EXPECT_EQ(proxy().rowCount(), 0);
+    m_Published.clear();
+    houses().showOnCyclopediaMap();
+    EXPECT_TRUE(m_Published.empty());
+    houses().onActionBidClicked(500);
+    houses().confirmationDialog().onDialogReturnKeyPressed();
+    EXPECT_TRUE(m_Sent.empty());
+    houses().onRequestHouseActionResultDialog(4, cyclopedia::EHouseAction::Bid, 0, false);
+    EXPECT_FALSE(houses().resultDialog().isShown());
 }
 
 TEST_F(HousesPages, AFailedBidOnAGuildHallNamesTheGuildHallCountAfterALineBreak)
