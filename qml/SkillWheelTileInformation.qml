@@ -196,6 +196,7 @@ Column {
         }
     }
     Text {
+        objectName: "tileHoverHint"
         visible: panel.hoverMode
         width: parent.width
         wrapMode: Text.Wrap

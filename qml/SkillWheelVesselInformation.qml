@@ -35,6 +35,7 @@ Column {
         model: ["mod1Info", "mod2Info", "mod3Name", "mod3Info"]
         delegate: Text {
             readonly property int needed: [1, 2, 3, 3][index]
+            objectName: "vesselMod_" + modelData
             width: panel.width
             wrapMode: Text.Wrap
             visible: text !== ""

@@ -22,6 +22,9 @@
 #include <QFontMetricsF>
 #include <QJSValue>
 
+#include <cmath>
+#include <optional>
+
 #include <gtest/gtest.h>
 
 namespace orvan::gamewindow::test {
@@ -69,6 +72,38 @@ protected:
     }
     QQuickItem* wheelItem() const { return findItem(root(), QStringLiteral("skillWheel")); }
     QPoint at(QQuickItem* pArea, int x, int y) const { return pArea->mapToScene(QPointF(x, y)).toPoint(); }
+    // The shown one of the items with that name (the selection and the hover
+    // panels share their children's names).
+    QQuickItem* shownItem(const QString& name) const
+    {
+        std::vector<QQuickItem*> pending{root()};
+        while (!pending.empty()) {
+            QQuickItem* pItem = pending.back();
+            pending.pop_back();
+            if (pItem->objectName() == name && pItem->isVisible())
+                return pItem;
+            for (QQuickItem* pChild : pItem->childItems())
+                pending.push_back(pChild);
+        }
+        return nullptr;
+    }
+    // Hovers the point until the wheel reports what it hovers there: the
+    // page may still be laying out when the dialog opens, and a hover is
+    // taken where the wheel stood when the mouse moved. The mouse comes from
+    // the pixel beside, as a move to where it already is is no move.
+    bool hover(QQuickItem* pArea, int x, int y, const char* property, const QVariant& expected)
+    {
+        return QTest::qWaitFor([&] {
+            QTest::mouseMove(m_pWindow.get(), at(pArea, x + 1, y));
+            QTest::mouseMove(m_pWindow.get(), at(pArea, x, y));
+            return QQmlProperty::read(wheelItem(), QString::fromLatin1(property)) == expected;
+        });
+    }
+    QString shownText(const char* name) const
+    {
+        QQuickItem* pItem = shownItem(QString::fromLatin1(name));
+        return pItem ? pItem->property("text").toString() : QStringLiteral("<none shown>");
+    }
 
     TSkillWheelSession m_Session;
     std::unique_ptr<TDialog> m_pDialog;
@@ -136,6 +171,170 @@ TEST_F(SkillWheelPages, ThePointButtonsSayWhyTheyAreDisabled)
     m_pDialog->wheelPage()->fillSkill(13);
     ASSERT_EQ(m_Session.pStorage->getCurrentSkillWheel()->grid.points[13], 75);
     EXPECT_EQ(pFill->property("tooltip").toString(), qtTrId("skill_wheel_dialog_no_increase_because_max"));
+}
+
+// A slice reaches half a line width beyond its radii: the gap between two
+// rings belongs to them, a point a full line width out to the next ring or
+// to nothing.
+TEST_F(SkillWheelPages, ASliceReachesHalfALineWidthBeyondItsRadii)
+{
+    QQuickItem* pArea = open(sw::emptySkillWheel(0));
+    ASSERT_TRUE(pArea);
+    // Near 60 degrees: ring 0 QBR0 (21) to radius 51, ring 1 QBR3 (27) from
+    // 53, ring 4 QBR8 (35) to 259; the line is 2 pixels wide.
+    struct TCase
+    {
+        qreal from, to; // the band of radii the point lies in
+        QVariant tile;
+    };
+    for (const TCase& c : {TCase{51, 52, 21}, TCase{299, 301, QVariant()}, TCase{52, 53, 27}, TCase{259, 260, 35},
+                           TCase{260, 261, QVariant()}}) {
+        SCOPED_TRACE(c.from);
+        // A whole pixel of the window whose point on the wheel lies within the
+        // band, clear of its ends.
+        std::optional<QPoint> scene;
+        for (int step = 0; step < 200 && !scene; ++step) {
+            const qreal angle = (55 + step * 0.05) * M_PI / 180, radius = (c.from + c.to) / 2;
+            const QPoint candidate =
+                pArea->mapToScene(QPointF(261 + radius * std::cos(angle), 261 + radius * std::sin(angle))).toPoint();
+            const QPointF local = pArea->mapFromScene(QPointF(candidate)) - QPointF(261, 261);
+            const qreal r = std::hypot(local.x(), local.y());
+            if (r > c.from + 0.1 && r < c.to - 0.1)
+                scene = candidate;
+        }
+        ASSERT_TRUE(scene);
+        QTest::mouseClick(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, *scene);
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            const QVariant selected = QQmlProperty::read(wheelItem(), QStringLiteral("selectedSkillId"));
+            return c.tile.isValid() ? selected == c.tile : selected.isNull();
+        })) << QQmlProperty::read(wheelItem(), QStringLiteral("selectedSkillId")).toString().toStdString();
+    }
+}
+
+// Maximum 1 for the centre tile of the top left, so that a tile can be full,
+// and hold others up, at a single point.
+class TOnePointCentre : public sw::TGridConfiguration
+{
+public:
+    int getMaxPoints(int tile) const override { return tile == 14 ? 1 : sw::TGridConfiguration::getMaxPoints(tile); }
+};
+
+// The reasons at their boundaries: a tile that others need at one point is
+// "dependent", not "zero"; with every point spent an open tile says so.
+TEST_F(SkillWheelPages, TheButtonReasonsAtTheirBoundaries)
+{
+    static const TOnePointCentre configuration;
+    sw::TSkillWheel held = sw::emptySkillWheel(0);
+    held.pConfiguration = &configuration;
+    held.grid.pConfiguration = &configuration;
+    held.grid.points[14] = 1;
+    held.grid.points[13] = 5;
+    ASSERT_TRUE(sw::isValidGrid(held.grid));
+    open(held);
+    QQmlProperty::write(wheelItem(), QStringLiteral("selectedSkillId"), 14);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownItem(QStringLiteral("clearTileButton")) != nullptr; }));
+    const QObject* pSelected = m_pDialog->wheelPage()->selectedTileInformation();
+    ASSERT_EQ(pSelected->property("currentSkillPoints").toInt(), 1);
+    ASSERT_FALSE(pSelected->property("canBeDecreased").toBool());
+    EXPECT_EQ(shownItem(QStringLiteral("clearTileButton"))->property("tooltip").toString(),
+              qtTrId("skill_wheel_dialog_no_reduction_because_dependent"));
+    m_pDialog->close();
+
+    // Every one of the 1,000 points spent; the tile beside the last filled
+    // one could still take points.
+    const sw::TSkillWheel spent = grownWheel(0, 1000);
+    ASSERT_EQ(sw::getTotalPoints(spent), 1000);
+    int openTile = -1;
+    for (int tile = 0; tile < sw::tileCount && openTile < 0; ++tile)
+        if (sw::canIncreaseTile(spent, tile))
+            openTile = tile;
+    ASSERT_GE(openTile, 0);
+    open(spent);
+    QQmlProperty::write(wheelItem(), QStringLiteral("selectedSkillId"), openTile);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownItem(QStringLiteral("increaseTileButton")) != nullptr; }));
+    ASSERT_TRUE(m_pDialog->wheelPage()->selectedTileInformation()->property("canBeIncreased").toBool());
+    QQuickItem* pIncrease = shownItem(QStringLiteral("increaseTileButton"));
+    EXPECT_FALSE(pIncrease->property("buttonEnabled").toBool());
+    EXPECT_EQ(pIncrease->property("tooltip").toString(),
+              qtTrId("skill_wheel_dialog_no_increase_because_no_skill_points"));
+}
+
+// The hints: the page's stands while nothing is hovered and names an
+// inspected character; the hovered tile's offers resetting only where points
+// may be taken out.
+TEST_F(SkillWheelPages, TheHintsFollowTheHoverAndTheWheel)
+{
+    QQuickItem* pArea = open(grownWheel(0, 100));
+    ASSERT_TRUE(pArea);
+    QQuickItem* pHint = findItem(root(), QStringLiteral("pageHint"));
+    ASSERT_TRUE(pHint);
+    findItem(root(), QStringLiteral("skillWheelPage"))->setProperty("isPremium", true);
+    EXPECT_TRUE(pHint->isVisible());
+    // Tile 21 (QBR0), then the top left vessel (at 101, 22), then empty space.
+    ASSERT_TRUE(hover(pArea, 261 + 18, 261 + 18, "hoveredSkillId", 21));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownItem(QStringLiteral("tileHoverHint")) != nullptr; }));
+    EXPECT_FALSE(pHint->isVisible());
+    EXPECT_EQ(shownText("tileHoverHint"), qtTrId("skill_wheel_dialog_right_click_fillorreset_hint"));
+    ASSERT_TRUE(hover(pArea, 101, 22, "hoveredVesselQuarter", 0));
+    EXPECT_FALSE(pHint->isVisible()) << "a hovered vessel's panel stands in the hint's place";
+    QTest::mouseMove(m_pWindow.get(), at(pArea, 5, 260));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pHint->isVisible(); }));
+    const QColor ownColour = pHint->property("color").value<QColor>();
+    m_pDialog->close();
+
+    // A wheel that may only be raised.
+    pArea = open(grownWheel(0, 100), true, skillwheel::SKILL_WHEEL_OPEN_MODE_ADD_POINTS);
+    ASSERT_TRUE(pArea);
+    ASSERT_TRUE(hover(pArea, 261 + 18, 261 + 18, "hoveredSkillId", 21));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownItem(QStringLiteral("tileHoverHint")) != nullptr; }));
+    EXPECT_EQ(shownText("tileHoverHint"), qtTrId("skill_wheel_dialog_right_click_fill_hint"));
+    QTest::mouseMove(m_pWindow.get(), at(pArea, 5, 260));
+    m_pDialog->close();
+
+    // Another character's wheel, whether the player has premium or not.
+    open(grownWheel(0, 100), false);
+    pHint = findItem(root(), QStringLiteral("pageHint"));
+    for (bool premium : {false, true}) {
+        findItem(root(), QStringLiteral("skillWheelPage"))->setProperty("isPremium", premium);
+        EXPECT_EQ(pHint->property("text").toString(),
+                  qtTrId("skill_wheel_dialog_inspecting_info").arg(QStringLiteral("Party Lumen")))
+            << premium;
+        EXPECT_NE(pHint->property("color").value<QColor>(), ownColour) << "a warning, unlike the own wheel's hint";
+    }
+}
+
+// The supreme mod's name and effect need all three vessel tiles, like the
+// effect alone; two tiles activate the first two mods.
+TEST_F(SkillWheelPages, TheSupremeModsNameNeedsTheThirdVesselTile)
+{
+    struct TCase
+    {
+        std::vector<std::pair<int, int>> points;
+        bool supremeActive;
+    };
+    // The top left's vessel tiles are 14, 2 and 6.
+    for (const TCase& c : {TCase{{{14, 50}, {8, 75}, {2, 100}}, false},
+                           TCase{{{14, 50}, {8, 75}, {2, 100}, {13, 75}, {12, 100}, {6, 150}}, true}}) {
+        SCOPED_TRACE(c.supremeActive);
+        sw::TSkillWheel wheel = sw::emptySkillWheel(0);
+        for (const auto& [tile, points] : c.points)
+            wheel.grid.points[static_cast<std::size_t>(tile)] = points;
+        ASSERT_TRUE(sw::isValidGrid(wheel.grid));
+        sw::socketGem(wheel.gems, makeGem(3, 0, 5, 6, 7));
+        open(wheel);
+        QQmlProperty::write(wheelItem(), QStringLiteral("selectedVesselQuarter"), 0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shownItem(QStringLiteral("vesselMod_mod3Name")) != nullptr; }));
+        ASSERT_EQ(m_pDialog->wheelPage()->selectedVesselInformation()->property("numberOfActiveMods").toInt(),
+                  c.supremeActive ? 3 : 2);
+        const auto colour = [this](const char* name) {
+            return shownItem(QString::fromLatin1(name))->property("color").value<QColor>();
+        };
+        const QColor active = colour("vesselMod_mod1Info");
+        EXPECT_EQ(colour("vesselMod_mod2Info"), active);
+        EXPECT_EQ(colour("vesselMod_mod3Name") == active, c.supremeActive);
+        EXPECT_EQ(colour("vesselMod_mod3Info"), colour("vesselMod_mod3Name"));
+        m_pDialog->close();
+    }
 }
 
 TEST_F(SkillWheelPages, ThePointButtonsStepByTheModifiersHeld)
