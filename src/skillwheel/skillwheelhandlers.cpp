@@ -65,7 +65,8 @@ int domainOf(const pp::Gem& gem)
 // A gem whose mods lie outside their tables is not stored: the wheel's
 // evaluation and texts index those tables by the mods (a basic mod above 48
 // raises there), and a preset code with such mods loads without the gem too.
-// A second mod of 255 is the codes' "none".
+// A second or supreme mod of 255 is the codes' "none": the gem is kept
+// without that mod.
 std::optional<TInventoryGem> inventoryGemOf(const pp::Gem& gem)
 {
     TInventoryGem result;
@@ -74,7 +75,7 @@ std::optional<TInventoryGem> inventoryGemOf(const pp::Gem& gem)
     result.domain = domainOf(gem);
     const std::uint32_t basic = gem.first_modifier();
     const bool badSecond = gem.has_second_modifier() && gem.second_modifier() > 48 && gem.second_modifier() != 255;
-    const bool badSupreme = gem.has_third_modifier() && gem.third_modifier() > 75;
+    const bool badSupreme = gem.has_third_modifier() && gem.third_modifier() > 75 && gem.third_modifier() != 255;
     if (basic > 48 || badSecond || badSupreme) {
         qCWarning(lcSkillWheelProtocol) << "A gem with mods" << basic << gem.second_modifier() << gem.third_modifier()
                                         << "outside their tables is not stored; id" << gem.gem_id();
@@ -83,7 +84,7 @@ std::optional<TInventoryGem> inventoryGemOf(const pp::Gem& gem)
     result.basicMod = static_cast<int>(basic);
     if (gem.has_second_modifier() && gem.second_modifier() != 255)
         result.secondBasicMod = static_cast<int>(gem.second_modifier());
-    if (gem.has_third_modifier())
+    if (gem.has_third_modifier() && gem.third_modifier() != 255)
         result.supremeMod = static_cast<int>(gem.third_modifier());
     return result;
 }

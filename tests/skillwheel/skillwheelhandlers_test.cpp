@@ -226,7 +226,8 @@ TEST_F(SkillWheelHandlers, GemsAtTheEndsOfTheModTablesAreKept)
 {
     // Mods within 0..48 (basic, second) and 0..75 (supreme) are kept; one
     // step past a table's end drops the gem, which the wheel's evaluation
-    // could not look up.
+    // could not look up. 255, as in the preset codes, is a mod the gem has
+    // not: the gem is kept without it.
     struct TCase
     {
         std::uint32_t basic;
@@ -235,7 +236,11 @@ TEST_F(SkillWheelHandlers, GemsAtTheEndsOfTheModTablesAreKept)
         bool kept;
     };
     const TCase cases[] = {
-        {48, 48, 75, true}, {49, {}, {}, false}, {0, 49, {}, false}, {0, 48, 76, false}, {0, 254, {}, false},
+        {48, 48, 75, true},  {49, {}, {}, false}, {0, 49, {}, false},  {0, 48, 76, false},
+        {0, 254, {}, false}, {0, 255, {}, true},  {48, 48, 255, true}, {0, 48, 254, false},
+    };
+    const auto kept = [](std::optional<std::uint32_t> mod) {
+        return mod && *mod != 255 ? std::optional<int>(static_cast<int>(*mod)) : std::nullopt;
     };
     for (const TCase& c : cases) {
         pp::GameserverMessageSkillWheel message = wheelMessage(36);
@@ -250,9 +255,9 @@ TEST_F(SkillWheelHandlers, GemsAtTheEndsOfTheModTablesAreKept)
         EXPECT_EQ(m_pStorage->getServerSkillWheel()->gems[1].has_value(), c.kept);
         if (c.kept) {
             const auto& gem = m_pStorage->getGemInventory().front();
-            EXPECT_EQ(gem.basicMod, 48);
-            EXPECT_EQ(gem.secondBasicMod, 48);
-            EXPECT_EQ(gem.supremeMod, 75);
+            EXPECT_EQ(gem.basicMod, static_cast<int>(c.basic));
+            EXPECT_EQ(gem.secondBasicMod, kept(c.second));
+            EXPECT_EQ(gem.supremeMod, kept(c.supreme));
         }
     }
 
