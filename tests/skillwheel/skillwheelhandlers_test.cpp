@@ -143,11 +143,23 @@ TEST_F(SkillWheelHandlers, AWheelWithout36TilesChangesNothing)
     EXPECT_EQ(m_Actions.size(), actions);
     EXPECT_EQ(m_pStorage->getServerSkillWheel(), before);
     // Nobody known: the placeholder name; the character information's name
-    // when it shows one.
+    // and own-character flag when it shows a name.
     EXPECT_EQ(m_pStorage->getPlayerName(), "skill_wheel_dialog_name_dummy");
-    m_CurrentCharacter = std::make_pair(QString("Brannoc"), false);
-    m_pHandler->handleSkillWheelMessage(wheelMessage(36));
-    EXPECT_EQ(m_pStorage->getPlayerName(), "Brannoc");
+    struct TCase
+    {
+        QString shownName;
+        bool own;
+        QString name;
+        bool local;
+    };
+    for (const TCase& c : {TCase{"Brannoc", false, "Brannoc", false}, TCase{"Brannoc", true, "Brannoc", true},
+                           TCase{"", true, "skill_wheel_dialog_name_dummy", false}}) {
+        SCOPED_TRACE(c.shownName.toStdString() + (c.own ? " own" : ""));
+        m_CurrentCharacter = std::make_pair(c.shownName, c.own);
+        m_pHandler->handleSkillWheelMessage(wheelMessage(36));
+        EXPECT_EQ(m_pStorage->getPlayerName(), c.name);
+        EXPECT_EQ(m_pStorage->isLocalPlayer(), c.local);
+    }
 }
 
 TEST_F(SkillWheelHandlers, ResourcesAndRequests)
