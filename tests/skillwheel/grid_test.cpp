@@ -186,6 +186,11 @@ TEST(SkillWheelGrid, IncreaseAndDecrease)
     EXPECT_TRUE(canDecreaseTile(wheel, 8));   // 10 of 75
     EXPECT_FALSE(canDecreaseTile(wheel, 13)); // empty
     EXPECT_TRUE(canDecreaseTile(wheelWith({{14, 50}}), 14));
+    // The tile is tried full, not one point up: filling tile 8 joins the
+    // stray point of tile 7 to the centre.
+    const TSkillWheel stray = wheelWith({{14, 50}, {8, 10}, {7, 1}});
+    ASSERT_FALSE(isValidGrid(stray.grid));
+    EXPECT_TRUE(canIncreaseTile(stray, 8));
 }
 
 TEST(SkillWheelGrid, LimitTotalPoints)
