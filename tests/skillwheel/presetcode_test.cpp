@@ -208,6 +208,9 @@ TEST(SkillWheelPresetCode, LegacyCodes)
     std::vector<std::uint8_t> points(36, 0);
     points[14] = 50;
     points[8] = 75;
+    // Bytes above 127 are counts too: the outer tiles hold up to 200.
+    points[0] = 200;
+    points[35] = 180;
     const std::string tiles = encodeBase64Text(points);
     ASSERT_EQ(tiles.size(), 48U);
 
@@ -217,6 +220,8 @@ TEST(SkillWheelPresetCode, LegacyCodes)
         EXPECT_EQ(wheel->vocation, vocation);
         EXPECT_EQ(wheel->grid.points[14], 50);
         EXPECT_EQ(wheel->grid.points[8], 75);
+        EXPECT_EQ(wheel->grid.points[0], 200);
+        EXPECT_EQ(wheel->grid.points[35], 180);
         for (const auto& socket : wheel->gems)
             EXPECT_FALSE(socket);
     }
@@ -239,6 +244,7 @@ TEST(SkillWheelPresetCode, LegacyCodes)
     wheel = importPresetCode(broken);
     ASSERT_TRUE(wheel);
     EXPECT_EQ(wheel->grid.points[34], 0);
+    EXPECT_EQ(wheel->grid.points[35], 0);
     // 45 characters left: a final group of one character is refused.
     broken = "EK" + tiles.substr(0, 45) + "\n\n\n";
     EXPECT_FALSE(importPresetCode(broken));
