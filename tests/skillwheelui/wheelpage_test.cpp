@@ -258,10 +258,13 @@ TEST_F(SkillWheelPage, FullVesselTilesShowTheirGemsModsInTurn)
                   QStringLiteral("image://icons-skillwheel-gemvariants/") + c.variant);
     }
 
-    // A tile without points is unlocked while points may go into it.
+    // A tile without points is unlocked while points may go into it; a tile
+    // with points always is, also when full.
     open(sw::emptySkillWheel(0), 1000);
     EXPECT_TRUE(tileInfo(14)->property("unlocked").toBool());
     EXPECT_FALSE(tileInfo(0)->property("unlocked").toBool());
+    open(wheelWith({{14, 50}}), 1000);
+    EXPECT_TRUE(tileInfo(14)->property("unlocked").toBool());
 }
 
 TEST_F(SkillWheelPage, AGreaterGemInAFullVesselGivesTheBonus)
