@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace skillwheel {
@@ -142,6 +144,21 @@ TEST(SkillWheelEvaluation, GemValuesByVesselLevel)
     TSkillWheel unlit = emptySkillWheel(0);
     unlit.gems[3] = regular;
     EXPECT_TRUE(computeSkillWheelSummary(unlit).statBonuses.empty());
+
+    // A mod that lowers a stat is listed with its negative value.
+    std::optional<std::pair<int, EBonusStat>> lowering;
+    for (int mod = 0; mod < basicModCount && !lowering; ++mod)
+        for (const TBasicModEffect& effect : getBasicModEffects(mod))
+            if (effect.values[0] < 0 && !lowering)
+                lowering = std::make_pair(mod, effect.stat);
+    ASSERT_TRUE(lowering);
+    TSkillWheel lowered = wheelWithVesselLevel(0, 3, 1);
+    lowered.gems[3] = evalGem(3, lowering->first);
+    const double expected = getBasicModStatValue(lowering->second, 0, lowering->first);
+    ASSERT_LT(expected, 0);
+    const auto bonuses = computeSkillWheelSummary(lowered).statBonuses;
+    EXPECT_NE(std::find(bonuses.begin(), bonuses.end(), std::make_pair(lowering->second, expected)), bonuses.end())
+        << lowering->first;
 }
 
 TEST(SkillWheelEvaluation, VesselMatchBonus)
@@ -177,6 +194,18 @@ TEST(SkillWheelEvaluation, RevelationMasteryAndLargePerks)
     lower.gems[1] = wheel.gems[1];
     EXPECT_EQ(getLargePerkBonusPoints(lower, ELargePerkType::ExecutionersThrow), 0);
     EXPECT_TRUE(computeSkillWheelSummary(lower).revelationMasteries.empty());
+
+    // Two full vessels with the same mastery add up; the summary lists the
+    // perk once, with the sum.
+    TSkillWheel twice = emptySkillWheel(0);
+    for (int tile = 0; tile < tileCount; ++tile)
+        twice.grid.points[tile] = twice.configuration().getMaxPoints(tile);
+    twice.gems[0] = evalGem(0, 0, 1, 22);
+    twice.gems[1] = evalGem(1, 0, 1, 22);
+    EXPECT_EQ(getLargePerkBonusPoints(twice, ELargePerkType::ExecutionersThrow), 300);
+    const auto masteries = computeSkillWheelSummary(twice).revelationMasteries;
+    ASSERT_EQ(masteries.size(), 1U);
+    EXPECT_EQ(masteries[0].bonusPoints, 300);
 
     // Large-perk levels from the domain's points plus the bonus.
     TSkillWheel domain0 = emptySkillWheel(2);
@@ -257,6 +286,9 @@ TEST(SkillWheelEvaluation, SupremeMods)
     level2.gems[2] = evalGem(2, 0, 1, 0);
     EXPECT_EQ(getSupremeSpecialValue(level2.gems, getVesselLevels(level2), ESupremeModKind::Dodge), 0);
     EXPECT_TRUE(computeSkillWheelSummary(level2).specialBonuses.empty());
+    // Nor does its augmentation.
+    level2.gems[2] = evalGem(2, 0, 1, 45);
+    EXPECT_TRUE(computeSkillWheelSummary(level2).augmentations.empty());
 }
 
 TEST(SkillWheelEvaluation, SmallPerksAndSockets)
