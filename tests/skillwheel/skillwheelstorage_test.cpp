@@ -173,6 +173,11 @@ TEST(SkillWheelStorage, ReadingAndWritingThePart)
     TSkillWheelStorage again;
     again.fromJson(storage.toJson());
     EXPECT_EQ(QJsonDocument(again.toJson()).toJson(), QJsonDocument(storage.toJson()).toJson());
+    // Reading the file once more into the same storage keeps each unread
+    // entry once.
+    const QJsonObject before = storage.toJson();
+    storage.fromJson(file);
+    EXPECT_EQ(storage.toJson(), before);
 
     TSkillWheelStorage none;
     none.fromJson(QJsonObject{{"presets", 5}});
