@@ -130,5 +130,47 @@ TEST(SkillWheelGemModels, FiltersByModTextDomainQualityAndLock)
     EXPECT_FALSE(filter.indexOfGem(1).isValid());
 }
 
+// The mod filter reads every text of a gem: both basic mods and the supreme
+// mod's description, one by one and joined by blanks, line feeds read as
+// blanks and case ignored.
+TEST(SkillWheelGemModels, TheModFilterReadsEveryTextOfTheGem)
+{
+    const auto text = [](int mod) { return skillwheel::bonusEffectsText(sw::getBasicModEffects(mod), 0); };
+    // A basic mod of two effects, so two lines, and one sharing no line with it.
+    int twoLines = 0;
+    while (twoLines < sw::basicModCount && !text(twoLines).contains(QLatin1Char('\n')))
+        ++twoLines;
+    ASSERT_LT(twoLines, sw::basicModCount);
+    const QStringList lines = text(twoLines).split(QLatin1Char('\n'));
+    int other = 0;
+    while (other < sw::basicModCount && (text(other).contains(lines.first()) || text(other).contains(lines.last()) ||
+                                         text(twoLines).contains(text(other))))
+        ++other;
+    ASSERT_LT(other, sw::basicModCount);
+    const int supreme = 4;
+    const QString description = skillwheel::supremeModDescription(supreme);
+    ASSERT_FALSE(description.isEmpty());
+
+    TInventoryGemListModel model;
+    model.setItems({makeGem(1, 0, other), makeGem(2, 0, other, twoLines), makeGem(3, 0, other, twoLines, supreme)});
+    TInventoryGemSortFilterProxyModel filter;
+    filter.setSourceModel(&model);
+    struct TCase
+    {
+        QString filter;
+        QList<int> ids;
+    };
+    for (const TCase& c :
+         {TCase{lines.last(), {2, 3}}, TCase{lines.join(QLatin1Char(' ')).toUpper(), {2, 3}},
+          TCase{text(other).split(QLatin1Char('\n')).last() + QLatin1Char(' ') + lines.first(), {2, 3}},
+          TCase{description, {3}}}) {
+        filter.setFilterModName(c.filter);
+        QList<int> ids;
+        for (int row = 0; row < filter.rowCount(); ++row)
+            ids << filter.data(filter.index(row, 0), TInventoryGemListModel::GemIdRole).toInt();
+        EXPECT_EQ(ids, c.ids) << c.filter.toStdString();
+    }
+}
+
 } // namespace
 } // namespace orvan::gamewindow::test
