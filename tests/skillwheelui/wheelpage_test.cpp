@@ -468,6 +468,19 @@ TEST_F(SkillWheelPage, ValidationFitsPointsAndRefreshesGemsAndTiesGoByGems)
         EXPECT_FALSE(m_pPage->questionDialog()->isShown());
     }
     {
+        SCOPED_TRACE("the current preset, equal to the wheel, before an equal earlier one");
+        makePage();
+        const sw::TSkillWheel wheel = wheelWith({{14, 50}});
+        m_Session.pStorage->setPresets({{QStringLiteral("A copy"), wheel}, {QStringLiteral("B"), wheel}});
+        open(wheel, 1000);
+        m_pPage->showDialogTab();
+        ASSERT_EQ(m_pPage->currentPresetName(), QStringLiteral("A copy"));
+        m_pPage->selectPresetByName(QStringLiteral("B"), true);
+        ASSERT_EQ(m_pPage->currentPresetName(), QStringLiteral("B"));
+        m_pPage->showDialogTab();
+        EXPECT_EQ(m_pPage->currentPresetName(), QStringLiteral("B"));
+    }
+    {
         SCOPED_TRACE("ten presets of equal sums");
         makePage();
         skillwheel::TSkillWheelStorage::TPresets ten;
