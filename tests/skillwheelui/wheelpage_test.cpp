@@ -529,6 +529,46 @@ TEST_F(SkillWheelPage, SwitchingWithUnsavedChangesAsksFirst)
     }
 }
 
+// A switch still asked about when the tab is shown again: the presets are
+// brought in line with the wheel, then the preset asked for is shown.
+TEST_F(SkillWheelPage, ShowingTheTabAgainTakesTheSwitchAskedFor)
+{
+    const sw::TSkillWheel a = wheelWith({{14, 50}});
+    const sw::TSkillWheel b = wheelWith({{15, 50}});
+    m_Session.pStorage->setPresets({{QStringLiteral("A"), a}, {QStringLiteral("B"), b}});
+    open(a, 1000);
+    m_pPage->showDialogTab();
+    m_pPage->addToSkill(13, 0);
+    m_pPage->selectPresetByName(QStringLiteral("B"), false);
+    ASSERT_TRUE(asked(TSkillWheelPageController::SwitchPresetWithoutSaving));
+    m_pPage->showDialogTab();
+    EXPECT_EQ(m_pPage->currentPresetName(), QStringLiteral("B"));
+    EXPECT_EQ(*m_Session.pStorage->getCurrentSkillWheel(), b);
+    EXPECT_EQ(m_Session.pStorage->getPreset(QStringLiteral("A"))->grid.points[13], 1) << "kept as the matching preset";
+}
+
+// The presets belong to the own wheel while it may be edited: an inspected
+// wheel or one that may only be raised lists none and names none.
+TEST_F(SkillWheelPage, PresetsListOnlyWhileTheOwnWheelMayBeEdited)
+{
+    const sw::TSkillWheel a = wheelWith({{14, 50}});
+    m_Session.pStorage->setPresets({{QStringLiteral("A"), a}});
+    open(a, 1000);
+    m_pPage->showDialogTab();
+    ASSERT_EQ(m_pPage->currentPresetName(), QStringLiteral("A"));
+    ASSERT_EQ(m_pPage->presets()->getItems().size(), 1u);
+
+    m_Session.pStorage->setServerSkillWheel(skillwheel::SKILL_WHEEL_OPEN_MODE_READ_ONLY, QStringLiteral("Party Lumen"),
+                                            false, 1000, 0, {}, a);
+    m_pPage->showDialogTab();
+    EXPECT_EQ(m_pPage->currentPresetName(), QString());
+    EXPECT_TRUE(m_pPage->presets()->getItems().empty());
+
+    m_Session.receiveOwnWheel(a, 1000, 0, skillwheel::SKILL_WHEEL_OPEN_MODE_ADD_POINTS);
+    m_pPage->showDialogTab();
+    EXPECT_TRUE(m_pPage->presets()->getItems().empty());
+}
+
 TEST_F(SkillWheelPage, DeletingTheCurrentPresetSelectsTheFirstInCollationOrder)
 {
     const sw::TSkillWheel w = wheelWith({{14, 50}});
