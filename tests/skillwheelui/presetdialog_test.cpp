@@ -106,6 +106,14 @@ TEST_F(SkillWheelPresetDialog, OkRenamesCreatesAndImportsThroughTheStorage)
     m_pDialog->onOkClicked(TPresetDialog::NewEmptyPreset);
     EXPECT_EQ(names.count(), 1);
     EXPECT_EQ(m_Session.pStorage->getPreset(QStringLiteral("Blank")), sw::emptySkillWheel(0));
+    // A druid's empty preset is a druid's wheel.
+    m_Session.pSession->playerData->setVocation(4);
+    m_pDialog->openDialog(QStringLiteral("Renamed"), TPresetDialog::NewEmptyPreset);
+    m_pDialog->setNewName(QStringLiteral("Druid blank"));
+    m_pDialog->onOkClicked(TPresetDialog::NewEmptyPreset);
+    EXPECT_EQ(m_Session.pStorage->getPreset(QStringLiteral("Druid blank")), sw::emptySkillWheel(3));
+    m_Session.pSession->playerData->setVocation(1);
+    names.clear();
 
     // An import with an error stores nothing; a good one is stored.
     m_pDialog->openDialog(QStringLiteral("Renamed"), TPresetDialog::ImportPreset);
