@@ -114,8 +114,8 @@ TEST_F(SkillWheelTexts, MediumPerks)
     EXPECT_TRUE(resistanceDamageTypes(EMediumPerkType::ManaLeech).isEmpty());
 }
 
-// Each large perk's value rows at level 2, with C the cooldown of its spell
-// in whole seconds.
+// Each large perk's value rows at level 2, in order, with C the cooldown of
+// its spell in whole seconds.
 TEST_F(SkillWheelTexts, LargePerkValueRows)
 {
     const auto c = [](int spell) {
@@ -141,15 +141,20 @@ TEST_F(SkillWheelTexts, LargePerkValueRows)
         {ELargePerkType::DivineGrenade, {row(c(258), c(258) - 6, c(258) - 12)}},
         {ELargePerkType::DivineEmpowerment, {row(c(268), c(268) - 4, c(268) - 8), percents(8, 10, 12)}},
         {ELargePerkType::BeamMastery,
-         {row(c(260), c(260) - 2, c(260) - 4), percents(10, 12, 14), percents(30, 36, 42)}},
+         {row(c(260), c(260) - 2, c(260) - 4), " 1 ", " 3 ", percents(10, 12, 14), percents(30, 36, 42)}},
         {ELargePerkType::TwinBursts, {percents(20, 40, 60), row(c(262), c(262) - 4, c(262) - 8)}},
         {ELargePerkType::BlessingOfTheGrove, {percents(6, 9, 12), percents(12, 18, 24)}},
     };
+    // The rows (and plain numbers) in the order of their placeholders.
     for (const TCase& perk : cases) {
         const QString text = largePerkDescription(perk.kind, 2);
-        for (const QString& expected : perk.rows)
-            EXPECT_TRUE(text.contains(expected))
-                << static_cast<int>(perk.kind) << ": " << expected.toStdString() << " in " << text.toStdString();
+        int from = 0;
+        for (const QString& expected : perk.rows) {
+            const int at = text.indexOf(expected, from);
+            EXPECT_GE(at, 0) << static_cast<int>(perk.kind) << ": " << expected.toStdString() << " after " << from
+                             << " in " << text.toStdString();
+            from = at < 0 ? from : at + expected.size();
+        }
     }
 }
 
