@@ -51,6 +51,16 @@ protected:
 
     void open(qint32 page) { m_pDialog->handleGameAction(std::make_shared<input::TGameActionOpenPreyDialog>(page)); }
 
+    // Opens the hunting-tasks page: its controller, and its first slot or null.
+    TSinglePreyHuntingTaskController* openFirstTaskSlot(TPreyHuntingTasksPageController*& pTasks)
+    {
+        open(1);
+        pTasks = qobject_cast<TPreyHuntingTasksPageController*>(m_pDialog->huntingTasksPageController());
+        if (pTasks == nullptr || pTasks->taskSlots().isEmpty())
+            return nullptr;
+        return qobject_cast<TSinglePreyHuntingTaskController*>(pTasks->taskSlots().front());
+    }
+
     std::vector<int> publishedTypes() const
     {
         std::vector<int> types;
@@ -399,11 +409,8 @@ TEST_F(PreyDialog, ThePagesQuestionsGoWhenTheDialogCloses)
 
         if (sessionEnds)
             m_pDialog->onGameSessionChanged(m_pSession);
-        open(1);
-        auto* pTasks = qobject_cast<TPreyHuntingTasksPageController*>(m_pDialog->huntingTasksPageController());
-        ASSERT_NE(pTasks, nullptr);
-        ASSERT_FALSE(pTasks->taskSlots().isEmpty());
-        auto* pSlot = qobject_cast<TSinglePreyHuntingTaskController*>(pTasks->taskSlots().front());
+        TPreyHuntingTasksPageController* pTasks = nullptr;
+        auto* pSlot = openFirstTaskSlot(pTasks);
         ASSERT_NE(pSlot, nullptr);
         pSlot->selectAllRaces();
         ASSERT_TRUE(pTasks->messageDialog().isShown());
@@ -431,11 +438,8 @@ TEST_F(PreyDialog, EachHuntingTaskQuestionNamesItsPriceAndSendsItsAction)
     m_pSession->preyHuntingTaskStorage->setPrices(100, 2, 1700, 3);
     m_pSession->preyStorage->setPreyWildcardAmount(5);
     m_pSession->playerData->setBankGold(2500);
-    open(1);
-    auto* pTasks = qobject_cast<TPreyHuntingTasksPageController*>(m_pDialog->huntingTasksPageController());
-    ASSERT_NE(pTasks, nullptr);
-    ASSERT_FALSE(pTasks->taskSlots().isEmpty());
-    auto* pSlot = qobject_cast<TSinglePreyHuntingTaskController*>(pTasks->taskSlots().front());
+    TPreyHuntingTasksPageController* pTasks = nullptr;
+    auto* pSlot = openFirstTaskSlot(pTasks);
     ASSERT_NE(pSlot, nullptr);
     const QString wildcards = qtTrId("currency_view_preywildcard_tooltip");
     const struct
