@@ -12,7 +12,7 @@ import chat  # noqa: E402
 import protocol  # noqa: E402
 import scenario  # noqa: E402
 import servermessages as sm  # noqa: E402
-from test_standin import Running, enter_world, open_session, read_until  # noqa: E402
+from test_standin import Running, enter_world, next_packet_but_walking, open_session, read_until  # noqa: E402
 
 
 def talk_request(mode, text, receiver=None, channel=None):
@@ -72,7 +72,8 @@ class ChatSession(unittest.TestCase):
         self.entry = self.next_messages()
 
     def next_messages(self):
-        return self.connection.read_packet()[1]
+        # The monster's steps (each 1.2 s) answer no request of these tests.
+        return next_packet_but_walking(self.connection, self.character)[1]
 
     def test_entry_sends_sound_triggers_states_points_and_premium_features(self):
         self.assertEqual([op for op, _ in self.entry], [sm.OP_SOUND_TRIGGER, sm.OP_SOUND_TRIGGER, sm.OP_PLAYER_STATE,

@@ -113,8 +113,11 @@ class Model(unittest.TestCase):
         model = social.Social(ALDO, sent.append)
         self.addCleanup(model.closed.set)
         model.buddies[LUMEN][4] = 4
-        model.start_status_changes((0.05, 0.1))
+        # The login is asked before the timed changes start: the timer's
+        # 50 ms can pass between two lines of a test on a loaded machine.
+        # They check for an asked login when due, so the order is the same to them.
         model.log_in_second_player()
+        model.start_status_changes((0.05, 0.1))
         # Online already: out, then in; the timed changes send nothing more.
         model.closed.wait(0.3)
         self.assertEqual([testclient.read_server_messages(d)[0][1]["status"] for d in sent], [5, 4])

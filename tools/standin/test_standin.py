@@ -587,6 +587,37 @@ def open_session(running, character=scenario.CHARACTERS[0], port=None, world=Non
     return connection
 
 
+def others_walking(messages, character):
+    """True for a packet of nothing but other creatures' steps. The world's
+    monster walks its loop (a step each 1.2 s) in every scenario, and on a
+    loaded machine a test may take longer than that between two reads."""
+    return bool(messages) and all(opcode == sm.OP_MOVE_CREATURE and body.get("id") != character["creature_id"]
+                                  for opcode, body in messages)
+
+
+def next_packet_but_walking(connection, character):
+    """The next packet that is more than other creatures' steps, or None once closed."""
+    while (packet := connection.read_packet()) is not None and others_walking(packet[1], character):
+        pass
+    return packet
+
+
+def assert_nothing_but_walking(test, connection, character, seconds):
+    """Nothing but other creatures' steps arrives for these seconds."""
+    deadline = time.monotonic() + seconds
+    try:
+        while (left := deadline - time.monotonic()) > 0:
+            connection.socket.settimeout(left)
+            try:
+                packet = connection.read_packet()
+            except socket.timeout:
+                return
+            test.assertIsNotNone(packet, "the link closed")
+            test.assertTrue(others_walking(packet[1], character), packet[1])
+    finally:
+        connection.socket.settimeout(5)
+
+
 def read_until(connection, opcode, limit=20):
     """Messages up to and including the first of the given opcode."""
     seen = []
@@ -790,12 +821,23 @@ class GameSessions(unittest.TestCase):
         block = testclient.rsa_encrypt(testclient.secondary_block_plaintext(
             protocol.session_key_hash(running.config.session_key), token), protocol.load_rsa_key())
         secondary.send_plain(testclient.secondary_login_request(block))
-        # Both links now carry the same packets under the same sequence numbers;
-        # the copy is inflated once, as the session has one inflate stream.
-        on_secondary = secondary.read_frame()
-        on_primary = primary.read_frame()
-        self.assertEqual(on_secondary, on_primary)
-        self.assertEqual(primary.decode(on_primary)[1], [(sm.OP_PING, {})])
+        # Both links now carry the same packets under the same sequence numbers,
+        # up to the ping that greets the secondary link; the copy is inflated
+        # once, as the session has one inflate stream. The monster's steps
+        # may come first: those sent before the secondary link joined are on
+        # the primary one only.
+        character = scenario.CHARACTERS[0]
+        on_primary = []
+        while True:
+            on_primary.append(primary.read_frame())
+            messages = primary.decode(on_primary[-1])[1]
+            if messages == [(sm.OP_PING, {})]:
+                break
+            self.assertTrue(others_walking(messages, character), messages)
+        on_secondary = [secondary.read_frame()]
+        while on_secondary[-1] != on_primary[-1] and len(on_secondary) < len(on_primary):
+            on_secondary.append(secondary.read_frame())
+        self.assertEqual(on_secondary, on_primary[-len(on_secondary):])
         # A ping sent on both links is one request: answered once.
         primary.send(bytes([protocol.REQ_PING]))
         secondary._sequence = primary._sequence - 1
@@ -803,10 +845,8 @@ class GameSessions(unittest.TestCase):
         requests = running.wait_for("request", 3)
         pings = [e for e in requests if e["name"] == "Ping"]
         self.assertEqual(sorted(e["duplicate"] for e in pings), [False, True])
-        self.assertEqual([op for op, _ in primary.read_packet()[1]], [sm.OP_PING_BACK])
-        primary.socket.settimeout(0.4)
-        with self.assertRaises(socket.timeout):
-            primary.read_packet()
+        self.assertEqual([op for op, _ in next_packet_but_walking(primary, character)[1]], [sm.OP_PING_BACK])
+        assert_nothing_but_walking(self, primary, character, 0.4)
         self.assertEqual(running.events("secondary_login")[0]["request"]["secondary_token"], token)
 
     def enter_world(self, running, character=scenario.CHARACTERS[0]):
@@ -894,7 +934,8 @@ class GameSessions(unittest.TestCase):
         read_until(connection, sm.OP_AMBIENT_LIGHT)
         self.assertEqual(len(running.wait_for("world_entered", 2)), 2)
         connection.send(bytes([protocol.REQ_PING]))
-        self.assertEqual([op for op, _ in connection.read_packet()[1]], [sm.OP_PING_BACK])
+        # In the world again, the monster walks again.
+        self.assertEqual([op for op, _ in next_packet_but_walking(connection, character)[1]], [sm.OP_PING_BACK])
         self.assertEqual(len(running.events("died")), 1)
 
     def test_characters_of_the_other_accounts_play(self):
