@@ -89,7 +89,7 @@ class Session(unittest.TestCase):
         running = Running("analysers", ping_interval=0, analyser_scale=0.01)
         self.addCleanup(running.close)
         connection, _ = enter_world(self, running)
-        (finished,) = running.wait_for("analysers_finished", timeout=10)
+        (finished,) = running.wait_for("analysers_finished")
         self.assertEqual(finished["totals"], analysers.TOTALS)
         messages = []
         while sum(1 for op, _ in messages if op == sm.OP_PARTY_HUNT_ANALYSER) < 4:

@@ -198,7 +198,7 @@ class Session(unittest.TestCase):
         (refused,) = running.wait_for("analysers_refused")
         self.assertEqual(refused["line"], "!analysers 2")
         connection.send(talk_request(1, "!analysers 0.02"))
-        (finished,) = running.wait_for("analysers_finished", timeout=10)
+        (finished,) = running.wait_for("analysers_finished")
         self.assertEqual(finished["totals"], analysers.TOTALS)
         (started,) = running.events("analysers_started")
         self.assertEqual(started["seconds"], analysers.DURATION * 0.02)

@@ -394,7 +394,8 @@ class Running:
     def events(self, kind=None):
         return [e for e in self.transcript.snapshot() if kind is None or e["kind"] == kind]
 
-    def wait_for(self, kind, count=1, timeout=5.0):
+    # Returns once the events are there: the deadline is for two loaded cores.
+    def wait_for(self, kind, count=1, timeout=30.0):
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             found = self.events(kind)
@@ -605,6 +606,7 @@ def next_packet_but_walking(connection, character):
 def assert_nothing_but_walking(test, connection, character, seconds):
     """Nothing but other creatures' steps arrives for these seconds."""
     deadline = time.monotonic() + seconds
+    waiting = connection.socket.gettimeout()
     try:
         while (left := deadline - time.monotonic()) > 0:
             connection.socket.settimeout(left)
@@ -615,7 +617,7 @@ def assert_nothing_but_walking(test, connection, character, seconds):
             test.assertIsNotNone(packet, "the link closed")
             test.assertTrue(others_walking(packet[1], character), packet[1])
     finally:
-        connection.socket.settimeout(5)
+        connection.socket.settimeout(waiting)
 
 
 def read_until(connection, opcode, limit=20):
@@ -924,10 +926,11 @@ class GameSessions(unittest.TestCase):
         self.assertEqual(pending, [(sm.OP_PENDING_STATE_ENTERED, {})])
         self.assertEqual(running.wait_for("died")[0]["character"], character["name"])
         # Nothing more comes unless the client enters the world again ...
+        waiting = connection.socket.gettimeout()
         connection.socket.settimeout(0.4)
         with self.assertRaises(socket.timeout):
             connection.read_packet()
-        connection.socket.settimeout(5)
+        connection.socket.settimeout(waiting)
         # ... which (the player accepted the death) enters it afresh, without a second death.
         connection.send(bytes([protocol.REQ_ENTER_WORLD]))
         self.assertEqual(read_until(connection, sm.OP_WORLD_ENTERED)[-1][0], sm.OP_WORLD_ENTERED)
@@ -1037,7 +1040,7 @@ class Program(unittest.TestCase):
             announcement = json.loads(process.stdout.readline())
 
             def recorded(kind, count):
-                deadline = time.monotonic() + 10
+                deadline = time.monotonic() + 30
                 while time.monotonic() < deadline:
                     try:
                         with open(transcript) as events:

@@ -53,7 +53,7 @@ def secondary_login_request(block, connection_type=1):
     return struct.pack("<BB", protocol.REQ_SECONDARY_LOGIN, connection_type) + block
 
 
-def post_json(url, document, timeout=5.0):
+def post_json(url, document, timeout=30.0):
     """Returns (HTTP status, body text)."""
     request = urllib.request.Request(url, data=json.dumps(document, separators=(",", ":"), sort_keys=True)
                                      .encode("utf-8"), headers={"Content-Type": "application/json"})
@@ -887,7 +887,9 @@ SLICE_KINDS = {opcode: kind for kind, opcode in sm.SLICE_OPCODES.items()}
 class GameConnection:
     """One connection of the tiny client to the stand-in's game server."""
 
-    def __init__(self, port, world_name, timeout=5.0):
+    # A read waits this long for the stand-in's next packet: long enough
+    # for two loaded cores; a test that asserts silence sets its own.
+    def __init__(self, port, world_name, timeout=30.0):
         self.socket = socket.create_connection(("127.0.0.1", port), timeout=timeout)
         self.socket.sendall(world_name.encode("latin-1") + b"\n")
         self._frames = wire.FrameReader()
