@@ -990,14 +990,14 @@ def listening_addresses(pid):
 
 class Program(unittest.TestCase):
     def test_binds_loopback_only_and_stops_at_its_time_limit(self):
+        program = os.path.join(HERE, "standin.py")
         with tempfile.TemporaryDirectory() as folder:
             transcript = os.path.join(folder, "transcript.json")
-            # Long enough for the checks below on two loaded cores: the login
-            # must still find it serving.
-            limit = 4
             launched = time.time()
-            process = subprocess.Popen([sys.executable, os.path.join(HERE, "standin.py"), "--time-limit", str(limit),
-                                        "--transcript", transcript], stdout=subprocess.PIPE, text=True)
+            # Served until told to stop: the checks take as long as a loaded
+            # machine makes them, with no time limit running out meanwhile.
+            process = subprocess.Popen([sys.executable, program, "--time-limit", "60", "--transcript", transcript],
+                                       stdout=subprocess.PIPE, text=True)
             try:
                 announcement = json.loads(process.stdout.readline())
                 ports = {announcement["web_port"], announcement["protected_port"],
@@ -1009,7 +1009,7 @@ class Program(unittest.TestCase):
                 self.assertEqual({address for address, _ in listening}, {"0100007F"})
                 status, _ = testclient.post_json(announcement["login_url"], login_document())
                 self.assertEqual(status, 200)
-                # It stops by itself: the deadline only bounds a stand-in that never does.
+                process.terminate()
                 self.assertEqual(process.wait(timeout=30), 0)
             finally:
                 if process.poll() is None:
@@ -1020,14 +1020,24 @@ class Program(unittest.TestCase):
                 events = json.load(recorded)
             kinds = [event["kind"] for event in events]
             self.assertEqual((kinds[0], kinds[-1]), ("started", "stopped"))
-            # The limit counts from serving, by the stand-in's own clock: its
-            # start-up on a loaded machine, however long, is not part of it.
-            self.assertGreaterEqual(events[-1]["time"] - events[0]["time"], limit - 0.001)
             self.assertIn("request", kinds)
             # The wall clock at the transcript's time 0, which end-to-end
             # tests place its events by.
             self.assertLessEqual(launched - 0.001, events[0]["epoch"])
             self.assertLessEqual(events[0]["epoch"] + events[-1]["time"], time.time() + 0.001)
+
+            # Left alone, it stops by itself once its limit has passed, counted
+            # by its own clock from serving (its start-up is not part of it);
+            # the run's deadline only ends one that never stops.
+            limit = 0.5
+            transcript = os.path.join(folder, "limited.json")
+            result = subprocess.run([sys.executable, program, "--time-limit", str(limit), "--transcript", transcript],
+                                    stdout=subprocess.DEVNULL, timeout=30)
+            self.assertEqual(result.returncode, 0)
+            with open(transcript) as recorded:
+                events = json.load(recorded)
+            self.assertEqual((events[0]["kind"], events[-1]["kind"]), ("started", "stopped"))
+            self.assertGreaterEqual(events[-1]["time"] - events[0]["time"], limit - 0.001)
 
     def test_sigusr1_closes_every_game_link_without_a_message_and_keeps_serving(self):
         with tempfile.TemporaryDirectory() as folder:
