@@ -3,11 +3,14 @@
 #include "renderer/worldmaprenderprovider.h"
 #include "sound/soundcontrollerambienceobjectsound.h"
 
+#include "game/playerdata.h"
 #include "input/dialoggameactions.h"
 #include "shared/randomnumbergenerator/randomnumbergenerator.h"
 #include "soundtestsupport.h"
+#include "support/nullgamesession.h"
 
 #include <QCoreApplication>
+#include <QSignalSpy>
 
 #include <functional>
 #include <map>
@@ -585,6 +588,49 @@ TEST_F(SoundControllerTest, AnthemOffStopsTheTitleAtOnce)
     EXPECT_FALSE(music.musicPlayer().isPlaying());
 }
 
+// The template's track is due while the line still plays another sound:
+// that sound fades out and the track starts at the next update, a
+// crossfade; a line that plays the track's own sound already goes on
+// untouched. The controller's own events queue a track only on an idle
+// line, so the test plays the other sound on the line itself.
+TEST_F(SoundControllerTest, ATrackDueWhileTheLinePlaysCrossfades)
+{
+    for (const TSoundEffectID playing : {TSoundEffectID(41), TSoundEffectID(40)}) {
+        const std::string where = "the line plays " + std::to_string(playing);
+        m_pController =
+            std::make_shared<TSoundController>(m_Engine.pMetadata, m_Engine.pManager, m_Engine.pPool, m_pConfiguration);
+        auto& music = m_pController->music();
+        auto& line = music.musicPlayer();
+        music.setRandomNumberGenerator(std::make_shared<TLeastRandomNumbers>());
+        showStartScreen(false); // the first track waits 10 s
+        m_pController->handleSoundTrigger(trigger(protobuf::protocol::SOUND_TRIGGER_TYPE_MUSIC_TEMPLATE, 3, 1));
+        frame(10000);
+        ASSERT_TRUE(music.queuedMusic()) << where;
+        auto sound = m_Engine.pManager->getPlayableSound(playing);
+        ASSERT_TRUE(sound && sound->isPlayable()) << where;
+        line.requestSound(std::move(*sound));
+        line.startRequestedSound();
+        ASSERT_TRUE(line.isPlaying()) << where;
+        const TSoundPlayer* pPlaying = line.current()->player();
+
+        frame(10016); // the queued track is due
+        ASSERT_TRUE(music.currentMusic()) << where;
+        EXPECT_EQ(music.currentMusic()->id, 1) << where;
+        frame(10032);
+        ASSERT_TRUE(line.current()) << where;
+        EXPECT_EQ(line.currentSoundId(), 40) << where;
+        EXPECT_TRUE(line.current()->player()->isPlaying() || line.current()->player()->isPlayPending()) << where;
+        if (playing == 40) {
+            EXPECT_EQ(line.current()->player(), pPlaying) << where << ": restarted";
+            EXPECT_TRUE(line.fadingOut().empty()) << where;
+            continue;
+        }
+        ASSERT_EQ(line.fadingOut().size(), 1U) << where;
+        EXPECT_EQ(line.fadingOut().front().player(), pPlaying) << where;
+        EXPECT_EQ(line.fadingOut().front().player()->soundId(), 41) << where;
+    }
+}
+
 // The generated catalogue with an Immediate template (9) on the sound of
 // the Music template 1.
 QByteArray catalogueWithImmediateMusic()
@@ -653,6 +699,99 @@ TEST_F(SoundControllerImmediateMusicTest, AMusicTemplateFadesAnImmediateTrackOut
     musicTemplate(1);
     EXPECT_EQ(music.musicPlayer().fadingOut().size(), 1U);
     EXPECT_EQ(music.nextMusicStart(), 1000 + 600);
+}
+
+// A session that has only player data, whose states the test sets.
+class TFightingSession : public testsupport::TNullGameSession
+{
+public:
+    std::shared_ptr<game::TPlayerData> getPlayerData() const override { return m_pPlayerData; }
+
+    std::shared_ptr<game::TPlayerData> m_pPlayerData = std::make_shared<game::TPlayerData>();
+};
+
+// The fight state comes from the session's player data. With a battle-sign
+// music volume of 0, a Music track fades out as the fight starts, or as a
+// session whose player fights already is set, and no Music template is
+// queued until the fight ends. An Immediate track plays on; with the
+// default 100 the fight changes nothing.
+TEST(SoundControllerFightTest, AFightFadesAMusicTrackOutOnlyAtBattleSignVolumeZero)
+{
+    struct TRow
+    {
+        const char* name;
+        std::uint8_t battleSign;
+        quint32 musicTemplate;
+        bool fightingWhenSet;
+        bool fadesOut;
+    };
+    const TRow rows[] = {
+        {"a Music track, battle sign 0", 0, 1, false, true},
+        {"a Music track, battle sign 0, fighting as the session is set", 0, 1, true, true},
+        {"a Music track, battle sign 100", 100, 1, false, false},
+        {"an Immediate track, battle sign 0", 0, 9, false, false},
+    };
+    constexpr qint32 fightingState = 7;
+    for (const TRow& row : rows) {
+        const std::string where = row.name;
+        test::TEngine engine(16, catalogueWithImmediateMusic());
+        engine.deliverAll();
+        TSoundSettingsRecord record;
+        record.musicVolumeWithBattlesign = row.battleSign;
+        const auto pController = std::make_shared<TSoundController>(
+            engine.pMetadata, engine.pManager, engine.pPool,
+            std::make_shared<TSoundConfiguration>(record, std::make_shared<config::TClientOptions>()));
+        auto& music = pController->music();
+        music.setRandomNumberGenerator(std::make_shared<TLeastRandomNumbers>());
+        pController->handleGameAction(
+            std::make_shared<input::TGameActionSoundTrigger>(TSoundTriggerData(TGameWindowState{false})));
+        pController->handleSoundTrigger(
+            trigger(protobuf::protocol::SOUND_TRIGGER_TYPE_MUSIC_TEMPLATE, 3, row.musicTemplate));
+        ::shared::TMilliseconds now = music.nextMusicStart() * 1000;
+        pController->updateWithTimestamp(now);
+        pController->updateWithTimestamp(now += 16);
+        ASSERT_TRUE(music.currentMusic()) << where;
+        ASSERT_EQ(music.currentMusic()->id, row.musicTemplate) << where;
+        ASSERT_TRUE(music.musicPlayer().isPlaying()) << where;
+        pController->updateWithTimestamp(now += record.musicFadeDuration + 16);
+        ASSERT_TRUE(faded(music.musicPlayer())) << where;
+
+        const auto pSession = std::make_shared<TFightingSession>();
+        QSignalSpy changed(pSession->m_pPlayerData.get(), &game::TPlayerData::playerDataChanged);
+        const auto fight = [&](bool fighting) {
+            changed.clear();
+            pSession->m_pPlayerData->setPlayerStates(fighting ? std::vector<qint32>{fightingState}
+                                                              : std::vector<qint32>{});
+            return QTest::qWaitFor([&] { return changed.count() > 0; });
+        };
+        if (row.fightingWhenSet)
+            ASSERT_TRUE(fight(true)) << where;
+        pController->setGameSession(pSession);
+        if (!row.fightingWhenSet)
+            ASSERT_TRUE(fight(true)) << where;
+
+        if (!row.fadesOut) {
+            EXPECT_TRUE(music.musicPlayer().fadingOut().empty()) << where;
+            EXPECT_EQ(music.musicPlayer().currentSoundId(), 40) << where;
+            pController->setGameSession(nullptr);
+            continue;
+        }
+        // A fade, not a cut: the track still sounds as it begins to fade.
+        ASSERT_EQ(music.musicPlayer().fadingOut().size(), 1U) << where;
+        EXPECT_GT(music.musicPlayer().fadingOut().front().player()->modifiers.fade, 0) << where;
+        EXPECT_EQ(music.musicPlayer().currentSoundId(), 0) << where;
+        // Long after the fade, the pause and the template's earliest
+        // repetition, nothing is queued while the fight lasts.
+        pController->updateWithTimestamp(now += 10000);
+        EXPECT_FALSE(music.musicPlayer().isPlaying()) << where;
+        pController->updateWithTimestamp(now += 1300000);
+        EXPECT_FALSE(music.queuedMusic()) << where;
+        // The fight ends: the template is queued at once.
+        ASSERT_TRUE(fight(false)) << where;
+        ASSERT_TRUE(music.queuedMusic()) << where;
+        EXPECT_EQ(music.queuedMusic()->id, 1) << where;
+        pController->setGameSession(nullptr);
+    }
 }
 
 // A catalogue of its own: a delayed effect of 0 s and a volume spread to 300 %.
