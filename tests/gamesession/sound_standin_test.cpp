@@ -12,6 +12,8 @@
 #include "sound/soundcontrollerambiencestream.h"
 #include "sound/soundtestsupport.h"
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 namespace orvan::test {
@@ -55,7 +57,40 @@ TEST(SoundStandinTest, TheAmbienceAroundTheSpawnPlays)
         pController->updateWithTimestamp(now);
         return streamLoop() != 0 && loopOf(1) != 0 && loopOf(2) != 0;
     });
-    EXPECT_TRUE(playing) << "stream loop " << streamLoop() << ", water " << loopOf(1) << ", grass " << loopOf(2);
+    // What each object stream last heard and where its line stands, and the
+    // state of the sounds it may play: a missing report, a line that never
+    // got a player and a play that was dropped read apart.
+    const auto objectLines = [&] {
+        std::string text;
+        const auto& entries = pController->ambienceObjectSound().entries();
+        for (auto it = entries.begin(); it != entries.end(); ++it) {
+            const auto& entry = *it.value();
+            text += "; stream " + std::to_string(it.key()) + ": count " + std::to_string(entry.count) + ", nearest " +
+                    std::to_string(entry.nearestDistance);
+            if (!entry.pPlayer) {
+                text += ", no line";
+                continue;
+            }
+            auto& line = *entry.pPlayer;
+            const auto* pCurrent = line.current() ? line.current()->player() : nullptr;
+            text += ", sound " + std::to_string(line.currentSoundId()) +
+                    (pCurrent ? std::string(", pending ") + (pCurrent->isPlayPending() ? "yes" : "no") + ", playing " +
+                                    (pCurrent->isPlaying() ? "yes" : "no")
+                              : std::string(", no current player")) +
+                    ", fading " + std::to_string(line.fadingOut().size());
+            for (const auto& [threshold, sound] : entry.stream.loopingSoundByCount) {
+                const auto* pCached = engine.pManager->entry(sound);
+                const auto* pState = pCached ? std::get_if<sound::ESoundDataState>(&pCached->playableData) : nullptr;
+                text += ", data of " + std::to_string(sound) + " (from " + std::to_string(threshold) + "): " +
+                        (!pCached  ? std::string("none")
+                         : !pState ? std::string("ready")
+                                   : "state " + std::to_string(static_cast<int>(*pState)));
+            }
+        }
+        return text + "; free players " + std::to_string(engine.pPool->getNumberOfFreePlayers());
+    };
+    EXPECT_TRUE(playing) << "stream loop " << streamLoop() << ", water " << loopOf(1) << ", grass " << loopOf(2)
+                         << objectLines();
     EXPECT_EQ(streamLoop(), forestLoop);
     // The water's loop by how much water is in view, the grass's by its count.
     EXPECT_TRUE(loopOf(1) == fountain || loopOf(1) == waterLoop) << loopOf(1);
