@@ -3,6 +3,7 @@
 // follow its answers.
 #include "standinlivesession.h"
 
+#include "config/clientoptions.h"
 #include "game/gamesession.h"
 #include "input/gameactioncontext.h"
 #include "input/gameactionrouter.h"

@@ -11,6 +11,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
 
