@@ -26,8 +26,15 @@ constexpr qint32 noOffer = -1;
 const TBlessingRow* blessingRow(qint32 blessing)
 {
     static const TBlessingRow rows[] = {
-        {1, 0, noOffer}, {2, 8, 12}, {4, 3, 4},   {8, 5, 5},    {16, 2, 6},
-        {32, 4, 7},      {64, 1, 8}, {128, 6, 9}, {256, 7, 10},
+        {1, 0, noOffer}, // adventurer's blessing
+        {2, 8, 12},      // twist of fate
+        {4, 3, 4},       // wisdom of solitude
+        {8, 5, 5},       // spark of the phoenix
+        {16, 2, 6},      // fire of the suns
+        {32, 4, 7},      // spiritual shielding
+        {64, 1, 8},      // embrace
+        {128, 6, 9},     // heart of the mountain
+        {256, 7, 10},    // blood of the mountain
     };
     for (const auto& row : rows)
         if (row.blessing == blessing)
