@@ -70,8 +70,11 @@ void TSoundController::setGameSession(std::shared_ptr<game::IGameSession> pGameS
     m_Connections.disconnectAll();
     m_pPlayerCreature.reset();
     m_pGameSession = std::move(pGameSession);
-    if (!m_pGameSession)
+    if (!m_pGameSession) {
+        // Without a session nobody fights: music a fight held back may come again.
+        onPlayerDataChanged();
         return;
+    }
     if (const auto pProvider = m_pGameSession->getGameSessionSoundProvider())
         m_Connections.add(connect(pProvider.get(), &TGameSessionSoundProvider::soundsToPlayChanged, this,
                                   &TSoundController::onEffectSoundsChanged));

@@ -714,7 +714,8 @@ public:
 // music volume of 0, a Music track fades out as the fight starts, or as a
 // session whose player fights already is set, and no Music template is
 // queued until the fight ends. An Immediate track plays on; with the
-// default 100 the fight changes nothing.
+// default 100 the fight changes nothing. A session that ends mid-fight
+// ends the fight too.
 TEST(SoundControllerFightTest, AFightFadesAMusicTrackOutOnlyAtBattleSignVolumeZero)
 {
     struct TRow
@@ -724,12 +725,14 @@ TEST(SoundControllerFightTest, AFightFadesAMusicTrackOutOnlyAtBattleSignVolumeZe
         quint32 musicTemplate;
         bool fightingWhenSet;
         bool fadesOut;
+        bool endsWithTheSession = false;
     };
     const TRow rows[] = {
         {"a Music track, battle sign 0", 0, 1, false, true},
         {"a Music track, battle sign 0, fighting as the session is set", 0, 1, true, true},
         {"a Music track, battle sign 100", 100, 1, false, false},
         {"an Immediate track, battle sign 0", 0, 9, false, false},
+        {"a Music track, battle sign 0, the session ends mid-fight", 0, 1, false, true, true},
     };
     constexpr qint32 fightingState = 7;
     for (const TRow& row : rows) {
@@ -787,7 +790,10 @@ TEST(SoundControllerFightTest, AFightFadesAMusicTrackOutOnlyAtBattleSignVolumeZe
         pController->updateWithTimestamp(now += 1300000);
         EXPECT_FALSE(music.queuedMusic()) << where;
         // The fight ends: the template is queued at once.
-        ASSERT_TRUE(fight(false)) << where;
+        if (row.endsWithTheSession)
+            pController->setGameSession(nullptr);
+        else
+            ASSERT_TRUE(fight(false)) << where;
         ASSERT_TRUE(music.queuedMusic()) << where;
         EXPECT_EQ(music.queuedMusic()->id, 1) << where;
         pController->setGameSession(nullptr);
