@@ -486,7 +486,8 @@ private:
 
 // The boosted creature's name comes from the monster list and the boss's
 // from the boss list, even where both lists use the same race id; a race
-// that its list lacks has no name. The live numbers are the uploader's.
+// that its list lacks has no name, and the start screen's line calls it
+// unknown. The live numbers are the uploader's.
 TEST_F(TGameWindowControllerTest, BoostedNamesComeFromTheirOwnListsAndLiveNumbersAreRelayed)
 {
     using orvan::staticdata::TMonsterInfo;
@@ -507,6 +508,7 @@ TEST_F(TGameWindowControllerTest, BoostedNamesComeFromTheirOwnListsAndLiveNumber
     QTemporaryDir base;
     ASSERT_TRUE(base.isValid());
     createController();
+    m_pController->createGameWindow();
     QSignalSpy boosted(m_pController.get(), &TGameWindowController::boostedCreatureRaceChanged);
     QSignalSpy live(m_pController.get(), &TGameWindowController::liveInformationChanged);
     for (const TCase& c : {TCase{7, 7, QStringLiteral("Cave Rat"), QStringLiteral("Old King Rat")},
@@ -525,6 +527,17 @@ TEST_F(TGameWindowControllerTest, BoostedNamesComeFromTheirOwnListsAndLiveNumber
         EXPECT_EQ(m_pController->boostedBossRace(), c.boss);
         EXPECT_EQ(m_pController->boostedCreatureName(), c.creatureName) << c.creature;
         EXPECT_EQ(m_pController->boostedBossName(), c.bossName) << c.boss;
+        if (c.creature == 0)
+            continue;
+        const auto lineText = [&](const char* name) {
+            QQuickItem* pLine = findItem(m_pController->gameWindowItem(), QString::fromLatin1(name));
+            return pLine ? pLine->property("text").toString() : QStringLiteral("no such line");
+        };
+        const QString unknown = qtTrId("monsters_unknown_name");
+        EXPECT_TRUE(lineText("boostedCreature").contains(c.creatureName.isEmpty() ? unknown : c.creatureName))
+            << lineText("boostedCreature").toStdString();
+        EXPECT_TRUE(lineText("boostedBoss").contains(c.bossName.isEmpty() ? unknown : c.bossName))
+            << lineText("boostedBoss").toStdString();
     }
     EXPECT_EQ(m_pController->onlinePlayerCount(), 1200);
     EXPECT_EQ(m_pController->twitchStreamCount(), 3);

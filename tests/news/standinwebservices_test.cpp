@@ -74,7 +74,7 @@ TEST_F(StandinWebServicesTest, NewsScheduleAndBoostedCreatureArrive)
     boosted.requestUpdate();
     ASSERT_TRUE(QTest::qWaitFor([&] { return boostedReceived.count() == 1; }, 10000));
     EXPECT_EQ(boosted.creatureRaceId(), 1003);
-    EXPECT_EQ(boosted.bossRaceId(), 64999);
+    EXPECT_EQ(boosted.bossRaceId(), 5000);
 
     orvan::game::TLiveInformationRequestUploader live(sender(), service, m_pFiles, m_pClock);
     QSignalSpy liveReceived(&live, &orvan::game::TLiveInformationRequestUploader::newLiveInformationReceived);

@@ -87,7 +87,7 @@ TEST_F(StartScreenStandinTest, BoostedCreatureLiveNumbersAndEventsArrive)
     EXPECT_EQ(pController->onlinePlayerCount(), 1234);
     EXPECT_EQ(pController->twitchViewerCount(), 456);
     EXPECT_EQ(pController->boostedCreatureRace(), 1003);
-    EXPECT_EQ(pController->boostedBossRace(), 64999);
+    EXPECT_EQ(pController->boostedBossRace(), 5000);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !pController->eventsScheduleCurrent().isEmpty(); }, 15000));
     EXPECT_TRUE(titles(pController->eventsScheduleCurrent()).contains(QStringLiteral("Double Loot Week")));
     EXPECT_EQ(titles(pController->eventsScheduleUpcoming()), QStringList{QStringLiteral("Bounty Days")});

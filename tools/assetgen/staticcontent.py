@@ -17,7 +17,7 @@ import schemas as S
 
 # Race ids of the 2,000 generated races: one bestiary classification's worth.
 RACE_FIRST, RACE_COUNT = 1000, 2000
-# A race id no table holds (the boosted creature the web service names).
+# A race id no table holds.
 RACE_ABSENT = 64999
 # Bosses: the two first ones (5000, 5001) plus these, 17 in all; the manifest
 # gives each a bosstiary rarity (0, 1, 2 in turn) for the stand-in's lists.

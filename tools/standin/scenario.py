@@ -516,8 +516,8 @@ Web services on the web port (webservice.py, webcontent.py; every scenario but "
       2026-10-24 22:30 UTC before the autumn change: Berlin day 2026-10-25;
       the seasonal Winter Lights 2026-12-01 to 2027-01-06) and two around today (UTC, at 10:00 UTC):
       Double Loot Week from two days ago to five days ahead (priority 1), Bounty Days from three to six
-      days ahead (priority 3). boostedcreature: creature race 1003 (a generated race), boss race 64999
-      (in no static data). cacheinfo: playersonline 1234, twitchstreams 3, twitchviewer 456,
+      days ahead (priority 3). boostedcreature: creature race 1003 (a generated race), boss race 5000
+      (Warden of Ash). cacheinfo: playersonline 1234, twitchstreams 3, twitchviewer 456,
       gamingyoutubestreams 2, gamingyoutubeviewer 78. Another type: errorCode 2.
   Account creation (keys as the requests carry them):
     status: worlds Standin (Europe, Open PvP, 120 online, created 1704067200, not premium, "regular"),

@@ -115,7 +115,7 @@ class WebServices(unittest.TestCase):
             self.assertEqual(set(event), {"name", "description", "startdate", "enddate", "colorlight", "colordark",
                                           "displaypriority", "isseasonal"})
         self.assertEqual(self.post(url, {"type": "boostedcreature"})[1],
-                         {"creatureraceid": 1003, "bossraceid": 64999})
+                         {"creatureraceid": 1003, "bossraceid": 5000})
         self.assertEqual(self.post(url, {"type": "cacheinfo"})[1],
                          {"playersonline": 1234, "twitchstreams": 3, "twitchviewer": 456, "gamingyoutubestreams": 2,
                           "gamingyoutubeviewer": 78})

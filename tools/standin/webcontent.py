@@ -114,7 +114,7 @@ def event_schedule(today=None):
 
 # --- boosted creature and live numbers ----------------------------------------------------
 BOOSTED_CREATURE = 1003                      # a generated race of the static data
-BOOSTED_BOSS = 64999                         # a race the static data lacks
+BOOSTED_BOSS = 5000                          # a boss of the static data ("Warden of Ash")
 LIVE_NUMBERS = {"playersonline": 1234, "twitchstreams": 3, "twitchviewer": 456, "gamingyoutubestreams": 2,
                 "gamingyoutubeviewer": 78}
 

@@ -37,9 +37,9 @@ TEST_F(EndToEndFeatures, TheStartScreenShowsTheServicesEventsAndBoostedCreatures
     })) << visibleTexts(pNews).join(QStringLiteral(" | ")).toStdString()
         << ": " << failure(QStringLiteral("startscreen-events"));
     EXPECT_FALSE(shownTexts(pNews, QStringLiteral("boostedCreature")).join(QString()).trimmed().isEmpty());
-    // The stand-in's boss race is in no static data: the line says it is unknown.
+    // The boss's name comes from the boss list of the static data, each word capitalised.
     EXPECT_TRUE(
-        shownTexts(pNews, QStringLiteral("boostedBoss")).join(QString()).contains(qtTrId("monsters_unknown_name")))
+        shownTexts(pNews, QStringLiteral("boostedBoss")).join(QString()).contains(QLatin1String("Warden Of Ash")))
         << shownTexts(pNews, QStringLiteral("boostedBoss")).join(QString()).toStdString();
     for (const QString& request :
          {QStringLiteral("eventschedule"), QStringLiteral("boostedcreature"), QStringLiteral("cacheinfo")})
