@@ -251,11 +251,16 @@ Item {
         anchors.fill: parent
         hoverEnabled: true
         acceptedButtons: Qt.LeftButton | Qt.RightButton
-        onPositionChanged: {
-            wheel.hoveredSkillId = wheel.sliceAt(mouse.x, mouse.y)
-            wheel.hoveredLargePerkQuarter = wheel.largePerkAt(mouse.x, mouse.y)
-            wheel.hoveredVesselQuarter = wheel.vesselAt(mouse.x, mouse.y)
+        function hoverAt(x, y) {
+            wheel.hoveredSkillId = wheel.sliceAt(x, y)
+            wheel.hoveredLargePerkQuarter = wheel.largePerkAt(x, y)
+            wheel.hoveredVesselQuarter = wheel.vesselAt(x, y)
         }
+        // Entering reports no position change: without this, a wheel that
+        // opens under a resting mouse, or a mouse that jumps onto it, shows
+        // no hover until the next move.
+        onEntered: hoverAt(mouseX, mouseY)
+        onPositionChanged: hoverAt(mouse.x, mouse.y)
         onExited: {
             wheel.hoveredSkillId = null
             wheel.hoveredLargePerkQuarter = null

@@ -114,6 +114,7 @@ TEST_F(SkillWheelPages, ASliceBoundaryBelongsToTheSliceStartingThereAndEmptySpac
     QQuickItem* pArea = open(grownWheel(0, 100));
     ASSERT_TRUE(pArea);
     // 225 degrees in ring 1: the boundary of QTL1 (180-225) and QTL3 (225-270).
+    // One move onto the wheel, not hovered yet: entering hovers the slice.
     QTest::mouseMove(m_pWindow.get(), at(pArea, 261 - 55, 261 - 55));
     QTest::mouseClick(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, at(pArea, 261 - 55, 261 - 55));
     ASSERT_TRUE(
