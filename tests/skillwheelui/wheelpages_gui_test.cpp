@@ -41,7 +41,11 @@ protected:
     {
         TGraphicsDialogTest::SetUp();
         shared::registerImageProviders(*m_pEngine);
+        // The window takes the size when the window system answers; a dialog
+        // opened before then is laid out in the old size and moves, by half
+        // the difference, once it lands.
         m_pWindow->resize(1100, 900);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return root()->width() == 1100 && root()->height() == 900; }));
         m_pDialog = std::make_unique<TDialog>(QString(), m_pEngine.get(), root());
         m_pDialog->wheelPage()->setGameSession(m_Session.pSession);
         m_pDialog->gemAtelierPage()->setGameSession(m_Session.pSession);
@@ -87,17 +91,15 @@ protected:
         }
         return nullptr;
     }
-    // Hovers the point until the wheel reports what it hovers there: the
-    // page may still be laying out when the dialog opens, and a hover is
-    // taken where the wheel stood when the mouse moved. The mouse comes from
-    // the pixel beside, as a move to where it already is is no move.
+    // Hovers the point once and waits for the wheel to report what it hovers
+    // there. The mouse comes from the pixel beside, as a move to where it
+    // already is is no move.
     bool hover(QQuickItem* pArea, int x, int y, const char* property, const QVariant& expected)
     {
-        return QTest::qWaitFor([&] {
-            QTest::mouseMove(m_pWindow.get(), at(pArea, x + 1, y));
-            QTest::mouseMove(m_pWindow.get(), at(pArea, x, y));
-            return QQmlProperty::read(wheelItem(), QString::fromLatin1(property)) == expected;
-        });
+        QTest::mouseMove(m_pWindow.get(), at(pArea, x + 1, y));
+        QTest::mouseMove(m_pWindow.get(), at(pArea, x, y));
+        return QTest::qWaitFor(
+            [&] { return QQmlProperty::read(wheelItem(), QString::fromLatin1(property)) == expected; });
     }
     QString shownText(const char* name) const
     {
@@ -108,6 +110,53 @@ protected:
     TSkillWheelSession m_Session;
     std::unique_ptr<TDialog> m_pDialog;
 };
+
+// The wheel stands where the dialog's first frame put it: once the window
+// has its size, the models and the backdrop are in and a frame has been
+// drawn since, it is still there, so a hover lands where the player saw the
+// wheel.
+TEST_F(SkillWheelPages, TheWheelStandsStillFromItsFirstShownFrame)
+{
+    const auto sceneRect = [](QQuickItem* pItem) {
+        const QRectF rect = pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height()));
+        return QStringLiteral("%1,%2 %3x%4")
+            .arg(rect.x())
+            .arg(rect.y())
+            .arg(rect.width())
+            .arg(rect.height())
+            .toStdString();
+    };
+    ASSERT_TRUE(open(grownWheel(0, 100)));
+    // The game screen draws all the time, so the dialog's first frame follows
+    // at once, before its pictures have loaded: drawn here before any event.
+    ASSERT_FALSE(m_pWindow->grabWindow().isNull());
+    ASSERT_TRUE(wheelItem()->isVisible());
+    const std::string firstShown = sceneRect(wheelItem());
+
+    QQuickItem* pCanvas = findItem(root(), QStringLiteral("sliceCanvas"));
+    ASSERT_TRUE(pCanvas);
+    const auto backdropLoaded = [&] {
+        bool loaded = false;
+        QMetaObject::invokeMethod(pCanvas, "isImageLoaded", Q_RETURN_ARG(bool, loaded),
+                                  Q_ARG(QUrl, QUrl(pCanvas->property("backdrop").toString())));
+        return loaded;
+    };
+    bool settled = false;
+    int framesSettled = 0;
+    QObject frameWatch;
+    QObject::connect(m_pWindow.get(), &QQuickWindow::afterAnimating, &frameWatch,
+                     [&] { framesSettled += settled ? 1 : 0; });
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        settled = root()->size() == QSizeF(m_pWindow->size()) &&
+                  QQmlProperty::read(wheelItem(), QStringLiteral("skillParameters")).toList().size() == 36 &&
+                  QQmlProperty::read(wheelItem(), QStringLiteral("cornerParameters")).toList().size() == 4 &&
+                  backdropLoaded();
+        if (settled)
+            m_pWindow->update();
+        return framesSettled > 0;
+    }));
+    EXPECT_EQ(sceneRect(wheelItem()), firstShown);
+}
 
 TEST_F(SkillWheelPages, ASliceBoundaryBelongsToTheSliceStartingThereAndEmptySpaceHitsNothing)
 {
