@@ -467,8 +467,8 @@ Social (social.py; every scenario, once the world is entered)
   two badges and one character, any other text error 2.
   Team finder: no own team at first (TeamFinderTeamLeader result 1); listing a team answers it with three
   members (Skull Marked, on the black list, applying); member status changes are stored; unlisting answers
-  result 1. The team list (TeamFinderTeamMember) holds 20 teams 5000..5019 of every activity kind; joining
-  marks a team requested.
+  result 1. The team list (TeamFinderTeamMember) holds 20 teams 5000..5019 of every activity kind (boss 5000, the
+  hunt in sub-area 10 of area 1, quest 2, and a kind 4 no client knows); joining marks a team requested.
   Highscores: worlds Standin and Standin Preview, 40 entries, pages of the asked size (2 pages of 20); an
   unknown world answers error 1, the own character's page error 2.
 Scenario "social-edge": after the world packets one packet with the VIP data of "normal", then

@@ -128,7 +128,9 @@ SEARCH = {"value": 7, "flags": (True, False),
           "account": (True, 42, False, "Standin account", [(1, "Loyal"), (2, "Explorer")]),
           "characters": [(SECOND_PLAYER, SECOND_PLAYER_NAME, True, "Lumen's title", "Standin", "Druid", 30, True, LOOK)]}
 
-ACTIVITIES = [(0, ()), (1, (5000,)), (2, (1, 6)), (3, (2,)), (4, ())]
+# Kinds 0 to 3 name what the static data holds (boss 5000, the sub-area
+# Meadow of Oakford Vale, quest 2); kind 4 is none the client knows.
+ACTIVITIES = [(0, ()), (1, (5000,)), (2, (1, 10)), (3, (2,)), (4, ())]
 
 
 def _team_settings(n):
