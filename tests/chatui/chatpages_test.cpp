@@ -45,7 +45,7 @@ protected:
     void SetUp() override
     {
         TDialogTest::SetUp();
-        m_pWindow->resize(800, 240);
+        ASSERT_TRUE(resizeWindow(800, 240));
         m_pConsole = orvan::qmlcomponents::createQuickItemFromUrl(QUrl(QStringLiteral("qrc:/qml/Chat.qml")),
                                                                   m_pEngine.get(), root(), nullptr);
         m_pConsole->setSize(QSizeF(800, 240));

@@ -60,8 +60,7 @@ protected:
                              m_pWidgets->handleGameAction(pAction);
                              m_pContainers->handleGameAction(pAction);
                          });
-        m_pWindow->resize(1200, 700);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return item("dialogPlaceholder")->width() == 1200; }));
+        ASSERT_TRUE(resizeWindow(1200, 700));
         m_pSession = m_Services.makeSession();
         m_pSession->initialize(orvan::test::makeMetaInfo());
         m_pContainers->setGameSession(m_pSession);

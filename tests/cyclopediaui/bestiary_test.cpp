@@ -87,7 +87,7 @@ protected:
     void SetUp() override
     {
         TDialogTest::SetUp();
-        m_pWindow->resize(1000, 700);
+        ASSERT_TRUE(resizeWindow(1000, 700));
         orvan::shared::registerImageProviders(*m_pEngine);
         qRegisterMetaType<std::shared_ptr<input::IGameAction>>();
         m_pRendering = std::make_unique<orvan::test::TGeneratedRendering>(*m_pEngine, *m_pWindow);

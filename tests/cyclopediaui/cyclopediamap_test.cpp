@@ -157,10 +157,9 @@ protected:
     void SetUp() override
     {
         TDialogTest::SetUp();
-        m_pWindow->resize(1000, 700);
         // The map keeps its top-left corner when it grows: the page is made
         // at its final size.
-        ASSERT_TRUE(QTest::qWaitFor([this] { return root()->width() == 1000 && root()->height() == 700; }));
+        ASSERT_TRUE(resizeWindow(1000, 700));
         orvan::shared::registerImageProviders(*m_pEngine);
         qRegisterMetaType<std::shared_ptr<input::IGameAction>>();
         m_pRendering = std::make_unique<orvan::test::TGeneratedRendering>(*m_pEngine, *m_pWindow);

@@ -46,8 +46,7 @@ protected:
     void SetUp() override
     {
         TDialogTest::SetUp();
-        m_pWindow->resize(1000, 700);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return root()->width() == 1000 && root()->height() == 700; }));
+        ASSERT_TRUE(resizeWindow(1000, 700));
         orvan::shared::registerImageProviders(*m_pEngine);
         m_pRendering = std::make_unique<orvan::test::TGeneratedRendering>(*m_pEngine, *m_pWindow);
         ASSERT_TRUE(m_pRendering->error().isEmpty()) << m_pRendering->error().toStdString();

@@ -127,7 +127,7 @@ protected:
     void SetUp() override
     {
         TDialogTest::SetUp();
-        m_pWindow->resize(1000, 700);
+        ASSERT_TRUE(resizeWindow(1000, 700));
         orvan::shared::registerImageProviders(*m_pEngine);
         qRegisterMetaType<std::shared_ptr<input::IGameAction>>();
 

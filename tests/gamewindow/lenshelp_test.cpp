@@ -205,8 +205,7 @@ protected:
     {
         TGraphicsDialogTest::SetUp();
         orvan::shared::registerImageProviders(*m_pEngine);
-        m_pWindow->resize(1000, 600);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return root()->width() == 1000; }));
+        ASSERT_TRUE(resizeWindow(1000, 600));
         m_pManager = std::make_unique<qmlcomponents::TLenshelpManager>(m_pEngine.get(), root());
     }
     void TearDown() override

@@ -289,8 +289,7 @@ TEST_F(ContextMenu, OpensTowardsTheRoomThereIsAndSticksToTheTopLeft)
     }
 
     // An area smaller than the menu: it sticks to the area's top-left corner.
-    m_pWindow->resize(w - 5, h - 5);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return root()->width() == w - 5; }));
+    ASSERT_TRUE(resizeWindow(w - 5, h - 5));
     m_Cursor = QPoint(20, 20);
     m_pMenu->onCalculatePosition();
     EXPECT_EQ(m_pMenu->menuItem()->mapToScene(QPointF(0, 0)), QPointF(0, 0));

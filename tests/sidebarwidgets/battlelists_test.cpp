@@ -564,18 +564,14 @@ protected:
             result[id] = pList->parentSidebarId();
         return result;
     }
-    void resizeWindow(int width)
-    {
-        m_pWindow->resize(width, 600);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return static_cast<int>(item("dialogPlaceholder")->width()) == width; }));
-    }
+    void resizeWidth(int width) { ASSERT_TRUE(resizeWindow(width, 600)); }
 
     std::unique_ptr<TSidebarWidgetsManager> m_pWidgets;
 };
 
 TEST_F(SidebarWidgets, restoreOpensTheStoredListsInTheirSidebars)
 {
-    resizeWindow(1200);
+    resizeWidth(1200);
     m_pSession->characterConfigurationManager->loadConfigurationForCharacter(0);
     options().setSidebarWidgetsManagerOptions(layoutOf({{254, 1}, {2}, {3}}, 1));
     EXPECT_EQ(m_pSidebars->sidebarCount(TSidebarManager::RIGHT), 2);
@@ -598,13 +594,13 @@ TEST_F(SidebarWidgets, restoreOpensTheStoredListsInTheirSidebars)
 
 TEST_F(SidebarWidgets, narrowWindowsEmptyLayoutsAndLeftCountsOfAllLists)
 {
-    resizeWindow(700);
+    resizeWidth(700);
     options().setSidebarWidgetsManagerOptions(layoutOf({{254}, {1}, {2}}, 1));
     EXPECT_EQ(m_pSidebars->sidebarCount(TSidebarManager::RIGHT), 1);
     EXPECT_EQ(m_pSidebars->sidebarCount(TSidebarManager::LEFT), 0);
     EXPECT_EQ(placement(), (std::map<TBattleListID, TSidebarID>{{0, 0}}));
 
-    resizeWindow(1200);
+    resizeWidth(1200);
     options().setSidebarWidgetsManagerOptions(layoutOf({{254}, {1}}, 2));
     EXPECT_EQ(m_pSidebars->sidebarCount(TSidebarManager::RIGHT), 2);
     EXPECT_EQ(m_pSidebars->sidebarCount(TSidebarManager::LEFT), 0);
@@ -633,7 +629,7 @@ TEST_F(SidebarWidgets, aDamagedLayoutOfAThousandListsInAWindowWithoutWidth)
 
 TEST_F(SidebarWidgets, theStoredLayoutLeavesOutWidgetsWithoutAPlace)
 {
-    resizeWindow(1200);
+    resizeWidth(1200);
     options().setSidebarWidgetsManagerOptions(layoutOf({{254, 1, 2}}, 0));
     ASSERT_EQ(lists().battleLists().size(), 3u);
     // The widget pane numbers its widgets from 1; 0 and -1 are not in place.
@@ -649,7 +645,7 @@ TEST_F(SidebarWidgets, theStoredLayoutLeavesOutWidgetsWithoutAPlace)
 
 TEST_F(SidebarWidgets, aSessionChangeSavesTheListsStoresNoLayoutAndLeavesOneSidebar)
 {
-    resizeWindow(1200);
+    resizeWidth(1200);
     options().setSidebarWidgetsManagerOptions(layoutOf({{254}, {1}}, 1));
     ASSERT_EQ(m_pSidebars->sidebarCount(TSidebarManager::LEFT), 1);
     lists().battleLists().at(1)->toggleFilter(static_cast<int>(EBattleListWidgetFilterKey::HideNPCs));
@@ -668,7 +664,7 @@ TEST_F(SidebarWidgets, aSessionChangeSavesTheListsStoresNoLayoutAndLeavesOneSide
 
 TEST_F(SidebarWidgets, nothingIsStoredForTheNextCharacterBeforeItsFilesAreRead)
 {
-    resizeWindow(1200);
+    resizeWidth(1200);
     m_pSession->characterConfigurationManager->loadConfigurationForCharacter(0);
     options().setSidebarWidgetsManagerOptions(layoutOf({{254}, {1}}, 1));
     ASSERT_EQ(m_pSidebars->sidebarCount(TSidebarManager::LEFT), 1);
@@ -692,7 +688,7 @@ TEST_F(SidebarWidgets, nothingIsStoredForTheNextCharacterBeforeItsFilesAreRead)
 
 TEST_F(SidebarWidgets, unjustifiedPointsToggleShowsTheServersValuesAndSkulls)
 {
-    resizeWindow(1200);
+    resizeWidth(1200);
     QSignalSpy visible(m_pWidgets.get(), &TSidebarWidgetsManager::widgetVisible);
     QSignalSpy hidden(m_pWidgets.get(), &TSidebarWidgetsManager::widgetHidden);
     const auto toggle = [&] { m_pWidgets->handleGameAction(std::make_shared<input::TGameActionToggleWidget>(4)); };
@@ -752,7 +748,7 @@ TEST_F(SidebarWidgets, unjustifiedPointsToggleShowsTheServersValuesAndSkulls)
 
 TEST_F(SidebarWidgets, kindsWithoutControllerOpenNothingAndTheLayoutKeepsTheOthers)
 {
-    resizeWindow(1200);
+    resizeWidth(1200);
     QSignalSpy visible(m_pWidgets.get(), &TSidebarWidgetsManager::widgetVisible);
     for (const int kind : {8})
         m_pWidgets->handleGameAction(std::make_shared<input::TGameActionToggleWidget>(kind));
@@ -772,7 +768,7 @@ TEST_F(SidebarWidgets, kindsWithoutControllerOpenNothingAndTheLayoutKeepsTheOthe
 
 TEST_F(SidebarWidgets, theImbuementTrackerAsksForDurationsWhileItIsShown)
 {
-    resizeWindow(1200);
+    resizeWidth(1200);
     auto pHandler = std::make_shared<imbuing::TImbuingProtocolMessageHandler>(
         std::make_shared<imbuing::TImbuingStorage>(), std::make_shared<imbuing::TImbuementDurationsStorage>(), nullptr,
         nullptr);
@@ -796,7 +792,7 @@ TEST_F(SidebarWidgets, theImbuementTrackerAsksForDurationsWhileItIsShown)
 
 TEST_F(SidebarWidgets, theAnalyticsSelectorFollowsTheKindsAndThePremium)
 {
-    resizeWindow(1200);
+    resizeWidth(1200);
     m_pPremium->setPremiumTime(false, 0);
     QSignalSpy published(m_pWidgets.get(), &TSidebarWidgetsManager::publishGameAction);
     // Without premium the hunting session analyser says so and opens nothing.
@@ -869,7 +865,7 @@ TEST_F(SidebarWidgets, theAnalyticsSelectorFollowsTheKindsAndThePremium)
 TEST_F(SidebarWidgets, theFeatureWidgetsOpenKeepTheirSizeAndTheAnalyserNeedsPremium)
 {
     using W = config::EWidgetType;
-    resizeWindow(1200);
+    resizeWidth(1200);
     QSignalSpy visible(m_pWidgets.get(), &TSidebarWidgetsManager::widgetVisible);
     const auto toggle = [&](W kind) {
         m_pWidgets->handleGameAction(std::make_shared<input::TGameActionToggleWidget>(static_cast<int>(kind)));
@@ -937,7 +933,7 @@ TEST_F(SidebarWidgets, theFeatureWidgetsOpenKeepTheirSizeAndTheAnalyserNeedsPrem
 TEST_F(SidebarWidgets, everyWidgetShowsItsLensHelpOverItself)
 {
     using W = config::EWidgetType;
-    resizeWindow(1200);
+    resizeWidth(1200);
     struct TCase
     {
         int kind;
@@ -993,7 +989,7 @@ TEST_F(SidebarWidgets, everyWidgetShowsItsLensHelpOverItself)
 TEST_F(SidebarWidgets, closingTheSidebarOfTheSkillsWidgetSavesItOnceAndReportsItHiddenTwice)
 {
     using W = config::EWidgetType;
-    resizeWindow(1200);
+    resizeWidth(1200);
     m_pSidebars->setNumberOfSidebars(TSidebarManager::RIGHT, 2);
     m_pWidgets->handleGameAction(std::make_shared<input::TGameActionToggleWidget>(static_cast<int>(W::Skills), 1));
     ASSERT_TRUE(widgetOf(W::Skills));
@@ -1032,8 +1028,7 @@ TEST_F(SidebarWidgets, aWidgetWithoutRoomAtTheStartIsToldOnceAndStaysInTheFile)
     // The next start in a low window. The game window applies its stored
     // place with the sidebars' checks off, and the sidebars make their
     // contents fit once the character is in, as the client asks them to.
-    m_pWindow->resize(1200, 110);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return static_cast<int>(item("dialogPlaceholder")->height()) == 110; }));
+    ASSERT_TRUE(resizeWindow(1200, 110));
     QSignalSpy actions(m_pWidgets.get(), &TSidebarWidgetsManager::publishGameAction);
     QSignalSpy reported(m_pSidebars.get(), &TSidebarManager::widgetConfigurationChanged);
     const orvan::testsupport::TWarningCapture infoLines(QtInfoMsg);
@@ -1130,7 +1125,7 @@ TEST_F(SidebarWidgets, aWidgetWithoutRoomAtTheStartIsToldOnceAndStaysInTheFile)
 TEST_F(SidebarWidgets, aNarrowWindowKeepsTheSidebarsItCannotOpenInTheStoredLayout)
 {
     // Four sidebars need 240 + 4 x 176 = 944 pixels.
-    resizeWindow(900);
+    resizeWidth(900);
     QSignalSpy actions(m_pWidgets.get(), &TSidebarWidgetsManager::publishGameAction);
     const auto told = [&] {
         QStringList texts;
@@ -1176,7 +1171,7 @@ TEST_F(SidebarWidgets, aNarrowWindowKeepsTheSidebarsItCannotOpenInTheStoredLayou
 
     // A primary list the player opens is the stored one of a closed sidebar
     // (two sidebars need 592 pixels).
-    resizeWindow(550);
+    resizeWidth(550);
     options().setSidebarWidgetsManagerOptions(layoutOf({{1}, {254, 3}}, 0));
     ASSERT_EQ(placement(), (std::map<TBattleListID, TSidebarID>{{1, 0}}));
     lists().handleGameAction(std::make_shared<input::TGameActionToggleWidget>(1));
@@ -1184,7 +1179,7 @@ TEST_F(SidebarWidgets, aNarrowWindowKeepsTheSidebarsItCannotOpenInTheStoredLayou
     EXPECT_TRUE(storedIs(layoutOf({{1, 0}, {3}}, 0)));
 
     // The next login with room opens every sidebar with its list.
-    resizeWindow(1200);
+    resizeWidth(1200);
     m_pSession = makeSession();
     m_pWidgets->setGameSession(m_pSession);
     m_pSession->characterConfigurationManager->loadConfigurationForCharacter(0);

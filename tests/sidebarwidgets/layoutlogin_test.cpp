@@ -266,8 +266,7 @@ protected:
             m_pWidgets.get(),
             [this](const std::shared_ptr<input::IGameAction>& pAction) { m_Published.push_back(pAction); });
         followTheCaptions();
-        m_pWindow->resize(1200, 800);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return item("dialogPlaceholder")->width() == 1200; }));
+        ASSERT_TRUE(resizeWindow(1200, 800));
         ASSERT_TRUE(s_pLive) << "no stand-in";
     }
     void TearDown() override
@@ -659,8 +658,7 @@ std::unique_ptr<orvan::test::TStandinLiveSession> SidebarLayoutLogin::s_pLive;
 TEST_P(SidebarLayoutLogin, theStoredKindComesBackAtEachLoginAsTheLayoutRuleSays)
 {
     if (GetParam().m_Outcome == EOutcome::ShareLowSidebars) {
-        m_pWindow->resize(1200, lowWindowHeight);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return item("dialogPlaceholder")->height() == lowWindowHeight; }));
+        ASSERT_TRUE(resizeWindow(1200, lowWindowHeight));
     }
     storeLayoutOfTheKind();
     // The second login finds the files the first session left: the session
@@ -703,11 +701,7 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, SidebarLayoutLogin, ::testing::ValuesIn(kind
 class SidebarLayoutNarrowLogin : public SidebarLayoutLogin
 {
 protected:
-    void resizeWidth(int width) const
-    {
-        m_pWindow->resize(width, 800);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return item("dialogPlaceholder")->width() == width; }));
-    }
+    void resizeWidth(int width) { ASSERT_TRUE(resizeWindow(width, 800)); }
     QStringList toldNotOpened() const { return toldAfter("sidebar_right_not_opened_for_room", QStringLiteral("%2")); }
 };
 

@@ -41,11 +41,7 @@ protected:
     {
         TGraphicsDialogTest::SetUp();
         shared::registerImageProviders(*m_pEngine);
-        // The window takes the size when the window system answers; a dialog
-        // opened before then is laid out in the old size and moves, by half
-        // the difference, once it lands.
-        m_pWindow->resize(1100, 900);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return root()->width() == 1100 && root()->height() == 900; }));
+        ASSERT_TRUE(resizeWindow(1100, 900));
         m_pDialog = std::make_unique<TDialog>(QString(), m_pEngine.get(), root());
         m_pDialog->wheelPage()->setGameSession(m_Session.pSession);
         m_pDialog->gemAtelierPage()->setGameSession(m_Session.pSession);

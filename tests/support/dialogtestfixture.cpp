@@ -133,6 +133,12 @@ void TStubDialog::createQmlObject()
     createQmlObjectFromUrl(QUrl::fromLocalFile(QStringLiteral(ORVAN_SOURCE_DIR "/tests/support/StubDialog.qml")));
 }
 
+bool TDialogTest::resizeWindow(int width, int height)
+{
+    m_pWindow->resize(width, height);
+    return QTest::qWaitFor([&] { return root()->width() == width && root()->height() == height; });
+}
+
 void TDialogTest::SetUp()
 {
     m_pCatalogue = std::make_unique<QTranslator>();

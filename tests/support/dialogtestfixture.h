@@ -74,6 +74,11 @@ protected:
     // Without the process-wide stack, dialogs show on their own.
     void dropDialogStack();
 
+    // Resizes the window and waits until its content has that size: the
+    // window system applies a size later, and items laid out before then
+    // move by half the difference once it lands. False when it never does.
+    [[nodiscard]] bool resizeWindow(int width, int height);
+
     // The compiled catalogue, as the client loads it: pages show the texts
     // the player sees, so a placeholder missing from a text is noticed.
     std::unique_ptr<QTranslator> m_pCatalogue;
