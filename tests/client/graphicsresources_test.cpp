@@ -1,6 +1,7 @@
 // The icon strips of the client's graphics resource file match what the
 // painter's manifest says of them: their size, and every cell one flat
-// colour of its own, never the red of a missing cell.
+// colour of its own (an overlay's only along its border), never the red of
+// a missing cell.
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
@@ -39,14 +40,22 @@ TEST(GraphicsResources, StripsMatchThePaintersManifest)
         const QImage image(path);
         ASSERT_FALSE(image.isNull());
         ASSERT_EQ(image.size(), QSize(cellWidth * colours.size(), cellHeight));
+        const bool hollow = strip.value(QLatin1String("hollow")).toBool();
+        if (path.endsWith(QLatin1String("/button-store-animation.png")))
+            EXPECT_TRUE(hollow) << "the glint runs over the store button's label";
         for (int cell = 0; cell < colours.size(); ++cell) {
             const QRgb colour = 0xff000000u | colours[cell].toString().mid(1).toUInt(nullptr, 16);
             EXPECT_NE(colour, 0xffff0000u) << "the red of a missing cell";
             EXPECT_TRUE(seen.insert(colour).second) << "cell " << cell << " repeats a colour";
             const int left = cell * cellWidth;
-            for (const QPoint& point : {QPoint(left, 0), QPoint(left + cellWidth - 1, cellHeight - 1),
-                                        QPoint(left + cellWidth / 2, cellHeight / 2)})
+            for (const QPoint& point : {QPoint(left, 0), QPoint(left + cellWidth - 1, cellHeight - 1)})
                 ASSERT_EQ(image.pixel(point), colour) << "cell " << cell;
+            // An overlay (hollow) is transparent inside its border.
+            const QPoint centre(left + cellWidth / 2, cellHeight / 2);
+            if (hollow)
+                EXPECT_EQ(qAlpha(image.pixel(centre)), 0) << "cell " << cell;
+            else
+                ASSERT_EQ(image.pixel(centre), colour) << "cell " << cell;
         }
     }
     QResource::unregisterResource(resourceFile);

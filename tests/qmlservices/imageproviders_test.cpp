@@ -82,12 +82,15 @@ TEST_F(ImageProvidersTest, EveryIdIsRegisteredOverItsPaintedStrip)
         const QSize cell(strip[QStringLiteral("cellWidth")].toInt(), strip[QStringLiteral("cellHeight")].toInt());
         const int cells = strip[QStringLiteral("cells")].toInt();
         const QJsonArray colours = strip[QStringLiteral("colours")].toArray();
+        // An overlay's colour lies along its border only.
+        const QPoint probe =
+            strip[QStringLiteral("hollow")].toBool() ? QPoint(0, 0) : QPoint(cell.width() / 2, cell.height() / 2);
         QSize size;
         for (const int n : {0, cells - 1}) {
             const QImage image = pProvider->requestImage(QString::number(n), &size, QSize(5, 5));
             EXPECT_EQ(size, cell);
             EXPECT_EQ(image.size(), cell);
-            EXPECT_EQ(QColor(image.pixel(cell.width() / 2, cell.height() / 2)), QColor(colours[n].toString())) << n;
+            EXPECT_EQ(QColor(image.pixel(probe)), QColor(colours[n].toString())) << n;
         }
         EXPECT_TRUE(isRed(pProvider->requestImage(QString::number(cells), &size, QSize()), cell));
     }

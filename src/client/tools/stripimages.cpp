@@ -39,7 +39,8 @@ std::vector<TStripImage> stripImages()
         {"images/spells/spell-icons-32x32.png", 32, 32, 512},
         {"images/passiveabilities/passiveability-icons-32x32.png", 32, 32, 16},
         {"images/spells/action-bar-cooldown.png", 32, 32, 64},
-        {"animations/button-store-animation.png", 106, 25, 10},
+        // The store button's glint runs over its icon and label.
+        {"animations/button-store-animation.png", 106, 25, 10, true},
         {"animations/animation-purchasecomplete-idle.png", 108, 108, 30},
         {"animations/animation-purchasecomplete-pressed.png", 108, 108, 30},
         {"animations/animation-dragonheader.png", 192, 64, 20},
