@@ -1,0 +1,145 @@
+#!/usr/bin/python3
+"""Lists the project's own functions that no test runs.
+
+    python3 tools/unreached/never_run.py [--build build/coverage] [--jobs N]
+                 [--no-build] [--no-tests] [--entry-points FILE] [--tests REGEX]
+
+Configures a Debug build with gcov instrumentation (clang's --coverage) in the
+build folder, builds it, clears the counters of an earlier run, runs ctest
+there, then reads every object's counters under the folder's src/ with
+llvm-cov-14 gcov. A function counts as run when any object's copy of it ran a
+line. Counted are the functions of the namespaces orvan:: and shared::,
+leaving out generated protobuf code, moc's functions, lambdas, destructors,
+assignment operators and standard templates instantiated for our types.
+
+Prints one line per function never run, "listed" after those the entry-point
+file (tools/unreached/entry-points.txt, shared with unreached.py) names, then
+a last line with the counts. The list is empty of unlisted names when every
+function the client reaches runs in some test. --no-build and --no-tests
+reuse what the folder holds (for example after a run of ctest of one's own).
+Exit status: 0, or 1 when an unlisted name remains and --check is given.
+"""
+import argparse
+import concurrent.futures
+import glob
+import os
+import re
+import subprocess
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+COVERAGE_FLAGS = "--coverage"
+SKIP = re.compile(r"^orvan::protobuf|metaObject\(\)|qt_metacall|qt_metacast|qt_static_metacall"
+                  r"|staticMetaObject|\{lambda|\$_\d|::~|QtPrivate|::operator=|_Internal"
+                  r"|std::|__gnu_cxx")
+OWN = re.compile(r"^(orvan|shared)::")
+
+
+def run(cmd, **kw):
+    print("+", " ".join(cmd), file=sys.stderr, flush=True)
+    return subprocess.run(cmd, check=True, **kw)
+
+
+def configure_and_build(build, jobs):
+    run(["cmake", "-S", ROOT, "-B", build, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Debug",
+         "-DORVAN_BUILD_BENCHMARKS=OFF",
+         f"-DCMAKE_CXX_FLAGS={COVERAGE_FLAGS}", f"-DCMAKE_C_FLAGS={COVERAGE_FLAGS}",
+         f"-DCMAKE_EXE_LINKER_FLAGS={COVERAGE_FLAGS}",
+         f"-DCMAKE_SHARED_LINKER_FLAGS={COVERAGE_FLAGS}"], stdout=subprocess.DEVNULL)
+    run(["cmake", "--build", build, "-j", str(jobs)], stdout=subprocess.DEVNULL)
+
+
+def run_tests(build, jobs, tests):
+    # Counters add up across runs: a function run only by an earlier build's
+    # tests must not count.
+    for gcda in glob.glob(os.path.join(build, "**", "*.gcda"), recursive=True):
+        os.remove(gcda)
+    cmd = ["ctest", "--test-dir", build, "-j", str(jobs * 2)]
+    if tests:
+        cmd += ["-R", tests]
+    # A failing test still ran what it ran; the list says what never ran.
+    result = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    tail = result.stdout.strip().splitlines()[-3:]
+    print("\n".join(tail), file=sys.stderr)
+
+
+def functions_of(gcda, build):
+    out = subprocess.run(["llvm-cov-14", "gcov", "-f", "-n", "-o", os.path.dirname(gcda), gcda],
+                         capture_output=True, text=True, cwd=build).stdout
+    found, name = {}, None
+    for line in out.splitlines():
+        m = re.match(r"Function '(.*)'", line)
+        if m:
+            name = m.group(1)
+            continue
+        m = re.match(r"Lines executed:([\d.]+)% of \d+", line)
+        if m and name:
+            found[name] = found.get(name, False) or float(m.group(1)) > 0
+            name = None
+    return found
+
+
+def read_listed(path):
+    listed = set()
+    if path and os.path.exists(path):
+        for line in open(path, encoding="utf-8"):
+            if line.strip() and not line.startswith("#"):
+                listed.add(line.split()[0])
+    return listed
+
+
+def is_listed(name, listed):
+    # The entry-point file names some functions without their namespace.
+    if name in listed:
+        return True
+    parts = name.split("::")
+    return any("::".join(parts[i:]) in listed for i in range(1, len(parts)))
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    ap.add_argument("--build", default=os.path.join(ROOT, "build", "coverage"))
+    ap.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
+    ap.add_argument("--no-build", action="store_true")
+    ap.add_argument("--no-tests", action="store_true")
+    ap.add_argument("--tests", help="only the ctest entries matching this expression")
+    ap.add_argument("--entry-points", default=os.path.join(ROOT, "tools", "unreached", "entry-points.txt"))
+    ap.add_argument("--check", action="store_true")
+    args = ap.parse_args()
+    build = os.path.abspath(args.build)
+    if not args.no_build:
+        configure_and_build(build, args.jobs)
+    if not args.no_tests:
+        run_tests(build, args.jobs, args.tests)
+
+    gcdas = glob.glob(os.path.join(build, "src", "**", "*.gcda"), recursive=True)
+    if not gcdas:
+        sys.exit(f"no counters under {build}/src: is it a coverage build whose tests ran?")
+    ran = {}
+    with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
+        for found in pool.map(lambda g: functions_of(g, build), gcdas):
+            for name, hit in found.items():
+                ran[name] = ran.get(name, False) or hit
+    mangled = list(ran)
+    demangled = subprocess.run(["c++filt"], input="\n".join(mangled), capture_output=True,
+                               text=True, check=True).stdout.splitlines()
+    listed = read_listed(args.entry_points)
+    own, never = 0, set()
+    for m, d in zip(mangled, demangled):
+        if not OWN.match(d) or SKIP.search(d):
+            continue
+        own += 1
+        if not ran[m]:
+            never.add(d.split("(")[0])
+    unlisted = 0
+    for name in sorted(never):
+        mark = is_listed(name, listed)
+        unlisted += not mark
+        print(f"{name}\tlisted" if mark else name)
+    print(f"{own} own functions; {len(never)} names never run by any test, "
+          f"{unlisted} of them not in the entry-points list")
+    return 1 if args.check and unlisted else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
