@@ -3,17 +3,24 @@
 
 Each file is given to clang-format (--dry-run --Werror) as it stands; the
 report names every file that would change, with clang-format's first remark,
-and the command that formats them. Files are the C++ sources and headers that
+and the command that formats them. Another major version of clang-format
+than the one the tree was formatted with lays some lines out otherwise, so
+the check asks the version first and refuses another major. Files are the C++ sources and headers that
 git tracks under the root (a tree that is no git checkout is walked instead,
 leaving out build folders)."""
 
 import argparse
 import concurrent.futures
 import os
+import re
+import shutil
 import subprocess
 import sys
 
 CXX_SUFFIXES = (".cpp", ".h", ".hpp", ".cc", ".cxx")
+
+# The major version of clang-format the tree is formatted with.
+FORMAT_MAJOR = 14
 
 # Files kept as they are, each with why.
 EXEMPT = {
@@ -39,6 +46,30 @@ def tracked_files(root):
                   and os.path.isfile(os.path.join(root, name)))
 
 
+def default_clang_format():
+    """The versioned program where it is installed, else the plain name."""
+    versioned = "clang-format-%d" % FORMAT_MAJOR
+    return versioned if shutil.which(versioned) else "clang-format"
+
+
+def version_problem(clang_format):
+    """Why this clang-format cannot check the tree, or None when it can."""
+    try:
+        result = subprocess.run([clang_format, "--version"], stdout=subprocess.PIPE,
+                                stderr=subprocess.STDOUT, text=True)
+    except OSError as error:
+        return "cannot run %s: %s" % (clang_format, error)
+    found = re.search(r"clang-format version (\d+)\.", result.stdout)
+    if result.returncode != 0 or not found:
+        return "%s does not say its version (%r)" % (clang_format, result.stdout.strip()[:200])
+    major = int(found.group(1))
+    if major != FORMAT_MAJOR:
+        return ("%s is clang-format %d; the tree is formatted with clang-format %d, whose layout "
+                "another major changes: install clang-format-%d or pass --clang-format"
+                % (clang_format, major, FORMAT_MAJOR, FORMAT_MAJOR))
+    return None
+
+
 def remark(clang_format, root, name):
     """clang-format's first remark on the file, or None when it is formatted."""
     result = subprocess.run([clang_format, "--dry-run", "--Werror", name], cwd=root,
@@ -52,16 +83,21 @@ def remark(clang_format, root, name):
 def main(argv):
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--root", default=os.getcwd())
-    parser.add_argument("--clang-format", default="clang-format")
+    parser.add_argument("--clang-format", default=None)
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
     arguments = parser.parse_args(argv)
     root = os.path.abspath(arguments.root)
+    clang_format = arguments.clang_format or default_clang_format()
+    problem = version_problem(clang_format)
+    if problem:
+        print("format check: " + problem)
+        return 1
     names = tracked_files(root)
     try:
         with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, arguments.jobs)) as pool:
-            remarks = list(pool.map(lambda name: remark(arguments.clang_format, root, name), names))
+            remarks = list(pool.map(lambda name: remark(clang_format, root, name), names))
     except OSError as error:
-        print("format check: cannot run %s: %s" % (arguments.clang_format, error))
+        print("format check: cannot run %s: %s" % (clang_format, error))
         return 1
     unformatted = [(name, text) for name, text in zip(names, remarks) if text is not None]
     if not unformatted:

@@ -70,6 +70,35 @@ class CheckFormatTest(unittest.TestCase):
         self.assertEqual(status, 1)
         self.assertIn("cannot run", output.getvalue())
 
+    def fake_clang_format(self, version_line):
+        """A program that says the given version and formats as the real one does."""
+        path = os.path.join(self.tree, "fake-clang-format")
+        with open(path, "w", encoding="utf-8") as stream:
+            stream.write('#!/bin/sh\nif [ "$1" = --version ]; then echo "%s"; exit 0; fi\nexec %s "$@"\n'
+                         % (version_line, shutil.which(CLANG_FORMAT) or CLANG_FORMAT))
+        os.chmod(path, 0o755)
+        return path
+
+    def test_only_the_major_the_tree_is_formatted_with_checks(self):
+        self.add("src/a.cpp", "int answer()\n{\n    return 42;\n}\n")
+        rows = [
+            ("Debian clang-format version %d.0.6" % check_format.FORMAT_MAJOR, 0, "1 files formatted"),
+            ("Ubuntu clang-format version %d.1.0" % (check_format.FORMAT_MAJOR + 1), 1,
+             "is clang-format %d; the tree is formatted with clang-format %d"
+             % (check_format.FORMAT_MAJOR + 1, check_format.FORMAT_MAJOR)),
+            ("clang-format version %d.0.0" % (check_format.FORMAT_MAJOR - 1), 1,
+             "is clang-format %d;" % (check_format.FORMAT_MAJOR - 1)),
+            ("some formatter 1.0", 1, "does not say its version"),
+        ]
+        for version_line, expected_status, expected_text in rows:
+            with self.subTest(version_line=version_line):
+                output = io.StringIO()
+                with redirect_stdout(output):
+                    status = check_format.main(["--root", self.tree, "--clang-format",
+                                                self.fake_clang_format(version_line)])
+                self.assertEqual(status, expected_status, output.getvalue())
+                self.assertIn(expected_text, output.getvalue())
+
 
 if __name__ == "__main__":
     unittest.main()
