@@ -6,6 +6,7 @@
 
 #include <QFileInfo>
 #include <QHttpMultiPart>
+#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrl>
@@ -82,28 +83,36 @@ private:
     qint64 m_Read = 0;
 };
 
-} // namespace
-
-QNetworkReply* TSingleAttemptNetworkAccessManager::createRequest(Operation operation, const QNetworkRequest& request,
-                                                                 QIODevice* pOutgoingData)
+// Posts each upload in one attempt: Qt sends a request again on a new
+// connection when the receiver closes the first one before it answers, so
+// one report would arrive twice. The form is handed to Qt as a device that
+// cannot be rewound, and an early close ends the upload as a failure.
+class TSingleAttemptNetworkAccessManager : public QNetworkAccessManager
 {
-    if (pOutgoingData == nullptr || pOutgoingData->isSequential())
-        return QNetworkAccessManager::createRequest(operation, request, pOutgoingData);
-    const qint64 size = pOutgoingData->size() - pOutgoingData->pos();
-    auto* pDevice = new TOneShotUploadDevice(pOutgoingData, size);
-    QNetworkReply* pReply = QNetworkAccessManager::createRequest(operation, request, pDevice);
-    pDevice->setParent(pReply);
-    return pReply;
-}
+protected:
+    QNetworkReply* createRequest(Operation operation, const QNetworkRequest& request, QIODevice* pOutgoingData) override
+    {
+        if (pOutgoingData == nullptr || pOutgoingData->isSequential())
+            return QNetworkAccessManager::createRequest(operation, request, pOutgoingData);
+        const qint64 size = pOutgoingData->size() - pOutgoingData->pos();
+        auto* pDevice = new TOneShotUploadDevice(pOutgoingData, size);
+        QNetworkReply* pReply = QNetworkAccessManager::createRequest(operation, request, pDevice);
+        pDevice->setParent(pReply);
+        return pReply;
+    }
+};
+
+} // namespace
 
 TCrashReportSender::TCrashReportSender(QString minidumpPath, QString sessionDumpPath,
                                        std::shared_ptr<TCrashReportData> reportData, QUrl receiverUrl)
-    : m_MinidumpPath(std::move(minidumpPath))
+    : m_pNetworkAccessManager(std::make_unique<TSingleAttemptNetworkAccessManager>())
+    , m_MinidumpPath(std::move(minidumpPath))
     , m_SessionDumpPath(std::move(sessionDumpPath))
     , m_pReportData(std::move(reportData))
     , m_ReceiverUrl(std::move(receiverUrl))
 {
-    connect(&m_NetworkAccessManager, &QNetworkAccessManager::finished, this,
+    connect(m_pNetworkAccessManager.get(), &QNetworkAccessManager::finished, this,
             &TCrashReportSender::onCrashReportSendingFinished);
 }
 
@@ -112,7 +121,7 @@ TCrashReportSender::~TCrashReportSender()
     // The manager's replies are destroyed with it; an upload in flight must
     // stop before its form goes.
     if (m_pPendingReply != nullptr) {
-        disconnect(&m_NetworkAccessManager, nullptr, this, nullptr);
+        disconnect(m_pNetworkAccessManager.get(), nullptr, this, nullptr);
         if (m_pPendingForm)
             m_pPendingForm.release()->setParent(m_pPendingReply);
         m_pPendingReply->abort();
@@ -199,7 +208,7 @@ QNetworkReply* TCrashReportSender::post(const QNetworkRequest& request, std::uni
         pOldReply->abort();
     }
     m_pPendingForm = std::move(form);
-    m_pPendingReply = m_NetworkAccessManager.post(request, m_pPendingForm.get());
+    m_pPendingReply = m_pNetworkAccessManager->post(request, m_pPendingForm.get());
     guardWebReply(m_pPendingReply, EWebRequestKind::Upload);
     return m_pPendingReply;
 }

@@ -4,7 +4,6 @@
 
 #include "shared/crashhandler/crashreportdata.h"
 
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -13,23 +12,11 @@
 #include <memory>
 
 class QHttpMultiPart;
+class QNetworkAccessManager;
 class QNetworkReply;
 class QNetworkRequest;
 
 namespace shared {
-
-// Posts each upload in one attempt: Qt sends a request again on a new
-// connection when the receiver closes the first one before it answers, so
-// one report would arrive twice. The form is handed to Qt as a device that
-// cannot be rewound, and an early close ends the upload as a failure.
-class TSingleAttemptNetworkAccessManager : public QNetworkAccessManager
-{
-    Q_OBJECT
-
-protected:
-    QNetworkReply* createRequest(Operation operation, const QNetworkRequest& request,
-                                 QIODevice* pOutgoingData) override;
-};
 
 class TCrashReportSender : public QObject
 {
@@ -82,7 +69,8 @@ private:
     // still running is aborted and its form released with it.
     QNetworkReply* post(const QNetworkRequest& request, std::unique_ptr<QHttpMultiPart> form);
 
-    TSingleAttemptNetworkAccessManager m_NetworkAccessManager;
+    // Posts each upload in one attempt (see the .cpp).
+    std::unique_ptr<QNetworkAccessManager> m_pNetworkAccessManager;
     QString m_MinidumpPath;
     QString m_SessionDumpPath;
     std::shared_ptr<TCrashReportData> m_pReportData;
