@@ -2,7 +2,6 @@
 
 #include "gamewindowbase/contextmenucontroller.h"
 #include "gamewindowbase/dialogstackcontroller.h"
-#include "gamewindowbase/dialogtabpage.h"
 #include "gamewindowbase/gamewindowlogging.h"
 #include "qmlcomponents/soundhelperservice.h"
 #include "qmlservices/qmlcomponentcreation.h"
@@ -131,12 +130,6 @@ void endDialogSession()
             !pDialog->m_bKeptOpenPastSessionEnd)
             pDialog->closeWithoutAnswer();
     }
-}
-
-void IDialogTabPage::hideDialogTab()
-{
-    onDialogTabHidden();
-    TDialogControllerBase::closeDialogsOwnedBy(this);
 }
 
 TDialogControllerBase::TDialogControllerBase(QQmlEngine* pEngine, QQuickItem* pParentItem, QObject* pParent)
