@@ -41,28 +41,39 @@ QStringList schemeTexts(const std::array<qint32, N>& values, QString (*text)(qin
     return texts;
 }
 
-quint32 findPositionByText(const QStringList& list, const QString& text, const char* error)
+// Positions and values are matched by their translated texts, as the
+// drop-down lists show them: two schemes that translate alike resolve to the
+// first of them both ways.
+template <std::size_t N>
+std::optional<quint32> positionByText(const std::array<qint32, N>& values, QString (*text)(qint32), qint32 scheme)
 {
-    for (int position = 0; position < list.size(); ++position) {
-        if (list.at(position) == text)
-            return static_cast<quint32>(position);
-    }
-    throw std::logic_error(error);
+    const QStringList list = schemeTexts(values, text);
+    const int position = list.indexOf(text(scheme));
+    if (position < 0)
+        return std::nullopt;
+    return static_cast<quint32>(position);
 }
 
 // The value whose text first equals the list's text at the position.
 template <std::size_t N>
-qint32 findValueByText(const std::array<qint32, N>& values, QString (*text)(qint32), const QStringList& list,
-                       quint32 position, const char* error)
+std::optional<qint32> valueAtPosition(const std::array<qint32, N>& values, QString (*text)(qint32), qint64 position)
 {
-    if (position >= static_cast<quint32>(list.size()))
-        throw std::logic_error(error);
-    const QString& shown = list.at(static_cast<int>(position));
+    if (position < 0 || position >= static_cast<qint64>(values.size()))
+        return std::nullopt;
+    const QString shown = text(values[static_cast<std::size_t>(position)]);
     for (const qint32 value : values) {
         if (text(value) == shown)
             return value;
     }
-    throw std::logic_error(error);
+    return std::nullopt;
+}
+
+template <typename T>
+T valueOrLogicError(const std::optional<T>& value, const char* error)
+{
+    if (!value)
+        throw std::logic_error(error);
+    return *value;
 }
 
 } // namespace
@@ -227,54 +238,26 @@ QStringList lootSchemeListModel()
 
 quint32 FindControlSchemeListModelIndex(qint32 scheme)
 {
-    return findPositionByText(controlSchemeListModel(), controlSchemeText(scheme),
-                              "bug: FindControlSchemeListModelIndex: end of loop");
+    return valueOrLogicError(positionByText(controlSchemeList, controlSchemeText, scheme),
+                             "bug: FindControlSchemeListModelIndex: end of loop");
 }
 
 quint32 FindLootSchemeListModelIndex(qint32 scheme)
 {
-    return findPositionByText(lootSchemeListModel(), lootSchemeText(scheme),
-                              "bug: FindLootSchemeListModelIndex: end of loop");
+    return valueOrLogicError(positionByText(lootSchemeList, lootSchemeText, scheme),
+                             "bug: FindLootSchemeListModelIndex: end of loop");
 }
 
 qint32 FindControlSchemeForListModelIndex(quint32 position)
 {
-    return findValueByText(controlSchemeList, controlSchemeText, controlSchemeListModel(), position,
-                           "bug: FindControlSchemeForListModelIndex: end of loop");
+    return valueOrLogicError(valueAtPosition(controlSchemeList, controlSchemeText, position),
+                             "bug: FindControlSchemeForListModelIndex: end of loop");
 }
 
 qint32 FindLootSchemeForListModelIndex(quint32 position)
 {
-    return findValueByText(lootSchemeList, lootSchemeText, lootSchemeListModel(), position,
-                           "bug: FindLootSchemeForListModelIndex: end of loop");
-}
-
-std::optional<qint32> controlSchemeAtPosition(qint64 position)
-{
-    if (position < 0 || position >= static_cast<qint64>(controlSchemeList.size()))
-        return std::nullopt;
-    return FindControlSchemeForListModelIndex(static_cast<quint32>(position));
-}
-
-std::optional<qint32> controlSchemePosition(qint32 scheme)
-{
-    if (std::find(controlSchemeList.begin(), controlSchemeList.end(), scheme) == controlSchemeList.end())
-        return std::nullopt;
-    return static_cast<qint32>(FindControlSchemeListModelIndex(scheme));
-}
-
-std::optional<qint32> lootSchemeAtPosition(qint64 position)
-{
-    if (position < 0 || position >= static_cast<qint64>(lootSchemeList.size()))
-        return std::nullopt;
-    return FindLootSchemeForListModelIndex(static_cast<quint32>(position));
-}
-
-std::optional<qint32> lootSchemePosition(qint32 scheme)
-{
-    if (std::find(lootSchemeList.begin(), lootSchemeList.end(), scheme) == lootSchemeList.end())
-        return std::nullopt;
-    return static_cast<qint32>(FindLootSchemeListModelIndex(scheme));
+    return valueOrLogicError(valueAtPosition(lootSchemeList, lootSchemeText, position),
+                             "bug: FindLootSchemeForListModelIndex: end of loop");
 }
 
 } // namespace orvan::config

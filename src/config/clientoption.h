@@ -106,19 +106,21 @@ QString lootSchemeText(qint32 scheme);
 // The drop-down lists' texts in table order, translated anew on each call.
 QStringList controlSchemeListModel();
 QStringList lootSchemeListModel();
-// Positions and values are matched by their translated texts, so two schemes
-// that translate alike resolve to the first of them both ways. A value or a
-// position with no list entry throws std::logic_error ("bug: ...: end of loop").
+// The scheme conversions, each written once: positions and values are
+// matched by their translated texts, so two schemes that translate alike
+// resolve to the first of them both ways. A value or a position with no list
+// entry throws std::logic_error ("bug: ...: end of loop"): the callers pass
+// only what the lists gave them, or check a position from outside first.
 quint32 FindControlSchemeListModelIndex(qint32 scheme);
 quint32 FindLootSchemeListModelIndex(qint32 scheme);
 qint32 FindControlSchemeForListModelIndex(quint32 position);
 qint32 FindLootSchemeForListModelIndex(quint32 position);
-// Empty, instead of a throw, for a position or scheme outside the list: for
-// values read from a file or written by a page.
-std::optional<qint32> controlSchemeAtPosition(qint64 position);
-std::optional<qint32> controlSchemePosition(qint32 scheme);
-std::optional<qint32> lootSchemeAtPosition(qint64 position);
-std::optional<qint32> lootSchemePosition(qint32 scheme);
+// Whether a position read from a file or written by a page has an entry in
+// the list (the conversions above throw for one that has none).
+constexpr bool isSchemeListPosition(qint64 position, std::size_t listSize)
+{
+    return position >= 0 && static_cast<quint64>(position) < listSize;
+}
 
 } // namespace orvan::config
 

@@ -315,8 +315,8 @@ void TClientOptions::setAntialiasingMode(EAntialiasingMode mode)
 qint32 TClientOptions::getControlScheme() const
 {
     const qint32 position = getIntOption(controlSchemeIndex);
-    if (const auto scheme = controlSchemeAtPosition(position))
-        return *scheme;
+    if (isSchemeListPosition(position, controlSchemeList.size()))
+        return FindControlSchemeForListModelIndex(static_cast<quint32>(position));
     qCWarning(lcClientOptions) << "Stored control scheme position" << position
                                << "is not in the list; using the default";
     return defaultControlScheme;
@@ -335,8 +335,8 @@ void TClientOptions::resetControlScheme()
 qint32 TClientOptions::getLootScheme() const
 {
     const qint32 position = getIntOption(lootSchemeIndex);
-    if (const auto scheme = lootSchemeAtPosition(position))
-        return *scheme;
+    if (isSchemeListPosition(position, lootSchemeList.size()))
+        return FindLootSchemeForListModelIndex(static_cast<quint32>(position));
     qCWarning(lcClientOptions) << "Stored loot scheme position" << position << "is not in the list; using the default";
     return defaultLootScheme;
 }

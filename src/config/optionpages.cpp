@@ -634,17 +634,17 @@ QStringList TControlsQMLOptionsPage::lootSchemeListModel() const
 
 uint TControlsQMLOptionsPage::controlSchemeIndex() const
 {
-    return static_cast<uint>(controlSchemePosition(m_ControlScheme).value_or(0));
+    // The field holds only schemes the conversions or the options gave.
+    return FindControlSchemeListModelIndex(m_ControlScheme);
 }
 
 void TControlsQMLOptionsPage::setControlSchemeIndex(uint index)
 {
-    const std::optional<qint32> scheme = controlSchemeAtPosition(index);
-    if (!scheme) {
+    if (!isSchemeListPosition(index, controlSchemeList.size())) {
         qCWarning(lcOptionPages) << "Controls page: control scheme position" << index << "is outside the list, ignored";
         return;
     }
-    setControlScheme(*scheme);
+    setControlScheme(FindControlSchemeForListModelIndex(index));
 }
 
 void TControlsQMLOptionsPage::setControlScheme(qint32 scheme)
@@ -657,17 +657,16 @@ void TControlsQMLOptionsPage::setControlScheme(qint32 scheme)
 
 uint TControlsQMLOptionsPage::lootSchemeIndex() const
 {
-    return static_cast<uint>(lootSchemePosition(m_LootScheme).value_or(0));
+    return FindLootSchemeListModelIndex(m_LootScheme);
 }
 
 void TControlsQMLOptionsPage::setLootSchemeIndex(uint index)
 {
-    const std::optional<qint32> scheme = lootSchemeAtPosition(index);
-    if (!scheme) {
+    if (!isSchemeListPosition(index, lootSchemeList.size())) {
         qCWarning(lcOptionPages) << "Controls page: loot scheme position" << index << "is outside the list, ignored";
         return;
     }
-    setLootScheme(*scheme);
+    setLootScheme(FindLootSchemeForListModelIndex(index));
 }
 
 void TControlsQMLOptionsPage::setLootScheme(qint32 scheme)
