@@ -42,16 +42,13 @@ TGameserverLoginProcessController::TGameserverLoginProcessController(
 
 TGameserverLoginProcessController::~TGameserverLoginProcessController() = default;
 
-QString TGameserverLoginProcessController::worldUrl(const QString& address, qint32 port)
-{
-    return orvan::network::worldAddressUrlText(address, port);
-}
-
 void TGameserverLoginProcessController::connectToWorld(const TGameserverLoginRequestData& loginRequestData)
 {
     const TCharacterLoginData& character = loginRequestData.m_Character;
-    const QString protectedUrl = worldUrl(character.m_ProtectedAddress, character.m_ProtectedPort);
-    const QString unprotectedUrl = worldUrl(character.m_UnprotectedAddress, character.m_UnprotectedPort);
+    const QString protectedUrl =
+        orvan::network::worldAddressUrlText(character.m_ProtectedAddress, character.m_ProtectedPort);
+    const QString unprotectedUrl =
+        orvan::network::worldAddressUrlText(character.m_UnprotectedAddress, character.m_UnprotectedPort);
 
     auto& crashHandler = ::shared::TCrashHandler::instance();
     crashHandler.setAnnotation(protectedWorldAddressKey, protectedUrl);

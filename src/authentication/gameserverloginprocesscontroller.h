@@ -43,10 +43,6 @@ public:
     // values through it.
     std::shared_ptr<const TGameserverLoginRequestData> loginRequestData() const { return m_pLoginRequestData; }
 
-    // "tcp://<address>:<port>", the port in decimal, an IPv6 literal in
-    // brackets.
-    static QString worldUrl(const QString& address, qint32 port);
-
 signals:
     void connected();
     void disconnected();
