@@ -10,9 +10,12 @@ Window {
     id: clientWindow
 
     // Set by the application from what the client shows; each widens the
-    // smallest width the window may take.
+    // smallest width the window may take, which the application works out
+    // with the room a stored layout needs, up to the screen's width.
     property int numberOfSidebars: 1
     property int leftAndRightStatusActionBarWidth: 0
+    // The smallest width without any sidebar to show.
+    readonly property int smallestWidth: OrvanStyle.minimumClientWindowWidth
 
     readonly property bool softwareRenderer: GlobalConstants.isSoftwareRenderer
 
@@ -22,9 +25,7 @@ Window {
 
     width: OrvanStyle.defaultClientWindowWidth
     height: OrvanStyle.defaultClientWindowHeight
-    minimumWidth: OrvanStyle.minimumClientWindowWidth
-                  + numberOfSidebars * OrvanStyle.sidebarWidth
-                  + leftAndRightStatusActionBarWidth
+    minimumWidth: smallestWidth
     minimumHeight: OrvanStyle.minimumClientWindowHeight
 
     // Shown by the application once its stored geometry is applied.

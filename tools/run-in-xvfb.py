@@ -2,7 +2,7 @@
 """Runs a command under an X server of its own (Xvfb) and returns its exit
 code, as xvfb-run does, but with a display number the server picks itself.
 
-    run-in-xvfb.py [--screen WxHxDEPTH] [--] command [argument ...]
+    run-in-xvfb.py [--screen WxHxDEPTH] [--window-manager PROGRAM] [--] command [argument ...]
 
 xvfb-run -a guesses a free number from the lock files in /tmp: test programs
 started together guess the same one, and one of them then meets the other's
@@ -12,7 +12,9 @@ first free number atomically and writes it back once the server listens.
 The server accepts local connections only (no TCP). It goes with the command:
 when the command ends, when this script is interrupted or terminated (the
 signal is passed on to the command first), and, should this script be killed,
-with it (the server's parent-death signal). Standard library only.
+with it (the server's parent-death signal). With --window-manager the program
+named (openbox, say) runs on the server beside the command and goes with it.
+Standard library only.
 """
 
 import argparse
@@ -83,9 +85,22 @@ def stop_server(server):
             server.wait()
 
 
+def start_window_manager(program, display, error_file):
+    """The window manager's process on the display; raises RuntimeError when
+    it cannot be started."""
+    environment = dict(os.environ, DISPLAY=display)
+    environment.pop("XAUTHORITY", None)
+    try:
+        return subprocess.Popen([program], env=environment, stdin=subprocess.DEVNULL, stdout=error_file,
+                                stderr=error_file, preexec_fn=_die_with_parent)
+    except OSError as error:
+        raise RuntimeError("cannot start the window manager %s: %s" % (program, error)) from error
+
+
 def main(argv):
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--screen", default="1280x1024x24", help="the screen's width x height x depth")
+    parser.add_argument("--window-manager", default="", help="a window manager to run on the server")
     parser.add_argument("command", nargs=argparse.REMAINDER)
     options = parser.parse_args(argv)
     command = options.command[1:] if options.command[:1] == ["--"] else options.command
@@ -99,6 +114,14 @@ def main(argv):
             error_file.seek(0)
             sys.stderr.write("run-in-xvfb: %s\n%s" % (error, error_file.read().decode("utf-8", "replace")))
             return 1
+        window_manager = None
+        if options.window_manager:
+            try:
+                window_manager = start_window_manager(options.window_manager, display, error_file)
+            except RuntimeError as error:
+                stop_server(server)
+                sys.stderr.write("run-in-xvfb: %s\n" % error)
+                return 1
         child = None
         received = []
 
@@ -130,6 +153,8 @@ def main(argv):
             sys.stderr.write("run-in-xvfb: cannot run %s: %s\n" % (command[0], error))
             code = 127
         finally:
+            if window_manager is not None:
+                stop_server(window_manager)
             stop_server(server)
     # A command ended by a signal reports it as the shell does.
     return 128 - code if code < 0 else code

@@ -13,6 +13,7 @@
 #include "config/clientoptions.h"
 #include "config/orvanconfig.h"
 #include "gamewindowbase/messagedialogcontroller.h"
+#include "gamewindowbase/sidebarmanager.h"
 #include "hotkeys/hotkeyactionregistry.h"
 #include "qmlregistration/registerqmltypes.h"
 #include "shared/crashhandler/crashannotationkeys.h"
@@ -43,6 +44,7 @@
 #include <QScreen>
 #include <QSurfaceFormat>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace orvan::client {
@@ -307,6 +309,8 @@ void TGameApplication::setupClientWindow(qint32 startMode)
     if (QScreen* pScreen = pWindow->screen())
         connect(pScreen, &QScreen::virtualGeometryChanged, this,
                 &TGameApplication::startClientWindowChangedReactionTimer);
+    connect(pWindow, &QWindow::screenChanged, this, &TGameApplication::followScreenOfClientWindow);
+    followScreenOfClientWindow();
 
     m_pPlaceholder = findItemByObjectName(pWindow->contentItem(), placeholderObjectName);
     pWindow->installEventFilter(m_pPreventCloseEventFilter);
@@ -354,6 +358,8 @@ void TGameApplication::onDelayedCliendWindowChanged()
 {
     if (!m_pMainWindow)
         return;
+    // A window manager's frame is known once it has placed the window.
+    updateClientWindowMinimumWidth();
     std::optional<QString> screenName;
     if (QScreen* pScreen = m_pMainWindow->screen())
         screenName = pScreen->name();
@@ -508,14 +514,53 @@ void TGameApplication::startClientWindowChangedReactionTimer()
 
 void TGameApplication::onNumberOfSidebarsChanged(size_t NewNumber)
 {
-    if (m_pMainWindow)
-        m_pMainWindow->setProperty("numberOfSidebars", QVariant::fromValue(static_cast<uint>(NewNumber)));
+    if (!m_pMainWindow)
+        return;
+    m_pMainWindow->setProperty("numberOfSidebars", QVariant::fromValue(static_cast<uint>(NewNumber)));
+    updateClientWindowMinimumWidth();
 }
 
 void TGameApplication::onLeftAndRightStatusActionBarWidthChanged(int NewWidth)
 {
-    if (m_pMainWindow)
-        m_pMainWindow->setProperty("leftAndRightStatusActionBarWidth", NewWidth);
+    if (!m_pMainWindow)
+        return;
+    m_pMainWindow->setProperty("leftAndRightStatusActionBarWidth", NewWidth);
+    updateClientWindowMinimumWidth();
+}
+
+void TGameApplication::followScreenOfClientWindow()
+{
+    try {
+        disconnect(m_ScreenGeometryConnection);
+        if (m_pMainWindow && m_pMainWindow->screen())
+            m_ScreenGeometryConnection = connect(m_pMainWindow->screen(), &QScreen::availableGeometryChanged, this,
+                                                 &TGameApplication::updateClientWindowMinimumWidth);
+        updateClientWindowMinimumWidth();
+    } catch (const std::exception& exception) {
+        qCCritical(lcGameApplication) << "Following the client window's screen failed:" << exception.what();
+    }
+}
+
+void TGameApplication::updateClientWindowMinimumWidth()
+{
+    if (!m_pMainWindow)
+        return;
+    // The room the open sidebars take beside the map and the side action
+    // bars, as a stored layout measures it, but never more than the screen
+    // holds: a window manager grants the minimum and would push the window's
+    // right part off the screen.
+    const qint64 sidebars = m_pMainWindow->property("numberOfSidebars").toLongLong();
+    const qint64 sideActionBars = m_pMainWindow->property("leftAndRightStatusActionBarWidth").toLongLong();
+    qint64 width = std::max<qint64>(m_pMainWindow->property("smallestWidth").toLongLong(),
+                                    orvan::gamewindow::TSidebarManager::windowWidthForSidebars(sidebars, sideActionBars));
+    if (const QScreen* pScreen = m_pMainWindow->screen()) {
+        const QMargins frame = m_pMainWindow->frameMargins();
+        const qint64 room = pScreen->availableGeometry().width() - frame.left() - frame.right();
+        if (room > 0)
+            width = std::min(width, room);
+    }
+    if (width != m_pMainWindow->minimumWidth())
+        m_pMainWindow->setMinimumWidth(static_cast<int>(width));
 }
 
 } // namespace orvan::client

@@ -107,6 +107,9 @@ private slots:
     void onDelayedCliendWindowChanged();
     void onNumberOfSidebarsChanged(size_t NewNumber);
     void onLeftAndRightStatusActionBarWidthChanged(int NewWidth);
+    // The window's smallest width follows the open sidebars and its screen.
+    void followScreenOfClientWindow();
+    void updateClientWindowMinimumWidth();
 
 private:
     // The start-up steps that must come before the QApplication base is built
@@ -128,6 +131,7 @@ private:
     std::unique_ptr<QQmlEngine> m_pQmlEngine;
     std::unique_ptr<QQuickWindow> m_pMainWindow;
     QPointer<QQuickItem> m_pPlaceholder;
+    QMetaObject::Connection m_ScreenGeometryConnection;
     std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> m_pOrvanFileSystemHelper;
     std::shared_ptr<orvan::config::TOrvanConfig> m_pConfig;
     std::shared_ptr<orvan::config::TClientOptions> m_pClientOptions;

@@ -10,6 +10,7 @@
 #include <QQuickItem>
 #include <QUrl>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace orvan::gamewindow {
@@ -100,6 +101,11 @@ TSidebarManager::~TSidebarManager()
             pItem->setProperty("controller", QVariant::fromValue<QObject*>(nullptr));
     }
     m_Sidebars.clear();
+}
+
+qint64 TSidebarManager::windowWidthForSidebars(qint64 sidebars, qint64 sideActionBarsWidth)
+{
+    return std::max<qint64>(sideActionBarsWidth, 0) + mapWidthBesideSidebars + sidebarWidth * std::max<qint64>(sidebars, 0);
 }
 
 int TSidebarManager::sidebarCount(ESidebarSide side) const

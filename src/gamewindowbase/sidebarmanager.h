@@ -87,6 +87,16 @@ public:
     static constexpr TSidebarID firstLeftSidebarID = 100;
     // The sound the interface plays when a widget opens.
     static constexpr int openWidgetSound = 2785;
+    // A sidebar's width (the style's sidebarWidth), and the width the map
+    // keeps beside the sidebars and the side action bars.
+    static constexpr qint64 sidebarWidth = 176;
+    static constexpr qint64 mapWidthBesideSidebars = 240;
+
+    // The window width that shows that many sidebars beside the map and the
+    // side action bars. The one measure of room: a stored layout opens its
+    // sidebars only when the window has it, and the window asks for it (up
+    // to its screen's width) while they are open.
+    static qint64 windowWidthForSidebars(qint64 sidebars, qint64 sideActionBarsWidth);
 
     TSidebarManager(QQmlEngine* pEngine, QQuickItem* pRightSidebarPlaceholder, QQuickItem* pRightSidebarManager,
                     QQuickItem* pLeftSidebarPlaceholder, QQuickItem* pLeftSidebarManager);

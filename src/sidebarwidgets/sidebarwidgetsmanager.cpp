@@ -38,6 +38,7 @@
 #include <QQuickItem>
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <iterator>
 #include <map>
@@ -779,8 +780,8 @@ std::pair<int, int> TSidebarWidgetsManager::sidebarCountsForLayout(const config:
     total = right + left;
     // The side action bars stand between the sidebars and the map, so the
     // room the map keeps is counted after them.
-    const qreal needed = std::max<qreal>(leftAndRightStatusActionBarWidth, 0) + mapWidthKeptByRestore +
-                         sidebarWidth * static_cast<qreal>(total);
+    const auto needed = static_cast<qreal>(TSidebarManager::windowWidthForSidebars(
+        total, static_cast<qint64>(std::ceil(std::max<qreal>(leftAndRightStatusActionBarWidth, 0)))));
     if (windowWidth > 0 && windowWidth < needed) {
         right = 1;
         left = 0;

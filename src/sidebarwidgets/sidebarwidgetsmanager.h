@@ -52,10 +52,6 @@ public:
     // The most sidebars a side can have.
     static constexpr int maximumRightSidebars = 100;
     static constexpr int maximumLeftSidebars = 155;
-    // A sidebar's width (the style's sidebarWidth), and the width a stored
-    // layout leaves the map beside its sidebars.
-    static constexpr qreal sidebarWidth = 176;
-    static constexpr qreal mapWidthKeptByRestore = 240;
 
     TSidebarWidgetsManager(std::shared_ptr<TSidebarManager> pSidebarManager,
                            std::shared_ptr<TContainerStorageController> pContainerStorageController,

@@ -37,6 +37,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -166,13 +167,78 @@ TEST(ClientApplication, SidebarsAndActionBarsWidenTheMinimumWidth)
     // Before the sidebar manager's first report the window counts the one
     // sidebar that always exists.
     EXPECT_EQ(window().property("numberOfSidebars").toInt(), 1);
-    QMetaObject::invokeMethod(&application(), "onNumberOfSidebarsChanged", Q_ARG(size_t, 2));
+    QMetaObject::invokeMethod(&application(), "onNumberOfSidebarsChanged", Q_ARG(size_t, 4));
     QMetaObject::invokeMethod(&application(), "onLeftAndRightStatusActionBarWidthChanged", Q_ARG(int, 30));
-    EXPECT_EQ(window().property("numberOfSidebars").toInt(), 2);
-    EXPECT_GT(window().minimumWidth(), minimumWidth + 30);
+    EXPECT_EQ(window().property("numberOfSidebars").toInt(), 4);
+    EXPECT_EQ(window().property("leftAndRightStatusActionBarWidth").toInt(), 30);
+    EXPECT_GT(window().minimumWidth(), minimumWidth);
     QMetaObject::invokeMethod(&application(), "onNumberOfSidebarsChanged", Q_ARG(size_t, 1));
     QMetaObject::invokeMethod(&application(), "onLeftAndRightStatusActionBarWidthChanged", Q_ARG(int, 0));
     EXPECT_EQ(window().minimumWidth(), minimumWidth);
+}
+
+// The window asks for the room a stored layout needs at login (240 pixels of
+// map beside the side action bars, 176 per sidebar), at least the start
+// screen's 800, and never more than its screen holds: a window manager grants
+// the minimum and would push the right sidebars off the screen. Run once on
+// the tests' own screen without a window manager and once at 1024 x 768
+// under one.
+TEST(ClientApplication, TheMinimumWidthIsTheSidebarsRoomUpToTheScreen)
+{
+    QQuickWindow& clientWindow = window();
+    ASSERT_NE(clientWindow.screen(), nullptr);
+    const QRect screen = clientWindow.screen()->availableGeometry();
+    const QRect before = clientWindow.geometry();
+    const auto show = [&](std::size_t sidebars, int sideActionBars) {
+        QMetaObject::invokeMethod(&application(), "onNumberOfSidebarsChanged", Q_ARG(size_t, sidebars));
+        QMetaObject::invokeMethod(&application(), "onLeftAndRightStatusActionBarWidthChanged",
+                                  Q_ARG(int, sideActionBars));
+    };
+    // Under a window manager (the test's environment names it), what follows
+    // waits for it to have framed the window: its frame counts against the
+    // screen.
+    const bool windowManager = qEnvironmentVariableIsSet("ORVAN_TEST_WINDOW_MANAGER");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clientWindow.isExposed(); }));
+    if (windowManager)
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !clientWindow.frameMargins().isNull(); }));
+    reactToWindowChangesNow();
+    const QMargins frame = clientWindow.frameMargins();
+    const int room = screen.width() - frame.left() - frame.right();
+
+    constexpr int sixSideActionBars = 2 * (3 * 34 + 2 * 2);
+    const struct
+    {
+        const char* why;
+        std::size_t sidebars;
+        int sideActionBars;
+        int minimumWidth;
+    } cases[] = {
+        {"one sidebar: the start screen's width", 1, 0, 800},
+        {"a 2 + 2 layout", 4, 0, 944},
+        {"a 2 + 2 layout and two side action bars", 4, 68, 1012},
+        {"a 2 + 2 layout and all six side action bars", 4, sixSideActionBars, std::min(1156, room)},
+        {"more sidebars than any screen of the tests holds", 12, sixSideActionBars, room},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        show(c.sidebars, c.sideActionBars);
+        EXPECT_EQ(clientWindow.minimumWidth(), c.minimumWidth);
+    }
+
+    // At its smallest the window, frame and all, fits the screen; a minimum
+    // past the screen would keep it (and a window manager make it) wider.
+    clientWindow.setGeometry(QRect(screen.x() + frame.left(), before.y(), room, before.height()));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return clientWindow.width() == room && clientWindow.frameGeometry().left() >= screen.left() &&
+               clientWindow.frameGeometry().right() <= screen.right();
+    })) << "the window stands at " << clientWindow.frameGeometry().left() << " to "
+        << clientWindow.frameGeometry().right() << " on a screen from " << screen.left() << " to " << screen.right();
+
+    show(1, 0);
+    if (windowManager)
+        clientWindow.setGeometry(before);
+    else
+        EXPECT_TRUE(setGeometryAndWait(before));
 }
 
 TEST(ClientApplication, ScreenshotOfTheWindowShowsItsColour)
