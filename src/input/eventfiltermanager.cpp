@@ -114,8 +114,12 @@ void TEventFilterManager::updateInstalledEventFilters()
     }
 
     changed |= setInstalled(m_pRecordHandler.get(), m_bRecordHandlerInstalled, m_bRecordingShortcut && !overlayOrMenu);
+    // A dialog over the tutorial's overlay keeps its keys, Escape for its
+    // Cancel among them; hotkeys and walking stay off. An open context menu
+    // takes every key, over a dialog too.
+    const bool keysDiscarded = m_bContextMenuOpen || (m_bTutorialOverlayShown && !m_bDialogHasFocus);
     changed |= setInstalled(m_pDiscardKeyboardFilter, m_bDiscardKeyboardFilterInstalled,
-                            overlayOrMenu && !m_bRecordingShortcut);
+                            keysDiscarded && !m_bRecordingShortcut);
     changed |= setInstalled(m_pDiscardMouseButtonsFilter, m_bDiscardMouseButtonsFilterInstalled, m_bGameWindowPresent);
     changed |= setInstalled(m_pDiscardWheelFilter, m_bDiscardWheelFilterInstalled, m_bTutorialOverlayShown);
     // Every dialog shown or closed passes here: only a change is worth a line.

@@ -942,6 +942,16 @@ void leftClick(QQuickWindow* pWindow, const QPoint& point)
     }
 }
 
+// A key as the window system hands it to the window: through the
+// application's event filters, to the item with the focus.
+void pressKey(QQuickWindow* pWindow, Qt::Key key)
+{
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(pWindow, &event);
+    }
+}
+
 } // namespace
 
 TEST_F(ClientWindowTest, TheTutorialOverlayAndHintDialogFollowTheRouterTheFrameAndTheSessionsEnd)
@@ -984,6 +994,57 @@ TEST_F(ClientWindowTest, TheTutorialOverlayAndHintDialogFollowTheRouterTheFrameA
     pRouter->handleGameActionInternal(std::make_shared<orvan::input::TGameActionChangeTutorialModeEnabled>(false));
     EXPECT_FALSE(pOverlay->isTutorialModeActive());
     EXPECT_TRUE(pOverlay->mouseFilters().empty());
+}
+
+// The exit question's Cancel takes Escape whatever the client is in: the
+// tutorial's overlay keeps the keys from hotkeys and walking, not from a
+// dialog over it, and over another dialog Escape answers the top one only.
+TEST_F(ClientWindowTest, EscapeCancelsTheExitQuestionInEveryMode)
+{
+    showGameWindowWithoutAssets();
+    gameWindowController()->showGameScreen();
+    orvan::game::TInternalGameActionRouter* pRouter = m_pClient->getGameActionRouter()->getInternalRouter().get();
+    auto pSession = orvan::test::makeClientSession();
+    TGameClientTestPeer::setSession(*m_pClient, pSession);
+    TMessageDialogController* pQuestion = TGameClientTestPeer::exitQuestion(*m_pClient);
+    orvan::gamewindow::TTutorialHintDialogController* pHint = TGameClientTestPeer::tutorialHintDialog(*m_pClient);
+    ASSERT_NE(pQuestion, nullptr);
+    ASSERT_NE(pHint, nullptr);
+    m_pWindow->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_pWindow.get()));
+    QSignalSpy closing(m_pClient.get(), &TGameClient::clientReadyToClose);
+
+    const struct
+    {
+        const char* mode;
+        bool tutorialOverlay;
+        bool dialogBelow;
+    } cases[] = {
+        {"in play", false, false},
+        {"under the tutorial's overlay", true, false},
+        {"over the tutorial's hint dialog", true, true},
+        {"over another dialog in play", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        pRouter->handleGameActionInternal(
+            std::make_shared<orvan::input::TGameActionChangeTutorialModeEnabled>(c.tutorialOverlay));
+        if (c.dialogBelow)
+            pRouter->handleGameActionInternal(std::make_shared<orvan::input::TGameActionShowTutorialHint>(3));
+        m_pClient->onExitClientRequested();
+        ASSERT_TRUE(pQuestion->isShown());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pQuestion->dialogItem() && pQuestion->dialogItem()->hasActiveFocus(); }))
+            << "the question has the keyboard";
+
+        pressKey(m_pWindow.get(), Qt::Key_Escape);
+        EXPECT_FALSE(pQuestion->isShown()) << "Escape cancelled the question";
+        EXPECT_EQ(pHint->isShown(), c.dialogBelow) << "the dialog below stays";
+        pHint->close();
+    }
+    EXPECT_EQ(closing.count(), 0);
+    EXPECT_EQ(TGameClientTestPeer::currentSession(*m_pClient), pSession) << "Cancel logs nobody out";
+    pRouter->handleGameActionInternal(std::make_shared<orvan::input::TGameActionChangeTutorialModeEnabled>(false));
+    TGameClientTestPeer::setSession(*m_pClient, nullptr);
 }
 
 // Full screen, as the stored window options ask for it at start or later:
@@ -1571,6 +1632,21 @@ TEST_F(ClientWindowTest, TheTutorialReplayHoldsAtItsFirstConditionUntilTheMarked
     EXPECT_TRUE(QTest::qWaitFor([&] { return pSession->sessiondumpPlayer()->getProgress() == 2000; }, 30000))
         << "the replay stands at " << pSession->sessiondumpPlayer()->getProgress() << ", not at the condition";
     EXPECT_TRUE(progressService.requests().empty());
+
+    // The tutorial's exit question offers the exit and Cancel, and Escape
+    // cancels it under the overlay: the replay goes on waiting.
+    m_pWindow->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_pWindow.get()));
+    TMessageDialogController* pQuestion = TGameClientTestPeer::exitQuestion(*m_pClient);
+    QSignalSpy closing(m_pClient.get(), &TGameClient::clientReadyToClose);
+    m_pClient->onExitClientRequested();
+    ASSERT_TRUE(pQuestion->isShown());
+    EXPECT_EQ(pQuestion->buttons().size(), 2U);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pQuestion->dialogItem() && pQuestion->dialogItem()->hasActiveFocus(); }));
+    pressKey(m_pWindow.get(), Qt::Key_Escape);
+    EXPECT_FALSE(pQuestion->isShown());
+    EXPECT_EQ(closing.count(), 0);
+    EXPECT_EQ(pWalk->state(), orvan::tutorial::TSessiondumpHintCondition::Waiting);
 
     const QPoint centre = pMarked->mapToScene(QPointF(pMarked->width() / 2, pMarked->height() / 2)).toPoint();
     leftClick(m_pWindow.get(), centre);
