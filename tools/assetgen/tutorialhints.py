@@ -31,8 +31,10 @@ def document():
     """The hints document at the tutorial dump's times (milliseconds)."""
     actions = {
         "1000": [{"type": "SWITCH_CHANNEL", "channelid": SERVER_LOG_CHANNEL}],
+        # Each hint frames what it names and its bubble stands beside the
+        # frame; the readers' tests cover frameless and unknown anchors.
         "2000": [_condition("AUTOWALK", coordinate=MAP_FIELD,
-                            texthint=_text_hint("tutorial_hint_walk", border=False, textanchor="bottomRight"))],
+                            texthint=_text_hint("tutorial_hint_walk", textanchor="bottomRight"))],
         "20000": [{"type": "TUTORIAL_PROGRESS", "tutorialprogress": "walked"},
                   {"type": "SWITCH_CHANNEL", "channelid": 0}],
         "029000": [_condition("GREET", creatureid=NPC_ID, texthint=_text_hint("tutorial_hint_greet"))],
@@ -43,7 +45,7 @@ def document():
         "60000": [_condition("OPEN_IN_NEW_WINDOW", usetypeid=152, coordinate=INVENTORY_SLOT)],
         "65000": [_condition("MOVE", objecttypeid=189, amount=5, source=CONTAINER_SLOT, destination=MAP_FIELD,
                              texthint=_text_hint("tutorial_hint_drag"),
-                             destinationtexthint=_text_hint("tutorial_hint_drop", textanchor="top"))],
+                             destinationtexthint=_text_hint("tutorial_hint_drop", textanchor="topCenter"))],
         "70000": [_condition("USE_WITH", objecttypeid=189, targettypeid=140, coordinate=CONTAINER_SLOT,
                              multiusetarget=MAP_STACK)],
         "75000": [_condition("ACTION_BUTTON_TRIGGERED", actionbarid=1, actionbuttonid=4)],

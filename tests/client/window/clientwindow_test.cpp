@@ -92,6 +92,7 @@
 #include "support/settableclockservice.h"
 #include "tutorial/sessiondumphintcondition.h"
 #include "tutorial/sessiondumphintsprocessor.h"
+#include "worldmap/worldmapviewport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -112,6 +113,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <variant>
@@ -1624,9 +1626,38 @@ TEST_F(ClientWindowTest, TheTutorialReplayHoldsAtItsFirstConditionUntilTheMarked
     ASSERT_TRUE(QTest::qWaitFor([&] { return !pOverlay->overlayItems().empty(); }, 30000));
     QQuickItem* pMarked = pOverlay->overlayItems().begin()->second->item();
     ASSERT_TRUE(QTest::qWaitFor([&] {
-        return pMarked->width() > 0 && pMarked->property("showBorder").toBool() == false;
-    })) << "the walk's text hint asks for no frame";
-    EXPECT_EQ(pMarked->property("htmlText").toString(), qtTrId("tutorial_hint_walk"));
+        return pMarked->width() > 0 && pMarked->property("htmlText").toString() == qtTrId("tutorial_hint_walk");
+    }));
+    // "Click this field to walk there." marks the walk's field (1002, 1002, 7)
+    // as the map draws it: the character stands at the middle of the map's
+    // 15 x 11 fields, the field two east and two south of it. The frame
+    // blinks around it and the bubble stands below the frame.
+    {
+        const auto sceneRect = [](const QQuickItem* pItem) {
+            return QRectF(pItem->mapToScene(QPointF(0, 0)), pItem->size());
+        };
+        QQuickItem* pMap = findQuickChild(gameWindowController()->gameWindowItem(), "mapContainer");
+        ASSERT_NE(pMap, nullptr);
+        const qreal fieldSize = pMap->width() / 15.0;
+        const orvan::worldmap::TWorldMapCoordinate character = pSession->getWorldMapViewport()->getCenterCoordinate();
+        const QRectF field(pMap->mapToScene(QPointF((7 + 1002 - character.getX()) * fieldSize,
+                                                    (5 + 1002 - character.getY()) * fieldSize)),
+                           QSizeF(fieldSize, fieldSize));
+        const QRectF marker = sceneRect(pMarked);
+        EXPECT_LE(std::abs(marker.x() - field.x()), 1.0) << marker.x() << " for the field at " << field.x();
+        EXPECT_LE(std::abs(marker.y() - field.y()), 1.0) << marker.y() << " for the field at " << field.y();
+        EXPECT_LE(std::abs(marker.width() - field.width()), 1.0);
+        QQuickItem* pFrame = findQuickChild(pMarked, "tutorialMarkerFrame");
+        QQuickItem* pBubble = findQuickChild(pMarked, "tutorialTextBubble");
+        ASSERT_NE(pFrame, nullptr);
+        ASSERT_NE(pBubble, nullptr);
+        EXPECT_TRUE(pFrame->isVisible()) << "the field is framed";
+        EXPECT_TRUE(sceneRect(pFrame).contains(marker));
+        const QRectF bubble = sceneRect(pBubble);
+        EXPECT_TRUE(pBubble->isVisible());
+        EXPECT_EQ(bubble.top(), sceneRect(pFrame).bottom() + 15) << "below the frame";
+        EXPECT_EQ(bubble.right(), marker.right()) << "its right edge at the field's";
+    }
     // The condition waits from when it is the current hint; a slow machine's
     // replay may still be playing up to it, but it comes to stand there.
     EXPECT_TRUE(QTest::qWaitFor([&] { return pSession->sessiondumpPlayer()->getProgress() == 2000; }, 30000))
