@@ -551,8 +551,9 @@ void TGameApplication::updateClientWindowMinimumWidth()
     // right part off the screen.
     const qint64 sidebars = m_pMainWindow->property("numberOfSidebars").toLongLong();
     const qint64 sideActionBars = m_pMainWindow->property("leftAndRightStatusActionBarWidth").toLongLong();
-    qint64 width = std::max<qint64>(m_pMainWindow->property("smallestWidth").toLongLong(),
-                                    orvan::gamewindow::TSidebarManager::windowWidthForSidebars(sidebars, sideActionBars));
+    qint64 width =
+        std::max<qint64>(m_pMainWindow->property("smallestWidth").toLongLong(),
+                         orvan::gamewindow::TSidebarManager::windowWidthForSidebars(sidebars, sideActionBars));
     if (const QScreen* pScreen = m_pMainWindow->screen()) {
         const QMargins frame = m_pMainWindow->frameMargins();
         const qint64 room = pScreen->availableGeometry().width() - frame.left() - frame.right();

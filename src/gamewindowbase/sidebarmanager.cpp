@@ -105,7 +105,8 @@ TSidebarManager::~TSidebarManager()
 
 qint64 TSidebarManager::windowWidthForSidebars(qint64 sidebars, qint64 sideActionBarsWidth)
 {
-    return std::max<qint64>(sideActionBarsWidth, 0) + mapWidthBesideSidebars + sidebarWidth * std::max<qint64>(sidebars, 0);
+    return std::max<qint64>(sideActionBarsWidth, 0) + mapWidthBesideSidebars +
+           sidebarWidth * std::max<qint64>(sidebars, 0);
 }
 
 int TSidebarManager::sidebarCount(ESidebarSide side) const

@@ -231,8 +231,9 @@ TEST(ClientApplication, TheMinimumWidthIsTheSidebarsRoomUpToTheScreen)
     EXPECT_TRUE(QTest::qWaitFor([&] {
         return clientWindow.width() == room && clientWindow.frameGeometry().left() >= screen.left() &&
                clientWindow.frameGeometry().right() <= screen.right();
-    })) << "the window stands at " << clientWindow.frameGeometry().left() << " to "
-        << clientWindow.frameGeometry().right() << " on a screen from " << screen.left() << " to " << screen.right();
+    })) << "the window stands at "
+        << clientWindow.frameGeometry().left() << " to " << clientWindow.frameGeometry().right() << " on a screen from "
+        << screen.left() << " to " << screen.right();
 
     show(1, 0);
     if (windowManager)

@@ -1035,8 +1035,9 @@ TEST_F(ClientWindowTest, EscapeCancelsTheExitQuestionInEveryMode)
             pRouter->handleGameActionInternal(std::make_shared<orvan::input::TGameActionShowTutorialHint>(3));
         m_pClient->onExitClientRequested();
         ASSERT_TRUE(pQuestion->isShown());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return pQuestion->dialogItem() && pQuestion->dialogItem()->hasActiveFocus(); }))
-            << "the question has the keyboard";
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return pQuestion->dialogItem() && pQuestion->dialogItem()->hasActiveFocus();
+        })) << "the question has the keyboard";
 
         pressKey(m_pWindow.get(), Qt::Key_Escape);
         EXPECT_FALSE(pQuestion->isShown()) << "Escape cancelled the question";
