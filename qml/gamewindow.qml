@@ -422,8 +422,11 @@ Item {
         visible: false
 
         readonly property int leftAndRightStatusActionBarWidth: leftActionBars.width + rightActionBars.width
-        onLeftAndRightStatusActionBarWidthChanged: if (root.controller)
-            root.controller.leftAndRightStatusActionBarWidthChanged(leftAndRightStatusActionBarWidth)
+        Binding {
+            target: root.controller
+            property: "leftAndRightStatusActionBarWidth"
+            value: mainFrame.leftAndRightStatusActionBarWidth
+        }
 
         // The sidebars of each side, the newest closest to the map, and
         // the buttons that open and close them at the inner edge.

@@ -607,10 +607,12 @@ void TGameWindowController::linkHoverChanged(bool IsOverLink)
     }
 }
 
-void TGameWindowController::leftAndRightStatusActionBarWidthChanged(int NewWidth)
+void TGameWindowController::setLeftAndRightStatusActionBarWidth(int width)
 {
-    m_LeftAndRightStatusActionBarWidth = NewWidth;
-    emit newLeftAndRightStatusActionBarWidth(NewWidth);
+    if (width == m_LeftAndRightStatusActionBarWidth)
+        return;
+    m_LeftAndRightStatusActionBarWidth = width;
+    emit newLeftAndRightStatusActionBarWidth(width);
 }
 
 void TGameWindowController::requestOpenCalendar()

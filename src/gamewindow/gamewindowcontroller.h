@@ -83,6 +83,10 @@ class TGameWindowController : public QObject, public IStartScreenHost
         bool showEmailAsPlainText READ showEmailAsPlainText WRITE setShowEmailAsPlainText NOTIFY showEmailChanged)
     Q_PROPERTY(bool rememberEmail READ rememberEmail WRITE setRememberEmail NOTIFY rememberEmailChanged)
     Q_PROPERTY(bool isAuthenticated READ isAuthenticated NOTIFY authenticatedStateChanged)
+    // The width the side action bars take beside the map, both sides
+    // together, as the game screen lays them out.
+    Q_PROPERTY(int leftAndRightStatusActionBarWidth READ leftAndRightStatusActionBarWidth WRITE
+                   setLeftAndRightStatusActionBarWidth NOTIFY newLeftAndRightStatusActionBarWidth)
     Q_PROPERTY(int onlinePlayerCount READ onlinePlayerCount NOTIFY liveInformationChanged)
     Q_PROPERTY(int twitchStreamCount READ twitchStreamCount NOTIFY liveInformationChanged)
     Q_PROPERTY(int twitchViewerCount READ twitchViewerCount NOTIFY liveInformationChanged)
@@ -160,6 +164,7 @@ public:
     // The width the action bars at the map's left and right take now, as
     // the game window last told it.
     int leftAndRightStatusActionBarWidth() const { return m_LeftAndRightStatusActionBarWidth; }
+    void setLeftAndRightStatusActionBarWidth(int width);
     TStatusBarController* statusBarController() const { return m_pStatusBarController.get(); }
     // The open keep-renderer question; null when none.
     TMessageDialogController* keepRendererDialog() const { return m_pKeepRendererDialog; }
@@ -230,7 +235,6 @@ public:
     Q_INVOKABLE void youTubeLogoPressed();
     Q_INVOKABLE void linkClicked(QString Url);
     Q_INVOKABLE void linkHoverChanged(bool IsOverLink);
-    Q_INVOKABLE void leftAndRightStatusActionBarWidthChanged(int NewWidth);
     Q_INVOKABLE void requestOpenCalendar();
     Q_INVOKABLE void goToLogin();
     Q_INVOKABLE void goToCreateNewAccount();

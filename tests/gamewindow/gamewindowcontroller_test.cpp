@@ -303,10 +303,15 @@ TEST_F(TGameWindowControllerTest, EveryInvokableReachesItsActionOrSignal)
     EXPECT_EQ(loginSpy.at(0).at(0).toString(), QStringLiteral(" Mail@Example.invalid "));
     EXPECT_EQ(loginSpy.at(0).at(1).toString(), QStringLiteral("pä ss "));
 
+    // The side bars' width: written as a property, announced once per
+    // change.
     QSignalSpy widthSpy(m_pController.get(), &TGameWindowController::newLeftAndRightStatusActionBarWidth);
-    m_pController->leftAndRightStatusActionBarWidthChanged(77);
+    EXPECT_TRUE(m_pController->setProperty("leftAndRightStatusActionBarWidth", 77));
     ASSERT_EQ(widthSpy.count(), 1);
     EXPECT_EQ(widthSpy.at(0).at(0).toInt(), 77);
+    EXPECT_EQ(m_pController->leftAndRightStatusActionBarWidth(), 77);
+    m_pController->setLeftAndRightStatusActionBarWidth(77);
+    EXPECT_EQ(widthSpy.count(), 1);
 }
 
 TEST_F(TGameWindowControllerTest, OperatingSystemWarningIsAskedForOnEveryRead)
