@@ -197,6 +197,7 @@ void TAuthenticationProcessController::buildStates()
 void TAuthenticationProcessController::connectSignals()
 {
     using TSelf = TAuthenticationProcessController;
+    connect(this, &QStateMachine::stopped, this, &TSelf::onLoginStateMachineStopped);
     connect(&m_SurveyInvitationDialog, &orvan::gamewindow::TSurveyInvitationDialogController::publishGameAction, this,
             &TSelf::publishGameAction);
     connect(m_pCharacterSelection.get(), &orvan::gamewindow::TCharacterSelectionController::publishGameAction, this,
@@ -237,26 +238,42 @@ void TAuthenticationProcessController::startLoginWithCredentials(const QString& 
         const bool remember = m_pClientOptions->getBoolOption(orvan::config::rememberLoginEmail);
         m_pClientOptions->setStringOption(orvan::config::loginEmailAddress, remember ? eMailAddress : QString());
     }
-    if (isRunning()) {
+    if (isRunningOn()) {
         emit advanceStateMachineToLoginUpload();
         return;
     }
-    connect(this, &QStateMachine::started, this, &TAuthenticationProcessController::onLoginStateMachineStarted,
-            Qt::UniqueConnection);
-    start();
+    startAgain(&TAuthenticationProcessController::onLoginStateMachineStarted);
 }
 
 void TAuthenticationProcessController::returnToCharacterSelection()
 {
     if (!m_bAuthenticated)
         return;
-    if (isRunning()) {
+    if (isRunningOn()) {
         emit advanceStateMachineDirectlyToCharacterSelection();
         return;
     }
-    connect(this, &QStateMachine::started, this,
-            &TAuthenticationProcessController::onLoginStateMachineStartedShortcutToCharacterSelection,
-            Qt::UniqueConnection);
+    startAgain(&TAuthenticationProcessController::onLoginStateMachineStartedShortcutToCharacterSelection);
+}
+
+void TAuthenticationProcessController::startAgain(void (TAuthenticationProcessController::*onStarted)())
+{
+    connect(this, &QStateMachine::started, this, onStarted, Qt::UniqueConnection);
+    if (m_bStopPending) {
+        // Started now, the machine would refuse as still running and then
+        // stop: the list that was to come back would not.
+        m_bStartAfterStop = true;
+        return;
+    }
+    start();
+}
+
+void TAuthenticationProcessController::onLoginStateMachineStopped()
+{
+    m_bStopPending = false;
+    if (!m_bStartAfterStop)
+        return;
+    m_bStartAfterStop = false;
     start();
 }
 
@@ -279,8 +296,15 @@ void TAuthenticationProcessController::resetAuthentication()
 
 void TAuthenticationProcessController::stopLoginProcess()
 {
-    if (isRunning())
+    if (m_bStartAfterStop) {
+        // The run wanted after the last stop is given up as well.
+        m_bStartAfterStop = false;
+        disconnect(this, &QStateMachine::started, this, nullptr);
+    }
+    if (isRunning()) {
+        m_bStopPending = true;
         stop();
+    }
     m_pLoginRequestUploader->abandonRequests();
     m_pCharacterSelection->hideCharacterSelection();
     m_pTwoFactorTokenDialog->finish();
@@ -462,6 +486,11 @@ void TAuthenticationProcessController::onShowSurveyInvitationStateEntered()
 void TAuthenticationProcessController::onShowCharacterSelectionStateEntered()
 {
     ::shared::runLoggingExceptions(lcAuthenticationProcess, "ShowCharacterSelection entered", [&] {
+        // The list may come back while the session that just ended is still
+        // held (a logout, a ping time-out return at its disconnect, before
+        // the session is let go): the played character shows what that
+        // session knew, whichever way the player came back.
+        m_pLoginRequestUploader->refreshCharacterFromGameSession();
         const TCharacterList characters = m_pLoginRequestUploader->characters();
         const TPlaySessionData& session = m_pLoginRequestUploader->playSessionData();
         m_Credentials.m_SessionKey = session.m_SessionKey;

@@ -157,8 +157,16 @@ private slots:
     void onTooManyEMailCodeRequests();
     void onAlreadyRequestedEmailCodeRecently();
     void onEMailCodeRequestSuccessful(bool Value); // NOLINT(readability-identifier-naming): meta-object name
+    void onLoginStateMachineStopped();
 
 private:
+    // The machine's next run, from Start, with onStarted taking it on. A stop
+    // asked for is carried out by the event loop only: a run wanted before
+    // then starts as soon as the machine has stopped.
+    void startAgain(void (TAuthenticationProcessController::*onStarted)());
+    // Running and not about to stop: a signal emitted now reaches the
+    // active state's transitions.
+    bool isRunningOn() const { return isRunning() && !m_bStopPending; }
     void buildStates();
     void connectSignals();
     void closeDialogs();
@@ -185,6 +193,8 @@ private:
     TLoginCredentials m_Credentials;
     TCharacterLoginDataList m_CharacterLoginData;
     bool m_bAuthenticated = false;
+    bool m_bStopPending = false;
+    bool m_bStartAfterStop = false;
     std::shared_ptr<orvan::game::IGameSession> m_pGameSession;
 };
 

@@ -50,6 +50,8 @@
 
 #include <deque>
 #include <functional>
+#include <ostream>
+#include <string>
 
 namespace orvan::authentication {
 namespace {
@@ -406,6 +408,58 @@ TEST_F(AuthenticationProcessTest, TokenThenEMailCodeAreBothSentAndANewLoginSends
     EXPECT_FALSE(m_Bodies[3].contains(QStringLiteral("emailcode")));
 }
 
+// Against the stand-in's login service: a second factor that is wrong is
+// refused with the service's text, shown in the error message, and does not
+// bring the same empty prompt back; the right one then logs in.
+TEST_F(AuthenticationProcessTest, AWrongSecondFactorShowsTheServicesRefusalInsteadOfTheSamePrompt)
+{
+    using orvan::testsupport::TStandinProcess;
+    struct TCase
+    {
+        const char* scenario;
+        const char* prompt;
+        std::function<void(TAuthenticationProcessController&, const QString&)> enter;
+        const char* rightValue;
+        const char* refusal;
+    };
+    const TCase cases[] = {
+        {"token-required", "ShowTwoFactorTokenInput",
+         [](auto& controller, const QString& text) { controller.twoFactorTokenDialog()->onOkClicked(text); }, "123456",
+         "The two-factor token is not correct."},
+        {"emailcode-required", "ShowTwoFactorEMailInput",
+         [](auto& controller, const QString& text) { controller.eMailCodeDialog()->onOkClicked(text); }, "654321",
+         "The e-mail login code is not correct."},
+    };
+    for (const TCase& testCase : cases) {
+        SCOPED_TRACE(testCase.scenario);
+        TStandinProcess standin(QString::fromLatin1(testCase.scenario));
+        ASSERT_TRUE(standin.isRunning()) << standin.errorText().toStdString();
+        m_pController.reset();
+        createController(standin.loginUrl());
+        m_pController->startLoginWithCredentials(TStandinProcess::demoEMail(), TStandinProcess::demoPassword());
+        ASSERT_TRUE(waitForState(QString::fromLatin1(testCase.prompt)));
+
+        testCase.enter(*m_pController, QStringLiteral("000000"));
+        ASSERT_TRUE(waitForState(QStringLiteral("LoginFailed")));
+        EXPECT_EQ(shownMessage(), QString::fromLatin1(testCase.refusal));
+        pressMessageButton(TMessageDialogButton::OK);
+        ASSERT_TRUE(waitForStopped());
+
+        m_pController->startLoginWithCredentials(TStandinProcess::demoEMail(), TStandinProcess::demoPassword());
+        ASSERT_TRUE(waitForState(QString::fromLatin1(testCase.prompt)));
+        testCase.enter(*m_pController, QString::fromLatin1(testCase.rightValue));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                const QString state = m_pController->activeStateName();
+                return state == QLatin1String("ShowReturnerReward") || state == QLatin1String("ShowCharacterSelection");
+            },
+            waitMilliseconds))
+            << m_pController->activeStateName().toStdString();
+        m_pController->stopLoginProcess();
+        QCoreApplication::processEvents();
+    }
+}
+
 enum class EPrompt {
     Token,
     EMailCode
@@ -685,6 +739,69 @@ TEST_F(AuthenticationProcessTest, AbortingTheListDuringPlayKeepsTheAccount)
     EXPECT_FALSE(m_pPremium->isPremiumOrHasEndTime());
 }
 
+// The client ends the machine's run and at once asks for the list (the exit
+// question's logout between two attempts of a login) or logs in anew. The
+// stop is carried out by the event loop; what is asked for after it takes
+// effect once the machine has stopped, and a stop asked for last wins.
+TEST_F(AuthenticationProcessTest, WhatIsAskedForRightAfterAStopFollowsOnceTheMachineHasStopped)
+{
+    struct TCase
+    {
+        const char* name;
+        std::function<void(TAuthenticationProcessController&)> ask;
+        bool listBack;
+        std::size_t webRequests;
+    };
+    const TCase cases[] = {
+        {"the list", [](auto& controller) { controller.returnToCharacterSelection(); }, true, 0},
+        {"a new login",
+         [](auto& controller) {
+             controller.startLoginWithCredentials(QStringLiteral("player@example.invalid"), QStringLiteral("secret"));
+         },
+         true, 1},
+        {"the list, then a stop",
+         [](auto& controller) {
+             controller.returnToCharacterSelection();
+             controller.stopLoginProcess();
+         },
+         false, 0},
+    };
+    reachAssetStage(EAssetStage::Complete);
+    login();
+    ASSERT_TRUE(waitForState(QStringLiteral("ShowCharacterSelection")));
+    for (const TCase& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        if (!selection().isShown()) {
+            m_pController->returnToCharacterSelection();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return selection().isShown(); }, waitMilliseconds));
+        }
+        const std::size_t requestsBefore = m_Bodies.size();
+        m_pController->stopLoginProcess();
+        EXPECT_FALSE(selection().isShown());
+        testCase.ask(*m_pController);
+
+        if (testCase.listBack) {
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] {
+                    return selection().isShown() &&
+                           m_pController->activeStateName() == QLatin1String("ShowCharacterSelection");
+                },
+                waitMilliseconds))
+                << "active: " << m_pController->activeStateName().toStdString();
+        } else {
+            ASSERT_TRUE(waitForStopped());
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(m_pController->isRunning());
+            EXPECT_FALSE(selection().isShown());
+        }
+        EXPECT_EQ(m_Bodies.size() - requestsBefore, testCase.webRequests);
+        EXPECT_EQ(m_pGameServerLoginSpy->count(), 0) << "no character was chosen";
+        EXPECT_EQ(m_pAbortSpy->count(), 0);
+        EXPECT_TRUE(m_pController->isAuthenticated());
+    }
+}
+
 TEST_F(AuthenticationProcessTest, TheListHandsTheAccountFlagsToTheNewsAndARefreshToAReturner)
 {
     struct TCase
@@ -949,11 +1066,30 @@ TEST_F(AuthenticationProcessTest, StandinNoticesThenCharacterListThenGameServerL
     m_pController->stopLoginProcess();
 }
 
+// The two ways back to the list after a session: after "Connection Lost" and
+// its OK the session has been let go first; after a logout or a silent ping
+// time-out the list comes back at the session's disconnect, while the
+// session is still held.
+enum class EWayBack {
+    AfterTheSessionWasLetGo,
+    WhileTheSessionIsHeld,
+};
+
+void PrintTo(EWayBack way, std::ostream* pStream)
+{
+    *pStream << (way == EWayBack::AfterTheSessionWasLetGo ? "AfterTheSessionWasLetGo" : "WhileTheSessionIsHeld");
+}
+
+class AuthenticationWayBackTest : public AuthenticationProcessTest, public ::testing::WithParamInterface<EWayBack>
+{
+};
+
 // The whole way from the credentials to a played character: the stand-in's
 // web service answers the login (with its notices), its game server takes
-// the chosen character into the world, and the list shown afterwards carries
-// what the game server said about that character, not the web list's values.
-TEST_F(AuthenticationProcessTest, StandinLoginPlaysTheChosenCharacterAndTheListShowsThePlayedValues)
+// the chosen character into the world, and the list shown afterwards, either
+// way back, carries what the game server said about that character, not the
+// web list's values.
+TEST_P(AuthenticationWayBackTest, StandinLoginPlaysTheChosenCharacterAndTheListShowsThePlayedValues)
 {
     using orvan::gamewindow::TCharacterInformationModelData;
     using orvan::gamewindow::TOutfitQMLInformation;
@@ -1058,14 +1194,20 @@ TEST_F(AuthenticationProcessTest, StandinLoginPlaysTheChosenCharacterAndTheListS
     EXPECT_EQ(enterWorldRequests, 1);
     EXPECT_EQ(entered.count(), 1);
 
-    // Playing ends: the list takes the session's values once it lets go.
+    // Playing ends; the list takes the session's values either way back.
     m_pController->setGameSession(pSession);
     m_pController->loginRequestUploader()->setGameSession(pSession);
     pSession->shutdown();
+    if (GetParam() == EWayBack::WhileTheSessionIsHeld) {
+        m_pController->returnToCharacterSelection();
+        ASSERT_TRUE(waitForState(QStringLiteral("ShowCharacterSelection")));
+    }
     m_pController->loginRequestUploader()->setGameSession({});
     m_pController->setGameSession({});
-    m_pController->returnToCharacterSelection();
-    ASSERT_TRUE(waitForState(QStringLiteral("ShowCharacterSelection")));
+    if (GetParam() == EWayBack::AfterTheSessionWasLetGo) {
+        m_pController->returnToCharacterSelection();
+        ASSERT_TRUE(waitForState(QStringLiteral("ShowCharacterSelection")));
+    }
     const TCharacterInformationModelData* pPlayedRow = findRow(played);
     ASSERT_NE(pPlayedRow, nullptr);
     EXPECT_EQ(pPlayedRow->level(), QLatin1String("9"));
@@ -1085,6 +1227,14 @@ TEST_F(AuthenticationProcessTest, StandinLoginPlaysTheChosenCharacterAndTheListS
     EXPECT_EQ(pOtherRow->level(), QLatin1String("60"));
     m_pController->stopLoginProcess();
 }
+
+INSTANTIATE_TEST_SUITE_P(BothWaysBack, AuthenticationWayBackTest,
+                         ::testing::Values(EWayBack::AfterTheSessionWasLetGo, EWayBack::WhileTheSessionIsHeld),
+                         [](const ::testing::TestParamInfo<EWayBack>& info) {
+                             return info.param == EWayBack::AfterTheSessionWasLetGo
+                                        ? std::string("AfterTheSessionWasLetGo")
+                                        : std::string("WhileTheSessionIsHeld");
+                         });
 
 } // namespace
 } // namespace orvan::authentication

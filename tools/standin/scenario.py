@@ -573,8 +573,10 @@ import time
 # name -> what the stand-in does differently from a plain successful session.
 SCENARIOS = {
     "normal": "web login succeeds; game login, world entered, map and player data; pings answered",
-    "token-required": "web login fails with error 6 until the request carries the account's two-factor token",
-    "emailcode-required": "web login fails with error 8 (resend button shown) until the request carries the e-mail code",
+    "token-required": "web login fails with error 6 until the request carries the account's two-factor token; "
+                      "a wrong token fails with error 4 and a text saying so",
+    "emailcode-required": "web login fails with error 8 (resend button shown) until the request carries the e-mail "
+                          "code; a wrong code fails with error 4 and a text saying so",
     "emailcode-too-many": "an e-mail code request fails with error 9",
     "emailcode-recent": "an e-mail code request fails with error 10",
     "web-refused": "web login fails with error 3 and an errorMessage",

@@ -19,6 +19,9 @@ MAX_BODY = 64 * 1024
 
 ERROR_WRONG_CREDENTIALS = 3
 ERROR_BAD_REQUEST = 2
+# A second factor that was sent and is wrong refuses the login with a text;
+# only a missing one asks for it (6, 8).
+ERROR_WRONG_SECOND_FACTOR = 4
 
 # The premium account's end, fixed when the stand-in starts: thirty days and
 # half a day later. The client rounds the time left down to whole days, so an
@@ -88,8 +91,12 @@ def answer(request, config):
     if scenario == "web-refused":
         return error(ERROR_WRONG_CREDENTIALS, "This account is locked.")
     if scenario == "token-required" and request.get("token") != DEMO_TOKEN:
+        if request.get("token"):
+            return error(ERROR_WRONG_SECOND_FACTOR, "The two-factor token is not correct.")
         return error(6, "Two-factor token required.")
     if scenario == "emailcode-required" and request.get("emailcode") != DEMO_EMAIL_CODE:
+        if request.get("emailcode"):
+            return error(ERROR_WRONG_SECOND_FACTOR, "The e-mail login code is not correct.")
         reply = error(8, "E-mail login code required.")
         reply["showresendbutton"] = True
         return reply

@@ -22,6 +22,7 @@
 
 #include "assets/assetmanager.h"
 #include "authenticationstatemachine/authenticationprocesscontroller.h"
+#include "authenticationui/characterselectioncontroller.h"
 #include "bosstiaryui/creaturepodiumdialogcontroller.h"
 #include "chatui/whiteblacklistdialogcontroller.h"
 #include "client/operatingsystemwarning.h"
@@ -97,6 +98,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
@@ -252,6 +254,15 @@ struct TGameClientTestPeer
     static orvan::gamewindow::TGameSessionDisconnectReactionController* disconnectReaction(const TGameClient& client)
     {
         return client.m_DialogsUi.session.pDisconnectReaction.get();
+    }
+    static orvan::authentication::TAuthenticationProcessController* loginFlow(const TGameClient& client)
+    {
+        return client.m_pAuthenticationProcessController.get();
+    }
+    // What the login form's button asks for.
+    static void requestLogin(TGameClient& client, const QString& eMailAddress, const QString& password)
+    {
+        client.onRequestLoginWithCredentials(eMailAddress, password);
     }
     static orvan::gamewindow::TMapWindowController* mapWindowController(const TGameClient& client)
     {
@@ -1518,8 +1529,10 @@ TEST_F(ClientWindowTest, TheExitQuestionGoesWithTheLastSessionAndWaitsBetweenAtt
 // Between two attempts of one login no session runs, so a quit action would
 // reach nobody and the next attempt would log the character in again. The
 // exit question's logout there ends the login: no count-down runs on, no
-// reconnection follows, and the connecting dialog goes.
-TEST_F(ClientWindowTest, TheExitQuestionsLogoutBetweenTwoAttemptsEndsTheLogin)
+// reconnection follows, the connecting dialog goes, and the character list
+// the question promises comes back. The account is logged in at the web
+// service first: the list is what the logout leads to.
+TEST_F(ClientWindowTest, TheExitQuestionsLogoutBetweenTwoAttemptsEndsTheLoginAndShowsTheList)
 {
     using TEnd = std::function<void(orvan::testsupport::TFakeGameSession&)>;
     struct TCase
@@ -1528,14 +1541,46 @@ TEST_F(ClientWindowTest, TheExitQuestionsLogoutBetweenTwoAttemptsEndsTheLogin)
         TEnd end;
     };
     const TCase cases[] = {
+        // As a live session reports a server it cannot reach: the error,
+        // then the end of the connection. The list comes back at once,
+        // beneath the count-down.
         {"the automatic attempt's count-down",
-         [](auto& session) { emit session.connectionError(QStringLiteral("refused")); }},
+         [](auto& session) {
+             emit session.connectionError(QStringLiteral("refused"));
+             emit session.disconnected();
+         }},
         {"the server's login wait",
          [](auto& session) {
              emit session.gameLoginWaitMessage(QStringLiteral("The world is full."), 30);
              emit session.disconnected();
          }},
     };
+
+    const QJsonObject world{{QStringLiteral("id"), 1},
+                            {QStringLiteral("name"), QStringLiteral("Testworld")},
+                            {QStringLiteral("externaladdressprotected"), QStringLiteral("127.0.0.1")},
+                            {QStringLiteral("externaladdressunprotected"), QStringLiteral("127.0.0.1")},
+                            {QStringLiteral("externalportprotected"), 1},
+                            {QStringLiteral("externalportunprotected"), 1},
+                            {QStringLiteral("previewstate"), 0},
+                            {QStringLiteral("location"), QStringLiteral("Local")},
+                            {QStringLiteral("pvptype"), 0}};
+    const QJsonArray characters{
+        QJsonObject{{QStringLiteral("name"), QStringLiteral("Ada Quill")}, {QStringLiteral("worldid"), 1}},
+        QJsonObject{{QStringLiteral("name"), QStringLiteral("Bryn Tallow")}, {QStringLiteral("worldid"), 1}}};
+    const QByteArray reply = QJsonDocument(QJsonObject{
+                                               {QStringLiteral("session"),
+                                                QJsonObject{{QStringLiteral("sessionkey"), QStringLiteral("key")}}},
+                                               {QStringLiteral("playdata"),
+                                                QJsonObject{{QStringLiteral("characters"), characters},
+                                                            {QStringLiteral("worlds"), QJsonArray{world}}}}})
+                                 .toJson(QJsonDocument::Compact);
+    orvan::testsupport::THttpTestServer loginService(
+        [&reply](const auto&) { return orvan::testsupport::THttpTestResponse::ok(reply); });
+    auto pSettings = std::make_shared<QSettings>(QDir(m_pUserFolder->path()).filePath(QStringLiteral("config.ini")),
+                                                 QSettings::IniFormat);
+    pSettings->setValue(QStringLiteral("URLS/loginWebService"), loginService.url(QStringLiteral("/login")).toString());
+    m_pConfig = std::make_shared<orvan::config::TOrvanConfig>(pSettings);
 
     // The count-downs stand still: on a busy machine a real second could end
     // one before the answer comes, and the next attempt would start.
@@ -1547,10 +1592,21 @@ TEST_F(ClientWindowTest, TheExitQuestionsLogoutBetweenTwoAttemptsEndsTheLogin)
     orvan::gamewindow::TMessageDialogController* pQuestion = TGameClientTestPeer::exitQuestion(*m_pClient);
     orvan::gamewindow::TGameSessionDisconnectReactionController* pReaction =
         TGameClientTestPeer::disconnectReaction(*m_pClient);
+    orvan::authentication::TAuthenticationProcessController* pLogin = TGameClientTestPeer::loginFlow(*m_pClient);
     ASSERT_NE(pQuestion, nullptr);
     ASSERT_NE(pReaction, nullptr);
+    ASSERT_NE(pLogin, nullptr);
+    const auto listShown = [pLogin] {
+        return pLogin->activeStateName() == QLatin1String("ShowCharacterSelection") &&
+               pLogin->characterSelection()->isShown();
+    };
+    TGameClientTestPeer::requestLogin(*m_pClient, QStringLiteral("player@example.invalid"), QStringLiteral("secret"));
+    ASSERT_TRUE(QTest::qWaitFor(listShown, 10000)) << pLogin->activeStateName().toStdString();
     for (const TCase& endCase : cases) {
         SCOPED_TRACE(endCase.name);
+        // The chosen character's session: the login flow is done with.
+        pLogin->stopLoginProcess();
+        ASSERT_TRUE(QTest::qWaitFor([pLogin] { return !pLogin->isRunning(); }));
         auto pSession = orvan::test::makeClientSession();
         TGameClientTestPeer::setSession(*m_pClient, pSession);
         m_pClient->onExitClientRequested();
@@ -1570,6 +1626,8 @@ TEST_F(ClientWindowTest, TheExitQuestionsLogoutBetweenTwoAttemptsEndsTheLogin)
         EXPECT_EQ(pReaction->reconnectAttempts(), 0);
         EXPECT_FALSE(TGameClientTestPeer::connectingDialog(*m_pClient)->isShown());
         EXPECT_EQ(quitActions.count(), 0) << "a quit action with no session to quit";
+        EXPECT_TRUE(QTest::qWaitFor(listShown)) << "the logout leaves the start screen without the list";
+        EXPECT_TRUE(pLogin->isAuthenticated());
         pReaction->connectionErrorDialog().close();
     }
 }
