@@ -38,8 +38,12 @@ void TServerModalDialogController::createQmlObject()
 
 void TServerModalDialogController::setGameSession(std::shared_ptr<orvan::game::IGameSession> pSession)
 {
-    if (pSession || !m_Data.m_DialogFlag)
+    if (pSession || !m_Data.m_DialogFlag) {
+        setStaysOnTop(false);
         close();
+    } else if (isShown()) {
+        keepInSightPastSession();
+    }
     m_Connections.disconnectAll();
     m_pSession = std::move(pSession);
     if (!m_pSession)
@@ -48,6 +52,18 @@ void TServerModalDialogController::setGameSession(std::shared_ptr<orvan::game::I
         m_Connections.add(connect(pHandler.get(), &game::TServerModalDialogProtocolMessageHandler::openModalDialog,
                                   this, &TServerModalDialogController::showDialog));
     }
+}
+
+void TServerModalDialogController::keepInSightPastSession()
+{
+    // What the session's end shows (the lost connection's message, then the
+    // character list) would cover it: kept open for the player to read, it
+    // stands over them until answered. Raised without being bound anew, so
+    // that it stays its ended session's and its answer counts for none.
+    setStaysOnTop(true);
+    setSessionBound(false);
+    show();
+    setSessionBound(true);
 }
 
 QStringList TServerModalDialogController::selectionList() const
@@ -73,6 +89,7 @@ void TServerModalDialogController::showDialog(orvan::game::TServerModalDialogDat
 {
     try {
         close();
+        setStaysOnTop(false);
         m_Data = std::move(ModalDialogData);
         setSessionBound(true);
         setKeptOpenPastSessionEnd(m_Data.m_DialogFlag);

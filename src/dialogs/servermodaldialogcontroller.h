@@ -35,8 +35,9 @@ public:
     ~TServerModalDialogController() override;
 
     void createQmlObject() override;
-    // A dialog that the server marked to stay stays open when the session
-    // ends (an empty session); any new session closes it.
+    // A dialog that the server marked to stay stays open, in sight over
+    // what the end brings, when the session ends (an empty session); any
+    // new session closes it.
     void setGameSession(std::shared_ptr<orvan::game::IGameSession> pSession);
 
     [[nodiscard]] QString dialogTitle() const { return m_Data.m_Title; }
@@ -56,6 +57,7 @@ public slots:
 
 private:
     [[nodiscard]] int buttonIndexOf(std::int32_t buttonID) const;
+    void keepInSightPastSession();
 
     std::shared_ptr<orvan::game::IGameSession> m_pSession;
     ::shared::TQtConnectionManager m_Connections;

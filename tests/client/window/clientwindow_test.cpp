@@ -448,6 +448,53 @@ protected:
 
     void copyGeneratedAssets() { orvan::test::copyGeneratedAssets(m_pBaseFolder->path()); }
 
+    // A login service that logs every account in with two characters on a
+    // world nothing listens on; the client made next asks it.
+    void useLoginService()
+    {
+        const QJsonObject world{{QStringLiteral("id"), 1},
+                                {QStringLiteral("name"), QStringLiteral("Testworld")},
+                                {QStringLiteral("externaladdressprotected"), QStringLiteral("127.0.0.1")},
+                                {QStringLiteral("externaladdressunprotected"), QStringLiteral("127.0.0.1")},
+                                {QStringLiteral("externalportprotected"), 1},
+                                {QStringLiteral("externalportunprotected"), 1},
+                                {QStringLiteral("previewstate"), 0},
+                                {QStringLiteral("location"), QStringLiteral("Local")},
+                                {QStringLiteral("pvptype"), 0}};
+        const QJsonArray characters{
+            QJsonObject{{QStringLiteral("name"), QStringLiteral("Ada Quill")}, {QStringLiteral("worldid"), 1}},
+            QJsonObject{{QStringLiteral("name"), QStringLiteral("Bryn Tallow")}, {QStringLiteral("worldid"), 1}}};
+        const QByteArray reply = QJsonDocument(QJsonObject{
+                                                   {QStringLiteral("session"),
+                                                    QJsonObject{{QStringLiteral("sessionkey"), QStringLiteral("key")}}},
+                                                   {QStringLiteral("playdata"),
+                                                    QJsonObject{{QStringLiteral("characters"), characters},
+                                                                {QStringLiteral("worlds"), QJsonArray{world}}}}})
+                                     .toJson(QJsonDocument::Compact);
+        m_pLoginService = std::make_unique<orvan::testsupport::THttpTestServer>(
+            [reply](const auto&) { return orvan::testsupport::THttpTestResponse::ok(reply); });
+        auto pSettings = std::make_shared<QSettings>(QDir(m_pUserFolder->path()).filePath(QStringLiteral("config.ini")),
+                                                     QSettings::IniFormat);
+        pSettings->setValue(QStringLiteral("URLS/loginWebService"), m_pLoginService->url(QStringLiteral("/login")).toString());
+        m_pConfig = std::make_shared<orvan::config::TOrvanConfig>(pSettings);
+    }
+    // Logs in through the client's login form request; true once the list
+    // is shown.
+    bool logInAndShowTheList()
+    {
+        orvan::authentication::TAuthenticationProcessController* pLogin = TGameClientTestPeer::loginFlow(*m_pClient);
+        if (pLogin == nullptr)
+            return false;
+        TGameClientTestPeer::requestLogin(*m_pClient, QStringLiteral("player@example.invalid"),
+                                          QStringLiteral("secret"));
+        return QTest::qWaitFor([pLogin] { return listShown(*pLogin); }, 10000);
+    }
+    static bool listShown(orvan::authentication::TAuthenticationProcessController& login)
+    {
+        return login.activeStateName() == QLatin1String("ShowCharacterSelection") &&
+               login.characterSelection()->isShown();
+    }
+
     orvan::gamewindow::TGameWindowController* gameWindowController() const
     {
         return TGameClientTestPeer::gameWindowController(*m_pClient);
@@ -473,6 +520,7 @@ protected:
     std::shared_ptr<orvan::config::TOrvanConfig> m_pConfig;
     std::unique_ptr<TTestGameClient> m_pClient;
     QStringList m_Events;
+    std::unique_ptr<orvan::testsupport::THttpTestServer> m_pLoginService;
 };
 
 // The whole start on the generated set: the start screen with its login
@@ -1466,6 +1514,131 @@ TEST_F(ClientWindowTest, TheSessionsEndClosesTheDialogsBoundToItAndTheirLateAnsw
         << "the move waiting for its confirmation went with its session";
 }
 
+// The server's modal dialog marked to stay past its session stays in the
+// player's sight whichever way the session ends and whatever the end shows
+// (the lost connection's message and its OK, the character list); answered
+// then, it sends nothing, neither into the session that ended nor into the
+// next one; the next session closes it.
+TEST_F(ClientWindowTest, TheServersFlaggedModalDialogStaysInSightPastItsSessionAndItsAnswerGoesNowhere)
+{
+    using orvan::gamewindow::TMessageDialogButton;
+    using orvan::testsupport::TFakeGameSession;
+    struct TCase
+    {
+        const char* name;
+        std::function<void(TFakeGameSession&)> end;
+        // Whether the end shows the lost connection's message, answered OK.
+        bool connectionLost;
+    };
+    const TCase cases[] = {
+        {"the connection is lost",
+         [](auto& session) {
+             emit session.connectionError(QStringLiteral("reset"));
+             emit session.disconnected();
+         },
+         true},
+        {"a logout",
+         [](auto& session) {
+             emit session.sessionEndInformation(orvan::game::SESSION_END_INFORMATION_CONFIRM_QUIT_GAME);
+             emit session.disconnected();
+         },
+         false},
+        {"the server ends it", [](auto& session) { emit session.disconnected(); }, false},
+    };
+    const auto modalSession = [] {
+        auto pSession = orvan::test::makeClientSession();
+        pSession->serverModalDialogProtocolMessageHandler =
+            std::make_shared<orvan::game::TServerModalDialogProtocolMessageHandler>();
+        return pSession;
+    };
+
+    useLoginService();
+    showGameWindowWithoutAssets();
+    orvan::authentication::TAuthenticationProcessController* pLogin = TGameClientTestPeer::loginFlow(*m_pClient);
+    orvan::gamewindow::TGameSessionDisconnectReactionController* pReaction =
+        TGameClientTestPeer::disconnectReaction(*m_pClient);
+    orvan::gamewindow::TServerModalDialogController* pModal = TGameClientTestPeer::serverModalDialog(*m_pClient);
+    ASSERT_NE(pLogin, nullptr);
+    ASSERT_NE(pModal, nullptr);
+    ASSERT_TRUE(logInAndShowTheList());
+    const auto inSight = [pModal] { return pModal->dialogItem() != nullptr && pModal->dialogItem()->isVisible(); };
+    for (const TCase& endCase : cases) {
+        SCOPED_TRACE(endCase.name);
+        pLogin->stopLoginProcess();
+        ASSERT_TRUE(QTest::qWaitFor([pLogin] { return !pLogin->isRunning(); }));
+        auto pSession = modalSession();
+        TGameClientTestPeer::setSession(*m_pClient, pSession);
+        emit pSession->gameLoginChallengeMessage();
+        emit pSession->gameLoginSuccessful();
+        emit pSession->worldEntered();
+        int sent = 0;
+        QObject caseContext;
+        const auto countAnswers = [&sent, &caseContext](TFakeGameSession& session) {
+            QObject::connect(session.serverModalDialogProtocolMessageHandler.get(),
+                             &orvan::game::TServerModalDialogProtocolMessageHandler::sendAnswerModalDialog,
+                             &caseContext, [&sent](const auto&) { ++sent; });
+        };
+        countAnswers(*pSession);
+        orvan::game::TServerModalDialogData data;
+        data.m_DialogID = 12;
+        data.m_Title = QStringLiteral("Ferry");
+        data.m_DialogFlag = true;
+        data.m_Buttons = {{1, QStringLiteral("Go")}, {2, QStringLiteral("Stay")}};
+        emit pSession->serverModalDialogProtocolMessageHandler->openModalDialog(data);
+        ASSERT_TRUE(inSight());
+
+        endCase.end(*pSession);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !TGameClientTestPeer::currentSession(*m_pClient); }));
+        if (endCase.connectionLost) {
+            ASSERT_TRUE(pReaction->connectionErrorDialog().isShown());
+            EXPECT_TRUE(inSight()) << "covered by the lost connection's message";
+            pReaction->connectionErrorDialog().onDialogButtonClicked(
+                QVariant(static_cast<int>(TMessageDialogButton::OK)), false);
+        }
+        ASSERT_TRUE(QTest::qWaitFor([pLogin] { return listShown(*pLogin); })) << "the list is back";
+        EXPECT_TRUE(pModal->isShown());
+        EXPECT_TRUE(inSight()) << "covered by the character list";
+
+        // Answered now, it goes to no session and closes.
+        pModal->answerButtonClicked(0, -1);
+        EXPECT_EQ(sent, 0) << "the answer reached the session that ended";
+        EXPECT_FALSE(pModal->isShown());
+        EXPECT_TRUE(QTest::qWaitFor([pLogin] { return listShown(*pLogin); }));
+        EXPECT_TRUE(pLogin->characterSelection()->isInSight()) << "the list is in sight once it is answered";
+
+    }
+
+    // Left unanswered, the next session closes it, and a late answer reaches
+    // neither session.
+    pLogin->stopLoginProcess();
+    ASSERT_TRUE(QTest::qWaitFor([pLogin] { return !pLogin->isRunning(); }));
+    int sent = 0;
+    QObject context;
+    const auto countAnswers = [&sent, &context](TFakeGameSession& session) {
+        QObject::connect(session.serverModalDialogProtocolMessageHandler.get(),
+                         &orvan::game::TServerModalDialogProtocolMessageHandler::sendAnswerModalDialog, &context,
+                         [&sent](const auto&) { ++sent; });
+    };
+    auto pEnded = modalSession();
+    countAnswers(*pEnded);
+    TGameClientTestPeer::setSession(*m_pClient, pEnded);
+    orvan::game::TServerModalDialogData data;
+    data.m_DialogID = 13;
+    data.m_DialogFlag = true;
+    data.m_Buttons = {{1, QStringLiteral("Go")}};
+    emit pEnded->serverModalDialogProtocolMessageHandler->openModalDialog(data);
+    emit pEnded->disconnected();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !TGameClientTestPeer::currentSession(*m_pClient); }));
+    ASSERT_TRUE(pModal->isShown());
+    auto pNext = modalSession();
+    countAnswers(*pNext);
+    TGameClientTestPeer::setSession(*m_pClient, pNext);
+    EXPECT_FALSE(pModal->isShown()) << "a new session closes it";
+    pModal->answerButtonClicked(0, -1);
+    EXPECT_EQ(sent, 0) << "the late answer reached a session";
+    TGameClientTestPeer::setSession(*m_pClient, nullptr);
+}
+
 // The exit question asks about a running game. An end after which the same
 // login tries again (the automatic attempt's count-down, the server's login
 // wait) leaves it waiting for the next session; an end after which no session
@@ -1556,31 +1729,7 @@ TEST_F(ClientWindowTest, TheExitQuestionsLogoutBetweenTwoAttemptsEndsTheLoginAnd
          }},
     };
 
-    const QJsonObject world{{QStringLiteral("id"), 1},
-                            {QStringLiteral("name"), QStringLiteral("Testworld")},
-                            {QStringLiteral("externaladdressprotected"), QStringLiteral("127.0.0.1")},
-                            {QStringLiteral("externaladdressunprotected"), QStringLiteral("127.0.0.1")},
-                            {QStringLiteral("externalportprotected"), 1},
-                            {QStringLiteral("externalportunprotected"), 1},
-                            {QStringLiteral("previewstate"), 0},
-                            {QStringLiteral("location"), QStringLiteral("Local")},
-                            {QStringLiteral("pvptype"), 0}};
-    const QJsonArray characters{
-        QJsonObject{{QStringLiteral("name"), QStringLiteral("Ada Quill")}, {QStringLiteral("worldid"), 1}},
-        QJsonObject{{QStringLiteral("name"), QStringLiteral("Bryn Tallow")}, {QStringLiteral("worldid"), 1}}};
-    const QByteArray reply = QJsonDocument(QJsonObject{
-                                               {QStringLiteral("session"),
-                                                QJsonObject{{QStringLiteral("sessionkey"), QStringLiteral("key")}}},
-                                               {QStringLiteral("playdata"),
-                                                QJsonObject{{QStringLiteral("characters"), characters},
-                                                            {QStringLiteral("worlds"), QJsonArray{world}}}}})
-                                 .toJson(QJsonDocument::Compact);
-    orvan::testsupport::THttpTestServer loginService(
-        [&reply](const auto&) { return orvan::testsupport::THttpTestResponse::ok(reply); });
-    auto pSettings = std::make_shared<QSettings>(QDir(m_pUserFolder->path()).filePath(QStringLiteral("config.ini")),
-                                                 QSettings::IniFormat);
-    pSettings->setValue(QStringLiteral("URLS/loginWebService"), loginService.url(QStringLiteral("/login")).toString());
-    m_pConfig = std::make_shared<orvan::config::TOrvanConfig>(pSettings);
+    useLoginService();
 
     // The count-downs stand still: on a busy machine a real second could end
     // one before the answer comes, and the next attempt would start.
@@ -1596,12 +1745,8 @@ TEST_F(ClientWindowTest, TheExitQuestionsLogoutBetweenTwoAttemptsEndsTheLoginAnd
     ASSERT_NE(pQuestion, nullptr);
     ASSERT_NE(pReaction, nullptr);
     ASSERT_NE(pLogin, nullptr);
-    const auto listShown = [pLogin] {
-        return pLogin->activeStateName() == QLatin1String("ShowCharacterSelection") &&
-               pLogin->characterSelection()->isShown();
-    };
-    TGameClientTestPeer::requestLogin(*m_pClient, QStringLiteral("player@example.invalid"), QStringLiteral("secret"));
-    ASSERT_TRUE(QTest::qWaitFor(listShown, 10000)) << pLogin->activeStateName().toStdString();
+    const auto listShown = [pLogin] { return ClientWindowTest::listShown(*pLogin); };
+    ASSERT_TRUE(logInAndShowTheList()) << pLogin->activeStateName().toStdString();
     for (const TCase& endCase : cases) {
         SCOPED_TRACE(endCase.name);
         // The chosen character's session: the login flow is done with.
