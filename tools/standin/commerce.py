@@ -233,6 +233,9 @@ STORE_OFFERS = {
         {"name": "Main Character", "quantities": [_quantity(304, 1, 0)],
          "visualisation": sm.store_visualisation(0, "maincharacter"), "try_on": 0, "description": "", "number": 0,
          "value": 0, "flag": False, "products": []},
+        {"name": "Hireling Name Change", "quantities": [_quantity(306, 1, 100)],
+         "visualisation": sm.store_visualisation(0, "hirelingnamechange"), "try_on": 0, "description": "",
+         "number": 0, "value": 0, "flag": False, "products": []},
         {"name": "Wanderer Outfit", "quantities": [_quantity(305, 1, 500)],
          "visualisation": sm.store_visualisation(2, (129, (10, 20, 30, 40))), "try_on": 1, "description": "",
          "number": 0, "value": 0, "flag": False, "products": []}],
@@ -242,7 +245,7 @@ STORE_OFFERS = {
 DISABLED_REASONS = ("This offer cannot be bought right now.", "This offer needs a premium account.",
                     "You own this already.", "You already have as many hirelings as a character may have.")
 # Offers that need the player's input first: offer id -> purchase data kind.
-CONFIGURED_OFFERS = {301: 1, 302: 2, 303: 3, 304: 4}
+CONFIGURED_OFFERS = {301: 1, 302: 2, 303: 3, 304: 4, 306: 3}
 CONFIRMED_OFFERS = {305: "The outfit cannot be traded. Buy it?"}
 FEATURED = (("Light Rune", sm.store_open_parameters(4, 201)), ("Premium", sm.store_open_parameters(2, ("Premium Time",
                                                                                                         ""))))
@@ -258,6 +261,10 @@ MAIN_CHARACTERS = (("Bryn Halloway", "Elder Druid", "Standin", 61), ("Cato Previ
 HISTORY = [(1000 + n, 1799971200 - 86400 * n, n % 3, (-250 if n % 2 else 1000) - n, n % 3,
             "Transaction %d" % n, n == 0) for n in range(40)]
 DEEPLINK = sm.store_open_parameters(2, ("Runes", ""), 0, 3)
+# The well-known categories (premium time 0, runes 4, house extra services 7,
+# where the hireling services are) and offers the store has, by deep link.
+CATEGORY_DEEPLINKS = {0: "Premium Time", 4: "Runes", 7: "Services"}
+OFFER_DEEPLINKS = {}
 BUTTON_INDICATORS = (True, False)
 
 
@@ -565,7 +572,13 @@ class Commerce:
             category = "Search"
             page = {"offers": found[:2], "more": len(found) > 2}
         elif kind == 1 or kind == 3:
-            category = CATEGORIES[value % len(CATEGORIES)][0]
+            # A deep link names a well-known category or offer, never a place
+            # in the category list; one the store does not have opens the
+            # main page.
+            category = (CATEGORY_DEEPLINKS if kind == 1 else OFFER_DEEPLINKS).get(value)
+            if category is None:
+                category = "Home"
+                page = {"offers": STORE_OFFERS["Runes"], "featured": FEATURED, "featured_byte": 2}
         else:
             category = "Home"
             page = {"offers": STORE_OFFERS["Runes"], "featured": FEATURED, "featured_byte": 2}

@@ -335,11 +335,13 @@ Commerce (commerce.py; every scenario, once the world is entered)
   "Premium Time", a "Runes" under "Extras" before "Extras", "Services", a second "Runes", then
   "Decorations 1".."24"), UpdatingShopBalance false and CreditBalance. RequestStoreOffers: the main page
   answers "Home" (the light-rune offer, 2 featured offers, byte 2), a category name its offers, an offer id
-  the category holding it (selected), a search "Search" with up to 2 results and "more"; offers 101 premium
+  the category holding it (selected), a search "Search" with up to 2 results and "more", a category deep
+  link the well-known category (premium time 0, runes 4, house extra services 7 "Services"), any other
+  category or offer deep link the main page; offers 101 premium
   time 250 (its picture the image service's "offer-gold-pouch"), 201 100 light runes 60, 202 250 at 135 on sale (150 until 1801440000), 301 name change, 302 world
   transfer, 303 hireling (disabled
-  for the last of the four disabled-reason texts every page carries), 304 main character, 305 an outfit needing a confirmation. A regular
-  BuyStoreOffer of 301 to 304 answers RequestPurchaseData of kind 1 to 4 (worlds Standin premium, Standin
+  for the last of the four disabled-reason texts every page carries), 304 main character, 305 an outfit needing a confirmation, 306 a hireling name change. A regular
+  BuyStoreOffer of 301 to 304 answers RequestPurchaseData of kind 1 to 4 (306 kind 3) (worlds Standin premium, Standin
   Preview locked, Locked Shore both with kind 4, no transfer restriction set; candidates Bryn Halloway and
   Cato Preview), of 305 kind 6;
   any other purchase takes the coins and answers StoreSuccess and CreditBalance, or StoreError. Transfers
@@ -546,7 +548,7 @@ Web services on the web port (webservice.py, webcontent.py; every scenario but "
   Store images, <size> 1 to 512: offer-gold-pouch #c8a040, offer-blue-potion #2060d0,
     offer-green-tunic #30a050, category-mounts #c03030, banner-home #8040a0, and the pictures the game
     server's store names (its category icons "premium.png" and the others, its offers "namechange",
-    "worldtransfer", "maincharacter"; colours in webcontent.py) as flat squares of the
+    "worldtransfer", "maincharacter", "hirelingnamechange"; colours in webcontent.py) as flat squares of the
     size asked (13, 32, 64 and any other); "slow-" before one of them: the same picture in four pieces
     over 2 s; "empty" an empty body; "corrupt" a PNG signature and garbage; "wide" a 64 x 32 picture
     #40c0c0; "huge" 8 MiB (a picture and zero bytes). Another identifier (one holding "/" or "..",

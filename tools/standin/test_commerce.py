@@ -201,13 +201,22 @@ class Model(unittest.TestCase):
                             sm.OP_STORE_OFFERS)[0]
         self.assertEqual((runes["category"], runes["selected"], runes["active_tag"]), ("Runes", 202, ""))
         self.assertEqual(runes["offers"][0]["quantities"][1]["sale"], (150, 1801440000))
+        # A deep link names a well-known category or offer, not a place in the list: the
+        # hireling menu's house extra services (7) open the hireling services.
+        for kind, link, category in ((1, 7, "Services"), (1, 4, "Runes"), (1, 0, "Premium Time"), (1, 2, "Home"),
+                                     (3, 1, "Home")):
+            page = self.bodies(self.ask(bytes([251, kind, link, 0, 0]))[0], sm.OP_STORE_OFFERS)[0]
+            self.assertEqual(page["category"], category, (kind, link))
+            self.assertTrue(page["offers"], (kind, link))
+        services = self.bodies(self.ask(bytes([251, 1, 7, 0, 0]))[0], sm.OP_STORE_OFFERS)[0]
+        self.assertIn("Hireling Name Change", [o["name"] for o in services["offers"]])
         description = self.ask(bytes([232]) + struct.pack("<I", 201))[0][0][1]["description"]
         self.assertIn("\n", description)
         self.assertIn("<img", description)
         # Offers that need input first, and one that asks for a confirmation.
         asked = {offer: self.ask(bytes([252]) + struct.pack("<IB", offer, 0))[0][0][1]
-                 for offer in (301, 302, 303, 304, 305)}
-        self.assertEqual([asked[o]["kind"] for o in (301, 302, 303, 304, 305)], [1, 2, 3, 4, 6])
+                 for offer in (301, 302, 303, 304, 305, 306)}
+        self.assertEqual([asked[o]["kind"] for o in (301, 302, 303, 304, 305, 306)], [1, 2, 3, 4, 6, 3])
         self.assertEqual([w[0] for w in asked[302]["worlds"]], ["Standin", "Standin Preview", "Locked Shore"])
         self.assertEqual(asked[302]["conditions"], (False,) * 5, "the character may move")
         self.assertEqual(len(asked[304]["candidates"]), 2)

@@ -366,7 +366,8 @@ STORE_IMAGE_COLOURS = {"offer-gold-pouch": (0xc8, 0xa0, 0x40), "offer-blue-potio
                        "premium.png": (0xd0, 0xa0, 0x30), "runes.png": (0x50, 0x50, 0xd0),
                        "runes2.png": (0x70, 0x70, 0xe0), "extras.png": (0x30, 0xb0, 0xb0),
                        "services.png": (0x90, 0x90, 0x90), "namechange": (0xb0, 0x60, 0x30),
-                       "worldtransfer": (0x30, 0x70, 0xb0), "maincharacter": (0xa0, 0x30, 0x90)}
+                       "worldtransfer": (0x30, 0x70, 0xb0), "maincharacter": (0xa0, 0x30, 0x90),
+                       "hirelingnamechange": (0x60, 0x90, 0x40)}
 STORE_IMAGE_VARIANTS = ("empty", "corrupt", "wide", "huge")
 # The home page's featured banners: "<identifier>" right below the base, no
 # size folder; wide flat pictures.
