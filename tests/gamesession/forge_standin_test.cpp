@@ -74,6 +74,7 @@ TEST(ForgeStandinTest, TheForgeOpensFusesTransfersAndPagesThroughTheHistory)
                pStorage->exaltedDust() == 300 && pStorage->exaltedCores() == 3;
     }));
     EXPECT_FALSE(dialog.readOnlyMode());
+    EXPECT_LE(pStorage->exaltedDust(), pStorage->currentDustLimit()) << "more dust than its limit holds";
     ASSERT_EQ(pStorage->fusionGroups().size(), 1u) << "two or more of tier 0";
     EXPECT_EQ(pStorage->fusionGroups()[0][0].typeId, tieredObject);
     EXPECT_EQ(dialog.fusionPage().fusionObjects().rowCount(), 1);
@@ -81,6 +82,7 @@ TEST(ForgeStandinTest, TheForgeOpensFusesTransfersAndPagesThroughTheHistory)
     // A fusion of two tier-0 objects.
     dialog.fusionPage().fusionObjectSelected(tieredObject, 0);
     EXPECT_EQ(dialog.fusionPage().resourceObjectTypeId(), tieredObject) << "the one candidate, held three times";
+    EXPECT_NE(dialog.fusionPage().fusionGoldCost(), 0u) << "the forge names the chosen object's price";
     dialog.fusionPage().requestFusion(false, true);
     ASSERT_TRUE(live.tickUntil([&] { return dialog.resultDialog().result().resultObjectUpgradeTier == 1; }));
     EXPECT_TRUE(dialog.resultDialog().isFusion());

@@ -124,7 +124,7 @@ class Model(unittest.TestCase):
         self.assertTrue(self.ask(transfer(1))[1]["refused"])
         self.assertEqual(self.ask(bytes([191, 2]))[1]["resources"], {"70": 91, "71": 63, "72": 1})
         self.assertEqual(self.ask(bytes([191, 3]))[1]["resources"], {"70": 91, "71": 13, "72": 2})
-        self.assertEqual(self.ask(bytes([191, 4]))[1], {"resources": {"70": 66, "71": 13, "72": 2}, "dust_limit": 101})
+        self.assertEqual(self.ask(bytes([191, 4]))[1], {"resources": {"70": 66, "71": 13, "72": 2}, "dust_limit": 301})
         self.assertEqual(self.ask(bytes([191, 3]))[1]["refused"], "too few slivers")
         (_, history), = self.ask(bytes([192, 0, 0, 5]))[0]
         self.assertEqual((history["pages"], [e[1] for e in history["entries"]][:4]), (4, [2, 2, 1, 0]))
@@ -141,7 +141,7 @@ class Session(unittest.TestCase):
         dx, dy = wheel.FORGE_AT
         connection.send(bytes([130]) + struct.pack("<HHBHBB", x + dx, y + dy, z,
                                                    IDS["objects"][wheel.FORGE_OBJECT]["id"], 1, 0))
-        self.assertEqual(read_until(connection, 135)[-1][1]["dust_limit"], 100)
+        self.assertEqual(read_until(connection, 135)[-1][1]["dust_limit"], 300)
         connection.send(bytes([97, 0, 0, 0, 0]))
         self.assertEqual(read_until(connection, 95)[-1][1]["vocation"], 1)
         events = running.wait_for("wheel", 2)
