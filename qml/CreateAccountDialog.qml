@@ -14,6 +14,13 @@ OrvanDialogFrame {
     // 0 the form, 1 the world choice.
     property int stage: 0
     property string worldBeforeChoice: ""
+
+    // The world filters' entry "all" is the controller's key for no filter;
+    // the player reads it as a text of its own. Regions and PvP types are
+    // the service's texts.
+    function filterEntryText(entry) {
+        return entry === "all" ? qsTrId("create_account_dialog_filter_all") : entry
+    }
     readonly property bool busy: controller ? controller.asyncStartPlayingInProgress : false
 
     width: 510
@@ -338,6 +345,16 @@ OrvanDialogFrame {
         }
     }
 
+    Component {
+        id: filterEntryDelegate
+        ItemDelegate {
+            objectName: "filterEntry"
+            width: ListView.view ? ListView.view.width : implicitWidth
+            text: dialog.filterEntryText(modelData)
+            highlighted: ListView.isCurrentItem
+        }
+    }
+
     Column {
         objectName: "worldStage"
         visible: dialog.stage === 1
@@ -349,6 +366,9 @@ OrvanDialogFrame {
             objectName: "regionBox"
             width: parent.width
             model: dialog.controller ? dialog.controller.worldRegions : []
+            // The entries stay the controller's keys; only what shows is text.
+            displayText: dialog.filterEntryText(currentText)
+            delegate: filterEntryDelegate
             currentIndex: dialog.controller ? dialog.controller.selectedWorldRegionFilterIndex : 0
             onActivated: {
                 if (!dialog.controller) return
@@ -361,6 +381,8 @@ OrvanDialogFrame {
             width: parent.width
             model: dialog.controller && regionBox.currentText.length > 0
                    ? dialog.controller.worldPvPTypesForRegion[regionBox.currentText] : []
+            displayText: dialog.filterEntryText(currentText)
+            delegate: filterEntryDelegate
             currentIndex: dialog.controller ? dialog.controller.selectedWorldPvPTypeFilterIndex : 0
             onActivated: if (dialog.controller) dialog.controller.updateWorldPvPTypeFilter(index)
         }

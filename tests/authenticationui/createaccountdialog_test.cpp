@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QCursor>
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -221,6 +223,58 @@ TEST_F(CreateAccountDialogTest, TheStatusReplyBuildsRegionsAndSelectsTheRecommen
     EXPECT_EQ(changed.count(), 0) << "the same PvP index emits nothing";
     m_pDialog->updateWorldRegionFilter(2);
     EXPECT_TRUE(m_pDialog->selectedWorld().isEmpty());
+}
+
+// The filters' entry "all" is a key of the controller: the boxes show it as
+// a text, beside the service's region and PvP names, and still filter by it.
+TEST_F(CreateAccountDialogTest, TheWorldFiltersShowTheirAllEntryAsText)
+{
+    using orvan::gamewindow::test::findItem;
+    using orvan::gamewindow::test::showsText;
+    open();
+    QQuickItem* pPage = m_pDialog->dialogItem();
+    ASSERT_NE(pPage, nullptr);
+    ASSERT_NE(pPage->window(), nullptr);
+    QQuickItem* pRegions = findItem(pPage, QStringLiteral("regionBox"));
+    QQuickItem* pTypes = findItem(pPage, QStringLiteral("pvpBox"));
+    ASSERT_NE(pRegions, nullptr);
+    ASSERT_NE(pTypes, nullptr);
+    EXPECT_EQ(pRegions->property("displayText").toString(), QStringLiteral("Europe"));
+    EXPECT_EQ(pTypes->property("displayText").toString(), QStringLiteral("Open PvP"));
+
+    m_pDialog->updateWorldRegionFilter(0);
+    m_pDialog->updateWorldPvPTypeFilter(0);
+    for (QQuickItem* pBox : {pRegions, pTypes}) {
+        SCOPED_TRACE(pBox->objectName().toStdString());
+        EXPECT_TRUE(showsText(pPage, pBox->objectName(), "displayText",
+                              QStringLiteral("create_account_dialog_filter_all")));
+        EXPECT_EQ(pBox->property("currentText").toString(), QStringLiteral("all")) << "the key stays the entry";
+        // The open list names its entries the same way.
+        auto* pPopup = pBox->property("popup").value<QObject*>();
+        ASSERT_NE(pPopup, nullptr);
+        QMetaObject::invokeMethod(pPopup, "open");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pPopup->property("opened").toBool(); }));
+        // The list stands in the window's overlay, not under the page.
+        QStringList entries;
+        const std::function<void(QQuickItem*)> collect = [&](QQuickItem* pItem) {
+            if (pItem->objectName() == QLatin1String("filterEntry") && pItem->isVisible())
+                entries << pItem->property("text").toString();
+            for (QQuickItem* pChild : pItem->childItems())
+                collect(pChild);
+        };
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            entries.clear();
+            collect(pPage->window()->contentItem());
+            return !entries.isEmpty();
+        }));
+        EXPECT_TRUE(entries.contains(orvan::gamewindow::test::shownText(
+            QStringLiteral("create_account_dialog_filter_all"))))
+            << entries.join(QStringLiteral(", ")).toStdString();
+        EXPECT_FALSE(entries.contains(QStringLiteral("all"))) << entries.join(QStringLiteral(", ")).toStdString();
+        QMetaObject::invokeMethod(pPopup, "close");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !pPopup->property("visible").toBool(); }));
+    }
+    EXPECT_EQ(m_pDialog->proxyModel().rowCount(), 4) << "the entry still filters nothing out";
 }
 
 // The form shows the terms, with their links, and the challenge notice as
