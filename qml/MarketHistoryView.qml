@@ -46,7 +46,7 @@ Column {
             Text { width: 60; text: qsTrId("market_amount_header"); horizontalAlignment: Text.AlignRight; color: OrvanStyle.bodyTextColor; font.pixelSize: 11; font.bold: true; elide: Text.ElideRight }
             Text { width: 85; text: qsTrId("market_piece_price_header"); horizontalAlignment: Text.AlignRight; color: OrvanStyle.bodyTextColor; font.pixelSize: 11; font.bold: true; elide: Text.ElideRight }
             Text { width: 85; text: qsTrId("market_total_price_header"); horizontalAlignment: Text.AlignRight; color: OrvanStyle.bodyTextColor; font.pixelSize: 11; font.bold: true; elide: Text.ElideRight }
-            Text { width: 140; leftPadding: 8; text: qsTrId("market_ended_at_header"); color: OrvanStyle.bodyTextColor; font.pixelSize: 11; font.bold: true; elide: Text.ElideRight }
+            Text { width: 140; leftPadding: 8; text: view.ownOffers ? qsTrId("market_ends_at_header") : qsTrId("market_ended_at_header"); color: OrvanStyle.bodyTextColor; font.pixelSize: 11; font.bold: true; elide: Text.ElideRight }
             Text { visible: !view.ownOffers; width: 90; text: qsTrId("status"); color: OrvanStyle.bodyTextColor; font.pixelSize: 11; font.bold: true; elide: Text.ElideRight }
         }
         ListView {

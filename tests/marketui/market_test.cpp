@@ -33,6 +33,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace orvan::gamewindow::test {
 namespace {
 
@@ -551,15 +553,32 @@ TEST_F(MarketPage, TheTablesAreHeadedAndTheFormStaysInPlace)
                   offerHeaders)
             << table;
     }
-    // The history's tables add the status; the own offers' tables, which
-    // are found first, show the same columns without it.
-    const QStringList historyHeaders{QStringLiteral("Item Name"), QStringLiteral("Amount"),
-                                     QStringLiteral("Piece Price"), QStringLiteral("Total Price"),
-                                     QStringLiteral("Ended at")};
+    // The history's tables add the status to offers that ended; the own
+    // offers' tables show the same columns without it, for offers that are
+    // still on and end in the future.
+    const auto shownHistoryHeaders = [&] {
+        QStringList shown;
+        const std::function<void(QQuickItem*)> search = [&](QQuickItem* pItem) {
+            if (!pItem->isVisible())
+                return;
+            if (pItem->objectName() == QLatin1String("historySellTable")) {
+                shown = textsOfRow(findItem(pItem, QStringLiteral("historyHeaders")));
+                return;
+            }
+            for (QQuickItem* pChild : pItem->childItems())
+                search(pChild);
+        };
+        search(page());
+        return shown;
+    };
+    const QStringList columns{QStringLiteral("Item Name"), QStringLiteral("Amount"), QStringLiteral("Piece Price"),
+                              QStringLiteral("Total Price")};
+    const QStringList ownHeaders = columns + QStringList{QStringLiteral("Ends at")};
+    const QStringList historyHeaders = columns + QStringList{QStringLiteral("Ended at"), QStringLiteral("Status")};
     page()->setProperty("pageState", QStringLiteral("MYOFFERS"));
-    EXPECT_EQ(
-        textsOfRow(findItem(findItem(page(), QStringLiteral("historySellTable")), QStringLiteral("historyHeaders"))),
-        historyHeaders);
+    EXPECT_EQ(shownHistoryHeaders(), ownHeaders);
+    page()->setProperty("pageState", QStringLiteral("OFFERHISTORY"));
+    EXPECT_EQ(shownHistoryHeaders(), historyHeaders);
     page()->setProperty("pageState", QStringLiteral("OFFERS"));
 
     // Twelve digits fit the price field's height.
