@@ -1081,8 +1081,7 @@ void PrintTo(EWayBack way, std::ostream* pStream)
 }
 
 class AuthenticationWayBackTest : public AuthenticationProcessTest, public ::testing::WithParamInterface<EWayBack>
-{
-};
+{};
 
 // The whole way from the credentials to a played character: the stand-in's
 // web service answers the login (with its notices), its game server takes

@@ -246,8 +246,8 @@ TEST_F(CreateAccountDialogTest, TheWorldFiltersShowTheirAllEntryAsText)
     m_pDialog->updateWorldPvPTypeFilter(0);
     for (QQuickItem* pBox : {pRegions, pTypes}) {
         SCOPED_TRACE(pBox->objectName().toStdString());
-        EXPECT_TRUE(showsText(pPage, pBox->objectName(), "displayText",
-                              QStringLiteral("create_account_dialog_filter_all")));
+        EXPECT_TRUE(
+            showsText(pPage, pBox->objectName(), "displayText", QStringLiteral("create_account_dialog_filter_all")));
         EXPECT_EQ(pBox->property("currentText").toString(), QStringLiteral("all")) << "the key stays the entry";
         // The open list names its entries the same way.
         auto* pPopup = pBox->property("popup").value<QObject*>();
@@ -267,8 +267,8 @@ TEST_F(CreateAccountDialogTest, TheWorldFiltersShowTheirAllEntryAsText)
             collect(pPage->window()->contentItem());
             return !entries.isEmpty();
         }));
-        EXPECT_TRUE(entries.contains(orvan::gamewindow::test::shownText(
-            QStringLiteral("create_account_dialog_filter_all"))))
+        EXPECT_TRUE(
+            entries.contains(orvan::gamewindow::test::shownText(QStringLiteral("create_account_dialog_filter_all"))))
             << entries.join(QStringLiteral(", ")).toStdString();
         EXPECT_FALSE(entries.contains(QStringLiteral("all"))) << entries.join(QStringLiteral(", ")).toStdString();
         QMetaObject::invokeMethod(pPopup, "close");

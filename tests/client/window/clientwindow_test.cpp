@@ -464,18 +464,19 @@ protected:
         const QJsonArray characters{
             QJsonObject{{QStringLiteral("name"), QStringLiteral("Ada Quill")}, {QStringLiteral("worldid"), 1}},
             QJsonObject{{QStringLiteral("name"), QStringLiteral("Bryn Tallow")}, {QStringLiteral("worldid"), 1}}};
-        const QByteArray reply = QJsonDocument(QJsonObject{
-                                                   {QStringLiteral("session"),
-                                                    QJsonObject{{QStringLiteral("sessionkey"), QStringLiteral("key")}}},
-                                                   {QStringLiteral("playdata"),
-                                                    QJsonObject{{QStringLiteral("characters"), characters},
-                                                                {QStringLiteral("worlds"), QJsonArray{world}}}}})
-                                     .toJson(QJsonDocument::Compact);
+        const QByteArray reply =
+            QJsonDocument(
+                QJsonObject{
+                    {QStringLiteral("session"), QJsonObject{{QStringLiteral("sessionkey"), QStringLiteral("key")}}},
+                    {QStringLiteral("playdata"), QJsonObject{{QStringLiteral("characters"), characters},
+                                                             {QStringLiteral("worlds"), QJsonArray{world}}}}})
+                .toJson(QJsonDocument::Compact);
         m_pLoginService = std::make_unique<orvan::testsupport::THttpTestServer>(
             [reply](const auto&) { return orvan::testsupport::THttpTestResponse::ok(reply); });
         auto pSettings = std::make_shared<QSettings>(QDir(m_pUserFolder->path()).filePath(QStringLiteral("config.ini")),
                                                      QSettings::IniFormat);
-        pSettings->setValue(QStringLiteral("URLS/loginWebService"), m_pLoginService->url(QStringLiteral("/login")).toString());
+        pSettings->setValue(QStringLiteral("URLS/loginWebService"),
+                            m_pLoginService->url(QStringLiteral("/login")).toString());
         m_pConfig = std::make_shared<orvan::config::TOrvanConfig>(pSettings);
     }
     // Logs in through the client's login form request; true once the list
@@ -1605,7 +1606,6 @@ TEST_F(ClientWindowTest, TheServersFlaggedModalDialogStaysInSightPastItsSessionA
         EXPECT_FALSE(pModal->isShown());
         EXPECT_TRUE(QTest::qWaitFor([pLogin] { return listShown(*pLogin); }));
         EXPECT_TRUE(pLogin->characterSelection()->isInSight()) << "the list is in sight once it is answered";
-
     }
 
     // Left unanswered, the next session closes it, and a late answer reaches
