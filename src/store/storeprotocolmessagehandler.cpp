@@ -110,30 +110,49 @@ TStoreOffer convertStoreOffer(const pp::StoreOffer& offer, const pp::GameserverM
 
 TStoreOpenParameters convertStoreOpenParameters(const pp::StoreOpenParameters& parameters)
 {
+    // The kind decides which member is read: a choice that holds another
+    // member gives that member's default, and a value the reader could not
+    // take (the member is absent) is refused like one outside its table.
+    const auto tableValue = [&parameters](bool present, std::int32_t value, bool (*isValid)(int)) {
+        const bool otherMember = !present && parameters.parameter_case() != pp::StoreOpenParameters::PARAMETER_NOT_SET;
+        if (otherMember)
+            return std::int32_t{0};
+        if (!present)
+            throw std::runtime_error("unhandled enum value");
+        return static_cast<std::int32_t>(checkedStoreEnum<int>(value, isValid));
+    };
     TStoreOpenParameters converted;
-    converted.kind = parameters.type();
-    switch (parameters.parameter_case()) {
-    case pp::StoreOpenParameters::kCategoryDeeplink:
-        converted.kind1Value = parameters.category_deeplink();
+    switch (parameters.type()) {
+    case pp::STORE_CATEGORY_DEEPLINK:
+        converted = TStoreOpenParameters(0, tableValue(parameters.has_category_deeplink(),
+                                                       parameters.category_deeplink(),
+                                                       pp::EStoreCategoryDeeplink_IsValid));
         break;
-    case pp::StoreOpenParameters::kCategoryAndFilter:
+    case pp::STORE_CATEGORY_NAME_DEEPLINK:
+        converted.kind = STORE_CATEGORY_NAME_DEEPLINK;
         converted.firstText = fromUtf8(parameters.category_and_filter().category_name());
         converted.secondText = fromUtf8(parameters.category_and_filter().filter());
         break;
-    case pp::StoreOpenParameters::kOfferDeeplink:
-        converted.kind3Value = parameters.offer_deeplink();
+    case pp::STORE_OFFER_DEEPLINK:
+        converted.kind = STORE_OFFER_DEEPLINK;
+        converted.kind3Value = tableValue(parameters.has_offer_deeplink(), parameters.offer_deeplink(),
+                                          pp::EStoreOfferDeeplink_IsValid);
         break;
-    case pp::StoreOpenParameters::kOfferId:
+    case pp::STORE_OFFERID_DEEPLINK:
+        converted.kind = STORE_OFFERID_DEEPLINK;
         converted.offerId = parameters.offer_id();
         break;
-    case pp::StoreOpenParameters::kSearchText:
+    case pp::STORE_OFFER_NAME_SEARCH_DEEPLINK:
+        converted.kind = STORE_OFFER_NAME_SEARCH_DEEPLINK;
         converted.firstText = fromUtf8(parameters.search_text());
         break;
     default:
-        break;
+        // No page: the source is not carried either.
+        converted.field7Value = checkedStoreEnum<int>(parameters.sort_order(), pp::EStoreSortOrder_IsValid);
+        return converted;
     }
-    converted.field7Value = parameters.sort_order();
-    converted.field8Value = parameters.source();
+    converted.field8Value = checkedStoreEnum<int>(parameters.source(), pp::EStoreDeeplinkSource_IsValid);
+    converted.field7Value = checkedStoreEnum<int>(parameters.sort_order(), pp::EStoreSortOrder_IsValid);
     return converted;
 }
 
@@ -403,21 +422,25 @@ void TStoreProtocolMessageHandler::handleStoreOffersMessage(const pp::Gameserver
 
 void TStoreProtocolMessageHandler::applyOffers(const pp::GameserverMessageStoreOffers& message)
 {
-    std::vector<QString> tags;
-    for (const std::string& tag : message.filter_tags())
-        tags.push_back(fromUtf8(tag));
-    m_pStorage->setFilterTags(tags);
+    // Everything is converted before the storage changes: a refused value
+    // drops the whole message and leaves the shown page as it was.
     std::vector<TStoreOffer> offers;
     offers.reserve(static_cast<std::size_t>(message.offers_size()));
     for (const pp::StoreOffer& offer : message.offers())
         offers.push_back(convertStoreOffer(offer, message));
     const QString page = fromUtf8(message.category_name());
     const EStoreSortOrder sortOrder = convertSortOrder(message.sort_order());
+    std::vector<TStoreFeaturedOfferData> featured;
     if (page == homePageName) {
-        std::vector<TStoreFeaturedOfferData> featured;
         for (const pp::StoreFeaturedOffer& offer : message.featured_offers())
             featured.push_back(
                 {fromUtf8(offer.image_identifier()), convertStoreOpenParameters(offer.store_open_parameters())});
+    }
+    std::vector<QString> tags;
+    for (const std::string& tag : message.filter_tags())
+        tags.push_back(fromUtf8(tag));
+    m_pStorage->setFilterTags(tags);
+    if (page == homePageName) {
         m_pStorage->setHomePage(featured, message.featured_offer_display_time(), offers, sortOrder);
     } else if (page == searchPageName) {
         m_pStorage->setSearchResults(offers, message.preselected_offer_id(), sortOrder,

@@ -283,6 +283,163 @@ TEST_F(StoreHandler, TheFirstOpeningAsksForTheCategoriesFirst)
     EXPECT_EQ(m_Offers.size(), 4u);
 }
 
+// The kind decides which member is read; a choice that holds another
+// member gives that member's default, never the other member's value.
+TEST(StoreOpenParametersConversion, TheKindNamesTheMemberThatIsRead)
+{
+    using Fill = void (*)(pp::StoreOpenParameters&);
+    const auto record = [](qint32 kind, qint32 kind1, const char* first, const char* second, qint32 kind3,
+                           quint32 offerId, qint32 field7, qint32 field8) {
+        TStoreOpenParameters expected;
+        expected.kind = kind;
+        expected.kind1Value = kind1;
+        expected.firstText = QString::fromUtf8(first);
+        expected.secondText = QString::fromUtf8(second);
+        expected.kind3Value = kind3;
+        expected.offerId = offerId;
+        expected.field7Value = field7;
+        expected.field8Value = field8;
+        return expected;
+    };
+    const struct
+    {
+        const char* name;
+        Fill fill;
+        TStoreOpenParameters expected;
+    } cases[] = {
+        {"kind 1 with its value",
+         [](pp::StoreOpenParameters& p) {
+             p.set_type(pp::STORE_CATEGORY_DEEPLINK);
+             p.set_category_deeplink(pp::STORE_CATEGORY_DEEPLINK_RUNES);
+         },
+         record(1, 4, "", "", -1, 0, 1, 2)},
+        {"kind 1 whose choice is an offer id",
+         [](pp::StoreOpenParameters& p) {
+             p.set_type(pp::STORE_CATEGORY_DEEPLINK);
+             p.set_offer_id(77);
+         },
+         record(1, 0, "", "", -1, 0, 1, 2)},
+        {"kind 1 whose choice is a search text",
+         [](pp::StoreOpenParameters& p) {
+             p.set_type(pp::STORE_CATEGORY_DEEPLINK);
+             p.set_search_text("mana");
+         },
+         record(1, 0, "", "", -1, 0, 1, 2)},
+        {"kind 0 keeps neither its choice nor its source",
+         [](pp::StoreOpenParameters& p) {
+             p.set_type(pp::STORE_MAIN_PAGE);
+             p.set_category_deeplink(pp::STORE_CATEGORY_DEEPLINK_RUNES);
+         },
+         record(0, -1, "", "", -1, 0, 1, 0)},
+        {"no kind at all is kind 0",
+         [](pp::StoreOpenParameters& p) { p.set_offer_id(77); }, record(0, -1, "", "", -1, 0, 1, 0)},
+        {"kind 2 with its texts",
+         [](pp::StoreOpenParameters& p) {
+             p.set_type(pp::STORE_CATEGORY_NAME_DEEPLINK);
+             p.mutable_category_and_filter()->set_category_name("Potions");
+             p.mutable_category_and_filter()->set_filter("mana");
+         },
+         record(2, -1, "Potions", "mana", -1, 0, 1, 2)},
+        {"kind 2 whose choice is a search text",
+         [](pp::StoreOpenParameters& p) {
+             p.set_type(pp::STORE_CATEGORY_NAME_DEEPLINK);
+             p.set_search_text("mana");
+         },
+         record(2, -1, "", "", -1, 0, 1, 2)},
+        {"kind 3 with its value",
+         [](pp::StoreOpenParameters& p) {
+             p.set_type(pp::STORE_OFFER_DEEPLINK);
+             p.set_offer_deeplink(pp::STORE_OFFER_DEEPLINK_DEATH_REDEMPTION);
+         },
+         record(3, -1, "", "", 11, 0, 1, 2)},
+        {"kind 3 whose choice is a kind-1 value",
+         [](pp::StoreOpenParameters& p) {
+             p.set_type(pp::STORE_OFFER_DEEPLINK);
+             p.set_category_deeplink(pp::STORE_CATEGORY_DEEPLINK_RUNES);
+         },
+         record(3, -1, "", "", 0, 0, 1, 2)},
+        {"kind 4 with its offer id",
+         [](pp::StoreOpenParameters& p) {
+             p.set_type(pp::STORE_OFFERID_DEEPLINK);
+             p.set_offer_id(77);
+         },
+         record(4, -1, "", "", -1, 77, 1, 2)},
+        {"kind 4 whose choice is a kind-1 value",
+         [](pp::StoreOpenParameters& p) {
+             p.set_type(pp::STORE_OFFERID_DEEPLINK);
+             p.set_category_deeplink(pp::STORE_CATEGORY_DEEPLINK_RUNES);
+         },
+         record(4, -1, "", "", -1, 0, 1, 2)},
+        {"kind 5 with its text",
+         [](pp::StoreOpenParameters& p) {
+             p.set_type(pp::STORE_OFFER_NAME_SEARCH_DEEPLINK);
+             p.set_search_text("mana");
+         },
+         record(5, -1, "mana", "", -1, 0, 1, 2)},
+        {"kind 5 whose choice is the category and filter",
+         [](pp::StoreOpenParameters& p) {
+             p.set_type(pp::STORE_OFFER_NAME_SEARCH_DEEPLINK);
+             p.mutable_category_and_filter()->set_category_name("Potions");
+         },
+         record(5, -1, "", "", -1, 0, 1, 2)},
+    };
+    for (const auto& check : cases) {
+        SCOPED_TRACE(check.name);
+        pp::StoreOpenParameters message;
+        message.set_sort_order(pp::STORE_SORT_ORDER_POPULARITY);
+        message.set_source(pp::STORE_DEEPLINK_SOURCE_FEATUREDOFFER);
+        check.fill(message);
+        const TStoreOpenParameters converted = convertStoreOpenParameters(message);
+        EXPECT_EQ(converted.kind, check.expected.kind);
+        EXPECT_EQ(converted.kind1Value, check.expected.kind1Value);
+        EXPECT_EQ(converted.firstText, check.expected.firstText);
+        EXPECT_EQ(converted.secondText, check.expected.secondText);
+        EXPECT_EQ(converted.kind3Value, check.expected.kind3Value);
+        EXPECT_EQ(converted.offerId, check.expected.offerId);
+        EXPECT_EQ(converted.field7Value, check.expected.field7Value);
+        EXPECT_EQ(converted.field8Value, check.expected.field8Value);
+    }
+}
+
+// A kind-1 or kind-3 value the reader could not take arrives as no member at
+// all: the message is refused as one with a value outside the table, and
+// nothing it carried is kept.
+TEST_F(StoreHandler, AKindValueOutsideItsTableDropsTheWholeMessage)
+{
+    for (const auto kind : {pp::STORE_CATEGORY_DEEPLINK, pp::STORE_OFFER_DEEPLINK}) {
+        SCOPED_TRACE(kind);
+        pp::StoreOpenParameters unset;
+        unset.set_type(kind);
+        unset.set_source(pp::STORE_DEEPLINK_SOURCE_STORE_BUTTON);
+        EXPECT_THROW(convertStoreOpenParameters(unset), std::runtime_error);
+
+        // The store button's deep link: no new link reaches the button.
+        QSignalSpy deeplink(&m_Handler, &TStoreProtocolMessageHandler::storeButtonDeeplinkChanged);
+        pp::GameserverMessageSetStoreButtonDeeplink link;
+        *link.mutable_storeopenparameters() = unset;
+        m_Handler.handleSetStoreButtonDeeplinkMessage(link);
+        EXPECT_EQ(deeplink.count(), 0);
+
+        // A home page with such a banner: the page shown before stays, tags
+        // included, and the dialog is not asked for.
+        m_Handler.handleStoreOffersMessage(body(homeUnsorted, pp::gameserver_message_store_offers));
+        ASSERT_EQ(m_pStorage->getFeaturedOffers().size(), 1u);
+        const std::vector<QString> tags = m_pStorage->getFilterTags();
+        QSignalSpy open(&m_Handler, &TStoreProtocolMessageHandler::requestOpenStoreDialog);
+        QSignalSpy home(m_pStorage.get(), &TStoreStorage::homePageChanged);
+        pp::GameserverMessageStoreOffers page = body(homeUnsorted, pp::gameserver_message_store_offers);
+        page.add_filter_tags("refused");
+        pp::StoreFeaturedOffer* pBanner = page.add_featured_offers();
+        pBanner->set_image_identifier("refused");
+        *pBanner->mutable_store_open_parameters() = unset;
+        m_Handler.handleStoreOffersMessage(page);
+        EXPECT_EQ(home.count(), 0);
+        EXPECT_EQ(open.count(), 0);
+        EXPECT_EQ(m_pStorage->getFeaturedOffers().size(), 1u);
+        EXPECT_EQ(m_pStorage->getFilterTags(), tags);
+    }
+}
+
 TEST_F(StoreHandler, EachStoreEventCarriesItsTypeAndItsOneDetail)
 {
     std::vector<pp::GameclientMessageStoreEvent> events;
