@@ -2,10 +2,12 @@
 
 #include "appearances/appearancesmanager.h"
 #include "config/clientoptions.h"
+#include "container/analysersources.h"
 #include "container/appearancelistmodels.h"
 #include "container/marketcategoryname.h"
 #include "container/qmlitemslotdata.h"
 #include "creatures/appearanceinstancefactory.h"
+#include "game/characterconfigurationmanager.h"
 #include "game/gamesession.h"
 #include "game/playerdata.h"
 #include "gamewindowbase/messagedialogcontroller.h"
@@ -243,8 +245,10 @@ void TMarketController::onSessionChanged(std::shared_ptr<orvan::game::IGameSessi
     }
     m_pPlayerData = m_pGameSession->getPlayerData();
     fillObjectTypeList();
-    // The session's item prices join the rows with the item price storage.
-    m_pProxy->setSourceStorages(m_pPlayerData, nullptr, nullptr, m_pGameSession->getMarketStorage());
+    // The session's item prices give each row its loot-value frame.
+    m_pProxy->setSourceStorages(m_pPlayerData,
+                                gamewindow::makeItemPriceSource(m_pGameSession->getCharacterConfigurationManager().get()),
+                                nullptr, m_pGameSession->getMarketStorage());
     m_FiltersEnabled = false;
     for (int pass = 0; pass < 2; ++pass)
         emitFilterTriple();

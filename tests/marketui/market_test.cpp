@@ -6,6 +6,8 @@
 #include "gamesession/testsession.h"
 #include "graphicsdialogtest.h"
 
+#include "analysers/itempricestorage.h"
+#include "appearances/appearancesmanager.h"
 #include "appearances/appearancetype.h"
 #include "config/clientoptions.h"
 #include "container/appearancelistmodels.h"
@@ -33,7 +35,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace orvan::gamewindow::test {
 namespace {
@@ -66,6 +70,8 @@ protected:
     void SetUp() override
     {
         TGraphicsDialogTest::SetUp();
+        // The object list draws the rows' loot-value frames through them.
+        orvan::shared::registerImageProviders(*m_pEngine);
         m_pSession = m_Services.makeSession();
         m_pSession->initialize(orvan::test::makeMetaInfo());
         m_pSession->getPlayerData()->setBankGold(100000);
@@ -118,7 +124,6 @@ protected:
         message.mutable_flags()->mutable_upgradeclassification()->set_upgrade_classification(2);
         const auto type = appearances::createAppearanceType(appearances::EAppearanceKind::Object, message,
                                                             orvan::test::builderMetadata());
-        orvan::shared::registerImageProviders(*m_pEngine);
         enter();
         auto* pProxy = qobject_cast<TAppearanceTypeListModelSortFilterProxy*>(
             m_pController->appearanceTypeListModel().value<QObject*>());
@@ -243,6 +248,76 @@ TEST_F(MarketPage, TheCoinsAreOfferedInTheStoresPackets)
     m_pController->onMarketCategoryItemSelected(3031, 0);
     EXPECT_EQ(page()->property("tradePacketSize").toInt(), 1);
     appearances::setSpecialMeaningAppearanceIDs(saved);
+}
+
+// The object list's rows show the loot-value frames of the session's item
+// prices: the frame of the type's value class, one that follows a new price,
+// and again when the market opens anew.
+TEST_F(MarketPage, TheObjectListShowsTheLootValueFramesOfTheSessionsPrices)
+{
+    game::TGameSessionServices services = m_Services.gameSessionServices();
+    auto pPrices = std::make_shared<cyclopedia::TItemPriceStorage>(m_Services.m_pAppearancesManager);
+    services.pItemPriceStorage = pPrices;
+    m_pSession = std::make_shared<orvan::test::TTestSession>(services);
+    m_pSession->initialize(orvan::test::makeMetaInfo());
+    m_pController->onSessionChanged(m_pSession);
+    m_pOptions->setIntOption(config::EClientOption::colorizeLootStyle, 1);
+
+    // The generated assets' market type that the cyclopedia knows.
+    const auto marketTypes = m_Services.m_pAppearancesManager->getMarketAppearanceTypes();
+    const auto known = std::find_if(marketTypes.begin(), marketTypes.end(),
+                                    [](const appearances::TAppearanceType& type) { return type.cyclopediaType(); });
+    ASSERT_NE(known, marketTypes.end());
+    const int category = static_cast<int>(known->category());
+    const std::uint16_t cyclopediaType = *known->cyclopediaType();
+    enter();
+    ASSERT_NE(page(), nullptr);
+    m_pController->onMarketCategorySelected(category, false, false, false, false, false);
+
+    // The row of that type on the page.
+    const auto picture = [&]() -> QQuickItem* {
+        for (int row = 0;; ++row) {
+            QQuickItem* pRow = findItem(page(), QStringLiteral("objectRow%1").arg(row));
+            if (pRow == nullptr)
+                return nullptr;
+            QQuickItem* pPicture = findItem(pRow, QStringLiteral("objectPicture"));
+            if (pPicture && pPicture->property("typeID").toInt() == static_cast<int>(known->id()))
+                return pPicture;
+        }
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picture() != nullptr; }));
+    const auto frames = [&] {
+        QQuickItem* pPicture = picture();
+        return pPicture ? std::pair{pPicture->property("lootvalueImageSourceUnderItem").toString(),
+                                    pPicture->property("lootvalueImageSourceOverItem").toString()}
+                        : std::pair{QStringLiteral("<no row>"), QString()};
+    };
+    const auto frameOf = [](int tier) {
+        return tier > 0 ? std::pair{QStringLiteral("image://containerslot-glowingborders/%1").arg(tier - 1), QString()}
+                        : std::pair{QString(), QString()};
+    };
+    const int npcTier = pPrices->getValueTier(cyclopediaType);
+    EXPECT_EQ(frames(), frameOf(npcTier)) << "the value of the session's own prices";
+
+    // The player values the type by its market price, of another class: the
+    // row follows.
+    std::uint64_t price = 1000000000;
+    if (cyclopedia::TItemPriceStorage::valueTierOf(price) == npcTier)
+        price = 1;
+    pPrices->setMarketPrices({{cyclopediaType, price}});
+    pPrices->setPrimaryLootValueSource(cyclopediaType, cyclopedia::EPrimaryLootValueSource::MARKET);
+    const int tier = pPrices->getValueTier(cyclopediaType);
+    ASSERT_NE(tier, npcTier);
+    const auto expected = frameOf(tier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frames() == expected; })) << frames().first.toStdString();
+
+    // The list is filled anew at the next entry, with its frames.
+    m_pController->closeDialog();
+    enter();
+    m_pController->onMarketCategorySelected(category, false, false, false, false, false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picture() != nullptr; }));
+    EXPECT_EQ(frames(), expected);
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(MarketPage, ThePlayersCloseSendsOneLeaveAndTheServersNone)
