@@ -48,8 +48,10 @@ OrvanDialogFrame {
                 imageManager: dialog.dynamicallyLoadedImageManager
             }
             StoreHighlightImage {
+                objectName: "confirmationHighlightFlag"
                 anchors.right: parent.right
                 highlightState: dialog.quantity ? dialog.quantity.highlightState : TOffer.STATE_NONE
+                tooltipText: dialog.quantity && dialog.quantity.isOnSale ? dialog.quantity.saleStringShort : ""
             }
         }
         Column {
@@ -66,10 +68,14 @@ OrvanDialogFrame {
                     color: OrvanStyle.widgetTextColor
                 }
                 Text { objectName: "priceText"; text: dialog.quantity ? dialog.quantity.priceString : ""; color: OrvanStyle.textColor }
-                Image {
-                    visible: dialog.quantity ? dialog.quantity.price > 0 : false
-                    source: dialog.quantity && dialog.quantity.currencyType === TOffer.TRUSTED_ORVAN_COINS
-                            ? "qrc:/images/icon-orvancointransferable.png" : "qrc:/images/icon-orvancoin.png"
+                OrvanCoinIcon {
+                    objectName: "confirmationCurrencyIcon"
+                    tooltipObjectName: "confirmationCurrencyTooltip"
+                    // Only the two coin kinds have an icon; a free quantity shows none.
+                    visible: dialog.quantity !== null && dialog.quantity.price > 0
+                             && (dialog.quantity.currencyType === TOffer.ORVAN_COINS
+                                 || dialog.quantity.currencyType === TOffer.TRUSTED_ORVAN_COINS)
+                    transferable: dialog.quantity !== null && dialog.quantity.currencyType === TOffer.TRUSTED_ORVAN_COINS
                 }
                 Text {
                     visible: dialog.quantity ? dialog.quantity.isOnSale : false

@@ -64,19 +64,17 @@ Item {
             return qsTrId("orvan_coins_amount_tooltip").arg(coins.totalBalanceString).arg(coins.confirmedBalanceString)
         return ""
     }
-    // The long view's two icons each have their own tooltip.
-    readonly property string transferableTooltipText: coins && coins.reservedOrvanCoins > 0
+    // Reserved coins are named in the long view's transferable icon tooltip.
+    readonly property string reservedTooltipText: coins && coins.reservedOrvanCoins > 0
         ? qsTrId("currency_view_orvancoins_transferable_tooltip_reserved_coins").arg(coins.reservedOrvanCoinsString)
-        : qsTrId("currency_view_orvancoins_transferable_tooltip")
+        : ""
 
+    // The coins' icons are OrvanCoinIcon's; these are the other currencies'.
     readonly property string iconSource: {
         switch (balanceType) {
         case "GoldCoin":
         case "BankGoldCoin":
         case "GuildBankGoldCoin": return "qrc:/images/icon-goldcoin.png"
-        case "OrvanCoin":
-        case "OrvanCoinLong": return "qrc:/images/icon-orvancoin.png"
-        case "OrvanCoinTransferable": return "qrc:/images/icon-orvancointransferable.png"
         case "PreyHuntingTaskTokens": return "qrc:/images/preyhuntingtask-tokens.png"
         case "PreyWildcards": return "qrc:/images/icon-prey-wildcard.png"
         case "Slivers": return "qrc:/images/icon-exaltation-sliver.png"
@@ -112,16 +110,20 @@ Item {
             font.pixelSize: 11
         }
         Image {
+            visible: !root.isCoinType && root.balanceType !== "OrvanCoinLong"
             anchors.verticalCenter: parent.verticalCenter
             source: root.iconSource
             width: 12
             height: 12
-            Tooltip {
-                objectName: "coinsTooltip"
-                anchors.fill: parent
-                enabled: root.balanceType === "OrvanCoinLong"
-                text: enabled ? qsTrId("currency_view_orvancoins_tooltip") : ""
-            }
+        }
+        OrvanCoinIcon {
+            visible: root.isCoinType || root.balanceType === "OrvanCoinLong"
+            anchors.verticalCenter: parent.verticalCenter
+            width: 12
+            height: 12
+            transferable: root.balanceType === "OrvanCoinTransferable"
+            tooltipObjectName: "coinsTooltip"
+            tooltipEnabled: root.balanceType === "OrvanCoinLong"
         }
         // The store's long view adds the transferable part in brackets.
         Text {
@@ -132,17 +134,15 @@ Item {
             color: OrvanStyle.bodyTextColor
             font.pixelSize: 11
         }
-        Image {
+        OrvanCoinIcon {
+            id: transferableIcon
             visible: root.balanceType === "OrvanCoinLong"
             anchors.verticalCenter: parent.verticalCenter
-            source: "qrc:/images/icon-orvancointransferable.png"
             width: 12
             height: 12
-            Tooltip {
-                objectName: "transferableCoinsTooltip"
-                anchors.fill: parent
-                text: root.transferableTooltipText
-            }
+            transferable: true
+            tooltipObjectName: "transferableCoinsTooltip"
+            tooltipText: root.reservedTooltipText !== "" ? root.reservedTooltipText : transferableIcon.defaultTooltipText
         }
         Text {
             visible: root.balanceType === "OrvanCoinLong"

@@ -17,6 +17,7 @@
 #include "protobuf/protocol/gameclient_store.pb.h"
 #include "protobuf/protocol/gameserver_store.pb.h"
 #include "qmlcomponents/dynamicallyloadedimagequickitem.h"
+#include "qmlcomponents/tooltipquickitems.h"
 #include "qmlservices/imageproviders.h"
 #include "shared/downloadpool/downloadpool.h"
 #include "shared/downloadpool/networkwrappers.h"
@@ -35,6 +36,7 @@
 #include "storeui/transfercreditsdialogcontroller.h"
 #include "support/standinprocess.h"
 
+#include <QDateTime>
 #include <QNetworkAccessManager>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -526,6 +528,89 @@ TEST_F(StorePages, TheHomePageRotatesItsBannersBothWaysAndTheHistoryAsksForPages
     m_pStore->openTransactionHistory();
     ASSERT_EQ(histories.size(), 1u);
     EXPECT_EQ(histories[0].entries_per_page(), 26u);
+}
+
+// The confirmation's highlight flag names the sale in its tooltip, and the
+// price's coin icon names its coin kind; a free quantity shows no icon.
+TEST_F(StorePages, TheConfirmationsFlagAndCoinIconShowTheirTooltipsOnHover)
+{
+    // Rests the mouse on the tooltip area until its tooltip shows; answers
+    // the shown tooltip's text.
+    const auto hoveredText = [this](QQuickItem* pTip) -> QString {
+        auto* pArea = qobject_cast<qmlcomponents::TManualTooltipAreaQuickItem*>(pTip);
+        if (pArea == nullptr)
+            return QStringLiteral("<no tooltip area>");
+        // Laid out and drawn, so that the pointer finds it.
+        QSignalSpy frames(m_pWindow.get(), &QQuickWindow::frameSwapped);
+        QTest::qWaitFor([&] {
+            m_pWindow->update();
+            return frames.count() > 1;
+        });
+        const QPoint centre = pArea->mapToScene(QPointF(pArea->width() / 2, pArea->height() / 2)).toPoint();
+        // From outside, so that the area sees the pointer enter.
+        QTest::mouseMove(m_pWindow.get(), QPoint(1, 1));
+        QTest::mouseMove(m_pWindow.get(), centre);
+        const bool shown = QTest::qWaitFor([&] { return pArea->tooltipVisible(); });
+        if (!shown)
+            return QStringLiteral("<no tooltip>");
+        const QString text = pArea->tooltipItem()->property("text").toString();
+        QTest::mouseMove(m_pWindow.get(), QPoint(1, 1));
+        QTest::qWaitFor([&] { return !pArea->tooltipVisible(); });
+        return text;
+    };
+    auto* pConfirmation = m_pStore->purchaseConfirmationDialog();
+    const auto confirm = [&](store::TStoreOfferQuantityConfigurationData quantity) -> QQuickItem* {
+        TStoreOffer sold = offer("Blue Potion", {quantity.offerId}, quantity.price);
+        sold.quantityConfigurations[0] = quantity;
+        pConfirmation->showDialog(quantity.offerId, sold, nullptr, false, true);
+        if (!QTest::qWaitFor([&] { return pConfirmation->isShown() && pConfirmation->dialogItem(); }))
+            return nullptr;
+        return pConfirmation->dialogItem();
+    };
+    store::TStoreOfferQuantityConfigurationData sale;
+    sale.offerId = 201;
+    sale.quantity = 1;
+    sale.price = 30;
+    sale.basePrice = 40;
+    sale.canBeBought = true;
+    sale.highlightState = 2;
+    sale.saleEnd = static_cast<std::uint32_t>(QDateTime::currentSecsSinceEpoch() + 3 * 86400 + 600);
+    QQuickItem* pDialog = confirm(sale);
+    ASSERT_NE(pDialog, nullptr);
+    const QString saleText =
+        pConfirmation->preparedOffer()->quantities().at(0)->property("saleStringShort").toString();
+    ASSERT_FALSE(saleText.isEmpty());
+    EXPECT_EQ(hoveredText(findItem(pDialog, QStringLiteral("highlightFlagTooltip"))), saleText);
+    EXPECT_EQ(hoveredText(findItem(pDialog, QStringLiteral("confirmationCurrencyTooltip"))),
+              shownText(QStringLiteral("currency_view_orvancoins_tooltip")));
+
+    // Transferable coins, new rather than on sale: the flag has nothing to
+    // say, the icon names the transferable coins.
+    store::TStoreOfferQuantityConfigurationData fresh = sale;
+    fresh.offerId = 202;
+    fresh.basePrice = fresh.price;
+    fresh.highlightState = 1;
+    fresh.currency = 1;
+    pDialog = confirm(fresh);
+    ASSERT_NE(pDialog, nullptr);
+    QQuickItem* pFlag = findItem(pDialog, QStringLiteral("confirmationHighlightFlag"));
+    ASSERT_NE(pFlag, nullptr);
+    EXPECT_TRUE(pFlag->isVisible());
+    EXPECT_TRUE(findItem(pFlag, QStringLiteral("highlightFlagTooltip"))->property("text").toString().isEmpty());
+    QQuickItem* pIcon = findItem(pDialog, QStringLiteral("confirmationCurrencyIcon"));
+    EXPECT_EQ(pIcon->property("source").toUrl(), QUrl(QStringLiteral("qrc:/images/icon-orvancointransferable.png")));
+    EXPECT_EQ(hoveredText(findItem(pIcon, QStringLiteral("confirmationCurrencyTooltip"))),
+              shownText(QStringLiteral("currency_view_orvancoins_transferable_tooltip")));
+
+    store::TStoreOfferQuantityConfigurationData gift = fresh;
+    gift.offerId = 203;
+    gift.price = 0;
+    gift.basePrice = 0;
+    pDialog = confirm(gift);
+    ASSERT_NE(pDialog, nullptr);
+    EXPECT_FALSE(findItem(pDialog, QStringLiteral("confirmationCurrencyIcon"))->isVisible());
+    pConfirmation->closeRequested();
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(StorePages, TheHirelingConfirmationShowsSexOneAsMaleAndAnyOtherAsFemale)
