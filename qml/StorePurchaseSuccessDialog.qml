@@ -82,8 +82,11 @@ OrvanDialogFrame {
             dialog.frame = (dialog.frame + 1) % 6
         }
     }
+    // The first pressed frame passes at once (the start's own tick), then
+    // frames 1 to 6 show 150 ms each and frames 7 to 12 100 ms each.
     Timer {
         id: pressedAnimation
+        triggeredOnStart: true
         interval: dialog.frame < 7 ? 150 : 100
         repeat: true
         onTriggered: {

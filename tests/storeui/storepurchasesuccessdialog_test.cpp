@@ -9,6 +9,8 @@
 #include "qmlservices/imageproviders.h"
 #include "storeui/storepurchasedialogcontrollers.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -124,6 +126,23 @@ TEST_F(StorePurchaseSuccessDialog, TheButtonRattlesUntilPressedThenPlaysOnceAndC
         EXPECT_EQ(count(TSoundHelperService::STORE_ANIMATION_BUY), 1);
     }
     EXPECT_TRUE(noQmlWarnings());
+}
+
+// The pressed animation's first frame lasts no time: the press is answered
+// by the second frame as soon as the events it caused are handled, without
+// waiting a frame's 150 ms.
+TEST_F(StorePurchaseSuccessDialog, ThePressedAnimationsFirstFramePassesAtOnce)
+{
+    show();
+    QElapsedTimer sincePress;
+    clickItem(findItem(m_Dialog->dialogItem(), QStringLiteral("animatedButton")));
+    sincePress.start();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(framesOf(pressedFrame).join(' ').toStdString(),
+              (pressedFrame.arg(0) + ' ' + pressedFrame.arg(1)).toStdString())
+        << "handled within " << sincePress.elapsed() << " ms of the press";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_Dialog->isShown(); }, 10000));
+    EXPECT_EQ(framesOf(pressedFrame).size(), 13);
 }
 
 TEST_F(StorePurchaseSuccessDialog, EscapeClosesAtOnceWithoutThePressedAnimation)
