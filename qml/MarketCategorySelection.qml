@@ -48,6 +48,13 @@ Column {
     function setSearchText(text) {
         searchField.text = text
     }
+    function clearSearch() {
+        if (searchField.text === "")
+            return
+        searchField.text = ""
+        filterSelected("", levelBox.checked, vocationBox.checked, oneHandBox.checked, twoHandBox.checked,
+                       lockerBox.checked)
+    }
 
     function selectRow(row) {
         selectedRow = row
@@ -95,27 +102,48 @@ Column {
             }
         }
     }
-    OrvanTextField {
-        id: searchField
-        objectName: "marketSearchField"
+    Row {
         width: parent.width
-        height: 22
-        font.pixelSize: 11
-        placeholderText: qsTrId("type_to_search_placeholder")
-        placeholderTextColor: "#595959"
-        // Taken here only where a host listens; elsewhere it goes on to the
-        // dialog.
-        Keys.onEscapePressed: {
-            event.accepted = view.handlesCancel
-            if (view.handlesCancel)
-                view.cancelRequested()
+        spacing: 3
+        OrvanTextField {
+            id: searchField
+            objectName: "marketSearchField"
+            width: parent.width - clearButton.width - parent.spacing
+            height: 22
+            font.pixelSize: 11
+            placeholderText: qsTrId("type_to_search_placeholder")
+            placeholderTextColor: "#595959"
+            // Taken here only where a host listens; elsewhere it goes on to the
+            // dialog.
+            Keys.onEscapePressed: {
+                event.accepted = view.handlesCancel
+                if (view.handlesCancel)
+                    view.cancelRequested()
+            }
+            onTextChanged: {
+                if (text === "")
+                    return
+                view.chosenCategory = -1
+                view.filterSelected(text, levelBox.checked, vocationBox.checked, oneHandBox.checked, twoHandBox.checked,
+                                    lockerBox.checked)
+            }
         }
-        onTextChanged: {
-            if (text === "")
-                return
-            view.chosenCategory = -1
-            view.filterSelected(text, levelBox.checked, vocationBox.checked, oneHandBox.checked, twoHandBox.checked,
-                                lockerBox.checked)
+        // Empties the search; a search that was shown gives way to nothing
+        // chosen, as an emptied search does.
+        Rectangle {
+            id: clearButton
+            objectName: "clearSearchButton"
+            width: 22
+            height: 22
+            color: clearArea.containsMouse ? OrvanStyle.highlightColor : OrvanStyle.buttonColor
+            border.color: OrvanStyle.borderColor
+            Text { anchors.centerIn: parent; text: "\u00D7"; color: OrvanStyle.textColor }
+            MouseArea {
+                id: clearArea
+                anchors.fill: parent
+                hoverEnabled: true
+                onClicked: view.clearSearch()
+            }
         }
     }
     Row {

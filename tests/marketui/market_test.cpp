@@ -30,6 +30,7 @@
 // Declares the meta type of the QList<QObject*> that rowsOf reads, before
 // any use instantiates it (the unity build may put a QML test after this one).
 #include <QQmlContext>
+#include <QQmlProperty>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -317,6 +318,34 @@ TEST_F(MarketPage, TheObjectListShowsTheLootValueFramesOfTheSessionsPrices)
     m_pController->onMarketCategorySelected(category, false, false, false, false, false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return picture() != nullptr; }));
     EXPECT_EQ(frames(), expected);
+    EXPECT_TRUE(noQmlWarnings());
+}
+
+// The clear button beside the search field empties it, and the object the
+// search had chosen is let go as after an emptied search; with nothing
+// typed it does nothing.
+TEST_F(MarketPage, TheClearButtonEmptiesTheSearch)
+{
+    enter();
+    QQuickItem* pField = findItem(page(), QStringLiteral("marketSearchField"));
+    QQuickItem* pClear = findItem(page(), QStringLiteral("clearSearchButton"));
+    ASSERT_TRUE(pField != nullptr && pClear != nullptr);
+    const QRectF field = pField->mapRectToScene(QRectF(0, 0, pField->width(), pField->height()));
+    const QRectF clear = pClear->mapRectToScene(QRectF(0, 0, pClear->width(), pClear->height()));
+    EXPECT_FALSE(field.intersects(clear)) << "beside the field";
+    QQuickItem* pSelection = pField->parentItem()->parentItem();
+    EXPECT_LE(clear.right(), pSelection->mapRectToScene(QRectF(0, 0, pSelection->width(), 1)).right() + 0.5);
+
+    QQmlProperty::write(pField, QStringLiteral("text"), QStringLiteral("a"));
+    m_pController->onMarketCategoryItemSelected(3031, 0);
+    ASSERT_EQ(m_pController->selectedTypeId(), 3031);
+    clickItem(pClear);
+    EXPECT_TRUE(pField->property("text").toString().isEmpty());
+    EXPECT_EQ(m_pController->selectedTypeId(), 0);
+
+    QSignalSpy selections(m_pController.get(), &market::TMarketController::itemListSelectionRequest);
+    clickItem(pClear);
+    EXPECT_EQ(selections.count(), 0);
     EXPECT_TRUE(noQmlWarnings());
 }
 
