@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import com.quenmar.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
@@ -24,17 +25,26 @@ OrvanDialogFrame {
 
     width: 350
     caption: qsTrId("store_purchase_success")
+    dragonHeader: true
     onAccepted: press()
     onRejected: if (controller) controller.requestClose()
 
-    OrvanTextArea {
-        objectName: "successMessage"
+    // A longer text scrolls, with a scroll bar while it does.
+    ScrollView {
+        objectName: "successMessageView"
         width: parent.width
         height: 108
-        readOnly: true
-        // Light on the dialog's dark face, as the other dialogs' text areas.
-        color: OrvanStyle.textColor
-        text: dialog.controller ? dialog.controller.message : ""
+        clip: true
+        ScrollBar.vertical.policy: ScrollBar.AsNeeded
+        ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+        OrvanTextArea {
+            objectName: "successMessage"
+            readOnly: true
+            wrapMode: TextEdit.Wrap
+            // Light on the dialog's dark face, as the other dialogs' text areas.
+            color: OrvanStyle.textColor
+            text: dialog.controller ? dialog.controller.message : ""
+        }
     }
 
     Rectangle {

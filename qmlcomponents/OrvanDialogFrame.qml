@@ -32,6 +32,8 @@ FocusScope {
     property bool focusOnPress: false
     // What gets the keyboard focus when the dialog is created or shown again.
     property Item initialFocusItem: null
+    // The dragon header stands on the frame's top edge, above the caption.
+    property bool dragonHeader: false
 
     default property alias content: contentColumn.data
     // The dialog's buttons, right-aligned under the content.
@@ -106,6 +108,17 @@ FocusScope {
         anchors.fill: parent
         acceptedButtons: Qt.AllButtons
         onPressed: if (frame.focusOnPress) frame.forceActiveFocus()
+    }
+
+    Image {
+        objectName: "dragonHeader"
+        visible: frame.dragonHeader
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.top
+        width: 192
+        height: 64
+        // Its first picture: no animation of it is asked for.
+        source: frame.dragonHeader ? "image://dragonheader-animation/0" : ""
     }
 
     Rectangle {

@@ -145,6 +145,57 @@ TEST_F(StorePurchaseSuccessDialog, ThePressedAnimationsFirstFramePassesAtOnce)
     EXPECT_EQ(framesOf(pressedFrame).size(), 13);
 }
 
+// Over the caption stands the dragon header; a message longer than its area
+// wraps at the area's width and scrolls with a scroll bar, a short one
+// needs none.
+TEST_F(StorePurchaseSuccessDialog, TheDragonHeaderAndAMessageThatScrollsWhenLong)
+{
+    // The scroll bar of the message's area.
+    const auto scrollBar = [this]() -> QQuickItem* {
+        QQuickItem* pView = findItem(m_Dialog->dialogItem(), QStringLiteral("successMessageView"));
+        if (pView == nullptr)
+            return nullptr;
+        std::vector<QQuickItem*> items{pView};
+        while (!items.empty()) {
+            QQuickItem* pItem = items.back();
+            items.pop_back();
+            if (pItem->inherits("QQuickScrollBar") && pItem->property("orientation").toInt() == Qt::Vertical)
+                return pItem;
+            const auto children = pItem->childItems();
+            items.insert(items.end(), children.begin(), children.end());
+        }
+        return nullptr;
+    };
+    QStringList lines;
+    for (int line = 0; line < 30; ++line)
+        lines << QStringLiteral("Line %1 of a long notice that runs on past the width of the area.").arg(line);
+    m_Dialog->showDialog(lines.join(QLatin1Char('\n')));
+    ASSERT_NE(m_Dialog->dialogItem(), nullptr);
+    QQuickItem* pHeader = findItem(m_Dialog->dialogItem(), QStringLiteral("dragonHeader"));
+    ASSERT_NE(pHeader, nullptr);
+    EXPECT_TRUE(pHeader->isVisible());
+    EXPECT_EQ(pHeader->property("source").toUrl(), QUrl(QStringLiteral("image://dragonheader-animation/0")));
+    QQuickItem* pCaption = findItem(m_Dialog->dialogItem(), QStringLiteral("caption"));
+    ASSERT_NE(pCaption, nullptr);
+    EXPECT_LE(pHeader->mapToScene(QPointF(0, pHeader->height())).y(), pCaption->mapToScene(QPointF(0, 0)).y());
+    EXPECT_GE(pHeader->mapToScene(QPointF(0, 0)).y(), 0.0) << "inside the window";
+
+    QQuickItem* pText = findItem(m_Dialog->dialogItem(), QStringLiteral("successMessage"));
+    QQuickItem* pView = findItem(m_Dialog->dialogItem(), QStringLiteral("successMessageView"));
+    ASSERT_TRUE(pText != nullptr && pView != nullptr);
+    EXPECT_EQ(pView->height(), 108);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scrollBar() != nullptr && pText->height() > pView->height(); }));
+    EXPECT_LT(scrollBar()->property("size").toReal(), 1.0) << "the long text scrolls";
+    EXPECT_LE(pText->property("contentWidth").toReal(), pView->width()) << "and wraps";
+    m_Dialog->requestClose();
+
+    m_Dialog->showDialog(QStringLiteral("You bought a gold pouch."));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scrollBar() != nullptr; }));
+    EXPECT_GE(scrollBar()->property("size").toReal(), 1.0) << "a short text has nothing to scroll";
+    m_Dialog->requestClose();
+    EXPECT_TRUE(noQmlWarnings());
+}
+
 TEST_F(StorePurchaseSuccessDialog, EscapeClosesAtOnceWithoutThePressedAnimation)
 {
     show();
