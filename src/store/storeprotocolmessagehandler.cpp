@@ -205,28 +205,33 @@ TStoreVisualisationData convertStoreVisualisation(const pp::StoreVisualisation& 
         converted.addon1 = true;
         converted.addon2 = true;
     };
-    switch (visualisation.content_case()) {
-    case pp::StoreVisualisation::kImageIdentifier:
+    // The kind decides which member is read; a choice that holds another
+    // member gives that member's defaults.
+    switch (visualisation.type()) {
+    case pp::STORE_VISUALISATION_GRAPHIC:
         converted.imageIdentifier = fromUtf8(visualisation.image_identifier());
         break;
-    case pp::StoreVisualisation::kMountTypeId:
+    case pp::STORE_VISUALISATION_MOUNT_APPEARANCE:
         converted.appearanceTypeId = static_cast<std::uint16_t>(visualisation.mount_type_id());
         break;
-    case pp::StoreVisualisation::kOutfit:
+    case pp::STORE_VISUALISATION_OUTFIT_APPEARANCE:
         converted.appearanceTypeId = static_cast<std::uint16_t>(visualisation.outfit().outfit_id());
         colours(visualisation.outfit().colors());
         break;
-    case pp::StoreVisualisation::kObjectTypeId:
+    case pp::STORE_VISUALISATION_OBJECT_APPEARANCE:
         converted.appearanceTypeId = static_cast<std::uint16_t>(visualisation.object_type_id());
         break;
-    case pp::StoreVisualisation::kBothGenderOutfits:
-        converted.maleAppearanceTypeId =
-            static_cast<std::uint16_t>(visualisation.both_gender_outfits().male_look_type());
-        converted.femaleAppearanceTypeId =
-            static_cast<std::uint16_t>(visualisation.both_gender_outfits().female_look_type());
-        converted.genderToShow = visualisation.both_gender_outfits().sex();
-        colours(visualisation.both_gender_outfits().colors());
+    case pp::STORE_VISUALISATION_BOTH_GENDER_OUTFIT: {
+        const pp::BothGenderOutfits& outfits = visualisation.both_gender_outfits();
+        // A gender the reader could not take arrives unset.
+        if (!outfits.has_sex())
+            throw std::runtime_error("unhandled enum value");
+        converted.maleAppearanceTypeId = static_cast<std::uint16_t>(outfits.male_look_type());
+        converted.femaleAppearanceTypeId = static_cast<std::uint16_t>(outfits.female_look_type());
+        converted.genderToShow = outfits.sex();
+        colours(outfits.colors());
         break;
+    }
     default:
         break;
     }

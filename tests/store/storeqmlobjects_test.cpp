@@ -341,5 +341,71 @@ TEST_F(StoreQmlObjects, OutfitPreviewsShowBothAddOnsInPaletteColours)
     EXPECT_EQ(mountData.genderToShow, 1);
 }
 
+// The picture's kind decides which member is read: a choice holding another
+// member gives that member's defaults, and a gender the reader could not take
+// refuses the picture.
+TEST(StoreVisualisationConversion, TheKindNamesTheMemberThatIsRead)
+{
+    namespace pp = orvan::protobuf::protocol;
+    const struct
+    {
+        const char* name;
+        void (*fill)(pp::StoreVisualisation&);
+        std::int32_t kind;
+        const char* image;
+        std::uint16_t appearance;
+        bool addons;
+    } cases[] = {
+        {"an image whose choice is a mount",
+         [](pp::StoreVisualisation& v) {
+             v.set_type(pp::STORE_VISUALISATION_GRAPHIC);
+             v.set_mount_type_id(368);
+         },
+         0, "", 0, false},
+        {"a mount whose choice is an image",
+         [](pp::StoreVisualisation& v) {
+             v.set_type(pp::STORE_VISUALISATION_MOUNT_APPEARANCE);
+             v.set_image_identifier("offer-mount");
+         },
+         1, "", 0, false},
+        {"an outfit whose choice is an object",
+         [](pp::StoreVisualisation& v) {
+             v.set_type(pp::STORE_VISUALISATION_OUTFIT_APPEARANCE);
+             v.set_object_type_id(3031);
+         },
+         2, "", 0, true},
+        {"an object",
+         [](pp::StoreVisualisation& v) {
+             v.set_type(pp::STORE_VISUALISATION_OBJECT_APPEARANCE);
+             v.set_object_type_id(3031);
+         },
+         3, "", 3031, false},
+        {"an object whose choice is an outfit",
+         [](pp::StoreVisualisation& v) {
+             v.set_type(pp::STORE_VISUALISATION_OBJECT_APPEARANCE);
+             v.mutable_outfit()->set_outfit_id(128);
+         },
+         3, "", 0, false},
+    };
+    for (const auto& check : cases) {
+        SCOPED_TRACE(check.name);
+        pp::StoreVisualisation message;
+        check.fill(message);
+        const TStoreVisualisationData data = convertStoreVisualisation(message);
+        EXPECT_EQ(data.kind, check.kind);
+        EXPECT_EQ(data.imageIdentifier, QString::fromLatin1(check.image));
+        EXPECT_EQ(data.appearanceTypeId, check.appearance);
+        EXPECT_EQ(data.addon1, check.addons);
+        EXPECT_EQ(data.genderToShow, 1);
+    }
+
+    pp::StoreVisualisation both;
+    both.set_type(pp::STORE_VISUALISATION_BOTH_GENDER_OUTFIT);
+    both.mutable_both_gender_outfits()->set_male_look_type(128);
+    EXPECT_THROW(convertStoreVisualisation(both), std::runtime_error) << "no gender to show";
+    both.mutable_both_gender_outfits()->set_sex(pp::CREATURE_SEX_MALE);
+    EXPECT_EQ(convertStoreVisualisation(both).maleAppearanceTypeId, 128);
+}
+
 } // namespace
 } // namespace orvan::store
