@@ -9,6 +9,8 @@ Rectangle {
 
     property string label: ""
     property bool highlighted: false
+    // The store's buying buttons are blue.
+    property bool blue: false
     readonly property bool hovered: area.containsMouse
     signal clicked()
 
@@ -19,9 +21,10 @@ Rectangle {
     width: naturalWidth
     // A two-line caption makes the button taller instead of being cut.
     height: Math.max(26, labelText.implicitHeight + 8)
-    color: area.containsMouse ? (highlighted ? "#3f7a3f" : OrvanStyle.highlightColor)
+    color: blue ? (area.containsMouse ? "#3a6cc0" : "#2050a0")
+         : area.containsMouse ? (highlighted ? "#3f7a3f" : OrvanStyle.highlightColor)
                               : (highlighted ? "#2f5f2f" : OrvanStyle.buttonColor)
-    border.color: highlighted ? "#a9e0a9" : OrvanStyle.borderColor
+    border.color: blue ? "#a9c4f0" : highlighted ? "#a9e0a9" : OrvanStyle.borderColor
     // A button that cannot be pressed looks so.
     opacity: enabled ? 1 : 0.45
 

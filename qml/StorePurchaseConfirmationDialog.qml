@@ -95,7 +95,7 @@ OrvanDialogFrame {
     }
 
     dialogButtons: [
-        NoticeButton { objectName: "buyButton"; label: qsTrId("buy"); highlighted: true; onClicked: dialog.buy() },
+        NoticeButton { objectName: "buyButton"; label: qsTrId("buy"); highlighted: true; blue: true; onClicked: dialog.buy() },
         NoticeButton { objectName: "cancelButton"; label: qsTrId("cancel"); onClicked: dialog.controller.closeRequested() }
     ]
 }

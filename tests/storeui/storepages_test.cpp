@@ -531,7 +531,8 @@ TEST_F(StorePages, TheHomePageRotatesItsBannersBothWaysAndTheHistoryAsksForPages
 }
 
 // The confirmation's highlight flag names the sale in its tooltip, and the
-// price's coin icon names its coin kind; a free quantity shows no icon.
+// price's coin icon names its coin kind; a free quantity shows no icon. Its
+// buy button is blue.
 TEST_F(StorePages, TheConfirmationsFlagAndCoinIconShowTheirTooltipsOnHover)
 {
     // Rests the mouse on the tooltip area until its tooltip shows; answers
@@ -580,6 +581,11 @@ TEST_F(StorePages, TheConfirmationsFlagAndCoinIconShowTheirTooltipsOnHover)
     const QString saleText =
         pConfirmation->preparedOffer()->quantities().at(0)->property("saleStringShort").toString();
     ASSERT_FALSE(saleText.isEmpty());
+    QQuickItem* pBuy = findItem(pDialog, QStringLiteral("buyButton"));
+    ASSERT_NE(pBuy, nullptr);
+    const QColor buyColour = pBuy->property("color").value<QColor>();
+    EXPECT_TRUE(buyColour.hue() >= 200 && buyColour.hue() <= 240 && buyColour.saturation() > 100)
+        << buyColour.name().toStdString();
     EXPECT_EQ(hoveredText(findItem(pDialog, QStringLiteral("highlightFlagTooltip"))), saleText);
     EXPECT_EQ(hoveredText(findItem(pDialog, QStringLiteral("confirmationCurrencyTooltip"))),
               shownText(QStringLiteral("currency_view_orvancoins_tooltip")));
