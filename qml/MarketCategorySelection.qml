@@ -130,20 +130,9 @@ Column {
         }
         // Empties the search; a search that was shown gives way to nothing
         // chosen, as an emptied search does.
-        Rectangle {
+        ClearSearchButton {
             id: clearButton
-            objectName: "clearSearchButton"
-            width: 22
-            height: 22
-            color: clearArea.containsMouse ? OrvanStyle.highlightColor : OrvanStyle.buttonColor
-            border.color: OrvanStyle.borderColor
-            Text { anchors.centerIn: parent; text: "\u00D7"; color: OrvanStyle.textColor }
-            MouseArea {
-                id: clearArea
-                anchors.fill: parent
-                hoverEnabled: true
-                onClicked: view.clearSearch()
-            }
+            onClicked: view.clearSearch()
         }
     }
     Row {

@@ -89,21 +89,9 @@ OrvanDialogFrame {
             placeholderText: qsTrId("type_to_search_placeholder")
             onTextChanged: searchTimer.restart()
         }
-        Rectangle {
-            objectName: "clearSearchButton"
-            width: 22
-            height: 22
-            color: clearArea.containsMouse ? OrvanStyle.highlightColor : OrvanStyle.buttonColor
-            border.color: OrvanStyle.borderColor
-            Text { anchors.centerIn: parent; text: "\u00D7"; color: OrvanStyle.textColor }
-            MouseArea {
-                id: clearArea
-                anchors.fill: parent
-                hoverEnabled: true
-                onClicked: searchField.text = ""
-            }
-            ToolTip.visible: clearArea.containsMouse
-            ToolTip.text: qsTrId("clear_search_tooltip")
+        ClearSearchButton {
+            tooltipText: qsTrId("clear_search_tooltip")
+            onClicked: searchField.text = ""
         }
     }
 
