@@ -124,9 +124,9 @@ TStoreOpenParameters convertStoreOpenParameters(const pp::StoreOpenParameters& p
     TStoreOpenParameters converted;
     switch (parameters.type()) {
     case pp::STORE_CATEGORY_DEEPLINK:
-        converted = TStoreOpenParameters(0, tableValue(parameters.has_category_deeplink(),
-                                                       parameters.category_deeplink(),
-                                                       pp::EStoreCategoryDeeplink_IsValid));
+        converted =
+            TStoreOpenParameters(0, tableValue(parameters.has_category_deeplink(), parameters.category_deeplink(),
+                                               pp::EStoreCategoryDeeplink_IsValid));
         break;
     case pp::STORE_CATEGORY_NAME_DEEPLINK:
         converted.kind = STORE_CATEGORY_NAME_DEEPLINK;
@@ -135,8 +135,8 @@ TStoreOpenParameters convertStoreOpenParameters(const pp::StoreOpenParameters& p
         break;
     case pp::STORE_OFFER_DEEPLINK:
         converted.kind = STORE_OFFER_DEEPLINK;
-        converted.kind3Value = tableValue(parameters.has_offer_deeplink(), parameters.offer_deeplink(),
-                                          pp::EStoreOfferDeeplink_IsValid);
+        converted.kind3Value =
+            tableValue(parameters.has_offer_deeplink(), parameters.offer_deeplink(), pp::EStoreOfferDeeplink_IsValid);
         break;
     case pp::STORE_OFFERID_DEEPLINK:
         converted.kind = STORE_OFFERID_DEEPLINK;

@@ -331,8 +331,8 @@ TEST(StoreOpenParametersConversion, TheKindNamesTheMemberThatIsRead)
              p.set_category_deeplink(pp::STORE_CATEGORY_DEEPLINK_RUNES);
          },
          record(0, -1, "", "", -1, 0, 1, 0)},
-        {"no kind at all is kind 0",
-         [](pp::StoreOpenParameters& p) { p.set_offer_id(77); }, record(0, -1, "", "", -1, 0, 1, 0)},
+        {"no kind at all is kind 0", [](pp::StoreOpenParameters& p) { p.set_offer_id(77); },
+         record(0, -1, "", "", -1, 0, 1, 0)},
         {"kind 2 with its texts",
          [](pp::StoreOpenParameters& p) {
              p.set_type(pp::STORE_CATEGORY_NAME_DEEPLINK);

@@ -578,8 +578,7 @@ TEST_F(StorePages, TheConfirmationsFlagAndCoinIconShowTheirTooltipsOnHover)
     sale.saleEnd = static_cast<std::uint32_t>(QDateTime::currentSecsSinceEpoch() + 3 * 86400 + 600);
     QQuickItem* pDialog = confirm(sale);
     ASSERT_NE(pDialog, nullptr);
-    const QString saleText =
-        pConfirmation->preparedOffer()->quantities().at(0)->property("saleStringShort").toString();
+    const QString saleText = pConfirmation->preparedOffer()->quantities().at(0)->property("saleStringShort").toString();
     ASSERT_FALSE(saleText.isEmpty());
     QQuickItem* pBuy = findItem(pDialog, QStringLiteral("buyButton"));
     ASSERT_NE(pBuy, nullptr);
