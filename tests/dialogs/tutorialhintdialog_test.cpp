@@ -80,6 +80,57 @@ TEST_F(TutorialHintDialog, OnlyHintsOneToTenShowSomething)
     EXPECT_NEAR(centre.y(), 300, 1);
 }
 
+// A hint outside the table after a shown one forgets the old caption and
+// picture: nothing shows again, and a later look at the controller finds
+// nothing to show.
+TEST_F(TutorialHintDialog, AnUnknownHintAfterAKnownOneShowsNothingAgain)
+{
+    for (const qint32 unknown : {0, 11}) {
+        SCOPED_TRACE(unknown);
+        showHint(3);
+        ASSERT_TRUE(m_pDialog->isShown());
+        m_pDialog->requestClose();
+        settle();
+        ASSERT_EQ(pictureDialog(), nullptr);
+
+        QSignalSpy changes(m_pDialog.get(), &TTutorialHintDialogController::displayDataChanged);
+        showHint(unknown);
+        settle();
+        EXPECT_FALSE(m_pDialog->isShown());
+        EXPECT_EQ(pictureDialog(), nullptr);
+        EXPECT_EQ(m_pDialog->caption(), QString());
+        EXPECT_EQ(m_pDialog->imagePath(), QString());
+        EXPECT_EQ(changes.count(), 0);
+    }
+}
+
+// Writing caption or picture (as the page may) announces a change only when
+// the value differs.
+TEST_F(TutorialHintDialog, WritingTheShownCaptionOrPictureAgainAnnouncesNothing)
+{
+    m_pDialog->setHint(1);
+    QSignalSpy changes(m_pDialog.get(), &TTutorialHintDialogController::displayDataChanged);
+    const struct
+    {
+        const char* property;
+        QString value;
+        int announced;
+    } writes[] = {
+        {"caption", qtTrId("tutorialhintdialog_caption_alternative_controls"), 0},
+        {"imagePath", QStringLiteral("/images/tutorial/hint_01_alternativecontrols.png"), 0},
+        {"caption", QStringLiteral("Another caption"), 1},
+        {"caption", QStringLiteral("Another caption"), 0},
+        {"imagePath", QStringLiteral("/images/tutorial/hint_03_vocationknight.png"), 1},
+        {"imagePath", QStringLiteral("/images/tutorial/hint_03_vocationknight.png"), 0},
+    };
+    for (const auto& write : writes) {
+        changes.clear();
+        ASSERT_TRUE(m_pDialog->setProperty(write.property, write.value)) << write.property;
+        EXPECT_EQ(changes.count(), write.announced) << write.property << " := " << write.value.toStdString();
+        EXPECT_EQ(m_pDialog->property(write.property).toString(), write.value) << write.property;
+    }
+}
+
 TEST_F(TutorialHintDialog, AHintWhileOpenReusesTheDialogAndEscapeClosesItLikeOk)
 {
     showHint(1);

@@ -715,6 +715,26 @@ TEST(WorldMapGameActionHandler, OnlyMovesOntoAnotherMapFieldAreSent)
     move(containerSlot(1, 2));
     move(nullptr);
     EXPECT_EQ(moves->size(), 1u);
+
+    // The field is judged on all three coordinates: the same x and y of
+    // another floor is another field.
+    const struct
+    {
+        TWorldMapCoordinate destination;
+        bool sent;
+    } destinations[] = {
+        {{100, 200, 7}, false}, {{100, 200, 6}, true}, {{100, 200, 8}, true},
+        {{100, 201, 7}, true},  {{99, 200, 7}, true},  {{100, 199, 6}, true},
+    };
+    for (const auto& row : destinations) {
+        moves->clear();
+        move(std::make_shared<TLocationWorldMapCoordinateContext>(row.destination));
+        ASSERT_EQ(moves->size(), row.sent ? 1u : 0u)
+            << row.destination.getX() << "," << row.destination.getY() << "," << row.destination.getZ();
+        if (row.sent)
+            EXPECT_EQ(static_cast<qint32>(moves->front().destination().worldmap().coordinate().z()),
+                      row.destination.getZ());
+    }
 }
 
 } // namespace

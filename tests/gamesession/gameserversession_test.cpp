@@ -61,8 +61,12 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace orvan::game {
 namespace {
@@ -376,6 +380,73 @@ TEST_F(GameserverSession, WalkingIsWiredToThePlayerHandlerAndTheRouter)
     snapBack.set_direction(pp::CREATURE_DIRECTION_WEST);
     pPlayerHandler->handleSnapBackMessage(snapBack);
     EXPECT_EQ(pIntentHandler->getNextSendTime(), 777001);
+}
+
+// Every movement signal of the intent handler, and the movement game-action
+// handler's cancel, reaches the player handler's request of its own kind and
+// no other: a turn east must not leave as a turn west.
+TEST_F(GameserverSession, EachMovementSignalReachesItsOwnRequestAndNoOther)
+{
+    const auto pSession = initialisedSession();
+    const auto pIntent = pSession->getPlayerMovementIntentHandler();
+    const auto pMovementActions = pSession->getPlayerMovementGameActionHandler();
+    const auto pPlayerHandler = pSession->getPlayerProtocolMessageHandler();
+    ASSERT_TRUE(pIntent);
+    ASSERT_TRUE(pMovementActions);
+    using TIntent = input::TPlayerMovementIntentHandler;
+    using TPlayer = TPlayerProtocolMessageHandler;
+
+    std::vector<std::pair<std::string, std::unique_ptr<QSignalSpy>>> requests;
+    const auto spyOn = [&](const char* name, auto signal) {
+        requests.emplace_back(name, std::make_unique<QSignalSpy>(pPlayerHandler.get(), signal));
+    };
+    spyOn("GoNorth", &TPlayer::sendGoNorth);
+    spyOn("GoEast", &TPlayer::sendGoEast);
+    spyOn("GoSouth", &TPlayer::sendGoSouth);
+    spyOn("GoWest", &TPlayer::sendGoWest);
+    spyOn("GoNorthEast", &TPlayer::sendGoNorthEast);
+    spyOn("GoSouthEast", &TPlayer::sendGoSouthEast);
+    spyOn("GoSouthWest", &TPlayer::sendGoSouthWest);
+    spyOn("GoNorthWest", &TPlayer::sendGoNorthWest);
+    spyOn("Stop", &TPlayer::sendStop);
+    spyOn("Cancel", &TPlayer::sendCancel);
+    spyOn("GoPath", &TPlayer::sendGoPath);
+    spyOn("RotateNorth", &TPlayer::sendRotateNorth);
+    spyOn("RotateEast", &TPlayer::sendRotateEast);
+    spyOn("RotateSouth", &TPlayer::sendRotateSouth);
+    spyOn("RotateWest", &TPlayer::sendRotateWest);
+
+    using D = creatures::ECreatureMoveDirection;
+    const struct
+    {
+        const char* sender;
+        std::string request;
+        std::function<void()> emitIt;
+    } rows[] = {
+        {"intent sendGoNorth", "GoNorth", [&] { emit pIntent->sendGoNorth(); }},
+        {"intent sendGoEast", "GoEast", [&] { emit pIntent->sendGoEast(); }},
+        {"intent sendGoSouth", "GoSouth", [&] { emit pIntent->sendGoSouth(); }},
+        {"intent sendGoWest", "GoWest", [&] { emit pIntent->sendGoWest(); }},
+        {"intent sendGoNorthEast", "GoNorthEast", [&] { emit pIntent->sendGoNorthEast(); }},
+        {"intent sendGoSouthEast", "GoSouthEast", [&] { emit pIntent->sendGoSouthEast(); }},
+        {"intent sendGoSouthWest", "GoSouthWest", [&] { emit pIntent->sendGoSouthWest(); }},
+        {"intent sendGoNorthWest", "GoNorthWest", [&] { emit pIntent->sendGoNorthWest(); }},
+        {"intent sendStop", "Stop", [&] { emit pIntent->sendStop(); }},
+        {"intent sendCancel", "Cancel", [&] { emit pIntent->sendCancel(); }},
+        {"intent sendGoPath", "GoPath", [&] { emit pIntent->sendGoPath({D::East, D::South, D::West}); }},
+        {"intent sendRotateNorth", "RotateNorth", [&] { emit pIntent->sendRotateNorth(); }},
+        {"intent sendRotateEast", "RotateEast", [&] { emit pIntent->sendRotateEast(); }},
+        {"intent sendRotateSouth", "RotateSouth", [&] { emit pIntent->sendRotateSouth(); }},
+        {"intent sendRotateWest", "RotateWest", [&] { emit pIntent->sendRotateWest(); }},
+        {"movement actions sendCancel", "Cancel", [&] { emit pMovementActions->sendCancel(); }},
+    };
+    for (const auto& row : rows) {
+        for (auto& request : requests)
+            request.second->clear();
+        row.emitIt();
+        for (const auto& [name, pSpy] : requests)
+            EXPECT_EQ(pSpy->count(), name == row.request ? 1 : 0) << row.sender << " → " << name;
+    }
 }
 
 // The container handler's capacity warning is a game action for the

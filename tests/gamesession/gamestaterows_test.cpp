@@ -5,6 +5,7 @@
 // their way out.
 #include "testsession.h"
 
+#include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/playerdata.h"
@@ -152,6 +153,57 @@ TEST_F(GameStateInTheSession, TheGameHandlersSignalsBecomeTheSessions)
     EXPECT_EQ(dead.count(), 0);
     m_pSession->getGameProtocolMessageHandler()->handleDeadMessage(pDead->GetExtension(pp::gameserver_message_dead));
     EXPECT_EQ(dead.count(), 1);
+}
+
+// Each of the session's signals that says a value was set fires after the
+// session stored it: a listener that asks the session on the signal (the
+// chat's exiva button asks for the world type) sees the new value.
+TEST_F(GameStateInTheSession, ListenersOfEachSetSignalReadTheStoredValue)
+{
+    const auto pCreature = m_pSession->getCreatureStorage()->createCreature(0x10000042);
+    auto pCurrent = std::make_shared<pp::GameserverMessage>();
+    pCurrent->MutableExtension(pp::gameserver_message_player_data_current)->set_level(8);
+    const struct
+    {
+        const char* signal;
+        std::function<QMetaObject::Connection(std::function<void()>)> listen;
+        std::function<void()> trigger;
+        std::function<std::string()> read;
+        std::string expected;
+    } rows[] = {
+        {"worldTypeSet",
+         [&](std::function<void()> listener) {
+             return QObject::connect(m_pSession.get(), &IGameSession::worldTypeSet, m_pSession.get(), listener);
+         },
+         [&] { deliver({loginSuccess(0x10000042, pp::OPTIONAL_PVP, true)}); },
+         [&] { return std::to_string(m_pSession->getWorldType()); }, std::to_string(WorldTypeOptionalPvp)},
+        {"loginRampUpFinished",
+         [&](std::function<void()> listener) {
+             return QObject::connect(m_pSession.get(), &IGameSession::loginRampUpFinished, m_pSession.get(),
+                                     listener);
+         },
+         [&] { deliver({pCurrent}); },
+         [&] { return std::string(m_pSession->isLoginRampUpFinished() ? "finished" : "not finished"); }, "finished"},
+        {"playerCreatureAddedToCreatureStorage",
+         [&](std::function<void()> listener) {
+             return QObject::connect(m_pSession.get(), &IGameSession::playerCreatureAddedToCreatureStorage,
+                                     m_pSession.get(), listener);
+         },
+         [&] { m_pSession->getCreatureStorage()->notifyPlayerAdded(pCreature); },
+         [&] {
+             const auto pPlayer = m_pSession->getPlayerCreature().lock();
+             return pPlayer ? std::to_string(pPlayer->id()) : std::string("none");
+         },
+         std::to_string(0x10000042)},
+    };
+    for (const auto& row : rows) {
+        std::vector<std::string> seen;
+        const QMetaObject::Connection listening = row.listen([&] { seen.push_back(row.read()); });
+        ASSERT_NE(row.read(), row.expected) << row.signal << ": the fresh session must not hold the value yet";
+        row.trigger();
+        QObject::disconnect(listening);
+        EXPECT_EQ(seen, std::vector<std::string>{row.expected}) << row.signal;
+    }
 }
 
 TEST_F(GameStateInTheSession, EachMovementRequestLeavesTheQueueOnce)

@@ -160,6 +160,48 @@ TEST_F(PreyDialog, TheBalancesBesideTheStoreButtonNameTheirCurrencies)
     EXPECT_TRUE(noQmlWarnings());
 }
 
+// Both store buttons for more wildcards, the dialog's (pressed on its page,
+// on either tab) and the prey page's, open the store at the wildcard offer.
+TEST_F(PreyDialog, BothStoreButtonsOpenTheStoreAtTheWildcardOffer)
+{
+    store::TStoreOpenParameters atTheWildcards;
+    atTheWildcards.kind = 3;
+    atTheWildcards.kind1Value = -1;
+    atTheWildcards.kind3Value = 1;
+    const auto expectOpensAtTheWildcards = [&](const char* button) {
+        std::vector<std::shared_ptr<input::TGameActionOpenStore>> stores;
+        for (const auto& pAction : m_Published)
+            if (const auto pStore = std::dynamic_pointer_cast<input::TGameActionOpenStore>(pAction))
+                stores.push_back(pStore);
+        ASSERT_EQ(stores.size(), 1u) << button;
+        EXPECT_EQ(stores[0]->type(), 219) << button;
+        const store::TStoreOpenParameters parameters = stores[0]->getParameters();
+        EXPECT_EQ(parameters.kind, 3) << button;
+        EXPECT_EQ(parameters.kind3Value, 1) << button << ": the wildcard offer's deep link";
+        EXPECT_EQ(parameters.kind1Value, -1) << button;
+        EXPECT_TRUE(parameters.firstText.isEmpty() && parameters.secondText.isEmpty()) << button;
+        EXPECT_EQ(parameters.offerId, 0u) << button;
+        EXPECT_TRUE(parameters == atTheWildcards) << button;
+    };
+
+    m_pSession->deliverWorldEntry();
+    for (const qint32 page : {0, 1}) {
+        SCOPED_TRACE(page);
+        open(page);
+        ASSERT_NE(m_pDialog->dialogItem(), nullptr);
+        waitForFrames();
+        m_Published.clear();
+        clickItem(findItem(m_pDialog->dialogItem(), QStringLiteral("getMorePreyWildcardsButton")));
+        expectOpensAtTheWildcards("the dialog's store button");
+    }
+
+    auto* pPreyPage = qobject_cast<TPreyPreyPageController*>(m_pDialog->preyPageController());
+    ASSERT_NE(pPreyPage, nullptr);
+    m_Published.clear();
+    pPreyPage->getMorePreyWildcardsClicked();
+    expectOpensAtTheWildcards("the prey page's store button");
+}
+
 TEST_F(PreyDialog, TabShiftTabAndEscapeWorkWithoutAClick)
 {
     m_pSession->deliverWorldEntry();
