@@ -44,6 +44,29 @@ std::uint8_t outfitColorIndex(std::uint32_t value)
     return static_cast<std::uint8_t>(::orvan::shared::normalizedPaletteIndex(static_cast<int>(value & 0xFFu)));
 }
 
+// The colours and add-ons of an outfit message.
+TOutfitConfiguration configurationOf(const pp::Outfit& message)
+{
+    const pp::OutfitColor& colors = message.colors();
+    TOutfitConfiguration configuration;
+    configuration.m_Head = outfitColorIndex(colors.head());
+    configuration.m_Torso = outfitColorIndex(colors.torso());
+    configuration.m_Legs = outfitColorIndex(colors.legs());
+    configuration.m_Detail = outfitColorIndex(colors.detail());
+    configuration.m_FirstAddon = (message.addons() & 1u) != 0;
+    configuration.m_SecondAddon = (message.addons() & 2u) != 0;
+    return configuration;
+}
+
+// Whether an outfit of the type is drawn with the configuration's colours
+// and add-ons, or as the plain outfit.
+bool isCustomizable(const TAppearanceType& type, const TOutfitConfiguration& configuration)
+{
+    const TAppearanceTypeSpritesInfo& layout = *type.frameGroupLayout(EFrameGroup::Initial);
+    return layout.layers() > 1 ||
+           (layout.patternHeight() > 1 && (configuration.m_FirstAddon || configuration.m_SecondAddon));
+}
+
 } // namespace
 
 TAppearanceInstanceFactory::TAppearanceInstanceFactory(std::shared_ptr<TAppearancesManager> pManager)
@@ -192,11 +215,7 @@ TAppearanceInstanceFactory::createOutfit(TAppearanceType::ID outfitID, creatures
                                          const TOutfitConfiguration& configuration, const TAnimationInfo& anim)
 {
     const TAppearanceType& type = getAppearanceType(EAppearanceKind::Outfit, outfitID);
-    const auto pLayout = type.frameGroupLayout(EFrameGroup::Initial);
-    const TAppearanceTypeSpritesInfo& layout = *pLayout;
-    const bool customizable = layout.layers() > 1 || (layout.patternHeight() > 1 &&
-                                                      (configuration.m_FirstAddon || configuration.m_SecondAddon));
-    if (customizable)
+    if (isCustomizable(type, configuration))
         return makeCustomizableOutfit(type, direction, configuration, anim);
     return makeOutfit(type, direction, anim);
 }
@@ -234,21 +253,37 @@ std::shared_ptr<TOutfitAppearanceInstance>
 TAppearanceInstanceFactory::createOutfitFromMessage(const pp::Outfit& message,
                                                     creatures::ECreatureLookDirection direction)
 {
-    if (message.has_outfit_id()) {
-        const pp::OutfitColor& colors = message.colors();
-        TOutfitConfiguration configuration;
-        configuration.m_Head = outfitColorIndex(colors.head());
-        configuration.m_Torso = outfitColorIndex(colors.torso());
-        configuration.m_Legs = outfitColorIndex(colors.legs());
-        configuration.m_Detail = outfitColorIndex(colors.detail());
-        configuration.m_FirstAddon = (message.addons() & 1u) != 0;
-        configuration.m_SecondAddon = (message.addons() & 2u) != 0;
-        return createOutfit(static_cast<TAppearanceType::ID>(message.outfit_id()), direction, configuration,
-                            TAnimationInfo{0});
-    }
+    if (message.has_outfit_id())
+        return createOutfit(static_cast<TAppearanceType::ID>(message.outfit_id()), direction,
+                            configurationOf(message), TAnimationInfo{0});
     if (message.has_object_type_id())
         return createObjectOutfit(static_cast<TAppearanceType::ID>(message.object_type_id()), TAnimationInfo{0});
     return nullptr;
+}
+
+bool TAppearanceInstanceFactory::outfitFromMessageLooksLike(const pp::Outfit& message,
+                                                            creatures::ECreatureLookDirection direction,
+                                                            const TAppearanceInstance* pShown) const
+{
+    const auto* pObjectOutfit = dynamic_cast<const TObjectOutfitAppearanceInstance*>(pShown);
+    if (message.has_outfit_id()) {
+        const auto* pOutfit = dynamic_cast<const TOutfitAppearanceInstance*>(pShown);
+        const TAppearanceType& type =
+            getAppearanceType(EAppearanceKind::Outfit, static_cast<TAppearanceType::ID>(message.outfit_id()));
+        if (!pOutfit || pObjectOutfit || &pOutfit->appearanceType() != &type ||
+            pOutfit->idleDirection() != static_cast<std::uint8_t>(direction))
+            return false;
+        const TOutfitConfiguration configuration = configurationOf(message);
+        const auto* pCustomizable = dynamic_cast<const TCustomizableOutfitAppearanceInstance*>(pShown);
+        if (isCustomizable(type, configuration))
+            return pCustomizable && pCustomizable->outfitConfiguration() == configuration;
+        return !pCustomizable;
+    }
+    if (message.has_object_type_id())
+        return pObjectOutfit && &pObjectOutfit->appearanceType() ==
+                                    &getAppearanceType(EAppearanceKind::Object,
+                                                       static_cast<TAppearanceType::ID>(message.object_type_id()));
+    return pShown == nullptr;
 }
 
 std::shared_ptr<TObjectAppearanceInstance> TAppearanceInstanceFactory::createObjectFromMessage(

@@ -97,6 +97,12 @@ public:
     virtual std::shared_ptr<TOutfitAppearanceInstance>
     createOutfitFromMessage(const orvan::protobuf::protocol::Outfit& message,
                             creatures::ECreatureLookDirection direction);
+    // Whether createOutfitFromMessage would make an instance that looks like
+    // the shown one (same type, kind, colours, add-ons and direction; none
+    // for none), so that a view may keep what it shows.
+    virtual bool outfitFromMessageLooksLike(const orvan::protobuf::protocol::Outfit& message,
+                                            creatures::ECreatureLookDirection direction,
+                                            const TAppearanceInstance* pShown) const;
     // The first extension present decides; none gives a plain object. A
     // show-off socket is not counted by the tracker (its outfits are).
     virtual std::shared_ptr<TObjectAppearanceInstance>

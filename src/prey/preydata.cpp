@@ -80,16 +80,6 @@ void TPreyData::setHuntingTaskRaces(const TRaceIDSet& races)
     emit huntingTaskRacesChanged();
 }
 
-void TPreyData::reset()
-{
-    setUnlockOption(EPreyUnlockOption::None);
-    setBonus(TPreyBonus{});
-    setMonsterInformation(TPreyMonsterInformation{});
-    setMonsterList({});
-    setRaceList({});
-    setTimeLeft(0);
-}
-
 TPreyHuntingTaskData::TPreyHuntingTaskData(TPreyHuntingTaskID slot)
     : m_Slot(slot)
 {

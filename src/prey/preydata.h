@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
@@ -69,6 +70,9 @@ struct TPreyMonsterInformation
 {
     QString name;
     std::shared_ptr<appearances::TAppearanceInstance> pAppearanceInstance;
+    // The name as the server sent it, so that a repeated report is seen
+    // without decoding it again.
+    std::string serverName;
 
     // The same name and the very same instance, not just the same look.
     bool operator==(const TPreyMonsterInformation& other) const
@@ -124,9 +128,6 @@ public:
     void setRaceList(std::vector<TMonsterRaceID> list);
     void setAutomaticExtendType(EPreyAutomaticExtendType type);
     void setHuntingTaskRaces(const TRaceIDSet& races);
-    // Back to a slot without a picture: no unlock option, bonus, monster,
-    // lists or time left. State, free reroll, extension and task races stay.
-    void reset();
 
 signals:
     void stateChanged();

@@ -112,9 +112,23 @@ TPreyMonsterInformation TPreyProtocolMessageHandler::createMonsterInformation(co
     TPreyMonsterInformation information;
     information.name =
         qmlcomponents::TTextHelperQmlService::capitalizeEachWordInString(QString::fromStdString(monster.name()));
+    information.serverName = monster.name();
     if (m_pFactory)
         information.pAppearanceInstance = m_pFactory->createOutfitFromMessage(monster.outfit(), creatures::SOUTH);
     return information;
+}
+
+TPreyMonsterInformation TPreyProtocolMessageHandler::monsterInformationFor(const pp::NameAndOutfit& monster,
+                                                                           const TPreyMonsterInformation* pShown)
+{
+    // The server repeats its reports: the monster the slot shows already, by
+    // name and look, stays with its instance, and no equal one is built.
+    if (pShown && pShown->serverName == monster.name() &&
+        (m_pFactory ? m_pFactory->outfitFromMessageLooksLike(monster.outfit(), creatures::SOUTH,
+                                                              pShown->pAppearanceInstance.get())
+                    : !pShown->pAppearanceInstance))
+        return *pShown;
+    return createMonsterInformation(monster);
 }
 
 void TPreyProtocolMessageHandler::sendPrey(TPreyId slot, pp::EPreyAction action,
@@ -224,6 +238,7 @@ void TPreyProtocolMessageHandler::applyPreyData(const pp::GameserverMessagePreyD
     if (!message.has_state())
         throwInvalidEnumValue();
     auto& storage = *m_pPreyStorage;
+    const TPreyData* pShown = storage.preyData(slot);
     switch (message.state()) {
     case pp::PREY_STATE_LOCKED:
         storage.setLocked(slot, unlockOptionOf(message.has_unlock_option(), message.unlock_option()));
@@ -235,11 +250,10 @@ void TPreyProtocolMessageHandler::applyPreyData(const pp::GameserverMessagePreyD
         const TPreyBonus bonus = bonusOf(message);
         TPreyMonsterInformation monster;
         if (message.monsters_size() > 0)
-            monster = createMonsterInformation(message.monsters(0));
+            monster = monsterInformationFor(message.monsters(0), pShown ? &pShown->getMonsterInformation() : nullptr);
         else
             qCWarning(lcPreyProtocol) << "PreyData of slot" << slot << "is active without a monster";
-        storage.setActive(slot, bonus.type, bonus.value, bonus.grade, monster);
-        storage.setTimeLeft(slot, message.time_left());
+        storage.setActive(slot, bonus.type, bonus.value, bonus.grade, monster, message.time_left());
         break;
     }
     case pp::PREY_STATE_GRID_SELECTION:
@@ -248,8 +262,12 @@ void TPreyProtocolMessageHandler::applyPreyData(const pp::GameserverMessagePreyD
         const TPreyBonus bonus = changeMonster ? bonusOf(message) : TPreyBonus{};
         std::vector<TPreyMonsterInformation> monsters;
         monsters.reserve(static_cast<std::size_t>(message.monsters_size()));
-        for (const auto& monster : message.monsters())
-            monsters.push_back(createMonsterInformation(monster));
+        const std::vector<TPreyMonsterInformation>* pShownList = pShown ? &pShown->getMonsterList() : nullptr;
+        for (const auto& monster : message.monsters()) {
+            const std::size_t index = monsters.size();
+            monsters.push_back(monsterInformationFor(
+                monster, pShownList && index < pShownList->size() ? &(*pShownList)[index] : nullptr));
+        }
         if (changeMonster)
             storage.setGridSelectionChangeMonster(slot, bonus.type, bonus.value, bonus.grade, std::move(monsters));
         else

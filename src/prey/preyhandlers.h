@@ -86,6 +86,9 @@ private:
     std::vector<TPreyHuntingTaskRaceInfo>
     createHuntingTaskRaceInfos(const orvan::protobuf::protocol::GameserverMessagePreyHuntingTaskData& message) const;
     void exchangeRaces();
+    // The shown record when the monster is the one it shows, else a new one.
+    TPreyMonsterInformation monsterInformationFor(const orvan::protobuf::protocol::NameAndOutfit& monster,
+                                                  const TPreyMonsterInformation* pShown);
     void sendPrey(TPreyId slot, orvan::protobuf::protocol::EPreyAction action,
                   orvan::protobuf::protocol::GameclientMessagePreyAction request = {});
     void sendHuntingTask(TPreyHuntingTaskID slot, orvan::protobuf::protocol::EPreyHuntingTaskAction action,

@@ -44,109 +44,110 @@ void TPreyStorage::setAutomaticExtendType(TPreyId slot, EPreyAutomaticExtendType
         m_Slots[slot]->setAutomaticExtendType(type);
 }
 
-TPreyData* TPreyStorage::beginStateReport(TPreyId slot)
+void TPreyStorage::showStateReport(TPreyId slot, TStateReport report)
 {
     if (slot >= m_Slots.size())
-        return nullptr;
-    TPreyData* pData = m_Slots[slot].get();
-    pData->reset();
-    return pData;
-}
-
-void TPreyStorage::endStateReport(TPreyData& data, EPreyState state)
-{
-    data.setState(state);
-    markSlotDataReceived(data.getSlot());
+        return;
+    TPreyData& data = *m_Slots[slot];
+    // What the report leaves out is emptied first, in the order of a reset;
+    // then what it carries is stored. Each value signals only when it differs
+    // from what the slot shows, so a repeated report signals nothing.
+    if (report.unlockOption == EPreyUnlockOption::None)
+        data.setUnlockOption(EPreyUnlockOption::None);
+    if (report.bonus == TPreyBonus{})
+        data.setBonus(TPreyBonus{});
+    if (!report.pMonster)
+        data.setMonsterInformation(TPreyMonsterInformation{});
+    if (!report.pMonsters)
+        data.setMonsterList({});
+    if (!report.pRaces)
+        data.setRaceList({});
+    if (report.timeLeft == 0)
+        data.setTimeLeft(0);
+    if (report.unlockOption != EPreyUnlockOption::None)
+        data.setUnlockOption(report.unlockOption);
+    if (report.bonus != TPreyBonus{})
+        data.setBonus(report.bonus);
+    if (report.pMonster)
+        data.setMonsterInformation(*report.pMonster);
+    if (report.timeLeft != 0)
+        data.setTimeLeft(report.timeLeft);
+    if (report.pMonsters)
+        data.setMonsterList(std::move(*report.pMonsters));
+    if (report.pRaces)
+        data.setRaceList(std::move(*report.pRaces));
+    data.setState(report.state);
+    markSlotDataReceived(slot);
 }
 
 void TPreyStorage::setLocked(TPreyId slot, EPreyUnlockOption option)
 {
-    TPreyData* pData = beginStateReport(slot);
-    if (!pData)
-        return;
-    if (option == EPreyUnlockOption::None) {
-        endStateReport(*pData, EPreyState::Inactive);
-        return;
-    }
-    pData->setUnlockOption(option);
-    endStateReport(*pData, EPreyState::Locked);
+    TStateReport report;
+    report.state = option == EPreyUnlockOption::None ? EPreyState::Inactive : EPreyState::Locked;
+    report.unlockOption = option;
+    showStateReport(slot, report);
 }
 
 void TPreyStorage::setInactive(TPreyId slot)
 {
-    if (TPreyData* pData = beginStateReport(slot))
-        endStateReport(*pData, EPreyState::Inactive);
+    showStateReport(slot, TStateReport{});
 }
 
 void TPreyStorage::setActive(TPreyId slot, EPreyBonusType bonusType, std::uint16_t bonusValue, std::uint8_t bonusGrade,
-                             const TPreyMonsterInformation& monster)
+                             const TPreyMonsterInformation& monster, std::int64_t timeLeft)
 {
-    TPreyData* pData = beginStateReport(slot);
-    if (!pData)
-        return;
-    if (bonusType == EPreyBonusType::None) {
-        endStateReport(*pData, EPreyState::Inactive);
-        return;
+    TStateReport report;
+    if (bonusType != EPreyBonusType::None) {
+        report.state = EPreyState::Active;
+        report.bonus = {bonusType, bonusValue, bonusGrade};
+        report.pMonster = &monster;
+        report.timeLeft = timeLeft;
     }
-    pData->setBonus({bonusType, bonusValue, bonusGrade});
-    pData->setMonsterInformation(monster);
-    endStateReport(*pData, EPreyState::Active);
+    showStateReport(slot, report);
 }
 
 void TPreyStorage::setGridSelection(TPreyId slot, std::vector<TPreyMonsterInformation> monsters)
 {
-    TPreyData* pData = beginStateReport(slot);
-    if (!pData)
-        return;
-    if (monsters.empty()) {
-        endStateReport(*pData, EPreyState::Inactive);
-        return;
+    TStateReport report;
+    if (!monsters.empty()) {
+        report.state = EPreyState::GridSelection;
+        report.pMonsters = &monsters;
     }
-    pData->setMonsterList(std::move(monsters));
-    endStateReport(*pData, EPreyState::GridSelection);
+    showStateReport(slot, report);
 }
 
 void TPreyStorage::setGridSelectionChangeMonster(TPreyId slot, EPreyBonusType bonusType, std::uint16_t bonusValue,
                                                  std::uint8_t bonusGrade, std::vector<TPreyMonsterInformation> monsters)
 {
-    TPreyData* pData = beginStateReport(slot);
-    if (!pData)
-        return;
-    if (monsters.empty() || bonusType == EPreyBonusType::None) {
-        endStateReport(*pData, EPreyState::Inactive);
-        return;
+    TStateReport report;
+    if (!monsters.empty() && bonusType != EPreyBonusType::None) {
+        report.state = EPreyState::GridSelectionChangeMonster;
+        report.bonus = {bonusType, bonusValue, bonusGrade};
+        report.pMonsters = &monsters;
     }
-    pData->setBonus({bonusType, bonusValue, bonusGrade});
-    pData->setMonsterList(std::move(monsters));
-    endStateReport(*pData, EPreyState::GridSelectionChangeMonster);
+    showStateReport(slot, report);
 }
 
 void TPreyStorage::setBestiarySelection(TPreyId slot, std::vector<TMonsterRaceID> races)
 {
-    TPreyData* pData = beginStateReport(slot);
-    if (!pData)
-        return;
-    if (races.empty()) {
-        endStateReport(*pData, EPreyState::Inactive);
-        return;
+    TStateReport report;
+    if (!races.empty()) {
+        report.state = EPreyState::BestiarySelection;
+        report.pRaces = &races;
     }
-    pData->setRaceList(std::move(races));
-    endStateReport(*pData, EPreyState::BestiarySelection);
+    showStateReport(slot, report);
 }
 
 void TPreyStorage::setBestiarySelectionChangeMonster(TPreyId slot, EPreyBonusType bonusType, std::uint16_t bonusValue,
                                                      std::uint8_t bonusGrade, std::vector<TMonsterRaceID> races)
 {
-    TPreyData* pData = beginStateReport(slot);
-    if (!pData)
-        return;
-    if (races.empty() || bonusType == EPreyBonusType::None) {
-        endStateReport(*pData, EPreyState::Inactive);
-        return;
+    TStateReport report;
+    if (!races.empty() && bonusType != EPreyBonusType::None) {
+        report.state = EPreyState::BestiarySelectionChangeMonster;
+        report.bonus = {bonusType, bonusValue, bonusGrade};
+        report.pRaces = &races;
     }
-    pData->setBonus({bonusType, bonusValue, bonusGrade});
-    pData->setRaceList(std::move(races));
-    endStateReport(*pData, EPreyState::BestiarySelectionChangeMonster);
+    showStateReport(slot, report);
 }
 
 std::size_t TPreyStorage::markSlotDataReceived(TPreyId slot)

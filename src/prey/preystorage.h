@@ -35,8 +35,10 @@ public:
     virtual void setAutomaticExtendType(TPreyId slot, EPreyAutomaticExtendType type);
     virtual void setLocked(TPreyId slot, EPreyUnlockOption option);
     virtual void setInactive(TPreyId slot);
+    // The time left comes with the report, so that a repeated one is equal
+    // all through and signals nothing.
     virtual void setActive(TPreyId slot, EPreyBonusType bonusType, std::uint16_t bonusValue, std::uint8_t bonusGrade,
-                           const TPreyMonsterInformation& monster);
+                           const TPreyMonsterInformation& monster, std::int64_t timeLeft = 0);
     virtual void setGridSelection(TPreyId slot, std::vector<TPreyMonsterInformation> monsters);
     virtual void setGridSelectionChangeMonster(TPreyId slot, EPreyBonusType bonusType, std::uint16_t bonusValue,
                                                std::uint8_t bonusGrade, std::vector<TPreyMonsterInformation> monsters);
@@ -47,6 +49,8 @@ public:
     virtual std::size_t markSlotDataReceived(TPreyId slot);
     virtual bool isPreyDataComplete() const;
     virtual std::vector<std::shared_ptr<TPreyData>> getPreyDataList() const;
+    // The record of one slot, without copying the list; null out of range.
+    const TPreyData* preyData(TPreyId slot) const { return slot < m_Slots.size() ? m_Slots[slot].get() : nullptr; }
     virtual void setListRerollPrice(std::uint32_t price);
     virtual std::uint32_t getListRerollPrice() const;
     virtual void setBonusRerollPrice(std::uint32_t price);
@@ -71,9 +75,19 @@ signals:
     void preyWildcardAmountChanged();
 
 private:
-    // The slot's record after its reset, or null for a slot out of range.
-    TPreyData* beginStateReport(TPreyId slot);
-    void endStateReport(TPreyData& data, EPreyState state);
+    // What one state report shows; what it leaves out (no unlock option, no
+    // bonus, no monster or lists) the slot no longer shows.
+    struct TStateReport
+    {
+        EPreyState state = EPreyState::Inactive;
+        EPreyUnlockOption unlockOption = EPreyUnlockOption::None;
+        TPreyBonus bonus;
+        const TPreyMonsterInformation* pMonster = nullptr;
+        std::int64_t timeLeft = 0;
+        std::vector<TPreyMonsterInformation>* pMonsters = nullptr;
+        std::vector<TMonsterRaceID>* pRaces = nullptr;
+    };
+    void showStateReport(TPreyId slot, TStateReport report);
 
     std::shared_ptr<::shared::IClockService> m_pClock;
     std::vector<std::shared_ptr<TPreyData>> m_Slots;

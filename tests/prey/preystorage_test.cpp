@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orvan::prey {
@@ -142,17 +144,81 @@ TEST_F(PreyStorage, ASlotPastTheThirdChangesNothingAndSignalsNothing)
     }
 }
 
-TEST_F(PreyStorage, ARepeatedActiveReportGivesTheBonusAndMonsterSignalsTwice)
+// The server repeats its reports: a report equal to what the slot shows
+// signals nothing, and a report that differs signals each value that
+// changed, once.
+TEST_F(PreyStorage, AReportSignalsOnlyTheValuesThatDifferFromWhatTheSlotShows)
 {
-    m_Storage.setActive(0, EPreyBonusType::BonusExperience, 20, 5, monster("Loop Rat"));
-    QSignalSpy bonus(&slot(0), &TPreyData::bonusChanged);
-    QSignalSpy information(&slot(0), &TPreyData::monsterInformationChanged);
-    QSignalSpy state(&slot(0), &TPreyData::stateChanged);
-    m_Storage.setActive(0, EPreyBonusType::BonusExperience, 20, 5, monster("Loop Rat"));
-    // Reset to none, then back.
-    EXPECT_EQ(bonus.count(), 2);
-    EXPECT_EQ(information.count(), 2);
-    EXPECT_EQ(state.count(), 0);
+    const std::vector<TPreyMonsterInformation> grid{monster("Loop Rat"), monster("Grey Wolf")};
+    const std::vector<TPreyMonsterInformation> otherGrid{monster("Loop Rat"), monster("Cave Bat")};
+    using TReport = std::function<void(TPreyStorage&)>;
+    const TReport active = [](TPreyStorage& s) {
+        s.setActive(0, EPreyBonusType::BonusExperience, 20, 5, monster("Loop Rat"), 7200);
+    };
+    const TReport gridReport = [&](TPreyStorage& s) { s.setGridSelection(0, grid); };
+    const struct
+    {
+        const char* name;
+        TReport before;
+        TReport report;
+        std::vector<std::string> expectedSignals;
+    } cases[] = {
+        {"active again", active, active, {}},
+        {"grid again", gridReport, gridReport, {}},
+        {"grid, change monster, again",
+         [&](TPreyStorage& s) { s.setGridSelectionChangeMonster(0, EPreyBonusType::DamageBoost, 9, 1, grid); },
+         [&](TPreyStorage& s) { s.setGridSelectionChangeMonster(0, EPreyBonusType::DamageBoost, 9, 1, grid); },
+         {}},
+        {"bestiary again", [](TPreyStorage& s) { s.setBestiarySelection(0, {1, 6}); },
+         [](TPreyStorage& s) { s.setBestiarySelection(0, {1, 6}); }, {}},
+        {"bestiary, change monster, again",
+         [](TPreyStorage& s) { s.setBestiarySelectionChangeMonster(0, EPreyBonusType::ImprovedLoot, 12, 2, {1, 6}); },
+         [](TPreyStorage& s) { s.setBestiarySelectionChangeMonster(0, EPreyBonusType::ImprovedLoot, 12, 2, {1, 6}); },
+         {}},
+        {"locked again", [](TPreyStorage& s) { s.setLocked(0, EPreyUnlockOption::Store); },
+         [](TPreyStorage& s) { s.setLocked(0, EPreyUnlockOption::Store); }, {}},
+        {"inactive again", [](TPreyStorage& s) { s.setInactive(0); }, [](TPreyStorage& s) { s.setInactive(0); }, {}},
+        {"active, another bonus value", active,
+         [](TPreyStorage& s) { s.setActive(0, EPreyBonusType::BonusExperience, 25, 5, monster("Loop Rat"), 7200); },
+         {"bonus"}},
+        {"active, another monster", active,
+         [](TPreyStorage& s) { s.setActive(0, EPreyBonusType::BonusExperience, 20, 5, monster("Grey Wolf"), 7200); },
+         {"monster"}},
+        {"active, another time left", active,
+         [](TPreyStorage& s) { s.setActive(0, EPreyBonusType::BonusExperience, 20, 5, monster("Loop Rat"), 60); },
+         {"time left"}},
+        {"grid, one monster another", gridReport, [&](TPreyStorage& s) { s.setGridSelection(0, otherGrid); },
+         {"monster list"}},
+        {"grid, then active", gridReport, active, {"bonus", "monster", "monster list", "time left", "state"}},
+        {"active, then locked", active, [](TPreyStorage& s) { s.setLocked(0, EPreyUnlockOption::Store); },
+         {"unlock option", "bonus", "monster", "time left", "state"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TPreyStorage storage(m_pClock);
+        c.before(storage);
+        TPreyData& data = *storage.getPreyDataList().at(0);
+        std::vector<std::string> seen;
+        for (const auto& [signal, name] : std::vector<std::pair<void (TPreyData::*)(), const char*>>{
+                 {&TPreyData::stateChanged, "state"},
+                 {&TPreyData::unlockOptionChanged, "unlock option"},
+                 {&TPreyData::timeLeftChanged, "time left"},
+                 {&TPreyData::timeUntilFreeListRerollChanged, "free reroll"},
+                 {&TPreyData::automaticExtendTypeChanged, "extension"},
+                 {&TPreyData::bonusChanged, "bonus"},
+                 {&TPreyData::monsterInformationChanged, "monster"},
+                 {&TPreyData::monsterListChanged, "monster list"},
+                 {&TPreyData::monsterRaceListChanged, "race list"},
+                 {&TPreyData::huntingTaskRacesChanged, "task races"}}) {
+            const std::string text = name;
+            QObject::connect(&data, signal, [&seen, text] { seen.push_back(text); });
+        }
+        c.report(storage);
+        std::sort(seen.begin(), seen.end());
+        std::vector<std::string> expected = c.expectedSignals;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(seen, expected);
+    }
 }
 
 TEST_F(PreyStorage, TheDataIsCompleteOnceEverySlotReportedAState)

@@ -16,6 +16,7 @@
 #include <functional>
 #include <stdexcept>
 #include <tuple>
+#include <vector>
 
 namespace orvan::gamewindow {
 namespace {
@@ -120,6 +121,63 @@ TEST_F(PreyViewModels, TheStateFlagsOfEachSelectingState)
         EXPECT_FALSE(info.isActive());
         EXPECT_FALSE(info.isLocked());
     }
+}
+
+// The server repeats its prey reports: an equal report keeps what the views
+// show (the monster's picture, the grid's rows and their pictures) and
+// signals nothing; a report with another creature builds the rows anew, with
+// a new picture for that creature alone.
+TEST_F(PreyViewModels, ARepeatedEqualReportKeepsTheShownRowsAndPictures)
+{
+    namespace pp = orvan::protobuf::protocol;
+    TPreyRenderInfo active(slot(0), m_pSession->pClock);
+    TPreyRenderInfo grid(slot(1), m_pSession->pClock);
+    m_pSession->deliver(prey::test::preyActiveRat);
+    m_pSession->deliver(prey::test::preyGridOfNine);
+    const QList<QObject*> rows = grid.listRerollData();
+    ASSERT_EQ(rows.size(), 9);
+    const auto pRat = slot(0)->getMonsterInformation().pAppearanceInstance;
+    ASSERT_TRUE(pRat);
+    const auto picturesOfTheGrid = [&] {
+        std::vector<const appearances::TAppearanceInstance*> pictures;
+        for (const auto& monster : slot(1)->getMonsterList())
+            pictures.push_back(monster.pAppearanceInstance.get());
+        return pictures;
+    };
+    const auto pictures = picturesOfTheGrid();
+    ASSERT_EQ(pictures.size(), 9u);
+    EXPECT_NE(pictures[0], nullptr);
+
+    QSignalSpy rowsRebuilt(&grid, &TPreyRenderInfo::listRerollDataChanged);
+    QSignalSpy gridState(&grid, &TPreyRenderInfo::stateChanged);
+    QSignalSpy monsterShown(&active, &TPreyRenderInfo::monsterChanged);
+    QSignalSpy bonusShown(&active, &TPreyRenderInfo::bonusChanged);
+    QSignalSpy timeShown(&active, &TPreyRenderInfo::timeLeftChanged);
+    QSignalSpy activeState(&active, &TPreyRenderInfo::stateChanged);
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        m_pSession->deliver(prey::test::preyActiveRat);
+        m_pSession->deliver(prey::test::preyGridOfNine);
+    }
+    EXPECT_EQ(rowsRebuilt.count(), 0);
+    EXPECT_EQ(grid.listRerollData(), rows) << "the very same rows";
+    EXPECT_EQ(picturesOfTheGrid(), pictures);
+    EXPECT_EQ(gridState.count(), 0);
+    EXPECT_EQ(monsterShown.count(), 0);
+    EXPECT_EQ(bonusShown.count(), 0);
+    EXPECT_EQ(timeShown.count(), 0);
+    EXPECT_EQ(activeState.count(), 0);
+    EXPECT_EQ(slot(0)->getMonsterInformation().pAppearanceInstance, pRat);
+
+    auto data = prey::test::readServerMessage(prey::test::preyGridOfNine)->GetExtension(pp::gameserver_message_prey_data);
+    ASSERT_EQ(data.monsters_size(), 9);
+    data.mutable_monsters(4)->set_name("cave bat");
+    m_pSession->preyProtocolMessageHandler->handlePreyDataMessage(data);
+    EXPECT_GE(rowsRebuilt.count(), 1);
+    ASSERT_EQ(grid.listRerollData().size(), 9);
+    EXPECT_EQ(grid.listRerollData()[4]->property("monsterName").toString(), QStringLiteral("Cave Bat"));
+    const auto rebuilt = picturesOfTheGrid();
+    for (std::size_t index = 0; index < 9; ++index)
+        EXPECT_EQ(rebuilt[index] == pictures[index], index != 4) << index;
 }
 
 TEST_F(PreyViewModels, TheFreeRerollCountsDownOnTheClock)
