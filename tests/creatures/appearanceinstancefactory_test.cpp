@@ -15,6 +15,7 @@
 
 #include <QSignalSpy>
 
+#include <functional>
 #include <thread>
 
 namespace orvan::appearances {
@@ -254,6 +255,62 @@ TEST_F(AppearanceInstanceFactory, OutfitFromMessage)
     EXPECT_EQ(pObject->typeId(), idOf("big_statue"));
 
     EXPECT_EQ(m_pFactory->createOutfitFromMessage(pp::Outfit(), ECreatureLookDirection::NORTH), nullptr);
+}
+
+// A view that shows an instance made from a message keeps it when the same
+// look arrives again: the check answers by what would be drawn (type, kind,
+// colours after the palette, add-ons where drawn, direction), not by bytes.
+TEST_F(AppearanceInstanceFactory, AnOutfitMessageLooksLikeTheInstanceItWouldMake)
+{
+    using D = ECreatureLookDirection;
+    pp::Outfit citizen;
+    citizen.set_outfit_id(idOf("table:citizen"));
+    citizen.mutable_colors()->set_head(44);
+    citizen.mutable_colors()->set_legs(5);
+    citizen.set_addons(2);
+    pp::Outfit plain;
+    plain.set_outfit_id(idOf("mount"));
+    pp::Outfit statue;
+    statue.set_object_type_id(idOf("big_statue"));
+    const auto pCitizen = m_pFactory->createOutfitFromMessage(citizen, D::SOUTH);
+    const auto pPlain = m_pFactory->createOutfitFromMessage(plain, D::SOUTH);
+    const auto pStatue = m_pFactory->createOutfitFromMessage(statue, D::SOUTH);
+    ASSERT_TRUE(pCitizen && pPlain && pStatue);
+
+    const auto with = [](pp::Outfit message, const std::function<void(pp::Outfit&)>& change) {
+        change(message);
+        return message;
+    };
+    const struct
+    {
+        const char* name;
+        pp::Outfit message;
+        D direction;
+        const TAppearanceInstance* pShown;
+        bool looksLike;
+    } cases[] = {
+        {"the same outfit", citizen, D::SOUTH, pCitizen.get(), true},
+        {"the same colour by another number", with(citizen, [](pp::Outfit& m) { m.mutable_colors()->set_head(300); }),
+         D::SOUTH, pCitizen.get(), true},
+        {"another colour", with(citizen, [](pp::Outfit& m) { m.mutable_colors()->set_torso(9); }), D::SOUTH,
+         pCitizen.get(), false},
+        {"other add-ons", with(citizen, [](pp::Outfit& m) { m.set_addons(1); }), D::SOUTH, pCitizen.get(), false},
+        {"another direction", citizen, D::WEST, pCitizen.get(), false},
+        {"another outfit", plain, D::SOUTH, pCitizen.get(), false},
+        {"a plain outfit", plain, D::SOUTH, pPlain.get(), true},
+        {"a plain outfit's colours are not drawn",
+         with(plain, [](pp::Outfit& m) { m.mutable_colors()->set_head(12); }), D::SOUTH, pPlain.get(), true},
+        {"the same object outfit", statue, D::SOUTH, pStatue.get(), true},
+        {"another object outfit", with(statue, [](pp::Outfit& m) { m.set_object_type_id(idOf("hangable")); }),
+         D::SOUTH, pStatue.get(), false},
+        {"an outfit for an object outfit", citizen, D::SOUTH, pStatue.get(), false},
+        {"an object outfit for an outfit", statue, D::SOUTH, pPlain.get(), false},
+        {"none for none", pp::Outfit(), D::SOUTH, nullptr, true},
+        {"none for an outfit", pp::Outfit(), D::SOUTH, pCitizen.get(), false},
+        {"an outfit for none", citizen, D::SOUTH, nullptr, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(m_pFactory->outfitFromMessageLooksLike(c.message, c.direction, c.pShown), c.looksLike) << c.name;
 }
 
 TEST_F(AppearanceInstanceFactory, ShowOffSocketFromMessage)
