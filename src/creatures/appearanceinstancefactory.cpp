@@ -254,8 +254,8 @@ TAppearanceInstanceFactory::createOutfitFromMessage(const pp::Outfit& message,
                                                     creatures::ECreatureLookDirection direction)
 {
     if (message.has_outfit_id())
-        return createOutfit(static_cast<TAppearanceType::ID>(message.outfit_id()), direction,
-                            configurationOf(message), TAnimationInfo{0});
+        return createOutfit(static_cast<TAppearanceType::ID>(message.outfit_id()), direction, configurationOf(message),
+                            TAnimationInfo{0});
     if (message.has_object_type_id())
         return createObjectOutfit(static_cast<TAppearanceType::ID>(message.object_type_id()), TAnimationInfo{0});
     return nullptr;

@@ -125,7 +125,7 @@ TPreyMonsterInformation TPreyProtocolMessageHandler::monsterInformationFor(const
     // name and look, stays with its instance, and no equal one is built.
     if (pShown && pShown->serverName == monster.name() &&
         (m_pFactory ? m_pFactory->outfitFromMessageLooksLike(monster.outfit(), creatures::SOUTH,
-                                                              pShown->pAppearanceInstance.get())
+                                                             pShown->pAppearanceInstance.get())
                     : !pShown->pAppearanceInstance))
         return *pShown;
     return createMonsterInformation(monster);

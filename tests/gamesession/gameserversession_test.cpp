@@ -433,7 +433,10 @@ TEST_F(GameserverSession, EachMovementSignalReachesItsOwnRequestAndNoOther)
         {"intent sendGoNorthWest", "GoNorthWest", [&] { emit pIntent->sendGoNorthWest(); }},
         {"intent sendStop", "Stop", [&] { emit pIntent->sendStop(); }},
         {"intent sendCancel", "Cancel", [&] { emit pIntent->sendCancel(); }},
-        {"intent sendGoPath", "GoPath", [&] { emit pIntent->sendGoPath({D::East, D::South, D::West}); }},
+        {"intent sendGoPath", "GoPath",
+         [&] {
+             emit pIntent->sendGoPath({D::East, D::South, D::West});
+         }},
         {"intent sendRotateNorth", "RotateNorth", [&] { emit pIntent->sendRotateNorth(); }},
         {"intent sendRotateEast", "RotateEast", [&] { emit pIntent->sendRotateEast(); }},
         {"intent sendRotateSouth", "RotateSouth", [&] { emit pIntent->sendRotateSouth(); }},

@@ -179,8 +179,7 @@ TEST_F(GameStateInTheSession, ListenersOfEachSetSignalReadTheStoredValue)
          [&] { return std::to_string(m_pSession->getWorldType()); }, std::to_string(WorldTypeOptionalPvp)},
         {"loginRampUpFinished",
          [&](std::function<void()> listener) {
-             return QObject::connect(m_pSession.get(), &IGameSession::loginRampUpFinished, m_pSession.get(),
-                                     listener);
+             return QObject::connect(m_pSession.get(), &IGameSession::loginRampUpFinished, m_pSession.get(), listener);
          },
          [&] { deliver({pCurrent}); },
          [&] { return std::string(m_pSession->isLoginRampUpFinished() ? "finished" : "not finished"); }, "finished"},

@@ -168,7 +168,8 @@ TEST_F(PreyViewModels, ARepeatedEqualReportKeepsTheShownRowsAndPictures)
     EXPECT_EQ(activeState.count(), 0);
     EXPECT_EQ(slot(0)->getMonsterInformation().pAppearanceInstance, pRat);
 
-    auto data = prey::test::readServerMessage(prey::test::preyGridOfNine)->GetExtension(pp::gameserver_message_prey_data);
+    auto data =
+        prey::test::readServerMessage(prey::test::preyGridOfNine)->GetExtension(pp::gameserver_message_prey_data);
     ASSERT_EQ(data.monsters_size(), 9);
     data.mutable_monsters(4)->set_name("cave bat");
     m_pSession->preyProtocolMessageHandler->handlePreyDataMessage(data);

@@ -56,7 +56,9 @@ protected:
 TEST_F(StorePurchaseConfirmation, TheNameCarriesTheQuantityWhenThereAreSeveralOrItIsAboveOne)
 {
     const QString named = QStringLiteral("Gold Pouch");
-    const auto withQuantity = [&](int amount) { return qtTrId("store_offer_name_with_quantity").arg(amount).arg(named); };
+    const auto withQuantity = [&](int amount) {
+        return qtTrId("store_offer_name_with_quantity").arg(amount).arg(named);
+    };
     const struct
     {
         const char* name;
