@@ -74,6 +74,7 @@ class TCreatureTrackerStorage;
 class TPartyHuntStorage;
 class TCharacterInfoStorage;
 class TBestiaryTrackerProtocolMessageHandler;
+class TItemPriceStorage;
 } // namespace orvan::cyclopedia
 
 namespace orvan::bossbestiary {
@@ -84,6 +85,11 @@ class TBossBestiaryProtocolMessageHandler;
 
 namespace orvan::skillwheel {
 class TSkillWheelProtocolMessageHandler;
+class TSkillWheelGameActionHandler;
+} // namespace orvan::skillwheel
+
+namespace orvan::input {
+class TKeyboardShortcutHandler;
 }
 
 namespace orvan::news {
@@ -347,6 +353,9 @@ public:
     {
         return {};
     }
+    // Its saves and requests arrive as game actions; empty before the
+    // game-action phase.
+    virtual std::shared_ptr<skillwheel::TSkillWheelGameActionHandler> getSkillWheelGameActionHandler() const = 0;
     virtual std::shared_ptr<chat::TChatGameActionProvider> getChatGameActionProvider() const { return {}; }
     // Whether the text holds the password of the login that started this
     // session. The password stays inside the session; a replay has none.
@@ -374,6 +383,12 @@ public:
     virtual std::shared_ptr<TBlessingsProtocolMessageHandler> getBlessingsProtocolMessageHandler() const = 0;
     virtual std::shared_ptr<::shared::IClockService> getClockService() const = 0;
     virtual std::shared_ptr<appearances::TAppearancesManager> getAppearancesManager() const = 0;
+    // The client's item prices, one storage for every session of a run; a
+    // session made without a client keeps its own from the storage phase.
+    virtual std::shared_ptr<cyclopedia::TItemPriceStorage> getItemPriceStorage() const = 0;
+    // The client's keyboard shortcuts, which turn a hotkey into its game
+    // action.
+    virtual std::shared_ptr<input::TKeyboardShortcutHandler> getKeyboardShortcutHandler() const = 0;
     virtual std::shared_ptr<TOutfitDialogStorage> getOutfitDialogStorage() const = 0;
     // The character's settings files; created with the storages.
     virtual std::shared_ptr<config::TCharacterConfigurationManager> getCharacterConfigurationManager() const = 0;

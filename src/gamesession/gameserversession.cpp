@@ -215,7 +215,7 @@ void TGameserverGameSession::initialize(const std::shared_ptr<TGameSessionMetaIn
     m_pMovementIntentConfiguration = pLiveMetaInfo->movementIntentConfiguration;
     createMovementHandlers();
     m_pActionButtonGameActionHandler = std::make_shared<input::TActionButtonGameActionHandler>(
-        clientOptions(), keyboardShortcutHandler(), getSpellInfoStorage());
+        clientOptions(), getKeyboardShortcutHandler(), getSpellInfoStorage());
     recordMadeRow(ESessionRowList::GameActionHandlers, "TActionButtonGameActionHandler");
     m_pRecorder = std::make_shared<sessiondump::TClientSessiondumpRecorder>(getClockService(), recordingWindowSeconds);
     m_pRecorder->startRecording({m_LoginRequestData.m_Character.m_CharacterName,

@@ -510,6 +510,16 @@ std::shared_ptr<appearances::TAppearancesManager> TGameSessionBase::getAppearanc
     return m_pAppearancesManager;
 }
 
+std::shared_ptr<cyclopedia::TItemPriceStorage> TGameSessionBase::getItemPriceStorage() const
+{
+    return m_pItemPriceStorage;
+}
+
+std::shared_ptr<input::TKeyboardShortcutHandler> TGameSessionBase::getKeyboardShortcutHandler() const
+{
+    return m_pKeyboardShortcutHandler;
+}
+
 TSpellInfoStorage* TGameSessionBase::getSpellInfoStorage() const
 {
     return m_pSpellInfoStorage;
@@ -1107,6 +1117,11 @@ std::shared_ptr<skillwheel::TSkillWheelProtocolMessageHandler>
 TGameSessionBase::getSkillWheelProtocolMessageHandler() const
 {
     return m_SkillWheelParts.m_pSkillWheelProtocolMessageHandler;
+}
+
+std::shared_ptr<skillwheel::TSkillWheelGameActionHandler> TGameSessionBase::getSkillWheelGameActionHandler() const
+{
+    return m_SkillWheelParts.m_pSkillWheelGameActionHandler;
 }
 
 std::shared_ptr<imbuing::TImbuingStorage> TGameSessionBase::getImbuingStorage() const

@@ -101,6 +101,8 @@ public:
     std::shared_ptr<TBlessingsProtocolMessageHandler> getBlessingsProtocolMessageHandler() const override;
     std::shared_ptr<::shared::IClockService> getClockService() const override;
     std::shared_ptr<appearances::TAppearancesManager> getAppearancesManager() const override;
+    std::shared_ptr<cyclopedia::TItemPriceStorage> getItemPriceStorage() const override;
+    std::shared_ptr<input::TKeyboardShortcutHandler> getKeyboardShortcutHandler() const override;
     std::shared_ptr<TOutfitDialogStorage> getOutfitDialogStorage() const override;
     std::shared_ptr<config::TCharacterConfigurationManager> getCharacterConfigurationManager() const override;
     TSpellInfoStorage* getSpellInfoStorage() const override;
@@ -140,6 +142,7 @@ public:
     getBossBestiaryProtocolMessageHandler() const override;
     std::shared_ptr<skillwheel::TSkillWheelStorage> getSkillWheelStorage() const;
     std::shared_ptr<skillwheel::TSkillWheelProtocolMessageHandler> getSkillWheelProtocolMessageHandler() const override;
+    std::shared_ptr<skillwheel::TSkillWheelGameActionHandler> getSkillWheelGameActionHandler() const override;
     std::shared_ptr<news::TNewsProtocolMessageHandler> getNewsProtocolMessageHandler() const override;
     std::shared_ptr<imbuing::TImbuingStorage> getImbuingStorage() const override;
     std::shared_ptr<imbuing::TImbuementDurationsStorage> getImbuementDurationsStorage() const override;
@@ -244,10 +247,6 @@ protected:
     TSessionParts& parts() { return *this; }
     TSessionRowLog& rowLog() { return m_RowLog; }
     const std::shared_ptr<config::TClientOptions>& clientOptions() const { return m_pClientOptions; }
-    const std::shared_ptr<input::TKeyboardShortcutHandler>& keyboardShortcutHandler() const
-    {
-        return m_pKeyboardShortcutHandler;
-    }
 
 protected:
     // One bundle per area, made, connected and routed by the area's session

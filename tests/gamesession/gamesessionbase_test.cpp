@@ -3,6 +3,7 @@
 // its real protocol message queue with the stand-in's login and world.
 #include "testsession.h"
 
+#include "analysers/itempricestorage.h"
 #include "animation/creaturemovementspeedcalculator.h"
 #include "config/sidebaroptions.h"
 #include "creatures/creature.h"
@@ -18,6 +19,7 @@
 #include "game/premiumprotocolmessagehandler.h"
 #include "game/premiumtimestorage.h"
 #include "game/servermodaldialogprotocolmessagehandler.h"
+#include "hotkeys/keyboardshortcuthandler.h"
 #include "input/dialoggameactions.h"
 #include "input/gameaction.h"
 #include "input/gameactionrouter.h"
@@ -113,6 +115,33 @@ TEST_F(GameSessionBase, AFreshSessionHoldsItsConstructorComponentsAndServicesOnl
 
     m_Services.m_pClock->set(1234567);
     EXPECT_EQ(pSession->getCurrentTime(), 1234567);
+}
+
+// The client's item prices and keyboard shortcuts pass through a session
+// from its construction; the wheel's action handler comes with the phases.
+TEST_F(GameSessionBase, TheClientsPricesAndShortcutsPassThroughAndTheWheelHandlerComesWithThePhases)
+{
+    auto services = m_Services.gameSessionServices();
+    services.pItemPriceStorage = std::make_shared<cyclopedia::TItemPriceStorage>(m_Services.m_pAppearancesManager);
+    services.pKeyboardShortcutHandler = std::make_shared<input::TKeyboardShortcutHandler>(nullptr, m_Services.m_pClock);
+    const auto pSession = std::make_shared<test::TTestSession>(services);
+    EXPECT_EQ(pSession->getItemPriceStorage(), services.pItemPriceStorage);
+    EXPECT_EQ(pSession->getKeyboardShortcutHandler(), services.pKeyboardShortcutHandler);
+    EXPECT_FALSE(pSession->getSkillWheelGameActionHandler());
+
+    pSession->initialize(test::makeMetaInfo());
+    EXPECT_TRUE(pSession->getSkillWheelGameActionHandler());
+    // One price table: the character's settings keep the client's.
+    EXPECT_EQ(pSession->getItemPriceStorage(), services.pItemPriceStorage);
+    ASSERT_TRUE(pSession->getCharacterConfigurationManager());
+    EXPECT_EQ(pSession->getCharacterConfigurationManager()->itemPriceStorage(), services.pItemPriceStorage);
+
+    // A session made without the client values objects with its own table,
+    // the one its character's settings hold.
+    const auto pAlone = initialisedSession();
+    ASSERT_TRUE(pAlone->getItemPriceStorage());
+    EXPECT_EQ(pAlone->getCharacterConfigurationManager()->itemPriceStorage(), pAlone->getItemPriceStorage());
+    EXPECT_FALSE(pAlone->getKeyboardShortcutHandler());
 }
 
 TEST_F(GameSessionBase, SignalArgumentsCanBeSpiedOnByTheirSpelledNames)

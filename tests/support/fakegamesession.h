@@ -91,6 +91,10 @@ public:
     std::shared_ptr<questlog::TQuestLogProtocolMessageHandler> questLogProtocolMessageHandler;
     std::shared_ptr<exivaoptions::TExivaOptionsStorage> exivaOptionsStorage;
     std::shared_ptr<orvan::game::TOutfitDialogStorage> outfitDialogStorage;
+    // The client's services that the session passes through.
+    std::shared_ptr<cyclopedia::TItemPriceStorage> itemPriceStorage;
+    std::shared_ptr<input::TKeyboardShortcutHandler> keyboardShortcutHandler;
+    std::shared_ptr<skillwheel::TSkillWheelGameActionHandler> skillWheelGameActionHandler;
 
     // ---- How the flags answer.
     std::int32_t worldType = -1;
@@ -243,6 +247,15 @@ public:
         return characterConfigurationManager;
     }
     std::shared_ptr<::shared::IClockService> getClockService() const override { return clockService; }
+    std::shared_ptr<cyclopedia::TItemPriceStorage> getItemPriceStorage() const override { return itemPriceStorage; }
+    std::shared_ptr<input::TKeyboardShortcutHandler> getKeyboardShortcutHandler() const override
+    {
+        return keyboardShortcutHandler;
+    }
+    std::shared_ptr<skillwheel::TSkillWheelGameActionHandler> getSkillWheelGameActionHandler() const override
+    {
+        return skillWheelGameActionHandler;
+    }
     ::shared::TMilliseconds getCurrentTime() const override
     {
         return clockService ? clockService->getMilliseconds() : 0;

@@ -70,6 +70,12 @@ public:
     }
     std::shared_ptr<::shared::IClockService> getClockService() const override { return {}; }
     std::shared_ptr<appearances::TAppearancesManager> getAppearancesManager() const override { return {}; }
+    std::shared_ptr<cyclopedia::TItemPriceStorage> getItemPriceStorage() const override { return {}; }
+    std::shared_ptr<input::TKeyboardShortcutHandler> getKeyboardShortcutHandler() const override { return {}; }
+    std::shared_ptr<skillwheel::TSkillWheelGameActionHandler> getSkillWheelGameActionHandler() const override
+    {
+        return {};
+    }
     std::shared_ptr<orvan::game::TOutfitDialogStorage> getOutfitDialogStorage() const override { return {}; }
     std::shared_ptr<orvan::config::TCharacterConfigurationManager> getCharacterConfigurationManager() const override
     {
