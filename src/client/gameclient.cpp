@@ -43,6 +43,7 @@
 #include "shared/clipboard/orvanurltools.h"
 #include "shared/clock/clockservice.h"
 #include "shared/downloadpool/downloadpool.h"
+#include "shared/logging/slotborder.h"
 #include "shared/memoryblob/readonlymemoryblob.h"
 #include "shared/names/filenames.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
@@ -156,13 +157,15 @@ void TGameClient::initialize()
     // Connected once: the game window may be scheduled more than once.
     connect(&m_SessionTickTimer, &QTimer::timeout, this, &TGameClient::onSessionTickTimer);
 
-    // The relay first: the session switching that follows drops the session
-    // it names.
-    connect(
-        &m_SessionDisconnectedWrapper, &::shared::TQtConnectionWrapper::signal, this,
-        [this] { emit currentGamesessionDisconnected(m_pCurrentGameSession); }, Qt::DirectConnection);
-    connect(&m_SessionDisconnectedWrapper, &::shared::TQtConnectionWrapper::signal, this,
-            &TGameClient::onGameSessionDisconnected);
+    // The client reacts first, then tells its listeners. The reaction may
+    // switch to the next queued session, so the report names the session
+    // that ended as it was before the switch.
+    connect(&m_SessionDisconnectedWrapper, &::shared::TQtConnectionWrapper::signal, this, [this] {
+        const std::shared_ptr<orvan::game::IGameSession> pEnded = m_pCurrentGameSession;
+        onGameSessionDisconnected();
+        ::shared::runLoggingExceptions(lcGameClient, "Reporting the end of a game session",
+                                       [&] { emit currentGamesessionDisconnected(pEnded); });
+    });
     connect(&m_SessionConnectedWrapper, &::shared::TQtConnectionWrapper::signal, this,
             &TGameClient::onGameSessionConnected);
     connect(&m_SessionLoginSuccessfulWrapper, &::shared::TQtConnectionWrapper::signal, this,

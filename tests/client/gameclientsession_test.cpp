@@ -375,24 +375,37 @@ TEST_F(GameClientSessionTest, AQueuedSessionOpensWhenTheCurrentOneEnds)
     client().runNextQueued();
     ASSERT_EQ(client().sessions.size(), 1U);
 
-    // Through the session's own signal: the report of the end names the
-    // session that ended, not the one the switching opens next.
+    // Through the session's own signal, from the event loop: the client
+    // reacts first (here it opens the next session), and only then reports
+    // the end, naming the session that ended, not the one opened next.
     QObject receiver;
     std::vector<std::shared_ptr<orvan::game::IGameSession>> reported;
-    QObject::connect(
-        &client(), &TGameClient::currentGamesessionDisconnected, &receiver,
-        [&reported](std::shared_ptr<orvan::game::IGameSession> pSession) { reported.push_back(pSession); });
+    std::vector<std::shared_ptr<orvan::game::IGameSession>> currentWhenReported;
+    QObject::connect(&client(), &TGameClient::currentGamesessionDisconnected, &receiver,
+                     [&](std::shared_ptr<orvan::game::IGameSession> pSession) {
+                         reported.push_back(pSession);
+                         currentWhenReported.push_back(client().currentSession());
+                     });
     const std::shared_ptr<orvan::game::IGameSession> pFirst = client().sessions.front();
     emit client().sessions.front()->disconnected();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return client().sessions.size() == 2U; }));
+    EXPECT_TRUE(reported.empty());
+    EXPECT_EQ(client().sessions.size(), 1U);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !reported.empty(); }));
     ASSERT_EQ(reported.size(), 1U);
     EXPECT_EQ(reported.front(), pFirst);
+    ASSERT_EQ(client().sessions.size(), 2U);
+    EXPECT_EQ(currentWhenReported.front(), client().sessions.back());
     EXPECT_EQ(client().currentSession(), client().sessions.back());
     EXPECT_EQ(liveMetaInfo(*client().sessions.back())->loginRequestData.m_Character.m_CharacterName,
               QStringLiteral("Second"));
     EXPECT_EQ(annotation("Character"), QStringLiteral("Second"));
 
-    client().onGameSessionDisconnected();
+    // The last one ends: the report comes once the client holds no session.
+    const std::shared_ptr<orvan::game::IGameSession> pSecond = client().sessions.back();
+    emit client().sessions.back()->disconnected();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reported.size() == 2U; }));
+    EXPECT_EQ(reported.back(), pSecond);
+    EXPECT_EQ(currentWhenReported.back(), nullptr);
     EXPECT_EQ(client().currentSession(), nullptr);
     EXPECT_EQ(client().sessions.size(), 2U);
 }
