@@ -77,9 +77,10 @@ TEST(OrvanConfigTest, EmbeddedDefaultHasCrLfLineEndsThatParse)
 }
 
 // Qt reads a value written as "@Variant(...)" as a serialised value; a list
-// that claims more elements than memory holds makes Qt throw std::bad_alloc.
-// Such a user copy counts as damaged: the embedded configuration is used.
-// Settings read straight from such a file take their default.
+// that claims more elements than memory holds makes Qt throw std::bad_alloc,
+// and some loaders trust the counts they read. Such a value is refused on
+// its own: that key takes its default, the rest of the user copy holds.
+// Settings read straight from such a file take their default too.
 TEST(OrvanConfigTest, AValueThatCannotBeDecodedTakesTheDefault)
 {
     const QByteArray text("[CHAT]\nmaxChatBacklogLength=@Variant(\\0\\0\\0\\t7f\\0\\0\\0\\x18)\n"
@@ -89,12 +90,14 @@ TEST(OrvanConfigTest, AValueThatCannotBeDecodedTakesTheDefault)
     std::unique_ptr<TOrvanConfig> pConfig;
     ASSERT_NO_THROW(pConfig = std::make_unique<TOrvanConfig>(*folder.helper()));
     EXPECT_EQ(pConfig->maxChatBacklogLength(), 1000u);
-    EXPECT_EQ(pConfig->maxConcurrentDownloads(), 5u) << "the embedded configuration";
+    EXPECT_EQ(pConfig->maxChatInputHistoryLength(), 7u);
+    EXPECT_EQ(pConfig->maxConcurrentDownloads(), 3u) << "the user copy";
     // A polygon of 0x47474747 points: its loader does not check what it got.
     folder.write(configFile, QByteArray("[CHAT]\nmaxChatBacklogLength=@Variant(\\0\\0\\0GGGG\\t7f)\n"
                                         "[NETWORK]\nmaxConcurrentDownloads=3\n"));
     ASSERT_NO_THROW(pConfig = std::make_unique<TOrvanConfig>(*folder.helper()));
-    EXPECT_EQ(pConfig->maxConcurrentDownloads(), 5u) << "the embedded configuration";
+    EXPECT_EQ(pConfig->maxConcurrentDownloads(), 3u) << "the user copy";
+    EXPECT_EQ(pConfig->maxChatBacklogLength(), 1000u);
 
     const QString path = folder.confPath(QStringLiteral("direct.ini"));
     QFile file(path);
@@ -105,6 +108,26 @@ TEST(OrvanConfigTest, AValueThatCannotBeDecodedTakesTheDefault)
     quint32 backlog = 0;
     EXPECT_NO_THROW(backlog = direct.maxChatBacklogLength());
     EXPECT_EQ(backlog, 1000u);
+}
+
+// A value written back to a user copy with a refused value: the other
+// settings stay in the file, the refused line does not come back.
+TEST(OrvanConfigTest, AValueWrittenBackBesideARefusedOneKeepsTheRest)
+{
+    TUserFolder folder;
+    folder.write(configFile, "[CHAT]\nmaxChatBacklogLength=@Variant(\\0\\0\\0GGGG\\t7f)\n"
+                             "[NETWORK]\nmaxConcurrentDownloads=0\n"
+                             "[URLS]\nloginWebService=https://login.example.invalid/a?x=1,2\n");
+    {
+        TOrvanConfig config(*folder.helper());
+        EXPECT_EQ(config.maxConcurrentDownloads(), 1u);
+    }
+    EXPECT_EQ(storedValue(folder, QStringLiteral("NETWORK/maxConcurrentDownloads")), QStringLiteral("1"));
+    EXPECT_FALSE(folder.read(configFile).contains("@Variant"));
+    TOrvanConfig again(*folder.helper());
+    EXPECT_EQ(again.loginWebServiceUrl(), QUrl(QStringLiteral("https://login.example.invalid/a?x=1,2")));
+    EXPECT_EQ(again.maxConcurrentDownloads(), 1u);
+    EXPECT_EQ(again.maxChatBacklogLength(), 1000u);
 }
 
 TEST(OrvanConfigTest, UserCopyTakesPrecedenceAndLacksGroupsItDoesNotName)
@@ -120,16 +143,69 @@ TEST(OrvanConfigTest, UserCopyTakesPrecedenceAndLacksGroupsItDoesNotName)
     EXPECT_EQ(config.pageUrl(QStringLiteral("faqUrl")), homePage);
 }
 
-// A damaged user copy is logged and the embedded configuration used in its
-// place, not the code's defaults for every value.
-TEST(OrvanConfigTest, DamagedUserCopyIsLoggedAndTheEmbeddedOneUsed)
+// Whatever an INI reader can read of a user copy is read as it reads it:
+// the addresses it names hold, and a serialised value is refused alone,
+// with one warning naming its key.
+TEST(OrvanConfigTest, UserCopiesOfEveryReadableShapeKeepTheirAddresses)
 {
-    const QByteArray embedded = embeddedBytes();
-    ASSERT_FALSE(embedded.isEmpty());
+    const QByteArray whole("[URLS]\nloginWebService=https://login.example.invalid/login\n"
+                           "clientWebService=https://client.example.invalid/service\n"
+                           "[NETWORK]\nmaxConcurrentDownloads=3\n");
+    const QByteArray variant("@Variant(\\0\\0\\0\\t7f\\0\\0\\0\\x18)");
+    QByteArray crLf = whole;
+    crLf.replace("\n", "\r\n");
+    crLf.chop(2);
+    const struct
+    {
+        const char* shape;
+        QByteArray bytes;
+        const char* refusedKey;
+    } cases[] = {
+        {"whole", whole, nullptr},
+        {"without its last line break", whole.left(whole.size() - 1), nullptr},
+        {"CR LF line breaks, the last one missing", crLf, nullptr},
+        {"a key above its first section", "stray=1\n" + whole, nullptr},
+        {"sections and keys the embedded file does not know", "[MODS]\nshader=on\n" + whole + "[URLS]\nnotAKey=x\n",
+         nullptr},
+        {"cut inside its last line", whole + "[CHAT]\nmaxChatBack", nullptr},
+        {"a serialised value in another key", whole + "[CHAT]\nmaxChatBacklogLength=" + variant + "\n",
+         "CHAT/maxChatBacklogLength"},
+        {"a quoted serialised value", whole + "[CHAT]\nmaxChatBacklogLength = \"" + variant + "\"\n",
+         "CHAT/maxChatBacklogLength"},
+        {"a serialised value above its first section", "stray=" + variant + "\n" + whole, "stray"},
+    };
+    for (const auto& c : cases) {
+        TUserFolder folder;
+        folder.write(configFile, c.bytes);
+        orvan::testsupport::TWarningCapture capture;
+        TOrvanConfig config(*folder.helper());
+        EXPECT_EQ(config.settings()->fileName(), folder.confPath(configFile)) << c.shape;
+        EXPECT_EQ(config.loginWebServiceUrl(), QUrl(QStringLiteral("https://login.example.invalid/login"))) << c.shape;
+        EXPECT_EQ(config.clientWebServiceUrl(), QUrl(QStringLiteral("https://client.example.invalid/service")))
+            << c.shape;
+        EXPECT_EQ(config.maxConcurrentDownloads(), 3u) << c.shape;
+        EXPECT_EQ(config.maxChatBacklogLength(), 1000u) << c.shape;
+        const QStringList warnings = capture.warnings();
+        if (c.refusedKey) {
+            ASSERT_EQ(warnings.size(), 1) << c.shape;
+            EXPECT_TRUE(warnings.front().contains(QLatin1String(c.refusedKey)))
+                << c.shape << ": " << warnings.front().toStdString();
+        } else {
+            EXPECT_TRUE(warnings.isEmpty()) << c.shape << ": " << warnings.join(QLatin1Char('|')).toStdString();
+        }
+    }
+}
+
+// A user copy that cannot be read at all is logged once, naming the file
+// and why, and the embedded configuration used in its place, not the
+// code's defaults for every value. An empty one reads as absent.
+TEST(OrvanConfigTest, AnUnreadableUserCopyIsLoggedAndTheEmbeddedOneUsed)
+{
     QByteArray random;
     for (int i = 0; i < 512; ++i)
         random += static_cast<char>((i * 7919 + 13) % 251 + 1);
     random += '\n';
+    const QByteArray tooLarge = "[GRAPHICS]\nqsgAtlasWidth=1024\n" + QByteArray(1024 * 1024, ';') + "\n";
     const struct
     {
         const char* why;
@@ -137,10 +213,11 @@ TEST(OrvanConfigTest, DamagedUserCopyIsLoggedAndTheEmbeddedOneUsed)
         bool folder;
         const char* reason;
     } cases[] = {
-        {"empty", "", false, "empty"},
-        {"blank lines only", "\r\n\n", false, "empty"},
-        {"random bytes", random, false, "no section"},
-        {"cut inside a line", embedded.left(embedded.indexOf("maxConcurrentDownloads") + 5), false, "inside a line"},
+        {"empty", "", false, nullptr},
+        {"random bytes", random, false, "not a text file"},
+        {"UTF-16", QByteArray("[\0G\0R\0A\0P\0H\0I\0C\0S\0]\0\n\0", 22), false, "not a text file"},
+        {"text that is not INI", "{ \"qsgAtlasWidth\": 1024 }\n", false, "not in the INI format"},
+        {"larger than any configuration", tooLarge, false, "bytes"},
         {"a folder", "", true, "folder"},
     };
     for (const auto& c : cases) {
@@ -154,8 +231,12 @@ TEST(OrvanConfigTest, DamagedUserCopyIsLoggedAndTheEmbeddedOneUsed)
         const QStringList warnings = capture.warnings();
         EXPECT_EQ(config.settings()->fileName(), QStringLiteral(":/conf/config.ini")) << c.why;
         EXPECT_EQ(config.qsgAtlasWidth(), 4096u) << c.why;
+        if (!c.reason) {
+            EXPECT_TRUE(warnings.isEmpty()) << c.why;
+            continue;
+        }
         ASSERT_EQ(warnings.size(), 1) << c.why;
-        EXPECT_TRUE(warnings.front().contains(QStringLiteral("is damaged"))) << c.why;
+        EXPECT_TRUE(warnings.front().contains(folder.confPath(configFile))) << c.why;
         EXPECT_TRUE(warnings.front().contains(QLatin1String(c.reason)))
             << c.why << ": " << warnings.front().toStdString();
     }

@@ -116,7 +116,7 @@ TEST_F(OrvanFileSystemHelperTest, CharacterDataFolderStaysInsideCharacterData)
     EXPECT_EQ(m_Helper.getScreenshotFilePath("../shot.png"), basePath("screenshots/shot.png"));
 }
 
-TEST_F(OrvanFileSystemHelperTest, UserConfigurationTakesPrecedenceOverTheEmbeddedOneUnlessDamaged)
+TEST_F(OrvanFileSystemHelperTest, UserConfigurationTakesPrecedenceOverTheEmbeddedOneUnlessEmpty)
 {
     const auto embedded = m_Helper.getConfigurationSettings();
     EXPECT_EQ(embedded->fileName(), ":/conf/config.ini");
@@ -128,7 +128,7 @@ TEST_F(OrvanFileSystemHelperTest, UserConfigurationTakesPrecedenceOverTheEmbedde
     EXPECT_EQ(user->fileName(), basePath("conf/config.ini"));
     EXPECT_FALSE(user->contains("NETWORK/maxConcurrentDownloads"));
 
-    // An empty one is damage: the embedded copy stands in.
+    // An empty one reads as absent: the embedded copy stands in.
     createFile(basePath("conf/config.ini"));
     EXPECT_EQ(m_Helper.getConfigurationSettings()->fileName(), ":/conf/config.ini");
 }

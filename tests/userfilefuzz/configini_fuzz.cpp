@@ -1,7 +1,7 @@
 // The user's "config.ini" as the client opens and reads it: the user's copy
-// unless it is damaged, else the embedded default, then every setting
-// through its getter, which clamps what it must and writes the clamped value
-// back. Each input is the file of a user folder of its own, in memory where
+// unless it cannot be read at all, else the embedded default, then every
+// setting through its getter, which clamps what it must and writes the
+// clamped value back. Each input is the file of a user folder of its own, in memory where
 // the system offers a folder there.
 #include "config/orvanconfig.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
@@ -124,8 +124,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     {
-        // As the client opens it: the user's copy unless it is damaged, else
-        // the embedded default.
+        // As the client opens it: the user's copy unless it cannot be read at
+        // all, else the embedded default.
         orvan::shared::TOrvanFileSystemHelper files(QDir(base), std::make_shared<::shared::TFileSystemHelper>());
         const orvan::config::TOrvanConfig config(files);
         readEverything(config);

@@ -3,6 +3,7 @@
 #include "shared/coordinate/coordinate.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/names/filenames.h"
+#include "shared/orvanfilesystemhelper/guardedinisettings.h"
 #include "shared/sharedlogging.h"
 
 #include <QCoreApplication>
@@ -14,8 +15,9 @@
 #include <QProcess>
 #include <QSettings>
 #include <QUrl>
-#include <new>
 
+#include <algorithm>
+#include <new>
 #include <stdexcept>
 
 namespace orvan::shared {
@@ -257,49 +259,17 @@ namespace {
 // Far above any configuration file; a larger one is damage, not settings.
 constexpr qint64 maximumConfigurationFileSize = 1024 * 1024;
 
-} // namespace
-
-QString TOrvanFileSystemHelper::configurationDamage(const QString& path, QSettings& user, QSettings& embedded)
+// A text file holds no control bytes but tabs, line breaks and form feeds;
+// one that does (a binary file, UTF-16) is not an INI file at all.
+bool holdsBinaryBytes(const QByteArray& bytes)
 {
-    // A user copy may name only the settings it changes; what marks damage
-    // is an empty file, one cut inside a line, or settings outside the
-    // sections the client knows (random bytes read as keys of no section).
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("it cannot be read: %1").arg(file.errorString());
-    if (file.size() > maximumConfigurationFileSize)
-        return QStringLiteral("it holds %1 bytes").arg(file.size());
-    const QByteArray bytes = file.readAll();
-    if (bytes.trimmed().isEmpty())
-        return QStringLiteral("it is empty");
-    if (!bytes.endsWith('\n') && !bytes.endsWith('\r'))
-        return QStringLiteral("it ends inside a line, as a file cut short does");
-    if (user.status() != QSettings::NoError)
-        return QStringLiteral("it is not in the INI format");
-    // Qt decodes a value written as "@Variant(...)" with the loader of
-    // whatever type its bytes name, some of which trust the counts they
-    // read; the client never writes one.
-    if (bytes.contains("@Variant("))
-        return QStringLiteral("it holds a value written as a serialised one");
-    QStringList knownSections = embedded.childGroups();
-    knownSections << QStringLiteral("URLS") << QStringLiteral("GRAPHICS") << QStringLiteral("FPSHISTORY")
-                  << QStringLiteral("NETWORK") << QStringLiteral("MOVEMENT") << QStringLiteral("CHAT")
-                  << QStringLiteral("DEBUG");
-    QStringList keys;
-    try {
-        keys = user.allKeys();
-    } catch (const std::bad_alloc&) {
-        // Qt decodes a value written as "@Variant(...)" from its bytes; a
-        // damaged one can claim more elements than memory holds.
-        return QStringLiteral("a value written as a serialised one cannot be decoded");
-    }
-    for (const QString& key : keys) {
-        const int slash = key.indexOf(QLatin1Char('/'));
-        if (slash < 0 || !knownSections.contains(key.left(slash)))
-            return QStringLiteral("it holds \"%1\", which is in no section the client knows").arg(key.left(60));
-    }
-    return {};
+    return std::any_of(bytes.cbegin(), bytes.cend(), [](char byte) {
+        const auto value = static_cast<unsigned char>(byte);
+        return value < 0x20 && value != '\t' && value != '\n' && value != '\r' && value != '\f';
+    });
 }
+
+} // namespace
 
 std::shared_ptr<QSettings> TOrvanFileSystemHelper::getConfigurationSettings()
 {
@@ -308,14 +278,47 @@ std::shared_ptr<QSettings> TOrvanFileSystemHelper::getConfigurationSettings()
                                                           QString::fromLatin1(configurationFileName));
     if (!m_pFileSystemHelper->fileExists(path))
         return pEmbedded;
-    const bool isFolder = m_pFileSystemHelper->directoryExists(path);
-    auto pUser = isFolder ? nullptr : m_pFileSystemHelper->openIniSettings(path);
-    const QString damage = isFolder ? QStringLiteral("it is a folder") : configurationDamage(path, *pUser, *pEmbedded);
-    if (damage.isEmpty())
-        return pUser;
-    qCWarning(lcOrvanFileSystemHelper).noquote() << "The configuration file" << path << "is damaged (" << damage
-                                                 << "); the embedded configuration is used instead";
-    return pEmbedded;
+    // A file that exists is read as an INI reader reads it, whatever it
+    // lacks or holds besides; only one that cannot be read at all gives way
+    // to the embedded file.
+    const auto fallBack = [&](const QString& reason) {
+        qCWarning(lcOrvanFileSystemHelper).noquote() << "The configuration file" << path << "cannot be read (" << reason
+                                                     << "); the embedded configuration is used instead";
+        return pEmbedded;
+    };
+    if (m_pFileSystemHelper->directoryExists(path))
+        return fallBack(QStringLiteral("it is a folder"));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fallBack(file.errorString());
+    if (file.size() > maximumConfigurationFileSize)
+        return fallBack(QStringLiteral("it holds %1 bytes").arg(file.size()));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return fallBack(file.errorString());
+    if (bytes.isEmpty()) {
+        qCInfo(lcOrvanFileSystemHelper).noquote()
+            << "The configuration file" << path << "is empty; the default configuration is used";
+        return pEmbedded;
+    }
+    if (holdsBinaryBytes(bytes))
+        return fallBack(QStringLiteral("it is not a text file"));
+    const QStringList refusedKeys = withoutSerialisedValues(bytes).m_RefusedKeys;
+    for (const QString& key : refusedKeys)
+        qCWarning(lcOrvanFileSystemHelper).noquote()
+            << "The value of" << key << "in" << path
+            << "is written as a serialised one, which the client never writes; the key reads as absent";
+    auto pUser = refusedKeys.isEmpty() ? m_pFileSystemHelper->openIniSettings(path) : openGuardedIniSettings(path);
+    QStringList keys;
+    try {
+        keys = pUser->allKeys();
+    } catch (const std::bad_alloc&) {
+        // An escaped "@" can still spell a serialised value.
+        return fallBack(QStringLiteral("a value written as a serialised one cannot be decoded"));
+    }
+    if (keys.isEmpty() && pUser->status() == QSettings::FormatError)
+        return fallBack(QStringLiteral("it is not in the INI format"));
+    return pUser;
 }
 
 QJsonDocument TOrvanFileSystemHelper::readClientOptionsDocument()

@@ -80,9 +80,11 @@ public:
     // Tries to create the directory; returns the path even when that fails.
     virtual QString getFilePathInDirectory(const QDir& directory, const QString& fileName);
     virtual QString getLogFilePath(const QString& fileName);
-    // The user's "config.ini" when it exists and is whole, else the embedded
-    // default. A damaged user copy (a folder, unreadable, too large, not INI,
-    // or lacking settings the embedded copy has) is logged and not used.
+    // The user's "config.ini" when it exists, read as an INI reader reads
+    // it, else the embedded default. One that is empty reads as absent; one
+    // that cannot be read at all (a folder, an I/O error, too large, not an
+    // INI file) is logged and not used. A serialised value is refused on its
+    // own: that key reads as absent.
     virtual std::shared_ptr<QSettings> getConfigurationSettings();
     virtual QJsonDocument readClientOptionsDocument();
     // Malformed JSON throws; a missing file gives a null document.
@@ -140,9 +142,6 @@ public:
     QDir getBaseDirectory() const { return m_BaseDirectory; }
 
 private:
-    // Why the user's configuration file cannot stand in for the embedded
-    // one; empty when it can.
-    QString configurationDamage(const QString& path, QSettings& user, QSettings& embedded);
     void removeMatchingFiles(EFolder folder, const QStringList& nameFilters);
 
     QDir m_BaseDirectory;
