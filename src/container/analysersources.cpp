@@ -46,11 +46,16 @@ private:
 
 } // namespace
 
+std::shared_ptr<IItemPriceSource> makeItemPriceSource(std::shared_ptr<cyclopedia::TItemPriceStorage> pPrices)
+{
+    if (!pPrices)
+        return nullptr;
+    return std::make_shared<TItemPriceSource>(std::move(pPrices));
+}
+
 std::shared_ptr<IItemPriceSource> makeItemPriceSource(const config::TCharacterConfigurationManager* pManager)
 {
-    if (!pManager || !pManager->itemPriceStorage())
-        return nullptr;
-    return std::make_shared<TItemPriceSource>(pManager->itemPriceStorage());
+    return pManager ? makeItemPriceSource(pManager->itemPriceStorage()) : nullptr;
 }
 
 std::shared_ptr<IItemTrackingSource> makeItemTrackingSource(const config::TCharacterConfigurationManager* pManager)

@@ -9,12 +9,17 @@ namespace orvan::config {
 class TCharacterConfigurationManager;
 }
 
+namespace orvan::cyclopedia {
+class TItemPriceStorage;
+}
+
 namespace orvan::gamewindow {
 
 class IItemPriceSource;
 class IItemTrackingSource;
 
-// Empty without a manager.
+// Empty without a storage (or a manager).
+std::shared_ptr<IItemPriceSource> makeItemPriceSource(std::shared_ptr<cyclopedia::TItemPriceStorage> pPrices);
 std::shared_ptr<IItemPriceSource> makeItemPriceSource(const config::TCharacterConfigurationManager* pManager);
 std::shared_ptr<IItemTrackingSource> makeItemTrackingSource(const config::TCharacterConfigurationManager* pManager);
 

@@ -118,8 +118,7 @@ void TContainerController::setGameSession(std::shared_ptr<game::IGameSession> pG
                                          &config::TSidebarOptions::optionsForAllContainersChanged, this,
                                          &TContainerController::onWidgetOptionsChanged));
     // The loot values of the objects.
-    m_SlotModel.setSourceStorages(makeItemPriceSource(m_pGameSession->getCharacterConfigurationManager().get()),
-                                  nullptr);
+    m_SlotModel.setSourceStorages(makeItemPriceSource(m_pGameSession->getItemPriceStorage()), nullptr);
     // Apply the options once for the new session.
     onWidgetOptionsChanged();
 }

@@ -184,7 +184,7 @@ void TDepotSearchWidgetController::setGameSession(std::shared_ptr<orvan::game::I
             m_pSearchProxy->sourceListModel().setItems(rows);
             m_pSearchProxy->invalidate();
             const auto pManager = m_pGameSession->getCharacterConfigurationManager();
-            const auto pPrices = makeItemPriceSource(pManager.get());
+            const auto pPrices = makeItemPriceSource(m_pGameSession->getItemPriceStorage());
             const auto pTracking = makeItemTrackingSource(pManager.get());
             m_pSearchProxy->setSourceStorages(m_pGameSession->getPlayerData(), pPrices, pTracking,
                                               m_pGameSession->getObjectCountStorage());

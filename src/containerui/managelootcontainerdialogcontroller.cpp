@@ -193,7 +193,8 @@ void TManageLootContainerDialogController::setGameSession(const std::shared_ptr<
                         this, &TManageLootContainerDialogController::onLootBlackWhitelisteChanged));
         // The loot values and the tracked objects' highlight.
         const auto pManager = m_pSession->getCharacterConfigurationManager();
-        m_pItemList->setSourceStorages(m_pSession->getPlayerData(), makeItemPriceSource(pManager.get()),
+        m_pItemList->setSourceStorages(m_pSession->getPlayerData(),
+                                       makeItemPriceSource(m_pSession->getItemPriceStorage()),
                                        makeItemTrackingSource(pManager.get()), nullptr);
         refreshItemList();
     }

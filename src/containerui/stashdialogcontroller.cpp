@@ -114,8 +114,8 @@ void TStashDialogController::setGameSession(const std::shared_ptr<game::IGameSes
         m_Connections.add(connect(m_pStash.get(), &container::TStashStorage::remainingDepotStashSlotsChanged, this,
                                   &TStashDialogController::freeSlotsChanged));
     }
+    m_pPrices = makeItemPriceSource(m_pSession->getItemPriceStorage());
     if (const auto pConfiguration = m_pSession->getCharacterConfigurationManager()) {
-        m_pPrices = makeItemPriceSource(pConfiguration.get());
         m_Connections.add(connect(pConfiguration.get(),
                                   &config::TCharacterConfigurationManager::configurationChangedFromUserInput, this,
                                   &TStashDialogController::refreshStashContent));

@@ -229,8 +229,7 @@ void TExaltationForgeObjectPageBase::setGameSession(std::shared_ptr<orvan::game:
         if (m_pStorage)
             m_Connections.add(connect(m_pStorage.get(), m_GroupsChanged, this, [this] { rebuildLists(); }));
         // The objects are framed by their loot value, as in every list.
-        const auto pPrices =
-            orvan::gamewindow::makeItemPriceSource(m_pSession->getCharacterConfigurationManager().get());
+        const auto pPrices = orvan::gamewindow::makeItemPriceSource(m_pSession->getItemPriceStorage());
         m_FirstObjects.setSources(pPrices, m_pFirstCounts, pFactory);
         m_SecondObjects.setSources(pPrices, m_pSecondCounts, pFactory);
     }

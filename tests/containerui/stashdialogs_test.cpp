@@ -151,8 +151,11 @@ TEST_F(StashDialog, PricedEntriesShowTheLootValueFrameOfTheStyle)
     pPrices->setMarketPrices({{priced, 50000}});
     ASSERT_GT(pPrices->getValueTier(priced), 0);
     const QString frame = QString::number(pPrices->getValueTier(priced) - 1);
+    // The session's prices count; the character's settings hold a table of
+    // their own here, which values nothing.
+    m_pSession->itemPriceStorage = pPrices;
     testsupport::TCharacterConfigurationParts parts;
-    parts.itemPrices = pPrices;
+    parts.itemPrices = std::make_shared<cyclopedia::TItemPriceStorage>(nullptr);
     m_pSession->characterConfigurationManager = testsupport::makeCharacterConfigurationManager(folder.path(), parts);
     m_pDialog->setGameSession(m_pSession);
     orvan::shared::registerImageProviders(*m_pEngine);

@@ -68,8 +68,11 @@ protected:
             pManager->addAppearanceType(appearances::EAppearanceKind::Object, id, tieredType(id));
         m_pSession->appearancesManager = pManager;
         m_pSession->appearanceInstanceFactory = std::make_shared<appearances::TAppearanceInstanceFactory>(pManager);
+        // The lists value objects by the session's prices; the character's
+        // settings hold a table of their own here, which values nothing.
+        m_pSession->itemPriceStorage = std::make_shared<TValuablePrices>();
         testsupport::TCharacterConfigurationParts parts;
-        parts.itemPrices = std::make_shared<TValuablePrices>();
+        parts.itemPrices = std::make_shared<cyclopedia::TItemPriceStorage>(nullptr);
         m_pSession->characterConfigurationManager =
             testsupport::makeCharacterConfigurationManager(m_Folder.path(), parts);
     }
