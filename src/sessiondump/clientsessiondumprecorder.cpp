@@ -115,6 +115,11 @@ QByteArray TClientPartialSessiondump::toByteArray()
     image.append("dmp", 3);
     appendUInt16(image, static_cast<quint16>(header.size()));
     image.append(header);
+    // Written relative to the first kept packet, not as the low 32 bits of
+    // the clock: a replay plays each packet when its progress, which starts
+    // at 0, reaches the packet's time, so clock times would hold it back for
+    // as long as the clock had run (and wrap past 32 bits). The held packets
+    // keep their clock times, which the window rule drops by.
     const qint64 first = m_FinishedPackets.empty() ? 0 : m_FinishedPackets.front().timestamp;
     for (const TPacket& packet : m_FinishedPackets) {
         appendUInt8(image, static_cast<quint8>(packetMagic));
