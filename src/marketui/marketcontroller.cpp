@@ -246,9 +246,8 @@ void TMarketController::onSessionChanged(std::shared_ptr<orvan::game::IGameSessi
     m_pPlayerData = m_pGameSession->getPlayerData();
     fillObjectTypeList();
     // The session's item prices give each row its loot-value frame.
-    m_pProxy->setSourceStorages(
-        m_pPlayerData, gamewindow::makeItemPriceSource(m_pGameSession->getCharacterConfigurationManager().get()),
-        nullptr, m_pGameSession->getMarketStorage());
+    m_pProxy->setSourceStorages(m_pPlayerData, gamewindow::makeItemPriceSource(m_pGameSession->getItemPriceStorage()),
+                                nullptr, m_pGameSession->getMarketStorage());
     m_FiltersEnabled = false;
     for (int pass = 0; pass < 2; ++pass)
         emitFilterTriple();
