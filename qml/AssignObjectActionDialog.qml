@@ -70,11 +70,8 @@ AssignActionDialogFrame {
             enabled: dialog.useTypeEnabled(index)
             opacity: enabled ? 1.0 : 0.5
             checked: dialog.useType === index
-            onToggled: {
-                dialog.useType = index
-                // A click on the chosen way keeps it chosen.
-                checked = Qt.binding(function() { return dialog.useType === index })
-            }
+            // A click on the chosen way keeps it chosen.
+            onToggled: dialog.useType = index
         }
     }
 

@@ -7,6 +7,13 @@ AssignActionDialogFrame {
     id: dialog
 
     property QtObject controller: null
+    // The player's choice, from the controller's each time it opens the
+    // dialog for a button.
+    property bool sendChoice: controller ? controller.sendAutomatically : true
+    Connections {
+        target: dialog.controller
+        function onChanged() { dialog.sendChoice = dialog.controller.sendAutomatically }
+    }
 
     function apply() { if (controller) controller.onApplyClicked(textField.text, sendBox.checked) }
     function confirm() { if (controller) controller.onOkClicked(textField.text, sendBox.checked) }
@@ -51,7 +58,7 @@ AssignActionDialogFrame {
         id: sendBox
         objectName: "sendAutomatically"
         label: qsTrId("hotkeys_send_automatically")
-        checked: dialog.controller ? dialog.controller.sendAutomatically : true
-        onToggled: {}
+        checked: dialog.sendChoice
+        onToggled: dialog.sendChoice = checked
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQml 2.15
 import "qrc:/qmlcomponents"
 
 // A drop-down choice of plain texts made of the project's own items (Qt Quick
@@ -21,12 +22,34 @@ Rectangle {
     readonly property int count: model ? model.length : 0
     signal activated(int index)
 
+    // A box whose "currentIndex" is bound to its owner's choice keeps that
+    // binding: the handlers of "activated" read the chosen index, and
+    // afterwards the box shows the owner's, also after a later rebuild of
+    // the owner's model. A box without a binding keeps the chosen index.
+    property int reportedIndex: -1
+    property bool reportingChoice: false
+    Binding {
+        target: box
+        property: "currentIndex"
+        value: box.reportedIndex
+        when: box.reportingChoice
+        restoreMode: Binding.RestoreBinding
+    }
+    function report(index) {
+        box.reportedIndex = index
+        box.reportingChoice = true
+        try {
+            box.activated(index)
+        } finally {
+            box.reportingChoice = false
+        }
+    }
+
     function choose(index) {
         box.open = false
         if (index < 0 || index >= box.count)
             return
-        box.currentIndex = index
-        box.activated(index)
+        box.report(index)
     }
     function moveHighlight(step) {
         var next = Math.max(0, Math.min(box.count - 1, box.highlightedIndex + step))
@@ -58,10 +81,8 @@ Rectangle {
                 box.moveHighlight(step)
             } else {
                 var next = box.currentIndex + step
-                if (next >= 0 && next < box.count && next !== box.currentIndex) {
-                    box.currentIndex = next
-                    box.activated(next)
-                }
+                if (next >= 0 && next < box.count && next !== box.currentIndex)
+                    box.report(next)
             }
             event.accepted = true
             break

@@ -7,6 +7,8 @@ OrvanDialogFrame {
     id: dialog
 
     property QtObject controller: null
+    // The player's answer to "do not show again", from the option's state.
+    property bool doNotAskAgain: controller ? !controller.showThisDialogAgain : false
 
     function yes() {
         if (controller)
@@ -37,7 +39,8 @@ OrvanDialogFrame {
         id: doNotShowAgain
         objectName: "doNotShowAgain"
         label: qsTrId("confirmation_do_not_show_again")
-        checked: dialog.controller ? !dialog.controller.showThisDialogAgain : false
+        checked: dialog.doNotAskAgain
+        onToggled: dialog.doNotAskAgain = checked
     }
 
     dialogButtons: [

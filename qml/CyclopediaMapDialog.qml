@@ -233,7 +233,6 @@ FocusScope {
                         renderer.showNPCMarkers = shown
                         renderer.showPassages = shown
                         renderer.showHouses = shown
-                        checked = Qt.binding(allShown)
                     }
                 }
                 Text {

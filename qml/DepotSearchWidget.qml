@@ -15,6 +15,13 @@ OrvanSidebarWidget {
     property int selectedTypeId: 0
     property int selectedTier: 0
     property int selectedLocation: 0
+    // The locker filter the next request carries: the player's click, or
+    // the controller's whenever that changes.
+    property bool lockerOnly: ctrl ? ctrl.showLockerOnly : false
+    Connections {
+        target: depotSearch.ctrl
+        function onShowLockerOnlyChanged() { depotSearch.lockerOnly = depotSearch.ctrl.showLockerOnly }
+    }
 
     function firstLocationWithPieces() {
         if (!ctrl || ctrl.totalCountDepot > 0)
@@ -111,8 +118,11 @@ OrvanSidebarWidget {
                 id: lockerBox
                 objectName: "lockerOnlyBox"
                 label: qsTrId("depot_search_filter_locker_only")
-                checked: depotSearch.ctrl ? depotSearch.ctrl.showLockerOnly : false
-                onToggled: categoryList.reapply()
+                checked: depotSearch.lockerOnly
+                onToggled: {
+                    depotSearch.lockerOnly = checked
+                    categoryList.reapply()
+                }
             }
         }
 

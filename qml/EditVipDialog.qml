@@ -94,6 +94,7 @@ OrvanDialogFrame {
         objectName: "notify"
         label: qsTrId("edit_vip_notify_on_login")
         checked: dialog.vipNotify
+        onToggled: dialog.vipNotify = checked
     }
     Text {
         text: qsTrId("edit_vip_groups_caption")

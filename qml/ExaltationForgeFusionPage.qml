@@ -144,11 +144,7 @@ Column {
                 objectName: "convergenceCheckBox"
                 label: qsTrId("exaltation_forge_convergence_activation_checkbox_caption")
                 checked: page.convergence
-                onToggled: {
-                    if (page.controller)
-                        page.controller.convergenceFusionEnabled = checked
-                    checked = Qt.binding(function() { return page.convergence })
-                }
+                onToggled: if (page.controller) page.controller.convergenceFusionEnabled = checked
             }
         }
         ExaltationForgeObject {

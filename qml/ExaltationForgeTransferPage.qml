@@ -146,11 +146,7 @@ Column {
                 }
                 label: qsTrId("exaltation_forge_convergence_activation_checkbox_caption")
                 checked: page.convergence
-                onToggled: {
-                    if (page.controller)
-                        page.controller.convergenceTransferEnabled = checked
-                    checked = Qt.binding(function() { return page.convergence })
-                }
+                onToggled: if (page.controller) page.controller.convergenceTransferEnabled = checked
             }
         }
         Rectangle {

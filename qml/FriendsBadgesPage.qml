@@ -107,12 +107,8 @@ Item {
                     visible: model.isBadgeUnlocked
                     label: qsTrId("friends_badge_show_for_others")
                     checked: model.isBadgeVisible
-                    onToggled: {
-                        const wanted = checked
-                        // The row shows the server's flag until its new list arrives.
-                        checked = Qt.binding(function() { return model.isBadgeVisible })
-                        page.controller.updateBadgeVisibility(model.badgeID, wanted)
-                    }
+                    // The row shows the server's flag until its new list arrives.
+                    onToggled: page.controller.updateBadgeVisibility(model.badgeID, checked)
                 }
                 Text {
                     anchors.centerIn: parent

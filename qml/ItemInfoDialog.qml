@@ -78,10 +78,6 @@ Item {
                     label: qsTrId(modelData.label)
                     checked: page.controller !== null && page.controller.primaryLootValueSource === modelData.source
                     onToggled: {
-                        checked = Qt.binding(function() {
-                            return page.controller !== null
-                                    && page.controller.primaryLootValueSource === modelData.source
-                        })
                         if (page.controller)
                             page.controller.requestPrimaryLootValueSelect(modelData.source)
                     }
@@ -292,7 +288,6 @@ Item {
                     checked: parent.ticked
                     onToggled: {
                         const wanted = checked
-                        checked = Qt.binding(function() { return parent.ticked })
                         if (!page.controller)
                             return
                         if (parent.isTracking)

@@ -19,6 +19,14 @@ Column {
     property bool offersLocker: true
     property int objectListHeight: 230
     property bool handlesCancel: false
+    // The locker filter the next request carries: the player's click, or
+    // the controller's whenever that changes.
+    property bool lockerOnly: controller ? controller.showLockerOnly === true : false
+    Connections {
+        target: view.controller
+        ignoreUnknownSignals: true
+        function onShowLockerOnlyChanged() { view.lockerOnly = view.controller.showLockerOnly }
+    }
 
     signal categorySelected(int category, bool level, bool vocation, bool oneHand, bool twoHand, bool lockerOnly)
     signal filterSelected(string text, bool level, bool vocation, bool oneHand, bool twoHand, bool lockerOnly)
@@ -186,8 +194,9 @@ Column {
         objectName: "lockerOnlyBox"
         label: qsTrId("market_show_locker_only")
         visible: view.offersLocker
-        checked: view.offersLocker && view.controller ? view.controller.showLockerOnly : false
+        checked: view.offersLocker && view.lockerOnly
         onToggled: {
+            view.lockerOnly = checked
             if (searchField.text !== "")
                 view.filterSelected(searchField.text, levelBox.checked, vocationBox.checked, oneHandBox.checked,
                                     twoHandBox.checked, checked)

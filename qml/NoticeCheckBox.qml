@@ -1,14 +1,30 @@
 import QtQuick 2.15
+import QtQml 2.15
 import "qrc:/qmlcomponents"
 
 // A check box with a plain-text label; a click toggles "checked" and then
-// reports "toggled".
+// reports "toggled". A box whose "checked" is bound to its owner's state
+// keeps that binding: the handlers of "toggled" read the clicked value, and
+// afterwards the box shows what the owner holds, so a click the owner does
+// not take, or a later rebuild of the owner's model, shows at once. A box
+// without a binding keeps the clicked value.
 Item {
     id: checkBox
 
     property bool checked: false
     property string label: ""
     signal toggled()
+
+    // The clicked value, held over "checked" only while "toggled" runs.
+    property bool clickedValue: false
+    property bool reportingClick: false
+    Binding {
+        target: checkBox
+        property: "checked"
+        value: checkBox.clickedValue
+        when: checkBox.reportingClick
+        restoreMode: Binding.RestoreBinding
+    }
 
     implicitWidth: row.implicitWidth
     implicitHeight: row.implicitHeight
@@ -48,8 +64,13 @@ Item {
     MouseArea {
         anchors.fill: parent
         onClicked: {
-            checkBox.checked = !checkBox.checked
-            checkBox.toggled()
+            checkBox.clickedValue = !checkBox.checked
+            checkBox.reportingClick = true
+            try {
+                checkBox.toggled()
+            } finally {
+                checkBox.reportingClick = false
+            }
         }
     }
 }

@@ -9,9 +9,5 @@ NoticeCheckBox {
 
     objectName: "option_" + option
     checked: page ? page[option] : false
-    onToggled: {
-        if (page)
-            page[option] = checked
-        checked = Qt.binding(function() { return page ? page[option] : false })
-    }
+    onToggled: if (page) page[option] = checked
 }

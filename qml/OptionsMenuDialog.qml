@@ -142,11 +142,7 @@ OrvanDialogFrame {
             anchors.verticalCenter: parent.verticalCenter
             label: qsTrId("optionsmenu_show_advanced_options")
             checked: dialog.advanced
-            onToggled: {
-                if (dialog.controller)
-                    dialog.controller.setShowAdvancedOptions(checked)
-                checked = Qt.binding(function() { return dialog.advanced })
-            }
+            onToggled: if (dialog.controller) dialog.controller.setShowAdvancedOptions(checked)
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter

@@ -125,13 +125,7 @@ OrvanDialogFrame {
                     opacity: enabled ? 1 : 0.5
                     // The player's change goes to the server; the box then
                     // follows the tracked state again.
-                    onToggled: {
-                        if (dialog.controller)
-                            dialog.controller.setTrackingOfQuestflag(checked)
-                        checked = Qt.binding(function () {
-                            return dialog.controller ? dialog.controller.isTracked : false
-                        })
-                    }
+                    onToggled: if (dialog.controller) dialog.controller.setTrackingOfQuestflag(checked)
                 }
                 Text {
                     objectName: "trackLimitHelp"

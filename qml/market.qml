@@ -206,7 +206,7 @@ OrvanDialogFrame {
                         }
                     }
                     Text { objectName: "creationAmount"; width: 36; text: dialog.creationAmount; color: OrvanStyle.textColor; font.pixelSize: 11; elide: Text.ElideRight }
-                    NoticeCheckBox { id: anonymousBox; label: qsTrId("market_anonymous_offer"); onToggled: checked = !checked }
+                    NoticeCheckBox { id: anonymousBox; objectName: "anonymousBox"; label: qsTrId("market_anonymous_offer") }
                 }
                 // The amounts have fixed widths: they grow with the amount,
                 // and the create button must not move under the mouse.
