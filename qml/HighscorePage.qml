@@ -82,7 +82,7 @@ OrvanDialogFrame {
                 delegate: NoticeCheckBox {
                     objectName: "worldType_" + worldType
                     label: name
-                    Component.onCompleted: checked = model.checked
+                    checked: model.checked
                     onToggled: if (dialog.controller) dialog.controller.toggleSelectedWorldType(worldType)
                 }
             }

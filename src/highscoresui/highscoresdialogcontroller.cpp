@@ -90,6 +90,17 @@ public:
     {
         return {{WorldTypeRole, "worldType"}, {NameRole, "name"}, {CheckedRole, "checked"}};
     }
+    // The row of a world type shows whether the next request carries it.
+    void setChecked(int worldType, bool checked)
+    {
+        for (std::size_t row = 0; row < m_Items.size(); ++row) {
+            if (m_Items[row].first.worldType != worldType || m_Items[row].second == checked)
+                continue;
+            m_Items[row].second = checked;
+            const QModelIndex changed = index(static_cast<int>(row), 0);
+            emit dataChanged(changed, changed, {CheckedRole});
+        }
+    }
 };
 
 namespace {
@@ -178,6 +189,8 @@ void THighscoresDialogController::setOwnCharacterMissing(bool value)
 
 void THighscoresDialogController::close()
 {
+    for (const std::int32_t type : m_SelectedWorldTypes)
+        m_pWorldTypes->setChecked(type, false);
     m_SelectedWorldTypes.clear();
     m_IndexOfSelectedWorld = m_IndexOfSelectedVocation = m_IndexOfSelectedCategory = -1;
     setShowLoading(true);
@@ -297,10 +310,12 @@ void THighscoresDialogController::applyFilters()
 void THighscoresDialogController::toggleSelectedWorldType(int RawWorldType)
 {
     const auto it = std::find(m_SelectedWorldTypes.begin(), m_SelectedWorldTypes.end(), RawWorldType);
-    if (it != m_SelectedWorldTypes.end())
-        m_SelectedWorldTypes.erase(it);
-    else
+    const bool selected = it == m_SelectedWorldTypes.end();
+    if (selected)
         m_SelectedWorldTypes.push_back(RawWorldType);
+    else
+        m_SelectedWorldTypes.erase(it);
+    m_pWorldTypes->setChecked(RawWorldType, selected);
 }
 
 void THighscoresDialogController::rebuildWorldTypes()

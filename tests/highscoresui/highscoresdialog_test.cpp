@@ -15,6 +15,7 @@
 #include <QQmlProperty>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 namespace orvan::gamewindow::test {
@@ -249,6 +250,123 @@ TEST_F(HighscoresDialog, TheAgeNoteTickedWorldTypesAndAnUnofferedFilter)
     for (int row = 0; row < pTypes->rowCount(); ++row)
         checked.append(pTypes->index(row, 0).data(checkedRole).toBool());
     EXPECT_EQ(checked, (QList<bool>{false, true, false, false, true}));
+}
+
+// The world-type boxes show what Submit sends, after each answer rebuilds
+// their model and after each click: boxes created before the first answer
+// read their state once and showed none ticked while Submit sent the
+// answer's types.
+TEST_F(HighscoresDialog, TheWorldTypeBoxesShowWhatSubmitSends)
+{
+    using TTypes = std::vector<int>;
+    const auto ticked = [&] {
+        TTypes types;
+        for (int type = 0; type < 5; ++type) {
+            QQuickItem* pBox = item(("worldType_" + std::to_string(type)).c_str());
+            if (pBox && QQmlProperty::read(pBox, "checked").toBool())
+                types.push_back(type);
+        }
+        return types;
+    };
+    const auto answerWith = [&](const TTypes& types) {
+        answer(1, 1, [&](pp::GameserverMessageHighscores& message) {
+            message.clear_world_types();
+            for (const int type : types)
+                message.add_world_types(static_cast<pp::EPvpType>(type));
+        });
+    };
+    // Submit, and the world types it sent, in ascending order.
+    const auto submitted = [&] {
+        const std::size_t before = m_Sent.size();
+        clickItem(item("submitButton"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return m_Sent.size() == before + 1; })) << "Submit sent nothing";
+        TTypes types;
+        if (m_Sent.size() > before)
+            types.assign(m_Sent.back().world_types().begin(), m_Sent.back().world_types().end());
+        std::sort(types.begin(), types.end());
+        return types;
+    };
+    m_pDialog->showDialog();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("worldType_4") != nullptr; }));
+    EXPECT_EQ(ticked(), TTypes{});
+
+    struct TStep
+    {
+        const char* m_What;
+        std::function<void()> m_Do;
+        TTypes m_Shown;
+    };
+    const TStep steps[] = {
+        {"the first answer's types",
+         [&] {
+             answerWith({0, 1});
+         },
+         {0, 1}},
+        {"a click unticks one", [&] { clickItem(item("worldType_0")); }, {1}},
+        {"a click ticks another", [&] { clickItem(item("worldType_3")); }, {1, 3}},
+        {"the next answer names other types",
+         [&] {
+             answerWith({0, 4});
+         },
+         {0, 4}},
+        {"an answer names one a click had unticked", [&] { answerWith({4}); }, {4}},
+        {"an answer names none", [&] { answerWith({}); }, {}},
+    };
+    for (const TStep& step : steps) {
+        SCOPED_TRACE(step.m_What);
+        step.m_Do();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ticked() == step.m_Shown; }));
+        EXPECT_EQ(ticked(), step.m_Shown);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !m_pDialog->showLoadingComponent(); }));
+        waitForTwoFrames(m_pWindow.get());
+        EXPECT_EQ(submitted(), step.m_Shown);
+        // The page arrives again with what was asked for.
+        answerWith(step.m_Shown);
+    }
+
+    // Reopened, the dialog starts from no world types.
+    answerWith({2});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticked() == TTypes{2}; }));
+    m_pDialog->requestClose();
+    m_pDialog->showDialog();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("worldType_4") != nullptr; }));
+    waitForTwoFrames(m_pWindow.get());
+    EXPECT_EQ(ticked(), TTypes{});
+    EXPECT_TRUE(m_pDialog->selectedWorldTypes().empty());
+    EXPECT_TRUE(noQmlWarnings());
+}
+
+// The world, vocation and category boxes show the answer's choice after a
+// choice of the player's: chosen, a box held its own choice from then on,
+// while the next request carried the answer's.
+TEST_F(HighscoresDialog, TheChoiceBoxesShowTheAnswersChoiceAfterThePlayers)
+{
+    m_pDialog->showDialog();
+    answer(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_pDialog->showLoadingComponent(); }));
+    waitForTwoFrames(m_pWindow.get());
+    const auto shown = [&](const char* pBox) { return QQmlProperty::read(item(pBox), "currentIndex").toInt(); };
+    struct TCase
+    {
+        const char* m_Box;
+        std::function<int()> m_Index;
+    };
+    const TCase cases[] = {{"worldChoice", [&] { return m_pDialog->indexOfSelectedWorld(); }},
+                           {"vocationChoice", [&] { return m_pDialog->indexOfSelectedVocation(); }}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.m_Box);
+        const int answered = c.m_Index();
+        ASSERT_EQ(shown(c.m_Box), answered);
+        item(c.m_Box)->forceActiveFocus();
+        QTest::keyClick(m_pWindow.get(), Qt::Key_Up);
+        EXPECT_EQ(c.m_Index(), answered - 1);
+        EXPECT_EQ(shown(c.m_Box), answered - 1);
+        // The next answer chooses as before.
+        answer(1);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shown(c.m_Box) == answered; })) << shown(c.m_Box);
+        EXPECT_EQ(c.m_Index(), answered);
+    }
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 // The session's end closes the dialog and resets its choices.
