@@ -78,6 +78,8 @@ QtObject {
     readonly property color tooltipTextColor: lightTextColor
     readonly property int tooltipMargin: 4
     readonly property int tooltipReadingWidth: 320
+    // A tooltip of a larger item stands within this distance of the pointer.
+    readonly property int tooltipPointerReach: 16
     // How a tooltip closes: never on Escape, which stays the dialog's or the
     // window's.
     readonly property int tooltipClosePolicy: Popup.CloseOnPressOutsideParent | Popup.CloseOnReleaseOutsideParent

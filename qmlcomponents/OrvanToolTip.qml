@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "qrc:/qmlcomponents"
+import "qrc:/qmlcomponents/tooltipplace.js" as TooltipPlace
 
 // A tooltip of its own, for a page that cannot share the attached one (it
 // needs plain text, or several shown at once): the look, the reading width
@@ -19,6 +20,21 @@ ToolTip {
         target: tip.parent
         function onWindowChanged(window) { if (!window && tip) tip.close() }
     }
+
+    // Above its item, or above the part of a large item around the pointer
+    // where the item is a hover area; a page may place it itself.
+    property real pointerX: NaN
+    property real pointerY: NaN
+    readonly property var standsAt: TooltipPlace.part(parent ? parent.width : 0, parent ? parent.height : 0,
+                                                      pointerX, pointerY, OrvanStyle.tooltipPointerReach)
+    onAboutToShow: {
+        var holder = tip.parent
+        var hovered = holder && holder.containsMouse === true
+        pointerX = hovered ? holder.mouseX : NaN
+        pointerY = hovered ? holder.mouseY : NaN
+    }
+    x: standsAt.x + (standsAt.width - implicitWidth) / 2
+    y: standsAt.y - implicitHeight - 3
 
     padding: OrvanStyle.tooltipMargin
     closePolicy: OrvanStyle.tooltipClosePolicy

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -478,6 +479,67 @@ TEST_F(TooltipKinds, EachGoesWhenItsItemGoesUnderARestingPointer)
                 break;
             }
             EXPECT_TRUE(QTest::qWaitFor([&] { return shownBox() == nullptr; })) << "left behind";
+            m_pScene.reset();
+        }
+    }
+    EXPECT_TRUE(noQmlWarnings());
+}
+
+// A tooltip stands at its pointer on a large item (the status bar's hit
+// points and mana, one hover area over the whole bar): the help marker's text
+// stood beside the bar's far edge, the popups above its middle, hundreds of
+// pixels from the pointer.
+TEST_F(TooltipKinds, EachStandsAtThePointerOnALargeItem)
+{
+    struct TKind
+    {
+        const char* m_Name;
+        const char* m_Qml;
+    };
+    const TKind kinds[] = {
+        {"a help marker's hover text", "ToolTipArea { text: \"Hit points and mana\" }"},
+        {"the attached tooltip", "MouseArea { anchors.fill: parent; hoverEnabled: true;"
+                                 " ToolTip.visible: containsMouse; ToolTip.text: \"Hit points and mana\" }"},
+        {"a tooltip of its own", "MouseArea { id: hover; anchors.fill: parent; hoverEnabled: true;"
+                                 " OrvanToolTip { visible: hover.containsMouse; text: \"Hit points and mana\" } }"},
+    };
+    const auto shownBox = [this]() -> QQuickItem* {
+        QQuickItem* pBox = findItem(m_pWindow->contentItem(), QStringLiteral("toolTip"));
+        if (pBox && pBox->isVisible() && pBox->inherits("QQuickRectangle"))
+            return pBox;
+        return shownUnder(m_pWindow->contentItem(), "QQuickPopupItem");
+    };
+    // The box's distance from the point, 0 inside it.
+    const auto distance = [](const QRectF& box, const QPointF& point) {
+        const qreal dx = std::max({box.left() - point.x(), 0.0, point.x() - box.right()});
+        const qreal dy = std::max({box.top() - point.y(), 0.0, point.y() - box.bottom()});
+        return std::max(dx, dy);
+    };
+    for (const TKind& kind : kinds) {
+        for (const int pointerX : {150, 400, 650}) {
+            SCOPED_TRACE(std::string(kind.m_Name) + ", pointer at " + std::to_string(pointerX));
+            QTest::mouseMove(m_pWindow.get(), QPoint(5, 5));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return shownBox() == nullptr; }));
+            QQmlComponent component(m_pEngine.get());
+            component.setData(
+                ("import QtQuick 2.15\nimport QtQuick.Controls 2.15\nimport \"qrc:/qmlcomponents\"\n"
+                 "import \"qrc:/qml\"\nItem { anchors.fill: parent\n"
+                 "  Rectangle { objectName: \"bar\"; x: 50; y: 300; width: 700; height: 14; color: \"grey\"\n" +
+                 QString::fromLatin1(kind.m_Qml) + " } }")
+                    .toUtf8(),
+                QUrl());
+            m_pScene.reset(qobject_cast<QQuickItem*>(component.create()));
+            ASSERT_NE(m_pScene, nullptr) << component.errorString().toStdString();
+            m_pScene->setParentItem(root());
+            const QPoint pointer(pointerX, 307);
+            QTest::mouseMove(m_pWindow.get(), pointer + QPoint(0, 30));
+            QTest::mouseMove(m_pWindow.get(), pointer);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return shownBox() && shownBox()->opacity() >= 1; })) << "never showed";
+            QQuickItem* pBox = shownBox();
+            const QRectF box = pBox->mapRectToScene(QRectF(0, 0, pBox->width(), pBox->height()));
+            EXPECT_LE(distance(box, pointer), 24) << "the box stands at " << box.x() << ", " << box.y();
+            EXPECT_GE(box.left(), 0);
+            EXPECT_LE(box.right(), m_pWindow->width());
             m_pScene.reset();
         }
     }
