@@ -55,13 +55,13 @@ Item {
             running: scrollButton.repeats && scrollArea.pressed && !scrollButton.atLimit
             onTriggered: scrollButton.activated()
         }
-        MouseArea {
+        PointerHoverArea {
             id: scrollArea
             anchors.fill: parent
             hoverEnabled: true
             onClicked: if (!scrollButton.atLimit) scrollButton.activated()
         }
-        ToolTip.visible: scrollArea.containsMouse
+        ToolTip.visible: scrollArea.pointerOver
         ToolTip.delay: 500
         ToolTip.text: qsTrId(atLimit ? "actionbar_button_no_scroll" : tooltipId)
     }

@@ -237,7 +237,7 @@ Item {
         visible: slot.dragOver
     }
 
-    MouseArea {
+    PointerHoverArea {
         id: area
         objectName: "actionButtonArea"
         anchors.fill: parent
@@ -279,7 +279,7 @@ Item {
         }
     }
 
-    ToolTip.visible: slot.allowTooltip && area.containsMouse && !area.pressed && slot.modelData !== null
+    ToolTip.visible: slot.allowTooltip && area.pointerOver && !area.pressed && slot.modelData !== null
     ToolTip.delay: 500
     ToolTip.text: slot.modelData ? slot.modelData.tooltip : ""
 }

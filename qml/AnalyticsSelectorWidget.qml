@@ -80,13 +80,13 @@ OrvanSidebarWidget {
                     color: OrvanStyle.textColor
                     font.pixelSize: 9
                 }
-                MouseArea {
+                PointerHoverArea {
                     id: buttonArea
                     anchors.fill: parent
                     hoverEnabled: true
                     onClicked: selector.press(modelData.kind)
                 }
-                ToolTip.visible: premiumOnly && buttonArea.containsMouse
+                ToolTip.visible: premiumOnly && buttonArea.pointerOver
                 ToolTip.text: qsTrId("cyclopedia_hunting_analyser_premium_only")
             }
         }

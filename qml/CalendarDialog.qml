@@ -120,12 +120,12 @@ OrvanDialogFrame {
                         }
                     }
                 }
-                MouseArea {
+                PointerHoverArea {
                     id: dayArea
                     anchors.fill: parent
                     hoverEnabled: true
                 }
-                ToolTip.visible: dayArea.containsMouse && ToolTip.text.length > 0
+                ToolTip.visible: dayArea.pointerOver && ToolTip.text.length > 0
                 ToolTip.text: dialog.controller
                               ? [dialog.controller.getTooltipForDay(key), dialog.controller.getSeasonalTooltipForDay(key)]
                                 .filter(function(t) { return t.length > 0 }).join("<br><br>\n")

@@ -260,11 +260,11 @@ Item {
                                     width: 24
                                     height: 24
                                     source: badgeIcon
-                                    MouseArea { id: badgeArea; anchors.fill: parent; hoverEnabled: true }
+                                    PointerHoverArea { id: badgeArea; anchors.fill: parent; hoverEnabled: true }
                                     // The server's name as plain text, never as markup.
                                     OrvanToolTip {
                                         objectName: "badgeTooltip"
-                                        visible: badgeArea.containsMouse
+                                        visible: badgeArea.pointerOver
                                         text: badgeName
                                         textFormat: Text.PlainText
                                     }

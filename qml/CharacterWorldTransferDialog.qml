@@ -109,9 +109,9 @@ OrvanDialogFrame {
                 text: "?"
                 color: OrvanStyle.accentColor
                 font.pixelSize: 13
-                ToolTip.visible: helpArea.containsMouse
+                ToolTip.visible: helpArea.pointerOver
                 ToolTip.text: qsTrId("characterworldtransfer_missing_world_explanation")
-                MouseArea { id: helpArea; anchors.fill: parent; hoverEnabled: true }
+                PointerHoverArea { id: helpArea; anchors.fill: parent; hoverEnabled: true }
             }
         }
         Text {

@@ -15,12 +15,12 @@ Rectangle {
     color: area.containsMouse ? OrvanStyle.highlightColor : OrvanStyle.buttonColor
     border.color: OrvanStyle.borderColor
     Text { anchors.centerIn: parent; text: "\u00D7"; color: OrvanStyle.textColor }
-    MouseArea {
+    PointerHoverArea {
         id: area
         anchors.fill: parent
         hoverEnabled: true
         onClicked: button.clicked()
     }
-    ToolTip.visible: area.containsMouse && button.tooltipText !== ""
+    ToolTip.visible: area.pointerOver && button.tooltipText !== ""
     ToolTip.text: button.tooltipText
 }

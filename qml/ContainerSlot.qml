@@ -88,10 +88,10 @@ Rectangle {
         height: 6
         radius: 3
         color: cell.decoItemObjectID > 0 ? "#d0a040" : "#40c060"
-        ToolTip.visible: markerArea.containsMouse
+        ToolTip.visible: markerArea.pointerOver
         ToolTip.text: cell.decoItemObjectID > 0 ? qsTrId("container_slot_wrappeditem_marker_tooltip")
                                                 : cell.managedContainerTooltip
-        MouseArea {
+        PointerHoverArea {
             id: markerArea
             anchors.fill: parent
             hoverEnabled: true

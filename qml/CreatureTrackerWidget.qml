@@ -24,10 +24,10 @@ OrvanSidebarWidget {
         Image {
             objectName: "creatureTrackerAdd"
             source: "qrc:/images/skin/classic/icon-additionalwidget.png"
-            ToolTip.visible: addArea.containsMouse
+            ToolTip.visible: addArea.pointerOver
             ToolTip.text: qsTrId(tracker.bosstiary ? "bosstiary_tracker_add_creature_tooltip"
                                                    : "bestiary_tracker_add_creature_tooltip")
-            MouseArea {
+            PointerHoverArea {
                 id: addArea
                 anchors.fill: parent
                 hoverEnabled: true
@@ -39,9 +39,9 @@ OrvanSidebarWidget {
             text: "\u2261"
             color: OrvanStyle.widgetTextColor
             font.pixelSize: 12
-            ToolTip.visible: optionsArea.containsMouse
+            ToolTip.visible: optionsArea.pointerOver
             ToolTip.text: qsTrId("bestiary_tracker_options_tooltip")
-            MouseArea {
+            PointerHoverArea {
                 id: optionsArea
                 anchors.fill: parent
                 hoverEnabled: true
@@ -93,10 +93,10 @@ OrvanSidebarWidget {
                     visible: model.creatureHasCooldown
                     source: model.cooldownIsExpired ? "qrc:/images/icon-cooldown-finished.png"
                                                     : "qrc:/images/icon-cooldown-running.png"
-                    ToolTip.visible: cooldownHover.containsMouse
+                    ToolTip.visible: cooldownHover.pointerOver
                     ToolTip.delay: 0
                     ToolTip.text: model.cooldownEndText
-                    MouseArea { id: cooldownHover; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
+                    PointerHoverArea { id: cooldownHover; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
                 }
             }
             Rectangle {

@@ -156,7 +156,7 @@ OrvanDialogFrame {
             highlighted: true
             enabled: dialog.canConfirm
             opacity: enabled ? 1.0 : 0.5
-            ToolTip.visible: okHover.containsMouse && !dialog.canConfirm
+            ToolTip.visible: okHover.pointerOver && !dialog.canConfirm
             ToolTip.text: {
                 const lines = []
                 if (dialog.pickCountLeft !== 0 || !dialog.canConfirm)
@@ -165,7 +165,7 @@ OrvanDialogFrame {
                     lines.push(qsTrId("pickitems_too_heavy_tooltip"))
                 return lines.join("\n")
             }
-            MouseArea {
+            PointerHoverArea {
                 id: okHover
                 anchors.fill: parent
                 hoverEnabled: true

@@ -72,9 +72,9 @@ OrvanSidebarWidget {
         text: "\u2261"
         color: OrvanStyle.widgetTextColor
         font.pixelSize: 12
-        ToolTip.visible: optionsArea.containsMouse
+        ToolTip.visible: optionsArea.pointerOver
         ToolTip.text: qsTrId("damageinput_options_tooltip")
-        MouseArea {
+        PointerHoverArea {
             id: optionsArea
             anchors.fill: parent
             hoverEnabled: true
@@ -182,9 +182,9 @@ OrvanSidebarWidget {
                             text: qsTrId("damageinput_damage_percentage_only").arg(model.percentageFromTotalString)
                             color: OrvanStyle.widgetTextColor
                             font.pixelSize: 10
-                            ToolTip.visible: sourceHover.containsMouse
+                            ToolTip.visible: sourceHover.pointerOver
                             ToolTip.text: qsTrId("damageinput_damage_absolute").arg(model.damageValueString)
-                            MouseArea { id: sourceHover; anchors.fill: parent; hoverEnabled: true }
+                            PointerHoverArea { id: sourceHover; anchors.fill: parent; hoverEnabled: true }
                         }
                     }
                 }

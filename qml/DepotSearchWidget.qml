@@ -374,8 +374,8 @@ OrvanSidebarWidget {
                 opacity: allowed ? 1 : 0.4
                 label: qsTrId("depot_search_retrieve_displayed")
                 onClicked: if (allowed) depotSearch.ctrl.requestRetrieveFromDepotInbox(depotSearch.selectedLocation)
-                MouseArea { id: retrieveArea; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
-                ToolTip.visible: retrieveArea.containsMouse && depotSearch.ctrl && !depotSearch.ctrl.isAppearanceAllowedToRetrieve
+                PointerHoverArea { id: retrieveArea; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
+                ToolTip.visible: retrieveArea.pointerOver && depotSearch.ctrl && !depotSearch.ctrl.isAppearanceAllowedToRetrieve
                 ToolTip.text: qsTrId("depot_search_no_containers_tooltip")
             }
         }

@@ -151,8 +151,8 @@ Item {
                         height: 32
                         source: model.badgeIcon
                         ToolTip.text: TextHelper.escapedForMarkup(model.badgeName)
-                        ToolTip.visible: badgeHover.containsMouse
-                        MouseArea { id: badgeHover; anchors.fill: parent; hoverEnabled: true }
+                        ToolTip.visible: badgeHover.pointerOver
+                        PointerHoverArea { id: badgeHover; anchors.fill: parent; hoverEnabled: true }
                     }
                 }
             }

@@ -41,10 +41,10 @@ Item {
             enabled: parent.reason === ""
             onClicked: parent.clicked()
         }
-        ToolTip.visible: reason !== "" && hoverArea.containsMouse
+        ToolTip.visible: reason !== "" && hoverArea.pointerOver
         // Often the server's words, drawn as written.
         ToolTip.text: TextHelper.escapedForMarkup(reason)
-        MouseArea {
+        PointerHoverArea {
             id: hoverArea
             anchors.fill: parent
             hoverEnabled: true

@@ -30,9 +30,9 @@ OrvanSidebarWidget {
         text: "\u2261"
         color: OrvanStyle.widgetTextColor
         font.pixelSize: 12
-        ToolTip.visible: optionsArea.containsMouse
+        ToolTip.visible: optionsArea.pointerOver
         ToolTip.text: qsTrId("huntinganalyser_options_tooltip")
-        MouseArea {
+        PointerHoverArea {
             id: optionsArea
             anchors.fill: parent
             hoverEnabled: true

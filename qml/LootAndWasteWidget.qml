@@ -28,9 +28,9 @@ OrvanSidebarWidget {
         text: "\u2261"
         color: OrvanStyle.widgetTextColor
         font.pixelSize: 12
-        ToolTip.visible: optionsArea.containsMouse
+        ToolTip.visible: optionsArea.pointerOver
         ToolTip.text: qsTrId(gainWaste.prefix + "options_tooltip")
-        MouseArea {
+        PointerHoverArea {
             id: optionsArea
             anchors.fill: parent
             hoverEnabled: true
@@ -84,10 +84,10 @@ OrvanSidebarWidget {
                 countString: model.itemCountString
                 liquideType: model.itemLiquidType
                 hookDirection: model.itemHookDirection
-                ToolTip.visible: slotHover.containsMouse
+                ToolTip.visible: slotHover.pointerOver
                 ToolTip.text: qsTrId(gainWaste.prefix + "item_name_and_value")
                     .arg(model.itemName).arg(model.itemValueString).arg(model.itemValueForCountString)
-                MouseArea { id: slotHover; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
+                PointerHoverArea { id: slotHover; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
             }
         }
         Item {

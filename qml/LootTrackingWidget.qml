@@ -58,9 +58,9 @@ OrvanSidebarWidget {
                                 width: 32
                                 height: 32
                                 typeid: row.item.objectID
-                                ToolTip.visible: imageHover.containsMouse
+                                ToolTip.visible: imageHover.pointerOver
                                 ToolTip.text: qsTrId("loottracker_item_value").arg(row.item.itemValueString)
-                                MouseArea { id: imageHover; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
+                                PointerHoverArea { id: imageHover; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
                             }
                             Column {
                                 Text {
@@ -72,9 +72,9 @@ OrvanSidebarWidget {
                                     text: qsTrId("loottracker_drops").arg(row.item.dropCountString.split("\u009c")[0])
                                     color: OrvanStyle.widgetTextColor
                                     font.pixelSize: 10
-                                    ToolTip.visible: dropsHover.containsMouse
+                                    ToolTip.visible: dropsHover.pointerOver
                                     ToolTip.text: qsTrId("loottracker_tracked_since").arg(row.item.trackingStartTime)
-                                    MouseArea { id: dropsHover; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
+                                    PointerHoverArea { id: dropsHover; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
                                 }
                             }
                         }
@@ -112,9 +112,9 @@ OrvanSidebarWidget {
                                 text: qsTrId("loottracker_monster_loot").arg(modelData.monsterName).arg(modelData.dropCountString)
                                 color: OrvanStyle.widgetTextColor
                                 font.pixelSize: 10
-                                ToolTip.visible: dropHover.containsMouse
+                                ToolTip.visible: dropHover.pointerOver
                                 ToolTip.text: qsTrId("loottracker_drop_time").arg(modelData.dropTimestamp)
-                                MouseArea { id: dropHover; anchors.fill: parent; hoverEnabled: true }
+                                PointerHoverArea { id: dropHover; anchors.fill: parent; hoverEnabled: true }
                             }
                         }
                     }

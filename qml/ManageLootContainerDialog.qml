@@ -44,13 +44,13 @@ OrvanDialogFrame {
         height: 20
         opacity: enabled ? 1 : 0.4
         source: buttonArea.pressed ? downSource : upSource
-        MouseArea {
+        PointerHoverArea {
             id: buttonArea
             anchors.fill: parent
             hoverEnabled: true
             onClicked: if (imageButton.enabled) imageButton.clicked()
         }
-        ToolTip.visible: buttonArea.containsMouse && tooltip !== ""
+        ToolTip.visible: buttonArea.pointerOver && tooltip !== ""
         ToolTip.text: tooltip
     }
 
@@ -83,8 +83,8 @@ OrvanDialogFrame {
             height: 16
             visible: choice.row && choice.row.isLockedByPremium && !dialog.premium
             source: "/images/premium/icon-banner-premium-16x16.png"
-            MouseArea { id: bannerArea; anchors.fill: parent; hoverEnabled: true }
-            ToolTip.visible: bannerArea.containsMouse
+            PointerHoverArea { id: bannerArea; anchors.fill: parent; hoverEnabled: true }
+            ToolTip.visible: bannerArea.pointerOver
             ToolTip.text: qsTrId("managecontainer_only_premium_category_tooltip")
         }
         ImageButton {
@@ -115,8 +115,8 @@ OrvanDialogFrame {
                 label: qsTrId("managecontainer_use_main_backpack_as_fallback")
                 checked: dialog.controller ? dialog.controller.useMainBackpackAsFallback : false
                 onToggled: if (dialog.controller) dialog.controller.useMainBackpackAsFallback = checked
-                MouseArea { id: fallbackArea; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
-                ToolTip.visible: fallbackArea.containsMouse
+                PointerHoverArea { id: fallbackArea; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
+                ToolTip.visible: fallbackArea.pointerOver
                 ToolTip.text: qsTrId("managecontainer_use_main_backpack_as_fallback_tooltip")
             }
             Row {

@@ -39,12 +39,12 @@ Rectangle {
         font.pixelSize: 13
     }
 
-    MouseArea {
+    PointerHoverArea {
         id: area
         anchors.fill: parent
         hoverEnabled: true
         onClicked: button.clicked()
     }
-    ToolTip.visible: area.containsMouse && labelText.truncated
+    ToolTip.visible: area.pointerOver && labelText.truncated
     ToolTip.text: label
 }

@@ -59,9 +59,9 @@ OrvanSidebarWidget {
         text: "\u2261"
         color: OrvanStyle.widgetTextColor
         font.pixelSize: 12
-        ToolTip.visible: optionsArea.containsMouse
+        ToolTip.visible: optionsArea.pointerOver
         ToolTip.text: qsTrId("huntinganalyser_options_tooltip")
-        MouseArea {
+        PointerHoverArea {
             id: optionsArea
             anchors.fill: parent
             hoverEnabled: true
@@ -129,9 +129,9 @@ OrvanSidebarWidget {
                             text: model.name
                             color: !model.isInParty ? "#707070" : (model.isLeader ? "#f0d070" : OrvanStyle.widgetTextColor)
                             font.pixelSize: 10
-                            ToolTip.visible: model.characterID === 0 && nameHover.containsMouse
+                            ToolTip.visible: model.characterID === 0 && nameHover.pointerOver
                             ToolTip.text: qsTrId("partyhunt_over_limit_tooltip")
-                            MouseArea { id: nameHover; anchors.fill: parent; hoverEnabled: true }
+                            PointerHoverArea { id: nameHover; anchors.fill: parent; hoverEnabled: true }
                         }
                     }
                     FigureRow {

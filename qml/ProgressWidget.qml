@@ -31,9 +31,9 @@ OrvanSidebarWidget {
         text: "\u2261"
         color: OrvanStyle.widgetTextColor
         font.pixelSize: 12
-        ToolTip.visible: optionsArea.containsMouse
+        ToolTip.visible: optionsArea.pointerOver
         ToolTip.text: qsTrId("progress_options_tooltip")
-        MouseArea {
+        PointerHoverArea {
             id: optionsArea
             anchors.fill: parent
             hoverEnabled: true
@@ -108,11 +108,11 @@ OrvanSidebarWidget {
         }
     }
 
-    MouseArea {
+    PointerHoverArea {
         anchors.fill: content
         hoverEnabled: true
         acceptedButtons: Qt.NoButton
-        ToolTip.visible: containsMouse && progress.ctrl !== null
+        ToolTip.visible: pointerOver && progress.ctrl !== null
         ToolTip.text: !progress.ctrl ? "" : [
             progress.baseShown ? qsTrId("progress_base_xp_gain") + " " + progress.firstVariant(progress.ctrl.baseAccumulatedXpString) : "",
             qsTrId("progress_xp_gain") + " " + progress.firstVariant(progress.ctrl.accumulatedXpString),

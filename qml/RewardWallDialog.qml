@@ -52,13 +52,13 @@ OrvanDialogFrame {
                 color: OrvanStyle.textColor
                 font.pixelSize: 22
                 font.bold: true
-                MouseArea {
+                PointerHoverArea {
                     id: streakLengthHover
                     anchors.fill: parent
                     hoverEnabled: true
                 }
                 OrvanToolTip {
-                    visible: streakLengthHover.containsMouse
+                    visible: streakLengthHover.pointerOver
                     text: dialog.controller ? dialog.controller.rewardStreakLengthHoverText() : qsTrId("dummy_unknown")
                 }
             }
@@ -111,13 +111,13 @@ OrvanDialogFrame {
                     default: return qsTrId("rewardwall_reward_streak_never_collected")
                     }
                 }
-                MouseArea {
+                PointerHoverArea {
                     id: streakStateHover
                     anchors.fill: parent
                     hoverEnabled: true
                 }
                 OrvanToolTip {
-                    visible: streakStateHover.containsMouse
+                    visible: streakStateHover.pointerOver
                     text: dialog.controller ? dialog.controller.rewardStreakStateHoverText() : qsTrId("dummy_unknown")
                 }
             }
@@ -152,13 +152,13 @@ OrvanDialogFrame {
         color: dialog.controller && dialog.controller.dailyRewardJokerAmount < dialog.controller.jokersNeededForCollecting
                ? OrvanStyle.warningTextColor : OrvanStyle.bodyTextColor
         font.pixelSize: 12
-        MouseArea {
+        PointerHoverArea {
             id: jokerHover
             anchors.fill: parent
             hoverEnabled: true
         }
         OrvanToolTip {
-            visible: jokerHover.containsMouse
+            visible: jokerHover.pointerOver
             text: dialog.controller ? dialog.controller.jokersNeededCurrencyViewhHoverText() : qsTrId("dummy_unknown")
         }
     }
@@ -199,14 +199,14 @@ OrvanDialogFrame {
                     color: OrvanStyle.textColor
                     font.pixelSize: 10
                 }
-                MouseArea {
+                PointerHoverArea {
                     id: bonusHover
                     anchors.fill: parent
                     hoverEnabled: true
                     onContainsMouseChanged: dialog.hoveredBonus = containsMouse ? index : -1
                 }
                 OrvanToolTip {
-                    visible: bonusHover.containsMouse
+                    visible: bonusHover.pointerOver
                     text: dialog.controller ? dialog.controller.restingBonusHoverText(dialog.hoveredBonus)
                                             : qsTrId("dummy_unknown")
                 }
@@ -276,14 +276,14 @@ OrvanDialogFrame {
                     visible: slot.current && !slot.ready
                     value: dialog.controller ? dialog.controller.dailyRewardTimeToUnlockProgress : 0
                 }
-                MouseArea {
+                PointerHoverArea {
                     id: rewardHover
                     anchors.fill: parent
                     hoverEnabled: true
                     onClicked: if (slot.ready && dialog.controller) dialog.controller.collectRewardButtonClicked()
                 }
                 OrvanToolTip {
-                    visible: rewardHover.containsMouse
+                    visible: rewardHover.pointerOver
                     text: dialog.controller ? dialog.controller.dailyRewardHoverText(index) + "<br>"
                                               + dialog.controller.dailyRewardStateHoverText(index)
                                             : qsTrId("dummy_unknown")
@@ -378,10 +378,10 @@ OrvanDialogFrame {
             label: "+"
             width: 30
             OrvanToolTip {
-                visible: moreHover.containsMouse
+                visible: moreHover.pointerOver
                 text: qsTrId("rewardwall_get_more_instant_reward_access_tooltip")
             }
-            MouseArea {
+            PointerHoverArea {
                 id: moreHover
                 anchors.fill: parent
                 hoverEnabled: true

@@ -31,13 +31,13 @@ Item {
         width: 12
         height: 12
         source: buttons.imageBase + "-" + kind + (!active ? "-disabled" : (area.pressed ? "-down" : "-up")) + ".png"
-        MouseArea {
+        PointerHoverArea {
             id: area
             anchors.fill: parent
             hoverEnabled: true
             onClicked: if (button.active) button.clicked()
         }
-        ToolTip.visible: area.containsMouse
+        ToolTip.visible: area.pointerOver
         ToolTip.text: tooltip
         ToolTip.delay: 500
     }

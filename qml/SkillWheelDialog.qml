@@ -52,9 +52,9 @@ OrvanDialogFrame {
                     Image { source: modelData.icon; width: 20; height: 20 }
                     Text { id: tabLabel; text: qsTrId(modelData.label); color: OrvanStyle.textColor; font.pixelSize: 12 }
                 }
-                ToolTip.visible: tabHover.containsMouse
+                ToolTip.visible: tabHover.pointerOver
                 ToolTip.text: tabEnabled ? qsTrId(modelData.label) : qsTrId("skill_wheel_dialog_no_gem_atelier_tooltip")
-                MouseArea {
+                PointerHoverArea {
                     id: tabHover
                     anchors.fill: parent
                     hoverEnabled: true
@@ -94,9 +94,9 @@ OrvanDialogFrame {
             objectName: "getPremiumButton"
             visible: dialog.ownWheel && dialog.controller !== null && !dialog.controller.isPremium
             source: "/images/icon-store-16x10.png"
-            ToolTip.visible: storeHover.containsMouse
+            ToolTip.visible: storeHover.pointerOver
             ToolTip.text: qsTrId("get_premium")
-            MouseArea { id: storeHover; anchors.fill: parent; hoverEnabled: true; onClicked: dialog.controller.getPremiumClicked() }
+            PointerHoverArea { id: storeHover; anchors.fill: parent; hoverEnabled: true; onClicked: dialog.controller.getPremiumClicked() }
         }
         OrvanCurrentBalanceView {
             objectName: "goldBalance"
@@ -106,9 +106,9 @@ OrvanDialogFrame {
         Image {
             objectName: "copyCodeButton"
             source: copyArea.pressed ? "/images/button-copytoclipboard-down.png" : "/images/button-copytoclipboard-up.png"
-            ToolTip.visible: copyArea.containsMouse
+            ToolTip.visible: copyArea.pointerOver
             ToolTip.text: qsTrId("skill_wheel_dialog_copy_exportstring_to_clipboard_tooltip")
-            MouseArea {
+            PointerHoverArea {
                 id: copyArea
                 anchors.fill: parent
                 hoverEnabled: true

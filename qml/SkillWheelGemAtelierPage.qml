@@ -137,9 +137,9 @@ Item {
                             text: page.hasSelection ? page.selected[prefix + "EffectString"] : ""
                             color: OrvanStyle.textColor
                             font.pixelSize: 11
-                            ToolTip.visible: !parent.active && modHover.containsMouse
+                            ToolTip.visible: !parent.active && modHover.pointerOver
                             ToolTip.text: qsTrId("skill_wheel_atelier_mod_inactive")
-                            MouseArea { id: modHover; anchors.fill: parent; hoverEnabled: true }
+                            PointerHoverArea { id: modHover; anchors.fill: parent; hoverEnabled: true }
                         }
                     }
                 }
@@ -229,9 +229,9 @@ Item {
                     text: qsTrId("skill_wheel_atelier_relevation_caption")
                     color: OrvanStyle.accentColor
                     font.pixelSize: 11
-                    ToolTip.visible: revealHelp.containsMouse
+                    ToolTip.visible: revealHelp.pointerOver
                     ToolTip.text: qsTrId("skill_wheel_atelier_reveal_tooltip")
-                    MouseArea { id: revealHelp; anchors.fill: parent; hoverEnabled: true }
+                    PointerHoverArea { id: revealHelp; anchors.fill: parent; hoverEnabled: true }
                 }
                 Repeater {
                     model: ["Lesser", "Regular", "Greater"]
@@ -381,9 +381,9 @@ Item {
                         Image {
                             x: 4; y: 4
                             source: gemImageSource
-                            ToolTip.visible: gemHover.containsMouse
+                            ToolTip.visible: gemHover.pointerOver
                             ToolTip.text: TextHelper.escapedForMarkup(gemName)
-                            MouseArea { id: gemHover; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
+                            PointerHoverArea { id: gemHover; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
                         }
                         Image { x: 40; y: 4; visible: isSocketed; source: domainAffinitySource }
                         Row {
@@ -400,10 +400,10 @@ Item {
                             anchors.margins: 4
                             opacity: page.canChange ? 1.0 : 0.6
                             source: isLocked ? "/images/icon-locked.png" : "/images/icon-unlocked.png"
-                            ToolTip.visible: lockHover.containsMouse
+                            ToolTip.visible: lockHover.pointerOver
                             ToolTip.text: qsTrId(page.canChange ? "skill_wheel_atelier_lock_button_tooltip"
                                                                 : "skill_wheel_atelier_lock_not_in_temple")
-                            MouseArea {
+                            PointerHoverArea {
                                 id: lockHover
                                 anchors.fill: parent
                                 hoverEnabled: true

@@ -35,9 +35,9 @@ Column {
         text: qsTrId("skill_wheel_dialog_large_perk")
         color: OrvanStyle.accentColor
         font.pixelSize: 11
-        ToolTip.visible: help.containsMouse && !panel.hoverMode
+        ToolTip.visible: help.pointerOver && !panel.hoverMode
         ToolTip.text: panel.information ? panel.information.largePerkHover : ""
-        MouseArea { id: help; anchors.fill: parent; hoverEnabled: true }
+        PointerHoverArea { id: help; anchors.fill: parent; hoverEnabled: true }
     }
     Text {
         objectName: "largePerkName"
@@ -63,9 +63,9 @@ Column {
         text: qsTrId("skill_wheel_dialog_more_information")
         color: OrvanStyle.linkColor
         font.pixelSize: 11
-        ToolTip.visible: more.containsMouse
+        ToolTip.visible: more.pointerOver
         ToolTip.text: panel.information ? panel.information.detailedInformation : ""
-        MouseArea { id: more; anchors.fill: parent; hoverEnabled: true }
+        PointerHoverArea { id: more; anchors.fill: parent; hoverEnabled: true }
     }
     Text {
         text: panel.information ? panel.information.currentLevelName : ""

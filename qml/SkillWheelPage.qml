@@ -78,7 +78,7 @@ Item {
                                                   .arg(page.controller.totalSkillPoints) : ""
                         color: OrvanStyle.textColor
                         font.pixelSize: 12
-                        ToolTip.visible: pointsHover.containsMouse
+                        ToolTip.visible: pointsHover.pointerOver
                         ToolTip.text: page.controller
                                       ? qsTrId("skill_wheel_skill_promotion_points_header_tooltip")
                                         .arg(page.controller.regularSkillPoints).arg(page.controller.specialSkillPoints)
@@ -86,7 +86,7 @@ Item {
                                            ? qsTrId("skill_wheel_skill_promotion_points_bonus_items_tooltip")
                                              .arg(page.controller.bonusPointItemNames) : "")
                                       : ""
-                        MouseArea { id: pointsHover; anchors.fill: parent; hoverEnabled: true }
+                        PointerHoverArea { id: pointsHover; anchors.fill: parent; hoverEnabled: true }
                     }
                 }
             }
@@ -125,9 +125,9 @@ Item {
                                 Image { source: modelData.icon; width: 14; height: 14 }
                                 Text { id: tabText; text: qsTrId(modelData.label); color: OrvanStyle.textColor; font.pixelSize: 11 }
                             }
-                            ToolTip.visible: !tabEnabled && tabHover.containsMouse
+                            ToolTip.visible: !tabEnabled && tabHover.pointerOver
                             ToolTip.text: qsTrId("skill_wheel_dialog_no_manage_presets_tooltip")
-                            MouseArea {
+                            PointerHoverArea {
                                 id: tabHover
                                 anchors.fill: parent
                                 hoverEnabled: true
@@ -327,10 +327,10 @@ Item {
             Image {
                 objectName: "summaryModeButton"
                 source: "/images/icon-summary.png"
-                ToolTip.visible: summaryHover.containsMouse
+                ToolTip.visible: summaryHover.pointerOver
                 ToolTip.text: qsTrId(page.controller && page.controller.showFullSummary
                                      ? "skill_wheel_show_split_summary_info" : "skill_wheel_show_full_summary_info")
-                MouseArea {
+                PointerHoverArea {
                     id: summaryHover
                     anchors.fill: parent
                     hoverEnabled: true
@@ -384,9 +384,9 @@ Item {
                             text: "?"
                             color: OrvanStyle.linkColor
                             font.pixelSize: 11
-                            ToolTip.visible: helpHover.containsMouse
+                            ToolTip.visible: helpHover.pointerOver
                             ToolTip.text: additionalInfo
-                            MouseArea { id: helpHover; anchors.fill: parent; hoverEnabled: true }
+                            PointerHoverArea { id: helpHover; anchors.fill: parent; hoverEnabled: true }
                         }
                     }
                 }

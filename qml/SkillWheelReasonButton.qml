@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "qrc:/qmlcomponents"
 
 // A button of the skill wheel's pages that says, when hovered, what it does
 // or why it is disabled: a disabled control receives no hover, so an area
@@ -30,7 +31,7 @@ Item {
         onClicked: root.clicked(root.pressedModifiers)
     }
     // Notes the modifiers of a press and lets the button have it.
-    MouseArea {
+    PointerHoverArea {
         id: hover
         anchors.fill: parent
         hoverEnabled: true
@@ -40,6 +41,6 @@ Item {
             mouse.accepted = false
         }
     }
-    ToolTip.visible: hover.containsMouse && tooltip !== ""
+    ToolTip.visible: hover.pointerOver && tooltip !== ""
     ToolTip.text: tooltip
 }

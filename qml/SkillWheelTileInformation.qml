@@ -69,9 +69,9 @@ Column {
         text: qsTrId("skill_wheel_dialog_small_perk")
         color: OrvanStyle.accentColor
         font.pixelSize: 11
-        ToolTip.visible: smallHover.containsMouse && !panel.hoverMode
+        ToolTip.visible: smallHover.pointerOver && !panel.hoverMode
         ToolTip.text: panel.information ? panel.information.smallPerkHover : ""
-        MouseArea { id: smallHover; anchors.fill: parent; hoverEnabled: true }
+        PointerHoverArea { id: smallHover; anchors.fill: parent; hoverEnabled: true }
     }
     Text {
         width: parent.width
@@ -89,9 +89,9 @@ Column {
         text: qsTrId("skill_wheel_dialog_medium_perk")
         color: OrvanStyle.accentColor
         font.pixelSize: 11
-        ToolTip.visible: mediumHover.containsMouse && !panel.hoverMode
+        ToolTip.visible: mediumHover.pointerOver && !panel.hoverMode
         ToolTip.text: panel.information ? panel.information.mediumPerkHover : ""
-        MouseArea { id: mediumHover; anchors.fill: parent; hoverEnabled: true }
+        PointerHoverArea { id: mediumHover; anchors.fill: parent; hoverEnabled: true }
     }
     Text {
         width: parent.width
@@ -122,7 +122,7 @@ Column {
                                                                                  : panel.information.aug2InfoHover) : ""
             objectName: "augmentationLine_" + index
             visible: info !== ""
-            ToolTip.visible: augmentationHover.containsMouse && !panel.hoverMode
+            ToolTip.visible: augmentationHover.pointerOver && !panel.hoverMode
             ToolTip.text: panel.longForm(hoverInfo)
 
             spacing: 2
@@ -139,7 +139,7 @@ Column {
                 text: ": " + panel.longForm(parent.info)
                 color: parent.active ? OrvanStyle.textColor : OrvanStyle.widgetTextColor
                 font.pixelSize: 11
-                MouseArea {
+                PointerHoverArea {
                     id: augmentationHover
                     anchors.fill: parent
                     hoverEnabled: true

@@ -27,9 +27,9 @@ Column {
         color: OrvanStyle.textColor
         font.pixelSize: 11
         font.bold: true
-        ToolTip.visible: gemHelp.containsMouse && !panel.hoverMode
+        ToolTip.visible: gemHelp.pointerOver && !panel.hoverMode
         ToolTip.text: panel.information ? panel.information.gemInfo : ""
-        MouseArea { id: gemHelp; anchors.fill: parent; hoverEnabled: true }
+        PointerHoverArea { id: gemHelp; anchors.fill: parent; hoverEnabled: true }
     }
     Repeater {
         model: ["mod1Info", "mod2Info", "mod3Name", "mod3Info"]
@@ -51,9 +51,9 @@ Column {
         text: panel.information ? panel.information.vesselActivation : ""
         color: OrvanStyle.bodyTextColor
         font.pixelSize: 11
-        ToolTip.visible: bonusHelp.containsMouse && !panel.hoverMode
+        ToolTip.visible: bonusHelp.pointerOver && !panel.hoverMode
         ToolTip.text: panel.information ? panel.information.vesselBonusInfo : ""
-        MouseArea { id: bonusHelp; anchors.fill: parent; hoverEnabled: true }
+        PointerHoverArea { id: bonusHelp; anchors.fill: parent; hoverEnabled: true }
     }
     Text {
         text: panel.information ? panel.information.vesselBonus : ""

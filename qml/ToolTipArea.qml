@@ -6,7 +6,7 @@ import "qrc:/qmlcomponents/tooltipplace.js" as TooltipPlace
 
 // A help marker's hover text: shown beside the marker while the mouse rests
 // on it, kept inside the window, in the client's tooltip look.
-MouseArea {
+PointerHoverArea {
     id: area
 
     property string text: ""
@@ -15,7 +15,6 @@ MouseArea {
     property int textFormat: Text.PlainText
 
     anchors.fill: parent
-    hoverEnabled: true
 
     // Shown, the text moves to the window's top item and is placed there:
     // inside the area it lay under whatever the window draws after the
@@ -48,7 +47,7 @@ MouseArea {
         // Out of the area's branch it no longer hides with it, nor goes
         // when the area is taken out of the window (which sends no hover
         // leave).
-        visible: area.containsMouse && area.text !== "" && area.visible && area.Window.window !== null
+        visible: area.pointerOver && area.text !== "" && area.visible && area.Window.window !== null
         onVisibleChanged: if (visible) area.placeTip()
         onWidthChanged: if (visible) area.placeTip()
         onHeightChanged: if (visible) area.placeTip()

@@ -82,7 +82,7 @@ OrvanDialogFrame {
         OrvanToolTipBackground {
             id: newCodeTip
             objectName: "newCodeTooltip"
-            visible: newCodeButton.visible && newCodeHover.containsMouse
+            visible: newCodeButton.visible && newCodeHover.pointerOver
             // Beside the button, wrapped to the dialog's width: above it
             // stands the field, below it the answer to the last request.
             readonly property real room: dialog.contentWidth - newCodeButton.width - 6
@@ -101,7 +101,7 @@ OrvanDialogFrame {
                 font.pixelSize: 12
             }
         }
-        MouseArea {
+        PointerHoverArea {
             id: newCodeHover
             anchors.fill: parent
             hoverEnabled: true

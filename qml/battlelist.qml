@@ -121,13 +121,13 @@ OrvanSidebarWidget {
                                 // Dimmed while its creatures are hidden.
                                 opacity: filterButton.active ? 0.45 : 1.0
                             }
-                            MouseArea {
+                            PointerHoverArea {
                                 id: filterArea
                                 anchors.fill: parent
                                 hoverEnabled: true
                                 onClicked: if (battleList.ctrl) battleList.ctrl.toggleFilter(filterButton.key)
                             }
-                            ToolTip.visible: filterArea.containsMouse
+                            ToolTip.visible: filterArea.pointerOver
                             ToolTip.delay: 500
                             ToolTip.text: (filterButton.active ? qsTrId("battlelist_configure_menuentry_prefix_show")
                                                                : qsTrId("battlelist_configure_menuentry_prefix_hide"))
@@ -163,11 +163,11 @@ OrvanSidebarWidget {
                 inSharedXPDistance: model.isInSharedXPDistance
                 fiendish: model.isFiendishMonster
                 tutorialMarkerId: model.tutorialMarkerID
-                ToolTip.visible: nameCut && rowArea.containsMouse && rowArea.hoveredId === creatureId
+                ToolTip.visible: nameCut && rowArea.pointerOver && rowArea.hoveredId === creatureId
                 ToolTip.text: TextHelper.escapedForMarkup(creatureName)
             }
 
-            MouseArea {
+            PointerHoverArea {
                 id: rowArea
                 anchors.fill: parent
                 hoverEnabled: true

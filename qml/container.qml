@@ -170,11 +170,11 @@ OrvanSidebarWidget {
                                                                .arg(container.controller.numberOfPages)
                         + (container.controller.hasPossiblyMorePages ? "+" : "")
                       : ""
-                ToolTip.visible: pageArea.containsMouse && container.controller
+                ToolTip.visible: pageArea.pointerOver && container.controller
                                  && container.controller.hasPossiblyMorePages
                 ToolTip.text: container.controller
                               ? qsTrId("container_more_pages_tooltip").arg(container.controller.numberOfPages) : ""
-                MouseArea {
+                PointerHoverArea {
                     id: pageArea
                     anchors.fill: parent
                     hoverEnabled: true

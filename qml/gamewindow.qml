@@ -253,11 +253,11 @@ Item {
                 color: OrvanStyle.lightTextColor
                 font.bold: true
                 text: qsTrId("startscreen_current_events")
-                ToolTip.visible: currentEventsArea.containsMouse && ToolTip.text.length > 0
+                ToolTip.visible: currentEventsArea.pointerOver && ToolTip.text.length > 0
                 ToolTip.text: root.controller ? [root.controller.eventsScheduleCurrentTooltip,
                                                  root.controller.eventsScheduleCurrentSeasonalTooltip]
                                                 .filter(function(t) { return t.length > 0 }).join("<br><br>\n") : ""
-                MouseArea { id: currentEventsArea; anchors.fill: parent; hoverEnabled: true }
+                PointerHoverArea { id: currentEventsArea; anchors.fill: parent; hoverEnabled: true }
             }
             Repeater {
                 objectName: "currentEvents"
@@ -276,11 +276,11 @@ Item {
                 font.bold: true
                 text: root.controller && root.controller.newEventToday ? qsTrId("startscreen_new_event_today")
                                                                        : qsTrId("startscreen_upcoming_events")
-                ToolTip.visible: upcomingEventsArea.containsMouse && ToolTip.text.length > 0
+                ToolTip.visible: upcomingEventsArea.pointerOver && ToolTip.text.length > 0
                 ToolTip.text: root.controller ? [root.controller.eventsScheduleUpcomingTooltip,
                                                  root.controller.eventsScheduleUpcomingSeasonalTooltip]
                                                 .filter(function(t) { return t.length > 0 }).join("<br><br>\n") : ""
-                MouseArea { id: upcomingEventsArea; anchors.fill: parent; hoverEnabled: true }
+                PointerHoverArea { id: upcomingEventsArea; anchors.fill: parent; hoverEnabled: true }
             }
             Repeater {
                 objectName: "upcomingEvents"

@@ -265,10 +265,10 @@ OrvanSidebarWidget {
                   + " " + (widget.ctrl ? widget.ctrl.totalBalance : "")
             color: OrvanStyle.widgetTextColor
             font.pixelSize: 10
-            ToolTip.visible: balanceArea.containsMouse && widget.ctrl !== null && widget.ctrl.currencyIsGold
+            ToolTip.visible: balanceArea.pointerOver && widget.ctrl !== null && widget.ctrl.currencyIsGold
             ToolTip.text: widget.ctrl ? qsTrId("gold_balance_tooltip").arg(widget.ctrl.inventoryBalance)
                                                                       .arg(widget.ctrl.bankBalance) : ""
-            MouseArea { id: balanceArea; anchors.fill: parent; hoverEnabled: true }
+            PointerHoverArea { id: balanceArea; anchors.fill: parent; hoverEnabled: true }
         }
         Row {
             id: okRow

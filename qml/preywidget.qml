@@ -85,13 +85,13 @@ OrvanSidebarWidget {
                         readonly property QtObject info: modelData
                         readonly property string tooltipText: prey.preyTooltip(info)
                         visible: info ? !info.isLocked : false
-                        MouseArea {
+                        PointerHoverArea {
                             id: preyRowHover
                             anchors.fill: parent
                             hoverEnabled: true
                             acceptedButtons: Qt.NoButton
                         }
-                        ToolTip.visible: preyRowHover.containsMouse
+                        ToolTip.visible: preyRowHover.pointerOver
                         ToolTip.text: tooltipText
                         width: sections.width
                         height: visible ? 22 : 0
@@ -165,13 +165,13 @@ OrvanSidebarWidget {
                         HuntingTaskHelper { id: helper; controller: modelData; selectedRaceIndex: 0 }
                         readonly property string tooltipText: prey.huntingTaskTooltip(helper)
                         visible: helper.slotState !== PreyDialogController.Locked
-                        MouseArea {
+                        PointerHoverArea {
                             id: taskRowHover
                             anchors.fill: parent
                             hoverEnabled: true
                             acceptedButtons: Qt.NoButton
                         }
-                        ToolTip.visible: taskRowHover.containsMouse
+                        ToolTip.visible: taskRowHover.pointerOver
                         ToolTip.text: tooltipText
                         width: sections.width
                         height: visible ? 22 : 0

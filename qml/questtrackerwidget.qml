@@ -26,9 +26,9 @@ OrvanSidebarWidget {
         text: "\u2261"
         color: OrvanStyle.widgetTextColor
         font.pixelSize: 12
-        ToolTip.visible: optionsArea.containsMouse
+        ToolTip.visible: optionsArea.pointerOver
         ToolTip.text: qsTrId("quest_tracker_options_tooltip")
-        MouseArea {
+        PointerHoverArea {
             id: optionsArea
             anchors.fill: parent
             hoverEnabled: true
@@ -77,10 +77,10 @@ OrvanSidebarWidget {
                         color: modelData && modelData.updated ? "#ffd966" : OrvanStyle.widgetTextColor
                         font.bold: modelData ? modelData.updated : false
                         font.pixelSize: 11
-                        ToolTip.visible: rowArea.containsMouse && modelData !== null
+                        ToolTip.visible: rowArea.pointerOver && modelData !== null
                         // The server's quest names, drawn as written.
                         ToolTip.text: modelData ? TextHelper.escapedForMarkup(modelData.tooltip) : ""
-                        MouseArea {
+                        PointerHoverArea {
                             id: rowArea
                             anchors.fill: parent
                             hoverEnabled: true

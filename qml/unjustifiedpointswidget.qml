@@ -40,9 +40,9 @@ OrvanSidebarWidget {
                 text: qsTrId("open_pvp_situations").arg(unjustified.ctrl ? unjustified.ctrl.openPvpSituationCount : 0)
                 color: OrvanStyle.widgetTextColor
                 font.pixelSize: 9
-                ToolTip.visible: situationsArea.containsMouse
+                ToolTip.visible: situationsArea.pointerOver
                 ToolTip.text: qsTrId("open_pvp_situations_tooltip")
-                MouseArea { id: situationsArea; anchors.fill: parent; hoverEnabled: true }
+                PointerHoverArea { id: situationsArea; anchors.fill: parent; hoverEnabled: true }
             }
             Image {
                 id: currentSkull
@@ -50,9 +50,9 @@ OrvanSidebarWidget {
                 width: 11
                 height: 11
                 source: unjustified.ctrl ? unjustified.ctrl.currentSkullSource : ""
-                ToolTip.visible: skullArea.containsMouse
+                ToolTip.visible: skullArea.pointerOver
                 ToolTip.text: source == "" ? qsTrId("no_skull_tooltip") : qsTrId("current_skull_tooltip")
-                MouseArea { id: skullArea; anchors.fill: parent; hoverEnabled: true }
+                PointerHoverArea { id: skullArea; anchors.fill: parent; hoverEnabled: true }
             }
             Text {
                 id: skullTimeLeft
@@ -60,9 +60,9 @@ OrvanSidebarWidget {
                 text: (days > 1 ? qsTrId("skull_time_left_plural") : qsTrId("skull_time_left")).arg(days)
                 color: OrvanStyle.widgetTextColor
                 font.pixelSize: 9
-                ToolTip.visible: timeArea.containsMouse
+                ToolTip.visible: timeArea.pointerOver
                 ToolTip.text: qsTrId("skull_time_left_tooltip")
-                MouseArea { id: timeArea; anchors.fill: parent; hoverEnabled: true }
+                PointerHoverArea { id: timeArea; anchors.fill: parent; hoverEnabled: true }
             }
         }
 
@@ -101,8 +101,8 @@ OrvanSidebarWidget {
                     height: 11
                     source: unjustified.nextSkull
                 }
-                MouseArea { id: rowArea; anchors.fill: parent; hoverEnabled: true }
-                ToolTip.visible: rowArea.containsMouse
+                PointerHoverArea { id: rowArea; anchors.fill: parent; hoverEnabled: true }
+                ToolTip.visible: rowArea.pointerOver
                 ToolTip.text: unjustified.killsTooltip(modelData.id, kills)
             }
         }

@@ -101,11 +101,11 @@ OrvanSidebarWidget {
                 font.bold: model.vipHighlighted
                 font.pixelSize: 11
                 elide: Text.ElideRight
-                ToolTip.visible: rowArea.containsMouse
+                ToolTip.visible: rowArea.pointerOver
                 // The shared tooltip detects markup: a name is drawn as written.
                 ToolTip.text: TextHelper.escapedForMarkup(qsTrId("vip_entry_tooltip").arg(model.vipName)
                                                           .arg(vipWidget.stateText(model.vipState)))
-                MouseArea {
+                PointerHoverArea {
                     id: rowArea
                     anchors.fill: parent
                     hoverEnabled: true

@@ -56,13 +56,13 @@ Rectangle {
         color: OrvanStyle.textColor
         font.pixelSize: 10
     }
-    MouseArea {
+    PointerHoverArea {
         id: area
         anchors.fill: parent
         hoverEnabled: true
         onClicked: slot.clicked()
         onDoubleClicked: slot.doubleClicked()
     }
-    ToolTip.visible: area.containsMouse && tooltipText !== ""
+    ToolTip.visible: area.pointerOver && tooltipText !== ""
     ToolTip.text: tooltipText
 }

@@ -27,9 +27,9 @@ Row {
         text: "\u00d7"
         color: OrvanStyle.accentColor
         font.pixelSize: 14
-        ToolTip.visible: clearArea.containsMouse
+        ToolTip.visible: clearArea.pointerOver
         ToolTip.text: qsTrId("hotkeyoptions_clear_search_tooltip")
-        MouseArea {
+        PointerHoverArea {
             id: clearArea
             anchors.fill: parent
             hoverEnabled: true

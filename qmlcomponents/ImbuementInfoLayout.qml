@@ -55,12 +55,12 @@ Item {
         minimumPixelSize: 7
         font.pixelSize: 10
     }
-    MouseArea {
+    PointerHoverArea {
         id: hover
         anchors.fill: parent
         hoverEnabled: true
     }
-    ToolTip.visible: hover.containsMouse
+    ToolTip.visible: hover.pointerOver
     // The server's name, drawn as written; its line breaks kept.
     ToolTip.text: cell.inUse ? TextHelper.escapedForMarkup("%1\n\n%2 %3".arg(cell.name).arg(qsTrId("imbuing_time_remaining"))
                                                                             .arg(cell.shownTime))

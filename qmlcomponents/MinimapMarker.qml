@@ -56,12 +56,12 @@ Item {
         objectName: "symbol"
         source: marker.minimapMarkerInfo ? marker.minimapMarkerInfo.symbol : "image://minimap-markers/0"
 
-        MouseArea {
+        PointerHoverArea {
             id: hoverArea
             anchors.fill: parent
             hoverEnabled: true
             acceptedButtons: Qt.NoButton
-            ToolTip.visible: containsMouse && ToolTip.text !== ""
+            ToolTip.visible: pointerOver && ToolTip.text !== ""
             ToolTip.delay: 300
             // The player's own description, drawn as written.
             ToolTip.text: marker.minimapMarkerInfo ? TextHelper.escapedForMarkup(marker.minimapMarkerInfo.tooltiptext) : ""

@@ -31,13 +31,12 @@ Rectangle {
         color: OrvanStyle.textColor
         font.pixelSize: 9
     }
-    MouseArea {
+    PointerHoverArea {
         id: area
         anchors.fill: parent
-        hoverEnabled: true
         onClicked: button.clicked()
     }
-    ToolTip.visible: area.containsMouse && tooltip !== ""
+    ToolTip.visible: area.pointerOver && tooltip !== ""
     ToolTip.text: tooltip
     ToolTip.delay: 500
 }

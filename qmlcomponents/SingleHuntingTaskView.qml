@@ -200,7 +200,7 @@ PreyHuntingTaskSlotLayout {
                         raceID: model.id
                         smooth: true
                     }
-                    MouseArea {
+                    PointerHoverArea {
                         id: cellArea
                         anchors.fill: parent
                         hoverEnabled: true
@@ -208,7 +208,7 @@ PreyHuntingTaskSlotLayout {
                         onContainsMouseChanged: view.setHovered("races", containsMouse)
                         // The shared tooltip: a box of the cell's own wrapped
                         // the name at the cell's width, under the next cells.
-                        ToolTip.visible: containsMouse && parent.raceName.length > 0
+                        ToolTip.visible: pointerOver && parent.raceName.length > 0
                         ToolTip.text: TextHelper.escapedForMarkup(parent.raceName)
                     }
                 }

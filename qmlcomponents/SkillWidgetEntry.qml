@@ -111,14 +111,14 @@ Item {
         visible: entry.kind === 4 && entry.entryData !== null && entry.entryData.showButton
         anchors.centerIn: parent
         source: boostArea.pressed ? "/images/button-store-storexp-down.png" : "/images/button-store-storexp-up.png"
-        MouseArea {
+        PointerHoverArea {
             id: boostArea
             anchors.fill: parent
             hoverEnabled: true
             onClicked: if (entry.openStoreWithXpBoost) entry.openStoreWithXpBoost()
         }
         OrvanToolTipBackground {
-            visible: boostArea.containsMouse
+            visible: boostArea.pointerOver
             y: parent.height
             width: boostTip.width + 8
             height: boostTip.implicitHeight + 6

@@ -343,13 +343,13 @@ TEST_F(TooltipKinds, AServersOrAPlayersTextIsDrawnAsWritten)
         {":/qml/vipwidget.qml", "font.bold: model.vipHighlighted",
          "property var model: ({ vipName: scene.name, vipState: 1 })\n"
          "  QtObject { id: vipWidget; function stateText(state) { return \"online\" } }"},
-        {":/qmlcomponents/ImbuementInfoLayout.qml", "ToolTip.visible: hover.containsMouse",
+        {":/qmlcomponents/ImbuementInfoLayout.qml", "ToolTip.visible: hover.pointerOver",
          "QtObject { id: cell; property bool inUse: true; property string name: scene.name;"
          " property string shownTime: \"1:00h\" }"},
         {":/qmlcomponents/SingleHuntingTaskView.qml", "id: cellArea", "property string raceName: scene.name"},
         {":/qml/battlelist.qml", "tutorialMarkerId: model.tutorialMarkerID",
          "property string creatureName: scene.name"},
-        {":/qml/questtrackerwidget.qml", "ToolTip.visible: rowArea.containsMouse",
+        {":/qml/questtrackerwidget.qml", "ToolTip.visible: rowArea.pointerOver",
          "property var modelData: ({ tooltip: scene.name + \" / Part\" })"},
         {":/qml/FriendsAccountSearchPage.qml", "source: model.badgeIcon",
          "property var model: ({ badgeName: scene.name })"},

@@ -1,4 +1,5 @@
 #include "dialogtestfixture.h"
+#include "framewaits.h"
 #include "graphicsdialogtest.h"
 
 #include "charactersession.h"
@@ -1025,6 +1026,88 @@ TEST_F(TLoginMaskTest, TheDialogLeftOnTopKeepsTheKeyboard)
         QTest::keyClick(m_pWindow.get(), Qt::Key_Return);
         EXPECT_EQ(errorAnswered.count(), 1);
         error.close();
+    }
+}
+
+// The game screen shown under a pointer resting at the top right, a dialog
+// already over the button bar there (as after login): a bar button's hover
+// text does not come up over the dialog, nor stays there once the pointer
+// moves on, for each kind of hover text. The button's area read itself
+// hovered when the game screen showed, without the window's hover, so no
+// leave ever reached it.
+TEST_F(TGameWindowControllerTest, ABarButtonsHoverTextIsNotLeftOverADialogAfterLogin)
+{
+    createController();
+    m_pController->createGameWindow();
+    QQuickItem* pGameWindow = m_pController->gameWindowItem();
+    QQuickItem* pMainFrame = findItem(pGameWindow, QStringLiteral("mainFrame"));
+    QQuickItem* pDialogs = findItem(pGameWindow, QStringLiteral("dialogPlaceholder"));
+    ASSERT_TRUE(pMainFrame && pDialogs);
+    const auto make = [&](QQuickItem* pParent, const QString& qml) {
+        QQmlComponent component(m_pEngine.get());
+        component.setData(("import QtQuick 2.15\nimport \"qrc:/qmlcomponents\"\nimport \"qrc:/qml\"\n" + qml).toUtf8(),
+                          QUrl());
+        auto* pItem = qobject_cast<QQuickItem*>(component.create());
+        EXPECT_NE(pItem, nullptr) << component.errorString().toStdString();
+        if (pItem)
+            pItem->setParentItem(pParent);
+        return pItem;
+    };
+    // A help marker's box, or a shown popup.
+    std::function<QQuickItem*(QQuickItem*)> shownPopup = [&](QQuickItem* pRoot) -> QQuickItem* {
+        if (!pRoot || !pRoot->isVisible())
+            return nullptr;
+        if (pRoot->inherits("QQuickPopupItem"))
+            return pRoot;
+        for (QQuickItem* pChild : pRoot->childItems())
+            if (QQuickItem* pFound = shownPopup(pChild))
+                return pFound;
+        return nullptr;
+    };
+    const auto shownTip = [&]() -> QQuickItem* {
+        QQuickItem* pTip = findItem(m_pWindow->contentItem(), QStringLiteral("toolTip"));
+        if (pTip && pTip->isVisible() && pTip->inherits("QQuickRectangle"))
+            return pTip;
+        return shownPopup(m_pWindow->contentItem());
+    };
+    const std::pair<const char*, const char*> kinds[] = {
+        {"a help marker's hover text", "ToolTipArea { acceptedButtons: Qt.NoButton; text: \"Cyclopedia\" }"},
+        {"a button's shared tooltip", "NoticeButton { anchors.fill: parent; label: \"Cyclopedia and more\" }"},
+        {"a caption's tooltip of its own", "CaptionHoverText { text: \"Cyclopedia\" }"},
+    };
+    const int right = int(m_pWindow->width());
+    for (const auto& [name, qml] : kinds) {
+        SCOPED_TRACE(name);
+        m_pController->showStartScreen();
+        std::unique_ptr<QQuickItem> pButton(
+            make(pMainFrame, QStringLiteral("Rectangle { width: 30; height: 18; color: \"grey\"\n  %1 }").arg(qml)));
+        std::unique_ptr<QQuickItem> pDialog(
+            make(pDialogs, QStringLiteral("Rectangle { width: 200; height: 120\n"
+                                          "  MouseArea { anchors.fill: parent; hoverEnabled: true } }")));
+        ASSERT_TRUE(pButton && pDialog);
+        pButton->setPosition(QPointF(right - 70, 10));
+        pDialog->setPosition(QPointF(right - 220, 0));
+        // The pointer comes to rest there while the start screen shows.
+        QTest::mouseMove(m_pWindow.get(), QPoint(right - 60, 40));
+        QTest::mouseMove(m_pWindow.get(), QPoint(right - 55, 19));
+        waitForTwoFrames(m_pWindow.get());
+        ASSERT_EQ(shownTip(), nullptr);
+
+        m_pController->showGameScreen();
+        ASSERT_TRUE(pButton->isVisible());
+        waitForTwoFrames(m_pWindow.get());
+        EXPECT_EQ(shownTip(), nullptr) << "the hover text came up over the dialog";
+        QTest::mouseMove(m_pWindow.get(), QPoint(right - 150, 80));
+        waitForTwoFrames(m_pWindow.get());
+        EXPECT_EQ(shownTip(), nullptr) << "the hover text stayed over the dialog";
+
+        // Without the dialog, the pointer brought onto the button shows the
+        // text and taken off hides it.
+        pDialog.reset();
+        QTest::mouseMove(m_pWindow.get(), QPoint(right - 55, 19));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shownTip() != nullptr; })) << "no hover text on the button";
+        QTest::mouseMove(m_pWindow.get(), QPoint(right - 150, 80));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shownTip() == nullptr; })) << "the hover text stayed";
     }
 }
 
