@@ -92,6 +92,8 @@ void setupLogging(const QString& logFilePath)
     // rather than the library's own, which would wait for a full pipe.
     configuration.setGlobally(el::ConfigurationType::ToStandardOutput, "false");
     el::Helpers::installLogDispatchCallback<TStandardOutputDispatch>(standardOutputDispatchId);
+    setStandardOutputLogFiles(QFile::encodeName(logFilePath).toStdString(),
+                              QFile::encodeName(rolledOverLogFilePath(logFilePath)).toStdString());
     el::Loggers::addFlag(el::LoggingFlag::ColoredTerminalOutput);
     configuration.setGlobally(el::ConfigurationType::ToFile, "true");
     configuration.setGlobally(el::ConfigurationType::MaxLogFileSize, std::to_string(maximumLogFileSize));

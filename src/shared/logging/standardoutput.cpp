@@ -8,6 +8,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
@@ -31,7 +32,7 @@ public:
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
         startWriterOnce();
-        const std::string note = m_LeftOut > 0 ? leftOutLinesNote(m_LeftOut) : std::string();
+        const std::string note = m_LeftOut > 0 ? leftOutNote(m_LeftOut) : std::string();
         if (m_Queued.size() + m_InFlight + note.size() + line.size() > standardOutputQueueLimit) {
             ++m_LeftOut;
             return;
@@ -53,6 +54,13 @@ public:
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
         return m_Queued.size() + m_InFlight;
+    }
+
+    void setLogFiles(const std::string& logFilePath, const std::string& rolledOverLogFilePath)
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        m_LogFilePath = logFilePath;
+        m_RolledOverLogFilePath = rolledOverLogFilePath;
     }
 
 private:
@@ -90,6 +98,21 @@ private:
         }
     }
 
+    std::string leftOutNote(std::size_t count) const
+    {
+        std::string note = "... " + std::to_string(count) + (count == 1 ? " log line was" : " log lines were") +
+                           " left out of standard output here; ";
+        if (m_LogFilePath.empty())
+            return note + "the log file has every line\n";
+        // The file rolls over: by the time someone reads this, the lines
+        // may have moved to the previous file.
+        return note + (count == 1 ? "it is" : "they are") + " in the log file " + m_LogFilePath + " (or " +
+               m_RolledOverLogFilePath + " once it rolled over)\n";
+    }
+
+    // This thread may wait: a standard output left non-blocking by the
+    // parent is waited for as a blocking one would be, so that what does not
+    // fit meanwhile is counted in the queue and no line is cut.
     static void writeAll(const std::string& bytes)
     {
         std::size_t written = 0;
@@ -99,6 +122,10 @@ private:
                 written += static_cast<std::size_t>(count);
             } else if (count < 0 && errno == EINTR) {
                 continue;
+            } else if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                pollfd writable{STDOUT_FILENO, POLLOUT, 0};
+                if (::poll(&writable, 1, -1) < 0 && errno != EINTR)
+                    return;
             } else {
                 return; // closed, or not writable at all: nothing more goes there
             }
@@ -112,6 +139,8 @@ private:
     std::size_t m_InFlight = 0;
     std::size_t m_LeftOut = 0;
     bool m_bStarted = false;
+    std::string m_LogFilePath;
+    std::string m_RolledOverLogFilePath;
 };
 
 } // namespace
@@ -152,10 +181,9 @@ std::size_t standardOutputBacklog()
     return TStandardOutputQueue::instance().backlog();
 }
 
-std::string leftOutLinesNote(std::size_t count)
+void setStandardOutputLogFiles(const std::string& logFilePath, const std::string& rolledOverLogFilePath)
 {
-    return "... " + std::to_string(count) + (count == 1 ? " log line was" : " log lines were") +
-           " left out of standard output here; the log file has every line\n";
+    TStandardOutputQueue::instance().setLogFiles(logFilePath, rolledOverLogFilePath);
 }
 
 } // namespace shared

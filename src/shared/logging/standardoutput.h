@@ -2,7 +2,9 @@
 // must never hold the thread that logs (the GUI thread above all): lines go
 // into a bounded queue that a thread of its own writes out, and a line the
 // queue cannot take at once is left out there (never from the log file),
-// with one later line saying how many were left out.
+// with one later line saying how many were left out and where they are. A
+// standard output left non-blocking is waited for in that thread as a
+// blocking one would be: no line is cut or lost without being counted.
 #pragma once
 
 #include <cstddef>
@@ -30,7 +32,8 @@ bool flushStandardOutput(int timeoutMilliseconds);
 // Bytes queued or being written: a test seam.
 [[nodiscard]] std::size_t standardOutputBacklog();
 
-// The line that says how many lines standard output left out.
-[[nodiscard]] std::string leftOutLinesNote(std::size_t count);
+// The log file and its rolled-over copy, which the note on left-out lines
+// names as the place where those lines are.
+void setStandardOutputLogFiles(const std::string& logFilePath, const std::string& rolledOverLogFilePath);
 
 } // namespace shared

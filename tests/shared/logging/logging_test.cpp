@@ -183,62 +183,78 @@ TEST(LoggingFatal, FatalIsWrittenThenAborts)
 }
 
 // A standard output that nobody reads (a launcher or terminal that stopped
-// reading) must not hold the logging thread. The log file keeps every line;
-// standard output leaves out what it cannot take at once and says how many
-// lines it left out, once, in the next line it takes.
+// reading) must not hold the logging thread, whether the pipe blocks or was
+// left non-blocking by the parent. The log file keeps every line; standard
+// output leaves out what it cannot take at once, never cuts a line, and says
+// how many lines it left out and where they are, once, in the next line it
+// takes.
 TEST(LoggingStandardOutput, AFullPipeNeverHoldsTheLoggingThread)
 {
-    QTemporaryDir Folder;
-    const QString LogPath = Folder.filePath(QStringLiteral("client.log"));
-    const QString ReportPath = Folder.filePath(QStringLiteral("stdout.txt"));
-    QProcess Helper;
-    QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
-    Environment.insert(QStringLiteral("TERM"), QStringLiteral("dumb")); // no colour codes
-    Helper.setProcessEnvironment(Environment);
-    Helper.start(QStringLiteral(ORVAN_CRASH_HELPER), {QStringLiteral("stdout-full"), LogPath, ReportPath});
-    if (!Helper.waitForFinished(60000)) {
-        Helper.kill();
-        Helper.waitForFinished();
-        FAIL() << "the helper is held by its standard output";
-    }
-    ASSERT_EQ(Helper.exitStatus(), QProcess::NormalExit);
-    ASSERT_EQ(Helper.exitCode(), 0);
-
-    const QStringList Logged = readMessages(LogPath);
-    ASSERT_EQ(Logged.size(), 3001);
-    for (int i = 0; i < 3000; ++i)
-        ASSERT_EQ(Logged[i].left(5).toInt(), i) << Logged[i].toStdString();
-    EXPECT_EQ(Logged.last(), QStringLiteral("the reader came back"));
-
-    QFile Report(ReportPath);
-    ASSERT_TRUE(Report.open(QIODevice::ReadOnly));
-    const QStringList Out = QString::fromLocal8Bit(Report.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ASSERT_GE(Out.size(), 3);
-    // The lines that went out, in order, each gap counted by a note in the
-    // next line taken; the last gap (the pipe stayed full to the end) is
-    // told right before the line logged once the reader came back.
-    const QRegularExpression Note(QStringLiteral(
-        R"(^\.\.\. (\d+) log lines? (?:was|were) left out of standard output here; the log file has every line$)"));
-    int Next = 0;
-    int Written = 0;
-    for (int i = 0; i + 1 < Out.size(); ++i) {
-        const auto NoteMatch = Note.match(Out[i]);
-        if (NoteMatch.hasMatch()) {
-            ASSERT_GT(i, 0) << "a note before any line";
-            ASSERT_FALSE(Note.match(Out[i - 1]).hasMatch()) << "two notes in a row";
-            Next += NoteMatch.captured(1).toInt();
-            continue;
+    for (const bool NonBlocking : {false, true}) {
+        SCOPED_TRACE(NonBlocking ? "non-blocking pipe" : "blocking pipe");
+        QTemporaryDir Folder;
+        const QString LogPath = Folder.filePath(QStringLiteral("client.log"));
+        const QString ReportPath = Folder.filePath(QStringLiteral("stdout.txt"));
+        QProcess Helper;
+        QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
+        Environment.insert(QStringLiteral("TERM"), QStringLiteral("dumb")); // no colour codes
+        Helper.setProcessEnvironment(Environment);
+        QStringList Arguments{QStringLiteral("stdout-full"), LogPath, ReportPath};
+        if (NonBlocking)
+            Arguments << QStringLiteral("nonblocking");
+        Helper.start(QStringLiteral(ORVAN_CRASH_HELPER), Arguments);
+        if (!Helper.waitForFinished(60000)) {
+            Helper.kill();
+            Helper.waitForFinished();
+            FAIL() << "the helper is held by its standard output";
         }
-        const auto Line = LinePattern.match(Out[i]);
-        ASSERT_TRUE(Line.hasMatch()) << Out[i].toStdString();
-        ASSERT_EQ(Line.captured(1).left(5).toInt(), Next) << Out[i].toStdString();
-        ++Next;
-        ++Written;
+        ASSERT_EQ(Helper.exitStatus(), QProcess::NormalExit);
+        ASSERT_EQ(Helper.exitCode(), 0);
+
+        const QStringList Logged = readMessages(LogPath);
+        ASSERT_EQ(Logged.size(), 3001);
+        for (int i = 0; i < 3000; ++i)
+            ASSERT_EQ(Logged[i].left(5).toInt(), i) << Logged[i].toStdString();
+        EXPECT_EQ(Logged.last(), QStringLiteral("the reader came back"));
+
+        QFile Report(ReportPath);
+        ASSERT_TRUE(Report.open(QIODevice::ReadOnly));
+        const QStringList Out = QString::fromLocal8Bit(Report.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_GE(Out.size(), 3);
+        // The lines that went out, in order and whole, each gap counted by a
+        // note in the next line taken; the last gap (the pipe stayed full to
+        // the end) is told right before the line logged once the reader came
+        // back.
+        const QRegularExpression Note(
+            QStringLiteral(
+                R"(^\.\.\. (\d+) log lines? (?:was|were) left out of standard output here; (?:it is|they are) )"
+                R"(in the log file )") +
+            QRegularExpression::escape(LogPath) + QStringLiteral(" \\(or ") +
+            QRegularExpression::escape(shared::rolledOverLogFilePath(LogPath)) +
+            QStringLiteral(R"( once it rolled over\)$)"));
+        const QString Filler(200, QLatin1Char('x'));
+        int Next = 0;
+        int Written = 0;
+        for (int i = 0; i + 1 < Out.size(); ++i) {
+            const auto NoteMatch = Note.match(Out[i]);
+            if (NoteMatch.hasMatch()) {
+                ASSERT_GT(i, 0) << "a note before any line";
+                ASSERT_FALSE(Note.match(Out[i - 1]).hasMatch()) << "two notes in a row";
+                Next += NoteMatch.captured(1).toInt();
+                continue;
+            }
+            const auto Line = LinePattern.match(Out[i]);
+            ASSERT_TRUE(Line.hasMatch()) << Out[i].toStdString();
+            ASSERT_EQ(Line.captured(1), QStringLiteral("%1 %2").arg(Next, 5, 10, QLatin1Char('0')).arg(Filler))
+                << "a line out of order or cut";
+            ++Next;
+            ++Written;
+        }
+        EXPECT_GT(Written, 0);
+        EXPECT_EQ(Next, 3000);
+        EXPECT_TRUE(Note.match(Out[Out.size() - 2]).hasMatch()) << Out[Out.size() - 2].toStdString();
+        EXPECT_EQ(LinePattern.match(Out.last()).captured(1), QStringLiteral("the reader came back"));
     }
-    EXPECT_GT(Written, 0);
-    EXPECT_EQ(Next, 3000);
-    EXPECT_TRUE(Note.match(Out[Out.size() - 2]).hasMatch()) << Out[Out.size() - 2].toStdString();
-    EXPECT_EQ(LinePattern.match(Out.last()).captured(1), QStringLiteral("the reader came back"));
 }
 
 // Started with standard output closed, the process must not let the first

@@ -1,9 +1,10 @@
 // Test helper: installs the crash handler (or the log) and then fails.
 //   crash <dump folder> <SEGV|BUS|FPE|ILL|ABRT|OVERFLOW> [startup] [faildump]
 //   fatal <log file>
-//   stdout-full <log file> <report file>: logs into a standard output that
-//     is a pipe nobody reads, then reads it and writes what came out there
-//     into the report file
+//   stdout-full <log file> <report file> [nonblocking]: logs into a standard
+//     output that is a pipe nobody reads (left non-blocking, as a parent may
+//     leave it, with "nonblocking"), then reads it and writes what came out
+//     there into the report file
 //   stdout-closed <log file> <other file>: started without standard output,
 //     opens the other file as the client's first file would be, then logs;
 //     5: the file became standard output, 6: standard output is not /dev/null
@@ -72,12 +73,14 @@ int overflowStack(int Depth)
 
 // Until the reader comes back, logging must not wait for the full pipe;
 // then every line either comes out or is counted in the note.
-int logIntoAFullPipe(const QString& LogPath, const QString& ReportPath)
+int logIntoAFullPipe(const QString& LogPath, const QString& ReportPath, bool NonBlocking)
 {
     int Pipe[2];
     if (::pipe(Pipe) != 0 || ::dup2(Pipe[1], STDOUT_FILENO) < 0)
         return 3;
     ::close(Pipe[1]);
+    if (NonBlocking && ::fcntl(STDOUT_FILENO, F_SETFL, ::fcntl(STDOUT_FILENO, F_GETFL) | O_NONBLOCK) != 0)
+        return 3;
     shared::setupLogging(LogPath);
     const QByteArray Filler(200, 'x');
     for (int i = 0; i < 3000; ++i)
@@ -139,7 +142,8 @@ int main(int argc, char** argv)
         return 4;
     }
     if (argc >= 4 && std::strcmp(argv[1], "stdout-full") == 0)
-        return logIntoAFullPipe(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+        return logIntoAFullPipe(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                                argc >= 5 && std::strcmp(argv[4], "nonblocking") == 0);
     if (argc < 4 || std::strcmp(argv[1], "crash") != 0)
         return 2;
 
