@@ -45,10 +45,12 @@ TGameserverLoginProcessController::~TGameserverLoginProcessController() = defaul
 void TGameserverLoginProcessController::connectToWorld(const TGameserverLoginRequestData& loginRequestData)
 {
     const TCharacterLoginData& character = loginRequestData.m_Character;
+    // Shown in the log and the crash report: a host holding user information
+    // (refused before any attempt) must not carry it there.
     const QString protectedUrl =
-        orvan::network::worldAddressUrlText(character.m_ProtectedAddress, character.m_ProtectedPort);
+        orvan::network::worldAddressDisplayText(character.m_ProtectedAddress, character.m_ProtectedPort);
     const QString unprotectedUrl =
-        orvan::network::worldAddressUrlText(character.m_UnprotectedAddress, character.m_UnprotectedPort);
+        orvan::network::worldAddressDisplayText(character.m_UnprotectedAddress, character.m_UnprotectedPort);
 
     auto& crashHandler = ::shared::TCrashHandler::instance();
     crashHandler.setAnnotation(protectedWorldAddressKey, protectedUrl);

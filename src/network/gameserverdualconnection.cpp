@@ -29,8 +29,13 @@ TDualConnectionUrlInfo::TDualConnectionUrlInfo(const QString& primaryHost, qint3
                              QUrl(worldAddressUrlText(secondaryHost, secondaryPort), QUrl::TolerantMode))
 {
     const QString primaryProblem = worldAddressProblem(primaryHost, primaryPort);
-    if (!primaryProblem.isEmpty() && !worldAddressProblem(secondaryHost, secondaryPort).isEmpty())
+    const QString secondaryProblem = worldAddressProblem(secondaryHost, secondaryPort);
+    if (!primaryProblem.isEmpty() && !secondaryProblem.isEmpty()) {
         m_Refusal = primaryProblem;
+        return;
+    }
+    for (auto& [url, state] : m_Urls)
+        state.m_Problem = state.m_Primary ? primaryProblem : secondaryProblem;
 }
 
 TDualConnectionUrlInfo::~TDualConnectionUrlInfo() = default;
@@ -54,7 +59,7 @@ void TDualConnectionUrlInfo::resetRetryTimes(qint64 now)
 QUrl TDualConnectionUrlInfo::getNextUrl(qint64 now) const
 {
     for (const auto& [url, state] : m_Urls)
-        if (!state.m_Connected && state.m_NextAttemptTime <= now)
+        if (!state.m_Connected && state.m_NextAttemptTime <= now && state.m_Problem.isEmpty())
             return url;
     return QUrl();
 }
@@ -205,8 +210,13 @@ void TGameserverDualConnection::connectToGameserver(std::shared_ptr<TDualConnect
         refuseUnusableAddresses(reason);
         return;
     }
-    if (m_pUrlInfo)
+    if (m_pUrlInfo) {
+        for (const auto& [url, state] : m_pUrlInfo->getUrls())
+            if (!state.m_Problem.isEmpty())
+                qCWarning(lcGameserverDualConnection).noquote()
+                    << QStringLiteral("Not tried for gameserver %1: %2").arg(m_WorldName, state.m_Problem);
         m_pUrlInfo->resetRetryTimes(now());
+    }
     tryConnect();
 }
 
@@ -218,7 +228,8 @@ QString TGameserverDualConnection::unusableAddressesReason() const
         return m_pUrlInfo->refusal();
     QString reason;
     for (const auto& [url, state] : m_pUrlInfo->getUrls()) {
-        const QString refusal = TGameserverNetworkPacketConnection::checkAddress(url);
+        const QString refusal =
+            state.m_Problem.isEmpty() ? TGameserverNetworkPacketConnection::checkAddress(url) : state.m_Problem;
         if (refusal.isEmpty())
             return QString();
         // The protected address names the reason: it is the one tried first.

@@ -39,6 +39,9 @@ public:
         qint64 m_NextAttemptTime = 0; // milliseconds on the program clock
         quint32 m_FailureCount = 0;
         bool m_Connected = false;
+        // Why this address can never connect, naming it as the login reply
+        // gave it; such an address is never tried.
+        QString m_Problem;
     };
 
     // Longest wait between two attempts at one address, reached after the
@@ -46,16 +49,18 @@ public:
     static constexpr quint32 maximumBackOffExponent = 4;
 
     TDualConnectionUrlInfo(const QUrl& primaryUrl, const QUrl& secondaryUrl);
-    // The world's addresses as the login reply gives them. When neither can
-    // ever connect, the refusal keeps the reason, the primary one's, naming
-    // its host and port as given (the URLs of such addresses lose them).
+    // The world's addresses as the login reply gives them. An address that
+    // can never connect keeps its reason, naming its host and port as given
+    // (the URLs of such addresses lose them), and is never tried; when
+    // neither can connect, the refusal keeps the primary one's reason.
     TDualConnectionUrlInfo(const QString& primaryHost, qint32 primaryPort, const QString& secondaryHost,
                            qint32 secondaryPort);
     virtual ~TDualConnectionUrlInfo();
 
     virtual void markSuccessful(const QUrl& url, qint64 time);
     virtual void resetRetryTimes(qint64 now);
-    // The first address in URL order that is not connected and is due.
+    // The first address in URL order that is not connected, is due and may
+    // connect.
     virtual QUrl getNextUrl(qint64 now) const;
     virtual EConnectionsUsed getConnectedMask() const;
     virtual quint32 getTotalFailureCount() const;

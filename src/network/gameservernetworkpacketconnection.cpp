@@ -58,8 +58,7 @@ QString TGameserverNetworkPacketConnection::checkAddress(const QUrl& url)
     const int port = url.port();
     if (port < 1 || port > 65535)
         return QStringLiteral("Invalid gameserver address '%1': port %2 is not between 1 and 65535")
-            .arg(url.toString())
-            .arg(port);
+            .arg(url.toString(), QString::number(port));
     return QString();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAbstractSocket>
 #include <QHostAddress>
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace orvan::network {
@@ -13,19 +14,47 @@ bool isBareIpv6Literal(const QString& host)
     return QHostAddress(host).protocol() == QAbstractSocket::IPv6Protocol;
 }
 
+// The host without what it holds up to its last "@", which a URL would read
+// as user information.
+QString withoutUserInfo(const QString& host)
+{
+    return host.mid(host.lastIndexOf(QLatin1Char('@')) + 1);
+}
+
 } // namespace
 
 QString worldAddressUrlText(const QString& host, qint32 port)
 {
+    // Joined, not formatted: a host holding "%1" must not become a
+    // placeholder for the port.
     const QString urlHost = isBareIpv6Literal(host) ? QLatin1Char('[') + host + QLatin1Char(']') : host;
-    return QStringLiteral("tcp://%1:%2").arg(urlHost).arg(port);
+    return QStringLiteral("tcp://") + urlHost + QLatin1Char(':') + QString::number(port);
+}
+
+QString worldAddressDisplayText(const QString& host, qint32 port)
+{
+    return worldAddressUrlText(withoutUserInfo(host), port);
 }
 
 QString worldAddressProblem(const QString& host, qint32 port)
 {
+    // A host member is a name or an address and nothing else: user
+    // information or a path in it would slip past the URL reading (the
+    // first connects to the host behind it, the second reads as a missing
+    // port). The user information stays out of the text, which is logged.
+    const int userInfoEnd = host.lastIndexOf(QLatin1Char('@'));
+    const QString shownHost = withoutUserInfo(host);
+    const int partStart = host.indexOf(QRegularExpression(QStringLiteral("[/?#]")));
     QString reason;
     if (host.isEmpty()) {
         reason = QStringLiteral("no host");
+    } else if (userInfoEnd >= 0) {
+        reason = QStringLiteral("the host holds user information (left out here)");
+    } else if (partStart >= 0) {
+        const QChar part = host.at(partStart);
+        reason = part == QLatin1Char('/')   ? QStringLiteral("the host holds a path")
+                 : part == QLatin1Char('?') ? QStringLiteral("the host holds a query")
+                                            : QStringLiteral("the host holds a fragment");
     } else {
         // With a port that always fits, only the host can spoil the URL.
         const QUrl url(worldAddressUrlText(host, 1), QUrl::TolerantMode);
@@ -36,7 +65,9 @@ QString worldAddressProblem(const QString& host, qint32 port)
     }
     if (reason.isEmpty())
         return reason;
-    return QStringLiteral("Invalid gameserver address '%1' with port %2: %3").arg(host).arg(port).arg(reason);
+    // One pass: the host's own text is never read for placeholders.
+    return QStringLiteral("Invalid gameserver address '%1' with port %2: %3")
+        .arg(shownHost, QString::number(port), reason);
 }
 
 } // namespace orvan::network

@@ -11,9 +11,14 @@ namespace orvan::network {
 // would run into the port.
 QString worldAddressUrlText(const QString& host, qint32 port);
 
-// Why the address can never connect (no host, a host that is no valid name,
-// a port outside 1-65535), naming the host and the port as given; empty when
-// it may connect.
+// The address for the log and crash reports: worldAddressUrlText without
+// user information that the host may hold (everything up to its last "@").
+QString worldAddressDisplayText(const QString& host, qint32 port);
+
+// Why the address can never connect (no host, a host holding user
+// information, a path, a query or a fragment, a host that is no valid name, a
+// port outside 1-65535), naming the host (without its user information) and
+// the port as given; empty when it may connect.
 QString worldAddressProblem(const QString& host, qint32 port);
 
 } // namespace orvan::network

@@ -126,6 +126,36 @@ TEST_F(TGameserverLoginProcessTest, UrlsGoProtectedFirstToAnnotationsLogAndConne
     EXPECT_EQ(m_pDualConnection->m_ConnectCount, 4);
 }
 
+// A host member holding user information is refused later; meanwhile the
+// annotations and the log show the address without it, whatever it holds.
+TEST_F(TGameserverLoginProcessTest, AHostsUserInformationStaysOutOfTheAnnotationsAndTheLog)
+{
+    struct TCase
+    {
+        QString host;
+        QString shown;
+    };
+    const TCase cases[] = {
+        {QStringLiteral("annx7:Kx9@10.0.0.7"), QStringLiteral("tcp://10.0.0.7:7172")},
+        {QStringLiteral("annx7:Kx9 q@10.0.0.7"), QStringLiteral("tcp://10.0.0.7:7172")},
+        {QStringLiteral("annx7:Kx9'q@10.0.0.7"), QStringLiteral("tcp://10.0.0.7:7172")},
+        {QStringLiteral("annx7:Kx9@q@10.0.0.7"), QStringLiteral("tcp://10.0.0.7:7172")},
+        {QStringLiteral("annx7:Kx9/q@10.0.0.7"), QStringLiteral("tcp://10.0.0.7:7172")},
+        {QStringLiteral("annx7:Kx9@game server"), QStringLiteral("tcp://game server:7172")},
+    };
+    auto& crashHandler = ::shared::TCrashHandler::instance();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.host.toStdString());
+        orvan::testsupport::TLogCapture log;
+        m_Controller.connectToWorld(requestData(c.host, 7172, c.host, 7172));
+        for (const QString key : {QStringLiteral("ProtectedWorldAddress"), QStringLiteral("UnprotectedWorldAddress")})
+            EXPECT_EQ(crashHandler.annotation(key), c.shown);
+        const QString all = log.messages().join(QLatin1Char('\n'));
+        EXPECT_TRUE(all.contains(c.shown)) << all.toStdString();
+        EXPECT_FALSE(all.contains(QStringLiteral("Kx9")) || all.contains(QStringLiteral("annx7"))) << all.toStdString();
+    }
+}
+
 TEST_F(TGameserverLoginProcessTest, FillsTheHandshakeValuesAndKeepsACopyOfTheRequest)
 {
     EXPECT_FALSE(m_Controller.loginRequestData());

@@ -291,6 +291,7 @@ TEST(GameserverDualConnection, ARefusedWorldAddressIsNamedAsTheReplyGaveItWithIt
     // The URL of such an address has lost its host or port; the reason
     // names them as given, and says which of them is wrong.
     const QString longHost(5000, QLatin1Char('h'));
+    const quint16 closedPort = TFakeGameserver::closedPort();
     struct TCase
     {
         const char* name;
@@ -311,6 +312,26 @@ TEST(GameserverDualConnection, ARefusedWorldAddressIsNamedAsTheReplyGaveItWithIt
          QStringLiteral("Invalid gameserver address 'game server' with port 7171: the host is no valid name")},
         {"5000-character host", longHost, 7171,
          QStringLiteral("Invalid gameserver address '%1' with port 7171: the host is no valid name").arg(longHost)},
+        // A URL reads these as user information before 127.0.0.1 and as a
+        // path where the port belongs; the user information stays out.
+        {"user information", QStringLiteral("u:pw@127.0.0.1"), closedPort,
+         QStringLiteral("Invalid gameserver address '127.0.0.1' with port %1: the host holds user information (left "
+                        "out here)")
+             .arg(closedPort)},
+        {"user information with a raw @", QStringLiteral("u:p@w@game.example.test"), 7171,
+         QStringLiteral("Invalid gameserver address 'game.example.test' with port 7171: the host holds user "
+                        "information (left out here)")},
+        {"a path", QStringLiteral("127.0.0.1/x"), 7171,
+         QStringLiteral("Invalid gameserver address '127.0.0.1/x' with port 7171: the host holds a path")},
+        {"a query", QStringLiteral("127.0.0.1?x"), 7171,
+         QStringLiteral("Invalid gameserver address '127.0.0.1?x' with port 7171: the host holds a query")},
+        {"a fragment", QStringLiteral("127.0.0.1#x"), 7171,
+         QStringLiteral("Invalid gameserver address '127.0.0.1#x' with port 7171: the host holds a fragment")},
+        // The host's text is no format: its "%1" stays as it came.
+        {"a placeholder in the host", QStringLiteral("%1"), 7171,
+         QStringLiteral("Invalid gameserver address '%1' with port 7171: the host is no valid name")},
+        {"a placeholder and port 0", QStringLiteral("%2.example"), 0,
+         QStringLiteral("Invalid gameserver address '%2.example' with port 0: the host is no valid name")},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -323,6 +344,49 @@ TEST(GameserverDualConnection, ARefusedWorldAddressIsNamedAsTheReplyGaveItWithIt
         EXPECT_EQ(fixture.pErrors->count(), 0);
         for (const auto& pSocket : fixture.sockets)
             EXPECT_EQ(pSocket->state(), QAbstractSocket::UnconnectedState);
+    }
+}
+
+TEST(GameserverDualConnection, AnAddressThatCanNeverConnectIsNotTriedAndNamedWithItsReason)
+{
+    // The other address of the world is used; the refused one is never
+    // tried (so never counts as a failure) and the log names it as given.
+    struct TCase
+    {
+        const char* name;
+        QString host;
+        bool primaryServersPort;
+        QString told;
+    };
+    const TCase cases[] = {
+        {"no host", QString(), false, QStringLiteral("Invalid gameserver address '' with port 0: no host")},
+        {"user information", QStringLiteral("u:pw@127.0.0.1"), true,
+         QStringLiteral("Invalid gameserver address '127.0.0.1' with port %1: the host holds user information (left "
+                        "out here)")},
+        {"a path", QStringLiteral("127.0.0.1/x"), true,
+         QStringLiteral("Invalid gameserver address '127.0.0.1/x' with port %1: the host holds a path")},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        orvan::testsupport::TLogCapture log;
+        TDualConnectionFixture fixture;
+        const qint32 port = c.primaryServersPort ? fixture.primaryServer.port() : 0;
+        const QString told = c.primaryServersPort ? c.told.arg(port) : c.told;
+        fixture.connect(c.host, port, QStringLiteral("127.0.0.1"), fixture.secondaryServer.port());
+        fixture.pClock->advance(1);
+        ASSERT_TRUE(fixture.tickUntil([&] { return fixture.pConnected->count() == 1; }));
+        EXPECT_EQ(fixture.pConnected->at(0).at(0).toUrl(), fixture.secondaryServer.url());
+        fixture.pClock->advance(60000);
+        for (int i = 0; i < 5; ++i)
+            fixture.tick();
+        EXPECT_EQ(fixture.primaryServer.linkCount(), 0);
+        EXPECT_EQ(fixture.pUrls->getTotalFailureCount(), 0u);
+        EXPECT_EQ(fixture.pImpossible->count(), 0);
+        EXPECT_EQ(fixture.pErrors->count(), 0);
+        EXPECT_TRUE(log.contains(QStringLiteral("Not tried for gameserver Pelorin: ") + told))
+            << log.messages().join(QLatin1Char('\n')).toStdString();
+        EXPECT_FALSE(log.contains(QStringLiteral("'': no host")));
+        EXPECT_FALSE(log.contains(QStringLiteral("u:pw")));
     }
 }
 
