@@ -3,6 +3,7 @@
 #include "authentication/authenticationlogging.h"
 #include "authentication/protectedaddress.h"
 #include "shared/jsonwebrequest/servicereplystatus.h"
+#include "shared/logging/secretredaction.h"
 #include "shared/logging/slotborder.h"
 #include "shared/webrequest/webreplyguard.h"
 
@@ -294,7 +295,7 @@ quint64 TAccountCreationService::send(EAccountRequest kind, const QJsonObject& b
         const EPasswordAddressProblem problem = passwordAddressProblem(m_Address);
         if (problem != EPasswordAddressProblem::None) {
             qCCritical(lcAccountCreationService).noquote()
-                << "Account request not sent to" << m_Address.toDisplayString(QUrl::RemoveUserInfo)
+                << "Account request not sent to" << ::shared::addressForLog(m_Address)
                 << "- the address cannot carry a password";
             refuseLater(number, kind,
                         passwordAddressProblemText(problem, QStringLiteral("accountCreationClientServices")));

@@ -13,6 +13,7 @@
 #include "instances/outfitappearanceinstance.h"
 #include "shared/clock/clockservice.h"
 #include "shared/jsonwebrequest/jsondocumenthttppostsender.h"
+#include "shared/logging/secretredaction.h"
 #include "shared/text/gamedatanames.h"
 
 #include <algorithm>
@@ -86,7 +87,7 @@ void TLoginRequestUploader::upload(const QUrl& url, const QJsonDocument& documen
     }
     // The address without user information: nothing secret reaches the log.
     qCCritical(lcLoginRequestUploader).noquote()
-        << "Login request not sent to" << url.toDisplayString(QUrl::RemoveUserInfo) << "-" << problem;
+        << "Login request not sent to" << ::shared::addressForLog(url) << "-" << problem;
     // Reported like a failed transfer, and as late as a reply would come, so
     // the login flow sees the same order of events either way.
     QMetaObject::invokeMethod(

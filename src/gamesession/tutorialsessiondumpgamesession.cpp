@@ -11,6 +11,7 @@
 #include "protocol/messagequeue/protocolmessagequeue.h"
 #include "sessiondump/sessiondumpplayer.h"
 #include "shared/jsonwebrequest/jsondocumenthttppostsender.h"
+#include "shared/logging/secretredaction.h"
 #include "shared/webrequest/webreplyguard.h"
 #include "tutorial/sessiondumphints.h"
 #include "tutorial/sessiondumphintsprocessor.h"
@@ -102,7 +103,7 @@ std::shared_ptr<tutorial::TSessiondumpHints> TTutorialSessiondumpGameSession::fe
     if (timedOut)
         throw std::runtime_error("The tutorial hints did not arrive in time");
     if (failed)
-        qCWarning(lcGameSession) << "Fetching the tutorial hints from" << url.toDisplayString()
+        qCWarning(lcGameSession) << "Fetching the tutorial hints from" << ::shared::addressForLog(url)
                                  << "failed:" << errorText;
     return std::make_shared<tutorial::TSessiondumpHints>(QJsonDocument::fromJson(body));
 }

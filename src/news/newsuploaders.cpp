@@ -5,6 +5,7 @@
 #include "news/webcachestamps.h"
 #include "shared/clock/clockservice.h"
 #include "shared/jsonwebrequest/jsondocumenthttppostsender.h"
+#include "shared/logging/secretredaction.h"
 #include "shared/logging/slotborder.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
 
@@ -37,7 +38,8 @@ void TNewsRequestUploader::requestNews(const TNewsQueryParameters& query)
     const bool allZero = query.offset == 0 && query.count == 0 && !query.isReturner && !query.showRewardNews;
     if (counter >= maximumSendsPerQuery && !allZero) {
         qCWarning(lcNewsWeb).nospace() << "Didn't send news query with params (" << query.offset << ", " << query.count
-                                       << ") (URL:" << m_ServiceUrl.toString() << ") due to too many retries.";
+                                       << ") (URL:" << ::shared::addressForLog(m_ServiceUrl)
+                                       << ") due to too many retries.";
         return;
     }
     ++counter;

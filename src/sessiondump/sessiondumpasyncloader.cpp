@@ -10,6 +10,7 @@
 #include "shared/clock/clockservice.h"
 #include "shared/downloadpool/downloadpool.h"
 #include "shared/iodevice/iodevicereader.h"
+#include "shared/logging/secretredaction.h"
 #include "shared/webrequest/webreplyguard.h"
 
 #include <QFile>
@@ -153,7 +154,7 @@ void TSessiondumpAsyncLoader::stopReading(const char* what, const std::exception
     m_ReadingStopped = true;
     m_ChunkTimer.stop();
     m_NextPacketTime = noTime;
-    qCCritical(lcSessiondump).noquote() << what << "of sessiondump" << m_Url.toDisplayString()
+    qCCritical(lcSessiondump).noquote() << what << "of sessiondump" << ::shared::addressForLog(m_Url)
                                         << "failed:" << error.what();
     emit sessiondumpLoadingError(QString::fromUtf8(error.what()));
 }

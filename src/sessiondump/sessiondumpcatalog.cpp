@@ -1,6 +1,7 @@
 #include "sessiondump/sessiondumpcatalog.h"
 
 #include "sessiondump/sessiondumplogging.h"
+#include "shared/logging/secretredaction.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -33,7 +34,7 @@ void TSessiondumpCatalogLoader::onDownloadSuccess(QUrl url, QByteArray data)
     const QJsonDocument document = QJsonDocument::fromJson(data, &error);
     if (error.error != QJsonParseError::NoError) {
         qCCritical(lcSessiondump).noquote()
-            << QStringLiteral("Sessiondump catalog '%1' could not be parsed to json").arg(url.toDisplayString());
+            << QStringLiteral("Sessiondump catalog '%1' could not be parsed to json").arg(::shared::addressForLog(url));
         return;
     }
     auto pCatalog = std::make_shared<TSessiondumpCatalog>();
@@ -44,7 +45,7 @@ void TSessiondumpCatalogLoader::onDownloadSuccess(QUrl url, QByteArray data)
 void TSessiondumpCatalogLoader::onDownloadFailed(QUrl url, QNetworkReply::NetworkError, QString errorString)
 {
     qCCritical(lcSessiondump).noquote() << QStringLiteral("Sessiondump catalog '%1' could not be downloaded: %2")
-                                               .arg(url.toDisplayString(), errorString);
+                                               .arg(::shared::addressForLog(url), errorString);
 }
 
 } // namespace orvan::sessiondump

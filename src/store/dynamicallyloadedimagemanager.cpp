@@ -1,6 +1,7 @@
 #include "store/dynamicallyloadedimagemanager.h"
 
 #include "shared/downloadpool/downloadpool.h"
+#include "shared/logging/secretredaction.h"
 #include "shared/logging/slotborder.h"
 #include "shared/memoryblob/readonlymemoryblob.h"
 #include "sprites/spritesheetdecompressor.h"
@@ -108,7 +109,7 @@ void TDynamicallyLoadedImageManager::requestImage(const TImageRequest& request)
     if (!baseIsUsable()) {
         if (m_RefusedBaseUrl != m_ImageBaseUrl) {
             m_RefusedBaseUrl = m_ImageBaseUrl;
-            qCWarning(lcStoreImages).noquote() << "Store image base" << m_ImageBaseUrl.toString()
+            qCWarning(lcStoreImages).noquote() << "Store image base" << ::shared::addressForLog(m_ImageBaseUrl)
                                                << "is no http or https address with a host; no image is fetched";
         }
         emit imageDownloadOrDecodingError(request);
@@ -184,7 +185,7 @@ void TDynamicallyLoadedImageManager::onDownloadError(QUrl Url, QNetworkReply::Ne
         const TImageRequest request = it->second;
         m_PendingDownloads.erase(it);
         qCWarning(lcStoreImages).noquote()
-            << "Store image" << Url.toString() << "failed to download:" << ErrorCode << ErrorString;
+            << "Store image" << ::shared::addressForLog(Url) << "failed to download:" << ErrorCode << ErrorString;
         emit imageDownloadOrDecodingError(request);
     });
 }

@@ -1,6 +1,7 @@
 #include "uihelpers/textbrowserwithnetwork.h"
 
 #include "shared/downloadpool/downloadpool.h"
+#include "shared/logging/secretredaction.h"
 #include "shared/sharedlogging.h"
 
 #include <QMetaEnum>
@@ -50,9 +51,9 @@ void QTextBrowserWithNetwork::onDownloadFailed(QUrl Url, QNetworkReply::NetworkE
 {
     if (!m_RequestedUrls.remove(Url))
         return;
-    qCWarning(lcTextBrowserWithNetwork) << "Download failed:" << Url
-                                        << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(Code)
-                                        << ErrorString;
+    qCWarning(lcTextBrowserWithNetwork).noquote()
+        << "Download failed:" << ::shared::addressForLog(Url)
+        << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(Code) << ErrorString;
 }
 
 } // namespace shared

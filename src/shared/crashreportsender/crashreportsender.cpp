@@ -1,6 +1,7 @@
 #include "shared/crashreportsender/crashreportsender.h"
 
 #include "shared/filesystemhelper/filesystemhelper.h"
+#include "shared/logging/secretredaction.h"
 #include "shared/sharedlogging.h"
 #include "shared/webrequest/webreplyguard.h"
 
@@ -164,7 +165,7 @@ QUrl TCrashReportSender::usableReceiverAddress(const QUrl& configuredUrl)
     const QString scheme = configuredUrl.scheme();
     QString reason;
     if (!configuredUrl.isValid())
-        reason = QStringLiteral("is no valid address (%1)").arg(configuredUrl.errorString());
+        reason = QStringLiteral("is no valid address (%1)").arg(invalidAddressReason(configuredUrl));
     else if (scheme.isEmpty())
         reason = QStringLiteral("names no protocol");
     else if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
@@ -175,7 +176,7 @@ QUrl TCrashReportSender::usableReceiverAddress(const QUrl& configuredUrl)
         reason = QStringLiteral("names the port 0, where no receiver listens");
     if (reason.isEmpty())
         return configuredUrl;
-    qCWarning(lcCrashReportSender).noquote() << "The crash-report receiver" << configuredUrl.toString()
+    qCWarning(lcCrashReportSender).noquote() << "The crash-report receiver" << addressForLog(configuredUrl)
                                              << reason + QStringLiteral("; the crash report is not sent.");
     return {};
 }

@@ -1,6 +1,7 @@
 #include "shared/downloadpool/downloadpool.h"
 
 #include "shared/downloadpool/networkwrappers.h"
+#include "shared/logging/secretredaction.h"
 #include "shared/sharedlogging.h"
 
 #include <QNetworkRequest>
@@ -45,7 +46,7 @@ void TDownloadPool::request(const QUrl& url)
     const QUrl strict(url.toString(QUrl::FullyEncoded), QUrl::StrictMode);
     if (!strict.isValid() || strict.isRelative()) {
         // Stop here: handing it on would only add a second failure.
-        qCWarning(lcDownloadPool) << "Invalid URL requested:" << url.toString();
+        qCWarning(lcDownloadPool).noquote() << "Invalid URL requested:" << ::shared::addressForLog(url);
         emit failed(url, QNetworkReply::ProtocolInvalidOperationError, QStringLiteral("Invalid URL"));
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "shared/jsonwebrequest/jsondocumenthttppostsender.h"
 #include "shared/jsonwebrequest/servicereplystatus.h"
+#include "shared/logging/secretredaction.h"
 #include "shared/sharedlogging.h"
 
 #include <QJsonObject>
@@ -30,7 +31,8 @@ TJsonDocumentUploaderBase::~TJsonDocumentUploaderBase() = default;
 void TJsonDocumentUploaderBase::upload(const QUrl& url, const QJsonDocument& document)
 {
     if (!m_pSender) {
-        qCCritical(lcJsonDocumentUploaderBase) << "An uploader without a sender was asked to upload to" << url;
+        qCCritical(lcJsonDocumentUploaderBase)
+            << "An uploader without a sender was asked to upload to" << ::shared::addressForLog(url);
         m_LastErrorText = QStringLiteral("No sender");
         m_LastErrorCode = 0;
         m_LastNetworkError = QNetworkReply::ProtocolUnknownError;

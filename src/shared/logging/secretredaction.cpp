@@ -1,6 +1,9 @@
 #include "shared/logging/secretredaction.h"
 
 #include <QRegularExpression>
+#include <QUrl>
+
+#include <algorithm>
 
 namespace shared {
 
@@ -42,14 +45,85 @@ const QRegularExpression& plainValuePattern()
     return pattern;
 }
 
-// scheme://user:password@host: everything between "//" and the "@" of the
-// authority (capture 1) goes, user and password alike. Neither may hold an
-// unencoded "/", "?", "#" or "@", so the match cannot run past the host.
-const QRegularExpression& userInfoPattern()
+// The start of an address: a scheme and "//" (capture 1 is the scheme).
+const QRegularExpression& addressStartPattern()
 {
-    static const QRegularExpression pattern(
-        QStringLiteral(R"re(\b[A-Za-z][A-Za-z0-9+.\-]*://([^\s/?#@"'<>\[\]\\]*@))re"));
+    static const QRegularExpression pattern(QStringLiteral(R"re(\b([A-Za-z][A-Za-z0-9+.\-]*)://)re"));
     return pattern;
+}
+
+// Where the authority that starts at "from" ends: at the delimiters that
+// end it in an address ("/", "?", "#"), or at the end of the line, since an
+// address never runs on to the next one. What it holds (a space, a quote, a
+// raw "@") is the address's own text, whatever the characters.
+int authorityEnd(const QString& text, int from)
+{
+    for (int index = from; index < text.size(); ++index) {
+        const QChar c = text.at(index);
+        if (c == QLatin1Char('/') || c == QLatin1Char('?') || c == QLatin1Char('#') || c == QLatin1Char('\n') ||
+            c == QLatin1Char('\r'))
+            return index;
+    }
+    return text.size();
+}
+
+// The user information of every address in the text: everything between
+// "//" and the last "@" of the authority, which is how an address is read
+// (its host follows the last "@"). Where the text runs on after an address
+// without a delimiter, more than the user information may go; never less.
+QString removeUserInfoByAuthority(const QString& text)
+{
+    QString result;
+    int position = 0;
+    int searchFrom = 0;
+    for (;;) {
+        const auto match = addressStartPattern().match(text, searchFrom);
+        if (!match.hasMatch())
+            break;
+        const int start = match.capturedEnd(0);
+        const int end = authorityEnd(text, start);
+        const int at = end > start ? text.lastIndexOf(QLatin1Char('@'), end - 1) : -1;
+        if (at >= start) {
+            result += text.midRef(position, start - position);
+            position = at + 1;
+        }
+        searchFrom = std::max(end, start);
+    }
+    if (position == 0)
+        return text;
+    result += text.midRef(position);
+    return result;
+}
+
+// Qt's reading of an invalid address names its parts after the source
+// (..."; scheme = "http", userinfo = "u:pw", host = "", path = "/x"): the
+// user information's value runs to the quote before the next part's name,
+// or to the line's last quote.
+QString maskQtUserInfoComponents(const QString& text)
+{
+    static const QLatin1String componentStart("userinfo = \"");
+    static const QRegularExpression nextComponent(QStringLiteral(R"re(", (?:host|port|path|query|fragment) = ")re"));
+    int from = text.indexOf(componentStart);
+    if (from < 0)
+        return text;
+    QString result = text;
+    while (from >= 0) {
+        const int valueStart = from + componentStart.size();
+        const int lineEnd = [&] {
+            const int newline = result.indexOf(QLatin1Char('\n'), valueStart);
+            return newline < 0 ? result.size() : newline;
+        }();
+        const auto next = nextComponent.match(result, valueStart);
+        int valueEnd = next.hasMatch() && next.capturedStart() < lineEnd ? next.capturedStart() : -1;
+        if (valueEnd < 0) {
+            valueEnd = result.lastIndexOf(QLatin1Char('"'), lineEnd - 1);
+            if (valueEnd < valueStart)
+                valueEnd = lineEnd;
+        }
+        result.replace(valueStart, valueEnd - valueStart, redactedValue);
+        from = result.indexOf(componentStart, valueStart + redactedValue.size());
+    }
+    return result;
 }
 
 QString replaceGroup(const QString& text, const QRegularExpression& pattern, int valueGroup,
@@ -74,9 +148,29 @@ QString replaceGroup(const QString& text, const QRegularExpression& pattern, int
 
 QString removeUserInfoFromAddresses(const QString& text)
 {
-    if (!text.contains(QLatin1String("://")) || !text.contains(QLatin1Char('@')))
-        return text;
-    return replaceGroup(text, userInfoPattern(), 1, QString());
+    const QString withoutUserInfo =
+        text.contains(QLatin1String("://")) && text.contains(QLatin1Char('@')) ? removeUserInfoByAuthority(text) : text;
+    return maskQtUserInfoComponents(withoutUserInfo);
+}
+
+QString invalidAddressReason(const QUrl& address)
+{
+    if (address.isValid() || address.isEmpty())
+        return QString();
+    // Qt's text quotes the whole source after its reason; the source may hold
+    // a password exactly where the reading failed, so it stays out.
+    const QString text = address.errorString();
+    const int sourceStart = text.indexOf(QLatin1String("; source was "));
+    return sourceStart < 0 ? QStringLiteral("invalid address") : text.left(sourceStart);
+}
+
+QString addressForLog(const QUrl& address)
+{
+    if (address.isEmpty())
+        return QString();
+    if (!address.isValid())
+        return QStringLiteral("(an invalid address: %1)").arg(invalidAddressReason(address));
+    return address.toDisplayString(QUrl::RemoveUserInfo);
 }
 
 QString redactSecrets(const QString& input)

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QUrl;
+
 namespace shared {
 
 // The text that stands in for a masked value.
@@ -19,8 +21,22 @@ extern const QString redactedValue;
 [[nodiscard]] QString redactSecrets(const QString& text);
 
 // "ftp://user:secret@host/x" becomes "ftp://host/x", wherever an address
-// stands in the text; the log and crash reports never carry the user
-// information of a configured address.
+// stands in the text: each address is read by its authority (from "//" to
+// the first "/", "?", "#" or line end), and everything up to its last "@"
+// goes, whatever characters the user information holds. The user
+// information that Qt's reading of an invalid address names
+// ("userinfo = \"...\"") is masked. The log and crash reports never carry
+// the user information of a configured address.
 [[nodiscard]] QString removeUserInfoFromAddresses(const QString& text);
+
+// Why Qt reads the address as invalid, without the address's text (which
+// may hold a password right where the reading failed); empty for a valid or
+// an empty address.
+[[nodiscard]] QString invalidAddressReason(const QUrl& address);
+
+// An address as the log and crash reports show it: as Qt parses it, without
+// its user information; an invalid one as "(an invalid address: <reason>)";
+// an empty one as an empty text.
+[[nodiscard]] QString addressForLog(const QUrl& address);
 
 } // namespace shared

@@ -1,6 +1,8 @@
 #include "shared/clock/clockservice.h"
 #include "shared/crashhandler/anonymousclientid.h"
 #include "shared/crashhandler/crashhandler.h"
+
+#include "common/addressshapes.h"
 #include "support/settableclockservice.h"
 
 #include <gtest/gtest.h>
@@ -156,6 +158,21 @@ TEST_F(TCrashHandlerStore, SecretsNeverEnterTheAnnotations)
     EXPECT_FALSE(Json.contains("hunter2")) << Json.toStdString();
     EXPECT_FALSE(Json.contains("abc")) << Json.toStdString();
     EXPECT_TRUE(Json.contains("name=x"));
+}
+
+TEST_F(TCrashHandlerStore, NoAddressShapeLeavesItsUserInformationInTheAnnotations)
+{
+    int Index = 0;
+    for (const auto& Shape : orvan::testsupport::addressShapes()) {
+        for (const QString& Text : orvan::testsupport::textsOf(Shape.address)) {
+            m_Handler.setAnnotation(QStringLiteral("Address%1").arg(Index++), Text);
+            m_Handler.storeLogMessage(QStringLiteral("receiver ") + Text);
+        }
+    }
+    ASSERT_TRUE(m_Handler.writeDumpCompanionFiles(m_Folder.path(), QStringLiteral("a")));
+    const QString Json = QString::fromUtf8(readFile(m_Folder.filePath(QStringLiteral("a.dmp.json"))));
+    EXPECT_TRUE(Json.contains(QStringLiteral("receiver.invalid"))) << Json.toStdString();
+    EXPECT_FALSE(orvan::testsupport::holdsUserInformation(Json)) << Json.toStdString();
 }
 
 TEST_F(TCrashHandlerStore, ConcurrentLoggingAndAnnotationsStayConsistent)

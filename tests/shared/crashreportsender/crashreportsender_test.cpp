@@ -1,5 +1,7 @@
 #include "shared/crashreportsender/crashreportsender.h"
 
+#include "common/addressshapes.h"
+
 #include "common/warningcapture.h"
 #include "shared/support/httptestserver.h"
 
@@ -256,7 +258,13 @@ TEST_F(TCrashReportUpload, OnlyAnHttpAddressWithAHostIsAReceiver)
         {QStringLiteral("http://127.0.0.1:0/x"), QStringLiteral("names the port 0")},
         {QStringLiteral("https://crash.invalid:0/x"), QStringLiteral("names the port 0")},
     };
-    for (const SAddressCase& Case : Cases) {
+    std::vector<SAddressCase> AllCases = Cases;
+    // Refused for their port or for what Qt cannot read: the line names the
+    // reason, never the user information, whatever the password holds.
+    for (const auto& Shape : orvan::testsupport::addressShapes(QStringLiteral("http"), QStringLiteral("127.0.0.1:0")))
+        AllCases.push_back({Shape.address, Shape.host.isEmpty() ? QStringLiteral("is no valid address (Invalid")
+                                                                : QStringLiteral("names the port 0")});
+    for (const SAddressCase& Case : AllCases) {
         SCOPED_TRACE(Case.address.toStdString());
         const QUrl Receiver = shared::TCrashReportSender::usableReceiverAddress(QUrl(Case.address));
         const QStringList Said = takeMessages();
@@ -271,6 +279,7 @@ TEST_F(TCrashReportUpload, OnlyAnHttpAddressWithAHostIsAReceiver)
             continue;
         }
         EXPECT_TRUE(Said[0].contains(Case.reason)) << Said[0].toStdString();
+        EXPECT_FALSE(orvan::testsupport::holdsUserInformation(Said[0])) << Said[0].toStdString();
         EXPECT_TRUE(Said[0].endsWith(QStringLiteral("the crash report is not sent."))) << Said[0].toStdString();
         EXPECT_FALSE(Said[0].startsWith(QString::number(QtCriticalMsg))) << Said[0].toStdString();
         if (!Case.address.isEmpty())

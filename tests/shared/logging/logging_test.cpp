@@ -1,6 +1,8 @@
 #include "shared/logging/logging.h"
 #include "shared/logging/secretredaction.h"
 
+#include "common/addressshapes.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -141,6 +143,21 @@ TEST_F(TLogging, SecretsAreMaskedBeforeHookAndFile)
     }
 }
 
+// Whatever the password holds, and whether Qt can read the address at all,
+// its user information reaches neither the file nor the hook (which the
+// crash report keeps).
+TEST_F(TLogging, NoAddressShapeLeavesItsUserInformationInTheLog)
+{
+    for (const auto& Shape : orvan::testsupport::addressShapes())
+        for (const QString& Text : orvan::testsupport::textsOf(Shape.address))
+            qWarning().noquote() << "receiver" << Text;
+    const QStringList Lines = readMessages(m_LogPath);
+    ASSERT_FALSE(Lines.isEmpty());
+    for (const QStringList& Seen : {Lines, hooked()})
+        for (const QString& Line : Seen)
+            EXPECT_FALSE(orvan::testsupport::holdsUserInformation(Line)) << Line.toStdString();
+}
+
 TEST_F(TLogging, FullFileRollsOverKeepingThePreviousContent)
 {
     const QString Filler(200, QLatin1Char('x'));
@@ -276,6 +293,46 @@ TEST(LoggingStandardOutput, AClosedStandardOutputTakesNoFileOfTheProcess)
     EXPECT_EQ(Other.readAll(), QByteArray());
 }
 
+// The address is read by its authority, not by the characters its user
+// information may hold: every text in which the client or Qt writes it
+// loses the user information and keeps the host.
+TEST(SecretRedaction, EveryAddressLosesItsUserInformationWhateverItHolds)
+{
+    for (const auto& Shape : orvan::testsupport::addressShapes()) {
+        SCOPED_TRACE(Shape.name);
+        for (const QString& Text : orvan::testsupport::textsOf(Shape.address)) {
+            const QString Redacted = shared::redactSecrets(Text);
+            EXPECT_FALSE(orvan::testsupport::holdsUserInformation(Redacted)) << Redacted.toStdString();
+            if (!Shape.host.isEmpty() && !Text.isEmpty())
+                EXPECT_TRUE(Redacted.contains(Shape.host)) << Redacted.toStdString();
+        }
+    }
+}
+
+// The form the client's own lines use: Qt's reading without the user
+// information, and for an address Qt cannot read, its reason without the
+// address, whose text may hold the password where the reading failed.
+TEST(SecretRedaction, AnAddressForTheLogIsQtsReadingWithoutUserInformation)
+{
+    for (const auto& Shape : orvan::testsupport::addressShapes()) {
+        SCOPED_TRACE(Shape.name);
+        const QUrl Address(Shape.address);
+        const QString Shown = shared::addressForLog(Address);
+        EXPECT_FALSE(orvan::testsupport::holdsUserInformation(Shown)) << Shown.toStdString();
+        if (Shape.host.isEmpty()) {
+            EXPECT_TRUE(Shown.startsWith(QStringLiteral("(an invalid address: "))) << Shown.toStdString();
+            EXPECT_EQ(shared::invalidAddressReason(Address) + QLatin1Char(')'),
+                      Shown.mid(QStringLiteral("(an invalid address: ").size()));
+        } else {
+            EXPECT_EQ(Shown, QStringLiteral("https://receiver.invalid:8443/crash"));
+            EXPECT_EQ(shared::invalidAddressReason(Address), QString());
+        }
+    }
+    EXPECT_EQ(shared::addressForLog(QUrl(QStringLiteral("http://annx7:Kx9 q@h:99999/"))),
+              QStringLiteral("(an invalid address: Invalid port or port number out of range)"));
+    EXPECT_EQ(shared::addressForLog(QUrl()), QString());
+}
+
 TEST(SecretRedaction, MasksOnlyTheValuesOfSecretNames)
 {
     const struct
@@ -297,6 +354,14 @@ TEST(SecretRedaction, MasksOnlyTheValuesOfSecretNames)
         {R"(QUrl("https://ann@shop.invalid:8443/img?id=1"))", R"(QUrl("https://shop.invalid:8443/img?id=1"))"},
         {"http://a:b@h1/ and ws://c%40d:e@[::1]:7/", "http://h1/ and ws://[::1]:7/"},
         {"mail ann@b.invalid, see http://h/x@y", "mail ann@b.invalid, see http://h/x@y"},
+        // The authority runs to the first "/", "?", "#" or the line's end;
+        // its host follows the last "@". Text after an address without a
+        // delimiter may go with it, never the user information.
+        {"http://u:p w@h/x and http://h2?q=a@b", "http://h/x and http://h2?q=a@b"},
+        {"to http://u:it's@h:1 failed", "to http://h:1 failed"},
+        {"ws://u:p@w@h#f\nnext ann@b line", "ws://h#f\nnext ann@b line"},
+        {R"(source was "https://u:p"w@h x/c"; scheme = "https", userinfo = "u:p"w", host = "", path = "/c")",
+         R"(source was "https://h x/c"; scheme = "https", userinfo = "***", host = "", path = "/c")"},
         {"", ""},
     };
     for (const auto& Case : Cases)
