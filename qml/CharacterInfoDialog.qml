@@ -379,8 +379,8 @@ Item {
                     objectName: "concoctions"
                     model: page.controller ? page.controller.characterConcoctionsBlock : []
                     delegate: PlainText {
-                        text: qsTrId("charinfo_combat_concoction_entry").arg(modelData.name)
-                              .arg(Math.ceil(modelData.secondsRemaining / 60))
+                        text: TextHelper.arg(qsTrId("charinfo_combat_concoction_entry"),
+                                             [modelData.name, Math.ceil(modelData.secondsRemaining / 60)])
                     }
                 }
             }
@@ -611,7 +611,7 @@ Item {
                         x: 42
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width - 160
-                        text: upgradeTier > 0 ? qsTrId("charinfo_items_name_tier").arg(name).arg(upgradeTier) : name
+                        text: upgradeTier > 0 ? TextHelper.arg(qsTrId("charinfo_items_name_tier"), [name, upgradeTier]) : name
                         color: OrvanStyle.textColor
                     }
                     PlainText {
@@ -761,12 +761,12 @@ Item {
                 Repeater {
                     objectName: "storeBlessings"
                     model: storeColumn.purchases ? storeColumn.purchases.storeBlessings : null
-                    delegate: PlainText { text: qsTrId("charinfo_store_name_count").arg(name).arg(count) }
+                    delegate: PlainText { text: TextHelper.arg(qsTrId("charinfo_store_name_count"), [name, count]) }
                 }
                 PlainText { text: qsTrId("charinfo_store_hireling_outfits"); color: OrvanStyle.accentColor }
                 Repeater {
                     model: storeColumn.purchases ? storeColumn.purchases.hirelingOutfits : null
-                    delegate: PlainText { text: qsTrId("charinfo_store_name_count").arg(name).arg(count) }
+                    delegate: PlainText { text: TextHelper.arg(qsTrId("charinfo_store_name_count"), [name, count]) }
                 }
                 PlainText { text: qsTrId("charinfo_store_house_items"); color: OrvanStyle.accentColor }
                 Repeater {
@@ -782,7 +782,7 @@ Item {
                         }
                         PlainText {
                             anchors.verticalCenter: parent.verticalCenter
-                            text: qsTrId("charinfo_store_name_count").arg(name).arg(count)
+                            text: TextHelper.arg(qsTrId("charinfo_store_name_count"), [name, count])
                         }
                     }
                 }

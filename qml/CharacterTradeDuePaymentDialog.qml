@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import com.quenmar.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
 // The reminder of due character-trade payments: one line per payment, a
@@ -40,7 +41,7 @@ OrvanDialogFrame {
             delegate: Text {
                 objectName: "paymentLine"
                 width: parent ? parent.width : 0
-                text: qsTrId("chartrade_duepayment_entry").arg(characterName).arg(dueAmountString).arg(dueDateString)
+                text: TextHelper.arg(qsTrId("chartrade_duepayment_entry"), [characterName, dueAmountString, dueDateString])
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 color: OrvanStyle.textColor

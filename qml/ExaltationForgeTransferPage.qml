@@ -47,8 +47,8 @@ Column {
         if (readOnlyMode)
             return readOnlyNotice
         if (sourceTypeId !== 0)
-            return qsTrId("exaltation_forge_selected_source_transfer_object_hover_area")
-                   .arg(controller ? controller.sourceObjectName : "").arg(sourceTier) + "<br>"
+            return TextHelper.arg(qsTrId("exaltation_forge_selected_source_transfer_object_hover_area"),
+                                  [controller ? controller.sourceObjectName : "", sourceTier]) + "<br>"
         return (sourceGridCount === 0 ? qsTrId("exaltation_forge_select_transfer_no_source_item_to_select_hover_area")
                                       : qsTrId("exaltation_forge_no_item_selected_hover_text")) + "<br>"
     }

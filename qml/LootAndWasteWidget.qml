@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import com.quenmar.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
 // The loot or the waste analyser: the value since the reset and per hour, the
@@ -85,8 +86,8 @@ OrvanSidebarWidget {
                 liquideType: model.itemLiquidType
                 hookDirection: model.itemHookDirection
                 ToolTip.visible: slotHover.pointerOver
-                ToolTip.text: qsTrId(gainWaste.prefix + "item_name_and_value")
-                    .arg(model.itemName).arg(model.itemValueString).arg(model.itemValueForCountString)
+                ToolTip.text: TextHelper.arg(qsTrId(gainWaste.prefix + "item_name_and_value"),
+                                             [model.itemName, model.itemValueString, model.itemValueForCountString])
                 PointerHoverArea { id: slotHover; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
             }
         }

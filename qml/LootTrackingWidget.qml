@@ -109,7 +109,8 @@ OrvanSidebarWidget {
                             }
                             Text {
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: qsTrId("loottracker_monster_loot").arg(modelData.monsterName).arg(modelData.dropCountString)
+                                text: TextHelper.arg(qsTrId("loottracker_monster_loot"),
+                                                     [modelData.monsterName, modelData.dropCountString])
                                 color: OrvanStyle.widgetTextColor
                                 font.pixelSize: 10
                                 ToolTip.visible: dropHover.pointerOver

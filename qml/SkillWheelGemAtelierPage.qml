@@ -271,7 +271,8 @@ Item {
                                 width: parent.width - 35
                                 wrapMode: Text.Wrap
                                 textFormat: Text.PlainText
-                                text: qsTrId("skill_wheel_atelier_reveal_name_count").arg(revealRow.name).arg(revealRow.count)
+                                text: TextHelper.arg(qsTrId("skill_wheel_atelier_reveal_name_count"),
+                                                     [revealRow.name, revealRow.count])
                                 color: OrvanStyle.textColor
                                 font.pixelSize: 11
                             }

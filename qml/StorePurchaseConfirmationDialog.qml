@@ -19,7 +19,9 @@ OrvanDialogFrame {
     }
     readonly property string offerName: !offer || !quantity ? qsTrId("dummy_unknown")
                                         : (offer.quantities.length > 1 || quantity.quantity > 1)
-                                          ? qsTrId("store_offer_name_with_quantity").arg(quantity.quantity).arg(offer.name) : offer.name
+                                          ? TextHelper.arg(qsTrId("store_offer_name_with_quantity"),
+                                                           [quantity.quantity, offer.name])
+                                          : offer.name
 
     function buy() { if (controller) controller.purchaseRequested(!askAgain.checked) }
 

@@ -299,8 +299,8 @@ OrvanSidebarWidget {
                 readonly property bool buying: widget.ctrl ? widget.ctrl.npcIsBuying : true
                 readonly property string tooltipText: slider.amount <= 0
                     ? qsTrId(buying ? "npc_trade_select_goods_to_buy_tooltip" : "npc_trade_select_goods_to_sell_tooltip")
-                    : qsTrId(buying ? "npc_trade_ok_buy_tooltip" : "npc_trade_ok_sell_tooltip")
-                      .arg(slider.amount).arg(widget.currentName).arg(widget.ctrl ? widget.ctrl.buyOrSellPrice : "")
+                    : TextHelper.arg(qsTrId(buying ? "npc_trade_ok_buy_tooltip" : "npc_trade_ok_sell_tooltip"),
+                                     [slider.amount, widget.currentName, widget.ctrl ? widget.ctrl.buyOrSellPrice : ""])
                 anchors.verticalCenter: parent.verticalCenter
                 height: 24
                 text: qsTrId("ok")

@@ -36,8 +36,8 @@ OrvanSidebarWidget {
     function preyTooltip(info) {
         if (!info || !info.isActive)
             return qsTrId("prey_widget_tooltip_inactive")
-        return qsTrId("prey_hover_prey_view_active").arg(escaped(info.monsterName)).arg(info.timeLeft)
-               .arg(info.bonusGradeText).arg(info.bonusTypeText)
+        return TextHelper.arg(qsTrId("prey_hover_prey_view_active"),
+                              [escaped(info.monsterName), info.timeLeft, info.bonusGradeText, info.bonusTypeText])
                + "<br>" + info.automaticExtendTypeText + "<br>" + info.preyDescription
                + "<br><br>" + qsTrId("prey_widget_tooltip_click_widget")
     }

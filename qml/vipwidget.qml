@@ -103,8 +103,9 @@ OrvanSidebarWidget {
                 elide: Text.ElideRight
                 ToolTip.visible: rowArea.pointerOver
                 // The shared tooltip detects markup: a name is drawn as written.
-                ToolTip.text: TextHelper.escapedForMarkup(qsTrId("vip_entry_tooltip").arg(model.vipName)
-                                                          .arg(vipWidget.stateText(model.vipState)))
+                ToolTip.text: TextHelper.escapedForMarkup(TextHelper.arg(qsTrId("vip_entry_tooltip"),
+                                                                         [model.vipName,
+                                                                          vipWidget.stateText(model.vipState)]))
                 PointerHoverArea {
                     id: rowArea
                     anchors.fill: parent

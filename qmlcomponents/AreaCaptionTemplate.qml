@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import com.quenmar.qmlcomponents 1.0
 
 // One caption of the cyclopedia map: the region's name in its colour, with
 // an icon while raids are imminent and one while improved respawn is active.
@@ -30,7 +31,7 @@ Item {
             CaptionHoverText {
                 text: caption.raids === 1
                       ? qsTrId("imminent_raids_tooltip_singular").arg(captionText.text)
-                      : qsTrId("imminent_raids_tooltip_plural").arg(captionText.text).arg(caption.raids)
+                      : TextHelper.arg(qsTrId("imminent_raids_tooltip_plural"), [captionText.text, caption.raids])
             }
         }
 

@@ -32,9 +32,10 @@ Column {
 
     Text {
         objectName: "overviewCaption"
-        text: overview.character ? qsTrId("charactertrade_character_overview_caption")
-                                 .arg(overview.character.characterName).arg(overview.character.characterLevel)
-                                 .arg(overview.character.characterVocation).arg(overview.character.characterWorldType)
+        text: overview.character ? TextHelper.arg(qsTrId("charactertrade_character_overview_caption"),
+                                                  [overview.character.characterName, overview.character.characterLevel,
+                                                   overview.character.characterVocation,
+                                                   overview.character.characterWorldType])
                                : ""
         textFormat: Text.PlainText
         color: OrvanStyle.textColor

@@ -83,17 +83,17 @@ QtObject {
         return String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
     }
 
-    readonly property string hoverTextRunningSlot: qsTrId("preyhuntingtask_hover_running")
-        .arg(escaped(selectedRaceName)).arg(amountHunted).arg(amountToHunt).arg(ratingText).arg(rewardTokens)
+    readonly property string hoverTextRunningSlot: TextHelper.arg(qsTrId("preyhuntingtask_hover_running"),
+        [escaped(selectedRaceName), amountHunted, amountToHunt, ratingText, rewardTokens])
     readonly property int _chosenMaximumReward: bigHuntAmountSelected ? bigHuntAmountMaximumReward
                                                                       : smallHuntAmountMaximumReward
     readonly property string increaseRewardText: rewardTokens < _chosenMaximumReward
         ? qsTrId("preyhuntingtask_hover_increase_reward").arg(_chosenMaximumReward) : ""
-    readonly property string hoverTextSelectedCreature: qsTrId("preyhuntingtask_hover_selected")
-        .arg(escaped(selectedRaceName))
-        .arg(bigHuntAmountSelected ? bigHuntAmount : smallHuntAmount)
-        .arg(bigHuntAmountSelected ? bigHuntAmountMinimumReward : smallHuntAmountMinimumReward)
-        .arg(_chosenMaximumReward)
+    readonly property string hoverTextSelectedCreature: TextHelper.arg(qsTrId("preyhuntingtask_hover_selected"),
+        [escaped(selectedRaceName),
+         bigHuntAmountSelected ? bigHuntAmount : smallHuntAmount,
+         bigHuntAmountSelected ? bigHuntAmountMinimumReward : smallHuntAmountMinimumReward,
+         _chosenMaximumReward])
 
     readonly property real timeToFreeListRerollProgress: controller ? controller.timeToFreeListRerollProgress : 0.0
     readonly property string timeToFreeListReroll: controller ? controller.timeToFreeListReroll : ""

@@ -62,7 +62,7 @@ Item {
     }
     ToolTip.visible: hover.pointerOver
     // The server's name, drawn as written; its line breaks kept.
-    ToolTip.text: cell.inUse ? TextHelper.escapedForMarkup("%1\n\n%2 %3".arg(cell.name).arg(qsTrId("imbuing_time_remaining"))
-                                                                            .arg(cell.shownTime))
+    ToolTip.text: cell.inUse ? TextHelper.escapedForMarkup(cell.name + "\n\n" + qsTrId("imbuing_time_remaining") + " "
+                                                           + cell.shownTime)
                              : qsTrId("imbuement_tracker_empty_slot")
 }

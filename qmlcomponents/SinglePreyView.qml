@@ -63,8 +63,9 @@ Rectangle {
             if (isLocked) return qsTrId("prey_hover_prey_view_locked")
             if (isInactive) return qsTrId("prey_hover_prey_view_inactive")
             if (isActive)
-                return qsTrId("prey_hover_prey_view_active").arg(view.escaped(monsterName)).arg(timeLeft)
-                       .arg(bonusGradeText).arg(bonusTypeText) + "<br>" + preyDescription
+                return TextHelper.arg(qsTrId("prey_hover_prey_view_active"),
+                                      [view.escaped(monsterName), timeLeft, bonusGradeText, bonusTypeText])
+                       + "<br>" + preyDescription
             return ""
         }
         if (listRerollButton.hovered) {
@@ -101,8 +102,8 @@ Rectangle {
         if (confirmButton.hovered) {
             if (!confirmButton.enabled) return qsTrId("prey_hover_confirm_disabled")
             return isInactive ? qsTrId("prey_hover_confirm_reactivate").arg(view.escaped(selectedPreymonsterName))
-                              : qsTrId("prey_hover_confirm_switch_creature").arg(view.escaped(selectedPreymonsterName))
-                                .arg(bonusValueText).arg(bonusTypeText)
+                              : TextHelper.arg(qsTrId("prey_hover_confirm_switch_creature"),
+                                               [view.escaped(selectedPreymonsterName), bonusValueText, bonusTypeText])
         }
         if (gridArea.containsMouse || bestiaryArea.containsMouse)
             return isInactive ? qsTrId("prey_hover_creature_reactivate")

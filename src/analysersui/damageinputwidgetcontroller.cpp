@@ -309,9 +309,9 @@ QString TDamageInputWidgetController::clipboardSummaryText() const
         for (int row = 0; row < model.rowCount(); ++row) {
             const QModelIndex index = model.index(row, 0);
             lines << QStringLiteral("  %1 %2 (%3%)")
-                         .arg(index.data(TSortedTypedDamageModel::TypeNameRole).toString())
-                         .arg(index.data(TSortedTypedDamageModel::ValueStringRole).toString())
-                         .arg(index.data(TSortedTypedDamageModel::PercentageFromTotalStringRole).toString());
+                         .arg(index.data(TSortedTypedDamageModel::TypeNameRole).toString(),
+                              index.data(TSortedTypedDamageModel::ValueStringRole).toString(),
+                              index.data(TSortedTypedDamageModel::PercentageFromTotalStringRole).toString());
         }
     };
     lines << qtTrId("damageinput_damagetype_caption");
@@ -321,10 +321,10 @@ QString TDamageInputWidgetController::clipboardSummaryText() const
     lines << qtTrId("damageinput_damagesource_caption");
     for (int row = 0; row < m_pSources->rowCount(); ++row) {
         const QModelIndex index = m_pSources->index(row, 0);
+        // One pass: a creature's name holding "%2" stays as it is.
         lines << QStringLiteral("  %1 %2 (%3%)")
-                     .arg(index.data(DS::SourceNameRole).toString())
-                     .arg(index.data(DS::DamageValueStringRole).toString())
-                     .arg(index.data(DS::PercentageFromTotalStringRole).toString());
+                     .arg(index.data(DS::SourceNameRole).toString(), index.data(DS::DamageValueStringRole).toString(),
+                          index.data(DS::PercentageFromTotalStringRole).toString());
     }
     if (m_pSources->rowCount() == 0)
         lines << qtTrId("damageinput_nodata");

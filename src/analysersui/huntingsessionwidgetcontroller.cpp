@@ -257,7 +257,7 @@ QStringList THuntingSessionWidgetController::lootedItems() const
 {
     QStringList lines;
     for (const auto& [name, count] : figures().loot)
-        lines << subentry(qtTrId("huntinganalyser_item").arg(count).arg(name));
+        lines << subentry(qtTrId("huntinganalyser_item").arg(QString::number(count), name));
     return lines;
 }
 
@@ -265,7 +265,7 @@ QStringList THuntingSessionWidgetController::killedMonsters() const
 {
     QStringList lines;
     for (const auto& [name, count] : figures().kills)
-        lines << subentry(qtTrId("huntinganalyser_monster").arg(count).arg(name));
+        lines << subentry(qtTrId("huntinganalyser_monster").arg(QString::number(count), name));
     return lines;
 }
 

@@ -121,8 +121,8 @@ void TAppearancesManager::parseAppearances(const QByteArray& bytes,
         qCCritical(lcAppearancesManager).noquote()
             << QStringLiteral("The appearances asset '%1' does not decode completely; using the %2 types decoded "
                               "before the error")
-                   .arg(assetName)
-                   .arg(data.object_size() + data.outfit_size() + data.effect_size() + data.missile_size());
+                   .arg(assetName, QString::number(data.object_size() + data.outfit_size() + data.effect_size() +
+                                                   data.missile_size()));
 
     // First, since building the types compares NPC currencies with the gold
     // coin id.

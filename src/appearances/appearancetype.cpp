@@ -346,10 +346,8 @@ TAppearanceType createAppearanceType(EAppearanceKind kind, const pa::Appearance&
                 qCWarning(lcAppearancesManager).noquote()
                     << QStringLiteral("Bad input in the appearances asset '%1': %2 %3, frame group %4: %5; it is "
                                       "drawn as the fallback")
-                           .arg(assetName, QString::fromLatin1(kindName(kind)))
-                           .arg(appearance.id())
-                           .arg(group.id())
-                           .arg(problem);
+                           .arg(assetName, QString::fromLatin1(kindName(kind)), QString::number(appearance.id()),
+                                QString::number(group.id()), problem);
             layout = TAppearanceTypeSpritesInfo::fallback();
         }
         isOpaque = isOpaque && layout.isOpaque();

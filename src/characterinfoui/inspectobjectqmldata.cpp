@@ -61,11 +61,10 @@ QString TInspectObjectQMLData::informationTable(const std::vector<std::pair<QStr
     QString table = QStringLiteral("<table width=\"100%\">");
     bool first = true;
     for (const auto& [label, value] : details) {
-        table += QStringLiteral("<tr>  <td width=\"150\" style=\"text-align:right; padding-right:%3px; "
-                                "padding-top:%4px\">%1:</td>  <td style=\"padding-top:%4px\">%2</td></tr>")
-                     .arg(label.toHtmlEscaped(), value.toHtmlEscaped())
-                     .arg(5)
-                     .arg(first ? 0 : 5);
+        table +=
+            QStringLiteral("<tr>  <td width=\"150\" style=\"text-align:right; padding-right:%3px; "
+                           "padding-top:%4px\">%1:</td>  <td style=\"padding-top:%4px\">%2</td></tr>")
+                .arg(label.toHtmlEscaped(), value.toHtmlEscaped(), QString::number(5), QString::number(first ? 0 : 5));
         first = false;
     }
     return table + QStringLiteral("</table>");

@@ -167,7 +167,8 @@ void compareMembers(QStringList& found, const QString& path, const QJsonValue& s
     const QJsonArray storedArray = stored.toArray();
     for (int index = 0; index < storedArray.size(); ++index)
         if (storedArray[index].type() != elementType)
-            addMistyped(found, QStringLiteral("%1[%2]").arg(path).arg(index), storedArray[index].type(), elementType);
+            addMistyped(found, path + QLatin1Char('[') + QString::number(index) + QLatin1Char(']'),
+                        storedArray[index].type(), elementType);
 }
 
 } // namespace

@@ -174,7 +174,8 @@ QString TActionButtonController::objectTooltipRows() const
     if (m_Text.isEmpty())
         objectText = qtTrId("actionbar_tooltip_object_name_dummy");
     else if (const uint tier = objectUpgradeTier())
-        objectText = qtTrId("actionbar_tooltip_object_name_with_tier").arg(m_Text.toHtmlEscaped()).arg(tier);
+        objectText =
+            qtTrId("actionbar_tooltip_object_name_with_tier").arg(m_Text.toHtmlEscaped(), QString::number(tier));
     else
         objectText = m_Text.toHtmlEscaped();
     return tooltipRow(qtTrId("actionbar_tooltip_label_action"), useText.arg(objectText)) +

@@ -61,7 +61,7 @@ QString TCooldownBarController::spellCooldownTooltip(std::int32_t spellId) const
     std::uint16_t runeType = 0;
     if (info->type == game::ESpellType::Rune && game::findRuneObjectTypeBySpell(info->enumId, runeType))
         cooldown = game::runeDefinitions().at(runeType).cooldown;
-    return qtTrId("spellcooldown_individual_spell").arg(info->name).arg(cooldown.count() / 1000);
+    return qtTrId("spellcooldown_individual_spell").arg(info->name, QString::number(cooldown.count() / 1000));
 }
 
 void TCooldownBarController::resetSpellGroupCooldowns()

@@ -147,7 +147,7 @@ QString TDisplayMarketOffer::itemNameWithTier() const
 {
     if (m_Values.m_Tier == 0)
         return m_Values.m_ObjectName;
-    return qtTrId("market_name_with_tier").arg(m_Values.m_ObjectName).arg(m_Values.m_Tier);
+    return qtTrId("market_name_with_tier").arg(m_Values.m_ObjectName, QString::number(m_Values.m_Tier));
 }
 
 QString TDisplayMarketOffer::amountText() const

@@ -7,7 +7,9 @@
 #include <QDateTime>
 #include <QStringList>
 #include <QTextDocument>
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace orvan::qmlcomponents {
 
@@ -130,6 +132,66 @@ QString TTextHelperQmlService::escapedForMarkup(const QString& text)
     if (!Qt::mightBeRichText(text))
         return text;
     return text.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>"));
+}
+
+namespace {
+
+// An argument as QML's arg writes it: a number as QString::arg writes it.
+QString argumentText(const QVariant& argument)
+{
+    switch (static_cast<QMetaType::Type>(argument.type())) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QStringLiteral("%1").arg(argument.toDouble());
+    case QMetaType::Bool:
+        return QString::number(argument.toBool() ? 1 : 0);
+    default:
+        return argument.toString();
+    }
+}
+
+// The number of a placeholder "%n" or "%nn" at the index, or 0.
+int placeholderAt(const QString& text, int index, int* pLength)
+{
+    if (text.at(index) != QLatin1Char('%') || index + 1 >= text.size() || !text.at(index + 1).isDigit())
+        return 0;
+    int number = text.at(index + 1).digitValue();
+    *pLength = 2;
+    if (index + 2 < text.size() && text.at(index + 2).isDigit()) {
+        number = number * 10 + text.at(index + 2).digitValue();
+        *pLength = 3;
+    }
+    return number;
+}
+
+} // namespace
+
+QString TTextHelperQmlService::arg(const QString& text, const QVariantList& arguments)
+{
+    std::vector<int> numbers;
+    for (int index = 0; index < text.size(); ++index) {
+        int length = 0;
+        if (const int number = placeholderAt(text, index, &length); number > 0)
+            numbers.push_back(number);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+
+    QString result;
+    result.reserve(text.size());
+    for (int index = 0; index < text.size(); ++index) {
+        int length = 0;
+        const int number = placeholderAt(text, index, &length);
+        const auto found = std::lower_bound(numbers.begin(), numbers.end(), number);
+        const auto position = static_cast<int>(found - numbers.begin());
+        if (number > 0 && position < arguments.size()) {
+            result += argumentText(arguments.at(position));
+            index += length - 1;
+        } else {
+            result += text.at(index);
+        }
+    }
+    return result;
 }
 
 QString TTextHelperQmlService::formatDateTime(int timestamp, bool withSeconds)

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 
 namespace orvan::qmlcomponents {
 
@@ -51,6 +52,14 @@ public:
     // A player's or the server's text for a tooltip that detects markup:
     // shown there alone, it is drawn as written, angle brackets and all.
     Q_INVOKABLE static QString escapedForMarkup(const QString& text);
+
+    // The text with its placeholders filled in one pass, as QString::arg with
+    // several arguments fills them: the lowest-numbered "%n" takes the first
+    // argument, the next one the second, and so on; placeholders beyond the
+    // arguments stay. QML's own arg takes one argument, and a chain of them
+    // reads the server's or a player's text filled in first as a format, so
+    // a name holding "%2" took the next argument.
+    Q_INVOKABLE static QString arg(const QString& text, const QVariantList& arguments);
 
     // The 64-bit form of the worded short duration for native callers.
     static QString formatSecondsToShortDaysHoursMinOrHoursMinOrMinSecondsOrSecondsTimeString(qint64 seconds);

@@ -101,8 +101,7 @@ std::optional<TSoundPlayerToken> TSoundControllerBase::playSingleShotSound(const
     }
     if (logSound().isDebugEnabled()) {
         QString text = QStringLiteral("Play single shot effect %1 (free sound effects %2)")
-                           .arg(soundDisplayText(sound->info()))
-                           .arg(pManager->getNumberOfFreePlayers());
+                           .arg(soundDisplayText(sound->info()), QString::number(pManager->getNumberOfFreePlayers()));
         if (request.pitch != 1.0F)
             text += QStringLiteral(" with pitch of %1").arg(request.pitch);
         if (request.modifiers.distance != 100)

@@ -109,8 +109,8 @@ void TSoundControllerMusic::setCurrentMusicTemplate(TSoundEffectID id)
     if (m_CurrentTemplate)
         qCDebug(logSoundMusic) << "TSoundControllerMusic::setCurrentMusicTemplate: New Music Template" << id
                                << QStringLiteral("%1 (Type: %2)")
-                                      .arg(musicText(m_CurrentTemplate))
-                                      .arg(QLatin1String(musicTypeName(m_CurrentTemplate->musicType)));
+                                      .arg(musicText(m_CurrentTemplate),
+                                           QLatin1String(musicTypeName(m_CurrentTemplate->musicType)));
     else
         qCDebug(logSoundMusic) << "TSoundControllerMusic::setCurrentMusicTemplate: New Music Template" << id;
 

@@ -22,9 +22,9 @@ std::vector<TSoundEffectID> TNumericSoundEffectInfo::soundList() const
 QString soundDisplayText(const TSoundInfo& info)
 {
     if (!info.originalFileName.isEmpty())
-        return QStringLiteral("%1 (%2)").arg(info.originalFileName).arg(info.id);
+        return QStringLiteral("%1 (%2)").arg(info.originalFileName, QString::number(info.id));
     if (!info.fileName.isEmpty())
-        return QStringLiteral("%1 (%2)").arg(info.fileName).arg(info.id);
+        return QStringLiteral("%1 (%2)").arg(info.fileName, QString::number(info.id));
     return QStringLiteral("%1").arg(info.id);
 }
 

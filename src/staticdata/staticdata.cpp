@@ -108,9 +108,9 @@ TStaticData parseStaticData(const QByteArray& bytes, const QString& assetName)
         qCCritical(lcStaticData).noquote()
             << QStringLiteral("The static data asset '%1' does not decode completely; installing the %2 records "
                               "decoded before the error")
-                   .arg(assetName)
-                   .arg(message.monsters_size() + message.boss_monsters_size() + message.achievements_size() +
-                        message.houses_size() + message.quests_size());
+                   .arg(assetName,
+                        QString::number(message.monsters_size() + message.boss_monsters_size() +
+                                        message.achievements_size() + message.houses_size() + message.quests_size()));
 
     TStaticData data;
     data.monsters.reserve(static_cast<std::size_t>(message.monsters_size()));

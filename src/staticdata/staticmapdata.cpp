@@ -46,8 +46,7 @@ std::vector<THouseMapArea> parseStaticMapData(const QByteArray& bytes, const QSt
         qCCritical(lcStaticMapData).noquote()
             << QStringLiteral("The static map data asset '%1' does not decode completely; installing the %2 house "
                               "areas decoded before the error")
-                   .arg(assetName)
-                   .arg(message.house_map_areas_size());
+                   .arg(assetName, QString::number(message.house_map_areas_size()));
     std::vector<THouseMapArea> areas;
     areas.reserve(static_cast<std::size_t>(message.house_map_areas_size()));
     for (const ps::HouseMapArea& entry : message.house_map_areas())

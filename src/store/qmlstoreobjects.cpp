@@ -262,14 +262,12 @@ QString TQmlStoreOffer::description() const
         const auto* pQuantity = static_cast<const TQmlStoreOfferQuantityConfiguration*>(pObject);
         if (!pQuantity->isOnSale())
             continue;
+        // One pass: the offer's name is the server's text, never a format.
         text += qtTrId("store_offer_sale_description")
-                    .arg(::orvan::shared::formatLocalDateTimeWithSeconds(pQuantity->saleEnd()))
-                    .arg(pQuantity->remainingSaleTimeText(false))
-                    .arg(pQuantity->priceAmountText())
-                    .arg(pQuantity->discountPercent())
-                    .arg(pQuantity->basePriceAmountText())
-                    .arg(m_Offer.name)
-                    .arg(pQuantity->quantity());
+                    .arg(::orvan::shared::formatLocalDateTimeWithSeconds(pQuantity->saleEnd()),
+                         pQuantity->remainingSaleTimeText(false), pQuantity->priceAmountText(),
+                         QString::number(pQuantity->discountPercent()), pQuantity->basePriceAmountText(), m_Offer.name,
+                         QString::number(pQuantity->quantity()));
     }
     // An offer without quantities has no description key: only its sale
     // paragraphs (none) are shown.

@@ -461,9 +461,9 @@ std::vector<TGraphicsAdapterInformation> TSystemSurveyValueRetriever::graphicsAd
         }
         if (adapter.name.isEmpty()) {
             adapter.name = QStringLiteral("%1 [%2:%3]")
-                               .arg(driver.isEmpty() ? QStringLiteral("Graphics adapter") : driver)
-                               .arg(adapter.vendorId, 4, 16, QLatin1Char('0'))
-                               .arg(adapter.deviceId, 4, 16, QLatin1Char('0'));
+                               .arg(driver.isEmpty() ? QStringLiteral("Graphics adapter") : driver,
+                                    QStringLiteral("%1").arg(adapter.vendorId, 4, 16, QLatin1Char('0')),
+                                    QStringLiteral("%1").arg(adapter.deviceId, 4, 16, QLatin1Char('0')));
         }
         adapters.push_back(adapter);
     }

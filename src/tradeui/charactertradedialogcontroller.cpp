@@ -345,7 +345,8 @@ void TCharacterTradeDialogController::updateConfirmations()
         m_HasConfirmationError = true;
     }
     const QString name = m_pCharacterData->characterName().toHtmlEscaped();
-    QString bid = qtTrId("charactertrade_confirmation_minimum_bid").arg(name).arg(m_pConfiguration->minimumBid());
+    QString bid =
+        qtTrId("charactertrade_confirmation_minimum_bid").arg(name, QString::number(m_pConfiguration->minimumBid()));
     QString end =
         qtTrId("charactertrade_confirmation_auction_end")
             .arg(formatLocalDateTimeWithSeconds(static_cast<std::uint32_t>(m_pConfiguration->auctionEndTimestamp())));

@@ -39,6 +39,7 @@ TEST(QmlServiceMetaObjects, PublishTheirMembersInOrder)
                   QStringLiteral("createQmlMultiString(QString,QString)"),
                   QStringLiteral("tooltipTextFormat(QString,int)"),
                   QStringLiteral("escapedForMarkup(QString)"),
+                  QStringLiteral("arg(QString,QVariantList)"),
               }));
     EXPECT_EQ(ownMethods(orvan::qmlcomponents::TColorHelperQmlService::staticMetaObject),
               (QStringList{

@@ -192,6 +192,35 @@ TEST(TextHelperTooltipText, EscapedOnlyWhereDetectionWouldReadMarkup)
     EXPECT_EQ(TTextHelperQmlService::tooltipTextFormat(QStringLiteral("x"), Qt::RichText), Qt::RichText);
 }
 
+// Filled in one pass, as QString::arg with several arguments fills them: a
+// name holding a placeholder stays as it came, whatever place it takes.
+TEST(TextHelperArguments, FillsEveryPlaceholderInOnePass)
+{
+    const struct
+    {
+        const char* text;
+        QVariantList arguments;
+        const char* expected;
+    } cases[] = {
+        {"%1x %2", {5, QStringLiteral("Sword %2 of %1")}, "5x Sword %2 of %1"},
+        {"%1 is %2", {QStringLiteral("Ann %2"), QStringLiteral("online")}, "Ann %2 is online"},
+        {"%2 before %1", {QStringLiteral("a"), QStringLiteral("b")}, "b before a"},
+        // The lowest-numbered placeholder takes the first argument.
+        {"%3 and %5", {QStringLiteral("a"), QStringLiteral("b")}, "a and b"},
+        {"%1 %1 %2", {QStringLiteral("x"), 2}, "x x 2"},
+        {"%10 then %2", {QStringLiteral("a"), QStringLiteral("b")}, "b then a"},
+        {"%1 and %2", {QStringLiteral("only")}, "only and %2"},
+        {"100% of %1", {1.5}, "100% of 1.5"},
+        {"%1", {true}, "1"},
+        {"no placeholder", {QStringLiteral("x")}, "no placeholder"},
+        {"ends with %", {}, "ends with %"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TTextHelperQmlService::arg(QString::fromUtf8(c.text), c.arguments).toStdString(),
+                  std::string(c.expected))
+            << c.text;
+}
+
 // The local forms in a machine zone without daylight saving; server times
 // in Berlin whatever the machine's zone.
 class TextHelperDateTest : public ::testing::Test

@@ -161,6 +161,18 @@ TEST_F(StoreQmlObjects, RemainingSaleTimesFollowTheClock)
     EXPECT_TRUE(later.remainingSaleTimeText(false).isEmpty());
 }
 
+// The offer's name is the server's text: a placeholder in it stays as it
+// came, and takes none of the later values.
+TEST_F(StoreQmlObjects, TheSaleParagraphNamesTheOfferAsItCame)
+{
+    TStoreOffer record;
+    record.name = QStringLiteral("Pouch %1 %7");
+    record.quantityConfigurations = {quantity(11, 750, 1000, 2, 3600 * 2, 3)};
+    TQmlStoreOffer offer(record, m_pDescriptions, m_pClock);
+    const QString description = offer.description();
+    EXPECT_TRUE(description.contains(QStringLiteral(" for Pouch %1 %7 (3x)."))) << description.toStdString();
+}
+
 TEST_F(StoreQmlObjects, EveryDescriptionReadAsksUntilTheTextArrives)
 {
     TStoreOffer record;

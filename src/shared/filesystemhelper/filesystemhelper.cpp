@@ -51,9 +51,7 @@ QByteArray readWholeFile(const QString& path, bool missingIsEmpty)
         throw TFileTooLargeError(
             QStringLiteral(
                 "I/O error on file '%1': The file holds %2 bytes, more than the %3 bytes such a file may hold.")
-                .arg(path)
-                .arg(size)
-                .arg(maximumWholeFileSize)
+                .arg(path, QString::number(size), QString::number(maximumWholeFileSize))
                 .toStdString());
     QByteArray bytes = file.readAll();
     throwIfFileError(file);
