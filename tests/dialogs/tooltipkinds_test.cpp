@@ -322,86 +322,90 @@ QString tooltipBinding(const QString& page, const QString& anchor, const QString
 
 // Each tooltip of a page that shows a server's or another player's text
 // (a name, a reason), its binding taken from the page itself, draws a name
-// with brackets as written. The shared tooltip detects markup, so the bare
-// text was drawn bold.
+// with brackets or placeholders as written. The shared tooltip detects
+// markup, so the bare text was drawn bold; a chain of arg calls read the
+// name as a format, so its "%2" took the next value.
 TEST_F(TooltipKinds, AServersOrAPlayersTextIsDrawnAsWritten)
 {
-    const QString name = QStringLiteral("<b>Ann</b>");
-    struct TCase
-    {
-        const char* m_Page;
-        const char* m_Anchor;
-        // What the binding reads, declared in the scene, which is both the
-        // hovered item's parent and the scope of its bare names.
-        const char* m_Scope;
-        // The attached tooltip, or a Tooltip area's text.
-        bool m_Area = false;
-    };
-    const TCase cases[] = {
-        {":/qml/SkillWheelGemAtelierPage.qml", "source: gemImageSource", "property string gemName: scene.name"},
-        {":/qml/HousesInfoDialog.qml", "ToolTip.visible: reason", "property string reason: scene.name"},
-        {":/qml/vipwidget.qml", "font.bold: model.vipHighlighted",
-         "property var model: ({ vipName: scene.name, vipState: 1 })\n"
-         "  QtObject { id: vipWidget; function stateText(state) { return \"online\" } }"},
-        {":/qmlcomponents/ImbuementInfoLayout.qml", "ToolTip.visible: hover.pointerOver",
-         "QtObject { id: cell; property bool inUse: true; property string name: scene.name;"
-         " property string shownTime: \"1:00h\" }"},
-        {":/qmlcomponents/SingleHuntingTaskView.qml", "id: cellArea", "property string raceName: scene.name"},
-        {":/qml/battlelist.qml", "tutorialMarkerId: model.tutorialMarkerID",
-         "property string creatureName: scene.name"},
-        {":/qml/questtrackerwidget.qml", "ToolTip.visible: rowArea.pointerOver",
-         "property var modelData: ({ tooltip: scene.name + \" / Part\" })"},
-        {":/qml/FriendsAccountSearchPage.qml", "source: model.badgeIcon",
-         "property var model: ({ badgeName: scene.name })"},
-        {":/qml/CyclopediaMapCreatures.qml", "isUnknown: modelData.isUnknown",
-         "property var modelData: ({ raceName: scene.name })", true},
-    };
-    for (const TCase& page : cases) {
-        SCOPED_TRACE(page.m_Page);
-        const QString binding = tooltipBinding(QString::fromLatin1(page.m_Page), QString::fromLatin1(page.m_Anchor),
-                                               page.m_Area ? QStringLiteral("text:") : QStringLiteral("ToolTip.text:"));
-        ASSERT_FALSE(binding.isEmpty()) << "no tooltip after " << page.m_Anchor;
-        const QString tooltip =
-            (page.m_Area ? QStringLiteral("    Tooltip { maxWidth: 320; anchors.fill: parent; text: (%1) }")
-                         : QStringLiteral("    ToolTip.visible: scene.shown\n    ToolTip.text: (%1)"))
-                .arg(binding);
-        QQmlComponent component(m_pEngine.get());
-        component.setData(
-            QStringLiteral("import QtQuick 2.15\nimport QtQuick.Controls 2.15\n"
-                           "import com.quenmar.qmlcomponents 1.0\nimport \"qrc:/qmlcomponents\"\n"
-                           "Item { id: scene; anchors.fill: parent; property bool shown: false\n"
-                           "  property string name: \"%1\"\n  %2\n"
-                           "  Rectangle { x: 600; y: 300; width: 40; height: 20\n"
-                           "%3 } }")
-                .arg(QString(name).replace('"', QStringLiteral("\\\"")), QString::fromLatin1(page.m_Scope), tooltip)
-                .toUtf8(),
-            QUrl());
-        m_pScene.reset(qobject_cast<QQuickItem*>(component.create()));
-        ASSERT_NE(m_pScene, nullptr) << component.errorString().toStdString() << binding.toStdString();
-        m_pScene->setParentItem(root());
-        m_pScene->setProperty("shown", true);
-        QQuickItem* pBox = nullptr;
-        if (auto* pArea = m_pScene->findChild<qmlcomponents::TManualTooltipAreaQuickItem*>()) {
-            pArea->showTooltip();
-            pBox = pArea->tooltipItem();
+    for (const QString name : {QStringLiteral("<b>Ann</b>"), QStringLiteral("Ann %2 %1")}) {
+        SCOPED_TRACE(name.toStdString());
+        struct TCase
+        {
+            const char* m_Page;
+            const char* m_Anchor;
+            // What the binding reads, declared in the scene, which is both the
+            // hovered item's parent and the scope of its bare names.
+            const char* m_Scope;
+            // The attached tooltip, or a Tooltip area's text.
+            bool m_Area = false;
+        };
+        const TCase cases[] = {
+            {":/qml/SkillWheelGemAtelierPage.qml", "source: gemImageSource", "property string gemName: scene.name"},
+            {":/qml/HousesInfoDialog.qml", "ToolTip.visible: reason", "property string reason: scene.name"},
+            {":/qml/vipwidget.qml", "font.bold: model.vipHighlighted",
+             "property var model: ({ vipName: scene.name, vipState: 1 })\n"
+             "  QtObject { id: vipWidget; function stateText(state) { return \"online\" } }"},
+            {":/qmlcomponents/ImbuementInfoLayout.qml", "ToolTip.visible: hover.pointerOver",
+             "QtObject { id: cell; property bool inUse: true; property string name: scene.name;"
+             " property string shownTime: \"1:00h\" }"},
+            {":/qmlcomponents/SingleHuntingTaskView.qml", "id: cellArea", "property string raceName: scene.name"},
+            {":/qml/battlelist.qml", "tutorialMarkerId: model.tutorialMarkerID",
+             "property string creatureName: scene.name"},
+            {":/qml/questtrackerwidget.qml", "ToolTip.visible: rowArea.pointerOver",
+             "property var modelData: ({ tooltip: scene.name + \" / Part\" })"},
+            {":/qml/FriendsAccountSearchPage.qml", "source: model.badgeIcon",
+             "property var model: ({ badgeName: scene.name })"},
+            {":/qml/CyclopediaMapCreatures.qml", "isUnknown: modelData.isUnknown",
+             "property var modelData: ({ raceName: scene.name })", true},
+        };
+        for (const TCase& page : cases) {
+            SCOPED_TRACE(page.m_Page);
+            const QString binding =
+                tooltipBinding(QString::fromLatin1(page.m_Page), QString::fromLatin1(page.m_Anchor),
+                               page.m_Area ? QStringLiteral("text:") : QStringLiteral("ToolTip.text:"));
+            ASSERT_FALSE(binding.isEmpty()) << "no tooltip after " << page.m_Anchor;
+            const QString tooltip =
+                (page.m_Area ? QStringLiteral("    Tooltip { maxWidth: 320; anchors.fill: parent; text: (%1) }")
+                             : QStringLiteral("    ToolTip.visible: scene.shown\n    ToolTip.text: (%1)"))
+                    .arg(binding);
+            QQmlComponent component(m_pEngine.get());
+            component.setData(
+                QStringLiteral("import QtQuick 2.15\nimport QtQuick.Controls 2.15\n"
+                               "import com.quenmar.qmlcomponents 1.0\nimport \"qrc:/qmlcomponents\"\n"
+                               "Item { id: scene; anchors.fill: parent; property bool shown: false\n"
+                               "  property string name: \"%1\"\n  %2\n"
+                               "  Rectangle { x: 600; y: 300; width: 40; height: 20\n"
+                               "%3 } }")
+                    .arg(QString(name).replace('"', QStringLiteral("\\\"")), QString::fromLatin1(page.m_Scope), tooltip)
+                    .toUtf8(),
+                QUrl());
+            m_pScene.reset(qobject_cast<QQuickItem*>(component.create()));
+            ASSERT_NE(m_pScene, nullptr) << component.errorString().toStdString() << binding.toStdString();
+            m_pScene->setParentItem(root());
+            m_pScene->setProperty("shown", true);
+            QQuickItem* pBox = nullptr;
+            if (auto* pArea = m_pScene->findChild<qmlcomponents::TManualTooltipAreaQuickItem*>()) {
+                pArea->showTooltip();
+                pBox = pArea->tooltipItem();
+            }
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                return pBox || (pBox = shownUnder(m_pWindow->contentItem(), "QQuickPopupItem")) != nullptr;
+            })) << "never showed";
+            const QQuickItem* pText = shownUnder(pBox, "QQuickText");
+            ASSERT_NE(pText, nullptr);
+            const QString text = pText->property("text").toString();
+            const int format = pText->property("textFormat").toInt();
+            // Text.PlainText 0, Text.AutoText 2: what the item draws.
+            const bool readAsMarkup = format != 0 && (format != 2 || Qt::mightBeRichText(text));
+            QTextDocument drawn;
+            if (readAsMarkup)
+                drawn.setHtml(text);
+            else
+                drawn.setPlainText(text);
+            EXPECT_TRUE(drawn.toPlainText().contains(name))
+                << "drawn as \"" << drawn.toPlainText().toStdString() << "\" from \"" << text.toStdString() << "\"";
+            closeScene();
         }
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            return pBox || (pBox = shownUnder(m_pWindow->contentItem(), "QQuickPopupItem")) != nullptr;
-        })) << "never showed";
-        const QQuickItem* pText = shownUnder(pBox, "QQuickText");
-        ASSERT_NE(pText, nullptr);
-        const QString text = pText->property("text").toString();
-        const int format = pText->property("textFormat").toInt();
-        // Text.PlainText 0, Text.AutoText 2: what the item draws.
-        const bool readAsMarkup = format != 0 && (format != 2 || Qt::mightBeRichText(text));
-        QTextDocument drawn;
-        if (readAsMarkup)
-            drawn.setHtml(text);
-        else
-            drawn.setPlainText(text);
-        EXPECT_TRUE(drawn.toPlainText().contains(name))
-            << "drawn as \"" << drawn.toPlainText().toStdString() << "\" from \"" << text.toStdString() << "\"";
-        closeScene();
     }
     EXPECT_TRUE(noQmlWarnings());
 }
