@@ -94,6 +94,9 @@ TEST_F(TGameserverLoginProcessTest, UrlsGoProtectedFirstToAnnotationsLogAndConne
         // An IPv6 literal goes in brackets, once.
         {QStringLiteral("::1"), 7172, QStringLiteral("[2001:db8::5]"), 7171, QStringLiteral("tcp://[::1]:7172"),
          QStringLiteral("tcp://[2001:db8::5]:7171")},
+        // A host is no format: its "%1" stays, and the port takes its place.
+        {QStringLiteral("%1"), 7172, QStringLiteral("a%2b"), 7171, QStringLiteral("tcp://%1:7172"),
+         QStringLiteral("tcp://a%2b:7171")},
     };
     auto& crashHandler = ::shared::TCrashHandler::instance();
     for (const TCase& c : cases) {
@@ -123,7 +126,7 @@ TEST_F(TGameserverLoginProcessTest, UrlsGoProtectedFirstToAnnotationsLogAndConne
             EXPECT_EQ(urls.count(protectedUrl), 1U);
         }
     }
-    EXPECT_EQ(m_pDualConnection->m_ConnectCount, 4);
+    EXPECT_EQ(m_pDualConnection->m_ConnectCount, 5);
 }
 
 // A host member holding user information is refused later; meanwhile the
