@@ -87,7 +87,9 @@ QString removeUserInfoByAuthority(const QString& text)
             result += text.midRef(position, start - position);
             position = at + 1;
         }
-        searchFrom = std::max(end, start);
+        // The next address may start inside this authority ("http://h1
+        // http://u:pw@h2/"): the search goes on right after what was read.
+        searchFrom = at >= start ? at + 1 : start;
     }
     if (position == 0)
         return text;

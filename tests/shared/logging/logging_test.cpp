@@ -359,6 +359,7 @@ TEST(SecretRedaction, MasksOnlyTheValuesOfSecretNames)
         // delimiter may go with it, never the user information.
         {"http://u:p w@h/x and http://h2?q=a@b", "http://h/x and http://h2?q=a@b"},
         {"to http://u:it's@h:1 failed", "to http://h:1 failed"},
+        {"see http://h1 http://u:pw@h2/x", "see http://h1 http://h2/x"},
         {"ws://u:p@w@h#f\nnext ann@b line", "ws://h#f\nnext ann@b line"},
         {R"(source was "https://u:p"w@h x/c"; scheme = "https", userinfo = "u:p"w", host = "", path = "/c")",
          R"(source was "https://h x/c"; scheme = "https", userinfo = "***", host = "", path = "/c")"},
