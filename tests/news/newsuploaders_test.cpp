@@ -2,6 +2,8 @@
 #include "news/newsuploaders.h"
 #include "news/webcachestamps.h"
 
+#include "common/addressshapes.h"
+#include "common/warningcapture.h"
 #include "newstestsupport.h"
 #include "support/settableclockservice.h"
 
@@ -73,6 +75,28 @@ TEST_F(NewsRequestUploaderTest, TheFourthEqualQueryIsRefusedUntilTheNewsAreEdite
     m_pSender->answer(newsReply(99, {}));
     m_pUploader->requestNews(page);
     EXPECT_EQ(m_pSender->bodies.size(), 4u);
+}
+
+// The client web service's address is named in the refusal without its
+// user information, whatever the password holds.
+TEST_F(NewsRequestUploaderTest, TheRefusalNamesTheServiceWithoutItsUserInformation)
+{
+    for (const auto& Shape : orvan::testsupport::addressShapes(QStringLiteral("http"), QStringLiteral("127.0.0.1:1"),
+                                                               QStringLiteral("/clientservices/clientwebservice"))) {
+        SCOPED_TRACE(Shape.name);
+        const auto pUploader =
+            std::make_shared<TNewsRequestUploader>(m_pSender, QUrl(Shape.address), m_pStorage, m_pFiles, m_pClock);
+        orvan::testsupport::TWarningCapture warnings;
+        const TNewsQueryParameters page{10, 10, false, false};
+        for (int i = 0; i < 4; ++i)
+            pUploader->requestNews(page);
+        ASSERT_EQ(warnings.warnings().size(), 1);
+        EXPECT_TRUE(warnings.warnings()[0].contains(QStringLiteral("too many retries")));
+        EXPECT_FALSE(orvan::testsupport::holdsUserInformation(warnings.warnings()[0]))
+            << warnings.warnings()[0].toStdString();
+        if (!Shape.host.isEmpty())
+            EXPECT_TRUE(warnings.warnings()[0].contains(Shape.host)) << warnings.warnings()[0].toStdString();
+    }
 }
 
 TEST_F(NewsRequestUploaderTest, TheAllZeroRefreshIsNeverRefusedButAFlaggedOneIs)
