@@ -8,6 +8,9 @@
 #include "sprites/spritesheetdecompressor.h"
 #include "support/standinprocess.h"
 
+#include "common/addressshapes.h"
+#include "common/warningcapture.h"
+
 #include <QDir>
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
@@ -155,6 +158,25 @@ TEST_F(StoreImages, AddressesOutsideTheImageServerAreNeverFetched)
     const QUrl query = m.manager.imageUrl({QStringLiteral("x?y#z"), 32, 32});
     EXPECT_FALSE(query.hasQuery());
     EXPECT_FALSE(query.hasFragment());
+}
+
+// A refused base is named without its user information, whatever its
+// password holds and whether Qt can read it at all.
+TEST(StoreImageBase, ARefusedBaseIsNamedWithoutItsUserInformation)
+{
+    TManager m;
+    for (const auto& shape :
+         testsupport::addressShapes(QStringLiteral("ftp"), QStringLiteral("127.0.0.1:21"), QStringLiteral("/images"))) {
+        SCOPED_TRACE(shape.name);
+        testsupport::TWarningCapture warnings;
+        m.manager.setImageBaseUrl(QUrl(shape.address));
+        m.manager.requestImage({QStringLiteral("offer-gold-pouch"), 32, 32});
+        if (!shape.host.isEmpty())
+            EXPECT_EQ(warnings.warnings().size(), 1);
+        for (const QString& warning : warnings.warnings())
+            EXPECT_FALSE(testsupport::holdsUserInformation(warning)) << warning.toStdString();
+    }
+    EXPECT_EQ(m.pPool->getUnfinishedDownloadCount(), 0);
 }
 
 TEST_F(StoreImages, ASecondFetchComesFromTheDiskCache)
