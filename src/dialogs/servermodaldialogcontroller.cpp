@@ -38,10 +38,12 @@ void TServerModalDialogController::createQmlObject()
 
 void TServerModalDialogController::setGameSession(std::shared_ptr<orvan::game::IGameSession> pSession)
 {
-    if (pSession || !m_Data.m_DialogFlag) {
+    // Dropping the session closed it already unless its data keeps it open;
+    // the next session's hand-over closes it all the same.
+    if (pSession) {
         setStaysOnTop(false);
         close();
-    } else if (isShown()) {
+    } else if (isShown() && m_Data.m_DialogFlag) {
         keepInSightPastSession();
     }
     m_Connections.disconnectAll();
@@ -61,9 +63,7 @@ void TServerModalDialogController::keepInSightPastSession()
     // stands over them until answered. Raised without being bound anew, so
     // that it stays its ended session's and its answer counts for none.
     setStaysOnTop(true);
-    setSessionBound(false);
-    show();
-    setSessionBound(true);
+    showAgainInItsSession();
 }
 
 QStringList TServerModalDialogController::selectionList() const
@@ -102,20 +102,14 @@ void TServerModalDialogController::showDialog(orvan::game::TServerModalDialogDat
 
 void TServerModalDialogController::answerButtonClicked(int ButtonIndex, int SelectionIndex)
 {
-    try {
-        if (!answerCounts()) {
-            qCInfo(lcDialogControllerBase) << "Server modal dialog: an answer after its session ended sends nothing.";
-            close();
-            return;
-        }
-        const std::uint32_t choiceID = m_Data.choiceIDAt(SelectionIndex);
-        const std::uint32_t buttonID = m_Data.buttonIDAt(ButtonIndex);
-        const auto pHandler = m_pSession ? m_pSession->getServerModalDialogProtocolMessageHandler() : nullptr;
-        if (pHandler)
-            pHandler->answerModalDialog(m_Data.m_DialogID, buttonID, choiceID);
-    } catch (const std::exception& exception) {
-        qCCritical(lcDialogControllerBase) << "Server modal dialog: failed to answer -" << exception.what();
-    }
+    if (!answer("a server modal dialog button", [&] {
+            const std::uint32_t choiceID = m_Data.choiceIDAt(SelectionIndex);
+            const std::uint32_t buttonID = m_Data.buttonIDAt(ButtonIndex);
+            const auto pHandler = m_pSession ? m_pSession->getServerModalDialogProtocolMessageHandler() : nullptr;
+            if (pHandler)
+                pHandler->answerModalDialog(m_Data.m_DialogID, buttonID, choiceID);
+        }))
+        return;
     close();
 }
 

@@ -10,6 +10,7 @@
 #include <QQuickItem>
 
 #include <algorithm>
+#include <exception>
 #include <vector>
 
 namespace orvan::gamewindow {
@@ -155,14 +156,45 @@ TDialogControllerBase::~TDialogControllerBase()
 void TDialogControllerBase::setOwner(QObject* pOwner)
 {
     m_pOwner = pOwner;
-    m_bSessionBound = true;
+    m_bOwned = pOwner != nullptr;
+}
+
+bool TDialogControllerBase::isSessionBound() const
+{
+    switch (m_SessionBinding) {
+    case EBinding::Bound:
+        return true;
+    case EBinding::Unbound:
+        return false;
+    case EBinding::ByOwner:
+        break;
+    }
+    return m_bOwned;
 }
 
 bool TDialogControllerBase::answerCounts() const
 {
     if (m_bAnswerRevoked)
         return false;
-    return !m_bSessionBound || m_Session == 0 || m_Session == dialogSessionState().current;
+    return !isSessionBound() || m_Session == 0 || m_Session == dialogSessionState().current;
+}
+
+bool TDialogControllerBase::answer(const char* what, const std::function<void()>& act)
+{
+    try {
+        if (!answerCounts()) {
+            qCInfo(lcDialogControllerBase) << "A late answer" << what << "to" << metaObject()->className()
+                                           << "sends nothing: its session or owner is gone.";
+            close();
+            return false;
+        }
+        act();
+        return true;
+    } catch (const std::exception& exception) {
+        qCCritical(lcDialogControllerBase)
+            << "The answer" << what << "to" << metaObject()->className() << "failed:" << exception.what();
+    }
+    return false;
 }
 
 void TDialogControllerBase::closeDialogsOwnedBy(const QObject* pOwner)
@@ -189,12 +221,15 @@ void TDialogControllerBase::closeWithoutAnswer()
 
 void TDialogControllerBase::show()
 {
-    m_bShown = true;
     m_bAnswerRevoked = false;
-    if (m_bSessionBound) {
-        m_Session = dialogSessionState().current;
-        m_bAwaitsSession = m_Session == 0;
-    }
+    m_Session = dialogSessionState().current;
+    m_bAwaitsSession = m_Session == 0;
+    showAgainInItsSession();
+}
+
+void TDialogControllerBase::showAgainInItsSession()
+{
+    m_bShown = true;
     if (const std::shared_ptr<TContextMenuController> pContextMenu = globalContextMenu())
         pContextMenu->onRequestClose();
 
@@ -257,10 +292,12 @@ bool TDialogControllerBase::isShown() const
 
 void TDialogControllerBase::destroyQmlObject()
 {
+    // A question it opened goes with it, first: one that reports its
+    // closing finds the dialog still up, and what it does there is undone
+    // below.
+    closeDialogsOwnedBy(this);
     m_bShown = false;
     m_bAwaitsSession = false;
-    // A question it opened goes with it.
-    closeDialogsOwnedBy(this);
     // Always hide: a dialog shown before its items existed is on the stack
     // all the same and must leave it.
     hide();

@@ -8,6 +8,7 @@
 #include <QQuickItem>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 class QQmlEngine;
@@ -53,6 +54,10 @@ public:
     virtual void show();
     // Takes it off the stack and makes its items invisible; keeps them.
     virtual void hide();
+    // Puts it on top again as show does, but it stays the session's it was
+    // shown in: one kept open past its session's end is raised over what
+    // that end shows, and its answer still counts for no session.
+    void showAgainInItsSession();
     // destroyQmlObject, then dialogClosed.
     virtual void close();
     virtual void setMouseShieldVisible(bool visible);
@@ -81,20 +86,23 @@ public:
     // A question or notice that a page or another dialog opens: it closes
     // with its owner (a dialog as it closes, a page as it is hidden) and is
     // session-bound, since it acts on what its owner shows; an owner whose
-    // data outlives sessions clears that with setSessionBound(false).
+    // data outlives sessions clears that with setSessionBound(false), before
+    // or after this call.
     void setOwner(QObject* pOwner);
-    // A dialog that shows or acts on one game session's data: shown, it
-    // belongs to the session running then (shown between two sessions, to
-    // the next one) and closes when that session ends.
-    void setSessionBound(bool sessionBound) { m_bSessionBound = sessionBound; }
-    [[nodiscard]] bool isSessionBound() const { return m_bSessionBound; }
+    // A dialog that shows or acts on one game session's data: it belongs to
+    // the session running when it was last shown (shown between two
+    // sessions, to the next one) and closes when that session ends. Set
+    // before or after it is shown, the binding counts from then on; an
+    // explicit value wins over the one an owner implies.
+    void setSessionBound(bool sessionBound) { m_SessionBinding = sessionBound ? EBinding::Bound : EBinding::Unbound; }
+    [[nodiscard]] bool isSessionBound() const;
     // Kept open past its session's end by a flag of its own (the server's
     // modal dialog): it stays, and its answer counts for no session.
     void setKeptOpenPastSessionEnd(bool keptOpen) { m_bKeptOpenPastSessionEnd = keptOpen; }
     // Whether an answer given now may act: false once the session the dialog
-    // was shown in has ended, or once its owner or its session closed it,
-    // until it is shown again. Every answer of a session-bound dialog asks
-    // this before it sends anything.
+    // was shown in has ended (for a session-bound dialog), or once its owner
+    // or its session closed it, until it is shown again. Answers ask it
+    // through answer(), never by hand.
     [[nodiscard]] bool answerCounts() const;
     // Closes every open dialog that pOwner owns.
     static void closeDialogsOwnedBy(const QObject* pOwner);
@@ -112,6 +120,13 @@ signals:
     void dialogClosed();
 
 protected:
+    // The one way a player's answer acts (a button, a confirmed entry, a
+    // choice that sends or changes anything): act runs when answerCounts()
+    // holds; a late answer is logged with what, closes the dialog and acts
+    // not at all. It is the slot's border as well: an exception of act is
+    // logged with what and goes no further. Returns whether act ran.
+    bool answer(const char* what, const std::function<void()>& act);
+
     // The common pattern of createQmlObject: the shield (with the stored
     // shield flag) once, then the dialog item from url under the shield's
     // placeholder, with "controller" set to this.
@@ -137,11 +152,19 @@ private:
     bool m_bMouseShieldVisible = false;
     bool m_bStaysOnTop = false;
     QPointer<QObject> m_pOwner;
-    bool m_bSessionBound = false;
+    enum class EBinding {
+        ByOwner,
+        Bound,
+        Unbound
+    };
+    // Until set, a dialog is session-bound exactly when it has an owner.
+    EBinding m_SessionBinding = EBinding::ByOwner;
+    bool m_bOwned = false;
     bool m_bKeptOpenPastSessionEnd = false;
     bool m_bAnswerRevoked = false;
-    // The session it was last shown in; 0 when shown between two sessions,
-    // until the next one begins.
+    // The session it was last shown in, bound or not (a binding set later
+    // counts from its showing); 0 when shown between two sessions, until the
+    // next one begins.
     quint64 m_Session = 0;
     bool m_bAwaitsSession = false;
     // Shown and not destroyed since: a dialog may be up before its items

@@ -50,24 +50,16 @@ void TGenericEnterTextDialogController::setIntOnly(bool intOnly)
 
 void TGenericEnterTextDialogController::onCancelClicked()
 {
-    try {
+    answer("cancelling the text entry", [&] {
         close();
         emit abort();
-    } catch (const std::exception& exception) {
-        qCCritical(lcGenericEnterTextDialog) << "Cancelling the text entry failed:" << exception.what();
-    }
+    });
 }
 
 void TGenericEnterTextDialogController::onOkClicked(QString EnteredText)
 {
-    try {
-        const bool counts = answerCounts();
+    answer("confirming the text entry", [&] {
         close();
-        if (!counts) {
-            qCInfo(lcGenericEnterTextDialog)
-                << "A text entered for a dialog whose session or owner is gone is dropped.";
-            return;
-        }
         if (!EnteredText.isEmpty() || m_bAcceptEmptyText) {
             m_EnteredText = EnteredText;
             emit textEntered(EnteredText);
@@ -75,9 +67,7 @@ void TGenericEnterTextDialogController::onOkClicked(QString EnteredText)
             m_EnteredText.clear();
             emit abort();
         }
-    } catch (const std::exception& exception) {
-        qCCritical(lcGenericEnterTextDialog) << "Confirming the text entry failed:" << exception.what();
-    }
+    });
 }
 
 void TGenericEnterTextDialogController::onControllerFinished()

@@ -175,15 +175,9 @@ void TMessageDialogController::writeMessageDialogTextFormat(EMessageDialogTextFo
 
 void TMessageDialogController::onDialogButtonClicked(QVariant Identifier, bool CheckBoxIsChecked)
 {
-    try {
+    answer("a message dialog button", [&] {
         // Not a number counts as 0, OK.
         const int id = Identifier.toInt();
-        if (!answerCounts()) {
-            qCInfo(lcMessageDialog) << "An answer" << id
-                                    << "to a question whose session or owner is gone sends nothing.";
-            close();
-            return;
-        }
         emit buttonClicked(static_cast<TMessageDialogButton::EMessageDialogButtonIdentifier>(id), CheckBoxIsChecked);
         if (id == TMessageDialogButton::OK || id == TMessageDialogButton::YES)
             emit acceptClicked(CheckBoxIsChecked);
@@ -191,10 +185,7 @@ void TMessageDialogController::onDialogButtonClicked(QVariant Identifier, bool C
             emit discardClicked(CheckBoxIsChecked);
         if (m_bCloseOnClick)
             close();
-    } catch (const std::exception& exception) {
-        qCCritical(lcMessageDialog) << "Handling the click of message dialog button" << Identifier
-                                    << "failed:" << exception.what();
-    }
+    });
 }
 
 void TMessageDialogController::onDialogReturnKeyPressed()

@@ -117,13 +117,18 @@ TEST_F(ServerModalDialog, ANewDialogReplacesTheOldUnansweredAndSessionsEndItByIt
     clickAnswer(0);
     EXPECT_EQ(m_Answers, (std::vector<TAnswer>{{2, 1, 255}}));
 
-    // The session ends: a dialog without the flag closes...
+    // The session ends as the client ends it (the dialogs' session first,
+    // then the hand-over): a dialog without the flag closes...
+    beginDialogSession();
     open(dialogData(3, false));
+    endDialogSession();
     m_pDialog->setGameSession(nullptr);
     EXPECT_FALSE(m_pDialog->isShown());
     // ...one with it stays and its buttons close it, sending nothing.
     m_pDialog->setGameSession(m_pSession);
+    beginDialogSession();
     open(dialogData(4, false, true));
+    endDialogSession();
     m_pDialog->setGameSession(nullptr);
     ASSERT_TRUE(m_pDialog->isShown());
     clickAnswer(0);
@@ -131,9 +136,13 @@ TEST_F(ServerModalDialog, ANewDialogReplacesTheOldUnansweredAndSessionsEndItByIt
     EXPECT_EQ(m_Answers.size(), 1u);
     // A new session always closes it.
     m_pDialog->setGameSession(m_pSession);
+    beginDialogSession();
     open(dialogData(5, false, true));
+    endDialogSession();
+    beginDialogSession();
     m_pDialog->setGameSession(std::make_shared<TDialogSession>());
     EXPECT_FALSE(m_pDialog->isShown());
+    endDialogSession();
 }
 
 class LinkCopyWarning : public TDialogTest
@@ -209,12 +218,16 @@ TEST_F(HirelingName, ASessionChangeClosesTheOfferAndOnlyTheNewSessionReopensIt)
     auto pNew = std::make_shared<TDialogSession>();
     THirelingNameChangeController controller(m_pEngine.get(), root());
     controller.setGameSession(pOld);
+    beginDialogSession();
     emit pOld->playerProtocolMessageHandler->showHirelingNameChangeConfiguration(1, 2);
     ASSERT_TRUE(controller.dialog()->isShown());
     QQuickItem* pField = findItem(controller.dialog()->dialogItem(), QStringLiteral("textField"));
     ASSERT_NE(pField, nullptr);
     pField->setProperty("text", QStringLiteral("Half"));
 
+    // As the client hands a session over: the old one's dialogs go first.
+    endDialogSession();
+    beginDialogSession();
     controller.setGameSession(pNew);
     EXPECT_FALSE(controller.dialog()->isShown());
     EXPECT_EQ(controller.dialog()->dialogItem(), nullptr);

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace orvan::gamewindow::test {
 namespace {
@@ -104,6 +105,58 @@ TEST_F(DialogSession, TheSessionsEndClosesWhatIsBoundToItAndDropsTheirLateAnswer
         EXPECT_EQ(accepted.count(), bindingCase.answerCounts ? 1 : 0);
         EXPECT_EQ(clicked.count(), bindingCase.answerCounts ? 1 : 0);
         EXPECT_EQ(pQuestion->answerCounts(), bindingCase.answerCounts);
+        endDialogSession();
+    }
+}
+
+// The binding is the same whichever order its calls come in: an owner and
+// an explicit "not bound" in either order, an owner or a binding given once
+// the dialog is up, an owner given before any session ran.
+TEST_F(DialogSession, TheBindingHoldsWhateverTheOrderOfItsCalls)
+{
+    QObject owner;
+    using TCall = std::function<void(TMessageDialogController&)>;
+    const TCall nothing = [](TMessageDialogController&) {};
+    const TCall own = [&owner](TMessageDialogController& dialog) { dialog.setOwner(&owner); };
+    const TCall unbind = [](TMessageDialogController& dialog) { dialog.setSessionBound(false); };
+    const TCall bind = [](TMessageDialogController& dialog) { dialog.setSessionBound(true); };
+    struct TCase
+    {
+        const char* name;
+        std::vector<TCall> beforeAsking;
+        bool askedBeforeTheSession;
+        std::vector<TCall> onceUp;
+        bool staysOpen;
+    } cases[] = {
+        {"owner, then not bound", {own, unbind}, false, {}, true},
+        {"not bound, then owner", {unbind, own}, false, {}, true},
+        {"owner once up", {}, false, {own}, false},
+        {"bound once up", {}, false, {bind}, false},
+        {"not bound once up, owner before", {own}, false, {unbind}, true},
+        {"owner before any session, asked then", {own}, true, {}, false},
+        {"asked before any session, owner once up", {}, true, {own}, false},
+        {"not owned, not bound", {nothing}, false, {}, true},
+    };
+    for (const TCase& orderCase : cases) {
+        SCOPED_TRACE(orderCase.name);
+        auto pQuestion = makeQuestion();
+        QSignalSpy accepted(pQuestion.get(), &TMessageDialogController::acceptClicked);
+        for (const TCall& call : orderCase.beforeAsking)
+            call(*pQuestion);
+        if (orderCase.askedBeforeTheSession)
+            ask(*pQuestion);
+        beginDialogSession();
+        if (!orderCase.askedBeforeTheSession)
+            ask(*pQuestion);
+        for (const TCall& call : orderCase.onceUp)
+            call(*pQuestion);
+        EXPECT_EQ(pQuestion->isSessionBound(), !orderCase.staysOpen);
+
+        endDialogSession();
+        EXPECT_EQ(pQuestion->isShown(), orderCase.staysOpen);
+        beginDialogSession();
+        answerYes(*pQuestion);
+        EXPECT_EQ(accepted.count(), orderCase.staysOpen ? 1 : 0);
         endDialogSession();
     }
 }

@@ -165,6 +165,8 @@ void TDialogTest::SetUp()
 
 void TDialogTest::TearDown()
 {
+    // The dialogs' session is the process's: no test leaves one running.
+    endDialogSession();
     setGlobalDialogStack(nullptr);
     setGlobalContextMenu(nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
