@@ -280,7 +280,7 @@ void TConfigureCreaturePodiumDialogController::onIndexChanged(int SelectedIndex,
 
 void TConfigureCreaturePodiumDialogController::onOkClicked()
 {
-    ::shared::runLoggingExceptions(lcPodiumDialog, "confirming the podium", [&] {
+    answer("confirming the podium", [&] {
         if (!m_pData || !(m_ShowSocket || (m_ChosenRace != 0 && m_ShowOutfit)))
             return;
         emit publishGameAction(std::make_shared<input::TGameActionSetCreaturePodiumConfiguration>(

@@ -232,7 +232,6 @@ bool TCharacterInfoDialogController::clientSettingSmoothFiltering() const
 void TCharacterInfoDialogController::setGameSession(std::shared_ptr<orvan::game::IGameSession> pSession)
 {
     m_Connections.disconnectAll();
-    m_pErrorDialog->close();
     m_RowFormatter.pPlayerData.reset();
     m_CurrentPage = EPage::InspectCharacter;
     m_pSession = std::move(pSession);

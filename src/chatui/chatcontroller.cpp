@@ -208,11 +208,6 @@ void TChatController::setGameSession(const std::shared_ptr<game::IGameSession>& 
     // With the old session still in place.
     hideSecondaryChannel();
     saveOpenChannels();
-    // Close the dialogs of the old session.
-    m_pMessageDialog->close();
-    m_pOpenChannelDialog->close();
-    m_pInviteDialog->close();
-    m_pExcludeDialog->close();
     // The input history belongs to the old session.
     m_InputHistory.clear();
     setConsoleProperty("currentChatInput", QString());

@@ -35,24 +35,30 @@ void TOpenChatChannelDialogController::showChannelList(orvan::chat::TChatChannel
 
 void TOpenChatChannelDialogController::onOpenChannelFromList(int rowIndex)
 {
-    if (rowIndex < 0 || rowIndex >= static_cast<int>(m_Channels.size())) {
-        qCDebug(lcOpenChatChannelDialog) << "No channel at row" << rowIndex;
-        return;
-    }
-    close();
-    emit requestOpenChanel(m_Channels[static_cast<std::size_t>(rowIndex)]);
+    answer("opening a listed channel", [&] {
+        if (rowIndex < 0 || rowIndex >= static_cast<int>(m_Channels.size())) {
+            qCDebug(lcOpenChatChannelDialog) << "No channel at row" << rowIndex;
+            return;
+        }
+        close();
+        emit requestOpenChanel(m_Channels[static_cast<std::size_t>(rowIndex)]);
+    });
 }
 
 void TOpenChatChannelDialogController::onOpenPrivateChannelTo(QString Recipient)
 {
-    close();
-    emit requestOpenChanel(chat::TMessageToChatChannelIdentifier::create(Recipient));
+    answer("opening a private channel", [&] {
+        close();
+        emit requestOpenChanel(chat::TMessageToChatChannelIdentifier::create(Recipient));
+    });
 }
 
 void TOpenChatChannelDialogController::onCancelClicked()
 {
-    close();
-    emit abort();
+    answer("cancelling the channel choice", [&] {
+        close();
+        emit abort();
+    });
 }
 
 void TOpenChatChannelDialogController::onControllerFinished()

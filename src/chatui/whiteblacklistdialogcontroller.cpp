@@ -181,7 +181,7 @@ void TWhiteBlacklistDialogController::removeEntryAtIndexFromWhitelist(int RowInd
 
 void TWhiteBlacklistDialogController::onOkClicked()
 {
-    try {
+    answer("storing the white and black lists", [&] {
         if (m_pWhiteBlacklist) {
             m_pWhiteBlacklist->setBlacklistActive(m_bBlacklistActive);
             m_pWhiteBlacklist->setWhitelistActive(m_bWhitelistActive);
@@ -190,9 +190,7 @@ void TWhiteBlacklistDialogController::onOkClicked()
             m_pWhiteBlacklist->setAllowVips(m_bAllowVips);
             m_pWhiteBlacklist->setEntries(entriesOf(m_BlacklistRows), entriesOf(m_WhitelistRows));
         }
-    } catch (const std::exception& exception) {
-        qCCritical(lcWhiteBlacklistDialog) << "Storing the white and black lists failed:" << exception.what();
-    }
+    });
     close();
 }
 

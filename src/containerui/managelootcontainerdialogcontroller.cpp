@@ -122,8 +122,10 @@ TManageLootContainerDialogController::TManageLootContainerDialogController(
     , m_pItemList(
           std::make_unique<TAppearanceTypeListModelSortFilterProxy>(false, true, false, std::move(pClientOptions)))
 {
-    m_pInvalidContainerMessage->setSessionBound(true);
-    m_pClearConfirmation->setSessionBound(true);
+    // The containers are one session's; its notice and question go with it.
+    setSessionBound(true);
+    m_pInvalidContainerMessage->setOwner(this);
+    m_pClearConfirmation->setOwner(this);
     m_pInvalidContainerMessage->setCloseOnClick(true);
     m_pClearConfirmation->setCloseOnClick(true);
     m_ConstructionConnections.add(connect(m_pInvalidContainerMessage.get(), &TDialogControllerBase::dialogClosed, this,
@@ -161,16 +163,8 @@ void TManageLootContainerDialogController::createQmlObject()
     createQmlObjectFromUrl(QUrl(qmlUrl));
 }
 
-void TManageLootContainerDialogController::close()
-{
-    m_pInvalidContainerMessage->close();
-    m_pClearConfirmation->close();
-    TDialogControllerBase::close();
-}
-
 void TManageLootContainerDialogController::setGameSession(const std::shared_ptr<game::IGameSession>& pSession)
 {
-    close();
     m_SessionConnections.disconnectAll();
     m_pItemList->releaseSourceStorages();
     m_pManagedContainers.reset();

@@ -110,7 +110,6 @@ public:
     ~TManageLootContainerDialogController() override;
 
     void createQmlObject() override;
-    void close() override;
     void setGameSession(const std::shared_ptr<game::IGameSession>& pSession);
     void setPremiumTimeStorage(const std::shared_ptr<game::TPremiumTimeStorage>& pStorage);
 

@@ -54,7 +54,9 @@ TStashDialogController::TStashDialogController(std::shared_ptr<input::TMouseInpu
     , m_pTraders(std::move(pTraders))
     , m_pClientOptions(std::move(pClientOptions))
 {
-    m_pMessageDialog->setSessionBound(true);
+    // The stash shows one session's depot; its notice goes with it.
+    setSessionBound(true);
+    m_pMessageDialog->setOwner(this);
     m_pMessageDialog->setCloseOnClick(true);
     updateCategoryFilter({});
     updateTraderFilter(m_pAppearances ? appearances::getStashTraderNames(*m_pAppearances) : std::set<QString>{});
@@ -82,7 +84,6 @@ void TStashDialogController::setGameSession(const std::shared_ptr<game::IGameSes
     setNameFilter(QString());
     setCategoryFilterIndex(0);
     setTraderFilterIndex(0);
-    closeDialog();
 
     m_Connections.disconnectAll();
     m_pStash.reset();
@@ -176,7 +177,6 @@ void TStashDialogController::closeDialog()
 {
     try {
         m_bWaitingForManageContainers = false;
-        m_pMessageDialog->close();
         if (m_pStash)
             m_pStash->clearObjectCounts();
         destroyQmlObject();
@@ -194,16 +194,14 @@ void TStashDialogController::closeButtonClicked()
 
 void TStashDialogController::slotClicked(int TypeID, int MouseButtonRaw, int KeyboardModifiersRaw)
 {
-    try {
+    answer("a click on a stash entry", [&] {
         if (!m_pActionProvider || !m_pMouseMapper || TypeID < 0 || TypeID > 0xFFFF)
             return;
         const auto candidates = m_pActionProvider->getStashObjectGameActions(static_cast<std::uint16_t>(TypeID), 1);
         actOnMouseClick(*m_pMouseMapper, input::EMouseInputArea::STASH, MouseButtonRaw, KeyboardModifiersRaw,
                         candidates, stashContextMenuTypes(),
                         [this](std::shared_ptr<input::IGameAction> pAction) { emit publishGameAction(pAction); });
-    } catch (const std::exception& e) {
-        qCWarning(lcGameWindowController) << "A click on stash entry" << TypeID << "failed:" << e.what();
-    }
+    });
 }
 
 void TStashDialogController::requestOpenManageQuickLootDialog()
@@ -458,7 +456,7 @@ void TConfirmMoveObjectToStashDialogController::showDialog()
 
 void TConfirmMoveObjectToStashDialogController::onYesClicked(bool ShowDialogAgain)
 {
-    try {
+    answer("confirming a move into the stash", [&] {
         if (m_pClientOptions)
             m_pClientOptions->setBoolOption(config::EClientOption::stashAskBeforeStowContainerContent, ShowDialogAgain);
         // Without a held action (the dialog shown on its own) yes acts as no.
@@ -469,9 +467,7 @@ void TConfirmMoveObjectToStashDialogController::onYesClicked(bool ShowDialogAgai
                 pStow->setStashConfirmationFlag(1);
             emit publishGameAction(pAction);
         }
-    } catch (const std::exception& e) {
-        qCWarning(lcGameWindowController) << "The confirmed stash action could not be sent:" << e.what();
-    }
+    });
     onNoClicked();
 }
 

@@ -106,7 +106,6 @@ void TCyclopediaMapDialogController::setStaticData(
 void TCyclopediaMapDialogController::setGameSession(std::shared_ptr<orvan::game::IGameSession> pSession)
 {
     m_Connections.disconnectAll();
-    m_pConfirmationDialog->close();
     m_pSession = std::move(pSession);
     m_pAmbientLight.reset();
     if (!m_pSession)

@@ -138,8 +138,6 @@ THousesInfoDialogController::~THousesInfoDialogController()
 
 void THousesInfoDialogController::setGameSession(std::shared_ptr<orvan::game::IGameSession> pSession)
 {
-    m_pResultDialog->close();
-    m_pConfirmationDialog->close();
     m_SessionConnections.disconnectAll();
     m_pStorage.reset();
     m_pHandler.reset();

@@ -33,7 +33,6 @@ TDeathDialogController::~TDeathDialogController()
 
 void TDeathDialogController::setGameSession(std::shared_ptr<orvan::game::IGameSession> pSession)
 {
-    close();
     m_Connections.disconnectAll();
     m_pSession = std::move(pSession);
     if (!m_pSession)

@@ -27,7 +27,6 @@ THirelingNameChangeController::~THirelingNameChangeController()
 
 void THirelingNameChangeController::setGameSession(std::shared_ptr<orvan::game::IGameSession> pSession)
 {
-    m_pDialog->close();
     m_Connections.disconnectAll();
     m_pSession = std::move(pSession);
     if (!m_pSession)

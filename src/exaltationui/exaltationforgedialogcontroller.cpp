@@ -47,7 +47,11 @@ TExaltationForgeDialogController::TExaltationForgeDialogController(
             &TExaltationForgeFusionPageController::prepareOpenDialog);
     connect(this, &TExaltationForgeDialogController::prepareOpenDialog, m_pTransfer.get(),
             &TExaltationForgeTransferPageController::prepareOpenDialog);
-    m_pMessageDialog->setSessionBound(true);
+    // The forge and its result show one session's objects; its notice goes
+    // with it.
+    setSessionBound(true);
+    m_pResultDialog->setSessionBound(true);
+    m_pMessageDialog->setOwner(this);
     m_pMessageDialog->setCloseOnClick(true);
 }
 
@@ -94,7 +98,6 @@ void TExaltationForgeDialogController::createQmlObject()
 
 void TExaltationForgeDialogController::setGameSession(std::shared_ptr<game::IGameSession> pSession)
 {
-    closeDialog();
     m_pSession = std::move(pSession);
     m_pFusion->setGameSession(m_pSession);
     m_pTransfer->setGameSession(m_pSession);
@@ -167,7 +170,6 @@ void TExaltationForgeDialogController::close()
 
 void TExaltationForgeDialogController::closeDialog()
 {
-    m_pMessageDialog->close();
     if (auto* pCurrent = pageOf(m_Tab))
         pCurrent->hideDialogTab();
     m_Tab = NoTabInitialState;

@@ -40,7 +40,9 @@ TExivaOptionsDialogController::TExivaOptionsDialogController(QQmlEngine* pEngine
     : TDialogControllerBase(pEngine, pParentItem, pParent)
     , m_pNoticeDialog(std::make_unique<TMessageDialogController>(pEngine, pParentItem))
 {
-    m_pNoticeDialog->setSessionBound(true);
+    // The options are one session's; the notice goes with the dialog.
+    setSessionBound(true);
+    m_pNoticeDialog->setOwner(this);
     m_pNoticeDialog->setCloseOnClick(true);
 }
 
@@ -54,16 +56,9 @@ void TExivaOptionsDialogController::createQmlObject()
     createQmlObjectFromUrl(QUrl(qmlUrl));
 }
 
-void TExivaOptionsDialogController::close()
-{
-    m_pNoticeDialog->close();
-    TDialogControllerBase::close();
-}
-
 void TExivaOptionsDialogController::setGameSession(std::shared_ptr<game::IGameSession> pSession)
 {
     ::shared::runLoggingExceptions(lcExivaOptionsDialog, "the exiva options' new session", [&] {
-        close();
         m_Connections.disconnectAll();
         m_pStorage.reset();
         m_pSession = std::move(pSession);

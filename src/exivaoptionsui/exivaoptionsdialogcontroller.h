@@ -49,7 +49,6 @@ public:
     ~TExivaOptionsDialogController() override;
 
     void createQmlObject() override;
-    void close() override;
     virtual void setGameSession(std::shared_ptr<orvan::game::IGameSession> pSession);
 
     bool allowEveryone() const { return m_AllowEveryone; }

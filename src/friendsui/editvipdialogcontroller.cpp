@@ -91,7 +91,7 @@ void TEditVipDialogController::onCancelClicked()
 
 void TEditVipDialogController::onOkClicked(int VipIconId, QString Description, bool Notify)
 {
-    ::shared::runLoggingExceptions(lcVipWidget, "the edit dialog's ok", [&] {
+    answer("the edit dialog's ok", [&] {
         close();
         std::vector<std::uint8_t> groupIds;
         for (QObject* pObject : m_GroupInfos) {

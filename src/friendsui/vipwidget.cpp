@@ -481,9 +481,6 @@ std::shared_ptr<creatures::TVipStorage> TVipWidgetController::vipStorage() const
 
 void TVipWidgetController::setGameSession(std::shared_ptr<orvan::game::IGameSession> pGameSession)
 {
-    m_pAddVipDialog->close();
-    m_pAddGroupDialog->close();
-    m_pEditDialog->close();
     m_SessionConnections.disconnectAll();
     m_pSidebarOptions.reset();
     m_pGameSession = std::move(pGameSession);

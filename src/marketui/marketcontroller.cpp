@@ -213,7 +213,6 @@ std::shared_ptr<TMarketStorage> TMarketController::marketStorage() const
 
 void TMarketController::onSessionChanged(std::shared_ptr<orvan::game::IGameSession> pGameSession)
 {
-    destroyQmlObject();
     m_SessionConnections.disconnectAll();
     m_pPlayerData.reset();
     m_pProxy->releaseSourceStorages();
@@ -579,20 +578,25 @@ void TMarketController::onMarketCategoryItemSelected(int AppearanceTypeID, int Q
 
 void TMarketController::onMarketOfferCancel(int OfferTimestamp, int OfferIdentifier)
 {
-    if (!m_pGameSession)
-        return;
-    if (const auto pHandler = m_pGameSession->getMarketProtocolMessageHandler())
-        pHandler->cancelOffer(
-            {static_cast<std::uint32_t>(OfferTimestamp), static_cast<std::uint32_t>(OfferIdentifier)});
+    answer("cancelling an offer", [&] {
+        if (!m_pGameSession)
+            return;
+        if (const auto pHandler = m_pGameSession->getMarketProtocolMessageHandler())
+            pHandler->cancelOffer(
+                {static_cast<std::uint32_t>(OfferTimestamp), static_cast<std::uint32_t>(OfferIdentifier)});
+    });
 }
 
 void TMarketController::onMarketOfferAccept(int OfferTimestamp, int OfferIdentifier, int Amount)
 {
-    if (!m_pGameSession || Amount <= 0)
-        return;
-    if (const auto pHandler = m_pGameSession->getMarketProtocolMessageHandler())
-        pHandler->acceptOffer({static_cast<std::uint32_t>(OfferTimestamp), static_cast<std::uint32_t>(OfferIdentifier)},
-                              static_cast<std::uint32_t>(Amount));
+    answer("accepting an offer", [&] {
+        if (!m_pGameSession || Amount <= 0)
+            return;
+        if (const auto pHandler = m_pGameSession->getMarketProtocolMessageHandler())
+            pHandler->acceptOffer(
+                {static_cast<std::uint32_t>(OfferTimestamp), static_cast<std::uint32_t>(OfferIdentifier)},
+                static_cast<std::uint32_t>(Amount));
+    });
 }
 
 void TMarketController::onMarketOfferMaximumAmountRequest(QString OfferTypeString, qlonglong PiecePrice)
@@ -611,7 +615,7 @@ void TMarketController::onMarketOfferMaximumAmountRequest(QString OfferTypeStrin
 void TMarketController::onMarketOfferCreate(QString OfferTypeString, int Amount, qlonglong PiecePrice,
                                             bool CreateAnonymousOffer)
 {
-    ::shared::runLoggingExceptions(lcMarketController, "an offer", [&] {
+    answer("creating an offer", [&] {
         const EMarketOfferType type = offerTypeFromString(OfferTypeString);
         if (!m_pGameSession || Amount <= 0 || PiecePrice <= 0)
             return;

@@ -65,7 +65,7 @@ void TEditMinimapMarkerDialogController::handleGameAction(std::shared_ptr<input:
 
 void TEditMinimapMarkerDialogController::onOkClicked(QString Text, int SymbolID)
 {
-    try {
+    answer("storing the minimap marker", [&] {
         close();
         if (!m_pMarkerStorage)
             return;
@@ -76,9 +76,7 @@ void TEditMinimapMarkerDialogController::onOkClicked(QString Text, int SymbolID)
         // The epoch: a marker the player set does not blink.
         marker.lastModified = QDateTime::fromSecsSinceEpoch(0);
         m_pMarkerStorage->setMarker(marker);
-    } catch (const std::exception& error) {
-        qCWarning(lcEditMinimapMarker) << "Storing the minimap marker failed:" << error.what();
-    }
+    });
 }
 
 void TEditMinimapMarkerDialogController::onCancelClicked()

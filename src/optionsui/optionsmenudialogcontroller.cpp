@@ -74,6 +74,14 @@ TOptionsMenuDialogController::TOptionsMenuDialogController(TServices services, Q
     , m_pImportConfirmation(makeMessageDialog())
     , m_pAboutDialog(std::make_unique<TAboutDialogController>(pEngine, pParentItem, m_Services.pFileSystemHelper))
 {
+    // They close with the options; the options outlive sessions, and so do
+    // they.
+    for (TDialogControllerBase* pDialog : std::initializer_list<TDialogControllerBase*>{
+             m_pRuleViolationText.get(), m_pResetPageConfirmation.get(), m_pResetAllConfirmation.get(),
+             m_pResultDialog.get(), m_pImportConfirmation.get(), m_pAboutDialog.get()}) {
+        pDialog->setOwner(this);
+        pDialog->setSessionBound(false);
+    }
     connect(m_pResetPageConfirmation.get(), &TMessageDialogController::acceptClicked, this,
             &TOptionsMenuDialogController::resetCurrentPageToDefault);
     connect(m_pResetAllConfirmation.get(), &TMessageDialogController::acceptClicked, this,
@@ -116,11 +124,6 @@ void TOptionsMenuDialogController::close()
     try {
         destroyQmlObject();
         emit dialogClosed();
-        for (TMessageDialogController* pDialog :
-             {m_pRuleViolationText.get(), m_pResetPageConfirmation.get(), m_pResetAllConfirmation.get(),
-              m_pResultDialog.get(), m_pImportConfirmation.get()})
-            pDialog->close();
-        m_pAboutDialog->close();
         m_pHotkeysPage->closeDialogs();
         if (m_Services.pClientOptions)
             m_Services.pClientOptions->saveToJsonFile();

@@ -344,7 +344,7 @@ void TSelectOutfitDialogController::setCharacterConfiguration(qmlcomponents::TOu
                                                               int LookDirectionRaw, bool ShowSocket,
                                                               bool MountCharacter)
 {
-    ::shared::runLoggingExceptions(lcOutfitDialog, "confirming the outfit dialog", [&] {
+    answer("confirming the outfit dialog", [&] {
         if (pOutfitPreset && m_pData) {
             const auto outfitId = static_cast<quint16>(pOutfitPreset->outfitID());
             const input::TOutfitColors colours = coloursOf(*pOutfitPreset->outfitColor());
@@ -386,7 +386,7 @@ void TSelectOutfitDialogController::onCancelClicked()
 
 void TSelectOutfitDialogController::onClickedOpenStoreOffer(int offerID)
 {
-    ::shared::runLoggingExceptions(lcOutfitDialog, "opening the store at an outfit", [&] {
+    answer("opening the store at an outfit", [&] {
         close();
         store::TStoreOpenParameters parameters;
         parameters.kind = storeOfferDeepLink;
@@ -448,7 +448,7 @@ void TSelectOutfitDialogController::onCharacterPresetsChanged()
 
 void TSelectOutfitDialogController::outfitPresetsSaveIndex(QJsonObject JsonObject, int Index)
 {
-    ::shared::runLoggingExceptions(lcOutfitDialog, "saving an outfit preset", [&] {
+    answer("saving an outfit preset", [&] {
         QVector<QJsonObject>* pPresets = modePresets();
         if (!pPresets)
             return;
@@ -462,7 +462,7 @@ void TSelectOutfitDialogController::outfitPresetsSaveIndex(QJsonObject JsonObjec
 
 void TSelectOutfitDialogController::outfitPresetsDeleteIndex(int Index)
 {
-    ::shared::runLoggingExceptions(lcOutfitDialog, "deleting an outfit preset", [&] {
+    answer("deleting an outfit preset", [&] {
         QVector<QJsonObject>* pPresets = modePresets();
         if (!pPresets || Index < 0 || Index >= pPresets->size())
             return;
@@ -473,7 +473,7 @@ void TSelectOutfitDialogController::outfitPresetsDeleteIndex(int Index)
 
 void TSelectOutfitDialogController::outfitPresetsRenameIndex(int Index)
 {
-    ::shared::runLoggingExceptions(lcOutfitDialog, "renaming an outfit preset", [&] {
+    answer("renaming an outfit preset", [&] {
         QVector<QJsonObject>* pPresets = modePresets();
         if (!pPresets || Index < 0 || Index >= pPresets->size())
             return;

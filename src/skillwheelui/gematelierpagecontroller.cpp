@@ -51,7 +51,6 @@ TGemAtelierPageController::~TGemAtelierPageController()
 void TGemAtelierPageController::setGameSession(std::shared_ptr<game::IGameSession> pSession)
 {
     ::shared::runLoggingExceptions(lcGemAtelier, "a new session on the gem atelier", [&] {
-        m_pMessageDialog->close();
         m_pSession = std::move(pSession);
         m_Connections.disconnectAll();
         m_pStorage = skillWheelStorageOf(m_pSession);

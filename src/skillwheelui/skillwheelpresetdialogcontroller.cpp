@@ -122,11 +122,7 @@ void TSkillWheelPresetManagmentDialogController::setImportString(const QString& 
 
 void TSkillWheelPresetManagmentDialogController::onOkClicked(int mode)
 {
-    ::shared::runLoggingExceptions(lcSkillWheelDialog, "the preset dialog's OK", [&] {
-        if (!answerCounts()) {
-            qCInfo(lcSkillWheelDialog) << "The preset dialog's OK after its page or session went changes nothing.";
-            return;
-        }
+    answer("the preset dialog's OK", [&] {
         const bool valid = isNameValid(m_NewName);
         const auto pStorage = storage();
         if (m_pSession && pStorage && valid) {

@@ -1,6 +1,5 @@
 #include "storeui/hirelingconfigurationdialogcontroller.h"
 
-#include "shared/logging/slotborder.h"
 #include "storeui/storeuilogging.h"
 
 namespace orvan::gamewindow {
@@ -33,7 +32,7 @@ void THirelingConfigurationDialogController::requestClose()
 
 void THirelingConfigurationDialogController::requestHireling(const QString& HirelingName, int Sex)
 {
-    ::shared::runLoggingExceptions(lcStoreDialogs, "a hireling's configuration", [&] {
+    answer("a hireling's configuration", [&] {
         if (HirelingName.isEmpty())
             return;
         emit hirelingConfigurationDone(m_OfferId, HirelingName, Sex);

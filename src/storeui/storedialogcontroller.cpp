@@ -94,10 +94,14 @@ TStoreDialogController::TStoreDialogController(std::shared_ptr<store::TDynamical
     qRegisterMetaType<store::TOfferID>("orvan::store::TOfferID");
     qRegisterMetaType<store::TStoreCredits>("orvan::store::TStoreCredits");
     QQmlEngine::setObjectOwnership(m_pSearchResultCategory.get(), QQmlEngine::CppOwnership);
-    for (TDialogControllerBase* pDialog :
-         std::initializer_list<TDialogControllerBase*>{m_pNewNameDialog.get(), m_pExtraConfirmationDialog.get(),
-                                                       m_pStoreMessageDialog.get(), m_pSearchNoticeDialog.get()})
-        pDialog->setSessionBound(true);
+    // The store shows one session's offers; its questions and notices close
+    // with it and with that session.
+    setSessionBound(true);
+    for (TDialogControllerBase* pDialog : std::initializer_list<TDialogControllerBase*>{
+             m_pConfirmationDialog.get(), m_pNewNameDialog.get(), m_pHirelingDialog.get(), m_pTransferDialog.get(),
+             m_pStoreMessageDialog.get(), m_pSearchNoticeDialog.get(), m_pSuccessDialog.get(),
+             m_pExtraConfirmationDialog.get()})
+        pDialog->setOwner(this);
     m_pStoreMessageDialog->setCloseOnClick(true);
     m_pStoreMessageDialog->setTextCentered(true);
     m_pSearchNoticeDialog->setCloseOnClick(true);
@@ -155,7 +159,6 @@ void TStoreDialogController::publishAction(std::shared_ptr<input::IGameAction> p
 
 void TStoreDialogController::setGameSession(std::shared_ptr<game::IGameSession> pSession)
 {
-    close();
     m_Connections.disconnectAll();
     m_pStorage.reset();
     m_pSession = std::move(pSession);
@@ -258,16 +261,9 @@ void TStoreDialogController::close()
     m_bViewEventSent = false;
     m_OfferAwaitingName = 0;
     m_ViewEventTimer.stop();
+    // Its own questions and notices go with it (they are its own).
     TDialogControllerBase::close();
-    m_pConfirmationDialog->close();
-    m_pNewNameDialog->close();
     m_pCharacterDialogs->closeAll();
-    m_pHirelingDialog->close();
-    m_pTransferDialog->close();
-    m_pStoreMessageDialog->close();
-    m_pSearchNoticeDialog->close();
-    m_pSuccessDialog->close();
-    m_pExtraConfirmationDialog->close();
     qDeleteAll(oldCategories);
     qDeleteAll(oldOffers);
     pOldPage.reset();

@@ -1,7 +1,6 @@
 #include "storeui/storepurchasedialogcontrollers.h"
 
 #include "qmlcomponents/dynamicallyloadedimagesource.h"
-#include "shared/logging/slotborder.h"
 #include "store/qmlstoreobjects.h"
 #include "storeui/storeuilogging.h"
 
@@ -79,7 +78,7 @@ void TStorePurchaseConfirmationDialogController::showHirelingPurchaseDialog(
 
 void TStorePurchaseConfirmationDialogController::purchaseRequested(bool AskForConfirmationAgainForOtherPurchases)
 {
-    ::shared::runLoggingExceptions(lcStoreDialogs, "a purchase confirmation", [&] {
+    answer("a purchase confirmation", [&] {
         close();
         emit confirmPurchase(m_OfferID, AskForConfirmationAgainForOtherPurchases);
     });

@@ -50,7 +50,7 @@ void TTransferCreditsDialogController::setRefusalText(const QString& text)
 
 void TTransferCreditsDialogController::requestTransfer(const QString& Receipient, qlonglong TransferAmount)
 {
-    ::shared::runLoggingExceptions(lcStoreDialogs, "a coin transfer request", [&] {
+    answer("a coin transfer request", [&] {
         const QString refusal = refusalFor(Receipient, TransferAmount);
         if (!refusal.isEmpty()) {
             qCWarning(lcStoreDialogs) << "TransferCurrency refused in the dialog: an amount of" << TransferAmount

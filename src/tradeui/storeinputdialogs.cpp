@@ -64,6 +64,8 @@ TCharacterWorldTransferDialogController::TCharacterWorldTransferDialogController
                                                                                  QQuickItem* pParentItem)
     : TDialogControllerBase(pEngine, pParentItem)
 {
+    // It shows and acts on one session's store.
+    setSessionBound(true);
 }
 
 TCharacterWorldTransferDialogController::~TCharacterWorldTransferDialogController()
@@ -131,10 +133,12 @@ void TCharacterWorldTransferDialogController::requestClose()
 
 void TCharacterWorldTransferDialogController::requestWorldTransfer(QString TargetWorld)
 {
-    if (TargetWorld.isEmpty())
-        return;
-    emit targetWorldConfirmed(m_OfferID, TargetWorld);
-    close();
+    answer("a world transfer", [&] {
+        if (TargetWorld.isEmpty())
+            return;
+        emit targetWorldConfirmed(m_OfferID, TargetWorld);
+        close();
+    });
 }
 
 // ---- main character ---------------------------------------------------------
@@ -150,6 +154,8 @@ TQmlPossibleMainChar::TQmlPossibleMainChar(const store::TPossibleMainCharacterIn
 TMainCharacterChangeDialogController::TMainCharacterChangeDialogController(QQmlEngine* pEngine, QQuickItem* pParentItem)
     : TDialogControllerBase(pEngine, pParentItem)
 {
+    // It shows and acts on one session's store.
+    setSessionBound(true);
 }
 
 TMainCharacterChangeDialogController::~TMainCharacterChangeDialogController()
@@ -195,10 +201,12 @@ void TMainCharacterChangeDialogController::requestClose()
 
 void TMainCharacterChangeDialogController::requestMainCharChange(QString ChosenCharacter)
 {
-    if (ChosenCharacter.isEmpty())
-        return;
-    emit mainCharChangeConfirmed(m_OfferID, ChosenCharacter);
-    close();
+    answer("a main character change", [&] {
+        if (ChosenCharacter.isEmpty())
+            return;
+        emit mainCharChangeConfirmed(m_OfferID, ChosenCharacter);
+        close();
+    });
 }
 
 // ---- coin transaction details -----------------------------------------------
@@ -216,6 +224,8 @@ TMarketCoinTransactionDetailsDialogController::TMarketCoinTransactionDetailsDial
                                                                                              QQuickItem* pParentItem)
     : TDialogControllerBase(pEngine, pParentItem)
 {
+    // It shows and acts on one session's store.
+    setSessionBound(true);
 }
 
 TMarketCoinTransactionDetailsDialogController::~TMarketCoinTransactionDetailsDialogController()

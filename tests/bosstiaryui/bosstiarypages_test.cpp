@@ -618,6 +618,26 @@ TEST_F(PodiumDialog, EachSkinRowGivesItsOutfitByRoleAndTheFilterIgnoresCase)
 
 // Each figure setting signals a change once; cancelling closes the dialog
 // and sends nothing; the page's end takes the dialog's object away.
+// The podium's OK counts in the session that asked: given after it ended,
+// with the next one running, it sends nothing and the dialog stays closed.
+TEST_F(PodiumDialog, AnOkAfterItsSessionEndedSendsNothing)
+{
+    beginDialogSession();
+    open(true, true, true);
+    m_pDialog->onOkClicked();
+    ASSERT_EQ(m_Published.size(), 1u);
+
+    open(true, true, true);
+    ASSERT_TRUE(m_pDialog->isShown());
+    endDialogSession();
+    EXPECT_FALSE(m_pDialog->isShown());
+    beginDialogSession();
+    m_pDialog->onOkClicked();
+    EXPECT_EQ(m_Published.size(), 1u);
+    EXPECT_EQ(m_pDialog->dialogItem(), nullptr);
+    endDialogSession();
+}
+
 TEST_F(PodiumDialog, SettingsSignalOnceAndCancelClosesWithoutSending)
 {
     m_pOptions->setAntialiasingMode(config::EAntialiasingMode::Antialiasing);

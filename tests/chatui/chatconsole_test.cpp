@@ -311,8 +311,11 @@ TEST_F(ChatConsole, SessionChangeSavesTheOpenChannelsAndReopensThem)
     m_pController->handleGameAction(std::make_shared<input::TGameActionChatChannel>(
         EGameActionType::ShowAsSecondaryChat, storage.getLocalChatChannel()->getIdentifier()));
     ASSERT_TRUE(storage.getLocalChatChannel()->isShownAsSecondary());
+    beginDialogSession();
     m_pController->inviteDialog()->showWithText(QString());
 
+    // As the client ends a session: its dialogs go first.
+    endDialogSession();
     m_pController->setGameSession(nullptr);
     const config::TChatOptions& saved = m_pOptions->getChatOptions();
     EXPECT_EQ(saved.openChannels, (std::vector<quint16>{3, 5, 9})) << "left to right, only numbers up to 9";

@@ -115,6 +115,7 @@ TEST_F(DeathDialog, EachDeathShowsItsTextOnTheFifthFrame)
 
 TEST_F(DeathDialog, ASecondRequestWithinFiveFramesRestartsTheCountWithItsValues)
 {
+    beginDialogSession();
     die(EDeathType::Regular, 0, false);
     m_pDialog->tickPendingDeathDialog();
     m_pDialog->tickPendingDeathDialog();
@@ -125,7 +126,8 @@ TEST_F(DeathDialog, ASecondRequestWithinFiveFramesRestartsTheCountWithItsValues)
     m_pDialog->tickPendingDeathDialog();
     EXPECT_TRUE(m_pDialog->isShown());
 
-    // A session change closes the dialog.
+    // The session's end closes the dialog.
+    endDialogSession();
     m_pDialog->setGameSession(nullptr);
     EXPECT_FALSE(m_pDialog->isShown());
 }

@@ -9,6 +9,7 @@
 #include "friends/vipwidgetgameactionprovider.h"
 #include "friendsui/editvipdialogcontroller.h"
 #include "friendsui/vipwidget.h"
+#include "gamewindowbase/dialogcontrollerbase.h"
 #include "input/mouseinputmapping/mouseinputtogameactionmapper.h"
 #include "input/socialgameactions.h"
 #include "qmlcomponents/soundhelperservice.h"
@@ -190,6 +191,30 @@ TEST_F(VipWidget, ALoginIsHighlightedForASecondWithOneSound)
     m_pSession->pStorage->setVipState(3, EVipState::Online);
     for (int row = 0; row < model.rowCount(); ++row)
         EXPECT_FALSE(model.index(row).data(TVipWidgetDataModel::VipHighlighted).toBool());
+}
+
+// The edit dialog's OK counts in the session that opened it: once that
+// session ended (the next one running) it changes nothing.
+TEST_F(VipWidget, TheEditDialogsOkAfterItsSessionEndedSendsNothing)
+{
+    std::vector<std::shared_ptr<input::IGameAction>> published;
+    QObject::connect(m_pWidget.get(), &TVipWidgetController::publishGameAction,
+                     [&published](std::shared_ptr<input::IGameAction> p) { published.push_back(p); });
+    m_pSession->pStorage->insertOrUpdateVipData(vip(1, "Bryn", EVipState::Online, {}, 3));
+    auto& dialog = m_pWidget->editDialog();
+    gamewindow::beginDialogSession();
+    m_pWidget->handleGameAction(std::make_shared<input::TGameActionOpenEditVipDialog>(QStringLiteral("Bryn")));
+    dialog.onOkClicked(5, QStringLiteral("Met at the lake"), true);
+    ASSERT_EQ(published.size(), 1u);
+
+    m_pWidget->handleGameAction(std::make_shared<input::TGameActionOpenEditVipDialog>(QStringLiteral("Bryn")));
+    ASSERT_TRUE(dialog.isShown());
+    gamewindow::endDialogSession();
+    EXPECT_FALSE(dialog.isShown());
+    gamewindow::beginDialogSession();
+    dialog.onOkClicked(7, QStringLiteral("Met at the river"), false);
+    EXPECT_EQ(published.size(), 1u);
+    gamewindow::endDialogSession();
 }
 
 TEST_F(VipWidget, TheEditDialogSendsOnlyAChange)

@@ -231,10 +231,13 @@ TEST_F(StorePages, ClosingSendsTheSecondsOpenAndResetsTheSortOrder)
     EXPECT_FALSE(m_pStorage->categoriesReceived());
     EXPECT_EQ(m_pStore->selectedSortOrderIndex(), 0);
 
-    // Open for a while; a new session closes the store through the old one.
+    // Open for a while; the session's end closes the store through the old
+    // session, before the store hears of the next.
+    beginDialogSession();
     open();
     m_pClock->set(1000 * 1000 + 61000);
     const auto before = m_Events.size();
+    endDialogSession();
     m_pStore->setGameSession(nullptr);
     ASSERT_EQ(m_Events.size(), before + 1);
     EXPECT_EQ(m_Events.back().open_duration(), 60u);

@@ -1,0 +1,267 @@
+// Every kind of session-bound dialog answers through its base's one gate: an
+// answer given in its session acts, the same answer given after that session
+// ended (the next one running) sends nothing and leaves the dialog closed. A
+// kind of its own joins the table with one row.
+#include "dialogsession.h"
+#include "graphicsdialogtest.h"
+
+#include "chat/chatchannelidentifier.h"
+#include "chatui/openchatchanneldialogcontroller.h"
+#include "config/clientoptions.h"
+#include "containerui/stashdialogcontroller.h"
+#include "dialogs/servermodaldialogcontroller.h"
+#include "gamewindowbase/dialogcontrollerbase.h"
+#include "gamewindowbase/genericentertextdialogcontroller.h"
+#include "gamewindowbase/messagedialogcontroller.h"
+#include "input/gameactioncontext.h"
+#include "input/mapgameactions.h"
+#include "input/objectgameactions.h"
+#include "minimap/minimapmarkerstorage.h"
+#include "minimapui/editminimapmarkerdialogcontroller.h"
+#include "protobuf/protocol/gameclient_social.pb.h"
+#include "qmlservices/imageproviders.h"
+#include "storeui/hirelingconfigurationdialogcontroller.h"
+#include "storeui/storepurchasedialogcontrollers.h"
+#include "storeui/transfercreditsdialogcontroller.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace orvan::gamewindow::test {
+namespace {
+
+// What one row needs: the dialog as its owner makes and binds it, how it is
+// asked, and the player's answer. acted counts what the answer set off.
+struct TKind
+{
+    const char* name;
+    std::function<std::unique_ptr<TDialogControllerBase>(int& acted)> make;
+    std::function<void(TDialogControllerBase&)> ask;
+    std::function<void(TDialogControllerBase&)> answer;
+    // Kept open past its session by its own flag: it stays up after the end.
+    bool keptOpen = false;
+};
+
+// The marker dialog shows the painted symbols.
+class LateAnswers : public TGraphicsDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        TGraphicsDialogTest::SetUp();
+        orvan::shared::registerImageProviders(*m_pEngine);
+    }
+
+    template <typename T>
+    static T& as(TDialogControllerBase& dialog)
+    {
+        return static_cast<T&>(dialog);
+    }
+
+    orvan::game::TServerModalDialogData serverDialog(bool keptOpen) const
+    {
+        orvan::game::TServerModalDialogData data;
+        data.m_DialogID = 7;
+        data.m_Title = QStringLiteral("Ferry");
+        data.m_Text = QStringLiteral("Where to?");
+        data.m_Buttons = {{1, QStringLiteral("Go")}};
+        data.m_DialogFlag = keptOpen;
+        return data;
+    }
+
+    std::unique_ptr<TDialogControllerBase> serverModalDialog(int& acted) const
+    {
+        auto pDialog = std::make_unique<TServerModalDialogController>(m_pEngine.get(), root());
+        // The connection goes with its row's dialog.
+        QObject::connect(m_pSession->serverModalDialogProtocolMessageHandler.get(),
+                         &orvan::game::TServerModalDialogProtocolMessageHandler::sendAnswerModalDialog, pDialog.get(),
+                         [&acted](const ::orvan::protobuf::protocol::GameclientMessageAnswerModalDialog&) { ++acted; });
+        pDialog->setGameSession(m_pSession);
+        return pDialog;
+    }
+
+    // A message dialog bound to the session, or owned by a page.
+    std::unique_ptr<TDialogControllerBase> question(int& acted, bool owned)
+    {
+        auto pDialog = std::make_unique<TMessageDialogController>(m_pEngine.get(), root());
+        if (owned)
+            pDialog->setOwner(&m_Owner);
+        else
+            pDialog->setSessionBound(true);
+        QObject::connect(pDialog.get(), &TMessageDialogController::acceptClicked, [&acted] { ++acted; });
+        return pDialog;
+    }
+
+    static void askQuestion(TDialogControllerBase& dialog)
+    {
+        as<TMessageDialogController>(dialog).showMessage(QStringLiteral("Sure?"), QStringLiteral("Spend it?"),
+                                                         TMessageDialogButton::yesNoButtons());
+    }
+
+    static void answerYes(TDialogControllerBase& dialog)
+    {
+        as<TMessageDialogController>(dialog).onDialogButtonClicked(int(TMessageDialogButton::YES), false);
+    }
+
+    std::vector<TKind> kinds()
+    {
+        return {
+            {"message dialog", [this](int& acted) { return question(acted, false); }, askQuestion, answerYes},
+            {"question owned by a page", [this](int& acted) { return question(acted, true); }, askQuestion, answerYes},
+            {"text entry",
+             [this](int& acted) {
+                 auto pDialog = std::make_unique<TGenericEnterTextDialogController>(QStringLiteral("Name"), QString(),
+                                                                                    20, m_pEngine.get(), root());
+                 pDialog->setSessionBound(true);
+                 QObject::connect(pDialog.get(), &TGenericEnterTextDialogController::textEntered,
+                                  [&acted] { ++acted; });
+                 QObject::connect(pDialog.get(), &TGenericEnterTextDialogController::abort, [&acted] { ++acted; });
+                 return pDialog;
+             },
+             [](TDialogControllerBase& dialog) { as<TGenericEnterTextDialogController>(dialog).showWithText({}); },
+             [](TDialogControllerBase& dialog) {
+                 as<TGenericEnterTextDialogController>(dialog).onOkClicked(QStringLiteral("Rex"));
+             }},
+            {"server modal dialog", [this](int& acted) { return serverModalDialog(acted); },
+             [this](TDialogControllerBase& dialog) {
+                 as<TServerModalDialogController>(dialog).showDialog(serverDialog(false));
+             },
+             [](TDialogControllerBase& dialog) {
+                 as<TServerModalDialogController>(dialog).answerButtonClicked(0, -1);
+             }},
+            {"server modal dialog kept open by its flag", [this](int& acted) { return serverModalDialog(acted); },
+             [this](TDialogControllerBase& dialog) {
+                 as<TServerModalDialogController>(dialog).showDialog(serverDialog(true));
+             },
+             [](TDialogControllerBase& dialog) { as<TServerModalDialogController>(dialog).answerButtonClicked(0, -1); },
+             true},
+            {"stash confirmation",
+             [this](int& acted) {
+                 auto pDialog =
+                     std::make_unique<TConfirmMoveObjectToStashDialogController>(m_pOptions, m_pEngine.get(), root());
+                 QObject::connect(pDialog.get(), &TConfirmMoveObjectToStashDialogController::publishGameAction,
+                                  [&acted] { ++acted; });
+                 return pDialog;
+             },
+             [](TDialogControllerBase& dialog) {
+                 auto pStow = std::make_shared<input::TGameActionStashStowContainerContent>(
+                     nullptr, std::make_shared<input::TObjectApperanceTypeGameActionContext>(3031));
+                 as<TConfirmMoveObjectToStashDialogController>(dialog).handleGameAction(
+                     std::make_shared<input::TGameActionShowConfirmMoveObjectToStashDialog>(pStow));
+             },
+             [](TDialogControllerBase& dialog) {
+                 as<TConfirmMoveObjectToStashDialogController>(dialog).onYesClicked(true);
+             }},
+            {"minimap marker",
+             [this](int& acted) {
+                 auto pDialog =
+                     std::make_unique<TEditMinimapMarkerDialogController>(m_pMarkers, m_pEngine.get(), root());
+                 QObject::connect(m_pMarkers.get(), &minimap::TMinimapMarkerStorage::markersChanged, pDialog.get(),
+                                  [&acted] { ++acted; });
+                 return pDialog;
+             },
+             [](TDialogControllerBase& dialog) {
+                 as<TEditMinimapMarkerDialogController>(dialog).handleGameAction(
+                     std::make_shared<input::TGameActionShowDialogCreateMinimapMarker>(
+                         worldmap::TWorldMapCoordinate(5, 5, 7)));
+             },
+             [](TDialogControllerBase& dialog) {
+                 as<TEditMinimapMarkerDialogController>(dialog).onOkClicked(QStringLiteral("cave"), 3);
+             }},
+            {"store purchase confirmation",
+             [this](int& acted) {
+                 auto pDialog =
+                     std::make_unique<TStorePurchaseConfirmationDialogController>(nullptr, m_pEngine.get(), root());
+                 pDialog->setOwner(&m_Owner);
+                 QObject::connect(pDialog.get(), &TStorePurchaseConfirmationDialogController::confirmPurchase,
+                                  [&acted] { ++acted; });
+                 return pDialog;
+             },
+             [](TDialogControllerBase& dialog) {
+                 as<TStorePurchaseConfirmationDialogController>(dialog).showDialog(12, store::TStoreOffer(), nullptr,
+                                                                                   false, false);
+             },
+             [](TDialogControllerBase& dialog) {
+                 as<TStorePurchaseConfirmationDialogController>(dialog).purchaseRequested(true);
+             }},
+            {"store coin transfer",
+             [this](int& acted) {
+                 auto pDialog = std::make_unique<TTransferCreditsDialogController>(m_pEngine.get(), root());
+                 pDialog->setOwner(&m_Owner);
+                 QObject::connect(pDialog.get(), &TTransferCreditsDialogController::transferRequested,
+                                  [&acted] { ++acted; });
+                 return pDialog;
+             },
+             [](TDialogControllerBase& dialog) { as<TTransferCreditsDialogController>(dialog).showDialog(250, 25); },
+             [](TDialogControllerBase& dialog) {
+                 as<TTransferCreditsDialogController>(dialog).requestTransfer(QStringLiteral("Bob"), 25);
+             }},
+            {"store hireling configuration",
+             [this](int& acted) {
+                 auto pDialog = std::make_unique<THirelingConfigurationDialogController>(m_pEngine.get(), root());
+                 pDialog->setOwner(&m_Owner);
+                 QObject::connect(pDialog.get(), &THirelingConfigurationDialogController::hirelingConfigurationDone,
+                                  [&acted] { ++acted; });
+                 return pDialog;
+             },
+             [](TDialogControllerBase& dialog) { as<THirelingConfigurationDialogController>(dialog).showDialog(401); },
+             [](TDialogControllerBase& dialog) {
+                 as<THirelingConfigurationDialogController>(dialog).requestHireling(QStringLiteral("Tom"), 1);
+             }},
+            {"chat channel choice",
+             [this](int& acted) {
+                 auto pDialog = std::make_unique<TOpenChatChannelDialogController>(m_pEngine.get(), root());
+                 pDialog->setSessionBound(true);
+                 QObject::connect(pDialog.get(), &TOpenChatChannelDialogController::requestOpenChanel,
+                                  [&acted] { ++acted; });
+                 return pDialog;
+             },
+             [](TDialogControllerBase& dialog) {
+                 as<TOpenChatChannelDialogController>(dialog).showChannelList(
+                     {chat::TChannelIDChatChannelIdentifier::create(5, QStringLiteral("Trade"))});
+             },
+             [](TDialogControllerBase& dialog) {
+                 as<TOpenChatChannelDialogController>(dialog).onOpenChannelFromList(0);
+             }},
+        };
+    }
+
+    QObject m_Owner;
+    std::shared_ptr<TDialogSession> m_pSession = std::make_shared<TDialogSession>();
+    std::shared_ptr<config::TClientOptions> m_pOptions = std::make_shared<config::TClientOptions>();
+    std::shared_ptr<minimap::TMinimapMarkerStorage> m_pMarkers = std::make_shared<minimap::TMinimapMarkerStorage>();
+};
+
+TEST_F(LateAnswers, EveryKindActsInItsSessionAndSendsNothingAfterIt)
+{
+    for (const TKind& kind : kinds()) {
+        SCOPED_TRACE(kind.name);
+        int acted = 0;
+        const std::unique_ptr<TDialogControllerBase> pDialog = kind.make(acted);
+
+        // In its session the answer acts: the row answers for real.
+        beginDialogSession();
+        kind.ask(*pDialog);
+        ASSERT_TRUE(pDialog->isShown());
+        ASSERT_TRUE(pDialog->isSessionBound());
+        kind.answer(*pDialog);
+        EXPECT_EQ(acted, 1);
+
+        // Asked again, its session ends before the answer; the next runs.
+        acted = 0;
+        kind.ask(*pDialog);
+        ASSERT_TRUE(pDialog->isShown());
+        endDialogSession();
+        EXPECT_EQ(pDialog->isShown(), kind.keptOpen);
+        beginDialogSession();
+        kind.answer(*pDialog);
+        EXPECT_EQ(acted, 0) << "a late answer acted";
+        EXPECT_FALSE(pDialog->isShown());
+        EXPECT_EQ(pDialog->dialogItem(), nullptr);
+        endDialogSession();
+    }
+}
+
+} // namespace
+} // namespace orvan::gamewindow::test
