@@ -379,14 +379,14 @@ Skill wheel and forge (wheel.py; every scenario, once the world is entered)
   next id and the wheel; destroying (not a locked gem), switching the domain and toggling the lock answer
   the wheel.
   Forge: UseObject of the object at (5, -1) (action_open) answers ExaltationBaseData (gold costs of
-  classifications 1 to 4, core costs, convergence costs, values 3 3 50 275 300 325 100 130 100
+  classifications 1 to 4, core costs, convergence costs, values 3 3 50 250 300 325 100 130 100
   160 50 15 50), ExaltationDialogRefresh and ResourceBalance 70 (dust 300), 71 (slivers 60), 72 (cores 3).
   The tiered object is type 1007 (the upgradeable object of the generated small set, seed 1): 3 of tier 0,
   1 of tier 1, 1 of tier 2. A fusion of two objects of a tier (100 dust, 130 convergence) makes one of the
   next tier; a transfer from tier t > 0 onto a tier-0 object (cores 1, 2, 5 for tiers 1 to 3; 100 dust, 160
   convergence) leaves one of tier t - 1; each answers ExaltationResult (success, no bonus), the refresh and
   the balances. Slivers cost 9 dust for 3; a core 50 slivers; the dust limit, 300 at first (the dust
-  held never exceeds it), rises by one for (limit - 275) dust up to 325. The history holds 12 entries
+  held never exceeds it), rises by one for (limit - 250) dust up to 325. The history holds 12 entries
   and each action first; pages count from 0.
 Scenario "forge-edge": after the world packets one packet (wheel.edge_message_list): ExaltationResult of a
   normal transfer from tier 0 to tier 255, a fusion with bonus 2 (2 cores), bonus 12 and bonus 6 (an object

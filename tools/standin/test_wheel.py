@@ -124,7 +124,7 @@ class Model(unittest.TestCase):
         self.assertTrue(self.ask(transfer(1))[1]["refused"])
         self.assertEqual(self.ask(bytes([191, 2]))[1]["resources"], {"70": 91, "71": 63, "72": 1})
         self.assertEqual(self.ask(bytes([191, 3]))[1]["resources"], {"70": 91, "71": 13, "72": 2})
-        self.assertEqual(self.ask(bytes([191, 4]))[1], {"resources": {"70": 66, "71": 13, "72": 2}, "dust_limit": 301})
+        self.assertEqual(self.ask(bytes([191, 4]))[1], {"resources": {"70": 41, "71": 13, "72": 2}, "dust_limit": 301})
         self.assertEqual(self.ask(bytes([191, 3]))[1]["refused"], "too few slivers")
         (_, history), = self.ask(bytes([192, 0, 0, 5]))[0]
         self.assertEqual((history["pages"], [e[1] for e in history["entries"]][:4]), (4, [2, 2, 1, 0]))

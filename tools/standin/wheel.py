@@ -88,8 +88,8 @@ CONVERGENCE_TRANSFER = ((1, 65000000),)
 # dust per sliver, slivers per conversion, slivers per core, dust-limit offset, dust limit, maximum limit,
 # fusion dust, convergence fusion dust, transfer dust, convergence transfer dust, success chance,
 # success bonus, improved tier-loss chance. The limit holds the character's dust (RESOURCES): a
-# character never has more dust than its limit.
-BASE_VALUES = (3, 3, 50, 275, 300, 325, 100, 130, 100, 160, 50, 15, 50)
+# character never has more dust than its limit. The offset goes out in one byte.
+BASE_VALUES = (3, 3, 50, 250, 300, 325, 100, 130, 100, 160, 50, 15, 50)
 # What the character holds: tier -> count of the tiered object; and its resources.
 HELD = {0: 3, 1: 1, 2: 1}
 RESOURCES = {DUST: 300, SLIVERS: 60, CORES: 3}

@@ -1346,10 +1346,12 @@ def standin_commerce():
 
     visual = {"premium30": (0, "offer-gold-pouch"), "runes": (3, 189), "namechange": (0, "namechange"),
               "worldtransfer": (0, "worldtransfer"), "hireling": (4, (1, 1107, 1108, (1, 2, 3, 4))),
-              "maincharacter": (0, "maincharacter"), "outfit": (2, (129, (10, 20, 30, 40)))}
+              "maincharacter": (0, "maincharacter"), "hirelingnamechange": (0, "hirelingnamechange"),
+              "outfit": (2, (129, (10, 20, 30, 40)))}
     looks = {"30 Days of Premium Time": "premium30", "Light Rune": "runes", "Character Name Change": "namechange",
              "Character World Transfer": "worldtransfer", "Hireling Apprentice": "hireling",
-             "Main Character": "maincharacter", "Wanderer Outfit": "outfit"}
+             "Main Character": "maincharacter", "Hireling Name Change": "hirelingnamechange",
+             "Wanderer Outfit": "outfit"}
 
     def offer_page_fields(o):
         fields = [S(1, o["name"])] + [M(2, quantity_fields(q)) for q in o["quantities"]]
@@ -1539,7 +1541,7 @@ def standin_wheel():
     steps.append(sent(data[len(base):len(base) + len(refresh)],
                       [M(1, [M(1, [M(1, tiered(0)), V(2, 3)])]),
                        M(2, [M(1, [M(1, tiered(1)), V(2, 1)]), M(1, [M(1, tiered(2)), V(2, 1)]),
-                             M(2, [V(1, wh.TIERED), V(2, 3)])]), V(3, 100)]))
+                             M(2, [V(1, wh.TIERED), V(2, 3)])]), V(3, model.dust_limit)]))
     for kind, amount in sorted(wh.RESOURCES.items()):
         steps.append(sent(sm.resource_balance(kind, amount), [V(1, kind), V(2, amount)]))
     if data[len(base) + len(refresh):] != b"".join(sm.resource_balance(k, a) for k, a in sorted(wh.RESOURCES.items())):
