@@ -16,7 +16,11 @@ Rectangle {
     objectName: "statusBar"
     implicitHeight: content.implicitHeight + 6
     color: OrvanStyle.widgetBackgroundColor
-    border.color: OrvanStyle.sidebarFrameColor
+
+    StatusBarFrame {
+        objectName: "statusBarFrame"
+        topBar: bar.statusController !== null && bar.statusController.dialogAnchor === 1
+    }
 
     MouseArea {
         anchors.fill: parent
@@ -67,6 +71,7 @@ Rectangle {
             }
             Image {
                 id: storeButton
+                objectName: "statusStoreButton"
                 source: storeArea.pressed ? "/images/button-store-storexp-down.png" : "/images/button-store-storexp-up.png"
                 height: 12
                 fillMode: Image.PreserveAspectFit

@@ -1,9 +1,9 @@
 import QtQuick 2.15
 import "qrc:/qmlcomponents"
+import "qrc:/qml"
 
 // Hit points and mana side by side with the state icons between them (the
-// default, compact and large styles); with the mana shield shown, the mana
-// bar carries the shield's values too.
+// default, compact and large styles).
 Item {
     id: display
 
@@ -15,15 +15,12 @@ Item {
 
     implicitHeight: barHeight + 4
 
-    StatusBarValueBar {
+    StatusBarHitpointsBar {
         id: hitpointsBar
-        objectName: "statusHitpointsBar"
         anchors { left: parent.left; verticalCenter: parent.verticalCenter }
         width: (parent.width - statesRow.width - 8) / 2
         height: display.barHeight
-        barColor: OrvanStyle.hitpointsColor
-        fraction: display.statusController ? display.statusController.hitpointsPercent : 1
-        label: display.statusController ? display.statusController.currentHitpoints + "/" + display.statusController.maxHitpoints : ""
+        statusController: display.statusController
     }
     Row {
         id: statesRow
@@ -37,20 +34,26 @@ Item {
         Repeater {
             model: display.statesInside && display.statusController
                    ? display.statusController.playerStates.slice(0, statesRow.capacity) : []
-            delegate: Image { source: modelData.imageSource; width: 9; height: 9; smooth: false }
+            delegate: Image {
+                objectName: "stateIcon"
+                source: modelData.imageSource
+                width: 9
+                height: 9
+                smooth: false
+                ToolTipArea {
+                    // The rotten blood stages are lines joined by breaks.
+                    textFormat: Text.AutoText
+                    text: modelData.tooltip
+                }
+            }
         }
     }
-    StatusBarValueBar {
-        objectName: "statusManaBar"
+    StatusBarManaDisplay {
         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
         width: hitpointsBar.width
         height: display.barHeight
-        barColor: OrvanStyle.manaColor
+        statusController: display.statusController
+        large: display.large
         fromRight: true
-        fraction: display.statusController ? display.statusController.manaPercent : 1
-        label: !display.statusController ? ""
-               : display.statusController.currentMana + "/" + display.statusController.maxMana
-                 + (display.statusController.showManaShield
-                    ? " (" + display.statusController.manaShield + "/" + display.statusController.maxManaShield + ")" : "")
     }
 }

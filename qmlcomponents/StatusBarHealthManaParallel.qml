@@ -10,20 +10,15 @@ Column {
     property bool statesInside: false
 
     spacing: 1
-    StatusBarValueBar {
-        objectName: "statusHitpointsBar"
+    StatusBarHitpointsBar {
         width: display.width
         height: display.large ? 14 : 8
-        barColor: OrvanStyle.hitpointsColor
-        fraction: display.statusController ? display.statusController.hitpointsPercent : 1
-        label: display.statusController ? display.statusController.currentHitpoints + "/" + display.statusController.maxHitpoints : ""
+        statusController: display.statusController
     }
-    StatusBarValueBar {
-        objectName: "statusManaBar"
+    StatusBarManaDisplay {
         width: display.width
         height: display.large ? 14 : 8
-        barColor: OrvanStyle.manaColor
-        fraction: display.statusController ? display.statusController.manaPercent : 1
-        label: display.statusController ? display.statusController.currentMana + "/" + display.statusController.maxMana : ""
+        statusController: display.statusController
+        large: display.large
     }
 }

@@ -9,22 +9,17 @@ Row {
     property bool large: false
 
     spacing: 0
-    StatusBarValueBar {
-        objectName: "statusHitpointsBar"
+    StatusBarHitpointsBar {
         vertical: true
         width: display.large ? 16 : 10
         height: display.height
-        barColor: OrvanStyle.hitpointsColor
-        fraction: display.statusController ? display.statusController.hitpointsPercent : 1
-        label: display.statusController ? display.statusController.currentHitpoints + "/" + display.statusController.maxHitpoints : ""
+        statusController: display.statusController
     }
-    StatusBarValueBar {
-        objectName: "statusManaBar"
+    StatusBarManaDisplay {
         vertical: true
         width: display.large ? 16 : 10
         height: display.height
-        barColor: OrvanStyle.manaColor
-        fraction: display.statusController ? display.statusController.manaPercent : 1
-        label: display.statusController ? display.statusController.currentMana + "/" + display.statusController.maxMana : ""
+        statusController: display.statusController
+        large: display.large
     }
 }

@@ -3,8 +3,9 @@ import "qrc:/qmlcomponents"
 import "qrc:/qml"
 
 // The status bar beside the map (left; StatusBarRight mirrors it): upright
-// hit-point and mana bars, the state icons in a column, the experience and
-// the chosen skills one below the other.
+// hit-point and mana bars, the state icons in a column, the experience with
+// the store button and the chosen skills one below the other, each text
+// above its progress bar.
 Rectangle {
     id: bar
 
@@ -15,7 +16,11 @@ Rectangle {
     objectName: "statusBarSide"
     implicitWidth: 60
     color: OrvanStyle.widgetBackgroundColor
-    border.color: OrvanStyle.sidebarFrameColor
+
+    StatusBarFrame {
+        objectName: "statusBarFrame"
+        topBar: false
+    }
 
     MouseArea {
         anchors.fill: parent
@@ -54,22 +59,46 @@ Rectangle {
         y: parent.height / 2 + 6
         width: parent.width - 6
         spacing: 2
-        StatusBarSkill {
-            visible: entry !== null
+        Item {
+            objectName: "statusExperienceRow"
+            visible: bar.statusController !== null && bar.statusController.xpSkill !== null
             width: parent.width
-            entry: bar.statusController ? bar.statusController.xpSkill : null
-            text: entry ? entry.additionalValueString : ""
-            compact: true
+            height: visible ? Math.max(experience.height, storeButton.height) : 0
+            StatusBarSkill {
+                id: experience
+                width: parent.width - storeButton.width - 2
+                height: implicitHeight
+                entry: bar.statusController ? bar.statusController.xpSkill : null
+                text: entry ? entry.additionalValueString : ""
+                compact: bar.barStyle === 1
+                stacked: true
+            }
+            Image {
+                id: storeButton
+                objectName: "statusStoreButton"
+                x: parent.width - width
+                source: storeArea.pressed ? "/images/button-store-storexp-down.png" : "/images/button-store-storexp-up.png"
+                height: 12
+                fillMode: Image.PreserveAspectFit
+                MouseArea {
+                    id: storeArea
+                    anchors.fill: parent
+                    onClicked: if (bar.statusController) bar.statusController.onClickedOpenStoreXPBoost()
+                }
+                ToolTipArea { acceptedButtons: Qt.NoButton; text: qsTrId("store_xp_boost_tooltip") }
+            }
         }
         Repeater {
             model: bar.statusController ? bar.statusController.skillList : []
-            delegate: StatusBarSkill { width: parent.width; entry: modelData; compact: true }
+            delegate: StatusBarSkill { width: parent.width; entry: modelData; compact: bar.barStyle === 1; stacked: true }
         }
         StatusBarSkill {
             visible: entry !== null
             width: parent.width
+            objectName: "statusRemainingSkill"
             entry: bar.statusController ? bar.statusController.remainingSkill : null
-            compact: true
+            compact: bar.barStyle === 1
+            stacked: true
         }
     }
 }

@@ -3,14 +3,16 @@ import "qrc:/qmlcomponents"
 import "qrc:/qml"
 
 // One skill of the status bar: its icon, its text in the colour of its
-// value and a slim progress bar with quarter markers.
+// value and a slim progress bar with quarter markers. Stacked (the bars
+// beside the map, too narrow for a row) the bar runs under the text.
 Item {
     id: skill
 
     property QtObject entry: null
     property string text: entry ? entry.valueString : ""
     property bool compact: false
-    property bool vertical: false
+    property bool stacked: false
+    readonly property bool textShown: !compact
 
     function valueColor(colorType) {
         switch (colorType) {
@@ -21,12 +23,12 @@ Item {
         }
     }
 
-    implicitHeight: 12
+    implicitHeight: stacked && textShown ? 18 : 12
     implicitWidth: 80
 
     Image {
         id: icon
-        anchors.verticalCenter: parent.verticalCenter
+        y: skill.stacked && skill.textShown ? 0 : (parent.height - height) / 2
         width: 9
         height: 9
         source: skill.entry ? skill.entry.iconSource : ""
@@ -35,9 +37,9 @@ Item {
     Text {
         id: valueText
         objectName: "skillText"
-        visible: !skill.compact
-        anchors { left: icon.right; leftMargin: 2; verticalCenter: parent.verticalCenter }
-        width: visible ? 40 : 0
+        visible: skill.textShown
+        anchors { left: icon.right; leftMargin: 2; verticalCenter: icon.verticalCenter }
+        width: !visible ? 0 : skill.stacked ? skill.width - icon.width - 2 : 40
         // A long value sets smaller rather than over the bar beside it.
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 6
@@ -47,7 +49,9 @@ Item {
     }
     Rectangle {
         objectName: "skillBar"
-        anchors { left: valueText.right; leftMargin: 2; right: parent.right; verticalCenter: parent.verticalCenter }
+        x: skill.stacked && skill.textShown ? 0 : valueText.x + valueText.width + 2
+        y: skill.stacked && skill.textShown ? skill.height - height - 1 : (skill.height - height) / 2
+        width: skill.width - x
         height: 4
         color: "transparent"
         border.color: "#404040"
