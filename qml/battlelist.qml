@@ -163,6 +163,14 @@ OrvanSidebarWidget {
                 inSharedXPDistance: model.isInSharedXPDistance
                 fiendish: model.isFiendishMonster
                 tutorialMarkerId: model.tutorialMarkerID
+                outfitId: model.creatureOutfitId
+                outfitIsObject: model.creatureOutfitIsObject
+                headColor: model.creatureHeadColor
+                torsoColor: model.creatureTorsoColor
+                legsColor: model.creatureLegsColor
+                detailColor: model.creatureDetailColor
+                firstAddOn: model.creatureFirstAddOn
+                secondAddOn: model.creatureSecondAddOn
                 ToolTip.visible: nameCut && rowArea.pointerOver && rowArea.hoveredId === creatureId
                 ToolTip.text: TextHelper.escapedForMarkup(creatureName)
             }

@@ -1,8 +1,10 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "qrc:/qmlcomponents"
+import com.quenmar.qmlcomponents 1.0
 
-// One row of a battle list: frames, the name, status icons and the bars.
+// One row of a battle list: the creature's look in its frames, the name,
+// status icons and the bars.
 // Creature names are plain text. Its height is the list's entryHeight.
 Item {
     id: entry
@@ -21,6 +23,15 @@ Item {
     property bool inSharedXPDistance: true
     property bool fiendish: false
     property int tutorialMarkerId: 0
+    // The look: an outfit in its colours and add-ons, or the object it shows.
+    property int outfitId: 0
+    property bool outfitIsObject: false
+    property color headColor: "black"
+    property color torsoColor: "black"
+    property color legsColor: "black"
+    property color detailColor: "black"
+    property bool firstAddOn: false
+    property bool secondAddOn: false
     readonly property bool greyBars: partyView && !inSharedXPDistance
     readonly property bool nameCut: nameText.truncated
 
@@ -31,6 +42,29 @@ Item {
         x: 2
         anchors.verticalCenter: parent.verticalCenter
         Rectangle { anchors.fill: parent; color: "#303840"; border.color: "#1c2228" }
+        // Only the instance that applies is drawn: one of type 0 would draw
+        // that type's picture.
+        AppearanceInstanceRenderer {
+            objectName: "battleListOutfit"
+            anchors.fill: parent
+            center: true
+            shrinkToFit: true
+            appearanceInstances: [objectLook, creatureLook].filter(function (instance) { return instance.typeid !== 0 })
+            ObjectAppearanceInstance {
+                id: objectLook
+                typeid: entry.outfitIsObject ? entry.outfitId : 0
+            }
+            OutfitAppearanceInstance {
+                id: creatureLook
+                typeid: entry.outfitIsObject ? 0 : entry.outfitId
+                headColor: entry.headColor
+                torsoColor: entry.torsoColor
+                legsColor: entry.legsColor
+                detailColor: entry.detailColor
+                firstAddOn: entry.firstAddOn
+                secondAddOn: entry.secondAddOn
+            }
+        }
         Repeater {
             model: entry.frameColors
             Rectangle {
