@@ -88,8 +88,8 @@ protected:
 // the large size gives the shield a bar of its own. In every position.
 TEST_F(StatusBarPage, TheManaShieldSharesTheManaBarOrHasItsOwnWhenLarge)
 {
-    for (const auto position : {EStatusbarPosition::Top, EStatusbarPosition::Bottom, EStatusbarPosition::Left,
-                                EStatusbarPosition::Right}) {
+    for (const auto position :
+         {EStatusbarPosition::Top, EStatusbarPosition::Bottom, EStatusbarPosition::Left, EStatusbarPosition::Right}) {
         for (const auto style :
              {EStatusbarStyle::Default, EStatusbarStyle::Compact, EStatusbarStyle::Large, EStatusbarStyle::Parallel}) {
             SCOPED_TRACE(testing::Message()
@@ -109,12 +109,12 @@ TEST_F(StatusBarPage, TheManaShieldSharesTheManaBarOrHasItsOwnWhenLarge)
                 EXPECT_EQ(manaText, QStringLiteral("90/180"));
                 EXPECT_EQ(findItem(pShield, QStringLiteral("valueText"))->property("text").toString(),
                           QStringLiteral("25/50"));
-                EXPECT_DOUBLE_EQ(findItem(pShield, QStringLiteral("fill"))->property("span").toDouble(),
-                                 std::round((position == EStatusbarPosition::Left ||
-                                                     position == EStatusbarPosition::Right
-                                                 ? pShield->height()
-                                                 : pShield->width()) *
-                                            0.5));
+                EXPECT_DOUBLE_EQ(
+                    findItem(pShield, QStringLiteral("fill"))->property("span").toDouble(),
+                    std::round((position == EStatusbarPosition::Left || position == EStatusbarPosition::Right
+                                    ? pShield->height()
+                                    : pShield->width()) *
+                               0.5));
             } else {
                 EXPECT_FALSE(pShield->isVisible());
                 EXPECT_TRUE(pSecond->isVisible());
@@ -184,8 +184,8 @@ TEST_F(StatusBarPage, TheStateIconsBetweenTheBarsHaveTheirTooltips)
 // At the top the bar has a lower strip; elsewhere a frame on all four sides.
 TEST_F(StatusBarPage, OnlyTheTopBarHasTheLowerStrip)
 {
-    for (const auto position : {EStatusbarPosition::Top, EStatusbarPosition::Bottom, EStatusbarPosition::Left,
-                                EStatusbarPosition::Right}) {
+    for (const auto position :
+         {EStatusbarPosition::Top, EStatusbarPosition::Bottom, EStatusbarPosition::Left, EStatusbarPosition::Right}) {
         load(position, EStatusbarStyle::Default);
         const bool top = position == EStatusbarPosition::Top;
         EXPECT_EQ(child("statusBarFrame", "frameLowerStrip")->isVisible(), top) << static_cast<int>(position);
@@ -207,8 +207,8 @@ TEST_F(StatusBarPage, TheSideBarsHaveTheStoreButtonAndHideTextsOnlyWhenCompact)
             ASSERT_NE(pStore, nullptr);
             ASSERT_TRUE(pStore->isVisible());
             int published = 0;
-            const auto connection = QObject::connect(m_pBar.get(), &TStatusBarController::publishGameAction,
-                                                     [&published] { ++published; });
+            const auto connection =
+                QObject::connect(m_pBar.get(), &TStatusBarController::publishGameAction, [&published] { ++published; });
             clickItem(pStore);
             QObject::disconnect(connection);
             EXPECT_EQ(published, 1);
