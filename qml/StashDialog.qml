@@ -123,6 +123,14 @@ OrvanDialogFrame {
                 ToolTip.visible: hovered && modelData.tooltipString !== ""
                 ToolTip.text: modelData.tooltipString
                 onClicked: if (dialog.controller) dialog.controller.slotClicked(modelData.typeID, mouseButton, modifiers)
+                // A cell is a button to take objects out: the pointer says so.
+                // Taking no buttons, it leaves the clicks to the cell.
+                MouseArea {
+                    objectName: "stashCellCursor"
+                    anchors.fill: parent
+                    acceptedButtons: Qt.NoButton
+                    cursorShape: Qt.PointingHandCursor
+                }
             }
         }
     }

@@ -137,6 +137,35 @@ TEST_F(StashDialog, ShowsTheCountsByNameAndLeavesOutUnknownTypes)
         EXPECT_LE(QString::compare(categories.at(index - 1), categories.at(index), Qt::CaseInsensitive), 0);
 }
 
+// Every cell shows the pointing hand, and a click on it still reaches the
+// cell under the pointer.
+TEST_F(StashDialog, CellsShowThePointingHandAndStillTakeClicks)
+{
+    const auto types = typesOfThreeCategories();
+    ASSERT_EQ(types.size(), 3U);
+    fill({{types[0].id(), 7}, {types[1].id(), 2}, {types[2].id(), 3}});
+    m_pDialog->showDialog();
+    QQuickItem* pGrid = findItem(root(), QStringLiteral("stashGrid"));
+    ASSERT_NE(pGrid, nullptr);
+    std::vector<QQuickItem*> cursors;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        cursors.clear();
+        const std::function<void(QQuickItem*)> collect = [&](QQuickItem* pItem) {
+            if (pItem->objectName() == QLatin1String("stashCellCursor"))
+                cursors.push_back(pItem);
+            for (QQuickItem* pChild : pItem->childItems())
+                collect(pChild);
+        };
+        collect(pGrid);
+        return cursors.size() == 3;
+    }));
+    for (QQuickItem* pCursor : cursors)
+        EXPECT_EQ(pCursor->cursor().shape(), Qt::PointingHandCursor);
+    QSignalSpy clicked(cursors.front()->parentItem(), SIGNAL(clicked(int, int)));
+    clickItem(cursors.front());
+    EXPECT_EQ(clicked.count(), 1);
+}
+
 // A type the player's prices value shows its loot-value frame: under the
 // object in style 1, over it in style 2; an unvalued type shows none.
 TEST_F(StashDialog, PricedEntriesShowTheLootValueFrameOfTheStyle)
