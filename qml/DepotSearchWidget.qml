@@ -305,10 +305,13 @@ OrvanSidebarWidget {
                 spacing: 3
                 height: 36
                 ContainerSlot {
+                    objectName: "stashEntrySlot"
                     typeID: model.displayTypeID
                     cumulativeCount: model.cumulativeCount
                     countString: model.countString
                     upgradeTier: model.upgradeTier || 0
+                    lootvalueImageSourceUnderItem: model.lootvalueImageSourceUnderItem || ""
+                    lootvalueImageSourceOverItem: model.lootvalueImageSourceOverItem || ""
                     onClicked: depotSearch.ctrl.slotClicked(1, index, mouseButton, modifiers)
                 }
                 Text {

@@ -5,6 +5,8 @@
 #include "gamesession/testsession.h"
 #include "graphicsdialogtest.h"
 
+#include "analysers/itempricestorage.h"
+#include "config/clientoptions.h"
 #include "config/sidebaroptions.h"
 #include "container/appearancelistmodels.h"
 #include "container/objectcountstorage.h"
@@ -19,6 +21,7 @@
 #include "input/mouseinputmapping/builtinmousebindings.h"
 #include "input/mouseinputmapping/mouseinputtogameactionmapper.h"
 #include "input/objectgameactions.h"
+#include "qmlservices/imageproviders.h"
 #include "support/generatedappearances.h"
 
 #include <QSignalSpy>
@@ -225,6 +228,40 @@ TEST_F(DepotSearch, ADepotPiecesMenuLeavesOutTheOpenEntry)
     setGlobalContextMenu(nullptr);
     EXPECT_TRUE(texts.contains(qtTrId("context_look"))) << texts.join(", ").toStdString();
     EXPECT_FALSE(texts.contains(qtTrId("context_open"))) << texts.join(", ").toStdString();
+}
+
+// A stash entry the player's prices value shows its loot-value frame, as
+// the depot's and the inbox's slots do.
+TEST_F(DepotSearch, StashEntriesShowTheLootValueFrameOfTheirPrice)
+{
+    const auto pOptions = std::make_shared<config::TClientOptions>();
+    pOptions->setIntOption(config::EClientOption::colorizeLootStyle, 1);
+    orvan::shared::registerImageProviders(*m_pEngine);
+    m_pWidget = std::make_unique<TDepotSearchWidgetController>(nullptr, nullptr, pOptions, root(), m_pEngine.get());
+    const auto pPrices = m_pSession->getCharacterConfigurationManager()->itemPriceStorage();
+    ASSERT_NE(pPrices, nullptr);
+    // A market type with a name: the ones a stash holds.
+    std::uint16_t priced = 0;
+    for (const auto& type : orvan::test::TGeneratedAppearances::instance().manager()->getMarketAppearanceTypes())
+        if (type.marketProperties() && type.cyclopediaType() && *type.cyclopediaType() == type.id()) {
+            priced = static_cast<std::uint16_t>(type.id());
+            break;
+        }
+    ASSERT_NE(priced, 0);
+    pPrices->setMarketPrices({{priced, 50000}});
+    ASSERT_GT(pPrices->getValueTier(priced), 0);
+    m_pWidget->setGameSession(m_pSession);
+    showDetailOf(priced, 0, {{{priced, 0}, 12}});
+    ASSERT_EQ(m_pWidget->stashList().rowCount(), 1);
+    const QString frame =
+        QStringLiteral("image://containerslot-glowingborders/%1").arg(pPrices->getValueTier(priced) - 1);
+    QQuickItem* pSlot = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        pSlot = findItem(m_pWidget->widgetQuickItem(), QStringLiteral("stashEntrySlot"));
+        return pSlot != nullptr;
+    }));
+    EXPECT_EQ(pSlot->property("lootvalueImageSourceUnderItem").toString(), frame);
+    EXPECT_EQ(pSlot->property("lootvalueImageSourceOverItem").toString(), QString());
 }
 
 TEST_F(DepotSearch, StashRetrieveCarriesTheCountOfTheEntry)
