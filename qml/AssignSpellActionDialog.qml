@@ -9,6 +9,7 @@ AssignActionDialogFrame {
 
     property QtObject controller: null
     readonly property QtObject spells: controller ? controller.spellListModel : null
+    readonly property int chatInputLength: 255
 
     function apply() { if (controller) controller.onApplyClicked(parameterField.text) }
     function confirm() { if (controller) controller.onOkClicked(parameterField.text) }
@@ -89,7 +90,12 @@ AssignActionDialogFrame {
             }
             Text {
                 objectName: "selectedSpellFormula"
-                text: dialog.controller ? dialog.controller.spellFormula : ""
+                // The words as they will be said: the parameters typed so far
+                // follow the formula.
+                text: !dialog.controller ? ""
+                      : dialog.controller.spellNeedsParameters && parameterField.text !== ""
+                        ? dialog.controller.spellFormula + " " + parameterField.text
+                        : dialog.controller.spellFormula
                 textFormat: Text.PlainText
                 color: OrvanStyle.bodyTextColor
                 font.pixelSize: 12
@@ -134,7 +140,8 @@ AssignActionDialogFrame {
                 color: OrvanStyle.textColor
                 selectByMouse: true
                 font.pixelSize: 13
-                maximumLength: 200
+                // Formula, blank and parameters fit the chat's input line.
+                maximumLength: Math.max(0, dialog.chatInputLength - (dialog.controller ? dialog.controller.spellFormula.length : 0) - 1)
                 text: dialog.controller ? dialog.controller.spellParameters : ""
             }
         }

@@ -519,6 +519,38 @@ TEST_F(ActionBarAssign, TheSpellDialogListsKnownSpellsAndWritesTheWords)
     EXPECT_TRUE(noQmlWarnings());
 }
 
+// The dialog shows the words as they will be said, formula and typed
+// parameters; the field leaves room for the formula in the chat's line and
+// takes the parameters of each newly chosen spell, whatever was typed.
+TEST_F(ActionBarAssign, TheSpellDialogShowsTheWordsWithTheTypedParameters)
+{
+    const game::TSpellInfo& plain = spellWithParameters(false);
+    const game::TSpellInfo& withParameters = spellWithParameters(true);
+    m_pBar->setGameSession(m_pSession);
+    TAssignSpellActionDialogController& dialog = m_pBar->spellDialog();
+    dialog.setShowOnlyKnownSpells(false);
+    dialog.openForEdit(8, withParameters.enumId, QStringLiteral("somebody"));
+    ASSERT_TRUE(dialog.isShown());
+    QQuickItem* pField = findItem(dialog.dialogItem(), QStringLiteral("parameterField"));
+    QQuickItem* pFormula = findItem(dialog.dialogItem(), QStringLiteral("selectedSpellFormula"));
+    ASSERT_TRUE(pField && pFormula);
+    EXPECT_EQ(pField->property("text").toString(), QStringLiteral("somebody"));
+    EXPECT_EQ(pFormula->property("text").toString(), withParameters.formulaRaw + QStringLiteral(" somebody"));
+    EXPECT_EQ(pField->property("maximumLength").toInt(), 255 - withParameters.formulaRaw.size() - 1);
+
+    pField->setProperty("text", QStringLiteral("another one"));
+    EXPECT_EQ(pFormula->property("text").toString(), withParameters.formulaRaw + QStringLiteral(" another one"));
+    // A spell without parameters shows its formula alone; choosing the first
+    // again starts from its (now empty) parameters, not from the typed text.
+    dialog.spellSelected(plain.enumId);
+    EXPECT_EQ(pFormula->property("text").toString(), plain.formulaRaw);
+    EXPECT_EQ(pField->property("maximumLength").toInt(), 255 - plain.formulaRaw.size() - 1);
+    dialog.spellSelected(withParameters.enumId);
+    EXPECT_EQ(pField->property("text").toString(), dialog.spellParameters());
+    EXPECT_EQ(pFormula->property("text").toString(), withParameters.formulaRaw);
+    dialog.onCloseClicked();
+}
+
 TEST_F(ActionBarAssign, ThePassiveAbilityDialogAssignsTheSelection)
 {
     ASSERT_GT(m_Passives.passiveAbilityCount(), 0u);
