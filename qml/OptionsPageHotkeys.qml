@@ -34,7 +34,13 @@ Item {
             NoticeButton { label: qsTrId("optionsmenu_hotkeys_add"); onClicked: if (pageItem.page) pageItem.page.requestAddPreset() }
             NoticeButton { label: qsTrId("optionsmenu_hotkeys_rename"); onClicked: if (pageItem.page) pageItem.page.requestRenameCurrentPreset() }
             NoticeButton { label: qsTrId("optionsmenu_hotkeys_clone"); onClicked: if (pageItem.page) pageItem.page.requestCloneCurrentPreset() }
-            NoticeButton { label: qsTrId("optionsmenu_hotkeys_remove"); onClicked: if (pageItem.page) pageItem.page.requestRemoveCurrentPreset() }
+            // The last set stays: removing is offered while there are others.
+            NoticeButton {
+                objectName: "removeHotkeySetButton"
+                enabled: pageItem.page ? pageItem.page.hotkeySetNamesModel.length > 1 : false
+                label: qsTrId("optionsmenu_hotkeys_remove")
+                onClicked: if (pageItem.page) pageItem.page.requestRemoveCurrentPreset()
+            }
         }
         Row {
             spacing: 12

@@ -16,6 +16,7 @@
 #include "hotkeysui/recordkeyboardshortcutdialogcontroller.h"
 #include "optionsui/hotkeysoptionspage.h"
 #include "qmlservices/imageproviders.h"
+#include "qmlservices/qmlcomponentcreation.h"
 #include "spells/spellinfostorage.h"
 #include "support/appearancetypebuilder.h"
 #include "support/fakegamesession.h"
@@ -367,6 +368,25 @@ TEST_F(HotkeysPage, SetOperationsAddCloneRenameAndRemove)
     EXPECT_EQ(m_pPage->hotkeyOptions().currentHotkeySetName, QStringLiteral("Mine"));
     EXPECT_EQ(m_pPage->hotkeyOptions().hotkeySets.size(), 1u);
     EXPECT_EQ(sets.count(), 5);
+}
+
+// On its page, removing a set is offered only while another set remains.
+TEST_F(HotkeysPage, ThePageOffersRemovalOnlyWhileAnotherSetRemains)
+{
+    std::unique_ptr<QQuickItem> pItem(orvan::qmlcomponents::createQuickItemFromUrlWithProperties(
+        QUrl(QStringLiteral("qrc:/qml/OptionsPageHotkeys.qml")), m_pEngine.get(), root(), nullptr,
+        {{QStringLiteral("page"), QVariant::fromValue<QObject*>(m_pPage.get())}}));
+    QQuickItem* pRemove = findItem(pItem.get(), QStringLiteral("removeHotkeySetButton"));
+    ASSERT_NE(pRemove, nullptr);
+    ASSERT_EQ(m_pPage->hotkeyOptions().hotkeySets.size(), 2u);
+    EXPECT_TRUE(pRemove->isEnabled());
+    m_pPage->requestRemoveCurrentPreset();
+    emit m_pPage->removeConfirmation().acceptClicked(false);
+    ASSERT_EQ(m_pPage->hotkeyOptions().hotkeySets.size(), 1u);
+    EXPECT_FALSE(pRemove->isEnabled());
+    m_pPage->requestAddPreset();
+    m_pPage->onPresetTextEntered(QStringLiteral("Another"));
+    EXPECT_TRUE(pRemove->isEnabled());
 }
 
 TEST_F(HotkeysPage, ActionMenuOffersAssignmentsAndClearsOnlyExistingRows)
