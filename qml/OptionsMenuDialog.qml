@@ -20,9 +20,9 @@ OrvanDialogFrame {
     readonly property var categories: [
         { number: 1, text: "optionsmenu_basic_options", file: "OptionsPageBasic.qml", page: "", advanced: false, basic: true },
         { number: 2, text: "optionsmenu_category_controls", file: "OptionsPageControls.qml", page: "controlsOptions", advanced: true, basic: false },
-        { number: 3, text: "optionsmenu_category_default_hotkeys", basicText: "optionsmenu_default_hotkeys_basic_name", file: "OptionsPageHotkeys.qml", page: "hotkeyOptions", advanced: true, basic: true },
-        { number: 4, text: "optionsmenu_category_action_buttons_hotkeys", file: "OptionsPageHotkeys.qml", page: "hotkeyOptions", advanced: true, basic: false },
-        { number: 5, text: "optionsmenu_category_custom_hotkeys", file: "OptionsPageHotkeys.qml", page: "hotkeyOptions", advanced: true, basic: false },
+        { number: 3, text: "optionsmenu_default_hotkeys", basicText: "optionsmenu_default_hotkeys_basic_name", file: "OptionsPageHotkeys.qml", page: "hotkeyOptions", advanced: true, basic: true },
+        { number: 4, text: "optionsmenu_action_buttons_hotkeys", file: "OptionsPageHotkeys.qml", page: "hotkeyOptions", advanced: true, basic: false },
+        { number: 5, text: "optionsmenu_individual_hotkeys", file: "OptionsPageHotkeys.qml", page: "hotkeyOptions", advanced: true, basic: false },
         { number: 6, text: "optionsmenu_category_interface", file: "OptionsPageInterface.qml", page: "interfaceOptions", advanced: true, basic: false },
         { number: 7, text: "optionsmenu_category_hud", file: "OptionsPageHud.qml", page: "hudOptions", advanced: true, basic: false },
         { number: 8, text: "optionsmenu_category_console", file: "OptionsPageConsole.qml", page: "consoleOptions", advanced: true, basic: false },
@@ -56,7 +56,7 @@ OrvanDialogFrame {
 
     width: 900
     height: 620
-    caption: qsTrId("optionsmenu_caption")
+    caption: qsTrId("options")
     captionPixelSize: 15
     topMargin: 10
     captionSpacing: 10
@@ -158,7 +158,7 @@ OrvanDialogFrame {
         spacing: 6
         NoticeButton {
             objectName: "resetPage"
-            label: qsTrId("optionsmenu_reset_page")
+            label: qsTrId("reset")
             onClicked: if (dialog.controller) dialog.controller.requestResetCurrentPageToDefault()
             ToolTipArea { objectName: "resetPageTooltip"; acceptedButtons: Qt.NoButton; text: qsTrId("optionsmenu_reset_tooltip") }
         }
@@ -171,7 +171,7 @@ OrvanDialogFrame {
 
     dialogButtons: [
         NoticeButton { objectName: "okButton"; label: qsTrId("ok"); highlighted: true; onClicked: if (dialog.controller) dialog.controller.okButtonClicked() },
-        NoticeButton { objectName: "applyButton"; label: qsTrId("optionsmenu_apply"); onClicked: if (dialog.controller) dialog.controller.applyButtonClicked() },
+        NoticeButton { objectName: "applyButton"; label: qsTrId("apply"); onClicked: if (dialog.controller) dialog.controller.applyButtonClicked() },
         NoticeButton { objectName: "cancelButton"; label: qsTrId("cancel"); onClicked: if (dialog.controller) dialog.controller.cancelButtonClicked() }
     ]
 

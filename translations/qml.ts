@@ -187,6 +187,7 @@
 <message id="container_slot_wrappeditem_marker_tooltip"><translation>Wrapped decoration</translation></message>
 <message id="container_lenshelp_caption"><translation>Container</translation></message>
 <message id="container_lenshelp"><translation>The objects in an open container. Drag objects in or out, right-click an object for what you can do with it, and use the arrows below to turn the pages of a large container.</translation></message>
+<message id="options"><translation>Options</translation></message>
 <message id="optionsmenu_show_action_bar"><translation>%1 action bars:</translation></message>
 <message id="optionsmenu_show_action_bar_help"><translation>Choose where action bars show. A place's bars show only while "all" is ticked for it; then each of its three bars can be shown or hidden.</translation></message>
 <message id="optionsmenu_bar"><translation>Bar %1</translation></message>
@@ -204,7 +205,6 @@
 <message id="optionsmenu_allow_tooltip_help"><translation>Resting the mouse on a button shows what it does.</translation></message>
 <message id="optionsmenu_clear_actionbar_help"><translation>Mark the bars whose assignments are cleared when you apply the options.</translation></message>
 <message id="optionsmenu_clear_action_bar"><translation>Clear %1 action bars:</translation></message>
-<message id="optionsmenu_apply"><translation>Apply</translation></message>
 <message id="optionsmenu_file_selection_zip"><translation>Backup files</translation></message>
 <message id="optionsmenu_file_selection_all"><translation>All files</translation></message>
 <message id="optionsmenu_battlesounds_creatures_attacks_enabled"><translation>Creatures attacks enabled</translation></message>
@@ -229,17 +229,13 @@
 <message id="optionsmenu_buttonbar_hide"><translation>Hide</translation></message>
 <message id="optionsmenu_buttonbar_show"><translation>Show</translation></message>
 <message id="optionsmenu_buttonbar_up"><translation>Up</translation></message>
-<message id="optionsmenu_caption"><translation>Options</translation></message>
 <message id="optionsmenu_category_action_bars"><translation>Action Bars</translation></message>
-<message id="optionsmenu_category_action_buttons_hotkeys"><translation>Action Button Hotkeys</translation></message>
 <message id="optionsmenu_basic_options"><translation>Basic Options</translation></message>
 <message id="optionsmenu_category_battle_sounds"><translation>Battle Sounds</translation></message>
 <message id="optionsmenu_button_bar"><translation>Button Bar</translation></message>
 <message id="optionsmenu_category_console"><translation>Console</translation></message>
 <message id="optionsmenu_category_controls"><translation>Controls</translation></message>
-<message id="optionsmenu_category_custom_hotkeys"><translation>Custom Hotkeys</translation></message>
 <message id="optionsmenu_default_hotkeys_basic_name"><translation>Hotkeys</translation></message>
-<message id="optionsmenu_category_default_hotkeys"><translation>Hotkeys</translation></message>
 <message id="optionsmenu_category_effects"><translation>Effects</translation></message>
 <message id="optionsmenu_category_game_window"><translation>Game Window</translation></message>
 <message id="optionsmenu_category_gameplay"><translation>Gameplay</translation></message>
@@ -352,7 +348,6 @@
 <message id="optionsmenu_misc_stay_logged_in_by_default"><translation>Stay logged in by default</translation></message>
 <message id="optionsmenu_reset_all"><translation>Reset all</translation></message>
 <message id="optionsmenu_reset_tooltip"><translation>Reset the options of this page to their defaults</translation></message>
-<message id="optionsmenu_reset_page"><translation>Reset page</translation></message>
 <message id="optionsmenu_screenshot_folder"><translation>Open screenshot folder</translation></message>
 <message id="optionsmenu_screenshots_achievement_enabled"><translation>Achievement enabled</translation></message>
 <message id="optionsmenu_screenshots_auto_screenshots_enabled"><translation>Auto screenshots enabled</translation></message>

@@ -546,6 +546,9 @@ TEST_F(OptionsMenuDialog, TheMenuTheHelpAndTheActionBarsPagesShowTheirTexts)
                           QStringLiteral("optionsmenu_show_advanced_options")));
     EXPECT_TRUE(
         showsText(pDialog, QStringLiteral("resetPageTooltip"), "text", QStringLiteral("optionsmenu_reset_tooltip")));
+    EXPECT_EQ(pDialog->property("caption").toString(), shownText(QStringLiteral("options")));
+    EXPECT_TRUE(showsText(pDialog, QStringLiteral("resetPage"), "label", QStringLiteral("reset")));
+    EXPECT_TRUE(showsText(pDialog, QStringLiteral("applyButton"), "label", QStringLiteral("apply")));
     EXPECT_TRUE(showsText(pDialog, QStringLiteral("exportSettings"), "label",
                           QStringLiteral("optionsmenu_export_all_options")));
     EXPECT_TRUE(showsText(pDialog, QStringLiteral("importSettings"), "label",
@@ -591,7 +594,9 @@ TEST_F(OptionsMenuDialog, TheMenuTheHelpAndTheActionBarsPagesShowTheirTexts)
 
     // With them, the hotkeys entry takes its full name.
     m_pDialog->setShowAdvancedOptions(true);
-    EXPECT_TRUE(categoryShows(TCategory::DefaultHotkeys, "optionsmenu_category_default_hotkeys"));
+    EXPECT_TRUE(categoryShows(TCategory::DefaultHotkeys, "optionsmenu_default_hotkeys"));
+    EXPECT_TRUE(categoryShows(TCategory::ActionButtonsHotkeys, "optionsmenu_action_buttons_hotkeys"));
+    EXPECT_TRUE(categoryShows(TCategory::CustomHotkeys, "optionsmenu_individual_hotkeys"));
     m_pDialog->selectCategory(TCategory::ActionBars);
     ASSERT_TRUE(
         QTest::qWaitFor([this] { return findItem(pageItem(), QStringLiteral("showActionBarHelp")) != nullptr; }));
