@@ -58,6 +58,10 @@ Rectangle {
         x: 3
         y: parent.height / 2 + 6
         width: parent.width - 6
+        // A short map leaves less room than all the rows take: they are cut
+        // at the bar's end rather than drawn over what lies below it.
+        height: Math.max(0, parent.height - y - 3)
+        clip: true
         spacing: 2
         Item {
             objectName: "statusExperienceRow"

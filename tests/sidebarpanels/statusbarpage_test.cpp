@@ -229,5 +229,25 @@ TEST_F(StatusBarPage, TheSideBarsHaveTheStoreButtonAndHideTextsOnlyWhenCompact)
     EXPECT_FALSE(item("statusExperienceRow")->isVisible());
 }
 
+// Beside a short map the rows of every skill take more room than the bar
+// has: they are cut at its end, not drawn below it.
+TEST_F(StatusBarPage, ASideBarKeepsItsRowsWithinItself)
+{
+    for (const auto progress :
+         {EStatusbarProgress::AxeFighting, EStatusbarProgress::ClubFighting, EStatusbarProgress::DistanceFighting,
+          EStatusbarProgress::FistFighting, EStatusbarProgress::Shielding, EStatusbarProgress::SwordFighting,
+          EStatusbarProgress::Fishing})
+        m_pSession->m_pStatusbar->setShowsProgress(progress, true);
+    QQuickItem* pBar = load(EStatusbarPosition::Left, EStatusbarStyle::Default);
+    pBar->setHeight(200);
+    QCoreApplication::processEvents();
+    QQuickItem* pRows = item("statusExperienceRow")->parentItem();
+    ASSERT_NE(pRows, nullptr);
+    EXPECT_GT(pRows->childrenRect().height(), pBar->height() / 2) << "the rows need more than their half";
+    const QRectF shown = pRows->mapRectToItem(pBar, QRectF(0, 0, pRows->width(), pRows->height()));
+    EXPECT_LE(shown.bottom(), pBar->height());
+    EXPECT_TRUE(pRows->clip());
+}
+
 } // namespace
 } // namespace orvan::gamewindow::test
