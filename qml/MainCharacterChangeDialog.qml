@@ -97,6 +97,8 @@ OrvanDialogFrame {
             visible: dialog.candidates.length > 0
             enabled: dialog.chosenCharacter !== ""
             highlighted: enabled
+            // A store purchase: blue while it can be pressed, grey otherwise.
+            blue: enabled
             label: qsTrId("store_buy_now")
             onClicked: dialog.buy()
         },
