@@ -176,6 +176,8 @@ OrvanDialogFrame {
             label: dialog.page === 2 ? qsTrId("store_buy_now") : qsTrId("next")
             enabled: dialog.defaultEnabled
             highlighted: dialog.page === 2 && enabled
+            // Buying the transfer is blue while it can be pressed.
+            blue: dialog.page === 2 && enabled
             onClicked: dialog.defaultAction()
         },
         NoticeButton {
