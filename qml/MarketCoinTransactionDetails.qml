@@ -52,6 +52,11 @@ OrvanDialogFrame {
                 font.pixelSize: 13
             }
             Rectangle { width: dialog.contentWidth; height: 1; color: OrvanStyle.borderColor }
+            Image {
+                objectName: "loadingImage"
+                x: (dialog.contentWidth - width) / 2
+                source: "qrc:/images/dynamic/dynamic-image-loading.png"
+            }
         }
     }
 
