@@ -169,15 +169,18 @@ TEST_F(StoreInputDialogs, AWorldTransferNeedsAWorldAndTheConfirmation)
 
     auto* pDefault = item(*m_pTransfer, "defaultButton");
     ASSERT_TRUE(read(pDefault, "enabled").toBool());
+    EXPECT_FALSE(read(pDefault, "blue").toBool()) << "\"next\" buys nothing";
     clickItem(pDefault);
     EXPECT_TRUE(QTest::qWaitFor([&] { return read(item(*m_pTransfer, "secondPage"), "visible").toBool(); }));
     EXPECT_FALSE(read(pDefault, "enabled").toBool()) << "page 2 waits for the box";
+    EXPECT_FALSE(read(pDefault, "blue").toBool()) << "grey while it cannot be pressed";
     m_pTransfer->requestWorldTransfer(QString());
     EXPECT_TRUE(confirmed.empty()) << "an empty name neither emits";
     EXPECT_NE(m_pTransfer->dialogItem(), nullptr) << "nor closes";
 
     clickItem(item(*m_pTransfer, "confirmBox"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return read(pDefault, "enabled").toBool(); }));
+    EXPECT_TRUE(read(pDefault, "blue").toBool()) << "the purchase is blue";
     QSignalSpy closed(m_pTransfer.get(), &TDialogControllerBase::dialogClosed);
     clickItem(pDefault);
     ASSERT_TRUE(QTest::qWaitFor([&] { return confirmed.size() == 1; }));
@@ -205,12 +208,14 @@ TEST_F(StoreInputDialogs, AMainCharacterIsChosenFromTheTableOnly)
     EXPECT_FALSE(read(item(*m_pMainChar, "noCandidateText"), "visible").toBool());
     auto* pBuy = item(*m_pMainChar, "buyButton");
     EXPECT_FALSE(read(pBuy, "enabled").toBool()) << "no row is preselected";
+    EXPECT_FALSE(read(pBuy, "blue").toBool()) << "grey while it cannot be pressed";
     m_pMainChar->requestMainCharChange(QString());
     EXPECT_TRUE(confirmed.empty());
     EXPECT_NE(m_pMainChar->dialogItem(), nullptr);
 
     m_pMainChar->dialogItem()->setProperty("chosenCharacter", QStringLiteral("Cato"));
     ASSERT_TRUE(read(pBuy, "enabled").toBool());
+    EXPECT_TRUE(read(pBuy, "blue").toBool()) << "a store purchase is blue";
     clickItem(pBuy);
     ASSERT_TRUE(QTest::qWaitFor([&] { return confirmed.size() == 1; }));
     EXPECT_EQ(confirmed[0].first, 4u);
@@ -229,6 +234,13 @@ TEST_F(StoreInputDialogs, TransactionDetailsWaitAfterEveryOpeningAndReadTheirDir
     m_pDetails->showDialog();
     ASSERT_NE(m_pDetails->dialogItem(), nullptr);
     EXPECT_NE(item(*m_pDetails, "waitingHeadline"), nullptr);
+    // The wait shows the loading picture under its headline.
+    QQuickItem* pLoading = item(*m_pDetails, "loadingImage");
+    ASSERT_NE(pLoading, nullptr);
+    EXPECT_TRUE(pLoading->isVisible());
+    EXPECT_EQ(pLoading->property("status").toInt(), 1) << "the picture is there";
+    EXPECT_GT(pLoading->mapToScene(QPointF(0, 0)).y(),
+              item(*m_pDetails, "waitingHeadline")->mapToScene(QPointF(0, 0)).y());
 
     struct Case
     {
