@@ -167,6 +167,8 @@ OrvanDialogFrame {
             visible: dialog.subState === CharacterTradeEnums.None
             enabled: dialog.nextEnabled
             highlighted: dialog.step === CharacterTradeEnums.Confirmation && enabled
+            // The final confirmation puts the character up for sale: blue.
+            blue: dialog.step === CharacterTradeEnums.Confirmation && enabled
             label: dialog.step === CharacterTradeEnums.Confirmation ? qsTrId("charactertrade_confirm_button_text")
                                                                     : qsTrId("next")
             onClicked: dialog.next()

@@ -156,6 +156,20 @@ TEST_F(CharacterTradeDialog, TheConditionsSayMetOrNotAndNextMovesOnOnceAllAre)
     EXPECT_EQ(QQmlProperty::read(m_pDialog->dialogItem(), "caption").toString(),
               shownText(QStringLiteral("charactertrade_dialog_caption")).arg(2));
     EXPECT_EQ(pNext->property("label").toString(), shownText(QStringLiteral("next")));
+    EXPECT_FALSE(pNext->property("blue").toBool()) << "only the final confirmation is blue";
+
+    // The confirmation step: "confirm" is grey until the server's check
+    // finds nothing against the sale, then blue.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return nextEnabled(); }));
+    clickItem(pNext);
+    ASSERT_EQ(QQmlProperty::read(m_pDialog->dialogItem(), "caption").toString(),
+              shownText(QStringLiteral("charactertrade_dialog_caption")).arg(3));
+    EXPECT_EQ(pNext->property("label").toString(), shownText(QStringLiteral("charactertrade_confirm_button_text")));
+    EXPECT_FALSE(nextEnabled());
+    EXPECT_FALSE(pNext->property("blue").toBool());
+    m_pStorage->setSummary({}, 25);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return nextEnabled(); }));
+    EXPECT_TRUE(pNext->property("blue").toBool());
     EXPECT_TRUE(noQmlWarnings());
 }
 
