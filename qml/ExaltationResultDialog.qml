@@ -35,6 +35,7 @@ OrvanDialogFrame {
     readonly property bool softwareCovers: GlobalConstants.isSoftwareRenderer
 
     width: 400
+    dragonHeader: true
     readonly property bool isConvergence: controller ? controller.isConvergence : false
     caption: isFusion ? (isConvergence ? qsTrId("exaltation_result_convergence_fusion_caption")
                                        : qsTrId("exaltation_result_fusion_caption"))

@@ -234,6 +234,13 @@ TEST_F(ForgeDialog, EachResultNamesItsKindInCaptionAndText)
         const QString text = resultItem("resultText")->property("text").toString();
         EXPECT_EQ(text.compare(qtTrId(kind.text).arg(QString::fromLatin1(kind.colour)), Qt::CaseInsensitive), 0)
             << text.toStdString();
+        // Every result stands under the dragon header, over the caption.
+        QQuickItem* pHeader = resultItem("dragonHeader");
+        QQuickItem* pCaption = resultItem("caption");
+        ASSERT_TRUE(pHeader != nullptr && pCaption != nullptr);
+        EXPECT_TRUE(pHeader->isVisible()) << kind.caption;
+        EXPECT_EQ(pHeader->property("source").toUrl(), QUrl(QStringLiteral("image://dragonheader-animation/0")));
+        EXPECT_LE(pHeader->mapToScene(QPointF(0, pHeader->height())).y(), pCaption->mapToScene(QPointF(0, 0)).y());
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "exaltationui/exaltationforgedialogcontroller.h"
 #include "input/gameaction.h"
+#include "qmlservices/imageproviders.h"
 
 #include <memory>
 #include <vector>
@@ -19,6 +20,9 @@ protected:
     void SetUp() override
     {
         TGraphicsDialogTest::SetUp();
+        // The client's pictures, as in the game window: the result dialog's
+        // dragon header is one of them.
+        orvan::shared::registerImageProviders(*m_pEngine);
         m_pSession->deliver(exaltation::test::forgeBaseData);
         m_pDialog = std::make_unique<TExaltationForgeDialogController>(nullptr, m_pEngine.get(), root());
         QObject::connect(m_pDialog.get(), &TExaltationForgeDialogController::publishGameAction,
