@@ -65,15 +65,13 @@ Rectangle {
         }
         Repeater {
             model: entry.offer ? entry.offer.quantities : []
-            delegate: Text {
+            delegate: StorePriceText {
                 readonly property bool several: entry.offer.quantities.length > 1 || modelData.quantity > 1
-                readonly property bool tooLow: entry.balance ? (modelData.currencyType === TOffer.TRUSTED_ORVAN_COINS
-                                                                ? entry.balance.confirmedBalance : entry.balance.totalBalance) < modelData.price : false
-                text: (several ? modelData.quantity + "x " : "")
-                      + (modelData.isOnSale ? "<s>" + modelData.basePriceString + "</s> " : "") + modelData.priceString
-                textFormat: Text.StyledText
-                color: tooLow ? OrvanStyle.warningTextColor : OrvanStyle.bodyTextColor
-                font.pixelSize: 11
+                objectName: "displayPriceText"
+                quantity: modelData
+                prefix: several ? modelData.quantity + "x " : ""
+                tooLow: entry.balance ? (modelData.currencyType === TOffer.TRUSTED_ORVAN_COINS
+                                         ? entry.balance.confirmedBalance : entry.balance.totalBalance) < modelData.price : false
             }
         }
     }

@@ -147,11 +147,22 @@ Item {
                                 onClicked: if (enabled) page.controller.buyOffer(modelData.offerID)
                             }
                         }
-                        Text {
-                            text: (modelData.isOnSale ? "<s>" + modelData.basePriceString + "</s> " : "") + modelData.priceString
-                            textFormat: Text.StyledText
-                            color: page.balanceSuffices(modelData) ? OrvanStyle.bodyTextColor : OrvanStyle.warningTextColor
-                            font.pixelSize: 11
+                        Row {
+                            spacing: 3
+                            StorePriceText {
+                                objectName: "priceText"
+                                anchors.verticalCenter: parent.verticalCenter
+                                quantity: modelData
+                                tooLow: !page.balanceSuffices(modelData)
+                            }
+                            // Which coins pay it; a free quantity shows none.
+                            OrvanCoinIcon {
+                                objectName: "priceCoinIcon"
+                                anchors.verticalCenter: parent.verticalCenter
+                                visible: modelData.price > 0 && (modelData.currencyType === TOffer.ORVAN_COINS
+                                                                 || modelData.currencyType === TOffer.TRUSTED_ORVAN_COINS)
+                                transferable: modelData.currencyType === TOffer.TRUSTED_ORVAN_COINS
+                            }
                         }
                     }
                 }

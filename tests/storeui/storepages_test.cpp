@@ -1109,6 +1109,80 @@ TEST_F(StorePages, TheBalanceTheHomeCategoryAndDisabledBuyButtonsShowTheirTexts)
     EXPECT_TRUE(noQmlWarnings());
 }
 
+// Under each buy button the price names its coins by their icon (none for a
+// free quantity); a sale's short text is the tooltip of its struck price, on
+// the offer page and in the offer list alike.
+TEST_F(StorePages, PricesShowTheirCoinIconAndTheSaleTextUnderThePointer)
+{
+    const auto allNamed = [](QQuickItem* pRoot, const QString& name) {
+        std::vector<QQuickItem*> found;
+        std::vector<QQuickItem*> items{pRoot};
+        while (!items.empty()) {
+            QQuickItem* pItem = items.back();
+            items.pop_back();
+            if (pItem->objectName() == name)
+                found.push_back(pItem);
+            const auto children = pItem->childItems();
+            items.insert(items.end(), children.begin(), children.end());
+        }
+        return found;
+    };
+    std::vector<TStoreOffer> offers{offer("A Potion", {101}, 250), offer("B Potion", {201}, 300),
+                                    offer("C Potion", {202}, 0), offer("D Potion", {203}, 30)};
+    offers[1].quantityConfigurations[0].currency = 1;
+    auto& sale = offers[3].quantityConfigurations[0];
+    sale.basePrice = 40;
+    sale.highlightState = 2;
+    sale.saleEnd = static_cast<std::uint32_t>(QDateTime::currentSecsSinceEpoch() + 3 * 86400 + 600);
+    open();
+    showCategory("Potions", offers);
+    const struct
+    {
+        int index;
+        bool icon;
+        const char* pSource;
+        bool onSale;
+    } cases[] = {
+        {0, true, "qrc:/images/icon-orvancoin.png", false},
+        {1, true, "qrc:/images/icon-orvancointransferable.png", false},
+        {2, false, "", false},
+        {3, true, "qrc:/images/icon-orvancoin.png", true},
+    };
+    for (const auto& check : cases) {
+        m_pStore->setSelectedOfferIndex(check.index);
+        QQuickItem* pIcon = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            pIcon = findItem(m_pStore->dialogItem(), QStringLiteral("priceCoinIcon"));
+            return pIcon != nullptr && m_pStore->selectedOfferIndex() == check.index;
+        })) << check.index;
+        EXPECT_EQ(pIcon->isVisible(), check.icon) << check.index;
+        if (check.icon)
+            EXPECT_EQ(pIcon->property("source").toUrl(), QUrl(QString::fromLatin1(check.pSource))) << check.index;
+        QQuickItem* pPrice = findItem(m_pStore->dialogItem(), QStringLiteral("priceText"));
+        ASSERT_NE(pPrice, nullptr);
+        QQuickItem* pSaleTip = findItem(pPrice, QStringLiteral("saleTooltip"));
+        ASSERT_NE(pSaleTip, nullptr) << check.index;
+        const QString saleText = m_pStore->availableOffers().at(check.index)->property("quantities")
+                                     .value<QList<QObject*>>().at(0)->property("saleStringShort").toString();
+        EXPECT_EQ(pSaleTip->property("text").toString(), check.onSale ? saleText : QString()) << check.index;
+        if (check.onSale) {
+            EXPECT_FALSE(saleText.isEmpty());
+            EXPECT_TRUE(pPrice->property("text").toString().contains(QStringLiteral("<s>"))) << "the base price struck";
+        }
+    }
+    // The list's entry of the sale names it too.
+    int saleTips = 0;
+    for (QQuickItem* pLine : allNamed(m_pStore->dialogItem(), QStringLiteral("displayPriceText"))) {
+        QQuickItem* pTip = findItem(pLine, QStringLiteral("saleTooltip"));
+        ASSERT_NE(pTip, nullptr);
+        if (!pTip->property("text").toString().isEmpty())
+            ++saleTips;
+    }
+    EXPECT_EQ(saleTips, 1);
+    m_pStore->closeDialog();
+    EXPECT_TRUE(noQmlWarnings());
+}
+
 TEST_F(StorePages, BlessingsShowTheirPenaltiesAndLinkToTheStore)
 {
     m_pSession->blessingsProtocolMessageHandler = std::make_shared<game::TBlessingsProtocolMessageHandler>();
