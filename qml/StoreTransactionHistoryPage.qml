@@ -32,12 +32,27 @@ Item {
         delegate: Row {
             height: 20
             Text { width: 150; text: modelData.dateString; textFormat: Text.PlainText; color: OrvanStyle.bodyTextColor }
-            Text {
+            Row {
+                objectName: "balanceCell"
                 width: 90
-                text: modelData.changeText
-                textFormat: Text.PlainText
-                color: modelData.transactionType === THistoryEntry.TRANSACTION_TYPE_NEGATIVE ? OrvanStyle.warningTextColor
-                     : modelData.transactionType === THistoryEntry.TRANSACTION_TYPE_POSITIVE ? "#60e060" : OrvanStyle.accentColor
+                spacing: 3
+                Text {
+                    objectName: "changeText"
+                    text: modelData.changeText
+                    textFormat: Text.PlainText
+                    color: modelData.transactionType === THistoryEntry.TRANSACTION_TYPE_NEGATIVE ? OrvanStyle.warningTextColor
+                         : modelData.transactionType === THistoryEntry.TRANSACTION_TYPE_POSITIVE ? "#60e060" : OrvanStyle.accentColor
+                }
+                // Which coins changed; a gift, a refund or no change names none.
+                Image {
+                    objectName: "currencyIcon"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: modelData.transactionType !== THistoryEntry.TRANSACTION_TYPE_GIFT_OR_REFUND
+                             && modelData.changeValue !== 0
+                    source: modelData.currencyType === TOffer.TRUSTED_ORVAN_COINS ? "qrc:/images/icon-orvancointransferable.png"
+                          : modelData.currencyType === TOffer.TOURNAMENT_COINS ? "qrc:/images/icon-tournamentcoin.png"
+                                                                              : "qrc:/images/icon-orvancoin.png"
+                }
             }
             // Escaped by the entry; shown as markup so the escapes read as text.
             Text { width: page.width - 300; text: modelData.description; textFormat: Text.StyledText; elide: Text.ElideRight; color: OrvanStyle.bodyTextColor }
@@ -50,11 +65,11 @@ Item {
         }
     }
 
-    Text {
+    Image {
+        objectName: "historyLoadingImage"
         anchors.centerIn: rows
         visible: page.controller ? page.controller.transactionHistoryLoading : false
-        text: "..."
-        color: OrvanStyle.textColor
+        source: "qrc:/images/dynamic/dynamic-image-loading.png"
     }
 
     Row {

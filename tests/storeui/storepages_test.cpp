@@ -37,6 +37,7 @@
 #include "support/standinprocess.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -47,6 +48,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -934,13 +936,53 @@ TEST_F(StorePages, TheHistoryShowsItsPageAndIgnoresOtherDetails)
     auto pDialogs = std::make_shared<TRecordingCharacterDialogs>();
     m_pStore->setCharacterDialogs(pDialogs);
     open();
-    m_pStore->openTransactionHistory();
+    QQuickItem* pHistoryButton = findItem(m_pStore->dialogItem(), QStringLiteral("historyButton"));
+    ASSERT_TRUE(pHistoryButton != nullptr && pHistoryButton->isEnabled());
+    clickItem(pHistoryButton);
     EXPECT_TRUE(m_pStore->transactionHistoryLoading());
+    QQuickItem* pLoading = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        pLoading = findItem(m_pStore->dialogItem(), QStringLiteral("historyLoadingImage"));
+        return pLoading != nullptr && pLoading->isVisible();
+    })) << "the wait shows the loading picture";
+    EXPECT_EQ(pLoading->property("status").toInt(), 1) << "the picture is there";
     store::TStoreTransactionHistoryPageData page;
     page.numberOfPages = 2;
+    // Each balance names its coins by their icon, except a gift, a refund
+    // and a change of nothing.
     page.entries.push_back({7, 1800000000, 0, -250, QStringLiteral("<b>Gold Pouch</b>"), 0, true});
+    page.entries.push_back({8, 1800000000, 0, 100, QStringLiteral("sold"), 1, false});
+    page.entries.push_back({9, 1800000000, 0, 30, QStringLiteral("won"), 2, false});
+    page.entries.push_back({10, 1800000000, 1, 50, QStringLiteral("a gift"), 0, false});
+    page.entries.push_back({11, 1800000000, 2, 50, QStringLiteral("a refund"), 0, false});
+    page.entries.push_back({12, 1800000000, 0, 0, QStringLiteral("free"), 0, false});
     m_pStorage->setTransactionHistory(page);
     EXPECT_FALSE(m_pStore->transactionHistoryLoading());
+    EXPECT_FALSE(pLoading->isVisible());
+    QStringList icons;
+    int missingPictures = 0;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        icons.clear();
+        missingPictures = 0;
+        QQuickItem* pList = findItem(m_pStore->dialogItem(), QStringLiteral("historyList"));
+        if (pList == nullptr)
+            return false;
+        auto rows = pList->property("contentItem").value<QQuickItem*>()->childItems();
+        std::sort(rows.begin(), rows.end(), [](QQuickItem* a, QQuickItem* b) { return a->y() < b->y(); });
+        for (QQuickItem* pRow : rows) {
+            if (QQuickItem* pIcon = findItem(pRow, QStringLiteral("currencyIcon"))) {
+                icons << (pIcon->isVisible() ? QFileInfo(pIcon->property("source").toUrl().path()).fileName()
+                                             : QStringLiteral("-"));
+                if (pIcon->isVisible() && pIcon->property("status").toInt() != 1)
+                    ++missingPictures;
+            }
+        }
+        return icons.size() == 6;
+    }));
+    EXPECT_EQ(icons, (QStringList{QStringLiteral("icon-orvancoin.png"), QStringLiteral("icon-orvancointransferable.png"),
+                                  QStringLiteral("icon-tournamentcoin.png"), QStringLiteral("-"), QStringLiteral("-"),
+                                  QStringLiteral("-")}));
+    EXPECT_EQ(missingPictures, 0) << "every shown icon is there";
     EXPECT_TRUE(m_pStore->selectedCategoryName().isEmpty());
     ASSERT_NE(m_pStore->transactionPage(), nullptr);
     EXPECT_TRUE(m_pStore->transactionPage()->property("canLoadNextPage").toBool());

@@ -305,6 +305,7 @@ std::vector<TPictureGroup> pictureGroups()
           {"images/icon-goldcoin.png", 12, 12, 1},
           {"images/icon-orvancoin.png", 12, 12, 1},
           {"images/icon-orvancointransferable.png", 12, 12, 1},
+          {"images/icon-tournamentcoin.png", 12, 12, 1},
           {"images/icon-prey-wildcard.png", 12, 12, 1},
           {"images/icon-exaltation-sliver.png", 12, 12, 1},
           {"images/icon-exaltation-core.png", 12, 12, 1},
