@@ -30,6 +30,14 @@ Column {
             fillMode: Image.PreserveAspectFit
             source: featured.index >= 0 && featured.index < featured.count ? page.controller.featuredOffers[featured.index] : ""
         }
+        // Until the shown entry's picture is there, the loading picture
+        // stands in for it.
+        Image {
+            objectName: "featuredLoadingImage"
+            anchors.centerIn: parent
+            visible: featured.index >= 0 && featured.index < featured.count && banner.status !== Image.Ready
+            source: "qrc:/images/dynamic/dynamic-image-loading.png"
+        }
         Timer {
             id: rotation
             interval: page.controller && page.controller.displayTimePerFeature > 0 ? page.controller.displayTimePerFeature : 1000

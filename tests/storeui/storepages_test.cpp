@@ -514,6 +514,14 @@ TEST_F(StorePages, TheHomePageRotatesItsBannersBothWaysAndTheHistoryAsksForPages
         store::STORE_SORT_ORDER_NO_CHANGE);
     EXPECT_EQ(m_pStore->displayTimePerFeature(), 7000) << "seconds become milliseconds";
     ASSERT_EQ(m_pStore->featuredOffers().size(), 3);
+    // These pictures never arrive: the loading picture stands in for them.
+    QQuickItem* pLoading = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        pLoading = findItem(m_pStore->dialogItem(), QStringLiteral("featuredLoadingImage"));
+        return pLoading != nullptr && pLoading->isVisible();
+    }));
+    EXPECT_EQ(pLoading->property("status").toInt(), 1) << "the loading picture is there";
+    EXPECT_NE(findItem(m_pStore->dialogItem(), QStringLiteral("featuredImage"))->property("status").toInt(), 1);
     for (int step = 0; step < 3 && m_pStore->featuredOfferIndex() != 2; ++step)
         m_pStore->getNextFeaturedOffer();
     ASSERT_EQ(m_pStore->featuredOfferIndex(), 2);
