@@ -205,11 +205,32 @@ Item {
                 color: OrvanStyle.textColor
                 font.pixelSize: 11
             }
-            CyclopediaTabButton {
+            // The store's button: premium, which an own value needs, is
+            // bought there; its tooltip says so.
+            Rectangle {
                 objectName: "premiumStoreButton"
                 visible: page.controller !== null && !page.controller.isPremium
-                label: qsTrId("iteminfo_custom_value_needs_premium")
-                onClicked: if (page.controller) page.controller.requestOpenStoreWithPremiumTime()
+                anchors.verticalCenter: parent.verticalCenter
+                width: 26
+                height: 22
+                color: premiumStoreArea.pressed ? "#1c3c78" : premiumStoreArea.containsMouse ? "#3a6cc0" : "#2a56a8"
+                border.color: OrvanStyle.borderColor
+                Image {
+                    objectName: "premiumStoreIcon"
+                    anchors.centerIn: parent
+                    source: "qrc:/images/icon-orvanstore.png"
+                }
+                MouseArea {
+                    id: premiumStoreArea
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onClicked: if (page.controller) page.controller.requestOpenStoreWithPremiumTime()
+                }
+                Tooltip {
+                    objectName: "premiumStoreTooltip"
+                    anchors.fill: parent
+                    text: qsTrId("iteminfo_custom_value_needs_premium")
+                }
             }
             OrvanTextField {
                 id: customValue

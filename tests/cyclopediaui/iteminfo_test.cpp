@@ -315,6 +315,13 @@ TEST_F(ItemInfoTab, PricesFollowTheCharactersSettingsAndTheLeaderTellsTheParty)
     QQuickItem* pStoreButton = pageItem("premiumStoreButton");
     ASSERT_NE(pStoreButton, nullptr);
     EXPECT_TRUE(pStoreButton->isVisible());
+    // It is the store's button, and its tooltip tells why it is there.
+    QQuickItem* pStoreIcon = findItem(pStoreButton, QStringLiteral("premiumStoreIcon"));
+    ASSERT_NE(pStoreIcon, nullptr);
+    EXPECT_EQ(pStoreIcon->property("source").toUrl(), QUrl(QStringLiteral("qrc:/images/icon-orvanstore.png")));
+    QQuickItem* pStoreTip = findItem(pStoreButton, QStringLiteral("premiumStoreTooltip"));
+    ASSERT_NE(pStoreTip, nullptr);
+    EXPECT_EQ(pStoreTip->property("text").toString(), qtTrId("iteminfo_custom_value_needs_premium"));
     clickItem(pStoreButton);
     ASSERT_FALSE(m_Published.empty());
     const auto pStore = std::dynamic_pointer_cast<input::TGameActionOpenStore>(m_Published.back());
