@@ -11,9 +11,13 @@
 #include "renderer/worldmaprenderprovider.h"
 #include "worldmap/worldmapviewport.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace orvan::worldmap;
 using namespace orvan::renderer;
@@ -223,6 +227,35 @@ TEST(TextureAtlasViewer, AtlasSizeFromTheEnvironment)
     qunsetenv("QSG_ATLAS_WIDTH");
     qunsetenv("QSG_ATLAS_HEIGHT");
     EXPECT_EQ(viewer.atlasWidth(), 512);
+}
+
+// The debugging window among the pages shows the size of the viewer it is
+// handed, as text and as a frame of the atlas's proportions; the default
+// size before a viewer is given.
+TEST(TextureAtlasViewer, DebuggingWindowShowsTheViewersSize)
+{
+    qputenv("QSG_ATLAS_WIDTH", "1024");
+    qputenv("QSG_ATLAS_HEIGHT", "256");
+    orvan::qmlcomponents::TTextureAtlasViewer viewer;
+    QQmlEngine engine;
+    QQmlComponent component(&engine, QUrl("qrc:/qml/textureatlasviewer.qml"));
+    std::unique_ptr<QObject> pWindow(component.create());
+    ASSERT_TRUE(pWindow) << component.errorString().toStdString();
+    auto* pText = pWindow->findChild<QObject*>("atlasSize");
+    auto* pFrame = pWindow->findChild<QObject*>("atlasFrame");
+    ASSERT_TRUE(pText && pFrame);
+    EXPECT_TRUE(pText->property("text").toString().contains("512 x 512"));
+
+    // The viewer reads the environment when asked.
+    pWindow->setProperty("atlasViewer", QVariant::fromValue<QObject*>(&viewer));
+    qunsetenv("QSG_ATLAS_WIDTH");
+    qunsetenv("QSG_ATLAS_HEIGHT");
+    EXPECT_TRUE(pText->property("text").toString().contains("1024 x 256")) << pText->property("text").toString().toStdString();
+    const double width = pFrame->property("width").toDouble();
+    const double height = pFrame->property("height").toDouble();
+    ASSERT_GT(height, 0);
+    EXPECT_NEAR(width / height, 4.0, 0.05);
+    EXPECT_LE(width, pWindow->property("width").toDouble());
 }
 
 } // namespace
