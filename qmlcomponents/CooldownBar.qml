@@ -1,9 +1,11 @@
 import QtQuick 2.15
+import com.quenmar.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
 // The cooldown bar (TCooldownBarController sets the two lists): the spell
 // groups, a separator, the spells cooling down. An icon is darkened while
-// idle; the white bar under it runs out over the remaining time.
+// idle; the white bar under it runs out over the remaining time; hovering
+// it names the group or the spell and its cooldown.
 Item {
     id: bar
 
@@ -66,6 +68,12 @@ Item {
         }
         onEntryChanged: restart()
         Component.onCompleted: restart()
+
+        Tooltip {
+            objectName: "cooldownTooltip"
+            anchors.fill: parent
+            text: icon.entry ? icon.entry.tooltip : ""
+        }
     }
 
     Row {

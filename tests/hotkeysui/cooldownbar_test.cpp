@@ -1,6 +1,7 @@
 // The cooldown bar's lists over a session's cooldown storage on a fake
 // clock: the idle group row, one rebuild per frame after changes, spells
-// without an icon left out, and the end of the session.
+// without an icon left out, the end of the session, and the page's tooltips.
+#include "dialogtestfixture.h"
 #include "hotkeysui/cooldownbarcontroller.h"
 #include "qmlservices/imageproviders.h"
 #include "spells/cooldownstorage.h"
@@ -13,9 +14,11 @@
 
 #include <QCoreApplication>
 #include <QDynamicPropertyChangeEvent>
+#include <QQmlComponent>
 #include <QSet>
 #include <QTranslator>
 
+#include <functional>
 #include <memory>
 
 namespace orvan::gamewindow::test {
@@ -165,6 +168,44 @@ TEST_F(CooldownBar, TooltipsNameTheSpellAndItsCooldownInWholeSeconds)
     EXPECT_EQ(controller.spellCooldownTooltip(pPlain->enumId), tooltip(*pPlain, pPlain->cooldown));
     EXPECT_EQ(controller.spellCooldownTooltip(pRune->enumId), tooltip(*pRune, runeCooldown));
     EXPECT_TRUE(controller.spellCooldownTooltip(65535).isEmpty()) << "an unknown spell";
+}
+
+// The bar's page: every icon, of a group or of a spell, shows its entry's
+// tooltip over the whole icon.
+class CooldownBarPage : public TDialogTest
+{
+};
+
+TEST_F(CooldownBarPage, EachIconShowsItsEntrysTooltip)
+{
+    QQmlComponent component(m_pEngine.get(), QUrl("qrc:/qmlcomponents/CooldownBar.qml"));
+    std::unique_ptr<QQuickItem> pBar(qobject_cast<QQuickItem*>(component.create()));
+    ASSERT_TRUE(pBar) << component.errorString().toStdString();
+    pBar->setParentItem(root());
+    auto* pGroup = new TCooldownProgressDataForQML("", 0, 1, "Attack");
+    auto* pSpell = new TCooldownProgressDataForQML("", 1500, 2000, "Light Healing: 2 seconds");
+    pGroup->setParent(pBar.get());
+    pSpell->setParent(pBar.get());
+    pBar->setProperty("spellGroupCooldowns", QVariant::fromValue(QList<QObject*>{pGroup}));
+    pBar->setProperty("spellCooldowns", QVariant::fromValue(QList<QObject*>{pSpell}));
+
+    QList<QQuickItem*> tooltips;
+    std::function<void(QQuickItem*)> collect = [&](QQuickItem* pItem) {
+        if (pItem->objectName() == "cooldownTooltip")
+            tooltips.append(pItem);
+        for (QQuickItem* pChild : pItem->childItems())
+            collect(pChild);
+    };
+    collect(pBar.get());
+    ASSERT_EQ(tooltips.size(), 2);
+    QStringList texts;
+    for (QQuickItem* pTooltip : tooltips) {
+        texts.append(pTooltip->property("text").toString());
+        EXPECT_EQ(pTooltip->size(), pTooltip->parentItem()->size()) << "covers its icon";
+        EXPECT_GT(pTooltip->width(), 0);
+    }
+    texts.sort();
+    EXPECT_EQ(texts, (QStringList{"Attack", "Light Healing: 2 seconds"}));
 }
 
 } // namespace
