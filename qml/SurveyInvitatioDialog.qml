@@ -21,7 +21,7 @@ OrvanDialogFrame {
         objectName: "invitationText"
         width: parent.width
         // The login service's text: plain, never markup.
-        text: dialog.controller ? dialog.controller.invitationText : ""
+        text: dialog.controller ? dialog.controller.invitationText : "Dummy Invitation"
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         color: OrvanStyle.textColor
@@ -32,7 +32,7 @@ OrvanDialogFrame {
         objectName: "dateText"
         width: parent.width
         text: qsTrId("access_survey_from_website_until")
-              .arg(dialog.controller ? dialog.controller.dateString : "")
+              .arg(dialog.controller ? dialog.controller.dateString : "some point in the future")
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         color: OrvanStyle.bodyTextColor

@@ -19,12 +19,15 @@
 
 #include <QDateTime>
 #include <QFinalState>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QSignalSpy>
 #include <QState>
 #include <QStateMachine>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 namespace orvan::gamewindow::test {
 namespace {
@@ -535,6 +538,19 @@ TEST_F(NoticeDialogs, SurveyPageShowsTheInvitationAsPlainTextAndTheDateInBritish
     EXPECT_EQ(pText->property("text").toString(), QStringLiteral("Tell us <i>everything</i>"));
     EXPECT_EQ(pText->property("textFormat").toInt(), 0) << "Text.PlainText";
     EXPECT_TRUE(item(*m_pSurvey, "dateText")->property("text").toString().contains(QStringLiteral("March 5, 2026")));
+}
+
+// Before a controller is set (as in a designer's preview) the page shows
+// its stand-in texts rather than blank lines.
+TEST_F(NoticeDialogs, SurveyPageWithoutAControllerShowsItsStandInTexts)
+{
+    QQmlComponent component(m_pEngine.get(), QUrl(QStringLiteral("qrc:/qml/SurveyInvitatioDialog.qml")));
+    std::unique_ptr<QQuickItem> pPage(qobject_cast<QQuickItem*>(component.create()));
+    ASSERT_TRUE(pPage) << component.errorString().toStdString();
+    pPage->setParentItem(root());
+    EXPECT_EQ(findItem(pPage.get(), "invitationText")->property("text").toString(), QStringLiteral("Dummy Invitation"));
+    EXPECT_EQ(findItem(pPage.get(), "dateText")->property("text").toString(),
+              shownText(QStringLiteral("access_survey_from_website_until")).arg("some point in the future"));
 }
 
 } // namespace
