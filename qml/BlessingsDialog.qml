@@ -34,7 +34,6 @@ OrvanDialogFrame {
                         width: 66; height: 66
                         color: OrvanStyle.fieldBackgroundColor
                         border.color: OrvanStyle.borderColor
-                        opacity: modelData.blessingCharges === 0 ? 0.4 : 1.0
                         Image { anchors.fill: parent; source: modelData.blessingImage }
                         Text {
                             anchors.fill: parent
@@ -45,6 +44,19 @@ OrvanDialogFrame {
                             verticalAlignment: Text.AlignBottom
                             color: OrvanStyle.textColor
                             font.pixelSize: 10
+                        }
+                        // A blessing without charges is screened, every other pixel dark.
+                        Canvas {
+                            objectName: "blessingDither_" + modelData.blessingId
+                            anchors.fill: parent
+                            visible: modelData.blessingCharges === 0
+                            onPaint: {
+                                const context = getContext("2d")
+                                context.fillStyle = "#000000"
+                                for (let y = 0; y < height; ++y)
+                                    for (let x = y % 2; x < width; x += 2)
+                                        context.fillRect(x, y, 1, 1)
+                            }
                         }
                     }
                     Text {
@@ -79,15 +91,18 @@ OrvanDialogFrame {
                 objectName: "promotionText"
                 width: 450
                 text: dialog.blessings ? dialog.blessings.promotionLossReductionText : ""
-                textFormat: Text.PlainText
+                textFormat: Text.StyledText
                 wrapMode: Text.Wrap
                 color: OrvanStyle.bodyTextColor
             }
+            // Blue and clickable to buy premium time; grey and ticked once it is held.
             NoticeButton {
                 objectName: "premiumButton"
+                readonly property bool premium: dialog.blessings ? dialog.blessings.isPremium : false
                 label: qsTrId("blessings_dialog_premium_button")
-                highlighted: dialog.blessings ? !dialog.blessings.isPremium : false
-                enabled: dialog.blessings ? !dialog.blessings.isPremium : false
+                blue: !premium
+                checked: premium
+                enabled: !premium
                 onClicked: dialog.controller.requestOpenStoreWithPremiumCategory()
             }
         }

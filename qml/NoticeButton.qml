@@ -11,6 +11,8 @@ Rectangle {
     property bool highlighted: false
     // The store's buying buttons are blue.
     property bool blue: false
+    // A state the button shows as held down (the label's tick).
+    property bool checked: false
     readonly property bool hovered: area.containsMouse
     signal clicked()
 
@@ -33,7 +35,7 @@ Rectangle {
         anchors.centerIn: parent
         width: Math.min(implicitWidth, Math.max(0, button.width - 6))
         elide: Text.ElideRight
-        text: button.label
+        text: button.checked ? "\u2713 " + button.label : button.label
         textFormat: Text.PlainText
         color: OrvanStyle.textColor
         font.pixelSize: 13

@@ -1269,6 +1269,21 @@ TEST_F(StorePages, BlessingsShowTheirPenaltiesAndLinkToTheStore)
     EXPECT_TRUE(static_cast<game::TQmlBlessingHistoryEntry*>(pData->blessingHistory()[1])->blessingWasGained());
     EXPECT_EQ(pData->promotionLossReductionText(),
               shownText(QStringLiteral("blessings_dialog_nopremium_promoted")).arg(30));
+    // A blessing without charges is screened; without premium the premium
+    // button is blue and clickable, with premium grey, ticked and disabled.
+    auto* pDither = findItem(m_pBlessings->dialogItem(), QStringLiteral("blessingDither_2"));
+    ASSERT_NE(pDither, nullptr);
+    EXPECT_TRUE(pDither->isVisible());
+    auto* pPremiumButton = findItem(m_pBlessings->dialogItem(), QStringLiteral("premiumButton"));
+    ASSERT_NE(pPremiumButton, nullptr);
+    EXPECT_TRUE(pPremiumButton->property("blue").toBool());
+    EXPECT_FALSE(pPremiumButton->property("checked").toBool());
+    EXPECT_TRUE(pPremiumButton->isEnabled());
+    pPremium->setPremiumTime(true, 0xFFFFFFFFu);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pPremiumButton->property("checked").toBool(); }));
+    EXPECT_FALSE(pPremiumButton->property("blue").toBool());
+    EXPECT_FALSE(pPremiumButton->isEnabled());
+    pPremium->setPremiumTime(false, 0);
     // The history's column headers.
     EXPECT_TRUE(showsText(m_pBlessings->dialogItem(), QStringLiteral("historyDateHeader"), "text",
                           QStringLiteral("date_column_header")));
