@@ -16,35 +16,30 @@ OrvanSidebarWidget {
     picSource: "/images/skin/classic/icon-questtracker-widget.png"
     lenshelpCaption: qsTrId("quest_tracker_widget_lenshelp_caption")
     lenshelpText: qsTrId("quest_tracker_widget_lenshelp")
+    minContentHeight: OrvanStyle.widgetWithScrollBarMinContentHeight
     initialContentHeight: 60
 
-    Text {
-        objectName: "questTrackerOptions"
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.margins: 2
-        text: "\u2261"
-        color: OrvanStyle.widgetTextColor
-        font.pixelSize: 12
-        ToolTip.visible: optionsArea.pointerOver
-        ToolTip.text: qsTrId("quest_tracker_options_tooltip")
-        PointerHoverArea {
-            id: optionsArea
-            anchors.fill: parent
-            hoverEnabled: true
+    customButtonContainerData: [
+        SidebarWidgetHeaderButton {
+            objectName: "questTrackerOptions"
+            width: 12
+            height: 12
+            source: "/images/skin/classic/button-contextmenu-12x12-idle.png"
+            pressedSource: "/images/skin/classic/button-contextmenu-12x12-pressed.png"
+            tooltip: qsTrId("quest_tracker_options_tooltip")
             onClicked: if (quests.ctrl) quests.ctrl.requestConfigurationContextMenu()
         }
-    }
+    ]
 
     Flickable {
         id: scroller
         objectName: "questTrackerScroll"
         anchors.fill: parent
         anchors.margins: 2
-        anchors.topMargin: 16
         clip: true
         contentHeight: rowColumn.height
         boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
         Column {
             id: rowColumn

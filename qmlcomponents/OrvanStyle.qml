@@ -98,6 +98,8 @@ QtObject {
     readonly property int widgetBorderWidth: 4
     readonly property int widgetMinimizedHeight: widgetHeaderLineHeight + widgetBorderWidth
     readonly property int defaultInitialContentHeight: 57 - widgetMinimizedHeight
+    // Room for a vertical scroll bar's two arrows and a handle between them.
+    readonly property int widgetWithScrollBarMinContentHeight: 40
     readonly property int dragStickTreshold: 25
     readonly property string dragKeyWidgetInternal: "application/x-sidebarwidget-%1"
     readonly property string dragKeyWidgetSidebar: "application/x-widget-to-sidebar"

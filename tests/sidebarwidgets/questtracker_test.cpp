@@ -163,6 +163,16 @@ TEST_F(QuestTracker, ThePageShowsPlainDescriptions)
     QMetaObject::invokeMethod(pButton, "clicked");
     ASSERT_FALSE(m_Published.empty());
     EXPECT_TRUE(m_Published.back()->hasType(input::EGameActionType::ShowQuestlog));
+
+    // The options menu opens from the header's context-menu button.
+    QQuickItem* pOptions = findItem(m_pWidget->widgetQuickItem(), QStringLiteral("questTrackerOptions"));
+    ASSERT_TRUE(pOptions);
+    EXPECT_EQ(QQmlProperty::read(pOptions, "source").toUrl().path(),
+              QStringLiteral("/images/skin/classic/button-contextmenu-12x12-idle.png"));
+    EXPECT_EQ(QQmlProperty::read(pOptions, "tooltip").toString(), shownText(QStringLiteral("quest_tracker_options_tooltip")));
+    EXPECT_TRUE(globalContextMenu()->entries().isEmpty());
+    QMetaObject::invokeMethod(pOptions, "clicked");
+    EXPECT_EQ(globalContextMenu()->entries().size(), 2);
 }
 
 } // namespace
