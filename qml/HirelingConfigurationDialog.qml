@@ -18,6 +18,7 @@ OrvanDialogFrame {
     width: 350
     caption: qsTrId("hirelingconfiguration_caption")
     initialFocusItem: nameField
+    separatorAboveButtons: true
     onAccepted: confirm()
     onRejected: if (controller) controller.requestClose()
 
@@ -53,7 +54,8 @@ OrvanDialogFrame {
         NoticeButton {
             objectName: "buyNowButton"
             label: qsTrId("store_buy_now")
-            highlighted: dialog.canConfirm
+            // Blue while it buys, grey while the name is too short.
+            blue: dialog.canConfirm
             enabled: dialog.canConfirm
             opacity: enabled ? 1.0 : 0.5
             onClicked: dialog.confirm()

@@ -1015,7 +1015,13 @@ TEST_F(StorePages, HirelingNamesGoOnAsTypedAndASecondOfferRestarts)
     // One character cannot be confirmed on the page.
     auto* pName = findItem(pHireling->dialogItem(), QStringLiteral("hirelingName"));
     QQmlProperty::write(pName, QStringLiteral("text"), QStringLiteral("T"));
-    EXPECT_FALSE(findItem(pHireling->dialogItem(), QStringLiteral("buyNowButton"))->isEnabled());
+    auto* pBuy = findItem(pHireling->dialogItem(), QStringLiteral("buyNowButton"));
+    EXPECT_FALSE(pBuy->isEnabled());
+    EXPECT_FALSE(pBuy->property("blue").toBool());
+    // Two characters make the buying button blue and clickable.
+    QQmlProperty::write(pName, QStringLiteral("text"), QStringLiteral("Tm"));
+    EXPECT_TRUE(pBuy->isEnabled());
+    EXPECT_TRUE(pBuy->property("blue").toBool());
     pHireling->requestHireling(QString(), 1);
     EXPECT_TRUE(pHireling->isShown());
 
