@@ -19,11 +19,12 @@ OrvanDialogFrame {
     onAccepted: proceed()
     onRejected: proceed()
 
-    // The welcome-back illustration joins with the client's images.
-    Item {
+    Image {
         objectName: "illustration"
         width: parent.width
-        height: 0
+        height: 120
+        fillMode: Image.PreserveAspectFit
+        source: "qrc:/images/returner-reward-welcome-back.png"
     }
 
     Text {

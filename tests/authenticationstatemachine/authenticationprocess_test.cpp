@@ -28,7 +28,7 @@
 #include "shared/memoryblob/readonlymemoryblob.h"
 #include "shared/text/gamedatanames.h"
 
-#include "dialogtestfixture.h"
+#include "graphicsdialogtest.h"
 #include "shared/support/httptestserver.h"
 #include "support/generatedappearances.h"
 #include "support/standinprocess.h"
@@ -177,7 +177,8 @@ QJsonObject paymentsMember()
                                                {QStringLiteral("duetimestamp"), 1799971200}}}}};
 }
 
-class AuthenticationProcessTest : public orvan::gamewindow::test::TDialogTest
+// The login notices draw the painted pictures.
+class AuthenticationProcessTest : public orvan::gamewindow::test::TGraphicsDialogTest
 {
 protected:
     void SetUp() override

@@ -8,6 +8,7 @@
 #include "authentication/loginwebservicerecords.h"
 #include "authenticationui/characterselectioncontroller.h"
 #include "authenticationui/emergencydialogcontroller.h"
+#include "authenticationui/returnerrewarddialogcontroller.h"
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
 #include "gamewindow/capslockstate.h"
@@ -162,6 +163,20 @@ TEST_F(AppearancePages, BalancingNoticeShowsTheRacesNameAndPicture)
     ASSERT_FALSE(colours.empty());
     EXPECT_TRUE(showsOneOf(*pPicture, QPointF(probe), colours)) << "found " << found();
     emergency.close();
+}
+
+TEST_F(AppearancePages, ReturnerNoticeShowsItsWelcomeBackIllustration)
+{
+    TReturnerRewardDialogController returner(m_pEngine.get(), root(), m_pOptions);
+    ASSERT_TRUE(returner.showWhenDue(true));
+    QQuickItem* pIllustration = findItem(returner.dialogItem(), QStringLiteral("illustration"));
+    ASSERT_NE(pIllustration, nullptr);
+    // The Image's status: 1 ready, 2 loading, 3 error.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pIllustration->property("status").toInt() != 2; }));
+    EXPECT_EQ(pIllustration->property("status").toInt(), 1);
+    EXPECT_GT(pIllustration->height(), 0);
+    EXPECT_TRUE(pIllustration->isVisible());
+    returner.close();
 }
 
 TEST_F(AppearancePages, ADragShowsTheDraggedObjectBesideTheCursor)

@@ -1,6 +1,6 @@
 // The four post-login notices on their real pages: when each is due, what
 // its buttons and keys store, and how the login chain sees their signals.
-#include "dialogtestfixture.h"
+#include "graphicsdialogtest.h"
 
 #include "common/idtranslator.h"
 
@@ -44,7 +44,7 @@ struct TDueNotices
     std::optional<orvan::authentication::TSurveyInvitationData> survey;
 };
 
-class NoticeDialogs : public TDialogTest
+class NoticeDialogs : public TGraphicsDialogTest
 {
 protected:
     void SetUp() override

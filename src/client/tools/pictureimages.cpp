@@ -296,6 +296,8 @@ std::vector<TPictureGroup> pictureGroups()
           // The button bar's social button, as wide as a grid button.
           {"images/button-social-up.png", 80, 16, 1},
           {"images/button-social-down.png", 80, 16, 1}}},
+        // The returner reward notice's welcome-back illustration.
+        {"login-notices", {{"images/returner-reward-welcome-back.png", 380, 120, 1}}},
         // Commerce: the store button's marks, the balances' currency icons
         // and the market's store shortcut.
         {"commerce",
