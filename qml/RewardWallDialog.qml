@@ -45,6 +45,17 @@ OrvanDialogFrame {
                 color: OrvanStyle.bodyTextColor
                 font.pixelSize: 11
             }
+            // The streak's medal: gold from 100 days, silver from 50, bronze from 25.
+            Image {
+                objectName: "streakIcon"
+                readonly property int length: dialog.controller ? dialog.controller.rewardStreakLength : 0
+                width: 32
+                height: 32
+                source: length >= 100 ? "qrc:/images/rewardwall/icon-reward-streak-gold.png"
+                      : length >= 50 ? "qrc:/images/rewardwall/icon-reward-streak-silver.png"
+                      : length >= 25 ? "qrc:/images/rewardwall/icon-reward-streak-bronze.png"
+                                     : "qrc:/images/rewardwall/icon-reward-streak-default.png"
+            }
             Text {
                 objectName: "streakLength"
                 text: dialog.controller ? String(dialog.controller.rewardStreakLength) : "0"
@@ -67,10 +78,44 @@ OrvanDialogFrame {
             id: streakTimeColumn
             width: 200
             spacing: 2
-            ProgressBar {
-                objectName: "streakProgress"
-                width: parent.width
-                value: dialog.controller ? dialog.controller.rewardStreakTimeLeftProgress : 0
+            // Orange while the streak runs, grey otherwise; a tick once today's
+            // reward is taken or none ever was, a red lock while frozen.
+            Row {
+                spacing: 4
+                Rectangle {
+                    objectName: "streakProgress"
+                    readonly property real value: dialog.controller ? dialog.controller.rewardStreakTimeLeftProgress : 0
+                    readonly property color fillColor: dialog.streakState === 2 ? OrvanStyle.preyColor : "#808080"
+                    width: streakTimeColumn.width - 20
+                    height: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    color: OrvanStyle.fieldBackgroundColor
+                    border.color: OrvanStyle.borderColor
+                    Rectangle {
+                        x: 1
+                        y: 1
+                        width: Math.max(0, Math.min(1, parent.value)) * (parent.width - 2)
+                        height: parent.height - 2
+                        color: parent.fillColor
+                    }
+                }
+                Text {
+                    objectName: "streakCheckMark"
+                    visible: dialog.streakState === 0 || dialog.streakState === 4
+                    width: 16
+                    text: "\u2713"
+                    textFormat: Text.PlainText
+                    color: OrvanStyle.green1
+                    font.pixelSize: 14
+                    font.bold: true
+                }
+                Image {
+                    objectName: "streakLock"
+                    visible: dialog.streakState === 3
+                    width: 16
+                    height: 16
+                    source: "qrc:/images/rewardwall/icon-reward-streak-frozen.png"
+                }
             }
             Text {
                 objectName: "streakTimeLeft"

@@ -357,8 +357,34 @@ TEST_F(RewardWallPages, TheStreakSaysWhetherItIsProtectedAndSupportLinesSaySo)
     m_pStorage->setDailyRewardJokerAmount(1);
     EXPECT_TRUE(showsText(pPage, QStringLiteral("streakProtection"), "text",
                           QStringLiteral("rewardwall_reward_streak_not_protected")));
+    // A running streak's bar is orange, without a tick or a lock.
+    QQuickItem* pBar = wallItem("streakProgress");
+    for (const char* pName : {"streakCheckMark", "streakLock", "streakIcon"})
+        ASSERT_NE(wallItem(pName), nullptr) << pName;
+    EXPECT_EQ(pBar->property("fillColor").value<QColor>(), QColor(QStringLiteral("#d08020")));
+    EXPECT_FALSE(wallItem("streakCheckMark")->isVisible());
+    EXPECT_FALSE(wallItem("streakLock")->isVisible());
     m_pStorage->setDailyRewardStreakState(dailyreward::EDailyRewardStreakState::Frozen);
     EXPECT_FALSE(wallItem("streakProtection")->isVisible());
+    EXPECT_TRUE(wallItem("streakLock")->isVisible());
+    EXPECT_NE(pBar->property("fillColor").value<QColor>(), QColor(QStringLiteral("#d08020")));
+    m_pStorage->setDailyRewardStreakState(dailyreward::EDailyRewardStreakState::NeverCollected);
+    EXPECT_TRUE(wallItem("streakCheckMark")->isVisible());
+    EXPECT_FALSE(wallItem("streakLock")->isVisible());
+    m_pStorage->setDailyRewardStreakState(dailyreward::EDailyRewardStreakState::Frozen);
+    // The medal follows the streak's length at each threshold.
+    const std::vector<std::pair<std::uint16_t, const char*>> medals = {
+        {24, "default"}, {25, "bronze"}, {49, "bronze"}, {50, "silver"}, {99, "silver"}, {100, "gold"}};
+    for (const auto& [length, medal] : medals) {
+        m_pStorage->setRewardStreakLength(length);
+        // The length is read again when the wall's lists are rebuilt.
+        m_pWall->handleGameAction(
+            std::make_shared<input::gameactions::TGameActionSimple>(input::EGameActionType::RewardWallOpened));
+        EXPECT_TRUE(wallItem("streakIcon")->property("source").toString().endsWith(
+            QStringLiteral("icon-reward-streak-%1.png").arg(QLatin1String(medal))))
+            << length;
+        EXPECT_EQ(wallItem("streakIcon")->property("status").toInt(), 1) << length;
+    }
 
     m_pStorage->setDailyRewardHistory({{1799971200, dailyreward::EDailyRewardHistoryKind::SupportTool, "Reward 1", 1},
                                        {1799971300, dailyreward::EDailyRewardHistoryKind::Collection, "Reward 0", 0}});

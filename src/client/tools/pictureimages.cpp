@@ -296,6 +296,13 @@ std::vector<TPictureGroup> pictureGroups()
           // The button bar's social button, as wide as a grid button.
           {"images/button-social-up.png", 80, 16, 1},
           {"images/button-social-down.png", 80, 16, 1}}},
+        // The reward wall's streak medals and the frozen streak's red lock.
+        {"reward-wall",
+         {{"images/rewardwall/icon-reward-streak-gold.png", 32, 32, 1},
+          {"images/rewardwall/icon-reward-streak-silver.png", 32, 32, 1},
+          {"images/rewardwall/icon-reward-streak-bronze.png", 32, 32, 1},
+          {"images/rewardwall/icon-reward-streak-default.png", 32, 32, 1},
+          {"images/rewardwall/icon-reward-streak-frozen.png", 16, 16, 1}}},
         // The returner reward notice's welcome-back illustration.
         {"login-notices", {{"images/returner-reward-welcome-back.png", 380, 120, 1}}},
         // Commerce: the store button's marks, the balances' currency icons
