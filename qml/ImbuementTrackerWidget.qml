@@ -19,29 +19,22 @@ OrvanSidebarWidget {
     maxContentHeight: 6 * rowHeight + 24
     initialContentHeight: 200
 
-    Text {
-        objectName: "imbuementTrackerOptions"
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.margins: 2
-        text: "\u2261"
-        color: OrvanStyle.widgetTextColor
-        font.pixelSize: 12
-        ToolTip.visible: optionsArea.pointerOver
-        ToolTip.text: qsTrId("imbuementtrackerwidget_configure_tooltip")
-        PointerHoverArea {
-            id: optionsArea
-            anchors.fill: parent
-            hoverEnabled: true
+    customButtonContainerData: [
+        SidebarWidgetHeaderButton {
+            objectName: "imbuementTrackerOptions"
+            width: 12
+            height: 12
+            source: "/images/skin/classic/button-contextmenu-12x12-idle.png"
+            pressedSource: "/images/skin/classic/button-contextmenu-12x12-pressed.png"
+            tooltip: qsTrId("imbuementtrackerwidget_configure_tooltip")
             onClicked: if (tracker.ctrl) tracker.ctrl.optionsContextMenu()
         }
-    }
+    ]
 
     ListView {
         objectName: "imbuementTrackerRows"
         anchors.fill: parent
         anchors.margins: 2
-        anchors.topMargin: 16
         clip: true
         model: tracker.ctrl ? tracker.ctrl.imbuedObjectsModel : null
         delegate: Row {

@@ -336,7 +336,13 @@ TEST_F(ImbuementTrackerPage, TheOptionsMenuFlipsOneFilterEach)
     EXPECT_TRUE(globalContextMenu()->entries().isEmpty()) << "no menu without the sidebar options";
 
     tracker.setGameSession(m_pSession);
-    tracker.optionsContextMenu();
+    // The header's context-menu button opens the menu.
+    QQuickItem* pOptions = findItem(tracker.widgetQuickItem(), QStringLiteral("imbuementTrackerOptions"));
+    ASSERT_TRUE(pOptions);
+    EXPECT_EQ(QQmlProperty::read(pOptions, "source").toUrl().path(),
+              QStringLiteral("/images/skin/classic/button-contextmenu-12x12-idle.png"));
+    EXPECT_EQ(QQmlProperty::read(pOptions, "tooltip").toString(), qtTrId("imbuementtrackerwidget_configure_tooltip"));
+    QMetaObject::invokeMethod(pOptions, "clicked");
     const QList<QObject*> entries = globalContextMenu()->entries();
     QStringList texts;
     QList<bool> checked;
