@@ -173,17 +173,22 @@ OrvanDialogFrame {
         font.pixelSize: 12
     }
 
-    Text {
+    // The premium requirement: the premium picture while premium is held,
+    // else the one without, which opens the store's premium time.
+    Image {
         objectName: "premiumRequirement"
         visible: dialog.imbuement !== null && dialog.imbuement.premiumOnly && !dialog.editing
-        text: qsTrId(dialog.controller && dialog.controller.isPremium ? "imbuing_time_premium_available_tooltip"
-                                                                      : "imbuing_time_premium_only_tooltip")
-        textFormat: Text.PlainText
-        color: OrvanStyle.linkColor
-        font.pixelSize: 12
+        readonly property bool premium: dialog.controller ? dialog.controller.isPremium : false
+        width: 16
+        height: 16
+        source: premium ? "qrc:/images/imbuing/imbuing-icon-premium.png" : "qrc:/images/imbuing/imbuing-icon-nopremium.png"
         MouseArea {
             anchors.fill: parent
-            onClicked: if (dialog.controller && !dialog.controller.isPremium)
+            hoverEnabled: true
+            onContainsMouseChanged: if (containsMouse)
+                dialog.hoverText = qsTrId(parent.premium ? "imbuing_time_premium_available_tooltip"
+                                                         : "imbuing_time_premium_only_tooltip")
+            onClicked: if (dialog.controller && !parent.premium)
                            dialog.controller.requestOpenStoreWithPremiumCategory()
         }
     }
@@ -287,6 +292,16 @@ OrvanDialogFrame {
                          && dialog.imbuement.protectionGoldCost <= dialog.goldBalance
                 text: dialog.imbuement ? dialog.imbuement.protectionGoldCostString : ""
                 onHoveredChanged: if (hovered) dialog.hoverText = qsTrId("imbuing_protection_charm_tooltip")
+                // The charm's own picture: lit while it is used.
+                indicator: Image {
+                    objectName: "protectionCharmIcon"
+                    x: protectionCharm.leftPadding
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 16
+                    height: 16
+                    source: protectionCharm.checked ? "qrc:/images/imbuing/imbuing-icon-useprotection-active.png"
+                                                    : "qrc:/images/imbuing/imbuing-icon-useprotection-disabled.png"
+                }
             }
             // A bare amount of gold: the coin marks it as gold, the hover
             // text says what it pays for.

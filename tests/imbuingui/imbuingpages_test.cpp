@@ -16,6 +16,7 @@
 #include "imbuingui/imbuedobjectsmodel.h"
 #include "imbuingui/imbuementtrackerwidgetcontroller.h"
 #include "imbuingui/imbuingdialogcontroller.h"
+#include "input/dialoggameactions.h"
 #include "qmlservices/imageproviders.h"
 #include "support/appearancetypebuilder.h"
 #include "support/characterconfiguration.h"
@@ -178,9 +179,12 @@ TEST_F(ImbuingPages, TheRefreshOpensTheDialogAndClicksImbueTheEmptySlot)
     EXPECT_EQ(m_Applies[0].imbuement_id(), 2u);
     EXPECT_FALSE(m_Applies[0].use_protection_charm());
 
-    // With the charm: 100 % and both prices.
+    // With the charm: 100 % and both prices, and the charm's picture lit.
+    auto charmPicture = [&] { return QQmlProperty::read(item("protectionCharmIcon"), "source").toUrl().path(); };
+    EXPECT_EQ(charmPicture(), QStringLiteral("/images/imbuing/imbuing-icon-useprotection-disabled.png"));
     click("protectionCharm");
     EXPECT_EQ(QQmlProperty::read(item("successRate"), "text").toString(), "100%");
+    EXPECT_EQ(charmPicture(), QStringLiteral("/images/imbuing/imbuing-icon-useprotection-active.png"));
     click("imbueButton");
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_pDialog->imbueConfirmationDialog().isShown(); }));
     EXPECT_EQ(confirmationText(m_pDialog->imbueConfirmationDialog()),
@@ -188,6 +192,29 @@ TEST_F(ImbuingPages, TheRefreshOpensTheDialogAndClicksImbueTheEmptySlot)
     m_pDialog->imbueConfirmationDialog().onDialogButtonClicked(TMessageDialogButton::YES, false);
     ASSERT_EQ(m_Applies.size(), 2u);
     EXPECT_TRUE(m_Applies[1].use_protection_charm());
+}
+
+// A premium-only imbuement shows the premium picture by the player's
+// premium; without premium it says so on hover and a click opens the store.
+TEST_F(ImbuingPages, APremiumOnlyImbuementShowsThePremiumPicture)
+{
+    auto message = refresh();
+    message.mutable_imbuements(0)->set_premium_only(true);
+    std::vector<std::shared_ptr<input::IGameAction>> published;
+    QObject::connect(m_pDialog.get(), &TImbuingDialogController::publishGameAction,
+                     [&](std::shared_ptr<input::IGameAction> pAction) { published.push_back(pAction); });
+    m_pHandler->handleImbuingDialogRefreshMessage(message);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pDialog->isShown() && m_pDialog->dialogItem(); }));
+    EXPECT_FALSE(item("premiumRequirement")->isVisible()) << "not while the imbued slot is shown";
+    click("slotButton1");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("premiumRequirement")->isVisible(); }));
+    EXPECT_EQ(QQmlProperty::read(item("premiumRequirement"), "source").toUrl().path(),
+              QStringLiteral("/images/imbuing/imbuing-icon-nopremium.png"));
+    EXPECT_EQ(QQmlProperty::read(item("premiumRequirement"), "status").toInt(), 1);
+    EXPECT_TRUE(hoverShows("premiumRequirement", "imbuing_time_premium_only_tooltip"));
+    click("premiumRequirement");
+    ASSERT_EQ(published.size(), 1u);
+    EXPECT_TRUE(std::dynamic_pointer_cast<input::TGameActionOpenStore>(published[0]) != nullptr);
 }
 
 // The item shows its tier as the object slots do; an item without tiers
