@@ -316,12 +316,12 @@ OrvanDialogFrame {
             font.pixelSize: 12
             font.bold: true
         }
-        Rectangle {
-            objectName: dialog.controller && dialog.controller.isPremium ? "premiumIcon" : "freeIcon"
-            width: 12
-            height: 12
-            radius: 6
-            color: dialog.controller && dialog.controller.isPremium ? "#40c040" : "#808080"
+        Image {
+            objectName: "premiumIcon"
+            readonly property bool premium: dialog.controller ? dialog.controller.isPremium : false
+            width: 16
+            height: 16
+            source: premium ? "qrc:/images/premium/icon-banner-premium-16x16.png" : "qrc:/images/premium/icon-nopremium.png"
         }
         // Built by the controller from translated texts; the colour tag is its own.
         Text {
@@ -350,8 +350,12 @@ OrvanDialogFrame {
                 model: dialog.controller ? dialog.controller.premiumFeaturesModel : []
                 Column {
                     width: 220
-                    // The teaser images come with their image provider.
-                    Item { objectName: "teaserImage"; width: 32; height: 32 }
+                    Image {
+                        objectName: "teaserImage"
+                        width: 32
+                        height: 32
+                        source: modelData ? modelData.imageUrl : ""
+                    }
                     Text {
                         width: parent.width
                         text: modelData ? modelData.message : ""

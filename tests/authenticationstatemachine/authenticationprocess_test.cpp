@@ -23,6 +23,7 @@
 #include "gamewindowbase/waitdialogcontroller.h"
 #include "input/dialoggameactions.h"
 #include "news/newsstorage.h"
+#include "qmlservices/imageproviders.h"
 #include "shared/clock/clockservice.h"
 #include "shared/crashhandler/crashhandler.h"
 #include "shared/memoryblob/readonlymemoryblob.h"
@@ -184,6 +185,8 @@ protected:
     void SetUp() override
     {
         TDialogTest::SetUp();
+        // The character list draws the premium teasers' pictures.
+        orvan::shared::registerImageProviders(*m_pEngine);
         registerLoginWebServiceMetaTypes();
         qRegisterMetaType<std::shared_ptr<orvan::input::IGameAction>>();
         qRegisterMetaType<TCharacterLoginData>();

@@ -1,7 +1,7 @@
 // The character list: row order (pins, columns, direction, name fallback),
 // the account status text, confirmation and its login data, the server save
 // while open, and the page driven by keys.
-#include "dialogtestfixture.h"
+#include "graphicsdialogtest.h"
 
 #include "common/testtranslator.h"
 
@@ -9,7 +9,9 @@
 #include "authenticationui/characterselectioncontroller.h"
 #include "config/clientoptions.h"
 #include "gamewindowbase/messagedialogcontroller.h"
+#include "game/premiumprotocolmessagehandler.h"
 #include "input/gameaction.h"
+#include "qmlservices/imageproviders.h"
 #include "shared/clock/clockservice.h"
 #include "shared/hashhelper/hashhelper.h"
 #include "shared/outfitpalette/outfitpalette.h"
@@ -85,12 +87,14 @@ public:
     QString imageUrl() const { return QString(); }
 };
 
-class CharacterSelection : public TDialogTest
+// The page draws the premium marks and the teasers' pictures.
+class CharacterSelection : public TGraphicsDialogTest
 {
 protected:
     void SetUp() override
     {
         TDialogTest::SetUp();
+        orvan::shared::registerImageProviders(*m_pEngine);
         m_pClock = orvan::testsupport::TSettableClockService::at(
             QDateTime(QDate(2026, 3, 2), QTime(9, 59, 0), QTimeZone("Europe/Berlin")));
         m_pOptions = std::make_shared<orvan::config::TClientOptions>();
@@ -482,6 +486,37 @@ TEST_F(CharacterSelection, InputWhileShownKeepsItOpenAndButtonsPublishActions)
     EXPECT_EQ(aborted.count(), 1);
     EXPECT_EQ(closed.count(), 1);
     EXPECT_EQ(m_pController->dialogItem(), nullptr);
+}
+
+// A free account sees the non-premium mark and each teaser's picture; a
+// premium account the premium mark.
+TEST_F(CharacterSelection, TheAccountMarkAndTheTeasersShowTheirPictures)
+{
+    TCharacterSelectionController::TPremiumFeatureTable table;
+    for (auto& [feature, pMessage] : game::TPremiumMessage::createPremiumFeatureMessages(true))
+        table.emplace(static_cast<quint8>(feature), pMessage);
+    m_pController->setPremiumFeatureTable(table);
+    m_pController->setPremiumStatus(0, 0);
+    m_pController->showCharacterSelection();
+    QQuickItem* pPage = m_pController->dialogItem();
+    ASSERT_NE(pPage, nullptr);
+    QQuickItem* pMark = findItem(pPage, QStringLiteral("premiumIcon"));
+    ASSERT_NE(pMark, nullptr);
+    EXPECT_EQ(pMark->property("source").toUrl().path(), QStringLiteral("/images/premium/icon-nopremium.png"));
+    EXPECT_EQ(pMark->property("status").toInt(), 1);
+    QQuickItem* pTeaser = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (pTeaser = findItem(pPage, QStringLiteral("teaserImage"))) != nullptr; }));
+    EXPECT_TRUE(pTeaser->property("source").toUrl().toString().startsWith(QStringLiteral("image://premium-icons")))
+        << pTeaser->property("source").toUrl().toString().toStdString();
+    // The Image's status: 1 ready, 2 loading.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pTeaser->property("status").toInt() != 2; }));
+    EXPECT_EQ(pTeaser->property("status").toInt(), 1);
+
+    m_pController->setPremiumStatus(1, 30);
+    EXPECT_EQ(pMark->property("source").toUrl().path(),
+              QStringLiteral("/images/premium/icon-banner-premium-16x16.png"));
+    EXPECT_EQ(pMark->property("status").toInt(), 1);
+    m_pController->hideCharacterSelection();
 }
 
 TEST_F(CharacterSelection, TeasersLeadWithAFeaturedOne)
