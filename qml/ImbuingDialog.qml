@@ -182,10 +182,9 @@ OrvanDialogFrame {
         width: 16
         height: 16
         source: premium ? "qrc:/images/imbuing/imbuing-icon-premium.png" : "qrc:/images/imbuing/imbuing-icon-nopremium.png"
-        MouseArea {
+        PointerHoverArea {
             anchors.fill: parent
-            hoverEnabled: true
-            onContainsMouseChanged: if (containsMouse)
+            onPointerOverChanged: if (pointerOver)
                 dialog.hoverText = qsTrId(parent.premium ? "imbuing_time_premium_available_tooltip"
                                                          : "imbuing_time_premium_only_tooltip")
             onClicked: if (dialog.controller && !parent.premium)
