@@ -10,6 +10,10 @@ Item {
     property color barColor: "#30a030"
     // The bar fills from the right.
     property bool mirrored: false
+    // The value and the target as their owner words them; without them the
+    // bar reads the share reached.
+    property string valueText: ""
+    property string targetText: ""
     signal rightClicked()
 
     height: 14
@@ -26,8 +30,10 @@ Item {
             color: gauge.barColor
         }
         Text {
+            objectName: "gaugeText"
             anchors.centerIn: parent
-            text: gauge.target > 0 ? Math.floor(Math.max(0, gauge.value) * 100 / gauge.target) + " %" : ""
+            text: gauge.valueText !== "" ? gauge.valueText + " / " + gauge.targetText
+                : gauge.target > 0 ? Math.floor(Math.max(0, gauge.value) * 100 / gauge.target) + " %" : ""
             color: OrvanStyle.widgetTextColor
             font.pixelSize: 9
         }

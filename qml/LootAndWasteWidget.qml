@@ -15,6 +15,8 @@ OrvanSidebarWidget {
     picSource: ctrl ? "/images/skin/classic/icon-" + ctrl.imagePrefix + "analyser-widget.png" : ""
     minContentHeight: 40
     initialContentHeight: 160
+    lenshelpCaption: qsTrId(prefix + "lenshelp_caption")
+    lenshelpText: qsTrId(prefix + "lenshelp")
 
     function firstVariant(text) {
         var cut = text.indexOf("\u009c")
@@ -48,8 +50,8 @@ OrvanSidebarWidget {
 
         Repeater {
             model: [
-                { "label": "gold_value", "value": "gainWasteValueString" },
-                { "label": "per_hour", "value": "gainWastePerHourString" }
+                { "label": "gold_value", "value": "gainWasteValueString", "coin": true },
+                { "label": "per_hour", "value": "gainWastePerHourString", "coin": false }
             ]
             Item {
                 width: content.width
@@ -59,9 +61,21 @@ OrvanSidebarWidget {
                     color: OrvanStyle.widgetTextColor
                     font.pixelSize: 10
                 }
+                Image {
+                    id: coin
+                    objectName: modelData.coin ? "goldCoin" : ""
+                    visible: modelData.coin
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: visible ? 12 : 0
+                    height: 12
+                    fillMode: Image.PreserveAspectFit
+                    source: modelData.coin ? "qrc:/images/icon-goldcoin.png" : ""
+                }
                 Text {
                     objectName: modelData.value
-                    anchors.right: parent.right
+                    anchors.right: coin.left
+                    anchors.rightMargin: coin.visible ? 2 : 0
                     width: parent.width / 2
                     horizontalAlignment: Text.AlignRight
                     text: gainWaste.ctrl ? gainWaste.firstVariant(gainWaste.ctrl[modelData.value]) : "0"
@@ -113,6 +127,8 @@ OrvanSidebarWidget {
             visible: gainWaste.ctrl ? gainWaste.ctrl.isGaugeVisible : false
             value: gainWaste.ctrl ? gainWaste.ctrl.gainWastePerHour : 0
             target: gainWaste.ctrl ? gainWaste.ctrl.gaugeTargetValue : 1
+            valueText: gainWaste.ctrl ? gainWaste.firstVariant(gainWaste.ctrl.gainWastePerHourString) : ""
+            targetText: gainWaste.ctrl ? gainWaste.firstVariant(gainWaste.ctrl.gaugeTargetValueString) : ""
             barColor: gainWaste.ctrl && gainWaste.ctrl.isGaugeMirrored ? "#c04040" : "#30a030"
             mirrored: gainWaste.ctrl ? gainWaste.ctrl.isGaugeMirrored : false
             onRightClicked: if (gainWaste.ctrl) gainWaste.ctrl.requestGaugeContextMenu()
@@ -123,6 +139,7 @@ OrvanSidebarWidget {
             visible: gainWaste.ctrl ? gainWaste.ctrl.isGraphVisible : false
             points: gainWaste.ctrl ? gainWaste.ctrl.gainWasteHistory : []
             maxY: gainWaste.ctrl ? gainWaste.ctrl.gainWasteGraphMaxY : 1
+            threeYLabels: true
             xLabel: qsTrId("minutes")
             yLabel: qsTrId(gainWaste.prefix + "graph_y")
             onRightClicked: if (gainWaste.ctrl) gainWaste.ctrl.requestGraphContextMenu()

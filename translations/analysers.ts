@@ -40,6 +40,8 @@
 <message id="loot_gold_value"><translation>Total:</translation></message>
 <message id="loot_graph_y"><translation>Gold/h</translation></message>
 <message id="loot_item_name_and_value"><translation>%1&#10;Value: %2 each, %3 in all</translation></message>
+<message id="loot_lenshelp"><translation>Shows the value of the objects you looted since the last reset and per hour, the objects of the last hour, with a gauge and a graph of the last hour.</translation></message>
+<message id="loot_lenshelp_caption"><translation>Loot Analyser</translation></message>
 <message id="loot_options_tooltip"><translation>Options</translation></message>
 <message id="loot_per_hour"><translation>Per Hour:</translation></message>
 <message id="loot_reset"><translation>Reset Data</translation></message>
@@ -77,6 +79,8 @@
 <message id="waste_gold_value"><translation>Total:</translation></message>
 <message id="waste_graph_y"><translation>Gold/h</translation></message>
 <message id="waste_item_name_and_value"><translation>%1&#10;Value: %2 each, %3 in all</translation></message>
+<message id="waste_lenshelp"><translation>Shows the value of the supplies you used since the last reset and per hour, the objects of the last hour, with a gauge and a graph of the last hour.</translation></message>
+<message id="waste_lenshelp_caption"><translation>Supplies Analyser</translation></message>
 <message id="waste_options_tooltip"><translation>Options</translation></message>
 <message id="waste_per_hour"><translation>Per Hour:</translation></message>
 <message id="waste_reset"><translation>Reset Data</translation></message>

@@ -5,6 +5,7 @@
 
 #include "dialogtestfixture.h"
 #include "graphicsdialogtest.h"
+#include "tooltipprobe.h"
 
 #include "charactersession.h"
 #include "gamewindowbase/contextmenucontroller.h"
@@ -13,6 +14,7 @@
 #include <QQuickItem>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -29,6 +31,60 @@ inline QQuickItem* itemNamed(QQuickItem* pItem, const QString& name)
         if (QQuickItem* pFound = itemNamed(pChild, name))
             return pFound;
     return nullptr;
+}
+
+// Whether the row shows the gold coin beside its value, its picture loaded.
+inline ::testing::AssertionResult showsGoldCoin(QQuickItem* pRow)
+{
+    // QQuickImage::Ready
+    constexpr int ready = 1;
+    QQuickItem* pCoin = itemNamed(pRow, QStringLiteral("goldCoin"));
+    if (!pCoin)
+        return ::testing::AssertionFailure() << "no coin";
+    if (!QTest::qWaitFor([&] { return pCoin->property("status").toInt() == ready; }))
+        return ::testing::AssertionFailure() << "the coin's picture does not load";
+    if (!pCoin->isVisible() || pCoin->width() <= 0)
+        return ::testing::AssertionFailure() << "the coin is hidden";
+    return ::testing::AssertionSuccess();
+}
+
+// Whether a shown tooltip in the item's window reads the text.
+inline bool shownToolTipReads(QQuickItem* pItem, const QString& text)
+{
+    std::function<bool(QQuickItem*, bool)> search = [&](QQuickItem* pCandidate, bool inPopup) {
+        if (!pCandidate->isVisible())
+            return false;
+        inPopup = inPopup || (pCandidate->inherits("QQuickPopupItem") && pCandidate->opacity() > 0);
+        if (inPopup && pCandidate->property("text").toString() == text)
+            return true;
+        const auto children = pCandidate->childItems();
+        return std::any_of(children.begin(), children.end(),
+                           [&](QQuickItem* pChild) { return search(pChild, inPopup); });
+    };
+    return pItem && pItem->window() && search(pItem->window()->contentItem(), false);
+}
+
+// The first damage-type row under the item shows the type's picture, and its
+// name only as the picture's tooltip.
+inline ::testing::AssertionResult showsTypePictureNamedOnHover(QQuickItem* pItem, const QString& image,
+                                                               const QString& name)
+{
+    QQuickItem* pImage = itemNamed(pItem, QStringLiteral("damageTypeImage"));
+    QQuickItem* pText = itemNamed(pItem, QStringLiteral("damageTypeText"));
+    if (!pImage || !pText)
+        return ::testing::AssertionFailure() << "no damage-type row with a picture";
+    const QString source = pImage->property("source").toUrl().toString();
+    if (image.isEmpty() || !source.endsWith(image))
+        return ::testing::AssertionFailure() << "picture " << source.toStdString();
+    if (pText->property("text").toString().contains(name))
+        return ::testing::AssertionFailure() << "the row's text names the type";
+    if (auto shown = hoverUntilToolTipShows(pImage); !shown)
+        return shown << " at " << pImage->mapToScene({}).x() << "," << pImage->mapToScene({}).y() << " size "
+                     << pImage->width() << "x" << pImage->height() << " in a window of " << pImage->window()->width()
+                     << "x" << pImage->window()->height();
+    if (!QTest::qWaitFor([&] { return shownToolTipReads(pImage, name); }))
+        return ::testing::AssertionFailure() << "the tooltip does not read " << name.toStdString();
+    return ::testing::AssertionSuccess();
 }
 
 template <typename TController>

@@ -106,6 +106,33 @@ TEST_F(LootAndWasteWidget, TheHeaderShowsTheIconOfItsSide)
     EXPECT_TRUE(QTest::qWaitFor([&] { return pWasteIcon->property("status").toInt() == ready; }));
 }
 
+// The total stands beside the gold coin, and the gauge words its value and
+// target as the rows above it do.
+TEST_F(LootAndWasteWidget, TheTotalShowsTheCoinAndTheGaugeItsTexts)
+{
+    QQuickItem* pTotal = itemNamed(m_pWidget->widgetQuickItem(), QStringLiteral("gainWasteValueString"));
+    ASSERT_NE(pTotal, nullptr);
+    EXPECT_TRUE(showsGoldCoin(pTotal->parentItem()));
+    QQuickItem* pPerHour = itemNamed(m_pWidget->widgetQuickItem(), QStringLiteral("gainWastePerHourString"));
+    ASSERT_NE(pPerHour, nullptr);
+    EXPECT_FALSE(showsGoldCoin(pPerHour->parentItem()));
+
+    m_pWidget->setGameSession(m_pSession);
+    storage()->setGainGaugeVisible(true);
+    m_pWidget->onGaugeTargetValueChanged("2500000");
+    auto pPremium =
+        std::make_shared<game::TPremiumTimeStorage>(testsupport::TSettableClockService::atSeconds(1700000000));
+    pPremium->setPremiumTime(true, 0);
+    m_pWidget->setPremiumTimeStorage(pPremium);
+    QQuickItem* pGauge = itemNamed(m_pWidget->widgetQuickItem(), QStringLiteral("gainWasteGauge"));
+    ASSERT_NE(pGauge, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pGauge->isVisible(); }));
+    QQuickItem* pText = itemNamed(pGauge, QStringLiteral("gaugeText"));
+    ASSERT_NE(pText, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pText->property("text").toString() == QStringLiteral("0 / 2,500,000"); }))
+        << pText->property("text").toString().toStdString();
+}
+
 TEST_F(LootAndWasteWidget, ObjectsRefreshOncePerEventLoopPass)
 {
     m_pWidget->setGameSession(m_pSession);

@@ -953,6 +953,8 @@ TEST_F(SidebarWidgets, everyWidgetShowsItsLensHelpOverItself)
          "bestiary_tracker_widget_lenshelp"},
         {static_cast<int>(W::LootTracker), "loottracker_lenshelp_caption", "loottracker_lenshelp"},
         {static_cast<int>(W::XpAnalyser), "progress_lenshelp_caption", "progress_lenshelp"},
+        {static_cast<int>(W::LootAnalyser), "loot_lenshelp_caption", "loot_lenshelp"},
+        {static_cast<int>(W::WasteAnalyser), "waste_lenshelp_caption", "waste_lenshelp"},
         {static_cast<int>(W::ImpactAnalyser), "impact_caption", "impact_lenshelp"},
         {static_cast<int>(W::DamageInputAnalyser), "damageinput_caption", "damageinput_lenshelp"},
         {static_cast<int>(W::HuntingSessionAnalyser), "huntinganalyser_lenshelp_caption", "huntinganalyser_lenshelp"},
