@@ -41,18 +41,10 @@ OrvanSidebarWidget {
         width: parent ? parent.width : 0
         Repeater {
             model: typeRows.rows
-            Row {
-                spacing: 3
-                Text {
-                    text: model.typeName
-                    color: OrvanStyle.widgetTextColor
-                    font.pixelSize: 10
-                }
-                Text {
-                    text: qsTrId("damageinput_damage_with_percentage").arg(model.damageValueString).arg(model.percentageFromTotalString)
-                    color: OrvanStyle.widgetTextColor
-                    font.pixelSize: 10
-                }
+            AnalyserDamageTypeRow {
+                typeImage: model.typeImage
+                typeName: model.typeName
+                text: qsTrId("damageinput_damage_with_percentage").arg(model.damageValueString).arg(model.percentageFromTotalString)
             }
         }
     }

@@ -39,6 +39,13 @@ OrvanSidebarWidget {
         }
     }
 
+    component Separator: Rectangle {
+        width: parent ? parent.width : 0
+        height: 1
+        color: OrvanStyle.widgetTextColor
+        opacity: 0.3
+    }
+
     component ImpactView: Column {
         id: view
         property string abbreviationLabel
@@ -154,6 +161,7 @@ OrvanSidebarWidget {
                 visible: impact.ctrl ? impact.ctrl.isDamageTypesVisible : false
                 width: content.width
                 spacing: 1
+                Separator {}
                 Text {
                     text: qsTrId("impact_typed_damage_caption")
                     color: OrvanStyle.textColor
@@ -168,13 +176,14 @@ OrvanSidebarWidget {
                 Repeater {
                     id: types
                     model: impact.ctrl ? impact.ctrl.typedDamageModel : null
-                    Text {
-                        text: model.typeName + " " + qsTrId("impact_typed_damage").arg(model.valueString).arg(model.percentageFromTotalString)
-                        color: OrvanStyle.widgetTextColor
-                        font.pixelSize: 10
+                    AnalyserDamageTypeRow {
+                        typeImage: model.typeImage
+                        typeName: model.typeName
+                        text: qsTrId("impact_typed_damage").arg(model.valueString).arg(model.percentageFromTotalString)
                     }
                 }
             }
+            Separator { objectName: "healingSeparator" }
             ImpactView {
                 objectName: "healingView"
                 abbreviationLabel: qsTrId("impact_hps_abbreviation_label")

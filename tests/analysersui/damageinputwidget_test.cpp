@@ -66,6 +66,23 @@ TEST_F(DamageInputWidget, WithoutSessionTheTextsAreUnknownAndTheClipboardEmpty)
     EXPECT_EQ(m_pWidget->widgetQuickItem()->property("widgetController").value<QObject*>(), m_pWidget.get());
 }
 
+// A damage type's row shows the type's picture and names it on hover.
+TEST_F(DamageInputWidget, ATypeRowShowsThePictureAndNamesItOnHover)
+{
+    // Tall enough that the list below the figures shows unscrolled.
+    m_pWidget->widgetQuickItem()->setProperty("widgetHeight", 500);
+    m_pWidget->setGameSession(m_pSession);
+    storage()->setShowSessionValues(true);
+    hit(300, 4, "Zed");
+    recompute();
+    ASSERT_EQ(m_pWidget->damageTypesModel().rowCount(), 1);
+    QQuickItem* pTypes = itemNamed(m_pWidget->widgetQuickItem(), QStringLiteral("damageInputTypes"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pTypes && pTypes->isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return itemNamed(pTypes, QStringLiteral("damageTypeImage")) != nullptr; }));
+    EXPECT_TRUE(showsTypePictureNamedOnHover(pTypes, column(m_pWidget->damageTypesModel(), TR::TypeImageRole)[0],
+                                             column(m_pWidget->damageTypesModel(), TR::TypeNameRole)[0]));
+}
+
 TEST_F(DamageInputWidget, TypesAndSourcesSortByDamageThenByTypeOrName)
 {
     m_pWidget->setGameSession(m_pSession);

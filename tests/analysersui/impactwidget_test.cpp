@@ -43,6 +43,22 @@ TEST_F(ImpactWidget, WithoutSessionEverythingReadsZero)
     EXPECT_TRUE(TImpactWidgetController::rateText(12.01).startsWith("13"));
 }
 
+// A damage type's row shows the type's picture and names it on hover.
+TEST_F(ImpactWidget, ATypedRowShowsThePictureAndNamesItOnHover)
+{
+    // Tall enough that the list below the damage figures shows unscrolled.
+    m_pWidget->widgetQuickItem()->setProperty("widgetHeight", 500);
+    m_pWidget->setGameSession(m_pSession);
+    storage()->addDamageImpact(80, 1, 10000);
+    const TSortedTypedDamageModel& model = m_pWidget->typedDamageModel();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model.rowCount() == 1; }));
+    QQuickItem* pTypes = itemNamed(m_pWidget->widgetQuickItem(), QStringLiteral("damageTypes"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return itemNamed(pTypes, QStringLiteral("damageTypeImage")) != nullptr; }));
+    EXPECT_TRUE(showsTypePictureNamedOnHover(pTypes,
+                                             model.index(0, 0).data(TSortedTypedDamageModel::TypeImageRole).toString(),
+                                             model.index(0, 0).data(TSortedTypedDamageModel::TypeNameRole).toString()));
+}
+
 TEST_F(ImpactWidget, DamageTypesRefreshOncePerPassLargestFirst)
 {
     m_pWidget->setGameSession(m_pSession);
