@@ -14,6 +14,8 @@ Item {
     // What the axes count, written at their ends.
     property string xLabel: ""
     property string yLabel: ""
+    // Marks the y axis at 0, its middle and its top instead of the top alone.
+    property bool threeYLabels: false
     signal rightClicked()
 
     height: 60
@@ -36,9 +38,32 @@ Item {
         font.pixelSize: 8
     }
     Text {
-        objectName: "graphYLabel"
+        objectName: "graphMiddle"
+        visible: graph.threeYLabels
+        anchors.left: parent.left
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.leftMargin: 2
+        text: Math.round(graph.maxY / 2)
+        color: OrvanStyle.widgetTextColor
+        font.pixelSize: 8
+    }
+    Text {
+        objectName: "graphMinimum"
+        visible: graph.threeYLabels
         anchors.left: parent.left
         anchors.bottom: parent.bottom
+        anchors.margins: 2
+        text: "0"
+        color: OrvanStyle.widgetTextColor
+        font.pixelSize: 8
+    }
+    Text {
+        objectName: "graphYLabel"
+        // With the scale on the left the axis' name moves to the top right.
+        anchors.left: graph.threeYLabels ? undefined : parent.left
+        anchors.right: graph.threeYLabels ? parent.right : undefined
+        anchors.top: graph.threeYLabels ? parent.top : undefined
+        anchors.bottom: graph.threeYLabels ? undefined : parent.bottom
         anchors.margins: 2
         text: graph.yLabel
         textFormat: Text.PlainText

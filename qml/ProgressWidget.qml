@@ -102,6 +102,7 @@ OrvanSidebarWidget {
             visible: progress.ctrl ? progress.ctrl.isGraphVisible : false
             points: progress.ctrl ? progress.ctrl.xpHistory : []
             maxY: progress.ctrl ? progress.ctrl.xpGraphMaxY : 1
+            threeYLabels: true
             xLabel: qsTrId("progress_xp_graph_x")
             yLabel: qsTrId("progress_xp_graph_y")
             onRightClicked: if (progress.ctrl) progress.ctrl.onShowXPGraphContextMenu()

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 namespace orvan::gamewindow::test {
@@ -119,6 +120,41 @@ TEST_F(ProgressWidget, TheGraphsAxesAreLabelled)
     ASSERT_NE(pGraph, nullptr);
     EXPECT_TRUE(showsText(pGraph, QStringLiteral("graphXLabel"), "text", QStringLiteral("progress_xp_graph_x")));
     EXPECT_TRUE(showsText(pGraph, QStringLiteral("graphYLabel"), "text", QStringLiteral("progress_xp_graph_y")));
+}
+
+// The shown graph marks its y axis at 0, the middle and the top.
+TEST_F(ProgressWidget, TheShownGraphMarksThreeYValues)
+{
+    m_pWidget->setGameSession(m_pSession);
+    auto pPremium = std::make_shared<game::TPremiumTimeStorage>(m_pClock);
+    pPremium->setPremiumTime(true, 0);
+    m_pWidget->setPremiumTimeStorage(pPremium);
+    progress()->setXPGraphVisible(true);
+    QQuickItem* pGraph = itemNamed(m_pWidget->widgetQuickItem(), "xpGraph");
+    ASSERT_NE(pGraph, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pGraph->isVisible(); }));
+    const double top = m_pWidget->xpGraphMaxY();
+    const struct
+    {
+        const char* label;
+        QString text;
+    } cases[] = {
+        {"graphMaximum", QString::number(std::round(top))},
+        {"graphMiddle", QString::number(std::round(top / 2))},
+        {"graphMinimum", QStringLiteral("0")},
+    };
+    std::vector<double> heights;
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.label);
+        QQuickItem* pLabel = itemNamed(pGraph, QString::fromLatin1(testCase.label));
+        ASSERT_NE(pLabel, nullptr);
+        EXPECT_TRUE(pLabel->isVisible());
+        EXPECT_EQ(pLabel->property("text").toString(), testCase.text);
+        heights.push_back(pLabel->y());
+    }
+    // Top, middle and bottom, in that order.
+    EXPECT_LT(heights[0], heights[1]);
+    EXPECT_LT(heights[1], heights[2]);
 }
 
 TEST_F(ProgressWidget, GaugeTargetEntry)
