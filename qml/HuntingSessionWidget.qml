@@ -59,9 +59,9 @@ OrvanSidebarWidget {
                     { "label": "huntinganalyser_xp_gain", "value": "accumulatedXpString", "base": false },
                     { "label": "huntinganalyser_base_xp_per_hour", "value": "baseXpPerHourString", "base": true },
                     { "label": "huntinganalyser_xp_per_hour", "value": "xpPerHourString", "base": false },
-                    { "label": "huntinganalyser_loot", "value": "gainString", "base": false },
-                    { "label": "huntinganalyser_supplies", "value": "wasteString", "base": false },
-                    { "label": "huntinganalyser_balance", "value": "gainWasteSumString", "base": false },
+                    { "label": "huntinganalyser_loot", "value": "gainString", "base": false, "coin": true },
+                    { "label": "huntinganalyser_supplies", "value": "wasteString", "base": false, "coin": true },
+                    { "label": "huntinganalyser_balance", "value": "gainWasteSumString", "base": false, "coin": true },
                     { "label": "huntinganalyser_damage", "value": "damageString", "base": false },
                     { "label": "huntinganalyser_dph", "value": "damagePerHourString", "base": false },
                     { "label": "huntinganalyser_healing", "value": "healingString", "base": false },
@@ -78,8 +78,20 @@ OrvanSidebarWidget {
                         color: OrvanStyle.widgetTextColor
                         font.pixelSize: 10
                     }
-                    Text {
+                    Image {
+                        id: coin
+                        objectName: modelData.coin ? "goldCoin" : ""
+                        visible: modelData.coin === true
                         anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: visible ? 12 : 0
+                        height: 12
+                        fillMode: Image.PreserveAspectFit
+                        source: modelData.coin ? "qrc:/images/icon-goldcoin.png" : ""
+                    }
+                    Text {
+                        anchors.right: coin.left
+                        anchors.rightMargin: coin.visible ? 2 : 0
                         text: parent.shownValue
                         color: modelData.value === "gainWasteSumString" && hunting.ctrl
                                ? (hunting.ctrl.gainWasteSum >= 0 ? "#44ad25" : "#d33c3c")

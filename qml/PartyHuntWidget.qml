@@ -32,6 +32,8 @@ OrvanSidebarWidget {
         property color valueColor: OrvanStyle.widgetTextColor
         // Shown while the mouse rests on the row, when not empty.
         property string tooltipText
+        // A gold value, shown beside the coin.
+        property bool coin: false
         width: parent ? parent.width : 0
         height: 12
         Text {
@@ -39,8 +41,20 @@ OrvanSidebarWidget {
             color: OrvanStyle.widgetTextColor
             font.pixelSize: 10
         }
-        Text {
+        Image {
+            id: coinImage
+            objectName: parent.coin ? "goldCoin" : ""
+            visible: parent.coin
             anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            width: visible ? 12 : 0
+            height: 12
+            fillMode: Image.PreserveAspectFit
+            source: parent.coin ? "qrc:/images/icon-goldcoin.png" : ""
+        }
+        Text {
+            anchors.right: coinImage.left
+            anchors.rightMargin: coinImage.visible ? 2 : 0
             text: parent.value
             color: parent.valueColor
             font.pixelSize: 10
@@ -92,15 +106,19 @@ OrvanSidebarWidget {
             }
             FigureRow {
                 objectName: "partyHuntGain"
+                coin: true
                 label: qsTrId("huntinganalyser_gain")
                 value: partyHunt.amount(partyHunt.ctrl ? partyHunt.ctrl.totalGain : 0)
             }
             FigureRow {
+                objectName: "partyHuntWaste"
+                coin: true
                 label: qsTrId("huntinganalyser_waste")
                 value: partyHunt.amount(partyHunt.ctrl ? partyHunt.ctrl.totalWaste : 0)
             }
             FigureRow {
                 objectName: "partyHuntBalance"
+                coin: true
                 label: qsTrId("huntinganalyser_gain_waste_sum")
                 value: partyHunt.amount(partyHunt.ctrl ? partyHunt.ctrl.totalBalance : 0)
                 valueColor: partyHunt.signColor(partyHunt.ctrl ? partyHunt.ctrl.totalBalance : 0)

@@ -113,6 +113,26 @@ TEST_F(HuntingSessionWidget, BaseExperienceLinesFollowTheChoice)
     EXPECT_EQ(m_pWidget->exportJson().value(qtTrId("huntinganalyser_base_xpgain")).toString(), "1,000");
 }
 
+// Gain, waste and balance are gold values: each stands beside the coin, and
+// no other figure does.
+TEST_F(HuntingSessionWidget, TheGoldFiguresShowTheCoin)
+{
+    const struct
+    {
+        const char* figure;
+        bool coin;
+    } cases[] = {
+        {"figure_gainString", true},       {"figure_wasteString", true},   {"figure_gainWasteSumString", true},
+        {"figure_xpPerHourString", false}, {"figure_damageString", false},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.figure);
+        QQuickItem* pFigure = itemNamed(m_pWidget->widgetQuickItem(), QString::fromLatin1(testCase.figure));
+        ASSERT_NE(pFigure, nullptr);
+        EXPECT_EQ(bool(showsGoldCoin(pFigure)), testCase.coin);
+    }
+}
+
 TEST_F(HuntingSessionWidget, DamagePerHourIsShownInFull)
 {
     const auto pImpact = manager()->impactStorage();

@@ -74,6 +74,16 @@ protected:
     qint64 m_Now = now;
 };
 
+// The party's gold totals stand beside the coin; the session length does not.
+TEST_F(PartyHuntWidget, TheGoldTotalsShowTheCoin)
+{
+    for (const char* row : {"partyHuntGain", "partyHuntWaste", "partyHuntBalance"}) {
+        SCOPED_TRACE(row);
+        EXPECT_TRUE(showsGoldCoin(itemNamed(m_pWidget->widgetQuickItem(), QString::fromLatin1(row))));
+    }
+    EXPECT_FALSE(showsGoldCoin(itemNamed(m_pWidget->widgetQuickItem(), QStringLiteral("partyHuntSession"))));
+}
+
 TEST_F(PartyHuntWidget, MembersAreListedByNameIgnoringCase)
 {
     m_pStorage->setLeaderID(2);
