@@ -50,6 +50,38 @@ OrvanSidebarWidget {
         }
     }
 
+    // The kills towards the full unlock, with a mark at each earlier stage.
+    component CreatureUnlockProgress: Rectangle {
+        id: unlock
+        property int currentKills: 0
+        property int firstStage: 0
+        property int secondStage: 0
+        property int fullUnlock: 0
+        property bool fullyUnlocked: false
+        function share(kills) {
+            return fullUnlock > 0 ? Math.min(1, Math.max(0, kills / fullUnlock)) : 1
+        }
+        height: 4
+        color: "#303030"
+        Rectangle {
+            objectName: "unlockFill"
+            width: unlock.width * (unlock.fullyUnlocked ? 1 : unlock.share(unlock.currentKills))
+            height: parent.height
+            color: unlock.fullyUnlocked ? "#44ad25" : "#c0a030"
+        }
+        Repeater {
+            model: [unlock.firstStage, unlock.secondStage]
+            Rectangle {
+                objectName: "unlockStage"
+                visible: modelData > 0 && modelData < unlock.fullUnlock
+                x: Math.round(unlock.width * unlock.share(modelData))
+                width: 1
+                height: unlock.height
+                color: "#000000"
+            }
+        }
+    }
+
     ListView {
         objectName: "creatureTrackerRows"
         anchors.fill: parent
@@ -64,7 +96,7 @@ OrvanSidebarWidget {
             spacing: 1
             Item {
                 width: parent.width
-                height: 12
+                height: 16
                 MouseArea {
                     anchors.fill: parent
                     acceptedButtons: Qt.LeftButton | Qt.RightButton
@@ -79,17 +111,26 @@ OrvanSidebarWidget {
                             tracker.ctrl.requestOpenBestiaryEntry(model.raceID)
                     }
                 }
+                RaceAppearanceRenderer {
+                    objectName: "creatureTrackerRace"
+                    width: 16
+                    height: 16
+                    raceID: model.raceID
+                }
                 Text {
+                    x: 18
+                    anchors.verticalCenter: parent.verticalCenter
                     text: model.name
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
-                    width: parent.width - 14
+                    width: parent.width - 32
                     color: OrvanStyle.widgetTextColor
                     font.pixelSize: 10
                 }
                 Image {
                     objectName: "creatureTrackerCooldown"
                     anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
                     visible: model.creatureHasCooldown
                     source: model.cooldownIsExpired ? "qrc:/images/icon-cooldown-finished.png"
                                                     : "qrc:/images/icon-cooldown-running.png"
@@ -99,16 +140,14 @@ OrvanSidebarWidget {
                     PointerHoverArea { id: cooldownHover; anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.NoButton }
                 }
             }
-            Rectangle {
+            CreatureUnlockProgress {
                 objectName: "creatureTrackerProgress"
                 width: parent.width
-                height: 4
-                color: "#303030"
-                Rectangle {
-                    width: parent.width * Math.min(1, Math.max(0, model.completionPercent))
-                    height: parent.height
-                    color: model.isFullyUnlocked ? "#44ad25" : "#c0a030"
-                }
+                currentKills: model.currentKills
+                firstStage: model.killsForDetails1
+                secondStage: model.killsForDetails2
+                fullUnlock: model.killsForDetails3
+                fullyUnlocked: model.isFullyUnlocked
             }
         }
     }

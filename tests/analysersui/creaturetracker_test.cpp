@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -169,6 +170,34 @@ TEST(CreatureTrackerCooldowns, RowsFollowTheirEndsAndTellTheirRoles)
     ASSERT_EQ(changed.count(), 3) << "only the running cooldown";
     EXPECT_EQ(roles(2), (QVector<int>{R::CooldownEndRole, R::CooldownEndTextRole, R::CreatureHasCooldownRole,
                                       R::CooldownIsExpiredRole}));
+}
+
+// A row shows the creature's picture, and its bar fills by kills towards the
+// full unlock with a mark at each earlier stage.
+TEST_F(BestiaryTracker, ARowShowsTheCreatureAndItsUnlockStages)
+{
+    m_pStorage->setTrackedMonsters({entry(2, "Bat", 50, 100)});
+    QQuickItem* pRow = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        pRow = itemNamed(m_pWidget->widgetQuickItem(), QStringLiteral("creatureTrackerRow"));
+        return pRow != nullptr;
+    }));
+    QQuickItem* pRace = itemNamed(pRow, QStringLiteral("creatureTrackerRace"));
+    ASSERT_NE(pRace, nullptr);
+    EXPECT_EQ(pRace->property("raceID").toInt(), 2);
+    EXPECT_TRUE(pRace->isVisible());
+
+    QQuickItem* pBar = itemNamed(pRow, QStringLiteral("creatureTrackerProgress"));
+    ASSERT_NE(pBar, nullptr);
+    ASSERT_GT(pBar->width(), 0);
+    QQuickItem* pFill = itemNamed(pBar, QStringLiteral("unlockFill"));
+    ASSERT_NE(pFill, nullptr);
+    EXPECT_DOUBLE_EQ(pFill->width(), pBar->width() * 0.5);
+    std::vector<double> stages;
+    for (QQuickItem* pChild : pBar->childItems())
+        if (pChild->objectName() == QLatin1String("unlockStage") && pChild->isVisible())
+            stages.push_back(pChild->x());
+    EXPECT_EQ(stages, (std::vector<double>{std::round(pBar->width() * 0.25), std::round(pBar->width() * 0.5)}));
 }
 
 TEST_F(BestiaryTracker, TheSameListChangesNoRowAndAChangedCountOneRow)
