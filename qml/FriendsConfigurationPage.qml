@@ -49,42 +49,60 @@ Item {
                     color: OrvanStyle.textColor
                     font.bold: true
                 }
-                NoticeCheckBox {
-                    id: characterInfo
-                    objectName: "showCharacterInfo"
-                    label: qsTrId("friends_show_character_info")
-                    checked: model.showCharacterInfo
-                    enabled: model.enableShowCharacterInfo
-                    opacity: enabled ? 1.0 : 0.5
-                    onToggled: panel.send()
+                // The hover text lies beside the box, not in it, so that a
+                // box the group may not change still tells what it means.
+                Item {
+                    width: characterInfo.width
+                    height: characterInfo.height
+                    NoticeCheckBox {
+                        id: characterInfo
+                        objectName: "showCharacterInfo"
+                        label: qsTrId("friends_show_character_info")
+                        checked: model.showCharacterInfo
+                        enabled: model.enableShowCharacterInfo
+                        opacity: enabled ? 1.0 : 0.5
+                        onToggled: panel.send()
+                    }
                     ToolTipArea {
                         objectName: "showCharacterInfoToolTip"
                         acceptedButtons: Qt.NoButton
                         text: qsTrId("friends_show_character_info_tooltip")
                     }
                 }
-                NoticeCheckBox {
-                    id: accountInfo
-                    objectName: "showAccountInfo"
-                    label: qsTrId("friends_show_account_info")
-                    checked: model.showAccountInfo
-                    enabled: model.enableShowAccountInfo
-                    opacity: enabled ? 1.0 : 0.5
-                    onToggled: panel.send()
+                // The hover text lies beside the box, not in it, so that a
+                // box the group may not change still tells what it means.
+                Item {
+                    width: accountInfo.width
+                    height: accountInfo.height
+                    NoticeCheckBox {
+                        id: accountInfo
+                        objectName: "showAccountInfo"
+                        label: qsTrId("friends_show_account_info")
+                        checked: model.showAccountInfo
+                        enabled: model.enableShowAccountInfo
+                        opacity: enabled ? 1.0 : 0.5
+                        onToggled: panel.send()
+                    }
                     ToolTipArea {
                         objectName: "showAccountInfoToolTip"
                         acceptedButtons: Qt.NoButton
                         text: qsTrId("friends_show_account_info_tooltip")
                     }
                 }
-                NoticeCheckBox {
-                    id: inspect
-                    objectName: "allowInspect"
-                    label: qsTrId("friends_allow_inspect")
-                    checked: model.allowInspect
-                    enabled: model.enableAllowInspect
-                    opacity: enabled ? 1.0 : 0.5
-                    onToggled: panel.send()
+                // The hover text lies beside the box, not in it, so that a
+                // box the group may not change still tells what it means.
+                Item {
+                    width: inspect.width
+                    height: inspect.height
+                    NoticeCheckBox {
+                        id: inspect
+                        objectName: "allowInspect"
+                        label: qsTrId("friends_allow_inspect")
+                        checked: model.allowInspect
+                        enabled: model.enableAllowInspect
+                        opacity: enabled ? 1.0 : 0.5
+                        onToggled: panel.send()
+                    }
                     ToolTipArea {
                         objectName: "allowInspectToolTip"
                         acceptedButtons: Qt.NoButton

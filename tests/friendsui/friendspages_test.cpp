@@ -23,6 +23,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlExpression>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -723,6 +724,27 @@ TEST_F(FriendsPages, BadgeFiltersAndTheConfigurationsGroupZeroRule)
         ASSERT_NE(pTip, nullptr) << box;
         EXPECT_EQ(pTip->property("text").toString(), qtTrId(tip));
     }
+
+    // A box the group may not change still explains itself on hover.
+    m_pSession->pStorage->setVisibilitySettings({{0, false, true, false}, {2, false, false, true}});
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        pPanel = findItem(pPage, QStringLiteral("settingPanel2"));
+        QQuickItem* pBox = pPanel ? findItem(pPanel, QStringLiteral("showAccountInfo")) : nullptr;
+        return pBox && !pBox->isEnabled();
+    }));
+    QQuickItem* pDisabledTip = findItem(pPanel, QStringLiteral("showAccountInfoToolTip"));
+    ASSERT_NE(pDisabledTip, nullptr);
+    auto* pShown = pDisabledTip->findChild<QQuickItem*>(QStringLiteral("toolTip"));
+    ASSERT_NE(pShown, nullptr);
+    QQuickWindow* pWindow = pDisabledTip->window();
+    ASSERT_NE(pWindow, nullptr);
+    QTest::mouseMove(pWindow, QPoint(1, 1));
+    const QPoint centre =
+        pDisabledTip->mapToScene(QPointF(pDisabledTip->width() / 2, pDisabledTip->height() / 2)).toPoint();
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        QTest::mouseMove(pWindow, centre);
+        return pShown->isVisible();
+    }));
     EXPECT_TRUE(noQmlWarnings());
 }
 
