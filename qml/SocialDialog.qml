@@ -123,16 +123,24 @@ OrvanDialogFrame {
     }
 
     dialogButtons: [
-        NoticeButton {
-            objectName: "refreshButton"
+        // The hover text lies beside the button, not in it: a disabled
+        // button takes no hover, and the text is for the disabled button.
+        Item {
+            width: refreshButton.width
+            height: refreshButton.height
             visible: dialog.controller ? dialog.controller.refreshButtonVisible : false
-            enabled: dialog.controller ? dialog.controller.hasPremium : false
-            opacity: enabled ? 1 : 0.5
-            label: qsTrId("refresh")
-            onClicked: if (dialog.controller) dialog.controller.onRefreshButtonClicked()
+            NoticeButton {
+                id: refreshButton
+                objectName: "refreshButton"
+                enabled: dialog.controller ? dialog.controller.hasPremium : false
+                opacity: enabled ? 1 : 0.5
+                label: qsTrId("refresh")
+                onClicked: if (dialog.controller) dialog.controller.onRefreshButtonClicked()
+            }
             ToolTipArea {
-                anchors.fill: parent
-                visible: !parent.enabled
+                objectName: "refreshNoPremiumToolTip"
+                acceptedButtons: Qt.NoButton
+                visible: !refreshButton.enabled
                 text: qsTrId("teamfinder_no_teams_no_premium")
             }
         },

@@ -287,6 +287,20 @@ TEST_F(SocialDialog, TheJoinPageMarksMissingPremiumAndTheAssemblePageTheLeader)
     ASSERT_TRUE(QTest::qWaitFor([&] { return item("noPremiumIcon") && item("noPremiumIcon")->isVisible(); }));
     EXPECT_TRUE(QTest::qWaitFor([&] { return QQmlProperty::read(item("noPremiumIcon"), "status").toInt() == 1; }))
         << "the picture is among the generated ones";
+    // The disabled refresh button says why on hover.
+    QQuickItem* pRefreshTip = item("refreshNoPremiumToolTip");
+    ASSERT_NE(pRefreshTip, nullptr);
+    ASSERT_FALSE(item("refreshButton")->isEnabled());
+    auto* pRefreshText = pRefreshTip->findChild<QQuickItem*>(QStringLiteral("toolTip"));
+    ASSERT_NE(pRefreshText, nullptr);
+    QTest::mouseMove(m_pWindow.get(), QPoint(1, 1));
+    const QPoint refreshCentre =
+        pRefreshTip->mapToScene(QPointF(pRefreshTip->width() / 2, pRefreshTip->height() / 2)).toPoint();
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        QTest::mouseMove(m_pWindow.get(), refreshCentre);
+        return pRefreshText->isVisible();
+    }));
+    QTest::mouseMove(m_pWindow.get(), QPoint(1, 1));
 
     m_pSession->playerCreature = creatures::TCreature::create(7);
     m_pSession->playerCreature->setName(QStringLiteral("Aldo Vance"));
