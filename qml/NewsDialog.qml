@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import com.quenmar.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
 // The news: five category tabs, a page of at most ten entries whose bodies
@@ -30,15 +31,33 @@ OrvanDialogFrame {
                 color: dialog.controller && dialog.controller.dialogTab === tabId
                        ? OrvanStyle.highlightColor : OrvanStyle.buttonColor
                 border.color: OrvanStyle.borderColor
-                Text {
+                Row {
                     anchors.centerIn: parent
-                    text: modelData.name
-                    color: OrvanStyle.textColor
-                    font.pixelSize: 12
+                    spacing: 4
+                    Image {
+                        objectName: "tabIcon"
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: source != ""
+                        source: modelData.imageUrl
+                        width: 16
+                        height: 16
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: modelData.name
+                        color: OrvanStyle.textColor
+                        font.pixelSize: 12
+                    }
                 }
                 MouseArea {
                     anchors.fill: parent
                     onClicked: if (dialog.controller) dialog.controller.requestTabSwitch(parent.tabId)
+                }
+                // The category's description; already translated.
+                Tooltip {
+                    objectName: "tabTooltip"
+                    anchors.fill: parent
+                    text: modelData.description
                 }
             }
         }

@@ -6,7 +6,7 @@
 #include "news/newsuploaders.h"
 #include "newsui/newsdialogcontroller.h"
 
-#include "dialogtestfixture.h"
+#include "graphicsdialogtest.h"
 #include "newstestsupport.h"
 #include "support/settableclockservice.h"
 
@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -47,7 +48,7 @@ std::shared_ptr<TNewsData> gameContents(int count, bool withPicture = false)
 
 } // namespace
 
-class NewsDialogTest : public orvan::gamewindow::test::TDialogTest
+class NewsDialogTest : public orvan::gamewindow::test::TGraphicsDialogTest
 {
 protected:
     void SetUp() override
@@ -117,6 +118,40 @@ TEST_F(NewsDialogTest, TwentyFiveEntriesPageBy10AndTheLastPageReads3Of3)
     EXPECT_EQ(m_pDialog->queriedEntriesBegin(), 10u);
     clickWhenDrawn(item("previousPageButton"));
     EXPECT_EQ(m_pDialog->queriedEntriesBegin(), 0u) << "from 10 back to the first page";
+}
+
+// Each category tab shows its picture and its description on hover, in the
+// dialog's tab order.
+TEST_F(NewsDialogTest, EveryTabShowsItsPictureAndDescription)
+{
+    m_pDialog->showDialog();
+    ASSERT_NE(m_pDialog->dialogItem(), nullptr);
+    const struct
+    {
+        const char* icon;
+        const char* tooltip;
+    } tabs[] = {
+        {"/images/news/icon-news-game-content.png", "news_category_gamecontents_tooltip"},
+        {"/images/news/icon-news-client-features.png", "news_category_clientfeatures_tooltip"},
+        {"/images/news/icon-news-useful-info.png", "news_category_usefulinfo_tooltip"},
+        {"/images/news/icon-news-major-updates.png", "news_category_majorupdates_tooltip"},
+        {"/images/news/icon-news-support.png", "news_category_support_tooltip"},
+    };
+    // QQuickImage::Ready
+    constexpr int ready = 1;
+    for (int index = 0; index < 5; ++index) {
+        SCOPED_TRACE(index);
+        QQuickItem* pTab = item(("tab" + std::to_string(index)).c_str());
+        ASSERT_NE(pTab, nullptr);
+        QQuickItem* pIcon = findItem(pTab, QStringLiteral("tabIcon"));
+        ASSERT_NE(pIcon, nullptr);
+        EXPECT_TRUE(pIcon->property("source").toUrl().toString().endsWith(QLatin1String(tabs[index].icon)));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pIcon->property("status").toInt() == ready; }));
+        EXPECT_TRUE(pIcon->isVisible());
+        QQuickItem* pTooltip = findItem(pTab, QStringLiteral("tabTooltip"));
+        ASSERT_NE(pTooltip, nullptr);
+        EXPECT_EQ(pTooltip->property("text").toString(), qtTrId(tabs[index].tooltip));
+    }
 }
 
 TEST_F(NewsDialogTest, EntriesOfOneDateListTheLowerIdFirst)

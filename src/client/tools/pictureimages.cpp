@@ -305,6 +305,13 @@ std::vector<TPictureGroup> pictureGroups()
           {"images/rewardwall/icon-reward-streak-frozen.png", 16, 16, 1}}},
         // The returner reward notice's welcome-back illustration.
         {"login-notices", {{"images/returner-reward-welcome-back.png", 380, 120, 1}}},
+        // The news dialog's category tabs.
+        {"news",
+         {{"images/news/icon-news-game-content.png", 16, 16, 1},
+          {"images/news/icon-news-client-features.png", 16, 16, 1},
+          {"images/news/icon-news-useful-info.png", 16, 16, 1},
+          {"images/news/icon-news-major-updates.png", 16, 16, 1},
+          {"images/news/icon-news-support.png", 16, 16, 1}}},
         // Commerce: the store button's marks, the balances' currency icons
         // and the market's store shortcut.
         {"commerce",
