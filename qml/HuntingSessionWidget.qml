@@ -78,16 +78,11 @@ OrvanSidebarWidget {
                         color: OrvanStyle.widgetTextColor
                         font.pixelSize: 10
                     }
-                    Image {
+                    AnalyserGoldCoin {
                         id: coin
-                        objectName: modelData.coin ? "goldCoin" : ""
-                        visible: modelData.coin === true
+                        shown: modelData.coin === true
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
-                        width: visible ? 12 : 0
-                        height: 12
-                        fillMode: Image.PreserveAspectFit
-                        source: modelData.coin ? "qrc:/images/icon-goldcoin.png" : ""
                     }
                     Text {
                         anchors.right: coin.left

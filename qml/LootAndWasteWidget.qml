@@ -61,16 +61,11 @@ OrvanSidebarWidget {
                     color: OrvanStyle.widgetTextColor
                     font.pixelSize: 10
                 }
-                Image {
+                AnalyserGoldCoin {
                     id: coin
-                    objectName: modelData.coin ? "goldCoin" : ""
-                    visible: modelData.coin
+                    shown: modelData.coin
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
-                    width: visible ? 12 : 0
-                    height: 12
-                    fillMode: Image.PreserveAspectFit
-                    source: modelData.coin ? "qrc:/images/icon-goldcoin.png" : ""
                 }
                 Text {
                     objectName: modelData.value

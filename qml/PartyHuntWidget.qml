@@ -41,16 +41,11 @@ OrvanSidebarWidget {
             color: OrvanStyle.widgetTextColor
             font.pixelSize: 10
         }
-        Image {
+        AnalyserGoldCoin {
             id: coinImage
-            objectName: parent.coin ? "goldCoin" : ""
-            visible: parent.coin
+            shown: parent.coin
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            width: visible ? 12 : 0
-            height: 12
-            fillMode: Image.PreserveAspectFit
-            source: parent.coin ? "qrc:/images/icon-goldcoin.png" : ""
         }
         Text {
             anchors.right: coinImage.left
