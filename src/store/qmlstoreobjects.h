@@ -249,7 +249,8 @@ class TQmlTransactionHistoryEntry : public QObject
     Q_PROPERTY(EQmlTransactionType transactionType READ transactionType CONSTANT)
     // Qualified in full: the meta-type system knows the enumeration only by
     // that name, and QML could not read the property otherwise.
-    Q_PROPERTY(orvan::store::TQmlStoreOfferQuantityConfiguration::EQmlStoreCurrency currencyType READ currencyType CONSTANT)
+    Q_PROPERTY(
+        orvan::store::TQmlStoreOfferQuantityConfiguration::EQmlStoreCurrency currencyType READ currencyType CONSTANT)
     Q_PROPERTY(bool detailsAvailable READ detailsAvailable CONSTANT)
     Q_PROPERTY(int transactionID READ transactionID CONSTANT)
 

@@ -987,9 +987,10 @@ TEST_F(StorePages, TheHistoryShowsItsPageAndIgnoresOtherDetails)
         }
         return icons.size() == 6;
     }));
-    EXPECT_EQ(icons, (QStringList{QStringLiteral("icon-orvancoin.png"), QStringLiteral("icon-orvancointransferable.png"),
-                                  QStringLiteral("icon-tournamentcoin.png"), QStringLiteral("-"), QStringLiteral("-"),
-                                  QStringLiteral("-")}));
+    EXPECT_EQ(icons,
+              (QStringList{QStringLiteral("icon-orvancoin.png"), QStringLiteral("icon-orvancointransferable.png"),
+                           QStringLiteral("icon-tournamentcoin.png"), QStringLiteral("-"), QStringLiteral("-"),
+                           QStringLiteral("-")}));
     EXPECT_EQ(missingPictures, 0) << "every shown icon is there";
     EXPECT_TRUE(m_pStore->selectedCategoryName().isEmpty());
     ASSERT_NE(m_pStore->transactionPage(), nullptr);
@@ -1218,8 +1219,13 @@ TEST_F(StorePages, PricesShowTheirCoinIconAndTheSaleTextUnderThePointer)
         ASSERT_NE(pPrice, nullptr);
         QQuickItem* pSaleTip = findItem(pPrice, QStringLiteral("saleTooltip"));
         ASSERT_NE(pSaleTip, nullptr) << check.index;
-        const QString saleText = m_pStore->availableOffers().at(check.index)->property("quantities")
-                                     .value<QList<QObject*>>().at(0)->property("saleStringShort").toString();
+        const QString saleText = m_pStore->availableOffers()
+                                     .at(check.index)
+                                     ->property("quantities")
+                                     .value<QList<QObject*>>()
+                                     .at(0)
+                                     ->property("saleStringShort")
+                                     .toString();
         EXPECT_EQ(pSaleTip->property("text").toString(), check.onSale ? saleText : QString()) << check.index;
         if (check.onSale) {
             EXPECT_FALSE(saleText.isEmpty());
