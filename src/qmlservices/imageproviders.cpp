@@ -1,12 +1,14 @@
 #include "qmlservices/imageproviders.h"
 
 #include "qmlservices/qmlserviceslogging.h"
+#include "shared/logging/slotborder.h"
 
 #include <QColor>
 #include <QImageReader>
 #include <QMutexLocker>
 #include <QQmlEngine>
 #include <QRect>
+#include <QTimer>
 
 #include <cstring>
 #include <vector>
@@ -14,6 +16,7 @@
 namespace orvan::shared {
 
 const QString imageProviderUrlFormat = QStringLiteral("image://%1/%2");
+const QString imagestripReleaseTimerName = QStringLiteral("imagestripReleaseTimer");
 
 const std::map<std::int32_t, QString> inventorySlotImageNames = {
     {1, QStringLiteral("head")},  {2, QStringLiteral("neck")},         {3, QStringLiteral("back")},
@@ -28,6 +31,8 @@ namespace {
 
 constexpr char spellIcons20x20Id[] = "spell-icons-20x20";
 constexpr char borderProviderId[] = "optimized1pixelborderimage";
+// A strip none of whose cells was asked for over a whole period goes.
+constexpr int idleStripReleaseMilliseconds = 5000;
 
 QImage redImage(const QSize& size)
 {
@@ -116,7 +121,28 @@ QImage TImagestripImageProvider::strip() const
             qCWarning(lcImageProviders) << "The strip" << m_Path << "reads as" << m_Strip.size() << "instead of"
                                         << m_StripSize;
     }
+    m_bStripUsed = true;
     return m_Strip;
+}
+
+bool TImagestripImageProvider::releaseIdleStrip()
+{
+    const QMutexLocker lock(&m_StripMutex);
+    if (m_Path.isEmpty() || !m_bStripRead)
+        return false;
+    if (m_bStripUsed) {
+        m_bStripUsed = false;
+        return false;
+    }
+    m_Strip = QImage();
+    m_bStripRead = false;
+    return true;
+}
+
+bool TImagestripImageProvider::holdsStrip() const
+{
+    const QMutexLocker lock(&m_StripMutex);
+    return !m_Strip.isNull();
 }
 
 QImage TImagestripImageProvider::requestImage(const QString& id, QSize* pSize, const QSize&)
@@ -263,6 +289,22 @@ void registerImageProviders(QQmlEngine& engine)
         }
         engine.addImageProvider(id, pProvider);
     }
+    if (engine.findChild<QTimer*>(imagestripReleaseTimerName, Qt::FindDirectChildrenOnly) != nullptr)
+        return;
+    // Looked up by id at each tick: the engine owns its providers.
+    auto* pReleaseTimer = new QTimer(&engine);
+    pReleaseTimer->setObjectName(imagestripReleaseTimerName);
+    pReleaseTimer->setInterval(idleStripReleaseMilliseconds);
+    QObject::connect(pReleaseTimer, &QTimer::timeout, &engine, [pEngine = &engine] {
+        ::shared::runLoggingExceptions(lcImageProviders, "releasing idle image strips", [pEngine] {
+            for (const TImageProviderRegistration& registration : imageProviderRegistrations()) {
+                if (auto* pStrip = dynamic_cast<TImagestripImageProvider*>(
+                        pEngine->imageProvider(QString::fromLatin1(registration.m_Id))))
+                    pStrip->releaseIdleStrip();
+            }
+        });
+    });
+    pReleaseTimer->start();
 }
 
 QString imageProviderUrl(const QString& providerId, std::uint64_t cell)

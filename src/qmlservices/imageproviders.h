@@ -35,6 +35,13 @@ public:
     QSize stripSize() const { return m_StripSize; }
     QSize cellSize() const { return m_CellSize; }
 
+    // Lets a strip read from its file go when no cell was asked for since
+    // the previous call: the cells shown are in the scene graph's cache by
+    // then, and a cell asked for later reads the file again. A strip given
+    // as an image stays. True when it went.
+    bool releaseIdleStrip();
+    bool holdsStrip() const;
+
 private:
     QString m_Path;
     QSize m_StripSize;
@@ -42,6 +49,7 @@ private:
     mutable QMutex m_StripMutex;
     mutable QImage m_Strip;
     mutable bool m_bStripRead = false;
+    mutable bool m_bStripUsed = false;
 };
 
 // Enlarges the resource image ":" + id to the requested size by repeating its
@@ -79,6 +87,9 @@ const std::vector<TImageProviderRegistration>& imageProviderRegistrations();
 // Loads every strip and hands one provider per id to the engine, which owns
 // them from then on.
 void registerImageProviders(QQmlEngine& engine);
+// The engine's child that lets idle strips go (releaseIdleStrip), made by
+// the first registration.
+extern const QString imagestripReleaseTimerName;
 
 QString imageProviderUrl(const QString& providerId, std::uint64_t cell);
 QString creatureSummonFlagImageUrl(std::uint8_t flag);

@@ -1,7 +1,8 @@
 // The image providers: every id registered over the client's painted strips
 // (cells against the painter's manifest), the strip cutting rules on
-// hand-made strips (cell numbers past the strip and past 32 bits), the
-// one-pixel-border enlargement, and the URL helpers as one table.
+// hand-made strips (cell numbers past the strip and past 32 bits), a file's
+// strip let go when idle and read again, the one-pixel-border enlargement,
+// and the URL helpers as one table.
 #include "qmlservices/imageproviders.h"
 #include "support/graphicsresources.h"
 
@@ -11,6 +12,8 @@
 #include <QJsonObject>
 #include <QQmlEngine>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -152,6 +155,58 @@ TEST_F(ImageProvidersTest, StripFromAFileIsSizedAtOnceAndCutOnRequest)
     TImagestripImageProvider missing(folder.filePath(QStringLiteral("missing.png")), 0);
     EXPECT_EQ(missing.stripSize(), QSize());
     EXPECT_TRUE(missing.requestImage(QStringLiteral("0"), &size, QSize()).isNull());
+}
+
+TEST_F(ImageProvidersTest, StripFromAFileGoesAfterAPeriodWithoutRequests)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("strip.png"));
+    ASSERT_TRUE(columnStrip(1060, 90).save(path));
+    TImagestripImageProvider fixed(path, 106);
+    QSize size;
+    const auto tenthIsRight = [&] {
+        const QImage tenth = fixed.requestImage(QStringLiteral("9"), &size, QSize());
+        return tenth.pixel(0, 0) == qRgb(954 % 256, 954 / 256, 7) &&
+               tenth.pixel(105, 89) == qRgb(1059 % 256, 1059 / 256, 7);
+    };
+    EXPECT_FALSE(fixed.holdsStrip());
+    EXPECT_TRUE(tenthIsRight());
+    EXPECT_TRUE(fixed.holdsStrip());
+    // Asked for in this period: kept; none asked for over the next: gone.
+    EXPECT_FALSE(fixed.releaseIdleStrip());
+    EXPECT_TRUE(fixed.holdsStrip());
+    EXPECT_TRUE(fixed.releaseIdleStrip());
+    EXPECT_FALSE(fixed.holdsStrip());
+    EXPECT_FALSE(fixed.releaseIdleStrip());
+    // A later request reads the file again and keeps it for a period.
+    EXPECT_TRUE(tenthIsRight());
+    EXPECT_TRUE(fixed.holdsStrip());
+    EXPECT_FALSE(fixed.releaseIdleStrip());
+
+    // A strip given as an image has no file to read again: it stays.
+    TImagestripImageProvider given(columnStrip(96, 32));
+    EXPECT_FALSE(given.releaseIdleStrip());
+    EXPECT_FALSE(given.releaseIdleStrip());
+    EXPECT_TRUE(given.holdsStrip());
+    EXPECT_EQ(given.requestImage(QStringLiteral("2"), &size, QSize()).pixel(0, 0), qRgb(64, 0, 7));
+}
+
+TEST_F(ImageProvidersTest, RegisteredStripsGoOnTheEnginesTimer)
+{
+    QQmlEngine engine;
+    registerImageProviders(engine);
+    registerImageProviders(engine);
+    const auto timers = engine.findChildren<QTimer*>(imagestripReleaseTimerName, Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(timers.size(), 1);
+    EXPECT_TRUE(timers.front()->isActive());
+    auto* pIcons = dynamic_cast<TImagestripImageProvider*>(engine.imageProvider(QStringLiteral("spell-icons-32x32")));
+    ASSERT_NE(pIcons, nullptr);
+    QSize size;
+    EXPECT_EQ(pIcons->requestImage(QStringLiteral("0"), &size, QSize()).size(), QSize(32, 32));
+    ASSERT_TRUE(pIcons->holdsStrip());
+    timers.front()->setInterval(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !pIcons->holdsStrip(); }));
 }
 
 TEST_F(ImageProvidersTest, OnePixelBorderEnlargement)
