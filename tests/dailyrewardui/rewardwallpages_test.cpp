@@ -373,15 +373,17 @@ TEST_F(RewardWallPages, TheStreakSaysWhetherItIsProtectedAndSupportLinesSaySo)
     EXPECT_FALSE(wallItem("streakLock")->isVisible());
     m_pStorage->setDailyRewardStreakState(dailyreward::EDailyRewardStreakState::Frozen);
     // The medal follows the streak's length at each threshold.
-    const std::vector<std::pair<std::uint16_t, const char*>> medals = {
-        {24, "default"}, {25, "bronze"}, {49, "bronze"}, {50, "silver"}, {99, "silver"}, {100, "gold"}};
+    const std::vector<std::pair<std::uint16_t, const char*>> medals = {{24, "default"}, {25, "bronze"}, {49, "bronze"},
+                                                                       {50, "silver"},  {99, "silver"}, {100, "gold"}};
     for (const auto& [length, medal] : medals) {
         m_pStorage->setRewardStreakLength(length);
         // The length is read again when the wall's lists are rebuilt.
         m_pWall->handleGameAction(
             std::make_shared<input::gameactions::TGameActionSimple>(input::EGameActionType::RewardWallOpened));
-        EXPECT_TRUE(wallItem("streakIcon")->property("source").toString().endsWith(
-            QStringLiteral("icon-reward-streak-%1.png").arg(QLatin1String(medal))))
+        EXPECT_TRUE(wallItem("streakIcon")
+                        ->property("source")
+                        .toString()
+                        .endsWith(QStringLiteral("icon-reward-streak-%1.png").arg(QLatin1String(medal))))
             << length;
         EXPECT_EQ(wallItem("streakIcon")->property("status").toInt(), 1) << length;
     }

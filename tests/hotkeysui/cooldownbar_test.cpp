@@ -173,8 +173,7 @@ TEST_F(CooldownBar, TooltipsNameTheSpellAndItsCooldownInWholeSeconds)
 // The bar's page: every icon, of a group or of a spell, shows its entry's
 // tooltip over the whole icon.
 class CooldownBarPage : public TDialogTest
-{
-};
+{};
 
 TEST_F(CooldownBarPage, EachIconShowsItsEntrysTooltip)
 {

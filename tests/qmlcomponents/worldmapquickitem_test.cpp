@@ -250,7 +250,8 @@ TEST(TextureAtlasViewer, DebuggingWindowShowsTheViewersSize)
     pWindow->setProperty("atlasViewer", QVariant::fromValue<QObject*>(&viewer));
     qunsetenv("QSG_ATLAS_WIDTH");
     qunsetenv("QSG_ATLAS_HEIGHT");
-    EXPECT_TRUE(pText->property("text").toString().contains("1024 x 256")) << pText->property("text").toString().toStdString();
+    EXPECT_TRUE(pText->property("text").toString().contains("1024 x 256"))
+        << pText->property("text").toString().toStdString();
     const double width = pFrame->property("width").toDouble();
     const double height = pFrame->property("height").toDouble();
     ASSERT_GT(height, 0);

@@ -169,7 +169,8 @@ TEST_F(QuestTracker, ThePageShowsPlainDescriptions)
     ASSERT_TRUE(pOptions);
     EXPECT_EQ(QQmlProperty::read(pOptions, "source").toUrl().path(),
               QStringLiteral("/images/skin/classic/button-contextmenu-12x12-idle.png"));
-    EXPECT_EQ(QQmlProperty::read(pOptions, "tooltip").toString(), shownText(QStringLiteral("quest_tracker_options_tooltip")));
+    EXPECT_EQ(QQmlProperty::read(pOptions, "tooltip").toString(),
+              shownText(QStringLiteral("quest_tracker_options_tooltip")));
     EXPECT_TRUE(globalContextMenu()->entries().isEmpty());
     QMetaObject::invokeMethod(pOptions, "clicked");
     EXPECT_EQ(globalContextMenu()->entries().size(), 2);
