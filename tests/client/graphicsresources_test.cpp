@@ -122,7 +122,9 @@ TEST(GraphicsResources, PicturesAreFlatUniqueAndWhereTheirViewsLookForThem)
                                  QStringLiteral("gem-atelier"),      QStringLiteral("badges"),
                                  QStringLiteral("exaltation-forge"), QStringLiteral("commerce"),
                                  QStringLiteral("trades"),           QStringLiteral("store"),
-                                 QStringLiteral("social"),           QStringLiteral("sidebar-widgets")}),
+                                 QStringLiteral("social"),           QStringLiteral("sidebar-widgets"),
+                                 QStringLiteral("login-notices"),    QStringLiteral("news"),
+                                 QStringLiteral("reward-wall")}),
               [&groups] {
                   std::set<QString> names;
                   for (const auto& group : groups)
