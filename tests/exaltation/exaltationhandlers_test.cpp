@@ -82,10 +82,10 @@ TEST_F(ExaltationHandlers, TheStandInsBaseDataFillsTheStorage)
     EXPECT_EQ(m_pStorage->dustPerSliver(), 3);
     EXPECT_EQ(m_pStorage->sliversPerConversion(), 3);
     EXPECT_EQ(m_pStorage->sliversPerCore(), 50);
-    EXPECT_EQ(m_pStorage->dustLimitIncreaseBase(), 75);
-    EXPECT_EQ(m_pStorage->currentDustLimit(), 100);
+    EXPECT_EQ(m_pStorage->dustLimitIncreaseBase(), 250);
+    EXPECT_EQ(m_pStorage->currentDustLimit(), 300);
     EXPECT_EQ(limit.count(), 2);
-    EXPECT_EQ(m_pStorage->maximumDustLimit(), 225);
+    EXPECT_EQ(m_pStorage->maximumDustLimit(), 325);
     EXPECT_EQ(m_pStorage->convergenceFusionDustCost(), 130);
     EXPECT_EQ(m_pStorage->convergenceTransferDustCost(), 160);
     EXPECT_EQ(m_pStorage->fusionSuccessChanceBonus(), 15);

@@ -290,8 +290,8 @@ TEST_F(ForgePages, TheConversionPricesFollowTheBaseDataAndTheLimit)
     auto& conversion = m_pDialog->conversionPage();
     EXPECT_EQ(conversion.convertDustToSliversCost(), 6);
     EXPECT_EQ(conversion.convertDustToSliversResult(), 2);
-    QSignalSpy limit(&conversion, &TExaltationForgeConversionPageController::increaseDustLimitValueChanged);
     storage().setCurrentDustLimit(100);
+    QSignalSpy limit(&conversion, &TExaltationForgeConversionPageController::increaseDustLimitValueChanged);
     EXPECT_EQ(conversion.increaseDustLimitCost(), 25);
     EXPECT_EQ(conversion.increaseDustLimitResult(), 101);
     EXPECT_FALSE(conversion.maxDustLimitReached());
