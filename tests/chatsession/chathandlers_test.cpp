@@ -600,6 +600,63 @@ TEST(ChatGameActionHandlerTest, RequestsFieldByField)
     EXPECT_EQ(f.pChannels->getLocalChatChannel()->getEntry(1).text, QStringLiteral("official"));
 }
 
+// Closing the NPC conversation, opening the own channel, excluding a player
+// and asking for the guild message each send their own request; closing
+// removes the channel here too.
+TEST(ChatGameActionHandlerTest, NpcCloseOwnChannelExcludeAndGuildMessageRequests)
+{
+    HandlerFixture f;
+    using namespace orvan::input;
+    const auto npcCloses = record(f.pActions.get(), &TChatGameActionHandler::sendCloseNPCChannel);
+    const auto leaves = record(f.pActions.get(), &TChatGameActionHandler::sendLeaveChannel);
+    const auto opens = record(f.pActions.get(), &TChatGameActionHandler::sendOpenChannel);
+    const auto joins = record(f.pActions.get(), &TChatGameActionHandler::sendJoinChannel);
+    const auto excludes = record(f.pActions.get(), &TChatGameActionHandler::sendExcludeFromChannel);
+    const auto invites = record(f.pActions.get(), &TChatGameActionHandler::sendInviteToChannel);
+    const auto guildMessages = record(f.pActions.get(), &TChatGameActionHandler::sendGuildMessage);
+
+    f.pChannels->addNpcEntry({}, Qt::white, QStringLiteral("Welcome."), QStringLiteral("Mira"));
+    ASSERT_TRUE(f.pChannels->findChannel(TNpcChatChannelIdentifier::create()));
+    f.pActions->handleGameAction(
+        std::make_shared<TGameActionChatChannel>(EGameActionType::CloseChatChannel, TNpcChatChannelIdentifier::create()));
+    EXPECT_EQ(npcCloses->size(), 1u);
+    EXPECT_TRUE(leaves->empty());
+    EXPECT_FALSE(f.pChannels->findChannel(TNpcChatChannelIdentifier::create()));
+
+    f.pActions->handleGameAction(std::make_shared<TGameActionChatChannel>(
+        EGameActionType::OpenChatChannel, TOwnPrivateChannelToOpenIdentifier::create(QStringLiteral("Hero's Channel"))));
+    EXPECT_EQ(opens->size(), 1u);
+    EXPECT_TRUE(joins->empty());
+
+    f.pActions->handleGameAction(std::make_shared<TGameActionExcludePlayerFromChatChannel>(512, QStringLiteral("Bo")));
+    ASSERT_EQ(excludes->size(), 1u);
+    EXPECT_TRUE(invites->empty());
+    EXPECT_EQ(excludes->at(0).channel_id(), 512u);
+    EXPECT_EQ(excludes->at(0).player_name(), "Bo");
+
+    f.pActions->handleGameAction(std::make_shared<TGameActionGetGuildMessage>());
+    EXPECT_EQ(guildMessages->size(), 1u);
+    EXPECT_EQ(npcCloses->size() + opens->size(), 2u);
+}
+
+// Clearing the oldest text over the map takes the one that came first and
+// leaves the newer one.
+TEST(ChatGameActionHandlerTest, ClearingTheOldestMapTextTakesTheFirstShown)
+{
+    HandlerFixture f;
+    using namespace orvan::input;
+    f.pTexts->setInfoText(QStringLiteral("older"), Qt::white, false);
+    f.pClock->set(100);
+    f.pTexts->addCentreText(QStringLiteral("newer"), Qt::white);
+    ASSERT_TRUE(f.pTexts->isInfoTextShowing());
+    ASSERT_TRUE(f.pTexts->isCentreTextShowing());
+    f.pActions->handleGameAction(std::make_shared<TGameActionClearOldestMessageFromMapwindow>());
+    EXPECT_FALSE(f.pTexts->isInfoTextShowing());
+    EXPECT_TRUE(f.pTexts->isCentreTextShowing());
+    f.pActions->handleGameAction(std::make_shared<TGameActionClearOldestMessageFromMapwindow>());
+    EXPECT_FALSE(f.pTexts->isCentreTextShowing());
+}
+
 TEST(ChatGameActionHandlerTest, LocalEffects)
 {
     HandlerFixture f;

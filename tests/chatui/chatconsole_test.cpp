@@ -379,6 +379,54 @@ TEST_F(ChatConsole, GameActionsOfTheConsole)
     EXPECT_EQ(m_Published, QStringList{QStringLiteral("69")});
 }
 
+// Inviting to or excluding from the shown channel asks for a name and sends
+// it for that channel once; a channel without a number sends nothing.
+TEST_F(ChatConsole, InviteAndExcludeAskForANameForTheShownChannel)
+{
+    auto& storage = *m_pSession->chatChannelStorage;
+    storage.openServerChannel(5, QStringLiteral("Trade"), false, {}, {}, QDateTime());
+    storage.openServerChannel(600, QStringLiteral("Hero's Channel"), false, {}, {}, QDateTime());
+    const auto visible = [](EGameActionType type, quint8 secondary) {
+        return std::make_shared<input::TGameActionVisibleChatChannel>(type, secondary);
+    };
+    const auto enterExcluded = [this](const QString& name) {
+        ASSERT_TRUE(QMetaObject::invokeMethod(m_pController.get(), "onPlayerNameToExcludeFromChatChannelReceived",
+                                              Q_ARG(QString, name)));
+    };
+    const QString invite = QString::number(toNumber(EGameActionType::InvitePlayerToChatChannel));
+    const QString exclude = QString::number(toNumber(EGameActionType::ExcludePlayerFromChatChannel));
+
+    selectTab(storage.findOpenChannelById(5)->getIdentifier());
+    m_pController->onSelectTabAsSecondaryChannel(
+        m_pController->tabs()->indexOfIdentifier(storage.findOpenChannelById(600)->getIdentifier()));
+    m_pController->handleGameAction(visible(EGameActionType::InviteToVisibleChatChannel, 0));
+    ASSERT_TRUE(m_pController->inviteDialog()->isShown());
+    emit m_pController->inviteDialog()->textEntered(QStringLiteral("Bo"));
+    emit m_pController->inviteDialog()->textEntered(QStringLiteral("Cy"));
+    m_pController->handleGameAction(visible(EGameActionType::ExcludeFromVisibleChatChannel, 1));
+    enterExcluded(QStringLiteral("Di"));
+    EXPECT_EQ(m_Published, (QStringList{invite + QStringLiteral(" 5 Bo"), exclude + QStringLiteral(" 600 Di")}));
+
+    m_Published.clear();
+    selectTab(storage.getLocalChatChannel()->getIdentifier());
+    m_pController->handleGameAction(visible(EGameActionType::ExcludeFromVisibleChatChannel, 0));
+    enterExcluded(QStringLiteral("Eve"));
+    EXPECT_TRUE(m_Published.isEmpty());
+}
+
+// Select-all takes the typed line when there is one, else the channel.
+TEST_F(ChatConsole, SelectAllTakesTheInputLineFirst)
+{
+    QSignalSpy inputSelected(m_pController.get(), &TChatController::selectAllChatInput);
+    const auto selectAll = std::make_shared<input::gameactions::TGameActionSimple>(EGameActionType::SelectAllText);
+    m_ConsoleItem.setProperty("currentChatInput", QStringLiteral("half a line"));
+    m_pController->handleGameAction(selectAll);
+    EXPECT_EQ(inputSelected.count(), 1);
+    m_ConsoleItem.setProperty("currentChatInput", QString());
+    m_pController->handleGameAction(selectAll);
+    EXPECT_EQ(inputSelected.count(), 1);
+}
+
 TEST_F(ChatConsole, LinksInASentLineLoseTheirLookAlikeLetters)
 {
     auto& storage = *m_pSession->chatChannelStorage;

@@ -22,6 +22,7 @@
 #include "support/fakegamesession.h"
 #include "support/settableclockservice.h"
 
+#include <QJSValue>
 #include <QQmlProperty>
 #include <QSignalSpy>
 #include <QTest>
@@ -256,6 +257,17 @@ protected:
         m_pDialog.reset();
         TDialogTest::TearDown();
     }
+    // The whitelist rows the dialog hands its page.
+    QList<QObject*> whitelistShown() const
+    {
+        QVariant value = m_pDialog->dialogItem()->property("whitelistSource");
+        if (value.userType() == qMetaTypeId<QJSValue>())
+            value = value.value<QJSValue>().toVariant();
+        QList<QObject*> rows;
+        for (const QVariant& entry : value.toList())
+            rows << entry.value<QObject*>();
+        return rows;
+    }
     TWhiteBlacklistQmlEntry* row(int index) const
     {
         return qobject_cast<TWhiteBlacklistQmlEntry*>(m_pDialog->blacklistRows().at(index));
@@ -307,6 +319,55 @@ TEST_F(WhiteBlacklistPage, EditorTakesAtMostANameAndCancelChangesNothing)
     clickItem(findItem(m_pDialog->dialogItem(), QStringLiteral("cancelButton")));
     EXPECT_FALSE(m_pList->isIgnoreYelling());
     EXPECT_EQ(blacklistNames(), QStringList{QStringLiteral("Ann")});
+}
+
+// The whitelist edits like the blacklist: a new row in edit mode, removal
+// by index; each switch is stored on OK on its own.
+TEST_F(WhiteBlacklistPage, WhitelistRowsAndEachSwitchAreStoredOnOk)
+{
+    m_pDialog->addNewWhitelistEntry();
+    m_pDialog->addNewWhitelistEntry();
+    const QList<QObject*> rows = whitelistShown();
+    ASSERT_EQ(rows.size(), 2);
+    auto* pFirst = qobject_cast<TWhiteBlacklistQmlEntry*>(rows[0]);
+    auto* pSecond = qobject_cast<TWhiteBlacklistQmlEntry*>(rows[1]);
+    ASSERT_TRUE(pFirst && pSecond);
+    EXPECT_FALSE(pFirst->editmodeEnabled());
+    EXPECT_TRUE(pSecond->editmodeEnabled());
+    EXPECT_EQ(pSecond->name(), TWhiteBlacklistDialogController::newEntryName);
+    pFirst->setName(QStringLiteral("Bo"));
+    pSecond->setName(QStringLiteral("Cy"));
+    m_pDialog->removeEntryAtIndexFromWhitelist(0);
+    EXPECT_EQ(whitelistShown().size(), 1);
+    m_pDialog->removeEntryAtIndexFromWhitelist(3);
+    m_pDialog->onOkClicked();
+    ASSERT_EQ(m_pList->getWhitelistEntries().size(), 1u);
+    EXPECT_EQ(m_pList->getWhitelistEntries().front().name, QStringLiteral("Cy"));
+    EXPECT_EQ(blacklistNames(), QStringList{QStringLiteral("Ann")});
+
+    using TSetter = void (TWhiteBlacklistDialogController::*)(bool);
+    using TGetter = bool (chat::TWhiteBlacklist::*)() const;
+    const std::vector<std::pair<TSetter, TGetter>> switches{
+        {&TWhiteBlacklistDialogController::setBlacklistActive, &chat::TWhiteBlacklist::isBlacklistActive},
+        {&TWhiteBlacklistDialogController::setWhitelistActive, &chat::TWhiteBlacklist::isWhitelistActive},
+        {&TWhiteBlacklistDialogController::setIgnoreYelling, &chat::TWhiteBlacklist::isIgnoreYelling},
+        {&TWhiteBlacklistDialogController::setIgnorePrivateMessages, &chat::TWhiteBlacklist::isIgnorePrivateMessages},
+        {&TWhiteBlacklistDialogController::setAllowVips, &chat::TWhiteBlacklist::isAllowVips},
+    };
+    for (std::size_t changed = 0; changed < switches.size(); ++changed) {
+        std::vector<bool> before;
+        for (const auto& entry : switches)
+            before.push_back((m_pList.get()->*entry.second)());
+        m_pDialog->handleGameAction(
+            std::make_shared<input::gameactions::TGameActionSimple>(EGameActionType::ShowIgnorelist));
+        QSignalSpy shown(m_pDialog.get(), &TWhiteBlacklistDialogController::displayDataChanged);
+        (m_pDialog.get()->*switches[changed].first)(!before[changed]);
+        EXPECT_EQ(shown.count(), 1) << changed;
+        m_pDialog->onOkClicked();
+        for (std::size_t other = 0; other < switches.size(); ++other)
+            EXPECT_EQ((m_pList.get()->*switches[other].second)(), other == changed ? !before[other] : before[other])
+                << changed << " " << other;
+    }
 }
 
 } // namespace

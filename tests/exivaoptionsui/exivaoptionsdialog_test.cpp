@@ -110,6 +110,34 @@ TEST_F(ExivaOptionsDialog, WhitelistTextsAndTheWantedSets)
     EXPECT_FALSE(m_pDialog->allowVIPs());
 }
 
+// Each group switch changes its own flag of the applied options and no other.
+TEST_F(ExivaOptionsDialog, EachGroupSwitchSendsItsOwnFlag)
+{
+    m_pDialog->setGameSession(m_pSession);
+    serverSends(false, {true, true, true, true, true}, {});
+    using TSetter = void (TExivaOptionsDialogController::*)(bool);
+    using TFlag = bool exivaoptions::TExivaOptionFlags::*;
+    using F = exivaoptions::TExivaOptionFlags;
+    const std::array<std::pair<TSetter, TFlag>, 5> switches{{
+        {&TExivaOptionsDialogController::setAllowGuild, &F::allowGuild},
+        {&TExivaOptionsDialogController::setAllowParty, &F::allowParty},
+        {&TExivaOptionsDialogController::setAllowVIPs, &F::allowVIPs},
+        {&TExivaOptionsDialogController::setAllowCharacterWhitelist, &F::allowCharacterWhitelist},
+        {&TExivaOptionsDialogController::setAllowGuildWhitelist, &F::allowGuildWhitelist},
+    }};
+    for (std::size_t changed = 0; changed < switches.size(); ++changed) {
+        QSignalSpy groups(m_pDialog.get(), &TExivaOptionsDialogController::allowedGroupsChanged);
+        (m_pDialog.get()->*switches[changed].first)(false);
+        EXPECT_EQ(groups.count(), 1) << changed;
+        m_pDialog->applyButtonClicked("", "");
+        ASSERT_TRUE(lastUpdate()) << changed;
+        const F flags = lastUpdate()->flags();
+        for (std::size_t other = 0; other < switches.size(); ++other)
+            EXPECT_EQ(flags.*switches[other].second, other != changed) << changed << " " << other;
+        (m_pDialog.get()->*switches[changed].first)(true);
+    }
+}
+
 TEST_F(ExivaOptionsDialog, OnThePageAWhitelistNameIsApplied)
 {
     m_pDialog->setGameSession(m_pSession);

@@ -489,6 +489,37 @@ TEST_F(FriendsPages, AccountSearchShowsNoResultsAndKeepsItsButtonsDisabledAfterA
     EXPECT_TRUE(noQmlWarnings());
 }
 
+// An account that is a friend already, invited or blacklisted cannot be
+// invited again: the page reads both marks of the result.
+TEST_F(FriendsPages, AccountSearchOffersNoInvitationToAFriendOrABlacklistedAccount)
+{
+    TFriendsAccountSearchPageController page;
+    page.setGameSession(m_pSession);
+    page.showDialogTab();
+    QQuickItem* pItem = loadPage("qrc:/qml/FriendsAccountSearchPage.qml", &page);
+    ASSERT_TRUE(pItem);
+    QQuickItem* pInvite = findItem(pItem, QStringLiteral("inviteButton"));
+    ASSERT_NE(pInvite, nullptr);
+    struct TCase
+    {
+        bool friendOrInvited;
+        bool blacklisted;
+    };
+    for (const TCase& c : {TCase{false, false}, TCase{true, false}, TCase{false, true}, TCase{true, true}}) {
+        friends::TAccountSearchResult result;
+        result.accountId = 42;
+        result.characters.push_back({});
+        result.characters.back().isMainCharacter = true;
+        result.isFriendOrInvited = c.friendOrInvited;
+        result.isOnBlacklist = c.blacklisted;
+        m_pSession->pStorage->accountSearchStorage()->setSearchResult(result);
+        EXPECT_EQ(page.isFriendOrInvited(), c.friendOrInvited) << c.friendOrInvited << c.blacklisted;
+        EXPECT_EQ(page.isOnBlacklist(), c.blacklisted) << c.friendOrInvited << c.blacklisted;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pInvite->isEnabled() == !(c.friendOrInvited || c.blacklisted); }))
+            << c.friendOrInvited << c.blacklisted;
+    }
+}
+
 TEST_F(FriendsPages, AccountSearchShowsAClickedCharactersInformationUntilItGoesBack)
 {
     TFriendsAccountSearchPageController page(m_pEngine.get(), root());

@@ -4,12 +4,16 @@
 // change test.
 #include "graphicsdialogtest.h"
 
+#include "chat/chatchannelidentifier.h"
 #include "creatures/vipstorage.h"
 #include "exivaoptions/exivaoptionsstorage.h"
 #include "friends/vipwidgetgameactionprovider.h"
 #include "friendsui/editvipdialogcontroller.h"
 #include "friendsui/vipwidget.h"
+#include "gamewindowbase/contextmenucontroller.h"
 #include "gamewindowbase/dialogcontrollerbase.h"
+#include "input/chatgameactions.h"
+#include "input/mouseinputmapping/builtinmousebindings.h"
 #include "input/mouseinputmapping/mouseinputtogameactionmapper.h"
 #include "input/socialgameactions.h"
 #include "qmlcomponents/soundhelperservice.h"
@@ -76,8 +80,9 @@ protected:
              {vip(1, "Bryn", EVipState::Online, {1, 2}, 3), vip(2, "aldor", EVipState::Offline),
               vip(3, "Cid", EVipState::Pending, {2}, 1), vip(4, "Dana", EVipState::Logout, {1}, 2)})
             m_pSession->pStorage->insertOrUpdateVipData(data);
-        m_pWidget = std::make_unique<TVipWidgetController>(std::make_shared<input::TMouseInputToGameActionMapper>(),
-                                                           m_pEngine.get(), root());
+        const auto pMapper = std::make_shared<input::TMouseInputToGameActionMapper>();
+        pMapper->addControlScheme(input::EControlScheme::CLASSIC, input::builtinmousebindings::classicTable);
+        m_pWidget = std::make_unique<TVipWidgetController>(pMapper, m_pEngine.get(), root());
         m_pWidget->setGameSession(m_pSession);
     }
     void TearDown() override
@@ -195,6 +200,67 @@ TEST_F(VipWidget, ALoginIsHighlightedForASecondWithOneSound)
 
 // The edit dialog's OK counts in the session that opened it: once that
 // session ended (the next one running) it changes nothing.
+// The widget's dialogs and clicks become their game actions: a double click
+// writes to the VIP, the add dialogs add the typed name, the group edit
+// renames the group being edited with its flag kept.
+TEST_F(VipWidget, DialogTextsAndDoubleClicksBecomeTheirActions)
+{
+    std::vector<std::shared_ptr<input::IGameAction>> published;
+    QObject::connect(m_pWidget.get(), &TVipWidgetController::publishGameAction,
+                     [&published](std::shared_ptr<input::IGameAction> p) { published.push_back(p); });
+    m_pWidget->onVipDoubleClicked(QStringLiteral("Bryn"));
+    m_pWidget->onPlayerNameToAddToVipListReceived(QStringLiteral("Eli"));
+    m_pWidget->onGroupNameToAddToVipListReceived(QStringLiteral("Guild"));
+    m_pWidget->handleGameAction(std::make_shared<input::TGameActionOpenEditVipGroupDialog>(QStringLiteral("Enemies")));
+    m_pWidget->onGroupNameEditedReceived(QStringLiteral("Rivals"));
+    ASSERT_EQ(published.size(), 4u);
+
+    const auto pWrite = std::dynamic_pointer_cast<input::TGameActionOpenMessageToChatChannel>(published[0]);
+    ASSERT_TRUE(pWrite);
+    ASSERT_TRUE(pWrite->getChannel());
+    EXPECT_EQ(pWrite->getChannel()->getKind(), chat::EChatChannelKind::CHANNEL_MESSAGE_TO);
+    EXPECT_EQ(pWrite->getChannel()->getDisplayName(), QStringLiteral("Bryn"));
+    const auto pAdd = std::dynamic_pointer_cast<input::TGameActionVip>(published[1]);
+    ASSERT_TRUE(pAdd);
+    EXPECT_TRUE(pAdd->hasType(input::EGameActionType::AddNewVip));
+    EXPECT_EQ(pAdd->getPlayerName(), QStringLiteral("Eli"));
+    const auto pAddGroup = std::dynamic_pointer_cast<input::TGameActionVipGroup>(published[2]);
+    ASSERT_TRUE(pAddGroup);
+    EXPECT_TRUE(pAddGroup->hasType(input::EGameActionType::AddNewVipGroup));
+    EXPECT_EQ(pAddGroup->getGroupName(), QStringLiteral("Guild"));
+    const auto pRename = std::dynamic_pointer_cast<input::TGameActionRequestVipGroupUpdate>(published[3]);
+    ASSERT_TRUE(pRename);
+    EXPECT_EQ(pRename->getGroupId(), 2);
+    EXPECT_EQ(pRename->getNewName(), QStringLiteral("Rivals"));
+    EXPECT_EQ(pRename->getFlag(), 0);
+}
+
+// A right click opens the context menu of what is under the pointer: the
+// list's entries on the widget, and those of the VIP besides on a VIP; a
+// left click does nothing.
+TEST_F(VipWidget, ARightClickOpensTheMenuOfWhatIsUnderThePointer)
+{
+    std::vector<std::shared_ptr<input::IGameAction>> published;
+    QObject::connect(m_pWidget.get(), &TVipWidgetController::publishGameAction,
+                     [&published](std::shared_ptr<input::IGameAction> p) { published.push_back(p); });
+    const auto pMenu = std::make_shared<TContextMenuController>(m_pEngine.get(), root(), m_pEventFilterManager);
+    setGlobalContextMenu(pMenu);
+    const auto menuSize = [&pMenu] { return pMenu->entries().size(); };
+
+    m_pWidget->onWidgetClicked(Qt::RightButton, Qt::NoModifier);
+    const int listEntries = menuSize();
+    EXPECT_GT(listEntries, 0);
+    m_pWidget->onVipOrGroupClicked(QStringLiteral("Bryn"), QStringLiteral("friends"), Qt::RightButton, Qt::NoModifier);
+    const int vipEntries = menuSize();
+    EXPECT_GT(vipEntries, listEntries);
+    // Without premium a group adds nothing to the list's entries.
+    m_pWidget->onVipOrGroupClicked(QString(), QStringLiteral("friends"), Qt::RightButton, Qt::NoModifier);
+    EXPECT_EQ(menuSize(), listEntries);
+    m_pWidget->onWidgetClicked(Qt::LeftButton, Qt::NoModifier);
+    EXPECT_TRUE(published.empty());
+    setGlobalContextMenu(nullptr);
+}
+
 TEST_F(VipWidget, TheEditDialogsOkAfterItsSessionEndedSendsNothing)
 {
     std::vector<std::shared_ptr<input::IGameAction>> published;

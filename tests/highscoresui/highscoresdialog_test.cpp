@@ -134,6 +134,20 @@ TEST_F(HighscoresDialog, LoadsTheOwnWorldAndShowsThePageAnswered)
     EXPECT_EQ(m_Sent[2].request_type(), pp::HIGHSCORES_REQUEST_OWNCHARACTER);
     EXPECT_EQ(m_Sent[2].page(), 2u);
     EXPECT_EQ(m_Sent[2].world_types_size(), 0);
+
+    // The first and the last page: regular requests for page 1 and the
+    // answer's total, in the shown world and vocation.
+    answer(2);
+    m_pDialog->onClickedFirstPage();
+    answer(1);
+    m_pDialog->onClickedLastPage();
+    ASSERT_EQ(m_Sent.size(), 5u);
+    for (const auto& [index, page] : {std::pair<std::size_t, std::uint32_t>{3, 1}, {4, 2}}) {
+        EXPECT_EQ(m_Sent[index].request_type(), pp::HIGHSCORES_REQUEST_REGULAR) << index;
+        EXPECT_EQ(m_Sent[index].page(), page) << index;
+        EXPECT_EQ(m_Sent[index].world_name(), "Standin Preview") << index;
+        EXPECT_EQ(m_Sent[index].vocation(), pp::VOCATION_FILTER_KNIGHT) << index;
+    }
 }
 
 // The row the server marks stays the selected one: each answer selects it

@@ -246,6 +246,21 @@ TEST_F(PreyViewModels, ClicksBecomeRequestsOrActionsForTheirSlot)
         EXPECT_EQ(pStore->type(), 219) << index;
         EXPECT_TRUE(pStore->getParameters() == expected) << index;
     }
+
+    // The paid clicks are only requests: the page confirms them first.
+    std::vector<std::pair<char, int>> asked;
+    const auto record = [&asked, &info](char what, void (TPreyRenderInfo::*signal)(prey::TPreyId)) {
+        QObject::connect(&info, signal, [&asked, what](prey::TPreyId slot) { asked.emplace_back(what, int(slot)); });
+    };
+    record('b', &TPreyRenderInfo::requestBonusReroll);
+    record('l', &TPreyRenderInfo::requestListReroll);
+    record('c', &TPreyRenderInfo::requestChoosePrey);
+    published.clear();
+    info.rerollPreyBonusClicked();
+    info.listRerollClicked();
+    info.choosePreyClicked();
+    EXPECT_TRUE(published.empty());
+    EXPECT_EQ(asked, (std::vector<std::pair<char, int>>{{'b', 1}, {'l', 1}, {'c', 1}}));
 }
 
 // The extension text names the extension that is on, or says it is off.
@@ -340,6 +355,22 @@ TEST_F(PreyViewModels, AHuntingTaskCountsDownToItsFreeRerollAndRequestsForItsSlo
                      });
     running.startPreyHuntTask(0x10006, true);
     EXPECT_EQ(starts, (std::vector<std::tuple<int, int, bool>>{{1, 6, true}}));
+
+    // Cancelling, rerolling and claiming the reward each ask once, for this slot.
+    std::vector<std::pair<char, int>> asked;
+    const auto record = [&asked, &running](char what, void (TSinglePreyHuntingTaskController::*signal)(
+                                                           prey::TPreyHuntingTaskID)) {
+        QObject::connect(&running, signal, [&asked, what](prey::TPreyHuntingTaskID slot) {
+            asked.emplace_back(what, int(slot));
+        });
+    };
+    record('x', &TSinglePreyHuntingTaskController::requestCancelHunt);
+    record('r', &TSinglePreyHuntingTaskController::requestRerollReward);
+    record('c', &TSinglePreyHuntingTaskController::requestClaimReward);
+    running.cancelHuntingTask();
+    running.rerollReward();
+    running.claimReward();
+    EXPECT_EQ(asked, (std::vector<std::pair<char, int>>{{'x', 1}, {'r', 1}, {'c', 1}}));
 }
 
 } // namespace

@@ -21,6 +21,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+#include <array>
+
 namespace orvan::gamewindow::test {
 namespace {
 
@@ -41,8 +44,10 @@ public:
     int shown = 0;
     bool showsCharacter = false;
     int reloads = 0;
+    int backPresses = 0;
 public slots:
     void refreshCurrentCharacterInfo() { ++reloads; }
+    void onBackButtonPressed() { ++backPresses; }
     void handleGameAction(std::shared_ptr<orvan::input::IGameAction> pAction) { actions.push_back(pAction->type()); }
 
 public:
@@ -131,6 +136,27 @@ TEST_F(SocialDialog, AnAccountSearchTurnsToTheSearchPageAndReachesIt)
     EXPECT_EQ(pSearch->actions, std::vector<int>{279});
 }
 
+// Each friends page the friends' area hands over is the controller of its
+// own tab.
+TEST_F(SocialDialog, EachFriendsPageServesItsOwnTab)
+{
+    m_pDialog = std::make_shared<TSocialDialogController>(m_pEngine.get(), root());
+    std::array<TSearchPageStub*, 5> pages{};
+    for (auto& pPage : pages)
+        pPage = new TSearchPageStub;
+    m_pDialog->installFriendsPages({pages[0], pages[1], pages[2], pages[3], pages[4]});
+    EXPECT_EQ(m_pDialog->friendListController(), pages[0]);
+    EXPECT_EQ(m_pDialog->invitesController(), pages[1]);
+    EXPECT_EQ(m_pDialog->accountSearchController(), pages[2]);
+    EXPECT_EQ(m_pDialog->badgesController(), pages[3]);
+    EXPECT_EQ(m_pDialog->configurationController(), pages[4]);
+    for (const char* pName : {"friendListController", "invitesController", "accountSearchController",
+                              "badgesController", "configurationController"}) {
+        const QObject* pRead = m_pDialog->property(pName).value<QObject*>();
+        EXPECT_EQ(std::count(pages.begin(), pages.end(), pRead), 1) << pName;
+    }
+}
+
 TEST_F(SocialDialog, TabsSwitchByClickAndButtonsFollowTheTab)
 {
     // The friends' area hands its pages over before the first session.
@@ -175,6 +201,10 @@ TEST_F(SocialDialog, TabsSwitchByClickAndButtonsFollowTheTab)
     emit pSearch->showBackButton(true);
     EXPECT_TRUE(m_pDialog->backButtonVisible());
     ASSERT_TRUE(QTest::qWaitFor([&] { return QQmlProperty::read(item("backButton"), "visible").toBool(); }));
+    // The dialog's back button goes back on the account search page.
+    waitForTwoFrames(m_pWindow.get());
+    clickItem(item("backButton"));
+    EXPECT_EQ(pSearch->backPresses, 1);
 
     clickItem(item("closeButton"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !m_pDialog->isShown(); }));

@@ -184,6 +184,46 @@ TEST_F(TeamListModel, FiltersByLevelVocationsSizeAndKind)
     EXPECT_EQ(shownIds(m_Proxy), (std::vector<int>{6}));
 }
 
+// Each kind box hides its own kind of team and no other; the size range
+// passes a team whose size or taken spots lie in it.
+TEST_F(TeamListModel, EachKindBoxHidesItsKindAndTheSizeRangeHasAnUpperBound)
+{
+    TTeamData boss = team(1, teamfinder::TBossActivity{5});
+    TTeamData hunt = team(2, teamfinder::THuntActivity{});
+    TTeamData quest = team(3, teamfinder::TQuestActivity{9});
+    TTeamData other = team(4, teamfinder::TOtherActivity{});
+    boss.parameters.teamSize = 3;
+    hunt.parameters.teamSize = 8;
+    hunt.parameters.freeSlots = 7;
+    quest.parameters.teamSize = 5;
+    quest.parameters.freeSlots = 1;
+    other.parameters.freeSlots = 12;
+    m_Proxy.setTeams({boss, hunt, quest, other});
+    ASSERT_EQ(shownIds(m_Proxy), (std::vector<int>{1, 2, 3, 4}));
+
+    using TSetter = void (TTeamsListSortProxyModel::*)(bool);
+    for (const auto& [setter, hidden] : {std::pair<TSetter, int>{&TTeamsListSortProxyModel::setShowBosses, 1},
+                                         std::pair<TSetter, int>{&TTeamsListSortProxyModel::setShowHunts, 2},
+                                         std::pair<TSetter, int>{&TTeamsListSortProxyModel::setShowQuests, 3},
+                                         std::pair<TSetter, int>{&TTeamsListSortProxyModel::setShowOther, 4}}) {
+        QSignalSpy changed(&m_Proxy, &TTeamsListSortProxyModel::filterChanged);
+        (m_Proxy.*setter)(false);
+        std::vector<int> expected{1, 2, 3, 4};
+        expected.erase(std::find(expected.begin(), expected.end(), hidden));
+        EXPECT_EQ(shownIds(m_Proxy), expected) << hidden;
+        EXPECT_EQ(changed.count(), 1) << hidden;
+        (m_Proxy.*setter)(true);
+        EXPECT_EQ(shownIds(m_Proxy).size(), 4u) << hidden;
+    }
+
+    m_Proxy.setMaxTeamSize(QStringLiteral("5"));
+    EXPECT_EQ(shownIds(m_Proxy), (std::vector<int>{1, 3}));
+    m_Proxy.setMinTeamSize(QStringLiteral("4"));
+    EXPECT_EQ(shownIds(m_Proxy), (std::vector<int>{3}));
+    m_Proxy.setMaxTeamSize(QString());
+    EXPECT_EQ(shownIds(m_Proxy), (std::vector<int>{2, 3, 4}));
+}
+
 TEST_F(TeamListModel, TwoWordNameFilterMatchesInAnyOrderAndCase)
 {
     m_Proxy.setTeams({team(1, teamfinder::TOtherActivity{}, 0, "Aldo Vance"),
@@ -238,6 +278,15 @@ TEST(TeamFinderTables, ActivityFilterAndMemberOrderAndCounts)
     activities.setShowHunts(false);
     EXPECT_EQ(activities.rowCount(), 2);
     EXPECT_THROW(activities.activityAt(7), std::runtime_error);
+    // A row outside the list reads nothing; clearing empties the list and
+    // the filtered rows with it.
+    TActivitiesModel& source = activities.activities();
+    EXPECT_FALSE(source.data(source.index(3, 0), TActivitiesModel::TypeRole).isValid());
+    EXPECT_EQ(source.data(source.index(1, 0), TActivitiesModel::TypeRole).toInt(), 1);
+    source.clear();
+    EXPECT_EQ(source.rowCount(), 0);
+    EXPECT_EQ(activities.rowCount(), 0);
+    EXPECT_TRUE(source.getItems().empty());
 
     TTeamMembersSortProxyModel members;
     members.members().setItems({{1, QStringLiteral("leader"), 100, 1, teamfinder::StatusAccepted},
@@ -384,6 +433,49 @@ TEST_F(TeamPages, StartingWithTooFewSpotsShowsTheErrorAndSendsNothing)
     ASSERT_EQ(m_Assemble.size(), 2u);
     EXPECT_EQ(m_Assemble.back().action(), pp::ASSEMBLE_TEAM_ACTION_CREATEOREDITTEAM);
     EXPECT_TRUE(page.assemblyStarted());
+}
+
+// Updating a listed team sends its stored activity with the page's settings;
+// settings that do not hold show the error and send nothing.
+TEST_F(TeamPages, UpdatingSettingsKeepsTheListedActivityAndChecksTheSettingsFirst)
+{
+    TTeamAssemblePageController page(m_pEngine.get(), root());
+    page.setCyclopediaMapStaticDataStorage(emptyMapData());
+    page.setGameSession(m_pSession);
+    page.showDialogTab();
+    teamfinder::TTeamParameters listed;
+    listed.activity = teamfinder::TBossActivity{77};
+    listed.minLevel = 10;
+    listed.maxLevel = 90;
+    listed.teamSize = 5;
+    listed.freeSlots = 2;
+    listed.startTime = 1;
+    listed.vocations = {teamfinder::VocationKnight};
+    m_pSession->teamFinderStorage->setTeamParameters(listed);
+    ASSERT_TRUE(page.settings().knightNeeded());
+    const std::size_t sentBefore = m_Assemble.size();
+
+    page.settings().setFreeSlots(QStringLiteral("3"));
+    page.settings().setKnightNeeded(false);
+    page.settings().setDruidNeeded(true);
+    page.settings().setIncludeParty(true);
+    page.onUpdateTeamSettingsClicked();
+    ASSERT_EQ(m_Assemble.size(), sentBefore + 1);
+    const pp::GameclientMessageTeamFinderAssembleTeam& update = m_Assemble.back();
+    EXPECT_EQ(update.action(), pp::ASSEMBLE_TEAM_ACTION_CREATEOREDITTEAM);
+    EXPECT_EQ(update.settings().activity().boss_race_id(), 77u);
+    EXPECT_EQ(update.settings().free_slots(), 3u);
+    EXPECT_EQ(update.settings().team_size(), 5u);
+    EXPECT_EQ(update.settings().min_level(), 10u);
+    EXPECT_EQ(update.settings().max_level(), 90u);
+    EXPECT_EQ(update.settings().vocation_mask(), 1u << teamfinder::VocationDruid);
+    EXPECT_EQ(update.settings().include_party(), 1u);
+    EXPECT_FALSE(page.messageDialog().isShown());
+
+    page.settings().setFreeSlots(QStringLiteral("5"));
+    page.onUpdateTeamSettingsClicked();
+    EXPECT_EQ(m_Assemble.size(), sentBefore + 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.messageDialog().isShown(); }));
 }
 
 TEST_F(TeamPages, TheSettingsErrorGoesWithThePage)
