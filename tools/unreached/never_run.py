@@ -6,11 +6,12 @@
 
 Configures a Debug build with gcov instrumentation (clang's --coverage) in the
 build folder, builds it, clears the counters of an earlier run, runs ctest
-there, then reads every object's counters under the folder's src/ with
-llvm-cov-14 gcov. A function counts as run when any object's copy of it ran a
-line. Counted are the functions of the namespaces orvan:: and shared::,
-leaving out generated protobuf code, moc's functions, lambdas, destructors,
-assignment operators and standard templates instantiated for our types.
+there, then reads the objects' counters with llvm-cov-14 gcov. The functions
+are those of the objects under the folder's src/; one counts as run when any
+object's copy of it ran a line, a test object's copy included. Counted are
+the functions of the namespaces orvan:: and shared::, leaving out generated
+protobuf code, moc's functions, lambdas, destructors, assignment operators and
+standard templates instantiated for our types.
 
 Prints one line per function never run, "listed" after those the entry-point
 file (tools/unreached/entry-points.txt, shared with unreached.py) names, then
@@ -79,6 +80,22 @@ def functions_of(gcda, build):
     return found
 
 
+def merge_runs(product_objects, other_objects):
+    """Whether each function of the product's objects ran. The product says
+    which functions there are; a test object's copy of one of them (an inline
+    getter or a template it instantiates itself) counts as a run too: the
+    linker keeps one copy, often the test's, and every caller runs that one."""
+    ran = {}
+    for found in product_objects:
+        for name, hit in found.items():
+            ran[name] = ran.get(name, False) or hit
+    for found in other_objects:
+        for name, hit in found.items():
+            if hit and name in ran:
+                ran[name] = True
+    return ran
+
+
 def read_listed(path):
     listed = set()
     if path and os.path.exists(path):
@@ -115,11 +132,11 @@ def main():
     gcdas = glob.glob(os.path.join(build, "src", "**", "*.gcda"), recursive=True)
     if not gcdas:
         sys.exit(f"no counters under {build}/src: is it a coverage build whose tests ran?")
-    ran = {}
+    others = [g for g in glob.glob(os.path.join(build, "**", "*.gcda"), recursive=True)
+              if not g.startswith(os.path.join(build, "src") + os.sep)]
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
-        for found in pool.map(lambda g: functions_of(g, build), gcdas):
-            for name, hit in found.items():
-                ran[name] = ran.get(name, False) or hit
+        ran = merge_runs(pool.map(lambda g: functions_of(g, build), gcdas),
+                         pool.map(lambda g: functions_of(g, build), others))
     mangled = list(ran)
     demangled = subprocess.run(["c++filt"], input="\n".join(mangled), capture_output=True,
                                text=True, check=True).stdout.splitlines()

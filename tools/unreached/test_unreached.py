@@ -363,5 +363,14 @@ class UnreachedReport(unittest.TestCase):
             self.assertFalse([row for row in self.rows if row.endswith(name)], name)
 
 
+class NeverRunCounts(unittest.TestCase):
+    def test_a_test_objects_copy_counts_but_adds_no_function(self):
+        from tools.unreached.never_run import merge_runs
+        product = [{"inlineGetter": False, "neverRun": False}, {"inlineGetter": False, "ranHere": True}]
+        tests = [{"inlineGetter": True, "neverRun": False, "testHelper": True}]
+        self.assertEqual(merge_runs(product, tests),
+                         {"inlineGetter": True, "neverRun": False, "ranHere": True})
+
+
 if __name__ == "__main__":
     unittest.main()
