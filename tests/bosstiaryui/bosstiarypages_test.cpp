@@ -209,6 +209,68 @@ TEST_F(BosstiaryPages, SearchAndProgressFlagsFilterTheBosses)
     EXPECT_EQ(bosstiary().bossesModel().index(0).data(TBossesModel::NameRole).toString(), qtTrId("dummy_unknown"));
 }
 
+// Each show flag, written the way the page's check boxes write it, hides its
+// own class of bosses and nothing else; the previous-page button stops at the
+// first page.
+TEST_F(BosstiaryPages, EachShowFlagFromThePageHidesItsClassAndPreviousStopsAtPageOne)
+{
+    // Every rarity with its own steps, so that no boss without kills meets a
+    // step of 0.
+    bossbestiary::TBossGradeTable kills{};
+    kills[0] = kills[1] = kills[2] = {5, 15, 30};
+    m_pSession->bosstiary->setUnlockKillRequirements(kills);
+    openTab(6);
+    m_pSession->bosstiary->setBosstiaryEntries({boss(1, "No Kills", 0), boss(2, "Few Kills", 3), boss(3, "Prowess", 10),
+                                                boss(4, "Expertise", 20), boss(5, "Mastery", 40),
+                                                boss(6, "Archfoe", 0, EBossRarity::Archfoe),
+                                                boss(7, "Nemesis", 0, EBossRarity::Nemesis)});
+    const auto sortedNames = [this] {
+        QStringList names = shownNames();
+        names.sort();
+        return names;
+    };
+    const QStringList all = sortedNames();
+    ASSERT_EQ(all.size(), 7);
+    const struct
+    {
+        const char* flag;
+        QStringList hidden;
+    } cases[] = {
+        {"showBaneBosses", {"Expertise", "Few Kills", "Mastery", "No Kills", "Prowess"}},
+        {"showArchfoeBosses", {"Archfoe"}},
+        {"showNemesisBosses", {"Nemesis"}},
+        {"showNoKillBosses", {"Archfoe", "Nemesis", "No Kills"}},
+        {"showFewKillsBosses", {"Few Kills"}},
+        {"showProwessBosses", {"Prowess"}},
+        {"showExpertiseBosses", {"Expertise"}},
+        {"showMasteryBosses", {"Mastery"}},
+    };
+    for (const auto& c : cases) {
+        QSignalSpy filterChanged(&bosstiary(), &TBosstiaryDialogController::filterChanged);
+        ASSERT_TRUE(bosstiary().setProperty(c.flag, false)) << c.flag;
+        EXPECT_FALSE(bosstiary().property(c.flag).toBool()) << c.flag;
+        EXPECT_EQ(filterChanged.count(), 1) << c.flag;
+        QStringList expected = all;
+        for (const QString& name : c.hidden)
+            expected.removeAll(name);
+        EXPECT_EQ(sortedNames(), expected) << c.flag;
+        ASSERT_TRUE(bosstiary().setProperty(c.flag, true)) << c.flag;
+        EXPECT_EQ(sortedNames(), all) << c.flag;
+    }
+
+    fillBosses(17);
+    const auto previous = [this] { ASSERT_TRUE(QMetaObject::invokeMethod(&bosstiary(), "requestPreviousPage")); };
+    QSignalSpy pagesChanged(&bosstiary(), &TBosstiaryDialogController::pagesChanged);
+    previous();
+    EXPECT_EQ(bosstiary().currentPage(), 1) << "before the first page stays the first";
+    EXPECT_EQ(pagesChanged.count(), 1);
+    bosstiary().requestNextPage();
+    bosstiary().requestNextPage();
+    previous();
+    EXPECT_EQ(bosstiary().currentPage(), 2);
+    EXPECT_EQ(shownNames().first(), QStringLiteral("Boss 08"));
+}
+
 TEST_F(BosstiaryPages, OpeningForOneBossSearchesItAndHidingForgetsList)
 {
     int opened = 0;
@@ -297,6 +359,9 @@ TEST_F(BosstiaryPages, BossSlotsShowTheRecordAndSendTheirChoices)
     const auto& first = slotsPage().slot(0);
     EXPECT_FALSE(first.unlocked());
     EXPECT_EQ(first.priceForReset(), "0");
+    // Without details a slot has neither rarity icon nor kill steps.
+    EXPECT_TRUE(first.property("bossRaritySource").toString().isEmpty());
+    EXPECT_EQ(first.property("killsForMastery").toInt(), 0);
 
     bossbestiary::TBossSlotsMessageData data;
     data.maximumBossPoints = 5000;
@@ -316,7 +381,12 @@ TEST_F(BosstiaryPages, BossSlotsShowTheRecordAndSendTheirChoices)
     EXPECT_EQ(slotsPage().maximumBosspoints(), 5000);
     EXPECT_EQ(first.priceForReset(), "1,500,000");
     EXPECT_EQ(first.resetPriceNumber(), 1500000);
-    EXPECT_EQ(first.killsForExpertise(), 15);
+    // The kill steps are the unlock-kills row of the slot's rarity, read the
+    // way the slot's QML reads them.
+    EXPECT_EQ(first.property("killsForProwess").toInt(), 5);
+    EXPECT_EQ(first.property("killsForExpertise").toInt(), 15);
+    EXPECT_EQ(first.property("killsForMastery").toInt(), 30);
+    EXPECT_EQ(first.property("bossRaritySource").toString(), "/images/icon-bosstiary-bane.png");
     EXPECT_EQ(slotsPage().secondList().rowCount(), 2);
     EXPECT_EQ(slotsPage().secondList().index(0, 0).data(TAssignableBossModel::NameRole).toString(), "Ancient One");
 

@@ -253,6 +253,51 @@ TEST_F(CharacterInfoValues, ItemSummaryFiltersByPlaceAndNameAndSortsByNameThenTi
     EXPECT_EQ(column(proxy.itemModel(), "totalAmount"), QStringList({"1", "1", "5", "1", "2"}));
 }
 
+// Each place's switch, written as the page's check boxes write it, shows the
+// items held there; an item in several places shows while any of them is on.
+TEST_F(CharacterInfoValues, ItemSummaryShowsEachPlaceItsSwitchTurnsOn)
+{
+    TItemSummaryModelSortFilterProxy proxy(nullptr);
+    const auto placed = [](QString name, std::uint32_t cyclopedia::TItemInformation::*count) {
+        cyclopedia::TItemInformation record = item(std::move(name), 0, 0);
+        record.*count = 1;
+        return record;
+    };
+    using TInfo = cyclopedia::TItemInformation;
+    cyclopedia::TItemInformation both = placed(QStringLiteral("inbox and depot"), &TInfo::inboxCount);
+    both.depotCount = 3;
+    proxy.itemModel().setItems(
+        {placed(QStringLiteral("worn"), &TInfo::inventoryCount), placed(QStringLiteral("stashed"), &TInfo::stashCount),
+         placed(QStringLiteral("deposited"), &TInfo::depotCount), placed(QStringLiteral("mailed"), &TInfo::inboxCount),
+         placed(QStringLiteral("bought"), &TInfo::storeInboxCount), both});
+    const struct
+    {
+        const char* place;
+        QStringList shown;
+    } cases[] = {{"showInventory", {"worn"}},
+                 {"showStash", {"stashed"}},
+                 {"showDepot", {"deposited", "inbox and depot"}},
+                 {"showInbox", {"mailed", "inbox and depot"}},
+                 {"showStoreInbox", {"bought"}}};
+    proxy.setProperty("showInventory", false);
+    ASSERT_EQ(proxy.rowCount(), 0);
+    for (const auto& c : cases) {
+        QSignalSpy filterChanged(&proxy, &TItemSummaryModelSortFilterProxy::filterChanged);
+        ASSERT_TRUE(proxy.setProperty(c.place, true)) << c.place;
+        EXPECT_TRUE(proxy.property(c.place).toBool()) << c.place;
+        EXPECT_EQ(column(proxy, "name"), c.shown) << c.place;
+        EXPECT_EQ(filterChanged.count(), 1) << c.place;
+        proxy.setProperty(c.place, false);
+        EXPECT_EQ(proxy.rowCount(), 0) << c.place;
+    }
+    EXPECT_EQ(column(proxy.itemModel(), "totalAmount").last(), "4");
+    proxy.itemModel().clear();
+    EXPECT_EQ(proxy.itemModel().rowCount(), 0);
+    EXPECT_TRUE(proxy.itemModel().getItems().empty());
+    const QAbstractItemModel& emptied = proxy.itemModel();
+    EXPECT_FALSE(emptied.data(emptied.index(0, 0), emptied.roleNames().key("name")).isValid());
+}
+
 TEST_F(CharacterInfoValues, ItemSummaryLootFramesFollowTheOption)
 {
     auto pOptions = std::make_shared<config::TClientOptions>();

@@ -208,6 +208,14 @@ TEST(PlayerStatisticsProviders, GeneralStatisticsAnswerTheRowsFromTheMessage)
                               game::skilltype::lifeLeech, game::skilltype::manaLeech})
         EXPECT_EQ(provider.getSkill(type), game::TPlayerSkillRecord{}) << type;
     EXPECT_EQ(provider.getOnslaught(), game::TPlayerSkillRecord{});
+    {
+        // The four extra skills are the combat page's: the skills rows, which
+        // read the page through the interface, find them all zero here.
+        const game::IPlayerDataProvider& rows = provider;
+        for (const game::TPlayerSkillRecord& extra :
+             {rows.getOnslaught(), rows.getRuse(), rows.getMomentum(), rows.getTranscendence()})
+            EXPECT_EQ(extra, game::TPlayerSkillRecord{});
+    }
     EXPECT_TRUE(provider.isXpBoostOffered());
     EXPECT_EQ(provider.getSpecialMagicSkillBoosts(), (game::TSpecialMagicSkillBoosts{{4u, 2}}));
 
@@ -252,9 +260,37 @@ TEST(PlayerStatisticsProviders, CombatStatisticsFeedTheCombatRows)
     EXPECT_EQ(concoctions[0].objectTypeId, 36);
     EXPECT_EQ(concoctions[0].secondsRemaining, 4'000'000'000);
 
+    // The page carries no character values: every one the skills rows could
+    // ask for through the interface is zero, with or without statistics.
+    const game::IPlayerDataProvider& playerData = provider;
+    const TCombatPlayerStatisticsProvider none;
+    for (const game::IPlayerDataProvider* pData : {&playerData, static_cast<const game::IPlayerDataProvider*>(&none)}) {
+        const game::IPlayerDataProvider& data = *pData;
+        EXPECT_EQ(data.getHitpoints(), 0u);
+        EXPECT_EQ(data.getMaxHitpoints(), 0u);
+        EXPECT_EQ(data.getMana(), 0u);
+        EXPECT_EQ(data.getMaxMana(), 0u);
+        EXPECT_EQ(data.getSoulpoints(), 0);
+        EXPECT_EQ(data.getSpeedInfo(), game::TPlayerSpeedInfo{});
+        EXPECT_EQ(data.getExperience(), 0);
+        EXPECT_EQ(data.getLevel(), 0);
+        EXPECT_EQ(data.getLevelPercent(), 0);
+        EXPECT_EQ(data.getFreeCapacity(), 0u);
+        EXPECT_EQ(data.getTotalCapacity(), 0u);
+        EXPECT_EQ(data.getBaseCapacity(), 0u);
+        EXPECT_TRUE(data.getSpecialMagicSkillBoosts().empty());
+        EXPECT_EQ(data.getStaminaMinutes(), 0u);
+        EXPECT_EQ(data.getFoodTime(), std::chrono::seconds(0));
+        EXPECT_EQ(data.getOfflineTrainingTime(), std::chrono::minutes(0));
+        EXPECT_EQ(data.getExperienceBoostTimeLeft(), std::chrono::seconds(0));
+        EXPECT_FALSE(data.isXpBoostOffered());
+    }
+    EXPECT_EQ(static_cast<const game::IPlayerDataProvider&>(none).getSkill(game::skilltype::criticalHitChance),
+              game::TPlayerSkillRecord{});
+    EXPECT_EQ(none.attackValue(), 0u);
+
     // The skills rows 29 to 37 find the integer statistics by a cast of the
     // player data they are given.
-    const game::IPlayerDataProvider& playerData = provider;
     const auto* pStatistics = dynamic_cast<const game::ICombatStatisticsProvider*>(&playerData);
     ASSERT_NE(pStatistics, nullptr);
     EXPECT_EQ(pStatistics->cleavePercent(), 12);

@@ -7,6 +7,8 @@
 
 #include "analysers/itempricestorage.h"
 #include "appearances/appearancesmanager.h"
+#include "chat/chatcolors.h"
+#include "creatures/appearanceinstancefactory.h"
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
 #include "cyclopedia/bestiarytrackerprotocolmessagehandler.h"
@@ -28,6 +30,7 @@
 #include "input/dialoggameactions.h"
 #include "input/mapgameactions.h"
 #include "instances/appearanceinstance.h"
+#include "instances/outfitappearanceinstance.h"
 #include "protobuf/protocol/gameclient_cyclopedia.pb.h"
 #include "protobuf/protocol/gameclient_stash.pb.h"
 #include "qmlservices/imageproviders.h"
@@ -288,6 +291,16 @@ TEST_F(Bestiary, closingDropsTheRaceDetailsAndCharmsButKeepsTheBacklogUnlessAske
     open(3);
     m_pDialog->requestClose();
     EXPECT_FALSE(m_pDialog->backPossible());
+
+    // Closed the way the dialog stack closes any dialog, it forgets the same.
+    open(3);
+    effects().setBonusEffects({charmOf(1, QStringLiteral("a"), 10, true)});
+    QSignalSpy closed(m_pDialog.get(), &TDialogControllerBase::dialogClosed);
+    static_cast<TDialogControllerBase&>(*m_pDialog).close();
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_EQ(m_pDialog->dialogTab(), TCyclopediaDialogController::NoTabInitialState);
+    EXPECT_FALSE(m_pDialog->dialogItem());
+    EXPECT_TRUE(effects().bonusEffects().empty());
 }
 
 TEST_F(Bestiary, balancesRenderEveryLengthLongestFirst)
@@ -316,10 +329,16 @@ TEST_F(Bestiary, balancesRenderEveryLengthLongestFirst)
     m_pSession->playerData->setInventoryGold(400);
     EXPECT_EQ(m_pDialog->totalGoldBalance(), 1000u);
     EXPECT_EQ(m_pDialog->totalGoldBalanceString(), cases[1].expected);
+    // The two balances the balance view lists, each on its own, grouped.
+    m_pSession->playerData->setBankGold(1234567);
+    EXPECT_EQ(m_pDialog->property("bankGoldBalanceString").toString(), "1,234,567");
+    EXPECT_EQ(m_pDialog->property("inventoryGoldBalanceString").toString(), "400");
 
     m_pDialog->setGameSession(nullptr);
     EXPECT_EQ(m_pDialog->monsterBonusPointsString(), QStringLiteral("0"));
     EXPECT_EQ(m_pDialog->totalGoldBalanceString(), qtTrId("dummy_unknown"));
+    EXPECT_EQ(m_pDialog->property("bankGoldBalanceString").toString(), qtTrId("dummy_unknown"));
+    EXPECT_EQ(m_pDialog->property("inventoryGoldBalanceString").toString(), qtTrId("dummy_unknown"));
 }
 
 // ---- the button ------------------------------------------------------------
@@ -553,6 +572,41 @@ TEST_F(Bestiary, raceObjectsRenderStagesSensitivitiesAndLoot)
     EXPECT_EQ(TQmlMonsterRace(race).mitigationString(), QStringLiteral("0%"));
     race.combatDetails->mitigation = 12.5;
     EXPECT_EQ(TQmlMonsterRace(race).mitigationString(), QStringLiteral("12.50%"));
+}
+
+// A race's picture wears the colours and add-ons of its outfit, each in its
+// own property; without an appearance there is no outfit to show.
+TEST_F(Bestiary, aRacePictureWearsTheColoursAndAddOnsOfItsOutfit)
+{
+    const appearances::TOutfitConfiguration look{3, 40, 77, 110, true, false};
+    std::shared_ptr<appearances::TAppearanceInstance> pOutfit;
+    for (const auto& monster : staticdata::monsterTable()) {
+        if (monster.objectTypeId != 0)
+            continue;
+        auto pCandidate = m_pRendering->factory()->createOutfit(monster.lookType, creatures::SOUTH, look,
+                                                                appearances::TAnimationInfo{0});
+        if (dynamic_cast<const appearances::TCustomizableOutfitAppearanceInstance*>(pCandidate.get())) {
+            pOutfit = pCandidate;
+            break;
+        }
+    }
+    ASSERT_TRUE(pOutfit) << "the generated set has a customizable monster outfit";
+    TMonsterRace race = raceOf(1);
+    race.appearance = pOutfit;
+    const TQmlMonsterRace dressed(race);
+    EXPECT_EQ(dressed.property("creatureOutfitId").toUInt(), pOutfit->typeId());
+    EXPECT_EQ(dressed.property("creatureHeadColor").value<QColor>(), chat::outfitColorFromIndex(3));
+    EXPECT_EQ(dressed.property("creatureTorsoColor").value<QColor>(), chat::outfitColorFromIndex(40));
+    EXPECT_EQ(dressed.property("creatureLegsColor").value<QColor>(), chat::outfitColorFromIndex(77));
+    EXPECT_EQ(dressed.property("creatureDetailColor").value<QColor>(), chat::outfitColorFromIndex(110));
+    EXPECT_TRUE(dressed.property("creatureFirstAddOn").toBool());
+    EXPECT_FALSE(dressed.property("creatureSecondAddOn").toBool());
+
+    const TQmlMonsterRace bare(raceOf(2));
+    EXPECT_EQ(bare.property("creatureOutfitId").toUInt(), 0u);
+    EXPECT_FALSE(bare.property("creatureFirstAddOn").toBool());
+    EXPECT_TRUE(bare.property("isFullyUnlocked").toBool()) << "stage 4";
+    EXPECT_FALSE(TQmlMonsterRace(raceOf(3, 3)).property("isFullyUnlocked").toBool()) << "stage 3";
 }
 
 TEST_F(Bestiary, trackingStopsAtFiftyAndTheCharmSelectorPicksTheLowestAssignable)

@@ -666,6 +666,13 @@ TEST_F(CyclopediaMap, floorsZoomAndTheDragThreshold)
 // slider spans floors 0 to 15 from left to right. (A mouse area's own "enabled", not the item's.)
 TEST_F(CyclopediaMap, theViewButtonsAndSlidersFollowTheFloor)
 {
+    // The chosen view is the character's.
+    QTemporaryDir base;
+    ASSERT_TRUE(base.isValid());
+    m_pSession->characterConfigurationManager =
+        orvan::testsupport::makeCharacterConfigurationManager(std::make_shared<orvan::shared::TOrvanFileSystemHelper>(
+            QDir(base.path()), std::make_shared<::shared::TFileSystemHelper>()));
+    m_pDialog->setGameSession(m_pSession);
     openAtPlayer();
     QQuickItem* pPage = page();
     const auto mouseAreaOf = [&](const QString& name) -> QQuickItem* {
@@ -695,6 +702,22 @@ TEST_F(CyclopediaMap, theViewButtonsAndSlidersFollowTheFloor)
         EXPECT_EQ(pMap->property("enabled").toBool(), c.views) << "floor " << c.floor;
         EXPECT_EQ(pSeparator->property("enabled").toBool(), c.separator) << "floor " << c.floor;
     }
+
+    // The view buttons write the renderer's chosen view, which the
+    // character's configuration keeps.
+    pPage->setProperty("baseLayer", 7);
+    QQuickItem* pRenderer = findItem(pPage, QStringLiteral("minimapRenderer"));
+    ASSERT_TRUE(pRenderer);
+    using TRenderer = qmlcomponents::TMinimapRendererQuickItem;
+    QSignalSpy viewChanged(pRenderer, SIGNAL(propertyChanged()));
+    for (const int view : {int(TRenderer::Minimap), int(TRenderer::Satellite), int(TRenderer::Minimap)}) {
+        // As a view button's click does: choose, then show the choice.
+        ASSERT_TRUE(pRenderer->setProperty("userSelectedTileType", view));
+        QMetaObject::invokeMethod(pPage, "applyTileType");
+        EXPECT_EQ(pRenderer->property("userSelectedTileType").toInt(), view);
+        EXPECT_EQ(pRenderer->property("tileType").toInt(), view);
+    }
+    EXPECT_GE(viewChanged.count(), 3);
 
     const qreal width = pFloor->width();
     ASSERT_GT(width, 0);

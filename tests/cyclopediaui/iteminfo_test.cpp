@@ -499,6 +499,39 @@ TEST_F(ItemInfoTab, ANameTypedBeforeAnyCategoryListsTheMatches)
     EXPECT_TRUE(QTest::qWaitFor([&] { return QQmlProperty::read(pList, QStringLiteral("count")).toInt() == 1; }));
 }
 
+// Going back to a name search types the name into the page's search field,
+// which lists its matches again; a classification row the page picks is kept
+// and narrows by the name given with it.
+TEST_F(ItemInfoTab, BackToANameSearchTypesItAgainAndAClassificationRowIsKept)
+{
+    openOn(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page() != nullptr; }));
+    QQuickItem* pField = pageItem("marketSearchField");
+    ASSERT_NE(pField, nullptr);
+    TItemInfoCyclopediaContext search;
+    search.value = -1;
+    search.text = QStringLiteral("rune");
+    tab().restoreContext(search);
+    EXPECT_EQ(pField->property("text").toString(), QStringLiteral("rune"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return listedTypes() == std::vector<std::uint16_t>{lightRune}; }));
+
+    tab().requestCategorySelect(swordsCategory, false, false, false, false);
+    ASSERT_EQ(listedTypes(), std::vector<std::uint16_t>{shortSword});
+    QSignalSpy classification(&tab(), &TItemInfoDialogController::indexOfSelectedClassificationChanged);
+    // Row 1 is the unclassified types: the classified sword goes; row 0, all
+    // of them, brings it back.
+    tab().onClassificationFilterWasSelected(1, QString(), false, false, false, false, false);
+    EXPECT_EQ(tab().indexOfSelectedClassification(), 1);
+    EXPECT_EQ(classification.count(), 1);
+    EXPECT_TRUE(listedTypes().empty());
+    tab().onClassificationFilterWasSelected(0, QString(), false, false, false, false, false);
+    EXPECT_EQ(listedTypes(), std::vector<std::uint16_t>{shortSword}) << "the category stays";
+    tab().onClassificationFilterWasSelected(0, QStringLiteral("RUNE"), false, false, false, false, false);
+    EXPECT_EQ(tab().indexOfSelectedClassification(), 0);
+    EXPECT_EQ(listedTypes(), std::vector<std::uint16_t>{lightRune}) << "a name searches all categories";
+    EXPECT_TRUE(noQmlWarnings());
+}
+
 TEST_F(ItemInfoTab, BackReturnsToTheCategoryAndItemAndOtherContextsAreRefused)
 {
     openOn(0);
