@@ -11,6 +11,8 @@
 #include "cyclopediaui/inspectdialogcontrollers.h"
 #include "gamewindowbase/mousecursorcontroller.h"
 #include "input/chatgameactions.h"
+#include "input/creaturegameactions.h"
+#include "input/dialoggameactions.h"
 #include "input/gameactioncontext.h"
 #include "input/objectgameactions.h"
 #include "instances/appearanceinstance.h"
@@ -275,6 +277,29 @@ TEST_F(InspectDialogs, TheDetailsToggleAndTheCharacterInformationButtonSayWhatTh
               shownText("inspect_inspecting").arg("Knight"));
     EXPECT_TRUE(showsText(pPage, "characterInfoButton", "tooltip", "inspect_open_charinfo_tooltip"));
     EXPECT_TRUE(noQmlWarnings());
+
+    // The skill wheel button asks for the inspected player's wheel.
+    m_Published.clear();
+    clickItem(findItem(pPage, "skillWheelButton"));
+    ASSERT_EQ(m_Published.size(), 1u);
+    const auto* pWheel = dynamic_cast<const input::TGameActionCreature*>(m_Published[0].get());
+    ASSERT_NE(pWheel, nullptr);
+    EXPECT_TRUE(pWheel->hasType(input::EGameActionType::InspectPlayerByCreature));
+    EXPECT_EQ(pWheel->getCreatureId(), 77u);
+
+    // The own character's information button opens its page and closes.
+    m_pSession->playerCreature = creatures::TCreature::create(1u);
+    m_pSession->playerCreature->setName("Knight");
+    emit m_pSession->gameProtocolMessageHandler->requestOpenInspectPlayerDialog({helmet, player}, 77);
+    QQuickItem* pInfo = findItem(m_pPlayerDialog->dialogItem(), "characterInfoButton");
+    ASSERT_NE(pInfo, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pInfo->isVisible(); }));
+    clickItem(pInfo);
+    ASSERT_EQ(m_Published.size(), 2u);
+    const auto* pOpen = dynamic_cast<const input::TGameActionOpenCyclopedia*>(m_Published[1].get());
+    ASSERT_NE(pOpen, nullptr);
+    EXPECT_EQ(pOpen->getTab(), 2);
+    EXPECT_FALSE(m_pPlayerDialog->isShown());
 }
 
 TEST_F(InspectDialogs, ClosingThePlayerDialogPutsThePointingHandAway)
