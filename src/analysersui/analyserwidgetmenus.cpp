@@ -25,10 +25,15 @@ void addAnalyserToggle(TContextMenuController& menu, const QString& text, bool c
                 if (allowed)
                     store(on);
                 else
-                    emit pWidget->publishGameAction(
-                        std::make_shared<input::TGameActionOpenStore>(orvan::store::TStoreOpenParameters(0, 0)));
+                    openPremiumStore(*pWidget);
             });
         });
+}
+
+void openPremiumStore(TSidebarWidgetControllerBase& widget)
+{
+    emit widget.publishGameAction(
+        std::make_shared<input::TGameActionOpenStore>(orvan::store::TStoreOpenParameters(0, 0)));
 }
 
 QString groupedAmountText(std::uint64_t amount)

@@ -18,6 +18,10 @@ class TSidebarWidgetControllerBase;
 void addAnalyserToggle(TContextMenuController& menu, const QString& text, bool checked, bool allowed,
                        TSidebarWidgetControllerBase* pWidget, std::function<void(bool)> store);
 
+// Publishes, through the widget, the action that opens the store: what a
+// premium switch does for an account without premium status.
+void openPremiumStore(TSidebarWidgetControllerBase& widget);
+
 // The amount with English digit grouping, and as the length variants of
 // ever shorter forms; amounts beyond the signed range show its largest.
 QString groupedAmountText(std::uint64_t amount);

@@ -269,26 +269,34 @@ void TImpactWidgetController::onGraphValuesChanged()
 
 void TImpactWidgetController::setDesiredIsDpsGaugeVisible(bool Visible)
 {
-    if (m_pImpactStorage)
-        m_pImpactStorage->setDesiredDpsGaugeVisible(Visible);
+    setPremiumOption(&cyclopedia::TImpactStorage::setDesiredDpsGaugeVisible, Visible);
 }
 
 void TImpactWidgetController::setDesiredIsHpsGaugeVisible(bool Visible)
 {
-    if (m_pImpactStorage)
-        m_pImpactStorage->setDesiredHpsGaugeVisible(Visible);
+    setPremiumOption(&cyclopedia::TImpactStorage::setDesiredHpsGaugeVisible, Visible);
 }
 
 void TImpactWidgetController::setDesiredIsDpsGraphVisible(bool Visible)
 {
-    if (m_pImpactStorage)
-        m_pImpactStorage->setDesiredDpsGraphVisible(Visible);
+    setPremiumOption(&cyclopedia::TImpactStorage::setDesiredDpsGraphVisible, Visible);
 }
 
 void TImpactWidgetController::setDesiredIsHpsGraphVisible(bool Visible)
 {
+    setPremiumOption(&cyclopedia::TImpactStorage::setDesiredHpsGraphVisible, Visible);
+}
+
+void TImpactWidgetController::setPremiumOption(void (cyclopedia::TImpactStorage::*set)(bool), bool Visible)
+{
+    // The slots are public: a caller other than the menu must not switch a
+    // premium part on for an account without premium status.
+    if (!hasPremium()) {
+        openPremiumStore(*this);
+        return;
+    }
     if (m_pImpactStorage)
-        m_pImpactStorage->setDesiredHpsGraphVisible(Visible);
+        ((*m_pImpactStorage).*set)(Visible);
 }
 
 std::int64_t TImpactWidgetController::targetOfText(const QString& text, bool& ok) const

@@ -125,6 +125,7 @@ private slots:
 private:
     void appendGaugeEntries(bool damage);
     void appendGraphEntry(bool damage);
+    void setPremiumOption(void (cyclopedia::TImpactStorage::*set)(bool), bool Visible);
     void showMenu(const std::function<void()>& fill);
     void buildGraphPoints(const std::array<double, 60>& values, QVariantList& points, double& maximum) const;
     std::int64_t targetOfText(const QString& text, bool& ok) const;

@@ -176,3 +176,126 @@ TEST_F(ImpactWidget, GraphBoundFollowsTheLargestPoint)
 }
 
 } // namespace orvan::gamewindow::test
+
+namespace orvan::gamewindow::test {
+
+// Each of the four premium switches, from its own menu and as a direct call:
+// with premium status only its own option follows; without, the store opens
+// and the option stays.
+TEST_F(ImpactWidget, EachGaugeAndGraphSwitchKeepsToItsOwnOptionAndThePremiumRule)
+{
+    using TStorage = cyclopedia::TImpactStorage;
+    struct TCase
+    {
+        const char* name;
+        void (TImpactWidgetController::*showMenu)();
+        void (TImpactWidgetController::*setSlot)(bool);
+        bool (TStorage::*flag)() const;
+        int entryWithPremium; // the gauge menus lead with their target entry
+    };
+    const TCase cases[] = {
+        {"dps gauge", &TImpactWidgetController::onShowDpsGaugeContextMenu,
+         &TImpactWidgetController::setDesiredIsDpsGaugeVisible, &TStorage::desiredDpsGaugeVisible, 1},
+        {"hps gauge", &TImpactWidgetController::onShowHpsGaugeContextMenu,
+         &TImpactWidgetController::setDesiredIsHpsGaugeVisible, &TStorage::desiredHpsGaugeVisible, 1},
+        {"dps graph", &TImpactWidgetController::onShowDpsGraphContextMenu,
+         &TImpactWidgetController::setDesiredIsDpsGraphVisible, &TStorage::desiredDpsGraphVisible, 0},
+        {"hps graph", &TImpactWidgetController::onShowHpsGraphContextMenu,
+         &TImpactWidgetController::setDesiredIsHpsGraphVisible, &TStorage::desiredHpsGraphVisible, 0},
+    };
+    m_pWidget->setGameSession(m_pSession);
+    const auto flags = [&] {
+        std::vector<bool> all;
+        for (const TCase& c : cases)
+            all.push_back(((*storage()).*c.flag)());
+        return all;
+    };
+    auto pPremium =
+        std::make_shared<game::TPremiumTimeStorage>(testsupport::TSettableClockService::atSeconds(1700000000));
+    m_pWidget->setPremiumTimeStorage(pPremium);
+    QSignalSpy actions(m_pWidget.get(), &TSidebarWidgetControllerBase::publishGameAction);
+
+    // Without premium status: the hint, unchecked, and the store instead.
+    for (const TCase& c : cases) {
+        const std::vector<bool> before = flags();
+        const int opened = actions.count();
+        ((*m_pWidget).*c.showMenu)();
+        const QList<QObject*> entries = globalContextMenu()->entries();
+        ASSERT_EQ(entries.size(), 1) << c.name;
+        auto* pEntry = static_cast<TContextMenuEntryItem*>(entries[0]);
+        EXPECT_EQ(pEntry->shortcutString(), qtTrId("context_premium_feature")) << c.name;
+        EXPECT_FALSE(pEntry->checked()) << c.name;
+        emit pEntry->toggled(!((*storage()).*c.flag)());
+        ((*m_pWidget).*c.setSlot)(!((*storage()).*c.flag)());
+        EXPECT_EQ(actions.count(), opened + 2) << c.name << ": the menu and the slot open the store";
+        EXPECT_EQ(flags(), before) << c.name;
+    }
+
+    pPremium->setPremiumTime(true, 0);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const TCase& c = cases[i];
+        for (const bool on : {true, false}) {
+            ((*m_pWidget).*c.showMenu)();
+            const QList<QObject*> entries = globalContextMenu()->entries();
+            ASSERT_EQ(entries.size(), c.entryWithPremium + 1) << c.name;
+            auto* pEntry = static_cast<TContextMenuEntryItem*>(entries[c.entryWithPremium]);
+            EXPECT_TRUE(pEntry->shortcutString().isEmpty()) << c.name;
+            EXPECT_EQ(pEntry->checked(), ((*storage()).*c.flag)()) << c.name;
+            std::vector<bool> expected = flags();
+            expected[i] = on;
+            emit pEntry->toggled(on);
+            EXPECT_EQ(flags(), expected) << c.name << " from the menu, " << on;
+            ((*m_pWidget).*c.setSlot)(!on);
+            expected[i] = !on;
+            EXPECT_EQ(flags(), expected) << c.name << " as a call, " << !on;
+        }
+    }
+    EXPECT_EQ(actions.count(), 8) << "no store with premium status";
+}
+
+// The target entries open their own dialog with the current target, whole,
+// and what is confirmed there becomes that target.
+TEST_F(ImpactWidget, TheTargetDialogsStartAtTheTargetAndSetIt)
+{
+    m_pWidget->setGameSession(m_pSession);
+    auto pPremium =
+        std::make_shared<game::TPremiumTimeStorage>(testsupport::TSettableClockService::atSeconds(1700000000));
+    pPremium->setPremiumTime(true, 0);
+    m_pWidget->setPremiumTimeStorage(pPremium);
+    storage()->setDpsGaugeTargetValue(1234.9);
+    storage()->setHpsGaugeTargetValue(56);
+    struct TCase
+    {
+        void (TImpactWidgetController::*showMenu)();
+        const char* description;
+        const char* initial;
+        double (cyclopedia::TImpactStorage::*target)() const;
+        double (cyclopedia::TImpactStorage::*other)() const;
+    };
+    for (const TCase& c :
+         {TCase{&TImpactWidgetController::onShowDpsGaugeContextMenu, "impact_dps_target_input_description", "1234",
+                &cyclopedia::TImpactStorage::dpsGaugeTargetValue, &cyclopedia::TImpactStorage::hpsGaugeTargetValue},
+          TCase{&TImpactWidgetController::onShowHpsGaugeContextMenu, "impact_hps_target_input_description", "56",
+                &cyclopedia::TImpactStorage::hpsGaugeTargetValue, &cyclopedia::TImpactStorage::dpsGaugeTargetValue}}) {
+        ((*m_pWidget).*c.showMenu)();
+        const QList<QObject*> entries = globalContextMenu()->entries();
+        ASSERT_EQ(entries.size(), 2) << c.description;
+        emit static_cast<TContextMenuEntryItem*>(entries[0])->triggered();
+        QQuickItem* pField = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            pField = findItem(root(), QStringLiteral("textField"));
+            return pField && pField->isVisible();
+        })) << c.description;
+        EXPECT_EQ(pField->property("text").toString(), c.initial) << c.description;
+        EXPECT_TRUE(showsText(root(), QStringLiteral("description"), "text", QString::fromLatin1(c.description)))
+            << c.description;
+        const double other = ((*storage()).*c.other)();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pField->hasActiveFocus(); }));
+        pField->setProperty("text", QStringLiteral("777"));
+        QTest::keyClick(m_pWindow.get(), Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ((*storage()).*c.target)() == 777.0; })) << c.description;
+        EXPECT_EQ(((*storage()).*c.other)(), other) << c.description;
+    }
+}
+
+} // namespace orvan::gamewindow::test
