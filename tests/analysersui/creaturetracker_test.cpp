@@ -374,3 +374,39 @@ TEST_F(BosstiaryTracker, AClickOpensTheBosstiaryAtTheBoss)
 }
 
 } // namespace orvan::gamewindow::test
+
+namespace orvan::gamewindow::test {
+
+// The boss tracker keeps its sort in its own record: its choices are saved
+// there, a record read from there sorts it, and the bestiary's record does
+// neither.
+TEST_F(BosstiaryTracker, TheSortLivesInTheBossTrackersOwnRecord)
+{
+    const auto pOptions = m_pSession->m_pSidebarOptions;
+    const config::TCreatureTrackerWidgetOptions bestiary = pOptions->getBestiaryTrackerWidgetOptions();
+    m_pWidget->requestWidgetConfigurationMenu();
+    emit static_cast<TContextMenuEntryItem*>(globalContextMenu()->entries()[2])->triggered();
+    m_pWidget->requestWidgetConfigurationMenu();
+    emit static_cast<TContextMenuEntryItem*>(globalContextMenu()->entries()[5])->triggered();
+    EXPECT_EQ(pOptions->getBosstiaryTrackerWidgetOptions().sortKey, config::ECreatureTrackerSortKey::Remaining);
+    EXPECT_EQ(pOptions->getBosstiaryTrackerWidgetOptions().sortOrder, config::ESortOrder::Descending);
+    EXPECT_EQ(pOptions->getBestiaryTrackerWidgetOptions().sortKey, bestiary.sortKey);
+    EXPECT_EQ(pOptions->getBestiaryTrackerWidgetOptions().sortOrder, bestiary.sortOrder);
+
+    auto& proxy = m_pWidget->trackedCreaturesModel();
+    config::TCreatureTrackerWidgetOptions other = bestiary;
+    other.sortKey = config::ECreatureTrackerSortKey::Completion;
+    other.sortOrder = config::ESortOrder::Ascending;
+    pOptions->setBestiaryTrackerWidgetOptions(other);
+    EXPECT_EQ(proxy.sortKey(), 2);
+    EXPECT_EQ(proxy.sortOrder(), 1);
+
+    config::TCreatureTrackerWidgetOptions own = pOptions->getBosstiaryTrackerWidgetOptions();
+    own.sortKey = config::ECreatureTrackerSortKey::Completion;
+    own.sortOrder = config::ESortOrder::Ascending;
+    pOptions->setBosstiaryTrackerWidgetOptions(own);
+    EXPECT_EQ(proxy.sortKey(), 1);
+    EXPECT_EQ(proxy.sortOrder(), 0);
+}
+
+} // namespace orvan::gamewindow::test

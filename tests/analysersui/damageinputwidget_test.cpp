@@ -282,3 +282,44 @@ TEST_F(DamageInputWidget, ThePageShowsTheFiguresAndHidesTheGraph)
 }
 
 } // namespace orvan::gamewindow::test
+
+namespace orvan::gamewindow::test {
+
+// Each part's menu entry switches only its own part, both ways, and the
+// widget follows.
+TEST_F(DamageInputWidget, EachPartsEntrySwitchesOnlyItsPart)
+{
+    m_pWidget->setGameSession(m_pSession);
+    using TStorage = cyclopedia::TDamageInputStorage;
+    struct TCase
+    {
+        int entry;
+        const char* text;
+        bool (TDamageInputWidgetController::*shown)() const;
+    };
+    const TCase cases[] = {{3, "damageinput_show_graph", &TDamageInputWidgetController::showDamageGraph},
+                           {4, "damageinput_show_types_list", &TDamageInputWidgetController::showDamageTypeList},
+                           {5, "damageinput_show_sources_list", &TDamageInputWidgetController::showDamageSourceList}};
+    const auto parts = [&] {
+        const TStorage& s = *storage();
+        return std::vector<bool>{s.showDamageGraph(), s.showDamageTypes(), s.showDamageSources()};
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const TCase& c = cases[i];
+        for (const bool on : {false, true}) {
+            m_pWidget->onShowContextMenu();
+            const QList<QObject*> entries = globalContextMenu()->entries();
+            ASSERT_EQ(entries.size(), 8);
+            auto* pEntry = static_cast<TContextMenuEntryItem*>(entries[c.entry]);
+            EXPECT_EQ(pEntry->text(), qtTrId(c.text));
+            std::vector<bool> expected = parts();
+            EXPECT_EQ(pEntry->checked(), expected[i]) << c.text;
+            expected[i] = on;
+            emit pEntry->toggled(on);
+            EXPECT_EQ(parts(), expected) << c.text << " " << on;
+            EXPECT_EQ(((*m_pWidget).*c.shown)(), on) << c.text;
+        }
+    }
+}
+
+} // namespace orvan::gamewindow::test

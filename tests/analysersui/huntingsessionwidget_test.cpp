@@ -278,3 +278,30 @@ TEST_F(HuntingSessionWidget, ASaveIsAnnouncedAfterTheWriteAndAFailedOneSaysWhy)
 }
 
 } // namespace orvan::gamewindow::test
+
+namespace orvan::gamewindow::test {
+
+// The menu's copy entry hands the export text, as it stands then, to the
+// clipboard action.
+TEST_F(HuntingSessionWidget, TheCopyEntryCopiesTheExportText)
+{
+    manager()->huntingSessionStorage()->update(T - 3600000);
+    manager()->huntingSessionStorage()->update(T);
+    manager()->huntingSessionStorage()->addKill(QStringLiteral("wolf"));
+    m_pWidget->requestConfigurationContextMenu();
+    TContextMenuEntryItem* pCopy = nullptr;
+    for (QObject* pEntry : globalContextMenu()->entries())
+        if (static_cast<TContextMenuEntryItem*>(pEntry)->text() == qtTrId("copy_to_clipboard"))
+            pCopy = static_cast<TContextMenuEntryItem*>(pEntry);
+    ASSERT_NE(pCopy, nullptr);
+    QSignalSpy actions(m_pWidget.get(), &TSidebarWidgetControllerBase::publishGameAction);
+    emit pCopy->triggered();
+    ASSERT_EQ(actions.count(), 1);
+    const auto pAction = std::dynamic_pointer_cast<input::TGameActionCopyTrustedTextToClipboard>(
+        actions[0][0].value<std::shared_ptr<input::IGameAction>>());
+    ASSERT_NE(pAction, nullptr);
+    EXPECT_EQ(pAction->getText(), m_pWidget->exportText());
+    EXPECT_TRUE(pAction->getText().contains(qtTrId("huntinganalyser_monster").arg(1).arg("wolf")));
+}
+
+} // namespace orvan::gamewindow::test

@@ -240,3 +240,88 @@ TEST_F(LootAndWasteWidget, GaugeTargetAndPremiumRule)
 }
 
 } // namespace orvan::gamewindow::test
+
+namespace orvan::gamewindow::test {
+
+// The gauge's and the graph's own menus of both sides, without premium
+// status: each entry switches only its side's flag, and the gauge target
+// entry opens the dialog at the side's whole target and sets it.
+TEST_F(LootAndWasteWidget, TheGaugeAndGraphMenusSwitchTheirOwnSide)
+{
+    auto pWaste = createLootAndWasteWidget(true, root(), m_pEngine.get());
+    pWaste->widgetQuickItem()->setParentItem(root());
+    using TStorage = cyclopedia::TGainWasteStorage;
+    struct TCase
+    {
+        TLootAndWasteWidgetController* pWidget;
+        const char* prefix;
+        bool (TStorage::*gauge)() const;
+        bool (TStorage::*graph)() const;
+        double (TStorage::*target)() const;
+        double (TStorage::*otherTarget)() const;
+        const char* initial;
+    };
+    const TCase cases[] = {
+        {m_pWidget.get(), "loot", &TStorage::gainGaugeVisible, &TStorage::gainGraphVisible, &TStorage::gainGaugeTarget,
+         &TStorage::wasteGaugeTarget, "4321"},
+        {pWaste.get(), "waste", &TStorage::wasteGaugeVisible, &TStorage::wasteGraphVisible,
+         &TStorage::wasteGaugeTarget, &TStorage::gainGaugeTarget, "99"},
+    };
+    const auto flags = [&] {
+        return std::vector<bool>{storage()->gainGaugeVisible(), storage()->gainGraphVisible(),
+                                 storage()->wasteGaugeVisible(), storage()->wasteGraphVisible()};
+    };
+    storage()->setGainGaugeTarget(4321.7);
+    storage()->setWasteGaugeTarget(99);
+    for (std::size_t side = 0; side < std::size(cases); ++side) {
+        const TCase& c = cases[side];
+        const QString prefix = QString::fromLatin1(c.prefix);
+        globalContextMenu()->clearEntries();
+        c.pWidget->requestGaugeContextMenu();
+        c.pWidget->requestGraphContextMenu();
+        EXPECT_TRUE(globalContextMenu()->entries().isEmpty()) << c.prefix << ": no menus without a session";
+        c.pWidget->setGameSession(m_pSession);
+
+        for (const bool on : {false, true}) {
+            c.pWidget->requestGaugeContextMenu();
+            QList<QObject*> entries = globalContextMenu()->entries();
+            ASSERT_EQ(entries.size(), 2) << c.prefix;
+            EXPECT_EQ(static_cast<TContextMenuEntryItem*>(entries[0])->text(), qtTrId(qPrintable(prefix + "_set_gauge_target")));
+            auto* pGauge = static_cast<TContextMenuEntryItem*>(entries[1]);
+            EXPECT_EQ(pGauge->text(), qtTrId(qPrintable(prefix + "_show_gauge")));
+            EXPECT_EQ(pGauge->checked(), ((*storage()).*c.gauge)()) << c.prefix;
+            std::vector<bool> expected = flags();
+            expected[2 * side] = on;
+            emit pGauge->toggled(on);
+            EXPECT_EQ(flags(), expected) << c.prefix << " gauge " << on;
+
+            c.pWidget->requestGraphContextMenu();
+            entries = globalContextMenu()->entries();
+            ASSERT_EQ(entries.size(), 1) << c.prefix;
+            auto* pGraph = static_cast<TContextMenuEntryItem*>(entries[0]);
+            EXPECT_EQ(pGraph->text(), qtTrId(qPrintable(prefix + "_show_graph")));
+            EXPECT_EQ(pGraph->checked(), ((*storage()).*c.graph)()) << c.prefix;
+            expected[2 * side + 1] = on;
+            emit pGraph->toggled(on);
+            EXPECT_EQ(flags(), expected) << c.prefix << " graph " << on;
+        }
+
+        c.pWidget->requestGaugeContextMenu();
+        emit static_cast<TContextMenuEntryItem*>(globalContextMenu()->entries()[0])->triggered();
+        const QString initial = QString::fromLatin1(c.initial);
+        QQuickItem* pField = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            pField = findItem(root(), QStringLiteral("textField"));
+            return pField && pField->isVisible() && pField->property("text").toString() == initial;
+        })) << c.prefix << " dialog at " << initial.toStdString();
+        const double other = ((*storage()).*c.otherTarget)();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pField->hasActiveFocus(); }));
+        pField->setProperty("text", QStringLiteral("5000"));
+        QTest::keyClick(m_pWindow.get(), Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ((*storage()).*c.target)() == 5000.0; })) << c.prefix;
+        EXPECT_EQ(((*storage()).*c.otherTarget)(), other) << c.prefix;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !findItem(root(), QStringLiteral("textField")); })) << c.prefix;
+    }
+}
+
+} // namespace orvan::gamewindow::test

@@ -228,3 +228,53 @@ TEST_F(ProgressWidget, TimeToTheNextLevelInWholeMinutes)
 }
 
 } // namespace orvan::gamewindow::test
+
+namespace orvan::gamewindow::test {
+
+// With premium status the gauge's and the graph's own menus switch only
+// their own flag, both ways, and tell the page.
+TEST_F(ProgressWidget, TheGaugeAndGraphMenusSwitchTheirOwnFlag)
+{
+    globalContextMenu()->clearEntries();
+    m_pWidget->onShowXPGraphContextMenu();
+    EXPECT_TRUE(globalContextMenu()->entries().isEmpty()) << "no menu without a session";
+
+    m_pWidget->setGameSession(m_pSession);
+    auto pPremium = std::make_shared<game::TPremiumTimeStorage>(m_pClock);
+    pPremium->setPremiumTime(true, 0);
+    m_pWidget->setPremiumTimeStorage(pPremium);
+    QSignalSpy options(m_pWidget.get(), &TProgressWidgetController::optionsChanged);
+    struct TCase
+    {
+        const char* name;
+        void (TProgressWidgetController::*showMenu)();
+        int entry; // the gauge menu leads with its target entry
+        const char* text;
+        bool (TProgressWidgetController::*shown)() const;
+    };
+    for (const TCase& c : {TCase{"gauge", &TProgressWidgetController::onShowXPGaugeContextMenu, 1, "progress_show_gauge",
+                                 &TProgressWidgetController::isGaugeVisible},
+                           TCase{"graph", &TProgressWidgetController::onShowXPGraphContextMenu, 0, "progress_show_graph",
+                                 &TProgressWidgetController::isGraphVisible}}) {
+        for (const bool on : {false, true}) {
+            ((*m_pWidget).*c.showMenu)();
+            const QList<QObject*> entries = globalContextMenu()->entries();
+            ASSERT_EQ(entries.size(), c.entry + 1) << c.name;
+            auto* pEntry = static_cast<TContextMenuEntryItem*>(entries[c.entry]);
+            EXPECT_EQ(pEntry->text(), qtTrId(c.text));
+            EXPECT_EQ(pEntry->checked(), ((*m_pWidget).*c.shown)()) << c.name;
+            const std::vector<bool> before{progress()->isExperienceGaugeVisible(), progress()->isXPGraphVisible()};
+            std::vector<bool> expected = before;
+            expected[c.entry == 1 ? 0 : 1] = on;
+            const int told = options.count();
+            emit pEntry->toggled(on);
+            EXPECT_EQ((std::vector<bool>{progress()->isExperienceGaugeVisible(), progress()->isXPGraphVisible()}),
+                      expected)
+                << c.name << " " << on;
+            EXPECT_EQ(((*m_pWidget).*c.shown)(), on) << c.name;
+            EXPECT_GT(options.count(), told) << c.name;
+        }
+    }
+}
+
+} // namespace orvan::gamewindow::test
