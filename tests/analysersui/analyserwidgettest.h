@@ -12,6 +12,7 @@
 #include "input/gameaction.h"
 
 #include <QQuickItem>
+#include <QTest>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -112,6 +113,24 @@ protected:
         setGlobalContextMenu(nullptr);
         m_pSession.reset();
         TDialogTest::TearDown();
+    }
+
+    // The open enter-text dialog: whether it comes up showing `initial`;
+    // then `text` replaces that and is confirmed with the return key.
+    ::testing::AssertionResult enterInOpenDialog(const QString& initial, const QString& text)
+    {
+        QQuickItem* pField = nullptr;
+        if (!QTest::qWaitFor([&] {
+                pField = findItem(root(), QStringLiteral("textField"));
+                return pField && pField->isVisible() && pField->hasActiveFocus();
+            }))
+            return ::testing::AssertionFailure() << "no text dialog has the focus";
+        if (pField->property("text").toString() != initial)
+            return ::testing::AssertionFailure()
+                   << "the dialog shows " << pField->property("text").toString().toStdString();
+        pField->setProperty("text", text);
+        QTest::keyClick(m_pWindow.get(), Qt::Key_Return);
+        return ::testing::AssertionSuccess();
     }
 
     TMake m_Make;

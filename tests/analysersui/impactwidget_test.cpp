@@ -281,18 +281,11 @@ TEST_F(ImpactWidget, TheTargetDialogsStartAtTheTargetAndSetIt)
         const QList<QObject*> entries = globalContextMenu()->entries();
         ASSERT_EQ(entries.size(), 2) << c.description;
         emit static_cast<TContextMenuEntryItem*>(entries[0])->triggered();
-        QQuickItem* pField = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            pField = findItem(root(), QStringLiteral("textField"));
-            return pField && pField->isVisible();
-        })) << c.description;
-        EXPECT_EQ(pField->property("text").toString(), c.initial) << c.description;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return findItem(root(), QStringLiteral("description")); }));
         EXPECT_TRUE(showsText(root(), QStringLiteral("description"), "text", QString::fromLatin1(c.description)))
             << c.description;
         const double other = ((*storage()).*c.other)();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return pField->hasActiveFocus(); }));
-        pField->setProperty("text", QStringLiteral("777"));
-        QTest::keyClick(m_pWindow.get(), Qt::Key_Return);
+        ASSERT_TRUE(enterInOpenDialog(QString::fromLatin1(c.initial), QStringLiteral("777"))) << c.description;
         ASSERT_TRUE(QTest::qWaitFor([&] { return ((*storage()).*c.target)() == 777.0; })) << c.description;
         EXPECT_EQ(((*storage()).*c.other)(), other) << c.description;
     }

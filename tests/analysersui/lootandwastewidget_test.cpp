@@ -308,16 +308,8 @@ TEST_F(LootAndWasteWidget, TheGaugeAndGraphMenusSwitchTheirOwnSide)
 
         c.pWidget->requestGaugeContextMenu();
         emit static_cast<TContextMenuEntryItem*>(globalContextMenu()->entries()[0])->triggered();
-        const QString initial = QString::fromLatin1(c.initial);
-        QQuickItem* pField = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            pField = findItem(root(), QStringLiteral("textField"));
-            return pField && pField->isVisible() && pField->property("text").toString() == initial;
-        })) << c.prefix << " dialog at " << initial.toStdString();
         const double other = ((*storage()).*c.otherTarget)();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return pField->hasActiveFocus(); }));
-        pField->setProperty("text", QStringLiteral("5000"));
-        QTest::keyClick(m_pWindow.get(), Qt::Key_Return);
+        ASSERT_TRUE(enterInOpenDialog(QString::fromLatin1(c.initial), QStringLiteral("5000"))) << c.prefix;
         ASSERT_TRUE(QTest::qWaitFor([&] { return ((*storage()).*c.target)() == 5000.0; })) << c.prefix;
         EXPECT_EQ(((*storage()).*c.otherTarget)(), other) << c.prefix;
         EXPECT_TRUE(QTest::qWaitFor([&] { return !findItem(root(), QStringLiteral("textField")); })) << c.prefix;
