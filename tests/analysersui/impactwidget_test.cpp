@@ -292,3 +292,25 @@ TEST_F(ImpactWidget, TheTargetDialogsStartAtTheTargetAndSetIt)
 }
 
 } // namespace orvan::gamewindow::test
+
+namespace orvan::gamewindow::test {
+
+// The maxima read the recent rates, or the session's in session mode, of
+// their own series; the session maxima stay while the rates fall.
+TEST_F(ImpactWidget, TheMaximaFollowTheChosenValues)
+{
+    m_pWidget->setGameSession(m_pSession);
+    storage()->addDamageImpact(300, 1, 50000);
+    storage()->addHealingImpact(120, 50000);
+    const auto first = [](const QString& text) { return text.section(QChar(0x9c), 0, 0); };
+    // Recent: a fifteenth-of-120 weight on the newest second, rounded up.
+    EXPECT_EQ(first(m_pWidget->maxDpsString()), "38");
+    EXPECT_EQ(first(m_pWidget->maxHpsString()), "15");
+    storage()->setShowSessionValues(true);
+    storage()->update(53500);
+    EXPECT_EQ(first(m_pWidget->hpsString()), "35") << "120 over 3.5 seconds";
+    EXPECT_EQ(first(m_pWidget->maxDpsString()), "300");
+    EXPECT_EQ(first(m_pWidget->maxHpsString()), "120");
+}
+
+} // namespace orvan::gamewindow::test
