@@ -231,6 +231,9 @@ TEST_F(ReplaySession, RequestsGoNowhereAndNoCharacterConfigurationIsLoaded)
     EXPECT_EQ(sent, 0);
     // Character id 0: the current configuration is saved and none is loaded.
     EXPECT_FALSE(pSession->getCharacterConfigurationManager()->isConfigurationLoaded());
+    // A replay had no login: no typed text is held back as its password.
+    for (const QString& text : {QString(), QStringLiteral("secret"), QStringLiteral(" ")})
+        EXPECT_FALSE(pSession->containsLoginPassword(text)) << text.toStdString();
 }
 
 // A replay of a known character plays with that character's settings.
