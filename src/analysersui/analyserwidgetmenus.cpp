@@ -19,15 +19,15 @@ void addAnalyserToggle(TContextMenuController& menu, const QString& text, bool c
     TContextMenuEntryItem* pEntry = menu.addEntry(text, allowed ? QString() : qtTrId("context_premium_feature"));
     pEntry->setCheckable(true);
     pEntry->setChecked(checked && allowed);
-    QObject::connect(
-        pEntry, &TContextMenuEntryItem::toggled, pWidget, [pWidget, allowed, store = std::move(store)](bool on) {
-            ::shared::runLoggingExceptions(lcSidebars, "an analyser option", [&] {
-                if (allowed)
-                    store(on);
-                else
-                    openPremiumStore(*pWidget);
-            });
-        });
+    QObject::connect(pEntry, &TContextMenuEntryItem::toggled, pWidget,
+                     [pWidget, allowed, store = std::move(store)](bool on) {
+                         ::shared::runLoggingExceptions(lcSidebars, "an analyser option", [&] {
+                             if (allowed)
+                                 store(on);
+                             else
+                                 openPremiumStore(*pWidget);
+                         });
+                     });
 }
 
 void openPremiumStore(TSidebarWidgetControllerBase& widget)

@@ -12,8 +12,8 @@
 #include "input/gameaction.h"
 
 #include <QQuickItem>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <algorithm>
 #include <functional>

@@ -264,8 +264,8 @@ TEST_F(LootAndWasteWidget, TheGaugeAndGraphMenusSwitchTheirOwnSide)
     const TCase cases[] = {
         {m_pWidget.get(), "loot", &TStorage::gainGaugeVisible, &TStorage::gainGraphVisible, &TStorage::gainGaugeTarget,
          &TStorage::wasteGaugeTarget, "4321"},
-        {pWaste.get(), "waste", &TStorage::wasteGaugeVisible, &TStorage::wasteGraphVisible,
-         &TStorage::wasteGaugeTarget, &TStorage::gainGaugeTarget, "99"},
+        {pWaste.get(), "waste", &TStorage::wasteGaugeVisible, &TStorage::wasteGraphVisible, &TStorage::wasteGaugeTarget,
+         &TStorage::gainGaugeTarget, "99"},
     };
     const auto flags = [&] {
         return std::vector<bool>{storage()->gainGaugeVisible(), storage()->gainGraphVisible(),
@@ -286,7 +286,8 @@ TEST_F(LootAndWasteWidget, TheGaugeAndGraphMenusSwitchTheirOwnSide)
             c.pWidget->requestGaugeContextMenu();
             QList<QObject*> entries = globalContextMenu()->entries();
             ASSERT_EQ(entries.size(), 2) << c.prefix;
-            EXPECT_EQ(static_cast<TContextMenuEntryItem*>(entries[0])->text(), qtTrId(qPrintable(prefix + "_set_gauge_target")));
+            EXPECT_EQ(static_cast<TContextMenuEntryItem*>(entries[0])->text(),
+                      qtTrId(qPrintable(prefix + "_set_gauge_target")));
             auto* pGauge = static_cast<TContextMenuEntryItem*>(entries[1]);
             EXPECT_EQ(pGauge->text(), qtTrId(qPrintable(prefix + "_show_gauge")));
             EXPECT_EQ(pGauge->checked(), ((*storage()).*c.gauge)()) << c.prefix;

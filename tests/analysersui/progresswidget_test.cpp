@@ -252,10 +252,10 @@ TEST_F(ProgressWidget, TheGaugeAndGraphMenusSwitchTheirOwnFlag)
         const char* text;
         bool (TProgressWidgetController::*shown)() const;
     };
-    for (const TCase& c : {TCase{"gauge", &TProgressWidgetController::onShowXPGaugeContextMenu, 1, "progress_show_gauge",
-                                 &TProgressWidgetController::isGaugeVisible},
-                           TCase{"graph", &TProgressWidgetController::onShowXPGraphContextMenu, 0, "progress_show_graph",
-                                 &TProgressWidgetController::isGraphVisible}}) {
+    for (const TCase& c : {TCase{"gauge", &TProgressWidgetController::onShowXPGaugeContextMenu, 1,
+                                 "progress_show_gauge", &TProgressWidgetController::isGaugeVisible},
+                           TCase{"graph", &TProgressWidgetController::onShowXPGraphContextMenu, 0,
+                                 "progress_show_graph", &TProgressWidgetController::isGraphVisible}}) {
         for (const bool on : {false, true}) {
             ((*m_pWidget).*c.showMenu)();
             const QList<QObject*> entries = globalContextMenu()->entries();

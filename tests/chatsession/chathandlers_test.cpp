@@ -617,14 +617,15 @@ TEST(ChatGameActionHandlerTest, NpcCloseOwnChannelExcludeAndGuildMessageRequests
 
     f.pChannels->addNpcEntry({}, Qt::white, QStringLiteral("Welcome."), QStringLiteral("Mira"));
     ASSERT_TRUE(f.pChannels->findChannel(TNpcChatChannelIdentifier::create()));
-    f.pActions->handleGameAction(
-        std::make_shared<TGameActionChatChannel>(EGameActionType::CloseChatChannel, TNpcChatChannelIdentifier::create()));
+    f.pActions->handleGameAction(std::make_shared<TGameActionChatChannel>(EGameActionType::CloseChatChannel,
+                                                                          TNpcChatChannelIdentifier::create()));
     EXPECT_EQ(npcCloses->size(), 1u);
     EXPECT_TRUE(leaves->empty());
     EXPECT_FALSE(f.pChannels->findChannel(TNpcChatChannelIdentifier::create()));
 
     f.pActions->handleGameAction(std::make_shared<TGameActionChatChannel>(
-        EGameActionType::OpenChatChannel, TOwnPrivateChannelToOpenIdentifier::create(QStringLiteral("Hero's Channel"))));
+        EGameActionType::OpenChatChannel,
+        TOwnPrivateChannelToOpenIdentifier::create(QStringLiteral("Hero's Channel"))));
     EXPECT_EQ(opens->size(), 1u);
     EXPECT_TRUE(joins->empty());
 

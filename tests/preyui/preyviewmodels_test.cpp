@@ -358,11 +358,10 @@ TEST_F(PreyViewModels, AHuntingTaskCountsDownToItsFreeRerollAndRequestsForItsSlo
 
     // Cancelling, rerolling and claiming the reward each ask once, for this slot.
     std::vector<std::pair<char, int>> asked;
-    const auto record = [&asked, &running](char what, void (TSinglePreyHuntingTaskController::*signal)(
-                                                           prey::TPreyHuntingTaskID)) {
-        QObject::connect(&running, signal, [&asked, what](prey::TPreyHuntingTaskID slot) {
-            asked.emplace_back(what, int(slot));
-        });
+    const auto record = [&asked, &running](char what,
+                                           void (TSinglePreyHuntingTaskController::*signal)(prey::TPreyHuntingTaskID)) {
+        QObject::connect(&running, signal,
+                         [&asked, what](prey::TPreyHuntingTaskID slot) { asked.emplace_back(what, int(slot)); });
     };
     record('x', &TSinglePreyHuntingTaskController::requestCancelHunt);
     record('r', &TSinglePreyHuntingTaskController::requestRerollReward);
