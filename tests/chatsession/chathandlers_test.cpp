@@ -598,6 +598,11 @@ TEST(ChatGameActionHandlerTest, RequestsFieldByField)
     EXPECT_EQ(pAnn->getEntry(0).text, QStringLiteral("again"));
     ASSERT_EQ(f.localLines(), 2u);
     EXPECT_EQ(f.pChannels->getLocalChatChannel()->getEntry(1).text, QStringLiteral("official"));
+    // Each echo of one's own private line is in the sent colour, never the received one.
+    const QColor privateTo(0xA0, 0xA0, 0xFF);
+    EXPECT_EQ(pAnn->getEntry(0).color, privateTo);
+    EXPECT_EQ(f.pChannels->getLocalChatChannel()->getEntry(0).color, privateTo);
+    EXPECT_EQ(f.pChannels->getLocalChatChannel()->getEntry(1).color, privateTo);
 }
 
 // Closing the NPC conversation, opening the own channel, excluding a player
