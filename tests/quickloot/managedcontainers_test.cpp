@@ -122,6 +122,8 @@ TEST_F(ManagedContainers, QuickLootAllCorpsesOnlyOnAMapField)
 {
     const auto onMap =
         std::make_shared<input::TLocationWorldMapCoordinateContext>(worldmap::TWorldMapCoordinate{100, 100, 7});
+    const auto onMapStack = std::make_shared<input::TLocationWorldMapCoordinateWithStackPositionContext>(
+        worldmap::TWorldMapCoordinate{100, 100, 7}, 2);
     const auto inContainer = std::make_shared<input::TLocationContainerWithSlotGameActionContext>(2, 1);
     const auto corpse = std::make_shared<input::TObjectApperanceTypeGameActionContext>(3001);
     struct TCase
@@ -131,7 +133,8 @@ TEST_F(ManagedContainers, QuickLootAllCorpsesOnlyOnAMapField)
         bool expected;
     };
     const std::vector<TCase> cases{
-        {onMap, true, true}, {inContainer, true, false}, {onMap, false, false}, {inContainer, false, false}};
+        {onMap, true, true},       {onMapStack, true, true},      {inContainer, true, false},
+        {onMap, false, false},     {onMapStack, false, false},    {inContainer, false, false}};
     for (const TCase& c : cases) {
         m_pOptions->setBoolOption(config::EClientOption::quickLootAllCorpsesOnCoordinateEnabled, c.option);
         act(std::make_shared<input::TGameActionQuickLoot>(c.pPlace, corpse));
