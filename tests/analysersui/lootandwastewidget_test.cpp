@@ -166,6 +166,10 @@ TEST_F(LootAndWasteWidget, TheResetIsOfItsOwnSideAndTheGraphRunsToTheLastMinute)
     loot(firstGood, 3);
     storage()->addWastedItem(cyclopedia::TGainWasteItem(m_pFactory->createObject(secondGood, {}, {}), "rope"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_pWidget->displayedItems().rowCount() == 1; }));
+    // The row shows the unit value and the value of the whole count.
+    const QModelIndex row = m_pWidget->displayedItems().index(0);
+    EXPECT_EQ(row.data(TQmlGainWasteModel::ItemValueStringRole).toString(), QStringLiteral("1,000"));
+    EXPECT_EQ(row.data(TQmlGainWasteModel::ItemValueForCountStringRole).toString(), QStringLiteral("3,000"));
     const QVariantList points = m_pWidget->gainWasteHistory();
     ASSERT_EQ(points.size(), 60);
     EXPECT_EQ(points.front().value<QVector2D>().x(), -60.0F);
