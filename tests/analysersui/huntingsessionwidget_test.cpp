@@ -133,6 +133,39 @@ TEST_F(HuntingSessionWidget, TheGoldFiguresShowTheCoin)
     }
 }
 
+// The balance is green unless it is below zero: an even session is no loss.
+TEST_F(HuntingSessionWidget, TheBalanceIsRedOnlyBelowZero)
+{
+    QQuickItem* pFigure = itemNamed(m_pWidget->widgetQuickItem(), QStringLiteral("figure_gainWasteSumString"));
+    ASSERT_NE(pFigure, nullptr);
+    const auto valueColour = [pFigure]() -> QColor {
+        const QString shown = pFigure->property("shownValue").toString();
+        for (QQuickItem* pChild : pFigure->childItems()) {
+            if (pChild->objectName() != QStringLiteral("goldCoin") && pChild->property("text").toString() == shown)
+                return pChild->property("color").value<QColor>();
+        }
+        return {};
+    };
+    const QColor green(0x44, 0xad, 0x25);
+    const QColor red(0xd3, 0x3c, 0x3c);
+    const auto pFactory = std::make_shared<appearances::TAppearanceInstanceFactory>(
+        orvan::test::TGeneratedAppearances::instance().manager());
+    manager()->itemPriceStorage()->setMarketPrices({{40021, 45}, {40020, 120}});
+    const auto pGainWaste = manager()->gainWasteStorage();
+
+    ASSERT_EQ(m_pWidget->gainWasteSum(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return valueColour() == green; })) << "a balance of 0";
+
+    pGainWaste->addWastedItem(cyclopedia::TGainWasteItem(pFactory->createObject(40020, {}, {}), {}));
+    ASSERT_EQ(m_pWidget->gainWasteSum(), -120);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return valueColour() == red; })) << "a balance of -120";
+
+    for (int piece = 0; piece < 3; ++piece)
+        pGainWaste->addLootedItem(cyclopedia::TGainWasteItem(pFactory->createObject(40021, {}, {}), "sword"));
+    ASSERT_EQ(m_pWidget->gainWasteSum(), 15);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return valueColour() == green; })) << "a balance of 15";
+}
+
 TEST_F(HuntingSessionWidget, DamagePerHourIsShownInFull)
 {
     const auto pImpact = manager()->impactStorage();
