@@ -548,15 +548,21 @@ TEST(NumericalEffectRenderProvider, NumbersUnderGroundAboveAreHidden)
     // (102, 102, 5).
     add({100, 100, 7}, 1);
     add({101, 101, 6}, 2);
-    const auto fields = [&] {
+    // A view whose highest floor is 5: ground there covers as well.
+    const TWorldMapCuboid fromFloor5 = volume.wholeFloors(5, 3);
+    ASSERT_EQ(fromFloor5.highestTopLeftCoordinate.getZ(), 5);
+    const auto fields = [&](const TWorldMapCuboid& view = {}) {
         std::vector<TWorldMapCoordinate> result;
-        for (const auto& entry : scene.numericalEffectRenderProvider->numericalEffectsInView(volume, 7))
+        for (const auto& entry :
+             scene.numericalEffectRenderProvider->numericalEffectsInView(view.isValid() ? view : volume, 7))
             result.push_back(entry.m_Field);
         return result;
     };
     EXPECT_EQ(fields(), (std::vector<TWorldMapCoordinate>{{100, 100, 7}, {101, 101, 6}}));
+    EXPECT_EQ(fields(fromFloor5), (std::vector<TWorldMapCoordinate>{{100, 100, 7}, {101, 101, 6}}));
     scene.putGroundAt({102, 102, 5});
     EXPECT_EQ(fields(), (std::vector<TWorldMapCoordinate>{{100, 100, 7}}));
+    EXPECT_EQ(fields(fromFloor5), (std::vector<TWorldMapCoordinate>{{100, 100, 7}}));
     // The current floor always shows its numbers, ground above or not.
     scene.putGroundAt({101, 101, 6});
     EXPECT_EQ(fields(), (std::vector<TWorldMapCoordinate>{{100, 100, 7}}));
