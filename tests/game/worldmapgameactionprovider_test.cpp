@@ -179,7 +179,13 @@ TEST_F(WorldMapGameActionProvider, NothingDarknessAndBareGroundGiveShortLists)
     EXPECT_EQ(message.getColor(), QColor(Qt::green));
     EXPECT_EQ(smartClick(dark)->getWrappedAction(), dark[1]) << "the smart click shows the message";
 
+    // Only no light at all is darkness: the faintest light lists as full light does.
+    result().lightLevel = 1;
+    const auto dim = typesOf(actions());
     result().lightLevel = 255;
+    EXPECT_EQ(dim, typesOf(actions())) << "light level 1";
+    EXPECT_EQ(std::count(dim.begin(), dim.end(), 157), 0) << "no darkness message at light level 1";
+
     result().topLookObject = {};
     EXPECT_EQ(typesOf(actions()), (std::vector<qint32>{41})) << "ground without a look object: walk alone";
 }
