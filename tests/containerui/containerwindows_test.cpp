@@ -382,6 +382,15 @@ TEST_F(ContainerWindows, ButtonsAndFilterChoicesSendTheirRequests)
     // The buttons reach the window through the QML item's signals.
     QQuickItem* pItem = pWindow->widgetQuickItem();
     ASSERT_TRUE(pItem);
+    // Objects 9 to 16 of 20 are the second of three pages.
+    ASSERT_EQ(pWindow->currentPage(), 2u);
+    ASSERT_EQ(pWindow->numberOfPages(), 3u);
+    auto* pFooter = pItem->findChild<QQuickItem*>(QStringLiteral("pageInformation"));
+    ASSERT_TRUE(pFooter);
+    const QString footer =
+        qtTrId("container_page_information").arg(2).arg(3) + (pWindow->hasPossiblyMorePages() ? "+" : "");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pFooter->property("text").toString() == footer; }))
+        << pFooter->property("text").toString().toStdString();
     ASSERT_TRUE(QMetaObject::invokeMethod(pItem, "nextPageClicked"));
     ASSERT_TRUE(QMetaObject::invokeMethod(pItem, "previousPageClicked"));
     ASSERT_TRUE(QMetaObject::invokeMethod(pItem, "searchButtonClicked"));
