@@ -7,12 +7,14 @@
 #include "sidebarscenetest.h"
 
 #include "analysers/itempricestorage.h"
+#include "appearances/appearancesmanager.h"
 #include "config/clientoptions.h"
 #include "config/sidebaroptions.h"
 #include "container/containerprotocolmessagehandler.h"
 #include "container/containerstorage.h"
 #include "containerui/containercontroller.h"
 #include "containerui/containerstoragecontroller.h"
+#include "creatures/appearanceinstancefactory.h"
 #include "game/characterconfigurationmanager.h"
 #include "gamewindowbase/contextmenucontroller.h"
 #include "gamewindowbase/dialogcontrollerbase.h"
@@ -22,8 +24,10 @@
 #include "input/containergameactions.h"
 #include "input/gameactioncontext.h"
 #include "input/gameactiontype.h"
+#include "input/mouseinputmapping/builtinmousebindings.h"
 #include "input/mouseinputmapping/mouseinputtogameactionmapper.h"
 #include "input/objectgameactions.h"
+#include "protobuf/assets/shared.pb.h"
 #include "protobuf/protocol/gameclient_objects.pb.h"
 #include "protobuf/protocol/gameclient_social.pb.h"
 #include "qmlservices/imageproviders.h"
@@ -54,9 +58,9 @@ protected:
         m_pOptions = std::make_shared<config::TClientOptions>();
         m_pCursor = std::make_shared<TMouseCursorController>(m_pEngine.get(), m_pOptions);
         TMouseCursorController::setInstance(m_pCursor);
-        m_pController = std::make_unique<TContainerStorageController>(
-            m_pSidebars, std::make_shared<input::TMouseInputToGameActionMapper>(), m_pOptions,
-            item("dialogPlaceholder"));
+        m_pMapper = std::make_shared<input::TMouseInputToGameActionMapper>();
+        m_pController = std::make_unique<TContainerStorageController>(m_pSidebars, m_pMapper, m_pOptions,
+                                                                      item("dialogPlaceholder"));
         m_pSession = newSession();
         m_pController->setGameSession(m_pSession);
     }
@@ -105,6 +109,7 @@ protected:
 
     std::shared_ptr<config::TClientOptions> m_pOptions;
     std::shared_ptr<TMouseCursorController> m_pCursor;
+    std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMapper;
     std::unique_ptr<TContainerStorageController> m_pController;
     orvan::test::TSessionServices m_Services;
     std::vector<std::shared_ptr<orvan::test::TTestSession>> m_pSessions;
@@ -437,6 +442,47 @@ TEST_F(ContainerWindows, CloseForgetsTheStoredSizeBeforeTheRequestGoesOut)
 
 // Each slot shows the slot picture, stretched by the border provider to the
 // slot's size.
+// An object both stowable and a container: its slot menu offers stowing
+// the type before stowing the content.
+TEST_F(ContainerWindows, TheSlotMenuStowsTheTypeBeforeTheContent)
+{
+    constexpr std::uint16_t pouchId = 64999;
+    const auto pManager = m_Services.m_pAppearancesManager;
+    if (!pManager->hasAppearanceType(appearances::EAppearanceKind::Object, pouchId)) {
+        orvan::test::TAppearanceTypeBuilder pouch(appearances::EAppearanceKind::Object, pouchId);
+        pouch.flags().set_container(true);
+        pouch.flags().set_cumulative(true);
+        pouch.flags().mutable_market()->set_category(orvan::protobuf::shared::ITEM_CATEGORY_ARMORS);
+        pouch.flags().mutable_market()->set_trade_as_object_id(pouchId);
+        pManager->addAppearanceType(appearances::EAppearanceKind::Object, pouchId, pouch.build());
+    }
+    ASSERT_TRUE(pManager->getAppearanceType(appearances::EAppearanceKind::Object, pouchId).isStowable());
+    storage()->setSupplyStashAvailable(true);
+    open(1);
+    storage()->createObjectInContainer(
+        1, 0, m_Services.m_pFactory->createObject(pouchId, {0, 0, 0}, appearances::TAnimationInfo{0}));
+    TContainerController* pWindow = window(1);
+    ASSERT_TRUE(pWindow);
+    const auto pMenu = std::make_shared<TContextMenuController>(m_pEngine.get(), root(), m_pEventFilterManager);
+    setGlobalContextMenu(pMenu);
+    m_pMapper->addControlScheme(input::EControlScheme::LEFT_SMART_CLICK,
+                                input::builtinmousebindings::leftSmartClickTable);
+    m_pMapper->selectControlScheme(input::EControlScheme::LEFT_SMART_CLICK);
+    // A right click on the slot, through the QML item's signal.
+    ASSERT_TRUE(pWindow->widgetQuickItem());
+    ASSERT_TRUE(QMetaObject::invokeMethod(pWindow->widgetQuickItem(), "slotClicked", Q_ARG(int, 0),
+                                          Q_ARG(int, Qt::RightButton), Q_ARG(int, Qt::NoModifier)));
+    QStringList texts;
+    for (QObject* pEntry : pMenu->entries())
+        texts << pEntry->property("text").toString();
+    setGlobalContextMenu(nullptr);
+    const int type = texts.indexOf(qtTrId("context_stash_stow_type"));
+    const int content = texts.indexOf(qtTrId("context_stash_stow_container_content"));
+    ASSERT_GE(type, 0) << texts.join('|').toStdString();
+    ASSERT_GE(content, 0) << texts.join('|').toStdString();
+    EXPECT_LT(type, content) << texts.join('|').toStdString();
+}
+
 TEST_F(ContainerWindows, SlotsShowTheSlotPictureAtTheirSize)
 {
     m_pController->setLoginRampUpFinished(true);
