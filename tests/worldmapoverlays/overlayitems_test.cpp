@@ -13,6 +13,8 @@
 #include "worldmapoverlays/lightmappainteditem.h"
 #include "worldmapoverlays/numericaleffectoverlay.h"
 
+#include <QFont>
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -534,6 +536,88 @@ TEST_F(OverlayWindowTest, NumbersNewestFirstLimitedAndPushedInside)
     m_pScene->effectStorage->update(5000);
     pOverlay->updateNumericalEffects();
     EXPECT_TRUE(pOverlay->controllers().empty());
+}
+
+// Numbers that fill exactly 48 pixels with their gaps leave no room for one
+// more. Fully hinted, the widths are whole pixels, so the sum can be exact.
+TEST_F(OverlayWindowTest, NumbersFillingExactly48PixelsAreTheLastShown)
+{
+    auto* pOverlay = m_pRoot->findChild<TNumericalEffectOverlayQuickItem*>(QStringLiteral("numericalEffectOverlay"));
+    ASSERT_NE(pOverlay, nullptr);
+    const QFont oldFont = QGuiApplication::font();
+    QFont hinted = oldFont;
+    hinted.setHintingPreference(QFont::PreferFullHinting);
+    QGuiApplication::setFont(hinted);
+    m_pScene->putGround();
+    renderer::TWorldMapCamera& camera = *m_pScene->worldMapCamera;
+    camera.setViewportSize(480, 352);
+    camera.setSubfieldPosition(m_pScene->worldMapViewport->getVisibleTopLeftSubfieldCoordinate());
+    camera.updateTransformations();
+    pOverlay->setGameSession(m_pScene);
+    const QPoint centre = camera.getScaledViewMatrix().inverted().map(QPoint(240, 176));
+    std::int64_t time = 0;
+    // The texts on a field once at least `atLeast` of them are laid out (one
+    // layout places them all).
+    const auto shownAt = [&](const TWorldMapCoordinate& q, const std::vector<std::int64_t>& oldestFirst,
+                             std::size_t atLeast) {
+        for (std::int64_t value : oldestFirst)
+            m_pScene->effectStorage->addNumericalEffect(
+                std::make_shared<effects::TNumericalEffect>(q, value, QColor(Qt::yellow), time += 200));
+        std::vector<QQuickItem*> result;
+        QTest::qWaitFor([&] {
+            pOverlay->updateNumericalEffects();
+            result.clear();
+            const auto found = pOverlay->controllers().find(q);
+            if (found == pOverlay->controllers().end() || found->second->item() == nullptr)
+                return false;
+            for (QQuickItem* pChild : found->second->item()->childItems()) {
+                if (pChild->objectName() == QLatin1String("numericalEffectText") &&
+                    !pChild->property("text").toString().isEmpty())
+                    result.push_back(pChild);
+            }
+            return result.size() >= atLeast;
+        });
+        return result;
+    };
+    // The widths of a digit and of the minus sign.
+    const TWorldMapCoordinate probe((centre.x() - 32 * 7) / 32 - 2, (centre.y() - 32 * 7) / 32, 7);
+    const auto probed = shownAt(probe, {-8, 8}, 2);
+    ASSERT_EQ(probed.size(), 2U);
+    const double digit = probed[0]->property("text").toString() == "8" ? probed[0]->implicitWidth()
+                                                                         : probed[1]->implicitWidth();
+    const double minus = probed[0]->implicitWidth() + probed[1]->implicitWidth() - 2 * digit;
+    // The newest numbers: `negatives` of them negative, `digits` digits in all.
+    std::vector<std::int64_t> newest;
+    for (int count = 1; count <= 4 && newest.empty(); ++count) {
+        for (int negatives = 0; negatives <= count && newest.empty(); ++negatives) {
+            for (int digits = count; digits <= 12 && newest.empty(); ++digits) {
+                if (negatives * minus + digits * digit + 2 * count != 48)
+                    continue;
+                for (int i = 0; i < count; ++i) {
+                    const int length = i == 0 ? digits - count + 1 : 1;
+                    std::int64_t value = 0;
+                    // Distinct values, so that none is taken for another.
+                    for (int d = 0; d < length; ++d)
+                        value = value * 10 + i + 1;
+                    newest.push_back(i < negatives ? -value : value);
+                }
+            }
+        }
+    }
+    if (newest.empty()) {
+        QGuiApplication::setFont(oldFont);
+        GTEST_SKIP() << "no numbers of this font fill exactly 48 pixels; digit " << digit << ", minus " << minus;
+    }
+    std::vector<std::int64_t> oldestFirst{7};
+    oldestFirst.insert(oldestFirst.end(), newest.rbegin(), newest.rend());
+    const TWorldMapCoordinate middle((centre.x() - 32 * 7) / 32, (centre.y() - 32 * 7) / 32, 7);
+    const auto shown = shownAt(middle, oldestFirst, newest.size());
+    double filled = 0;
+    for (QQuickItem* pText : shown)
+        filled += pText->implicitWidth() + 2;
+    QGuiApplication::setFont(oldFont);
+    EXPECT_EQ(shown.size(), newest.size()) << "the oldest, 7, is left out";
+    EXPECT_EQ(filled, 48.0);
 }
 
 TEST(NumericalEffectRenderProvider, NumbersUnderGroundAboveAreHidden)
