@@ -132,9 +132,8 @@ TEST_F(ManagedContainers, QuickLootAllCorpsesOnlyOnAMapField)
         bool option;
         bool expected;
     };
-    const std::vector<TCase> cases{
-        {onMap, true, true},       {onMapStack, true, true},      {inContainer, true, false},
-        {onMap, false, false},     {onMapStack, false, false},    {inContainer, false, false}};
+    const std::vector<TCase> cases{{onMap, true, true},   {onMapStack, true, true},   {inContainer, true, false},
+                                   {onMap, false, false}, {onMapStack, false, false}, {inContainer, false, false}};
     for (const TCase& c : cases) {
         m_pOptions->setBoolOption(config::EClientOption::quickLootAllCorpsesOnCoordinateEnabled, c.option);
         act(std::make_shared<input::TGameActionQuickLoot>(c.pPlace, corpse));

@@ -583,8 +583,8 @@ TEST_F(OverlayWindowTest, NumbersFillingExactly48PixelsAreTheLastShown)
     const TWorldMapCoordinate probe((centre.x() - 32 * 7) / 32 - 2, (centre.y() - 32 * 7) / 32, 7);
     const auto probed = shownAt(probe, {-8, 8}, 2);
     ASSERT_EQ(probed.size(), 2U);
-    const double digit = probed[0]->property("text").toString() == "8" ? probed[0]->implicitWidth()
-                                                                         : probed[1]->implicitWidth();
+    const double digit =
+        probed[0]->property("text").toString() == "8" ? probed[0]->implicitWidth() : probed[1]->implicitWidth();
     const double minus = probed[0]->implicitWidth() + probed[1]->implicitWidth() - 2 * digit;
     // The newest numbers: `negatives` of them negative, `digits` digits in all.
     std::vector<std::int64_t> newest;
