@@ -70,6 +70,27 @@ OrvanDialogFrame {
         })
     }
 
+    // The mark behind a line of the form: a check once the service (or the
+    // page) accepts what the line holds, a cross until then.
+    readonly property int markSpace: 16 + 6
+    component ValidityMark: Image {
+        property bool valid: false
+        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+        width: 16
+        height: 16
+        source: valid ? "qrc:/images/icon-yes.png" : "qrc:/images/icon-no.png"
+    }
+
+    // A banner of the form's three stages: the account, the character and
+    // both together, each lit once its data are valid.
+    component StageBanner: Image {
+        property string stage: ""
+        property bool done: false
+        width: 156
+        height: 28
+        source: "qrc:/images/account-creation/banner-" + stage + (done ? "-done.png" : "-open.png")
+    }
+
     // A hint under a field keeps its line while it is hidden, so that the
     // fields never move under the pointer as hints come and go.
     component HintLine: Text {
@@ -167,15 +188,41 @@ OrvanDialogFrame {
         width: dialog.contentWidth
         spacing: 6
 
+        Row {
+            objectName: "stageBanners"
+            spacing: (parent.width - 3 * 156) / 2
+            StageBanner {
+                objectName: "accountBanner"
+                stage: "account"
+                done: dialog.controller !== null && dialog.controller.accountDataValid
+            }
+            StageBanner {
+                objectName: "characterBanner"
+                stage: "character"
+                done: dialog.controller !== null && dialog.controller.characterDataValid
+            }
+            StageBanner {
+                objectName: "allBanner"
+                stage: "ready"
+                done: dialog.controller !== null && dialog.controller.allDataValid
+            }
+        }
         Text { text: qsTrId("create_account_dialog_email"); color: OrvanStyle.textColor; font.pixelSize: 12 }
-        OrvanTextField {
-            id: emailField
-            objectName: "emailField"
-            width: parent.width
-            maximumLength: 49
-            readOnly: dialog.busy
-            validator: RegularExpressionValidator { regularExpression: /\S*/ }
-            onTextEdited: emailTimer.restart()
+        Row {
+            spacing: 6
+            OrvanTextField {
+                id: emailField
+                objectName: "emailField"
+                width: dialog.contentWidth - dialog.markSpace
+                maximumLength: 49
+                readOnly: dialog.busy
+                validator: RegularExpressionValidator { regularExpression: /\S*/ }
+                onTextEdited: emailTimer.restart()
+            }
+            ValidityMark {
+                objectName: "emailMark"
+                valid: dialog.controller !== null && dialog.controller.eMailDataValid
+            }
         }
         HintLine {
             objectName: "emailHint"
@@ -184,23 +231,39 @@ OrvanDialogFrame {
                   ? qsTrId(dialog.controller.eMailError) : qsTrId("email_address_gui_help_text")
         }
         Text { text: qsTrId("create_account_dialog_password"); color: OrvanStyle.textColor; font.pixelSize: 12 }
-        OrvanTextField {
-            id: passwordField
-            objectName: "passwordField"
-            width: parent.width
-            maximumLength: 29
-            readOnly: dialog.busy
-            echoMode: showPasswords.checked ? TextInput.Normal : TextInput.Password
-            onTextEdited: passwordTimer.restart()
+        Row {
+            spacing: 6
+            OrvanTextField {
+                id: passwordField
+                objectName: "passwordField"
+                width: dialog.contentWidth - dialog.markSpace
+                maximumLength: 29
+                readOnly: dialog.busy
+                echoMode: showPasswords.checked ? TextInput.Normal : TextInput.Password
+                onTextEdited: passwordTimer.restart()
+            }
+            ValidityMark {
+                objectName: "passwordMark"
+                valid: dialog.controller !== null && dialog.controller.passwordValid
+            }
         }
-        OrvanTextField {
-            id: repeatField
-            objectName: "repeatField"
-            width: parent.width
-            maximumLength: 29
-            readOnly: dialog.busy
-            echoMode: showPasswords.checked ? TextInput.Normal : TextInput.Password
-            onTextEdited: passwordTimer.restart()
+        Row {
+            spacing: 6
+            OrvanTextField {
+                id: repeatField
+                objectName: "repeatField"
+                width: dialog.contentWidth - dialog.markSpace
+                maximumLength: 29
+                readOnly: dialog.busy
+                echoMode: showPasswords.checked ? TextInput.Normal : TextInput.Password
+                onTextEdited: passwordTimer.restart()
+            }
+            // The repetition counts once the password it repeats does.
+            ValidityMark {
+                objectName: "repeatMark"
+                valid: dialog.controller !== null && dialog.controller.passwordValid
+                       && dialog.controller.accountPassword === dialog.controller.accountPasswordRepeat
+            }
         }
         Row {
             spacing: 12
@@ -241,6 +304,7 @@ OrvanDialogFrame {
             NoticeCheckBox {
                 id: termsCheckBox
                 objectName: "termsCheckBox"
+                enabled: !dialog.busy
                 anchors.verticalCenter: parent.verticalCenter
                 checked: dialog.controller ? dialog.controller.termsAndServicesAccepted : false
                 onToggled: if (dialog.controller) dialog.controller.setTermsAndServicesAccepted(checked)
@@ -248,7 +312,7 @@ OrvanDialogFrame {
             // Rich text: its links open in the system browser.
             Text {
                 objectName: "termsText"
-                width: parent.width - termsCheckBox.width - parent.spacing
+                width: parent.width - termsCheckBox.width - termsMark.width - 2 * parent.spacing
                 anchors.verticalCenter: parent.verticalCenter
                 wrapMode: Text.Wrap
                 textFormat: Text.StyledText
@@ -257,6 +321,11 @@ OrvanDialogFrame {
                 linkColor: OrvanStyle.linkColor
                 font.pixelSize: 13
                 onLinkActivated: Qt.openUrlExternally(link)
+            }
+            ValidityMark {
+                id: termsMark
+                objectName: "termsMark"
+                valid: dialog.controller !== null && dialog.controller.termsAndServicesAccepted
             }
         }
         Text { text: qsTrId("create_account_dialog_character_name"); color: OrvanStyle.textColor; font.pixelSize: 12 }
@@ -268,7 +337,7 @@ OrvanDialogFrame {
                 // What the player typed since the last suggestion was asked
                 // for is never replaced by a suggestion arriving later.
                 property bool typedByPlayer: false
-                width: dialog.contentWidth - suggestButton.width - 6
+                width: dialog.contentWidth - suggestButton.width - 6 - dialog.markSpace
                 maximumLength: 29
                 readOnly: dialog.busy
                 onTextEdited: {
@@ -295,6 +364,10 @@ OrvanDialogFrame {
                     dialog.controller.suggestCharacterName()
                 }
             }
+            ValidityMark {
+                objectName: "nameMark"
+                valid: dialog.controller !== null && dialog.controller.characterNameValid
+            }
         }
         HintLine {
             objectName: "nameError"
@@ -305,12 +378,14 @@ OrvanDialogFrame {
             spacing: 12
             NoticeCheckBox {
                 objectName: "maleCheckBox"
+                enabled: !dialog.busy
                 label: qsTrId("create_account_dialog_male")
                 checked: dialog.controller ? dialog.controller.characterSexMale : true
                 onToggled: if (dialog.controller) dialog.controller.characterSexMale = true
             }
             NoticeCheckBox {
                 objectName: "femaleCheckBox"
+                enabled: !dialog.busy
                 label: qsTrId("create_account_dialog_female")
                 checked: dialog.controller ? !dialog.controller.characterSexMale : false
                 onToggled: if (dialog.controller) dialog.controller.characterSexMale = false
@@ -335,6 +410,10 @@ OrvanDialogFrame {
                     dialog.worldBeforeChoice = dialog.controller ? dialog.controller.selectedWorld : ""
                     dialog.stage = 1
                 }
+            }
+            ValidityMark {
+                objectName: "worldMark"
+                valid: dialog.controller !== null && dialog.controller.selectedWorld.length > 0
             }
         }
         Text {
@@ -416,7 +495,10 @@ OrvanDialogFrame {
                   ? dialog.controller.selectedWorldPlayersOnline + " \u2022 " + dialog.controller.selectedWorldPvPType
                     + " \u2022 " + dialog.controller.selectedWorldRegion + " \u2022 "
                     + dialog.controller.selectedWorldCreationDate + " \u2022 "
-                    + dialog.controller.selectedWorldTransferType + "\n" + dialog.controller.selectedWorldPvPTypeHelp
+                    + dialog.controller.selectedWorldTransferType
+                    + (dialog.controller.selectedWorldPremiumOnly
+                       ? " \u2022 " + qsTrId("create_account_dialog_premium_only") : "")
+                    + "\n" + dialog.controller.selectedWorldPvPTypeHelp
                   : ""
         }
     }

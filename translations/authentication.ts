@@ -41,6 +41,7 @@
 <message id="create_account_dialog_passwords_differ_warning"><translation>The passwords differ.</translation></message>
 <message id="create_account_dialog_reset_button_label"><translation>Reset</translation></message>
 <message id="create_account_dialog_filter_all"><translation>All</translation></message>
+<message id="create_account_dialog_premium_only"><translation>Premium only</translation></message>
 <message id="create_account_dialog_show_passwords"><translation>Show the passwords</translation></message>
 <message id="create_account_dialog_start_playing"><translation>Start Playing</translation></message>
 <message id="create_account_dialog_suggest_name"><translation>Suggest</translation></message>

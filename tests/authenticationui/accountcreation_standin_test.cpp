@@ -8,6 +8,7 @@
 #include "shared/jsonwebrequest/jsondocumenthttppostsender.h"
 
 #include "dialogtestfixture.h"
+#include "support/graphicsresources.h"
 #include "support/settableclockservice.h"
 #include "support/standinprocess.h"
 
@@ -20,7 +21,8 @@ using namespace orvan::authentication;
 using orvan::gamewindow::TCreateAccountDialogController;
 using orvan::testsupport::TStandinProcess;
 
-using AccountCreationStandinTest = orvan::gamewindow::test::TDialogTest;
+// The page shows the client's own pictures (the marks and the banners).
+using AccountCreationStandinTest = orvan::testsupport::TWithGraphicsResources<orvan::gamewindow::test::TDialogTest>;
 
 TEST_F(AccountCreationStandinTest, TheCreatedAccountLogsIn)
 {

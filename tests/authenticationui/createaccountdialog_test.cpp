@@ -3,6 +3,7 @@
 #include "gamewindowbase/messagedialogcontroller.h"
 
 #include "dialogtestfixture.h"
+#include "support/graphicsresources.h"
 
 #include <gtest/gtest.h>
 
@@ -101,7 +102,8 @@ QJsonObject statusReply()
 
 } // namespace
 
-class CreateAccountDialogTest : public orvan::gamewindow::test::TDialogTest
+// The page shows the client's own pictures (the marks and the banners).
+class CreateAccountDialogTest : public orvan::testsupport::TWithGraphicsResources<orvan::gamewindow::test::TDialogTest>
 {
 protected:
     void SetUp() override
@@ -294,6 +296,66 @@ TEST_F(CreateAccountDialogTest, TheFormShowsTheTermsWithLinksAndTheChallengeNoti
                           QStringLiteral("create_account_dialog_google_recaptcha_text")));
 }
 
+// The marks behind the lines and the three stage banners follow what the
+// service has accepted, each with a picture the client has.
+TEST_F(CreateAccountDialogTest, MarksAndBannersFollowWhatIsValid)
+{
+    using orvan::gamewindow::test::findItem;
+    open();
+    QQuickItem* pPage = m_pDialog->dialogItem();
+    ASSERT_NE(pPage, nullptr);
+    const auto shows = [pPage](const char* name) -> std::string {
+        QQuickItem* pImage = findItem(pPage, QString::fromLatin1(name));
+        if (!pImage)
+            return "missing";
+        if (!pImage->isVisible())
+            return "hidden";
+        if (pImage->property("status").toInt() != 1)
+            return "no picture: " + pImage->property("source").toString().toStdString();
+        return pImage->property("source").toString().section(QLatin1Char('/'), -1).toStdString();
+    };
+    const char* const marks[] = {"emailMark", "passwordMark", "repeatMark", "termsMark", "nameMark", "worldMark"};
+    const auto expectMarks = [&](std::initializer_list<bool> valid) {
+        auto expected = valid.begin();
+        for (const char* mark : marks)
+            EXPECT_EQ(shows(mark), *expected++ ? "icon-yes.png" : "icon-no.png") << mark;
+    };
+    // The suggested name and the recommended world make the character.
+    expectMarks({false, false, false, false, true, true});
+    EXPECT_EQ(shows("accountBanner"), "banner-account-open.png");
+    EXPECT_EQ(shows("characterBanner"), "banner-character-done.png");
+    EXPECT_EQ(shows("allBanner"), "banner-ready-open.png");
+
+    fillValidAccount();
+    expectMarks({true, true, true, true, true, true});
+    EXPECT_EQ(shows("accountBanner"), "banner-account-done.png");
+    EXPECT_EQ(shows("allBanner"), "banner-ready-done.png");
+
+    // A repetition that differs crosses its line only; no world, no character.
+    m_pDialog->updateAccountPasswords(QStringLiteral("Secret12345"), QStringLiteral("Secret1234"));
+    m_pService->answerObject(EAccountRequest::PasswordCheck,
+                             QJsonObject{{QStringLiteral("Password1"), QStringLiteral("Secret12345")},
+                                         {QStringLiteral("PasswordValid"), true},
+                                         {QStringLiteral("PasswordStrength"), 5},
+                                         {QStringLiteral("PasswordStrengthColor"), QStringLiteral("#30c030")}});
+    m_pDialog->updateSelectedWorld(QStringLiteral("Nowhere"));
+    expectMarks({true, true, false, true, true, false});
+    EXPECT_EQ(shows("accountBanner"), "banner-account-open.png");
+    EXPECT_EQ(shows("characterBanner"), "banner-character-open.png");
+    EXPECT_EQ(shows("allBanner"), "banner-ready-open.png");
+}
+
+TEST_F(CreateAccountDialogTest, TheWorldPanelNamesAPremiumOnlyWorld)
+{
+    using orvan::gamewindow::test::shownText;
+    open();
+    QQuickItem* pDetails = orvan::gamewindow::test::findItem(m_pDialog->dialogItem(), QStringLiteral("worldDetails"));
+    ASSERT_NE(pDetails, nullptr);
+    // Every world of the fixture is premium only.
+    EXPECT_TRUE(pDetails->property("text").toString().contains(shownText(QStringLiteral("create_account_dialog_premium_only"))))
+        << pDetails->property("text").toString().toStdString();
+}
+
 TEST_F(CreateAccountDialogTest, StaleRepliesAreIgnoredAndAnEmptyEMailSendsNothing)
 {
     open();
@@ -367,6 +429,18 @@ TEST_F(CreateAccountDialogTest, StartPlayingWaitsForPendingChecksAndErrorCode2Ke
     m_pDialog->startPlaying(QString(), QStringLiteral("fixed-v3-token"));
     ASSERT_EQ(m_pService->count(EAccountRequest::Creation), 1);
     EXPECT_TRUE(m_pDialog->asyncStartPlayingInProgress());
+    // Nothing can be changed while the account is being created.
+    for (const char* field : {"emailField", "passwordField", "repeatField", "nameField"}) {
+        QQuickItem* pField = orvan::gamewindow::test::findItem(m_pDialog->dialogItem(), QString::fromLatin1(field));
+        ASSERT_NE(pField, nullptr) << field;
+        EXPECT_TRUE(pField->property("readOnly").toBool()) << field;
+    }
+    for (const char* choice :
+         {"termsCheckBox", "maleCheckBox", "femaleCheckBox", "suggestButton", "chooseWorldButton"}) {
+        QQuickItem* pChoice = orvan::gamewindow::test::findItem(m_pDialog->dialogItem(), QString::fromLatin1(choice));
+        ASSERT_NE(pChoice, nullptr) << choice;
+        EXPECT_FALSE(pChoice->isEnabled()) << choice;
+    }
     const QJsonObject sent = m_pService->last(EAccountRequest::Creation);
     EXPECT_EQ(sent.value(QStringLiteral("Password")).toString(), QStringLiteral("Secret12345"));
     EXPECT_EQ(sent.value(QStringLiteral("ReCaptcha3Token")).toString(), QStringLiteral("fixed-v3-token"));

@@ -124,7 +124,7 @@ TEST(GraphicsResources, PicturesAreFlatUniqueAndWhereTheirViewsLookForThem)
                                  QStringLiteral("trades"),           QStringLiteral("store"),
                                  QStringLiteral("social"),           QStringLiteral("sidebar-widgets"),
                                  QStringLiteral("login-notices"),    QStringLiteral("news"),
-                                 QStringLiteral("reward-wall")}),
+                                 QStringLiteral("reward-wall"),      QStringLiteral("account-creation")}),
               [&groups] {
                   std::set<QString> names;
                   for (const auto& group : groups)
@@ -147,6 +147,9 @@ TEST(GraphicsResources, PicturesAreFlatUniqueAndWhereTheirViewsLookForThem)
     EXPECT_EQ(sizes[QStringLiteral(":/images/dynamic/dynamic-image-error_13x13.png")], QSize(13, 13));
     EXPECT_EQ(sizes[QStringLiteral(":/images/skin/classic/icon-skills-widget.png")], QSize(12, 12));
     EXPECT_EQ(sizes[QStringLiteral(":/images/minimap/background-for-highlighting-markers.png")], QSize(21, 21));
+    // The account creation's banners, open and done, as wide as a third of its form.
+    EXPECT_EQ(groups[QStringLiteral("account-creation")].size(), 6u);
+    EXPECT_EQ(sizes[QStringLiteral(":/images/account-creation/banner-ready-done.png")], QSize(156, 28));
     // The minimap panel's nine rose cells, two crosshairs, time strip and glass.
     EXPECT_EQ(groups[QStringLiteral("minimap-panel")].size(), 13u);
     EXPECT_EQ(groups[QStringLiteral("minimap-panel")].count(QStringLiteral(":/images/automap-rose-idle.png")), 1u);

@@ -303,6 +303,15 @@ std::vector<TPictureGroup> pictureGroups()
           {"images/rewardwall/icon-reward-streak-bronze.png", 32, 32, 1},
           {"images/rewardwall/icon-reward-streak-default.png", 32, 32, 1},
           {"images/rewardwall/icon-reward-streak-frozen.png", 16, 16, 1}}},
+        // The account creation's three stage banners, each open and done.
+        // (The marks behind its lines are the social group's.)
+        {"account-creation",
+         {{"images/account-creation/banner-account-open.png", 156, 28, 1},
+          {"images/account-creation/banner-account-done.png", 156, 28, 1},
+          {"images/account-creation/banner-character-open.png", 156, 28, 1},
+          {"images/account-creation/banner-character-done.png", 156, 28, 1},
+          {"images/account-creation/banner-ready-open.png", 156, 28, 1},
+          {"images/account-creation/banner-ready-done.png", 156, 28, 1}}},
         // The returner reward notice's welcome-back illustration.
         {"login-notices", {{"images/returner-reward-welcome-back.png", 380, 120, 1}}},
         // The news dialog's category tabs.

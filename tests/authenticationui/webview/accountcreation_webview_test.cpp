@@ -6,6 +6,7 @@
 #include "authenticationui/createaccountdialogcontroller.h"
 
 #include "dialogtestfixture.h"
+#include "support/graphicsresources.h"
 #include "support/standinprocess.h"
 
 #include <gmock/gmock.h>
@@ -20,7 +21,8 @@ using orvan::gamewindow::TCreateAccountDialogController;
 using orvan::gamewindow::test::findItem;
 using orvan::testsupport::TStandinProcess;
 
-using AccountCreationWebViewTest = orvan::gamewindow::test::TDialogTest;
+// The page shows the client's own pictures (the marks and the banners).
+using AccountCreationWebViewTest = orvan::testsupport::TWithGraphicsResources<orvan::gamewindow::test::TDialogTest>;
 
 TEST_F(AccountCreationWebViewTest, BothChallengePagesHandOverTheirTokensAndTheAccountIsCreated)
 {
