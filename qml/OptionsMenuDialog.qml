@@ -4,9 +4,10 @@ import Qt.labs.platform 1.1 as Platform
 import "qrc:/qmlcomponents"
 
 // The options dialog: the categories on the left, the chosen category's page
-// on the right, and below them the advanced switch, the backups and the
-// OK, Apply and Cancel buttons. Pages edit copies; Apply and OK store them.
-// Return acts as OK, Escape as Cancel.
+// on the right, and below them the advanced switch, the page's reset and the
+// OK, Apply and Cancel buttons (the backups and the reset of everything are
+// on the help page). Pages edit copies; Apply and OK store them. Return acts
+// as OK, Escape as Cancel.
 OrvanDialogFrame {
     id: dialog
 
@@ -16,27 +17,28 @@ OrvanDialogFrame {
     readonly property bool advanced: controller ? controller.showAdvancedOptions : false
 
     // Category numbers, their text ids, the page file and the page object
-    // the page binds ("" for pages that take the controller).
+    // the page binds ("" for pages that take the controller), in the menu's
+    // order; a line parts the advanced menu's groups before each groupStart.
     readonly property var categories: [
         { number: 1, text: "optionsmenu_basic_options", file: "OptionsPageBasic.qml", page: "", advanced: false, basic: true },
         { number: 2, text: "optionsmenu_category_controls", file: "OptionsPageControls.qml", page: "controlsOptions", advanced: true, basic: false },
         { number: 3, text: "optionsmenu_default_hotkeys", basicText: "optionsmenu_default_hotkeys_basic_name", file: "OptionsPageHotkeys.qml", page: "hotkeyOptions", advanced: true, basic: true },
         { number: 4, text: "optionsmenu_action_buttons_hotkeys", file: "OptionsPageHotkeys.qml", page: "hotkeyOptions", advanced: true, basic: false },
         { number: 5, text: "optionsmenu_individual_hotkeys", file: "OptionsPageHotkeys.qml", page: "hotkeyOptions", advanced: true, basic: false },
-        { number: 6, text: "optionsmenu_category_interface", file: "OptionsPageInterface.qml", page: "interfaceOptions", advanced: true, basic: false },
+        { number: 6, text: "optionsmenu_category_interface", file: "OptionsPageInterface.qml", page: "interfaceOptions", advanced: true, basic: false, groupStart: true },
         { number: 7, text: "optionsmenu_category_hud", file: "OptionsPageHud.qml", page: "hudOptions", advanced: true, basic: false },
         { number: 8, text: "optionsmenu_category_console", file: "OptionsPageConsole.qml", page: "consoleOptions", advanced: true, basic: false },
         { number: 9, text: "optionsmenu_category_game_window", file: "OptionsPageGameWindow.qml", page: "gameWindowOptions", advanced: true, basic: false },
         { number: 10, text: "optionsmenu_category_action_bars", file: "OptionsPageActionBars.qml", page: "actionBarsOptions", advanced: true, basic: false },
         { number: 17, text: "optionsmenu_button_bar", file: "OptionsPageButtonBar.qml", page: "buttonBarOptions", advanced: true, basic: true },
-        { number: 11, text: "optionsmenu_category_graphics", file: "OptionsPageGraphics.qml", page: "graphicsOptions", advanced: true, basic: false },
+        { number: 11, text: "optionsmenu_category_graphics", file: "OptionsPageGraphics.qml", page: "graphicsOptions", advanced: true, basic: false, groupStart: true },
         { number: 12, text: "optionsmenu_category_effects", file: "OptionsPageEffects.qml", page: "effectsOptions", advanced: true, basic: false },
-        { number: 13, text: "optionsmenu_category_misc", file: "OptionsPageMisc.qml", page: "miscOptions", advanced: true, basic: false },
-        { number: 14, text: "optionsmenu_category_gameplay", file: "OptionsPageGameplay.qml", page: "gameplayOptions", advanced: true, basic: false },
-        { number: 16, text: "optionsmenu_category_screenshots", file: "OptionsPageScreenshots.qml", page: "screenshotsOptions", advanced: true, basic: false },
-        { number: 18, text: "optionsmenu_category_sound", file: "OptionsPageSound.qml", page: "soundOptions", advanced: true, basic: false },
+        { number: 18, text: "optionsmenu_category_sound", file: "OptionsPageSound.qml", page: "soundOptions", advanced: true, basic: false, groupStart: true },
         { number: 19, text: "optionsmenu_category_battle_sounds", file: "OptionsPageBattleSounds.qml", page: "battleSoundsOptions", advanced: true, basic: false },
         { number: 20, text: "optionsmenu_category_ui_sounds", file: "OptionsPageUISounds.qml", page: "uiSoundsOptions", advanced: true, basic: false },
+        { number: 13, text: "optionsmenu_category_misc", file: "OptionsPageMisc.qml", page: "miscOptions", advanced: true, basic: false, groupStart: true },
+        { number: 14, text: "optionsmenu_category_gameplay", file: "OptionsPageGameplay.qml", page: "gameplayOptions", advanced: true, basic: false },
+        { number: 16, text: "optionsmenu_category_screenshots", file: "OptionsPageScreenshots.qml", page: "screenshotsOptions", advanced: true, basic: false },
         { number: 15, text: "optionsmenu_help", file: "OptionsPageHelp.qml", page: "", advanced: true, basic: true }
     ]
     readonly property var shownCategories: categories.filter(function(entry) {
@@ -54,8 +56,9 @@ OrvanDialogFrame {
             controller.selectCategory(number)
     }
 
-    width: 900
-    height: 620
+    width: 685
+    // Tall enough for the advanced menu and its group lines unscrolled.
+    height: 664
     caption: qsTrId("options")
     captionPixelSize: 15
     topMargin: 10
@@ -78,7 +81,7 @@ OrvanDialogFrame {
             anchors.left: parent.left
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 2
-            width: 210
+            width: 176
             color: OrvanStyle.fieldBackgroundColor
             border.color: OrvanStyle.borderColor
 
@@ -89,14 +92,32 @@ OrvanDialogFrame {
                 anchors.margins: 1
                 clip: true
                 model: dialog.shownCategories
-                delegate: Rectangle {
+                delegate: Item {
+                    id: categoryRow
                     objectName: "category" + modelData.number
+                    readonly property bool partedAbove: dialog.advanced && modelData.groupStart === true
                     width: categoryList.width
-                    height: 24
-                    color: modelData.number === dialog.category ? OrvanStyle.highlightColor : "transparent"
+                    height: entry.height + (partedAbove ? separator.height + 6 : 0)
+                    Rectangle {
+                        id: separator
+                        objectName: "groupSeparator"
+                        visible: categoryRow.partedAbove
+                        x: 6
+                        y: 3
+                        width: parent.width - 12
+                        height: 1
+                        color: OrvanStyle.borderColor
+                    }
+                    Rectangle {
+                        id: entry
+                        anchors.bottom: parent.bottom
+                        width: parent.width
+                        height: 24
+                        color: modelData.number === dialog.category ? OrvanStyle.highlightColor : "transparent"
+                    }
                     Text {
                         objectName: "categoryText"
-                        anchors.fill: parent
+                        anchors.fill: entry
                         anchors.leftMargin: 6
                         verticalAlignment: Text.AlignVCenter
                         text: qsTrId(!dialog.advanced && modelData.basicText ? modelData.basicText : modelData.text)
@@ -105,7 +126,7 @@ OrvanDialogFrame {
                         font.pixelSize: 13
                     }
                     MouseArea {
-                        anchors.fill: parent
+                        anchors.fill: entry
                         onClicked: dialog.choose(modelData.number)
                     }
                 }
@@ -130,6 +151,10 @@ OrvanDialogFrame {
                     item.controller = dialog.controller
                 else
                     item.page = dialog.controller[entry.page]
+                // A page with a button of the dialog's own (the screenshots'
+                // folder) takes the controller beside its page.
+                if (entry.page !== "" && "controller" in item)
+                    item.controller = dialog.controller
             }
         }
     }
@@ -153,20 +178,20 @@ OrvanDialogFrame {
         }
     }
 
-    Row {
+    // Help has nothing to reset; its row keeps its height, so that the
+    // pages above never change their size.
+    Item {
         id: resetRow
-        spacing: 6
+        width: parent.width
+        height: resetPage.height
         NoticeButton {
+            id: resetPage
             objectName: "resetPage"
+            visible: dialog.category !== 15
             label: qsTrId("reset")
             onClicked: if (dialog.controller) dialog.controller.requestResetCurrentPageToDefault()
             ToolTipArea { objectName: "resetPageTooltip"; acceptedButtons: Qt.NoButton; text: qsTrId("optionsmenu_reset_tooltip") }
         }
-        NoticeButton { objectName: "resetAll"; label: qsTrId("optionsmenu_reset_all"); onClicked: if (dialog.controller) dialog.controller.requestResetAllOptionsToDefault() }
-        NoticeButton { objectName: "exportSettings"; label: qsTrId("optionsmenu_export_all_options"); onClicked: exportSettingsDialog.open() }
-        NoticeButton { objectName: "importSettings"; label: qsTrId("optionsmenu_import_all_options"); onClicked: importDialog.open() }
-        NoticeButton { objectName: "exportMinimap"; label: qsTrId("optionsmenu_export_minimap"); onClicked: exportMinimapDialog.open() }
-        NoticeButton { objectName: "screenshotFolder"; label: qsTrId("optionsmenu_screenshot_folder"); onClicked: if (dialog.controller) dialog.controller.openScreenshotDirectory() }
     }
 
     dialogButtons: [
@@ -174,28 +199,4 @@ OrvanDialogFrame {
         NoticeButton { objectName: "applyButton"; label: qsTrId("apply"); onClicked: if (dialog.controller) dialog.controller.applyButtonClicked() },
         NoticeButton { objectName: "cancelButton"; label: qsTrId("cancel"); onClicked: if (dialog.controller) dialog.controller.cancelButtonClicked() }
     ]
-
-    OptionsBackupFileDialog {
-        id: exportSettingsDialog
-        objectName: "exportSettingsDialog"
-        controller: dialog.controller
-        fileMode: Platform.FileDialog.SaveFile
-        currentFile: folder + "/orvan-settings.zip"
-        onFileChosen: if (dialog.controller) dialog.controller.requestExportAllOptions(url)
-    }
-    OptionsBackupFileDialog {
-        id: exportMinimapDialog
-        objectName: "exportMinimapDialog"
-        controller: dialog.controller
-        fileMode: Platform.FileDialog.SaveFile
-        currentFile: folder + "/orvan-minimap.zip"
-        onFileChosen: if (dialog.controller) dialog.controller.requestExportMinimap(url)
-    }
-    OptionsBackupFileDialog {
-        id: importDialog
-        objectName: "importDialog"
-        controller: dialog.controller
-        fileMode: Platform.FileDialog.OpenFile
-        onFileChosen: if (dialog.controller) dialog.controller.requestImportAllOptions(url)
-    }
 }

@@ -1,7 +1,9 @@
 import QtQuick 2.15
+import Qt.labs.platform 1.1 as Platform
 
 // Help: in a game the lens help, the help channel and the compendium; always
-// the rule violation text, the manual, the FAQ and the about dialog.
+// the rule violation text, the manual, the FAQ and the about dialog; then
+// the backups (each through a file dialog) and the reset of every option.
 OptionsPageFrame {
     id: pageFrame
 
@@ -29,5 +31,56 @@ OptionsPageFrame {
                 onClicked: if (pageFrame.controller) pageFrame.controller[modelData.call]()
             }
         }
+
+        Item { width: 1; height: 4 }
+
+        NoticeButton {
+            objectName: "exportSettings"
+            width: 260
+            label: qsTrId("optionsmenu_export_all_options")
+            onClicked: exportSettingsDialog.open()
+        }
+        NoticeButton {
+            objectName: "exportMinimap"
+            width: 260
+            label: qsTrId("optionsmenu_export_minimap")
+            onClicked: exportMinimapDialog.open()
+        }
+        NoticeButton {
+            objectName: "importSettings"
+            width: 260
+            label: qsTrId("optionsmenu_import_all_options")
+            onClicked: importDialog.open()
+        }
+        NoticeButton {
+            objectName: "resetAll"
+            width: 260
+            label: qsTrId("optionsmenu_reset_all_options")
+            onClicked: if (pageFrame.controller) pageFrame.controller.requestResetAllOptionsToDefault()
+        }
+    }
+
+    OptionsBackupFileDialog {
+        id: exportSettingsDialog
+        objectName: "exportSettingsDialog"
+        controller: pageFrame.controller
+        fileMode: Platform.FileDialog.SaveFile
+        currentFile: folder + "/orvan-settings.zip"
+        onFileChosen: if (pageFrame.controller) pageFrame.controller.requestExportAllOptions(url)
+    }
+    OptionsBackupFileDialog {
+        id: exportMinimapDialog
+        objectName: "exportMinimapDialog"
+        controller: pageFrame.controller
+        fileMode: Platform.FileDialog.SaveFile
+        currentFile: folder + "/orvan-minimap.zip"
+        onFileChosen: if (pageFrame.controller) pageFrame.controller.requestExportMinimap(url)
+    }
+    OptionsBackupFileDialog {
+        id: importDialog
+        objectName: "importDialog"
+        controller: pageFrame.controller
+        fileMode: Platform.FileDialog.OpenFile
+        onFileChosen: if (pageFrame.controller) pageFrame.controller.requestImportAllOptions(url)
     }
 }

@@ -16,20 +16,25 @@ Item {
         width: parent.width
         spacing: 6
 
-        Row {
+        // The rows wrap where the page is narrower than they are.
+        Flow {
+            width: parent.width
             spacing: 8
-            Text {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTrId("optionsmenu_hotkeys_set")
-                color: OrvanStyle.bodyTextColor
-                font.pixelSize: 13
-            }
-            ComboBox {
-                objectName: "hotkeySetNames"
-                width: 200
-                model: pageItem.page ? pageItem.page.hotkeySetNamesModel : []
-                currentIndex: pageItem.page ? pageItem.page.hotkeySetNamesIndex : -1
-                onActivated: if (pageItem.page) pageItem.page.hotkeySetNamesIndex = index
+            Row {
+                spacing: 8
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTrId("optionsmenu_hotkeys_set")
+                    color: OrvanStyle.bodyTextColor
+                    font.pixelSize: 13
+                }
+                ComboBox {
+                    objectName: "hotkeySetNames"
+                    width: 200
+                    model: pageItem.page ? pageItem.page.hotkeySetNamesModel : []
+                    currentIndex: pageItem.page ? pageItem.page.hotkeySetNamesIndex : -1
+                    onActivated: if (pageItem.page) pageItem.page.hotkeySetNamesIndex = index
+                }
             }
             NoticeButton { label: qsTrId("optionsmenu_hotkeys_add"); onClicked: if (pageItem.page) pageItem.page.requestAddPreset() }
             NoticeButton { label: qsTrId("optionsmenu_hotkeys_rename"); onClicked: if (pageItem.page) pageItem.page.requestRenameCurrentPreset() }
@@ -42,10 +47,14 @@ Item {
                 onClicked: if (pageItem.page) pageItem.page.requestRemoveCurrentPreset()
             }
         }
-        Row {
+        Flow {
+            width: parent.width
             spacing: 12
-            OptionsCheck { page: pageItem.page; option: "chatModeOn"; label: qsTrId("optionsmenu_hotkeys_chat_mode_on") }
-            OptionsCheck { page: pageItem.page; option: "autoSwitchHotkeyPreset"; label: qsTrId("optionsmenu_hotkeys_auto_switch") }
+            Row {
+                spacing: 12
+                OptionsCheck { page: pageItem.page; option: "chatModeOn"; label: qsTrId("optionsmenu_hotkeys_chat_mode_on") }
+                OptionsCheck { page: pageItem.page; option: "autoSwitchHotkeyPreset"; label: qsTrId("optionsmenu_hotkeys_auto_switch") }
+            }
             TextField {
                 objectName: "nameFilter"
                 width: 180
@@ -54,6 +63,7 @@ Item {
                 onTextEdited: if (pageItem.page) pageItem.page.nameFilter = text
             }
             NoticeButton {
+                objectName: "newCustomHotkeyButton"
                 visible: pageItem.page ? pageItem.page.hotkeyMode === HotkeyOptions.CustomHotkeys : false
                 label: qsTrId("optionsmenu_hotkeys_new_custom")
                 onClicked: if (pageItem.page) pageItem.page.requestAddNewCustomHotkey()

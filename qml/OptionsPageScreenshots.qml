@@ -5,6 +5,8 @@ OptionsPageFrame {
     id: pageFrame
 
     property QtObject page: null
+    // The options dialog, which opens the folder.
+    property QtObject controller: null
 
     Column {
         spacing: 6
@@ -29,5 +31,10 @@ OptionsPageFrame {
         OptionsCheck { page: pageFrame.page; option: "skillUpEnabled"; label: qsTrId("optionsmenu_screenshots_skill_up_enabled") }
         OptionsCheck { page: pageFrame.page; option: "giftOfLifeEnabled"; label: qsTrId("optionsmenu_screenshots_gift_of_life_enabled") }
         OptionsCheck { page: pageFrame.page; option: "trackedLootEnabled"; label: qsTrId("optionsmenu_screenshots_tracked_loot_enabled") }
+        NoticeButton {
+            objectName: "screenshotFolder"
+            label: qsTrId("optionsmenu_screenshot_folder")
+            onClicked: if (pageFrame.controller) pageFrame.controller.openScreenshotDirectory()
+        }
     }
 }

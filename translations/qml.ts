@@ -346,7 +346,6 @@
 <message id="optionsmenu_misc_optimize_connection_stability"><translation>Optimize connection stability</translation></message>
 <message id="optionsmenu_misc_quick_login"><translation>Quick login</translation></message>
 <message id="optionsmenu_misc_stay_logged_in_by_default"><translation>Stay logged in by default</translation></message>
-<message id="optionsmenu_reset_all"><translation>Reset all</translation></message>
 <message id="optionsmenu_reset_tooltip"><translation>Reset the options of this page to their defaults</translation></message>
 <message id="optionsmenu_screenshot_folder"><translation>Open screenshot folder</translation></message>
 <message id="optionsmenu_screenshots_achievement_enabled"><translation>Achievement enabled</translation></message>

@@ -549,21 +549,38 @@ TEST_F(OptionsMenuDialog, TheMenuTheHelpAndTheActionBarsPagesShowTheirTexts)
     EXPECT_EQ(pDialog->property("caption").toString(), shownText(QStringLiteral("options")));
     EXPECT_TRUE(showsText(pDialog, QStringLiteral("resetPage"), "label", QStringLiteral("reset")));
     EXPECT_TRUE(showsText(pDialog, QStringLiteral("applyButton"), "label", QStringLiteral("apply")));
-    EXPECT_TRUE(showsText(pDialog, QStringLiteral("exportSettings"), "label",
-                          QStringLiteral("optionsmenu_export_all_options")));
-    EXPECT_TRUE(showsText(pDialog, QStringLiteral("importSettings"), "label",
-                          QStringLiteral("optionsmenu_import_all_options")));
+    EXPECT_EQ(pDialog->width(), 685);
+    // The footer holds the advanced switch, the page's reset and OK, Apply
+    // and Cancel only.
+    for (const char* helpOnly : {"exportSettings", "importSettings", "exportMinimap", "resetAll"})
+        EXPECT_EQ(findItem(pDialog, QString::fromLatin1(helpOnly)), nullptr) << helpOnly << " outside the help page";
+    EXPECT_TRUE(findItem(pDialog, QStringLiteral("resetPage"))->isVisible());
+
+    m_pDialog->selectCategory(TCategory::Help);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return findItem(pageItem(), QStringLiteral("help_about")) != nullptr; }));
+    EXPECT_FALSE(findItem(pDialog, QStringLiteral("resetPage"))->isVisible()) << "help has nothing to reset";
+    // The backups and the reset of every option are the help page's.
+    const struct
+    {
+        const char* button;
+        const char* id;
+    } backupButtons[] = {{"exportSettings", "optionsmenu_export_all_options"},
+                         {"exportMinimap", "optionsmenu_export_minimap"},
+                         {"importSettings", "optionsmenu_import_all_options"},
+                         {"resetAll", "optionsmenu_reset_all_options"}};
+    for (const auto& button : backupButtons)
+        EXPECT_TRUE(showsText(pageItem(), QString::fromLatin1(button.button), "label", QString::fromLatin1(button.id)));
+    clickItem(findItem(pageItem(), QStringLiteral("resetAll")));
+    EXPECT_TRUE(m_pDialog->resetAllConfirmation().isShown());
+    m_pDialog->resetAllConfirmation().close();
     const QStringList fileFilters{shownText(QStringLiteral("optionsmenu_file_selection_zip")) +
                                       QStringLiteral(" (*.zip)"),
                                   shownText(QStringLiteral("optionsmenu_file_selection_all")) + QStringLiteral(" (*)")};
     for (const char* fileDialog : {"exportSettingsDialog", "importDialog", "exportMinimapDialog"}) {
-        const QObject* pFileDialog = pDialog->findChild<QObject*>(QString::fromLatin1(fileDialog));
+        const QObject* pFileDialog = pageItem()->findChild<QObject*>(QString::fromLatin1(fileDialog));
         ASSERT_NE(pFileDialog, nullptr) << fileDialog;
         EXPECT_EQ(pFileDialog->property("nameFilters").toStringList(), fileFilters) << fileDialog;
     }
-
-    m_pDialog->selectCategory(TCategory::Help);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return findItem(pageItem(), QStringLiteral("help_about")) != nullptr; }));
     const struct
     {
         const char* button;
@@ -592,11 +609,45 @@ TEST_F(OptionsMenuDialog, TheMenuTheHelpAndTheActionBarsPagesShowTheirTexts)
     const QStringList always{"help_ruleViolations", "help_manual", "help_faq", "help_about"};
     EXPECT_EQ(shownHelp(), always);
 
-    // With them, the hotkeys entry takes its full name.
+    // With them, the hotkeys entry takes its full name, and a line parts the
+    // five groups, in their order.
+    EXPECT_EQ(findItem(pDialog, QStringLiteral("groupSeparator"))->isVisible(), false);
     m_pDialog->setShowAdvancedOptions(true);
+    const std::vector<std::vector<int>> groups{
+        {TCategory::Controls, TCategory::DefaultHotkeys, TCategory::ActionButtonsHotkeys, TCategory::CustomHotkeys},
+        {TCategory::Interface, TCategory::HUD, TCategory::Console, TCategory::GameWindow, TCategory::ActionBars,
+         TCategory::ButtonBar},
+        {TCategory::Graphics, TCategory::Effects},
+        {TCategory::Sound, TCategory::BattleSounds, TCategory::UISounds},
+        {TCategory::Misc, TCategory::Gameplay, TCategory::Screenshots, TCategory::Help}};
+    qreal lastY = -1;
+    for (const auto& group : groups) {
+        for (std::size_t i = 0; i < group.size(); ++i) {
+            SCOPED_TRACE(group[i]);
+            QQuickItem* pEntry = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                return (pEntry = findItem(pDialog, QStringLiteral("category%1").arg(group[i]))) != nullptr;
+            }));
+            EXPECT_GT(pEntry->y(), lastY) << "out of order";
+            lastY = pEntry->y();
+            QQuickItem* pSeparator = findItem(pEntry, QStringLiteral("groupSeparator"));
+            ASSERT_NE(pSeparator, nullptr);
+            EXPECT_EQ(pSeparator->isVisible(), i == 0 && &group != &groups.front());
+        }
+    }
     EXPECT_TRUE(categoryShows(TCategory::DefaultHotkeys, "optionsmenu_default_hotkeys"));
     EXPECT_TRUE(categoryShows(TCategory::ActionButtonsHotkeys, "optionsmenu_action_buttons_hotkeys"));
     EXPECT_TRUE(categoryShows(TCategory::CustomHotkeys, "optionsmenu_individual_hotkeys"));
+    // The hotkeys page's controls wrap into the page's width.
+    m_pDialog->selectCategory(TCategory::CustomHotkeys);
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return findItem(pageItem(), QStringLiteral("newCustomHotkeyButton")) != nullptr; }));
+    for (const char* control : {"hotkeySetNames", "removeHotkeySetButton", "nameFilter", "newCustomHotkeyButton"}) {
+        QQuickItem* pControl = findItem(pageItem(), QString::fromLatin1(control));
+        ASSERT_NE(pControl, nullptr) << control;
+        EXPECT_TRUE(pControl->isVisible()) << control;
+        EXPECT_LE(pControl->mapToItem(pageItem(), QPointF(pControl->width(), 0)).x(), pageItem()->width()) << control;
+    }
     m_pDialog->selectCategory(TCategory::ActionBars);
     ASSERT_TRUE(
         QTest::qWaitFor([this] { return findItem(pageItem(), QStringLiteral("showActionBarHelp")) != nullptr; }));
@@ -953,6 +1004,8 @@ TEST_F(OptionsMenuDialog, AfterAFileDialogTheKeysReachTheNoticeOrTheOptions)
         });
     };
 
+    m_pDialog->selectCategory(TCategory::Help);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return findItem(pageItem(), QStringLiteral("help_about")) != nullptr; }));
     ASSERT_NO_FATAL_FAILURE(chooseFile("exportSettingsDialog", "accepted"));
     ASSERT_TRUE(m_pDialog->resultDialog().isShown());
     ASSERT_TRUE(hasKeyboard(m_pDialog->resultDialog())) << "the export notice has no keyboard";
@@ -999,7 +1052,13 @@ TEST_F(OptionsMenuDialog, ScreenshotFolderOpensInTheDesktop)
     TUrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
     open(0);
-    orvan::gamewindow::test::clickItem(findItem(m_pDialog->dialogItem(), QStringLiteral("screenshotFolder")));
+    m_pDialog->setShowAdvancedOptions(true);
+    m_pDialog->selectCategory(TCategory::Screenshots);
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return findItem(pageItem(), QStringLiteral("screenshotFolder")) != nullptr; }));
+    EXPECT_TRUE(showsText(pageItem(), QStringLiteral("screenshotFolder"), "label",
+                          QStringLiteral("optionsmenu_screenshot_folder")));
+    orvan::gamewindow::test::clickItem(findItem(pageItem(), QStringLiteral("screenshotFolder")));
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     ASSERT_EQ(catcher.urls.size(), 1);
     EXPECT_EQ(QDir(catcher.urls[0].toLocalFile()), m_pHelper->getScreenshotsFolder());
