@@ -10,9 +10,9 @@ OrvanDialogFrame {
 
     signal applied()
 
-    // Wide enough for the caption that names the button in full, within the
-    // smallest window.
-    width: Math.min(1000, Math.max(380, captionImplicitWidth + 2 * margin))
+    // 275 wide, and wider only where the caption that names the button
+    // would be cut (within the smallest window).
+    width: Math.min(1000, Math.max(275, captionImplicitWidth + 2 * margin))
     radius: 0
     captionSpacing: spacing
 

@@ -15,7 +15,6 @@ AssignActionDialogFrame {
     function confirm() { if (controller) controller.onOkClicked(parameterField.text) }
     function cancel() { if (controller) controller.onCloseClicked() }
 
-    width: 420
     caption: dialog.controller && dialog.controller.showActionBarTarget
              ? qsTrId("actionbar_assign_spell_dialog_caption").arg(dialog.controller.buttonName)
              : qsTrId("actionbar_assign_spell_dialog_caption_short")
@@ -25,7 +24,7 @@ AssignActionDialogFrame {
 
     Rectangle {
         width: parent.width
-        height: 200
+        height: 120
         color: OrvanStyle.fieldBackgroundColor
         border.color: OrvanStyle.borderColor
         ListView {

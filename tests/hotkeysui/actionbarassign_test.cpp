@@ -384,6 +384,54 @@ TEST_F(ActionBarAssign, TheCaptionsNameTheButtonInFull)
     EXPECT_TRUE(noQmlWarnings());
 }
 
+// The four dialogs are 275 wide, the spell's list 120 high; a caption that
+// names the button widens its dialog just enough to show it whole.
+TEST_F(ActionBarAssign, TheDialogsAre275WideUnlessTheCaptionNeedsMore)
+{
+    m_pBar->setGameSession(m_pSession);
+    const auto open = [this](int kind, quint32 button) -> TAssignActionDialogControllerBase& {
+        switch (kind) {
+        case 0:
+            m_pBar->onOpenAssignSpellActionDialog(button);
+            return m_pBar->spellDialog();
+        case 1:
+            m_pBar->objectDialog().openForEdit(button, TTypeId::plain(multiUseTypeId), EHotkeyUseObjectType::Use,
+                                               false, false);
+            return m_pBar->objectDialog();
+        case 2:
+            m_pBar->onOpenAssignTextActionDialog(button);
+            return m_pBar->textDialog();
+        default:
+            m_pBar->passiveAbilityDialog().openForEdit(button, game::EPassiveAbility{});
+            return m_pBar->passiveAbilityDialog();
+        }
+    };
+    for (int kind = 0; kind < 4; ++kind) {
+        SCOPED_TRACE(kind);
+        for (bool target : {false, true}) {
+            TAssignActionDialogControllerBase& dialog = open(kind, 50);
+            dialog.close();
+            dialog.setShowActionBarTarget(target);
+            open(kind, 50);
+            ASSERT_TRUE(dialog.isShown());
+            QQuickItem* pDialog = dialog.dialogItem();
+            QQuickItem* pCaption = findItem(pDialog, QStringLiteral("caption"));
+            ASSERT_NE(pCaption, nullptr);
+            const qreal needed = pCaption->implicitWidth() + 2 * pDialog->property("margin").toReal();
+            if (!target)
+                EXPECT_EQ(pDialog->width(), 275);
+            EXPECT_EQ(pDialog->width(), std::max<qreal>(275, needed));
+            if (kind == 0) {
+                QQuickItem* pList = findItem(pDialog, QStringLiteral("spellList"));
+                ASSERT_NE(pList, nullptr);
+                EXPECT_EQ(pList->parentItem()->height(), 120);
+            }
+            dialog.close();
+        }
+    }
+    EXPECT_TRUE(noQmlWarnings());
+}
+
 TEST_F(ActionBarAssign, ARecordedKeyReplacesTheButtonsHotkey)
 {
     THotkeyOptions options = m_pOptions->getHotkeyOptions();
