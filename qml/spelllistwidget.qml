@@ -3,8 +3,9 @@ import QtQuick.Controls 2.15
 import "qrc:/qmlcomponents"
 
 // The spells the filters admit, greyed where the character cannot cast them
-// now; a spell dragged onto an action button is assigned to it. The widget's
-// menu (right click) sets the filters.
+// now; a click opens a spell's details (groups, type, cooldowns, vocations
+// and costs), a spell dragged onto an action button is assigned to it. The
+// widget's menu (right click) sets the filters.
 OrvanSidebarWidget {
     id: spellList
 
@@ -21,12 +22,24 @@ OrvanSidebarWidget {
         anchors.margins: 2
         clip: true
         model: spellList.ctrl ? spellList.ctrl.spellListModel : null
+        currentIndex: -1
         ScrollBar.vertical: ScrollBar {}
         delegate: Item {
             id: row
+            objectName: "spellRow"
+            readonly property bool selected: ListView.isCurrentItem
             width: spells.width
-            height: 34
+            height: selected ? 34 + details.height + 2 : 34
             opacity: model.castPossible ? 1.0 : 0.55
+
+            // The selected spell's details, read by role name from the list.
+            // A changed cost or cooldown reaches the rows as these roles.
+            function detail(role) {
+                void model.cooldown
+                void model.manaCost
+                const value = spells.model ? spells.model.getDataWithRoleName(index, role) : undefined
+                return value === undefined ? "" : value
+            }
 
             Item {
                 id: spellIcon
@@ -71,6 +84,33 @@ OrvanSidebarWidget {
                     font.pixelSize: 9
                 }
             }
+            Column {
+                id: details
+                objectName: "spellDetails"
+                visible: row.selected
+                x: 38
+                y: 34
+                width: row.width - x - 2
+                Repeater {
+                    model: row.selected ? [
+                        { name: "detailGroups", text: qsTrId("spelllist_label_groups").arg(row.detail("groups")) },
+                        { name: "detailType", text: qsTrId("spelllist_label_type_damage").arg(row.detail("type")).arg(row.detail("damagetype")) },
+                        { name: "detailCooldowns", text: qsTrId("spelllist_label_cooldowns").arg(row.detail("cooldowns")) },
+                        { name: "detailVocations", text: qsTrId("spelllist_label_vocations").arg(row.detail("allowedVocations")) },
+                        { name: "detailCosts", text: qsTrId("spelllist_label_soul_price").arg(row.detail("soulPointsCost")).arg(row.detail("goldPrice")) },
+                        { name: "detailPremium", text: qsTrId("spelllist_label_premium").arg(row.detail("premiumOnly")) }
+                    ] : []
+                    Text {
+                        objectName: modelData.name
+                        width: details.width
+                        wrapMode: Text.Wrap
+                        text: modelData.text
+                        textFormat: Text.PlainText
+                        color: OrvanStyle.widgetTextColor
+                        font.pixelSize: 9
+                    }
+                }
+            }
             MouseArea {
                 id: iconArea
                 objectName: "spellDragArea"
@@ -81,6 +121,8 @@ OrvanSidebarWidget {
                 // The dragged picture stays under the cursor, where the drop is.
                 drag.smoothed: false
                 onPressed: if (mouse.button === Qt.RightButton && spellList.ctrl) spellList.ctrl.onShowContextMenu()
+                // A click opens the spell's details, a second one closes them.
+                onClicked: if (mouse.button === Qt.LeftButton) spells.currentIndex = row.selected ? -1 : index
                 onReleased: {
                     if (spellIcon.Drag.active)
                         spellIcon.Drag.drop()

@@ -79,6 +79,12 @@
 <message id="spelllist_free_account"><translation>Free spells</translation></message>
 <message id="spelllist_label_words"><translation>Words: %1</translation></message>
 <message id="spelllist_label_level_mana"><translation>Level %1, mana %2</translation></message>
+<message id="spelllist_label_groups"><translation>Groups: %1</translation></message>
+<message id="spelllist_label_type_damage"><translation>Type: %1, damage: %2</translation></message>
+<message id="spelllist_label_cooldowns"><translation>Cooldown: %1</translation></message>
+<message id="spelllist_label_vocations"><translation>Vocations: %1</translation></message>
+<message id="spelllist_label_soul_price"><translation>Soul points %1, price %2 gold</translation></message>
+<message id="spelllist_label_premium"><translation>Premium only: %1</translation></message>
 <message id="quest_tracker_caption"><translation>Quest Tracker</translation></message>
 <message id="quest_tracker_options_tooltip"><translation>Options of the quest tracker</translation></message>
 </context>

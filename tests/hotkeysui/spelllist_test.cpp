@@ -212,6 +212,63 @@ TEST_F(SpellList, RowsDescribeTheSpell)
     EXPECT_EQ(model.data(index, M::ManaCostRole).toUInt(), static_cast<uint>(spell.manaCost + 5));
 }
 
+// The widget's row names the spell, its words, level and mana; a click opens
+// the details the list reads by role name (groups, type and damage,
+// cooldowns, vocations, soul points and price, premium), a second closes them.
+TEST_F(SpellList, AClickedRowShowsTheSpellsDetails)
+{
+    const game::TSpellInfo& spell = singleVocationSpell();
+    m_pSession->playerData->addKnownSpell(spell.enumId);
+    TSpellListWidgetController widget(&m_Spells, root(), m_pEngine.get());
+    QQuickItem* pWidget = widget.widgetQuickItem();
+    ASSERT_NE(pWidget, nullptr);
+    pWidget->setParentItem(root());
+    pWidget->setProperty("widgetHeight", 400);
+    m_pWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+    widget.setGameSession(m_pSession);
+    QQuickItem* pRow = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (pRow = findItem(pWidget, QStringLiteral("spellRow"))) != nullptr; }));
+    QQuickItem* pDetails = findItem(pRow, QStringLiteral("spellDetails"));
+    ASSERT_NE(pDetails, nullptr);
+    EXPECT_FALSE(pDetails->isVisible());
+    const qreal closed = pRow->height();
+
+    clickItem(pRow);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pDetails->isVisible(); }));
+    EXPECT_GT(pRow->height(), closed) << "the details take room of their own";
+    const TSpellListDataModelSortFilterProxy& proxy = widget.proxy();
+    const auto role = [&](const char* name) { return proxy.getDataWithRoleName(0, name).toString(); };
+    const struct
+    {
+        const char* item;
+        const char* id;
+        QStringList args;
+    } lines[] = {{"detailGroups", "spelllist_label_groups", {role("groups")}},
+                 {"detailType", "spelllist_label_type_damage", {role("type"), role("damagetype")}},
+                 {"detailCooldowns", "spelllist_label_cooldowns", {role("cooldowns")}},
+                 {"detailVocations", "spelllist_label_vocations", {role("allowedVocations")}},
+                 {"detailCosts", "spelllist_label_soul_price", {role("soulPointsCost"), role("goldPrice")}},
+                 {"detailPremium", "spelllist_label_premium", {role("premiumOnly")}}};
+    for (const auto& line : lines) {
+        ASSERT_FALSE(line.args.front().isEmpty()) << line.item;
+        EXPECT_TRUE(showsText(pDetails, QString::fromLatin1(line.item), "text", QString::fromLatin1(line.id), line.args));
+    }
+
+    // A changed cooldown reaches the open details.
+    m_Spells.setSpellModifications({{spell.enumId, {{game::ESpellModificationType::CooldownMilliseconds, 90000}}}});
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        QQuickItem* pLine = findItem(pDetails, QStringLiteral("detailCooldowns"));
+        return pLine && pLine->property("text").toString().contains(role("cooldowns")) &&
+               role("cooldowns") != lines[2].args.front();
+    })) << role("cooldowns").toStdString();
+
+    clickItem(pRow);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pDetails->isVisible(); }));
+    EXPECT_EQ(pRow->height(), closed);
+    EXPECT_TRUE(noQmlWarnings());
+}
+
 TEST_F(SpellList, TheWidgetAppliesEveryStoredFlagBeforeSavingAndTheMenuWritesThem)
 {
     config::TSpellListWidgetOptions stored;
