@@ -48,11 +48,34 @@ FocusScope {
         baseLayer = Math.max(0, Math.min(15, floor))
         tooltip.visible = false
     }
+    // A zoom step starts from where a running zoom is going, so that quick
+    // steps add up instead of being lost to the animation.
     function zoom(direction, point) {
-        var scale = renderer.camera.scaleFactor * (direction > 0 ? 2 : 0.5)
+        var from = scaleAnimation.running ? targetScaleFactor : renderer.camera.scaleFactor
+        var scale = from * (direction > 0 ? 2 : 0.5)
         renderer.camera.referencePoint = point ? point : Qt.point(renderer.width / 2, renderer.height / 2)
-        targetScaleFactor = Math.max(minimumScale, Math.min(maximumScale, scale))
+        scaleTo(Math.max(minimumScale, Math.min(maximumScale, scale)))
         tooltip.visible = false
+    }
+    // The camera's scale follows the target over 250 ms (at once while the
+    // animation is off).
+    function scaleTo(scale) {
+        targetScaleFactor = scale
+        scaleAnimation.stop()
+        if (!scaleAnimationEnabled) {
+            renderer.camera.scaleFactor = scale
+            return
+        }
+        scaleAnimation.from = renderer.camera.scaleFactor
+        scaleAnimation.to = scale
+        scaleAnimation.start()
+    }
+    NumberAnimation {
+        id: scaleAnimation
+        objectName: "scaleAnimation"
+        target: renderer.camera
+        property: "scaleFactor"
+        duration: 250
     }
     function move(dx, dy) {
         renderer.camera.referencePoint = Qt.point(0, 0)
@@ -70,7 +93,6 @@ FocusScope {
             renderer.camera.changeLayerWithIsometricProjection(baseLayer)
         applyTileType()
     }
-    onTargetScaleFactorChanged: renderer.camera.scaleFactor = targetScaleFactor
 
     Keys.onPressed: {
         switch (event.key) {
@@ -93,7 +115,7 @@ FocusScope {
         function onShowTooltip() { tooltip.visible = page.currentTooltip !== "" }
         function onRequestSetScaleFactor(ScaleFactor) {
             page.scaleAnimationEnabled = false
-            page.targetScaleFactor = ScaleFactor
+            page.scaleTo(ScaleFactor)
             page.scaleAnimationEnabled = true
         }
     }

@@ -618,11 +618,23 @@ TEST_F(CyclopediaMap, floorsZoomAndTheDragThreshold)
     openAtPlayer();
     QQuickItem* pPage = page();
     pPage->forceActiveFocus();
+    // A step glides into its scale over 250 ms; quick steps add up.
+    const QObject* pAnimation = pPage->findChild<QObject*>(QStringLiteral("scaleAnimation"));
+    ASSERT_NE(pAnimation, nullptr);
+    QTest::keyClick(m_pWindow.get(), Qt::Key_End);
+    EXPECT_TRUE(pAnimation->property("running").toBool());
+    EXPECT_EQ(pAnimation->property("duration").toInt(), 250);
+    EXPECT_LT(camera().getScaleFactor(), 0.125f) << "the step jumped";
+    QTest::keyClick(m_pWindow.get(), Qt::Key_End);
+    EXPECT_FLOAT_EQ(pPage->property("targetScaleFactor").toFloat(), 0.25f);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return camera().getScaleFactor() == 0.25f; }));
     for (int i = 0; i < 10; ++i)
         QTest::keyClick(m_pWindow.get(), Qt::Key_End);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pAnimation->property("running").toBool(); }));
     EXPECT_FLOAT_EQ(camera().getScaleFactor(), 0.5f);
     for (int i = 0; i < 12; ++i)
         QTest::keyClick(m_pWindow.get(), Qt::Key_Home);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pAnimation->property("running").toBool(); }));
     EXPECT_FLOAT_EQ(camera().getScaleFactor(), 1.0f / 64);
     for (int i = 0; i < 20; ++i)
         QTest::keyClick(m_pWindow.get(), Qt::Key_PageDown);
