@@ -352,7 +352,8 @@ TEST_F(CreateAccountDialogTest, TheWorldPanelNamesAPremiumOnlyWorld)
     QQuickItem* pDetails = orvan::gamewindow::test::findItem(m_pDialog->dialogItem(), QStringLiteral("worldDetails"));
     ASSERT_NE(pDetails, nullptr);
     // Every world of the fixture is premium only.
-    EXPECT_TRUE(pDetails->property("text").toString().contains(shownText(QStringLiteral("create_account_dialog_premium_only"))))
+    EXPECT_TRUE(
+        pDetails->property("text").toString().contains(shownText(QStringLiteral("create_account_dialog_premium_only"))))
         << pDetails->property("text").toString().toStdString();
 }
 

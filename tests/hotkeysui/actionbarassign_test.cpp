@@ -395,8 +395,8 @@ TEST_F(ActionBarAssign, TheDialogsAre275WideUnlessTheCaptionNeedsMore)
             m_pBar->onOpenAssignSpellActionDialog(button);
             return m_pBar->spellDialog();
         case 1:
-            m_pBar->objectDialog().openForEdit(button, TTypeId::plain(multiUseTypeId), EHotkeyUseObjectType::Use,
-                                               false, false);
+            m_pBar->objectDialog().openForEdit(button, TTypeId::plain(multiUseTypeId), EHotkeyUseObjectType::Use, false,
+                                               false);
             return m_pBar->objectDialog();
         case 2:
             m_pBar->onOpenAssignTextActionDialog(button);

@@ -252,7 +252,8 @@ TEST_F(SpellList, AClickedRowShowsTheSpellsDetails)
                  {"detailPremium", "spelllist_label_premium", {role("premiumOnly")}}};
     for (const auto& line : lines) {
         ASSERT_FALSE(line.args.front().isEmpty()) << line.item;
-        EXPECT_TRUE(showsText(pDetails, QString::fromLatin1(line.item), "text", QString::fromLatin1(line.id), line.args));
+        EXPECT_TRUE(
+            showsText(pDetails, QString::fromLatin1(line.item), "text", QString::fromLatin1(line.id), line.args));
     }
 
     // A changed cooldown reaches the open details.

@@ -625,9 +625,8 @@ TEST_F(OptionsMenuDialog, TheMenuTheHelpAndTheActionBarsPagesShowTheirTexts)
         for (std::size_t i = 0; i < group.size(); ++i) {
             SCOPED_TRACE(group[i]);
             QQuickItem* pEntry = nullptr;
-            ASSERT_TRUE(QTest::qWaitFor([&] {
-                return (pEntry = findItem(pDialog, QStringLiteral("category%1").arg(group[i]))) != nullptr;
-            }));
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return (pEntry = findItem(pDialog, QStringLiteral("category%1").arg(group[i]))) != nullptr; }));
             EXPECT_GT(pEntry->y(), lastY) << "out of order";
             lastY = pEntry->y();
             QQuickItem* pSeparator = findItem(pEntry, QStringLiteral("groupSeparator"));
