@@ -10,6 +10,8 @@
 #include "news/newsuploaders.h"
 #include "shared/logging/slotborder.h"
 
+#include <utility>
+
 #include <QColor>
 #include <QLoggingCategory>
 
@@ -93,8 +95,10 @@ TNewsDialogController::TNewsDialogController(QQmlEngine* pEngine, QQuickItem* pP
 
 void TNewsDialogController::construct()
 {
+    QList<QObject*> categories;
     for (const auto& row : orvan::news::categoryRows)
-        m_CategoryList.append(new orvan::news::TQmlNewsCategory(row.category));
+        categories.append(new orvan::news::TQmlNewsCategory(row.category));
+    setCategoryList(categories);
     m_RefreshTimer.setSingleShot(true);
     m_RefreshTimer.setInterval(1000);
     connect(&m_RefreshTimer, &QTimer::timeout, this,
@@ -141,8 +145,13 @@ void TNewsDialogController::setCategoryList(const QList<QObject*>& list)
 {
     if (list == m_CategoryList)
         return;
-    m_CategoryList = list;
+    // The dialog owns its category objects: those the new list drops go.
+    const QList<QObject*> old = std::exchange(m_CategoryList, list);
     emit categoryListChanged();
+    for (QObject* pCategory : old) {
+        if (!m_CategoryList.contains(pCategory))
+            delete pCategory;
+    }
 }
 
 void TNewsDialogController::setEntryList(const QList<QObject*>& list)
@@ -284,7 +293,7 @@ void TNewsDialogController::close()
 {
     destroyQmlObject();
     emit dialogClosed();
-    m_QueriedEntriesBegin = 0;
+    setQueriedEntriesBegin(0);
     m_SelectedIndex = 0;
     m_AutoOpenEntryId = 0;
 }
@@ -356,7 +365,7 @@ void TNewsDialogController::selectCategoryIndex(int index)
         return;
     m_SelectedIndex = index;
     m_bUserHasNavigated = true;
-    m_QueriedEntriesBegin = 0;
+    setQueriedEntriesBegin(0);
     emit selectedCategoryChanged();
     requestQueriedEntries();
     updateEntryList();
@@ -396,7 +405,7 @@ void TNewsDialogController::showNewsWithLowerIndex()
     ::shared::runLoggingExceptions(lcNewsDialog, "the previous news page", [&] {
         m_bUserHasNavigated = true;
         if (m_QueriedEntriesBegin >= entriesPerPage)
-            m_QueriedEntriesBegin -= entriesPerPage;
+            setQueriedEntriesBegin(m_QueriedEntriesBegin - entriesPerPage);
         requestQueriedEntries();
         updateEntryList();
     });
@@ -407,7 +416,7 @@ void TNewsDialogController::showNewsWithHigherIndex()
     ::shared::runLoggingExceptions(lcNewsDialog, "the next news page", [&] {
         m_bUserHasNavigated = true;
         if (queriedEntriesEnd() < maxEntryCount())
-            m_QueriedEntriesBegin += entriesPerPage;
+            setQueriedEntriesBegin(m_QueriedEntriesBegin + entriesPerPage);
         requestQueriedEntries();
         updateEntryList();
     });
@@ -431,10 +440,10 @@ void TNewsDialogController::updateEntryList()
             return a->displayFrom() > b->displayFrom();
         return a->id() < b->id();
     });
-    m_EntryList.clear();
+    QList<QObject*> entries;
     for (const auto& pEntry : m_PageEntries)
-        m_EntryList.append(pEntry.get());
-    emit entryListChanged();
+        entries.append(pEntry.get());
+    setEntryList(entries);
 }
 
 void TNewsDialogController::openedNewsEntry(uint ID)

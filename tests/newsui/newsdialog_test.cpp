@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -118,6 +119,44 @@ TEST_F(NewsDialogTest, TwentyFiveEntriesPageBy10AndTheLastPageReads3Of3)
     EXPECT_EQ(m_pDialog->queriedEntriesBegin(), 10u);
     clickWhenDrawn(item("previousPageButton"));
     EXPECT_EQ(m_pDialog->queriedEntriesBegin(), 0u) << "from 10 back to the first page";
+}
+
+// The writable lists and the page's first index notify only on a change; a
+// category list put in place lets go of the objects the old one held.
+TEST_F(NewsDialogTest, TheWritablePropertiesNotifyOnlyOnAChangeAndDropTheOldCategories)
+{
+    m_pStorage->mergeServerNewsData(gameContents(25));
+    QSignalSpy categories(m_pDialog.get(), &TNewsDialogController::categoryListChanged);
+    QSignalSpy entries(m_pDialog.get(), &TNewsDialogController::entryListChanged);
+
+    const QList<QObject*> oldCategories = m_pDialog->categoryList();
+    ASSERT_FALSE(oldCategories.isEmpty());
+    QPointer<QObject> pKept = oldCategories.front();
+    QPointer<QObject> pDropped = oldCategories.back();
+    m_pDialog->setCategoryList(oldCategories);
+    EXPECT_EQ(categories.count(), 0) << "the same list is no change";
+    auto* pNew = new QObject;
+    m_pDialog->setCategoryList({pKept.data(), pNew});
+    EXPECT_EQ(categories.count(), 1);
+    EXPECT_EQ(m_pDialog->categoryList(), (QList<QObject*>{pKept.data(), pNew}));
+    EXPECT_FALSE(pKept.isNull()) << "an object the new list keeps stays";
+    EXPECT_TRUE(pDropped.isNull()) << "an object the new list drops is deleted";
+
+    m_pDialog->setQueriedEntriesBegin(0);
+    EXPECT_EQ(entries.count(), 0) << "the same first index is no change";
+    m_pDialog->setQueriedEntriesBegin(10);
+    EXPECT_EQ(entries.count(), 1);
+    EXPECT_EQ(m_pDialog->queriedEntriesEnd(), 20u);
+
+    entries.clear();
+    m_pDialog->showNewsWithHigherIndex();
+    EXPECT_EQ(m_pDialog->queriedEntriesBegin(), 20u);
+    ASSERT_GE(entries.count(), 1) << "paging notifies the page";
+    EXPECT_EQ(m_pDialog->entryList().size(), 5);
+    entries.clear();
+    m_pDialog->setEntryList({});
+    EXPECT_EQ(entries.count(), 1);
+    EXPECT_TRUE(m_pDialog->entryList().isEmpty());
 }
 
 // Each category tab shows its picture and its description on hover, in the
