@@ -30,9 +30,12 @@ import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 COVERAGE_FLAGS = "--coverage"
-SKIP = re.compile(r"^orvan::protobuf|metaObject\(\)|qt_metacall|qt_metacast|qt_static_metacall"
-                  r"|staticMetaObject|\{lambda|\$_\d|::~|QtPrivate|::operator=|_Internal"
-                  r"|std::|__gnu_cxx")
+# Matched against the name without its parameters: a function taking a
+# std:: type is the project's own all the same.
+SKIP = re.compile(r"^orvan::protobuf|metaObject$|qt_metacall|qt_metacast|qt_static_metacall"
+                  r"|qt_getEnumMetaObject|qt_getEnumName|staticMetaObject|::~|QtPrivate|::operator=|_Internal")
+# A lambda's name holds the function it stands in: matched against the whole name.
+LAMBDA = re.compile(r"\{lambda|\$_\d")
 OWN = re.compile(r"^(orvan|shared)::")
 
 
@@ -96,6 +99,31 @@ def merge_runs(product_objects, other_objects):
     return ran
 
 
+def function_name(demangled):
+    """The qualified name without parameters, return type or the anonymous namespace."""
+    text = demangled.replace("(anonymous namespace)::", "")
+    depth, end = 0, len(text)
+    for i, c in enumerate(text):
+        if c == "<":
+            depth += 1
+        elif c == ">":
+            depth -= 1
+        elif c == "(" and depth == 0:
+            end = i
+            break
+    head = text[:end]
+    # A template function's demangled name starts with its return type.
+    depth, start = 0, 0
+    for i, c in enumerate(head):
+        if c == "<":
+            depth += 1
+        elif c == ">":
+            depth -= 1
+        elif c == " " and depth == 0:
+            start = i + 1
+    return head[start:]
+
+
 def read_listed(path):
     listed = set()
     if path and os.path.exists(path):
@@ -143,11 +171,12 @@ def main():
     listed = read_listed(args.entry_points)
     own, never = 0, set()
     for m, d in zip(mangled, demangled):
-        if not OWN.match(d) or SKIP.search(d):
+        name = function_name(d)
+        if not OWN.match(name) or SKIP.search(name) or LAMBDA.search(d):
             continue
         own += 1
         if not ran[m]:
-            never.add(d.split("(")[0])
+            never.add(name)
     unlisted = 0
     for name in sorted(never):
         mark = is_listed(name, listed)

@@ -371,6 +371,18 @@ class NeverRunCounts(unittest.TestCase):
         self.assertEqual(merge_runs(product, tests),
                          {"inlineGetter": True, "neverRun": False, "ranHere": True})
 
+    def test_names_lose_parameters_return_types_and_the_anonymous_namespace(self):
+        from tools.unreached.never_run import function_name
+        for demangled, name in (
+                ("orvan::a::T::f(int, std::pair<int, int>) const", "orvan::a::T::f"),
+                ("orvan::a::(anonymous namespace)::g(QString const&)", "orvan::a::g"),
+                ("orvan::a::E orvan::a::(anonymous namespace)::h<orvan::a::E>(QJsonValue const&)",
+                 "orvan::a::h<orvan::a::E>"),
+                ("orvan::T* qobject_cast<orvan::T*>(QObject*)", "qobject_cast<orvan::T*>"),
+                ("shared::TModel<std::pair<int, int> >::data(QModelIndex const&, int) const",
+                 "shared::TModel<std::pair<int, int> >::data")):
+            self.assertEqual(function_name(demangled), name)
+
 
 if __name__ == "__main__":
     unittest.main()
