@@ -312,51 +312,38 @@ public:
     // Empty until the render providers are made.
     virtual std::shared_ptr<renderer::TRenderVolumeProvider> getRenderVolumeProvider() const = 0;
     virtual std::shared_ptr<worldmap::TWorldMapRenderProvider> getWorldMapRenderProvider() const = 0;
-    // The chat's parts; empty in a session without them.
-    virtual std::shared_ptr<chat::TTextOverlayRenderProvider> getTextOverlayRenderProvider() const { return {}; }
-    virtual std::shared_ptr<creatures::TBattleListRenderProvider> getBattleListRenderProvider() const { return {}; }
-    virtual std::shared_ptr<creatures::TUnjustifiedPointsStorage> getUnjustifiedPointsStorage() const { return {}; }
-    virtual std::shared_ptr<creatures::TBattleListGameActionProvider> getBattleListGameActionProvider() const
-    {
-        return {};
-    }
-    virtual std::shared_ptr<chat::TTextStorage> getTextStorage() const { return {}; }
-    virtual std::shared_ptr<chat::TChatChannelStorage> getChatChannelStorage() const { return {}; }
-    virtual std::shared_ptr<cyclopedia::TCyclopediaMapStorage> getCyclopediaMapStorage() const { return {}; }
-    virtual std::shared_ptr<cyclopedia::TCyclopediaProtocolMessageHandler> getCyclopediaProtocolMessageHandler() const
-    {
-        return {};
-    }
-    virtual std::shared_ptr<cyclopedia::TMonsterRaceStorage> getMonsterRaceStorage() const { return {}; }
-    virtual std::shared_ptr<cyclopedia::TMonsterBonusEffectStorage> getMonsterBonusEffectStorage() const { return {}; }
-    virtual std::shared_ptr<cyclopedia::THousesStorage> getHousesStorage() const { return {}; }
-    virtual std::shared_ptr<cyclopedia::TCreatureTrackerStorage> getCreatureTrackerStorage() const { return {}; }
-    virtual std::shared_ptr<cyclopedia::TPartyHuntStorage> getPartyHuntStorage() const { return {}; }
-    virtual std::shared_ptr<cyclopedia::TCharacterInfoStorage> getCharacterInfoStorage() const { return {}; }
+    // The chat's parts.
+    virtual std::shared_ptr<chat::TTextOverlayRenderProvider> getTextOverlayRenderProvider() const = 0;
+    virtual std::shared_ptr<creatures::TBattleListRenderProvider> getBattleListRenderProvider() const = 0;
+    virtual std::shared_ptr<creatures::TUnjustifiedPointsStorage> getUnjustifiedPointsStorage() const = 0;
+    virtual std::shared_ptr<creatures::TBattleListGameActionProvider> getBattleListGameActionProvider() const = 0;
+    virtual std::shared_ptr<chat::TTextStorage> getTextStorage() const = 0;
+    virtual std::shared_ptr<chat::TChatChannelStorage> getChatChannelStorage() const = 0;
+    virtual std::shared_ptr<cyclopedia::TCyclopediaMapStorage> getCyclopediaMapStorage() const = 0;
+    virtual std::shared_ptr<cyclopedia::TCyclopediaProtocolMessageHandler>
+    getCyclopediaProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<cyclopedia::TMonsterRaceStorage> getMonsterRaceStorage() const = 0;
+    virtual std::shared_ptr<cyclopedia::TMonsterBonusEffectStorage> getMonsterBonusEffectStorage() const = 0;
+    virtual std::shared_ptr<cyclopedia::THousesStorage> getHousesStorage() const = 0;
+    virtual std::shared_ptr<cyclopedia::TCreatureTrackerStorage> getCreatureTrackerStorage() const = 0;
+    virtual std::shared_ptr<cyclopedia::TPartyHuntStorage> getPartyHuntStorage() const = 0;
+    virtual std::shared_ptr<cyclopedia::TCharacterInfoStorage> getCharacterInfoStorage() const = 0;
     virtual std::shared_ptr<cyclopedia::TBestiaryTrackerProtocolMessageHandler>
-    getBestiaryTrackerProtocolMessageHandler() const
-    {
-        return {};
-    }
-    virtual std::shared_ptr<bossbestiary::TBossTrackerStorage> getBossTrackerStorage() const { return {}; }
-    virtual std::shared_ptr<bossbestiary::TBosstiaryStorage> getBosstiaryStorage() const { return {}; }
+    getBestiaryTrackerProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<bossbestiary::TBossTrackerStorage> getBossTrackerStorage() const = 0;
+    virtual std::shared_ptr<bossbestiary::TBosstiaryStorage> getBosstiaryStorage() const = 0;
     virtual std::shared_ptr<bossbestiary::TBossBestiaryProtocolMessageHandler>
-    getBossBestiaryProtocolMessageHandler() const
-    {
-        return {};
-    }
-    virtual std::shared_ptr<chat::TChatProtocolMessageHandler> getChatProtocolMessageHandler() const { return {}; }
-    virtual std::shared_ptr<news::TNewsProtocolMessageHandler> getNewsProtocolMessageHandler() const { return {}; }
+    getBossBestiaryProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<chat::TChatProtocolMessageHandler> getChatProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<news::TNewsProtocolMessageHandler> getNewsProtocolMessageHandler() const = 0;
     // The skill wheel's requests; its storage is the character part of the
     // configuration manager.
-    virtual std::shared_ptr<skillwheel::TSkillWheelProtocolMessageHandler> getSkillWheelProtocolMessageHandler() const
-    {
-        return {};
-    }
+    virtual std::shared_ptr<skillwheel::TSkillWheelProtocolMessageHandler>
+    getSkillWheelProtocolMessageHandler() const = 0;
     // Its saves and requests arrive as game actions; empty before the
     // game-action phase.
     virtual std::shared_ptr<skillwheel::TSkillWheelGameActionHandler> getSkillWheelGameActionHandler() const = 0;
-    virtual std::shared_ptr<chat::TChatGameActionProvider> getChatGameActionProvider() const { return {}; }
+    virtual std::shared_ptr<chat::TChatGameActionProvider> getChatGameActionProvider() const = 0;
     // Whether the text holds the password of the login that started this
     // session. The password stays inside the session; a replay has none.
     virtual bool containsLoginPassword(const QString& text) const
@@ -415,133 +402,79 @@ public:
     virtual std::shared_ptr<worldmap::TWorldMapGameActionProvider> getWorldMapGameActionProvider() const = 0;
     // The sound objects; the provider and the object sound controller stay
     // empty without a sound controller in the client.
-    virtual std::shared_ptr<sound::TSoundStorage> getSoundStorage() const { return nullptr; }
-    virtual std::shared_ptr<sound::TGameSessionSoundProvider> getGameSessionSoundProvider() const { return nullptr; }
-    virtual std::shared_ptr<sound::TObjectSoundController> getObjectSoundController() const { return nullptr; }
+    virtual std::shared_ptr<sound::TSoundStorage> getSoundStorage() const = 0;
+    virtual std::shared_ptr<sound::TGameSessionSoundProvider> getGameSessionSoundProvider() const = 0;
+    virtual std::shared_ptr<sound::TObjectSoundController> getObjectSoundController() const = 0;
     // The containers, the inventory, the stash, the depot search and what
     // the player owns; empty in a session without them.
-    virtual std::shared_ptr<container::TContainerStorage> getContainerStorage() const { return nullptr; }
-    virtual std::shared_ptr<container::TStashStorage> getStashStorage() const { return nullptr; }
+    virtual std::shared_ptr<container::TContainerStorage> getContainerStorage() const = 0;
+    virtual std::shared_ptr<container::TStashStorage> getStashStorage() const = 0;
     // The depot search's counts.
-    virtual std::shared_ptr<container::TObjectCountStorage> getObjectCountStorage() const { return nullptr; }
-    virtual std::shared_ptr<container::TDepotSearchDetailListStorage> getDepotSearchDetailListStorage() const
-    {
-        return nullptr;
-    }
+    virtual std::shared_ptr<container::TObjectCountStorage> getObjectCountStorage() const = 0;
+    virtual std::shared_ptr<container::TDepotSearchDetailListStorage> getDepotSearchDetailListStorage() const = 0;
     virtual std::shared_ptr<container::TObjectAppearanceInstanceInfoStorage>
-    getObjectAppearanceInstanceInfoStorage() const
-    {
-        return nullptr;
-    }
-    virtual std::shared_ptr<container::TContainerProtocolMessageHandler> getContainerProtocolMessageHandler() const
-    {
-        return nullptr;
-    }
+    getObjectAppearanceInstanceInfoStorage() const = 0;
+    virtual std::shared_ptr<container::TContainerProtocolMessageHandler> getContainerProtocolMessageHandler() const = 0;
     // Empty until the render providers are made.
-    virtual std::shared_ptr<container::TContainerRenderProvider> getContainerRenderProvider() const { return nullptr; }
+    virtual std::shared_ptr<container::TContainerRenderProvider> getContainerRenderProvider() const = 0;
     // Empty until the game-action providers are made.
-    virtual std::shared_ptr<container::TContainerGameActionProvider> getContainerGameActionProvider() const
-    {
-        return nullptr;
-    }
+    virtual std::shared_ptr<container::TContainerGameActionProvider> getContainerGameActionProvider() const = 0;
     // The quest log and its requests, and the exiva options; empty in a
     // session without them.
-    virtual std::shared_ptr<questlog::TQuestLogStorage> getQuestLogStorage() const { return nullptr; }
-    virtual std::shared_ptr<questlog::TQuestLogProtocolMessageHandler> getQuestLogProtocolMessageHandler() const
-    {
-        return nullptr;
-    }
-    virtual std::shared_ptr<exivaoptions::TExivaOptionsStorage> getExivaOptionsStorage() const { return nullptr; }
+    virtual std::shared_ptr<questlog::TQuestLogStorage> getQuestLogStorage() const = 0;
+    virtual std::shared_ptr<questlog::TQuestLogProtocolMessageHandler> getQuestLogProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<exivaoptions::TExivaOptionsStorage> getExivaOptionsStorage() const = 0;
     // The VIP list and its widget's actions, the friend system's storages
     // and requests; empty in a session without them.
-    virtual std::shared_ptr<creatures::TVipStorage> getVipStorage() const { return nullptr; }
-    virtual std::shared_ptr<creatures::TVipWidgetGameActionProvider> getVipWidgetGameActionProvider() const
-    {
-        return nullptr;
-    }
-    virtual std::shared_ptr<friends::TFriendsStorage> getFriendsStorage() const { return nullptr; }
-    virtual std::shared_ptr<friends::TFriendsProtocolMessageHandler> getFriendsProtocolMessageHandler() const
-    {
-        return nullptr;
-    }
+    virtual std::shared_ptr<creatures::TVipStorage> getVipStorage() const = 0;
+    virtual std::shared_ptr<creatures::TVipWidgetGameActionProvider> getVipWidgetGameActionProvider() const = 0;
+    virtual std::shared_ptr<friends::TFriendsStorage> getFriendsStorage() const = 0;
+    virtual std::shared_ptr<friends::TFriendsProtocolMessageHandler> getFriendsProtocolMessageHandler() const = 0;
     // The highscores and the team finder with their requests; empty in a
     // session without them.
-    virtual std::shared_ptr<highscores::THighscoresStorage> getHighscoresStorage() const { return nullptr; }
-    virtual std::shared_ptr<highscores::THighscoresProtocolMessageHandler> getHighscoresProtocolMessageHandler() const
-    {
-        return nullptr;
-    }
-    virtual std::shared_ptr<teamfinder::TTeamFinderStorage> getTeamFinderStorage() const { return nullptr; }
-    virtual std::shared_ptr<teamfinder::TTeamFinderProtocolMessageHandler> getTeamFinderProtocolMessageHandler() const
-    {
-        return nullptr;
-    }
+    virtual std::shared_ptr<highscores::THighscoresStorage> getHighscoresStorage() const = 0;
+    virtual std::shared_ptr<highscores::THighscoresProtocolMessageHandler>
+    getHighscoresProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<teamfinder::TTeamFinderStorage> getTeamFinderStorage() const = 0;
+    virtual std::shared_ptr<teamfinder::TTeamFinderProtocolMessageHandler>
+    getTeamFinderProtocolMessageHandler() const = 0;
     // The server's managed containers and the requests that change them.
-    virtual std::shared_ptr<quickloot::TManagedContainerStorage> getManagedContainerStorage() const { return nullptr; }
+    virtual std::shared_ptr<quickloot::TManagedContainerStorage> getManagedContainerStorage() const = 0;
     virtual std::shared_ptr<quickloot::TManagedContainersProtocolMessageHandler>
-    getManagedContainersProtocolMessageHandler() const
-    {
-        return nullptr;
-    }
+    getManagedContainersProtocolMessageHandler() const = 0;
     // The exaltation forge's storage and requests; empty in a session
     // without the forge. The storage also answers the upgrade classifications
     // and tiers, which the lists below the forge read as the tier source.
-    virtual std::shared_ptr<exaltation::TExaltationStorage> getExaltationStorage() const { return nullptr; }
-    virtual std::shared_ptr<exaltation::TExaltationProtocolMessageHandler> getExaltationProtocolMessageHandler() const
-    {
-        return nullptr;
-    }
-    virtual std::shared_ptr<IUpgradeTierSource> getUpgradeTierSource() const { return nullptr; }
+    virtual std::shared_ptr<exaltation::TExaltationStorage> getExaltationStorage() const = 0;
+    virtual std::shared_ptr<exaltation::TExaltationProtocolMessageHandler>
+    getExaltationProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<IUpgradeTierSource> getUpgradeTierSource() const = 0;
     // The prey slots, the hunting tasks and their requests; empty in a
     // session without them.
-    virtual std::shared_ptr<prey::TPreyStorage> getPreyStorage() const { return nullptr; }
-    virtual std::shared_ptr<prey::TPreyHuntingTaskStorage> getPreyHuntingTaskStorage() const { return nullptr; }
-    virtual std::shared_ptr<prey::TPreyProtocolMessageHandler> getPreyProtocolMessageHandler() const { return nullptr; }
+    virtual std::shared_ptr<prey::TPreyStorage> getPreyStorage() const = 0;
+    virtual std::shared_ptr<prey::TPreyHuntingTaskStorage> getPreyHuntingTaskStorage() const = 0;
+    virtual std::shared_ptr<prey::TPreyProtocolMessageHandler> getPreyProtocolMessageHandler() const = 0;
     // Commerce: the market, the player trade and the store; empty in a
     // session without them.
-    virtual std::shared_ptr<market::TMarketStorage> getMarketStorage() const { return nullptr; }
-    virtual std::shared_ptr<market::TMarketProtocolMessageHandler> getMarketProtocolMessageHandler() const
-    {
-        return nullptr;
-    }
-    virtual std::shared_ptr<trade::TPlayerTradeStorage> getPlayerTradeStorage() const { return nullptr; }
-    virtual std::shared_ptr<trade::TPlayerTradeProtocolMessageHandler> getPlayerTradeProtocolMessageHandler() const
-    {
-        return nullptr;
-    }
-    virtual std::shared_ptr<trade::TNPCTradeStorage> getNPCTradeStorage() const { return nullptr; }
-    virtual std::shared_ptr<trade::TNPCTradeProtocolMessageHandler> getNPCTradeProtocolMessageHandler() const
-    {
-        return nullptr;
-    }
-    virtual std::shared_ptr<trade::TCharacterTradeStorage> getCharacterTradeStorage() const { return nullptr; }
+    virtual std::shared_ptr<market::TMarketStorage> getMarketStorage() const = 0;
+    virtual std::shared_ptr<market::TMarketProtocolMessageHandler> getMarketProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<trade::TPlayerTradeStorage> getPlayerTradeStorage() const = 0;
+    virtual std::shared_ptr<trade::TPlayerTradeProtocolMessageHandler> getPlayerTradeProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<trade::TNPCTradeStorage> getNPCTradeStorage() const = 0;
+    virtual std::shared_ptr<trade::TNPCTradeProtocolMessageHandler> getNPCTradeProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<trade::TCharacterTradeStorage> getCharacterTradeStorage() const = 0;
     virtual std::shared_ptr<trade::TCharacterTradeProtocolMessageHandler>
-    getCharacterTradeProtocolMessageHandler() const
-    {
-        return nullptr;
-    }
-    virtual std::shared_ptr<store::TStoreStorage> getStoreStorage() const { return nullptr; }
-    virtual std::shared_ptr<store::TStoreProtocolMessageHandler> getStoreProtocolMessageHandler() const
-    {
-        return nullptr;
-    }
+    getCharacterTradeProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<store::TStoreStorage> getStoreStorage() const = 0;
+    virtual std::shared_ptr<store::TStoreProtocolMessageHandler> getStoreProtocolMessageHandler() const = 0;
     // Imbuing: the dialog's and the tracker's storages and their handler.
-    virtual std::shared_ptr<imbuing::TImbuingStorage> getImbuingStorage() const { return nullptr; }
-    virtual std::shared_ptr<imbuing::TImbuementDurationsStorage> getImbuementDurationsStorage() const
-    {
-        return nullptr;
-    }
-    virtual std::shared_ptr<imbuing::TImbuingProtocolMessageHandler> getImbuingProtocolMessageHandler() const
-    {
-        return nullptr;
-    }
+    virtual std::shared_ptr<imbuing::TImbuingStorage> getImbuingStorage() const = 0;
+    virtual std::shared_ptr<imbuing::TImbuementDurationsStorage> getImbuementDurationsStorage() const = 0;
+    virtual std::shared_ptr<imbuing::TImbuingProtocolMessageHandler> getImbuingProtocolMessageHandler() const = 0;
     // The reward wall's storage and protocol handler.
-    virtual std::shared_ptr<dailyreward::TDailyRewardStorage> getDailyRewardStorage() const { return nullptr; }
+    virtual std::shared_ptr<dailyreward::TDailyRewardStorage> getDailyRewardStorage() const = 0;
     virtual std::shared_ptr<dailyreward::TDailyRewardProtocolMessageHandler>
-    getDailyRewardProtocolMessageHandler() const
-    {
-        return nullptr;
-    }
+    getDailyRewardProtocolMessageHandler() const = 0;
 
 public slots:
     // Once before every rendered frame, with the frame's predicted time.

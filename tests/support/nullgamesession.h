@@ -118,6 +118,145 @@ protected:
     void createGameActionHandlers() override {}
     void connectSignals() override {}
     void connectGameActionRouting() override {}
+    std::shared_ptr<chat::TTextOverlayRenderProvider> getTextOverlayRenderProvider() const override { return {}; }
+    std::shared_ptr<creatures::TBattleListRenderProvider> getBattleListRenderProvider() const override { return {}; }
+    std::shared_ptr<creatures::TUnjustifiedPointsStorage> getUnjustifiedPointsStorage() const override { return {}; }
+    std::shared_ptr<creatures::TBattleListGameActionProvider> getBattleListGameActionProvider() const override
+    {
+        return {};
+    }
+    std::shared_ptr<chat::TTextStorage> getTextStorage() const override { return {}; }
+    std::shared_ptr<chat::TChatChannelStorage> getChatChannelStorage() const override { return {}; }
+    std::shared_ptr<cyclopedia::TCyclopediaMapStorage> getCyclopediaMapStorage() const override { return {}; }
+    std::shared_ptr<cyclopedia::TCyclopediaProtocolMessageHandler> getCyclopediaProtocolMessageHandler() const override
+    {
+        return {};
+    }
+    std::shared_ptr<cyclopedia::TMonsterRaceStorage> getMonsterRaceStorage() const override { return {}; }
+    std::shared_ptr<cyclopedia::TMonsterBonusEffectStorage> getMonsterBonusEffectStorage() const override { return {}; }
+    std::shared_ptr<cyclopedia::THousesStorage> getHousesStorage() const override { return {}; }
+    std::shared_ptr<cyclopedia::TCreatureTrackerStorage> getCreatureTrackerStorage() const override { return {}; }
+    std::shared_ptr<cyclopedia::TPartyHuntStorage> getPartyHuntStorage() const override { return {}; }
+    std::shared_ptr<cyclopedia::TCharacterInfoStorage> getCharacterInfoStorage() const override { return {}; }
+    std::shared_ptr<cyclopedia::TBestiaryTrackerProtocolMessageHandler>
+    getBestiaryTrackerProtocolMessageHandler() const override
+    {
+        return {};
+    }
+    std::shared_ptr<bossbestiary::TBossTrackerStorage> getBossTrackerStorage() const override { return {}; }
+    std::shared_ptr<bossbestiary::TBosstiaryStorage> getBosstiaryStorage() const override { return {}; }
+    std::shared_ptr<bossbestiary::TBossBestiaryProtocolMessageHandler>
+    getBossBestiaryProtocolMessageHandler() const override
+    {
+        return {};
+    }
+    std::shared_ptr<chat::TChatProtocolMessageHandler> getChatProtocolMessageHandler() const override { return {}; }
+    std::shared_ptr<news::TNewsProtocolMessageHandler> getNewsProtocolMessageHandler() const override { return {}; }
+    std::shared_ptr<skillwheel::TSkillWheelProtocolMessageHandler> getSkillWheelProtocolMessageHandler() const override
+    {
+        return {};
+    }
+    std::shared_ptr<chat::TChatGameActionProvider> getChatGameActionProvider() const override { return {}; }
+    std::shared_ptr<sound::TSoundStorage> getSoundStorage() const override { return {}; }
+    std::shared_ptr<sound::TGameSessionSoundProvider> getGameSessionSoundProvider() const override { return {}; }
+    std::shared_ptr<sound::TObjectSoundController> getObjectSoundController() const override { return {}; }
+    std::shared_ptr<container::TContainerStorage> getContainerStorage() const override { return {}; }
+    std::shared_ptr<container::TStashStorage> getStashStorage() const override { return {}; }
+    std::shared_ptr<container::TObjectCountStorage> getObjectCountStorage() const override { return {}; }
+    std::shared_ptr<container::TDepotSearchDetailListStorage> getDepotSearchDetailListStorage() const override
+    {
+        return {};
+    }
+    std::shared_ptr<container::TObjectAppearanceInstanceInfoStorage>
+    getObjectAppearanceInstanceInfoStorage() const override
+    {
+        return {};
+    }
+    std::shared_ptr<container::TContainerProtocolMessageHandler> getContainerProtocolMessageHandler() const override
+    {
+        return {};
+    }
+    std::shared_ptr<container::TContainerRenderProvider> getContainerRenderProvider() const override { return {}; }
+    std::shared_ptr<container::TContainerGameActionProvider> getContainerGameActionProvider() const override
+    {
+        return {};
+    }
+    std::shared_ptr<questlog::TQuestLogStorage> getQuestLogStorage() const override { return {}; }
+    std::shared_ptr<questlog::TQuestLogProtocolMessageHandler> getQuestLogProtocolMessageHandler() const override
+    {
+        return {};
+    }
+    std::shared_ptr<exivaoptions::TExivaOptionsStorage> getExivaOptionsStorage() const override { return {}; }
+    std::shared_ptr<creatures::TVipStorage> getVipStorage() const override { return {}; }
+    std::shared_ptr<creatures::TVipWidgetGameActionProvider> getVipWidgetGameActionProvider() const override
+    {
+        return {};
+    }
+    std::shared_ptr<friends::TFriendsStorage> getFriendsStorage() const override { return {}; }
+    std::shared_ptr<friends::TFriendsProtocolMessageHandler> getFriendsProtocolMessageHandler() const override
+    {
+        return {};
+    }
+    std::shared_ptr<highscores::THighscoresStorage> getHighscoresStorage() const override { return {}; }
+    std::shared_ptr<highscores::THighscoresProtocolMessageHandler> getHighscoresProtocolMessageHandler() const override
+    {
+        return {};
+    }
+    std::shared_ptr<teamfinder::TTeamFinderStorage> getTeamFinderStorage() const override { return {}; }
+    std::shared_ptr<teamfinder::TTeamFinderProtocolMessageHandler> getTeamFinderProtocolMessageHandler() const override
+    {
+        return {};
+    }
+    std::shared_ptr<quickloot::TManagedContainerStorage> getManagedContainerStorage() const override { return {}; }
+    std::shared_ptr<quickloot::TManagedContainersProtocolMessageHandler>
+    getManagedContainersProtocolMessageHandler() const override
+    {
+        return {};
+    }
+    std::shared_ptr<exaltation::TExaltationStorage> getExaltationStorage() const override { return {}; }
+    std::shared_ptr<exaltation::TExaltationProtocolMessageHandler> getExaltationProtocolMessageHandler() const override
+    {
+        return {};
+    }
+    std::shared_ptr<orvan::game::IUpgradeTierSource> getUpgradeTierSource() const override { return {}; }
+    std::shared_ptr<prey::TPreyStorage> getPreyStorage() const override { return {}; }
+    std::shared_ptr<prey::TPreyHuntingTaskStorage> getPreyHuntingTaskStorage() const override { return {}; }
+    std::shared_ptr<prey::TPreyProtocolMessageHandler> getPreyProtocolMessageHandler() const override { return {}; }
+    std::shared_ptr<market::TMarketStorage> getMarketStorage() const override { return {}; }
+    std::shared_ptr<market::TMarketProtocolMessageHandler> getMarketProtocolMessageHandler() const override
+    {
+        return {};
+    }
+    std::shared_ptr<trade::TPlayerTradeStorage> getPlayerTradeStorage() const override { return {}; }
+    std::shared_ptr<trade::TPlayerTradeProtocolMessageHandler> getPlayerTradeProtocolMessageHandler() const override
+    {
+        return {};
+    }
+    std::shared_ptr<trade::TNPCTradeStorage> getNPCTradeStorage() const override { return {}; }
+    std::shared_ptr<trade::TNPCTradeProtocolMessageHandler> getNPCTradeProtocolMessageHandler() const override
+    {
+        return {};
+    }
+    std::shared_ptr<trade::TCharacterTradeStorage> getCharacterTradeStorage() const override { return {}; }
+    std::shared_ptr<trade::TCharacterTradeProtocolMessageHandler>
+    getCharacterTradeProtocolMessageHandler() const override
+    {
+        return {};
+    }
+    std::shared_ptr<store::TStoreStorage> getStoreStorage() const override { return {}; }
+    std::shared_ptr<store::TStoreProtocolMessageHandler> getStoreProtocolMessageHandler() const override { return {}; }
+    std::shared_ptr<imbuing::TImbuingStorage> getImbuingStorage() const override { return {}; }
+    std::shared_ptr<imbuing::TImbuementDurationsStorage> getImbuementDurationsStorage() const override { return {}; }
+    std::shared_ptr<imbuing::TImbuingProtocolMessageHandler> getImbuingProtocolMessageHandler() const override
+    {
+        return {};
+    }
+    std::shared_ptr<dailyreward::TDailyRewardStorage> getDailyRewardStorage() const override { return {}; }
+    std::shared_ptr<dailyreward::TDailyRewardProtocolMessageHandler>
+    getDailyRewardProtocolMessageHandler() const override
+    {
+        return {};
+    }
 };
 
 } // namespace orvan::testsupport
