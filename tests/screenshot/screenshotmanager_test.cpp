@@ -27,6 +27,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -222,31 +223,67 @@ TEST_F(ScreenshotManager, APlayerNameBecomesASafePartOfTheFileNameInTheScreensho
     }
 }
 
-TEST_F(ScreenshotManager, NamesComeFromTheKindTable)
+// Every kind of the table: its own option enables it and no other kind's
+// does, and its file carries its name.
+TEST_F(ScreenshotManager, EveryKindHasItsOwnOptionAndName)
 {
     struct TCase
     {
         int m_Kind;
-        EClientOption m_Option;
+        std::optional<EClientOption> m_Option;
         const char* m_Name;
     };
     const TCase cases[] = {
-        {50, config::screenshotsNewMaxDamageEnabled, "HighestDamageDealt"},
+        {1, config::screenshotsAchievementEnabled, "Achievement"},
+        {2, config::screenshotsBestiaryFullEnabled, "BestiaryEntryCompleted"},
+        {3, config::screenshotsBestiaryPartlyEnabled, "BestiaryEntryUnlocked"},
+        {4, config::screenshotsBossKillEnabled, "BossDefeated"},
+        {5, config::screenshotsDeathPvEEnabled, "DeathPvE"},
+        {6, config::screenshotsDeathPvPEnabled, "DeathPvP"},
+        {7, config::screenshotsLevelUpEnabled, "LevelUp"},
+        {8, config::screenshotsPlayerKillAssistEnabled, "PlayerKillAssist"},
+        {9, config::screenshotsPlayerKillFullEnabled, "PlayerKill"},
+        {10, config::screenshotsPvPAttackEnabled, "PlayerAttacking"},
+        {11, config::screenshotsRewardChestEnabled, "TreasureFound"},
+        {12, config::screenshotsSkillUpEnabled, "SkillUp"},
         {13, config::screenshotsGiftOfLifeEnabled, "GiftOfLife"},
-        // A kind outside the table needs no option.
-        {99, config::screenshotsAchievementEnabled, "Screenshot"},
+        {50, config::screenshotsNewMaxDamageEnabled, "HighestDamageDealt"},
+        {51, config::screenshotsNewMaxHealingEnabled, "HighestHealingDone"},
+        {52, config::screenshotsTrackedLootEnabled, "ValuableLoot"},
+        {53, config::screenshotsLowHitPointsEnabled, "LowHealth"},
+        // The manual kind and a kind outside the table need no option.
+        {101, std::nullopt, "Hotkey"},
+        {99, std::nullopt, "Screenshot"},
+    };
+    const auto setEveryKindsOption = [&](bool on) {
+        for (const TCase& testCase : cases) {
+            if (testCase.m_Option)
+                m_pOptions->setBoolOption(*testCase.m_Option, on);
+        }
     };
     makeManager();
+    m_pOptions->setBoolOption(config::screenshotsAutoScreenshotsEnabled, true);
     int written = 0;
     for (const TCase& testCase : cases) {
-        SCOPED_TRACE(testCase.m_Kind);
-        m_pOptions->setBoolOption(testCase.m_Option, true);
+        SCOPED_TRACE(testCase.m_Name);
+        setEveryKindsOption(false);
+        if (testCase.m_Option)
+            m_pOptions->setBoolOption(*testCase.m_Option, true);
         request(testCase.m_Kind);
+        ASSERT_EQ(m_pManager->getPendingEventKind(), testCase.m_Kind) << "not enabled by its own option";
         grabInColour(Qt::yellow);
         ASSERT_TRUE(waitForFiles(++written));
         EXPECT_TRUE(
             files().contains(stamp + QLatin1Char('_') + QLatin1String(testCase.m_Name) + QStringLiteral(".png")))
             << files().join(QLatin1Char(' ')).toStdString();
+
+        if (testCase.m_Option) {
+            setEveryKindsOption(true);
+            m_pOptions->setBoolOption(*testCase.m_Option, false);
+            request(testCase.m_Kind);
+            EXPECT_EQ(m_pManager->getPendingEventKind(), 0) << "enabled by another kind's option";
+            EXPECT_FALSE(m_pManager->takeScreenshotIfEventIsWainting());
+        }
     }
 }
 
