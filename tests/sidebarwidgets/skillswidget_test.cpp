@@ -55,7 +55,56 @@ protected:
 
 TEST_F(SkillsWidget, ShowsThirtyTwoRowsAndHidesZeroCombatBonuses)
 {
-    ASSERT_EQ(m_pWidget->skillsModel().size(), 32);
+    using E = TSkillsWidgetEntryData;
+    const struct
+    {
+        int type;
+        E::ESeparatorType separator;
+        bool progressBar;
+    } layout[] = {
+        {row::level, E::NONE, true},
+        {row::experience, E::NONE, false},
+        {row::experienceGain, E::NONE, false},
+        {row::experienceGain, E::XP_BOOST_BUTTON, false},
+        {row::hitpoints, E::NONE, false},
+        {row::mana, E::NONE, false},
+        {row::soulPoints, E::NONE, false},
+        {row::capacity, E::NONE, false},
+        {row::speed, E::NONE, false},
+        {row::food, E::NONE, false},
+        {row::stamina, E::NONE, true},
+        {row::offlineTraining, E::NONE, true},
+        {row::noSkill, E::SEPARATOR, false},
+        {row::magicLevel, E::NONE, true},
+        {row::fistFighting, E::NONE, true},
+        {row::clubFighting, E::NONE, true},
+        {row::swordFighting, E::NONE, true},
+        {row::axeFighting, E::NONE, true},
+        {row::distanceFighting, E::NONE, true},
+        {row::shielding, E::NONE, true},
+        {row::fishing, E::NONE, true},
+        {row::noSkill, E::SEPARATOR, false},
+        {row::criticalHitChance, E::CAPTION, false},
+        {row::criticalHitChance, E::NONE, false},
+        {row::criticalHitExtraDamage, E::NONE, false},
+        {row::lifeLeech, E::NONE, false},
+        {row::manaLeech, E::NONE, false},
+        {row::noSkill, E::BIGGER_SPACE, false},
+        {row::onslaught, E::NONE, false},
+        {row::ruse, E::NONE, false},
+        {row::momentum, E::NONE, false},
+        {row::transcendence, E::NONE, false},
+    };
+    const QList<QObject*> model = m_pWidget->skillsModel();
+    ASSERT_EQ(model.size(), 32);
+    for (int i = 0; i < model.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        const auto* pRow = qobject_cast<TSkillsWidgetEntryData*>(model.at(i));
+        ASSERT_NE(pRow, nullptr);
+        EXPECT_EQ(pRow->type(), layout[i].type);
+        EXPECT_EQ(pRow->separatorType(), layout[i].separator);
+        EXPECT_EQ(pRow->progressBarVisible(), layout[i].progressBar);
+    }
     QQuickItem* pRows = findItem(m_pWidget->widgetQuickItem(), QStringLiteral("skillRows"));
     ASSERT_NE(pRows, nullptr);
     // The column holds the repeater and one delegate per row.
@@ -124,7 +173,16 @@ TEST_F(SkillsWidget, TheMenuListsTheElevenBarsAndShowAllIsCheckedOnlyWhenAllAre)
     ASSERT_EQ(entries.size(), 15);
     EXPECT_EQ(entry(entries[0])->text(), shownText(QStringLiteral("rest_exp_counter")));
     EXPECT_TRUE(entry(entries[1])->isSeparator());
-    EXPECT_EQ(entry(entries[2])->text(), TSkillsWidgetEntryData::captionForType(row::level));
+    // The bar rows in layout order.
+    const int barRows[] = {row::level,         row::stamina,      row::offlineTraining,
+                           row::magicLevel,    row::fistFighting, row::clubFighting,
+                           row::swordFighting, row::axeFighting,  row::distanceFighting,
+                           row::shielding,     row::fishing};
+    for (int i = 0; i < 11; ++i)
+        EXPECT_EQ(entry(entries[2 + i])->text().toStdString(),
+                  TSkillsWidgetEntryData::captionForType(barRows[i]).toStdString())
+            << i;
+    EXPECT_TRUE(entry(entries[13])->isSeparator());
     EXPECT_TRUE(entry(entries[14])->checked());
     // The reset does nothing without the progress analyser.
     emit entry(entries[0])->triggered();
