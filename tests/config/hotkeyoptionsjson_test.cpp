@@ -196,6 +196,12 @@ TEST(HotkeyOptionsJsonTest, SectionReaderEdgeCases)
          R"({"hotkeySets": {"A": {"chatOff": [], "chatOn": [], "actionBarOptions": {"mappings": [
              {"actionBar": 44, "actionButton": 4, "actionsetting": {"action": "Logout"}}]}}}})",
          ""},
+        {"buttons are cut to 8 bits too",
+         R"({"hotkeySets": {"A": {"actionBarOptions": {"mappings": [
+             {"actionBar": 2, "actionButton": 300, "actionsetting": {"action": "Logout"}}]}}}})",
+         R"({"hotkeySets": {"A": {"chatOff": [], "chatOn": [], "actionBarOptions": {"mappings": [
+             {"actionBar": 2, "actionButton": 44, "actionsetting": {"action": "Logout"}}]}}}})",
+         ""},
         {"a current name of no set makes the first set current",
          R"({"currentHotkeySetName": "Z", "hotkeySets": {"b": {}, "B": {}}})", R"({"currentHotkeySetName": "B"})", ""},
         {"an existing current name stays", R"({"currentHotkeySetName": "b", "hotkeySets": {"b": {}, "B": {}}})",
