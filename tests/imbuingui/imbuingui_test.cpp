@@ -178,13 +178,16 @@ protected:
 TEST_F(ImbuingDialog, AnItemWithTwoSlotsShowsThreeButtonsTheLastLocked)
 {
     TImbuementSlotInfo empty;
-    m_pStorage->setImbuingData(sword, std::nullopt, {empty, imbuedSlot(strike(2, "b", 1), 60)},
+    // The button shows the imbuement's icon, which need not share its id.
+    TImbuementInfo imbued = strike(2, "b", 1);
+    imbued.iconId = 37;
+    m_pStorage->setImbuingData(sword, std::nullopt, {empty, imbuedSlot(imbued, 60)},
                                {strike(1, "b", 5), strike(2, "b", 5)}, {{vial, 3, {}}});
     ASSERT_EQ(m_pController->imbuementSlots().size(), 3);
     EXPECT_EQ(m_pController->imbuedItemObjectID(), sword);
     EXPECT_TRUE(slotObject(0)->isActiveInUi());
     EXPECT_EQ(slotObject(0)->imageSource(), "/images/imbuing/imbuing-slot-empty.png");
-    EXPECT_EQ(slotObject(1)->imageSource(), "image://imbuement-icons/2");
+    EXPECT_EQ(slotObject(1)->imageSource(), "image://imbuement-icons/37");
     EXPECT_FALSE(slotObject(2)->isAvailableForImbuement());
     EXPECT_EQ(slotObject(2)->imageSource(), "/images/imbuing/imbuing-slot-locked.png");
     // The empty slot offers the first imbuement of the first category; 3 of
