@@ -350,18 +350,26 @@ TEST_F(RewardWall, SlotsAndBonusesArrivingAfterTheWallOpenedAreShown)
     EXPECT_TRUE(m_Wall.restingAreaBonuses().isEmpty());
 }
 
-TEST_F(RewardWall, AFixedRewardAtAShrineIsCollectedAtOnce)
+TEST_F(RewardWall, AFixedRewardAtAShrineIsCollectedAtOnceFromTheSecondItUnlocks)
 {
     addSlot(std::make_shared<dailyreward::TDailyRewardFixedItems>(1, 0, dailyreward::TDailyRewardItemWithCountList{}));
     m_pStorage->setUsingRewardShrine(true);
-    m_pStorage->setDailyRewardUnlockTime(static_cast<std::uint32_t>(now - 1));
     storeSlots();
-    m_Wall.collectRewardButtonClicked();
-    EXPECT_EQ(publishedTypes(), (std::vector<qint32>{238}));
-    // Still locked: nothing.
-    m_pStorage->setDailyRewardUnlockTime(static_cast<std::uint32_t>(now + 100));
-    m_Wall.collectRewardButtonClicked();
-    EXPECT_EQ(publishedTypes().size(), 1u);
+    // The button collects exactly while the page shows the slot as ready:
+    // from the second it unlocks; while still locked it does nothing.
+    const struct
+    {
+        qint64 ahead;
+        bool ready;
+    } cases[] = {{-1, true}, {0, true}, {1, false}, {100, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ahead);
+        m_Published.clear();
+        m_pStorage->setDailyRewardUnlockTime(static_cast<std::uint32_t>(now + c.ahead));
+        EXPECT_EQ(m_Wall.isDailyRewardLocked(), !c.ready);
+        m_Wall.collectRewardButtonClicked();
+        EXPECT_EQ(publishedTypes(), c.ready ? std::vector<qint32>{238} : std::vector<qint32>{});
+    }
 }
 
 TEST_F(RewardWall, PickedObjectsAtAShrineAreCollectedAndThenForgotten)
