@@ -734,6 +734,47 @@ TEST(OptionPages, ActionBarClearMarksToggleAndLocksAreKept)
     EXPECT_TRUE(page.barsMarkedForClearing().empty());
 }
 
+// Each of the nine buttons toggles its own bar's mark, named by the bar's show
+// option, and tells the page once per press.
+TEST(OptionPages, EachClearButtonTogglesItsOwnBar)
+{
+    using TPage = TActionBarsQMLOptionsPage;
+    struct TCase
+    {
+        void (TPage::*press)();
+        bool (TPage::*mark)() const;
+        EClientOption bar;
+    };
+    const TCase cases[] = {
+        {&TPage::onClearBottomActionBar1Clicked, &TPage::clearBottomActionBar1, EClientOption::actionBarShowBottom1},
+        {&TPage::onClearBottomActionBar2Clicked, &TPage::clearBottomActionBar2, EClientOption::actionBarShowBottom2},
+        {&TPage::onClearBottomActionBar3Clicked, &TPage::clearBottomActionBar3, EClientOption::actionBarShowBottom3},
+        {&TPage::onClearLeftActionBar1Clicked, &TPage::clearLeftActionBar1, EClientOption::actionBarShowLeft1},
+        {&TPage::onClearLeftActionBar2Clicked, &TPage::clearLeftActionBar2, EClientOption::actionBarShowLeft2},
+        {&TPage::onClearLeftActionBar3Clicked, &TPage::clearLeftActionBar3, EClientOption::actionBarShowLeft3},
+        {&TPage::onClearRightActionBar1Clicked, &TPage::clearRightActionBar1, EClientOption::actionBarShowRight1},
+        {&TPage::onClearRightActionBar2Clicked, &TPage::clearRightActionBar2, EClientOption::actionBarShowRight2},
+        {&TPage::onClearRightActionBar3Clicked, &TPage::clearRightActionBar3, EClientOption::actionBarShowRight3},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.bar));
+        TClientOptions options;
+        TPage page;
+        page.loadFromClientOptions(options);
+        QSignalSpy changed(&page, &TPage::changed);
+        (page.*c.press)();
+        EXPECT_EQ(changed.count(), 1);
+        EXPECT_TRUE((page.*c.mark)());
+        EXPECT_EQ(page.barsMarkedForClearing(), std::vector<EClientOption>{c.bar});
+        for (const TCase& other : cases)
+            EXPECT_EQ((page.*other.mark)(), &other == &c);
+        (page.*c.press)();
+        EXPECT_EQ(changed.count(), 2);
+        EXPECT_FALSE((page.*c.mark)()) << "a second press withdraws the mark";
+        EXPECT_TRUE(page.barsMarkedForClearing().empty());
+    }
+}
+
 TEST(OptionPages, TargetFrameAndHighlightChangeTogether)
 {
     TClientOptions options;
