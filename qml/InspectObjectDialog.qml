@@ -49,12 +49,15 @@ OrvanDialogFrame {
                             color: OrvanStyle.fieldBackgroundColor
                             border.color: OrvanStyle.borderColor
                             SingleObjecAppearanceInstanceRenderer {
+                                objectName: "inspectPicture_" + index
                                 anchors.centerIn: parent
                                 width: 32
                                 height: 32
                                 visible: modelData.appearanceID > 0 && !modelData.isOutfit
                                 typeid: modelData.appearanceID
                                 cumulativeCount: modelData.objectCount
+                                liquidType: modelData.liquidType
+                                hookDirection: modelData.hookDirection
                                 decoItemObjectID: modelData.decoItemObjectID
                                 animated: true
                                 smooth: dialog.controller ? dialog.controller.clientSettingSmoothFiltering : false

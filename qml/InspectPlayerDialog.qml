@@ -57,15 +57,27 @@ OrvanDialogFrame {
             source: cell.entry ? cell.entry.backgroundImageUrl : ""
         }
         SingleObjecAppearanceInstanceRenderer {
+            objectName: "slotPicture_" + cell.index
             anchors.centerIn: parent
             width: 32
             height: 32
             visible: cell.entry !== null && cell.entry.appearanceID > 0 && !cell.entry.isOutfit
             typeid: cell.entry ? cell.entry.appearanceID : 0
             cumulativeCount: cell.entry ? cell.entry.objectCount : 0
+            liquidType: cell.entry ? cell.entry.liquidType : 0
+            hookDirection: cell.entry ? cell.entry.hookDirection : 0
             decoItemObjectID: cell.entry ? cell.entry.decoItemObjectID : 0
             animated: true
             smooth: dialog.controller ? dialog.controller.clientSettingSmoothFiltering : false
+        }
+        Image {
+            objectName: "slotTier_" + cell.index
+            visible: cell.entry !== null && cell.entry.objectUpgradeTier > 0
+            anchors { left: parent.left; bottom: parent.bottom; margins: 2 }
+            width: 9
+            height: 9
+            source: cell.entry !== null && cell.entry.objectUpgradeTier > 0
+                    ? "image://upgrade-tiers/" + (cell.entry.objectUpgradeTier - 1) : ""
         }
         Text {
             anchors { right: parent.right; bottom: parent.bottom; margins: 2 }
@@ -160,10 +172,28 @@ OrvanDialogFrame {
                     ToolTip.text: tooltip
                     onClicked: dialog.selectedIndex = showsPlayer ? 0 : 10
                 }
-                NoticeButton {
+                // The wheel's picture; its tooltip says whose wheel it opens.
+                Rectangle {
                     objectName: "skillWheelButton"
-                    label: qsTrId("inspect_character_skillwheel_tooltip")
-                    onClicked: if (dialog.controller) dialog.controller.openSkillWheelDialog()
+                    readonly property string tooltip: qsTrId("inspect_character_skillwheel_tooltip")
+                    width: 30
+                    height: 26
+                    color: skillWheelArea.containsMouse ? OrvanStyle.highlightColor : OrvanStyle.buttonColor
+                    border.color: OrvanStyle.borderColor
+                    Image {
+                        anchors.centerIn: parent
+                        width: 20
+                        height: 20
+                        source: "qrc:/images/icon-skillwheel-large.png"
+                    }
+                    PointerHoverArea {
+                        id: skillWheelArea
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        onClicked: if (dialog.controller) dialog.controller.openSkillWheelDialog()
+                    }
+                    ToolTip.visible: skillWheelArea.pointerOver
+                    ToolTip.text: tooltip
                 }
             }
         }

@@ -5,6 +5,7 @@
 // texts.
 #include "dialogsession.h"
 #include "graphicsdialogtest.h"
+#include "tooltipprobe.h"
 
 #include "config/clientoptions.h"
 #include "creatures/creature.h"
@@ -155,6 +156,50 @@ TEST_F(InspectDialogs, AnUpgradedObjectShowsItsTierOnItsPicture)
     EXPECT_FALSE(pNoTier->isVisible());
 }
 
+// A liquid is drawn in its colour and a hangable object on its hook, in the
+// object dialog and on the paper doll; an upgraded object on the doll shows
+// its tier there too.
+TEST_F(InspectDialogs, PicturesShowTheLiquidHookAndTierOfTheirObjects)
+{
+    orvan::shared::registerImageProviders(*m_pEngine);
+    TInspectObjectData flask = record("flask", {}, 6);
+    flask.m_pAppearanceInstance = std::make_shared<appearances::TLiquidObjectAppearanceInstance>(
+        *m_pObjectType, appearances::ELiquidType::WINE, appearances::TAnimationInfo());
+    TInspectObjectData picture = record("picture", {});
+    auto pHangable =
+        std::make_shared<appearances::THangableObjectAppearanceInstance>(*m_pObjectType, appearances::TAnimationInfo());
+    pHangable->setHookDirection(2);
+    picture.m_pAppearanceInstance = pHangable;
+    m_pObjectDialog->showDialog({flask, picture});
+    QQuickItem* pFlask = nullptr;
+    QQuickItem* pPicture = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        pFlask = findItem(m_pObjectDialog->dialogItem(), "inspectPicture_0");
+        pPicture = findItem(m_pObjectDialog->dialogItem(), "inspectPicture_1");
+        return pFlask && pPicture;
+    }));
+    EXPECT_EQ(pFlask->property("liquidType").toInt(), int(appearances::ELiquidType::WINE));
+    EXPECT_EQ(pPicture->property("hookDirection").toInt(), 2);
+    m_pObjectDialog->close();
+
+    TInspectObjectData helmet = record("helmet", {}, 1);
+    helmet.m_pAppearanceInstance = std::make_shared<appearances::TUpgradeableObjectAppearanceInstance>(
+        *m_pObjectType, 3, appearances::TAnimationInfo());
+    TInspectObjectData player = record("Knight", {});
+    player.m_pAppearanceInstance = outfit();
+    emit m_pSession->gameProtocolMessageHandler->requestOpenInspectPlayerDialog({helmet, flask, player}, 77);
+    ASSERT_TRUE(m_pPlayerDialog->isShown());
+    QQuickItem* pPage = m_pPlayerDialog->dialogItem();
+    // Slot 6, the left hand, is entry 5; slot 1, the head, entry 0.
+    ASSERT_NE(findItem(pPage, "slotPicture_5"), nullptr);
+    EXPECT_EQ(findItem(pPage, "slotPicture_5")->property("liquidType").toInt(), int(appearances::ELiquidType::WINE));
+    QQuickItem* pTier = findItem(pPage, "slotTier_0");
+    ASSERT_NE(pTier, nullptr);
+    EXPECT_TRUE(pTier->isVisible());
+    EXPECT_EQ(pTier->property("source").toUrl(), QUrl("image://upgrade-tiers/2"));
+    EXPECT_FALSE(findItem(pPage, "slotTier_5")->isVisible());
+}
+
 TEST_F(InspectDialogs, OneInspectActionOpensAtMostOneDialogAndOnlyForTheInspectionWindow)
 {
     const auto inspect = [this](input::TGameActionContextPtr pContext) {
@@ -277,6 +322,10 @@ TEST_F(InspectDialogs, TheDetailsToggleAndTheCharacterInformationButtonSayWhatTh
               shownText("inspect_inspecting").arg("Knight"));
     EXPECT_TRUE(showsText(pPage, "characterInfoButton", "tooltip", "inspect_open_charinfo_tooltip"));
     EXPECT_TRUE(noQmlWarnings());
+
+    // The skill wheel button is a picture whose tooltip says what it opens.
+    EXPECT_TRUE(hoverUntilToolTipShows(findItem(pPage, "skillWheelButton")));
+    EXPECT_TRUE(showsText(pPage, "skillWheelButton", "tooltip", "inspect_character_skillwheel_tooltip"));
 
     // The skill wheel button asks for the inspected player's wheel.
     m_Published.clear();
