@@ -58,9 +58,10 @@ Column {
                 spacing: 4
                 readonly property color textColour: index === table.selected ? OrvanStyle.accentColor : OrvanStyle.textColor
                 Text { width: 180; text: modelData.itemNameWithTier; textFormat: Text.PlainText; color: parent.textColour; font.pixelSize: 11; elide: Text.ElideRight }
-                Text { width: 60; text: modelData.amountText; horizontalAlignment: Text.AlignRight; color: parent.textColour; font.pixelSize: 11 }
-                Text { width: 85; text: modelData.piecePriceText; horizontalAlignment: Text.AlignRight; color: parent.textColour; font.pixelSize: 11 }
-                Text { width: 85; text: modelData.totalPriceText; horizontalAlignment: Text.AlignRight; color: parent.textColour; font.pixelSize: 11 }
+                // Eliding picks the longest of the numbers' length variants that fits.
+                Text { objectName: "historyAmount"; width: 60; text: modelData.amountText; horizontalAlignment: Text.AlignRight; color: parent.textColour; font.pixelSize: 11; elide: Text.ElideRight }
+                Text { objectName: "historyPiecePrice"; width: 85; text: modelData.piecePriceText; horizontalAlignment: Text.AlignRight; color: parent.textColour; font.pixelSize: 11; elide: Text.ElideRight }
+                Text { objectName: "historyTotalPrice"; width: 85; text: modelData.totalPriceText; horizontalAlignment: Text.AlignRight; color: parent.textColour; font.pixelSize: 11; elide: Text.ElideRight }
                 Text { width: 140; leftPadding: 8; text: modelData.endsAtTime; color: parent.textColour; font.pixelSize: 11 }
                 Text { visible: !view.ownOffers; width: 90; text: modelData.auctionStatus; color: parent.textColour; font.pixelSize: 11 }
             }

@@ -123,13 +123,22 @@ OrvanDialogFrame {
                 NoticeButton { objectName: "detailsButton"; visible: dialog.pageState === "OFFERS" || dialog.pageState === "DETAILS"; label: qsTrId("details"); height: 20; onClicked: dialog.pageState = "DETAILS" }
                 NoticeButton { objectName: "myOffersButton"; label: dialog.pageState === "OFFERS" || dialog.pageState === "DETAILS" ? qsTrId("market_my_offers") : qsTrId("market_current_offers_button"); height: 20; onClicked: dialog.setPage("MYOFFERS") }
                 NoticeButton { objectName: "historyButton"; visible: dialog.pageState === "MYOFFERS" || dialog.pageState === "OFFERHISTORY"; label: qsTrId("market_offer_history"); height: 20; onClicked: dialog.setPage("OFFERHISTORY") }
+                // The store's icon before the label says where it leads.
                 NoticeButton {
                     objectName: "storeShortcut"
                     opacity: dialog.controller && dialog.controller.showStoreDeeplink ? 1 : 0
                     enabled: opacity > 0
                     label: qsTrId("market_open_store").arg(dialog.controller ? dialog.controller.selectedCategoryName : "")
+                    width: naturalWidth + 20
                     height: 20
                     onClicked: dialog.controller.onStoreDeeplinkClicked()
+                    Image {
+                        objectName: "storeShortcutIcon"
+                        anchors.left: parent.left
+                        anchors.leftMargin: 3
+                        anchors.verticalCenter: parent.verticalCenter
+                        source: "qrc:/images/icon-orvanstore.png"
+                    }
                 }
             }
             MarketOffersView {

@@ -707,17 +707,24 @@ TEST_F(MarketPage, TheTablesAreHeadedAndTheFormStaysInPlace)
     EXPECT_TRUE(noQmlWarnings());
 }
 
+// A sell offer of gold coins that ended sold.
+market::TMarketOffer soldOffer(std::uint32_t amount, std::uint64_t piecePrice)
+{
+    market::TMarketOffer offer;
+    offer.m_OfferID = {1000, 1};
+    offer.m_OfferType = market::OFFER_TYPE_SELL;
+    offer.m_ObjectTypeID = 3031;
+    offer.m_Amount = amount;
+    offer.m_PiecePrice = piecePrice;
+    offer.m_State = market::MARKET_OFFER_EXECUTED;
+    return offer;
+}
+
 TEST_F(MarketPage, TheHistoryNamesTheTierOfATieredOffer)
 {
     enter();
-    market::TMarketOffer tiered;
-    tiered.m_OfferID = {1000, 1};
-    tiered.m_OfferType = market::OFFER_TYPE_SELL;
-    tiered.m_ObjectTypeID = 3031;
+    market::TMarketOffer tiered = soldOffer(1, 10);
     tiered.m_Tier = std::uint8_t(2);
-    tiered.m_Amount = 1;
-    tiered.m_PiecePrice = 10;
-    tiered.m_State = market::MARKET_OFFER_EXECUTED;
     market::TMarketOffer plain = tiered;
     plain.m_OfferID = {1000, 2};
     plain.m_Tier.reset();
@@ -727,6 +734,67 @@ TEST_F(MarketPage, TheHistoryNamesTheTierOfATieredOffer)
     const QString name = rows[0]->property("itemName").toString();
     EXPECT_EQ(rows[0]->property("itemNameWithTier").toString(), qtTrId("market_name_with_tier").arg(name).arg(2));
     EXPECT_EQ(rows[1]->property("itemNameWithTier").toString(), rows[1]->property("itemName").toString());
+}
+
+// The history's numbers are length variants: each column shows the longest
+// that fits its width, never one running into the next column.
+TEST_F(MarketPage, TheHistorysNumbersFitTheirColumns)
+{
+    enter();
+    const market::TMarketOffer huge = soldOffer(64000, 9999999999ull);
+    m_pSession->getMarketStorage()->setHistoryOffers({{}, {huge}});
+    m_pSession->getMarketStorage()->setOwnOffers({{}, {huge}});
+    // The cells of the rows the history and the own offers show.
+    const auto cells = [&](const QString& name) {
+        std::vector<QQuickItem*> found;
+        const std::function<void(QQuickItem*)> search = [&](QQuickItem* pItem) {
+            if (!pItem->isVisible())
+                return;
+            if (pItem->objectName() == name)
+                found.push_back(pItem);
+            for (QQuickItem* pChild : pItem->childItems())
+                search(pChild);
+        };
+        search(page());
+        return found;
+    };
+    for (const char* state : {"OFFERHISTORY", "MYOFFERS"}) {
+        SCOPED_TRACE(state);
+        page()->setProperty("pageState", QString::fromLatin1(state));
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            m_pWindow->grabWindow();
+            return cells(QStringLiteral("historyTotalPrice")).size() == 1;
+        }));
+        for (const char* column : {"historyAmount", "historyPiecePrice", "historyTotalPrice"}) {
+            for (QQuickItem* pText : cells(QString::fromLatin1(column)))
+                EXPECT_LE(pText->property("contentWidth").toReal(), pText->width()) << column;
+        }
+        EXPECT_TRUE(cells(QStringLiteral("historyTotalPrice"))[0]->property("text").toString().contains(QChar(0x9c)))
+            << "the row gives the variants";
+    }
+}
+
+// The store shortcut of the potions and runes carries the store's icon
+// beside its label.
+TEST_F(MarketPage, TheStoreShortcutShowsTheStoresIcon)
+{
+    enter();
+    m_pController->onMarketCategorySelected(10, false, false, false, false, false);
+    ASSERT_TRUE(m_pController->showStoreDeeplink());
+    QQuickItem* pShortcut = findItem(page(), QStringLiteral("storeShortcut"));
+    ASSERT_NE(pShortcut, nullptr);
+    m_pWindow->grabWindow();
+    EXPECT_GT(pShortcut->opacity(), 0);
+    QQuickItem* pIcon = findItem(pShortcut, QStringLiteral("storeShortcutIcon"));
+    ASSERT_NE(pIcon, nullptr);
+    EXPECT_EQ(pIcon->property("source").toUrl(), QUrl(QStringLiteral("qrc:/images/icon-orvanstore.png")));
+    EXPECT_EQ(pIcon->property("status").toInt(), 1) << "the picture loads";
+    // The label stands beside the icon, not over it.
+    for (QQuickItem* pChild : pShortcut->childItems()) {
+        if (pChild->inherits("QQuickText"))
+            EXPECT_GE(pChild->x(), pIcon->x() + pIcon->width());
+    }
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(MarketPage, TheFormsTextsAndTheirEdges)
