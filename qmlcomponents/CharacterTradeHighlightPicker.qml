@@ -9,8 +9,11 @@ Column {
     signal picked(int highlightId)
     signal chosen(int highlightId)
 
+    // Each opening starts with nothing searched and nothing chosen.
+    onVisibleChanged: if (visible) { search.clear(); list.currentIndex = -1 }
+
     spacing: 4
-    CharacterTradeSearchField { model: root.model }
+    CharacterTradeSearchField { id: search; model: root.model }
     ListView {
         id: list
         objectName: "highlightList"
@@ -20,11 +23,21 @@ Column {
         model: root.model
         currentIndex: -1
         section.property: "category"
-        section.delegate: Text {
-            text: section
-            textFormat: Text.PlainText
-            color: OrvanStyle.accentColor
-            font.pixelSize: 12
+        // The category's title over a separating line.
+        section.delegate: Column {
+            width: list.width
+            Text {
+                text: section
+                textFormat: Text.PlainText
+                color: OrvanStyle.accentColor
+                font.pixelSize: 12
+            }
+            Rectangle {
+                objectName: "sectionSeparator"
+                width: parent.width
+                height: 1
+                color: OrvanStyle.borderColor
+            }
         }
         delegate: Rectangle {
             width: list.width

@@ -10,8 +10,11 @@ Column {
     signal picked(int typeId, int tier)
     signal chosen(int typeId, int tier)
 
+    // Each opening starts with nothing searched and nothing chosen.
+    onVisibleChanged: if (visible) { search.clear(); grid.currentIndex = -1 }
+
     spacing: 4
-    CharacterTradeSearchField { model: root.model }
+    CharacterTradeSearchField { id: search; model: root.model }
     GridView {
         id: grid
         objectName: "itemGrid"

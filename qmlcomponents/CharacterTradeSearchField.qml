@@ -36,9 +36,16 @@ Row {
             onClicked: field.text = ""
         }
     }
+    // Empties the field at once, the proxy's filter with it.
+    function clear() {
+        field.text = ""
+        delay.stop()
+        if (root.model)
+            root.model.filterString = ""
+    }
     Timer {
         id: delay
-        interval: 250
+        interval: OrvanStyle.searchDelay
         onTriggered: if (root.model) root.model.filterString = field.text
     }
 }

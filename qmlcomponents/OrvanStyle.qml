@@ -37,7 +37,7 @@ QtObject {
 
     // How long a search or picker field waits after the last keystroke
     // before it acts on what was typed.
-    readonly property int searchDelay: 500
+    readonly property int searchDelay: 250
 
     readonly property int defaultClientWindowWidth: 1024
     readonly property int defaultClientWindowHeight: 768

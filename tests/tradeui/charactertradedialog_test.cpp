@@ -266,6 +266,38 @@ TEST_F(CharacterTradeDialog, ThePickerAndTheOverviewShowObjectSlots)
     EXPECT_TRUE(noQmlWarnings());
 }
 
+// A picker opened again starts afresh: no search text and no chosen row
+// shown, as none is held for "ok".
+TEST_F(CharacterTradeDialog, APickerOpenedAgainShowsNoOldSearchNorChoice)
+{
+    shared::registerImageProviders(*m_pEngine);
+    m_pDialog->showDialog();
+    const auto& set = orvan::test::TGeneratedAppearances::instance();
+    const auto bag = static_cast<std::uint16_t>(set.role(QStringLiteral("table:bag")).second);
+    m_pStorage->setHighlightItems({{bag, 2, 1}, {bag, 1, 1}});
+    QMetaObject::invokeMethod(m_pDialog->dialogItem(), "openPicker", Q_ARG(QVariant, 3));
+    QQuickItem* pSlot = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (pSlot = item("itemSlot_1")) != nullptr && pSlot->isVisible(); }));
+    clickItem(pSlot);
+    QQuickItem* pPicker = item("itemPicker");
+    QQuickItem* pGrid = findItem(pPicker, QStringLiteral("itemGrid"));
+    QQuickItem* pSearch = findItem(pPicker, QStringLiteral("searchField"));
+    ASSERT_TRUE(pGrid && pSearch);
+    EXPECT_EQ(pGrid->property("currentIndex").toInt(), 1);
+    pSearch->setProperty("text", QStringLiteral("b"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pDialog->itemPicker().filterString() == QStringLiteral("b"); }));
+    clickItem(item("pickerCancelButton"));
+
+    QMetaObject::invokeMethod(m_pDialog->dialogItem(), "openPicker", Q_ARG(QVariant, 3));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pPicker->isVisible(); }));
+    EXPECT_TRUE(pSearch->property("text").toString().isEmpty());
+    EXPECT_TRUE(m_pDialog->itemPicker().filterString().isEmpty());
+    EXPECT_EQ(pGrid->property("currentIndex").toInt(), -1);
+    clickItem(item("pickerOkButton"));
+    EXPECT_EQ(m_pDialog->itemOverview().rowCount(), 0) << "nothing was chosen";
+    EXPECT_TRUE(noQmlWarnings());
+}
+
 // The overview shows the character walking in its outfit, and beside the bid
 // the transferable coin with the bid's lower bound as tooltip.
 TEST_F(CharacterTradeDialog, TheOverviewShowsTheCharactersOutfitAndTheBidsCoin)
