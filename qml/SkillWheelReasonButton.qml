@@ -15,6 +15,8 @@ Item {
     property alias leftPadding: button.leftPadding
     property alias rightPadding: button.rightPadding
     property string tooltip: ""
+    // A picture beside the text, drawn in its own colours.
+    property alias iconSource: button.icon.source
 
     // With the keyboard modifiers held when the button was pressed.
     signal clicked(int modifiers)
@@ -28,6 +30,9 @@ Item {
         anchors.fill: parent
         enabled: root.buttonEnabled
         focusPolicy: Qt.NoFocus
+        icon.color: "transparent"
+        icon.width: 16
+        icon.height: 16
         onClicked: root.clicked(root.pressedModifiers)
     }
     // Notes the modifiers of a press and lets the button have it.

@@ -171,6 +171,7 @@ Column {
             height: 24
             tooltip: panel.decreaseTooltip
             text: qsTrId("skill_wheel_dialog_button_decreas")
+            iconSource: "qrc:/images/skillwheel/change-skillpoints-button-down.png"
             buttonEnabled: panel.decreaseEnabled
             autoRepeat: true
             onClicked: panel.pageController.removeFromSkill(panel.tile, modifiers)
@@ -181,6 +182,7 @@ Column {
             height: 24
             tooltip: panel.increaseTooltip
             text: qsTrId("skill_wheel_dialog_button_increase")
+            iconSource: "qrc:/images/skillwheel/change-skillpoints-button-up.png"
             buttonEnabled: panel.increaseEnabled
             autoRepeat: true
             onClicked: panel.pageController.addToSkill(panel.tile, modifiers)

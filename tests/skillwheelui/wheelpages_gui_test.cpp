@@ -22,6 +22,7 @@
 #include <QFontMetricsF>
 #include <QJSValue>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -201,6 +202,22 @@ TEST_F(SkillWheelPages, ThePointButtonsSayWhyTheyAreDisabled)
         const QRectF inPanel = pButton->mapRectToItem(pPanel, QRectF(0, 0, pButton->width(), pButton->height()));
         EXPECT_GE(inPanel.left(), 0.0) << pName;
         EXPECT_LE(inPanel.right(), pPanel->width() + 0.5) << pName;
+    }
+    // The step buttons carry their arrows, drawn and loaded.
+    for (const auto& button :
+         {std::pair<const char*, const char*>{"decreaseTileButton", "change-skillpoints-button-down.png"},
+          std::pair<const char*, const char*>{"increaseTileButton", "change-skillpoints-button-up.png"}}) {
+        const char* name = button.first;
+        const char* picture = button.second;
+        QQuickItem* pButton = findItem(pPanel, QString::fromLatin1(name));
+        m_pWindow->grabWindow();
+        const auto images = pButton->findChildren<QQuickItem*>();
+        const bool drawn = std::any_of(images.begin(), images.end(), [&](QQuickItem* pImage) {
+            return pImage->inherits("QQuickImage") && pImage->isVisible() &&
+                   pImage->property("source").toUrl().toString().endsWith(QLatin1String(picture)) &&
+                   pImage->property("status").toInt() == 1;
+        });
+        EXPECT_TRUE(drawn) << name;
     }
     // Tile 14 (QTL0), whose medium perk's name has both forms.
     QTest::mouseClick(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, at(pArea, 261 - 18, 261 - 18));
