@@ -124,34 +124,33 @@ OrvanDialogFrame {
         }
     }
 
+    // A disabled button takes no hover: these say, through an area over
+    // them, why they are disabled.
     dialogButtons: [
-        Button {
+        SkillWheelReasonButton {
             objectName: "okButton"
             visible: dialog.ownWheel && !dialog.preview
             text: qsTrId("ok")
-            enabled: dialog.dirty
-            focusPolicy: Qt.NoFocus
+            buttonEnabled: dialog.dirty
+            tooltip: buttonEnabled ? "" : qsTrId("skill_wheel_dialog_no_changes")
             onClicked: dialog.ok()
         },
-        Button {
+        SkillWheelReasonButton {
             objectName: "applyButton"
             visible: dialog.ownWheel && !dialog.preview
             text: qsTrId("apply")
-            enabled: dialog.dirty
-            focusPolicy: Qt.NoFocus
-            ToolTip.visible: hovered
-            ToolTip.text: qsTrId(enabled ? "skill_wheel_dialog_save_preset_tooltip" : "skill_wheel_dialog_no_changes")
+            buttonEnabled: dialog.dirty
+            tooltip: qsTrId(buttonEnabled ? "skill_wheel_dialog_save_preset_tooltip" : "skill_wheel_dialog_no_changes")
             onClicked: dialog.apply()
         },
-        Button {
+        SkillWheelReasonButton {
             objectName: "resetButton"
             visible: dialog.ownWheel && !dialog.preview
             text: qsTrId("reset")
-            enabled: dialog.wheelPage !== null && dialog.wheelPage.canBeDecreased
-            focusPolicy: Qt.NoFocus
-            ToolTip.visible: hovered && !enabled
-            ToolTip.text: qsTrId(dialog.controller && !dialog.controller.isPremium
-                                 ? "skill_wheel_dialog_no_change_because_no_premium" : "skill_wheel_dialog_why_no_reduction")
+            buttonEnabled: dialog.wheelPage !== null && dialog.wheelPage.canBeDecreased
+            tooltip: buttonEnabled ? ""
+                     : qsTrId(dialog.controller && !dialog.controller.isPremium
+                              ? "skill_wheel_dialog_no_change_because_no_premium" : "skill_wheel_dialog_why_no_reduction")
             onClicked: dialog.controller.onResetClicked()
         },
         Button {

@@ -478,6 +478,28 @@ TEST_F(SkillWheelPages, AnInspectedWheelHasNoPresetsTabAndNoAtelier)
               m_pDialog->wheelPage()->currentPresetName());
 }
 
+// The dialog's OK and apply buttons, disabled while nothing changed, say so
+// when hovered; once the wheel changed, apply says what it does.
+TEST_F(SkillWheelPages, TheDisabledDialogButtonsSayWhyWhenHovered)
+{
+    open(grownWheel(0, 100));
+    for (const char* name : {"okButton", "applyButton"}) {
+        SCOPED_TRACE(name);
+        QQuickItem* pButton = findItem(root(), QString::fromLatin1(name));
+        ASSERT_TRUE(pButton && pButton->isVisible());
+        EXPECT_FALSE(pButton->property("buttonEnabled").toBool());
+        EXPECT_EQ(pButton->property("tooltip").toString(), qtTrId("skill_wheel_dialog_no_changes"));
+        EXPECT_TRUE(hoverUntilToolTipShows(pButton));
+        QTest::mouseMove(m_pWindow.get(), QPoint(1, 1));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !showsToolTip(m_pWindow->contentItem()); }));
+    }
+    m_pDialog->wheelPage()->addToSkill(13, 0);
+    QQuickItem* pApply = findItem(root(), QStringLiteral("applyButton"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pApply->property("buttonEnabled").toBool(); }));
+    EXPECT_EQ(pApply->property("tooltip").toString(), qtTrId("skill_wheel_dialog_save_preset_tooltip"));
+    EXPECT_TRUE(findItem(root(), QStringLiteral("okButton"))->property("buttonEnabled").toBool());
+}
+
 // The hint under the information tab, the presets tab of a wheel that may
 // only be raised, and the outline turned to the wheel's vocation.
 TEST_F(SkillWheelPages, TheHintPresetsTabAndOutlineFollowTheWheel)
