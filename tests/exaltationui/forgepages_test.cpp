@@ -150,6 +150,31 @@ TEST_F(ForgePages, TheFusionPageShowsNoPriceBeforeASelectionAndClearsItAfterAReq
     EXPECT_EQ(rowsOf(fusion().fusionObjects()).size(), 2u) << "the lists wait for the refresh";
 }
 
+// Each core option names its price, one exalted core, beside its label.
+TEST_F(ForgePages, TheCoreOptionsArePricedOneCore)
+{
+    storage().setFusionGroups({{{std::uint16_t(b), 1, 1}, {std::uint16_t(d), 1, 1}}});
+    m_pDialog->showDialog(false);
+    for (const char* name : {"successChanceButton", "tierLossButton"}) {
+        SCOPED_TRACE(name);
+        QQuickItem* pButton = nullptr;
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return (pButton = findItem(root(), QString::fromLatin1(name))) != nullptr; }));
+        QQuickItem* pAmount = findItem(pButton, QStringLiteral("optionPriceAmount"));
+        QQuickItem* pObject = findItem(pButton, QStringLiteral("optionPriceObject"));
+        ASSERT_TRUE(pAmount && pObject);
+        EXPECT_EQ(pAmount->property("text").toString(), QStringLiteral("1"));
+        EXPECT_EQ(pObject->property("typeid").toInt(), 37110) << "the exalted core";
+        EXPECT_TRUE(pAmount->isVisible() && pObject->isVisible());
+        const QRectF price =
+            findItem(pButton, QStringLiteral("optionPrice"))
+                ->mapRectToItem(pButton, QRectF(0, 0, findItem(pButton, QStringLiteral("optionPrice"))->width(),
+                                                pButton->height()));
+        EXPECT_LE(price.right(), pButton->width()) << "inside the button";
+    }
+    EXPECT_TRUE(noQmlWarnings());
+}
+
 // ---- transfer ---------------------------------------------------------------------------
 
 TEST_F(ForgePages, TheTargetTierFollowsTheModeAndTheOwnTypeIsNeverATarget)
