@@ -302,45 +302,45 @@ PreyHuntingTaskSlotLayout {
 
     Component {
         id: rewardBox
-        Column {
-            objectName: "huntingTaskRewardBox"
-            spacing: 3
-            Image {
+        // The hover area lies over the whole box, banner, stars and tokens.
+        Item {
+            Column {
+                objectName: "huntingTaskRewardBox"
                 width: parent.width
-                height: 14
-                fillMode: Image.PreserveAspectFit
-                source: "qrc:/images/preyhuntingtask-preytoken-banner.png"
-            }
-            Rectangle { width: parent.width; height: 1; color: OrvanStyle.borderColor }
-            Row {
-                spacing: 1
-                Repeater {
-                    model: helper._REWARD_RATING_ALL
-                    Image {
-                        objectName: "rewardStar_" + index
-                        readonly property bool active: index < helper.rewardRating
-                        width: 12
-                        height: 12
-                        source: active ? "qrc:/images/icon-star-active.png" : "qrc:/images/icon-star-inactive.png"
+                spacing: 3
+                Image {
+                    width: parent.width
+                    height: 14
+                    fillMode: Image.PreserveAspectFit
+                    source: "qrc:/images/preyhuntingtask-preytoken-banner.png"
+                }
+                Rectangle { width: parent.width; height: 1; color: OrvanStyle.borderColor }
+                Row {
+                    spacing: 1
+                    Repeater {
+                        model: helper._REWARD_RATING_ALL
+                        Image {
+                            objectName: "rewardStar_" + index
+                            readonly property bool active: index < helper.rewardRating
+                            width: 12
+                            height: 12
+                            source: active ? "qrc:/images/icon-star-active.png" : "qrc:/images/icon-star-inactive.png"
+                        }
                     }
                 }
-            }
-            Row {
-                spacing: 2
-                Text {
-                    objectName: "rewardTokens"
-                    text: helper.rewardTokens
-                    textFormat: Text.PlainText
-                    color: OrvanStyle.textColor
-                    font.pixelSize: 11
+                Row {
+                    spacing: 2
+                    Text {
+                        objectName: "rewardTokens"
+                        text: helper.rewardTokens
+                        textFormat: Text.PlainText
+                        color: OrvanStyle.textColor
+                        font.pixelSize: 11
+                    }
+                    Image { width: 12; height: 12; source: "qrc:/images/preyhuntingtask-tokens.png" }
                 }
-                Image { width: 12; height: 12; source: "qrc:/images/preyhuntingtask-tokens.png" }
             }
-            Item {
-                width: parent.width
-                height: parent.height
-                HoverArea { area: "slot" }
-            }
+            HoverArea { area: "slot" }
         }
     }
 

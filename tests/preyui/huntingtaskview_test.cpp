@@ -272,6 +272,42 @@ TEST_F(HuntingTaskView, ARunningTaskShowsItsProgressRewardAndHoverText)
     EXPECT_FALSE(text.contains(qtTrId("preyhuntingtask_bonus_text")));
 }
 
+// The reward box is one hover area: the stars and the tokens tell the slot's
+// text as the hunted race does, for a running and for a locked slot.
+TEST_F(HuntingTaskView, TheRewardBoxsStarsAndTokensTellTheSlotsText)
+{
+    struct TCase
+    {
+        const char* name;
+        const std::string* message;
+        int slot;
+        const char* hovered;
+    };
+    for (const TCase& c :
+         {TCase{"running star", nullptr, 1, "rewardStar_2"}, TCase{"running tokens", nullptr, 1, "rewardTokens"},
+          TCase{"locked star", &prey::test::preyTaskLocked, 2, "rewardStar_0"}}) {
+        SCOPED_TRACE(c.name);
+        m_pSession->deliverWorldEntry();
+        if (c.message)
+            m_pSession->deliver(*c.message);
+        show(c.slot);
+        QQuickItem* pHovered = nullptr;
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return (pHovered = item(c.hovered)) != nullptr && pHovered->isVisible(); }, 5000));
+        QSignalSpy texts(m_pView, SIGNAL(hoverTextChanged(QString)));
+        QTest::mouseMove(m_pView->window(), QPoint(0, 0));
+        const QPointF centre = pHovered->mapToScene(QPointF(pHovered->width() / 2, pHovered->height() / 2));
+        QTest::mouseMove(m_pView->window(), centre.toPoint());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !texts.isEmpty(); }, 5000));
+        const QString text = texts.last().at(0).toString();
+        const QString expected =
+            c.message ? qtTrId("preyhuntingtask_hover_locked_slot") : helper("hoverTextRunningSlot").toString();
+        EXPECT_TRUE(text.startsWith(expected)) << text.toStdString();
+        QTest::mouseMove(m_pView->window(), QPoint(0, 0));
+        delete std::exchange(m_pView, nullptr);
+    }
+}
+
 TEST_F(HuntingTaskView, WithoutAControllerTheSlotReadsExhaustedWithAFreeReroll)
 {
     show(-1);
