@@ -254,7 +254,10 @@ OrvanDialogFrame {
         searchField.text = ""
         if (model)
             model.resetFilter()
+        // The reset tells no one: the only-mine box reads the filter again.
+        ++filterRevision
     }
+    property int filterRevision: 0
     function writeBack() {
         if (!controller)
             return
@@ -635,7 +638,16 @@ OrvanDialogFrame {
                              && !(dialog.mode === Rules.TryMount && dialog.selectionType === "mounts")
                     opacity: enabled ? 1 : 0.5
                     label: qsTrId("only_mine_caption")
-                    checked: list !== null && list.showOnlyOwnOutfits
+                    // The list's reset and refill clear its filter without a
+                    // signal: the box reads it again then. Unchecked while the
+                    // list holds no owned row.
+                    checked: {
+                        dialog.filterRevision
+                        if (list === null)
+                            return false
+                        list.count
+                        return list.numberOfOwnedOutfits > 0 && list.showOnlyOwnOutfits
+                    }
                     onToggled: if (list) list.showOnlyOwnOutfits = checked
                 }
                 Text {

@@ -561,10 +561,26 @@ TEST_F(OutfitDialog, OnThePageTheSearchAndOnlyMineFilterTheShownList)
     clickItem(item("onlyMineOption"));
     EXPECT_TRUE(m_pDialog->outfits().showOnlyOwnOutfits());
     EXPECT_EQ(ids(m_pDialog->outfits()), (std::vector<int>{129, 136, 4000}));
-    // Another list type starts unfiltered.
+    // Another list type starts unfiltered, and its box says so.
     clickItem(item("type_mounts"));
     clickItem(item("type_outfits"));
     EXPECT_FALSE(m_pDialog->outfits().showOnlyOwnOutfits());
+    EXPECT_FALSE(item("onlyMineOption")->property("checked").toBool()) << "the box shows the filter that holds";
+    EXPECT_EQ(ids(m_pDialog->outfits()), (std::vector<int>{129, 136, 4000, 300, 4711}));
+    // New rows come unfiltered, and the box follows; a list without owned
+    // rows leaves it unchecked.
+    for (const auto outfitType : {TCustomiseCharacterOutfitData::EOutfitType::OutfitTypeOwned,
+                                  TCustomiseCharacterOutfitData::EOutfitType::OutfitTypeStoreSold}) {
+        clickItem(item("onlyMineOption"));
+        ASSERT_TRUE(item("onlyMineOption")->property("checked").toBool());
+        TCustomiseCharacterOutfitData row;
+        row.outfitID = 128;
+        row.outfitName = QStringLiteral("Citizen");
+        row.outfitType = outfitType;
+        m_pDialog->outfits().fill({row});
+        EXPECT_FALSE(m_pDialog->outfits().showOnlyOwnOutfits());
+        EXPECT_FALSE(item("onlyMineOption")->property("checked").toBool()) << int(outfitType);
+    }
     EXPECT_TRUE(noQmlWarnings());
 }
 
