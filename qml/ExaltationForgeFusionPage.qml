@@ -292,12 +292,27 @@ Column {
                         color: OrvanStyle.buttonColor
                         border.color: OrvanStyle.borderColor
                         opacity: enabled ? 1.0 : 0.5
+                        // The object at its tier, then at the tier a fusion gives.
                         Row {
                             anchors.centerIn: parent
                             spacing: 2
-                            SingleObjecAppearanceInstanceRenderer { width: 32; height: 32; typeid: page.fusionTypeId }
-                            Image { source: "qrc:/images/icon_3arrows.png" }
-                            SingleObjecAppearanceInstanceRenderer { width: 32; height: 32; typeid: page.fusionTypeId }
+                            ExaltationForgeObject {
+                                objectName: "fusionButtonFrom"
+                                anchors.verticalCenter: parent.verticalCenter
+                                // The grid's size: its tier reads the same there.
+                                objectSize: 28
+                                typeID: page.fusionTypeId
+                                tier: page.fusionTier
+                            }
+                            Image { anchors.verticalCenter: parent.verticalCenter; source: "qrc:/images/icon_3arrows.png" }
+                            ExaltationForgeObject {
+                                objectName: "fusionButtonTo"
+                                anchors.verticalCenter: parent.verticalCenter
+                                // The grid's size: its tier reads the same there.
+                                objectSize: 28
+                                typeID: page.fusionTypeId
+                                tier: page.fusionTier + 1
+                            }
                         }
                         MouseArea {
                             anchors.fill: parent

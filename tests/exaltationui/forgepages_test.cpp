@@ -150,6 +150,30 @@ TEST_F(ForgePages, TheFusionPageShowsNoPriceBeforeASelectionAndClearsItAfterAReq
     EXPECT_EQ(rowsOf(fusion().fusionObjects()).size(), 2u) << "the lists wait for the refresh";
 }
 
+// The fusion button shows the chosen object at its tier and at the next;
+// with none chosen, question marks stand in their place.
+TEST_F(ForgePages, TheFusionButtonShowsTheTierItGives)
+{
+    storage().setFusionGroups({{{std::uint16_t(b), 1, 1}, {std::uint16_t(d), 1, 1}}});
+    m_pDialog->showDialog(false);
+    QQuickItem* pButton = nullptr;
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return (pButton = findItem(root(), QStringLiteral("fusionButton"))) != nullptr; }));
+    const auto part = [&](const char* side, const char* name) {
+        return findItem(findItem(pButton, QString::fromLatin1(side)), QString::fromLatin1(name));
+    };
+    ASSERT_TRUE(part("fusionButtonFrom", "questionMark") && part("fusionButtonTo", "questionMark"));
+    EXPECT_TRUE(part("fusionButtonFrom", "questionMark")->isVisible());
+    EXPECT_TRUE(part("fusionButtonTo", "questionMark")->isVisible());
+    fusion().fusionObjectSelected(b, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return part("fusionButtonFrom", "tierText")->isVisible(); }));
+    EXPECT_EQ(part("fusionButtonFrom", "tierText")->property("text").toString(), QStringLiteral("T1"));
+    EXPECT_EQ(part("fusionButtonTo", "tierText")->property("text").toString(), QStringLiteral("T2"));
+    EXPECT_EQ(part("fusionButtonTo", "object")->property("typeid").toInt(), b);
+    EXPECT_FALSE(part("fusionButtonTo", "questionMark")->isVisible());
+    EXPECT_TRUE(noQmlWarnings());
+}
+
 // Each core option names its price, one exalted core, beside its label.
 TEST_F(ForgePages, TheCoreOptionsArePricedOneCore)
 {
