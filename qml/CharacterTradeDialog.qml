@@ -102,10 +102,14 @@ OrvanDialogFrame {
         onPickerRequested: dialog.openPicker(state)
     }
 
+    // The overview, this area, the separator and the buttons stand 492 high
+    // in every step: the area takes what the others leave.
+    readonly property int stepBodyHeight: 492
     Item {
         objectName: "lowerArea"
         width: parent.width
-        height: 260
+        height: dialog.stepBodyHeight - dialog.spacing - dialog.buttonAreaHeight
+                - (overview.visible ? overview.height + dialog.spacing : 0)
 
         CharacterTradeNotifications {
             objectName: "conditionsList"

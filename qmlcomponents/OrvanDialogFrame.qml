@@ -41,6 +41,10 @@ FocusScope {
     // Small buttons at the right end of the caption's line.
     property alias captionTools: captionToolRow.data
     readonly property alias captionImplicitWidth: captionText.implicitWidth
+    // The content column and the button area below it, with their spacing:
+    // a dialog of a fixed body height sizes its content from these.
+    readonly property alias bodyHeight: body.height
+    readonly property alias buttonAreaHeight: buttonArea.height
     readonly property real contentWidth: width - 2 * margin
     // The height left to the content while the dialog's height is fixed.
     readonly property real availableContentHeight: height - body.y - bottomMargin

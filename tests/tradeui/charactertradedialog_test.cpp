@@ -266,6 +266,21 @@ TEST_F(CharacterTradeDialog, ThePickerAndTheOverviewShowObjectSlots)
     EXPECT_TRUE(noQmlWarnings());
 }
 
+// The overview, the lower area, the separator and the buttons stand 492
+// high in every step, so the dialog keeps its size from step to step.
+TEST_F(CharacterTradeDialog, EveryStepIsOfOneHeight)
+{
+    m_pDialog->showDialog();
+    m_pStorage->setCharacterBaseData(baseData({}));
+    for (int step : {0, 1, 2}) {
+        SCOPED_TRACE(step);
+        QMetaObject::invokeMethod(m_pDialog->dialogItem(), "enterStep", Q_ARG(QVariant, step));
+        m_pWindow->grabWindow();
+        EXPECT_EQ(m_pDialog->dialogItem()->property("bodyHeight").toReal(), 492.0);
+        EXPECT_GT(item("lowerArea")->height(), 200.0);
+    }
+}
+
 // A picker opened again starts afresh: no search text and no chosen row
 // shown, as none is held for "ok".
 TEST_F(CharacterTradeDialog, APickerOpenedAgainShowsNoOldSearchNorChoice)
