@@ -114,12 +114,21 @@ Item {
         height: 52
         source: root.corner ? "image://icons-skillwheel-largeperks/" + root.corner.largePerkId : ""
     }
+    // Drawn for the top-left corner: turned over for the right and the
+    // bottom quarters, so it faces the wheel from each.
     Image {
+        id: largePerkMarker
+        objectName: "largePerkMarker"
         visible: root.largePerkSelected
         x: (root.isRight ? root.width - 41 : 41) - width / 2
         y: (root.isBottom ? root.height - 41 : 41) - height / 2
-        mirror: root.isRight
         source: "qrc:/images/skillwheel/marker_largeperk.png"
+        transform: Scale {
+            origin.x: largePerkMarker.width / 2
+            origin.y: largePerkMarker.height / 2
+            xScale: root.isRight ? -1 : 1
+            yScale: root.isBottom ? -1 : 1
+        }
     }
     Item {
         readonly property point centre: root.wheelItem ? root.toLocal(root.wheelItem.vesselCentre(root.quarter))

@@ -534,6 +534,30 @@ TEST_F(SkillWheelPages, TheHintPresetsTabAndOutlineFollowTheWheel)
     }
 }
 
+// The large perk's selection marker, drawn for the top-left corner, is
+// turned over for the right and the bottom quarters and stays centred 41
+// pixels from its corner.
+TEST_F(SkillWheelPages, TheLargePerkMarkerFacesTheWheelFromEveryCorner)
+{
+    open(grownWheel(0, 100));
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        SCOPED_TRACE(quarter);
+        QQuickItem* pCorner = findItem(root(), QStringLiteral("skillWheelCorner_%1").arg(quarter));
+        ASSERT_TRUE(pCorner);
+        QQuickItem* pMarker = findItem(pCorner, QStringLiteral("largePerkMarker"));
+        ASSERT_TRUE(pMarker);
+        const bool right = quarter == 1 || quarter == 3;
+        const bool bottom = quarter == 2 || quarter == 3;
+        const QPointF first = pMarker->mapToItem(pCorner, QPointF(0, 0));
+        const QPointF last = pMarker->mapToItem(pCorner, QPointF(pMarker->width(), pMarker->height()));
+        EXPECT_EQ(first.x() > last.x(), right);
+        EXPECT_EQ(first.y() > last.y(), bottom);
+        const QPointF centre = (first + last) / 2;
+        EXPECT_DOUBLE_EQ(centre.x(), right ? pCorner->width() - 41 : 41);
+        EXPECT_DOUBLE_EQ(centre.y(), bottom ? pCorner->height() - 41 : 41);
+    }
+}
+
 TEST_F(SkillWheelPages, TheCopyButtonPutsTheCodeOnTheClipboard)
 {
     const sw::TSkillWheel wheel = grownWheel(0, 300);
