@@ -19,6 +19,8 @@ Column {
         property string header: ""
         property var rows: []
         property int selected: -1
+        // The name takes the width the other columns leave.
+        readonly property int nameWidth: historyList.width - 60 - 85 - 85 - 140 - 4 * 4 - (view.ownOffers ? 0 : 90 + 4)
         onRowsChanged: selected = -1
         spacing: 2
         Row {
@@ -42,7 +44,7 @@ Column {
         Row {
             objectName: "historyHeaders"
             spacing: 4
-            Text { width: 180; text: qsTrId("market_item_name_header"); color: OrvanStyle.bodyTextColor; font.pixelSize: 11; font.bold: true; elide: Text.ElideRight }
+            Text { width: table.nameWidth; text: qsTrId("market_item_name_header"); color: OrvanStyle.bodyTextColor; font.pixelSize: 11; font.bold: true; elide: Text.ElideRight }
             Text { width: 60; text: qsTrId("market_amount_header"); horizontalAlignment: Text.AlignRight; color: OrvanStyle.bodyTextColor; font.pixelSize: 11; font.bold: true; elide: Text.ElideRight }
             Text { width: 85; text: qsTrId("market_piece_price_header"); horizontalAlignment: Text.AlignRight; color: OrvanStyle.bodyTextColor; font.pixelSize: 11; font.bold: true; elide: Text.ElideRight }
             Text { width: 85; text: qsTrId("market_total_price_header"); horizontalAlignment: Text.AlignRight; color: OrvanStyle.bodyTextColor; font.pixelSize: 11; font.bold: true; elide: Text.ElideRight }
@@ -57,7 +59,7 @@ Column {
             delegate: Row {
                 spacing: 4
                 readonly property color textColour: index === table.selected ? OrvanStyle.accentColor : OrvanStyle.textColor
-                Text { width: 180; text: modelData.itemNameWithTier; textFormat: Text.PlainText; color: parent.textColour; font.pixelSize: 11; elide: Text.ElideRight }
+                Text { objectName: "historyName"; width: table.nameWidth; text: modelData.itemNameWithTier; textFormat: Text.PlainText; color: parent.textColour; font.pixelSize: 11; elide: Text.ElideRight }
                 // Eliding picks the longest of the numbers' length variants that fits.
                 Text { objectName: "historyAmount"; width: 60; text: modelData.amountText; horizontalAlignment: Text.AlignRight; color: parent.textColour; font.pixelSize: 11; elide: Text.ElideRight }
                 Text { objectName: "historyPiecePrice"; width: 85; text: modelData.piecePriceText; horizontalAlignment: Text.AlignRight; color: parent.textColour; font.pixelSize: 11; elide: Text.ElideRight }

@@ -737,7 +737,8 @@ TEST_F(MarketPage, TheHistoryNamesTheTierOfATieredOffer)
 }
 
 // The history's numbers are length variants: each column shows the longest
-// that fits its width, never one running into the next column.
+// that fits its width, never one running into the next column; the name
+// column takes the width the others leave.
 TEST_F(MarketPage, TheHistorysNumbersFitTheirColumns)
 {
     enter();
@@ -771,6 +772,11 @@ TEST_F(MarketPage, TheHistorysNumbersFitTheirColumns)
         }
         EXPECT_TRUE(cells(QStringLiteral("historyTotalPrice"))[0]->property("text").toString().contains(QChar(0x9c)))
             << "the row gives the variants";
+        // The name takes what the other columns leave: the row fills its list.
+        ASSERT_EQ(cells(QStringLiteral("historyName")).size(), 1u);
+        QQuickItem* pRow = cells(QStringLiteral("historyName"))[0]->parentItem();
+        QQuickItem* pList = pRow->parentItem()->parentItem();
+        EXPECT_EQ(pRow->implicitWidth(), pList->width());
     }
 }
 
