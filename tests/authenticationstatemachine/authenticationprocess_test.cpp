@@ -700,6 +700,58 @@ TEST_F(AuthenticationProcessTest, AnOnlyCharacterInTheTutorialIsLoggedInWithoutT
     m_pController->handleGameAction(nullptr);
 }
 
+struct TTutorialListCase
+{
+    const char* name;
+    QJsonArray characters;
+    bool loggedInAtOnce;
+};
+
+void PrintTo(const TTutorialListCase& tutorialCase, std::ostream* pStream)
+{
+    *pStream << tutorialCase.name;
+}
+
+class AuthenticationTutorialListTest : public AuthenticationProcessTest,
+                                       public ::testing::WithParamInterface<TTutorialListCase>
+{};
+
+// Only an account whose one and only character is in the tutorial skips the
+// list; any second character, wherever the tutorial one stands, shows it.
+TEST_P(AuthenticationTutorialListTest, OnlyALoneTutorialCharacterSkipsTheList)
+{
+    reachAssetStage(EAssetStage::Complete);
+    m_Replies.push_back(THttpTestResponse::ok(successReply(GetParam().characters)));
+    login();
+    if (GetParam().loggedInAtOnce) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_pGameServerLoginSpy->count() == 1; }, waitMilliseconds));
+        EXPECT_EQ(selection().dialogItem(), nullptr) << "the list was never shown";
+        return;
+    }
+    ASSERT_TRUE(waitForState(QStringLiteral("ShowCharacterSelection")));
+    EXPECT_TRUE(selection().isShown());
+    EXPECT_EQ(m_pGameServerLoginSpy->count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Characters, AuthenticationTutorialListTest,
+    ::testing::Values(
+        TTutorialListCase{"LoneTutorial", QJsonArray{character(QStringLiteral("Nova Sprout"), 1, true)}, true},
+        TTutorialListCase{"LoneVeteran", QJsonArray{character(QStringLiteral("Ada Quill"))}, false},
+        TTutorialListCase{
+            "TutorialFirstOfTwo",
+            QJsonArray{character(QStringLiteral("Nova Sprout"), 1, true), character(QStringLiteral("Ada Quill"))},
+            false},
+        TTutorialListCase{"TutorialLastOfThree",
+                          QJsonArray{character(QStringLiteral("Ada Quill")), character(QStringLiteral("Bryn Tallow")),
+                                     character(QStringLiteral("Nova Sprout"), 1, true)},
+                          false},
+        TTutorialListCase{"TwoInTheTutorial",
+                          QJsonArray{character(QStringLiteral("Nova Sprout"), 1, true),
+                                     character(QStringLiteral("Mira Fen"), 1, true)},
+                          false}),
+    [](const ::testing::TestParamInfo<TTutorialListCase>& info) { return std::string(info.param.name); });
+
 TEST_F(AuthenticationProcessTest, AbortingTheListDuringPlayKeepsTheAccount)
 {
     m_pController->returnToCharacterSelection();

@@ -39,7 +39,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <stdexcept>
+#include <utility>
 
 namespace orvan::input {
 namespace {
@@ -230,6 +232,36 @@ TEST_F(GenericGameActionHandler, GeneralClientActions)
     m_Handler.handleGameAction(
         std::make_shared<gameactions::TGameActionSimple>(EGameActionType::ToggleFpsLagIndicator));
     EXPECT_NE(m_pOptions->getBoolOption(config::showFpsLagIndicator), fps);
+}
+
+TEST_F(GenericGameActionHandler, EachResourceKindAsksForItsOwnResource)
+{
+    const auto balances = capture<pp::GameclientMessageRequestResourceBalance>(
+        &m_Handler, &TGenericGameActionHandler::sendRequestResourceBalance);
+    const std::pair<qint32, pp::EResource> kinds[] = {
+        {0, pp::RESOURCE_BANK_GOLD_BALANCE},
+        {1, pp::RESOURCE_INVENTORY_GOLD_BALANCE},
+        {2, pp::RESOURCE_GUILD_BANK_GOLD_BALANCE},
+        {10, pp::RESOURCE_PREY_WILDCARDS},
+        {20, pp::RESOURCE_INSTANT_REWARD_ACCESS},
+        {21, pp::RESOURCE_DAILY_REWARD_JOKERS},
+        {30, pp::RESOURCE_MONSTER_BONUSEFFECT_POINTS},
+        {50, pp::RESOURCE_PREY_HUNTING_TASK_TOKENS},
+        {60, pp::RESROUCE_NPC_TRADE_QUEST_FLAG_CURRENCY_AMOUNT},
+        {70, pp::RESOURCE_EXALTED_DUST},
+        {71, pp::RESOURCE_EXALTED_SLIVERS},
+        {72, pp::RESOURCE_EXALTED_CORES},
+        {80, pp::RESOURCE_UNSPENT_SKILL_POINTS},
+        {81, pp::RESOURCE_LESSER_UNIDENTIFIED_GEMS},
+        {82, pp::RESOURCE_REGULAR_UNIDENTIFIED_GEMS},
+        {83, pp::RESOURCE_GREATER_UNIDENTIFIED_GEMS},
+    };
+    for (const auto& [kind, resource] : kinds) {
+        m_Handler.handleGameAction(std::make_shared<TGameActionRequestResourceBalance>(kind));
+        ASSERT_FALSE(balances->empty()) << kind;
+        EXPECT_EQ(balances->back().resource(), resource) << "kind " << kind;
+    }
+    EXPECT_EQ(balances->size(), std::size(kinds));
 }
 
 TEST_F(GenericGameActionHandler, AListedNumberOfAnotherClassIsIgnored)

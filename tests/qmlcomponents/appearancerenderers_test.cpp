@@ -29,6 +29,7 @@
 
 #include <memory>
 #include <set>
+#include <utility>
 
 using namespace orvan;
 using namespace orvan::qmlcomponents;
@@ -329,16 +330,30 @@ TEST_F(AppearanceRenderers, OutfitsInEachDirectionStandingMovingAndMounted)
                 .arg(animated ? "true" : "false")
                 .arg(properties));
     };
+    // Only an animated renderer walks a moving outfit; a still one (the
+    // character-trade overview) shows the standing sprite even when moving.
     const char* directions[] = {"NORTH", "EAST", "SOUTH", "WEST"};
     for (int direction = 0; direction < 4; ++direction) {
+        const QString cell = QStringLiteral("%1,0,0").arg(direction);
+        const auto [probe, standing] = outfit.at(cell, "0");
+        const auto [walkingProbe, walking] = outfit.at(cell, "1");
+        ASSERT_EQ(walkingProbe, probe);
+        std::set<QRgb> either = standing;
+        either.insert(walking.begin(), walking.end());
+        ASSERT_EQ(either.size(), standing.size() + walking.size()) << "the groups' colours tell them apart";
         for (bool animated : {false, true}) {
-            const auto [probe, colours] = outfit.at(QStringLiteral("%1,0,0").arg(direction), "0");
-            ASSERT_TRUE(makeOutfit(
-                QStringLiteral("lookDirection: OutfitAppearanceInstance.%1").arg(directions[direction]), animated));
-            EXPECT_TRUE(showsOneOf(origin + probe, colours))
-                << directions[direction] << (animated ? " standing: " : " still: ")
-                << describe(origin + probe, colours);
-            m_Items.clear();
+            for (bool moving : {false, true}) {
+                const std::set<QRgb>& expected = animated && moving ? walking : standing;
+                ASSERT_TRUE(makeOutfit(QStringLiteral("lookDirection: OutfitAppearanceInstance.%1; moving: %2")
+                                           .arg(directions[direction])
+                                           .arg(moving ? "true" : "false"),
+                                       animated));
+                EXPECT_TRUE(showsOneOf(origin + probe, either)) << describe(origin + probe, either);
+                EXPECT_EQ(expected.count(pixel(origin + probe)), 1u)
+                    << directions[direction] << (animated ? " animated" : " still")
+                    << (moving ? " moving: " : " standing: ") << describe(origin + probe, expected);
+                m_Items.clear();
+            }
         }
     }
 
@@ -410,6 +425,19 @@ TEST_F(AppearanceRenderers, LayoutFitsOrCentresTheBoundingRectangle)
     ASSERT_TRUE(QTest::qWaitFor([&] { return pRenderer->completeBoundingRect().isValid(); }, 10000));
     EXPECT_EQ(pRenderer->completeBoundingRect().size(), QSize(64, 64));
     EXPECT_FLOAT_EQ(pRenderer->camera()->getScaleFactor(), 0.5f);
+    // The smaller of the two ratios wins, whichever side it is on; each row
+    // changes the zoom so that its wait sees a new layout.
+    const std::pair<QSizeF, float> fits[] = {
+        {QSizeF(128, 16), 0.25f}, // the height ratio
+        {QSizeF(128, 128), 1.0f}, // room to spare: the scale factor
+        {QSizeF(16, 128), 0.25f}, // the width ratio
+        {QSizeF(64, 32), 0.5f},   // the height ratio, the width one exactly 1
+    };
+    for (const auto& [size, zoom] : fits) {
+        pRenderer->setSize(size);
+        EXPECT_TRUE(QTest::qWaitFor([&, want = zoom] { return pRenderer->camera()->getScaleFactor() == want; }, 10000))
+            << size.width() << " x " << size.height() << ": zoom " << pRenderer->camera()->getScaleFactor();
+    }
 
     QSignalSpy changed(pRenderer, &TAppearanceInstanceRendererBase::rendererChanged);
     pRenderer->setScaleFactor(0.25f);
