@@ -1,5 +1,7 @@
 #include "client/clientwindowgeometry.h"
 
+#include <algorithm>
+
 namespace orvan::client {
 
 std::optional<QRect> restoredClientWindowGeometry(const QRect& stored, const QRect& availableVirtualGeometry)
@@ -33,6 +35,26 @@ clientWindowOptionsToStore(const orvan::config::TClientWindowOptions& stored, Qt
         break;
     }
     return std::nullopt;
+}
+
+std::optional<QRect> clientWindowGeometryOnScreen(const QRect& geometry, const QMargins& frame,
+                                                  const QRect& availableGeometry, const QSize& minimumSize)
+{
+    if (!availableGeometry.isValid() || !geometry.isValid())
+        return std::nullopt;
+    const QSize room(availableGeometry.width() - frame.left() - frame.right(),
+                     availableGeometry.height() - frame.top() - frame.bottom());
+    if (geometry.width() <= room.width() && geometry.height() <= room.height())
+        return std::nullopt;
+    const QSize size(std::max(std::min(geometry.width(), room.width()), minimumSize.width()),
+                     std::max(std::min(geometry.height(), room.height()), minimumSize.height()));
+    const int left = std::clamp(geometry.x(), availableGeometry.left() + frame.left(),
+                                std::max(availableGeometry.left() + frame.left(),
+                                         availableGeometry.right() + 1 - frame.right() - size.width()));
+    const int top = std::clamp(geometry.y(), availableGeometry.top() + frame.top(),
+                               std::max(availableGeometry.top() + frame.top(),
+                                        availableGeometry.bottom() + 1 - frame.bottom() - size.height()));
+    return QRect(QPoint(left, top), size);
 }
 
 } // namespace orvan::client

@@ -4,7 +4,9 @@
 
 #include "config/clientoptionsections.h"
 
+#include <QMargins>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <Qt>
 
@@ -25,5 +27,13 @@ std::optional<QRect> restoredClientWindowGeometry(const QRect& stored, const QRe
 std::optional<orvan::config::TClientWindowOptions>
 clientWindowOptionsToStore(const orvan::config::TClientWindowOptions& stored, Qt::WindowState state,
                            const QRect& windowGeometry, const std::optional<QString>& screenName);
+
+// The geometry that puts a window whose frame is larger than the screen's
+// available area wholly on that screen (its content shrunk by what the frame
+// overhangs, never below the minimum, and moved inside), or none when the
+// frame fits: a window that fits stays where the player or the window manager
+// put it.
+std::optional<QRect> clientWindowGeometryOnScreen(const QRect& geometry, const QMargins& frame,
+                                                  const QRect& availableGeometry, const QSize& minimumSize);
 
 } // namespace orvan::client

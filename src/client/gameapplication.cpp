@@ -360,6 +360,16 @@ void TGameApplication::onDelayedCliendWindowChanged()
         return;
     // A window manager's frame is known once it has placed the window.
     updateClientWindowMinimumWidth();
+    if (m_pMainWindow->windowState() == Qt::WindowNoState && m_pMainWindow->screen() != nullptr) {
+        const std::optional<QRect> onScreen =
+            clientWindowGeometryOnScreen(m_pMainWindow->geometry(), m_pMainWindow->frameMargins(),
+                                         m_pMainWindow->screen()->availableGeometry(), m_pMainWindow->minimumSize());
+        if (onScreen) {
+            // The next reaction stores the geometry the window then has.
+            m_pMainWindow->setGeometry(*onScreen);
+            return;
+        }
+    }
     std::optional<QString> screenName;
     if (QScreen* pScreen = m_pMainWindow->screen())
         screenName = pScreen->name();

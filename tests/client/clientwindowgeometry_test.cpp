@@ -70,3 +70,38 @@ TEST(ClientWindowGeometry, StoreFollowsTheWindowState)
 }
 
 } // namespace
+
+// A frame larger than the screen's room shrinks the window by what it
+// overhangs and moves it inside; a window whose frame fits is left alone.
+TEST(ClientWindowGeometry, AWindowLargerThanItsScreenIsBroughtWhollyOnIt)
+{
+    const QRect screen(0, 0, 1024, 768);
+    const QMargins titleBar(1, 20, 1, 1);
+    const QSize minimum(800, 600);
+    const struct
+    {
+        const char* why;
+        QRect geometry;
+        QMargins frame;
+        QRect available;
+        std::optional<QRect> expected;
+    } cases[] = {
+        {"the first start's size under a title bar", QRect(1, 20, 1024, 768), titleBar, screen,
+         QRect(1, 20, 1022, 747)},
+        {"the same size without a frame fits", QRect(0, 0, 1024, 768), QMargins(), screen, std::nullopt},
+        {"a window that fits keeps its place, even partly off the screen", QRect(600, 300, 900, 600), titleBar, screen,
+         std::nullopt},
+        {"too tall and low: moved up to the screen's top", QRect(100, 200, 900, 760), titleBar, screen,
+         QRect(100, 20, 900, 747)},
+        {"too wide and far right: moved left", QRect(400, 30, 1100, 700), titleBar, screen, QRect(1, 30, 1022, 700)},
+        {"never below the minimum size", QRect(1, 20, 1024, 768), titleBar, QRect(0, 0, 640, 480),
+         QRect(1, 20, 800, 600)},
+        {"a second screen's area counts from its own corner", QRect(1280, 20, 1024, 768), titleBar,
+         QRect(1280, 0, 1024, 768), QRect(1281, 20, 1022, 747)},
+        {"no screen: nothing", QRect(1, 20, 1024, 768), titleBar, QRect(), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(orvan::client::clientWindowGeometryOnScreen(c.geometry, c.frame, c.available, minimum), c.expected);
+    }
+}

@@ -177,6 +177,26 @@ TEST(ClientApplication, SidebarsAndActionBarsWidenTheMinimumWidth)
     EXPECT_EQ(window().minimumWidth(), minimumWidth);
 }
 
+// A first start's window (1024 x 768, no stored place) stands wholly on a
+// screen of that size, the window manager's title bar and borders included.
+TEST(ClientApplication, TheFirstWindowStandsWhollyOnItsScreenWithItsFrame)
+{
+    QQuickWindow& clientWindow = window();
+    ASSERT_NE(clientWindow.screen(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clientWindow.isExposed(); }));
+    if (qEnvironmentVariableIsSet("ORVAN_TEST_WINDOW_MANAGER"))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !clientWindow.frameMargins().isNull(); }));
+    const QRect screen = clientWindow.screen()->availableGeometry();
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        reactToWindowChangesNow();
+        return screen.contains(clientWindow.frameGeometry());
+    })) << "the window's frame stands at "
+        << clientWindow.frameGeometry().x() << ", " << clientWindow.frameGeometry().y() << " size "
+        << clientWindow.frameGeometry().width() << " x " << clientWindow.frameGeometry().height() << " on a screen of "
+        << screen.width() << " x " << screen.height();
+    EXPECT_GE(clientWindow.height(), clientWindow.minimumHeight());
+}
+
 // The window asks for the room a stored layout needs at login (240 pixels of
 // map beside the side action bars, 176 per sidebar), at least the start
 // screen's 800, and never more than its screen holds: a window manager grants
