@@ -44,7 +44,7 @@ void TLinkCopyWarningDialogController::onButtonClicked(
     if (ButtonIdentifier == TMessageDialogButton::YES)
         onYesClicked();
     else if (ButtonIdentifier == TMessageDialogButton::NO)
-        m_PendingText.clear();
+        onNoClicked();
 }
 
 void TLinkCopyWarningDialogController::onYesClicked()
