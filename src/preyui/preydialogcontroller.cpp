@@ -44,11 +44,6 @@ std::shared_ptr<input::IGameAction> makeOpenStoreForPreyWildcards()
     return std::make_shared<input::TGameActionOpenStore>(parameters);
 }
 
-TPreyDialogController::TPreyDialogController(QObject* pParent)
-    : TDialogControllerBase(nullptr, nullptr, pParent)
-{
-}
-
 TPreyDialogController::TPreyDialogController(std::shared_ptr<config::TClientOptions> pClientOptions,
                                              QQmlEngine* pEngine, QQuickItem* pParentItem, QObject* pParent)
     : TDialogControllerBase(pEngine, pParentItem, pParent)

@@ -62,8 +62,6 @@ public:
 
     TPreyDialogController(std::shared_ptr<config::TClientOptions> pClientOptions, QQmlEngine* pEngine,
                           QQuickItem* pParentItem, QObject* pParent = nullptr);
-    // Only for the QML module's registration, which wants the enums; never shown.
-    explicit TPreyDialogController(QObject* pParent = nullptr);
     ~TPreyDialogController() override;
 
     void close() override;
