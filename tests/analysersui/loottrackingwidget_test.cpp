@@ -208,12 +208,24 @@ TEST_F(LootTrackingWidget, RemoveAllEmptiesTheListAndTheLines)
     ASSERT_TRUE(m_pTracking->startTracking(m_Types[0], false, true));
     ASSERT_TRUE(m_pTracking->startTracking(m_Types[1], false, true));
     ASSERT_TRUE(m_pTracking->startTracking(m_Types[2], false, true));
-    // The first entry stops the row's own type.
-    m_pWidget->requestContextMenu(m_Types[1]);
+    // A right click on a row offers the menu of that row's type; its first
+    // entry stops that type alone.
+    ASSERT_EQ(m_pWidget->trackedItems().size(), 3);
+    // High enough to show every row.
+    m_pWidget->widgetQuickItem()->setProperty("widgetHeight", 400);
+    const auto clickedType = static_cast<std::uint16_t>(row(1)->objectID());
+    QQuickItem* pName = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        pName = orvan::testsupport::visibleItemShowing(m_pWidget->widgetQuickItem(), row(1)->itemName());
+        return pName != nullptr && pName->height() > 0;
+    }));
+    clickItem(pName, Qt::RightButton);
+    ASSERT_EQ(globalContextMenu()->entries().size(), 2);
     emit static_cast<TContextMenuEntryItem*>(globalContextMenu()->entries()[0])->triggered();
-    EXPECT_FALSE(m_pTracking->isTracked(m_Types[1]));
-    EXPECT_TRUE(m_pTracking->isTracked(m_Types[0]));
-    EXPECT_TRUE(m_pTracking->isTracked(m_Types[2]));
+    EXPECT_FALSE(m_pTracking->isTracked(clickedType));
+    for (const std::uint16_t type : {m_Types[0], m_Types[1], m_Types[2]})
+        if (type != clickedType)
+            EXPECT_TRUE(m_pTracking->isTracked(type)) << type;
     m_pWidget->requestContextMenu(m_Types[0]);
     const QList<QObject*> entries = globalContextMenu()->entries();
     ASSERT_EQ(entries.size(), 2);

@@ -13,6 +13,7 @@
 #include "input/dialoggameactions.h"
 #include "input/gameactioncontext.h"
 #include "input/gameactiontype.h"
+#include "input/mapgameactions.h"
 #include "input/objectgameactions.h"
 #include "quickloot/managedcontainers.h"
 #include "support/generatedappearances.h"
@@ -102,13 +103,30 @@ TEST_F(ManageLootContainer, RowsFollowTheServersReportOnlyOnChanges)
     EXPECT_EQ(obtainId.count(), 1);
     EXPECT_EQ(otherRow.count(), 0);
 
-    row(1)->onClearObtainContainerClicked();
-    row(1)->onOpenLootContainerClicked();
-    ASSERT_EQ(m_Published.size(), 2U);
-    const auto pClear = std::dynamic_pointer_cast<input::TGameActionClearObtainContainer>(m_Published[0]);
-    ASSERT_NE(pClear, nullptr);
-    EXPECT_EQ(pClear->getObjectCategory(), 30);
-    EXPECT_EQ(m_Published[1]->type(), input::toNumber(EGameActionType::OpenLootContainer));
+    // Each row's clear and open buttons ask for their action on the row's
+    // own category.
+    const struct
+    {
+        void (TLootContainerQMLInfo::*click)();
+        EGameActionType type;
+    } buttons[] = {
+        {&TLootContainerQMLInfo::onClearLootContainerClicked, EGameActionType::ClearLootContainer},
+        {&TLootContainerQMLInfo::onOpenLootContainerClicked, EGameActionType::OpenLootContainer},
+        {&TLootContainerQMLInfo::onClearObtainContainerClicked, EGameActionType::ClearObtainContainer},
+        {&TLootContainerQMLInfo::onOpenObtainContainerClicked, EGameActionType::OpenObtainContainer},
+    };
+    for (const int index : {1, 24}) {
+        for (const auto& button : buttons) {
+            SCOPED_TRACE(testing::Message() << "row " << index << ", action " << input::toNumber(button.type));
+            m_Published.clear();
+            (row(index)->*button.click)();
+            ASSERT_EQ(m_Published.size(), 1U);
+            EXPECT_EQ(m_Published[0]->type(), input::toNumber(button.type));
+            const auto* pManaged = dynamic_cast<const input::TGameActionManagedContainer*>(m_Published[0].get());
+            ASSERT_NE(pManaged, nullptr);
+            EXPECT_EQ(pManaged->getObjectCategory(), static_cast<int>(row(index)->category()));
+        }
+    }
 }
 
 // Every category's name shows whole: the long ones ("Weapons: Ammunition")
@@ -248,6 +266,13 @@ TEST_F(ManageLootContainer, FallbackFollowsTheServerAndTheLootListItsMode)
     emit m_pDialog->clearConfirmation().acceptClicked(false);
     EXPECT_TRUE(lootList()->activeList().empty());
     EXPECT_EQ(m_pDialog->itemList().rowCount(), 0);
+
+    // Adding opens the cyclopedia's first page without an object.
+    m_pDialog->requestAddItemBlackWhitelist();
+    const auto pAdd = std::dynamic_pointer_cast<input::TGameActionOpenCyclopedia>(m_Published.back());
+    ASSERT_NE(pAdd, nullptr);
+    EXPECT_EQ(pAdd->getTab(), 0);
+    EXPECT_EQ(pAdd->getValue(), 0);
 
     m_pDialog->showItemDetails(objectIdOf("table:bag"));
     EXPECT_EQ(m_Published.back()->type(), input::toNumber(EGameActionType::OpenCyclopedia));

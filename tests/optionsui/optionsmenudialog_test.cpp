@@ -330,6 +330,23 @@ TEST_F(OptionsMenuDialog, RuleViolationEntryShowsItsText)
     EXPECT_TRUE(m_Published.empty());
 }
 
+TEST_F(OptionsMenuDialog, TheAboutEntryShowsTheAboutDialogOverTheOptions)
+{
+    open(0);
+    m_pDialog->selectCategory(TCategory::Help);
+    QQuickItem* pAbout = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (pAbout = findItem(pageItem(), QStringLiteral("help_about"))); }));
+    EXPECT_EQ(findItem(root(), QStringLiteral("licencesButton")), nullptr);
+    clickItem(pAbout);
+    QQuickItem* pLicences = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        pLicences = findItem(root(), QStringLiteral("licencesButton"));
+        return pLicences && pLicences->isVisible();
+    }));
+    EXPECT_TRUE(m_pDialog->isShown()) << "the options stay open beneath";
+    EXPECT_TRUE(m_Published.empty());
+}
+
 TEST_F(OptionsMenuDialog, InspectionChangePublishesItsActionOnApply)
 {
     open(0);

@@ -165,6 +165,38 @@ TEST_F(ReportViolationDialog, AStatementReportGoesThroughTheThreeStepsAndSendsIt
     EXPECT_FALSE(m_pDialog->isShown());
 }
 
+TEST_F(ReportViolationDialog, CancelOrEscapeAtAnyStepClosesWithoutSending)
+{
+    for (const bool escape : {false, true}) {
+        for (int step = 1; step <= 3; ++step) {
+            SCOPED_TRACE(testing::Message() << (escape ? "escape" : "cancel button") << " at step " << step);
+            m_pDialog->handleGameAction(
+                std::make_shared<input::TGameActionReportStatement>(QStringLiteral("Bob"), 77, QStringLiteral("x")));
+            ASSERT_TRUE(m_pDialog->isShown());
+            if (step > 1) {
+                clickItem(item(QStringLiteral("row6")));
+                clickItem(item(QStringLiteral("nextButton")));
+            }
+            if (step > 2) {
+                setArea("commentArea", QStringLiteral("spam"));
+                clickItem(item(QStringLiteral("nextButton")));
+                ASSERT_TRUE(item(QStringLiteral("sendButton"))->isVisible());
+            }
+            if (escape)
+                QTest::keyClick(m_pWindow.get(), Qt::Key_Escape);
+            else
+                clickItem(item(QStringLiteral("cancelButton")));
+            EXPECT_FALSE(m_pDialog->isShown());
+        }
+    }
+    EXPECT_TRUE(m_Sent.empty());
+    // A cancelled report blocks nothing: the next one goes out.
+    m_pDialog->handleGameAction(
+        std::make_shared<input::TGameActionReportStatement>(QStringLiteral("Bob"), 77, QStringLiteral("x")));
+    fillAndSend(6, QStringLiteral("spam"), QStringLiteral("same"));
+    EXPECT_EQ(m_Sent.size(), 1u);
+}
+
 TEST_F(ReportViolationDialog, EachKindSendsItsOwnIdentifierAndABotNoTranslation)
 {
     struct TCase

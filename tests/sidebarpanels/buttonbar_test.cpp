@@ -24,6 +24,7 @@
 #include "skillwheel/skillwheelstorage.h"
 #include "support/fakegamesession.h"
 #include "support/settableclockservice.h"
+#include "support/socialtestsession.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -383,6 +384,84 @@ TEST_F(ButtonBar, FeatureButtonsLightAndOpenTheirDialogs)
     EXPECT_EQ(dynamic_cast<const orvan::input::TGameActionOpenStore&>(*last()).getParameters(),
               orvan::store::TStoreOpenParameters(3, 1));
     store.onRequestOpenStoreDialog();
+    EXPECT_FALSE(store.highlighted());
+}
+
+TEST_F(ButtonBar, EachSocialNoticeOfTheSessionOpensItsTab)
+{
+    using TSession = TSocialTestSession;
+    struct TRow
+    {
+        const char* notice;
+        std::function<void(TSession&)> emitIt;
+        qint32 tab;
+    };
+    const std::vector<TRow> rows{
+        {"friend invite", [](TSession& s) { emit s.friendsHandler->newFriendInviteReceived(); }, 1},
+        {"new friendship", [](TSession& s) { emit s.friendsHandler->newFriendshipReceived(); }, 0},
+        {"own team update", [](TSession& s) { emit s.teamFinderHandler->ownTeamUpdateAvailable(); }, 6},
+        {"team list update", [](TSession& s) { emit s.teamFinderHandler->teamLisUpdateAvailable(); }, 5},
+    };
+    auto& social = *qobject_cast<TSocialButtonController*>(m_pBar->socialButtonController());
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.notice);
+        const auto pSession = std::make_shared<TSession>();
+        m_pBar->connectToGameSession(pSession);
+        row.emitIt(*pSession);
+        EXPECT_TRUE(social.highlighted());
+        social.onSocialButtonClicked();
+        EXPECT_EQ(dynamic_cast<const orvan::input::TGameActionOpenSocialDialog&>(*last()).getTab(), row.tab);
+        EXPECT_FALSE(social.highlighted());
+        // A session no longer connected is not heard.
+        m_pBar->connectToGameSession(nullptr);
+        row.emitIt(*pSession);
+        EXPECT_FALSE(social.highlighted());
+    }
+}
+
+namespace {
+
+// The ten-minute highlight expiring, as its timer reports it.
+template <class TButton>
+class TExpiringButton : public TButton
+{
+public:
+    using TButton::TButton;
+    void expire() { emit this->m_HighlightTimer.timeout(this->m_HighlightTimer.isProtected()); }
+};
+
+} // namespace
+
+TEST_F(ButtonBar, AnExpiredHighlightForgetsWhatLitTheButton)
+{
+    TExpiringButton<TNewsButtonController> news;
+    TExpiringButton<TStoreButtonController> store;
+    for (QObject* pButton : std::initializer_list<QObject*>{&news, &store})
+        QObject::connect(pButton, SIGNAL(publishGameAction(std::shared_ptr<orvan::input::IGameAction>)), m_pBar.get(),
+                         SIGNAL(publishGameAction(std::shared_ptr<orvan::input::IGameAction>)));
+
+    // The news: the pending news type goes with the highlight.
+    news.onShowGameNewsMessage(3, true);
+    ASSERT_TRUE(news.highlighted());
+    news.expire();
+    EXPECT_FALSE(news.highlighted());
+    news.onOpenNewsButtonClicked();
+    EXPECT_EQ(dynamic_cast<const orvan::input::TGameActionOpenNewsDialog&>(*last()).getValue(), 0);
+
+    // The store: the deeplink goes with it, and a sale's protected highlight
+    // ends too when its own time is up.
+    store.onStoreDeeplinkChanged(orvan::store::TStoreOpenParameters(3, 1));
+    ASSERT_TRUE(store.highlighted());
+    store.expire();
+    EXPECT_FALSE(store.highlighted());
+    store.onOpenStoreButtonClicked();
+    EXPECT_EQ(dynamic_cast<const orvan::input::TGameActionOpenStore&>(*last()).getParameters(),
+              orvan::store::TStoreOpenParameters());
+    store.onStoreButtonIndicatorsChanged(true, false);
+    store.onStoreDeeplinkChanged(orvan::store::TStoreOpenParameters(3, 1));
+    store.onStoreDeeplinkChanged(orvan::store::TStoreOpenParameters());
+    ASSERT_TRUE(store.highlighted()) << "a cleared deeplink keeps the sale lit";
+    store.expire();
     EXPECT_FALSE(store.highlighted());
 }
 

@@ -11,6 +11,7 @@
 #include "dailyreward/dailyrewardstorage.h"
 #include "input/creaturegameactions.h"
 #include "input/gameaction.h"
+#include "input/objectgameactions.h"
 #include "qmlservices/qmlcomponentcreation.h"
 #include "sidebarpanels/playerinventoryandstatuscontroller.h"
 
@@ -95,6 +96,26 @@ TEST_F(InventoryPanel, TacticsAreSentOnlyWhenTheyChange)
     m_Panel.setGameSession(nullptr);
     m_Panel.handleGameAction(std::make_shared<orvan::input::TGameActionSetCombatMode>(1));
     EXPECT_EQ(m_Sent.size(), 6u);
+}
+
+TEST_F(InventoryPanel, EachTacticsButtonSendsItsMode)
+{
+    using TPanel = TPlayerInventoryAndStatusController;
+    // Each button from a different mode: combat mode first, then pvp mode.
+    const std::vector<std::pair<void (TPanel::*)(), std::pair<int, int>>> rows{
+        {&TPanel::onCombatModeOffensiveRequested, {1, 0}}, {&TPanel::onCombatModeBalancedRequested, {2, 0}},
+        {&TPanel::onCombatModeDefensiveRequested, {3, 0}}, {&TPanel::onPvPModeWhiteHandRequested, {3, 1}},
+        {&TPanel::onPvPModeYellowHandRequested, {3, 2}},   {&TPanel::onPvPModeRedFistRequested, {3, 3}},
+        {&TPanel::onPvPModeDoveRequested, {3, 0}},
+    };
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        SCOPED_TRACE(row);
+        (m_Panel.*rows[row].first)();
+        ASSERT_EQ(m_Sent.size(), row + 1);
+        const auto tactics = lastTactics();
+        ASSERT_EQ(tactics.size(), 4u);
+        EXPECT_EQ(std::make_pair(tactics[0], tactics[3]), rows[row].second);
+    }
 }
 
 TEST_F(InventoryPanel, WalkingWhileAttackingEndsTheChaseUnlessAutoChaseIsOn)
@@ -469,6 +490,20 @@ TEST_F(InventoryInSession, ClicksHoverTargetsAndTheStoreInbox)
     panel()->onStoreInboxButtonClicked();
     ASSERT_EQ(m_Sent.size(), 1u);
     EXPECT_TRUE(m_Sent[0]->hasType(orvan::input::EGameActionType::OpenInNewWindow));
+
+    // Picking a target on a worn object names its slot; an empty slot names
+    // nothing.
+    m_Sent.clear();
+    QMetaObject::invokeMethod(item(), "slotTargetSelected", Q_ARG(int, 4));
+    EXPECT_TRUE(m_Sent.empty());
+    QMetaObject::invokeMethod(item(), "slotTargetSelected", Q_ARG(int, 3));
+    ASSERT_EQ(m_Sent.size(), 1u);
+    const auto pTarget = std::dynamic_pointer_cast<orvan::input::TGameActionTargetSelected>(m_Sent[0]);
+    ASSERT_TRUE(pTarget);
+    const auto pTargetSlot =
+        std::dynamic_pointer_cast<orvan::input::TLocationInventoryGameActionContext>(pTarget->getLocation());
+    ASSERT_TRUE(pTargetSlot);
+    EXPECT_EQ(pTargetSlot->inventorySlot(), 3);
 
     // Hovering holds the container cursor region only while over a slot.
     using TRegion = TMouseCursorController::EMouseCursorRegion;

@@ -138,6 +138,7 @@ TEST_F(PremiumPanel, TheToggleAndTheTutorialMode)
 #include "qmlservices/imageproviders.h"
 #include "qmlservices/qmlcomponentcreation.h"
 
+#include <QPointer>
 #include <QtTest/QTest>
 
 #include <functional>
@@ -214,6 +215,23 @@ TEST_F(PremiumPanelPage, TheMaximiseButtonOpensTheAdvertisedFeaturesAndMinimiseC
     EXPECT_FALSE(m_pPanel->isMaximized());
     EXPECT_TRUE(item("premiumMaximizeButton")->isVisible());
     EXPECT_TRUE(noQmlWarnings());
+    m_pPanel->setGameSession(nullptr);
+}
+
+// When its sidebar goes, the panel lets its item go without reporting the
+// item's last visibility change as its own.
+TEST_F(PremiumPanelPage, ItsSidebarGoingReleasesTheItemQuietly)
+{
+    m_pPanel->setGameSession(std::make_shared<orvan::testsupport::TNullGameSession>());
+    QPointer<QQuickItem> pItem = m_pPanel->panelQuickItem();
+    ASSERT_TRUE(pItem && pItem->isVisible());
+    QSignalSpy visible(m_pPanel.get(), &TPremiumPanelController::isVisibleChanged);
+    QSignalSpy close(m_pPanel.get(), &TSidebarPanelControllerBase::requestClose);
+    m_pPanel->onSidebarDestroyed();
+    EXPECT_TRUE(pItem.isNull());
+    EXPECT_EQ(m_pPanel->panelQuickItem(), nullptr);
+    EXPECT_EQ(close.count(), 1);
+    EXPECT_EQ(visible.count(), 0);
     m_pPanel->setGameSession(nullptr);
 }
 

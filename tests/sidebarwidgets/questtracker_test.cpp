@@ -145,6 +145,30 @@ TEST_F(QuestTracker, TheRowMenuUntracksOneMissionAndTheOptionsMenuAll)
     EXPECT_TRUE(m_Published.back()->hasType(input::EGameActionType::ShowQuestlog));
 }
 
+// A right click on a row offers to untrack that row's own mission.
+TEST_F(QuestTracker, ARightClickOnARowUntracksThatMission)
+{
+    m_pWidget->setGameSession(m_pSession);
+    m_pStorage->setTrackedQuestflags(
+        {TTrackedQuestflag{5, "A", "a", "first", 0}, TTrackedQuestflag{9, "B", "b", "second", 0}});
+    QQuickItem* pWidget = m_pWidget->widgetQuickItem();
+    pWidget->setPosition(QPointF(0, 0));
+    pWidget->setWidth(176);
+    pWidget->setProperty("widgetHeight", 300);
+    QQuickItem* pRow = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        pRow = findItem(pWidget, QStringLiteral("questTrackerRow1"));
+        return pRow != nullptr && pRow->isVisible() && pRow->height() > 0 && pRow->width() > 0;
+    }));
+    ASSERT_EQ(QQmlProperty::read(pRow, "text").toString(), QStringLiteral("second"));
+    clickItem(pRow, Qt::RightButton);
+    ASSERT_EQ(globalContextMenu()->entries().size(), 1);
+    chooseMenuEntry(0);
+    ASSERT_TRUE(lastTrackAction());
+    EXPECT_EQ(lastTrackAction()->questflagIds(), QList<quint16>{9});
+    EXPECT_EQ(lastTrackAction()->changeKind(), input::TGameActionChangeTrackedQuestflags::Untrack);
+}
+
 TEST_F(QuestTracker, ThePageShowsPlainDescriptions)
 {
     m_pWidget->setGameSession(m_pSession);

@@ -288,6 +288,27 @@ TEST_F(SkillWheelDialog, AnAtelierGemActionOpensTheAtelierOnTheGem)
     EXPECT_EQ(selected.data(skillwheel::TInventoryGemListModel::GemIdRole).toInt(), 3);
 }
 
+// A vessel's gem button opens the atelier on the gem in that vessel; an
+// empty vessel's opens the atelier as it is.
+TEST_F(SkillWheelDialog, AVesselsGemButtonOpensTheAtelierOnItsGem)
+{
+    sw::TSkillWheel wheel = grownWheel(0, 100);
+    sw::socketGem(wheel.gems, standinGems()[0]);
+    arrive(wheel);
+    ASSERT_EQ(m_pDialog->dialogTab(), TDialog::Wheel);
+    m_pDialog->wheelPage()->changedGem(0);
+    EXPECT_EQ(m_pDialog->dialogTab(), TDialog::GemAtelier);
+    const QPersistentModelIndex selected = m_pDialog->gemAtelierPage()->selectedGemIndex();
+    ASSERT_TRUE(selected.isValid());
+    EXPECT_EQ(selected.data(skillwheel::TInventoryGemListModel::GemIdRole).toInt(), int(standinGems()[0].id));
+
+    m_pDialog->requestTabSwitch(TDialog::Wheel);
+    m_pDialog->gemAtelierPage()->setSelectedGemIndex(QPersistentModelIndex());
+    m_pDialog->wheelPage()->changedGem(1);
+    EXPECT_EQ(m_pDialog->dialogTab(), TDialog::GemAtelier);
+    EXPECT_FALSE(m_pDialog->gemAtelierPage()->selectedGemIndex().isValid());
+}
+
 } // namespace
 } // namespace orvan::gamewindow::test
 

@@ -13,10 +13,12 @@
 #include "skillwheelui/gematelierpagecontroller.h"
 #include "skillwheelui/skillwheeldialogcontroller.h"
 #include "skillwheelui/skillwheelpagecontroller.h"
+#include "skillwheelui/skillwheelpresetdialogcontroller.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QQmlProperty>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <QFontMetricsF>
@@ -556,6 +558,73 @@ TEST_F(SkillWheelPages, TheLargePerkMarkerFacesTheWheelFromEveryCorner)
         EXPECT_DOUBLE_EQ(centre.x(), right ? pCorner->width() - 41 : 41);
         EXPECT_DOUBLE_EQ(centre.y(), bottom ? pCorner->height() - 41 : 41);
     }
+}
+
+// "new" and "rename" open the preset dialog in their mode on the current
+// preset; cancel and Escape close it and change no preset.
+TEST_F(SkillWheelPages, ThePresetButtonsOpenTheirDialogAndCancellingChangesNothing)
+{
+    open(grownWheel(0, 100));
+    clickItem(findItem(root(), QStringLiteral("pageTab_1")));
+    auto* pPresetDialog = m_pDialog->wheelPage()->presetDialog();
+    ASSERT_NE(pPresetDialog, nullptr);
+    const QString current = m_pDialog->wheelPage()->currentPresetName();
+    ASSERT_FALSE(current.isEmpty());
+    using TPresetDialog = TSkillWheelPresetManagmentDialogController;
+    const struct
+    {
+        const char* button;
+        TPresetDialog::EManageMode mode;
+        bool escape;
+    } cases[] = {{"newPresetButton", TPresetDialog::NewEmptyPreset, false},
+                 {"renamePresetButton", TPresetDialog::Rename, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        QQuickItem* pButton = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            pButton = shownItem(QString::fromLatin1(c.button));
+            return pButton != nullptr && pButton->width() > 0;
+        }));
+        clickItem(pButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pPresetDialog->isShown() && pPresetDialog->dialogItem(); }));
+        EXPECT_EQ(pPresetDialog->manageMode(), c.mode);
+        EXPECT_EQ(pPresetDialog->currentPresetName(), current);
+        pPresetDialog->setNewName(QStringLiteral("Not taken"));
+        if (c.escape)
+            QTest::keyClick(m_pWindow.get(), Qt::Key_Escape);
+        else
+            clickItem(findItem(pPresetDialog->dialogItem(), QStringLiteral("cancelButton")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !pPresetDialog->isShown(); }));
+        EXPECT_FALSE(m_Session.pStorage->hasPreset(QStringLiteral("Not taken")));
+        EXPECT_TRUE(m_Session.pStorage->hasPreset(current));
+        EXPECT_EQ(m_pDialog->wheelPage()->currentPresetName(), current);
+    }
+}
+
+// The summary button swaps the four perk lists for the one full summary
+// and back.
+TEST_F(SkillWheelPages, TheSummaryButtonSwapsTheSplitAndTheFullSummary)
+{
+    sw::TSkillWheel wheel = grownWheel(0, 1500);
+    sw::socketGem(wheel.gems, standinGems()[0]);
+    open(wheel);
+    const auto* pPage = m_pDialog->wheelPage();
+    ASSERT_FALSE(pPage->showFullSummary());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownItem(QStringLiteral("smallPerkSummaryModel")) != nullptr; }));
+    EXPECT_EQ(shownItem(QStringLiteral("fullSummaryModel")), nullptr);
+    QSignalSpy mode(pPage, &TSkillWheelPageController::summaryModeChanged);
+    clickItem(findItem(root(), QStringLiteral("summaryModeButton")));
+    EXPECT_EQ(mode.count(), 1);
+    EXPECT_TRUE(pPage->showFullSummary());
+    QQuickItem* pFull = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (pFull = shownItem(QStringLiteral("fullSummaryModel"))); }));
+    EXPECT_EQ(pFull->property("model").value<QObject*>(), pPage->fullSummaryModel());
+    EXPECT_GT(pFull->property("count").toInt(), 0);
+    EXPECT_EQ(shownItem(QStringLiteral("smallPerkSummaryModel")), nullptr);
+    clickItem(findItem(root(), QStringLiteral("summaryModeButton")));
+    EXPECT_EQ(mode.count(), 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownItem(QStringLiteral("smallPerkSummaryModel")) != nullptr; }));
+    EXPECT_EQ(shownItem(QStringLiteral("fullSummaryModel")), nullptr);
 }
 
 TEST_F(SkillWheelPages, TheCopyButtonPutsTheCodeOnTheClipboard)

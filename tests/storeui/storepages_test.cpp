@@ -246,6 +246,22 @@ TEST_F(StorePages, ClosingSendsTheSecondsOpenAndResetsTheSortOrder)
     EXPECT_FALSE(m_pStore->isShown());
 }
 
+TEST_F(StorePages, ALinkInAnOffersDescriptionOpensItsAddress)
+{
+    open();
+    showCategory("Mounts");
+    QQuickItem* pDescription = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (pDescription = findItem(m_pStore->dialogItem(), QStringLiteral("offerDescription"))); }));
+    m_Published.clear();
+    const QString link = QStringLiteral("https://example.invalid/offer?id=3");
+    ASSERT_TRUE(QMetaObject::invokeMethod(pDescription, "linkActivated", Q_ARG(QString, link)));
+    ASSERT_EQ(m_Published.size(), 1u);
+    const auto pOpen = std::dynamic_pointer_cast<input::TGameActionOpenUrl>(m_Published[0]);
+    ASSERT_NE(pOpen, nullptr);
+    EXPECT_EQ(pOpen->getValue(), link);
+}
+
 TEST_F(StorePages, OffersAreViewedAfterTwoSecondsOnlyInACategory)
 {
     open();
@@ -938,6 +954,51 @@ public:
     std::vector<std::uint32_t> shownDetails;
     int detailsClosed = 0;
 };
+
+// The store's lines while alive, as "type: text".
+class TStoreLogCapture
+{
+public:
+    TStoreLogCapture()
+    {
+        s_pCurrent = this;
+        m_Previous = qInstallMessageHandler(&TStoreLogCapture::handle);
+    }
+    ~TStoreLogCapture()
+    {
+        qInstallMessageHandler(m_Previous);
+        s_pCurrent = nullptr;
+    }
+    QStringList lines;
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (s_pCurrent && QString::fromLatin1(context.category) == QLatin1String("orvan.gamewindow.store"))
+            s_pCurrent->lines << (type == QtWarningMsg ? QStringLiteral("warning: ") : QStringLiteral("info: ")) +
+                                     message;
+    }
+    static inline TStoreLogCapture* s_pCurrent = nullptr;
+    QtMessageHandler m_Previous = nullptr;
+};
+
+// Without the character trade area's dialogs the store says what waits and
+// shows nothing in their place.
+TEST_F(StorePages, WithoutCharacterDialogsARequestOnlySaysWhatWaits)
+{
+    open();
+    TStoreLogCapture log;
+    emit m_pHandler->requestCharacterWorldChangeInputDialog(201, {});
+    emit m_pHandler->requestMainCharacterChangeInputDialog(
+        202, {{QStringLiteral("Ansgar"), QStringLiteral("Westmark"), QStringLiteral("Knight"), 80}});
+    m_pStore->requestTransactionDetailsAndShowPage(7);
+    m_pStorage->setTransactionDetails({7, 0, {}, {}});
+    EXPECT_EQ(log.lines, (QStringList{QStringLiteral("warning: No world transfer dialog is installed; offer 201 waits"),
+                                      QStringLiteral("warning: No main-character dialog is installed; offer 202 waits"),
+                                      QStringLiteral("warning: No transaction details dialog is installed"),
+                                      QStringLiteral("info: Details of transaction 7 arrived; no dialog shows them")}));
+    EXPECT_FALSE(m_pStore->purchaseConfirmationDialog()->isShown());
+}
 
 TEST_F(StorePages, TheHistoryShowsItsPageAndIgnoresOtherDetails)
 {

@@ -409,6 +409,38 @@ TEST_F(NPCTradeWidget, ThePageTradesTheClickedRowsAmount)
     EXPECT_TRUE(noQmlWarnings());
 }
 
+TEST_F(NPCTradeWidget, LookingAtTheSelectedGoodsAsksTheTraderAboutThatType)
+{
+    std::vector<pp::GameclientMessageLookNPCTrade> looks;
+    QObject::connect(m_pHandler.get(), &trade::TNPCTradeProtocolMessageHandler::sendLookNPCTrade,
+                     [&](const pp::GameclientMessageLookNPCTrade& m) { looks.push_back(m); });
+    m_pWidget->lookSelectedGoods();
+    EXPECT_TRUE(looks.empty()) << "nothing selected";
+    m_pWidget->traderObjectSelected(idOf("table:bag"), 0);
+    m_pWidget->lookSelectedGoods();
+    ASSERT_EQ(looks.size(), 1u);
+    EXPECT_EQ(looks[0].object().type_id(), idOf("table:bag"));
+    // A type the trader no longer offers is not asked about.
+    m_pStorage->setTraderOffer(QStringLiteral("Aldo"), {row("table:light_rune", "light rune", 1, 1, 10)});
+    m_pWidget->updateListNow();
+    m_pWidget->traderObjectSelected(idOf("table:bag"), 0);
+    m_pWidget->lookSelectedGoods();
+    EXPECT_EQ(looks.size(), 1u);
+}
+
+TEST_F(NPCTradeWidget, ResizingOrMinimisingIsKeptInTheCharactersOptions)
+{
+    QQuickItem* pWidget = m_pWidget->widgetQuickItem();
+    ASSERT_NE(pWidget, nullptr);
+    const auto stored = [&] { return m_pSession->m_pSidebarOptions->getNpcTradeOptions(); };
+    ASSERT_TRUE(m_pWidget->isMaximized());
+    pWidget->setProperty("maximized", false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !stored().contentMaximized; }));
+    pWidget->setProperty("maximized", true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stored().contentMaximized; }));
+    EXPECT_EQ(stored().contentHeight, m_pWidget->maximizedContentHeight());
+}
+
 // The configuration menu as "text" rows, "*" after a ticked one, "|" for a
 // separator.
 QStringList menuRows()
