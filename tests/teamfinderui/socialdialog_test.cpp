@@ -8,6 +8,7 @@
 #include "game/playerdata.h"
 #include "game/premiumtimestorage.h"
 #include "gamewindowbase/sessiondialogtabpage.h"
+#include "input/dialoggameactions.h"
 #include "input/gameaction.h"
 #include "input/socialgameactions.h"
 #include "qmlservices/imageproviders.h"
@@ -348,6 +349,31 @@ TEST_F(SocialDialog, TheJoinPageMarksMissingPremiumAndTheAssemblePageTheLeader)
     EXPECT_FALSE(pOther->isVisible());
     EXPECT_TRUE(QTest::qWaitFor([&] { return QQmlProperty::read(pLeader, "status").toInt() == 1; }));
     EXPECT_TRUE(noQmlWarnings());
+}
+
+// Without premium each team page offers premium: its button opens the
+// store's premium offers, and the dialog passes the action on.
+TEST_F(SocialDialog, EachTeamPagesPremiumButtonOpensTheStoreThroughTheDialog)
+{
+    m_pPremium->setPremiumTime(false, 0);
+    std::vector<std::shared_ptr<input::IGameAction>> published;
+    QObject::connect(m_pDialog.get(), &TSocialDialogController::publishGameAction,
+                     [&](std::shared_ptr<input::IGameAction> p) { published.push_back(p); });
+    for (const qint32 tab : {5, 6}) {
+        SCOPED_TRACE(tab);
+        open(tab);
+        QQuickItem* pButton = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            pButton = item("getPremiumButton");
+            return pButton != nullptr && pButton->isVisible() && pButton->width() > 0;
+        }));
+        published.clear();
+        clickItem(pButton);
+        ASSERT_EQ(published.size(), 1u);
+        const auto pStore = std::dynamic_pointer_cast<input::TGameActionOpenStore>(published[0]);
+        ASSERT_NE(pStore, nullptr);
+        EXPECT_EQ(pStore->getParameters(), store::TStoreOpenParameters(0, 0));
+    }
 }
 
 // The join page in the dialog's fixed width: the filters and the table stay
