@@ -27,6 +27,7 @@ import os
 import re
 import subprocess
 import sys
+import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 COVERAGE_FLAGS = "--coverage"
@@ -67,20 +68,29 @@ def run_tests(build, jobs, tests):
     print("\n".join(tail), file=sys.stderr)
 
 
-def functions_of(gcda, build):
-    out = subprocess.run(["llvm-cov-14", "gcov", "-f", "-n", "-o", os.path.dirname(gcda), gcda],
-                         capture_output=True, text=True, cwd=build).stdout
-    found, name = {}, None
-    for line in out.splitlines():
-        m = re.match(r"Function '(.*)'", line)
+def entry_counts(text):
+    """Whether each function of llvm-cov's intermediate output ran, by its
+    entry count. The line summary of the plain output counts no lines for a
+    function whose object names its header by a relative path (moc's
+    compilation unit includes the templates that way), so a template member
+    run only through that object's copy looked never run."""
+    found = {}
+    for line in text.splitlines():
+        m = re.match(r"function:\d+,(\d+),(\S+)$", line)
         if m:
-            name = m.group(1)
-            continue
-        m = re.match(r"Lines executed:([\d.]+)% of \d+", line)
-        if m and name:
-            found[name] = found.get(name, False) or float(m.group(1)) > 0
-            name = None
+            found[m.group(2)] = found.get(m.group(2), False) or int(m.group(1)) > 0
     return found
+
+
+def functions_of(gcda, build):
+    # The intermediate file goes to the current folder: a fresh one per object.
+    with tempfile.TemporaryDirectory(prefix="never_run") as scratch:
+        subprocess.run(["llvm-cov-14", "gcov", "-i", "-o", os.path.dirname(os.path.abspath(gcda)),
+                        os.path.abspath(gcda)], capture_output=True, cwd=scratch)
+        text = ""
+        for path in glob.glob(os.path.join(scratch, "*.gcov")):
+            text += open(path, encoding="utf-8", errors="replace").read()
+    return entry_counts(text)
 
 
 def merge_runs(product_objects, other_objects):

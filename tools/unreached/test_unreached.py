@@ -371,6 +371,21 @@ class NeverRunCounts(unittest.TestCase):
         self.assertEqual(merge_runs(product, tests),
                          {"inlineGetter": True, "neverRun": False, "ranHere": True})
 
+    def test_a_function_runs_by_its_entry_count_not_its_line_summary(self):
+        from tools.unreached.never_run import entry_counts
+        # moc's compilation unit: a template member with no lines of its own
+        # in the summary ran all the same; an uncalled one did not.
+        text = "\n".join(("file:../../src/shared/listmodel/vectorabstractlistmodelbase.h",
+                          "function:33,640,_ZNK6shared5TBaseIiE8rowCountERK11QModelIndex",
+                          "function:29,0,_ZNK6shared5TBaseIiE14getDefaultDataEi",
+                          "lcount:33,640",
+                          "file:../../src/other.h",
+                          "function:29,3,_ZNK6shared5TBaseIiE14getDefaultDataEi"))
+        self.assertEqual(entry_counts(text), {"_ZNK6shared5TBaseIiE8rowCountERK11QModelIndex": True,
+                                              "_ZNK6shared5TBaseIiE14getDefaultDataEi": True})
+        self.assertEqual(entry_counts("function:26,0,_ZN6shared5TBaseIiE5clearEv"),
+                         {"_ZN6shared5TBaseIiE5clearEv": False})
+
     def test_names_lose_parameters_return_types_and_the_anonymous_namespace(self):
         from tools.unreached.never_run import function_name
         for demangled, name in (
