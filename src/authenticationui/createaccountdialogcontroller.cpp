@@ -287,7 +287,7 @@ void TCreateAccountDialogController::onStatusReply(const TAccountServiceReply& r
 
 void TCreateAccountDialogController::buildWorlds(const QJsonArray& worlds)
 {
-    m_Worlds.clear();
+    std::vector<WorldData> built;
     m_WorldRegions = QStringList{QStringLiteral("all")};
     m_SelectedWorldRegionFilterIndex = 0;
     m_PvPTypesByRegion.clear();
@@ -315,16 +315,17 @@ void TCreateAccountDialogController::buildWorlds(const QJsonArray& worlds)
         QStringList& allTypes = m_PvPTypesByRegion[QStringLiteral("all")];
         if (!allTypes.contains(world.pvpType))
             allTypes.append(world.pvpType);
-        m_Worlds.push_back(std::move(world));
+        built.push_back(std::move(world));
     }
-    m_pWorldModel->setItems(m_Worlds);
+    m_pWorldModel->setItems(built);
     m_pProxyModel->resetFilter();
     m_pProxyModel->invalidate();
 }
 
 const WorldData* TCreateAccountDialogController::findWorld(const QString& name) const
 {
-    for (const auto& world : m_Worlds) {
+    // The list model holds the one copy of the worlds.
+    for (const auto& world : m_pWorldModel->getItems()) {
         if (world.name == name)
             return &world;
     }
@@ -486,7 +487,7 @@ void TCreateAccountDialogController::cancel()
     m_bShowRecaptchaV2 = false;
     m_bAsyncStartPlayingInProgress = false;
     m_bCharacterSexMale = true;
-    m_pWorldModel->setItems({});
+    m_pWorldModel->clear();
     m_pProxyModel->resetFilter();
     close();
 }

@@ -219,7 +219,6 @@ private:
 
     std::shared_ptr<orvan::authentication::IAccountCreationService> m_pService;
     std::unique_ptr<TMessageDialogController> m_pErrorDialog;
-    std::vector<WorldData> m_Worlds;
     std::unique_ptr<WorldSelectionModel> m_pWorldModel;
     std::unique_ptr<TWorldSelectionSortProxyModel> m_pProxyModel;
     QStringList m_WorldRegions{QStringLiteral("all")};

@@ -729,7 +729,7 @@ void TExaltationForgeHistoryPageController::showDialogTab()
 
 void TExaltationForgeHistoryPageController::onDialogTabHidden()
 {
-    m_Model.setItems({});
+    m_Model.clear();
 }
 
 void TExaltationForgeHistoryPageController::requestPreviousPage()

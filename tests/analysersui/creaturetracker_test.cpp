@@ -214,6 +214,42 @@ TEST_F(BestiaryTracker, TheSameListChangesNoRowAndAChangedCountOneRow)
     EXPECT_EQ(inserted.count(), 0);
 }
 
+// A creature tracked anew goes in at its race id's row, an untracked one
+// goes out alone; the tracker's rows announce exactly those rows.
+TEST_F(BestiaryTracker, TrackingAndUntrackingMovesSingleRowsByRaceId)
+{
+    m_pStorage->setTrackedMonsters({entry(1, "Wasp", 3, 100), entry(5, "Bat", 5, 100)});
+    auto& model = m_pWidget->trackedCreaturesModel().trackerModel();
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    const auto rows = [](const QSignalSpy& spy, int at) {
+        return std::make_pair(spy.at(at).at(1).toInt(), spy.at(at).at(2).toInt());
+    };
+    const auto names = [&model] {
+        QStringList list;
+        for (int row = 0; row < model.rowCount(); ++row)
+            list << model.index(row, 0).data(R::NameRole).toString();
+        return list;
+    };
+    m_pStorage->setTrackedMonsters({entry(5, "Bat", 5, 100), entry(3, "Rat", 0, 50), entry(1, "Wasp", 3, 100)});
+    EXPECT_EQ(names(), (QStringList{"Wasp", "Rat", "Bat"}));
+    ASSERT_EQ(inserted.count(), 1);
+    EXPECT_EQ(rows(inserted, 0), std::make_pair(1, 1));
+    EXPECT_EQ(model.index(1, 0).data(R::RaceIdRole).toInt(), 3);
+    EXPECT_EQ(model.index(1, 0).data(R::RemainingKillsRole).toInt(), 50);
+
+    m_pStorage->setTrackedMonsters({entry(3, "Rat", 0, 50), entry(5, "Bat", 5, 100)});
+    EXPECT_EQ(names(), (QStringList{"Rat", "Bat"}));
+    ASSERT_EQ(removed.count(), 1);
+    EXPECT_EQ(rows(removed, 0), std::make_pair(0, 0));
+    EXPECT_EQ(inserted.count(), 1);
+
+    m_pStorage->setTrackedMonsters({});
+    EXPECT_EQ(model.rowCount(), 0);
+    ASSERT_EQ(removed.count(), 2);
+    EXPECT_EQ(rows(removed, 1), std::make_pair(0, 1));
+}
+
 TEST_F(BestiaryTracker, ClicksOpenTheBestiaryAndStopTrackingSendsTheLowBits)
 {
     QSignalSpy actions(m_pWidget.get(), &TSidebarWidgetControllerBase::publishGameAction);

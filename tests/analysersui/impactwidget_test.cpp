@@ -78,6 +78,9 @@ TEST_F(ImpactWidget, DamageTypesRefreshOncePerPassLargestFirst)
         order.push_back(model.index(row, 0).data(Qt::UserRole + 6).toInt());
     EXPECT_EQ(order, (std::vector<int>{1, 2, 4}));
     EXPECT_EQ(model.index(0, 0).data(Qt::UserRole + 5).toString(), "42.3"); // 80 of 189
+    // Past the rows there is no damage type to read, not even type 0.
+    for (int role = Qt::UserRole + 1; role <= Qt::UserRole + 6; ++role)
+        EXPECT_FALSE(model.data(QModelIndex(), role).isValid()) << role;
 
     // Recent values are shares of the last hour, session values of the
     // session: an hour later only the new impact is recent.

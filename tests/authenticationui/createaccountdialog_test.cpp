@@ -227,6 +227,42 @@ TEST_F(CreateAccountDialogTest, TheStatusReplyBuildsRegionsAndSelectsTheRecommen
     EXPECT_TRUE(m_pDialog->selectedWorld().isEmpty());
 }
 
+// The world list holds the service's worlds in its order; the page's rows
+// read the name, the proxy the region and PvP type, and an index outside the
+// rows reads nothing. Cancelling empties the list and forgets its worlds.
+TEST_F(CreateAccountDialogTest, TheWorldListHoldsTheServicesWorldsUntilCancelled)
+{
+    open();
+    QAbstractItemModel* pWorlds = m_pDialog->proxyModel().sourceModel();
+    ASSERT_NE(pWorlds, nullptr);
+    EXPECT_EQ(pWorlds->property("count").toInt(), 4);
+    const char* const expected[][3] = {{"Standin", "Europe", "Open PvP"},
+                                       {"Beta", "North America", "Optional PvP"},
+                                       {"Alpha", "Europe", "Hardcore PvP"},
+                                       {"Gamma", "North America", "Open PvP"}};
+    const QHash<int, QByteArray> names = pWorlds->roleNames();
+    EXPECT_EQ(names.value(257), "WorldName");
+    EXPECT_EQ(names.value(258), "Region");
+    EXPECT_EQ(names.value(259), "PvPType");
+    for (int row = 0; row < 4; ++row) {
+        SCOPED_TRACE(row);
+        const QModelIndex index = pWorlds->index(row, 0);
+        for (int role = 257; role <= 259; ++role)
+            EXPECT_EQ(pWorlds->data(index, role).toString(), QLatin1String(expected[row][role - 257]));
+        EXPECT_FALSE(pWorlds->data(index, 260).isValid());
+    }
+    for (int role = 257; role <= 260; ++role)
+        EXPECT_FALSE(pWorlds->data(QModelIndex(), role).isValid()) << role;
+    EXPECT_TRUE(m_pDialog->proxyModel().worldName(QModelIndex()).isEmpty());
+
+    QSignalSpy counted(pWorlds, SIGNAL(rowCountChanged()));
+    m_pDialog->cancel();
+    EXPECT_EQ(pWorlds->rowCount(), 0);
+    EXPECT_EQ(counted.count(), 1);
+    m_pDialog->updateSelectedWorld(QStringLiteral("Beta"));
+    EXPECT_TRUE(m_pDialog->selectedWorld().isEmpty()) << "no world outlives the list";
+}
+
 // The filters' entry "all" is a key of the controller: the boxes show it as
 // a text, beside the service's region and PvP names, and still filter by it.
 TEST_F(CreateAccountDialogTest, TheWorldFiltersShowTheirAllEntryAsText)

@@ -348,6 +348,10 @@ TEST_F(NoticeDialogs, DuePaymentRowsNameAmountAndDate)
               orvan::qmlcomponents::TTextHelperQmlService::formatDateTime(1700100000, true));
     EXPECT_EQ(model.data(model.index(1, 0), TDuePaymentModel::DueAmountStringRole).toString(), QStringLiteral("250"));
     EXPECT_EQ(model.data(first, Qt::DisplayRole).toString(), qtTrId("dummy_unknown"));
+    // Past the rows there is no payment to read, not even the unknown text.
+    for (int role :
+         {int(Qt::DisplayRole), int(TDuePaymentModel::CharacterNameRole), int(TDuePaymentModel::DueDateStringRole)})
+        EXPECT_FALSE(model.data(model.index(2, 0), role).isValid()) << role;
     // The largest amount keeps its digits.
     model.setItems({{QStringLiteral("Rich"), 4294967295u, 1700100000u}});
     EXPECT_EQ(model.data(model.index(0, 0), TDuePaymentModel::DueAmountStringRole).toString(),

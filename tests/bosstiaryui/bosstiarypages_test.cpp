@@ -389,6 +389,10 @@ TEST_F(BosstiaryPages, BossSlotsShowTheRecordAndSendTheirChoices)
     EXPECT_EQ(first.property("bossRaritySource").toString(), "/images/icon-bosstiary-bane.png");
     EXPECT_EQ(slotsPage().secondList().rowCount(), 2);
     EXPECT_EQ(slotsPage().secondList().index(0, 0).data(TAssignableBossModel::NameRole).toString(), "Ancient One");
+    // Past the rows there is no boss to read, not even race 0 or a rarity picture.
+    for (int role : {int(TAssignableBossModel::BossRaceIdRole), int(TAssignableBossModel::NameRole),
+                     int(TAssignableBossModel::BossRaritySourceRole)})
+        EXPECT_FALSE(slotsPage().secondList().data(QModelIndex(), role).isValid()) << role;
 
     slotsPage().secondList().setNameFilter(QStringLiteral("zeal"));
     slotsPage().firstList().setNameFilter(QStringLiteral("x"));

@@ -179,6 +179,9 @@ TEST_F(TypeModelFixture, CountTextsAndTooltips)
     EXPECT_FALSE(model.data(model.index(0, 0), Role::DecoItemObjectIdRole).isValid());
     EXPECT_FALSE(model.data(model.index(0, 0), Role::HighlightTextRole).toBool()) << "no tracking storage";
     EXPECT_TRUE(model.data(model.index(0, 0), Role::LootValueUnderRole).toString().isEmpty());
+    // Past the rows there is no object: not even the unknown name or a count.
+    for (int role : {int(Role::TypeIdRole), int(Role::TypeNameRole), int(Role::CountStringRole)})
+        EXPECT_FALSE(model.data(model.index(1, 0), role).isValid()) << role;
 }
 
 TEST_F(TypeModelFixture, CyclopediaIdentityAndNotifications)

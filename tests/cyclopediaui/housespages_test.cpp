@@ -221,6 +221,9 @@ TEST_F(HousesPages, TheTabListsTheTownsHousesOnThePage)
     houses().setTownFilter(QStringLiteral("birchwood"));
     ASSERT_EQ(proxy().rowCount(), 0);
     EXPECT_EQ(houses().currentHouseId(), 0U);
+    // No row, no house to read: not even house 0 or a rentable flag.
+    for (int role : {int(THousesModel::HouseIdRole), int(THousesModel::NameRole), int(THousesModel::IsRentableRole)})
+        EXPECT_FALSE(proxy().data(QModelIndex(), role).isValid()) << role;
 }
 
 TEST_F(HousesPages, TheTabOpensOnTheOwnHousesItsTownBoxNames)

@@ -395,6 +395,9 @@ TEST_F(ForgePages, HistoryPagesStepThroughTheGameActionsAndShowTheNewestFirst)
     EXPECT_EQ(model.index(2).data(259).toString(), "first");
     EXPECT_TRUE(model.index(0).data(258).toString().contains("#3fbbca", Qt::CaseInsensitive));
     EXPECT_FALSE(model.index(1).data(258).toString().contains("font"));
+    // Past the rows there is no entry, not even a time of 0.
+    for (int role = 257; role <= 259; ++role)
+        EXPECT_FALSE(model.data(model.index(3), role).isValid()) << role;
 
     EXPECT_TRUE(QTest::qWaitFor([&] { return findItem(root(), QStringLiteral("nextPageButton")) != nullptr; }));
     EXPECT_TRUE(findItem(root(), QStringLiteral("nextPageButton"))->isVisible());
@@ -405,6 +408,12 @@ TEST_F(ForgePages, HistoryPagesStepThroughTheGameActionsAndShowTheNewestFirst)
     storage().setHistory(0, 1, {});
     EXPECT_TRUE(QTest::qWaitFor([&] { return !findItem(root(), QStringLiteral("nextPageButton"))->isVisible(); }));
     EXPECT_FALSE(findItem(root(), QStringLiteral("pageText"))->isVisible());
+
+    // Closing the forge forgets the page's entries.
+    storage().setHistory(0, 1, {{400, QStringLiteral("late"), QStringLiteral("fourth"), false}});
+    ASSERT_EQ(model.rowCount(), 1);
+    m_pDialog->closeDialog();
+    EXPECT_EQ(model.rowCount(), 0);
 }
 
 } // namespace

@@ -198,6 +198,9 @@ TEST_F(FriendsPages, FriendListFiltersSortsAndEndsAFriendshipAfterConfirmation)
     EXPECT_EQ(sentActions(), (std::vector<int>{0, 0}));
     auto* pList = qobject_cast<QAbstractItemModel*>(page.friendList());
     EXPECT_EQ(column(pList, "maincharName"), (QStringList{"Aldor", "aldor", "bryn", "Cid", "Dana"}));
+    // Past the rows there is no friend to read, not even account 0.
+    for (const char* role : {"accountID", "maincharName", "friendGroup"})
+        EXPECT_FALSE(pList->data(QModelIndex(), pList->roleNames().key(role)).isValid()) << role;
 
     struct TCase
     {

@@ -105,6 +105,22 @@ TEST_F(HighscoresDialog, LoadsTheOwnWorldAndShowsThePageAnswered)
 
     answer(1);
     EXPECT_FALSE(m_pDialog->showLoadingComponent());
+    // The page's rows: rank, name and the score grouped in English digits;
+    // past the rows nothing, not even rank 0.
+    ASSERT_NE(m_pDialog->highscoreData(), nullptr);
+    auto* pEntries = m_pDialog->highscoreData()->property("highscoreEntryModel").value<QAbstractItemModel*>();
+    ASSERT_NE(pEntries, nullptr);
+    ASSERT_EQ(pEntries->rowCount(), 3);
+    const auto cell = [pEntries](int row, const char* role) {
+        return pEntries->data(pEntries->index(row, 0), pEntries->roleNames().key(role));
+    };
+    EXPECT_EQ(cell(2, "rank").toUInt(), 3u);
+    EXPECT_EQ(cell(2, "character").toString(), QStringLiteral("Player 3"));
+    EXPECT_EQ(cell(0, "score").toString(), QStringLiteral("1,234,567"));
+    EXPECT_FALSE(cell(0, "isOwnCharacter").toBool());
+    EXPECT_FALSE(pEntries->data(pEntries->index(0, 0), 265).isValid());
+    for (const char* role : {"rank", "character", "score", "isOwnCharacter"})
+        EXPECT_FALSE(pEntries->data(QModelIndex(), pEntries->roleNames().key(role)).isValid()) << role;
     EXPECT_EQ(m_pDialog->indexOfSelectedWorld(), 2);
     EXPECT_EQ(m_pDialog->indexOfSelectedVocation(), 1);
     EXPECT_EQ(m_pDialog->valueType(), THighscoresDialogController::Skill);

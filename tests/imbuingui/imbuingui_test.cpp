@@ -478,6 +478,11 @@ TEST_F(ImbuementTracker, TheFourFlagsMeetAtOneAndThreeHoursExactly)
         setFlags(true, true, true, true);
         EXPECT_EQ(m_Filter.rowCount(), c.cells.empty() ? 0 : 1);
     }
+    // Past the one row there is no object: no slot count, no remaining time.
+    const auto& objects = m_Filter.objectsModel();
+    for (int role : {int(TImbuedObjectsModel::FirstObjectRole), int(TImbuedObjectsModel::SlotCountRole),
+                     TImbuedObjectsModel::FirstImbuementRole + TImbuedObjectsModel::RemainingTimeMsRole})
+        EXPECT_FALSE(objects.data(objects.index(1), role).isValid()) << role;
     m_Filter.setSidebarOptions(nullptr);
     m_Filter.onOptionsChanged();
     EXPECT_EQ(m_Filter.rowCount(), 0);

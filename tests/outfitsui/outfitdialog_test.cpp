@@ -176,6 +176,10 @@ TEST_F(OutfitDialog, ListsFromTheServersDataWithGenderPairsAndOwnedFirst)
     EXPECT_EQ(role(outfits, 4, TCustomiseCharacterModel::OfferIDRole).toInt(), 4711);
     EXPECT_EQ(role(outfits, 3, TCustomiseCharacterModel::OfferIDRole).toInt(), 0);
     EXPECT_FALSE(role(outfits, 0, 300).isValid());
+    // Past the rows there is no outfit, not even outfit 0 or a gender.
+    for (int r : {int(TCustomiseCharacterModel::OutfitIDRole), int(TCustomiseCharacterModel::OutfitGenderRole),
+                  int(TCustomiseCharacterModel::OtherGenderOutfitIDRole)})
+        EXPECT_FALSE(outfits.data(QModelIndex(), r).isValid()) << r;
     // The add-on bits narrow to the add-on rows of the moving sprites: 129
     // has two, the idle-only outfit (its moving group is its idle one) none;
     // the unknown store outfit has no moving group and keeps its bits as

@@ -304,6 +304,11 @@ TEST_F(PreyViewModels, BestiaryRacesSortHuntedFirstAndFilterInAnyCase)
     info.setMonsterRacesFilter(QStringLiteral("OO"));
     EXPECT_EQ(rebuilt.count(), 1);
     EXPECT_EQ(namesOf(info.bestiarySelectionModel()), (QStringList{"Loop Rat"}));
+    // Past the rows there is no race to pick, not even race 0.
+    auto* pRaces = qobject_cast<QAbstractItemModel*>(info.bestiarySelectionModel());
+    ASSERT_NE(pRaces, nullptr);
+    for (const QByteArray& role : {QByteArray("id"), QByteArray("name"), QByteArray("isHuntingTaskSelected")})
+        EXPECT_FALSE(pRaces->data(QModelIndex(), pRaces->roleNames().key(role)).isValid()) << role.constData();
 }
 
 TEST_F(PreyViewModels, AHuntingTaskReadsItsStateRewardsAndRaces)

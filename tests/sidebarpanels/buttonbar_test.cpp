@@ -209,6 +209,9 @@ TEST_F(ButtonBar, WidgetFlagsRewardHighlightAndTheModel)
     EXPECT_GT(changed.count(), changesBefore);
     EXPECT_EQ(removed.count(), 1);
     EXPECT_EQ(modelIds(), (std::vector<int>{7, 8}));
+    // Past the rows there is no button id, not even the first button's 0.
+    EXPECT_FALSE(m_pBar->model().data(m_pBar->model().index(2), TButtonBarModel::buttonIdRole).isValid());
+    EXPECT_FALSE(m_pBar->model().data(m_pBar->model().index(0), Qt::DisplayRole).isValid());
 }
 
 TEST_F(ButtonBar, TheDropDownIsKeptPerCharacter)

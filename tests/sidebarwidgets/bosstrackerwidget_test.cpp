@@ -163,6 +163,50 @@ TEST_F(BossTrackerWidget, AChangedCooldownUpdatesItsRowAloneAndKeepsTheOutfitObj
     EXPECT_EQ(model().index(1, 0).data(TBossTrackerModel::OutfitRole).value<QObject*>(), pKing);
 }
 
+// Rows go in and out one at a time in the text order of their race ids, so
+// the view keeps its place; an untracked boss's outfit goes with its row.
+TEST_F(BossTrackerWidget, TrackingAndUntrackingMovesSingleRowsInTheirTextOrder)
+{
+    // The first fill keeps the storage's order, here already the text order.
+    m_pSession->bossTracker->setBossEntries({tracked(100, "zealot", 0), tracked(20, "Late", 0)});
+    QSignalSpy inserted(&model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&model(), &QAbstractItemModel::rowsRemoved);
+    const auto rows = [](const QSignalSpy& spy, int at) {
+        return std::make_pair(spy.at(at).at(1).toInt(), spy.at(at).at(2).toInt());
+    };
+    const auto raceIds = [this] {
+        std::vector<int> ids;
+        for (int row = 0; row < model().rowCount(); ++row)
+            ids.push_back(sourceData(row, TBossTrackerModel::BossRaceIdRole).toInt());
+        return ids;
+    };
+    m_pSession->bossTracker->setBossEntries(
+        {tracked(20, "Late", 0), tracked(15, "Middle", 0), tracked(100, "zealot", 0)});
+    EXPECT_EQ(raceIds(), (std::vector<int>{100, 15, 20}));
+    ASSERT_EQ(inserted.count(), 1);
+    EXPECT_EQ(rows(inserted, 0), std::make_pair(1, 1)) << "\"15\" between \"100\" and \"20\"";
+    EXPECT_EQ(removed.count(), 0);
+    EXPECT_EQ(sourceData(1, TBossTrackerModel::NameRole).toString(), QStringLiteral("Middle"));
+
+    m_pSession->bossTracker->setBossEntries({tracked(15, "Middle", 0), tracked(20, "Late", 0)});
+    EXPECT_EQ(raceIds(), (std::vector<int>{15, 20}));
+    ASSERT_EQ(removed.count(), 1);
+    EXPECT_EQ(rows(removed, 0), std::make_pair(0, 0));
+    EXPECT_EQ(inserted.count(), 1);
+    EXPECT_EQ(model().outfitOf(100), nullptr);
+    // Past the rows there is no boss, not even race 0.
+    for (int role = TBossTrackerModel::NameRole; role <= TBossTrackerModel::CooldownEndRole; ++role)
+        EXPECT_FALSE(model().data(model().index(2, 0), role).isValid()) << role;
+
+    QSignalSpy counted(m_pWidget.get(), &TBossTrackerWidgetController::bossCountChanged);
+    m_pSession->bossTracker->setBossEntries({});
+    EXPECT_EQ(model().rowCount(), 0);
+    ASSERT_EQ(removed.count(), 2);
+    EXPECT_EQ(rows(removed, 1), std::make_pair(0, 1));
+    EXPECT_EQ(counted.count(), 1);
+    EXPECT_FALSE(m_pWidget->hasUnlockedAnyBosses());
+}
+
 TEST_F(BossTrackerWidget, TheMenuOffersBothModesAndARowOpensItsBoss)
 {
     m_pSession->bossTracker->setBossEntries({tracked(900, "Old Queen", t0 + 90)});

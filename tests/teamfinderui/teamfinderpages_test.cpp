@@ -542,6 +542,52 @@ TEST_F(TeamPages, UnlistingEmptiesTheMembersAtOnceAndTheMenuOfAnInvitedCharacter
     EXPECT_EQ(m_Assemble.back().action(), pp::ASSEMBLE_TEAM_ACTION_UNLISTTEAM);
 }
 
+// Members come and go one row at a time at their character id's place, so
+// the list keeps its scroll position; the counts follow the rows.
+TEST_F(TeamPages, AJoiningOrLeavingMemberMovesItsRowAlone)
+{
+    TTeamAssemblePageController page(m_pEngine.get(), root());
+    page.setGameSession(m_pSession);
+    page.showDialogTab();
+    teamfinder::TTeamParameters listed;
+    listed.activity = teamfinder::TOtherActivity{};
+    m_pSession->teamFinderStorage->setTeamParameters(listed);
+    auto& rows = page.members().members();
+    const auto member = [](std::uint32_t id, const char* name, std::uint32_t status) {
+        return teamfinder::TTeamMember{id, QLatin1String(name), 20, 1, status};
+    };
+    m_pSession->teamFinderStorage->setMembers(
+        {member(10, "Aldo", teamfinder::StatusAccepted), member(30, "Cora", teamfinder::StatusAccepted)});
+    QSignalSpy inserted(&rows, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&rows, &QAbstractItemModel::rowsRemoved);
+    const auto span = [](const QSignalSpy& spy, int at) {
+        return std::make_pair(spy.at(at).at(1).toInt(), spy.at(at).at(2).toInt());
+    };
+    const auto names = [&rows] {
+        QStringList list;
+        for (int row = 0; row < rows.rowCount(); ++row)
+            list << rows.index(row, 0).data(TTeamMembersModel::NameRole).toString();
+        return list;
+    };
+    m_pSession->teamFinderStorage->setMembers({member(30, "Cora", teamfinder::StatusAccepted),
+                                               member(20, "Bryn", teamfinder::StatusRequest),
+                                               member(10, "Aldo", teamfinder::StatusAccepted)});
+    EXPECT_EQ(names(), (QStringList{"Aldo", "Bryn", "Cora"}));
+    ASSERT_EQ(inserted.count(), 1);
+    EXPECT_EQ(span(inserted, 0), std::make_pair(1, 1));
+    EXPECT_EQ(rows.index(1, 0).data(TTeamMembersModel::CharacterIdRole).toUInt(), 20u);
+    EXPECT_EQ(page.members().countPending(), 1u);
+
+    m_pSession->teamFinderStorage->setMembers(
+        {member(20, "Bryn", teamfinder::StatusAccepted), member(30, "Cora", teamfinder::StatusAccepted)});
+    EXPECT_EQ(names(), (QStringList{"Bryn", "Cora"}));
+    ASSERT_EQ(removed.count(), 1);
+    EXPECT_EQ(span(removed, 0), std::make_pair(0, 0));
+    EXPECT_EQ(inserted.count(), 1);
+    EXPECT_EQ(page.members().countPending(), 0u);
+    EXPECT_EQ(page.members().countAccepted(), 2u);
+}
+
 TEST_F(TeamPages, JoinPagePresetsOncePerSessionAndJoiningMovesTheTeamUp)
 {
     TTeamJoinPageController page;

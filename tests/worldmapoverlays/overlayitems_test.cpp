@@ -187,6 +187,31 @@ TEST(CreatureHUDRenderInfo, TheIconModelMergesByImage)
     // The same marks again: the model is not touched.
     info.setRecord(record);
     EXPECT_EQ(changed.count(), 1);
+
+    // A new image goes in before the row it sorts under; a vanished one in
+    // the middle goes out, and the rows past it keep their values.
+    const auto rowsOf = [](const QSignalSpy& spy, int at) {
+        return std::make_pair(spy.at(at).at(1).toInt(), spy.at(at).at(2).toInt());
+    };
+    record.m_Icons = {playerIcon(3, 17), creatureIcon(2, 0)};
+    info.setRecord(record);
+    ASSERT_EQ(inserted.count(), 1);
+    EXPECT_EQ(rowsOf(inserted, 0), std::make_pair(0, 0));
+    ASSERT_EQ(removed.count(), 1);
+    EXPECT_EQ(rowsOf(removed, 0), std::make_pair(1, 1));
+    ASSERT_EQ(pModel->rowCount(), 2);
+    EXPECT_EQ(cell(0, 257).toString(), QStringLiteral("image://creaturestateflags-othercreatureicons/1"));
+    EXPECT_EQ(cell(1, 257).toString(), QStringLiteral("image://creaturestateflags-otherplayericons/2"));
+    EXPECT_EQ(cell(1, 258).toInt(), 17);
+    EXPECT_EQ(changed.count(), 1);
+    // Past the rows nothing is read; without marks every row goes at once.
+    for (int role = 257; role <= 259; ++role)
+        EXPECT_FALSE(pModel->data(pModel->index(2, 0), role).isValid()) << role;
+    record.m_Icons.clear();
+    info.setRecord(record);
+    EXPECT_EQ(pModel->rowCount(), 0);
+    ASSERT_EQ(removed.count(), 2);
+    EXPECT_EQ(rowsOf(removed, 1), std::make_pair(0, 1));
 }
 
 // A HUD provider whose records the test sets.
