@@ -70,10 +70,10 @@ def run_tests(build, jobs, tests):
 
 def entry_counts(text):
     """Whether each function of llvm-cov's intermediate output ran, by its
-    entry count. The line summary of the plain output counts no lines for a
-    function whose object names its header by a relative path (moc's
-    compilation unit includes the templates that way), so a template member
-    run only through that object's copy looked never run."""
+    entry count. The line summary counts no lines for a copy whose object
+    names its header by a relative path (moc's compilation unit includes the
+    templates that way), so a template member run only through that copy
+    looked never run."""
     found = {}
     for line in text.splitlines():
         m = re.match(r"function:\d+,(\d+),(\S+)$", line)
@@ -82,31 +82,51 @@ def entry_counts(text):
     return found
 
 
+def with_lines(text):
+    """The functions of llvm-cov's line summary that have source lines: what
+    the compiler made without any (implicit members) is no function of ours."""
+    found, name = set(), None
+    for line in text.splitlines():
+        m = re.match(r"Function '(.*)'", line)
+        if m:
+            name = m.group(1)
+            continue
+        m = re.match(r"Lines executed:\S+ of (\d+)", line)
+        if m and name:
+            if int(m.group(1)) > 0:
+                found.add(name)
+            name = None
+    return found
+
+
 def functions_of(gcda, build):
+    gcda = os.path.abspath(gcda)
+    folder = os.path.dirname(gcda)
+    summary = subprocess.run(["llvm-cov-14", "gcov", "-f", "-n", "-o", folder, gcda],
+                             capture_output=True, text=True, cwd=build).stdout
     # The intermediate file goes to the current folder: a fresh one per object.
     with tempfile.TemporaryDirectory(prefix="never_run") as scratch:
-        subprocess.run(["llvm-cov-14", "gcov", "-i", "-o", os.path.dirname(os.path.abspath(gcda)),
-                        os.path.abspath(gcda)], capture_output=True, cwd=scratch)
+        subprocess.run(["llvm-cov-14", "gcov", "-i", "-o", folder, gcda], capture_output=True, cwd=scratch)
         text = ""
         for path in glob.glob(os.path.join(scratch, "*.gcov")):
             text += open(path, encoding="utf-8", errors="replace").read()
-    return entry_counts(text)
+    return with_lines(summary), entry_counts(text)
 
 
 def merge_runs(product_objects, other_objects):
-    """Whether each function of the product's objects ran. The product says
-    which functions there are; a test object's copy of one of them (an inline
-    getter or a template it instantiates itself) counts as a run too: the
-    linker keeps one copy, often the test's, and every caller runs that one."""
-    ran = {}
-    for found in product_objects:
-        for name, hit in found.items():
-            ran[name] = ran.get(name, False) or hit
-    for found in other_objects:
-        for name, hit in found.items():
-            if hit and name in ran:
-                ran[name] = True
-    return ran
+    """Whether each function of the product's objects ran. Each object gives
+    the functions it has lines of and whether its copy of each ran. The
+    product's lines say which functions there are; any object's copy of one
+    counts as a run (an inline getter or a template a test instantiates
+    itself): the linker keeps one copy, often another object's, and every
+    caller runs that one."""
+    names, hits = set(), set()
+    for lined, ran in product_objects:
+        names |= lined
+        hits |= {name for name, hit in ran.items() if hit}
+    for _, ran in other_objects:
+        hits |= {name for name, hit in ran.items() if hit}
+    return {name: name in hits for name in names}
 
 
 def function_name(demangled):

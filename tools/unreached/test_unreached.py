@@ -366,10 +366,21 @@ class UnreachedReport(unittest.TestCase):
 class NeverRunCounts(unittest.TestCase):
     def test_a_test_objects_copy_counts_but_adds_no_function(self):
         from tools.unreached.never_run import merge_runs
-        product = [{"inlineGetter": False, "neverRun": False}, {"inlineGetter": False, "ranHere": True}]
-        tests = [{"inlineGetter": True, "neverRun": False, "testHelper": True}]
+        product = [({"inlineGetter", "neverRun", "ranInMoc"}, {"inlineGetter": False, "neverRun": False}),
+                   ({"inlineGetter", "ranHere"}, {"inlineGetter": False, "ranHere": True}),
+                   # moc's unit: the copy that ran has no lines, an implicit member neither
+                   (set(), {"ranInMoc": True, "implicit": True})]
+        tests = [({"inlineGetter", "testHelper"}, {"inlineGetter": True, "neverRun": False, "testHelper": True})]
         self.assertEqual(merge_runs(product, tests),
-                         {"inlineGetter": True, "neverRun": False, "ranHere": True})
+                         {"inlineGetter": True, "neverRun": False, "ranHere": True, "ranInMoc": True})
+
+    def test_only_functions_with_lines_count(self):
+        from tools.unreached.never_run import with_lines
+        text = "\n".join(("Function '_ZN1A1fEv'", "Lines executed:0.00% of 2", "",
+                          "Function '_ZN1AC2Ev'", "Lines executed:-nan% of 0", "",
+                          "Function '_ZN1A1gEv'", "Lines executed:inf% of 0", "",
+                          "Function '_ZN1A1hEv'", "Lines executed:100.00% of 3"))
+        self.assertEqual(with_lines(text), {"_ZN1A1fEv", "_ZN1A1hEv"})
 
     def test_a_function_runs_by_its_entry_count_not_its_line_summary(self):
         from tools.unreached.never_run import entry_counts
