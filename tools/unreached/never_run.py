@@ -154,12 +154,26 @@ def function_name(demangled):
     return head[start:]
 
 
+def listed_name(line):
+    """The name of an entry line: up to the first blank outside brackets, as
+    a template's arguments ("> >", "void (T::*)()") hold blanks."""
+    depth = 0
+    for i, c in enumerate(line):
+        if c in "<(":
+            depth += 1
+        elif c in ">)":
+            depth -= 1
+        elif c.isspace() and depth == 0:
+            return line[:i]
+    return line.strip()
+
+
 def read_listed(path):
     listed = set()
     if path and os.path.exists(path):
         for line in open(path, encoding="utf-8"):
             if line.strip() and not line.startswith("#"):
-                listed.add(line.split()[0])
+                listed.add(listed_name(line.strip()))
     return listed
 
 

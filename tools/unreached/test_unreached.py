@@ -397,6 +397,16 @@ class NeverRunCounts(unittest.TestCase):
         self.assertEqual(entry_counts("function:26,0,_ZN6shared5TBaseIiE5clearEv"),
                          {"_ZN6shared5TBaseIiE5clearEv": False})
 
+    def test_an_entry_name_keeps_the_blanks_of_its_template_arguments(self):
+        from tools.unreached.never_run import listed_name
+        for line, name in (
+                ("orvan::a::T::f the reason", "orvan::a::T::f"),
+                ("shared::TModel<std::shared_ptr<orvan::I> >::data overridden by the model",
+                 "shared::TModel<std::shared_ptr<orvan::I> >::data"),
+                ("orvan::a::g<QColor, void (orvan::a::T::*)()> a reason", "orvan::a::g<QColor, void (orvan::a::T::*)()>"),
+                ("orvan::a::h", "orvan::a::h")):
+            self.assertEqual(listed_name(line), name)
+
     def test_names_lose_parameters_return_types_and_the_anonymous_namespace(self):
         from tools.unreached.never_run import function_name
         for demangled, name in (
