@@ -38,6 +38,8 @@ SKIP = re.compile(r"^orvan::protobuf|metaObject$|qt_metacall|qt_metacast|qt_stat
 # A lambda's name holds the function it stands in: matched against the whole name.
 LAMBDA = re.compile(r"\{lambda|\$_\d")
 OWN = re.compile(r"^(orvan|shared)::")
+# A thunk runs only through a base's pointer; its function counts by itself.
+THUNK = re.compile(r"^((non-)?virtual|covariant return) thunk to ")
 
 
 def run(cmd, **kw):
@@ -114,19 +116,25 @@ def functions_of(gcda, build):
 
 
 def merge_runs(product_objects, other_objects):
-    """Whether each function of the product's objects ran. Each object gives
-    the functions it has lines of and whether its copy of each ran. The
-    product's lines say which functions there are; any object's copy of one
-    counts as a run (an inline getter or a template a test instantiates
-    itself): the linker keeps one copy, often another object's, and every
-    caller runs that one."""
-    names, hits = set(), set()
+    """Whether each function of the product's objects ran, and whether any
+    copy has source lines. Each object gives the functions it has lines of and
+    whether its copy of each ran; any object's copy counts as a run (an inline
+    getter or a template a test instantiates itself): the linker keeps one
+    copy, often another object's, and every caller runs that one."""
+    lines, hits, names = set(), set(), set()
     for lined, ran in product_objects:
-        names |= lined
+        lines |= lined
+        names |= set(ran)
         hits |= {name for name, hit in ran.items() if hit}
     for _, ran in other_objects:
         hits |= {name for name, hit in ran.items() if hit}
-    return {name: name in hits for name in names}
+    return {name: (name in hits, name in lines) for name in names}
+
+
+def is_constructor(name):
+    """Whether a qualified name without parameters names a constructor."""
+    parts = re.sub(r"<[^<>]*>", "", re.sub(r"<[^<>]*>", "", re.sub(r"<[^<>]*>", "", name))).split("::")
+    return len(parts) >= 2 and parts[-1] == parts[-2]
 
 
 def function_name(demangled):
@@ -216,10 +224,16 @@ def main():
     own, never = 0, set()
     for m, d in zip(mangled, demangled):
         name = function_name(d)
-        if not OWN.match(name) or SKIP.search(name) or LAMBDA.search(d):
+        if not OWN.match(name) or SKIP.search(name) or LAMBDA.search(d) or THUNK.match(d):
+            continue
+        hit, lined = ran[m]
+        # A constructor without a line anywhere is one the compiler made; any
+        # other function without one is a template member whose only copies
+        # came from moc's unit, whose line summary is empty.
+        if not lined and is_constructor(name):
             continue
         own += 1
-        if not ran[m]:
+        if not hit:
             never.add(name)
     unlisted = 0
     for name in sorted(never):

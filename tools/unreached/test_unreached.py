@@ -366,13 +366,21 @@ class UnreachedReport(unittest.TestCase):
 class NeverRunCounts(unittest.TestCase):
     def test_a_test_objects_copy_counts_but_adds_no_function(self):
         from tools.unreached.never_run import merge_runs
-        product = [({"inlineGetter", "neverRun", "ranInMoc"}, {"inlineGetter": False, "neverRun": False}),
+        product = [({"inlineGetter", "neverRun"}, {"inlineGetter": False, "neverRun": False}),
                    ({"inlineGetter", "ranHere"}, {"inlineGetter": False, "ranHere": True}),
-                   # moc's unit: the copy that ran has no lines, an implicit member neither
-                   (set(), {"ranInMoc": True, "implicit": True})]
+                   # moc's unit: its copies have no lines, whether they ran or not
+                   (set(), {"ranInMoc": True, "idleInMoc": False})]
         tests = [({"inlineGetter", "testHelper"}, {"inlineGetter": True, "neverRun": False, "testHelper": True})]
         self.assertEqual(merge_runs(product, tests),
-                         {"inlineGetter": True, "neverRun": False, "ranHere": True, "ranInMoc": True})
+                         {"inlineGetter": (True, True), "neverRun": (False, True), "ranHere": (True, True),
+                          "ranInMoc": (True, False), "idleInMoc": (False, False)})
+
+    def test_constructors_are_told_by_their_last_two_names(self):
+        from tools.unreached.never_run import is_constructor
+        for name, expected in (("orvan::a::T::T", True), ("shared::TModel<orvan::a::E>::TModel", True),
+                               ("orvan::a::T::TItem::TItem", True), ("orvan::a::T::clear", False),
+                               ("shared::TBase<std::pair<int, int> >::getItems", False), ("T", False)):
+            self.assertEqual(is_constructor(name), expected, name)
 
     def test_only_functions_with_lines_count(self):
         from tools.unreached.never_run import with_lines
