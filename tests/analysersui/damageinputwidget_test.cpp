@@ -164,6 +164,30 @@ TEST_F(DamageInputWidget, AChosenSourceShowsItsTypesUntilClosedOrGone)
     EXPECT_EQ(m_pWidget->damageTypesFromSourceModel().rowCount(), 0);
 }
 
+// A source whose hits fall out of the recent minutes leaves its row alone;
+// a new one goes in; past the rows there is no source to read.
+TEST_F(DamageInputWidget, ASourceOutOfTheRecentMinutesLeavesItsRowAlone)
+{
+    m_pWidget->setGameSession(m_pSession);
+    hit(30, 1, "Abe", T0 + 100);
+    hit(20, 1, "Mia", T0 + 100);
+    recompute();
+    auto& sources = m_pWidget->damageSourcesModel();
+    EXPECT_EQ(column(sources, SR::SourceNameRole), (std::vector<QString>{"Abe", "Mia"}));
+    QSignalSpy removed(&sources, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy inserted(&sources, &QAbstractItemModel::rowsInserted);
+    hit(10, 1, "Mia", T0 + 200000);
+    hit(5, 1, "Zed", T0 + 200000);
+    m_Now = T0 + 300200;
+    recompute();
+    EXPECT_EQ(column(sources, SR::SourceNameRole), (std::vector<QString>{"Mia", "Zed"}));
+    EXPECT_EQ(column(sources, SR::DamageValueStringRole), (std::vector<QString>{"10", "5"}));
+    EXPECT_EQ(removed.count(), 1);
+    EXPECT_EQ(inserted.count(), 1);
+    for (int role : {int(SR::SourceNameRole), int(SR::DamageValueRole), int(SR::DamageValueStringRole)})
+        EXPECT_FALSE(sources.data(QModelIndex(), role).isValid()) << role;
+}
+
 TEST_F(DamageInputWidget, ATotalOfZeroShowsZeroPercent)
 {
     m_pWidget->setGameSession(m_pSession);

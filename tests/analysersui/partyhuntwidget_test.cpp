@@ -99,6 +99,9 @@ TEST_F(PartyHuntWidget, MembersAreListedByNameIgnoringCase)
     EXPECT_EQ(model.index(0, 0).data(PR::BalanceRole).toLongLong(), -1500);
     EXPECT_EQ(model.index(3, 0).data(PR::CharacterIdRole).toUInt(), 0u);
     EXPECT_EQ(m_pWidget->totalBalance(), -1500 + 10 + 1);
+    // Past the rows there is no member, not even the others' id 0 or a leader.
+    for (int role : {int(PR::CharacterIdRole), int(PR::NameRole), int(PR::IsLeaderRole), int(PR::BalanceRole)})
+        EXPECT_FALSE(model.data(QModelIndex(), role).isValid()) << role;
     // On the page: the leader's flag, and each balance's details on hover.
     const auto visibleNamed = [this](const char* name) {
         std::vector<QQuickItem*> found;

@@ -106,6 +106,17 @@ QStringList column(QAbstractItemModel* pModel, const char* role)
     return values;
 }
 
+// The roles that read a value past the rows: none, not even a 0 or false.
+QStringList rolesPastTheRows(QAbstractItemModel* pModel)
+{
+    QStringList valued;
+    const QHash<int, QByteArray> names = pModel->roleNames();
+    for (auto it = names.begin(); it != names.end(); ++it)
+        if (pModel->data(QModelIndex(), it.key()).isValid())
+            valued.append(QString::fromLatin1(it.value()));
+    return valued;
+}
+
 // Waits until the page is laid out: the first swapped frame may have been
 // under way before it changed, so the second counts.
 void waitForTwoFrames(QQuickWindow* pWindow)
@@ -198,9 +209,7 @@ TEST_F(FriendsPages, FriendListFiltersSortsAndEndsAFriendshipAfterConfirmation)
     EXPECT_EQ(sentActions(), (std::vector<int>{0, 0}));
     auto* pList = qobject_cast<QAbstractItemModel*>(page.friendList());
     EXPECT_EQ(column(pList, "maincharName"), (QStringList{"Aldor", "aldor", "bryn", "Cid", "Dana"}));
-    // Past the rows there is no friend to read, not even account 0.
-    for (const char* role : {"accountID", "maincharName", "friendGroup"})
-        EXPECT_FALSE(pList->data(QModelIndex(), pList->roleNames().key(role)).isValid()) << role;
+    EXPECT_EQ(rolesPastTheRows(pList), QStringList());
 
     struct TCase
     {
@@ -402,6 +411,8 @@ TEST_F(FriendsPages, InvitationMenusSendTheirRequestsAndShowingReturnsToReceived
     EXPECT_EQ(qobject_cast<QAbstractItemModel*>(page.receivedInvites())->property("count").toInt(), 1)
         << "counts follow while another list is shown";
     EXPECT_EQ(qobject_cast<QAbstractItemModel*>(page.blacklist())->property("count").toInt(), 1);
+    for (QObject* pList : {page.receivedInvites(), page.sentInvites(), page.blacklist()})
+        EXPECT_EQ(rolesPastTheRows(qobject_cast<QAbstractItemModel*>(pList)), QStringList());
 
     m_Sent.clear();
     page.showContextMenuForReceivedInvite(13);
@@ -681,6 +692,7 @@ TEST_F(FriendsPages, BadgeFiltersAndTheConfigurationsGroupZeroRule)
     m_pSession->pStorage->setAccountBadges(
         {{1, "Loyal", "", true, true}, {2, "Explorer", "", false, true}, {3, "Hidden", "", true, false}});
     auto* pBadges = qobject_cast<QAbstractItemModel*>(badges.badges());
+    EXPECT_EQ(rolesPastTheRows(pBadges), QStringList());
     struct TCase
     {
         TFriendsBadgesPageController::EBadgeFilter filter;
@@ -706,6 +718,7 @@ TEST_F(FriendsPages, BadgeFiltersAndTheConfigurationsGroupZeroRule)
     auto* pSettings = qobject_cast<QAbstractItemModel*>(configuration.friendSettings());
     EXPECT_EQ(column(pSettings, "settingType"), (QStringList{"3", "2", "1", "0"}));
     EXPECT_EQ(column(pSettings, "enableShowAccountInfo"), (QStringList{"true", "true", "true", "true"}));
+    EXPECT_EQ(rolesPastTheRows(pSettings), QStringList());
     m_pSession->pStorage->setVisibilitySettings({{0, false, true, false}, {2, false, false, true}});
     EXPECT_EQ(column(pSettings, "settingType"), (QStringList{"2", "0"}));
     EXPECT_EQ(column(pSettings, "showAccountInfo"), (QStringList{"true", "true"}));

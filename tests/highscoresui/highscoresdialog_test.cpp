@@ -280,6 +280,9 @@ TEST_F(HighscoresDialog, TheAgeNoteTickedWorldTypesAndAnUnofferedFilter)
     for (int row = 0; row < pTypes->rowCount(); ++row)
         checked.append(pTypes->index(row, 0).data(checkedRole).toBool());
     EXPECT_EQ(checked, (QList<bool>{false, true, false, false, true}));
+    // Past the rows there is no world type, not even type 0 or a tick.
+    for (const char* role : {"worldType", "name", "checked"})
+        EXPECT_FALSE(pTypes->data(QModelIndex(), pTypes->roleNames().key(role)).isValid()) << role;
 }
 
 // The world-type boxes show what Submit sends, after each answer rebuilds

@@ -586,6 +586,9 @@ TEST_F(TeamPages, AJoiningOrLeavingMemberMovesItsRowAlone)
     EXPECT_EQ(inserted.count(), 1);
     EXPECT_EQ(page.members().countPending(), 0u);
     EXPECT_EQ(page.members().countAccepted(), 2u);
+    // Past the rows there is no member, not even character 0 or a leader.
+    for (int role = TTeamMembersModel::CharacterIdRole; role <= TTeamMembersModel::IsLeaderRole; ++role)
+        EXPECT_FALSE(rows.data(rows.index(2, 0), role).isValid()) << role;
 }
 
 TEST_F(TeamPages, JoinPagePresetsOncePerSessionAndJoiningMovesTheTeamUp)
