@@ -129,11 +129,28 @@ TEST_F(SoundControllerTest, AmbienceStreamTriggers)
     ASSERT_TRUE(stream.loopPlayer());
     EXPECT_FALSE(stream.schedule().empty());
 
-    // Id 0 fades the stream out.
+    // Id 0 fades the stream out: the retired loop fades over the stream's
+    // 1,000 ms on the frames' clock, and the effect that sounds plays on
+    // (made to loop, so that it still sounds however long the test took).
+    TSoundPlayer* pEffect = stream.singleShotPlayers().front().player();
+    const auto sounds = [pEffect] { return pEffect->isPlaying() || pEffect->isPlayPending(); };
+    pEffect->setLooping(true);
+    if (!sounds())
+        pEffect->play();
+    const TActiveSoundPlayer* pLoop = stream.loopPlayer();
     m_pController->handleSoundTrigger(trigger(protobuf::protocol::SOUND_TRIGGER_TYPE_AMBIENCE_STREAM, 2, 0));
     EXPECT_FALSE(stream.loopPlayer());
     EXPECT_TRUE(stream.schedule().empty());
-    EXPECT_EQ(stream.retiringPlayerCount(), 1U);
+    ASSERT_EQ(stream.singleShotPlayers().size(), 1U);
+    EXPECT_TRUE(sounds());
+    ASSERT_EQ(stream.retiringPlayerCount(), 1U);
+    ASSERT_EQ(pLoop->fadingOut().size(), 1U);
+    EXPECT_EQ(int(pLoop->fadingOut().front().player()->modifiers.fade), 100);
+    frame(due + 500);
+    ASSERT_EQ(stream.retiringPlayerCount(), 1U);
+    EXPECT_TRUE(pLoop->isPlaying());
+    ASSERT_EQ(pLoop->fadingOut().size(), 1U);
+    EXPECT_EQ(int(pLoop->fadingOut().front().player()->modifiers.fade), 50);
     frame(due + 2000);
     EXPECT_EQ(stream.retiringPlayerCount(), 0U);
 }
@@ -210,6 +227,31 @@ TEST_F(SoundControllerTest, CombatBatchKeepsTheLoudestOfEachEffect)
         distances[token.player()->soundId()] = token.player()->modifiers.distance;
     EXPECT_EQ(distances[22], 90); // 101: the nearer one
     EXPECT_EQ(distances[23], 20); // 102: 100 - 10 * (5 + 3)
+}
+
+// The distance fade counts the longer of the two axes, not their sum, plus
+// three fields per floor apart, and is held between 0 and 100.
+TEST_F(SoundControllerTest, CombatDistanceCountsTheLongerAxisAndTheFloors)
+{
+    auto& combat = m_pController->combatSound();
+    combat.setPlayerPosition({100, 100, 7});
+    struct TCase
+    {
+        int x, y, z, distance;
+    };
+    for (const TCase& test :
+         {TCase{100, 100, 7, 100}, TCase{101, 100, 7, 90}, TCase{100, 99, 7, 90}, TCase{103, 103, 7, 70},
+          TCase{95, 105, 7, 50}, TCase{102, 93, 7, 30}, TCase{100, 100, 6, 70}, TCase{105, 100, 8, 20},
+          TCase{101, 101, 4, 0}, TCase{110, 100, 7, 0}, TCase{112, 112, 7, 0}}) {
+        TPositionalSoundEffect effect;
+        effect.position = {test.x, test.y, test.z};
+        effect.numericSoundEffectId = 101;
+        const std::size_t before = combat.singleShotPlayers().size();
+        combat.playEffectSounds({effect});
+        ASSERT_EQ(combat.singleShotPlayers().size(), before + 1) << test.x << "," << test.y << "," << test.z;
+        EXPECT_EQ(int(combat.singleShotPlayers().back().player()->modifiers.distance), test.distance)
+            << test.x << "," << test.y << "," << test.z;
+    }
 }
 
 TEST_F(SoundControllerTest, FullPoolSkipsAndReportsOnce)
