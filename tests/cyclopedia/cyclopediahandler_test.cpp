@@ -523,7 +523,7 @@ TEST_F(CyclopediaHandler, RaceDetailsRevealABlockPerUnlockState)
     assigned.name = "Wound";
     m_pCharms->setBonusEffects({assigned});
 
-    const auto raceMessage = [](pp::EMonsterUnlock state) {
+    const auto raceMessage = [](pp::EMonsterUnlock state, pp::EMonsterAttackRange range) {
         pp::GameserverMessageMonsterCyclopediaRace message;
         message.set_race_id(1002);
         message.set_classification("Reptile");
@@ -543,7 +543,7 @@ TEST_F(CyclopediaHandler, RaceDetailsRevealABlockPerUnlockState)
         pShown->set_drop_count(pp::LOOT_DROP_SEVERAL);
         pShown->set_rarity(pp::LOOT_RARITY_COMMON);
         message.set_bonus_points(15);
-        message.set_attack_range(pp::MONSTER_ATTACK_RANGE_NONE);
+        message.set_attack_range(range);
         message.set_hitpoints(900);
         message.set_speed(70'000);
         message.set_mitigation(3.5);
@@ -554,19 +554,27 @@ TEST_F(CyclopediaHandler, RaceDetailsRevealABlockPerUnlockState)
         message.mutable_assigned_bonus_effect()->set_bonus_effect_id(6);
         return message;
     };
+    // The rows with a combat block hold each of the three attack ranges.
     struct TCase
     {
         pp::EMonsterUnlock state;
         bool summary, combat, sensitivities, charm;
+        pp::EMonsterAttackRange range;
+        EMonsterAttackType attackType;
     };
-    for (const TCase& test : {TCase{pp::MONSTER_UNLOCK_UNKOWN, false, false, false, false},
-                              TCase{pp::MONSTER_UNLOCK_ONE_OR_MORE, true, false, false, false},
-                              TCase{pp::MONSTER_UNLOCK_DETAIL_GRADE1, true, true, false, false},
-                              TCase{pp::MONSTER_UNLOCK_DETAIL_GRADE2, true, true, true, false},
-                              TCase{pp::MONSTER_UNLOCK_DETAIL_GRADE3, true, true, true, true}}) {
+    for (const TCase& test : {TCase{pp::MONSTER_UNLOCK_UNKOWN, false, false, false, false,
+                                    pp::MONSTER_ATTACK_RANGE_NONE, EMonsterAttackType::None},
+                              TCase{pp::MONSTER_UNLOCK_ONE_OR_MORE, true, false, false, false,
+                                    pp::MONSTER_ATTACK_RANGE_NONE, EMonsterAttackType::None},
+                              TCase{pp::MONSTER_UNLOCK_DETAIL_GRADE1, true, true, false, false,
+                                    pp::MONSTER_ATTACK_RANGE_MELEE, EMonsterAttackType::Melee},
+                              TCase{pp::MONSTER_UNLOCK_DETAIL_GRADE2, true, true, true, false,
+                                    pp::MONSTER_ATTACK_RANGE_RANGED, EMonsterAttackType::Ranged},
+                              TCase{pp::MONSTER_UNLOCK_DETAIL_GRADE3, true, true, true, true,
+                                    pp::MONSTER_ATTACK_RANGE_NONE, EMonsterAttackType::None}}) {
         m_pRaces->clearRaceDetails();
         QSignalSpy changed(m_pRaces.get(), &TMonsterRaceStorage::monsterRaceDetailsChanged);
-        m_pHandler->handleMonsterCyclopediaRaceMessage(raceMessage(test.state));
+        m_pHandler->handleMonsterCyclopediaRaceMessage(raceMessage(test.state, test.range));
         // A race not in the list is appended and announced.
         ASSERT_EQ(changed.count(), 1) << test.state;
         ASSERT_EQ(m_pRaces->monsterRaces().size(), 1u);
@@ -586,7 +594,7 @@ TEST_F(CyclopediaHandler, RaceDetailsRevealABlockPerUnlockState)
             EXPECT_EQ(race.summaryDetails->difficulty, EMonsterDifficulty::Hard);
         }
         if (race.combatDetails) {
-            EXPECT_EQ(race.combatDetails->attackType, EMonsterAttackType::None);
+            EXPECT_EQ(race.combatDetails->attackType, test.attackType) << test.range;
             EXPECT_EQ(race.combatDetails->speed, 65'535);
             EXPECT_EQ(race.combatDetails->mitigation, 3.5);
         }
