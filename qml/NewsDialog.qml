@@ -12,6 +12,21 @@ OrvanDialogFrame {
     id: dialog
 
     property QtObject controller: null
+    // The ids of the entries whose bodies are open. The entries are made
+    // anew whenever a news page arrives (also the answer to the refresh that
+    // opening sends, which may come after a click): the state lives here.
+    property var openedEntries: ({})
+    // The entry the dialog opened by itself: once, not again when remade.
+    property int autoOpenedEntry: 0
+
+    function setEntryOpened(id, opened) {
+        var entries = Object.assign({}, openedEntries)
+        if (opened)
+            entries[id] = true
+        else
+            delete entries[id]
+        openedEntries = entries
+    }
 
     width: 753
     caption: qsTrId("news_dialog_caption")
@@ -84,7 +99,7 @@ OrvanDialogFrame {
                 Rectangle {
                     id: entryFrame
                     objectName: "entry" + modelData.id
-                    property bool expanded: false
+                    readonly property bool expanded: dialog.openedEntries[modelData.id] === true
                     width: entries.width
                     height: headline.height + 8 + (expanded ? bodyText.height + 8 : 0)
                     clip: true
@@ -93,12 +108,14 @@ OrvanDialogFrame {
                     Behavior on height { NumberAnimation { duration: 400 } }
 
                     function open() {
-                        expanded = true
+                        dialog.setEntryOpened(modelData.id, true)
                         if (dialog.controller) dialog.controller.openedNewsEntry(modelData.id)
                     }
 
                     Component.onCompleted: {
-                        if (dialog.controller && modelData.id === dialog.controller.autoOpenNewsEntryID) {
+                        if (dialog.controller && modelData.id === dialog.controller.autoOpenNewsEntryID
+                                && modelData.id !== dialog.autoOpenedEntry) {
+                            dialog.autoOpenedEntry = modelData.id
                             open()
                             var e = Math.min(headline.height + bodyText.height, scroller.height)
                             scrollAnimation.to = Math.max(0, y - (scroller.height - e) / 4)
@@ -127,7 +144,7 @@ OrvanDialogFrame {
                             anchors.fill: parent
                             hoverEnabled: true
                             onContainsMouseChanged: if (dialog.controller) dialog.controller.linkHoverChanged(containsMouse)
-                            onClicked: entryFrame.expanded ? (entryFrame.expanded = false) : entryFrame.open()
+                            onClicked: entryFrame.expanded ? dialog.setEntryOpened(modelData.id, false) : entryFrame.open()
                         }
                     }
                     Text {

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QPointer>
 #include <QSignalSpy>
@@ -268,6 +269,34 @@ TEST_F(NewsDialogTest, ABodyLoadsNoForeignPictureAndItsLinkGoesToTheWebsiteHandl
     EXPECT_TRUE(m_pStorage->entryById(1)->isRead());
 }
 
+// The entries are made anew whenever a news page arrives, as the answer to
+// the refresh query that opening the dialog sends may arrive after the
+// player opened a body: an opened body stays open, a closed one closed.
+TEST_F(NewsDialogTest, AnOpenedBodyStaysOpenWhenANewsPageArrives)
+{
+    m_pStorage->mergeServerNewsData(gameContents(3));
+    m_pDialog->showDialog();
+    const auto bodyShown = [this](const char* entry) {
+        QQuickItem* pEntry = item(entry);
+        QQuickItem* pBody = pEntry != nullptr ? findItem(pEntry, QStringLiteral("body")) : nullptr;
+        return pBody != nullptr && pBody->isVisible();
+    };
+    clickWhenDrawn(findItem(item("entry2"), QStringLiteral("headline")));
+    ASSERT_TRUE(bodyShown("entry2"));
+    ASSERT_EQ(m_pViewSender->bodies.size(), 1u);
+    emit m_pRequests->receivedNewsEntries(gameContents(3));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(bodyShown("entry2"));
+    EXPECT_FALSE(bodyShown("entry1"));
+    EXPECT_EQ(m_pViewSender->bodies.size(), 1u) << "a page that arrives opens nothing anew";
+    // Closed by hand, it stays closed too.
+    clickWhenDrawn(findItem(item("entry2"), QStringLiteral("headline")));
+    ASSERT_FALSE(bodyShown("entry2"));
+    emit m_pRequests->receivedNewsEntries(gameContents(3));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(bodyShown("entry2"));
+}
+
 TEST_F(NewsDialogTest, ClosingWithTheButtonMarksAllReadButASessionChangeDoesNot)
 {
     m_pStorage->mergeServerNewsData(gameContents(4));
@@ -342,9 +371,10 @@ TEST_F(NewsDialogTest, APendingTypeOpensWhenItsEntryArrivesAndAPickedTabSticks)
                                    {QStringLiteral("category"), QStringLiteral("SUPPORT")},
                                    {QStringLiteral("index"), 0},
                                    {QStringLiteral("publishdate"), 1767225000}}};
-    m_pSender->answer(QJsonObject{{QStringLiteral("gamenews"), entries},
-                                  {QStringLiteral("categorycounts"),
-                                   QJsonObject{{QStringLiteral("MAJOR UPDATES"), 1}, {QStringLiteral("SUPPORT"), 1}}}});
+    const QJsonObject reply{{QStringLiteral("gamenews"), entries},
+                            {QStringLiteral("categorycounts"),
+                             QJsonObject{{QStringLiteral("MAJOR UPDATES"), 1}, {QStringLiteral("SUPPORT"), 1}}}};
+    m_pSender->answer(reply);
     ASSERT_NE(m_pDialog->dialogItem(), nullptr);
     EXPECT_EQ(m_pDialog->dialogTab(), TNewsDialogController::MajorUpdates);
     EXPECT_EQ(m_pDialog->autoOpenNewsEntryID(), 5u);
@@ -354,6 +384,16 @@ TEST_F(NewsDialogTest, APendingTypeOpensWhenItsEntryArrivesAndAPickedTabSticks)
     // The page's auto-open reports the view but no second mark.
     EXPECT_TRUE(QTest::qWaitFor([&] { return !m_pViewSender->bodies.empty(); }, 2000));
     EXPECT_EQ(marked.size(), 1u);
+    // Entries made anew by a page that arrives: the auto-opened one stays
+    // open and is not opened, nor its view reported, again.
+    const std::size_t views = m_pViewSender->bodies.size();
+    m_pRequests->requestNews({0, 10, false, false});
+    m_pSender->answer(reply);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QQuickItem* pBody = findItem(item("entry5"), QStringLiteral("body"));
+    ASSERT_NE(pBody, nullptr);
+    EXPECT_TRUE(pBody->isVisible());
+    EXPECT_EQ(m_pViewSender->bodies.size(), views);
 
     m_pDialog->requestTabSwitch(TNewsDialogController::Support);
     EXPECT_EQ(m_pDialog->dialogTab(), TNewsDialogController::Support);
