@@ -1262,16 +1262,30 @@ bool openControlButtonGrid()
 
 bool clickWhenPlaced(const std::function<QQuickItem*()>& find)
 {
+    // Two looks within one frame see the same unfinished layout, and on a
+    // loaded machine frames come far apart: the place counts once two frames
+    // were drawn since it was first seen (the first may have been under way
+    // already).
+    int framesSwapped = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(&window(), &QQuickWindow::frameSwapped, [&framesSwapped] { ++framesSwapped; });
     QRectF lastPlace;
+    int framesAtLastPlace = 0;
     QPointer<QQuickItem> pFound;
     const bool placed = waitFor([&] {
         pFound = find();
         const QRectF place =
             pFound != nullptr ? pFound->mapRectToScene(QRectF(0, 0, pFound->width(), pFound->height())) : QRectF();
-        const bool still = !place.isEmpty() && place == lastPlace;
-        lastPlace = place;
-        return still;
+        if (place != lastPlace) {
+            lastPlace = place;
+            framesAtLastPlace = framesSwapped;
+        }
+        if (!place.isEmpty() && framesSwapped - framesAtLastPlace >= 2)
+            return true;
+        window().update();
+        return false;
     });
+    QObject::disconnect(counting);
     if (!placed || pFound == nullptr)
         return false;
     orvan::endtoend::clickItem(*pFound);

@@ -511,8 +511,9 @@ bool useField(int x, int y);
 void showEveryControlButton();
 
 // Clicks the centre of the item the function finds once its place held
-// still between two looks: a page places its items after it showed them,
-// and a click before lands elsewhere. False while none is found.
+// still across two frames drawn: a page places its items in the pass before
+// a frame, after it showed them, and a click before lands elsewhere. False
+// while none is found.
 bool clickWhenPlaced(const std::function<QQuickItem*()>& find);
 
 // Opens the button bar's grid of control buttons unless it is open.

@@ -38,8 +38,11 @@ TEST_F(EndToEndFeatures, TheNewsShowTheServicesEntriesAndHandLinksToTheWebsiteHa
 
     // The body opens on a click of its headline; its link goes to the
     // website handler, which hands it to the desktop.
-    QQuickItem* pEntry = newsEntry(newsWithLink);
-    orvan::endtoend::clickItem(*findVisibleItem(pEntry, QStringLiteral("headline")));
+    ASSERT_TRUE(clickWhenPlaced([] {
+        QQuickItem* pEntry = newsEntry(newsWithLink);
+        return pEntry != nullptr ? findVisibleItem(pEntry, QStringLiteral("headline")) : nullptr;
+    })) << failure(QStringLiteral("newsheadline"));
+    QQuickItem* pEntry = nullptr;
     QQuickItem* pBody = nullptr;
     std::optional<QPointF> link;
     ASSERT_TRUE(waitFor([&] {
