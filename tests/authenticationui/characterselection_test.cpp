@@ -544,6 +544,29 @@ TEST_F(CharacterSelection, TeasersLeadWithAFeaturedOne)
     m_pController->hideCharacterSelection();
 }
 
+// The page's outfit box writes the option; the options' change then
+// announces the new row height to the page.
+TEST_F(CharacterSelection, TheOutfitBoxWritesTheOptionAndThePageFollows)
+{
+    m_pController->setCharactersAndWorlds({character(QStringLiteral("Aldo"), 9)}, worlds());
+    m_pController->showCharacterSelection();
+    QQuickItem* pPage = m_pController->dialogItem();
+    ASSERT_NE(pPage, nullptr);
+    ASSERT_TRUE(m_pController->showOutfits());
+    EXPECT_EQ(pPage->property("rowHeight").toInt(), 66);
+    QQuickItem* pBox = findItem(pPage, QStringLiteral("showOutfitsCheckBox"));
+    ASSERT_NE(pBox, nullptr);
+    QSignalSpy changed(m_pController.get(), &TCharacterSelectionController::showOutfitsChanged);
+    ASSERT_TRUE(QMetaObject::invokeMethod(pBox, "toggled"));
+    EXPECT_FALSE(m_pOptions->getBoolOption(orvan::config::characterSelectionShowOutfits));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return changed.count() == 1; }));
+    EXPECT_FALSE(m_pController->showOutfits());
+    EXPECT_EQ(pPage->property("rowHeight").toInt(), 29);
+    // The hidden-rows option stays as it was.
+    EXPECT_TRUE(m_pOptions->getBoolOption(orvan::config::characterSelectionShowHidden));
+    m_pController->hideCharacterSelection();
+}
+
 } // namespace
 } // namespace orvan::gamewindow::test
 

@@ -814,3 +814,77 @@ TEST_F(CreateAccountDialogTest, TheClickIsAnsweredAtOnceAndTheFormComesBeforeThe
     m_pDialog.reset();
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
+
+// The page writes the form's properties (the sex buttons, a restored world);
+// each write stores a changed value and announces it once, an equal value
+// not at all.
+TEST_F(CreateAccountDialogTest, APropertyWriteStoresAndAnnouncesOnlyAChange)
+{
+    using TSignal = void (TCreateAccountDialogController::*)();
+    const TSignal data = &TCreateAccountDialogController::accountCreationDataChanged;
+    const TSignal name = &TCreateAccountDialogController::characterNameChanged;
+    const QJsonArray criteria{QJsonObject{{QStringLiteral("criterionKey"), QStringLiteral("PasswordLength")},
+                                          {QStringLiteral("criterionMet"), true}}};
+    struct TRow
+    {
+        const char* property;
+        QVariant value;
+        TSignal notify;
+    };
+    const TRow rows[] = {
+        {"eMailDataValid", true, data},
+        {"passwordStrength", QStringLiteral("strong"), data},
+        {"passwordStrengthColor", QColor(Qt::green), data},
+        {"capsLock", true, data},
+        {"termsAndServicesAccepted", true, data},
+        {"characterName", QStringLiteral("Ilse Marrow"), name},
+        {"characterNameError", QStringLiteral("create_account_dialog_name_taken"), data},
+        {"characterSexMale", false, data},
+        {"passwordCriteria", criteria, data},
+        {"selectedWorld", QStringLiteral("Alpha"), data},
+    };
+    for (const TRow& row : rows) {
+        SCOPED_TRACE(row.property);
+        QSignalSpy own(m_pDialog.get(), row.notify);
+        QSignalSpy other(m_pDialog.get(), row.notify == data ? name : data);
+        ASSERT_TRUE(m_pDialog->setProperty(row.property, row.value));
+        EXPECT_EQ(m_pDialog->property(row.property), row.value);
+        EXPECT_EQ(own.count(), 1);
+        ASSERT_TRUE(m_pDialog->setProperty(row.property, row.value));
+        EXPECT_EQ(own.count(), 1) << "the same value again";
+        EXPECT_EQ(other.count(), 0);
+    }
+    EXPECT_FALSE(m_pDialog->property("characterSexMale").toBool());
+}
+
+// A click into the world list selects the world with its details; a name
+// outside the list empties only the selection, and writing the property
+// restores a name without touching the details.
+TEST_F(CreateAccountDialogTest, SelectingAWorldTakesItsDetailsAndAnUnknownNameOnlyClearsIt)
+{
+    open();
+    ASSERT_EQ(m_pDialog->selectedWorld(), QStringLiteral("Standin"));
+    QSignalSpy changed(m_pDialog.get(), &TCreateAccountDialogController::accountCreationDataChanged);
+
+    m_pDialog->updateSelectedWorld(QStringLiteral("Beta"));
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(m_pDialog->selectedWorld(), QStringLiteral("Beta"));
+    EXPECT_EQ(m_pDialog->selectedWorldRegion(), QStringLiteral("North America"));
+    EXPECT_EQ(m_pDialog->selectedWorldPvPType(), QStringLiteral("Optional PvP"));
+    EXPECT_EQ(m_pDialog->selectedWorldPvPTypeHelp(), qtTrId("create_account_dialog_optional_pvp_help"));
+    EXPECT_EQ(m_pDialog->property("selectedWorldPlayersOnline").toInt(), 7);
+    EXPECT_TRUE(m_pDialog->property("selectedWorldPremiumOnly").toBool());
+    EXPECT_EQ(m_pDialog->property("selectedWorldTransferType").toString(), QStringLiteral("regular"));
+
+    m_pDialog->updateSelectedWorld(QStringLiteral("Beta"));
+    EXPECT_EQ(changed.count(), 1) << "the selected world again";
+
+    m_pDialog->updateSelectedWorld(QStringLiteral("Nowhere"));
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_TRUE(m_pDialog->selectedWorld().isEmpty());
+    EXPECT_EQ(m_pDialog->selectedWorldRegion(), QStringLiteral("North America")) << "details stay";
+
+    m_pDialog->setProperty("selectedWorld", QStringLiteral("Alpha"));
+    EXPECT_EQ(m_pDialog->selectedWorld(), QStringLiteral("Alpha"));
+    EXPECT_EQ(m_pDialog->selectedWorldPvPType(), QStringLiteral("Optional PvP")) << "only the name is stored";
+}
