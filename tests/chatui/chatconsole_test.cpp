@@ -7,6 +7,7 @@
 
 #include "chatsession/chatchannel.h"
 #include "chatsession/chatchannelstorage.h"
+#include "chatsession/chatgameactionprovider.h"
 #include "chatsession/chatprotocolmessagehandler.h"
 #include "chatsession/clientchatentryfactory.h"
 #include "chatui/chatchannelcontroller.h"
@@ -18,6 +19,7 @@
 #include "gamewindowbase/messagedialogcontroller.h"
 #include "hotkeys/chatmodemanager.h"
 #include "input/chatgameactions.h"
+#include "input/mouseinputmapping/mouseinputtogameactionmapper.h"
 #include "shared/clipboard/orvanurltools.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
@@ -113,8 +115,16 @@ protected:
         TDialogTest::SetUp();
         m_pOptions = std::make_shared<config::TClientOptions>();
         m_pChatMode = std::make_shared<chat::TChatModeManager>();
+        // A plain left click on a tab closes its channel, or on the empty
+        // secondary tab splits the first channel off.
+        m_pMapper->addControlScheme(input::EControlScheme::CLASSIC,
+                                    {{input::EMouseInputArea::CHAT_CHANNEL_TAB,
+                                      Qt::LeftButton,
+                                      Qt::NoModifier,
+                                      {static_cast<qint32>(EGameActionType::CloseChatChannel),
+                                       static_cast<qint32>(EGameActionType::SelectAsSecondaryChat)}}});
         m_pController = std::make_unique<TChatController>(1000, root(), &m_ConsoleItem, m_pEngine.get(), m_pOptions,
-                                                          nullptr, m_pFiles, m_pClock, m_pUrlTools, m_pChatMode);
+                                                          m_pMapper, m_pFiles, m_pClock, m_pUrlTools, m_pChatMode);
         QObject::connect(m_pController.get(), &TChatController::publishGameAction,
                          [this](std::shared_ptr<input::IGameAction> pAction) { m_Published << describe(*pAction); });
         m_pSessionClock = std::make_shared<orvan::testsupport::TSettableClockService>();
@@ -143,6 +153,8 @@ protected:
     }
 
     QQuickItem m_ConsoleItem;
+    std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMapper =
+        std::make_shared<input::TMouseInputToGameActionMapper>();
     std::shared_ptr<config::TClientOptions> m_pOptions;
     std::shared_ptr<chat::TChatModeManager> m_pChatMode;
     QTemporaryDir m_Base;
@@ -604,6 +616,72 @@ TEST_F(ChatConsole, OutOfRangeIndicesDoNothing)
     EXPECT_FALSE(pView->hasSelection());
 }
 
+// The views' close and server-message requests reach the server as the
+// channel's game actions, each for the view's own channel.
+TEST_F(ChatConsole, TheViewsRequestsArePublishedForTheirChannel)
+{
+    auto& storage = *m_pSession->chatChannelStorage;
+    storage.openServerChannel(5, QStringLiteral("Trade"), false, {}, {}, QDateTime());
+    storage.openServerChannel(6, QStringLiteral("Help"), false, {}, {}, QDateTime());
+    selectTab(storage.findOpenChannelById(5)->getIdentifier());
+    m_pController->onSelectTabAsSecondaryChannel(
+        m_pController->tabs()->indexOfIdentifier(storage.findOpenChannelById(6)->getIdentifier()));
+    ASSERT_EQ(m_pController->primaryView()->chatChannel(), storage.findOpenChannelById(5));
+    m_Published.clear();
+
+    m_pController->primaryView()->closeChannel();
+    m_pController->primaryView()->setSubscribeToServerLog(true);
+    m_pController->secondaryView()->setSubscribeToServerLog(false);
+    m_pController->secondaryView()->closeChannel();
+    EXPECT_EQ(m_Published, (QStringList{QStringLiteral("45 Trade #5"), QStringLiteral("48 Trade #5"),
+                                        QStringLiteral("49 Help #6"), QStringLiteral("45 Help #6")}));
+
+    // Without a channel a view asks for nothing.
+    m_Published.clear();
+    TChatChannelController empty(nullptr, nullptr, false);
+    QSignalSpy close(&empty, &TChatChannelController::requestCloseChannel);
+    QSignalSpy subscribe(&empty, &TChatChannelController::requestSubscribeToServerLog);
+    empty.closeChannel();
+    empty.setSubscribeToServerLog(true);
+    EXPECT_EQ(close.count() + subscribe.count(), 0);
+}
+
+// A click on the secondary tab is a tab click for the channel shown there,
+// or for no channel while the secondary view is empty.
+TEST_F(ChatConsole, TheSecondaryTabClicksForItsChannelOrForNone)
+{
+    // The session offers the tabs' actions, as the real one does.
+    class TSessionWithTabActions : public orvan::testsupport::TFakeGameSession
+    {
+    public:
+        std::shared_ptr<chat::TChatGameActionProvider> pProvider;
+        std::shared_ptr<chat::TChatGameActionProvider> getChatGameActionProvider() const override { return pProvider; }
+    };
+    auto pSession = std::make_shared<TSessionWithTabActions>();
+    pSession->chatChannelStorage = m_pSession->chatChannelStorage;
+    pSession->chatProtocolMessageHandler = m_pSession->chatProtocolMessageHandler;
+    pSession->pProvider =
+        std::make_shared<chat::TChatGameActionProvider>(pSession->chatChannelStorage, nullptr, m_pOptions);
+    m_pController->setGameSession(pSession);
+    auto& storage = *pSession->chatChannelStorage;
+    storage.openServerChannel(5, QStringLiteral("Trade"), false, {}, {}, QDateTime());
+    m_Published.clear();
+
+    m_pController->onSecondaryChannelClicked(Qt::LeftButton, Qt::NoModifier);
+    ASSERT_EQ(m_Published.size(), 1);
+    EXPECT_TRUE(m_Published.at(0).startsWith(QStringLiteral("53 "))) << "no channel to close: select one";
+
+    m_pController->onSelectTabAsSecondaryChannel(
+        m_pController->tabs()->indexOfIdentifier(storage.findOpenChannelById(5)->getIdentifier()));
+    m_Published.clear();
+    m_pController->onSecondaryChannelClicked(Qt::LeftButton, Qt::NoModifier);
+    EXPECT_EQ(m_Published, QStringList{QStringLiteral("45 Trade #5")});
+
+    m_Published.clear();
+    m_pController->onSecondaryChannelClicked(Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_TRUE(m_Published.isEmpty()) << "no binding with Shift";
+}
+
 // The tab bar alone over a storage.
 class ChatTabs : public ::testing::Test
 {
@@ -881,6 +959,37 @@ TEST_F(ChatOutputModel, ClosedChannelsWriteToLocalChatAndTheMarkerRoleFindsTheKe
     EXPECT_EQ(pInfo->property("tutorialMarkerID").toInt(), 4);
     EXPECT_EQ(pInfo->property("startIndex").toInt(), static_cast<int>(QStringLiteral("Tom: Ask about ").size()));
     EXPECT_EQ(pInfo->property("length").toInt(), 5);
+}
+
+// Server messages can be shown in any channel but local chat and the server
+// log itself; a view without a channel offers nothing. An invalid index is
+// enabled, a row has the default flags.
+TEST_F(ChatOutputModel, ServerMessagesAreOfferedByChannelKindAndFlagsByIndex)
+{
+    EXPECT_FALSE(m_View.canSubscribeToServerLog()) << "no channel";
+    struct TRow
+    {
+        std::shared_ptr<chat::TChatChannelIdentifierBase> pIdentifier;
+        bool offered;
+    };
+    const TRow rows[] = {
+        {chat::TLocalChatChannelIdentifier::create(), false},
+        {chat::TServerLogChannelIdentifier::create(), false},
+        {chat::TChannelIDChatChannelIdentifier::create(5, QStringLiteral("Trade")), true},
+        {chat::TMessageToChatChannelIdentifier::create(QStringLiteral("Eve")), true},
+        {chat::TLootChannelIdentifier::create(), true},
+    };
+    for (const TRow& row : rows) {
+        SCOPED_TRACE(row.pIdentifier->getDisplayName().toStdString());
+        m_View.setChatChannel(std::make_shared<chat::TChatChannel>(10, row.pIdentifier));
+        EXPECT_EQ(m_View.property("canSubscribeToServerLog").toBool(), row.offered);
+        EXPECT_EQ(m_View.canBeClosed(), row.offered);
+    }
+
+    m_View.setChatChannel(m_pChannel);
+    add(QStringLiteral("one"));
+    EXPECT_EQ(m_View.flags(QModelIndex()), Qt::ItemIsEnabled);
+    EXPECT_EQ(m_View.flags(m_View.index(0)), Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren);
 }
 
 } // namespace
