@@ -620,6 +620,34 @@ TEST_F(ActionBarAssign, ThePassiveAbilityDialogAssignsTheSelection)
     EXPECT_TRUE(noQmlWarnings());
 }
 
+// A click into the list selects an ability (its 8-bit number), announcing
+// only a change; apply assigns it to the button the dialog was opened for.
+TEST_F(ActionBarAssign, AClickedPassiveAbilityIsSelectedAndApplied)
+{
+    TAssignPassiveAbilityActionDialogController& dialog = m_pBar->passiveAbilityDialog();
+    dialog.openForEdit(6, game::EPassiveAbility{});
+    ASSERT_EQ(dialog.selectedPassiveAbility(), game::EPassiveAbility{});
+    QSignalSpy selected(&dialog, &TAssignPassiveAbilityActionDialogController::selectedPassiveAbilityChanged);
+    std::vector<std::pair<TActionButtonID, quint8>> assigned;
+    QObject::connect(&dialog, &TAssignPassiveAbilityActionDialogController::requestAssignPassiveAbility, &dialog,
+                     [&assigned](TActionButtonID button, quint8 ability) { assigned.emplace_back(button, ability); });
+    dialog.onApplyClicked();
+    EXPECT_TRUE(assigned.empty()) << "nothing selected";
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(&dialog, "passiveAbilitySelected", Q_ARG(uint, 257u)));
+    EXPECT_EQ(dialog.selectedPassiveAbility(), game::EPassiveAbility{1}) << "taken as 8 bits";
+    EXPECT_EQ(selected.count(), 1);
+    EXPECT_EQ(dialog.passiveAbilityName(), m_Passives.passiveAbilityName(game::EPassiveAbility{1}));
+    EXPECT_EQ(dialog.passiveAbilityIconUrl(), QStringLiteral("image://passiveability-icons-32x32/0"));
+    dialog.passiveAbilitySelected(1);
+    EXPECT_EQ(selected.count(), 1) << "the same ability";
+
+    dialog.onApplyClicked();
+    EXPECT_EQ(assigned, (std::vector<std::pair<TActionButtonID, quint8>>{{6u, 1}}));
+    EXPECT_EQ(setting(6).passiveAbility, game::EPassiveAbility{1});
+    dialog.onCloseClicked();
+}
+
 TEST_F(ActionBarAssign, ObjectsAreTakenFromTheTargetWithTheirDefaultUse)
 {
     m_pBar->setGameSession(m_pSession);

@@ -234,5 +234,37 @@ TEST(ActionButtonState, ATriggerPublishesTheButtonOfItsBar)
     EXPECT_EQ(pTrigger->getButton(), 17u);
 }
 
+// A passive ability's button shows the icon of the ability's table entry;
+// an ability outside the table, or a button holding something else, none.
+TEST(ActionButtonState, APassiveAbilityShowsTheIconOfItsTableEntry)
+{
+    TButton button(nullptr, nullptr, 1, 1);
+    EXPECT_EQ(button.passiveAbilityIconUrl(), QString()) << "empty button";
+    button.setPassiveAbilityAction(1);
+    EXPECT_EQ(button.property("passiveAbilityIconUrl").toString(),
+              QStringLiteral("image://passiveability-icons-32x32/0"));
+    button.setPassiveAbilityAction(9);
+    EXPECT_EQ(button.passiveAbilityIconUrl(), QString()) << "not in the table";
+    button.setSpellAction(1, {});
+    EXPECT_EQ(button.passiveAbilityIconUrl(), QString());
+}
+
+// A counter ability's count is stored and announced only when the value or
+// the maximum changed.
+TEST(ActionButtonState, ACounterIsAnnouncedOnlyWhenItChanges)
+{
+    TButton button(nullptr, nullptr, 1, 1);
+    button.setPassiveAbilityAction(1);
+    QSignalSpy changed(&button, &TButton::changed);
+    button.setCounterCooldown(2, 5);
+    EXPECT_EQ(changed.count(), 1);
+    button.setCounterCooldown(2, 5);
+    EXPECT_EQ(changed.count(), 1) << "the same counter";
+    button.setCounterCooldown(3, 5);
+    EXPECT_EQ(changed.count(), 2) << "another value";
+    button.setCounterCooldown(3, 6);
+    EXPECT_EQ(changed.count(), 3) << "another maximum";
+}
+
 } // namespace
 } // namespace orvan::gamewindow::test

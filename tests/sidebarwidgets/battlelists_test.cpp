@@ -25,9 +25,11 @@
 #include "imbuing/imbuingstorage.h"
 #include "input/chatgameactions.h"
 #include "input/containergameactions.h"
+#include "input/creaturegameactions.h"
 #include "input/dialoggameactions.h"
 #include "input/mouseinputmapping/builtinmousebindings.h"
 #include "input/mouseinputmapping/mouseinputtogameactionmapper.h"
+#include "input/objectgameactions.h"
 #include "qmlservices/imageproviders.h"
 #include "qmlservices/qmlcomponentcreation.h"
 #include "shared/clock/clockservice.h"
@@ -480,6 +482,78 @@ TEST_F(BattleLists, aClickOnAnEntryIsMappedForTheListsOwnArea)
         ASSERT_EQ(actions.size(), 1u);
         EXPECT_EQ(actions[0]->type(), input::toNumber(c.published));
     }
+    m_pStorage->setGameSession(nullptr);
+}
+
+// Every creature offers a hover action of its own besides looking, and the
+// context menu.
+class THoverProvider : public creatures::TBattleListGameActionProvider
+{
+public:
+    THoverProvider()
+        : creatures::TBattleListGameActionProvider(nullptr)
+    {
+    }
+    std::vector<input::TGameActionPtr> getBattleListGameActions(std::uint32_t creatureId) const override
+    {
+        if (creatureId == 0)
+            return {};
+        return {std::make_shared<input::gameactions::TGameActionSimple>(input::EGameActionType::Look),
+                std::make_shared<input::TGameActionCreature>(37, creatureId),
+                std::make_shared<input::TGameActionContextMenu>()};
+    }
+};
+
+// The entry under the pointer is hovered, except while an entry's context
+// menu is open: then that entry stays hovered until the menu closes.
+TEST_F(BattleLists, theHoverFollowsThePointerButStaysOnAnEntryWhoseMenuIsOpen)
+{
+    auto pMapper = std::make_shared<input::TMouseInputToGameActionMapper>();
+    pMapper->addControlScheme(input::EControlScheme::CLASSIC,
+                              {{input::EMouseInputArea::BATTLE_LIST, Qt::RightButton, Qt::NoModifier, {2}}});
+    auto pSession = std::make_shared<TSessionWithBattleListActions>();
+    pSession->pProvider = std::make_shared<THoverProvider>();
+    pSession->characterConfigurationManager = m_pSession->characterConfigurationManager;
+    pSession->creatureStorage = m_pSession->creatureStorage;
+    pSession->unjustifiedPointsStorage = m_pSession->unjustifiedPointsStorage;
+    m_pStorage = std::make_unique<TBattleListControllerStorage>(m_pSidebars, pMapper, item("dialogPlaceholder"),
+                                                                m_pEngine.get());
+    m_pStorage->setGameSession(pSession);
+    togglePrimary();
+    const auto pList = m_pStorage->primaryBattleList();
+    ASSERT_TRUE(pList);
+    auto pMenu = std::make_shared<TContextMenuController>(m_pEngine.get(), root(), nullptr);
+    setGlobalContextMenu(pMenu);
+    QSignalSpy published(pList.get(), &TBattleListController::publishGameAction);
+    const auto hovered = [&] {
+        std::vector<quint32> ids;
+        for (const auto& pAction : actionsOf(published)) {
+            if (pAction->type() == 37)
+                ids.push_back(dynamic_cast<const input::TGameActionCreature&>(*pAction).getCreatureId());
+        }
+        published.clear();
+        return ids;
+    };
+    // The page reports the pointer through its signal.
+    const auto point = [&](int creatureId) {
+        ASSERT_TRUE(QMetaObject::invokeMethod(pList->widgetQuickItem(), "currentlyHoveredCreatureChanged",
+                                              Q_ARG(int, creatureId)));
+    };
+
+    point(7);
+    EXPECT_EQ(hovered(), std::vector<quint32>{7});
+    pList->onCreatureClicked(9, Qt::RightButton, Qt::NoModifier);
+    EXPECT_EQ(hovered(), std::vector<quint32>{9}) << "the menu's entry";
+    ASSERT_FALSE(pMenu->entries().isEmpty());
+    point(7);
+    EXPECT_EQ(hovered(), std::vector<quint32>{9}) << "still the menu's entry";
+    emit pMenu->contextMenuClosed();
+    EXPECT_EQ(hovered(), std::vector<quint32>{7}) << "back to the pointer";
+    emit pMenu->contextMenuClosed();
+    EXPECT_TRUE(hovered().empty()) << "heard once";
+    point(0);
+    EXPECT_TRUE(hovered().empty());
+    setGlobalContextMenu(nullptr);
     m_pStorage->setGameSession(nullptr);
 }
 
