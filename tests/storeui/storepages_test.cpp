@@ -1378,6 +1378,46 @@ TEST_F(StorePages, BlessingsShowTheirPenaltiesAndLinkToTheStore)
     EXPECT_TRUE(noQmlWarnings());
 }
 
+// Cancel on the hireling page closes it and chooses nothing.
+TEST_F(StorePages, TheHirelingPagesCancelClosesWithoutAChoice)
+{
+    auto* pHireling = m_pStore->hirelingConfigurationDialog();
+    QSignalSpy done(pHireling, &THirelingConfigurationDialogController::hirelingConfigurationDone);
+    pHireling->showDialog(401);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pHireling->isShown() && pHireling->dialogItem(); }));
+    clickItem(findItem(pHireling->dialogItem(), QStringLiteral("cancelButton")));
+    EXPECT_FALSE(pHireling->isShown());
+    EXPECT_EQ(pHireling->dialogItem(), nullptr);
+    EXPECT_EQ(done.count(), 0);
+}
+
+// The premium button of the blessings opens the store's premium-time
+// category and closes the blessings.
+TEST_F(StorePages, TheBlessingsPremiumButtonOpensThePremiumCategory)
+{
+    m_pSession->blessingsProtocolMessageHandler = std::make_shared<game::TBlessingsProtocolMessageHandler>();
+    m_pBlessings = std::make_unique<TBlessingsDialogController>(m_pEngine.get(), root());
+    m_pBlessings->setGameSession(m_pSession);
+    m_pBlessings->setPremiumTimeStorage(std::make_shared<game::TPremiumTimeStorage>(m_pClock));
+    std::vector<std::shared_ptr<input::IGameAction>> published;
+    QObject::connect(m_pBlessings.get(), &TBlessingsDialogController::publishGameAction,
+                     [&](std::shared_ptr<input::IGameAction> pAction) { published.push_back(pAction); });
+    game::TBlessingDialogData data;
+    data.blessings = {{1, 0, 3}};
+    emit m_pSession->blessingsProtocolMessageHandler->requestBlessingsDialog(data);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pBlessings->isShown() && m_pBlessings->dialogItem(); }));
+    auto* pPremiumButton = findItem(m_pBlessings->dialogItem(), QStringLiteral("premiumButton"));
+    ASSERT_NE(pPremiumButton, nullptr);
+    clickItem(pPremiumButton);
+    ASSERT_EQ(published.size(), 1u);
+    const auto pOpen = std::dynamic_pointer_cast<input::TGameActionOpenStore>(published[0]);
+    ASSERT_NE(pOpen, nullptr);
+    EXPECT_EQ(pOpen->getParameters().kind, store::STORE_CATEGORY_DEEPLINK);
+    EXPECT_EQ(pOpen->getParameters().kind1Value, 0) << "premium time";
+    EXPECT_EQ(pOpen->getParameters().kind3Value, -1);
+    EXPECT_FALSE(m_pBlessings->isShown());
+}
+
 // Each line of the death penalty picks its text by its own rule: one chance
 // or a range, one loss or a first and a second, the adventurer's blessing
 // only with own charges, the amulet's line by the skull.

@@ -415,6 +415,69 @@ TEST_F(CharacterTradeDialog, TheSummaryFillsTheConfirmationsAsText)
     EXPECT_TRUE(noQmlWarnings());
 }
 
+// A removed selection goes back to its picker, by its own tier, and leaves
+// the configuration that is sent.
+TEST_F(CharacterTradeDialog, ARemovedSelectionReturnsToItsPicker)
+{
+    const auto& set = orvan::test::TGeneratedAppearances::instance();
+    const auto bag = static_cast<std::uint16_t>(set.role(QStringLiteral("table:bag")).second);
+    m_pStorage->setHighlightItems({{bag, 1, 2}, {bag, 2, 1}});
+    m_pStorage->setTextualHighlights(
+        {{0, QStringLiteral("Skills"), {{8, QStringLiteral("Magic level 80")}, {9, QStringLiteral("Fist 100")}}}});
+    m_pDialog->addItem(bag, 1);
+    m_pDialog->addItem(bag, 2);
+    m_pDialog->addHighlight(8);
+    m_pDialog->addHighlight(9);
+    ASSERT_EQ(m_pDialog->itemPicker().rowCount(), 0);
+    const int highlightsLeft = m_pDialog->highlightPicker().rowCount();
+
+    QSignalSpy items(m_pDialog->configuration(), &TCharacterAuctionConfiguration::selectedItemsChanged);
+    QSignalSpy highlights(m_pDialog->configuration(), &TCharacterAuctionConfiguration::selectedHighlightsChanged);
+    m_pDialog->removeItem(bag, 1);
+    m_pDialog->removeHighlight(8);
+    EXPECT_EQ(items.count(), 1);
+    EXPECT_EQ(highlights.count(), 1);
+    EXPECT_EQ(m_pDialog->itemPicker().rowCount(), 1);
+    EXPECT_EQ(m_pDialog->itemOverview().rowCount(), 1);
+    EXPECT_EQ(m_pDialog->highlightPicker().rowCount(), highlightsLeft + 1);
+    const auto configuration = m_pDialog->currentConfiguration();
+    ASSERT_EQ(configuration.highlightedItems.size(), 1u);
+    EXPECT_EQ(configuration.highlightedItems[0].upgradeTier, 2) << "the other tier stays";
+    EXPECT_EQ(configuration.textualHighlightIds, (std::vector<std::uint16_t>{9}));
+}
+
+// Back to the conditions asks for them again and waits for the answer; the
+// confirmation sends the configuration and leaves the dialog open.
+TEST_F(CharacterTradeDialog, TheConditionsAreAskedAgainAndTheConfirmationSendsTheConfiguration)
+{
+    m_pDialog->showDialog();
+    m_pStorage->setCharacterBaseData(baseData({}));
+    ASSERT_FALSE(m_pDialog->hasUnfulfilledConditions());
+    m_pDialog->addHighlight(8);
+    m_pDialog->configuration()->setMinimumBid(70);
+    m_Sent.clear();
+    QSignalSpy unfulfilled(m_pDialog.get(), &TCharacterTradeDialogController::hasUnfulfilledConditionsChanged);
+    m_pDialog->requestConditions();
+    ASSERT_EQ(m_Sent.size(), 1u);
+    EXPECT_EQ(m_Sent[0].action(), pp::REQUEST_BASE_DATA);
+    EXPECT_TRUE(m_pDialog->hasUnfulfilledConditions());
+    EXPECT_EQ(unfulfilled.count(), 1);
+
+    m_pDialog->requestConfirmConfiguration();
+    ASSERT_EQ(m_Sent.size(), 2u);
+    EXPECT_EQ(m_Sent[1].action(), pp::CONFIRM_CONFIGURATION);
+    EXPECT_EQ(m_Sent[1].request().minimum_bid(), 70u);
+    ASSERT_EQ(m_Sent[1].request().highlighted_text_ids_size(), 1);
+    EXPECT_EQ(m_Sent[1].request().highlighted_text_ids(0), 8u);
+    EXPECT_TRUE(m_pDialog->isShown());
+
+    // Without a session nothing is asked.
+    m_pDialog->setGameSession(nullptr);
+    m_pDialog->requestConditions();
+    m_pDialog->requestConfirmConfiguration();
+    EXPECT_EQ(m_Sent.size(), 2u);
+}
+
 } // namespace
 } // namespace orvan::gamewindow::test
 
