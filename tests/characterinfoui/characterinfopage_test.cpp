@@ -29,6 +29,8 @@
 #include "protobuf/protocol/gameclient_progress.pb.h"
 #include "protobuf/protocol/types_character.pb.h"
 #include "qmlservices/imageproviders.h"
+#include "skillwheel/skillwheelhandlers.h"
+#include "skillwheel/skillwheelstorage.h"
 #include "spells/cooldownstorage.h"
 #include "spells/spellinfostorage.h"
 #include "standinlivesession.h"
@@ -597,6 +599,47 @@ TEST_F(CharacterInfoPage, ButtonsPublishTheirActions)
     store::TStoreOpenParameters expected(0, 1);
     EXPECT_EQ(pStore->getParameters(), expected);
     EXPECT_TRUE(m_Published[2]->hasType(input::EGameActionType::CloseCyclopedia));
+}
+
+// The equipment page's skill wheel button asks for the wheel of the player's
+// own character through the cyclopedia request.
+TEST_F(CharacterInfoPage, TheSkillWheelButtonAsksForThePlayersWheel)
+{
+    m_pSession->playerCreature = creatures::TCreature::create(0x10000123u);
+    m_pSession->skillWheelProtocolMessageHandler = std::make_shared<skillwheel::TSkillWheelProtocolMessageHandler>(
+        std::make_shared<skillwheel::TSkillWheelStorage>(), std::make_shared<creatures::TCreatureStorage>(),
+        [] { return std::optional<std::pair<QString, bool>>(); });
+    std::vector<pp::GameclientMessageOpenCyclopediaCharacterInfo> sent;
+    QObject::connect(m_pSession->skillWheelProtocolMessageHandler.get(),
+                     &skillwheel::TSkillWheelProtocolMessageHandler::sendRequestSkillWheelViaCyclopedia,
+                     [&sent](const pp::GameclientMessageOpenCyclopediaCharacterInfo& m) { sent.push_back(m); });
+    openTab();
+    QQuickItem* pButton = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (pButton = findItem(root(), QStringLiteral("skillWheelButton"))); }));
+    ASSERT_TRUE(QMetaObject::invokeMethod(pButton, "clicked"));
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].character_id(), 0x10000123u);
+    EXPECT_EQ(sent[0].info_type(), pp::CHARACTERINFO_DATA_INSPECT_CHARACTER_SKILLWHEEL);
+
+    // Without a session nothing is asked.
+    m_pDialog->setGameSession(nullptr);
+    controller().openSkillWheelDialog();
+    EXPECT_EQ(sent.size(), 1u);
+}
+
+// The base record tells the page whether the character is the player's own.
+TEST_F(CharacterInfoPage, TheBaseRecordSaysWhetherTheCharacterIsTheOwnOne)
+{
+    openTab();
+    for (const bool own : {true, false}) {
+        cyclopedia::TCharacterInfoBaseData data;
+        data.name = QStringLiteral("Aldo");
+        data.ownCharacter = own;
+        storage().setBaseInformation(data);
+        QObject* pBase = controller().characterBaseInfo();
+        ASSERT_NE(pBase, nullptr);
+        EXPECT_EQ(pBase->property("isOwnCharacter").toBool(), own);
+    }
 }
 
 TEST_F(CharacterInfoPage, ClosingTheTabForgetsTheCharacter)

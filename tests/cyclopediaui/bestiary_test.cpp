@@ -198,6 +198,24 @@ protected:
 
 // ---- the dialog ----------------------------------------------------------
 
+// The boss slots keep no state of their own: leaving them pushes their
+// context, and back returns to them with it.
+TEST_F(Bestiary, backReturnsToTheBossSlotsWithTheirOwnContext)
+{
+    open(1);
+    m_pDialog->requestTabSwitch(TCyclopediaDialogController::BossSlots);
+    ASSERT_EQ(m_pDialog->dialogTab(), TCyclopediaDialogController::BossSlots);
+    m_pDialog->requestTabSwitch(TCyclopediaDialogController::Monsters);
+    ASSERT_EQ(m_pDialog->backlog().size(), 2u);
+    EXPECT_TRUE(std::holds_alternative<TBossSlotsCyclopediaContext>(m_pDialog->backlog().back()));
+
+    QSignalSpy backlogChanged(m_pDialog.get(), &TCyclopediaDialogController::navigationBacklogChanged);
+    m_pDialog->requestBack();
+    EXPECT_EQ(m_pDialog->dialogTab(), TCyclopediaDialogController::BossSlots);
+    EXPECT_EQ(backlogChanged.count(), 1) << "the context was taken";
+    EXPECT_EQ(m_pDialog->backlog().size(), 1u);
+}
+
 TEST_F(Bestiary, tabBarSwitchesAndBackRestoresEachEarlierTabOnce)
 {
     open(1);

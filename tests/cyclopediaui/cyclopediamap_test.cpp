@@ -880,6 +880,36 @@ TEST_F(CyclopediaMap, confirmationsAskAndSendExactlyWhatWasConfirmed)
     EXPECT_FALSE(dialog.dialogItem());
 }
 
+// The selection panel's donate button donates the typed amount to the area
+// selected on the map, once confirmed.
+TEST_F(CyclopediaMap, theDonateButtonDonatesToTheSelectedArea)
+{
+    m_pSession->playerData = std::make_shared<orvan::game::TPlayerData>();
+    m_pSession->playerData->setBankGold(4000);
+    m_pDialog->setGameSession(m_pSession);
+    openAtPlayer();
+    std::vector<std::pair<int, std::uint64_t>> sent;
+    QObject::connect(m_pSession->cyclopediaProtocolMessageHandler.get(),
+                     &cyclopedia::TCyclopediaProtocolMessageHandler::sendCyclopediaMapAction,
+                     [&](const protobuf::protocol::GameclientMessageCyclopediaMapAction& request) {
+                         sent.emplace_back(int(request.donation_area_id()), request.donation_amount());
+                     });
+    mapController().selectArea(1);
+    QQuickItem* pInput = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (pInput = findItem(page(), QStringLiteral("donationInput"))); }));
+    QQmlProperty::write(pInput, QStringLiteral("text"), QStringLiteral("250"));
+    QQuickItem* pButton = findItem(page(), QStringLiteral("donateButton"));
+    ASSERT_NE(pButton, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pButton->isVisible() && pButton->width() > 0; }));
+    clickItem(pButton);
+    TMessageDialogController& dialog = *mapController().confirmationDialog();
+    ASSERT_TRUE(dialog.dialogItem());
+    EXPECT_EQ(dialog.dialogItem()->property("message").toString(),
+              qtTrId("cyclopediamap_confirm_donate_area").arg(QStringLiteral("Oakford Vale"), QStringLiteral("250")));
+    dialog.onDialogReturnKeyPressed();
+    EXPECT_EQ(sent, (std::vector<std::pair<int, std::uint64_t>>{{1, 250}}));
+}
+
 TEST_F(CyclopediaMap, selectionInfosAreReusedByKindAndCountViewpoints)
 {
     openAtPlayer();

@@ -20,6 +20,7 @@
 #include "staticdata/staticmapdata.h"
 #include "support/fakegamesession.h"
 #include "support/settableclockservice.h"
+#include "worldmap/ambientlightstorage.h"
 #include "worldmap/worldmapfield.h"
 #include "worldmap/worldmapstorage.h"
 
@@ -716,6 +717,27 @@ TEST_F(HousesPages, MakingAGuildHallVisibleSwitchesTheFiltersAndHidingResetsThem
     EXPECT_EQ(proxy().stateFilter(), hs::auctioned);
     EXPECT_EQ(houses().currentHouseId(), 0U);
     EXPECT_EQ(m_pSession->houses->getHouse(1).state(), hs::unknown) << "every house shows as updating";
+}
+
+// The houses tab follows the game's clock: the time of day as a fraction of
+// the day, taken at once and at every change.
+TEST_F(HousesPages, TheTimeOfDayFollowsTheAmbientLightStorage)
+{
+    auto pLight = std::make_shared<worldmap::TAmbientLightStorage>(1000);
+    pLight->advance(10'000'000);
+    pLight->setTimeOfDay(0.25f);
+    m_pSession->ambientLightStorage = pLight;
+    QSignalSpy changed(&houses(), &THousesInfoDialogController::timeOfDayChanged);
+    m_pDialog->setGameSession(m_pSession);
+    EXPECT_GE(changed.count(), 1);
+    EXPECT_NEAR(houses().property("timeOfDayNormalized").toDouble(), 0.25, 1e-3) << "taken at once";
+    pLight->setTimeOfDay(0.75f);
+    EXPECT_NEAR(houses().timeOfDayNormalized(), 0.75, 1e-3);
+    // The storage's clock refresh: half a day later, past the day's end,
+    // wrapped.
+    pLight->advance(10'000'000 + worldmap::TAmbientLightStorage::millisecondsPerGameDay / 2);
+    emit pLight->interpolatedOrvanTimeOfDayChanged();
+    EXPECT_NEAR(houses().timeOfDayNormalized(), 0.25, 1e-3);
 }
 
 TEST_F(HousesPages, ContextsRoundTripAndAnotherTabsContextIsRejected)
