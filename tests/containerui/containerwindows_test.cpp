@@ -34,6 +34,8 @@
 #include "qmlservices/qmlcomponentcreation.h"
 #include "support/appearancetypebuilder.h"
 
+#include "support/generatedappearances.h"
+
 #include <QQmlContext>
 #include <QSignalSpy>
 #include <QTest>
@@ -318,6 +320,40 @@ TEST_F(ContainerWindows, DropsTargetTheSlotOrAnySlotForTheEmptyArea)
         targets.push_back(pTarget->slot());
     }
     EXPECT_EQ(targets, (std::vector<qint32>{255, 3}));
+    m_pEngine->rootContext()->setContextProperty(QString::fromLatin1(TDragAndDropController::contextPropertyName),
+                                                 nullptr);
+}
+
+// A drag from a slot of the window moves the object of that slot, reported
+// by the page's own signal; an empty slot starts no drag.
+TEST_F(ContainerWindows, ADragFromASlotMovesThatSlotsObject)
+{
+    auto* pDragAndDrop = new TDragAndDropController(root(), nullptr, m_Services.m_pFactory, root());
+    m_pEngine->rootContext()->setContextProperty(QString::fromLatin1(TDragAndDropController::contextPropertyName),
+                                                 pDragAndDrop);
+    open(3, 8);
+    const auto arrows = static_cast<std::uint16_t>(
+        orvan::test::TGeneratedAppearances::instance().role(QStringLiteral("table:arrows")).second);
+    for (int i = 0; i < 2; ++i)
+        storage()->createObjectInContainer(
+            3, 0, m_Services.m_pFactory->createObject(arrows, {0, 0, 0}, appearances::TAnimationInfo{0}));
+    TContainerController* pWindow = window(3);
+    ASSERT_TRUE(pWindow && pWindow->widgetQuickItem());
+    ASSERT_TRUE(QMetaObject::invokeMethod(pWindow->widgetQuickItem(), "slotStartDrag", Q_ARG(int, 1),
+                                          Q_ARG(QObject*, nullptr)));
+    const auto pMove = pDragAndDrop->takeDragData();
+    ASSERT_TRUE(pMove);
+    const auto pFrom =
+        std::dynamic_pointer_cast<input::TLocationContainerWithSlotGameActionContext>(pMove->getSourceLocation());
+    ASSERT_TRUE(pFrom);
+    EXPECT_EQ(pFrom->containerId(), 3);
+    EXPECT_EQ(pFrom->slot(), 1);
+    EXPECT_TRUE(pMove->getObject());
+    pDragAndDrop->onDragAndDropEventFilterFinished();
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(pWindow->widgetQuickItem(), "slotStartDrag", Q_ARG(int, 5),
+                                          Q_ARG(QObject*, nullptr)));
+    EXPECT_FALSE(pDragAndDrop->takeDragData()) << "an empty slot";
     m_pEngine->rootContext()->setContextProperty(QString::fromLatin1(TDragAndDropController::contextPropertyName),
                                                  nullptr);
 }

@@ -9,6 +9,7 @@
 #include "config/clientoptions.h"
 #include "config/sidebaroptions.h"
 #include "container/appearancelistmodels.h"
+#include "container/containerstorage.h"
 #include "container/objectcountstorage.h"
 #include "container/qmlitemslotdata.h"
 #include "container/stashstorages.h"
@@ -16,6 +17,8 @@
 #include "creatures/appearanceinstancefactory.h"
 #include "game/characterconfigurationmanager.h"
 #include "gamewindowbase/contextmenucontroller.h"
+#include "gamewindowbase/draganddropcontroller.h"
+#include "gamewindowbase/mousecursorcontroller.h"
 #include "input/containergameactions.h"
 #include "input/gameactiontype.h"
 #include "input/mouseinputmapping/builtinmousebindings.h"
@@ -24,6 +27,7 @@
 #include "qmlservices/imageproviders.h"
 #include "support/generatedappearances.h"
 
+#include <QQmlContext>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -228,6 +232,144 @@ TEST_F(DepotSearch, ADepotPiecesMenuLeavesOutTheOpenEntry)
     setGlobalContextMenu(nullptr);
     EXPECT_TRUE(texts.contains(qtTrId("context_look"))) << texts.join(", ").toStdString();
     EXPECT_FALSE(texts.contains(qtTrId("context_open"))) << texts.join(", ").toStdString();
+}
+
+// A drag from a depot or inbox piece moves that piece; a target chosen on
+// one names it; the stash has no piece to drag.
+TEST_F(DepotSearch, APieceIsDraggedAndChosenAsATargetFromItsOwnSlot)
+{
+    QQuickItem icon;
+    TDragAndDropController dragAndDrop(root(), &icon, nullptr);
+    m_pEngine->rootContext()->setContextProperty(QString::fromLatin1(TDragAndDropController::contextPropertyName),
+                                                 &dragAndDrop);
+    showDetailOf(idOf("table:arrows"), 2);
+    struct TRow
+    {
+        int location;
+        int slot;
+        input::EGameActionContextType context;
+    };
+    for (const TRow& row : {TRow{0, 1, input::EGameActionContextType::DepotSearchDepotItem},
+                            TRow{2, 0, input::EGameActionContextType::DepotSearchInboxItem}}) {
+        SCOPED_TRACE(row.location);
+        m_pWidget->slotStartDrag(row.location, row.slot, nullptr);
+        const auto pMove = dragAndDrop.takeDragData();
+        ASSERT_NE(pMove, nullptr);
+        const auto* pFrom =
+            dynamic_cast<const input::TLocationDepotSearchGameActionContext*>(pMove->getSourceLocation().get());
+        ASSERT_NE(pFrom, nullptr);
+        EXPECT_EQ(pFrom->contextType(), static_cast<qint32>(row.context));
+        EXPECT_EQ(pFrom->index(), row.slot);
+        dragAndDrop.onDragAndDropEventFilterFinished();
+
+        m_Published.clear();
+        m_pWidget->slotTargetSelected(row.location, row.slot);
+        ASSERT_EQ(m_Published.size(), 1U);
+        const auto pTarget = std::dynamic_pointer_cast<input::TGameActionTargetSelected>(m_Published[0]);
+        ASSERT_NE(pTarget, nullptr);
+        const auto* pAt =
+            dynamic_cast<const input::TLocationDepotSearchGameActionContext*>(pTarget->getLocation().get());
+        ASSERT_NE(pAt, nullptr);
+        EXPECT_EQ(pAt->contextType(), static_cast<qint32>(row.context));
+        EXPECT_EQ(pAt->index(), row.slot);
+    }
+    m_Published.clear();
+    m_pWidget->slotStartDrag(0, 5, nullptr);
+    EXPECT_EQ(dragAndDrop.takeDragData(), nullptr) << "an empty slot";
+    m_pWidget->slotTargetSelected(0, 5);
+    EXPECT_TRUE(m_Published.empty());
+    m_pWidget->setGameSession(nullptr);
+    m_pWidget->slotStartDrag(0, 1, nullptr);
+    EXPECT_EQ(dragAndDrop.takeDragData(), nullptr) << "no session";
+    m_pEngine->rootContext()->setContextProperty(QString::fromLatin1(TDragAndDropController::contextPropertyName),
+                                                 nullptr);
+}
+
+// Over the pieces the pointer is in the no-drop container region, entered
+// once however many slots it crosses and left when it leaves them.
+TEST_F(DepotSearch, ThePiecesAreOneNoDropRegionForThePointer)
+{
+    auto pCursor =
+        std::make_shared<TMouseCursorController>(m_pEngine.get(), std::make_shared<config::TClientOptions>());
+    TMouseCursorController::setInstance(pCursor);
+    using ERegion = TMouseCursorController::EMouseCursorRegion;
+    const auto count = [&] {
+        const auto& stack = pCursor->regionStack();
+        return std::count(stack.begin(), stack.end(), ERegion::CONTAINER_NO_DROP);
+    };
+    showDetailOf(idOf("table:arrows"), 2);
+    m_pWidget->slotEntered(0, 0);
+    EXPECT_EQ(count(), 1);
+    m_pWidget->slotExited(0, 0);
+    EXPECT_EQ(count(), 0);
+    m_pWidget->emptySlotAreaEntered();
+    m_pWidget->slotEntered(0, 1);
+    m_pWidget->emptySlotAreaEntered();
+    EXPECT_EQ(count(), 1) << "entered once";
+    m_pWidget->emptySlotAreaExited();
+    EXPECT_EQ(count(), 0);
+    m_pWidget->emptySlotAreaExited();
+    EXPECT_EQ(count(), 0);
+    TMouseCursorController::setInstance(nullptr);
+}
+
+// A click on a searched type acts on the type with its tier when the type
+// has tiers: here the market browse bound to a plain left click.
+TEST_F(DepotSearch, AClickOnASearchedTypeBrowsesTheMarketWithTheTierOfTieredTypes)
+{
+    const auto pMapper = std::make_shared<input::TMouseInputToGameActionMapper>();
+    pMapper->addControlScheme(input::EControlScheme::CLASSIC, {{input::EMouseInputArea::DEPOT_SEARCH_RESULT,
+                                                                Qt::LeftButton,
+                                                                Qt::NoModifier,
+                                                                {input::toNumber(EGameActionType::MarketBrowse)}}});
+    TDepotSearchWidgetController widget(pMapper, nullptr, nullptr, root(), m_pEngine.get());
+    QObject::connect(&widget, &TSidebarWidgetControllerBase::publishGameAction,
+                     [this](std::shared_ptr<IGameAction> pAction) { m_Published.push_back(pAction); });
+    widget.setGameSession(m_pSession);
+    m_pSession->getContainerStorage()->setMarketAvailable(true);
+    m_Published.clear();
+    struct TRow
+    {
+        const char* role;
+        int tier;
+        quint8 hasTier;
+    };
+    for (const TRow& row : {TRow{"tiered_class_1", 2, 1}, TRow{"table:backpack", 3, 0}}) {
+        SCOPED_TRACE(row.role);
+        m_Published.clear();
+        widget.onSearchedItemClicked(idOf(row.role), row.tier, Qt::LeftButton, Qt::NoModifier);
+        ASSERT_EQ(m_Published.size(), 1U);
+        const auto pBrowse = std::dynamic_pointer_cast<input::TGameActionMarketBrowse>(m_Published[0]);
+        ASSERT_NE(pBrowse, nullptr);
+        EXPECT_EQ(pBrowse->getObjectType().objectTypeId, idOf(row.role));
+        EXPECT_EQ(pBrowse->getObjectType().hasTier, row.hasTier);
+        EXPECT_EQ(pBrowse->getObjectType().tier, row.hasTier ? row.tier : 0);
+    }
+    m_Published.clear();
+    widget.onSearchedItemClicked(idOf("table:backpack"), 0, Qt::RightButton, Qt::NoModifier);
+    widget.onSearchedItemClicked(-1, 0, Qt::LeftButton, Qt::NoModifier);
+    EXPECT_TRUE(m_Published.empty()) << "no binding, no type";
+}
+
+// The inbox grid shows the detail list's inbox pieces; the locker-only
+// box follows the stored options.
+TEST_F(DepotSearch, TheInboxGridAndTheLockerOnlyBoxFollowTheirSources)
+{
+    showDetailOf(idOf("table:arrows"), 2);
+    auto* pInbox = qobject_cast<TAppearanceInstanceListModel*>(
+        m_pWidget->property("inboxAppearanceTypeListModel").value<QObject*>());
+    ASSERT_NE(pInbox, nullptr);
+    EXPECT_EQ(pInbox->getItems().size(), 1U) << "the inbox's one piece, not the depot's two";
+    EXPECT_EQ(pInbox->rowCount(), 32) << "the grid's minimum rows";
+
+    const auto pOptions = m_pSession->getCharacterConfigurationManager()->sidebarOptions();
+    QSignalSpy lockerOnly(m_pWidget.get(), &TDepotSearchWidgetController::showLockerOnlyChanged);
+    auto options = pOptions->getDepotSearchWidgetOptions();
+    options.showLockerOnly = !m_pWidget->showLockerOnly();
+    pOptions->setDepotSearchWidgetOptions(options);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lockerOnly.count() == 1; }));
+    EXPECT_EQ(m_pWidget->showLockerOnly(), options.showLockerOnly);
+    EXPECT_EQ(m_pWidget->widgetQuickItem()->property("lockerOnly").toBool(), options.showLockerOnly);
 }
 
 // A stash entry the player's prices value shows its loot-value frame, as
