@@ -343,6 +343,47 @@ TEST_F(ContextMenu, TextFieldsOfferWhatTheirStateAllows)
     EXPECT_EQ(pPublished->type(), 141);
 }
 
+// Cut and delete take the selection out of the field and leave nothing
+// selected; cut also hands the text to the clipboard, delete does not.
+TEST_F(ContextMenu, CutAndDeleteRemoveTheSelectedText)
+{
+    QQmlComponent component(m_pEngine.get());
+    component.setData("import QtQuick 2.15\nTextInput { text: \"secret words\" }", QUrl());
+    std::unique_ptr<QObject> pField(component.create());
+    ASSERT_NE(pField, nullptr) << component.errorString().toStdString();
+    std::vector<std::shared_ptr<IGameAction>> published;
+    QObject::connect(m_pMenu.get(), &TContextMenuController::publishGameAction, m_pMenu.get(),
+                     [&](std::shared_ptr<IGameAction> pAction) { published.push_back(pAction); });
+    const auto trigger = [&](const QString& label) {
+        m_pMenu->showContextMenuForTextInputQmlItem(pField.get());
+        for (QObject* pEntry : m_pMenu->entries()) {
+            auto* pItem = qobject_cast<TContextMenuEntryItem*>(pEntry);
+            if (pItem && pItem->text() == label) {
+                emit pItem->triggered();
+                return true;
+            }
+        }
+        return false;
+    };
+    struct TCase
+    {
+        const char* label;
+        int from;
+        int to;
+        const char* left;
+        std::size_t copies;
+    };
+    for (const TCase& c : {TCase{"cut_text", 0, 7, "words", 1}, TCase{"delete_text", 1, 4, "ws", 0}}) {
+        SCOPED_TRACE(c.label);
+        published.clear();
+        ASSERT_TRUE(QMetaObject::invokeMethod(pField.get(), "select", Q_ARG(int, c.from), Q_ARG(int, c.to)));
+        ASSERT_TRUE(trigger(qtTrId(c.label)));
+        EXPECT_EQ(pField->property("text").toString(), QString::fromLatin1(c.left));
+        EXPECT_TRUE(pField->property("selectedText").toString().isEmpty()) << "nothing stays selected";
+        EXPECT_EQ(published.size(), c.copies);
+    }
+}
+
 // The client's shared text components open that menu on a right click: a
 // field with a selection offers cut and copy, a password field neither,
 // and the chosen entry acts on the field clicked.
