@@ -65,6 +65,7 @@ OrvanDialogFrame {
                 cumulativeCount: dialog.controller ? dialog.controller.imbuedItemObjectCount : 0
                 liquidType: dialog.controller ? dialog.controller.imbuedItemLiquidType : 0
                 hookDirection: dialog.controller ? dialog.controller.imbuedItemHookDirection : 0
+                smooth: dialog.controller ? dialog.controller.clientSettingSmoothFiltering : false
             }
             Image {
                 objectName: "imbuedItemTier"

@@ -5,6 +5,7 @@
 #include "graphicsdialogtest.h"
 
 #include "appearances/appearancesmanager.h"
+#include "config/clientoptions.h"
 #include "config/sidebaroptions.h"
 #include "creatures/appearanceinstancefactory.h"
 #include "game/playerdata.h"
@@ -234,6 +235,24 @@ TEST_F(ImbuingPages, TheItemShowsItsTier)
     m_pHandler->handleImbuingDialogRefreshMessage(refresh());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !item("imbuedItemTier")->isVisible(); }));
     EXPECT_TRUE(noQmlWarnings());
+}
+
+// The item is drawn smoothly exactly when the client antialiases.
+TEST_F(ImbuingPages, TheItemIsDrawnSmoothOnlyWithAntialiasing)
+{
+    auto pOptions = std::make_shared<config::TClientOptions>();
+    for (const auto mode :
+         {config::EAntialiasingMode::Antialiasing, config::EAntialiasingMode::None, config::EAntialiasingMode::Retro}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        pOptions->setAntialiasingMode(mode);
+        m_pDialog = std::make_unique<TImbuingDialogController>(m_pEngine.get(), root(), pOptions, m_pFactory);
+        m_pDialog->onGameSessionChanged(m_pSession);
+        m_pHandler->handleImbuingDialogRefreshMessage(refresh());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_pDialog->isShown() && m_pDialog->dialogItem(); }));
+        QQuickItem* pItem = item("imbuedItem");
+        ASSERT_NE(pItem, nullptr);
+        EXPECT_EQ(pItem->smooth(), mode == config::EAntialiasingMode::Antialiasing);
+    }
 }
 
 // The time left and both buttons explain themselves in the hover text
