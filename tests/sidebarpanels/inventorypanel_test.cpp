@@ -319,9 +319,12 @@ TEST_F(InventoryPage, ASecondCapacityWarningWaitsUntilTheSessionEnds)
 #include "animation/animationinfo.h"
 #include "container/containergameactionprovider.h"
 #include "container/containerstorage.h"
+#include "gamewindowbase/contextmenucontroller.h"
+#include "gamewindowbase/dialogcontrollerbase.h"
 #include "gamewindowbase/draganddropcontroller.h"
 #include "gamewindowbase/mousecursorcontroller.h"
 #include "gamewindowbase/sidebarmanager.h"
+#include "imbuingui/imbuementtrackerwidgetcontroller.h"
 #include "input/gameactioncontext.h"
 #include "input/gameactiontype.h"
 #include "input/mouseinputmapping/builtinmousebindings.h"
@@ -460,6 +463,30 @@ TEST_F(InventoryInSession, OnlyAMarkedSlotHoldsATutorialMarker)
 
     pSession->getContainerStorage()->removeAllTutorialMarkers();
     EXPECT_TRUE(QTest::qWaitFor([&] { return TTutorialMarkerQuickItem::instances.size() == unmarked; }));
+}
+
+// A click on an object of the imbuement tracker opens the menu of the
+// inventory slot it is worn in; an empty slot opens none.
+TEST_F(InventoryInSession, AClickOnATrackedObjectOpensItsSlotsMenu)
+{
+    const auto pSession = newSession();
+    wear(pSession, 6, backpack());
+    TImbuementTrackerWidgetController tracker(root(), m_pEngine.get());
+    tracker.setGameSession(pSession);
+    const auto pMenu = std::make_shared<TContextMenuController>(m_pEngine.get(), root(), nullptr);
+    setGlobalContextMenu(pMenu);
+    const auto texts = [&] {
+        QStringList result;
+        for (QObject* pEntry : pMenu->entries())
+            result << pEntry->property("text").toString();
+        return result;
+    };
+    tracker.onObjectClicked(5, Qt::LeftButton, Qt::NoModifier);
+    EXPECT_TRUE(texts().isEmpty()) << "nothing worn there";
+    tracker.onObjectClicked(6, Qt::LeftButton, Qt::NoModifier);
+    EXPECT_TRUE(texts().contains(qtTrId("context_look"))) << texts().join(", ").toStdString();
+    EXPECT_FALSE(texts().contains(qtTrId("context_open"))) << "the tracker's menu has no open entry";
+    setGlobalContextMenu(nullptr);
 }
 
 TEST_F(InventoryInSession, ClicksHoverTargetsAndTheStoreInbox)
