@@ -361,6 +361,34 @@ TEST_F(Bestiary, balancesRenderEveryLengthLongestFirst)
 
 // ---- the button ------------------------------------------------------------
 
+// The highlight timer's end puts the light out and forgets the reason, so a
+// later click opens the cyclopedia's first tab.
+TEST_F(Bestiary, theHighlightTimersEndForgetsTheReason)
+{
+    // The timer runs ten minutes; its end is called as the timer would.
+    struct TButton : TCyclopediaButtonController
+    {
+        using TCyclopediaButtonController::onHighlightTimeout;
+    };
+    TButton button;
+    std::vector<std::shared_ptr<input::IGameAction>> published;
+    QObject::connect(&button, &TSidebarButtonControllerBase::publishGameAction,
+                     [&](std::shared_ptr<input::IGameAction> pAction) { published.push_back(pAction); });
+    button.onMonsterCyclopediaNewDetailsMessage(12);
+    ASSERT_TRUE(button.highlighted());
+    QSignalSpy changed(&button, &TSidebarButtonControllerBase::changed);
+    button.onHighlightTimeout(false);
+    EXPECT_FALSE(button.highlighted());
+    EXPECT_GE(changed.count(), 1);
+    EXPECT_EQ(button.highlightReason().index(), 0u);
+    button.onCyclopediaButtonClicked();
+    ASSERT_EQ(published.size(), 1u);
+    const auto* pOpen = dynamic_cast<const input::TGameActionOpenCyclopedia*>(published[0].get());
+    ASSERT_TRUE(pOpen);
+    EXPECT_EQ(pOpen->getTab(), 0);
+    EXPECT_EQ(pOpen->getValue(), 0);
+}
+
 TEST_F(Bestiary, theButtonLightsForNewDetailsAndRaidsAndItsClickOpensTheReason)
 {
     TCyclopediaButtonController button;
