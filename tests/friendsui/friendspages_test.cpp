@@ -392,6 +392,51 @@ TEST_F(FriendsPages, FriendListWithoutSessionShowsNoMenuAndSendsNothing)
     EXPECT_TRUE(m_Sent.empty());
 }
 
+// A hidden page stops following the storage until it is shown again; the
+// account search goes back to its empty search and leaves a character page.
+TEST_F(FriendsPages, HiddenPagesStopFollowingAndTheSearchStartsAfresh)
+{
+    TFriendsInvitesPageController invites;
+    invites.setGameSession(m_pSession);
+    invites.showDialogTab();
+    auto& inviteStorage = *m_pSession->pStorage->inviteStorage();
+    inviteStorage.setInviteLists({}, {{true, 13, "Incoming Ina", "", "Ina", 1799971200}});
+    auto* pReceived = qobject_cast<QAbstractItemModel*>(invites.receivedInvites());
+    ASSERT_EQ(pReceived->rowCount(), 1);
+    invites.hideDialogTab();
+    inviteStorage.setInviteLists(
+        {}, {{true, 13, "Incoming Ina", "", "Ina", 1799971200}, {true, 15, "Incoming Ivo", "", "Ivo", 1799971300}});
+    EXPECT_EQ(pReceived->rowCount(), 1) << "hidden";
+    invites.showDialogTab();
+    EXPECT_EQ(pReceived->rowCount(), 2);
+
+    TFriendsConfigurationPageController configuration;
+    configuration.setGameSession(m_pSession);
+    configuration.showDialogTab();
+    auto* pSettings = qobject_cast<QAbstractItemModel*>(configuration.friendSettings());
+    const QStringList before = column(pSettings, "settingType");
+    configuration.hideDialogTab();
+    m_pSession->pStorage->setVisibilitySettings({{0, false, true, false}, {2, false, false, true}});
+    EXPECT_EQ(column(pSettings, "settingType"), before) << "hidden";
+    configuration.showDialogTab();
+    EXPECT_EQ(column(pSettings, "settingType"), (QStringList{"2", "0"}));
+
+    TFriendsAccountSearchPageController search(m_pEngine.get(), root());
+    search.setGameSession(m_pSession);
+    search.showDialogTab();
+    search.onClickedSearchForCharacter(QStringLiteral("Ina"));
+    ASSERT_TRUE(search.showLoadingComponent());
+    search.setShowCharacterInfo(true);
+    QSignalSpy backButton(&search, &TFriendsAccountSearchPageController::showBackButton);
+    search.hideDialogTab();
+    EXPECT_TRUE(search.showEmptyTab());
+    EXPECT_FALSE(search.showLoadingComponent());
+    EXPECT_FALSE(search.showNoResultsFound());
+    EXPECT_FALSE(search.showCharacterInfo());
+    ASSERT_EQ(backButton.count(), 1);
+    EXPECT_FALSE(backButton.at(0).at(0).toBool());
+}
+
 TEST_F(FriendsPages, InvitationMenusSendTheirRequestsAndShowingReturnsToReceived)
 {
     TFriendsInvitesPageController page;
