@@ -126,10 +126,45 @@ OrvanSidebarWidget {
             }
         }
 
+        // The classification and its tiers narrow the objects of a category
+        // or a typed name down, as in the market.
+        Row {
+            id: tierRow
+            anchors.top: filterRow.bottom
+            anchors.topMargin: 3
+            width: parent.width
+            spacing: 3
+            ChoiceBox {
+                objectName: "classificationBox"
+                width: (parent.width - parent.spacing) / 2
+                enabled: depotSearch.ctrl ? depotSearch.ctrl.enableTierAndClassificationSelection : false
+                model: depotSearch.ctrl ? depotSearch.ctrl.availableClassifications : []
+                currentIndex: depotSearch.ctrl ? depotSearch.ctrl.indexOfSelectedClassification : -1
+                onActivated: {
+                    const flags = depotSearch.filterFlags()
+                    depotSearch.ctrl.onClassificationFilterWasSelected(index, searchField.text, flags[0], flags[1],
+                                                                      flags[2], flags[3], flags[4])
+                }
+            }
+            ChoiceBox {
+                objectName: "tierBox"
+                width: (parent.width - parent.spacing) / 2
+                enabled: depotSearch.ctrl ? depotSearch.ctrl.enableTierAndClassificationSelection
+                                            && depotSearch.ctrl.enableTierSelection : false
+                model: depotSearch.ctrl ? depotSearch.ctrl.availableTiers : []
+                currentIndex: depotSearch.ctrl ? depotSearch.ctrl.indexOfSelectedTier : -1
+                onActivated: {
+                    const flags = depotSearch.filterFlags()
+                    depotSearch.ctrl.onTierFilterWasSelected(index, searchField.text, flags[0], flags[1], flags[2],
+                                                            flags[3], flags[4])
+                }
+            }
+        }
+
         ChoiceBox {
             id: traderBox
             objectName: "traderBox"
-            anchors.top: filterRow.bottom
+            anchors.top: tierRow.bottom
             anchors.topMargin: 3
             width: parent.width
             model: depotSearch.ctrl ? depotSearch.ctrl.availableNPCs : []

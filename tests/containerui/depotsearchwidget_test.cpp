@@ -118,6 +118,49 @@ TEST_F(DepotSearch, ASessionShowsAnEmptySearchListUntilACategoryOrNameIsChosen)
     EXPECT_EQ(m_pWidget->indexOfSelectedClassification(), 0) << "a name search starts the classification at all";
 }
 
+// The page's classification and tier boxes show the controller's rows and
+// choose through it: "no classification" closes the tier box, "all" opens
+// it at its first row.
+TEST_F(DepotSearch, TheClassificationAndTierBoxesChooseThroughTheController)
+{
+    QQuickItem* pClasses = findItem(m_pWidget->widgetQuickItem(), QStringLiteral("classificationBox"));
+    QQuickItem* pTiers = findItem(m_pWidget->widgetQuickItem(), QStringLiteral("tierBox"));
+    ASSERT_TRUE(pClasses && pTiers);
+    EXPECT_FALSE(pClasses->isEnabled()) << "nothing chosen yet";
+    const QString name = m_Services.m_pAppearancesManager
+                             ->getAppearanceType(appearances::EAppearanceKind::Object, idOf("assorted_light"))
+                             .name();
+    // Typed into the page's field, which the boxes pass on with their choice.
+    QQuickItem* pField = findItem(m_pWidget->widgetQuickItem(), QStringLiteral("searchField"));
+    ASSERT_NE(pField, nullptr);
+    pField->setProperty("text", name);
+    ASSERT_TRUE(pClasses->isEnabled());
+    EXPECT_EQ(pClasses->property("model").toStringList(), m_pWidget->availableClassifications());
+    EXPECT_GE(m_pWidget->availableClassifications().size(), 2);
+    EXPECT_EQ(pClasses->property("currentIndex").toInt(), 0);
+    EXPECT_TRUE(pTiers->isEnabled());
+    EXPECT_EQ(pTiers->property("model").toStringList(), m_pWidget->availableTiers());
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(pClasses, "activated", Q_ARG(int, 1)));
+    EXPECT_EQ(m_pWidget->indexOfSelectedClassification(), 1);
+    EXPECT_FALSE(pTiers->isEnabled()) << "no classification, no tier";
+    EXPECT_EQ(m_pWidget->availableTiers(), QStringList{QString()}) << "one empty row while closed";
+    EXPECT_EQ(m_pWidget->indexOfSelectedTier(), -1);
+    EXPECT_EQ(searchRows(), 1) << "the typed name still filters";
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(pClasses, "activated", Q_ARG(int, 0)));
+    EXPECT_TRUE(pTiers->isEnabled());
+    EXPECT_EQ(pTiers->property("currentIndex").toInt(), 0);
+    // The session knows no tiers: no row, and a choice reaches the
+    // controller all the same.
+    EXPECT_TRUE(m_pWidget->availableTiers().isEmpty());
+    EXPECT_EQ(pTiers->property("model").toStringList(), m_pWidget->availableTiers());
+    m_pWidget->onTierFilterWasSelected(-1, name, false, false, false, false, false);
+    ASSERT_TRUE(QMetaObject::invokeMethod(pTiers, "activated", Q_ARG(int, 0)));
+    EXPECT_EQ(m_pWidget->indexOfSelectedTier(), 0);
+    EXPECT_TRUE(noQmlWarnings());
+}
+
 TEST_F(DepotSearch, TraderChoiceWithoutCategorySelectsAllObjects)
 {
     QSignalSpy selection(m_pWidget.get(), &TDepotSearchWidgetController::categoryListSelectionRequest);
