@@ -485,6 +485,9 @@ void TCharacterSelectionController::onOptionsChanged()
 {
     try {
         emit showOutfitsChanged();
+        // The page's box shows the option; without this it would keep its
+        // first state and a second click could not turn it back.
+        emit showHiddenCharactersChanged();
         rebuildCharacterList();
         emit sortingChanged();
     } catch (const std::exception& exception) {

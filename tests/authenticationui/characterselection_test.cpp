@@ -567,6 +567,26 @@ TEST_F(CharacterSelection, TheOutfitBoxWritesTheOptionAndThePageFollows)
     m_pController->hideCharacterSelection();
 }
 
+// The hidden-characters box shows the option it wrote, so a second click
+// turns it back.
+TEST_F(CharacterSelection, TheHiddenCharactersBoxTogglesBothWays)
+{
+    m_pController->setCharactersAndWorlds({character(QStringLiteral("Aldo"), 9)}, worlds());
+    m_pController->showCharacterSelection();
+    QQuickItem* pBox = findItem(m_pController->dialogItem(), QStringLiteral("showHiddenCheckBox"));
+    ASSERT_NE(pBox, nullptr);
+    ASSERT_TRUE(pBox->property("checked").toBool());
+    QSignalSpy shown(m_pController.get(), &TCharacterSelectionController::showHiddenCharactersChanged);
+    for (const bool expected : {false, true}) {
+        SCOPED_TRACE(expected);
+        ASSERT_TRUE(QMetaObject::invokeMethod(pBox, "toggled"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pBox->property("checked").toBool() == expected; }));
+        EXPECT_EQ(m_pOptions->getBoolOption(orvan::config::characterSelectionShowHidden), expected);
+    }
+    EXPECT_EQ(shown.count(), 2);
+    m_pController->hideCharacterSelection();
+}
+
 } // namespace
 } // namespace orvan::gamewindow::test
 
