@@ -36,6 +36,10 @@ public:
     void closeAll() override;
 
     orvan::gamewindow::TCharacterWorldTransferDialogController& worldTransfer() const { return *m_pWorldTransfer; }
+    orvan::gamewindow::TMainCharacterChangeDialogController& mainCharacterChange() const
+    {
+        return *m_pMainCharacterChange;
+    }
     orvan::gamewindow::TMarketCoinTransactionDetailsDialogController& transactionDetails() const
     {
         return *m_pTransactionDetails;

@@ -388,6 +388,51 @@ TEST_F(GameClientTest, OpeningTheLauncherAsksForItsInterfaceWithoutAPath)
     }
 }
 
+#ifndef Q_OS_WIN
+// The client's own launcher look-up, not a stand-in: this platform has no
+// launcher, so an asset error names the file to place again and opening the
+// launcher is reported as failed while the client stays.
+class TPlatformLauncherGameClient : public TGameClient
+{
+public:
+    using TGameClient::onOpenLauncherRequested;
+    using TGameClient::TGameClient;
+    int showGameWindowCount = 0;
+
+protected:
+    void showGameWindow() override { ++showGameWindowCount; }
+};
+
+class PlatformLauncherTest : public orvan::test::TClientTest<TPlatformLauncherGameClient>
+{
+protected:
+    void SetUp() override
+    {
+        TClientTest::SetUp();
+        makeClient();
+    }
+};
+
+TEST_F(PlatformLauncherTest, WithoutALauncherTheClientStaysAndSaysWhatFailed)
+{
+    const orvan::testsupport::TScopedTranslator texts{
+        {{{"", "asset_file_damaged_place_asset_set_again"}, QStringLiteral("damaged: %1")},
+         {{"", "launcher_start_failed"}, QStringLiteral("no launcher")}}};
+    QSignalSpy ready(m_pClient.get(), &TGameClient::clientReadyToClose);
+    QSignalSpy popups(m_pClient.get(), &TGameClient::showErrorAsPopupAndCriticalLog);
+    m_pClient->start(0);
+    QSignalSpy assetErrors(m_pClient->getAssetManager().get(), &orvan::assets::TAssetManager::error);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return assetErrors.count() == 2; }));
+    ASSERT_EQ(popups.count(), 1);
+    EXPECT_EQ(popups[0][0].toString(), QStringLiteral("damaged: ") + assetErrors[0][1].toString());
+
+    m_pClient->onOpenLauncherRequested();
+    ASSERT_EQ(popups.count(), 2);
+    EXPECT_EQ(popups[1][0].toString(), QStringLiteral("no launcher"));
+    EXPECT_EQ(ready.count(), 0);
+}
+#endif
+
 TEST_F(GameClientTest, ACorruptedSheetTellsThePlayerAndMarksTheNextStart)
 {
     copyGeneratedAssets();

@@ -18,6 +18,8 @@
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "game/tutorialsessiondumpgamesessionmetainfo.h"
 #include "gamesession/gameserversession.h"
+#include "gamesession/sessiondumpgamesession.h"
+#include "gamesession/tutorialsessiondumpgamesession.h"
 #include "gamewindow/targetselectioncontroller.h"
 #include "gamewindow/textcopycontroller.h"
 #include "gamewindowbase/dialogcontrollerbase.h"
@@ -159,6 +161,11 @@ protected:
     QByteArray readTutorialCatalog() const override { return tutorialCatalog; }
     std::shared_ptr<orvan::game::IGameSession> createSessiondumpGameSession() override
     {
+        if (realLiveSessions) {
+            std::shared_ptr<orvan::game::IGameSession> pReal = TGameClient::createSessiondumpGameSession();
+            realSessions.push_back(pReal);
+            return pReal;
+        }
         auto pSession = std::make_shared<orvan::testsupport::TFakeGameSession>();
         replays.push_back(pSession);
         return pSession;
@@ -641,6 +648,23 @@ TEST_F(GameClientSessionTest, SessiondumpStartReplacesTheQueueAndPlaysWithoutThe
     emit pReplay->connectionError(QStringLiteral("Packet type of sessiondump packet is invalid"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !client().currentSession(); }));
     EXPECT_TRUE(client().sessions.empty());
+}
+
+// The client's own replay session, not a stand-in: a replay of kind 0 is
+// the plain session-dump session (kind 1 would be the tutorial's), and it
+// becomes the current session at once.
+TEST_F(GameClientSessionTest, APlainSessiondumpStartPlaysTheSessiondumpSession)
+{
+    client().realLiveSessions = true;
+    client().handleGameAction(std::make_shared<orvan::input::TGameActionSessiondumpStart>(
+        QUrl(QStringLiteral("http://127.0.0.1:1/replay.dump")), QUrl(QStringLiteral("http://127.0.0.1:1/hints.json")),
+        4321, 120000, 0, 77));
+    ASSERT_EQ(client().realSessions.size(), 1u);
+    const std::shared_ptr<orvan::game::IGameSession> pReal = client().realSessions.front();
+    EXPECT_TRUE(std::dynamic_pointer_cast<orvan::game::TSessiondumpGameSession>(pReal));
+    EXPECT_FALSE(std::dynamic_pointer_cast<orvan::game::TTutorialSessiondumpGameSession>(pReal));
+    EXPECT_TRUE(client().replays.empty() && client().tutorials.empty());
+    EXPECT_EQ(client().currentSession(), pReal);
 }
 
 TEST_F(GameClientSessionTest, ASessiondumpStartOfKindOnePlaysAsTheTutorial)

@@ -698,6 +698,29 @@ TEST_F(ClientWindowTest, TheGameWindowControllersActionReachesTheClientFirst)
     EXPECT_EQ(readyToClose.count(), 1);
 }
 
+// A lost session that asks for a patch hands the client over to the
+// launcher, which closes it; with an up-to-date package the launcher would
+// find nothing to do, so the player is told and the client stays.
+TEST_F(ClientWindowTest, ALostSessionsPatchRequestHandsOverToTheLauncher)
+{
+    showGameWindowWithoutAssets();
+    orvan::gamewindow::TGameSessionDisconnectReactionController* pReaction =
+        TGameClientTestPeer::disconnectReaction(*m_pClient);
+    ASSERT_NE(pReaction, nullptr);
+    QSignalSpy readyToClose(m_pClient.get(), &TGameClient::clientReadyToClose);
+    m_Events.clear();
+    emit pReaction->quitAndPatchClient();
+    EXPECT_EQ(m_Events, QStringList{QStringLiteral("launcher")});
+    EXPECT_EQ(readyToClose.count(), 1);
+
+    m_Events.clear();
+    m_pClient->setPackageIsUpToDate(true);
+    emit pReaction->quitAndPatchClient();
+    EXPECT_EQ(m_Events,
+              QStringList{QStringLiteral("error: ") + qtTrId("launcher_start_pointless_due_to_files_uptodate")});
+    EXPECT_EQ(readyToClose.count(), 1);
+}
+
 TEST_F(ClientWindowTest, HotkeysAndChatModeSwitchesTravelThroughTheRouter)
 {
     createClient();
@@ -875,8 +898,32 @@ TEST_F(ClientWindowTest, TheStoreShowsTheCharacterTradeAreasDialogs)
     ASSERT_NE(TGameClientTestPeer::socialDialog(*m_pClient), nullptr);
     EXPECT_TRUE(TGameClientTestPeer::socialDialog(*m_pClient)->friendsPagesInstalled());
 
+    // The main-character change offers the candidates; the choice reaches the store.
+    QSignalSpy mainCharacters(pDialogs, &orvan::gamewindow::TStoreCharacterDialogs::mainCharChangeConfirmed);
+    pDialogs->showMainCharacterChange(
+        8, {{QStringLiteral("Aldo Vance"), QStringLiteral("Pelorin"), QStringLiteral("Knight"), 50},
+            {QStringLiteral("Bera Quill"), QStringLiteral("Zephyra"), QStringLiteral("Druid"), 31}});
+    EXPECT_NE(pDialogs->mainCharacterChange().dialogItem(), nullptr);
+    ASSERT_EQ(pDialogs->mainCharacterChange().mainCharInfos().size(), 2);
+    pDialogs->mainCharacterChange().requestMainCharChange(QStringLiteral("Bera Quill"));
+    ASSERT_EQ(mainCharacters.count(), 1);
+    EXPECT_EQ(mainCharacters.at(0).at(0).value<orvan::store::TOfferID>(), 8u);
+    EXPECT_EQ(mainCharacters.at(0).at(1).toString(), QStringLiteral("Bera Quill"));
+    pDialogs->closeAll();
+    EXPECT_EQ(pDialogs->mainCharacterChange().dialogItem(), nullptr);
+
+    // The store's answer fills the open details dialog.
     pDialogs->openTransactionDetails();
     EXPECT_NE(pDialogs->transactionDetails().dialogItem(), nullptr);
+    EXPECT_FALSE(pDialogs->transactionDetails().transactionLoaded());
+    orvan::store::TStoreTransactionDetailsData details;
+    details.transactionId = 41;
+    details.single.characterName = QStringLiteral("Aldo Vance");
+    details.single.coinBalanceChange = -250;
+    pDialogs->showTransactionDetails(details);
+    EXPECT_TRUE(pDialogs->transactionDetails().transactionLoaded());
+    EXPECT_EQ(pDialogs->transactionDetails().singleTransactionCharacterName(), QStringLiteral("Aldo Vance"));
+    EXPECT_EQ(pDialogs->transactionDetails().singleTransactionCoinBalanceChange(), -250);
     pDialogs->closeTransactionDetails();
     EXPECT_EQ(pDialogs->transactionDetails().dialogItem(), nullptr);
 }
