@@ -127,6 +127,39 @@ TEST(QmlDynamicAbstractListModel, ColumnsAreRolesAndRowsMatchThem)
     EXPECT_EQ(counted.count(), 1); // also when empty
 }
 
+// A model of its own answers an index outside its rows with its own value;
+// the plain model with an invalid one.
+class TMarkedListModel : public TQmlDynamicAbstractListModel
+{
+public:
+    using TQmlDynamicAbstractListModel::TQmlDynamicAbstractListModel;
+    QVariant invalidIndexData(int role) const override { return QStringLiteral("none %1").arg(role); }
+};
+
+TEST(QmlDynamicAbstractListModel, IndexesOutsideTheRowsAnswerWithTheInvalidIndexHook)
+{
+    QObject owner;
+    TQmlDynamicAbstractListModel* pPlain = twoColumns(&owner);
+    pPlain->appendRowArray({1, 2});
+    TMarkedListModel marked;
+    marked.setColumns({"a"});
+    marked.appendRowArray({7});
+    struct TCase
+    {
+        const char* what;
+        QModelIndex index;
+    };
+    for (const TCase& c : {TCase{"no index", QModelIndex()}, TCase{"past the rows", marked.index(1, 0)},
+                           TCase{"another model's row", pPlain->index(0, 0)}})
+        EXPECT_EQ(marked.data(c.index, 258), QVariant(QStringLiteral("none 258"))) << c.what;
+    for (const TCase& c : {TCase{"no index", QModelIndex()}, TCase{"past the rows", pPlain->index(1, 0)},
+                           TCase{"another model's row", marked.index(0, 0)}})
+        EXPECT_FALSE(pPlain->data(c.index, 257).isValid()) << c.what;
+    // A row of its own is no invalid index, also where the role has no column.
+    EXPECT_EQ(marked.data(marked.index(0, 0), 257), QVariant(7));
+    EXPECT_FALSE(marked.data(marked.index(0, 0), 258).isValid());
+}
+
 class QmlSortFilterProxy : public ::testing::Test
 {
 protected:
@@ -188,6 +221,8 @@ TEST_F(QmlSortFilterProxy, CallbacksSortAndFilterRowMaps)
     EXPECT_EQ(pOrphan->parent(), &m_Proxy);
     m_Proxy.setSourceModelObject(&m_Owner); // not a model: ignored
     EXPECT_EQ(m_Proxy.sourceModel(), pOrphan);
+    // What the pages read by name to reach the source's own properties.
+    EXPECT_EQ(m_Proxy.property("sourceModel").value<QObject*>(), pOrphan);
 }
 
 TEST_F(QmlSortFilterProxy, ASortCallbackThatThrowsSortsWithoutHarmAndLogsOncePerSort)

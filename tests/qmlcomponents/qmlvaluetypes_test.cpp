@@ -122,6 +122,23 @@ TEST(AppearanceInstanceInfo, OutfitSignalsAndPaletteColours)
     EXPECT_EQ(pictureChanges, 6);
 }
 
+// The pages draw one outfit in another's colours by binding each colour
+// property to the other's: every property reads its own index.
+TEST(AppearanceInstanceInfo, ColoursCopiedByNameKeepTheirOwnIndex)
+{
+    TOutfitAppearanceInstanceQmlType source;
+    source.setHeadColor(orvan::shared::colorFromPaletteIndex(11));
+    source.setTorsoColor(orvan::shared::colorFromPaletteIndex(22));
+    source.setLegsColor(orvan::shared::colorFromPaletteIndex(33));
+    source.setDetailColor(orvan::shared::colorFromPaletteIndex(44));
+    TOutfitAppearanceInstanceQmlType copy;
+    for (const char* name : {"headColor", "torsoColor", "legsColor", "detailColor"})
+        ASSERT_TRUE(copy.setProperty(name, source.property(name))) << name;
+    EXPECT_EQ((std::vector<int>{copy.headColorIndex(), copy.torsoColorIndex(), copy.legsColorIndex(),
+                                copy.detailColorIndex()}),
+              (std::vector<int>{11, 22, 33, 44}));
+}
+
 TEST(AppearanceInstanceInfo, ScaleFactorForZoomFollowsTheWrittenDrawing)
 {
     TObjectAppearanceInstanceInfoQmlType object;
@@ -275,6 +292,76 @@ TEST(WorldMapCameraViewportType, LayerChangeAndMovingACoordinateToAPixel)
         pRead.reset(camera.centerSubfieldCoordinate());
         EXPECT_EQ(pRead->z(), target.getZ());
     }
+}
+
+// What the pages read and call by name: the corners of the centre floor
+// follow a zoom about a pixel, and the pixel keeps its map point.
+TEST(WorldMapCameraViewportType, ZoomAtAPixelKeepsItsPointAndTheCornersFollow)
+{
+    using orvan::worldmap::TWorldMapSubfieldCoordinate;
+    TWorldMapCameraViewportQmlType camera;
+    camera.setSize(QSize(320, 320));
+    std::unique_ptr<TWorldMapSubfieldCoordinateQmlType> pCentre(
+        TWorldMapSubfieldCoordinateQmlType::fromCoordinate({3200, 3264, 7}));
+    camera.setCenterSubfieldCoordinate(pCentre.get());
+    const auto corner = [&camera](const char* name) {
+        auto* pCorner = camera.property(name).value<TWorldMapSubfieldCoordinateQmlType*>();
+        std::unique_ptr<TWorldMapSubfieldCoordinateQmlType> pOwned(pCorner);
+        return pCorner ? TWorldMapSubfieldCoordinate(pCorner->property("subfieldX").toInt(),
+                                                     pCorner->property("subfieldY").toInt(), pCorner->z())
+                       : TWorldMapSubfieldCoordinate(-1, -1, -1);
+    };
+    EXPECT_EQ(corner("centerLayerTopLeftSubfieldCoordinate"), TWorldMapSubfieldCoordinate(3040, 3104, 7));
+    EXPECT_EQ(corner("centerLayerBottomRightSubfieldCoordinate"), TWorldMapSubfieldCoordinate(3360, 3424, 7));
+
+    // At the middle the centre stays; at the top left corner the corner stays
+    // and the view spans half as many sub-fields.
+    QSignalSpy changed(&camera, &TWorldMapCameraViewportQmlType::viewportChanged);
+    ASSERT_TRUE(QMetaObject::invokeMethod(&camera, "zoomAtPoint", Q_ARG(float, 2.0f), Q_ARG(QPoint, QPoint(160, 160))));
+    EXPECT_FLOAT_EQ(camera.property("scaleFactor").toFloat(), 2.0f);
+    EXPECT_GE(changed.count(), 1);
+    std::unique_ptr<TWorldMapSubfieldCoordinateQmlType> pRead(camera.centerSubfieldCoordinate());
+    EXPECT_EQ(pRead->coordinate(), TWorldMapSubfieldCoordinate(3200, 3264, 7));
+    EXPECT_EQ(corner("centerLayerTopLeftSubfieldCoordinate"), TWorldMapSubfieldCoordinate(3120, 3184, 7));
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(&camera, "zoomAtPoint", Q_ARG(float, 0.5f), Q_ARG(QPoint, QPoint(0, 0))));
+    EXPECT_FLOAT_EQ(camera.property("scaleFactor").toFloat(), 0.5f);
+    EXPECT_EQ(corner("centerLayerTopLeftSubfieldCoordinate"), TWorldMapSubfieldCoordinate(3120, 3184, 7));
+    EXPECT_EQ(corner("centerLayerBottomRightSubfieldCoordinate"), TWorldMapSubfieldCoordinate(3760, 3824, 7));
+
+    // A map coordinate one floor up is drawn one field up and left.
+    std::unique_ptr<TWorldMapCoordinateQmlType> pField(TWorldMapCoordinateQmlType::fromCoordinate({120, 120, 7}));
+    const QPoint onFloor = camera.convertCoordinateToStretchedPixelCoordinate(pField.get());
+    QSignalSpy fieldChanged(pField.get(), &TWorldMapCoordinateQmlType::coordinateChanged);
+    ASSERT_TRUE(pField->setProperty("z", 6));
+    ASSERT_TRUE(pField->setProperty("z", 6));
+    EXPECT_EQ(fieldChanged.count(), 1);
+    EXPECT_EQ(pField->coordinate(), orvan::worldmap::TWorldMapCoordinate(120, 120, 6));
+    EXPECT_EQ(camera.convertCoordinateToStretchedPixelCoordinate(pField.get()), onFloor - QPoint(16, 16));
+}
+
+// The camera wrapper's reference point is the one its zooms keep, and
+// writing the top left object moves the camera; a null object is ignored.
+TEST(WorldMapCameraWrapper, ReferencePointAndTopLeftWrittenByName)
+{
+    auto pCamera = std::make_shared<orvan::renderer::TWorldMapCamera>();
+    pCamera->setSubfieldPosition({320, 640, 7});
+    TWorldMapCameraQmlType camera(pCamera);
+    ASSERT_TRUE(camera.setProperty("referencePoint", QPoint(64, 96)));
+    EXPECT_EQ(camera.property("referencePoint").toPoint(), QPoint(64, 96));
+    EXPECT_EQ(pCamera->getReferencePoint(), QPoint(64, 96));
+    std::unique_ptr<TWorldMapCoordinateQmlType> pBefore(camera.coordinateAtPoint(QPoint(64, 96)));
+    camera.setScaleFactor(2.0f);
+    std::unique_ptr<TWorldMapCoordinateQmlType> pAfter(camera.coordinateAtPoint(QPoint(64, 96)));
+    EXPECT_TRUE(pBefore->equals(pAfter.get()));
+
+    std::unique_ptr<TWorldMapSubfieldCoordinateQmlType> pTarget(
+        TWorldMapSubfieldCoordinateQmlType::fromCoordinate({1024, 2048, 6}));
+    ASSERT_TRUE(camera.setProperty("topLeftSubfieldCoordinate", QVariant::fromValue(pTarget.get())));
+    EXPECT_EQ(pCamera->getTopLeftSubfieldCoordinate(), orvan::worldmap::TWorldMapSubfieldCoordinate(1024, 2048, 6));
+    camera.setProperty("topLeftSubfieldCoordinate",
+                       QVariant::fromValue(static_cast<TWorldMapSubfieldCoordinateQmlType*>(nullptr)));
+    EXPECT_EQ(pCamera->getTopLeftSubfieldCoordinate(), orvan::worldmap::TWorldMapSubfieldCoordinate(1024, 2048, 6));
 }
 
 TEST(OutfitColor, IndexRuleAndFactoryLimits)

@@ -275,6 +275,36 @@ TEST_F(Tooltips, ATemplateThatFailsToLoadShowsNothingAndIsLogged)
     m_Items.clear();
 }
 
+// A delegate that cannot be built shows nothing, and its error is logged in
+// the tooltips' category: a broken tooltip would otherwise fail unseen.
+TEST_F(Tooltips, ADelegateThatFailsToBuildShowsNothingAndLogsItsError)
+{
+    auto* pArea = create<TManualTooltipAreaQuickItem>("ManualTooltipArea { width: 100; height: 100 }");
+    ASSERT_TRUE(pArea);
+    QQmlComponent broken(&m_Engine);
+    broken.setData("import QtQuick 2.15\nRectangle { width: 'wide' }", QUrl(QStringLiteral("qrc:/test/Broken.qml")));
+    ASSERT_TRUE(broken.isError());
+    pArea->setDelegate(&broken);
+    static QStringList* s_pLogged = nullptr;
+    QStringList logged;
+    s_pLogged = &logged;
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (type == QtCriticalMsg && s_pLogged && context.category &&
+                QLatin1String(context.category) == QLatin1String("orvan.qmlcomponents.tooltips"))
+                *s_pLogged << message;
+        });
+    pArea->showTooltip();
+    qInstallMessageHandler(previous);
+    s_pLogged = nullptr;
+    EXPECT_FALSE(pArea->tooltipVisible());
+    ASSERT_EQ(logged.size(), 1);
+    EXPECT_TRUE(logged.first().startsWith(QStringLiteral("The tooltip component failed:")))
+        << logged.first().toStdString();
+    EXPECT_TRUE(logged.first().contains(QStringLiteral("Broken.qml"))) << logged.first().toStdString();
+    pArea->setDelegate(nullptr);
+}
+
 } // namespace
 
 namespace {
