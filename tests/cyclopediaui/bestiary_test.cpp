@@ -522,6 +522,31 @@ TEST_F(Bestiary, aSearchAndGoingBackToItShowsTheCapturedRacePage)
     EXPECT_EQ(monsters().monsterRacesCurrentPage(), 3);
     EXPECT_EQ(monsters().monsterRaceSummary().size(), 1);
 
+    // A context of a state the tab does not know asks for nothing, keeps the
+    // tab as it is, and is logged in the tab's category.
+    {
+        auto unknown = beyond;
+        unknown.state = 7;
+        m_Requests.clear();
+        static QStringList* s_pLogged = nullptr;
+        QStringList logged;
+        s_pLogged = &logged;
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+                if (type == QtWarningMsg && s_pLogged && context.category &&
+                    QLatin1String(context.category) == QLatin1String("orvan.gamewindow.monsterdialog"))
+                    *s_pLogged << message;
+            });
+        monsters().restoreContext(unknown);
+        qInstallMessageHandler(previous);
+        s_pLogged = nullptr;
+        EXPECT_TRUE(m_Requests.isEmpty());
+        EXPECT_EQ(monsters().dialogState(), TMonsterDialogController::MonsterRaces);
+        EXPECT_EQ(monsters().monsterRacesCurrentPage(), 3);
+        ASSERT_EQ(logged.size(), 1);
+        EXPECT_EQ(logged.first(), QStringLiteral("A monsters context of the unknown state 7 was ignored"));
+    }
+
     // A race reply the player did not ask for opens that race.
     races().setRaceDetails(raceOf(44));
     EXPECT_EQ(monsters().dialogState(), TMonsterDialogController::SingleMonster);

@@ -504,6 +504,15 @@ TEST_F(CyclopediaMap, captionsFollowTheZoom)
                 return false;
         return !renderer().captions().empty();
     }));
+
+    // An area caption's click selects its area in the dialog.
+    const auto& pCaption = renderer().captions().begin()->second;
+    ASSERT_TRUE(pCaption->m_AreaData.isArea());
+    ASSERT_TRUE(QMetaObject::invokeMethod(pCaption.get(), "onClicked"));
+    QObject* pSelected = mapController().selectedItem();
+    ASSERT_TRUE(pSelected);
+    EXPECT_FALSE(qobject_cast<TCyclopediaMapSelectionInfoSubArea*>(pSelected));
+    EXPECT_EQ(pSelected->property("areaID").toInt(), int(pCaption->m_AreaData.id));
 }
 
 TEST_F(CyclopediaMap, aClickOnAMaskedFieldSelectsItsSubArea)
@@ -649,6 +658,25 @@ TEST_F(CyclopediaMap, floorsZoomAndTheDragThreshold)
     EXPECT_EQ(renderer().tileType(), qmlcomponents::TMinimapRendererQuickItem::LocalMinimap);
     QTest::keyClick(m_pWindow.get(), Qt::Key_PageUp);
     EXPECT_EQ(renderer().tileType(), qmlcomponents::TMinimapRendererQuickItem::Satellite);
+    // A tile type outside the three is refused, and the renderer says so.
+    {
+        static QStringList* s_pLogged = nullptr;
+        QStringList logged;
+        s_pLogged = &logged;
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+                if (type == QtWarningMsg && s_pLogged && context.category &&
+                    QLatin1String(context.category) == QLatin1String("orvan.gamewindow.minimaprenderer"))
+                    *s_pLogged << message;
+            });
+        renderer().setProperty("tileType", 3);
+        qInstallMessageHandler(previous);
+        s_pLogged = nullptr;
+        EXPECT_EQ(renderer().tileType(), qmlcomponents::TMinimapRendererQuickItem::Satellite);
+        ASSERT_EQ(logged.size(), 1);
+        EXPECT_TRUE(logged.first().startsWith(QStringLiteral("Refused the unknown map tile type 3")))
+            << logged.first().toStdString();
+    }
 
     // A right click opens nothing but the menu; count what the moves do.
     const QPoint start = renderer().mapToScene(QPointF(200, 200)).toPoint();
