@@ -274,5 +274,32 @@ TEST(GatherAll, TheActionBecomesOneRequestWithObjectAndPlace)
     EXPECT_EQ(sent[0].position().worldmap().coordinate().z(), 7u);
 }
 
+// A place the request cannot name (an inventory slot beyond the body's)
+// sends nothing, and the handler says why in its own category.
+TEST(GatherAll, APlaceTheRequestCannotNameIsLoggedAndSendsNothing)
+{
+    const auto pProtocol = std::make_shared<input::TGatherAllProtocolMessageHandler>(
+        std::make_shared<protocol::TGameActionContextHelper>());
+    input::TGatherAllGameActionHandler handler(pProtocol);
+    QSignalSpy sent(pProtocol.get(), &input::TGatherAllProtocolMessageHandler::sendGatherAll);
+    static QStringList* s_pLogged = nullptr;
+    QStringList logged;
+    s_pLogged = &logged;
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (type == QtWarningMsg && s_pLogged && context.category &&
+                QLatin1String(context.category) == QLatin1String("orvan.input.gatherall"))
+                *s_pLogged << message;
+        });
+    handler.handleGameAction(std::make_shared<input::gameactions::TGameActionGatherAll>(
+        std::make_shared<input::TLocationInventoryGameActionContext>(999),
+        std::make_shared<input::TObjectApperanceTypeGameActionContext>(3123)));
+    qInstallMessageHandler(previous);
+    s_pLogged = nullptr;
+    EXPECT_EQ(sent.count(), 0);
+    ASSERT_EQ(logged.size(), 1);
+    EXPECT_TRUE(logged.first().startsWith(QStringLiteral("Gathering all failed:"))) << logged.first().toStdString();
+}
+
 } // namespace
 } // namespace orvan::quickloot

@@ -91,11 +91,23 @@ TEST_F(InventoryPanel, TacticsAreSentOnlyWhenTheyChange)
     m_Panel.handleGameAction(std::make_shared<orvan::input::gameactions::TGameActionSimple>(
         orvan::input::EGameActionType::ToggleSecureMode));
     EXPECT_EQ(lastTactics(), (std::vector<int>{3, 1, 0, 3}));
+    // Setting a mode takes the value the action carries; the same value
+    // again sends nothing.
+    m_Panel.handleGameAction(std::make_shared<orvan::input::TGameActionSetChaseMode>(false));
+    EXPECT_EQ(lastTactics(), (std::vector<int>{3, 0, 0, 3}));
+    m_Panel.handleGameAction(std::make_shared<orvan::input::TGameActionSetSecureMode>(true));
+    EXPECT_EQ(lastTactics(), (std::vector<int>{3, 0, 1, 3}));
+    const std::size_t sent = m_Sent.size();
+    m_Panel.handleGameAction(std::make_shared<orvan::input::TGameActionSetChaseMode>(false));
+    m_Panel.handleGameAction(std::make_shared<orvan::input::TGameActionSetSecureMode>(true));
+    EXPECT_EQ(m_Sent.size(), sent);
+    m_Panel.handleGameAction(std::make_shared<orvan::input::TGameActionSetChaseMode>(true));
+    EXPECT_EQ(lastTactics(), (std::vector<int>{3, 1, 1, 3}));
 
     // Without a session nothing is handled.
     m_Panel.setGameSession(nullptr);
     m_Panel.handleGameAction(std::make_shared<orvan::input::TGameActionSetCombatMode>(1));
-    EXPECT_EQ(m_Sent.size(), 6u);
+    EXPECT_EQ(m_Sent.size(), sent + 1);
 }
 
 TEST_F(InventoryPanel, EachTacticsButtonSendsItsMode)
