@@ -1,4 +1,5 @@
 #include "containerui/depotsearchwidgetcontroller.h"
+#include "containerui/stashmenu.h"
 
 #include "container/analysersources.h"
 #include "game/characterconfigurationmanager.h"
@@ -50,12 +51,6 @@ const std::vector<qint32>& depotSlotMenuTypes()
 {
     static const std::vector<qint32> types{9,  11,  242, 3, 4,   27,  28,  12, 20,  21,  1,   29, 22,
                                            23, 144, 271, 1, 246, 255, 256, 1,  267, 264, 265, 1,  153};
-    return types;
-}
-
-const std::vector<qint32>& stashEntryMenuTypes()
-{
-    static const std::vector<qint32> types{269, 1, 242, 1, 271, 1, 255, 256};
     return types;
 }
 

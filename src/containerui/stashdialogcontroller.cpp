@@ -1,4 +1,5 @@
 #include "containerui/stashdialogcontroller.h"
+#include "containerui/stashmenu.h"
 
 #include "appearances/appearancesmanager.h"
 #include "config/clientoptions.h"
@@ -28,12 +29,6 @@ namespace orvan::gamewindow {
 namespace {
 
 using input::EGameActionType;
-
-const std::vector<qint32>& stashContextMenuTypes()
-{
-    static const std::vector<qint32> types{269, 1, 242, 1, 271, 1, 255, 256};
-    return types;
-}
 
 QString allTraderText()
 {
@@ -199,7 +194,7 @@ void TStashDialogController::slotClicked(int TypeID, int MouseButtonRaw, int Key
             return;
         const auto candidates = m_pActionProvider->getStashObjectGameActions(static_cast<std::uint16_t>(TypeID), 1);
         actOnMouseClick(*m_pMouseMapper, input::EMouseInputArea::STASH, MouseButtonRaw, KeyboardModifiersRaw,
-                        candidates, stashContextMenuTypes(),
+                        candidates, stashEntryMenuTypes(),
                         [this](std::shared_ptr<input::IGameAction> pAction) { emit publishGameAction(pAction); });
     });
 }

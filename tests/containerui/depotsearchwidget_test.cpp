@@ -415,6 +415,48 @@ TEST_F(DepotSearch, TheInboxGridAndTheLockerOnlyBoxFollowTheirSources)
     EXPECT_EQ(m_pWidget->widgetQuickItem()->property("lockerOnly").toBool(), options.showLockerOnly);
 }
 
+// A stash entry's menu, from the stash list and from the searched type,
+// offers retrieving (the list only), the cyclopedia and the market, a
+// separator between the groups.
+TEST_F(DepotSearch, AStashEntrysMenuOffersRetrieveThenTheCyclopediaThenTheMarket)
+{
+    const auto pMapper = std::make_shared<input::TMouseInputToGameActionMapper>();
+    pMapper->addControlScheme(input::EControlScheme::LEGACY, input::builtinmousebindings::legacyTable);
+    pMapper->selectControlScheme(input::EControlScheme::LEGACY);
+    TDepotSearchWidgetController widget(pMapper, nullptr, nullptr, root(), m_pEngine.get());
+    widget.setGameSession(m_pSession);
+    std::uint16_t stowed = 0;
+    for (const auto& type : orvan::test::TGeneratedAppearances::instance().manager()->getMarketAppearanceTypes())
+        if (type.marketProperties() && type.cyclopediaType() && *type.cyclopediaType() == type.id()) {
+            stowed = static_cast<std::uint16_t>(type.id());
+            break;
+        }
+    ASSERT_NE(stowed, 0);
+    showDetailOf(stowed, 0, {{{stowed, 0}, 12}});
+    m_pSession->getContainerStorage()->setMarketAvailable(true);
+    const auto pMenu = std::make_shared<TContextMenuController>(m_pEngine.get(), root(), m_pEventFilterManager);
+    setGlobalContextMenu(pMenu);
+    const auto menuTexts = [&pMenu] {
+        QStringList texts;
+        for (QObject* pEntry : pMenu->entries())
+            texts << (pEntry->property("isSeparator").toBool() ? QStringLiteral("-")
+                                                               : pEntry->property("text").toString());
+        return texts;
+    };
+    // This session keeps no loot list: no loot entries, and no separator
+    // after the market's.
+    const QStringList expected{qtTrId("context_stash_open_retrieve_dialog"), QStringLiteral("-"),
+                               qtTrId("context_open_in_cyclopedia"), QStringLiteral("-"),
+                               qtTrId("context_trade_via_market")};
+    widget.slotClicked(1, 0, Qt::RightButton, Qt::NoModifier);
+    const QStringList fromTheList = menuTexts();
+    widget.onSearchedItemClicked(stowed, -1, Qt::RightButton, Qt::NoModifier);
+    const QStringList fromTheSearch = menuTexts();
+    setGlobalContextMenu(nullptr);
+    EXPECT_EQ(fromTheList, expected) << fromTheList.join(", ").toStdString();
+    EXPECT_EQ(fromTheSearch, expected.mid(2)) << fromTheSearch.join(", ").toStdString();
+}
+
 // A stash entry the player's prices value shows its loot-value frame, as
 // the depot's and the inbox's slots do.
 TEST_F(DepotSearch, StashEntriesShowTheLootValueFrameOfTheirPrice)
