@@ -4,6 +4,7 @@
 // handlers' send signals.
 
 #include "graphicsdialogtest.h"
+#include "support/logcapture.h"
 
 #include "analysers/itempricestorage.h"
 #include "appearances/appearancesmanager.h"
@@ -528,18 +529,12 @@ TEST_F(Bestiary, aSearchAndGoingBackToItShowsTheCapturedRacePage)
         auto unknown = beyond;
         unknown.state = 7;
         m_Requests.clear();
-        static QStringList* s_pLogged = nullptr;
         QStringList logged;
-        s_pLogged = &logged;
-        const QtMessageHandler previous =
-            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-                if (type == QtWarningMsg && s_pLogged && context.category &&
-                    QLatin1String(context.category) == QLatin1String("orvan.gamewindow.monsterdialog"))
-                    *s_pLogged << message;
-            });
-        monsters().restoreContext(unknown);
-        qInstallMessageHandler(previous);
-        s_pLogged = nullptr;
+        {
+            const orvan::testsupport::TLogCapture log;
+            monsters().restoreContext(unknown);
+            logged = log.messagesOf(QStringLiteral("orvan.gamewindow.monsterdialog"));
+        }
         EXPECT_TRUE(m_Requests.isEmpty());
         EXPECT_EQ(monsters().dialogState(), TMonsterDialogController::MonsterRaces);
         EXPECT_EQ(monsters().monsterRacesCurrentPage(), 3);

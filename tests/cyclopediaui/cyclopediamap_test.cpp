@@ -10,6 +10,7 @@
 #include "dialogtestfixture.h"
 #include "graphicsdialogtest.h"
 #include "support/characterconfiguration.h"
+#include "support/logcapture.h"
 
 #include "config/cyclopediamapconfiguration.h"
 #include "creatures/creature.h"
@@ -660,18 +661,12 @@ TEST_F(CyclopediaMap, floorsZoomAndTheDragThreshold)
     EXPECT_EQ(renderer().tileType(), qmlcomponents::TMinimapRendererQuickItem::Satellite);
     // A tile type outside the three is refused, and the renderer says so.
     {
-        static QStringList* s_pLogged = nullptr;
         QStringList logged;
-        s_pLogged = &logged;
-        const QtMessageHandler previous =
-            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-                if (type == QtWarningMsg && s_pLogged && context.category &&
-                    QLatin1String(context.category) == QLatin1String("orvan.gamewindow.minimaprenderer"))
-                    *s_pLogged << message;
-            });
-        renderer().setProperty("tileType", 3);
-        qInstallMessageHandler(previous);
-        s_pLogged = nullptr;
+        {
+            const orvan::testsupport::TLogCapture log;
+            renderer().setProperty("tileType", 3);
+            logged = log.messagesOf(QStringLiteral("orvan.gamewindow.minimaprenderer"));
+        }
         EXPECT_EQ(renderer().tileType(), qmlcomponents::TMinimapRendererQuickItem::Satellite);
         ASSERT_EQ(logged.size(), 1);
         EXPECT_TRUE(logged.first().startsWith(QStringLiteral("Refused the unknown map tile type 3")))

@@ -4,6 +4,7 @@
 // items; the drawn tiles; and the edit-minimap-marker dialog.
 #include "dialogtestfixture.h"
 #include "graphicsdialogtest.h"
+#include "support/logcapture.h"
 
 #include "config/clientoptions.h"
 #include "creatures/creature.h"
@@ -26,6 +27,7 @@
 #include "support/fakegamesession.h"
 #include "worldmap/ambientlightstorage.h"
 
+#include <QQmlAbstractUrlInterceptor>
 #include <QQmlProperty>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -97,6 +99,47 @@ protected:
     QQuickItem* m_pPanel = nullptr;
     std::vector<std::shared_ptr<input::IGameAction>> m_Published;
 };
+
+// Sends the marker template somewhere that does not exist.
+class TMissingMarkerTemplate : public QQmlAbstractUrlInterceptor
+{
+public:
+    QUrl intercept(const QUrl& url, DataType) override
+    {
+        return url == QUrl(QString::fromLatin1(minimap::TMinimapMarkerOverlayController::markerQmlUrl))
+                   ? QUrl(QStringLiteral("qrc:/nowhere/MinimapMarker.qml"))
+                   : url;
+    }
+};
+
+// Without its marker template the panel still shows the map; the markers
+// cannot be shown, and the panel says why in its own category.
+TEST_F(MinimapPanel, aMarkerTemplateThatFailsToLoadIsLoggedAndTheMapStays)
+{
+    TMissingMarkerTemplate interceptor;
+    m_pEngine->setUrlInterceptor(&interceptor);
+    m_pEngine->clearComponentCache();
+    TMinimapController controller(m_pMapper);
+    QQuickItem* pPanel = qmlcomponents::createQuickItemFromUrl(QUrl(QString::fromLatin1(TMinimapController::qmlUrl)),
+                                                               m_pEngine.get(), root(), nullptr);
+    ASSERT_TRUE(pPanel);
+    controller.setPanelQuickItem(pPanel);
+    QStringList logged;
+    {
+        const orvan::testsupport::TLogCapture log;
+        controller.setMinimap(m_pTiles, m_pMarkers);
+        logged = log.messagesOf(QStringLiteral("orvan.minimap.panel"));
+    }
+    m_pEngine->setUrlInterceptor(nullptr);
+    ASSERT_EQ(logged.size(), 1);
+    EXPECT_TRUE(logged.first().startsWith(QStringLiteral("The minimap markers cannot be shown:")))
+        << logged.first().toStdString();
+    EXPECT_TRUE(logged.first().contains(QStringLiteral("MinimapMarker.qml"))) << logged.first().toStdString();
+    // The map itself goes on: a marker added now is no reason to fail.
+    addMarker(TWorldMapCoordinate(100, 100, 7), QStringLiteral("camp"));
+    EXPECT_TRUE(findItem(pPanel, QStringLiteral("minimap")));
+    controller.releasePanelQuickItem();
+}
 
 TEST_F(MinimapPanel, showsTheStartAreaUntilThePlayerIsKnown)
 {

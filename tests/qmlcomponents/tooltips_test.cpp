@@ -3,6 +3,7 @@
 // a manual one, the empty-text rules, and a template that fails to load.
 #include "qmlcomponents/tooltipquickitems.h"
 #include "qmlregistration/registerqmltypes.h"
+#include "support/logcapture.h"
 
 #include <QCursor>
 #include <QQmlAbstractUrlInterceptor>
@@ -285,18 +286,12 @@ TEST_F(Tooltips, ADelegateThatFailsToBuildShowsNothingAndLogsItsError)
     broken.setData("import QtQuick 2.15\nRectangle { width: 'wide' }", QUrl(QStringLiteral("qrc:/test/Broken.qml")));
     ASSERT_TRUE(broken.isError());
     pArea->setDelegate(&broken);
-    static QStringList* s_pLogged = nullptr;
     QStringList logged;
-    s_pLogged = &logged;
-    const QtMessageHandler previous =
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-            if (type == QtCriticalMsg && s_pLogged && context.category &&
-                QLatin1String(context.category) == QLatin1String("orvan.qmlcomponents.tooltips"))
-                *s_pLogged << message;
-        });
-    pArea->showTooltip();
-    qInstallMessageHandler(previous);
-    s_pLogged = nullptr;
+    {
+        const orvan::testsupport::TLogCapture log;
+        pArea->showTooltip();
+        logged = log.messagesOf(QStringLiteral("orvan.qmlcomponents.tooltips"));
+    }
     EXPECT_FALSE(pArea->tooltipVisible());
     ASSERT_EQ(logged.size(), 1);
     EXPECT_TRUE(logged.first().startsWith(QStringLiteral("The tooltip component failed:")))

@@ -2,6 +2,7 @@
 // fields, the loot list sent once the character's configuration is loaded,
 // and the game-action handler's status text for a full list.
 #include "quickloot/managedcontainers.h"
+#include "support/logcapture.h"
 
 #include "config/actionbaroptions.h"
 #include "config/characterconfigurationplaceholder.h"
@@ -282,20 +283,14 @@ TEST(GatherAll, APlaceTheRequestCannotNameIsLoggedAndSendsNothing)
         std::make_shared<protocol::TGameActionContextHelper>());
     input::TGatherAllGameActionHandler handler(pProtocol);
     QSignalSpy sent(pProtocol.get(), &input::TGatherAllProtocolMessageHandler::sendGatherAll);
-    static QStringList* s_pLogged = nullptr;
     QStringList logged;
-    s_pLogged = &logged;
-    const QtMessageHandler previous =
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-            if (type == QtWarningMsg && s_pLogged && context.category &&
-                QLatin1String(context.category) == QLatin1String("orvan.input.gatherall"))
-                *s_pLogged << message;
-        });
-    handler.handleGameAction(std::make_shared<input::gameactions::TGameActionGatherAll>(
-        std::make_shared<input::TLocationInventoryGameActionContext>(999),
-        std::make_shared<input::TObjectApperanceTypeGameActionContext>(3123)));
-    qInstallMessageHandler(previous);
-    s_pLogged = nullptr;
+    {
+        const orvan::testsupport::TLogCapture log;
+        handler.handleGameAction(std::make_shared<input::gameactions::TGameActionGatherAll>(
+            std::make_shared<input::TLocationInventoryGameActionContext>(999),
+            std::make_shared<input::TObjectApperanceTypeGameActionContext>(3123)));
+        logged = log.messagesOf(QStringLiteral("orvan.input.gatherall"));
+    }
     EXPECT_EQ(sent.count(), 0);
     ASSERT_EQ(logged.size(), 1);
     EXPECT_TRUE(logged.first().startsWith(QStringLiteral("Gathering all failed:"))) << logged.first().toStdString();

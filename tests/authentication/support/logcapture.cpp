@@ -40,6 +40,17 @@ QStringList TLogCapture::messages() const
     return g_Messages;
 }
 
+QStringList TLogCapture::messagesOf(const QString& category) const
+{
+    const QString prefix = category + QLatin1String(": ");
+    QStringList found;
+    for (const QString& message : messages()) {
+        if (message.startsWith(prefix))
+            found << message.mid(prefix.size());
+    }
+    return found;
+}
+
 bool TLogCapture::contains(const QString& text) const
 {
     for (const QString& message : messages()) {

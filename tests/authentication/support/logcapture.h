@@ -15,6 +15,8 @@ public:
     TLogCapture& operator=(const TLogCapture&) = delete;
 
     QStringList messages() const;
+    // The messages logged in one category, without the category's name.
+    QStringList messagesOf(const QString& category) const;
     // Whether any message (or its category name) contains the text.
     bool contains(const QString& text) const;
 };
