@@ -15,10 +15,12 @@
 #include "chatui/chatcontroller.h"
 #include "chatui/chatinputparser.h"
 #include "config/clientoptions.h"
+#include "gamewindowbase/contextmenucontroller.h"
 #include "gamewindowbase/genericentertextdialogcontroller.h"
 #include "gamewindowbase/messagedialogcontroller.h"
 #include "hotkeys/chatmodemanager.h"
 #include "input/chatgameactions.h"
+#include "input/mouseinputmapping/builtinmousebindings.h"
 #include "input/mouseinputmapping/mouseinputtogameactionmapper.h"
 #include "shared/clipboard/orvanurltools.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
@@ -234,6 +236,59 @@ TEST_F(ChatConsole, SendsEachKindByTheCurrentTab)
     pressEnter(QStringLiteral("#i Ann"));
     pressEnter(QStringLiteral("#x Ann"));
     EXPECT_EQ(m_Published, (QStringList{QStringLiteral("60 17 Ann"), QStringLiteral("62 17 Ann")}));
+}
+
+// A session that offers the chat's own game actions for a tab.
+class TChatMenuSession : public orvan::testsupport::TFakeGameSession
+{
+public:
+    std::shared_ptr<chat::TChatGameActionProvider> pChatActions;
+    std::shared_ptr<chat::TChatGameActionProvider> getChatGameActionProvider() const override { return pChatActions; }
+};
+
+// A right click on a tab opens its menu in the fixed order of the tab
+// entries, separators between groups; the empty secondary tab's menu holds
+// only the channels to pick as secondary, in the provider's order.
+TEST_F(ChatConsole, ATabsRightClickOpensItsMenuInTheTabOrder)
+{
+    const auto pMapper = std::make_shared<input::TMouseInputToGameActionMapper>();
+    pMapper->addControlScheme(input::EControlScheme::CLASSIC, input::builtinmousebindings::classicTable);
+    pMapper->selectControlScheme(input::EControlScheme::CLASSIC);
+    TChatController controller(1000, root(), &m_ConsoleItem, m_pEngine.get(), m_pOptions, pMapper, m_pFiles, m_pClock,
+                               m_pUrlTools, m_pChatMode);
+    auto pSession = std::make_shared<TChatMenuSession>();
+    pSession->chatChannelStorage = m_pSession->chatChannelStorage;
+    pSession->chatProtocolMessageHandler = m_pSession->chatProtocolMessageHandler;
+    pSession->pChatActions =
+        std::make_shared<chat::TChatGameActionProvider>(pSession->chatChannelStorage, nullptr, m_pOptions);
+    controller.setGameSession(pSession);
+    auto& storage = *pSession->chatChannelStorage;
+    storage.openServerChannel(5, QStringLiteral("Trade"), false, {}, {}, QDateTime());
+    const auto pTrade = storage.findOpenChannelById(5)->getIdentifier();
+    const auto pMenu = std::make_shared<TContextMenuController>(m_pEngine.get(), root(), m_pEventFilterManager);
+    setGlobalContextMenu(pMenu);
+    const auto menuOf = [&](const TChatChannelIdentifierPtr& pTab) {
+        emit controller.tabs()->chatChannelTabClicked(pTab, Qt::RightButton, Qt::NoModifier);
+        QStringList texts;
+        for (QObject* pEntry : pMenu->entries())
+            texts << (pEntry->property("isSeparator").toBool() ? QStringLiteral("-")
+                                                               : pEntry->property("text").toString());
+        return texts;
+    };
+    const QStringList ofTrade = menuOf(pTrade);
+    const QStringList ofTheEmptyTab = menuOf(nullptr);
+    setGlobalContextMenu(nullptr);
+    // Close and the server messages, then muting, then the channel's contents.
+    EXPECT_EQ(ofTrade, (QStringList{qtTrId("context_close_chat"), qtTrId("context_show_server_messages"),
+                                    QStringLiteral("-"), qtTrId("context_mute_chat_channel"), QStringLiteral("-"),
+                                    qtTrId("context_save_channel"), qtTrId("context_clear_chat")}))
+        << ofTrade.join(", ").toStdString();
+    // The channels by their names.
+    const auto pick = [](const char* name) {
+        return qtTrId("context_select_as_secondary_chat").arg(QString::fromLatin1(name));
+    };
+    EXPECT_EQ(ofTheEmptyTab, (QStringList{pick("Local Chat"), pick("Server Log"), pick("Trade")}))
+        << ofTheEmptyTab.join(", ").toStdString();
 }
 
 TEST_F(ChatConsole, HistoryBrowsesBothWaysAndKeepsTheNewestThousand)
