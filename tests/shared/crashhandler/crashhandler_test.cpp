@@ -19,6 +19,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -220,10 +221,67 @@ TEST(CrashHandler, InstallSetsProductAndVersionAndStartsInStartUp)
     EXPECT_FALSE(Other.isInstalled());
 }
 
+// Without a handler the callback has nobody to write the companions and
+// passes the crash on; with one, the companions land at the paths prepared
+// for its dump, and the crash counts as handled only after start-up and only
+// when the dump was written.
+TEST(CrashDumpCallback, WritesTheCompanionsAndHandlesOnlyAWrittenDumpAfterStartUp)
+{
+    QTemporaryDir Folder;
+    ASSERT_EQ(shared::TCrashHandler::installedHandler(), nullptr);
+    EXPECT_FALSE(shared::crashDumpCallback(qPrintable(Folder.path()), "nobody", true));
+    EXPECT_TRUE(QDir(Folder.path()).entryList(QDir::Files).isEmpty());
+
+    shared::TCrashHandler Handler;
+    Handler.install(QStringLiteral("13.36.cb"), Folder.path());
+    ASSERT_EQ(shared::TCrashHandler::installedHandler(), &Handler);
+    Handler.setAnnotation(QStringLiteral("Character"), QStringLiteral("Callback Druid"));
+    Handler.setSessionDumpProvider([] { return QByteArray("recorded"); });
+    const QString Json = QDir(Folder.path()).filePath(Handler.dumpId() + QStringLiteral(".dmp.json"));
+    const QString Session = QDir(Folder.path()).filePath(Handler.dumpId() + QStringLiteral(".dmp.session"));
+
+    struct TCall
+    {
+        const char* m_pName;
+        bool m_StartingUp;
+        bool m_Written;
+        bool m_Handled;
+    };
+    const TCall calls[] = {
+        {"start-up, dump written", true, true, false},
+        {"start-up, dump failed", true, false, false},
+        {"after start-up, dump written", false, true, true},
+        {"after start-up, dump failed", false, false, false},
+    };
+    for (const TCall& call : calls) {
+        SCOPED_TRACE(call.m_pName);
+        QFile::remove(Json);
+        QFile::remove(Session);
+        if (!call.m_StartingUp)
+            Handler.clearStartupFlag();
+        EXPECT_EQ(shared::crashDumpCallback(qPrintable(Folder.path()), qPrintable(Handler.dumpId()), call.m_Written),
+                  call.m_Handled);
+        EXPECT_EQ(readJsonObject(Json).value(QStringLiteral("Character")).toString(), QStringLiteral("Callback Druid"));
+        EXPECT_EQ(readJsonObject(Json).value(QStringLiteral("Version")).toString(), QStringLiteral("13.36.cb"));
+        EXPECT_EQ(readFile(Session), QByteArray("recorded"));
+    }
+
+    // Nothing prepared: the handler writes nothing.
+    Handler.uninstall();
+    EXPECT_EQ(shared::TCrashHandler::installedHandler(), nullptr);
+    QFile::remove(Json);
+    EXPECT_FALSE(Handler.handleDumpWritten(qPrintable(Folder.path()), qPrintable(Handler.dumpId())));
+    EXPECT_FALSE(QFile::exists(Json));
+}
+
 struct TCrashCase
 {
     const char* Kind;
     int Signal;
+    const char* Name;
+    // si_code as the kernel reports it; the stack overflow's depends on
+    // where the guard is met.
+    std::optional<int> Code;
 };
 
 class TCrashingChild : public ::testing::TestWithParam<TCrashCase>
@@ -232,6 +290,7 @@ protected:
     struct TResult
     {
         QString DumpId;
+        qint64 ProcessId = 0;
         QProcess::ExitStatus Status = QProcess::NormalExit;
         int ExitCode = 0;
     };
@@ -250,8 +309,10 @@ protected:
         Helper.setProcessEnvironment(Environment);
         Helper.setProcessChannelMode(QProcess::SeparateChannels);
         Helper.start(QStringLiteral(ORVAN_CRASH_HELPER), Arguments);
-        EXPECT_TRUE(Helper.waitForFinished(60000));
         TResult Result;
+        if (Helper.waitForStarted(60000))
+            Result.ProcessId = Helper.processId();
+        EXPECT_TRUE(Helper.waitForFinished(60000));
         Result.DumpId = QString::fromLatin1(Helper.readAllStandardOutput()).trimmed();
         Result.Status = Helper.exitStatus();
         Result.ExitCode = Helper.exitCode();
@@ -277,10 +338,27 @@ TEST_P(TCrashingChild, LeavesDumpAnnotationsAndSessionCompanion)
               (QStringList{Result.DumpId + ".dmp", Result.DumpId + ".dmp.json", Result.DumpId + ".dmp.session"}));
 
     const QByteArray Dump = readFile(Folder.filePath(Result.DumpId + ".dmp"));
-    EXPECT_TRUE(Dump.startsWith("ORVAN CRASH DUMP 1\nSignal: " + QByteArray::number(Case.Signal) + " "))
-        << Dump.left(200).toStdString();
-    EXPECT_TRUE(Dump.contains("\nVersion: 13.36.helper\n"));
-    EXPECT_TRUE(Dump.contains("\nBacktrace:\n"));
+    const QRegularExpression Header(QStringLiteral("^ORVAN CRASH DUMP 1\nSignal: (\\d+) (\\S+)\nCode: (-?\\d+)\n"
+                                                   "Address: 0x([0-9a-f]{16})\nProcess: (\\d+)\nThread: (\\d+)\n"
+                                                   "Time: (\\d+)\nVersion: 13\\.36\\.helper\n"
+                                                   "(Registers: rip=0x[0-9a-f]{16} rsp=0x[0-9a-f]{16} "
+                                                   "rbp=0x[0-9a-f]{16}\n)?Backtrace:\n"));
+    const QRegularExpressionMatch Match = Header.match(QString::fromLatin1(Dump));
+    ASSERT_TRUE(Match.hasMatch()) << Dump.left(400).toStdString();
+    EXPECT_EQ(Match.captured(1).toInt(), Case.Signal);
+    EXPECT_EQ(Match.captured(2), QString::fromLatin1(Case.Name));
+    if (Case.Code)
+        EXPECT_EQ(Match.captured(3).toInt(), *Case.Code);
+    if (Case.Signal == SIGSEGV && Case.Code)
+        EXPECT_EQ(Match.captured(4), QStringLiteral("0000000000000000")) << "the null store's address";
+    // The helper is single-threaded: the failing thread is the process.
+    EXPECT_EQ(Match.captured(5).toLongLong(), Result.ProcessId);
+    EXPECT_EQ(Match.captured(6).toLongLong(), Result.ProcessId);
+    EXPECT_GE(Match.captured(7).toLongLong(), Before);
+    EXPECT_LE(Match.captured(7).toLongLong(), QDateTime::currentSecsSinceEpoch());
+#if defined(__x86_64__)
+    EXPECT_FALSE(Match.captured(8).isEmpty()) << "the registers that locate the fault";
+#endif
     EXPECT_TRUE(Dump.contains("orvan_crash_helper")) << "the memory map names the program";
 
     const QJsonObject Json = readJsonObject(Folder.filePath(Result.DumpId + ".dmp.json"));
@@ -331,9 +409,13 @@ TEST_P(TCrashingChild, DuringStartUpOrWithoutADumpTheCompanionsAreWrittenAndTheS
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, TCrashingChild,
-                         ::testing::Values(TCrashCase{"SEGV", SIGSEGV}, TCrashCase{"BUS", SIGBUS},
-                                           TCrashCase{"FPE", SIGFPE}, TCrashCase{"ILL", SIGILL},
-                                           TCrashCase{"ABRT", SIGABRT}, TCrashCase{"OVERFLOW", SIGSEGV}),
+                         ::testing::Values(TCrashCase{"SEGV", SIGSEGV, "SIGSEGV", SEGV_MAPERR},
+                                           TCrashCase{"BUS", SIGBUS, "SIGBUS", BUS_ADRERR},
+                                           TCrashCase{"FPE", SIGFPE, "SIGFPE", FPE_INTDIV},
+                                           TCrashCase{"ILL", SIGILL, "SIGILL", ILL_ILLOPN},
+                                           // abort sends the signal to its own thread
+                                           TCrashCase{"ABRT", SIGABRT, "SIGABRT", SI_TKILL},
+                                           TCrashCase{"OVERFLOW", SIGSEGV, "SIGSEGV", std::nullopt}),
                          [](const ::testing::TestParamInfo<TCrashCase>& Info) { return std::string(Info.param.Kind); });
 
 TEST(AnonymousClientId, IsStableLowerCaseSha1Text)

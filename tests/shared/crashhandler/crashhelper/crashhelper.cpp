@@ -28,7 +28,30 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/mman.h>
+#include <sys/syscall.h>
 #include <unistd.h>
+
+// A process that ends by its signal or by _exit never writes the counters of
+// a coverage build, so what the crash handler ran would count as never run.
+// The helper takes over the two ways the handler ends the process, writes
+// the counters first and then ends it as the handler asked. Weak: only a
+// coverage build has the counters' writer.
+extern "C" void __gcov_dump(void) __attribute__((weak));
+
+extern "C" void _exit(int status)
+{
+    if (__gcov_dump != nullptr)
+        __gcov_dump();
+    ::syscall(SYS_exit_group, status);
+    __builtin_unreachable();
+}
+
+extern "C" int raise(int signal) noexcept
+{
+    if (__gcov_dump != nullptr)
+        __gcov_dump();
+    return static_cast<int>(::syscall(SYS_tgkill, ::getpid(), ::syscall(SYS_gettid), signal));
+}
 
 namespace {
 
