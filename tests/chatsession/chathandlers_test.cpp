@@ -663,6 +663,47 @@ TEST(ChatGameActionHandlerTest, ClearingTheOldestMapTextTakesTheFirstShown)
     EXPECT_FALSE(f.pTexts->isCentreTextShowing());
 }
 
+// The centre text obeys the map's message option; clearing empties the
+// named channel alone; a plain chat line goes out as a gamemaster's
+// broadcast.
+TEST(ChatGameActionHandlerTest, CentreTextClearAndBroadcast)
+{
+    HandlerFixture f;
+    using namespace orvan::input;
+    f.pActions->handleGameAction(std::make_shared<TGameActionAddTextMessage>(
+        EGameActionType::AddBeneathMiddleWorldmapMessage, "Server saves in 5 minutes.", Qt::red));
+    ASSERT_TRUE(f.pTexts->isCentreTextShowing());
+    EXPECT_EQ(f.pTexts->getCentreText(), QStringLiteral("Server saves in 5 minutes."));
+    EXPECT_EQ(f.pTexts->getCentreTextColor(), QColor(Qt::red));
+    f.pActions->handleGameAction(std::make_shared<TGameActionClearOldestMessageFromMapwindow>());
+    ASSERT_FALSE(f.pTexts->isCentreTextShowing());
+    f.setOption(EClientOption::gameWindowShowMessages, false);
+    f.pActions->handleGameAction(std::make_shared<TGameActionAddTextMessage>(
+        EGameActionType::AddBeneathMiddleWorldmapMessage, "hidden", Qt::white));
+    EXPECT_FALSE(f.pTexts->isCentreTextShowing());
+
+    f.pChannels->getLocalChatChannel()->addEntry(
+        orvan::chat::TChatEntry(orvan::chat::EChatEntryKind::ENTRY_PLAIN, {}, Qt::white, QStringLiteral("local line")));
+    f.pChannels->addServerLogEntry({}, Qt::white, QStringLiteral("log line"));
+    ASSERT_EQ(f.localLines(), 1u);
+    f.pActions->handleGameAction(std::make_shared<TGameActionChatChannel>(EGameActionType::ClearChatChannel,
+                                                                          TLocalChatChannelIdentifier::create()));
+    EXPECT_EQ(f.localLines(), 0u);
+    EXPECT_EQ(f.serverLogLines(), 1u);
+    // A channel that is not open: nothing to clear, nothing thrown.
+    f.pActions->handleGameAction(std::make_shared<TGameActionChatChannel>(
+        EGameActionType::ClearChatChannel, TChannelIDChatChannelIdentifier::create(77, QStringLiteral("Gone"))));
+    EXPECT_EQ(f.serverLogLines(), 1u);
+
+    const auto talks = record(f.pActions.get(), &TChatGameActionHandler::sendTalkMessage);
+    f.pActions->handleGameAction(std::make_shared<TGameActionSendChatMessage>(QStringLiteral("to all")));
+    ASSERT_EQ(talks->size(), 1u);
+    EXPECT_EQ(talks->at(0).mode(), toProtobufChatmessageMode(EChatmessageMode::GAMEMASTER_BROADCAST));
+    EXPECT_EQ(talks->at(0).text(), "to all");
+    EXPECT_FALSE(talks->at(0).has_channel_id());
+    EXPECT_FALSE(talks->at(0).has_receiver());
+}
+
 TEST(ChatGameActionHandlerTest, LocalEffects)
 {
     HandlerFixture f;

@@ -409,6 +409,16 @@ TEST_F(ContainerHandlerQueue, RequestsLeaveTheQueue)
     EXPECT_EQ(request.objects(1).type_id(), 100u);
     EXPECT_EQ(request.objects(1).detail(), 0u);
     EXPECT_EQ(request.objects(2).detail(), 3u);
+
+    // One object's information (a wasted object of unknown name asks so):
+    // a request of its own, the liquid as its detail.
+    handler.requestGetObjectInfo(TKey::liquid(102, appearances::ELiquidType::BEER));
+    ASSERT_EQ(sent.size(), 7u);
+    ASSERT_EQ(sent[6]->type(), pp::GAMECLIENT_MESSAGE_TYPE_GETOBJECTINFO);
+    const auto& single = sent[6]->GetExtension(pp::gameclient_message_get_object_info);
+    ASSERT_EQ(single.objects_size(), 1);
+    EXPECT_EQ(single.objects(0).type_id(), 102u);
+    EXPECT_EQ(single.objects(0).detail(), 3u);
 }
 
 } // namespace

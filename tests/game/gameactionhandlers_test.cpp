@@ -661,6 +661,53 @@ TEST_F(PlayerGameActionHandler, MountingAndTheOutfitRequests)
     EXPECT_EQ(actions->front()->type(), 65);
 }
 
+// A podium's figure: the outfit, then the socket record with its target, the
+// mount and its colours, the direction and the show-socket choice.
+TEST_F(PlayerGameActionHandler, ShowOffSocketConfigurationFillsTheSocketRecord)
+{
+    const auto outfits =
+        capture<pp::GameclientMessageSetOutfit>(&m_Handler, &game::TPlayerGameActionHandler::sendSetOutfit);
+    m_Handler.handleGameAction(std::make_shared<TGameActionSetShowOffSocketConfiguration>(
+        TWorldMapCoordinate(100, 200, 6), 0x0102, 3001, 128, TOutfitColors{1, 2, 3, 4}, 3, 370,
+        TOutfitColors{5, 6, 7, 8}, 2, 1));
+    ASSERT_EQ(outfits->size(), 1u);
+    const auto& message = outfits->front();
+    EXPECT_EQ(message.mode(), pp::SETOUTFIT_SHOW_OFF_SOCKET);
+    EXPECT_EQ(message.outfit().outfit_id(), 128u);
+    EXPECT_EQ(message.outfit().colors().head(), 1u);
+    EXPECT_EQ(message.outfit().colors().detail(), 4u);
+    EXPECT_EQ(message.outfit().addons(), 3u);
+    ASSERT_TRUE(message.has_show_off_socket());
+    EXPECT_FALSE(message.has_mount_and_summon());
+    const auto& socket = message.show_off_socket();
+    EXPECT_EQ(socket.target().coordinate().x(), 100u);
+    EXPECT_EQ(socket.target().coordinate().y(), 200u);
+    EXPECT_EQ(socket.target().coordinate().z(), 6u);
+    // The first value's low byte is the stack position, the second the type.
+    EXPECT_EQ(socket.target().stack_position(), 2u);
+    EXPECT_EQ(socket.target().type_id(), 3001u);
+    EXPECT_EQ(socket.mount_id(), 370u);
+    EXPECT_EQ(socket.mount_colors().head(), 5u);
+    EXPECT_EQ(socket.mount_colors().torso(), 6u);
+    EXPECT_EQ(socket.mount_colors().legs(), 7u);
+    EXPECT_EQ(socket.mount_colors().detail(), 8u);
+    EXPECT_EQ(socket.direction(), pp::CREATURE_DIRECTION_SOUTH);
+    EXPECT_TRUE(socket.has_show_socket());
+    EXPECT_TRUE(socket.show_socket());
+
+    m_Handler.handleGameAction(std::make_shared<TGameActionSetShowOffSocketConfiguration>(
+        TWorldMapCoordinate(100, 200, 6), 0, 0, 128, TOutfitColors{}, 0, 0, TOutfitColors{}, 0, 0));
+    ASSERT_EQ(outfits->size(), 2u);
+    EXPECT_TRUE(outfits->back().show_off_socket().has_show_socket());
+    EXPECT_FALSE(outfits->back().show_off_socket().show_socket());
+    EXPECT_EQ(outfits->back().show_off_socket().direction(), pp::CREATURE_DIRECTION_NORTH);
+
+    // A direction the schema does not know is refused, not written.
+    m_Handler.handleGameAction(std::make_shared<TGameActionSetShowOffSocketConfiguration>(
+        TWorldMapCoordinate(100, 200, 6), 0, 0, 128, TOutfitColors{}, 0, 0, TOutfitColors{}, 9, 0));
+    EXPECT_EQ(outfits->size(), 2u);
+}
+
 TEST_F(PlayerGameActionHandler, TacticsAreStoredBeforeTheyAreSent)
 {
     const auto tactics =

@@ -5,9 +5,11 @@
 
 #include "analysers/itempricestorage.h"
 #include "animation/creaturemovementspeedcalculator.h"
+#include "appearances/appearancesmanager.h"
 #include "config/sidebaroptions.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
+#include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "effects/effectstorage.h"
 #include "friends/vipwidgetgameactionprovider.h"
 #include "game/blessingsprotocolmessagehandler.h"
@@ -24,6 +26,7 @@
 #include "input/gameaction.h"
 #include "input/gameactionrouter.h"
 #include "input/gameactiontype.h"
+#include "protobuf/protocol/gameclient_stash.pb.h"
 #include "protobuf/protocol/gameserver.pb.h"
 #include "protobuf/protocol/gameserver_dialogs.pb.h"
 #include "protobuf/protocol/gameserver_player.pb.h"
@@ -142,6 +145,41 @@ TEST_F(GameSessionBase, TheClientsPricesAndShortcutsPassThroughAndTheWheelHandle
     ASSERT_TRUE(pAlone->getItemPriceStorage());
     EXPECT_EQ(pAlone->getCharacterConfigurationManager()->itemPriceStorage(), pAlone->getItemPriceStorage());
     EXPECT_FALSE(pAlone->getKeyboardShortcutHandler());
+}
+
+// The party leader's prices the session sends are the client's loot values
+// of the market's object types.
+TEST_F(GameSessionBase, PartyHuntPricesAreTheClientsLootValues)
+{
+    const auto pSession = initialisedSession();
+    const auto pPrices = pSession->getItemPriceStorage();
+    const auto pHandler = pSession->getCyclopediaProtocolMessageHandler();
+    ASSERT_TRUE(pPrices && pHandler);
+    const auto marketTypes = m_Services.m_pAppearancesManager->getMarketAppearanceTypes();
+    ASSERT_GE(marketTypes.size(), 2u);
+    const std::uint16_t priced = static_cast<std::uint16_t>(marketTypes.front().id());
+    const std::uint16_t other = static_cast<std::uint16_t>(marketTypes.back().id());
+    pPrices->setCurrentWorld(QStringLiteral("Testworld"));
+    pPrices->setMarketPrices({{priced, 4321}});
+    // A premium player's own sale price is the loot value; what the object
+    // costs as waste stays the market's.
+    pPrices->setPremiumQuery([] { return true; });
+    ASSERT_TRUE(pPrices->setCustomSalePrice(priced, 777));
+    const std::uint64_t expected = pPrices->getLootValue(priced);
+    ASSERT_EQ(expected, 777u);
+    ASSERT_NE(pPrices->getWasteValue(priced), expected);
+
+    std::map<std::uint32_t, std::uint64_t> sent;
+    QObject::connect(pHandler.get(), &cyclopedia::TCyclopediaProtocolMessageHandler::sendPartyHuntAnalyser,
+                     [&sent](const protobuf::protocol::GameclientMessagePartyHuntAnalyser& request) {
+                         for (const auto& entry : request.prices())
+                             sent[entry.object_type_id()] = entry.price();
+                     });
+    pHandler->setPartyHuntLootPriceMode(1);
+    ASSERT_EQ(sent.count(priced), 1u);
+    EXPECT_EQ(sent[priced], expected);
+    ASSERT_EQ(sent.count(other), 1u);
+    EXPECT_EQ(sent[other], pPrices->getLootValue(other));
 }
 
 TEST_F(GameSessionBase, SignalArgumentsCanBeSpiedOnByTheirSpelledNames)

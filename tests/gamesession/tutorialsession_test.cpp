@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -140,6 +141,20 @@ TEST_F(TutorialSession, TutorialModeEndsOnceAtALoadingErrorADisconnectOrAShutdow
         pSession->shutdown();
         EXPECT_EQ(m_ModeChanges, (std::vector<bool>{true, false}));
     }
+}
+
+// When the replay reaches the dump's end, the tutorial session reports
+// itself disconnected, and that ends tutorial mode.
+TEST_F(TutorialSession, TheDumpsEndReportsTheSessionDisconnected)
+{
+    auto pSession = startedSession();
+    ASSERT_EQ(m_ModeChanges, std::vector<bool>{true});
+    QSignalSpy disconnected(pSession.get(), &IGameSession::disconnected);
+    QSignalSpy errors(pSession.get(), &IGameSession::connectionError);
+    emit pSession->sessiondumpPlayer()->finished();
+    EXPECT_EQ(disconnected.count(), 1);
+    EXPECT_EQ(errors.count(), 0);
+    EXPECT_EQ(m_ModeChanges, (std::vector<bool>{true, false}));
 }
 
 // The recorded character takes the player's name and the outfit of the

@@ -132,9 +132,13 @@ protected:
     // before can show or hide rows, which moves the item.
     bool hoverShows(const char* pName, const char* pId) const
     {
-        waitForFrames();
         const QString expected = qtTrId(pId);
         EXPECT_NE(expected, QLatin1String(pId)) << "no text for " << pId;
+        return hoverShowsText(pName, expected);
+    }
+    bool hoverShowsText(const char* pName, const QString& expected) const
+    {
+        waitForFrames();
         QQuickItem* pItem = item(pName);
         EXPECT_NE(pItem, nullptr) << pName;
         if (pItem == nullptr)
@@ -266,6 +270,27 @@ TEST_F(ImbuingPages, TheTimeLeftAndTheButtonsExplainThemselvesOnHover)
     EXPECT_TRUE(hoverShows("clearButton", "imbuing_clear_button_tooltip"));
     click("slotButton1");
     EXPECT_TRUE(hoverShows("imbueButton", "imbuing_imbue_button_tooltip"));
+}
+
+// A material names itself on hover, and says whether the player holds
+// enough of it.
+TEST_F(ImbuingPages, AMaterialSaysOnHoverWhetherThereIsEnoughOfIt)
+{
+    const struct
+    {
+        std::uint32_t held;
+        const char* id;
+    } cases[] = {{10, "imbuing_time_resource_available_tooltip"}, {3, "imbuing_time_resource_unavailable_tooltip"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        auto message = refresh();
+        message.mutable_astral_source_counts(0)->set_count(c.held);
+        m_pHandler->handleImbuingDialogRefreshMessage(message);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_pDialog->dialogItem() != nullptr; }));
+        waitForFrames();
+        click("slotButton1");
+        EXPECT_TRUE(hoverShowsText("material0", qtTrId(c.id).arg(QStringLiteral("vial"))));
+    }
 }
 
 // The bare amounts of gold, the price and the balance, say on hover what

@@ -106,6 +106,12 @@ TEST_F(MinimapTileManagerTest, aMissingTileIsReadOnceAndAgainAfterAFailure)
     const auto pShown = m_Manager.getMinimapTile(farOrigin);
     ASSERT_NE(pShown, nullptr);
     EXPECT_EQ(pShown->image().pixelIndex(2, 6), 42);
+    // The second picture is the explore overlay: black over what was never
+    // seen, clear over the seen field.
+    const QImage overlay = pShown->displayImage();
+    ASSERT_EQ(overlay.size(), pShown->image().size());
+    EXPECT_EQ(overlay.pixel(2, 6), qRgba(0, 0, 0, 0));
+    EXPECT_EQ(overlay.pixel(3, 6), qRgba(0, 0, 0, 255));
     EXPECT_EQ(m_pDiskIO->m_Reads.size(), 2u);
     // Its pictures were dropped first, the overlay before the colours.
     const auto dropped = droppedPictures();

@@ -11,6 +11,7 @@
 #include "input/dialoggameactions.h"
 #include "input/gameaction.h"
 #include "minimap/minimapdiskio.h"
+#include "minimap/minimaptilestorage.h"
 #include "optionsui/optionsmenudialogcontroller.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
@@ -90,6 +91,7 @@ protected:
         services.soundEngineFlag = [] { return true; };
         m_pMinimapDiskIO = std::make_shared<TMinimapDiskIOProbe>(m_pHelper);
         services.pMinimapDiskIO = m_pMinimapDiskIO;
+        services.pMinimapTileStorage = m_pTileStorage;
         services.pSpellInfoStorage = &m_Spells;
         m_pDialog = std::make_unique<TOptionsMenuDialogController>(std::move(services), m_pEngine.get(), root());
         QObject::connect(
@@ -121,6 +123,8 @@ protected:
     std::shared_ptr<orvan::shared::TOrvanFileSystemHelper> m_pHelper;
     std::shared_ptr<orvan::config::TClientOptions> m_pOptions;
     std::shared_ptr<TMinimapDiskIOProbe> m_pMinimapDiskIO;
+    std::shared_ptr<orvan::minimap::TMinimapTileStorage> m_pTileStorage =
+        std::make_shared<orvan::minimap::TMinimapTileStorage>();
     game::TSpellInfoStorage m_Spells;
     std::unique_ptr<TOptionsMenuDialogController> m_pDialog;
     std::vector<qint32> m_Published;
@@ -1053,10 +1057,13 @@ TEST_F(OptionsMenuDialog, MinimapOnlyImportReloadsTheMinimapAndShowsNothing)
 {
     m_pOptions->saveToJsonFile();
     const QJsonObject before = storedOptions();
+    QSignalSpy reloads(m_pTileStorage.get(), &orvan::minimap::TMinimapTileStorage::reloadVisibleMinimap);
     m_pDialog->requestImportAllOptions(
         QUrl::fromLocalFile(QStringLiteral(ORVAN_ASSETS_SMALL_DIR "/backups/minimap.zip")).toString());
+    EXPECT_EQ(reloads.count(), 0) << "nothing before the confirmation";
     emit m_pDialog->importConfirmation().acceptClicked(false);
     EXPECT_EQ(m_pMinimapDiskIO->calls, (QStringList{QStringLiteral("wait"), QStringLiteral("markers")}));
+    EXPECT_EQ(reloads.count(), 1) << "the shown minimap is read again from the restored tiles";
     EXPECT_EQ(QDir(m_Base.filePath(QStringLiteral("minimap"))).entryList(QDir::Files).size(), 7);
     EXPECT_FALSE(m_pDialog->resultDialog().isShown());
     EXPECT_FALSE(m_pDialog->restartNotice().isShown());

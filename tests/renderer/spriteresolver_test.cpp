@@ -19,6 +19,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QResource>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
@@ -380,6 +382,28 @@ TEST_F(SpriteResolver, KindsWithoutADrawingResolveToNothing)
     };
     for (const auto& [name, pIdentifier] : cases)
         EXPECT_EQ(m_pResolver->resolveSprite(*pIdentifier), nullptr) << name;
+}
+
+// The highlight's base plates are drawn, never loaded: each phase is its
+// tile of the strip, cut whole at 32 x 32; the dummy of a delayed effect
+// has no size.
+TEST_F(SpriteResolver, BasePlatesAreTheirTileOfTheStrip)
+{
+    // The strip is one of the client's painted pictures.
+    ASSERT_TRUE(QResource::registerResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)));
+    const auto unregister =
+        qScopeGuard([] { QResource::unregisterResource(QStringLiteral(ORVAN_GRAPHICS_RESOURCES_FILE)); });
+    for (std::uint8_t phase = 0; phase < 8; ++phase) {
+        SCOPED_TRACE(int(phase));
+        const TWorldmapHighlightBaseplateSpriteInfo info(phase);
+        EXPECT_EQ(info.sourceRect(), QRect(0, 0, 32, 32));
+        const auto pSprite = m_pResolver->resolveSprite(info);
+        ASSERT_NE(pSprite, nullptr);
+        EXPECT_EQ(pSprite->image(), highlightBaseplateSprite(phase)->image());
+    }
+    EXPECT_NE(m_pResolver->resolveSprite(TWorldmapHighlightBaseplateSpriteInfo(0))->image(),
+              m_pResolver->resolveSprite(TWorldmapHighlightBaseplateSpriteInfo(1))->image());
+    EXPECT_EQ(TDummyAppearanceInstanceSpriteInfo().spriteSize(), QSize(0, 0));
 }
 
 TEST_F(SpriteResolver, MinimapTilesAlwaysResolve)

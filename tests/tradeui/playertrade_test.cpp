@@ -17,9 +17,12 @@
 #include "trade/playertradestorage.h"
 #include "tradeui/playertradecontroller.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
+
 #include <QTest>
 #include <QUrl>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -216,6 +219,29 @@ TEST_F(PlayerTradeWidget, RejectingWithoutASessionStillCloses)
     QSignalSpy closed(m_pWidget.get(), &TSidebarWidgetControllerBase::widgetClosed);
     m_pWidget->rejectTrade();
     EXPECT_EQ(closed.count(), 1);
+}
+
+// The header's close button and the pane's closing for room both cancel
+// the trade with the server and close the widget; a resize stores nothing
+// and leaves the trade alone.
+TEST_F(PlayerTradeWidget, ClosingTheWidgetRejectsTheTrade)
+{
+    const std::function<void(TSidebarWidgetControllerBase&)> closes[] = {
+        [](TSidebarWidgetControllerBase& w) { w.onCloseClicked(); },
+        [](TSidebarWidgetControllerBase& w) { w.closeForRoom(QStringLiteral("Trade")); },
+    };
+    for (const auto& close : closes) {
+        QSignalSpy rejects(m_pSession->getPlayerTradeProtocolMessageHandler().get(),
+                           &trade::TPlayerTradeProtocolMessageHandler::sendRejectTrade);
+        QSignalSpy closed(m_pWidget.get(), &TSidebarWidgetControllerBase::widgetClosed);
+        emit m_pWidget->contentSizeChanged();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(rejects.count(), 0);
+        EXPECT_EQ(closed.count(), 0);
+        close(*m_pWidget);
+        EXPECT_EQ(rejects.count(), 1);
+        EXPECT_EQ(closed.count(), 1);
+    }
 }
 
 TEST_F(PlayerTradeWidget, TheLensHelpLiesOverTheWholeWidget)
