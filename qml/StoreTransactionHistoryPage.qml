@@ -57,6 +57,7 @@ Item {
             // Escaped by the entry; shown as markup so the escapes read as text.
             Text { width: page.width - 300; text: modelData.description; textFormat: Text.StyledText; elide: Text.ElideRight; color: OrvanStyle.bodyTextColor }
             NoticeButton {
+                objectName: "detailsButton"
                 width: 50
                 visible: modelData.detailsAvailable
                 label: qsTrId("details")

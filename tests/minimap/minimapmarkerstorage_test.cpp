@@ -11,10 +11,13 @@
 #include "protobuf/protocol/gameserver_cyclopedia.pb.h"
 #include "shared/clock/clockservice.h"
 #include "support/settableclockservice.h"
+#include "worldfixture.h"
 
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -281,6 +284,28 @@ TEST_F(MinimapMarkerStorageTest, staticMarkerOfTheCyclopediaMapMessage)
     noPosition.mutable_static_marker()->set_description("nowhere");
     handler.handleCyclopediaMapDataMessage(noPosition);
     EXPECT_TRUE(m_pStorage->getMarker({0, 0, 0}));
+}
+
+// A listener that fails on the change does not escape either handler: the
+// failure is logged under the marker handlers' category.
+TEST_F(MinimapMarkerStorageTest, AFailingListenerIsLoggedByTheMarkerHandlers)
+{
+    minimap::TMinimapMarkerGameActionHandler actions(m_pStorage);
+    minimap::TMinimapProtocolMessageHandler protocol(m_pStorage, nullptr);
+    m_pStorage->setMarker(marker({10, 10, 7}, 1, QStringLiteral("a")));
+    QObject::connect(m_pStorage.get(), &TMinimapMarkerStorage::markersChanged,
+                     [] { throw std::runtime_error("listener broke"); });
+    orvan::test::TLogCapture log("orvan.minimap.markers.handlers");
+    EXPECT_NO_THROW(actions.handleGameAction(
+        std::make_shared<input::TGameActionDeleteMinimapMarker>(TWorldMapCoordinate(10, 10, 7))));
+    protobuf::protocol::GameserverMessageCyclopediaMapData message;
+    message.mutable_static_marker()->mutable_position()->set_z(7);
+    EXPECT_NO_THROW(protocol.handleCyclopediaMapDataMessage(message));
+    const QStringList warnings = log.messages(QtWarningMsg);
+    ASSERT_EQ(warnings.size(), 2) << warnings.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(warnings[0].startsWith(QStringLiteral("Deleting a minimap marker failed:")));
+    EXPECT_TRUE(warnings[1].startsWith(QStringLiteral("Storing the static marker")));
+    EXPECT_TRUE(warnings[1].contains(QStringLiteral("listener broke")));
 }
 
 } // namespace

@@ -850,6 +850,13 @@ TEST_F(StoreHandler, TheGameActionHandlerOpensTheStoreAndAsksForDetails)
     actions.handleGameAction(std::make_shared<input::TGameActionOpenStore>(TStoreOpenParameters(0, 99)));
     EXPECT_EQ(m_Requests, (std::vector<std::string>{"categories", "offers"})) << "a bad record is caught and dropped";
     EXPECT_EQ(details, std::vector<std::uint32_t>{77});
+
+    // A hireling's name or sex change opens the house extra services.
+    m_Offers.clear();
+    actions.handleGameAction(std::make_shared<input::TGameActionBuyHirelingNameOrSexChange>(QString(), QString()));
+    ASSERT_EQ(m_Offers.size(), 1u);
+    EXPECT_EQ(m_Offers[0].store_open_parameters().category_deeplink(),
+              pp::STORE_CATEGORY_DEEPLINK_HOUSE_EXTRA_SERVICES);
 }
 
 } // namespace

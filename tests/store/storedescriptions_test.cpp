@@ -5,10 +5,13 @@
 #include "store/storeprotocolmessagehandler.h"
 #include "store/storestorage.h"
 #include "support/fakegamesession.h"
+#include "support/logcapture.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTranslator>
+
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -100,6 +103,20 @@ TEST_F(StoreDescriptions, TheCacheFollowsTheSessionsHandlerAndKeepsTheLastText)
     EXPECT_TRUE(manager.cachedDescription(5).has_value());
     manager.clearCache();
     EXPECT_FALSE(manager.cachedDescription(5).has_value());
+}
+
+// A listener that fails on the news does not cost the description: it is
+// kept, and the failure is logged under the descriptions' category.
+TEST_F(StoreDescriptions, AFailingListenerKeepsTheDescriptionAndIsLogged)
+{
+    TStoreDescriptionManager manager;
+    QObject::connect(&manager, &TStoreDescriptionManager::offerDescriptionLoaded,
+                     [](TOfferID) { throw std::runtime_error("listener broke"); });
+    orvan::testsupport::TLogCapture log;
+    manager.onOfferDescriptionReceived(9, QStringLiteral("kept"));
+    EXPECT_EQ(manager.cachedDescription(9).value_or(QString()), QStringLiteral("kept"));
+    EXPECT_TRUE(log.contains(QStringLiteral("orvan.store.descriptions")));
+    EXPECT_TRUE(log.contains(QStringLiteral("listener broke")));
 }
 
 // The client's own catalogue knows the placeholders the stand-in's offers

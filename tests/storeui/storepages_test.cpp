@@ -35,6 +35,7 @@
 #include "storeui/storepurchasedialogcontrollers.h"
 #include "storeui/transfercreditsdialogcontroller.h"
 #include "support/standinprocess.h"
+#include "support/visibletexts.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -929,6 +930,37 @@ TEST_F(StorePages, ObjectMountAndOutfitOffersAreDrawnAsTheirAppearances)
     EXPECT_TRUE(noQmlWarnings());
 }
 
+// A bundle lists what it holds: each product by its name and its own
+// picture, under the bundle's caption.
+TEST_F(StorePages, ABundleShowsEachProductsNameAndPicture)
+{
+    open();
+    TStoreOffer bundle = offer("Rider's Bundle", {601}, 900, "", 3);
+    bundle.visualisation.appearanceTypeId = 189;
+    store::TStoreProductData rune;
+    rune.name = QStringLiteral("Light Rune");
+    rune.visualisation.kind = 3;
+    rune.visualisation.appearanceTypeId = 189;
+    store::TStoreProductData horse;
+    horse.name = QStringLiteral("Swift Horse");
+    horse.visualisation.kind = 1;
+    horse.visualisation.appearanceTypeId = 370;
+    bundle.products = {rune, horse};
+    showCategory("Mounts", {bundle});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loadedPage().endsWith(QLatin1String("StoreOfferPage.qml")); }));
+    m_pStore->setSelectedOfferIndex(0);
+    QQuickItem* pDialog = m_pStore->dialogItem();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return testsupport::visibleItemShowing(pDialog, QStringLiteral("Swift Horse")) != nullptr; }));
+    EXPECT_NE(testsupport::visibleItemShowing(pDialog, qtTrId("store_offer_bundle_contents")), nullptr);
+    EXPECT_NE(testsupport::visibleItemShowing(pDialog, QStringLiteral("Light Rune")), nullptr);
+    // The bundle's own picture in the list and its details, the rune once
+    // more as a product; the horse as a product alone.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return drawnTypes(pDialog, "offerObject").size() == 3; }));
+    EXPECT_EQ(drawnTypes(pDialog, "offerAppearance"), (std::multiset<int>{370}));
+    EXPECT_TRUE(noQmlWarnings());
+}
+
 // Records what the store hands to the character trade area's dialogs.
 class TRecordingCharacterDialogs : public TStoreCharacterDialogs
 {
@@ -1057,7 +1089,16 @@ TEST_F(StorePages, TheHistoryShowsItsPageAndIgnoresOtherDetails)
     ASSERT_NE(m_pStore->transactionPage(), nullptr);
     EXPECT_TRUE(m_pStore->transactionPage()->property("canLoadNextPage").toBool());
 
-    m_pStore->requestTransactionDetailsAndShowPage(7);
+    // The first row's details button asks for its own transaction.
+    QQuickItem* pDetails = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        QQuickItem* pList = findItem(m_pStore->dialogItem(), QStringLiteral("historyList"));
+        auto rows = pList->property("contentItem").value<QQuickItem*>()->childItems();
+        std::sort(rows.begin(), rows.end(), [](QQuickItem* a, QQuickItem* b) { return a->y() < b->y(); });
+        pDetails = rows.isEmpty() ? nullptr : findItem(rows.front(), QStringLiteral("detailsButton"));
+        return pDetails != nullptr && pDetails->isVisible();
+    }));
+    clickItem(pDetails);
     ASSERT_EQ(m_Published.size(), 1u);
     EXPECT_EQ(m_Published[0]->type(), 276);
     QSignalSpy details(m_pStorage.get(), &store::TStoreStorage::transactionDetailsLoaded);

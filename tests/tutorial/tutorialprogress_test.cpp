@@ -4,6 +4,8 @@
 #include "tutorial/tutorialprotocolmessagehandler.h"
 #include "tutorial/tutorialsessiondumpgameactionhandler.h"
 
+#include "support/logcapture.h"
+
 #include "protobuf/protocol/gameserver_dialogs.pb.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 
+#include <stdexcept>
 #include <vector>
 
 namespace orvan::tutorial::test {
@@ -154,6 +157,42 @@ TEST(TutorialProtocolMessageHandler, HintNumbersGiveThePictureAndTheMinimap)
                           ->getValue(),
                       QStringLiteral(":/minimap/default"));
     }
+}
+
+// A receiver that fails on a published action does not escape either
+// handler's slot: the failure is logged under the handler's category and
+// the next message is handled as before.
+TEST(TutorialHandlers, AFailingReceiverIsLoggedAndTheSlotGoesOn)
+{
+    TTutorialProtocolMessageHandler protocol;
+    TTutorialSessiondumpGameActionHandler actions(nullptr, QStringLiteral("Ann"));
+    int received = 0;
+    bool fail = true;
+    const auto receiver = [&](const std::shared_ptr<input::IGameAction>&) {
+        ++received;
+        if (fail)
+            throw std::runtime_error("receiver broke");
+    };
+    QObject::connect(&protocol, &TTutorialProtocolMessageHandler::publishGameAction, receiver);
+    QObject::connect(&actions, &TTutorialSessiondumpGameActionHandler::publishGameAction, receiver);
+    protobuf::protocol::GameserverMessageTutorialHint hint;
+    hint.set_hint_id(7);
+    {
+        testsupport::TLogCapture log;
+        EXPECT_NO_THROW(protocol.handleTutorialHintMessage(hint));
+        EXPECT_TRUE(log.contains(QStringLiteral("orvan.tutorial.protocol")));
+        EXPECT_TRUE(log.contains(QStringLiteral("receiver broke")));
+    }
+    {
+        testsupport::TLogCapture log;
+        EXPECT_NO_THROW(actions.handleGameAction(std::make_shared<input::TGameActionChangeTutorialModeEnabled>(true)));
+        EXPECT_TRUE(log.contains(QStringLiteral("orvan.tutorial.actions")));
+        EXPECT_TRUE(log.contains(QStringLiteral("receiver broke")));
+    }
+    EXPECT_EQ(received, 2) << "each stops at its first failing publish";
+    fail = false;
+    protocol.handleTutorialHintMessage(hint);
+    EXPECT_EQ(received, 4) << "the minimap's tiles, then the hint";
 }
 
 } // namespace orvan::tutorial::test
