@@ -237,6 +237,14 @@ TEST_F(TLoaderFixture, NetworkErrorEndsTheLoadOnceAsAnError)
     expectEndedByError();
     EXPECT_EQ(pMetadataSpy->count(), 0);
 
+    // A server that asks for credentials gets none: one request, then the
+    // load ends as an error.
+    server.clearRequests();
+    load(THttpTestResponse::basicChallenge());
+    expectEndedByError();
+    ASSERT_EQ(server.requests().size(), 1u);
+    EXPECT_FALSE(server.requests()[0].headers.contains("authorization"));
+
     // Dropped after the header and some packets: what was replayed stays,
     // and the replay never announces its end.
     const QByteArray bytes = pingDump(40);

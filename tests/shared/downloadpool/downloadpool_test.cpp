@@ -155,6 +155,21 @@ TEST(DownloadPool, Failures)
     EXPECT_EQ(pool.getUnfinishedDownloadCount(), 0);
 }
 
+// A server that asks for credentials: the manager passes the question on
+// once, nobody answers, and the download fails as refused.
+TEST(DownloadPool, ACredentialsChallengeIsPassedOnAndTheDownloadFails)
+{
+    THttpTestServer server([](const THttpTestRequest&) { return THttpTestResponse::basicChallenge(); });
+    const auto pManager = makeManager();
+    shared::TDownloadPool pool(1, pManager);
+    QSignalSpy asked(pManager.get(), &shared::QNetworkAccessManagerWrapper::authenticationRequired);
+    QSignalSpy failed(&pool, &shared::TDownloadPool::failed);
+    pool.request(server.url("/secret.png"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return failed.count() == 1; }));
+    EXPECT_EQ(asked.count(), 1);
+    EXPECT_EQ(failed.at(0).at(1).value<QNetworkReply::NetworkError>(), QNetworkReply::AuthenticationRequiredError);
+}
+
 // After a failure the receiver asks again at once: the old reply's late end
 // must not be taken for the new download of the same URL.
 TEST(DownloadPool, RequestingAgainFromTheFailureSignalGetsItsOwnOutcome)

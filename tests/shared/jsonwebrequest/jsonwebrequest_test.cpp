@@ -111,6 +111,23 @@ TEST(JsonDocumentUploaderBase, ReplyRules)
     }
 }
 
+// A server that asks for credentials: the question reaches whoever hears
+// the uploader, once, and without an answer the upload fails.
+TEST(JsonDocumentUploaderBase, ACredentialsChallengeIsPassedOnAndTheUploadFails)
+{
+    THttpTestServer server([](const auto&) { return THttpTestResponse::basicChallenge(); });
+    const auto pSender = std::make_shared<shared::TJsonDocumentHttpPostSender>();
+    shared::TJsonDocumentUploaderBase uploader(nullptr, pSender);
+    QSignalSpy asked(pSender.get(), &shared::TJsonDocumentHttpPostSender::authenticationRequired);
+    QSignalSpy passedOn(&uploader, &shared::TJsonDocumentUploaderBase::authenticationRequired);
+    QSignalSpy finished(&uploader, &shared::TJsonDocumentUploaderBase::finished);
+    uploader.upload(server.url("/x"), sampleDocument());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 1; }));
+    EXPECT_EQ(asked.count(), 1);
+    EXPECT_EQ(passedOn.count(), 1);
+    EXPECT_FALSE(finished.at(0).at(0).toBool());
+}
+
 TEST(JsonDocumentUploaderBase, ErrorFieldsAreClearedBySuccess)
 {
     THttpTestServer server;

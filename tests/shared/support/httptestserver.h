@@ -50,6 +50,8 @@ struct THttpTestResponse
     qint64 announcedLength = -1;
     // No Content-Length: the body ends when the server closes the connection.
     bool closeDelimited = false;
+    // Further header lines, each ending in CRLF.
+    QByteArray extraHeaders;
 
     static THttpTestResponse ok(const QByteArray& body) { return make(EAction::Respond, 200, body); }
     static THttpTestResponse withStatus(int code) { return make(EAction::Respond, code, "no"); }
@@ -67,6 +69,14 @@ struct THttpTestResponse
     {
         THttpTestResponse response = make(EAction::Partial, 200, {});
         response.announcedLength = announcedLength;
+        return response;
+    }
+    // 401 with a Basic challenge: the client's network access asks for
+    // credentials.
+    static THttpTestResponse basicChallenge()
+    {
+        THttpTestResponse response = make(EAction::Respond, 401, "no");
+        response.extraHeaders = "WWW-Authenticate: Basic realm=\"orvan\"\r\n";
         return response;
     }
     static THttpTestResponse closeDelimitedBody(const QByteArray& body)
@@ -245,6 +255,7 @@ private:
         const bool partial = response.action == THttpTestResponse::EAction::Partial;
         QByteArray reply = "HTTP/1.1 " + QByteArray::number(response.status) + " X\r\n";
         reply += "Content-Type: " + response.contentType + "\r\n";
+        reply += response.extraHeaders;
         if (response.closeDelimited) {
             reply += "Connection: close\r\n\r\n";
         } else {
