@@ -743,6 +743,41 @@ TEST_F(SoundControllerImmediateMusicTest, AMusicTemplateFadesAnImmediateTrackOut
     EXPECT_EQ(music.nextMusicStart(), 1000 + 600);
 }
 
+// A Music track plays at the battle-sign music volume; an Immediate track
+// that follows it plays at the full volume again.
+TEST(SoundControllerBattleSignVolumeTest, OnlyMusicTracksPlayAtTheBattleSignVolume)
+{
+    test::TEngine engine(16, catalogueWithImmediateMusic());
+    engine.deliverAll();
+    TSoundSettingsRecord record;
+    record.musicVolumeWithBattlesign = 50;
+    const auto pController = std::make_shared<TSoundController>(
+        engine.pMetadata, engine.pManager, engine.pPool,
+        std::make_shared<TSoundConfiguration>(record, std::make_shared<config::TClientOptions>()));
+    auto& music = pController->music();
+    music.setRandomNumberGenerator(std::make_shared<TLeastRandomNumbers>());
+    pController->handleGameAction(
+        std::make_shared<input::TGameActionSoundTrigger>(TSoundTriggerData(TGameWindowState{false})));
+    pController->handleSoundTrigger(trigger(protobuf::protocol::SOUND_TRIGGER_TYPE_MUSIC_TEMPLATE, 3, 1));
+    ::shared::TMilliseconds now = music.nextMusicStart() * 1000;
+    pController->updateWithTimestamp(now);
+    pController->updateWithTimestamp(now += 16);
+    ASSERT_TRUE(music.currentMusic());
+    ASSERT_EQ(music.currentMusic()->id, 1U);
+    ASSERT_TRUE(music.musicPlayer().isPlaying());
+    // Set by the first update that finds the track playing.
+    pController->updateWithTimestamp(now += 16);
+    EXPECT_EQ(music.musicPlayer().distanceModifier(), 50);
+
+    pController->handleSoundTrigger(trigger(protobuf::protocol::SOUND_TRIGGER_TYPE_MUSIC_TEMPLATE, 3, 9));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        pController->updateWithTimestamp(now += 16);
+        return music.currentMusic() && music.currentMusic()->id == 9 && music.musicPlayer().isPlaying();
+    }));
+    pController->updateWithTimestamp(now += 16);
+    EXPECT_EQ(music.musicPlayer().distanceModifier(), 100);
+}
+
 // A session that has only player data, whose states the test sets.
 class TFightingSession : public testsupport::TNullGameSession
 {
