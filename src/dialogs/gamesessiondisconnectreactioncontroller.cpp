@@ -38,6 +38,9 @@ TGameSessionDisconnectReactionController::TGameSessionDisconnectReactionControll
 {
     m_pLoginErrorDialog->setCloseOnClick(true);
     m_pConnectionErrorDialog->setCloseOnClick(true);
+    // The not-responding warning ends the session it warns of; the others
+    // tell of a session that has already gone, or of the next attempt.
+    m_pPingTimeoutDialog->setSessionBound(true);
     // Both show what the server sent (a login error, a world's host and
     // port from the login reply): never read as markup.
     m_pLoginErrorDialog->setMessageDialogTextFormat(TMessageDialogController::PLAIN_TEXT);
@@ -86,7 +89,6 @@ void TGameSessionDisconnectReactionController::cancelLoginAgain()
 
 void TGameSessionDisconnectReactionController::setGameSession(std::shared_ptr<orvan::game::IGameSession> pGameSession)
 {
-    m_pPingTimeoutDialog->close();
     m_SessionConnections.disconnectAll();
     m_pGameSession = std::move(pGameSession);
     if (!m_pGameSession)

@@ -48,13 +48,11 @@ void TWaitDialogController::startWait(const QString& caption, const QString& tex
 
 void TWaitDialogController::abortWait()
 {
-    try {
+    answer("aborting the wait", [&] {
         m_Timer.stop();
         close();
         emit waitAborted();
-    } catch (const std::exception& exception) {
-        qCCritical(lcWaitDialog) << "Aborting the wait failed:" << exception.what();
-    }
+    });
 }
 
 double TWaitDialogController::fillPercentage() const

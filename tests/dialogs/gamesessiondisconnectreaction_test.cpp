@@ -7,6 +7,7 @@
 
 #include "dialogs/gamesessiondisconnectreactioncontroller.h"
 #include "game/gamesession.h"
+#include "gamewindowbase/dialogcontrollerbase.h"
 #include "gamewindowbase/disconnectreactiontargets.h"
 #include "input/dialoggameactions.h"
 #include "support/fakegamesession.h"
@@ -164,9 +165,12 @@ protected:
         newSession();
     }
 
+    // As the client switches: the old session's dialogs end with it.
     void newSession()
     {
         m_Sessions.push_back(std::make_shared<orvan::testsupport::TFakeGameSession>());
+        endDialogSession();
+        beginDialogSession();
         m_pController->setGameSession(m_Sessions.back());
     }
     orvan::testsupport::TFakeGameSession& session() const { return *m_Sessions.back(); }
@@ -747,6 +751,10 @@ TEST_F(DisconnectReaction, OnlyTheCurrentSessionIsHeardAndAChangeClosesThePingWa
     ASSERT_TRUE(m_pController->pingTimeoutDialog().isShown());
     newSession();
     EXPECT_FALSE(m_pController->pingTimeoutDialog().isShown());
+    // The old warning's late abort ends no session, least of all the new one.
+    m_pController->pingTimeoutDialog().abortWait();
+    EXPECT_EQ(first.shutdownCount + session().shutdownCount, 0);
+    EXPECT_FALSE(m_pController->disconnectExpected());
 
     emit first.connectionError(QStringLiteral("old"));
     emit first.disconnected();
