@@ -30,6 +30,8 @@ std::uint16_t typeIdOf(const input::TGameActionContextPtr& pObject)
 TSelectObjectAmountDialogController::TSelectObjectAmountDialogController(QQmlEngine* pEngine, QQuickItem* pParentItem)
     : TDialogControllerBase(pEngine, pParentItem)
 {
+    // The amount moves one session's objects.
+    setSessionBound(true);
 }
 
 TSelectObjectAmountDialogController::~TSelectObjectAmountDialogController() = default;
@@ -49,7 +51,6 @@ void TSelectObjectAmountDialogController::createQmlObject()
 
 void TSelectObjectAmountDialogController::setGameSession(const std::shared_ptr<game::IGameSession>& pSession)
 {
-    close();
     m_Connections.disconnectAll();
     m_pSession = pSession;
     // A stash that is no longer there ends a stow or retrieve amount choice.
@@ -108,7 +109,7 @@ void TSelectObjectAmountDialogController::setCurrentAmount(uint NewAmount)
 
 void TSelectObjectAmountDialogController::okButtonClicked()
 {
-    try {
+    answer("the chosen amount", [&] {
         if (m_pPendingAction && m_pSlotData) {
             const std::uint32_t amount = m_pSlotData->count();
             const std::shared_ptr<input::IGameAction> pAction = m_pPendingAction;
@@ -130,9 +131,7 @@ void TSelectObjectAmountDialogController::okButtonClicked()
             if (publish)
                 emit publishGameAction(pAction);
         }
-    } catch (const std::exception& e) {
-        qCWarning(lcGameWindowController) << "The chosen amount could not be sent:" << e.what();
-    }
+    });
     close();
 }
 

@@ -64,6 +64,8 @@ TCyclopediaDialogController::TCyclopediaDialogController(QQmlEngine* pEngine, QQ
     , m_pBosstiaryTab(std::make_unique<TBosstiaryDialogController>(pEngine, pParentItem))
     , m_pBossSlotsTab(std::make_unique<TBossSlotsDialogController>())
 {
+    // Its tabs show and ask for one session's data.
+    setSessionBound(true);
     connect(m_pItemInfoTab.get(), &TItemInfoDialogController::publishGameAction, this,
             &TCyclopediaDialogController::publishGameAction);
     connect(m_pMonstersTab.get(), &TMonsterDialogController::publishGameAction, this,
@@ -192,7 +194,6 @@ void TCyclopediaDialogController::setMinimapStorages(
 void TCyclopediaDialogController::setGameSession(std::shared_ptr<orvan::game::IGameSession> pSession)
 {
     clearBacklog();
-    closeDialog();
     m_pItemInfoTab->setGameSession(pSession);
     m_pMonstersTab->setGameSession(pSession);
     m_pCharacterInfoTab->setGameSession(pSession);
@@ -261,15 +262,13 @@ void TCyclopediaDialogController::clearBacklog()
 
 void TCyclopediaDialogController::requestTabSwitch(DialogTab Tab)
 {
-    try {
+    answer("switching the cyclopedia's tab", [&] {
         if (Tab == m_CurrentTab)
             return;
         if (ICyclopediaDialogTab* pCurrent = tabController(m_CurrentTab))
             pushContext(pCurrent->captureContext());
         switchToTab(Tab);
-    } catch (const std::exception& error) {
-        qCWarning(lcCyclopediaDialog) << "Switching to tab" << Tab << "failed:" << error.what();
-    }
+    });
 }
 
 void TCyclopediaDialogController::captureNavigationBacklogContextIfNeedAndShowDialog(DialogTab Tab)
@@ -314,15 +313,17 @@ void TCyclopediaDialogController::requestClose()
 
 void TCyclopediaDialogController::requestOpenManageQuickLootDialog()
 {
-    clearBacklog();
-    closeDialog();
-    emit publishGameAction(
-        std::make_shared<input::gameactions::TGameActionSimple>(EGameActionType::OpenManageLootContainer));
+    answer("opening the loot containers", [&] {
+        clearBacklog();
+        closeDialog();
+        emit publishGameAction(
+            std::make_shared<input::gameactions::TGameActionSimple>(EGameActionType::OpenManageLootContainer));
+    });
 }
 
 void TCyclopediaDialogController::requestBack()
 {
-    try {
+    answer("going back in the cyclopedia", [&] {
         if (m_Backlog.empty())
             return;
         const TCyclopediaDialogContext context = m_Backlog.back();
@@ -332,9 +333,7 @@ void TCyclopediaDialogController::requestBack()
         if (ICyclopediaDialogTab* pTab = tabController(tab))
             pTab->restoreContext(context);
         emit navigationBacklogChanged();
-    } catch (const std::exception& error) {
-        qCWarning(lcCyclopediaDialog) << "Going back in the cyclopedia failed:" << error.what();
-    }
+    });
 }
 
 void TCyclopediaDialogController::handleGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction)

@@ -50,6 +50,8 @@ TInspectObjectDialogController::TInspectObjectDialogController(std::shared_ptr<c
     : TDialogControllerBase(pEngine, pParentItem)
     , m_pOptions(std::move(pOptions))
 {
+    // It shows what one session's server said of an object.
+    setSessionBound(true);
 }
 
 TInspectObjectDialogController::~TInspectObjectDialogController()
@@ -60,7 +62,8 @@ TInspectObjectDialogController::~TInspectObjectDialogController()
 
 void TInspectObjectDialogController::setGameSession(std::shared_ptr<game::IGameSession> pSession)
 {
-    close();
+    // An inspection still awaited is the old session's.
+    m_Connections.disconnectAll();
     m_pSession = std::move(pSession);
 }
 
@@ -140,10 +143,12 @@ void TInspectObjectDialogController::showDialog(std::vector<game::TInspectObject
 
 void TInspectObjectDialogController::copyToClipboarClicked()
 {
-    QString text;
-    for (QObject* pObject : m_Objects)
-        text += static_cast<TInspectObjectQMLData*>(pObject)->clipboardReadyText();
-    emit publishGameAction(std::make_shared<input::TGameActionCopyTrustedTextToClipboard>(text));
+    answer("copying the inspection", [&] {
+        QString text;
+        for (QObject* pObject : m_Objects)
+            text += static_cast<TInspectObjectQMLData*>(pObject)->clipboardReadyText();
+        emit publishGameAction(std::make_shared<input::TGameActionCopyTrustedTextToClipboard>(text));
+    });
 }
 
 void TInspectObjectDialogController::close()
@@ -166,6 +171,8 @@ TInspectPlayerDialogController::TInspectPlayerDialogController(std::shared_ptr<c
     : TDialogControllerBase(pEngine, pParentItem)
     , m_pOptions(std::move(pOptions))
 {
+    // It shows one session's player and asks that session for more.
+    setSessionBound(true);
 }
 
 TInspectPlayerDialogController::~TInspectPlayerDialogController()
@@ -176,7 +183,6 @@ TInspectPlayerDialogController::~TInspectPlayerDialogController()
 
 void TInspectPlayerDialogController::setGameSession(std::shared_ptr<game::IGameSession> pSession)
 {
-    close();
     m_Connections.disconnectAll();
     m_pSession = std::move(pSession);
     if (!m_pSession)
@@ -225,21 +231,26 @@ void TInspectPlayerDialogController::showDialog(std::vector<game::TInspectObject
 
 void TInspectPlayerDialogController::openCharacterInfoClicked()
 {
-    emit publishGameAction(std::make_shared<input::TGameActionOpenCyclopedia>(characterInfoPage));
-    close();
+    answer("opening the character information", [&] {
+        emit publishGameAction(std::make_shared<input::TGameActionOpenCyclopedia>(characterInfoPage));
+        close();
+    });
 }
 
 void TInspectPlayerDialogController::copyToClipboarClicked(const QString& Text)
 {
-    emit publishGameAction(std::make_shared<input::TGameActionCopyTrustedTextToClipboard>(Text));
+    answer("copying the player inspection",
+           [&] { emit publishGameAction(std::make_shared<input::TGameActionCopyTrustedTextToClipboard>(Text)); });
 }
 
 void TInspectPlayerDialogController::openSkillWheelDialog()
 {
-    if (!m_pSession || m_Entries.isEmpty() || !m_HasPlayerId)
-        return;
-    emit publishGameAction(
-        std::make_shared<input::TGameActionCreature>(input::EGameActionType::InspectPlayerByCreature, m_PlayerId));
+    answer("opening the inspected player's wheel", [&] {
+        if (!m_pSession || m_Entries.isEmpty() || !m_HasPlayerId)
+            return;
+        emit publishGameAction(
+            std::make_shared<input::TGameActionCreature>(input::EGameActionType::InspectPlayerByCreature, m_PlayerId));
+    });
 }
 
 void TInspectPlayerDialogController::close()

@@ -17,6 +17,8 @@ using orvan::input::EGameActionType;
 TBugReportDialogController::TBugReportDialogController(QQmlEngine* pEngine, QQuickItem* pParentItem, QObject* pParent)
     : TDialogControllerBase(pEngine, pParentItem, pParent)
 {
+    // It reports a field or a text of one session, to that session's server.
+    setSessionBound(true);
 }
 
 TBugReportDialogController::~TBugReportDialogController() = default;
@@ -38,7 +40,6 @@ void TBugReportDialogController::close()
 
 void TBugReportDialogController::setGameSession(std::shared_ptr<orvan::game::IGameSession> pSession)
 {
-    close();
     m_Connections.disconnectAll();
     m_pSession = std::move(pSession);
 }
@@ -167,7 +168,7 @@ QString TBugReportDialogController::notAllowedReason() const
 
 void TBugReportDialogController::requestSendBugReport(int ClassificationIndex, QString Comment)
 {
-    try {
+    answer("sending the bug report", [&] {
         const auto pHandler = m_pSession ? m_pSession->getBugReportProtocolMessageHandler() : nullptr;
         if (!pHandler) {
             close();
@@ -191,9 +192,7 @@ void TBugReportDialogController::requestSendBugReport(int ClassificationIndex, Q
         } else {
             pHandler->sendCommentReport(classification, Comment);
         }
-    } catch (const std::exception& exception) {
-        qCCritical(lcDialogControllerBase) << "Bug report: failed to send -" << exception.what();
-    }
+    });
     close();
 }
 

@@ -75,6 +75,8 @@ TEditTextController::TEditTextController(QQmlEngine* pEngine, QQuickItem* pParen
     : TDialogControllerBase(pEngine, pParentItem, pParent)
     , m_pUIData(new TEditTextUIData())
 {
+    // What it shows and sends back is one session's text.
+    setSessionBound(true);
 }
 
 TEditTextController::~TEditTextController()
@@ -91,7 +93,6 @@ void TEditTextController::createQmlObject()
 
 void TEditTextController::setGameSession(std::shared_ptr<orvan::game::IGameSession> pSession)
 {
-    close();
     m_Connections.disconnectAll();
     m_pSession = std::move(pSession);
     if (!m_pSession)
@@ -210,11 +211,11 @@ void TEditTextController::showReadOnlyText(QString DialogCaption, QString Text)
 
 void TEditTextController::submitNewText(QString NewText)
 {
-    close();
-    m_pUIData->m_pObject.reset();
-    if (!m_pSession)
-        return;
-    try {
+    answer("sending the edited text", [&] {
+        close();
+        m_pUIData->m_pObject.reset();
+        if (!m_pSession)
+            return;
         const auto pHandler = m_pSession->getEditTextProtocolMessageHandler();
         if (!pHandler)
             return;
@@ -224,9 +225,7 @@ void TEditTextController::submitNewText(QString NewText)
             pHandler->emitSendEditList(m_EditIdentifier, NewText, m_EditListType);
         else if (m_Mode == GuildMessageMode)
             pHandler->emitSendEditGuildMessage(NewText);
-    } catch (const std::exception& exception) {
-        qCCritical(lcDialogControllerBase) << "Edit text: failed to send the text -" << exception.what();
-    }
+    });
 }
 
 void TEditTextController::abortEditing()
@@ -237,8 +236,10 @@ void TEditTextController::abortEditing()
 
 void TEditTextController::reportText()
 {
-    emit publishGameAction(std::make_shared<input::TGameActionReportText>(
-        m_Author, static_cast<qint32>(m_EditIdentifier), m_pUIData->m_EditText));
+    answer("reporting the text", [&] {
+        emit publishGameAction(std::make_shared<input::TGameActionReportText>(
+            m_Author, static_cast<qint32>(m_EditIdentifier), m_pUIData->m_EditText));
+    });
 }
 
 } // namespace orvan::gamewindow

@@ -74,6 +74,8 @@ TReportViolationController::TReportViolationController(std::shared_ptr<::shared:
     : TDialogControllerBase(pEngine, pParentItem, pParent)
     , m_pClock(std::move(pClock))
 {
+    // It reports what one session showed, to that session's server.
+    setSessionBound(true);
 }
 
 TReportViolationController::~TReportViolationController() = default;
@@ -85,7 +87,6 @@ void TReportViolationController::createQmlObject()
 
 void TReportViolationController::setGameSession(std::shared_ptr<orvan::game::IGameSession> pSession)
 {
-    close();
     m_Connections.disconnectAll();
     m_pSession = std::move(pSession);
     if (!m_pSession)
@@ -226,7 +227,7 @@ void TReportViolationController::selectReportReason(int ModelIndex)
 
 void TReportViolationController::submitReport(QString Comment, QString Translation)
 {
-    try {
+    answer("sending the rule violation report", [&] {
         const auto pHandler = m_pSession ? m_pSession->getRuleViolationProtocolMessageHandler() : nullptr;
         if (pHandler) {
             std::uint32_t statementId = 0;
@@ -253,9 +254,7 @@ void TReportViolationController::submitReport(QString Comment, QString Translati
                                           statementId, hirelingId, textId);
             m_LastReportTime = m_pClock ? m_pClock->getCurrentDateTime() : QDateTime::currentDateTime();
         }
-    } catch (const std::exception& exception) {
-        qCCritical(lcDialogControllerBase) << "Rule violation report: failed to send -" << exception.what();
-    }
+    });
     close();
 }
 

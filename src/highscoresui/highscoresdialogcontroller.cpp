@@ -130,6 +130,8 @@ THighscoresDialogController::THighscoresDialogController(QQmlEngine* pEngine, QQ
     , m_pWorldTypes(std::make_unique<TWorldTypeModel>())
 {
     QQmlEngine::setObjectOwnership(m_pWorldTypes.get(), QQmlEngine::CppOwnership);
+    // Its lists and pages are one session's server's.
+    setSessionBound(true);
 }
 
 THighscoresDialogController::~THighscoresDialogController()
@@ -145,7 +147,6 @@ std::shared_ptr<highscores::THighscoresStorage> THighscoresDialogController::sto
 
 void THighscoresDialogController::setGameSession(std::shared_ptr<game::IGameSession> pSession)
 {
-    close();
     m_Connections.disconnectAll();
     m_pSession = std::move(pSession);
     if (const auto pStorage = storage()) {
@@ -254,20 +255,25 @@ void THighscoresDialogController::request(bool condition, std::int32_t requestTy
 void THighscoresDialogController::requestSelected(bool condition, std::int32_t requestType, std::uint32_t page,
                                                   bool withWorldTypes)
 {
-    const auto pStorage = storage();
-    QString world;
-    std::int32_t vocation = -1;
-    std::int32_t category = 0;
-    if (pStorage) {
-        if (m_IndexOfSelectedWorld >= 1 && m_IndexOfSelectedWorld <= static_cast<int>(pStorage->worlds.size()))
-            world = pStorage->worlds[static_cast<std::size_t>(m_IndexOfSelectedWorld - 1)];
-        if (m_IndexOfSelectedVocation >= 0 && m_IndexOfSelectedVocation < static_cast<int>(pStorage->vocations.size()))
-            vocation = pStorage->vocations[static_cast<std::size_t>(m_IndexOfSelectedVocation)].id;
-        if (m_IndexOfSelectedCategory >= 0 && m_IndexOfSelectedCategory < static_cast<int>(pStorage->categories.size()))
-            category = pStorage->categories[static_cast<std::size_t>(m_IndexOfSelectedCategory)].id;
-    }
-    request(condition, requestType, page, category, world, vocation,
-            withWorldTypes ? m_SelectedWorldTypes : std::vector<std::int32_t>());
+    // Every page button and the filters ask through here.
+    answer("a highscores page request", [&] {
+        const auto pStorage = storage();
+        QString world;
+        std::int32_t vocation = -1;
+        std::int32_t category = 0;
+        if (pStorage) {
+            if (m_IndexOfSelectedWorld >= 1 && m_IndexOfSelectedWorld <= static_cast<int>(pStorage->worlds.size()))
+                world = pStorage->worlds[static_cast<std::size_t>(m_IndexOfSelectedWorld - 1)];
+            if (m_IndexOfSelectedVocation >= 0 &&
+                m_IndexOfSelectedVocation < static_cast<int>(pStorage->vocations.size()))
+                vocation = pStorage->vocations[static_cast<std::size_t>(m_IndexOfSelectedVocation)].id;
+            if (m_IndexOfSelectedCategory >= 0 &&
+                m_IndexOfSelectedCategory < static_cast<int>(pStorage->categories.size()))
+                category = pStorage->categories[static_cast<std::size_t>(m_IndexOfSelectedCategory)].id;
+        }
+        request(condition, requestType, page, category, world, vocation,
+                withWorldTypes ? m_SelectedWorldTypes : std::vector<std::int32_t>());
+    });
 }
 
 void THighscoresDialogController::onClickedFirstPage()

@@ -19,6 +19,8 @@ TAboutDialogController::TAboutDialogController(QQmlEngine* pEngine, QQuickItem* 
     , m_pFileSystemHelper(std::move(pFileSystemHelper))
     , m_pLicenceTexts(std::make_unique<TEditTextController>(pEngine, pParentItem))
 {
+    // The licences are the client's, no session's.
+    m_pLicenceTexts->setSessionBound(false);
 }
 
 TAboutDialogController::~TAboutDialogController() = default;

@@ -54,6 +54,8 @@ void replaceRows(QList<QObject*>& rows, QList<QObject*> newRows, TQuestLogContro
 TQuestLogController::TQuestLogController(QQmlEngine* pEngine, QQuickItem* pParentItem, QObject* pParent)
     : TDialogControllerBase(pEngine, pParentItem, pParent)
 {
+    // It shows one character's quests and changes what that session tracks.
+    setSessionBound(true);
 }
 
 TQuestLogController::~TQuestLogController()
@@ -97,7 +99,7 @@ void TQuestLogController::closeButtonPressed()
 
 void TQuestLogController::questLineDetailsRequest(int QuestLineID)
 {
-    ::shared::runLoggingExceptions(lcQuestLogDialog, QStringLiteral("opening quest line %1").arg(QuestLineID), [&] {
+    answer("opening a quest line", [&] {
         clearSelectedQuestLineParts();
         if (!m_pSession)
             return;
@@ -117,21 +119,24 @@ void TQuestLogController::selectedQuestflag(int QuestflagID)
 
 void TQuestLogController::setTrackingOfQuestflag(bool IsTracked)
 {
-    const auto id = static_cast<quint16>(m_SelectedQuestflagId & 0xFFFF);
-    emit publishGameAction(std::make_shared<input::TGameActionChangeTrackedQuestflags>(
-        QList<quint16>{id}, IsTracked ? input::TGameActionChangeTrackedQuestflags::Track
-                                      : input::TGameActionChangeTrackedQuestflags::Untrack));
+    answer("tracking a quest", [&] {
+        const auto id = static_cast<quint16>(m_SelectedQuestflagId & 0xFFFF);
+        emit publishGameAction(std::make_shared<input::TGameActionChangeTrackedQuestflags>(
+            QList<quint16>{id}, IsTracked ? input::TGameActionChangeTrackedQuestflags::Track
+                                          : input::TGameActionChangeTrackedQuestflags::Untrack));
+    });
 }
 
 void TQuestLogController::questTrackerButtonPressed()
 {
-    emit publishGameAction(std::make_shared<input::TGameActionToggleWidget>(questTrackerWidgetType, anySidebar));
+    answer("showing the quest tracker", [&] {
+        emit publishGameAction(std::make_shared<input::TGameActionToggleWidget>(questTrackerWidgetType, anySidebar));
+    });
 }
 
 void TQuestLogController::setGameSession(std::shared_ptr<game::IGameSession> pSession)
 {
     ::shared::runLoggingExceptions(lcQuestLogDialog, "the quest log's new session", [&] {
-        close();
         m_Connections.disconnectAll();
         m_pSession = std::move(pSession);
         if (!m_pSession)

@@ -174,6 +174,8 @@ TBlessingsDialogController::TBlessingsDialogController(QQmlEngine* pEngine, QQui
     : TDialogControllerBase(pEngine, pParentItem)
 {
     qRegisterMetaType<game::TBlessingDialogData>("orvan::game::TBlessingDialogData");
+    // It shows one character's blessings and links to that session's store.
+    setSessionBound(true);
 }
 
 TBlessingsDialogController::~TBlessingsDialogController()
@@ -194,7 +196,6 @@ void TBlessingsDialogController::close()
 
 void TBlessingsDialogController::setGameSession(std::shared_ptr<game::IGameSession> pSession)
 {
-    close();
     m_Connections.disconnectAll();
     m_pSession = std::move(pSession);
     if (!m_pSession)
@@ -246,7 +247,7 @@ void TBlessingsDialogController::onPremiumStatusChanged()
 
 void TBlessingsDialogController::requestOpenStoreWithPremiumCategory()
 {
-    ::shared::runLoggingExceptions(lcStoreDialogs, "the premium link", [&] {
+    answer("the premium link", [&] {
         store::TStoreOpenParameters parameters;
         parameters.kind = store::STORE_CATEGORY_DEEPLINK;
         parameters.kind1Value = 0;
@@ -258,7 +259,7 @@ void TBlessingsDialogController::requestOpenStoreWithPremiumCategory()
 
 void TBlessingsDialogController::requestOpenStoreWithBlessingOffer(int BlessingId)
 {
-    ::shared::runLoggingExceptions(lcStoreDialogs, "a blessing's store link", [&] {
+    answer("a blessing's store link", [&] {
         const auto deepLink = game::blessingStoreOfferDeepLink(BlessingId);
         if (!deepLink) {
             qCInfo(lcStoreDialogs) << "Blessing" << BlessingId << "has no store offer";

@@ -54,6 +54,8 @@ TOutfitMemorialDialogController::TOutfitMemorialDialogController(QQmlEngine* pEn
     : TDialogControllerBase(pEngine, pParentItem)
 {
     qRegisterMetaType<game::TOutfitMemorialData>("orvan::game::TOutfitMemorialData");
+    // It lists what one session's server sent.
+    setSessionBound(true);
 }
 
 TOutfitMemorialDialogController::~TOutfitMemorialDialogController() = default;
@@ -65,7 +67,6 @@ void TOutfitMemorialDialogController::createQmlObject()
 
 void TOutfitMemorialDialogController::setGameSession(std::shared_ptr<game::IGameSession> pSession)
 {
-    close();
     m_Connections.disconnectAll();
     m_pSession = std::move(pSession);
     if (!m_pSession)

@@ -44,6 +44,10 @@ TSocialDialogController::TSocialDialogController(QQmlEngine* pEngine, QQuickItem
     m_pAssemblePage = new TTeamAssemblePageController(pEngine, pParentItem, this);
     joinPage(m_pAssemblePage);
     m_MessageDialog.setCloseOnClick(true);
+    // Friends and teams are one session's; the error notice outlives the
+    // dialog it may close, but not the session.
+    setSessionBound(true);
+    m_MessageDialog.setSessionBound(true);
 }
 
 TSocialDialogController::~TSocialDialogController()
@@ -126,8 +130,6 @@ QObject* TSocialDialogController::assembleTeamController() const
 
 void TSocialDialogController::setGameSession(std::shared_ptr<game::IGameSession> pSession)
 {
-    close();
-    m_MessageDialog.close();
     m_Connections.disconnectAll();
     for (std::size_t i = 0; i < m_FriendsPages.size(); ++i)
         m_FriendsPages[i]->setGameSession(pSession);
@@ -213,7 +215,7 @@ void TSocialDialogController::requestClose()
 
 void TSocialDialogController::requestTabSwitch(EDialogTab NewTab)
 {
-    ::shared::runLoggingExceptions(lcSocialDialog, "switching the social dialog's tab", [&] {
+    answer("switching the social dialog's tab", [&] {
         if (NewTab == m_Tab)
             return;
         switchTab(NewTab);
@@ -223,12 +225,12 @@ void TSocialDialogController::requestTabSwitch(EDialogTab NewTab)
 
 void TSocialDialogController::signalBackButtonClicked()
 {
-    emit backButtonClicked();
+    answer("the back button", [&] { emit backButtonClicked(); });
 }
 
 void TSocialDialogController::onRefreshButtonClicked()
 {
-    ::shared::runLoggingExceptions(lcSocialDialog, "refreshing the team list", [&] {
+    answer("refreshing the team list", [&] {
         if (!m_pSession || !hasPremium())
             return;
         if (const auto pHandler = m_pSession->getTeamFinderProtocolMessageHandler())

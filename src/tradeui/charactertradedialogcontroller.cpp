@@ -62,6 +62,8 @@ TCharacterTradeDialogController::TCharacterTradeDialogController(QQmlEngine* pEn
     , m_pConfirmations(std::make_unique<TCharacterTradeNotificationsAbstractListModel>())
 {
     qRegisterMetaType<orvan::trade::ECharacterTradeDataType>("orvan::trade::ECharacterTradeDataType");
+    // It offers the character of one session for sale.
+    setSessionBound(true);
 }
 
 TCharacterTradeDialogController::~TCharacterTradeDialogController() = default;
@@ -114,7 +116,6 @@ QObject* TCharacterTradeDialogController::characterOverviewItemsModel() const
 void TCharacterTradeDialogController::setGameSession(std::shared_ptr<game::IGameSession> pSession)
 {
     m_pSession = std::move(pSession);
-    close();
     m_StorageConnections.disconnectAll();
     m_pStorage = m_pSession ? m_pSession->getCharacterTradeStorage() : nullptr;
     if (m_pStorage)
@@ -196,30 +197,36 @@ void TCharacterTradeDialogController::removeItem(int ItemID, int UpgradeTier)
 
 void TCharacterTradeDialogController::requestConditions()
 {
-    if (!m_pSession)
-        return;
-    if (const auto pHandler = m_pSession->getCharacterTradeProtocolMessageHandler())
-        pHandler->requestSellConditions();
-    m_HasUnfulfilledConditions = true;
-    emit hasUnfulfilledConditionsChanged();
+    answer("asking for the sale's conditions", [&] {
+        if (!m_pSession)
+            return;
+        if (const auto pHandler = m_pSession->getCharacterTradeProtocolMessageHandler())
+            pHandler->requestSellConditions();
+        m_HasUnfulfilledConditions = true;
+        emit hasUnfulfilledConditionsChanged();
+    });
 }
 
 void TCharacterTradeDialogController::requestCheckConfiguration()
 {
-    if (!m_pSession)
-        return;
-    if (const auto pHandler = m_pSession->getCharacterTradeProtocolMessageHandler())
-        pHandler->checkConfiguration(currentConfiguration());
-    m_HasConfirmationError = true;
-    emit hasConfirmationErrorChanged();
+    answer("checking the auction's configuration", [&] {
+        if (!m_pSession)
+            return;
+        if (const auto pHandler = m_pSession->getCharacterTradeProtocolMessageHandler())
+            pHandler->checkConfiguration(currentConfiguration());
+        m_HasConfirmationError = true;
+        emit hasConfirmationErrorChanged();
+    });
 }
 
 void TCharacterTradeDialogController::requestConfirmConfiguration()
 {
-    if (!m_pSession)
-        return;
-    if (const auto pHandler = m_pSession->getCharacterTradeProtocolMessageHandler())
-        pHandler->confirmConfiguration(currentConfiguration());
+    answer("confirming the auction", [&] {
+        if (!m_pSession)
+            return;
+        if (const auto pHandler = m_pSession->getCharacterTradeProtocolMessageHandler())
+            pHandler->confirmConfiguration(currentConfiguration());
+    });
 }
 
 trade::TCharacterTradeConfiguration TCharacterTradeDialogController::currentConfiguration() const

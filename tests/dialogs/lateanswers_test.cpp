@@ -8,21 +8,40 @@
 #include "chat/chatchannelidentifier.h"
 #include "chatui/openchatchanneldialogcontroller.h"
 #include "config/clientoptions.h"
+#include "containerui/selectobjectamountdialogcontroller.h"
 #include "containerui/stashdialogcontroller.h"
+#include "cyclopediaui/cyclopediadialogcontroller.h"
+#include "cyclopediaui/inspectdialogcontrollers.h"
+#include "dialogs/bugreportdialogcontroller.h"
+#include "dialogs/edittextcontroller.h"
+#include "dialogs/gamesessiondisconnectreactioncontroller.h"
+#include "dialogs/reportviolationcontroller.h"
 #include "dialogs/servermodaldialogcontroller.h"
 #include "gamewindowbase/dialogcontrollerbase.h"
 #include "gamewindowbase/genericentertextdialogcontroller.h"
 #include "gamewindowbase/messagedialogcontroller.h"
+#include "gamewindowbase/waitdialogcontroller.h"
+#include "highscoresui/highscoresdialogcontroller.h"
 #include "input/gameactioncontext.h"
 #include "input/mapgameactions.h"
 #include "input/objectgameactions.h"
+#include "input/socialgameactions.h"
 #include "minimap/minimapmarkerstorage.h"
 #include "minimapui/editminimapmarkerdialogcontroller.h"
+#include "optionsui/aboutdialogcontroller.h"
 #include "protobuf/protocol/gameclient_social.pb.h"
 #include "qmlservices/imageproviders.h"
+#include "questlogui/questlogcontroller.h"
+#include "socialtestsession.h"
+#include "storeui/blessingsdialogcontroller.h"
 #include "storeui/hirelingconfigurationdialogcontroller.h"
+#include "storeui/outfitmemorialdialogcontroller.h"
 #include "storeui/storepurchasedialogcontrollers.h"
 #include "storeui/transfercreditsdialogcontroller.h"
+#include "teamfinderui/socialdialogcontroller.h"
+#include "trade/charactertradeprotocolmessagehandler.h"
+#include "trade/charactertradestorage.h"
+#include "tradeui/charactertradedialogcontroller.h"
 
 #include <functional>
 #include <memory>
@@ -36,7 +55,8 @@ namespace {
 struct TKind
 {
     const char* name;
-    std::function<std::unique_ptr<TDialogControllerBase>(int& acted)> make;
+    // Shared: a row may hand out a dialog its owner holds, kept alive with it.
+    std::function<std::shared_ptr<TDialogControllerBase>(int& acted)> make;
     std::function<void(TDialogControllerBase&)> ask;
     std::function<void(TDialogControllerBase&)> answer;
     // Kept open past its session by its own flag: it stays up after the end.
@@ -224,11 +244,204 @@ protected:
              [](TDialogControllerBase& dialog) {
                  as<TOpenChatChannelDialogController>(dialog).onOpenChannelFromList(0);
              }},
+            {"ping time-out warning",
+             [this](int& acted) {
+                 auto pReaction = std::make_shared<TGameSessionDisconnectReactionController>(
+                     nullptr, nullptr, m_pEngine.get(), root(), nullptr);
+                 pReaction->setGameSession(m_pSession);
+                 QObject::connect(&pReaction->pingTimeoutDialog(), &TWaitDialogController::waitAborted,
+                                  [&acted] { ++acted; });
+                 return std::shared_ptr<TDialogControllerBase>(pReaction, &pReaction->pingTimeoutDialog());
+             },
+             [this](TDialogControllerBase&) { emit m_pSession->pingTimeout(); },
+             [](TDialogControllerBase& dialog) { as<TWaitDialogController>(dialog).abortWait(); }},
+            {"inspect object",
+             [this](int& acted) {
+                 auto pDialog = std::make_unique<TInspectObjectDialogController>(m_pOptions, m_pEngine.get(), root());
+                 pDialog->setGameSession(m_pSession);
+                 QObject::connect(pDialog.get(), &TInspectObjectDialogController::publishGameAction,
+                                  [&acted] { ++acted; });
+                 return pDialog;
+             },
+             [](TDialogControllerBase& dialog) {
+                 as<TInspectObjectDialogController>(dialog).showDialog({inspected(QStringLiteral("shield"))});
+             },
+             [](TDialogControllerBase& dialog) { as<TInspectObjectDialogController>(dialog).copyToClipboarClicked(); }},
+            {"inspect player",
+             [this](int& acted) {
+                 auto pDialog = std::make_unique<TInspectPlayerDialogController>(m_pOptions, m_pEngine.get(), root());
+                 pDialog->setGameSession(m_pSession);
+                 QObject::connect(pDialog.get(), &TInspectPlayerDialogController::publishGameAction,
+                                  [&acted] { ++acted; });
+                 return pDialog;
+             },
+             [](TDialogControllerBase& dialog) {
+                 as<TInspectPlayerDialogController>(dialog).showDialog({inspected(QStringLiteral("Knight"))}, 12);
+             },
+             [](TDialogControllerBase& dialog) {
+                 as<TInspectPlayerDialogController>(dialog).openCharacterInfoClicked();
+             }},
+            {"select object amount",
+             [this](int& acted) {
+                 auto pDialog = std::make_unique<TSelectObjectAmountDialogController>(m_pEngine.get(), root());
+                 QObject::connect(pDialog.get(), &TSelectObjectAmountDialogController::publishGameAction,
+                                  [&acted] { ++acted; });
+                 return pDialog;
+             },
+             [](TDialogControllerBase& dialog) {
+                 auto pMove = std::make_shared<input::TGameActionMoveObject>(
+                     std::make_shared<input::TLocationWorldMapCoordinateContext>(
+                         worldmap::TWorldMapCoordinate(100, 100, 7)),
+                     std::make_shared<input::TObjectApperanceTypeGameActionContext>(3031), 20);
+                 as<TSelectObjectAmountDialogController>(dialog).handleGameAction(
+                     std::make_shared<input::TGameActionShowSplitStackDialog>(pMove));
+             },
+             [](TDialogControllerBase& dialog) { as<TSelectObjectAmountDialogController>(dialog).okButtonClicked(); }},
+            {"quest log",
+             [this](int& acted) {
+                 auto pDialog = std::make_unique<TQuestLogController>(m_pEngine.get(), root());
+                 QObject::connect(pDialog.get(), &TQuestLogController::publishGameAction, [&acted] { ++acted; });
+                 return pDialog;
+             },
+             [](TDialogControllerBase& dialog) { as<TQuestLogController>(dialog).showDialog(); },
+             [](TDialogControllerBase& dialog) { as<TQuestLogController>(dialog).questTrackerButtonPressed(); }},
+            {"cyclopedia",
+             [this](int& acted) {
+                 auto pDialog =
+                     std::make_unique<TCyclopediaDialogController>(m_pEngine.get(), root(), nullptr, nullptr, nullptr);
+                 pDialog->setGameSession(m_pSession);
+                 QObject::connect(pDialog.get(), &TCyclopediaDialogController::publishGameAction,
+                                  [&acted](const std::shared_ptr<input::IGameAction>& pAction) {
+                                      if (pAction->hasType(input::EGameActionType::OpenManageLootContainer))
+                                          ++acted;
+                                  });
+                 return pDialog;
+             },
+             [](TDialogControllerBase& dialog) {
+                 as<TCyclopediaDialogController>(dialog).showDialog(TCyclopediaDialogController::ItemInfo);
+             },
+             [](TDialogControllerBase& dialog) {
+                 as<TCyclopediaDialogController>(dialog).requestOpenManageQuickLootDialog();
+             }},
+            {"highscores",
+             [this](int& acted) {
+                 auto pDialog = std::make_unique<THighscoresDialogController>(m_pEngine.get(), root(), nullptr);
+                 pDialog->setGameSession(m_pSocialSession);
+                 QObject::connect(m_pSocialSession->highscoresHandler.get(),
+                                  &highscores::THighscoresProtocolMessageHandler::sendHighscoresMessage, pDialog.get(),
+                                  [&acted] { ++acted; });
+                 return pDialog;
+             },
+             [](TDialogControllerBase& dialog) { as<THighscoresDialogController>(dialog).showDialog(); },
+             [](TDialogControllerBase& dialog) { as<THighscoresDialogController>(dialog).onClickedFirstPage(); }},
+            {"social dialog",
+             [this](int& acted) {
+                 auto pDialog = std::make_unique<TSocialDialogController>(m_pEngine.get(), root());
+                 pDialog->setGameSession(m_pSocialSession);
+                 QObject::connect(pDialog.get(), &TSocialDialogController::backButtonClicked, [&acted] { ++acted; });
+                 return pDialog;
+             },
+             [](TDialogControllerBase& dialog) {
+                 as<TSocialDialogController>(dialog).showDialog(TSocialDialogController::JoinTeam);
+             },
+             [](TDialogControllerBase& dialog) { as<TSocialDialogController>(dialog).signalBackButtonClicked(); }},
+            {"rule violation report",
+             [this](int& acted) {
+                 auto pDialog = std::make_unique<TReportViolationController>(nullptr, m_pEngine.get(), root());
+                 pDialog->setGameSession(m_pSession);
+                 QObject::connect(m_pSession->ruleViolationProtocolMessageHandler.get(),
+                                  &reporting::TRuleViolationProtocolMessageHandler::sendRuleViolationReport,
+                                  pDialog.get(), [&acted] { ++acted; });
+                 return pDialog;
+             },
+             [this](TDialogControllerBase& dialog) {
+                 // The server took the last report: the next is no longer too soon.
+                 emit m_pSession->ruleViolationProtocolMessageHandler->ruleViolationReportConfirmed();
+                 as<TReportViolationController>(dialog).handleGameAction(
+                     std::make_shared<input::TGameActionReportCharacter>(input::EGameActionType::ReportName,
+                                                                         QStringLiteral("Bob")));
+                 as<TReportViolationController>(dialog).selectReportReason(0);
+             },
+             [](TDialogControllerBase& dialog) {
+                 as<TReportViolationController>(dialog).submitReport(QStringLiteral("rude"), QString());
+             }},
+            {"edit text",
+             [this](int& acted) {
+                 auto pDialog = std::make_unique<TEditTextController>(m_pEngine.get(), root());
+                 pDialog->setGameSession(m_pSession);
+                 QObject::connect(m_pSession->editTextProtocolMessageHandler.get(),
+                                  &orvan::game::TEditTextProtocolMessageHandler::sendEditGuildMessage, pDialog.get(),
+                                  [&acted] { ++acted; });
+                 return pDialog;
+             },
+             [](TDialogControllerBase& dialog) {
+                 as<TEditTextController>(dialog).showEditGuildMessageDialog(QStringLiteral("Hunt at noon"));
+             },
+             [](TDialogControllerBase& dialog) {
+                 as<TEditTextController>(dialog).submitNewText(QStringLiteral("Hunt at dusk"));
+             }},
+            {"bug report",
+             [this](int& acted) {
+                 auto pDialog = std::make_unique<TBugReportDialogController>(m_pEngine.get(), root());
+                 pDialog->setGameSession(m_pSession);
+                 QObject::connect(m_pSession->bugReportProtocolMessageHandler.get(),
+                                  &reporting::TBugReportProtocolMessageHandler::sendBugReport, pDialog.get(),
+                                  [&acted] { ++acted; });
+                 return pDialog;
+             },
+             [](TDialogControllerBase& dialog) { as<TBugReportDialogController>(dialog).showReportOtherDialog(); },
+             [](TDialogControllerBase& dialog) {
+                 as<TBugReportDialogController>(dialog).requestSendBugReport(0, QStringLiteral("a gap in the wall"));
+             }},
+            {"character trade",
+             [this](int& acted) {
+                 auto pDialog = std::make_unique<TCharacterTradeDialogController>(m_pEngine.get(), root());
+                 m_pSession->characterTradeStorage = m_pTradeStorage;
+                 m_pSession->characterTradeProtocolMessageHandler = m_pTradeHandler;
+                 pDialog->setGameSession(m_pSession);
+                 QObject::connect(
+                     m_pTradeHandler.get(),
+                     &trade::TCharacterTradeProtocolMessageHandler::sendCharacterTradeConfigurationAction,
+                     pDialog.get(),
+                     [&acted](const ::orvan::protobuf::protocol::GameclientMessageCharacterTradeConfigurationAction&
+                                  message) {
+                         // Showing the dialog asks for its data the same way.
+                         if (message.action() == ::orvan::protobuf::protocol::CONFIRM_CONFIGURATION)
+                             ++acted;
+                     });
+                 return pDialog;
+             },
+             [](TDialogControllerBase& dialog) { as<TCharacterTradeDialogController>(dialog).showDialog(); },
+             [](TDialogControllerBase& dialog) {
+                 as<TCharacterTradeDialogController>(dialog).requestConfirmConfiguration();
+             }},
+            {"blessings",
+             [this](int& acted) {
+                 auto pDialog = std::make_unique<TBlessingsDialogController>(m_pEngine.get(), root());
+                 QObject::connect(pDialog.get(), &TBlessingsDialogController::publishGameAction, [&acted] { ++acted; });
+                 return pDialog;
+             },
+             [](TDialogControllerBase& dialog) { as<TBlessingsDialogController>(dialog).showDialog({}); },
+             [](TDialogControllerBase& dialog) {
+                 as<TBlessingsDialogController>(dialog).requestOpenStoreWithPremiumCategory();
+             }},
         };
+    }
+
+    static orvan::game::TInspectObjectData inspected(const QString& name)
+    {
+        orvan::game::TInspectObjectData data;
+        data.m_Name = name;
+        return data;
     }
 
     QObject m_Owner;
     std::shared_ptr<TDialogSession> m_pSession = std::make_shared<TDialogSession>();
+    std::unique_ptr<TOutfitMemorialDialogController> m_pMemorial;
+    std::shared_ptr<TSocialTestSession> m_pSocialSession = std::make_shared<TSocialTestSession>();
+    std::shared_ptr<trade::TCharacterTradeStorage> m_pTradeStorage = std::make_shared<trade::TCharacterTradeStorage>();
+    std::shared_ptr<trade::TCharacterTradeProtocolMessageHandler> m_pTradeHandler =
+        std::make_shared<trade::TCharacterTradeProtocolMessageHandler>(m_pTradeStorage);
     std::shared_ptr<config::TClientOptions> m_pOptions = std::make_shared<config::TClientOptions>();
     std::shared_ptr<minimap::TMinimapMarkerStorage> m_pMarkers = std::make_shared<minimap::TMinimapMarkerStorage>();
 };
@@ -238,7 +451,7 @@ TEST_F(LateAnswers, EveryKindActsInItsSessionAndSendsNothingAfterIt)
     for (const TKind& kind : kinds()) {
         SCOPED_TRACE(kind.name);
         int acted = 0;
-        const std::unique_ptr<TDialogControllerBase> pDialog = kind.make(acted);
+        const std::shared_ptr<TDialogControllerBase> pDialog = kind.make(acted);
 
         // In its session the answer acts: the row answers for real.
         beginDialogSession();
@@ -260,6 +473,43 @@ TEST_F(LateAnswers, EveryKindActsInItsSessionAndSendsNothingAfterIt)
         EXPECT_FALSE(pDialog->isShown());
         EXPECT_EQ(pDialog->dialogItem(), nullptr);
         endDialogSession();
+    }
+}
+
+// Kinds that only show: the session's end closes what shows one session's
+// data, and leaves what is the client's.
+TEST_F(LateAnswers, WhatOnlyShowsGoesWithItsSessionUnlessItIsTheClients)
+{
+    TAboutDialogController about(m_pEngine.get(), root(), nullptr);
+    struct TCase
+    {
+        const char* name;
+        std::function<TDialogControllerBase&()> show;
+        bool staysOpen;
+    } cases[] = {
+        {"outfit memorial",
+         [this]() -> TDialogControllerBase& {
+             m_pMemorial = std::make_unique<TOutfitMemorialDialogController>(m_pEngine.get(), root());
+             m_pMemorial->showOutfitMemorialDialog({});
+             return *m_pMemorial;
+         },
+         false},
+        {"the about dialog's licence texts",
+         [&about]() -> TDialogControllerBase& {
+             about.requestShowLicensesDialog();
+             return *about.licenceTextController();
+         },
+         true},
+    };
+    for (const TCase& showCase : cases) {
+        SCOPED_TRACE(showCase.name);
+        beginDialogSession();
+        TDialogControllerBase& dialog = showCase.show();
+        ASSERT_TRUE(dialog.isShown());
+        endDialogSession();
+        EXPECT_EQ(dialog.isShown(), showCase.staysOpen);
+        EXPECT_EQ(dialog.dialogItem() != nullptr, showCase.staysOpen);
+        dialog.close();
     }
 }
 

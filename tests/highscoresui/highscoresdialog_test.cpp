@@ -5,6 +5,7 @@
 #include "graphicsdialogtest.h"
 #include "socialtestsession.h"
 
+#include "gamewindowbase/dialogcontrollerbase.h"
 #include "highscoresui/highscoresdialogcontroller.h"
 #include "input/gameaction.h"
 #include "qmlservices/imageproviders.h"
@@ -405,10 +406,13 @@ TEST_F(HighscoresDialog, TheChoiceBoxesShowTheAnswersChoiceAfterThePlayers)
 // The session's end closes the dialog and resets its choices.
 TEST_F(HighscoresDialog, ASessionChangeClosesTheDialog)
 {
+    beginDialogSession();
     m_pDialog->showDialog();
     answer(1);
     ASSERT_TRUE(m_pDialog->isShown());
     ASSERT_EQ(m_pDialog->indexOfSelectedWorld(), 2);
+    // As the client lets the session go.
+    endDialogSession();
     m_pDialog->setGameSession(nullptr);
     EXPECT_FALSE(m_pDialog->isShown());
     EXPECT_EQ(m_pDialog->dialogItem(), nullptr);

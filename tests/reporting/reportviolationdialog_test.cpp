@@ -5,6 +5,7 @@
 #include "dialogtestfixture.h"
 
 #include "dialogs/reportviolationcontroller.h"
+#include "gamewindowbase/dialogcontrollerbase.h"
 #include "input/chatgameactions.h"
 #include "input/socialgameactions.h"
 #include "protobuf/protocol/gameclient_social.pb.h"
@@ -296,8 +297,11 @@ TEST_F(ReportViolationDialog, AnUnconfirmedReportBlocksTheNextFor600Seconds)
 
 TEST_F(ReportViolationDialog, WithoutASessionASendOnlyCloses)
 {
+    beginDialogSession();
     m_pDialog->handleGameAction(
         std::make_shared<input::TGameActionReportCharacter>(EGameActionType::ReportName, QStringLiteral("N")));
+    // As the client lets the session go.
+    endDialogSession();
     m_pDialog->setGameSession(nullptr);
     EXPECT_FALSE(m_pDialog->isShown());
     m_pDialog->handleGameAction(

@@ -7,6 +7,7 @@
 #include "creatures/creature.h"
 #include "game/playerdata.h"
 #include "game/premiumtimestorage.h"
+#include "gamewindowbase/dialogcontrollerbase.h"
 #include "gamewindowbase/sessiondialogtabpage.h"
 #include "input/dialoggameactions.h"
 #include "input/gameaction.h"
@@ -432,6 +433,7 @@ TEST_F(SocialDialog, FriendNoticesFromTheSessionLightTheButton)
 // The session's end closes the dialog and its message, with the page shown.
 TEST_F(SocialDialog, ASessionChangeClosesTheDialogAndItsMessage)
 {
+    beginDialogSession();
     open(0);
     pp::GameserverMessageFriendSystemData message;
     message.set_data_type(pp::FRIENDSYSTEM_DATATYPE_ERROR);
@@ -440,6 +442,8 @@ TEST_F(SocialDialog, ASessionChangeClosesTheDialogAndItsMessage)
     m_pSession->friendsHandler->handleFriendSystemDataMessage(message);
     ASSERT_TRUE(m_pDialog->isShown());
     ASSERT_TRUE(m_pDialog->messageDialog().isShown());
+    // As the client lets the session go.
+    endDialogSession();
     m_pDialog->setGameSession(nullptr);
     EXPECT_FALSE(m_pDialog->isShown());
     EXPECT_FALSE(m_pDialog->messageDialog().isShown());
