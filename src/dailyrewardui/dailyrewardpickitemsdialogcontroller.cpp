@@ -136,7 +136,7 @@ void TDailyRewardPickItemsDialogController::onAmountChagned()
 
 void TDailyRewardPickItemsDialogController::okButtonClicked()
 {
-    ::shared::runLoggingExceptions(lcPickItemsDialog, "confirming the pick", [this] {
+    answer("confirming the pick", [this] {
         // The page enables "ok" only for a valid choice; a call past it (a
         // key, a stale binding) is checked again here.
         if (!canConfirm())

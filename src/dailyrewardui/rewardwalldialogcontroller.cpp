@@ -105,8 +105,12 @@ TRewardWallDialogController::TRewardWallDialogController(std::shared_ptr<::share
     static const int registered = qRegisterMetaType<dailyreward::TDailyRewardItemWithCountList>(
         "orvan::dailyreward::TDailyRewardItemWithCountList");
     Q_UNUSED(registered);
+    // The rewards are one session's; its notices and questions go with the
+    // wall, the objects' choice with the session.
+    setSessionBound(true);
     for (auto* pDialog : {m_pInformationDialog.get(), m_pConfirmationDialog.get(), m_pWarningDialog.get()})
-        pDialog->setSessionBound(true);
+        pDialog->setOwner(this);
+    m_PickItemsDialog.setSessionBound(true);
     for (auto* pDialog : {m_pInformationDialog.get(), m_pConfirmationDialog.get(), m_pWarningDialog.get()})
         pDialog->setCloseOnClick(true);
     m_PermanentConnections.add(connect(&m_PickItemsDialog, &TDailyRewardPickItemsDialogController::itemsPicked, this,
@@ -138,7 +142,6 @@ void TRewardWallDialogController::createQmlObject()
 
 void TRewardWallDialogController::onGameSessionChanged(std::shared_ptr<game::IGameSession> pGameSession)
 {
-    close();
     m_StorageConnections.disconnectAll();
     m_pGameSession = std::move(pGameSession);
     m_pStorage = m_pGameSession ? m_pGameSession->getDailyRewardStorage() : nullptr;
@@ -167,7 +170,6 @@ void TRewardWallDialogController::onGameSessionChanged(std::shared_ptr<game::IGa
                                            [this] { rebuildRestingAreaBonuses(); });
         }));
     }
-    m_PickItemsDialog.close();
     m_PickItemsDialog.setGameSession(m_pGameSession);
 }
 
@@ -385,8 +387,6 @@ void TRewardWallDialogController::closeButtonClicked()
 
 void TRewardWallDialogController::close()
 {
-    for (auto* pDialog : {m_pInformationDialog.get(), m_pConfirmationDialog.get(), m_pWarningDialog.get()})
-        pDialog->close();
     m_Timer.stop();
     destroyQmlObject();
     emit dialogClosed();
@@ -422,22 +422,28 @@ void TRewardWallDialogController::handleGameAction(std::shared_ptr<orvan::input:
 
 void TRewardWallDialogController::historyButtonClicked()
 {
-    emit publishGameAction(
-        std::make_shared<input::gameactions::TGameActionSimple>(input::EGameActionType::RequestDailyRewardHistory));
+    answer("the reward history", [&] {
+        emit publishGameAction(
+            std::make_shared<input::gameactions::TGameActionSimple>(input::EGameActionType::RequestDailyRewardHistory));
+    });
 }
 
 void TRewardWallDialogController::getPremiumClicked()
 {
-    emit publishGameAction(std::make_shared<input::TGameActionOpenStore>(store::TStoreOpenParameters(0, 0)));
+    answer("the premium link", [&] {
+        emit publishGameAction(std::make_shared<input::TGameActionOpenStore>(store::TStoreOpenParameters(0, 0)));
+    });
 }
 
 void TRewardWallDialogController::getMoreInstantRewardAccessClicked()
 {
-    store::TStoreOpenParameters parameters;
-    parameters.kind = 3;
-    parameters.kind1Value = -1;
-    parameters.kind3Value = 2;
-    emit publishGameAction(std::make_shared<input::TGameActionOpenStore>(parameters));
+    answer("the instant reward access link", [&] {
+        store::TStoreOpenParameters parameters;
+        parameters.kind = 3;
+        parameters.kind1Value = -1;
+        parameters.kind3Value = 2;
+        emit publishGameAction(std::make_shared<input::TGameActionOpenStore>(parameters));
+    });
 }
 
 std::shared_ptr<dailyreward::TDailyRewardBasic> TRewardWallDialogController::currentReward() const
@@ -453,7 +459,7 @@ std::shared_ptr<dailyreward::TDailyRewardBasic> TRewardWallDialogController::cur
 
 void TRewardWallDialogController::collectRewardButtonClicked()
 {
-    ::shared::runLoggingExceptions(lcRewardWall, "collecting a reward", [this] {
+    answer("collecting a reward", [this] {
         const auto pReward = currentReward();
         if (!pReward)
             return;

@@ -57,8 +57,11 @@ TImbuingDialogController::TImbuingDialogController(QQmlEngine* pEngine, QQuickIt
     , m_pImbueDialog(std::make_unique<TMessageDialogController>(pEngine, pParentItem))
     , m_pClearDialog(std::make_unique<TMessageDialogController>(pEngine, pParentItem))
 {
+    // The slots are one session's object; its questions and result go with
+    // the dialog.
+    setSessionBound(true);
     for (auto* pDialog : {m_pResultDialog.get(), m_pImbueDialog.get(), m_pClearDialog.get()})
-        pDialog->setSessionBound(true);
+        pDialog->setOwner(this);
     for (auto* pDialog : {m_pResultDialog.get(), m_pImbueDialog.get(), m_pClearDialog.get()})
         pDialog->setCloseOnClick(true);
     connect(m_pImbueDialog.get(), &TMessageDialogController::acceptClicked, this,
@@ -75,7 +78,6 @@ TImbuingDialogController::~TImbuingDialogController()
 
 void TImbuingDialogController::onGameSessionChanged(std::shared_ptr<game::IGameSession> pGameSession)
 {
-    close();
     m_SessionConnections.disconnectAll();
     m_pGameSession = std::move(pGameSession);
     if (!m_pGameSession)
@@ -430,7 +432,7 @@ void TImbuingDialogController::requestSelectImbuement(int ImbuementIndex)
 
 void TImbuingDialogController::requestImbue(bool UseProtectionCharm)
 {
-    ::shared::runLoggingExceptions(lcImbuingDialog, "asking to imbue", [&] {
+    answer("asking to imbue", [&] {
         if (!m_Selection)
             return;
         m_bUseProtectionCharm = UseProtectionCharm;
@@ -458,7 +460,7 @@ void TImbuingDialogController::onImbueSlotConfirmed()
 
 void TImbuingDialogController::requestClearImbuement()
 {
-    ::shared::runLoggingExceptions(lcImbuingDialog, "asking to clear a slot", [&] {
+    answer("asking to clear a slot", [&] {
         if (!m_ExistingSlot || !m_Selection)
             return;
         m_pClearDialog->showMessage(
@@ -489,7 +491,7 @@ void TImbuingDialogController::onDisplayResultMessage(QString ResultMessage)
 
 void TImbuingDialogController::requestOpenStoreWithPremiumCategory()
 {
-    ::shared::runLoggingExceptions(lcImbuingDialog, "opening the store", [&] {
+    answer("opening the store", [&] {
         store::TStoreOpenParameters parameters(0, 0);
         emit publishGameAction(std::make_shared<input::TGameActionOpenStore>(parameters));
     });
@@ -502,8 +504,6 @@ void TImbuingDialogController::close()
 
 void TImbuingDialogController::closeAndReset(bool tellServer)
 {
-    for (auto* pDialog : {m_pResultDialog.get(), m_pImbueDialog.get(), m_pClearDialog.get()})
-        pDialog->close();
     callPage("aboutToBeClosed");
     std::vector<std::unique_ptr<imbuing::TQmlImbuementSlots>> formerSlots = std::move(m_SlotObjects);
     m_SlotObjects.clear();

@@ -53,6 +53,8 @@ TPreyDialogController::TPreyDialogController(std::shared_ptr<config::TClientOpti
     , m_pPreyPage(std::make_unique<TPreyPreyPageController>(m_pClientOptions, pEngine, pParentItem))
     , m_pHuntingTasksPage(std::make_unique<TPreyHuntingTasksPageController>(m_pClientOptions, pEngine, pParentItem))
 {
+    // The prey slots and hunting tasks are one session's, as are its notices.
+    setSessionBound(true);
     m_pInfoDialog->setSessionBound(true);
     m_pServerMessageDialog->setSessionBound(true);
     m_pInfoDialog->setCloseOnClick(true);
@@ -117,11 +119,6 @@ void TPreyDialogController::createQmlObject()
 void TPreyDialogController::onGameSessionChanged(std::shared_ptr<game::IGameSession> pSession)
 {
     m_pSession = std::move(pSession);
-    if (m_pInfoDialog)
-        m_pInfoDialog->hide();
-    if (m_pServerMessageDialog)
-        m_pServerMessageDialog->hide();
-    close();
     m_SessionConnections.disconnectAll();
     m_pPreyStorage.reset();
     m_pHuntingTaskStorage.reset();
@@ -218,12 +215,12 @@ void TPreyDialogController::closeButtonClicked()
 
 void TPreyDialogController::getMorePreyWildcardsClicked()
 {
-    emit publishGameAction(makeOpenStoreForPreyWildcards());
+    answer("the prey wildcards' store link", [&] { emit publishGameAction(makeOpenStoreForPreyWildcards()); });
 }
 
 void TPreyDialogController::requestTabSwitch(EDialogTab NewTab)
 {
-    ::shared::runLoggingExceptions(lcPreyUi, "a prey dialog tab switch", [&] {
+    answer("a prey dialog tab switch", [&] {
         if (NewTab != m_ActiveTab)
             switchTab(NewTab);
     });

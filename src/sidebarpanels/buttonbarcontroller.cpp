@@ -294,15 +294,9 @@ void TButtonBarController::onWidgetHidden(int WidgetType)
     setWidgetVisible(WidgetType, false);
 }
 
-void TButtonBarController::onGamesessionChanged()
-{
-    m_pLogoutDialog->close();
-}
-
 void TButtonBarController::connectToGameSession(std::shared_ptr<orvan::game::IGameSession> pGameSession)
 {
     try {
-        onGamesessionChanged();
         m_Connections.disconnectAll();
         m_pSidebarOptions.reset();
         m_pSkillWheelStorage.reset();

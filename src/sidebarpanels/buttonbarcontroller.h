@@ -168,7 +168,6 @@ public slots:
     void onShowContextMenu();
     void onWidgetVisible(int WidgetType);
     void onWidgetHidden(int WidgetType);
-    void onGamesessionChanged();
     void connectToGameSession(std::shared_ptr<orvan::game::IGameSession> pGameSession);
     void connectToPremiumTimeStorage(std::shared_ptr<orvan::game::TPremiumTimeStorage> pStorage);
     void handleGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);

@@ -12,6 +12,7 @@
 #include "containerui/stashdialogcontroller.h"
 #include "cyclopediaui/cyclopediadialogcontroller.h"
 #include "cyclopediaui/inspectdialogcontrollers.h"
+#include "dailyrewardui/rewardwalldialogcontroller.h"
 #include "dialogs/bugreportdialogcontroller.h"
 #include "dialogs/edittextcontroller.h"
 #include "dialogs/gamesessiondisconnectreactioncontroller.h"
@@ -22,6 +23,7 @@
 #include "gamewindowbase/messagedialogcontroller.h"
 #include "gamewindowbase/waitdialogcontroller.h"
 #include "highscoresui/highscoresdialogcontroller.h"
+#include "imbuingui/imbuingdialogcontroller.h"
 #include "input/gameactioncontext.h"
 #include "input/mapgameactions.h"
 #include "input/objectgameactions.h"
@@ -29,6 +31,8 @@
 #include "minimap/minimapmarkerstorage.h"
 #include "minimapui/editminimapmarkerdialogcontroller.h"
 #include "optionsui/aboutdialogcontroller.h"
+#include "preyui/preydialogcontroller.h"
+#include "preyui/preysession.h"
 #include "protobuf/protocol/gameclient_social.pb.h"
 #include "qmlservices/imageproviders.h"
 #include "questlogui/questlogcontroller.h"
@@ -425,6 +429,44 @@ protected:
              [](TDialogControllerBase& dialog) {
                  as<TBlessingsDialogController>(dialog).requestOpenStoreWithPremiumCategory();
              }},
+            {"reward wall",
+             [this](int& acted) {
+                 auto pDialog = std::make_unique<TRewardWallDialogController>(nullptr, m_pEngine.get(), root());
+                 pDialog->onGameSessionChanged(m_pSession);
+                 QObject::connect(pDialog.get(), &TRewardWallDialogController::publishGameAction,
+                                  [&acted] { ++acted; });
+                 return pDialog;
+             },
+             [](TDialogControllerBase& dialog) { as<TRewardWallDialogController>(dialog).showDialog(); },
+             [](TDialogControllerBase& dialog) { as<TRewardWallDialogController>(dialog).historyButtonClicked(); }},
+            {"imbuing",
+             [this](int& acted) {
+                 auto pDialog = std::make_unique<TImbuingDialogController>(m_pEngine.get(), root(), nullptr, nullptr);
+                 pDialog->onGameSessionChanged(m_pSession);
+                 QObject::connect(pDialog.get(), &TImbuingDialogController::publishGameAction, [&acted] { ++acted; });
+                 return pDialog;
+             },
+             [](TDialogControllerBase& dialog) { as<TImbuingDialogController>(dialog).showDialog(); },
+             [](TDialogControllerBase& dialog) {
+                 as<TImbuingDialogController>(dialog).requestOpenStoreWithPremiumCategory();
+             }},
+            {"prey",
+             [this](int& acted) {
+                 auto pDialog = std::make_unique<TPreyDialogController>(nullptr, m_pEngine.get(), root());
+                 m_pPreySession->deliverWorldEntry();
+                 pDialog->onGameSessionChanged(m_pPreySession);
+                 QObject::connect(pDialog.get(), &TPreyDialogController::publishGameAction,
+                                  [&acted](const std::shared_ptr<input::IGameAction>& pAction) {
+                                      // Showing the dialog asks for the balances.
+                                      if (pAction->hasType(input::EGameActionType::OpenStore))
+                                          ++acted;
+                                  });
+                 return pDialog;
+             },
+             [](TDialogControllerBase& dialog) {
+                 as<TPreyDialogController>(dialog).showDialog(TPreyDialogController::PreyCreatures);
+             },
+             [](TDialogControllerBase& dialog) { as<TPreyDialogController>(dialog).getMorePreyWildcardsClicked(); }},
         };
     }
 
@@ -438,6 +480,7 @@ protected:
     QObject m_Owner;
     std::shared_ptr<TDialogSession> m_pSession = std::make_shared<TDialogSession>();
     std::unique_ptr<TOutfitMemorialDialogController> m_pMemorial;
+    std::shared_ptr<prey::test::TPreySession> m_pPreySession = std::make_shared<prey::test::TPreySession>();
     std::shared_ptr<TSocialTestSession> m_pSocialSession = std::make_shared<TSocialTestSession>();
     std::shared_ptr<trade::TCharacterTradeStorage> m_pTradeStorage = std::make_shared<trade::TCharacterTradeStorage>();
     std::shared_ptr<trade::TCharacterTradeProtocolMessageHandler> m_pTradeHandler =

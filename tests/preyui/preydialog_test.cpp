@@ -5,6 +5,7 @@
 #include "graphicsdialogtest.h"
 #include "preysession.h"
 
+#include "gamewindowbase/dialogcontrollerbase.h"
 #include "gamewindowbase/messagedialogcontroller.h"
 #include "input/chatgameactions.h"
 #include "input/dialoggameactions.h"
@@ -426,19 +427,28 @@ TEST_F(PreyDialog, ThePagesQuestionsGoWhenTheDialogCloses)
          [](TPage& page) { page.onRequestChangeAutoExtendType(0, prey::EPreyAutomaticExtendType::LockPrey); },
          &TPage::lockPreyDialog},
     };
+    // As the client hands a session over and lets it go.
+    const auto beginSession = [this] {
+        beginDialogSession();
+        m_pDialog->onGameSessionChanged(m_pSession);
+    };
+    const auto endSession = [this] {
+        endDialogSession();
+        m_pDialog->onGameSessionChanged(nullptr);
+    };
     for (const bool sessionEnds : {false, true}) {
         SCOPED_TRACE(sessionEnds ? "the session ends" : "the dialog is closed");
         for (const auto& q : questions) {
             SCOPED_TRACE(q.name);
             if (sessionEnds)
-                m_pDialog->onGameSessionChanged(m_pSession);
+                beginSession();
             open(0);
             auto& page = m_pDialog->preyPage();
             q.ask(page);
             TMessageDialogController& question = (page.*q.question)();
             ASSERT_TRUE(question.isShown());
             if (sessionEnds)
-                m_pDialog->onGameSessionChanged(nullptr);
+                endSession();
             else
                 m_pDialog->close();
             EXPECT_FALSE(question.isShown());
@@ -450,14 +460,14 @@ TEST_F(PreyDialog, ThePagesQuestionsGoWhenTheDialogCloses)
         }
 
         if (sessionEnds)
-            m_pDialog->onGameSessionChanged(m_pSession);
+            beginSession();
         TPreyHuntingTasksPageController* pTasks = nullptr;
         auto* pSlot = openFirstTaskSlot(pTasks);
         ASSERT_NE(pSlot, nullptr);
         pSlot->selectAllRaces();
         ASSERT_TRUE(pTasks->messageDialog().isShown());
         if (sessionEnds)
-            m_pDialog->onGameSessionChanged(nullptr);
+            endSession();
         else
             m_pDialog->close();
         EXPECT_FALSE(pTasks->messageDialog().isShown());
