@@ -58,6 +58,7 @@
 #include "gamewindowbase/mousecursorcontroller.h"
 #include "gamewindowbase/sidebarmanager.h"
 #include "gamewindowbase/sidebarpanelcontrollerbase.h"
+#include "gamewindowbase/waitdialogcontroller.h"
 #include "hotkeys/chatmodemanager.h"
 #include "hotkeys/keyboardshortcuthandler.h"
 #include "imbuing/imbuingprotocolmessagehandler.h"
@@ -1516,6 +1517,56 @@ TEST_F(ClientWindowTest, TheSessionsEndClosesTheDialogsBoundToItAndTheirLateAnsw
              auto* pDialog = TGameClientTestPeer::storeDialog(client)->hirelingConfigurationDialog();
              pDialog->showDialog(13);
              return pDialog;
+         }},
+        // The feature dialogs themselves, which no hand-over closes any more.
+        {"cyclopedia", charmSession,
+         [](TGameClient& client, TFakeGameSession&) -> TDialogControllerBase* {
+             auto* pDialog = TGameClientTestPeer::cyclopediaDialog(client);
+             pDialog->showDialog(orvan::gamewindow::TCyclopediaDialogController::ItemInfo);
+             return pDialog;
+         }},
+        {"social dialog", plainSession,
+         [](TGameClient& client, TFakeGameSession&) -> TDialogControllerBase* {
+             auto* pDialog = TGameClientTestPeer::socialDialog(client);
+             pDialog->showDialog(orvan::gamewindow::TSocialDialogController::FriendList);
+             return pDialog;
+         }},
+        {"character trade", plainSession,
+         [](TGameClient& client, TFakeGameSession&) -> TDialogControllerBase* {
+             auto* pDialog = TGameClientTestPeer::characterTradeDialog(client);
+             pDialog->showDialog();
+             return pDialog;
+         }},
+        {"prey dialog", preySession,
+         [](TGameClient& client, TFakeGameSession&) -> TDialogControllerBase* {
+             auto* pDialog = TGameClientTestPeer::preyDialog(client);
+             pDialog->handleGameAction(std::make_shared<orvan::input::TGameActionOpenPreyDialog>(0));
+             return pDialog;
+         }},
+        {"imbuing dialog", imbuingSession,
+         [](TGameClient& client, TFakeGameSession&) -> TDialogControllerBase* {
+             auto* pDialog = TGameClientTestPeer::imbuingDialog(client);
+             pDialog->showDialog();
+             return pDialog;
+         }},
+        {"reward wall", rewardSession,
+         [](TGameClient& client, TFakeGameSession&) -> TDialogControllerBase* {
+             auto* pDialog = TGameClientTestPeer::rewardWallDialog(client);
+             pDialog->showDialog();
+             return pDialog;
+         }},
+        {"ping time-out warning", plainSession,
+         [](TGameClient& client, TFakeGameSession& session) -> TDialogControllerBase* {
+             emit session.pingTimeout();
+             return &TGameClientTestPeer::disconnectReaction(client)->pingTimeoutDialog();
+         },
+         nullptr,
+         [](TDialogControllerBase& dialog) {
+             static_cast<orvan::gamewindow::TWaitDialogController&>(dialog).abortWait();
+         },
+         [](TGameClient& client, TFakeGameSession&, QObject* pCase, int& sent) {
+             QObject::connect(&TGameClientTestPeer::disconnectReaction(client)->pingTimeoutDialog(),
+                              &orvan::gamewindow::TWaitDialogController::waitAborted, pCase, [&sent] { ++sent; });
          }},
     };
 
