@@ -207,6 +207,9 @@ TEST_F(BosstiaryPages, SearchAndProgressFlagsFilterTheBosses)
     m_pSession->bosstiary->setBosstiaryEntries({boss(9, QString(), 3)});
     ASSERT_EQ(bosstiary().bossesModel().rowCount(), 1);
     EXPECT_EQ(bosstiary().bossesModel().index(0).data(TBossesModel::NameRole).toString(), qtTrId("dummy_unknown"));
+    // Past the rows there is no boss, not even race 0, kills 0 or untracked.
+    for (int role = TBossesModel::BossRaceIdRole; role <= TBossesModel::TrackedRole; ++role)
+        EXPECT_FALSE(bosstiary().bossesModel().data(bosstiary().bossesModel().index(1), role).isValid()) << role;
 }
 
 // Each show flag, written the way the page's check boxes write it, hides its
@@ -675,6 +678,8 @@ TEST_F(PodiumDialog, EachSkinRowGivesItsOutfitByRoleAndTheFilterIgnoresCase)
     for (const auto& r : roles) {
         EXPECT_EQ(model.roleNames().value(r.role), QByteArray(r.name)) << r.role;
         EXPECT_EQ(row.data(r.role), r.value) << r.name;
+        // Past the rows there is no skin, not even outfit 0 or a black colour.
+        EXPECT_FALSE(model.data(model.index(1, 0), r.role).isValid()) << r.name;
     }
     EXPECT_FALSE(row.data(268).isValid());
     EXPECT_NE(chat::outfitColorFromIndex(5), chat::outfitColorFromIndex(6)) << "the colours tell the roles apart";

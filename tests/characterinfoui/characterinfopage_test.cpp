@@ -418,6 +418,10 @@ TEST_F(CharacterInfoPage, ItemsOutfitsAndTitlesBuildTheirFilteredLists)
     clickItem(findItem(root(), "appearanceType1"));
     EXPECT_EQ(pAppearances->typeFilter(), TOutfitMountSummonSkinsListDataModelSortFilterProxy::Mounts);
     EXPECT_EQ(pAppearances->data(pAppearances->index(0, 0), TOutfitsMountsSummonSkinsModel::Name).toString(), "Horse");
+    // Past the rows there is no appearance, not even look 0 or a standard one.
+    for (int role = TOutfitsMountsSummonSkinsModel::OutfitId; role <= TOutfitsMountsSummonSkinsModel::IsSummonSkin;
+         ++role)
+        EXPECT_FALSE(pAppearances->data(QModelIndex(), role).isValid()) << role;
 
     controller().setDialogCategory(ECategory::Titles);
     pp::CharacterInfoTitles titles;
@@ -429,6 +433,11 @@ TEST_F(CharacterInfoPage, ItemsOutfitsAndTitlesBuildTheirFilteredLists)
     storage().setCharacterTitles(titles);
     ASSERT_TRUE(controller().titlesInfo());
     EXPECT_EQ(shownText("currentTitle"), qtTrId("charinfo_titles_current").arg("Explorer"));
+    // Past the rows there is no title, not even title 0 or a locked one.
+    auto& titleRows = qobject_cast<TCharacterTitlesInfoQmlData*>(controller().titlesInfo())->proxy().titlesModel();
+    ASSERT_EQ(titleRows.rowCount(), 1);
+    for (int role = TTitlesModel::TitleId; role <= TTitlesModel::CanBeChosen; ++role)
+        EXPECT_FALSE(titleRows.data(titleRows.index(1), role).isValid()) << role;
     EXPECT_TRUE(noQmlWarnings());
 }
 

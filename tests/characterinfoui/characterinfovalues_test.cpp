@@ -185,6 +185,12 @@ TEST_F(CharacterInfoValues, StorePurchasesAndAccountInformation)
     auto* pHouse = qobject_cast<QAbstractItemModel*>(purchases.houseItems());
     EXPECT_EQ(pHouse->roleNames().value(Qt::UserRole + 1), "appearanceTypeID");
     EXPECT_EQ(pHouse->data(pHouse->index(0, 0), Qt::UserRole + 1).toInt(), 3031);
+    // Past the rows of each list there is nothing, not even a count of 0.
+    for (QObject* pList : {purchases.storeBlessings(), purchases.hirelingOutfits(), purchases.houseItems()}) {
+        auto* pModel = qobject_cast<QAbstractItemModel*>(pList);
+        for (int role : pModel->roleNames().keys())
+            EXPECT_FALSE(pModel->data(QModelIndex(), role).isValid()) << pModel->roleNames().value(role).constData();
+    }
 
     cyclopedia::TAccountInfosStorage account;
     account.online = true;

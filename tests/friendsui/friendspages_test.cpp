@@ -723,6 +723,14 @@ TEST_F(FriendsPages, AccountSearchShowsOnlineAndOfflineInTheVipStyles)
         }));
         EXPECT_EQ(pPlaying->property("color").value<QColor>(), accountOnline ? online : dialogText);
         EXPECT_EQ(pResting->property("color").value<QColor>(), dialogText);
+        // The found account's characters in the server's order; past them
+        // there is no character, not even id 0 or an offline one.
+        auto* pCharacters = qobject_cast<QAbstractItemModel*>(
+            page.accountCharacterList()->property("accountCharactersModel").value<QObject*>());
+        ASSERT_NE(pCharacters, nullptr);
+        EXPECT_EQ(column(pCharacters, "characterName"), (QStringList{playingName, restingName}));
+        EXPECT_EQ(column(pCharacters, "characterID"), (QStringList{"7", "9"}));
+        EXPECT_EQ(rolesPastTheRows(pCharacters), QStringList());
     }
     EXPECT_TRUE(noQmlWarnings());
 }

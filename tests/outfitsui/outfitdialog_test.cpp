@@ -363,6 +363,9 @@ TEST_F(OutfitDialog, PresetsAreSavedRenamedAndDeletedPerMode)
     EXPECT_TRUE(role(m_pDialog->presets(), 0, TOutfitPresetsModel::EverythingOwnedRole).toBool());
     EXPECT_FALSE(role(m_pDialog->presets(), 1, TOutfitPresetsModel::EverythingOwnedRole).toBool());
     EXPECT_FALSE(m_pStorage->customiseCharacterPresets()[0].contains("everythingOwned"));
+    // Past the rows there is no preset, not even an empty one or a false.
+    for (int r : {int(TOutfitPresetsModel::JsonDataRole), int(TOutfitPresetsModel::EverythingOwnedRole)})
+        EXPECT_FALSE(m_pDialog->presets().data(QModelIndex(), r).isValid()) << r;
 
     // Out of range: nothing changes, and delete signals nothing.
     QSignalSpy changed(m_pStorage.get(), &game::TOutfitDialogStorage::customizeCharacterPresetsChanged);

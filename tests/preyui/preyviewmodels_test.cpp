@@ -341,6 +341,13 @@ TEST_F(PreyViewModels, AHuntingTaskReadsItsStateRewardsAndRaces)
     // A change of the task clears the filter.
     m_pSession->deliver(prey::test::preyTaskSelectionGrid);
     EXPECT_EQ(namesOf(selecting.races()).size(), 6);
+    // Past the rows there is no race to hunt, not even race 0 or an amount.
+    auto* pRaces = qobject_cast<QAbstractItemModel*>(selecting.races());
+    ASSERT_NE(pRaces, nullptr);
+    const QHash<int, QByteArray> roles = pRaces->roleNames();
+    ASSERT_EQ(roles.size(), 10);
+    for (auto it = roles.begin(); it != roles.end(); ++it)
+        EXPECT_FALSE(pRaces->data(QModelIndex(), it.key()).isValid()) << it.value().constData();
 }
 
 TEST_F(PreyViewModels, AHuntingTaskCountsDownToItsFreeRerollAndRequestsForItsSlot)

@@ -360,6 +360,11 @@ TEST_F(SkillWheelPage, WithoutPresetsTheTabMakesTheDefaultPreset)
     EXPECT_TRUE(asked(TSkillWheelPageController::PresetsAdjusted));
     EXPECT_FALSE(m_pPage->isPresetDirty());
     EXPECT_EQ(m_pPage->presets()->rowCount(), 1);
+    EXPECT_EQ(m_pPage->presets()->index(0).data(TPresetInfoModel::NameRole).toString(),
+              QStringLiteral("Default-Preset"));
+    // Past the rows there is no preset, not even the points still free.
+    for (int role : {int(TPresetInfoModel::NameRole), int(TPresetInfoModel::AvailablePointsRole)})
+        EXPECT_FALSE(m_pPage->presets()->data(m_pPage->presets()->index(1), role).isValid()) << role;
 }
 
 TEST_F(SkillWheelPage, ValidationCutsNamesDropsOtherVocationsAndGemsThatAreGone)
