@@ -5,6 +5,7 @@
 
 #include "gamewindowbase/contextmenucontroller.h"
 #include "gamewindowbase/messagedialogcontroller.h"
+#include "input/chatgameactions.h"
 #include "input/creaturegameactions.h"
 #include "input/dialoggameactions.h"
 #include "input/gameaction.h"
@@ -118,12 +119,14 @@ TEST_F(ContextMenu, ActionsAreLabelledByTypeAndMarkedByTheirModifier)
          {{QStringLiteral("Unknown Game Action (5)"), QString(), false}}},
         {"names fill the placeholder",
          {std::make_shared<orvan::input::TGameActionCreatureWithName>(110, 7U, QStringLiteral("Ann")),
-          std::make_shared<orvan::input::TGameActionRemoveVip>(QStringLiteral("<b>Bo</b>"))},
+          std::make_shared<orvan::input::TGameActionRemoveVip>(QStringLiteral("<b>Bo</b>")),
+          std::make_shared<orvan::input::TGameActionUnignoreName>(QStringLiteral("Cy"))},
          {},
          {},
          {},
          {{qtTrId("context_invite_to_party").arg(QStringLiteral("Ann")), QString(), false},
-          {qtTrId("context_remove_vip").arg(QStringLiteral("<b>Bo</b>")), QString(), false}}},
+          {qtTrId("context_remove_vip").arg(QStringLiteral("<b>Bo</b>")), QString(), false},
+          {qtTrId("context_unignore").arg(QStringLiteral("Cy")), QString(), false}}},
         {"loot reads its place: all on a map field, one elsewhere",
          {std::make_shared<orvan::input::TGameActionQuickLoot>(
               std::make_shared<orvan::input::TLocationWorldMapCoordinateWithStackPositionContext>(

@@ -196,6 +196,12 @@ TEST_F(NodeMirrorTest, ShrinkingAndEmptyTreesReturnNodesToThePools)
     EXPECT_EQ(TQSGScenegraphDrawCommandsNode::getNodeKind(top()), 2);
     EXPECT_EQ(static_cast<TQSGTransformNode*>(top())->matrix(), matrix);
     EXPECT_EQ(m_Root.spareNodeCount(4), 4u);
+    EXPECT_EQ(m_Root.spareNodeCount(2), 0u);
+
+    // The camera's transform node goes back to its own pool.
+    m_Root.syncDrawCommands(TScenegraphDrawCommandPointer());
+    EXPECT_EQ(m_Root.spareNodeCount(2), 1u);
+    EXPECT_EQ(m_Root.spareNodeCount(4), 5u);
 }
 
 TEST_F(NodeMirrorTest, AReusedNodeTakesTheChangedProperties)

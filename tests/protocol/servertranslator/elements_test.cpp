@@ -151,6 +151,13 @@ TEST(ServerTranslatorElements, StoreOpenParametersAndBossSlots)
                  EXPECT_EQ(p.category_and_filter().filter(), "b");
                  EXPECT_EQ(p.source(), pp::STORE_DEEPLINK_SOURCE_STORE_BUTTON);
              }},
+            {"offer", "03 01 00 00", 4,
+             [](const P& p) {
+                 EXPECT_EQ(p.offer_deeplink(), pp::STORE_OFFER_DEEPLINK_PREY_WILDCARD);
+                 EXPECT_EQ(p.parameter_case(), P::kOfferDeeplink);
+             }},
+            {"an offer past the list is left out", "03 0e 00 00", 4,
+             [](const P& p) { EXPECT_EQ(p.parameter_case(), P::PARAMETER_NOT_SET); }},
             {"offer id", "04 2a000000 00 00", 7, [](const P& p) { EXPECT_EQ(p.offer_id(), 42u); }},
             {"search", "05 0200 7878 01 00", 7, [](const P& p) { EXPECT_EQ(p.search_text(), "xx"); }},
             {"unknown kind", "07 00 00", 3, [](const P& p) { EXPECT_FALSE(p.has_type()); }},
