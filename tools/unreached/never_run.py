@@ -101,6 +101,25 @@ def with_lines(text):
     return found
 
 
+def executed(text):
+    """The functions of llvm-cov's line summary that ran a line. A function
+    that never returns (a writer thread's loop, ended with the process) ran
+    all the same though its entry count, worked out from the counts of its
+    edges, says 0."""
+    found, name = set(), None
+    for line in text.splitlines():
+        m = re.match(r"Function '(.*)'", line)
+        if m:
+            name = m.group(1)
+            continue
+        m = re.match(r"Lines executed:(\d+(?:\.\d+)?)% of (\d+)", line)
+        if m and name:
+            if float(m.group(1)) > 0 and int(m.group(2)) > 0:
+                found.add(name)
+            name = None
+    return found
+
+
 def functions_of(gcda, build):
     gcda = os.path.abspath(gcda)
     folder = os.path.dirname(gcda)
@@ -112,7 +131,10 @@ def functions_of(gcda, build):
         text = ""
         for path in glob.glob(os.path.join(scratch, "*.gcov")):
             text += open(path, encoding="utf-8", errors="replace").read()
-    return with_lines(summary), entry_counts(text)
+    ran = entry_counts(text)
+    for name in executed(summary):
+        ran[name] = True
+    return with_lines(summary), ran
 
 
 def merge_runs(product_objects, other_objects):
@@ -137,29 +159,42 @@ def is_constructor(name):
     return len(parts) >= 2 and parts[-1] == parts[-2]
 
 
+# A type declared inside a function is named through it: "f() const::TPlaced".
+LOCAL_SCOPE = re.compile(r"\)( const)?( volatile)?::")
+
+
 def function_name(demangled):
-    """The qualified name without parameters, return type or the anonymous namespace."""
+    """The qualified name without parameters, return type or the anonymous namespace.
+    The parentheses of a function that only scopes a local type (a standard
+    template over it, returning it) are no parameter list."""
     text = demangled.replace("(anonymous namespace)::", "")
-    depth, end = 0, len(text)
+    angles = parens = 0
+    end, opened = len(text), None
     for i, c in enumerate(text):
         if c == "<":
-            depth += 1
+            angles += 1
         elif c == ">":
-            depth -= 1
-        elif c == "(" and depth == 0:
-            end = i
-            break
-    head = text[:end]
+            angles -= 1
+        elif c == "(" and angles == 0:
+            if parens == 0:
+                opened = i
+            parens += 1
+        elif c == ")" and angles == 0 and parens > 0:
+            parens -= 1
+            if parens == 0 and not LOCAL_SCOPE.match(text, i):
+                end = opened
+                break
+    head = LOCAL_SCOPE.sub(lambda m: m.group(0).replace(" ", "\0"), text[:end])
     # A template function's demangled name starts with its return type.
-    depth, start = 0, 0
+    angles = parens = start = 0
     for i, c in enumerate(head):
-        if c == "<":
-            depth += 1
-        elif c == ">":
-            depth -= 1
-        elif c == " " and depth == 0:
+        if c in "<(":
+            angles += 1
+        elif c in ">)":
+            angles -= 1
+        elif c == " " and angles == 0:
             start = i + 1
-    return head[start:]
+    return head[start:].replace("\0", " ")
 
 
 def listed_name(line):

@@ -424,8 +424,24 @@ class NeverRunCounts(unittest.TestCase):
                  "orvan::a::h<orvan::a::E>"),
                 ("orvan::T* qobject_cast<orvan::T*>(QObject*)", "qobject_cast<orvan::T*>"),
                 ("shared::TModel<std::pair<int, int> >::data(QModelIndex const&, int) const",
-                 "shared::TModel<std::pair<int, int> >::data")):
+                 "shared::TModel<std::pair<int, int> >::data"),
+                # a standard template over a function's local type is not that function
+                ("orvan::a::T::f() const::TPlaced* std::forward<orvan::a::T::f() const::TPlaced*>"
+                 "(std::remove_reference<orvan::a::T::f() const::TPlaced*>::type&)",
+                 "std::forward<orvan::a::T::f() const::TPlaced*>"),
+                ("orvan::a::T::f() const::TPlaced&& std::move<orvan::a::T::f() const::TPlaced&>"
+                 "(orvan::a::T::f() const::TPlaced&)",
+                 "std::move<orvan::a::T::f() const::TPlaced&>"),
+                ("orvan::a::g(int)::TRow::TRow(orvan::a::g(int)::TRow&&)", "orvan::a::g(int)::TRow::TRow"),
+                ("orvan::a::T::f() const", "orvan::a::T::f")):
             self.assertEqual(function_name(demangled), name)
+
+    def test_a_function_that_ran_a_line_ran_whatever_its_entry_count(self):
+        from tools.unreached.never_run import executed
+        text = "\n".join(("Function '_ZN1A3runEv'", "Lines executed:66.67% of 18", "",
+                          "Function '_ZN1A4idleEv'", "Lines executed:0.00% of 4", "",
+                          "Function '_ZN1AC2Ev'", "Lines executed:-nan% of 0"))
+        self.assertEqual(executed(text), {"_ZN1A3runEv"})
 
 
 if __name__ == "__main__":
