@@ -90,6 +90,21 @@ protected:
         return pEffect->appearanceType().id();
     }
 
+    // Puts one object on the field that lifts what stands on it by the
+    // elevation.
+    void liftField(const worldmap::TWorldMapCoordinate& field, std::uint8_t elevation)
+    {
+        m_World.m_pMap->setStoredVolume(worldmap::fullMapAreaForPosition(field));
+        test::TAppearanceTypeBuilder raised(appearances::EAppearanceKind::Object, 900);
+        raised.flags().mutable_height()->set_elevation(elevation);
+        m_LiftingType = raised.build();
+        m_World.m_pMap->getOrCreateField(field)->setAppearanceInstances(
+            {std::make_shared<appearances::TObjectAppearanceInstance>(m_LiftingType, appearances::TAnimationInfo{})});
+        ASSERT_EQ(m_World.m_pMap->getElevationAt(field), elevation);
+    }
+
+    // Before the world: the map's instances point at it.
+    appearances::TAppearanceType m_LiftingType;
     TWorldFixture m_World;
     TEffectProtocolMessageHandler m_Handler{m_World.m_pEffects, m_World.m_pMap, m_World.m_pFactory, m_World.m_pClock};
 };
@@ -178,14 +193,7 @@ TEST_F(EffectProtocolMessageHandlerTest, RemovalEndsEveryEffectOfTheTypeAtThatFi
 // at the same height; the type is read by its low 16 bits.
 TEST_F(EffectProtocolMessageHandlerTest, RemovalOnALiftedFieldByTheLowBitsOfTheType)
 {
-    m_World.m_pMap->setStoredVolume(worldmap::fullMapAreaForPosition({50, 50, 7}));
-    test::TAppearanceTypeBuilder raised(appearances::EAppearanceKind::Object, 900);
-    raised.flags().mutable_height()->set_elevation(8);
-    const appearances::TAppearanceType liftingType = raised.build();
-    m_World.m_pMap->getOrCreateField({50, 50, 7})
-        ->setAppearanceInstances(
-            {std::make_shared<appearances::TObjectAppearanceInstance>(liftingType, appearances::TAnimationInfo{})});
-    ASSERT_EQ(m_World.m_pMap->getElevationAt({50, 50, 7}), 8);
+    liftField({50, 50, 7}, 8);
     deliverEffects([](pp::GameserverMessageGraphicalEffects& message) {
         addFieldEffect(message, 5, 50, 50);
         addFieldEffect(message, 5, 51, 50);
@@ -195,6 +203,49 @@ TEST_F(EffectProtocolMessageHandlerTest, RemovalOnALiftedFieldByTheLowBitsOfTheT
     EXPECT_EQ(kinds(), "ff");
     deliverRemoval(0x10000 + 5, 50, 50, 7);
     EXPECT_EQ(kinds(), "f");
+    m_World.m_pMap->setField({50, 50, 7}, nullptr);
+}
+
+// A missile starts at its source's height and lands at its target's: one
+// from a lifted field down to a flat one and one back up (8 units off
+// either way when a height is taken from the wrong field).
+TEST_F(EffectProtocolMessageHandlerTest, AMissileFliesFromTheSourcesHeightToTheTargets)
+{
+    liftField({50, 50, 7}, 8);
+    m_World.m_pClock->set(1000);
+    const auto addMissile = [](pp::GameserverMessageGraphicalEffects& message, std::uint32_t fromX, std::uint32_t toX) {
+        auto* pInstance = message.add_effects();
+        pInstance->set_type_id(1);
+        auto* pMissile = pInstance->MutableExtension(pp::missile_effect_appearance_instance);
+        setEffectCoordinate(pMissile->mutable_from_position(), fromX, 50, 7);
+        setEffectCoordinate(pMissile->mutable_to_position(), toX, 50, 7);
+    };
+    deliverEffects([&](pp::GameserverMessageGraphicalEffects& message) {
+        addMissile(message, 50, 52);
+        addMissile(message, 52, 50);
+    });
+    ASSERT_EQ(kinds(), "mm");
+    const struct
+    {
+        worldmap::TWorldMapSubfieldCoordinate start;
+        worldmap::TWorldMapSubfieldCoordinate end;
+    } flights[] = {
+        {{32 * 50 - 8, 32 * 50 - 8, 7}, {32 * 52, 32 * 50, 7}},
+        {{32 * 52, 32 * 50, 7}, {32 * 50 - 8, 32 * 50 - 8, 7}},
+    };
+    for (std::size_t index = 0; index < std::size(flights); ++index) {
+        SCOPED_TRACE(index);
+        const auto pMissile = m_World.m_pEffects->effectAt(index);
+        pMissile->updateAnimation(1000);
+        EXPECT_EQ(pMissile->subfieldPosition(), flights[index].start);
+        pMissile->updateAnimation(1000 + 60000);
+        ASSERT_TRUE(pMissile->isFinished());
+        // The flight rounds a move up or left one unit short.
+        const worldmap::TWorldMapSubfieldCoordinate landed = pMissile->subfieldPosition();
+        EXPECT_NEAR(landed.getX(), flights[index].end.getX(), 1);
+        EXPECT_NEAR(landed.getY(), flights[index].end.getY(), 1);
+        EXPECT_EQ(landed.getZ(), 7);
+    }
     m_World.m_pMap->setField({50, 50, 7}, nullptr);
 }
 
