@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <tuple>
 #include <utility>
 
 using namespace orvan::chat;
@@ -387,6 +388,44 @@ TEST(ChatProtocolMessageHandlerTest, EachConsoleOptionHoldsBackItsOwnModesOnly)
             f.setOption(cleared, false);
             f.pProtocol->handleMessageMessage(HandlerFixture::serverText(mode, QStringLiteral("text")));
             EXPECT_EQ(f.serverLogLines(), holdingOption == cleared ? 0u : 1u);
+        }
+    }
+}
+
+TEST(ChatProtocolMessageHandlerTest, EachMapOptionHidesItsOwnServerTextOnly)
+{
+    // Each server text mode that an option of its own keeps off the map,
+    // beside that option and whether it shows as the centre text (else as
+    // the info text), tried with no option and with each option cleared on
+    // its own; the console line stays.
+    using M = EChatmessageMode;
+    using O = EClientOption;
+    const std::tuple<M, O, bool> modes[] = {
+        {M::HOTKEY_USE, O::gameWindowShowHotkeyUsageMessages, false},
+        {M::BOOSTED_CREATURE, O::gameWindowShowBoostedCreatureMessages, true},
+        {M::OFFLINE_TRAINING_PROGRESS, O::gameWindowShowOfflineTrainingMessages, true},
+        {M::STORE, O::gameWindowShowStoreMessages, true},
+        {M::LOOT, O::gameWindowShowLootMessages, false},
+    };
+    const std::optional<O> clearedOptions[] = {std::nullopt,
+                                               O::gameWindowShowHotkeyUsageMessages,
+                                               O::gameWindowShowBoostedCreatureMessages,
+                                               O::gameWindowShowOfflineTrainingMessages,
+                                               O::gameWindowShowStoreMessages,
+                                               O::gameWindowShowLootMessages,
+                                               O::gameWindowShowMessages};
+    for (const auto& [mode, ownOption, centre] : modes) {
+        for (const std::optional<O>& cleared : clearedOptions) {
+            SCOPED_TRACE(::testing::Message() << "mode " << static_cast<int>(mode) << ", option "
+                                              << (cleared ? static_cast<int>(*cleared) : -1) << " cleared");
+            HandlerFixture f;
+            if (cleared)
+                f.setOption(*cleared, false);
+            f.pProtocol->handleMessageMessage(HandlerFixture::serverText(mode, QStringLiteral("text")));
+            const bool shown = cleared != ownOption && cleared != O::gameWindowShowMessages;
+            EXPECT_EQ(f.pTexts->isInfoTextShowing(), shown && !centre);
+            EXPECT_EQ(f.pTexts->isCentreTextShowing(), shown && centre);
+            EXPECT_EQ(f.serverLogLines(), 1u);
         }
     }
 }
