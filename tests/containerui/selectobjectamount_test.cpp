@@ -220,6 +220,13 @@ TEST(QmlItemSlotData, CountsAndTooltip)
     container::TQMLItemSlotData unnamed(1, 1, 255, QString());
     EXPECT_EQ(unnamed.cumulativeCount(), 255);
     EXPECT_TRUE(unnamed.tooltipString().isEmpty());
+    // The stack image shows the count up to 255 and 255 from there on.
+    const std::pair<std::uint32_t, int> stackCounts[] = {{0, 0},     {1, 1},     {254, 254},  {255, 255},
+                                                         {256, 255}, {257, 255}, {1500, 255}, {0xFFFFFFFFU, 255}};
+    for (const auto& [count, shown] : stackCounts) {
+        unnamed.setCount(count);
+        EXPECT_EQ(unnamed.cumulativeCount(), shown) << "count " << count;
+    }
 
     int changes = 0;
     QObject::connect(&data, &container::TQMLItemSlotData::countChanged, [&] { ++changes; });
