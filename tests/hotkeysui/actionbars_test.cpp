@@ -359,6 +359,16 @@ TEST_F(ActionBar, SwapsAndClearsKeepTheMappingsTidy)
     const auto before = m_pOptions->getHotkeyOptions();
     m_pBar->onSwapActions(1, 1, 1, 1);
     EXPECT_EQ(m_pOptions->getHotkeyOptions(), before);
+    // The same button number on another bar is another button.
+    THotkeyActionSetting two;
+    two.chatText = QStringLiteral("two");
+    store(2, 1, two);
+    m_pBar->onSwapActions(1, 1, 2, 1);
+    EXPECT_EQ(barSettings(1).at(1).chatText, "two");
+    EXPECT_EQ(barSettings(2).at(1).chatText, "one");
+    m_pBar->onSwapActions(2, 1, 1, 1);
+    EXPECT_EQ(barSettings(1).at(1).chatText, "one");
+    EXPECT_EQ(barSettings(2).at(1).chatText, "two");
 
     // Onto an empty button of another bar: the setting moves, and the bar it
     // left has no entry any more.
