@@ -160,6 +160,28 @@ TEST(Impact, SessionGraphPointsLieAMinuteApart)
     EXPECT_DOUBLE_EQ(storage.damageGraphValues()[57], 0.0);
 }
 
+// Past 15 s the session rates still divide by the whole session: they fall
+// while no impact comes, and their maxima keep the highest rate reached.
+TEST(Impact, SessionRatesOverTheWholeSession)
+{
+    TImpactStorage storage;
+    storage.addDamageImpact(1, typeFire, 100000);
+    storage.addHealingImpact(1, 100000);
+    storage.addDamageImpact(3999, typeFire, 120000);
+    storage.addHealingImpact(1999, 120000);
+    ASSERT_EQ(storage.sessionLength(), 20000);
+    EXPECT_DOUBLE_EQ(storage.sessionDamagePerSecond(), 200.0);
+    EXPECT_DOUBLE_EQ(storage.maxSessionDamagePerSecond(), 200.0);
+    EXPECT_DOUBLE_EQ(storage.sessionHealingPerSecond(), 100.0);
+    EXPECT_DOUBLE_EQ(storage.maxSessionHealingPerSecond(), 100.0);
+    storage.update(140000);
+    ASSERT_EQ(storage.sessionLength(), 40000);
+    EXPECT_DOUBLE_EQ(storage.sessionDamagePerSecond(), 100.0);
+    EXPECT_DOUBLE_EQ(storage.maxSessionDamagePerSecond(), 200.0);
+    EXPECT_DOUBLE_EQ(storage.sessionHealingPerSecond(), 50.0);
+    EXPECT_DOUBLE_EQ(storage.maxSessionHealingPerSecond(), 100.0);
+}
+
 // The capped length stops at 15 s; a reset announces damage, healing, the
 // length and the graphs, in this order.
 TEST(Impact, CappedLengthAndTheResetsAnnouncements)
