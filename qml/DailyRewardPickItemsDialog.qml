@@ -150,14 +150,12 @@ OrvanDialogFrame {
 
     dialogButtons: Row {
         spacing: 8
-        NoticeButton {
-            objectName: "okButton"
-            label: qsTrId("ok")
-            highlighted: true
-            enabled: dialog.canConfirm
-            opacity: enabled ? 1.0 : 0.5
-            ToolTip.visible: okHover.pointerOver && !dialog.canConfirm
-            ToolTip.text: {
+        // Its tooltip says why it is disabled.
+        ControlHoverHolder {
+            objectName: "okButtonHolder"
+            tooltip: {
+                if (dialog.canConfirm)
+                    return ""
                 const lines = []
                 if (dialog.pickCountLeft !== 0 || !dialog.canConfirm)
                     lines.push(qsTrId("pickitems_exact_amount_tooltip").arg(dialog.totalPickCount))
@@ -165,13 +163,14 @@ OrvanDialogFrame {
                     lines.push(qsTrId("pickitems_too_heavy_tooltip"))
                 return lines.join("\n")
             }
-            PointerHoverArea {
-                id: okHover
-                anchors.fill: parent
-                hoverEnabled: true
-                acceptedButtons: Qt.NoButton
+            NoticeButton {
+                objectName: "okButton"
+                label: qsTrId("ok")
+                highlighted: true
+                enabled: dialog.canConfirm
+                opacity: enabled ? 1.0 : 0.5
+                onClicked: dialog.confirm()
             }
-            onClicked: dialog.confirm()
         }
         NoticeButton {
             objectName: "closeButton"

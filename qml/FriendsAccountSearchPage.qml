@@ -268,20 +268,23 @@ Item {
             }
 
             Row {
+                id: searchButtons
                 spacing: 8
                 readonly property bool allowed: page.controller !== null && !page.controller.disableButtonsAfterClick
                                                 && page.controller.hasMainCharacter && !page.loading && !page.emptyView
                                                 && !page.controller.isFriendOrInvited && !page.controller.isOnBlacklist
-                NoticeButton {
-                    objectName: "inviteButton"
-                    label: qsTrId("friends_account_search_button_friendinvite")
-                    enabled: parent.allowed
-                    opacity: enabled ? 1.0 : 0.5
-                    onClicked: page.controller.onClickedInviteAsFriend()
-                    // The button's own hover shows what an invitation does.
-                    ToolTip.visible: hovered
-                    ToolTip.delay: 500
-                    ToolTip.text: qsTrId("friends_account_search_button_friendinvite_tooltip")
+                // Says what an invitation does, also while the button is disabled.
+                ControlHoverHolder {
+                    objectName: "inviteButtonHolder"
+                    tooltip: qsTrId("friends_account_search_button_friendinvite_tooltip")
+                    tooltipDelay: 500
+                    NoticeButton {
+                        objectName: "inviteButton"
+                        label: qsTrId("friends_account_search_button_friendinvite")
+                        enabled: searchButtons.allowed
+                        opacity: enabled ? 1.0 : 0.5
+                        onClicked: page.controller.onClickedInviteAsFriend()
+                    }
                 }
                 NoticeButton {
                     objectName: "blacklistButton"

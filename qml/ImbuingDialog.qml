@@ -282,25 +282,28 @@ OrvanDialogFrame {
                                                                        : OrvanStyle.bodyTextColor)
                 font.pixelSize: 13
             }
-            CheckBox {
-                id: protectionCharm
-                objectName: "protectionCharm"
-                // Light text on the dark dialog, as the game window's own check boxes.
-                palette.windowText: OrvanStyle.lightTextColor
+            // Says what the charm does also while it cannot be used.
+            ControlHoverHolder {
                 visible: !dialog.editing
-                enabled: dialog.imbuement !== null && dialog.imbuement.successRate < 1.0
-                         && dialog.imbuement.protectionGoldCost <= dialog.goldBalance
-                text: dialog.imbuement ? dialog.imbuement.protectionGoldCostString : ""
-                onHoveredChanged: if (hovered) dialog.hoverText = qsTrId("imbuing_protection_charm_tooltip")
-                // The charm's own picture: lit while it is used.
-                indicator: Image {
-                    objectName: "protectionCharmIcon"
-                    x: protectionCharm.leftPadding
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 16
-                    height: 16
-                    source: protectionCharm.checked ? "qrc:/images/imbuing/imbuing-icon-useprotection-active.png"
-                                                    : "qrc:/images/imbuing/imbuing-icon-useprotection-disabled.png"
+                onPointerOverChanged: if (pointerOver) dialog.hoverText = qsTrId("imbuing_protection_charm_tooltip")
+                CheckBox {
+                    id: protectionCharm
+                    objectName: "protectionCharm"
+                    // Light text on the dark dialog, as the game window's own check boxes.
+                    palette.windowText: OrvanStyle.lightTextColor
+                    enabled: dialog.imbuement !== null && dialog.imbuement.successRate < 1.0
+                             && dialog.imbuement.protectionGoldCost <= dialog.goldBalance
+                    text: dialog.imbuement ? dialog.imbuement.protectionGoldCostString : ""
+                    // The charm's own picture: lit while it is used.
+                    indicator: Image {
+                        objectName: "protectionCharmIcon"
+                        x: protectionCharm.leftPadding
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 16
+                        height: 16
+                        source: protectionCharm.checked ? "qrc:/images/imbuing/imbuing-icon-useprotection-active.png"
+                                                        : "qrc:/images/imbuing/imbuing-icon-useprotection-disabled.png"
+                    }
                 }
             }
             // A bare amount of gold: the coin marks it as gold, the hover
@@ -364,19 +367,13 @@ OrvanDialogFrame {
 
     dialogButtons: Row {
         spacing: 8
-        // The buttons' hover texts show also while they are disabled: then
-        // the handlers on the items around them see the mouse.
-        Item {
+        // The buttons' hover texts show also while they are disabled.
+        ControlHoverHolder {
             visible: !dialog.editing
-            width: imbueButton.width
-            height: imbueButton.height
-            HoverHandler {
-                onHoveredChanged: if (hovered) dialog.hoverText = qsTrId("imbuing_imbue_button_tooltip")
-            }
+            onPointerOverChanged: if (pointerOver) dialog.hoverText = qsTrId("imbuing_imbue_button_tooltip")
             NoticeButton {
                 id: imbueButton
                 objectName: "imbueButton"
-                onHoveredChanged: if (hovered) dialog.hoverText = qsTrId("imbuing_imbue_button_tooltip")
                 label: qsTrId("imbuing_imbue_button")
                 opacity: enabled ? 1.0 : 0.5
                 enabled: dialog.imbuement !== null && !dialog.placeholder && dialog.price() <= dialog.goldBalance
@@ -385,17 +382,12 @@ OrvanDialogFrame {
                 onClicked: if (enabled && dialog.controller) dialog.controller.requestImbue(protectionCharm.checked)
             }
         }
-        Item {
+        ControlHoverHolder {
             visible: dialog.editing
-            width: clearButton.width
-            height: clearButton.height
-            HoverHandler {
-                onHoveredChanged: if (hovered) dialog.hoverText = qsTrId("imbuing_clear_button_tooltip")
-            }
+            onPointerOverChanged: if (pointerOver) dialog.hoverText = qsTrId("imbuing_clear_button_tooltip")
             NoticeButton {
                 id: clearButton
                 objectName: "clearButton"
-                onHoveredChanged: if (hovered) dialog.hoverText = qsTrId("imbuing_clear_button_tooltip")
                 label: qsTrId("imbuing_clear_button")
                 opacity: enabled ? 1.0 : 0.5
                 enabled: dialog.existing !== null && dialog.existing.clearingGoldCost <= dialog.goldBalance

@@ -3,8 +3,7 @@ import QtQuick.Controls 2.15
 import "qrc:/qmlcomponents"
 
 // A button of the skill wheel's pages that says, when hovered, what it does
-// or why it is disabled: a disabled control receives no hover, so an area
-// over it that takes no clicks watches for it.
+// or why it is disabled.
 Item {
     id: root
 
@@ -25,27 +24,32 @@ Item {
     implicitWidth: button.implicitWidth
     implicitHeight: button.implicitHeight
 
-    Button {
-        id: button
+    // Keeps the hover while the button is disabled.
+    ControlHoverHolder {
+        id: holder
         anchors.fill: parent
-        enabled: root.buttonEnabled
-        focusPolicy: Qt.NoFocus
-        icon.color: "transparent"
-        icon.width: 16
-        icon.height: 16
-        onClicked: root.clicked(root.pressedModifiers)
-    }
-    // Notes the modifiers of a press and lets the button have it.
-    PointerHoverArea {
-        id: hover
-        anchors.fill: parent
-        hoverEnabled: true
-        acceptedButtons: Qt.LeftButton
-        onPressed: {
-            root.pressedModifiers = mouse.modifiers
-            mouse.accepted = false
+        tooltip: root.tooltip
+        Button {
+            id: button
+            width: holder.width
+            height: holder.height
+            enabled: root.buttonEnabled
+            focusPolicy: Qt.NoFocus
+            icon.color: "transparent"
+            icon.width: 16
+            icon.height: 16
+            onClicked: root.clicked(root.pressedModifiers)
+        }
+        // Notes the modifiers of a press and lets the button have it; takes
+        // no hover, which stays the button's and the holder's.
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: false
+            acceptedButtons: Qt.LeftButton
+            onPressed: {
+                root.pressedModifiers = mouse.modifiers
+                mouse.accepted = false
+            }
         }
     }
-    ToolTip.visible: hover.pointerOver && tooltip !== ""
-    ToolTip.text: tooltip
 }

@@ -209,16 +209,20 @@ OrvanSidebarPanel {
         }
         // The combat controls' expert mode, whose own button the small
         // panel hides.
-        Rectangle {
-            objectName: "expertButton"
+        // Says what it is also while the combat controls disable it.
+        ControlHoverHolder {
+            objectName: "expertButtonHolder"
             anchors { right: parent.right; bottom: parent.bottom }
-            width: 12; height: 12
-            enabled: combatControls.expertEnabled
-            opacity: enabled ? 1 : 0.4
-            color: combatControls.expertMode ? "#5a7090" : OrvanStyle.widgetButtonColor
-            border.color: OrvanStyle.borderColor
-            Text { anchors.centerIn: parent; text: "\u2605"; color: OrvanStyle.textColor; font.pixelSize: 8 }
-            MouseArea { anchors.fill: parent; onClicked: combatControls.expertMode = !combatControls.expertMode }
+            Rectangle {
+                objectName: "expertButton"
+                width: 12; height: 12
+                enabled: combatControls.expertEnabled
+                opacity: enabled ? 1 : 0.4
+                color: combatControls.expertMode ? "#5a7090" : OrvanStyle.widgetButtonColor
+                border.color: OrvanStyle.borderColor
+                Text { anchors.centerIn: parent; text: "\u2605"; color: OrvanStyle.textColor; font.pixelSize: 8 }
+                MouseArea { anchors.fill: parent; onClicked: combatControls.expertMode = !combatControls.expertMode }
+            }
             ToolTipArea { objectName: "expertButtonTooltip"; acceptedButtons: Qt.NoButton; text: qsTrId("inventory_expert_button_tooltip") }
         }
     }

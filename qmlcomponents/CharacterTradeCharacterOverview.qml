@@ -94,17 +94,19 @@ Column {
             }
             Repeater {
                 model: overview.config ? Math.max(0, 4 - overview.config.selectedItemCount) : 0
-                delegate: NoticeButton {
-                    objectName: "addItemButton"
-                    width: 34
-                    height: 34
-                    label: "+"
-                    enabled: overview.character !== null && overview.character.characterVocation !== qsTrId("none")
-                    HoverHandler { id: addItemHover }
-                    ToolTip.visible: addItemHover.hovered
-                    ToolTip.text: qsTrId("charactertrade_add_item_tooltip")
-                    onClicked: if (overview.editable)
-                                   overview.pickerRequested(CharacterTradeEnums.Items)
+                // Says what it does also while no vocation disables it.
+                delegate: ControlHoverHolder {
+                    objectName: "addItemButtonHolder"
+                    tooltip: qsTrId("charactertrade_add_item_tooltip")
+                    NoticeButton {
+                        objectName: "addItemButton"
+                        width: 34
+                        height: 34
+                        label: "+"
+                        enabled: overview.character !== null && overview.character.characterVocation !== qsTrId("none")
+                        onClicked: if (overview.editable)
+                                       overview.pickerRequested(CharacterTradeEnums.Items)
+                    }
                 }
             }
         }

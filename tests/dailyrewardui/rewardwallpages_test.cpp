@@ -234,6 +234,13 @@ TEST_F(RewardWallPages, APickRewardIsChosenWithClicksAndCollectedAtTheShrine)
     click(pickItem(0, "plusButton"));
     click(pickItem(0, "plusButton"));
     EXPECT_FALSE(QQmlProperty::read(pOk, "enabled").toBool());
+    // Disabled, OK says why when hovered, and a click on it collects nothing.
+    ASSERT_TRUE(hoverUntilToolTipShows(pOk));
+    EXPECT_EQ(findItem(pick.dialogItem(), QStringLiteral("okButtonHolder"))->property("tooltip").toString(),
+              qtTrId("pickitems_exact_amount_tooltip").arg(3));
+    click(pOk);
+    EXPECT_TRUE(publishedTypes().empty());
+    QTest::mouseMove(m_pWindow.get(), QPoint(1, 1));
     click(pickItem(1, "allButton"));
     EXPECT_EQ(pick.pickCountLeft(), 0u);
     EXPECT_EQ(pick.currentTotalWeight(), "15.00");

@@ -5,6 +5,7 @@
 // box as wide as its text, across the map and the chat.
 #include "dialogtestfixture.h"
 #include "readability.h"
+#include "tooltipprobe.h"
 
 #include "qmlcomponents/tooltipquickitems.h"
 
@@ -544,6 +545,66 @@ TEST_F(TooltipKinds, EachStandsAtThePointerOnALargeItem)
             EXPECT_LE(distance(box, pointer), 24) << "the box stands at " << box.x() << ", " << box.y();
             EXPECT_GE(box.left(), 0);
             EXPECT_LE(box.right(), m_pWindow->width());
+            m_pScene.reset();
+        }
+    }
+    EXPECT_TRUE(noQmlWarnings());
+}
+
+// A control held for its tooltip shows it when hovered whether it is enabled
+// or not, for each kind of control the pages hold: a disabled item and all
+// inside it take no hover, so the texts that say why a control is greyed
+// out never showed. A disabled control still takes no click, and nothing
+// behind it does; an enabled one takes its own.
+TEST_F(TooltipKinds, AHeldControlSaysWhatItIsWhenHoveredEnabledOrNot)
+{
+    struct TKind
+    {
+        const char* m_Name;
+        // A control with objectName "control" that counts its clicks.
+        const char* m_Qml;
+    };
+    const TKind kinds[] = {
+        {"a notice button", "NoticeButton { objectName: \"control\"; label: \"Invite\"; enabled: scene.on;"
+                            " onClicked: ++scene.clicks }"},
+        {"a Controls button", "Button { objectName: \"control\"; text: \"Apply\"; enabled: scene.on;"
+                              " onClicked: ++scene.clicks }"},
+        {"a check box", "CheckBox { objectName: \"control\"; text: \"Charm\"; enabled: scene.on;"
+                        " onClicked: ++scene.clicks }"},
+        {"a drawn button", "Rectangle { objectName: \"control\"; width: 24; height: 24; enabled: scene.on\n"
+                           "  MouseArea { anchors.fill: parent; onClicked: ++scene.clicks } }"},
+    };
+    for (const TKind& kind : kinds) {
+        for (const bool on : {false, true}) {
+            SCOPED_TRACE(std::string(kind.m_Name) + (on ? ", enabled" : ", disabled"));
+            QTest::mouseMove(m_pWindow.get(), QPoint(1, 1));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return shownUnder(root(), "QQuickPopupItem") == nullptr; }));
+            QQmlComponent component(m_pEngine.get());
+            component.setData(("import QtQuick 2.15\nimport QtQuick.Controls 2.15\nimport \"qrc:/qmlcomponents\"\n"
+                               "import \"qrc:/qml\"\nItem { id: scene; anchors.fill: parent\n"
+                               "  property bool on: " +
+                               QString::fromLatin1(on ? "true" : "false") +
+                               "\n  property int clicks: 0\n  property int behind: 0\n"
+                               "  MouseArea { anchors.fill: parent; onClicked: ++scene.behind }\n"
+                               "  Row { x: 300; y: 300\n"
+                               "    ControlHoverHolder { objectName: \"holder\"; tooltip: \"Why not\"\n" +
+                               QString::fromLatin1(kind.m_Qml) + " } } }")
+                                  .toUtf8(),
+                              QUrl());
+            m_pScene.reset(qobject_cast<QQuickItem*>(component.create()));
+            ASSERT_NE(m_pScene, nullptr) << component.errorString().toStdString();
+            m_pScene->setParentItem(root());
+            QQuickItem* pControl = findItem(m_pScene.get(), QStringLiteral("control"));
+            ASSERT_NE(pControl, nullptr);
+            ASSERT_EQ(pControl->isEnabled(), on);
+            EXPECT_GT(findItem(m_pScene.get(), QStringLiteral("holder"))->width(), 0) << "takes no room in its row";
+            EXPECT_TRUE(hoverUntilToolTipShows(pControl));
+            QQuickItem* pBox = shownUnder(root(), "QQuickPopupItem");
+            ASSERT_NE(pBox, nullptr);
+            EXPECT_EQ(shownUnder(pBox, "QQuickText")->property("text").toString(), QStringLiteral("Why not"));
+            clickItem(pControl);
+            EXPECT_EQ(m_pScene->property("clicks").toInt(), on ? 1 : 0);
+            EXPECT_EQ(m_pScene->property("behind").toInt(), 0) << "the click went through to what lies behind";
             m_pScene.reset();
         }
     }

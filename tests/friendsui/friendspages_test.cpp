@@ -18,11 +18,11 @@
 #include "input/socialgameactions.h"
 #include "qmlservices/imageproviders.h"
 #include "support/nullgamesession.h"
+#include "tooltipprobe.h"
 
 #include <QColor>
 #include <QQmlComponent>
 #include <QQmlContext>
-#include <QQmlExpression>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
@@ -543,8 +543,17 @@ TEST_F(FriendsPages, AccountSearchShowsNoResultsAndKeepsItsButtonsDisabledAfterA
     QQuickItem* pMarkTip = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (pMarkTip = findItem(pItem, QStringLiteral("mainCharacterToolTip"))); }));
     EXPECT_EQ(pMarkTip->property("text").toString(), qtTrId("friends_account_search_tooltip_maincharacter"));
-    QQmlExpression inviteTip(qmlContext(pInvite), pInvite, QStringLiteral("ToolTip.text"));
-    EXPECT_EQ(inviteTip.evaluate().toString(), qtTrId("friends_account_search_button_friendinvite_tooltip"));
+    // Disabled, the invitation button still says what it does when hovered,
+    // and a click on it sends nothing.
+    ASSERT_FALSE(pInvite->isEnabled());
+    ASSERT_TRUE(hoverUntilToolTipShows(pInvite));
+    const QQuickItem* pHolder = findItem(pItem, QStringLiteral("inviteButtonHolder"));
+    ASSERT_NE(pHolder, nullptr);
+    EXPECT_EQ(pHolder->property("tooltip").toString(), qtTrId("friends_account_search_button_friendinvite_tooltip"));
+    const size_t sent = m_Sent.size();
+    clickItem(pInvite);
+    EXPECT_EQ(m_Sent.size(), sent);
+    QTest::mouseMove(m_pWindow.get(), QPoint(1, 1));
     EXPECT_TRUE(noQmlWarnings());
 }
 

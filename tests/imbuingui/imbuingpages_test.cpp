@@ -259,8 +259,8 @@ TEST_F(ImbuingPages, TheItemIsDrawnSmoothOnlyWithAntialiasing)
     }
 }
 
-// The time left and both buttons explain themselves in the hover text
-// frame, as texts, not ids.
+// The time left, both buttons and the protection charm explain themselves in
+// the hover text frame, as texts, not ids, also while they are disabled.
 TEST_F(ImbuingPages, TheTimeLeftAndTheButtonsExplainThemselvesOnHover)
 {
     m_pHandler->handleImbuingDialogRefreshMessage(refresh());
@@ -270,6 +270,14 @@ TEST_F(ImbuingPages, TheTimeLeftAndTheButtonsExplainThemselvesOnHover)
     EXPECT_TRUE(hoverShows("clearButton", "imbuing_clear_button_tooltip"));
     click("slotButton1");
     EXPECT_TRUE(hoverShows("imbueButton", "imbuing_imbue_button_tooltip"));
+    // With a sure success the charm is disabled and still explains itself.
+    pp::GameserverMessageImbuingDialogRefresh sure = refresh();
+    sure.mutable_imbuements(0)->set_success_rate(100);
+    m_pHandler->handleImbuingDialogRefreshMessage(sure);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return item("protectionCharm") && item("protectionCharm")->isVisible() && !item("protectionCharm")->isEnabled();
+    }));
+    EXPECT_TRUE(hoverShows("protectionCharm", "imbuing_protection_charm_tooltip"));
 }
 
 // A material names itself on hover, and says whether the player holds

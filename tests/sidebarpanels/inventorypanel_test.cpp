@@ -307,6 +307,24 @@ TEST_F(InventoryPage, TheMinimisedPanelOffersTheExpertModeWithItsTooltip)
     EXPECT_TRUE(pExpert->isVisible());
     EXPECT_TRUE(showsText(pPanel, QStringLiteral("expertButtonTooltip"), "text",
                           QStringLiteral("inventory_expert_button_tooltip")));
+
+    // Disabled while the combat controls offer no expert mode, it still
+    // explains itself when hovered, and a click leaves the mode alone.
+    ASSERT_FALSE(pExpert->isEnabled());
+    QQuickItem* pTip = findItem(pPanel, QStringLiteral("expertButtonTooltip"));
+    ASSERT_NE(pTip, nullptr);
+    QTest::mouseMove(m_pWindow.get(), QPoint(1, 1));
+    const QPoint centre = pExpert->mapToScene(QPointF(pExpert->width() / 2, pExpert->height() / 2)).toPoint();
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        QTest::mouseMove(m_pWindow.get(), centre);
+        return pTip->property("pointerOver").toBool();
+    }));
+    QQuickItem* pControls = findItem(pPanel, QStringLiteral("combatControls"));
+    ASSERT_NE(pControls, nullptr);
+    const bool expertMode = pControls->property("expertMode").toBool();
+    clickItem(pExpert);
+    EXPECT_EQ(pControls->property("expertMode").toBool(), expertMode);
+    QTest::mouseMove(m_pWindow.get(), QPoint(1, 1));
 }
 
 TEST_F(InventoryPage, ASecondCapacityWarningWaitsUntilTheSessionEnds)

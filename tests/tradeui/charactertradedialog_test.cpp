@@ -12,6 +12,7 @@
 #include "support/fakegamesession.h"
 #include "support/framewaits.h"
 #include "support/generatedappearances.h"
+#include "tooltipprobe.h"
 #include "trade/charactertradeprotocolmessagehandler.h"
 #include "tradeui/charactertradedialogcontroller.h"
 
@@ -342,6 +343,30 @@ TEST_F(CharacterTradeDialog, TheOverviewShowsTheCharactersOutfitAndTheBidsCoin)
     ASSERT_NE(pCoin, nullptr);
     EXPECT_EQ(pCoin->property("source").toUrl(), QUrl(QStringLiteral("qrc:/images/icon-orvancointransferable.png")));
     EXPECT_EQ(pCoin->property("status").toInt(), 1) << "the painted coin is there";
+    EXPECT_TRUE(noQmlWarnings());
+}
+
+// The overview's add buttons say what they do when hovered, also while a
+// character without a vocation disables them.
+TEST_F(CharacterTradeDialog, TheAddButtonsSayWhatTheyDoEnabledOrNot)
+{
+    m_pDialog->showDialog();
+    for (const QString& vocation : {qtTrId("none"), QStringLiteral("Druid")}) {
+        SCOPED_TRACE(vocation.toStdString());
+        trade::TCharacterTradeBaseInfo base = baseData({});
+        base.vocationText = vocation;
+        m_pStorage->setCharacterBaseData(base);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return nextEnabled(); }));
+        QMetaObject::invokeMethod(m_pDialog->dialogItem(), "next");
+        QQuickItem* pAdd = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (pAdd = item("addItemButton")) != nullptr && pAdd->isVisible(); }));
+        EXPECT_EQ(pAdd->isEnabled(), vocation != qtTrId("none"));
+        EXPECT_TRUE(hoverUntilToolTipShows(pAdd));
+        EXPECT_EQ(item("addItemButtonHolder")->property("tooltip").toString(),
+                  qtTrId("charactertrade_add_item_tooltip"));
+        QTest::mouseMove(m_pWindow.get(), QPoint(1, 1));
+        m_pDialog->showDialog();
+    }
     EXPECT_TRUE(noQmlWarnings());
 }
 
