@@ -250,7 +250,6 @@ std::vector<TEffectInfo> basicStatRows(const sw::TSkillWheelSummary& summary)
             it->second += value;
     }
     std::vector<TEffectInfo> rows;
-    std::vector<int> ranks;
     for (const auto& [stat, value] : stats)
         rows.push_back({skillwheel::bonusStatName(stat, true), skillwheel::bonusStatValueText(stat, value),
                         skillwheel::mitigationStatInfo(stat)});

@@ -692,5 +692,40 @@ TEST_F(SkillWheelPage, SummariesAndInformationTexts)
                     .contains(qtTrId("skill_wheel_dialog_medim_perk_more_than_once_info")));
 }
 
+// The vessels summary lists the basic mods' stats as hit points, mana,
+// capacity and mitigation, whatever their names' order; one row per stat,
+// however many mods give it, and the resistances under their own header.
+TEST_F(SkillWheelPage, TheVesselsSummaryOrdersTheBasicStatsByKind)
+{
+    // Every tile full: each vessel holds its gem's mods.
+    sw::TSkillWheel wheel = grownWheel(0, 100000);
+    // Mitigation and mana with capacity in domain 0; hit points with
+    // capacity and hit points with fire resistance in domain 1.
+    const std::vector<sw::gems::TInventoryGem> gems = {makeGem(1, 0, 30, 39), makeGem(2, 1, 37, 32)};
+    for (const auto& gem : gems)
+        sw::socketGem(wheel.gems, gem);
+    m_Session.receiveOwnWheel(wheel, 100000);
+    m_Session.pStorage->setGemInventory(std::vector<sw::gems::TInventoryGem>(gems));
+    m_pPage->setGameSession(m_Session.pSession);
+
+    std::vector<QString> labels;
+    QString mitigationInfo;
+    for (const TEffectInfo& row : m_pPage->summary(3).getItems()) {
+        labels.push_back(row.label);
+        if (row.label == skillwheel::bonusStatName(sw::EBonusStat::MitigationMultiplier, true))
+            mitigationInfo = row.additionalInformation;
+    }
+    const std::vector<QString> expected = {
+        skillwheel::bonusStatName(sw::EBonusStat::HitPoints, true),
+        skillwheel::bonusStatName(sw::EBonusStat::Mana, true),
+        skillwheel::bonusStatName(sw::EBonusStat::Capacity, true),
+        skillwheel::bonusStatName(sw::EBonusStat::MitigationMultiplier, true),
+        qtTrId("skill_wheel_dialog_resistance") + QLatin1Char(':'),
+        qtTrId("subentry_prefix").arg(skillwheel::bonusStatDamageTypeName(sw::EBonusStat::FireResistance)),
+    };
+    EXPECT_EQ(labels, expected);
+    EXPECT_EQ(mitigationInfo, qtTrId("skill_wheel_dialog_mitigation_perk_info"));
+}
+
 } // namespace
 } // namespace orvan::gamewindow::test
