@@ -21,11 +21,11 @@
 #include <QJsonObject>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTextStream>
 
 #include <cstdio>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -271,25 +271,14 @@ const TShaderSource newsStyleSheet = {"css/news.css", "/* orvan news */\n"
                                                       "a { color: #20a0ff; }\n"
                                                       "img { max-width: 100%; }\n"};
 
-int main(int argc, char** argv)
+namespace {
+
+namespace tools = orvan::client::tools;
+
+// The sidebar's add and remove buttons of both sides, each up, down and
+// disabled.
+void addSidebarButtons(std::vector<TGeneratedImage>& images)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
-        return 2;
-    }
-    const QDir output(QString::fromLocal8Bit(argv[1]));
-    std::vector<TGeneratedImage> images = {
-        {"/graphics", "clientwindow/background.png", 64, 64, paintBackgroundTile},
-        {"/graphics", "icons/orvan.png", 64, 64, paintEmblem},
-        {"/", "cursors/highlight-baseplate.png", 4 * 32, 32, paintHighlightBaseplates},
-        {"/", "images/latency/latency-low.png", 16, 16,
-         [](QImage& image) { paintLatencyBars(image, 3, QColor(0x30, 0xc0, 0x30)); }},
-        {"/", "images/latency/latency-medium.png", 16, 16,
-         [](QImage& image) { paintLatencyBars(image, 2, QColor(0xe0, 0xc0, 0x20)); }},
-        {"/", "images/latency/latency-high.png", 16, 16,
-         [](QImage& image) { paintLatencyBars(image, 1, QColor(0xe0, 0x30, 0x30)); }},
-        {"/", "images/latency/optimized-connection-stability.png", 16, 16, paintStabilityRing},
-    };
     static const char* const sidebarButtonPaths[] = {
         "images/button-sidebar-left-add-up.png",        "images/button-sidebar-left-add-down.png",
         "images/button-sidebar-left-add-disabled.png",  "images/button-sidebar-left-remove-up.png",
@@ -304,6 +293,10 @@ int main(int argc, char** argv)
         images.push_back({"/", sidebarButtonPaths[index], 12, 12,
                           [add, state](QImage& image) { paintSidebarButton(image, add, state); }});
     }
+}
+
+void addBattleListFilterPictures(std::vector<TGeneratedImage>& images)
+{
     using EFilterKey = orvan::config::EBattleListWidgetFilterKey;
     struct TFilterPicture
     {
@@ -339,68 +332,114 @@ int main(int argc, char** argv)
         images.push_back(
             {"/", orvan::gamewindow::battleListFilterPictures[static_cast<std::size_t>(picture.key)], 14, 12,
              [picture](QImage& image) { paintFilterFigure(image, picture.figure, QColor(picture.colour)); }});
-    for (const orvan::client::tools::TCursorImage& cursor : orvan::client::tools::cursorImages())
-        images.push_back({"/", cursor.path, cursor.width, cursor.height, cursor.paint});
+}
 
-    QString collection;
-    QTextStream stream(&collection);
-    // One entry per address: rcc keeps one of two equal aliases and only
-    // warns, so a second painter of the same file would go unnoticed.
-    std::set<QString> listed;
-    const auto list = [&stream, &listed](const char* prefix, const char* path) {
-        if (!listed.insert(QString::fromLatin1(prefix) + QLatin1Char('|') + QString::fromLatin1(path)).second) {
+std::vector<TGeneratedImage> generatedImages()
+{
+    std::vector<TGeneratedImage> images = {
+        {"/graphics", "clientwindow/background.png", 64, 64, paintBackgroundTile},
+        {"/graphics", "icons/orvan.png", 64, 64, paintEmblem},
+        {"/", "cursors/highlight-baseplate.png", 4 * 32, 32, paintHighlightBaseplates},
+        {"/", "images/latency/latency-low.png", 16, 16,
+         [](QImage& image) { paintLatencyBars(image, 3, QColor(0x30, 0xc0, 0x30)); }},
+        {"/", "images/latency/latency-medium.png", 16, 16,
+         [](QImage& image) { paintLatencyBars(image, 2, QColor(0xe0, 0xc0, 0x20)); }},
+        {"/", "images/latency/latency-high.png", 16, 16,
+         [](QImage& image) { paintLatencyBars(image, 1, QColor(0xe0, 0x30, 0x30)); }},
+        {"/", "images/latency/optimized-connection-stability.png", 16, 16, paintStabilityRing},
+    };
+    addSidebarButtons(images);
+    addBattleListFilterPictures(images);
+    for (const tools::TCursorImage& cursor : tools::cursorImages())
+        images.push_back({"/", cursor.path, cursor.width, cursor.height, cursor.paint});
+    return images;
+}
+
+// The resource collection file's text. One entry per address: rcc keeps one
+// of two equal aliases and only warns, so a second painter of the same file
+// would go unnoticed.
+class TResourceCollection
+{
+public:
+    bool add(const char* prefix, const char* path)
+    {
+        if (!m_Listed.insert(QString::fromLatin1(prefix) + QLatin1Char('|') + QString::fromLatin1(path)).second) {
             std::fprintf(stderr, "%s is painted twice\n", path);
             return false;
         }
-        stream << "    <qresource prefix=\"" << prefix << "\">\n"
-               << "        <file>" << path << "</file>\n"
-               << "    </qresource>\n";
+        m_Entries += QStringLiteral("    <qresource prefix=\"%1\">\n"
+                                    "        <file>%2</file>\n"
+                                    "    </qresource>\n")
+                         .arg(QString::fromLatin1(prefix), QString::fromLatin1(path));
         return true;
-    };
-    stream << "<RCC>\n";
+    }
+    QByteArray text() const { return (QStringLiteral("<RCC>\n") + m_Entries + QStringLiteral("</RCC>\n")).toUtf8(); }
+
+private:
+    QString m_Entries;
+    std::set<QString> m_Listed;
+};
+
+bool writeImages(const QDir& output, const std::vector<TGeneratedImage>& images, TResourceCollection& collection)
+{
     for (const TGeneratedImage& generated : images) {
         const QString path = output.filePath(QString::fromLatin1(generated.path));
         if (!QDir().mkpath(QFileInfo(path).path())) {
             std::fprintf(stderr, "cannot create the folder of %s\n", qPrintable(path));
-            return 1;
+            return false;
         }
         QImage image(generated.width, generated.height, QImage::Format_ARGB32);
         generated.paint(image);
         if (!image.save(path, "PNG")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-            return 1;
+            return false;
         }
-        if (!list(generated.prefix, generated.path))
-            return 1;
+        if (!collection.add(generated.prefix, generated.path))
+            return false;
     }
-    QJsonArray strips;
+    return true;
+}
+
+// Paints a strip (or a single picture) with the next cells' colours and
+// lists it; an empty entry when that fails.
+QJsonObject writeStrip(const QDir& output, const tools::TStripImage& strip, const char* kind, int& colourIndex,
+                       TResourceCollection& collection)
+{
+    const QJsonObject entry = tools::paintStripImage(strip, colourIndex, output.path());
+    if (entry.isEmpty()) {
+        std::fprintf(stderr, "cannot write the %s %s\n", kind, strip.path);
+        return {};
+    }
+    colourIndex += strip.cells;
+    return collection.add("/", strip.path) ? entry : QJsonObject();
+}
+
+// The icon strips, then the single pictures of every group, their cells
+// coloured in turn; the manifest that describes them, none when one fails.
+std::optional<QJsonObject> writeStripsAndPictures(const QDir& output, TResourceCollection& collection)
+{
     int colourIndex = 0;
-    for (const orvan::client::tools::TStripImage& strip : orvan::client::tools::stripImages()) {
-        const QJsonObject entry = orvan::client::tools::paintStripImage(strip, colourIndex, output.path());
-        if (entry.isEmpty()) {
-            std::fprintf(stderr, "cannot write the strip %s\n", strip.path);
-            return 1;
-        }
-        colourIndex += strip.cells;
+    QJsonArray strips;
+    for (const tools::TStripImage& strip : tools::stripImages()) {
+        const QJsonObject entry = writeStrip(output, strip, "strip", colourIndex, collection);
+        if (entry.isEmpty())
+            return std::nullopt;
         strips.append(entry);
-        if (!list("/", strip.path))
-            return 1;
     }
     QJsonArray pictures;
-    for (const orvan::client::tools::TPictureGroup& group : orvan::client::tools::pictureGroups()) {
-        for (const orvan::client::tools::TStripImage& picture : group.pictures) {
-            QJsonObject entry = orvan::client::tools::paintStripImage(picture, colourIndex, output.path());
-            if (entry.isEmpty()) {
-                std::fprintf(stderr, "cannot write the picture %s\n", picture.path);
-                return 1;
-            }
-            colourIndex += picture.cells;
+    for (const tools::TPictureGroup& group : tools::pictureGroups())
+        for (const tools::TStripImage& picture : group.pictures) {
+            QJsonObject entry = writeStrip(output, picture, "picture", colourIndex, collection);
+            if (entry.isEmpty())
+                return std::nullopt;
             entry.insert(QStringLiteral("group"), QString::fromLatin1(group.name));
             pictures.append(entry);
-            if (!list("/", picture.path))
-                return 1;
         }
-    }
+    return QJsonObject{{QStringLiteral("strips"), strips}, {QStringLiteral("pictures"), pictures}};
+}
+
+bool writeTexts(const QDir& output, TResourceCollection& collection)
+{
     std::vector<TShaderSource> texts(std::begin(highlightShaders), std::end(highlightShaders));
     texts.push_back(newsStyleSheet);
     for (const TShaderSource& shader : texts) {
@@ -408,27 +447,41 @@ int main(int argc, char** argv)
         if (!QDir().mkpath(QFileInfo(source).path()) || !source.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
             source.write(shader.text) < 0) {
             std::fprintf(stderr, "cannot write %s\n", shader.path);
-            return 1;
+            return false;
         }
-        if (!list("/", shader.path))
-            return 1;
+        if (!collection.add("/", shader.path))
+            return false;
     }
-    stream << "</RCC>\n";
-    stream.flush();
+    return true;
+}
 
-    QFile manifest(output.filePath(QStringLiteral("graphics-manifest.json")));
-    if (!manifest.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        manifest.write(
-            QJsonDocument(QJsonObject{{QStringLiteral("strips"), strips}, {QStringLiteral("pictures"), pictures}})
-                .toJson()) < 0) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(manifest.fileName()));
-        return 1;
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) < 0) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
     }
+    return true;
+}
 
-    QFile file(output.filePath(QStringLiteral("graphics.qrc")));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(collection.toUtf8()) < 0) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
-        return 1;
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+        return 2;
     }
-    return 0;
+    const QDir output(QString::fromLocal8Bit(argv[1]));
+    TResourceCollection collection;
+    if (!writeImages(output, generatedImages(), collection))
+        return 1;
+    const std::optional<QJsonObject> manifest = writeStripsAndPictures(output, collection);
+    if (!manifest || !writeTexts(output, collection))
+        return 1;
+    const bool written =
+        writeFile(output.filePath(QStringLiteral("graphics-manifest.json")), QJsonDocument(*manifest).toJson()) &&
+        writeFile(output.filePath(QStringLiteral("graphics.qrc")), collection.text());
+    return written ? 0 : 1;
 }
