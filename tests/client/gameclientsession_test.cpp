@@ -665,6 +665,9 @@ TEST_F(GameClientSessionTest, APlainSessiondumpStartPlaysTheSessiondumpSession)
     EXPECT_FALSE(std::dynamic_pointer_cast<orvan::game::TTutorialSessiondumpGameSession>(pReal));
     EXPECT_TRUE(client().replays.empty() && client().tutorials.empty());
     EXPECT_EQ(client().currentSession(), pReal);
+    // Nothing answers at the dump's address: the replay ends as a lost
+    // connection does, and the client lets the session go.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return client().currentSession() == nullptr; }, 10000));
 }
 
 TEST_F(GameClientSessionTest, ASessiondumpStartOfKindOnePlaysAsTheTutorial)
