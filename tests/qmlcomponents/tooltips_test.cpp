@@ -169,6 +169,13 @@ TEST_F(Tooltips, ATooltipWiderThanTheWindowStartsAtItsLeftEdge)
     EXPECT_EQ(pArea->tooltipItem()->position(), QPointF(0, 40));
     EXPECT_EQ(pArea->tooltipItem()->z(), 9999);
 
+    // Asked to stand above its point while it shows, it moves there at once,
+    // and back below it.
+    pArea->setShowAbovePosition(true);
+    EXPECT_EQ(pArea->tooltipItem()->position(), QPointF(0, 20));
+    pArea->setShowAbovePosition(false);
+    EXPECT_EQ(pArea->tooltipItem()->position(), QPointF(0, 40));
+
     // Showing twice keeps one; hiding with none announces nothing.
     QSignalSpy visibleChanged(pArea, &TManualTooltipAreaQuickItem::tooltipVisibleChanged);
     QQuickItem* pFirst = pArea->tooltipItem();
