@@ -84,40 +84,34 @@ def entry_counts(text):
     return found
 
 
-def with_lines(text):
-    """The functions of llvm-cov's line summary that have source lines: what
-    the compiler made without any (implicit members) is no function of ours."""
-    found, name = set(), None
+def line_summary(text):
+    """llvm-cov's line summary: for each function, its number of source lines
+    and the share of them that ran."""
+    found, name = {}, None
     for line in text.splitlines():
         m = re.match(r"Function '(.*)'", line)
         if m:
             name = m.group(1)
             continue
-        m = re.match(r"Lines executed:\S+ of (\d+)", line)
+        m = re.match(r"Lines executed:(\S+)% of (\d+)", line)
         if m and name:
-            if int(m.group(1)) > 0:
-                found.add(name)
+            share = float(m.group(1)) if re.fullmatch(r"\d+(?:\.\d+)?", m.group(1)) else 0.0
+            found[name] = (int(m.group(2)), share)
             name = None
     return found
+
+
+def with_lines(text):
+    """The functions that have source lines: what the compiler made without
+    any (implicit members) is no function of ours."""
+    return {name for name, (lines, _) in line_summary(text).items() if lines > 0}
 
 
 def executed(text):
-    """The functions of llvm-cov's line summary that ran a line. A function
-    that never returns (a writer thread's loop, ended with the process) ran
-    all the same though its entry count, worked out from the counts of its
-    edges, says 0."""
-    found, name = set(), None
-    for line in text.splitlines():
-        m = re.match(r"Function '(.*)'", line)
-        if m:
-            name = m.group(1)
-            continue
-        m = re.match(r"Lines executed:(\d+(?:\.\d+)?)% of (\d+)", line)
-        if m and name:
-            if float(m.group(1)) > 0 and int(m.group(2)) > 0:
-                found.add(name)
-            name = None
-    return found
+    """The functions that ran a line. A function that never returns (a writer
+    thread's loop, ended with the process) ran all the same though its entry
+    count, worked out from the counts of its edges, says 0."""
+    return {name for name, (lines, share) in line_summary(text).items() if lines > 0 and share > 0}
 
 
 def functions_of(gcda, build):
