@@ -568,7 +568,7 @@ bool showChatTab(const QString& name)
     QQuickItem* pTab = chatTab(name);
     if (pTab == nullptr)
         return false;
-    orvan::endtoend::clickItem(*pTab);
+    orvan::endtoend::clickItem(pTab);
     return true;
 }
 
@@ -624,7 +624,7 @@ bool clickMenuEntry(const QString& text)
             }
             lastPlace = QRectF();
             framesAtLastLook = -1;
-            orvan::endtoend::clickItem(*pRow);
+            orvan::endtoend::clickItem(pRow);
             return true;
         }
     }
@@ -1023,11 +1023,11 @@ bool clickControlButton(int buttonId)
         QQuickItem* pDropdown = findVisibleItem(root(), QStringLiteral("dropdownButton"));
         if (pDropdown == nullptr)
             return false;
-        orvan::endtoend::clickItem(*pDropdown);
+        orvan::endtoend::clickItem(pDropdown);
         if (!waitFor([&] { return findVisibleItem(root(), name) != nullptr; }))
             return false;
     }
-    orvan::endtoend::clickItem(*findVisibleItem(root(), name));
+    orvan::endtoend::clickItem(findVisibleItem(root(), name));
     return true;
 }
 
@@ -1042,7 +1042,7 @@ bool showCyclopediaTab(int tab, const QString& page)
         cyclopedia() != nullptr ? findVisibleItem(cyclopedia(), QStringLiteral("tab_%1").arg(tab)) : nullptr;
     if (pTab == nullptr)
         return false;
-    orvan::endtoend::clickItem(*pTab);
+    orvan::endtoend::clickItem(pTab);
     return waitFor([&] { return cyclopedia() != nullptr && findVisibleItem(cyclopedia(), page) != nullptr; });
 }
 
@@ -1050,7 +1050,7 @@ void closeCyclopedia()
 {
     QQuickItem* pClose = findVisibleItem(cyclopedia(), QStringLiteral("closeButton"));
     ASSERT_NE(pClose, nullptr);
-    orvan::endtoend::clickItem(*pClose);
+    orvan::endtoend::clickItem(pClose);
     ASSERT_TRUE(waitFor([] { return cyclopedia() == nullptr; })) << failure(QStringLiteral("cyclopediaclosed"));
 }
 
@@ -1174,14 +1174,13 @@ bool showControlButton(int buttonId, const QString& optionsLabel)
         QQuickItem* pDropdown = findVisibleItem(root(), QStringLiteral("dropdownButton"));
         if (pDropdown == nullptr)
             return false;
-        orvan::endtoend::clickItem(*pDropdown);
+        orvan::endtoend::clickItem(pDropdown);
         if (!waitFor([&] { return (pGrid = findVisibleItem(root(), QStringLiteral("controlButtonGrid"))) != nullptr; }))
             return false;
     }
     if (findVisibleItem(root(), name) != nullptr)
         return true;
-    QTest::mouseClick(&window(), Qt::RightButton, Qt::NoModifier,
-                      pGrid->mapToScene(QPointF(pGrid->width() / 2, pGrid->height() / 2)).toPoint());
+    orvan::endtoend::clickItem(*pGrid, Qt::RightButton);
     if (!waitFor([] { return clickMenuEntry(qtTrId("buttonbarcontroller_contextmenu_manage_buttons")); }))
         return false;
     QQuickItem* pRow = nullptr;
@@ -1192,11 +1191,11 @@ bool showControlButton(int buttonId, const QString& optionsLabel)
             return pRow != nullptr;
         }))
         return false;
-    orvan::endtoend::clickItem(*pRow);
+    orvan::endtoend::clickItem(pRow);
     QQuickItem* pShow = itemLabelled(root(), qtTrId("optionsmenu_buttonbar_show"));
     if (pShow == nullptr)
         return false;
-    orvan::endtoend::clickItem(*pShow);
+    orvan::endtoend::clickItem(pShow);
     QQuickItem* pEnabled = findVisibleItem(root(), QStringLiteral("enabledButtons"));
     if (!waitFor([&] { return itemLabelled(pEnabled, optionsLabel) != nullptr; }))
         return false;
@@ -1204,7 +1203,7 @@ bool showControlButton(int buttonId, const QString& optionsLabel)
     QQuickItem* pOk = pOptions != nullptr ? findVisibleItem(pOptions, QStringLiteral("okButton")) : nullptr;
     if (pOk == nullptr)
         return false;
-    orvan::endtoend::clickItem(*pOk);
+    orvan::endtoend::clickItem(pOk);
     return waitFor([&] {
         return findVisibleItem(root(), QStringLiteral("enabledButtons")) == nullptr &&
                findVisibleItem(root(), name) != nullptr;
@@ -1239,7 +1238,7 @@ bool clickInFront(const QString& objectName)
     QQuickItem* pItem = inFront(objectName);
     if (pItem == nullptr)
         return false;
-    orvan::endtoend::clickItem(*pItem);
+    orvan::endtoend::clickItem(pItem);
     return true;
 }
 
@@ -1256,7 +1255,7 @@ bool openControlButtonGrid()
     QQuickItem* pDropdown = findVisibleItem(root(), QStringLiteral("dropdownButton"));
     if (pDropdown == nullptr)
         return false;
-    orvan::endtoend::clickItem(*pDropdown);
+    orvan::endtoend::clickItem(pDropdown);
     return waitFor([] { return findVisibleItem(root(), QStringLiteral("controlButtonGrid")) != nullptr; });
 }
 
@@ -1288,7 +1287,7 @@ bool clickWhenPlaced(const std::function<QQuickItem*()>& find)
     QObject::disconnect(counting);
     if (!placed || pFound == nullptr)
         return false;
-    orvan::endtoend::clickItem(*pFound);
+    orvan::endtoend::clickItem(pFound);
     return true;
 }
 
@@ -1305,7 +1304,7 @@ bool selectorButtonClicked(const QString& label)
     for (QQuickItem* pLabel : findItems(root(), QString())) {
         if (pLabel->property("text").toString() == label && pLabel->parentItem() != nullptr &&
             pLabel->parentItem()->property("checked").isValid()) {
-            orvan::endtoend::clickItem(*pLabel->parentItem());
+            orvan::endtoend::clickItem(pLabel->parentItem());
             return true;
         }
     }
@@ -1366,7 +1365,7 @@ bool clickMessageDialogButton(const QString& label)
     QQuickItem* pButton = orvan::endtoend::dialogButton(*dialog, label);
     if (pButton == nullptr)
         return false;
-    orvan::endtoend::clickItem(*pButton);
+    orvan::endtoend::clickItem(pButton);
     return true;
 }
 

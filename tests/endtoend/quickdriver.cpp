@@ -2,9 +2,16 @@
 
 #include <QTest>
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
 namespace orvan::endtoend {
 
 namespace {
+
+// Long enough for two frames on a loaded machine.
+constexpr int placeTimeoutMilliseconds = 10000;
 
 void collectItems(QQuickItem* pItem, const QString& objectName, bool onlyVisible, QList<QQuickItem*>& found)
 {
@@ -41,6 +48,79 @@ QString buttonLabel(QQuickItem* pButton)
 QPoint centreOf(QQuickItem& item)
 {
     return item.mapToScene(QPointF(item.width() / 2, item.height() / 2)).toPoint();
+}
+
+// The item a press of the button at the point goes to first, as the window delivers
+// it: the topmost and deepest visible, enabled item that takes the button
+// there (children above their parent, higher z above lower). The popups'
+// overlay counts only for its popups: a press beside a popup that is not
+// modal goes on to what lies below.
+QQuickItem* pressTarget(QQuickItem* pItem, const QPointF& scenePoint, Qt::MouseButton button)
+{
+    if (!pItem->isVisible() || !pItem->isEnabled())
+        return nullptr;
+    const bool passesPresses = pItem->inherits("QQuickOverlay");
+    const QPointF local = pItem->mapFromScene(scenePoint);
+    if (pItem->clip() && !pItem->contains(local))
+        return nullptr;
+    QList<QQuickItem*> children = pItem->childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](const QQuickItem* pFirst, const QQuickItem* pSecond) { return pFirst->z() < pSecond->z(); });
+    for (auto child = children.crbegin(); child != children.crend(); ++child) {
+        if (QQuickItem* pTarget = pressTarget(*child, scenePoint, button))
+            return pTarget;
+    }
+    if (!passesPresses && (pItem->acceptedMouseButtons() & button) && pItem->contains(local))
+        return pItem;
+    return nullptr;
+}
+
+// Whether a press at the item's centre reaches it: nothing else takes it
+// first. Items a positioner has just made lie on one another until the next
+// frame places them, and a click meant for one lands on the topmost.
+bool pressReaches(QQuickItem& item, Qt::MouseButton button)
+{
+    QQuickItem* pTarget = pressTarget(item.window()->contentItem(), centreOf(item), button);
+    return pTarget == nullptr || pTarget == &item || item.isAncestorOf(pTarget) || pTarget->isAncestorOf(&item);
+}
+
+// Waits until a press at the item's centre reaches it, or until its place has
+// held across two drawn frames (then something else lies over it for good,
+// as a modal dialog's shade does, and the click goes there as a person's
+// would). False when the item went away meanwhile.
+bool waitUntilPressReaches(QPointer<QQuickItem>& pItem, Qt::MouseButton button)
+{
+    if (pressReaches(*pItem, button))
+        return true;
+    QQuickWindow* pWindow = pItem->window();
+    int framesSwapped = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(pWindow, &QQuickWindow::frameSwapped, [&framesSwapped] { ++framesSwapped; });
+    QRectF lastPlace;
+    int framesAtLastPlace = 0;
+    const bool settled = QTest::qWaitFor(
+        [&] {
+            if (pItem == nullptr || pItem->window() == nullptr)
+                return true;
+            if (pressReaches(*pItem, button)) {
+                qInfo("\"%s\" was clicked once a frame had placed it", qPrintable(pItem->objectName()));
+                return true;
+            }
+            const QRectF place = pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height()));
+            if (place != lastPlace) {
+                lastPlace = place;
+                framesAtLastPlace = framesSwapped;
+            }
+            if (framesSwapped - framesAtLastPlace >= 2)
+                return true;
+            pWindow->update();
+            return false;
+        },
+        placeTimeoutMilliseconds);
+    QObject::disconnect(counting);
+    if (!settled)
+        qWarning("\"%s\" kept moving; clicked where it was last", qPrintable(pItem ? pItem->objectName() : QString()));
+    return pItem != nullptr && pItem->window() != nullptr;
 }
 
 } // namespace
@@ -106,14 +186,44 @@ bool dialogButtonsPlaced(const TShownMessageDialog& dialog)
     return true;
 }
 
-void clickItem(QQuickItem& item)
+void clickItem(QQuickItem& item, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 {
-    QTest::mouseClick(item.window(), Qt::LeftButton, Qt::NoModifier, centreOf(item));
+    QPointer<QQuickItem> pItem(&item);
+    const QString name = item.objectName();
+    if (!waitUntilPressReaches(pItem, button)) {
+        ADD_FAILURE() << "\"" << name.toStdString() << "\" went away before it could be clicked";
+        return;
+    }
+    QTest::mouseClick(pItem->window(), button, modifiers, centreOf(*pItem));
+}
+
+void clickItem(QQuickItem* pItem, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+{
+    if (pItem == nullptr) {
+        ADD_FAILURE() << "nothing shown to click";
+        return;
+    }
+    clickItem(*pItem, button, modifiers);
 }
 
 void doubleClickItem(QQuickItem& item)
 {
-    QTest::mouseDClick(item.window(), Qt::LeftButton, Qt::NoModifier, centreOf(item));
+    QPointer<QQuickItem> pItem(&item);
+    const QString name = item.objectName();
+    if (!waitUntilPressReaches(pItem, Qt::LeftButton)) {
+        ADD_FAILURE() << "\"" << name.toStdString() << "\" went away before it could be clicked twice";
+        return;
+    }
+    QTest::mouseDClick(pItem->window(), Qt::LeftButton, Qt::NoModifier, centreOf(*pItem));
+}
+
+void doubleClickItem(QQuickItem* pItem)
+{
+    if (pItem == nullptr) {
+        ADD_FAILURE() << "nothing shown to click twice";
+        return;
+    }
+    doubleClickItem(*pItem);
 }
 
 void typeInto(QQuickItem& field, const QString& text)

@@ -36,8 +36,14 @@ QQuickItem* dialogButton(const TShownMessageDialog& dialog, const QString& label
 // lands on the last.
 bool dialogButtonsPlaced(const TShownMessageDialog& dialog);
 
-void clickItem(QQuickItem& item);
+// A click at the item's centre once a press there reaches it (see the
+// source); a null item fails the test instead of crashing it.
+void clickItem(QQuickItem& item, Qt::MouseButton button = Qt::LeftButton,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+void clickItem(QQuickItem* pItem, Qt::MouseButton button = Qt::LeftButton,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void doubleClickItem(QQuickItem& item);
+void doubleClickItem(QQuickItem* pItem);
 // Clicks into a text field, selects what it holds and types the text.
 void typeInto(QQuickItem& field, const QString& text);
 

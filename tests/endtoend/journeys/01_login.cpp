@@ -41,7 +41,7 @@ TEST_F(EndToEnd, AWrongPasswordShowsTheServicesErrorText)
     ASSERT_TRUE(pEmail && pPassword && pLogin) << failure(QStringLiteral("loginmask"));
     orvan::endtoend::typeInto(*pEmail, TStandinProcess::demoEMail());
     orvan::endtoend::typeInto(*pPassword, QStringLiteral("not-the-password"));
-    orvan::endtoend::clickItem(*pLogin);
+    orvan::endtoend::clickItem(pLogin);
 
     const auto refusal = [](const TShownMessageDialog& dialog) { return dialog.message == wrongCredentialsText; };
     ASSERT_TRUE(waitFor([&] { return messageDialog(refusal).has_value(); }))
@@ -52,7 +52,7 @@ TEST_F(EndToEnd, AWrongPasswordShowsTheServicesErrorText)
     // Its one button closes it; the login mask is there for the next try.
     const std::optional<TShownMessageDialog> dialog = messageDialog(refusal);
     ASSERT_EQ(dialog->buttonLabels.size(), 1) << describeScreen(window()).toStdString();
-    orvan::endtoend::clickItem(*orvan::endtoend::dialogButton(*dialog, dialog->buttonLabels.first()));
+    orvan::endtoend::clickItem(orvan::endtoend::dialogButton(*dialog, dialog->buttonLabels.first()));
     ASSERT_TRUE(waitFor([&] { return !messageDialog(refusal) && startScreenShown(); }))
         << failure(QStringLiteral("wrongpasswordclosed"));
     EXPECT_TRUE(gameEvents(QStringLiteral("login")).isEmpty()) << "a refused account reached the game server";
@@ -87,7 +87,7 @@ TEST_F(EndToEnd, ADoubleClickOnACharacterEntersTheWorld)
 {
     QQuickItem* pRow = characterRow(TStandinProcess::demoCharacter());
     ASSERT_NE(pRow, nullptr) << failure(QStringLiteral("firstchoice"));
-    orvan::endtoend::doubleClickItem(*pRow);
+    orvan::endtoend::doubleClickItem(pRow);
 
     expectInGameAs(TStandinProcess::demoCharacter(), 1, QStringLiteral("firstentry"));
     const QList<QJsonObject> logins = gameEvents(QStringLiteral("login_accepted"));

@@ -69,7 +69,7 @@ TEST_F(EndToEnd, TheSidebarsShowWhatTheStandInSent)
     // The minimap's fields around the own one in the colours of the
     // generated tile pictures, once zoomed in.
     for (int click = 0; click < 2; ++click)
-        orvan::endtoend::clickItem(*findVisibleItem(root(), QStringLiteral("zoomInButton")));
+        orvan::endtoend::clickItem(findVisibleItem(root(), QStringLiteral("zoomInButton")));
     const std::optional<TOwnCharacter> own = ownCharacterInTranscript();
     ASSERT_TRUE(own.has_value());
     expectPixels(QStringLiteral("sidebars.png"), [&] { return expectedMinimapPixels(own->m_Position); });

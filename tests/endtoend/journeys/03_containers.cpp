@@ -15,14 +15,13 @@ TEST_F(EndToEnd, TheBackpacksSlotOpensItsWindowAndTheBagInItASecondOne)
     // A left click on the backpack's slot opens it (the default scheme).
     QQuickItem* pSlot = findVisibleItem(root(), QStringLiteral("inventorySlot3"));
     ASSERT_NE(pSlot, nullptr) << failure(QStringLiteral("backpackslot"));
-    orvan::endtoend::clickItem(*pSlot);
+    orvan::endtoend::clickItem(pSlot);
     ASSERT_TRUE(waitFor([&] { return containerSlotObject(backpackName, QStringLiteral("0")) != nullptr; }))
         << failure(QStringLiteral("backpackwindow"));
     // Ctrl and a left click on the bag in its first slot open it in a window
     // of its own beside it.
     QQuickItem* pBag = containerSlotObject(backpackName, QStringLiteral("0"))->parentItem();
-    QTest::mouseClick(&window(), Qt::LeftButton, Qt::ControlModifier,
-                      pBag->mapToScene(QPointF(pBag->width() / 2, pBag->height() / 2)).toPoint());
+    orvan::endtoend::clickItem(*pBag, Qt::LeftButton, Qt::ControlModifier);
     ASSERT_TRUE(waitFor([&] { return containerWindow(bagName) != nullptr && containerWindow(backpackName); }))
         << failure(QStringLiteral("bagwindow"));
 
@@ -43,7 +42,7 @@ TEST_F(EndToEnd, TheBackpacksSlotOpensItsWindowAndTheBagInItASecondOne)
     for (const QString& name : {bagName, backpackName}) {
         QQuickItem* pWidget = containerWindow(name);
         ASSERT_NE(pWidget, nullptr) << name.toStdString();
-        orvan::endtoend::clickItem(*findVisibleItem(pWidget, QStringLiteral("closeButton")));
+        orvan::endtoend::clickItem(findVisibleItem(pWidget, QStringLiteral("closeButton")));
         ASSERT_TRUE(waitFor([&] { return containerWindow(name) == nullptr; }))
             << failure(QStringLiteral("containerclosed"));
     }

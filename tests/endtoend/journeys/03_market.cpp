@@ -24,7 +24,7 @@ TEST_F(EndToEnd, TheMarketBesideTheSpawnOpensAndLeaves)
     expectReadable(QStringLiteral("market"));
     saveScreenshot(QStringLiteral("market.png"));
 
-    orvan::endtoend::clickItem(*findVisibleItem(pMarket, QStringLiteral("closeButton")));
+    orvan::endtoend::clickItem(findVisibleItem(pMarket, QStringLiteral("closeButton")));
     ASSERT_TRUE(waitFor([] { return findVisibleItem(root(), QStringLiteral("marketDialog")) == nullptr; }))
         << failure(QStringLiteral("marketclosed"));
     EXPECT_TRUE(waitFor([] {

@@ -23,8 +23,8 @@ TEST_F(EndToEnd, AMarkerMadeWithTheMinimapsMenuAndDialogIsInTheMarkersFile)
     orvan::endtoend::typeInto(*pDescription, markerDescription);
     QQuickItem* pSymbol = findVisibleItem(root(), QStringLiteral("symbol3"));
     ASSERT_NE(pSymbol, nullptr) << failure(QStringLiteral("markersymbol"));
-    orvan::endtoend::clickItem(*pSymbol);
-    orvan::endtoend::clickItem(*findVisibleItem(root(), QStringLiteral("confirmButton")));
+    orvan::endtoend::clickItem(pSymbol);
+    orvan::endtoend::clickItem(findVisibleItem(root(), QStringLiteral("confirmButton")));
 
     const orvan::worldmap::TWorldMapCoordinate field(own->m_Position.getX() + dx, own->m_Position.getY() + dy,
                                                      own->m_Position.getZ());
@@ -80,7 +80,7 @@ TEST_F(EndToEnd, TheCyclopediaMapFromTheMinimapCentresOnThePlayerAndNamesItsArea
     const std::optional<TOwnCharacter> own = ownCharacterInTranscript();
     QQuickItem* pButton = findVisibleItem(root(), QStringLiteral("cyclopediaMapButton"));
     ASSERT_TRUE(own.has_value() && pButton != nullptr) << failure(QStringLiteral("cyclopediabutton"));
-    orvan::endtoend::clickItem(*pButton);
+    orvan::endtoend::clickItem(pButton);
 
     std::optional<orvan::worldmap::TWorldMapCoordinate> centre;
     QQuickItem* pArea = nullptr;
@@ -108,7 +108,7 @@ TEST_F(EndToEnd, TheCyclopediaMapFromTheMinimapCentresOnThePlayerAndNamesItsArea
 
     QQuickItem* pDialog = findVisibleItem(root(), QStringLiteral("cyclopediaDialog"));
     ASSERT_NE(pDialog, nullptr);
-    orvan::endtoend::clickItem(*findVisibleItem(pDialog, QStringLiteral("closeButton")));
+    orvan::endtoend::clickItem(findVisibleItem(pDialog, QStringLiteral("closeButton")));
     ASSERT_TRUE(waitFor([] { return findVisibleItem(root(), QStringLiteral("cyclopediaDialog")) == nullptr; }))
         << failure(QStringLiteral("cyclopediaclosed"));
 }

@@ -47,10 +47,7 @@ void assignWithTheButtonsMenu(uint bar, uint button, const char* kind)
     QQuickItem* pSlot = nullptr;
     ASSERT_TRUE(waitFor([&] { return (pSlot = actionButtonSlot(bar, button)) != nullptr; }))
         << failure(QStringLiteral("actionbar"));
-    const auto openMenu = [&] {
-        QTest::mouseClick(&window(), Qt::RightButton, Qt::NoModifier,
-                          pSlot->mapToScene(QPointF(pSlot->width() / 2, pSlot->height() / 2)).toPoint());
-    };
+    const auto openMenu = [&] { orvan::endtoend::clickItem(*pSlot, Qt::RightButton); };
     const QString assign = qtTrId("actionbar_contextmenu_assign").arg(qtTrId(kind));
     const QString edit = qtTrId("actionbar_contextmenu_edit").arg(qtTrId(kind));
     const QString clear = qtTrId("actionbar_contextmenu_clear_action");
@@ -74,13 +71,13 @@ TEST_F(EndToEnd, ASpellAssignedToTheFirstButtonIsCastByItsHotkey)
     QQuickItem* pList = nullptr;
     ASSERT_TRUE(waitFor([&] { return (pList = findVisibleItem(root(), QStringLiteral("spellList"))) != nullptr; }))
         << failure(QStringLiteral("spelldialog"));
-    orvan::endtoend::clickItem(*findVisibleItem(root(), QStringLiteral("showOnlyKnownSpells")));
+    orvan::endtoend::clickItem(findVisibleItem(root(), QStringLiteral("showOnlyKnownSpells")));
     ASSERT_TRUE(waitFor([&] { return !listRows(*pList).isEmpty(); })) << failure(QStringLiteral("spelllist"));
     QString words;
     for (QQuickItem* pRow : listRows(*pList)) {
         if (pRow->y() + pRow->height() > pList->property("contentY").toReal() + pList->height())
             break;
-        orvan::endtoend::clickItem(*pRow);
+        orvan::endtoend::clickItem(pRow);
         QQuickItem* pFormula = findVisibleItem(root(), QStringLiteral("selectedSpellFormula"));
         // The parameter field is there for every spell, enabled for those that take some.
         const auto takesNoParameters = [] {
@@ -99,7 +96,7 @@ TEST_F(EndToEnd, ASpellAssignedToTheFirstButtonIsCastByItsHotkey)
     for (QQuickItem* pAbove = pList->parentItem(); pAbove != nullptr && pOk == nullptr; pAbove = pAbove->parentItem())
         pOk = findVisibleItem(pAbove, QStringLiteral("okButton"));
     ASSERT_NE(pOk, nullptr) << failure(QStringLiteral("spelldialogok"));
-    orvan::endtoend::clickItem(*pOk);
+    orvan::endtoend::clickItem(pOk);
     ASSERT_TRUE(waitFor([] { return findVisibleItem(root(), QStringLiteral("spellList")) == nullptr; }))
         << failure(QStringLiteral("spelldialogclosed"));
 
@@ -126,13 +123,13 @@ TEST_F(EndToEnd, ARuneOnTheSecondButtonShowsTheCountTheStandInReports)
 {
     // The backpack's second slot holds a light rune.
     const QString backpackName = QStringLiteral("backpack");
-    orvan::endtoend::clickItem(*findVisibleItem(root(), QStringLiteral("inventorySlot3")));
+    orvan::endtoend::clickItem(findVisibleItem(root(), QStringLiteral("inventorySlot3")));
     ASSERT_TRUE(waitFor([&] { return containerSlotObject(backpackName, QStringLiteral("1")) != nullptr; }))
         << failure(QStringLiteral("runebackpack"));
     ASSERT_NO_FATAL_FAILURE(assignWithTheButtonsMenu(1, 2, "actionbar_contextmenu_object"));
 
     // The crosshair takes the rune; the dialog comes back with it.
-    orvan::endtoend::clickItem(*containerSlotObject(backpackName, QStringLiteral("1"))->parentItem());
+    orvan::endtoend::clickItem(containerSlotObject(backpackName, QStringLiteral("1"))->parentItem());
     QQuickItem* pDialog = nullptr;
     ASSERT_TRUE(waitFor([&] {
         pDialog = findVisibleItem(root(), QStringLiteral("selectObjectButton"));
@@ -140,7 +137,7 @@ TEST_F(EndToEnd, ARuneOnTheSecondButtonShowsTheCountTheStandInReports)
             pDialog = pDialog->parentItem();
         return pDialog != nullptr;
     })) << failure(QStringLiteral("runedialog"));
-    orvan::endtoend::clickItem(*findVisibleItem(pDialog, QStringLiteral("okButton")));
+    orvan::endtoend::clickItem(findVisibleItem(pDialog, QStringLiteral("okButton")));
     ASSERT_TRUE(waitFor([] { return findVisibleItem(root(), QStringLiteral("selectObjectButton")) == nullptr; }))
         << failure(QStringLiteral("runedialogclosed"));
 
@@ -155,7 +152,7 @@ TEST_F(EndToEnd, ARuneOnTheSecondButtonShowsTheCountTheStandInReports)
 
     QQuickItem* pBackpack = containerWindow(backpackName);
     ASSERT_NE(pBackpack, nullptr);
-    orvan::endtoend::clickItem(*findVisibleItem(pBackpack, QStringLiteral("closeButton")));
+    orvan::endtoend::clickItem(findVisibleItem(pBackpack, QStringLiteral("closeButton")));
     ASSERT_TRUE(waitFor([&] { return containerWindow(backpackName) == nullptr; }))
         << failure(QStringLiteral("runebackpackclosed"));
 }

@@ -24,7 +24,7 @@ TEST_F(EndToEnd, ALostConnectionShowsTheStartScreenWithItsMessageThenOkShowsTheL
     const std::optional<TShownMessageDialog> dialog = messageDialog(connectionLost);
     QQuickItem* pOk = orvan::endtoend::dialogButton(*dialog, qtTrId("ok"));
     ASSERT_NE(pOk, nullptr) << describeScreen(window()).toStdString();
-    orvan::endtoend::clickItem(*pOk);
+    orvan::endtoend::clickItem(pOk);
     ASSERT_TRUE(waitFor([&] { return !messageDialog(connectionLost) && characterListShown(3); }))
         << failure(QStringLiteral("listafterconnectionlost"));
 }
@@ -33,7 +33,7 @@ TEST_F(EndToEnd, ReturnOnAnotherSelectedCharacterEntersAgain)
 {
     QQuickItem* pRow = characterRow(secondCharacter);
     ASSERT_NE(pRow, nullptr) << failure(QStringLiteral("secondchoice"));
-    orvan::endtoend::clickItem(*pRow);
+    orvan::endtoend::clickItem(pRow);
     QTest::keyClick(&window(), Qt::Key_Return);
 
     expectInGameAs(secondCharacter, 2, QStringLiteral("secondentry"));

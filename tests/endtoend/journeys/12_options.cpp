@@ -71,33 +71,33 @@ TEST_F(EndToEnd, CtrlKOpensTheOptionsWhoseOkStoresWhatTheReopenedDialogShows)
     saveScreenshot(QStringLiteral("optionshotkeys.png"));
 
     // With the advanced options every category shows its page.
-    orvan::endtoend::clickItem(*findVisibleItem(root(), QStringLiteral("advancedOptions")));
+    orvan::endtoend::clickItem(findVisibleItem(root(), QStringLiteral("advancedOptions")));
     for (int category = 2; category <= 20; ++category) {
         QQuickItem* pEntry = findVisibleItem(root(), QStringLiteral("category%1").arg(category));
         if (pEntry == nullptr)
             continue;
-        orvan::endtoend::clickItem(*pEntry);
+        orvan::endtoend::clickItem(pEntry);
         EXPECT_TRUE(waitFor(pageShown)) << category;
     }
-    orvan::endtoend::clickItem(*findVisibleItem(root(), QStringLiteral("category8")));
+    orvan::endtoend::clickItem(findVisibleItem(root(), QStringLiteral("category8")));
     QQuickItem* pLevels = nullptr;
     ASSERT_TRUE(waitFor([&] { return (pLevels = findVisibleItem(root(), QStringLiteral("option_showLevels"))); }));
     const bool levels = pLevels->property("checked").toBool();
-    orvan::endtoend::clickItem(*pLevels);
-    orvan::endtoend::clickItem(*findVisibleItem(root(), QStringLiteral("okButton")));
+    orvan::endtoend::clickItem(pLevels);
+    orvan::endtoend::clickItem(findVisibleItem(root(), QStringLiteral("okButton")));
     ASSERT_TRUE(waitFor([&] { return !dialogShown(); })) << failure(QStringLiteral("optionsok"));
 
     QTest::keyClick(&window(), Qt::Key_K, Qt::ControlModifier);
     ASSERT_TRUE(waitFor(dialogShown)) << failure(QStringLiteral("optionsreopen"));
-    orvan::endtoend::clickItem(*findVisibleItem(root(), QStringLiteral("category8")));
+    orvan::endtoend::clickItem(findVisibleItem(root(), QStringLiteral("category8")));
     ASSERT_TRUE(waitFor([&] { return (pLevels = findVisibleItem(root(), QStringLiteral("option_showLevels"))); }));
     EXPECT_EQ(pLevels->property("checked").toBool(), !levels);
     // The export's file dialog starts in the documents folder (the home
     // folder without one); cancelled, it writes nothing.
-    orvan::endtoend::clickItem(*findVisibleItem(root(), QStringLiteral("category15")));
+    orvan::endtoend::clickItem(findVisibleItem(root(), QStringLiteral("category15")));
     ASSERT_TRUE(waitFor([] { return findVisibleItem(root(), QStringLiteral("help_about")) != nullptr; }))
         << failure(QStringLiteral("optionshelp"));
-    orvan::endtoend::clickItem(*findVisibleItem(root(), QStringLiteral("exportSettings")));
+    orvan::endtoend::clickItem(findVisibleItem(root(), QStringLiteral("exportSettings")));
     QFileDialog* pFileDialog = nullptr;
     ASSERT_TRUE(waitFor([&] { return (pFileDialog = shownFileDialog()) != nullptr; }))
         << failure(QStringLiteral("optionsfiledialog"));
@@ -113,13 +113,13 @@ TEST_F(EndToEnd, CtrlKOpensTheOptionsWhoseOkStoresWhatTheReopenedDialogShows)
     };
     const auto pressFirstButton = [](const TShownMessageDialog& dialog) {
         ASSERT_FALSE(dialog.buttonLabels.isEmpty());
-        orvan::endtoend::clickItem(*orvan::endtoend::dialogButton(dialog, dialog.buttonLabels.first()));
+        orvan::endtoend::clickItem(orvan::endtoend::dialogButton(dialog, dialog.buttonLabels.first()));
     };
     const auto reopenOnPage = [&](const char* category) {
         if (!dialogShown())
             QTest::keyClick(&window(), Qt::Key_K, Qt::ControlModifier);
         ASSERT_TRUE(waitFor(dialogShown)) << failure(QStringLiteral("optionsreopened"));
-        orvan::endtoend::clickItem(*findVisibleItem(root(), QLatin1String(category)));
+        orvan::endtoend::clickItem(findVisibleItem(root(), QLatin1String(category)));
     };
 
     // Exported to a file whose path is typed into the dialog, the backup
@@ -128,7 +128,7 @@ TEST_F(EndToEnd, CtrlKOpensTheOptionsWhoseOkStoresWhatTheReopenedDialogShows)
     EXPECT_EQ(storedOptions().value(loginAddress).toString(), TStandinProcess::demoEMail());
     const QString backup = orvan::endtoend::artefactFolder().filePath(QStringLiteral("settings-backup.zip"));
     QFile::remove(backup);
-    orvan::endtoend::clickItem(*findVisibleItem(root(), QStringLiteral("exportSettings")));
+    orvan::endtoend::clickItem(findVisibleItem(root(), QStringLiteral("exportSettings")));
     ASSERT_TRUE(waitFor([&] { return (pFileDialog = shownFileDialog()) != nullptr; }));
     ASSERT_NO_FATAL_FAILURE(chooseFileInDialog(*pFileDialog, backup));
     const auto exported = captioned("optionsmenu_file_export_success_caption");
@@ -154,13 +154,13 @@ TEST_F(EndToEnd, CtrlKOpensTheOptionsWhoseOkStoresWhatTheReopenedDialogShows)
         reopenOnPage("category8");
         ASSERT_TRUE(waitFor([&] { return (pLevels = findVisibleItem(root(), QStringLiteral("option_showLevels"))); }));
         if (pLevels->property("checked").toBool() != shown)
-            orvan::endtoend::clickItem(*pLevels);
-        orvan::endtoend::clickItem(*findVisibleItem(root(), QStringLiteral("applyButton")));
+            orvan::endtoend::clickItem(pLevels);
+        orvan::endtoend::clickItem(findVisibleItem(root(), QStringLiteral("applyButton")));
         ASSERT_TRUE(waitFor([&] { return levelsShown() == shown; })) << failure(QStringLiteral("optionsapplied"));
     };
     ASSERT_NO_FATAL_FAILURE(setLevels(levels));
     reopenOnPage("category15");
-    orvan::endtoend::clickItem(*findVisibleItem(root(), QStringLiteral("importSettings")));
+    orvan::endtoend::clickItem(findVisibleItem(root(), QStringLiteral("importSettings")));
     ASSERT_TRUE(waitFor([&] { return (pFileDialog = shownFileDialog()) != nullptr; }))
         << failure(QStringLiteral("optionsimportdialog"));
     ASSERT_NO_FATAL_FAILURE(chooseFileInDialog(*pFileDialog, backup));
@@ -171,7 +171,7 @@ TEST_F(EndToEnd, CtrlKOpensTheOptionsWhoseOkStoresWhatTheReopenedDialogShows)
     })) << failure(QStringLiteral("optionsimportconfirmation"));
     QQuickItem* pConfirm = orvan::endtoend::dialogButton(*messageDialog(confirmation), qtTrId("ok"));
     ASSERT_NE(pConfirm, nullptr) << describeScreen(window()).toStdString();
-    orvan::endtoend::clickItem(*pConfirm);
+    orvan::endtoend::clickItem(pConfirm);
     const auto imported = captioned("optionsmenu_file_import_success_caption");
     ASSERT_TRUE(waitFor([&] { return messageDialog(imported).has_value(); }))
         << failure(QStringLiteral("optionsimport"));
@@ -187,7 +187,7 @@ TEST_F(EndToEnd, CtrlKOpensTheOptionsWhoseOkStoresWhatTheReopenedDialogShows)
 
     // Back as it was.
     ASSERT_NO_FATAL_FAILURE(setLevels(levels));
-    orvan::endtoend::clickItem(*findVisibleItem(root(), QStringLiteral("okButton")));
+    orvan::endtoend::clickItem(findVisibleItem(root(), QStringLiteral("okButton")));
     ASSERT_TRUE(waitFor([&] { return !dialogShown(); })) << failure(QStringLiteral("optionsclosed"));
 }
 

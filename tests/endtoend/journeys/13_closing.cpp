@@ -9,7 +9,7 @@ TEST_F(EndToEnd, TheMarkerIsStillOnTheMinimapOfTheSecondCharacter)
 {
     // The zoom is the character's own: zoomed in as for the first.
     for (int click = 0; click < 2; ++click)
-        orvan::endtoend::clickItem(*findVisibleItem(root(), QStringLiteral("zoomInButton")));
+        orvan::endtoend::clickItem(findVisibleItem(root(), QStringLiteral("zoomInButton")));
     ASSERT_TRUE(waitFor([] { return markerOnMinimap(markerDescription) != nullptr; }))
         << failure(QStringLiteral("markeragain"));
     QTest::mouseMove(&window(), QPoint(1, 1));

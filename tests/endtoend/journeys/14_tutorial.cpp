@@ -149,7 +149,7 @@ TEST_F(EndToEndTutorial, TheReplayHoldsAtItsFirstConditionUntilAClickFulfilsIt)
     // A click on the marked field walks there; the replay goes on to the
     // progress report after the condition.
     QTest::mouseMove(&window(), QPoint(1, 1));
-    orvan::endtoend::clickItem(*pMarker);
+    orvan::endtoend::clickItem(pMarker);
     ASSERT_TRUE(waitFor([] { return !tutorialProgressReports().isEmpty(); }))
         << "replay at " << tutorialReplayTime() << " ms: " << failure(QStringLiteral("tutorial-progress"));
     EXPECT_GT(tutorialReplayTime(), heldAt);
@@ -185,7 +185,7 @@ TEST_F(EndToEndTutorial, ClosingTheWindowOffersExitAndCancelAndExitEndsTheClient
     // Exit and cancel: no logout from a tutorial.
     EXPECT_EQ(dialog->buttonLabels.size(), 2) << dialog->buttonLabels.join(QStringLiteral(", ")).toStdString();
     saveScreenshot(QStringLiteral("tutorial-exitconfirmation.png"));
-    orvan::endtoend::clickItem(*orvan::endtoend::dialogButton(*dialog, qtTrId("quit_game_exit_button")));
+    orvan::endtoend::clickItem(orvan::endtoend::dialogButton(*dialog, qtTrId("quit_game_exit_button")));
     ASSERT_TRUE(waitFor([&] { return readyToClose.count() > 0 && !clientWindow.isVisible(); }))
         << failure(QStringLiteral("tutorial-exit"));
 }

@@ -52,7 +52,7 @@ TEST_F(EndToEndFeatures, TheStartScreenShowsTheServicesEventsAndBoostedCreatures
     // server's time zone), neither where it does not run.
     QQuickItem* pCalendarButton = findVisibleItem(root(), QStringLiteral("calendarButton"));
     ASSERT_NE(pCalendarButton, nullptr) << failure(QStringLiteral("calendarbutton"));
-    orvan::endtoend::clickItem(*pCalendarButton);
+    orvan::endtoend::clickItem(pCalendarButton);
     const QDate today = QDateTime::currentDateTimeUtc().date();
     const auto dayShows = [](const QDate& day, const QString& title) {
         QQuickItem* pDay = findVisibleItem(root(), QStringLiteral("day-") + day.toString(Qt::ISODate));
@@ -73,7 +73,7 @@ TEST_F(EndToEndFeatures, TheStartScreenShowsTheServicesEventsAndBoostedCreatures
     while (pDialog != nullptr && !pDialog->property("caption").isValid())
         pDialog = pDialog->parentItem();
     ASSERT_NE(pDialog, nullptr);
-    orvan::endtoend::clickItem(*findVisibleItem(pDialog, QStringLiteral("closeButton")));
+    orvan::endtoend::clickItem(findVisibleItem(pDialog, QStringLiteral("closeButton")));
     ASSERT_TRUE(waitFor([] { return findVisibleItem(root(), QStringLiteral("monthGrid")) == nullptr; }))
         << failure(QStringLiteral("calendarclosed"));
     EXPECT_TRUE(startScreenShown());
@@ -89,7 +89,7 @@ TEST_F(EndToEndFeatures, TheDemoAccountEntersTheWorld)
     QTest::keyClick(&window(), Qt::Key_Return);
     ASSERT_TRUE(waitFor([] { return characterRow(TStandinProcess::demoCharacter()) != nullptr; }))
         << failure(QStringLiteral("features-characterlist"));
-    orvan::endtoend::doubleClickItem(*characterRow(TStandinProcess::demoCharacter()));
+    orvan::endtoend::doubleClickItem(characterRow(TStandinProcess::demoCharacter()));
     expectInGameAs(TStandinProcess::demoCharacter(), 1, QStringLiteral("features-entry"));
 }
 

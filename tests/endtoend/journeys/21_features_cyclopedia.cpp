@@ -28,12 +28,16 @@ TEST_F(EndToEndFeatures, TheBestiaryShowsAClassARaceAndUnlocksACharm)
         pBeasts = findVisibleItem(cyclopedia(), QStringLiteral("classification_") + beasts);
         QQuickItem* pBack = findVisibleItem(cyclopedia(), QStringLiteral("backToClassifications"));
         if (pBeasts == nullptr && pBack != nullptr)
-            orvan::endtoend::clickItem(*pBack);
+            orvan::endtoend::clickItem(pBack);
         return pBeasts != nullptr;
     })) << failure(QStringLiteral("classifications"));
 
-    // A class's races, each known one drawn with the generated sprites.
-    orvan::endtoend::clickItem(*pBeasts);
+    // A class's races, each known one drawn with the generated sprites. The
+    // classes' grid is rebuilt when the summary arrives: the cell is found
+    // again until it holds its place.
+    ASSERT_TRUE(clickWhenPlaced([] {
+        return findVisibleItem(cyclopedia(), QStringLiteral("classification_") + beasts);
+    })) << failure(QStringLiteral("beasts"));
     ASSERT_TRUE(waitFor([] {
         for (const int race : knownBeasts) {
             if (findVisibleItem(cyclopedia(), QStringLiteral("race_%1").arg(race)) == nullptr)
@@ -66,7 +70,7 @@ TEST_F(EndToEndFeatures, TheBestiaryShowsAClassARaceAndUnlocksACharm)
     const QStringList card = visibleTexts(pFirstRace);
     ASSERT_FALSE(card.isEmpty());
     const QString raceName = card.first();
-    orvan::endtoend::clickItem(*pFirstRace);
+    orvan::endtoend::clickItem(pFirstRace);
     ASSERT_TRUE(waitFor([&] {
         QQuickItem* pName =
             cyclopedia() != nullptr ? findVisibleItem(cyclopedia(), QStringLiteral("raceName")) : nullptr;
@@ -86,11 +90,13 @@ TEST_F(EndToEndFeatures, TheBestiaryShowsAClassARaceAndUnlocksACharm)
     ASSERT_TRUE(waitFor([&] {
         return (pCharm = findVisibleItem(cyclopedia(), QStringLiteral("charm_%1").arg(lockedCharm))) != nullptr;
     })) << failure(QStringLiteral("charmlist"));
-    orvan::endtoend::clickItem(*pCharm);
+    ASSERT_TRUE(clickWhenPlaced([] {
+        return findVisibleItem(cyclopedia(), QStringLiteral("charm_%1").arg(lockedCharm));
+    })) << failure(QStringLiteral("charm"));
     QQuickItem* pUnlock = nullptr;
     ASSERT_TRUE(waitFor([&] { return (pUnlock = findVisibleItem(cyclopedia(), QStringLiteral("unlockCharm"))); }))
         << failure(QStringLiteral("unlockbutton"));
-    orvan::endtoend::clickItem(*pUnlock);
+    orvan::endtoend::clickItem(pUnlock);
     // Asked first, with the price.
     const auto question = [](const TShownMessageDialog& dialog) {
         return dialog.message.contains(QString::number(lockedCharmPrice)) && dialog.buttonLabels.size() == 2;
@@ -103,7 +109,7 @@ TEST_F(EndToEndFeatures, TheBestiaryShowsAClassARaceAndUnlocksACharm)
     EXPECT_TRUE(areaEvents(QStringLiteral("cyclopedia"), QStringLiteral("MonsterBonusEffectAction")).isEmpty())
         << "unlocked before the answer";
     const std::optional<TShownMessageDialog> asked = messageDialog(question);
-    orvan::endtoend::clickItem(*orvan::endtoend::dialogButton(*asked, asked->buttonLabels.first()));
+    orvan::endtoend::clickItem(orvan::endtoend::dialogButton(*asked, asked->buttonLabels.first()));
     ASSERT_TRUE(waitFor([] {
         return !areaEvents(QStringLiteral("cyclopedia"), QStringLiteral("MonsterBonusEffectAction")).isEmpty();
     })) << failure(QStringLiteral("unlockrequest"));
@@ -161,7 +167,7 @@ TEST_F(EndToEndFeatures, TheSecondPlayerIsInspected)
 
     QQuickItem* pDialog = dialogFrameAround(pName);
     ASSERT_NE(pDialog, nullptr);
-    orvan::endtoend::clickItem(*findVisibleItem(pDialog, QStringLiteral("closeButton")));
+    orvan::endtoend::clickItem(findVisibleItem(pDialog, QStringLiteral("closeButton")));
     ASSERT_TRUE(waitFor([] { return findVisibleItem(root(), QStringLiteral("playerName")) == nullptr; }))
         << failure(QStringLiteral("inspectionclosed"));
 }
@@ -179,7 +185,7 @@ TEST_F(EndToEndFeatures, TheBosstiaryListsBossesAndABossFillsASlot)
         for (const TShownMessageDialog& dialog : shownMessageDialogs(window())) {
             if (!dialog.buttonLabels.isEmpty() && orvan::endtoend::dialogButtonsPlaced(dialog)) {
                 noticeClosed = noticeClosed || dialog.message == QLatin1String("A notice of another kind.");
-                orvan::endtoend::clickItem(*orvan::endtoend::dialogButton(dialog, dialog.buttonLabels.first()));
+                orvan::endtoend::clickItem(orvan::endtoend::dialogButton(dialog, dialog.buttonLabels.first()));
             }
             return false;
         }
@@ -207,7 +213,7 @@ TEST_F(EndToEndFeatures, TheBosstiaryListsBossesAndABossFillsASlot)
     })) << failure(QStringLiteral("bossslots"));
     QQuickItem* pBoss = viewDelegates(pList).first();
     const QString boss = pBoss->property("text").toString();
-    orvan::endtoend::clickItem(*pBoss);
+    orvan::endtoend::clickItem(pBoss);
     ASSERT_TRUE(waitFor([] {
         return !areaEvents(QStringLiteral("cyclopedia"), QStringLiteral("EditBossSlot")).isEmpty();
     })) << failure(QStringLiteral("editbossslot"));

@@ -44,8 +44,7 @@ qint64 shownAmount(const QString& text)
 
 void rightClick(QQuickItem& item)
 {
-    QTest::mouseClick(&window(), Qt::RightButton, Qt::NoModifier,
-                      item.mapToScene(QPointF(item.width() / 2, item.height() / 2)).toPoint());
+    orvan::endtoend::clickItem(item, Qt::RightButton);
 }
 
 // The inspections the stand-in received, the last first.
@@ -78,7 +77,7 @@ TEST_F(EndToEndFeatures, AtTheMarketASellOfferIsAcceptedAndAnotherCreated)
         return (pWeapon = delegateShowing(findVisibleItem(market(), QStringLiteral("objectList")), marketWeapon)) !=
                nullptr;
     })) << failure(QStringLiteral("marketsearch"));
-    orvan::endtoend::clickItem(*pWeapon);
+    orvan::endtoend::clickItem(pWeapon);
 
     // Another trader's sell offer accepted: the character buys some.
     QQuickItem* pSellOffers = nullptr;
@@ -88,13 +87,13 @@ TEST_F(EndToEndFeatures, AtTheMarketASellOfferIsAcceptedAndAnotherCreated)
         pOffer = pSellOffers != nullptr ? findVisibleItem(pSellOffers, QStringLiteral("offerRow")) : nullptr;
         return pOffer != nullptr;
     })) << failure(QStringLiteral("marketoffers"));
-    orvan::endtoend::clickItem(*pOffer);
+    orvan::endtoend::clickItem(pOffer);
     QQuickItem* pAccept = findVisibleItem(pSellOffers, QStringLiteral("acceptButton"));
     ASSERT_TRUE(waitFor([&] { return pAccept->isEnabled(); })) << failure(QStringLiteral("acceptenabled"));
-    orvan::endtoend::clickItem(*findVisibleItem(pSellOffers, QStringLiteral("acceptSlider")));
+    orvan::endtoend::clickItem(findVisibleItem(pSellOffers, QStringLiteral("acceptSlider")));
     const qint64 accepted = shownAmount(shownTexts(pSellOffers, QStringLiteral("acceptAmount")).value(0));
     ASSERT_GT(accepted, 0);
-    orvan::endtoend::clickItem(*pAccept);
+    orvan::endtoend::clickItem(pAccept);
     ASSERT_TRUE(waitFor([] { return !lastCommerceEvent(QStringLiteral("MarketAccept")).isEmpty(); }))
         << failure(QStringLiteral("marketaccept"));
     const QJsonObject acceptance = lastCommerceEvent(QStringLiteral("MarketAccept"));
@@ -112,11 +111,11 @@ TEST_F(EndToEndFeatures, AtTheMarketASellOfferIsAcceptedAndAnotherCreated)
         if (pSlider == nullptr || pSlider->property("to").toInt() <= 0)
             return false;
         if (shownAmount(shownTexts(market(), QStringLiteral("creationAmount")).value(0)) <= 0)
-            orvan::endtoend::clickItem(*pSlider);
+            orvan::endtoend::clickItem(pSlider);
         return pCreate->isEnabled();
     })) << failure(QStringLiteral("offeramount"));
     const qint64 offered = shownAmount(shownTexts(market(), QStringLiteral("creationAmount")).value(0));
-    orvan::endtoend::clickItem(*pCreate);
+    orvan::endtoend::clickItem(pCreate);
     ASSERT_TRUE(waitFor([] { return !lastCommerceEvent(QStringLiteral("MarketCreate")).isEmpty(); }))
         << failure(QStringLiteral("marketcreate"));
     const QJsonObject creation = lastCommerceEvent(QStringLiteral("MarketCreate"));
@@ -128,7 +127,7 @@ TEST_F(EndToEndFeatures, AtTheMarketASellOfferIsAcceptedAndAnotherCreated)
     saveScreenshot(QStringLiteral("market.png"));
     expectReadable(QStringLiteral("market"));
 
-    orvan::endtoend::clickItem(*findVisibleItem(market(), QStringLiteral("closeButton")));
+    orvan::endtoend::clickItem(findVisibleItem(market(), QStringLiteral("closeButton")));
     ASSERT_TRUE(waitFor([] { return market() == nullptr; })) << failure(QStringLiteral("marketclosed"));
 }
 
@@ -139,12 +138,11 @@ TEST_F(EndToEndFeatures, ATradeWithTheSecondPlayerCompletes)
     QQuickItem* pSlot = findVisibleItem(root(), QStringLiteral("inventorySlot3"));
     ASSERT_NE(pSlot, nullptr) << failure(QStringLiteral("backpackslot"));
     if (containerWindow(QStringLiteral("backpack")) == nullptr)
-        orvan::endtoend::clickItem(*pSlot);
+        orvan::endtoend::clickItem(pSlot);
     ASSERT_TRUE(waitFor([] { return containerSlotObject(QStringLiteral("backpack"), QStringLiteral("1")) != nullptr; }))
         << failure(QStringLiteral("backpackwindow"));
     QQuickItem* pObject = containerSlotObject(QStringLiteral("backpack"), QStringLiteral("1"));
-    QTest::mouseClick(&window(), Qt::RightButton, Qt::NoModifier,
-                      pObject->mapToScene(QPointF(pObject->width() / 2, pObject->height() / 2)).toPoint());
+    orvan::endtoend::clickItem(pObject, Qt::RightButton);
     ASSERT_TRUE(waitFor([] { return clickMenuEntry(qtTrId("context_trade")); }))
         << failure(QStringLiteral("trademenu"));
     const std::optional<TOwnCharacter> own = ownFieldInTranscript();
@@ -182,7 +180,7 @@ TEST_F(EndToEndFeatures, ATradeWithTheSecondPlayerCompletes)
     EXPECT_EQ(inspection.value(QLatin1String("location")).toInt(), 2) << "the trade's location";
     EXPECT_EQ(inspection.value(QLatin1String("side")).toInt(), 0) << "the own offer";
     EXPECT_EQ(inspection.value(QLatin1String("index")).toInt(), 0);
-    orvan::endtoend::clickItem(*findVisibleItem(pTrade, QStringLiteral("acceptButton")));
+    orvan::endtoend::clickItem(findVisibleItem(pTrade, QStringLiteral("acceptButton")));
     ASSERT_TRUE(waitFor([] { return !lastCommerceEvent(QStringLiteral("AcceptTrade")).isEmpty(); }))
         << failure(QStringLiteral("accepttrade"));
     EXPECT_TRUE(lastCommerceEvent(QStringLiteral("AcceptTrade")).value(QLatin1String("refused")).isUndefined());
@@ -203,7 +201,7 @@ TEST_F(EndToEndFeatures, TheNpcSellsAVialIntoTheBackpackForGold)
     ASSERT_TRUE(waitFor([&] {
         return (pTrade = findVisibleItem(root(), QStringLiteral("npcTradeWidget"))) != nullptr;
     })) << failure(QStringLiteral("npctrade"));
-    orvan::endtoend::clickItem(*findVisibleItem(pTrade, QStringLiteral("buyButton")));
+    orvan::endtoend::clickItem(findVisibleItem(pTrade, QStringLiteral("buyButton")));
 
     // The narrow widget shows a few goods: the name filter finds the vial.
     QQuickItem* pFilter = findVisibleItem(pTrade, QStringLiteral("searchField"));
@@ -217,12 +215,12 @@ TEST_F(EndToEndFeatures, TheNpcSellsAVialIntoTheBackpackForGold)
     })) << failure(QStringLiteral("npcgoods"));
     const qint64 before = shownAmount(shownTexts(pTrade, QStringLiteral("balanceText")).value(0));
     ASSERT_GT(before, vialPrice);
-    orvan::endtoend::clickItem(*pVial);
+    orvan::endtoend::clickItem(pVial);
     ASSERT_TRUE(waitFor([&] {
         QQuickItem* pSlider = findVisibleItem(pTrade, QStringLiteral("amountSlider"));
         return pSlider != nullptr && pSlider->property("amount").toInt() >= 1;
     })) << failure(QStringLiteral("npcselection"));
-    orvan::endtoend::clickItem(*findVisibleItem(pTrade, QStringLiteral("okButton")));
+    orvan::endtoend::clickItem(findVisibleItem(pTrade, QStringLiteral("okButton")));
     ASSERT_TRUE(waitFor([] { return !lastCommerceEvent(QStringLiteral("BuyObject")).isEmpty(); }))
         << failure(QStringLiteral("buyobject"));
     const QJsonObject purchase = lastCommerceEvent(QStringLiteral("BuyObject"));
@@ -240,7 +238,7 @@ TEST_F(EndToEndFeatures, TheNpcSellsAVialIntoTheBackpackForGold)
     if (QQuickItem* pWidget = findVisibleItem(root(), QStringLiteral("npcTradeWidget")))
         expectReadableIn(*pWidget, QStringLiteral("npctrade"));
     if (containerWindow(QStringLiteral("backpack")) == nullptr)
-        orvan::endtoend::clickItem(*findVisibleItem(root(), QStringLiteral("inventorySlot3")));
+        orvan::endtoend::clickItem(findVisibleItem(root(), QStringLiteral("inventorySlot3")));
     EXPECT_TRUE(waitFor([&] {
         QQuickItem* pFirst = containerSlotObject(QStringLiteral("backpack"), QStringLiteral("0"));
         return pFirst != nullptr && pFirst->property("typeid").toInt() == vialType;
@@ -257,7 +255,7 @@ TEST_F(EndToEndFeatures, TheNpcsVialIsInspectedFromItsRow)
     ASSERT_TRUE(waitFor([&] {
         return (pTrade = findVisibleItem(root(), QStringLiteral("npcTradeWidget"))) != nullptr;
     })) << failure(QStringLiteral("npctradeagain"));
-    orvan::endtoend::clickItem(*findVisibleItem(pTrade, QStringLiteral("buyButton")));
+    orvan::endtoend::clickItem(findVisibleItem(pTrade, QStringLiteral("buyButton")));
     QQuickItem* pFilter = findVisibleItem(pTrade, QStringLiteral("searchField"));
     ASSERT_NE(pFilter, nullptr) << failure(QStringLiteral("npcfilteragain"));
     orvan::endtoend::typeInto(*pFilter, vial);
@@ -286,7 +284,7 @@ TEST_F(EndToEndFeatures, TheNpcsVialIsInspectedFromItsRow)
          pAbove = pAbove->parentItem())
         pClose = findVisibleItem(pAbove, QStringLiteral("closeButton"));
     ASSERT_NE(pClose, nullptr) << failure(QStringLiteral("npcinspectclose"));
-    orvan::endtoend::clickItem(*pClose);
+    orvan::endtoend::clickItem(pClose);
     EXPECT_TRUE(waitFor([] { return findVisibleItem(root(), QStringLiteral("inspectedObjects")) == nullptr; }))
         << failure(QStringLiteral("npcinspectclosed"));
 
@@ -296,7 +294,7 @@ TEST_F(EndToEndFeatures, TheNpcsVialIsInspectedFromItsRow)
     for (QQuickItem* pAbove = pTrade; pAbove != nullptr && pTradeClose == nullptr; pAbove = pAbove->parentItem())
         pTradeClose = findVisibleItem(pAbove, QStringLiteral("closeButton"));
     ASSERT_NE(pTradeClose, nullptr) << failure(QStringLiteral("npctradeclose"));
-    orvan::endtoend::clickItem(*pTradeClose);
+    orvan::endtoend::clickItem(pTradeClose);
     EXPECT_TRUE(waitFor([] { return findVisibleItem(root(), QStringLiteral("npcTradeWidget")) == nullptr; }))
         << failure(QStringLiteral("npctradeclosed"));
 }

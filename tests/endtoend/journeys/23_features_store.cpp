@@ -74,14 +74,14 @@ TEST_F(EndToEndFeatures, AStorePurchaseCompletesAndTheBalanceDrops)
 {
     QQuickItem* pStoreButton = findVisibleItem(root(), QStringLiteral("storeButton"));
     ASSERT_NE(pStoreButton, nullptr) << failure(QStringLiteral("storebutton"));
-    orvan::endtoend::clickItem(*pStoreButton);
+    orvan::endtoend::clickItem(pStoreButton);
     ASSERT_TRUE(waitFor([] { return store() != nullptr && categoryButton(premiumTime) != nullptr; }))
         << failure(QStringLiteral("store"));
     ASSERT_TRUE(waitFor([] { return shownCoins() == coinsAtStart; }))
         << shownCoins() << ": " << failure(QStringLiteral("storecoins"));
 
     // The category's offer with its picture in the image service's colour.
-    orvan::endtoend::clickItem(*categoryButton(premiumTime));
+    orvan::endtoend::clickItem(categoryButton(premiumTime));
     ASSERT_TRUE(waitFor([] {
         const QStringList shown = shownTexts(root(), QStringLiteral("selectedOfferName"));
         return !shown.isEmpty() && shown.first() == premiumOffer;
@@ -106,7 +106,7 @@ TEST_F(EndToEndFeatures, AStorePurchaseCompletesAndTheBalanceDrops)
     QQuickItem* pBuy = findVisibleItem(store(), QStringLiteral("buyButton"));
     ASSERT_NE(pBuy, nullptr);
     ASSERT_TRUE(waitFor([&] { return pBuy->isEnabled(); })) << failure(QStringLiteral("buyenabled"));
-    orvan::endtoend::clickItem(*pBuy);
+    orvan::endtoend::clickItem(pBuy);
     QQuickItem* pConfirmation = nullptr;
     ASSERT_TRUE(waitFor([&] {
         QQuickItem* pText = findVisibleItem(root(), QStringLiteral("confirmationText"));
@@ -116,7 +116,7 @@ TEST_F(EndToEndFeatures, AStorePurchaseCompletesAndTheBalanceDrops)
     expectReadable(QStringLiteral("storeconfirmation"));
     EXPECT_TRUE(areaEvents(QStringLiteral("commerce"), QStringLiteral("BuyStoreOffer")).isEmpty())
         << "bought before the confirmation";
-    orvan::endtoend::clickItem(*findVisibleItem(pConfirmation, QStringLiteral("buyButton")));
+    orvan::endtoend::clickItem(findVisibleItem(pConfirmation, QStringLiteral("buyButton")));
     ASSERT_TRUE(waitFor([] {
         return !areaEvents(QStringLiteral("commerce"), QStringLiteral("BuyStoreOffer")).isEmpty();
     })) << failure(QStringLiteral("buystoreoffer"));
@@ -139,7 +139,7 @@ TEST_F(EndToEndFeatures, AStorePurchaseCompletesAndTheBalanceDrops)
 TEST_F(EndToEndFeatures, ACoinTransferStaysWithinTheTransferableCoins)
 {
     ASSERT_NE(store(), nullptr) << failure(QStringLiteral("storeopen"));
-    orvan::endtoend::clickItem(*findVisibleItem(store(), QStringLiteral("transferButton")));
+    orvan::endtoend::clickItem(findVisibleItem(store(), QStringLiteral("transferButton")));
     QQuickItem* pRecipient = nullptr;
     ASSERT_TRUE(waitFor([&] { return (pRecipient = findVisibleItem(root(), QStringLiteral("recipientField"))); }))
         << failure(QStringLiteral("transferdialog"));
@@ -150,7 +150,7 @@ TEST_F(EndToEndFeatures, ACoinTransferStaysWithinTheTransferableCoins)
     // leaves it there.
     QQuickItem* pSlider = findVisibleItem(pTransfer, QStringLiteral("amountSlider"));
     ASSERT_NE(pSlider, nullptr);
-    orvan::endtoend::clickItem(*pSlider);
+    orvan::endtoend::clickItem(pSlider);
     // A packet a key: more presses than the transferable coins have packets.
     const int packets = transferableAtStart / pSlider->property("stepSize").toInt();
     for (int press = 0; press < packets + 3; ++press)
@@ -160,11 +160,11 @@ TEST_F(EndToEndFeatures, ACoinTransferStaysWithinTheTransferableCoins)
     saveScreenshot(QStringLiteral("storetransfer.png"));
     expectReadable(QStringLiteral("storetransfer"));
 
-    orvan::endtoend::clickItem(*findVisibleItem(pTransfer, QStringLiteral("cancelButton")));
+    orvan::endtoend::clickItem(findVisibleItem(pTransfer, QStringLiteral("cancelButton")));
     ASSERT_TRUE(waitFor([] { return findVisibleItem(root(), QStringLiteral("recipientField")) == nullptr; }))
         << failure(QStringLiteral("transferclosed"));
     EXPECT_TRUE(areaEvents(QStringLiteral("commerce"), QStringLiteral("TransferCurrency")).isEmpty());
-    orvan::endtoend::clickItem(*findVisibleItem(store(), QStringLiteral("closeButton")));
+    orvan::endtoend::clickItem(findVisibleItem(store(), QStringLiteral("closeButton")));
     ASSERT_TRUE(waitFor([] { return store() == nullptr; })) << failure(QStringLiteral("storeclosed"));
 }
 
@@ -194,7 +194,7 @@ TEST_F(EndToEndFeatures, AWorldTransferIsBoughtThroughTheExtrasSubcategory)
 {
     QQuickItem* pStoreButton = findVisibleItem(root(), QStringLiteral("storeButton"));
     ASSERT_NE(pStoreButton, nullptr) << failure(QStringLiteral("storebutton"));
-    orvan::endtoend::clickItem(*pStoreButton);
+    orvan::endtoend::clickItem(pStoreButton);
     ASSERT_TRUE(waitFor([] { return store() != nullptr && categoryButton(extras) != nullptr; }))
         << failure(QStringLiteral("storeextras"));
     const qint64 coinsBefore = shownCoins();
@@ -218,7 +218,7 @@ TEST_F(EndToEndFeatures, AWorldTransferIsBoughtThroughTheExtrasSubcategory)
     ASSERT_NE(pConfigure, nullptr);
     ASSERT_TRUE(waitFor([&] { return pConfigure->isEnabled(); })) << failure(QStringLiteral("worldtransferbuy"));
     const int purchasesBefore = int(areaEvents(QStringLiteral("commerce"), QStringLiteral("BuyStoreOffer")).size());
-    orvan::endtoend::clickItem(*pConfigure);
+    orvan::endtoend::clickItem(pConfigure);
     // The store asks before anything is bought, as for any offer.
     QQuickItem* pConfirmation = nullptr;
     ASSERT_TRUE(waitFor([&] {
@@ -257,11 +257,11 @@ TEST_F(EndToEndFeatures, AWorldTransferIsBoughtThroughTheExtrasSubcategory)
     ASSERT_TRUE(waitFor([&] { return (pConfirm = findVisibleItem(pDialog, QStringLiteral("confirmBox"))) != nullptr; }))
         << failure(QStringLiteral("worldtransferconfirm"));
     expectReadable(QStringLiteral("worldtransferconfirm"));
-    orvan::endtoend::clickItem(*pConfirm);
+    orvan::endtoend::clickItem(pConfirm);
     QQuickItem* pBuyNow = findVisibleItem(pDialog, QStringLiteral("defaultButton"));
     ASSERT_NE(pBuyNow, nullptr);
     ASSERT_TRUE(waitFor([&] { return pBuyNow->isEnabled(); })) << failure(QStringLiteral("worldtransferbuynow"));
-    orvan::endtoend::clickItem(*pBuyNow);
+    orvan::endtoend::clickItem(pBuyNow);
     // The store confirms the configured purchase once more.
     ASSERT_TRUE(waitFor([&] {
         QQuickItem* pText = findVisibleItem(root(), QStringLiteral("confirmationText"));
@@ -295,7 +295,7 @@ TEST_F(EndToEndFeatures, AWorldTransferIsBoughtThroughTheExtrasSubcategory)
         << failure(QStringLiteral("worldtransfersuccessclosed"));
     EXPECT_TRUE(waitFor([&] { return shownCoins() == coinsBefore - worldTransferPrice; }))
         << shownCoins() << ": " << failure(QStringLiteral("worldtransferbalance"));
-    orvan::endtoend::clickItem(*findVisibleItem(store(), QStringLiteral("closeButton")));
+    orvan::endtoend::clickItem(findVisibleItem(store(), QStringLiteral("closeButton")));
     ASSERT_TRUE(waitFor([] { return store() == nullptr; })) << failure(QStringLiteral("storeclosedagain"));
 }
 

@@ -62,7 +62,7 @@ bool selectTile(const QString& tile)
     QQuickItem* pTile = wheelTile(tile);
     if (pTile == nullptr)
         return false;
-    orvan::endtoend::clickItem(*pTile);
+    orvan::endtoend::clickItem(pTile);
     return waitFor([] { return selectedTilePoints() >= 0; });
 }
 
@@ -81,7 +81,7 @@ TEST_F(EndToEndFeatures, TheDemoCharacterSeesTheSkillWheelsPreview)
     })) << failure(QStringLiteral("wheelpreviewoffer"));
     expectReadable(QStringLiteral("wheelpreviewoffer"));
     const std::optional<TShownMessageDialog> offer = messageDialog(previewOffer);
-    orvan::endtoend::clickItem(*orvan::endtoend::dialogButton(*offer, offer->buttonLabels.first()));
+    orvan::endtoend::clickItem(orvan::endtoend::dialogButton(*offer, offer->buttonLabels.first()));
     ASSERT_TRUE(waitFor([] { return wheelDialog() != nullptr && !wheelTiles().isEmpty(); }))
         << failure(QStringLiteral("wheel"));
 
@@ -96,7 +96,7 @@ TEST_F(EndToEndFeatures, TheDemoCharacterSeesTheSkillWheelsPreview)
 
     QQuickItem* pClose = button(wheelDialog(), QStringLiteral("closeButton"));
     ASSERT_NE(pClose, nullptr);
-    orvan::endtoend::clickItem(*pClose);
+    orvan::endtoend::clickItem(pClose);
     ASSERT_TRUE(waitFor([] { return wheelDialog() == nullptr; })) << failure(QStringLiteral("wheelclosed"));
     EXPECT_TRUE(areaEvents(QStringLiteral("wheel"), QStringLiteral("ApplySkillWheel")).isEmpty());
 }
@@ -117,12 +117,12 @@ TEST_F(EndToEndFeatures, AFusionAtTheForgeShowsItsResult)
         pObject = objects.value(0);
         return pObject != nullptr;
     })) << failure(QStringLiteral("fusionobjects"));
-    orvan::endtoend::clickItem(*pObject);
+    orvan::endtoend::clickItem(pObject);
     QQuickItem* pFuse = findVisibleItem(pForge, QStringLiteral("fusionButton"));
     ASSERT_NE(pFuse, nullptr);
     ASSERT_TRUE(waitFor([&] { return pFuse->isEnabled(); })) << failure(QStringLiteral("fusionbutton"));
     expectReadable(QStringLiteral("forge"));
-    orvan::endtoend::clickItem(*pFuse);
+    orvan::endtoend::clickItem(pFuse);
     ASSERT_TRUE(waitFor([] {
         return !areaEvents(QStringLiteral("wheel"), QStringLiteral("ExaltationAction")).isEmpty();
     })) << failure(QStringLiteral("exaltationaction"));
@@ -147,10 +147,10 @@ TEST_F(EndToEndFeatures, AFusionAtTheForgeShowsItsResult)
             return true;
         QQuickItem* pButton = findVisibleItem(pDialog, QStringLiteral("resultButton"));
         if (pButton != nullptr && pButton->isEnabled())
-            orvan::endtoend::clickItem(*pButton);
+            orvan::endtoend::clickItem(pButton);
         return false;
     })) << failure(QStringLiteral("fusionresultclosed"));
-    orvan::endtoend::clickItem(*findVisibleItem(pForge, QStringLiteral("closeButton")));
+    orvan::endtoend::clickItem(findVisibleItem(pForge, QStringLiteral("closeButton")));
     ASSERT_TRUE(waitFor([] { return findVisibleItem(root(), QStringLiteral("exaltationForgeDialog")) == nullptr; }))
         << failure(QStringLiteral("forgeclosed"));
 }

@@ -50,11 +50,11 @@ TEST_F(EndToEndFeatures, APreyChosenFromTheGridAndAHuntingTaskShowInThePreyWidge
     })) << failure(QStringLiteral("preygrid"));
 
     // The grid's first creature, confirmed.
-    orvan::endtoend::clickItem(*findVisibleItem(pGridSlot, QStringLiteral("gridCell_0")));
+    orvan::endtoend::clickItem(findVisibleItem(pGridSlot, QStringLiteral("gridCell_0")));
     QQuickItem* pConfirm = findVisibleItem(pGridSlot, QStringLiteral("confirmButton"));
     ASSERT_NE(pConfirm, nullptr) << failure(QStringLiteral("preyconfirm"));
     ASSERT_TRUE(waitFor([&] { return pConfirm->isEnabled(); })) << failure(QStringLiteral("preyconfirm"));
-    orvan::endtoend::clickItem(*pConfirm);
+    orvan::endtoend::clickItem(pConfirm);
     ASSERT_TRUE(waitFor([] { return !areaEvents(QStringLiteral("prey"), QStringLiteral("PreyAction")).isEmpty(); }))
         << failure(QStringLiteral("preychosen"));
     const QJsonObject choice = areaEvents(QStringLiteral("prey"), QStringLiteral("PreyAction")).last();
@@ -66,7 +66,7 @@ TEST_F(EndToEndFeatures, APreyChosenFromTheGridAndAHuntingTaskShowInThePreyWidge
 
     // The hunting tasks: the first offered race of the grid whose name the
     // client knows (the cell's hover text), a small hunt.
-    orvan::endtoend::clickItem(*findVisibleItem(pDialog, QStringLiteral("tab_2")));
+    orvan::endtoend::clickItem(findVisibleItem(pDialog, QStringLiteral("tab_2")));
     QQuickItem* pTask = nullptr;
     QQuickItem* pFirstRace = nullptr;
     QString race;
@@ -80,13 +80,13 @@ TEST_F(EndToEndFeatures, APreyChosenFromTheGridAndAHuntingTaskShowInThePreyWidge
         }
         return !race.isEmpty();
     })) << failure(QStringLiteral("huntingtasks"));
-    orvan::endtoend::clickItem(*pFirstRace);
+    orvan::endtoend::clickItem(pFirstRace);
     QQuickItem* pStart = nullptr;
     ASSERT_TRUE(waitFor([&] {
         pStart = findVisibleItem(pTask, QStringLiteral("confirmButton"));
         return pStart != nullptr && pStart->isEnabled();
     })) << failure(QStringLiteral("huntingtaskstart"));
-    orvan::endtoend::clickItem(*pStart);
+    orvan::endtoend::clickItem(pStart);
     // The task is confirmed in a question of its own.
     ASSERT_TRUE(waitFor([] { return clickMessageDialogButton(qtTrId("yes")); }))
         << failure(QStringLiteral("huntingtaskquestion"));
@@ -110,7 +110,7 @@ TEST_F(EndToEndFeatures, APreyChosenFromTheGridAndAHuntingTaskShowInThePreyWidge
         << failure(QStringLiteral("preydialogback"));
     grabNewDialog(QStringLiteral("prey"));
 
-    orvan::endtoend::clickItem(*findVisibleItem(pDialog, QStringLiteral("closeButton")));
+    orvan::endtoend::clickItem(findVisibleItem(pDialog, QStringLiteral("closeButton")));
     EXPECT_TRUE(waitFor([] { return findVisibleItem(root(), QStringLiteral("preyDialog")) == nullptr; }))
         << failure(QStringLiteral("preyclosed"));
 }
@@ -157,7 +157,7 @@ TEST_F(EndToEndFeatures, AnImbuementAppliedAtTheStationShowsInTheTracker)
         return pImbue != nullptr && pImbue->isEnabled();
     })) << failure(QStringLiteral("imbuingchoice"));
     grabNewDialog(QStringLiteral("imbuing"));
-    orvan::endtoend::clickItem(*pImbue);
+    orvan::endtoend::clickItem(pImbue);
     // The price and chance are confirmed in a question of their own.
     ASSERT_TRUE(waitFor([] { return clickMessageDialogButton(qtTrId("yes")); }))
         << failure(QStringLiteral("imbuingquestion"));
@@ -203,7 +203,7 @@ TEST_F(EndToEndFeatures, ARewardIsCollectedFromTheRewardWall)
         << failure(QStringLiteral("rewardshrine"));
     ASSERT_TRUE(waitFor([&] { return findVisibleItem(pReward, QStringLiteral("price")) != nullptr; }))
         << "today's reward is not ready: " << failure(QStringLiteral("rewardready"));
-    orvan::endtoend::clickItem(*pReward);
+    orvan::endtoend::clickItem(pReward);
     ASSERT_TRUE(waitFor([] {
         return !areaEvents(QStringLiteral("prey"), QStringLiteral("CollectDailyReward")).isEmpty();
     })) << failure(QStringLiteral("rewardcollect"));

@@ -40,20 +40,20 @@ TEST_F(EndToEndFeatures, AMissionTrackedInTheQuestLogAppearsInTheQuestTracker)
     EXPECT_TRUE(waitFor([] { return !areaEvents(QStringLiteral("prey"), QStringLiteral("GetQuestLog")).isEmpty(); }));
     grabNewDialog(QStringLiteral("questlog"));
 
-    orvan::endtoend::clickItem(*pLine);
-    orvan::endtoend::clickItem(*findVisibleItem(root(), QStringLiteral("showButton")));
+    orvan::endtoend::clickItem(pLine);
+    orvan::endtoend::clickItem(findVisibleItem(root(), QStringLiteral("showButton")));
     QQuickItem* pMission = nullptr;
     ASSERT_TRUE(waitFor([&] {
         return (pMission = dialogListRow(findVisibleItem(root(), QStringLiteral("missionList")), mission)) != nullptr;
     })) << failure(QStringLiteral("questline"));
-    orvan::endtoend::clickItem(*pMission);
+    orvan::endtoend::clickItem(pMission);
     QQuickItem* pTrack = findVisibleItem(root(), QStringLiteral("trackCheckBox"));
     ASSERT_NE(pTrack, nullptr);
     ASSERT_TRUE(waitFor([&] { return pTrack->isEnabled(); })) << failure(QStringLiteral("questtrackbox"));
     // The client sends its tracked flags at the entry too: this request is
     // a later one, with the mission's flag.
     const int before = areaEvents(QStringLiteral("prey"), QStringLiteral("TrackQuestflags")).size();
-    orvan::endtoend::clickItem(*pTrack);
+    orvan::endtoend::clickItem(pTrack);
     ASSERT_TRUE(waitFor([&] {
         return areaEvents(QStringLiteral("prey"), QStringLiteral("TrackQuestflags")).size() > before;
     })) << failure(QStringLiteral("questtracked"));
@@ -66,7 +66,7 @@ TEST_F(EndToEndFeatures, AMissionTrackedInTheQuestLogAppearsInTheQuestTracker)
         << failure(QStringLiteral("questtrackbox"));
 
     // The dialog's own button opens the tracker, which lists the mission.
-    orvan::endtoend::clickItem(*findVisibleItem(root(), QStringLiteral("openQuestTrackerButton")));
+    orvan::endtoend::clickItem(findVisibleItem(root(), QStringLiteral("openQuestTrackerButton")));
     EXPECT_TRUE(waitFor([] {
         QQuickItem* pRow = findVisibleItem(root(), QStringLiteral("questTrackerRow0"));
         return pRow != nullptr && (textsBelow(pRow).contains(missionDescription) ||
@@ -114,7 +114,7 @@ TEST_F(EndToEndFeatures, AnOutfitConfirmedInTheCustomiseDialogIsWornOnTheMap)
     ASSERT_TRUE(clickWhenPlaced([] { return inFront(QStringLiteral("colour40")); }))
         << failure(QStringLiteral("outfitcolours"));
     grabNewDialog(QStringLiteral("outfit-dialog"));
-    orvan::endtoend::clickItem(*pOk);
+    orvan::endtoend::clickItem(pOk);
     ASSERT_TRUE(waitFor([] { return !areaEvents(QStringLiteral("prey"), QStringLiteral("SetOutfit")).isEmpty(); }))
         << failure(QStringLiteral("outfitset"));
     const QJsonArray chosen =

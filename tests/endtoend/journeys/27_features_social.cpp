@@ -132,7 +132,7 @@ TEST_F(EndToEndFeatures, TheSocialDialogListsFriendsAndTeams)
 
     QQuickItem* pFriends = dialogTab(pBar, qtTrId("social_friendlist_tab_caption"));
     ASSERT_NE(pFriends, nullptr) << failure(QStringLiteral("socialtabs"));
-    orvan::endtoend::clickItem(*pFriends);
+    orvan::endtoend::clickItem(pFriends);
     ASSERT_TRUE(waitFor([] { return itemShowing(QStringLiteral("friendName"), secondPlayer) != nullptr; }))
         << failure(QStringLiteral("friends"));
     EXPECT_TRUE(
@@ -141,7 +141,7 @@ TEST_F(EndToEndFeatures, TheSocialDialogListsFriendsAndTeams)
 
     QQuickItem* pTeams = dialogTab(pBar, qtTrId("social_jointeam_tab_caption"));
     ASSERT_NE(pTeams, nullptr) << failure(QStringLiteral("socialtabs"));
-    orvan::endtoend::clickItem(*pTeams);
+    orvan::endtoend::clickItem(pTeams);
     // The filter starts at the character's level, below every team's: a
     // level within their ranges lists them.
     QQuickItem* pLevel = nullptr;
@@ -154,7 +154,7 @@ TEST_F(EndToEndFeatures, TheSocialDialogListsFriendsAndTeams)
         waitFor([] { return !areaEvents(QStringLiteral("social"), QStringLiteral("TeamFinderJoinTeam")).isEmpty(); }));
     grabNewDialog(QStringLiteral("social-teams"));
 
-    orvan::endtoend::clickItem(*findVisibleItem(pDialog, QStringLiteral("closeButton")));
+    orvan::endtoend::clickItem(findVisibleItem(pDialog, QStringLiteral("closeButton")));
     EXPECT_TRUE(waitFor([] { return findVisibleItem(root(), QStringLiteral("socialDialog")) == nullptr; }))
         << failure(QStringLiteral("socialclosed"));
 }

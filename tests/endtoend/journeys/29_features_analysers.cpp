@@ -97,7 +97,7 @@ void saveTheSession()
 {
     QQuickItem* pOptions = findVisibleItem(root(), QStringLiteral("huntingSessionOptions"));
     ASSERT_NE(pOptions, nullptr) << failure(QStringLiteral("huntingsessionmenu"));
-    orvan::endtoend::clickItem(*pOptions);
+    orvan::endtoend::clickItem(pOptions);
     ASSERT_TRUE(waitFor([] { return clickMenuEntry(qtTrId("huntinganalyser_save_data_to_file")); }))
         << failure(QStringLiteral("huntingsessionsave"));
 }
@@ -224,7 +224,7 @@ TEST_F(EndToEndFeatures, TheAnalysersShowTheStreamsTotals)
         return (pRune = delegateShowing(findVisibleItem(pItemTab, QStringLiteral("objectList")), lootedRune)) !=
                nullptr;
     })) << failure(QStringLiteral("iteminfosearch"));
-    orvan::endtoend::clickItem(*pRune);
+    orvan::endtoend::clickItem(pRune);
     const QString npcLine = qtTrId("iteminfo_npcdata");
     const QString gold = qtTrId("iteminfo_npcdata_common_currency");
     const QString npcBuys = npcLine.arg(QStringLiteral("1,000"), gold, runeTrader, runeTraderPlace);

@@ -34,7 +34,7 @@ bool clickTab(const QString& caption)
     };
     for (QQuickItem* pPage : pagesInFront()) {
         if (QQuickItem* pTab = find(pPage)) {
-            orvan::endtoend::clickItem(*pTab);
+            orvan::endtoend::clickItem(pTab);
             return true;
         }
     }
@@ -46,7 +46,7 @@ bool clickVisible(const QString& objectName)
     QQuickItem* pItem = findVisibleItem(root(), objectName);
     if (pItem == nullptr)
         return false;
-    orvan::endtoend::clickItem(*pItem);
+    orvan::endtoend::clickItem(pItem);
     return true;
 }
 

@@ -50,7 +50,7 @@ TEST_F(EndToEndFeatures, ALogoutAndTheSecondCharacterEntersTheWorld)
         << failure(QStringLiteral("listafterlogout"));
     EXPECT_TRUE(waitFor([&] { return gameEvents(QStringLiteral("closed")).size() > closedBefore; }))
         << "the stand-in saw no logout";
-    orvan::endtoend::doubleClickItem(*characterRow(secondCharacter));
+    orvan::endtoend::doubleClickItem(characterRow(secondCharacter));
     expectInGameAs(secondCharacter, 2, QStringLiteral("secondcharacterentry"));
 }
 
@@ -96,7 +96,7 @@ TEST_F(EndToEndFeatures, TheWheelsCodeIsCopiedAndPastedBackWithItsPoints)
     QQuickItem* pField = findVisibleItem(presetDialog(), QStringLiteral("importField"));
     ASSERT_NE(pField, nullptr);
     ASSERT_TRUE(waitFor([&] { return pField->isEnabled(); })) << failure(QStringLiteral("wheelimportfield"));
-    orvan::endtoend::clickItem(*pField);
+    orvan::endtoend::clickItem(pField);
     QTest::keyClick(&window(), Qt::Key_V, Qt::ControlModifier);
     ASSERT_TRUE(waitFor([&] { return pField->property("text").toString() == code; }))
         << pField->property("text").toString().toStdString() << " for " << code.toStdString() << ": "
@@ -108,7 +108,7 @@ TEST_F(EndToEndFeatures, TheWheelsCodeIsCopiedAndPastedBackWithItsPoints)
     QQuickItem* pOk = findVisibleItem(presetDialog(), QStringLiteral("okButton"));
     ASSERT_NE(pOk, nullptr);
     ASSERT_TRUE(waitFor([&] { return pOk->isEnabled(); })) << failure(QStringLiteral("wheelimportok"));
-    orvan::endtoend::clickItem(*pOk);
+    orvan::endtoend::clickItem(pOk);
     ASSERT_TRUE(waitFor([] { return presetDialog() == nullptr; })) << failure(QStringLiteral("wheelimportclosed"));
 
     // The pasted preset is the current one and holds the original's points.
@@ -129,14 +129,14 @@ TEST_F(EndToEndFeatures, TheWheelsCodeIsCopiedAndPastedBackWithItsPoints)
 
     QQuickItem* pClose = findVisibleItem(wheel(), QStringLiteral("closeButton"));
     ASSERT_NE(pClose, nullptr);
-    orvan::endtoend::clickItem(*pClose);
+    orvan::endtoend::clickItem(pClose);
     ASSERT_TRUE(waitFor([] {
         if (wheel() == nullptr)
             return true;
         // Leaving unsaved presets asks first; leaving them is the answer.
         for (const TShownMessageDialog& dialog : shownMessageDialogs(window())) {
             if (!dialog.buttonLabels.isEmpty() && orvan::endtoend::dialogButtonsPlaced(dialog))
-                orvan::endtoend::clickItem(*orvan::endtoend::dialogButton(dialog, dialog.buttonLabels.first()));
+                orvan::endtoend::clickItem(orvan::endtoend::dialogButton(dialog, dialog.buttonLabels.first()));
         }
         return false;
     })) << failure(QStringLiteral("ownwheelclosed"));

@@ -51,7 +51,7 @@ TEST_F(EndToEndPlayerState, TheDemoCharacterEntersTheOwnCharacterWorld)
     QTest::keyClick(&window(), Qt::Key_Return);
     ASSERT_TRUE(waitFor([] { return characterRow(TStandinProcess::demoCharacter()) != nullptr; }))
         << failure(QStringLiteral("playerstate-characterlist"));
-    orvan::endtoend::doubleClickItem(*characterRow(TStandinProcess::demoCharacter()));
+    orvan::endtoend::doubleClickItem(characterRow(TStandinProcess::demoCharacter()));
     expectInGameAs(TStandinProcess::demoCharacter(), 1, QStringLiteral("playerstate-entry"));
     ASSERT_TRUE(waitFor([] { return !gameEvents(QStringLiteral("player_state_sent")).isEmpty(); }))
         << failure(QStringLiteral("playerstate-sent"));
@@ -191,7 +191,7 @@ TEST_F(EndToEndPlayerState, AWhitelistNameAppliedComesBackFromTheServer)
         << failure(QStringLiteral("exivawhitelist-allowed"));
     QQuickItem* pList = findVisibleItem(exivaDialog(), QStringLiteral("characterWhitelist"));
     ASSERT_NE(pList, nullptr);
-    orvan::endtoend::clickItem(*pList);
+    orvan::endtoend::clickItem(pList);
     QTest::keyClick(&window(), Qt::Key_End, Qt::ControlModifier);
     for (const QChar character : secondCharacter)
         QTest::keyClick(&window(), character.toLatin1());
@@ -289,7 +289,7 @@ bool chooseInComboBox(QQuickItem& comboBox, const QString& text)
     });
     if (!listed)
         return false;
-    orvan::endtoend::clickItem(*pEntry);
+    orvan::endtoend::clickItem(pEntry);
     return waitFor([&] { return comboBox.property("currentText").toString() == text; });
 }
 
@@ -346,7 +346,7 @@ bool confirmBid(const TShownMessageDialog& asked)
 {
     const int before = int(bids().size());
     EXPECT_EQ(asked.buttonLabels.size(), 2) << asked.buttonLabels.join(QLatin1Char('|')).toStdString();
-    orvan::endtoend::clickItem(*orvan::endtoend::dialogButton(asked, asked.buttonLabels.first()));
+    orvan::endtoend::clickItem(orvan::endtoend::dialogButton(asked, asked.buttonLabels.first()));
     return waitFor([&] { return int(bids().size()) > before; });
 }
 
@@ -396,7 +396,7 @@ TEST_F(EndToEndPlayerState, AnAuctionedHouseIsBidForAfterAConfirmation)
     EXPECT_TRUE(result->message.contains(qtTrId("houses_actions_bid_failed")));
     saveScreenshot(QStringLiteral("housebidrefused.png"));
     expectReadable(QStringLiteral("housebidrefused"));
-    orvan::endtoend::clickItem(*orvan::endtoend::dialogButton(*result, result->buttonLabels.first()));
+    orvan::endtoend::clickItem(orvan::endtoend::dialogButton(*result, result->buttonLabels.first()));
     ASSERT_TRUE(waitFor([] {
         return housesPage() != nullptr && !messageDialog([](const TShownMessageDialog&) { return true; });
     })) << failure(QStringLiteral("housebidrefusedclosed"));
@@ -413,7 +413,7 @@ TEST_F(EndToEndPlayerState, AnAuctionedHouseIsBidForAfterAConfirmation)
     result = houseResult(qtTrId("houses_actions_bid_success"));
     ASSERT_TRUE(result) << failure(QStringLiteral("housebidtaken"));
     saveScreenshot(QStringLiteral("housebidtaken.png"));
-    orvan::endtoend::clickItem(*orvan::endtoend::dialogButton(*result, result->buttonLabels.first()));
+    orvan::endtoend::clickItem(orvan::endtoend::dialogButton(*result, result->buttonLabels.first()));
     EXPECT_TRUE(waitFor([] {
         const QString auction = shownTexts(housesPage(), QStringLiteral("houseAuction")).join(QString());
         return auction.contains(TStandinProcess::demoCharacter()) && auction.contains(QStringLiteral("9,000"));
