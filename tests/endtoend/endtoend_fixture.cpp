@@ -1046,6 +1046,49 @@ bool showCyclopediaTab(int tab, const QString& page)
     return waitFor([&] { return cyclopedia() != nullptr && findVisibleItem(cyclopedia(), page) != nullptr; });
 }
 
+bool openBestiaryClass(const QString& name)
+{
+    // Opening the tab asks for the classes while the button may have asked
+    // for a race's page: their answers can come late and in either order,
+    // each switching the page as a person would see it switch under the
+    // pointer. The class is asked for again when the page went back to the
+    // classes after the last request had reached the stand-in, or when its
+    // cell was rebuilt under the click.
+    const auto requested = [&name] {
+        int count = 0;
+        for (const QJsonObject& request :
+             areaEvents(QStringLiteral("cyclopedia"), QStringLiteral("OpenMonsterCyclopediaMonsters"))) {
+            if (request.value(QLatin1String("classification")).toString() == name)
+                ++count;
+        }
+        return count;
+    };
+    const int before = requested();
+    int clicks = 0;
+    QPointer<QQuickItem> pClicked;
+    return waitFor([&] {
+        QQuickItem* pDialog = cyclopedia();
+        if (pDialog == nullptr)
+            return false;
+        const int asked = requested() - before;
+        if (clicks > 0 && asked >= clicks && findVisibleItem(pDialog, QStringLiteral("races")) != nullptr)
+            return true;
+        if (QQuickItem* pCell = findVisibleItem(pDialog, QStringLiteral("classification_") + name)) {
+            if (clicks == 0 || asked >= clicks || pClicked != pCell) {
+                pClicked = pCell;
+                ++clicks;
+                orvan::endtoend::clickItem(pCell);
+            }
+            return false;
+        }
+        if (findVisibleItem(pDialog, QStringLiteral("races")) == nullptr) {
+            if (QQuickItem* pBack = findVisibleItem(pDialog, QStringLiteral("backToClassifications")))
+                orvan::endtoend::clickItem(pBack);
+        }
+        return false;
+    });
+}
+
 void closeCyclopedia()
 {
     QQuickItem* pClose = findVisibleItem(cyclopedia(), QStringLiteral("closeButton"));

@@ -412,6 +412,9 @@ QQuickItem* cyclopedia();
 
 // Opens the cyclopedia's tab with a click on it; true once its page shows.
 bool showCyclopediaTab(int tab, const QString& page);
+// Opens the bestiary's class from whatever its tab shows, the classes or a
+// race's page, until the class's races show.
+bool openBestiaryClass(const QString& name);
 
 // Closes the cyclopedia with its close button.
 void closeCyclopedia();

@@ -22,22 +22,9 @@ TEST_F(EndToEndFeatures, TheBestiaryShowsAClassARaceAndUnlocksACharm)
     ASSERT_TRUE(showCyclopediaTab(2, QStringLiteral("monsterDialog"))) << failure(QStringLiteral("monsterstab"));
 
     // The button opens on the race whose details are new; the classes are
-    // one click away.
-    QQuickItem* pBeasts = nullptr;
-    ASSERT_TRUE(waitFor([&] {
-        pBeasts = findVisibleItem(cyclopedia(), QStringLiteral("classification_") + beasts);
-        QQuickItem* pBack = findVisibleItem(cyclopedia(), QStringLiteral("backToClassifications"));
-        if (pBeasts == nullptr && pBack != nullptr)
-            orvan::endtoend::clickItem(pBack);
-        return pBeasts != nullptr;
-    })) << failure(QStringLiteral("classifications"));
-
-    // A class's races, each known one drawn with the generated sprites. The
-    // classes' grid is rebuilt when the summary arrives: the cell is found
-    // again until it holds its place.
-    ASSERT_TRUE(clickWhenPlaced([] {
-        return findVisibleItem(cyclopedia(), QStringLiteral("classification_") + beasts);
-    })) << failure(QStringLiteral("beasts"));
+    // one click away. A class's races, each known one drawn with the
+    // generated sprites.
+    ASSERT_TRUE(openBestiaryClass(beasts)) << failure(QStringLiteral("classifications"));
     ASSERT_TRUE(waitFor([] {
         for (const int race : knownBeasts) {
             if (findVisibleItem(cyclopedia(), QStringLiteral("race_%1").arg(race)) == nullptr)

@@ -166,8 +166,7 @@ TEST_F(EndToEndFeatures, ARaceTrackedInTheBestiaryAppearsInItsTracker)
 
     // Its "+" opens the bestiary; the race's page tracks it.
     ASSERT_TRUE(clickWhenPlaced([] { return findVisibleItem(root(), QStringLiteral("creatureTrackerAdd")); }));
-    ASSERT_TRUE(clickWhenPlaced([] { return findVisibleItem(root(), QStringLiteral("classification_Beasts")); }))
-        << failure(QStringLiteral("bestiary"));
+    ASSERT_TRUE(openBestiaryClass(QStringLiteral("Beasts"))) << failure(QStringLiteral("bestiary"));
     ASSERT_TRUE(clickWhenPlaced([] { return findVisibleItem(root(), QStringLiteral("race_%1").arg(trackedRace)); }))
         << failure(QStringLiteral("bestiaryraces"));
     EXPECT_FALSE(bestiaryTrackerRaces().contains(trackedRace));
