@@ -68,11 +68,11 @@ void expectListBesideTheStartScreenButtons()
         pPage = pPage->parentItem();
     QQuickItem* pButtons = findVisibleItem(root(), QStringLiteral("startScreenButtons"));
     ASSERT_TRUE(pPage && pButtons) << describeScreen(window()).toStdString();
-    const QRectF pageArea = pPage->mapRectToScene(QRectF(0, 0, pPage->width(), pPage->height()));
+    const QRectF pageArea = orvan::endtoend::sceneArea(*pPage);
     for (QQuickItem* pButton : pButtons->childItems()) {
         if (!pButton->isVisible())
             continue;
-        const QRectF buttonArea = pButton->mapRectToScene(QRectF(0, 0, pButton->width(), pButton->height()));
+        const QRectF buttonArea = orvan::endtoend::sceneArea(*pButton);
         EXPECT_FALSE(pageArea.intersects(buttonArea))
             << pButton->objectName().toStdString() << " lies under the character list in a window of "
             << window().width() << " x " << window().height();
@@ -359,7 +359,7 @@ void expectWorldOnScreen(const QString& fileName, int look)
     QTest::mouseMove(&window(), QPoint(1, 1));
 
     QQuickItem* pMap = worldMapItem();
-    const QRect view = pMap->mapRectToScene(QRectF(0, 0, pMap->width(), pMap->height())).toRect();
+    const QRect view = orvan::endtoend::sceneArea(*pMap).toRect();
     const orvan::worldmap::TWorldMapSubfieldCoordinate topLeft = topLeftOfViewCentredOn(own->m_Position);
     // The own creature's field and those around it: the other creatures
     // walk or carry names and bars above them, which cover probes.
@@ -603,33 +603,23 @@ bool clickMenuEntry(const QString& text)
     // layout pass before a frame: a click before that lands beside the entry
     // (on its neighbour, or outside, closing the menu). The entry is clicked
     // once its place on screen held still across a frame drawn between two
-    // looks; two looks within one frame see the same unfinished layout.
-    static QRectF lastPlace;
-    static int framesAtLastLook = -1;
-    static int framesSwapped = 0;
-    static QMetaObject::Connection counting;
-    if (!counting)
-        counting = QObject::connect(&window(), &QQuickWindow::frameSwapped, [] { ++framesSwapped; });
+    // looks.
+    static orvan::endtoend::TPlaceWatch watch(window(), 1);
     for (QQuickItem* pLabel : findItems(root(), QStringLiteral("label"))) {
         QQuickItem* pRow = pLabel->parentItem();
         if (pLabel->property("text").toString() == text && pRow != nullptr &&
             pRow->objectName().startsWith(QLatin1String("entry_"))) {
-            const QRectF place = pRow->mapRectToScene(QRectF(0, 0, pRow->width(), pRow->height()));
-            if (place.isEmpty() || place != lastPlace || framesSwapped == framesAtLastLook) {
-                if (place != lastPlace)
-                    framesAtLastLook = framesSwapped;
-                lastPlace = place;
+            const QRectF place = orvan::endtoend::sceneArea(*pRow);
+            if (!watch.held(place) || place.isEmpty()) {
                 window().update();
                 return false;
             }
-            lastPlace = QRectF();
-            framesAtLastLook = -1;
+            watch.reset();
             orvan::endtoend::clickItem(pRow);
             return true;
         }
     }
-    lastPlace = QRectF();
-    framesAtLastLook = -1;
+    watch.reset();
     return false;
 }
 
@@ -793,9 +783,7 @@ std::vector<TExpectedBlock> expectedSlotPixels(const QJsonObject& shown, const Q
                                  ? findVisibleItem(pObject->parentItem(), QStringLiteral("count"))
                                  : nullptr;
         if (pCount != nullptr && !pCount->property("text").toString().isEmpty() &&
-            pCount->mapRectToScene(QRectF(0, 0, pCount->width(), pCount->height()))
-                .adjusted(-1, -1, 1, 1)
-                .contains(scene))
+            orvan::endtoend::sceneArea(*pCount).adjusted(-1, -1, 1, 1).contains(scene))
             continue;
         TExpectedBlock block;
         block.m_Field = where + QLatin1Char(' ') + it.key();
@@ -1304,30 +1292,16 @@ bool openControlButtonGrid()
 
 bool clickWhenPlaced(const std::function<QQuickItem*()>& find)
 {
-    // Two looks within one frame see the same unfinished layout, and on a
-    // loaded machine frames come far apart: the place counts once two frames
-    // were drawn since it was first seen (the first may have been under way
-    // already).
-    int framesSwapped = 0;
-    const QMetaObject::Connection counting =
-        QObject::connect(&window(), &QQuickWindow::frameSwapped, [&framesSwapped] { ++framesSwapped; });
-    QRectF lastPlace;
-    int framesAtLastPlace = 0;
+    orvan::endtoend::TPlaceWatch watch(window(), 2);
     QPointer<QQuickItem> pFound;
     const bool placed = waitFor([&] {
         pFound = find();
-        const QRectF place =
-            pFound != nullptr ? pFound->mapRectToScene(QRectF(0, 0, pFound->width(), pFound->height())) : QRectF();
-        if (place != lastPlace) {
-            lastPlace = place;
-            framesAtLastPlace = framesSwapped;
-        }
-        if (!place.isEmpty() && framesSwapped - framesAtLastPlace >= 2)
+        const QRectF place = pFound != nullptr ? orvan::endtoend::sceneArea(*pFound) : QRectF();
+        if (watch.held(place) && !place.isEmpty())
             return true;
         window().update();
         return false;
     });
-    QObject::disconnect(counting);
     if (!placed || pFound == nullptr)
         return false;
     orvan::endtoend::clickItem(pFound);

@@ -93,11 +93,7 @@ bool waitUntilPressReaches(QPointer<QQuickItem>& pItem, Qt::MouseButton button)
     if (pressReaches(*pItem, button))
         return true;
     QQuickWindow* pWindow = pItem->window();
-    int framesSwapped = 0;
-    const QMetaObject::Connection counting =
-        QObject::connect(pWindow, &QQuickWindow::frameSwapped, [&framesSwapped] { ++framesSwapped; });
-    QRectF lastPlace;
-    int framesAtLastPlace = 0;
+    TPlaceWatch watch(*pWindow, 2);
     const bool settled = QTest::qWaitFor(
         [&] {
             if (pItem == nullptr || pItem->window() == nullptr)
@@ -106,24 +102,49 @@ bool waitUntilPressReaches(QPointer<QQuickItem>& pItem, Qt::MouseButton button)
                 qInfo("\"%s\" was clicked once a frame had placed it", qPrintable(pItem->objectName()));
                 return true;
             }
-            const QRectF place = pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height()));
-            if (place != lastPlace) {
-                lastPlace = place;
-                framesAtLastPlace = framesSwapped;
-            }
-            if (framesSwapped - framesAtLastPlace >= 2)
+            if (watch.held(sceneArea(*pItem)))
                 return true;
             pWindow->update();
             return false;
         },
         placeTimeoutMilliseconds);
-    QObject::disconnect(counting);
     if (!settled)
         qWarning("\"%s\" kept moving; clicked where it was last", qPrintable(pItem ? pItem->objectName() : QString()));
     return pItem != nullptr && pItem->window() != nullptr;
 }
 
 } // namespace
+
+QRectF sceneArea(const QQuickItem& item)
+{
+    return item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
+}
+
+TPlaceWatch::TPlaceWatch(QQuickWindow& window, int frames)
+    : m_Counting(QObject::connect(&window, &QQuickWindow::frameSwapped, [this] { ++m_FramesSwapped; }))
+    , m_Frames(frames)
+{
+}
+
+TPlaceWatch::~TPlaceWatch()
+{
+    QObject::disconnect(m_Counting);
+}
+
+bool TPlaceWatch::held(const QRectF& place)
+{
+    if (place != m_LastPlace) {
+        m_LastPlace = place;
+        m_FramesAtLastPlace = m_FramesSwapped;
+    }
+    return m_FramesSwapped - m_FramesAtLastPlace >= m_Frames;
+}
+
+void TPlaceWatch::reset()
+{
+    m_LastPlace = QRectF();
+    m_FramesAtLastPlace = m_FramesSwapped;
+}
 
 QList<QQuickItem*> findItems(QQuickItem* pRoot, const QString& objectName, bool onlyVisible)
 {
@@ -176,7 +197,7 @@ bool dialogButtonsPlaced(const TShownMessageDialog& dialog)
             dialog.pDialog ? findVisibleItem(dialog.pDialog, QStringLiteral("button_%1").arg(index)) : nullptr;
         if (pButton == nullptr)
             return false;
-        const QRectF area = pButton->mapRectToScene(QRectF(0, 0, pButton->width(), pButton->height()));
+        const QRectF area = sceneArea(*pButton);
         for (const QRectF& other : areas) {
             if (area.intersects(other))
                 return false;

@@ -20,6 +20,35 @@ QList<QQuickItem*> findItems(QQuickItem* pRoot, const QString& objectName, bool 
 // The first visible one, or null.
 QQuickItem* findVisibleItem(QQuickItem* pRoot, const QString& objectName);
 
+// The item's area in the window's scene.
+QRectF sceneArea(const QQuickItem& item);
+
+// Tells when a place on screen has held across drawn frames: two looks
+// within one frame see the same unfinished layout, and on a loaded machine
+// frames come far apart. A place counts once the given number of frames were
+// drawn since it was first seen (the first may have been under way already).
+class TPlaceWatch
+{
+public:
+    TPlaceWatch(QQuickWindow& window, int frames);
+    ~TPlaceWatch();
+    TPlaceWatch(const TPlaceWatch&) = delete;
+    TPlaceWatch& operator=(const TPlaceWatch&) = delete;
+
+    // Whether the place is the one seen at the last look and held since;
+    // a new place starts the count again.
+    bool held(const QRectF& place);
+    // Forgets the last place.
+    void reset();
+
+private:
+    QMetaObject::Connection m_Counting;
+    const int m_Frames;
+    int m_FramesSwapped = 0;
+    int m_FramesAtLastPlace = 0;
+    QRectF m_LastPlace;
+};
+
 // A message dialog on screen (the generic message box).
 struct TShownMessageDialog
 {

@@ -42,7 +42,7 @@ TEST_F(EndToEndFeatures, TheBestiaryShowsAClassARaceAndUnlocksACharm)
         for (const int race : knownBeasts) {
             QQuickItem* pRace = findVisibleItem(cyclopedia(), QStringLiteral("race_%1").arg(race));
             // The picture: the 32 pixels square at the top of the card.
-            const QRectF card = pRace->mapRectToScene(QRectF(0, 0, pRace->width(), pRace->height()));
+            const QRectF card = orvan::endtoend::sceneArea(*pRace);
             if (!showsSpriteProbeColour(picture, QRect(int(card.x()) + 44, int(card.y()) + 4, 32, 32)))
                 undrawn << QString::number(race);
         }

@@ -52,7 +52,7 @@ qint64 shownCoins()
 int pixelsOfColour(const QImage& picture, QQuickItem& item, QRgb colour)
 {
     const QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
-    const QRect area = item.mapRectToScene(QRectF(0, 0, item.width(), item.height())).toAlignedRect() & pixels.rect();
+    const QRect area = orvan::endtoend::sceneArea(item).toAlignedRect() & pixels.rect();
     int count = 0;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x)
