@@ -47,13 +47,24 @@ def run(cmd, **kw):
     return subprocess.run(cmd, check=True, **kw)
 
 
+def run_quietly(cmd):
+    """Runs the command with its output kept back; a failure shows that output
+    (a build's errors go to standard output) before it stops the script."""
+    print("+", " ".join(cmd), file=sys.stderr, flush=True)
+    done = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, errors="replace")
+    if done.returncode != 0:
+        sys.stderr.write(done.stdout)
+        raise subprocess.CalledProcessError(done.returncode, cmd)
+    return done
+
+
 def configure_and_build(build, jobs):
-    run(["cmake", "-S", ROOT, "-B", build, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Debug",
+    run_quietly(["cmake", "-S", ROOT, "-B", build, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Debug",
          "-DORVAN_BUILD_BENCHMARKS=OFF",
          f"-DCMAKE_CXX_FLAGS={COVERAGE_FLAGS}", f"-DCMAKE_C_FLAGS={COVERAGE_FLAGS}",
          f"-DCMAKE_EXE_LINKER_FLAGS={COVERAGE_FLAGS}",
-         f"-DCMAKE_SHARED_LINKER_FLAGS={COVERAGE_FLAGS}"], stdout=subprocess.DEVNULL)
-    run(["cmake", "--build", build, "-j", str(jobs)], stdout=subprocess.DEVNULL)
+         f"-DCMAKE_SHARED_LINKER_FLAGS={COVERAGE_FLAGS}"])
+    run_quietly(["cmake", "--build", build, "-j", str(jobs)])
 
 
 def run_tests(build, jobs, tests):

@@ -364,6 +364,18 @@ class UnreachedReport(unittest.TestCase):
 
 
 class NeverRunCounts(unittest.TestCase):
+    def test_a_failed_step_shows_its_output_and_stops(self):
+        import contextlib
+        import io
+        from tools.unreached.never_run import run_quietly
+        shown = io.StringIO()
+        with contextlib.redirect_stderr(shown):
+            self.assertEqual(run_quietly([sys.executable, "-c", "print('built')"]).returncode, 0)
+            with self.assertRaises(subprocess.CalledProcessError):
+                run_quietly([sys.executable, "-c", "print('FAILED: unit.o'); raise SystemExit(1)"])
+        self.assertNotIn("built\n", shown.getvalue())
+        self.assertIn("FAILED: unit.o", shown.getvalue())
+
     def test_a_test_objects_copy_counts_but_adds_no_function(self):
         from tools.unreached.never_run import merge_runs
         product = [({"inlineGetter", "neverRun"}, {"inlineGetter": False, "neverRun": False}),
