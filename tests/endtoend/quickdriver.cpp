@@ -207,44 +207,49 @@ bool dialogButtonsPlaced(const TShownMessageDialog& dialog)
     return true;
 }
 
-void clickItem(QQuickItem& item, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+namespace {
+
+// One click, or two as a double click, once a press at the item reaches it;
+// the failures name what was to be done.
+void clickWhenReached(QQuickItem* pTarget, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, bool twice)
 {
-    QPointer<QQuickItem> pItem(&item);
-    const QString name = item.objectName();
-    if (!waitUntilPressReaches(pItem, button)) {
-        ADD_FAILURE() << "\"" << name.toStdString() << "\" went away before it could be clicked";
+    if (pTarget == nullptr) {
+        ADD_FAILURE() << (twice ? "nothing shown to click twice" : "nothing shown to click");
         return;
     }
-    QTest::mouseClick(pItem->window(), button, modifiers, centreOf(*pItem));
+    QPointer<QQuickItem> pItem(pTarget);
+    const QString name = pTarget->objectName();
+    if (!waitUntilPressReaches(pItem, button)) {
+        ADD_FAILURE() << "\"" << name.toStdString() << "\" went away before it could be clicked"
+                      << (twice ? " twice" : "");
+        return;
+    }
+    if (twice)
+        QTest::mouseDClick(pItem->window(), button, modifiers, centreOf(*pItem));
+    else
+        QTest::mouseClick(pItem->window(), button, modifiers, centreOf(*pItem));
+}
+
+} // namespace
+
+void clickItem(QQuickItem& item, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+{
+    clickWhenReached(&item, button, modifiers, false);
 }
 
 void clickItem(QQuickItem* pItem, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 {
-    if (pItem == nullptr) {
-        ADD_FAILURE() << "nothing shown to click";
-        return;
-    }
-    clickItem(*pItem, button, modifiers);
+    clickWhenReached(pItem, button, modifiers, false);
 }
 
 void doubleClickItem(QQuickItem& item)
 {
-    QPointer<QQuickItem> pItem(&item);
-    const QString name = item.objectName();
-    if (!waitUntilPressReaches(pItem, Qt::LeftButton)) {
-        ADD_FAILURE() << "\"" << name.toStdString() << "\" went away before it could be clicked twice";
-        return;
-    }
-    QTest::mouseDClick(pItem->window(), Qt::LeftButton, Qt::NoModifier, centreOf(*pItem));
+    clickWhenReached(&item, Qt::LeftButton, Qt::NoModifier, true);
 }
 
 void doubleClickItem(QQuickItem* pItem)
 {
-    if (pItem == nullptr) {
-        ADD_FAILURE() << "nothing shown to click twice";
-        return;
-    }
-    doubleClickItem(*pItem);
+    clickWhenReached(pItem, Qt::LeftButton, Qt::NoModifier, true);
 }
 
 void typeInto(QQuickItem& field, const QString& text)
