@@ -44,14 +44,28 @@ TEST(VocationName, PicksThePlainOrPromotedNameAndFallsBackToNone)
         EXPECT_EQ(vocationName(c.promoted, c.vocation), QString::fromUtf8(c.expected)) << int(c.vocation);
 }
 
-TEST(SpellGroupName, NamesGroupsOneToTenOnly)
+TEST(SpellGroupName, NamesEveryGroupOneToTenAndNothingElse)
 {
-    const orvan::testsupport::TIdTranslator translator(ids({"spell_attack", "spellcooldown_spell_bursts_of_nature"}));
-    EXPECT_EQ(spellGroupName(1), QStringLiteral("spell_attack()"));
-    EXPECT_EQ(spellGroupName(10), QStringLiteral("spellcooldown_spell_bursts_of_nature()"));
-    EXPECT_EQ(spellGroupName(5), QStringLiteral("spellcooldown_spell_conjure"));
-    EXPECT_TRUE(spellGroupName(0).isEmpty());
-    EXPECT_TRUE(spellGroupName(11).isEmpty());
+    static const char* const names[] = {
+        "spell_attack",
+        "spell_healing",
+        "spell_support",
+        "spellcooldown_spell_special",
+        "spellcooldown_spell_conjure",
+        "spellcooldown_spell_crippling",
+        "spellcooldown_spell_focus",
+        "spellcooldown_spell_ultimate_strikes",
+        "spellcooldown_spell_great_beams",
+        "spellcooldown_spell_bursts_of_nature",
+    };
+    QHash<QString, int> known;
+    for (const char* name : names)
+        known.insert(QString::fromUtf8(name), 0);
+    const orvan::testsupport::TIdTranslator translator(known);
+    for (quint8 group = 1; group <= 10; ++group)
+        EXPECT_EQ(spellGroupName(group), QString::fromUtf8(names[group - 1]) + QStringLiteral("()")) << int(group);
+    for (const quint8 group : {quint8(0), quint8(11), quint8(255)})
+        EXPECT_TRUE(spellGroupName(group).isEmpty()) << int(group);
 }
 
 TEST(WorldPvpTypeName, FallsBackToUnknownAfterTheFiveTypes)
