@@ -99,6 +99,37 @@ TEST_F(PageHandler, EveryPageActionOpensItsConfiguredAddressOrTheHomePage)
         EXPECT_EQ(opened(std::make_shared<gameactions::TGameActionSimple>(type)), home) << toNumber(type);
 }
 
+TEST_F(PageHandler, EachPageKeyOpensItsOwnAddress)
+{
+    struct
+    {
+        EGameActionType type;
+        const char* key;
+    } const pages[] = {
+        {EGameActionType::OpenStoreGetCoinsUrl, "orvanStoreGetCoinsUrl"},
+        {EGameActionType::OpenProductPageUrl, "orvanPageUrl"},
+        {EGameActionType::OpenCreateAccountUrl, "createAccountUrl"},
+        {EGameActionType::OpenAccessAccountUrl, "accessAccountUrl"},
+        {EGameActionType::OpenMakerPageUrl, "quenMarUrl"},
+        {EGameActionType::OpenManualUrl, "manualUrl"},
+        {EGameActionType::OpenFaqUrl, "faqUrl"},
+        {EGameActionType::OpenLostAccountUrl, "lostAccountUrl"},
+        {EGameActionType::OpenPremiumFeaturesUrl, "premiumFeaturesUrl"},
+        {EGameActionType::OpenStreamingChannelUrl, "twitchOrvanUrl"},
+        {EGameActionType::OpenVideoChannelUrl, "youTubeOrvanUrl"},
+    };
+    // Every key holds an address only it has, so two pages swapped show.
+    const auto addressOf = [](const char* pKey) {
+        return QUrl(QStringLiteral("https://%1.example/page").arg(QString::fromLatin1(pKey).toLower()));
+    };
+    m_pSettings->beginGroup(QStringLiteral("URLS"));
+    for (const auto& page : pages)
+        m_pSettings->setValue(QLatin1String(page.key), addressOf(page.key).toString());
+    m_pSettings->endGroup();
+    for (const auto& page : pages)
+        EXPECT_EQ(opened(std::make_shared<gameactions::TGameActionSimple>(page.type)), addressOf(page.key)) << page.key;
+}
+
 TEST_F(PageHandler, TheMakersPageWithoutAnAddressOpensNothing)
 {
     for (const char* pValue : {static_cast<const char*>(nullptr), ""}) {
