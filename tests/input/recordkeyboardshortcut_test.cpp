@@ -79,6 +79,13 @@ TEST(RecordKeyboardShortcutHandler, reportsEveryPressThroughTheManagerWhileRecor
          false},
         {QEvent::KeyPress, Qt::Key_Shift, Qt::AltModifier, false, static_cast<int>(Qt::ShiftModifier | Qt::AltModifier),
          false},
+        // Each of the four modifier keys pressed alone records its modifier
+        // alone, never the key itself.
+        {QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier, false, static_cast<int>(Qt::ShiftModifier), false},
+        {QEvent::KeyPress, Qt::Key_Meta, Qt::NoModifier, false, static_cast<int>(Qt::MetaModifier), false},
+        {QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier, false, static_cast<int>(Qt::AltModifier), false},
+        {QEvent::KeyPress, Qt::Key_Alt, Qt::ControlModifier, false,
+         static_cast<int>(Qt::ControlModifier | Qt::AltModifier), false},
         // A key Qt cannot name goes on to the dialog's items.
         {QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, false, 0, true},
     };
