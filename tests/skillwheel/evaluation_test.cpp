@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <stdexcept>
 
@@ -110,6 +111,184 @@ TEST(SkillWheelEvaluation, AugmentationStages)
         perks += has;
     }
     EXPECT_EQ(perks, 20);
+}
+
+// Every row of the basic modification table, by value: stat and the four
+// vocations' values of each record, in record order.
+TEST(SkillWheelEvaluation, EveryBasicModRowByValue)
+{
+    using S = EBonusStat;
+    using R = TBasicModEffect;
+    const auto all = [](S stat, double v) { return R{stat, {v, v, v, v}}; };
+    const R hitPointsHalf{S::HitPoints, {150, 100, 50, 50}};
+    const R manaHalf{S::Mana, {50, 150, 300, 300}};
+    const R capacityHalf{S::Capacity, {250, 200, 100, 100}};
+    const std::vector<R> rows[basicModCount] = {
+        {all(S::PhysicalResistance, 1)},
+        {all(S::HolyResistance, 1)},
+        {all(S::DeathResistance, 1)},
+        {all(S::FireResistance, 2)},
+        {all(S::EarthResistance, 2)},
+        {all(S::IceResistance, 2)},
+        {all(S::EnergyResistance, 2)},
+        {all(S::HolyResistance, 1.5), all(S::DeathResistance, -1)},
+        {all(S::DeathResistance, 1.5), all(S::HolyResistance, -1)},
+        {all(S::FireResistance, 1), all(S::EarthResistance, 1)},
+        {all(S::FireResistance, 1), all(S::IceResistance, 1)},
+        {all(S::FireResistance, 1), all(S::EnergyResistance, 1)},
+        {all(S::EarthResistance, 1), all(S::IceResistance, 1)},
+        {all(S::EarthResistance, 1), all(S::EnergyResistance, 1)},
+        {all(S::IceResistance, 1), all(S::EnergyResistance, 1)},
+        {all(S::FireResistance, 3), all(S::EarthResistance, -2)},
+        {all(S::FireResistance, 3), all(S::IceResistance, -2)},
+        {all(S::FireResistance, 3), all(S::EnergyResistance, -2)},
+        {all(S::EarthResistance, 3), all(S::FireResistance, -2)},
+        {all(S::EarthResistance, 3), all(S::IceResistance, -2)},
+        {all(S::EarthResistance, 3), all(S::EnergyResistance, -2)},
+        {all(S::IceResistance, 3), all(S::EarthResistance, -2)},
+        {all(S::IceResistance, 3), all(S::FireResistance, -2)},
+        {all(S::IceResistance, 3), all(S::EnergyResistance, -2)},
+        {all(S::EnergyResistance, 3), all(S::EarthResistance, -2)},
+        {all(S::EnergyResistance, 3), all(S::IceResistance, -2)},
+        {all(S::EnergyResistance, 3), all(S::FireResistance, -2)},
+        {all(S::ManaDrainResistance, 3)},
+        {all(S::LifeDrainResistance, 3)},
+        {all(S::ManaDrainResistance, 1.5), all(S::LifeDrainResistance, 1.5)},
+        {all(S::MitigationMultiplier, 5)},
+        {R{S::HitPoints, {300, 200, 100, 100}}},
+        {hitPointsHalf, all(S::FireResistance, 1)},
+        {hitPointsHalf, all(S::EnergyResistance, 1)},
+        {hitPointsHalf, all(S::EarthResistance, 1)},
+        {hitPointsHalf, all(S::IceResistance, 1)},
+        {hitPointsHalf, manaHalf},
+        {hitPointsHalf, capacityHalf},
+        {R{S::Mana, {100, 300, 600, 600}}},
+        {manaHalf, capacityHalf},
+        {manaHalf, all(S::FireResistance, 1)},
+        {manaHalf, all(S::EnergyResistance, 1)},
+        {manaHalf, all(S::EarthResistance, 1)},
+        {manaHalf, all(S::IceResistance, 1)},
+        {R{S::Capacity, {500, 400, 200, 200}}},
+        {capacityHalf, all(S::FireResistance, 1)},
+        {capacityHalf, all(S::EnergyResistance, 1)},
+        {capacityHalf, all(S::EarthResistance, 1)},
+        {capacityHalf, all(S::IceResistance, 1)},
+    };
+    for (int mod = 0; mod < basicModCount; ++mod) {
+        const auto& effects = getBasicModEffects(mod);
+        ASSERT_EQ(effects.size(), rows[mod].size()) << "mod " << mod;
+        for (std::size_t i = 0; i < effects.size(); ++i) {
+            EXPECT_EQ(effects[i].stat, rows[mod][i].stat) << "mod " << mod << " record " << i;
+            EXPECT_EQ(effects[i].values, rows[mod][i].values) << "mod " << mod << " record " << i;
+        }
+    }
+}
+
+// Every entry of the medium perks' augmentation stages, by value.
+TEST(SkillWheelEvaluation, EveryAugmentationStageByValue)
+{
+    using A = EAugmentationEffect;
+    using Rec = TAugmentationRecord;
+    const auto one = [](A effect, int spell, int value) { return Rec{effect, {{spell, value}}}; };
+    struct TRow
+    {
+        int perk;
+        TAugmentationStage first;
+        TAugmentationStage second;
+    };
+    const TRow rows[] = {
+        {10, {one(A::ManaCosts, 105, -30)}, {one(A::MeanDamage, 105, 9)}},
+        {11, {one(A::MeanHealing, 158, 2500)}, {one(A::Cooldown, 158, -300)}},
+        {12, {one(A::LifeLeech, 59, 5)}, {one(A::MeanDamage, 59, 10)}},
+        {13, {one(A::MeanDamage, 106, 4)}, {one(A::Cooldown, 106, -2)}},
+        {14, {one(A::ManaCosts, 237, -20)}, {one(A::ChainLength, 237, 1)}},
+        {18, {one(A::ManaCosts, 124, -20)}, {one(A::MeanDamage, 124, 12)}},
+        {19, {one(A::SecondaryGroupCooldown, 134, -8)}, {one(A::Cooldown, 134, -6)}},
+        {20, {one(A::ChainLength, 238, 1)}, {one(A::Duration, 238, 4), one(A::Cooldown, 238, -4)}},
+        {21, {one(A::Cooldown, 57, -2)}, {one(A::MeanDamage, 57, 95)}},
+        {22, {one(A::SecondaryGroupCooldown, 135, -8)}, {one(A::Cooldown, 135, -6), one(A::SkillIncrease, 135, 5)}},
+        {24, {one(A::CriticalDamage, 240, 15)}, {one(A::MeanDamage, 240, 5)}},
+        {25, {one(A::MeanDamage, 13, 8)}, {one(A::AffectedArea, 13, 15)}},
+        {26, {one(A::AffectedAreaAlt, 244, 1)}, {one(A::SapStrength, 244, 1)}},
+        {27,
+         {Rec{A::MeanDamage, {{24, 12}, {119, 10}}}},
+         {Rec{A::Cooldown, {{24, -4}, {119, -4}}}, Rec{A::SecondaryGroupCooldown, {{24, -4}, {119, -4}}}}},
+        {29, {one(A::ManaCosts, 84, -10)}, {one(A::MeanHealing, 84, 15)}},
+        {30, {one(A::MeanDamage, 120, 8)}, {one(A::LifeLeech, 120, 5)}},
+        {31, {one(A::ManaLeech, 43, 3)}, {one(A::MeanDamage, 43, 15)}},
+        {32, {one(A::MeanHealing, 82, 8)}, {one(A::AffectedAreaAlt, 82, 1)}},
+        {33, {one(A::MeanHealing, 242, 75)}, {one(A::Cooldown, 242, -10)}},
+        {36, {one(A::BoostedEffect, 44, 1)}, {one(A::Cooldown, 44, -6)}},
+    };
+    const auto expectStage = [](const TAugmentationStage& actual, const TAugmentationStage& expected, int perk,
+                                const char* pStage) {
+        ASSERT_EQ(actual.size(), expected.size()) << "perk " << perk << ' ' << pStage;
+        for (std::size_t i = 0; i < actual.size(); ++i) {
+            EXPECT_EQ(actual[i].effect, expected[i].effect) << "perk " << perk << ' ' << pStage << " record " << i;
+            EXPECT_EQ(actual[i].valueBySpell, expected[i].valueBySpell)
+                << "perk " << perk << ' ' << pStage << " record " << i;
+        }
+    };
+    for (const TRow& row : rows) {
+        const TAugmentationStages* pStages = getAugmentationStages(static_cast<EMediumPerkType>(row.perk));
+        ASSERT_TRUE(pStages) << row.perk;
+        expectStage(pStages->first, row.first, row.perk, "first");
+        expectStage(pStages->second, row.second, row.perk, "second");
+    }
+}
+
+// Every record of the supreme mods' augmentation table: index, spell,
+// effect, value; every other index has none.
+TEST(SkillWheelEvaluation, EverySupremeModAugmentationByValue)
+{
+    static constexpr int rows[][4] = {
+        {4, 3, 3, 13},      {6, 264, 6, -300},  {7, 261, 6, -1},  {8, 261, 2, 3},   {9, 261, 16, 8},
+        {10, 105, 2, 5},    {11, 105, 16, 8},   {12, 80, 2, 2},   {13, 80, 16, 8},  {14, 59, 2, 4},
+        {15, 59, 16, 8},    {16, 106, 2, 2},    {17, 106, 16, 8}, {18, 62, 2, 13},  {19, 62, 16, 8},
+        {20, 239, 3, 45},   {24, 265, 6, -300}, {25, 238, 6, -2}, {26, 258, 2, 11}, {27, 258, 16, 8},
+        {28, 124, 2, 7},    {29, 124, 16, 8},   {30, 122, 2, 3},  {31, 122, 16, 8}, {32, 111, 2, 2},
+        {33, 111, 16, 8},   {34, 57, 2, 2},     {35, 57, 16, 8},  {36, 268, 6, -3}, {37, 258, 6, -1},
+        {38, 36, 3, 20},    {42, 266, 6, -300}, {43, 13, 6, -1},  {44, 260, 2, 11}, {45, 260, 16, 8},
+        {46, 24, 2, 13},    {47, 24, 16, 8},    {48, 13, 2, 11},  {49, 13, 16, 8},  {50, 240, 2, 5},
+        {51, 240, 16, 8},   {52, 119, 2, 10},   {53, 119, 16, 8}, {54, 23, 2, 11},  {55, 23, 16, 8},
+        {59, 267, 6, -300}, {60, 242, 6, -5},   {61, 262, 2, 6},  {62, 262, 16, 8}, {63, 263, 2, 6},
+        {64, 263, 16, 8},   {65, 118, 2, 10},   {66, 118, 16, 8}, {67, 120, 2, 6},  {68, 120, 16, 8},
+        {69, 43, 2, 8},     {70, 43, 16, 8},    {71, 84, 3, 13},  {72, 82, 3, 10},
+    };
+    std::map<int, const int*> byIndex;
+    for (const auto& row : rows)
+        byIndex[row[0]] = row;
+    for (int mod = 0; mod < supremeModCount; ++mod) {
+        const auto augmentation = getSupremeModAugmentation(mod);
+        const auto it = byIndex.find(mod);
+        if (it == byIndex.end()) {
+            EXPECT_FALSE(augmentation) << mod;
+            continue;
+        }
+        ASSERT_TRUE(augmentation) << mod;
+        EXPECT_EQ(augmentation->spellId, it->second[1]) << mod;
+        EXPECT_EQ(static_cast<int>(augmentation->effect), it->second[2]) << mod;
+        EXPECT_EQ(augmentation->value, it->second[3]) << mod;
+    }
+}
+
+// Revelation masteries and the large perk each one raises.
+TEST(SkillWheelEvaluation, EveryRevelationMasteryLargePerk)
+{
+    static constexpr int rows[][2] = {{5, 0},  {21, 3}, {22, 1}, {23, 2},  {39, 6},  {40, 4}, {41, 5},
+                                      {56, 9}, {57, 7}, {58, 8}, {73, 12}, {74, 11}, {75, 10}};
+    std::map<int, int> perkOf;
+    for (const auto& row : rows)
+        perkOf[row[0]] = row[1];
+    for (int mod = 0; mod < supremeModCount; ++mod) {
+        const auto perk = getSupremeModLargePerk(mod);
+        if (!perkOf.count(mod)) {
+            EXPECT_FALSE(perk) << mod;
+            continue;
+        }
+        ASSERT_TRUE(perk) << mod;
+        EXPECT_EQ(static_cast<int>(*perk), perkOf[mod]) << mod;
+    }
 }
 
 TEST(SkillWheelEvaluation, GemValuesByVesselLevel)
