@@ -233,6 +233,48 @@ TEST_F(ForgePages, TheTargetTierFollowsTheModeAndTheOwnTypeIsNeverATarget)
     EXPECT_EQ(transfer().targetObjectUpgradeTier(), 3);
 }
 
+// The source count is the source type's at the source's own tier; every
+// other pairing of the selected types and tiers holds a count of its own.
+TEST_F(ForgePages, TheSourceCountIsTheSourceTypesAtItsOwnTierAndTheRequestCarriesTheSelection)
+{
+    storage().setTransferGroups(
+        {{{{std::uint16_t(d), 3, 7}, {std::uint16_t(d), 2, 4}, {std::uint16_t(a), 3, 9}, {std::uint16_t(a), 2, 5}},
+          {{std::uint16_t(a), 0, 1}, {std::uint16_t(b), 0, 1}}}});
+    transfer().sourceSelected(d, 3);
+    transfer().targetSelected(a);
+    ASSERT_EQ(transfer().targetObjectUpgradeTier(), 2);
+    EXPECT_EQ(transfer().sourceObjectCount(), 7u);
+    transfer().sourceSelected(d, 2);
+    EXPECT_EQ(transfer().sourceObjectCount(), 4u);
+
+    transfer().sourceSelected(d, 3);
+    transfer().targetSelected(b);
+    m_Published.clear();
+    transfer().requestTransfer();
+    ASSERT_EQ(m_Published.size(), 1u);
+    const auto pTransfer = std::dynamic_pointer_cast<input::TGameActionExaltationForgeTransfer>(m_Published.back());
+    ASSERT_TRUE(pTransfer);
+    EXPECT_EQ(pTransfer->getFirstTypeId(), d);
+    EXPECT_EQ(pTransfer->getFirstTier(), 3);
+    EXPECT_EQ(pTransfer->getSecondTypeId(), b);
+    EXPECT_FALSE(pTransfer->isConvergence());
+
+    storage().setConvergenceTransferGroups(
+        {{{{std::uint16_t(d), 3, 7}, {std::uint16_t(d), 2, 4}}, {{std::uint16_t(a), 0, 1}}}});
+    transfer().setConvergenceTransferEnabled(true);
+    transfer().sourceSelected(d, 2);
+    transfer().targetSelected(a);
+    EXPECT_EQ(transfer().sourceObjectCount(), 4u);
+    transfer().requestTransfer();
+    ASSERT_EQ(m_Published.size(), 2u);
+    const auto pConvergence = std::dynamic_pointer_cast<input::TGameActionExaltationForgeTransfer>(m_Published.back());
+    ASSERT_TRUE(pConvergence);
+    EXPECT_EQ(pConvergence->getFirstTypeId(), d);
+    EXPECT_EQ(pConvergence->getFirstTier(), 2);
+    EXPECT_EQ(pConvergence->getSecondTypeId(), a);
+    EXPECT_TRUE(pConvergence->isConvergence());
+}
+
 TEST_F(ForgePages, ATierZeroSourceShowsNoPriceAndCannotTransfer)
 {
     storage().setTransferGroups({{{{std::uint16_t(b), 0, 1}}, {{std::uint16_t(a), 0, 1}}}});
