@@ -469,11 +469,11 @@ TEST_F(PreyHandlers, EveryRequestCarriesExactlyItsFields)
     m_pHandler->requestHuntingTaskListReroll(0);
     m_pHandler->requestHuntingTaskRewardReroll(1);
     m_pHandler->requestHuntingTaskRaceSelection(2);
-    m_pHandler->requestHuntingTaskStart(0, 6, true);
+    m_pHandler->requestHuntingTaskStart(0, 0x1234, true);
     m_pHandler->requestHuntingTaskCancel(1);
     m_pHandler->requestHuntingTaskClaimReward(2);
     const std::vector<TRequestFields> tasks = {
-        {0, 0}, {1, 1}, {2, 2}, {0, 3, -1, 6, -1, 1}, {1, 4}, {2, 5},
+        {0, 0}, {1, 1}, {2, 2}, {0, 3, -1, 0x1234, -1, 1}, {1, 4}, {2, 5},
     };
     ASSERT_EQ(m_TaskRequests.size(), tasks.size());
     for (std::size_t i = 0; i < tasks.size(); ++i)
@@ -492,7 +492,8 @@ TEST_F(PreyHandlers, TheGameActionHandlerTurnsEachPreyActionIntoOneRequest)
         {std::make_shared<input::TGameActionChangeAutoPreyExtendType>(1, 2), {1, 5, -1, -1, 2}},
         {std::make_shared<input::TGameActionPreySystem>(EGameActionType::RequestFreezeAndShowBestiaryMonsters, 2),
          {2, 3}},
-        {std::make_shared<input::TGameActionSelectPreyMonsterFromBestiary>(0, 6), {0, 4, -1, 6}},
+        // A race above 255 arrives whole.
+        {std::make_shared<input::TGameActionSelectPreyMonsterFromBestiary>(0, 0x1234), {0, 4, -1, 0x1234}},
     };
     for (const auto& [pAction, fields] : cases) {
         m_PreyRequests.clear();
