@@ -350,6 +350,28 @@ TEST_F(MinimapPanel, followsThePlayerAndHidesTheCrosshairOnOtherFloors)
     EXPECT_FALSE(QQmlProperty::read(minimapItem(), QStringLiteral("crosshairVisible")).toBool());
 }
 
+// Leaving the game hands every loaded tile, with what was explored on it, to
+// the disk writer, and keeps none of them; a tile still being read is not
+// written over.
+TEST_F(MinimapPanel, leavingTheGameHandsTheLoadedTilesToTheDiskWriter)
+{
+    m_pController->setGameSession(sessionWithPlayerAt({1000, 1000, 7}));
+    m_pTiles->setFieldData({1000, 1000, 7}, QColor(0, 0, 255), 10, false, false);
+    m_pTiles->loadingMinimapTileFailed({768, 768, 7});
+    m_pTiles->setFieldData({1000, 1000, 7}, QColor(0x33, 0x66, 0x99), 10, false, false);
+    m_pTiles->setFieldData({1300, 1000, 7}, QColor(0x99, 0x66, 0x33), 10, false, false);
+    std::vector<std::shared_ptr<minimap::TMinimapTile>> written;
+    QObject::connect(m_pTiles.get(), &minimap::TMinimapTileStorage::startSavingMinimapTileToDisk,
+                     [&written](std::shared_ptr<minimap::TMinimapTile> pTile) { written.push_back(pTile); });
+
+    m_pController->setGameSession(nullptr);
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written[0]->coordinate(), TWorldMapCoordinate(768, 768, 7));
+    EXPECT_EQ(written[0]->getColorAt({1000, 1000, 7}), QColor(0x33, 0x66, 0x99));
+    for (const auto& [origin, pTile] : m_pTiles->getTiles())
+        EXPECT_FALSE(pTile->isLoaded()) << origin.getX() << ',' << origin.getY();
+}
+
 // The crosshair turns dark over a loaded field of full blue, where the light one
 // would not show.
 TEST_F(MinimapPanel, crosshairIsDarkOverALoadedFullBlueField)
