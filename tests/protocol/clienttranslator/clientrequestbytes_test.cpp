@@ -683,6 +683,22 @@ const TRequestBytesCase Cases[] = {
     {"add a buddy group", [](M& m) { request(m, pp::gameclient_message_buddy_group)->mutable_add()->set_name("Hunt"); },
      "df01"
      "040048756e74"},
+    {"invite to channel writes the name before the channel",
+     [](M& m) {
+         auto* invite = request(m, pp::gameclient_message_invite_to_channel);
+         invite->set_player_name("Zoe");
+         invite->set_channel_id(0x1234);
+     },
+     "ab0300"
+     "5a6f653412"},
+    {"exclude from channel writes the name before the channel",
+     [](M& m) {
+         auto* exclude = request(m, pp::gameclient_message_exclude_from_channel);
+         exclude->set_player_name("Quin");
+         exclude->set_channel_id(0x4321);
+     },
+     "ac0400"
+     "5175696e2143"},
     {"edit a buddy group writes the group before the name",
      [](M& m) {
          auto* edit = request(m, pp::gameclient_message_buddy_group)->mutable_edit();
@@ -1038,6 +1054,479 @@ const TRequestBytesCase Cases[] = {
      "e9033d000000"},
     {"store view event with another oneof member writes a zero offer",
      [](M& m) { request(m, pp::gameclient_message_store_event)->set_text("not written"); }, "e90000000000"},
+
+    // Every field of a body holds a value no other field holds.
+    {"every field its own value: LookTrade",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_look_trade);
+         r->set_trade_side(pp::TRADE_SIDE_COUNTER_OFFER);
+         r->set_index(0xC2);
+     },
+     "7e01c2"},
+    {"every field its own value: TrackBestiaryRace",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_track_bestiary_race);
+         r->set_race_id(0x1335);
+         r->set_tracked(true);
+     },
+     "2a351301"},
+    {"every field its own value: TrackImbuements",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_track_imbuements);
+         r->set_enabled(true);
+     },
+     "6001"},
+    {"every field its own value: RequestSkillWheel",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_request_skill_wheel);
+         r->set_creature_id(0x12345779);
+     },
+     "6179573412"},
+    {"every field its own value: JoinChannel",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_join_channel);
+         r->set_channel_id(0x1335);
+     },
+     "983513"},
+    {"every field its own value: LeaveChannel",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_leave_channel);
+         r->set_channel_id(0x1335);
+     },
+     "993513"},
+    {"every field its own value: PrivateChannel",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_private_channel);
+         r->set_player_name("Ab");
+     },
+     "9a02004162"},
+    {"every field its own value: EditGuildMessage",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_edit_guild_message);
+         r->set_text("Ab");
+     },
+     "9c02004162"},
+    {"every field its own value: SetTactics",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_set_tactics);
+         r->set_attack_mode(pp::ATTACK_MODE_DEFENSIVE);
+         r->set_chase_opponents(true);
+         r->set_secure_mode(false);
+         r->set_pvp_mode(pp::TACTICS_PVP_MODE_YELLOW_HAND);
+     },
+     "a003010002"},
+    {"every field its own value: Attack",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_attack);
+         r->set_creature_id(0x12345779);
+         r->set_second_creature_id(0x1234587A);
+     },
+     "a1795734127a583412"},
+    {"every field its own value: Follow",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_follow);
+         r->set_creature_id(0x12345779);
+         r->set_second_creature_id(0x1234587A);
+     },
+     "a2795734127a583412"},
+    {"every field its own value: InviteToParty",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_invite_to_party);
+         r->set_creature_id(0x12345779);
+     },
+     "a379573412"},
+    {"every field its own value: JoinParty",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_join_party);
+         r->set_creature_id(0x12345779);
+     },
+     "a479573412"},
+    {"every field its own value: RevokeInvitation",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_revoke_invitation);
+         r->set_creature_id(0x12345779);
+     },
+     "a579573412"},
+    {"every field its own value: PassLeadership",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_pass_leadership);
+         r->set_creature_id(0x12345779);
+     },
+     "a679573412"},
+    {"every field its own value: ShareExperience",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_share_experience);
+         r->set_enabled(true);
+     },
+     "a801"},
+    {"every field its own value: InviteToChannel",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_invite_to_channel);
+         r->set_player_name("Ab");
+         r->set_channel_id(0x1436);
+     },
+     "ab020041623614"},
+    {"every field its own value: ExcludeFromChannel",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_exclude_from_channel);
+         r->set_player_name("Ab");
+         r->set_channel_id(0x1436);
+     },
+     "ac020041623614"},
+    {"every field its own value: EditBossSlot",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_edit_boss_slot);
+         r->set_slot(0xB1);
+         r->set_boss_race_id(0x1234587A);
+     },
+     "b0b17a583412"},
+    {"every field its own value: OpenMonsterCyclopediaRace",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_open_monster_cyclopedia_race);
+         r->set_race_id(0x1335);
+     },
+     "e33513"},
+    {"every field its own value: OpenExaltationHistory",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_open_exaltation_history);
+         r->set_page(0x1335);
+         r->set_entries_per_page(0xC2);
+     },
+     "c03513c2"},
+    {"every field its own value: Mount",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_mount);
+         r->set_mounted(true);
+     },
+     "d401"},
+    {"every field its own value: ApplyImbuement",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_apply_imbuement);
+         r->set_slot(0xB1);
+         r->set_imbuement_id(0x1234587A);
+         r->set_use_protection_charm(true);
+     },
+     "d5b17a58341201"},
+    {"every field its own value: ApplyClearingCharm",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_apply_clearing_charm);
+         r->set_slot(0xB1);
+     },
+     "d6b1"},
+    {"every field its own value: SetHirelingName",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_set_hireling_name);
+         r->set_name("Ab");
+         r->set_creature_id(0x1234587A);
+         r->set_object_id(0x1234597B);
+     },
+     "ec020041627a5834127b593412"},
+    {"every field its own value: RequestResourceBalance",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_request_resource_balance);
+         r->set_resource(pp::RESOURCE_GREATER_UNIDENTIFIED_GEMS);
+     },
+     "ed53"},
+    {"every field its own value: SeekInContainer",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_seek_in_container);
+         r->set_container_id(0xB1);
+         r->set_first_object_index(0x1436);
+         r->set_selected_filter_option(0xD3);
+     },
+     "ccb13614d3"},
+    {"every field its own value: AddBuddy",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_add_buddy);
+         r->set_name("Ab");
+     },
+     "dc02004162"},
+    {"every field its own value: RemoveBuddy",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_remove_buddy);
+         r->set_buddy_id(0x12345779);
+     },
+     "dd79573412"},
+    {"every field its own value: MarkGameNewsAsRead",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_mark_game_news_as_read);
+         r->set_news_type(0x12345779);
+         r->set_notification_only(true);
+     },
+     "e07957341201"},
+    {"every field its own value: Greet",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_greet);
+         r->set_creature_id(0x12345779);
+     },
+     "ee79573412"},
+    {"every field its own value: GetQuestLine",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_get_quest_line);
+         r->set_quest_line_id(0x1335);
+     },
+     "f13513"},
+    {"every field its own value: AnswerModalDialog",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_answer_modal_dialog);
+         r->set_dialog_id(0x12345779);
+         r->set_button(0xC2);
+         r->set_choice(0xD3);
+     },
+     "f979573412c2d3"},
+    {"every field its own value: CloseContainer",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_close_container);
+         r->set_container_id(0xB1);
+     },
+     "87b1"},
+    {"every field its own value: UpContainer",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_up_container);
+         r->set_container_id(0xB1);
+     },
+     "88b1"},
+    {"every field its own value: EditText",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_edit_text);
+         r->set_edit_identifier(0x12345779);
+         r->set_text("Ab");
+     },
+     "897957341202004162"},
+    {"every field its own value: EditList",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_edit_list);
+         r->set_list_type(pp::LIST_TYPE_NAME_DOOR);
+         r->set_edit_identifier(0x1234587A);
+         r->set_text("Ab");
+     },
+     "8a037a58341202004162"},
+    {"every field its own value: LookAtCreature",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_look_at_creature);
+         r->set_creature_id(0x12345779);
+     },
+     "8d79573412"},
+    {"every field its own value: JoinAggression",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_join_aggression);
+         r->set_creature_id(0x12345779);
+     },
+     "8e79573412"},
+    {"every field its own value: GetTransactionDetails",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_get_transaction_details);
+         r->set_transaction_id(0x12345779);
+     },
+     "c979573412"},
+    {"every field its own value: GetOfferDescription",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_get_offer_description);
+         r->set_offer_id(0x12345779);
+     },
+     "e879573412"},
+    {"every field its own value: TransferCurrency",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_transfer_currency);
+         r->set_recipient_name("Ab");
+         r->set_amount(0x1234587A);
+     },
+     "ef020041627a583412"},
+    {"every field its own value: OpenTransactionHistory",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_open_transaction_history);
+         r->set_entries_per_page(0xB1);
+     },
+     "fdb1"},
+    {"every field its own value: GetTransactionHistory",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_get_transaction_history);
+         r->set_page(0x12345779);
+         r->set_entries_per_page(0xC2);
+     },
+     "fe79573412c2"},
+    {"every field its own value: Teleport",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_teleport);
+         setCoordinate(r->mutable_coordinate(), 0x1501, 0x2601, 11);
+     },
+     "73011501260b"},
+    {"every field its own value: EquipObject",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_equip_object);
+         setIdentifier(r->mutable_object(), 0xC01, 0x41);
+     },
+     "77010c41"},
+    {"every field its own value: LookNPCTrade",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_look_npc_trade);
+         setIdentifier(r->mutable_object(), 0xC01, 0x41);
+     },
+     "79010c41"},
+    {"every field its own value: BuyObject",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_buy_object);
+         setIdentifier(r->mutable_object(), 0xC01, 0x41);
+         r->set_amount(0x1436);
+         r->set_ignore_capacity(true);
+         r->set_buy_in_backpacks(false);
+     },
+     "7a010c4136140100"},
+    {"every field its own value: SellObject",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_sell_object);
+         setIdentifier(r->mutable_object(), 0xC01, 0x41);
+         r->set_amount(0x1436);
+         r->set_ignore_equipped(true);
+     },
+     "7b010c41361401"},
+    {"every field its own value: TradeObject",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_trade_object);
+         setMapPosition(r->mutable_position(), 0x1201, 0x2301, 9, 0x31);
+         setIdentifier(r->mutable_object(), 0xB01);
+         r->set_creature_id(0x1234587A);
+     },
+     "7d0112012309010b317a583412"},
+    {"every field its own value: GetTextForReport",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_get_text_for_report);
+         setMapPosition(r->mutable_position(), 0x1201, 0x2301, 9, 0x31);
+         setIdentifier(r->mutable_object(), 0xB01);
+     },
+     "9d0112012309010b31"},
+    {"every field its own value: BrowseField",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_browse_field);
+         setCoordinate(r->mutable_coordinate(), 0x1501, 0x2601, 11);
+     },
+     "cb011501260b"},
+    {"every field its own value: GatherAll",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_gather_all);
+         setMapPosition(r->mutable_position(), 0x1201, 0x2301, 9, 0x31);
+         setIdentifier(r->mutable_object(), 0xB01);
+     },
+     "ff0112012309010b31"},
+    {"every field its own value: UseObject",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_use_object);
+         setMapPosition(r->mutable_position(), 0x1201, 0x2301, 9, 0x31);
+         setIdentifier(r->mutable_object(), 0xB01);
+         r->set_target_container_id(0xC2);
+     },
+     "820112012309010b31c2"},
+    {"every field its own value: UseTwoObjects",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_use_two_objects);
+         setMapPosition(r->mutable_position(), 0x1201, 0x2301, 9, 0x31);
+         setIdentifier(r->mutable_object(), 0xB01);
+         setMapPosition(r->mutable_target_position(), 0x1202, 0x2302, 9, 0x32);
+         setIdentifier(r->mutable_target_object(), 0xB02);
+     },
+     "830112012309010b310212022309020b32"},
+    {"every field its own value: UseOnCreature",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_use_on_creature);
+         setMapPosition(r->mutable_position(), 0x1201, 0x2301, 9, 0x31);
+         setIdentifier(r->mutable_object(), 0xB01);
+         r->set_creature_id(0x1234587A);
+     },
+     "840112012309010b317a583412"},
+    {"every field its own value: TurnObject",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_turn_object);
+         setMapPosition(r->mutable_position(), 0x1201, 0x2301, 9, 0x31);
+         setIdentifier(r->mutable_object(), 0xB01);
+     },
+     "850112012309010b31"},
+    {"every field its own value: ConfigureShowOffSocket",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_configure_show_off_socket);
+         setMapPosition(r->mutable_position(), 0x1201, 0x2301, 9, 0x31);
+         setIdentifier(r->mutable_object(), 0xB01);
+     },
+     "860112012309010b31"},
+    {"every field its own value: ToggleWrapState",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_toggle_wrap_state);
+         setMapPosition(r->mutable_position(), 0x1201, 0x2301, 9, 0x31);
+         setIdentifier(r->mutable_object(), 0xB01);
+     },
+     "8b0112012309010b31"},
+    {"every field its own value: Look",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_look);
+         setMapPosition(r->mutable_position(), 0x1201, 0x2301, 9, 0x31);
+         setIdentifier(r->mutable_object(), 0xB01);
+     },
+     "8c0112012309010b31"},
+    {"every field its own value: QuickLoot",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_quick_loot);
+         setMapPosition(r->mutable_position(), 0x1201, 0x2301, 9, 0x31);
+         setIdentifier(r->mutable_object(), 0xB01);
+         r->set_all_corpses_on_coordinate(true);
+     },
+     "8f0112012309010b3101"},
+    {"every field its own value: PreyHuntingTaskAction start",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_prey_hunting_task_action);
+         r->set_slot(0xB1);
+         r->set_action(pp::PREY_HUNTING_TASK_START_TASK);
+         r->set_big_amount(true);
+         r->set_race_id(0x1234);
+     },
+     "bab103013412"},
+    {"every field its own value: MonsterBonusEffectAction assign",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_monster_bonus_effect_action);
+         r->set_bonus_effect_id(0xB1);
+         r->set_action(pp::BONUS_EFFECT_ACTION_ASSIGN);
+         r->set_race_id(0x1234);
+     },
+     "e4b1013412"},
+    {"every field its own value: OpenCyclopediaCharacterInfo deaths",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_open_cyclopedia_character_info);
+         r->set_character_id(0x12345678);
+         r->set_info_type(pp::CHARACTERINFO_DATA_DEATHS);
+         r->set_entries_per_page(0x1234);
+         r->set_page(0x2345);
+     },
+     "e5785634120334124523"},
+    {"every field its own value: OpenMonsterCyclopediaMonsters race ids",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_open_monster_cyclopedia_monsters);
+         r->set_search_type(pp::MONSTER_SEARCH_RACEID);
+         r->add_race_ids(0x1234);
+         r->add_race_ids(0x2345);
+     },
+     "e201020034124523"},
+    {"every field its own value: GetOutfit try player outfit",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_get_outfit);
+         r->set_mode(pp::GETOUTFIT_TRY_PLAYER_OUTFIT_MOUNT);
+         r->set_look_type(0x1234);
+     },
+     "d2013412"},
+    {"every field its own value: PreyAction bestiary",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_prey_action);
+         r->set_slot(0xB1);
+         r->set_action(pp::PREY_SELECT_BESTIARY_MONSTER);
+         r->set_race_id(0x1234);
+     },
+     "ebb1043412"},
+    {"every field its own value: MoveObject",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_move_object);
+         setMapPosition(r->mutable_position(), 0x1201, 0x2301, 9, 0x31);
+         setIdentifier(r->mutable_object(), 0xB01);
+         setMapPosition(r->mutable_destination(), 0x1502, 0x2602, 8);
+         r->set_amount(0xC3);
+     },
+     "780112012309010b310215022608c3"},
 };
 
 class ClientRequestBytesTest : public ClientTranslatorTest, public ::testing::WithParamInterface<TRequestBytesCase>

@@ -117,6 +117,90 @@ CASES = {
     'edit list': u8(138) + u8(1) + u32(0xDEADBEEF) + text('Al\nBo'),
     'look at an object of an NPC trade': u8(121) + u16(3031) + u8(5),
     'answer modal dialog writes the button before the choice': u8(249) + u32(0x01020304) + u8(2) + u8(5),
+    'invite to channel writes the name before the channel': u8(171) + text('Zoe') + u16(0x1234),
+    'exclude from channel writes the name before the channel': u8(172) + text('Quin') + u16(0x4321),
+    # Every field of a body holds a value no other field holds, each wider
+    # than the next smaller width, so a swapped order or a cut width shows.
+    'every field its own value: LookTrade': u8(126) + u8(1) + u8(0xC2),
+    'every field its own value: TrackBestiaryRace': u8(42) + u16(0x1335) + boolean(True),
+    'every field its own value: TrackImbuements': u8(96) + boolean(True),
+    'every field its own value: RequestSkillWheel': u8(97) + u32(0x12345779),
+    'every field its own value: JoinChannel': u8(152) + u16(0x1335),
+    'every field its own value: LeaveChannel': u8(153) + u16(0x1335),
+    'every field its own value: PrivateChannel': u8(154) + text('Ab'),
+    'every field its own value: EditGuildMessage': u8(156) + text('Ab'),
+    'every field its own value: SetTactics': u8(160) + u8(3) + boolean(True) + boolean(False) + u8(2),
+    'every field its own value: Attack': u8(161) + u32(0x12345779) + u32(0x1234587A),
+    'every field its own value: Follow': u8(162) + u32(0x12345779) + u32(0x1234587A),
+    'every field its own value: InviteToParty': u8(163) + u32(0x12345779),
+    'every field its own value: JoinParty': u8(164) + u32(0x12345779),
+    'every field its own value: RevokeInvitation': u8(165) + u32(0x12345779),
+    'every field its own value: PassLeadership': u8(166) + u32(0x12345779),
+    'every field its own value: ShareExperience': u8(168) + boolean(True),
+    'every field its own value: InviteToChannel': u8(171) + text('Ab') + u16(0x1436),
+    'every field its own value: ExcludeFromChannel': u8(172) + text('Ab') + u16(0x1436),
+    'every field its own value: EditBossSlot': u8(176) + u8(0xB1) + u32(0x1234587A),
+    'every field its own value: OpenMonsterCyclopediaRace': u8(227) + u16(0x1335),
+    'every field its own value: OpenExaltationHistory': u8(192) + u16(0x1335) + u8(0xC2),
+    'every field its own value: Mount': u8(212) + boolean(True),
+    'every field its own value: ApplyImbuement': u8(213) + u8(0xB1) + u32(0x1234587A) + boolean(True),
+    'every field its own value: ApplyClearingCharm': u8(214) + u8(0xB1),
+    'every field its own value: SetHirelingName': u8(236) + text('Ab') + u32(0x1234587A) + u32(0x1234597B),
+    'every field its own value: RequestResourceBalance': u8(237) + u8(83),
+    'every field its own value: SeekInContainer': u8(204) + u8(0xB1) + u16(0x1436) + u8(0xD3),
+    'every field its own value: AddBuddy': u8(220) + text('Ab'),
+    'every field its own value: RemoveBuddy': u8(221) + u32(0x12345779),
+    'every field its own value: MarkGameNewsAsRead': u8(224) + u32(0x12345779) + boolean(True),
+    'every field its own value: Greet': u8(238) + u32(0x12345779),
+    'every field its own value: GetQuestLine': u8(241) + u16(0x1335),
+    'every field its own value: AnswerModalDialog': u8(249) + u32(0x12345779) + u8(0xC2) + u8(0xD3),
+    'every field its own value: CloseContainer': u8(135) + u8(0xB1),
+    'every field its own value: UpContainer': u8(136) + u8(0xB1),
+    'every field its own value: EditText': u8(137) + u32(0x12345779) + text('Ab'),
+    'every field its own value: EditList': u8(138) + u8(3) + u32(0x1234587A) + text('Ab'),
+    'every field its own value: LookAtCreature': u8(141) + u32(0x12345779),
+    'every field its own value: JoinAggression': u8(142) + u32(0x12345779),
+    'every field its own value: GetTransactionDetails': u8(201) + u32(0x12345779),
+    'every field its own value: GetOfferDescription': u8(232) + u32(0x12345779),
+    'every field its own value: TransferCurrency': u8(239) + text('Ab') + u32(0x1234587A),
+    'every field its own value: OpenTransactionHistory': u8(253) + u8(0xB1),
+    'every field its own value: GetTransactionHistory': u8(254) + u32(0x12345779) + u8(0xC2),
+    'every field its own value: Teleport': u8(115) + coordinate(0x1501, 0x2601, 11),
+    'every field its own value: EquipObject': u8(119) + u16(0xC01) + u8(0x41),
+    'every field its own value: LookNPCTrade': u8(121) + u16(0xC01) + u8(0x41),
+    'every field its own value: BuyObject': u8(122) + u16(0xC01) + u8(0x41) + u16(0x1436) + boolean(True)
+        + boolean(False),
+    'every field its own value: SellObject': u8(123) + u16(0xC01) + u8(0x41) + u16(0x1436) + boolean(True),
+    'every field its own value: TradeObject': u8(125) + coordinate(0x1201, 0x2301, 9) + u16(0xB01) + u8(0x31)
+        + u32(0x1234587A),
+    'every field its own value: GetTextForReport': u8(157) + coordinate(0x1201, 0x2301, 9) + u16(0xB01) + u8(0x31),
+    'every field its own value: BrowseField': u8(203) + coordinate(0x1501, 0x2601, 11),
+    'every field its own value: GatherAll': u8(255) + coordinate(0x1201, 0x2301, 9) + u16(0xB01) + u8(0x31),
+    'every field its own value: UseObject': u8(130) + coordinate(0x1201, 0x2301, 9) + u16(0xB01) + u8(0x31)
+        + u8(0xC2),
+    'every field its own value: UseTwoObjects': u8(131) + coordinate(0x1201, 0x2301, 9) + u16(0xB01) + u8(0x31)
+        + coordinate(0x1202, 0x2302, 9) + u16(0xB02) + u8(0x32),
+    'every field its own value: UseOnCreature': u8(132) + coordinate(0x1201, 0x2301, 9) + u16(0xB01) + u8(0x31)
+        + u32(0x1234587A),
+    'every field its own value: TurnObject': u8(133) + coordinate(0x1201, 0x2301, 9) + u16(0xB01) + u8(0x31),
+    'every field its own value: ConfigureShowOffSocket': u8(134) + coordinate(0x1201, 0x2301, 9) + u16(0xB01)
+        + u8(0x31),
+    'every field its own value: ToggleWrapState': u8(139) + coordinate(0x1201, 0x2301, 9) + u16(0xB01) + u8(0x31),
+    'every field its own value: Look': u8(140) + coordinate(0x1201, 0x2301, 9) + u16(0xB01) + u8(0x31),
+    'every field its own value: QuickLoot': u8(143) + coordinate(0x1201, 0x2301, 9) + u16(0xB01) + u8(0x31)
+        + boolean(True),
+    'every field its own value: PreyHuntingTaskAction start': u8(186) + u8(0xB1) + u8(3) + boolean(True)
+        + u16(0x1234),
+    'every field its own value: MonsterBonusEffectAction assign': u8(228) + u8(0xB1) + u8(1) + u16(0x1234),
+    'every field its own value: OpenCyclopediaCharacterInfo deaths': u8(229) + u32(0x12345678) + u8(3)
+        + u16(0x1234)
+        + u16(0x2345),
+    'every field its own value: OpenMonsterCyclopediaMonsters race ids': u8(226) + u8(1) + u16(2) + u16(0x1234)
+        + u16(0x2345),
+    'every field its own value: GetOutfit try player outfit': u8(210) + u8(1) + u16(0x1234),
+    'every field its own value: PreyAction bestiary': u8(235) + u8(0xB1) + u8(4) + u16(0x1234),
+    'every field its own value: MoveObject': u8(120) + coordinate(0x1201, 0x2301, 9) + u16(0xB01) + u8(0x31)
+        + coordinate(0x1502, 0x2602, 8) + u8(0xC3),
 }
 
 def golden_cases():
