@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 
 using namespace orvan::game;
@@ -95,6 +96,55 @@ TEST(PremiumMessage, FeatureSetLeavesOutTheRenewSlot)
         EXPECT_EQ(messages.at(EPremiumFeature::AllQuests)->message(), QStringLiteral("premium_all_quests"));
         EXPECT_EQ(messages.at(EPremiumFeature::UseSkillWheel)->message(), QStringLiteral("premium_use_skill_wheel"));
     }
+}
+
+TEST(PremiumMessage, EveryFeatureNumberHasItsOwnText)
+{
+    static const char* const texts[] = {
+        "premium_feature_areas",
+        "premium_feature_offlinetraining",
+        "premium_feature_spells",
+        "premium_feature_travel_by_boat",
+        "premium_feature_mounts",
+        "premium_feature_outfits",
+        "premium_feature_xp_boost",
+        "premium_feature_death_penalty",
+        "premium_feature_market",
+        "premium_feature_house",
+        "premium_feature_large_vip_list",
+        "premium_feature_depot",
+        "premium_feature_private_chat",
+        "premium_feature_promotion",
+        "dummy_unknown",
+        "premium_feature_arena",
+        "premium_feature_prey_slots",
+        "premium_feature_imbuing",
+        "premium_feature_daily_reward",
+        "premium_feature_analysers",
+        "premium_all_quests",
+        "premium_no_login_queue",
+        "premium_powerful_summons",
+        "premium_guild_management",
+        "premium_outfit_addons",
+        "premium_premium_only_worlds",
+        "premium_regenerate_faster",
+        "premium_loyalty_system",
+        "premium_track_more_items",
+        "premium_more_soul_points",
+        "premium_more_vip_groups",
+        "premium_track_more_quests",
+        "premium_refined_quick_loot",
+        "premium_more_charms",
+        "premium_stash",
+        "premium_party_list",
+        "premium_secondary_battle_lists",
+        "premium_prey_hunting_task_slots",
+        "premium_use_team_finder",
+        "premium_use_skill_wheel",
+    };
+    static_assert(std::size(texts) == 40);
+    for (std::uint8_t feature = 0; feature < std::size(texts); ++feature)
+        EXPECT_EQ(TPremiumMessage(feature, false).message(), QString::fromLatin1(texts[feature])) << int(feature);
 }
 
 TEST(PremiumMessage, TextAndUrlOfSingleMessages)
