@@ -3,6 +3,8 @@
 // opens and closes.
 #include "dialogtestfixture.h"
 
+#include "common/idtranslator.h"
+
 #include "gamewindowbase/contextmenucontroller.h"
 #include "gamewindowbase/messagedialogcontroller.h"
 #include "input/chatgameactions.h"
@@ -163,6 +165,119 @@ TEST_F(ContextMenu, ActionsAreLabelledByTypeAndMarkedByTheirModifier)
         m_pMenu->showGameActions(testCase.actions, testCase.shiftTypes, testCase.ctrlTypes, testCase.altTypes);
         EXPECT_TRUE(entries() == testCase.expected);
     }
+}
+
+// Every label row of the type table: one id each, the creature rows with
+// the creature's name in it. Each id translates to itself, so two rows
+// swapped show even where their English words agree.
+TEST(ContextMenuLabels, EveryTypeHasItsOwnLabel)
+{
+    const std::pair<qint32, const char*> plain[] = {
+        {3, "context_use"},
+        {4, "context_use_with"},
+        {9, "context_look"},
+        {10, "context_look"},
+        {11, "context_inspect_object"},
+        {20, "context_wrap"},
+        {21, "context_unwrap"},
+        {22, "context_rotate"},
+        {23, "context_configure_show_off_socket"},
+        {25, "context_browsefield"},
+        {26, "context_open"},
+        {27, "context_open_new_window"},
+        {28, "context_open_parent_container"},
+        {29, "context_move_up"},
+        {33, "context_attack"},
+        {34, "context_stop_attack"},
+        {35, "context_follow"},
+        {36, "context_stop_follow"},
+        {38, "context_copy_name"},
+        {59, "context_copy_name"},
+        {45, "context_close_chat"},
+        {47, "context_clear_chat"},
+        {48, "context_show_server_messages"},
+        {49, "context_hide_server_messages"},
+        {50, "context_mute_chat_channel"},
+        {51, "context_unmute_chat_channel"},
+        {52, "context_show_as_secondary_chat"},
+        {54, "context_hide_as_secondary_chat"},
+        {56, "context_save_channel"},
+        {57, "context_select_all"},
+        {58, "context_copy_message"},
+        {61, "context_invite_to_channel"},
+        {64, "context_mount"},
+        {65, "context_dismount"},
+        {70, "context_talk"},
+        {82, "context_open_prey_dialog"},
+        {83, "context_invite"},
+        {84, "context_exclude"},
+        {86, "context_create_mark"},
+        {87, "context_edit_mark"},
+        {89, "context_delete_mark"},
+        {102, "context_select_outfit"},
+        {114, "context_leave_party"},
+        {122, "context_add_vip"},
+        {127, "context_add_vip_group"},
+        {132, "context_sort_vip_by_name"},
+        {133, "context_sort_vip_by_icon"},
+        {134, "context_sort_vip_by_status"},
+        {135, "context_hide_offline_vips"},
+        {136, "context_show_offline_vips"},
+        {137, "context_show_vip_groups"},
+        {138, "context_hide_vip_groups"},
+        {141, "copy"},
+        {144, "context_trade"},
+        {148, "context_report_statement"},
+        {149, "context_report_name"},
+        {150, "context_report_bot"},
+        {151, "context_report_hireling_name"},
+        {153, "context_report_text"},
+        {162, "context_recently_traded"},
+        {165, "context_edit_guild_message"},
+        {166, "context_show_join_leave_messages"},
+        {167, "context_hide_join_leave_messages"},
+        {169, "context_report_coordinate"},
+        {170, "context_report_typo"},
+        {242, "context_open_in_cyclopedia"},
+        {246, "managecontainer_caption"},
+        {255, "context_add_to_loot_blackwhitelist"},
+        {256, "context_remove_from_loot_blackwhitelist"},
+        {264, "context_stash_stow_type"},
+        {265, "context_stash_stow_container_content"},
+        {267, "context_stash_open_stow_stack_dialog"},
+        {269, "context_stash_open_retrieve_dialog"},
+        {271, "context_trade_via_market"},
+        {300, "context_gather_all_coop_loot"},
+    };
+    const std::pair<qint32, const char*> withCreatureName[] = {
+        {13, "context_invite_to_inspect_player"}, {14, "context_ask_to_inspect"},
+        {15, "context_allow_inspect_player"},     {16, "context_inspect_player"},
+        {17, "context_revoke_inspect_player"},    {109, "context_join_aggression"},
+        {110, "context_invite_to_party"},         {111, "context_join_party"},
+        {112, "context_revoke_party_invitation"}, {113, "context_pass_party_leadership"},
+    };
+    QHash<QString, int> ids;
+    for (const auto& [type, id] : plain)
+        ids.insert(QString::fromLatin1(id), 0);
+    for (const auto& [type, id] : withCreatureName)
+        ids.insert(QString::fromLatin1(id), 1);
+    const orvan::testsupport::TIdTranslator translator(ids);
+    const auto labelOf = [](const std::shared_ptr<IGameAction>& pAction) {
+        QString text;
+        QString shortcut = QStringLiteral("stale");
+        TContextMenuController::textIdForGameAction(pAction, text, shortcut);
+        EXPECT_TRUE(shortcut.isEmpty()) << pAction->type();
+        return text;
+    };
+    for (const auto& [type, id] : plain)
+        EXPECT_EQ(labelOf(simple(type)), QString::fromLatin1(id) + QStringLiteral("()")) << type;
+    for (const auto& [type, id] : withCreatureName)
+        EXPECT_EQ(labelOf(std::make_shared<orvan::input::TGameActionCreatureWithName>(type, 0x12345678U,
+                                                                                      QStringLiteral("Zed"))),
+                  QString::fromLatin1(id) + QStringLiteral("(Zed)"))
+            << type;
+    for (const qint32 type : {2, 5, 18, 299, 301})
+        EXPECT_EQ(labelOf(simple(type)), QStringLiteral("Unknown Game Action (%1)").arg(type)) << type;
 }
 
 TEST_F(ContextMenu, ModifierMarksFollowTheMouseSchemeAtThatPlace)
