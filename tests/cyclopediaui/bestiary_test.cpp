@@ -3,6 +3,7 @@
 // are filled as the replies fill them, and the requests are read from the
 // handlers' send signals.
 
+#include "common/idtranslator.h"
 #include "graphicsdialogtest.h"
 #include "support/logcapture.h"
 
@@ -642,6 +643,36 @@ TEST_F(Bestiary, raceObjectsRenderStagesSensitivitiesAndLoot)
 
 // A race's picture wears the colours and add-ons of its outfit, each in its
 // own property; without an appearance there is no outfit to show.
+// Every rarity's caption and tooltip, and the fallback of any other number.
+TEST(BestiaryLoot, EveryRarityHasItsOwnCaptionAndTooltip)
+{
+    struct
+    {
+        qint32 rarity;
+        const char* caption;
+        const char* tooltip;
+    } const rows[] = {
+        {0, "monsters_object_rarity_common", "monsters_object_rarity_common_tooltip"},
+        {1, "monsters_object_rarity_uncommon", "monsters_object_rarity_uncommon_tooltip"},
+        {2, "monsters_object_rarity_semirare", "monsters_object_rarity_semirare_tooltip"},
+        {3, "monsters_object_rarity_rare", "monsters_object_rarity_rare_tooltip"},
+        {4, "monsters_object_rarity_veryrare", "monsters_object_rarity_veryrare_tooltip"},
+        {5, "monsters_unknown_data", "monsters_unknown_data"},
+        {-1, "monsters_unknown_data", "monsters_unknown_data"},
+    };
+    QHash<QString, int> ids;
+    for (const auto& row : rows) {
+        ids.insert(QString::fromLatin1(row.caption), 0);
+        ids.insert(QString::fromLatin1(row.tooltip), 0);
+    }
+    const orvan::testsupport::TIdTranslator translator(ids);
+    for (const auto& row : rows) {
+        const TQmlLootOfRarity group(row.rarity, {});
+        EXPECT_EQ(group.rarityString(), QString::fromLatin1(row.caption) + QStringLiteral("()")) << row.rarity;
+        EXPECT_EQ(group.rarityTooltip(), QString::fromLatin1(row.tooltip) + QStringLiteral("()")) << row.rarity;
+    }
+}
+
 TEST_F(Bestiary, aRacePictureWearsTheColoursAndAddOnsOfItsOutfit)
 {
     const appearances::TOutfitConfiguration look{3, 40, 77, 110, true, false};
