@@ -54,6 +54,44 @@ TEST(MarketCategories, NamesOfNumbers)
         EXPECT_STREQ(market::marketCategoryTextId(number), id) << number;
 }
 
+TEST(MarketCategories, EveryCategoryNumberHasItsOwnTextId)
+{
+    const std::pair<int, const char*> rows[] = {
+        {1, "market_category_armors"},
+        {2, "market_category_amulets"},
+        {3, "market_category_boots"},
+        {4, "market_category_containers"},
+        {5, "market_category_decoration"},
+        {6, "market_category_food"},
+        {7, "market_category_helmets"},
+        {8, "market_category_legs"},
+        {9, "market_category_others"},
+        {10, "market_category_potions"},
+        {11, "market_category_rings"},
+        {12, "market_category_runes"},
+        {13, "market_category_shields"},
+        {14, "market_category_tools"},
+        {15, "market_category_valuables"},
+        {16, "market_category_ammo"},
+        {17, "market_category_axes"},
+        {18, "market_category_clubs"},
+        {19, "market_category_distanceweapons"},
+        {20, "market_category_swords"},
+        {21, "market_category_wands"},
+        {22, "market_category_premiumscrolls"},
+        {23, "market_category_orvancoins"},
+        {24, "market_category_creature_products"},
+        {25, "market_category_quiver"},
+        {28, "market_category_unsorted"},
+        {29, "market_category_all_weapons"},
+        {30, "market_category_gold"},
+        {31, "market_category_default"},
+        {255, "market_category_all"},
+    };
+    for (const auto& [number, id] : rows)
+        EXPECT_STREQ(market::marketCategoryTextId(number), id) << number;
+}
+
 TEST(MarketCategories, FixedListAndHandWeapons)
 {
     const auto list = market::allMarketCategories();
