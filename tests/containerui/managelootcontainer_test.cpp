@@ -4,6 +4,8 @@
 #include "gamesession/testsession.h"
 #include "graphicsdialogtest.h"
 
+#include "common/idtranslator.h"
+
 #include "config/lootblackwhitelist.h"
 #include "container/appearancelistmodels.h"
 #include "containerui/managelootcontainerdialogcontroller.h"
@@ -126,6 +128,47 @@ TEST_F(ManageLootContainer, RowsFollowTheServersReportOnlyOnChanges)
             ASSERT_NE(pManaged, nullptr);
             EXPECT_EQ(pManaged->getObjectCategory(), static_cast<int>(row(index)->category()));
         }
+    }
+}
+
+// Every row in its place: its category and the name of that category.
+TEST_F(ManageLootContainer, EveryRowHoldsItsCategoryAndItsName)
+{
+    const std::pair<int, const char*> rows[] = {
+        {31, "market_category_default"},
+        {30, "market_category_gold"},
+        {1, "market_category_armors"},
+        {2, "market_category_amulets"},
+        {3, "market_category_boots"},
+        {4, "market_category_containers"},
+        {24, "market_category_creature_products"},
+        {5, "market_category_decoration"},
+        {6, "market_category_food"},
+        {7, "market_category_helmets"},
+        {8, "market_category_legs"},
+        {9, "market_category_others"},
+        {10, "market_category_potions"},
+        {11, "market_category_rings"},
+        {12, "market_category_runes"},
+        {13, "market_category_shields"},
+        {14, "market_category_tools"},
+        {15, "market_category_valuables"},
+        {16, "market_category_ammo"},
+        {17, "market_category_axes"},
+        {18, "market_category_clubs"},
+        {19, "market_category_distanceweapons"},
+        {20, "market_category_swords"},
+        {21, "market_category_wands"},
+        {25, "market_category_quiver"},
+    };
+    QHash<QString, int> ids;
+    for (const auto& [category, id] : rows)
+        ids.insert(QString::fromLatin1(id), 0);
+    const orvan::testsupport::TIdTranslator translator(ids);
+    ASSERT_EQ(m_pDialog->lootContainers().size(), int(std::size(rows)));
+    for (int index = 0; index < int(std::size(rows)); ++index) {
+        EXPECT_EQ(static_cast<int>(row(index)->category()), rows[index].first) << index;
+        EXPECT_EQ(row(index)->categoryName(), QString::fromLatin1(rows[index].second) + QStringLiteral("()")) << index;
     }
 }
 
