@@ -2,6 +2,7 @@
 // filters, the reason texts, the house-data requests, the confirmed actions
 // and what they send, the result dialog, restoring a house, and the preview
 // of a house with packed fields that run past its area.
+#include "common/idtranslator.h"
 #include "dialogtestfixture.h"
 #include "graphicsdialogtest.h"
 #include "support/scopedtimezone.h"
@@ -198,6 +199,48 @@ protected:
     std::vector<std::shared_ptr<input::IGameAction>> m_Published;
     QDateTime m_Now = QDateTime(QDate(2026, 7, 1), QTime(12, 0), Qt::UTC);
 };
+
+// Every reason code names its own text: a bid's 1 to 23 (4, 12 and 13 fill
+// in numbers), a house of one's own 1 to 28, an incoming transfer 1 to 18;
+// the next code is an internal error.
+TEST(HouseReasons, EveryCodeHasItsOwnText)
+{
+    QHash<QString, int> ids{{QStringLiteral("error_code_internal"), 0}};
+    const auto id = [](const char* pPrefix, int code) {
+        return QStringLiteral("%1%2").arg(QLatin1String(pPrefix)).arg(code);
+    };
+    for (int code = 1; code <= 23; ++code)
+        ids.insert(id("houses_error_message_bid", code), code == 4 ? 1 : code == 12 || code == 13 ? 2 : 0);
+    for (int code = 1; code <= 28; ++code)
+        ids.insert(id("houses_error_message_own_house", code), 0);
+    for (int code = 1; code <= 18; ++code)
+        ids.insert(id("houses_error_message_incoming_transfer", code), 0);
+    ids.insert(QStringLiteral("houses_amount_singular"), 0);
+    ids.insert(QStringLiteral("houses_amount_plural"), 0);
+    const orvan::testsupport::TIdTranslator translator(ids);
+    const cyclopedia::TCharacterHousesInfo info{};
+    const cyclopedia::THousesLimits limits{};
+    const QString internal = QStringLiteral("error_code_internal()");
+    for (int code = 1; code <= 24; ++code) {
+        if (code == 4 || code == 12 || code == 13)
+            continue;
+        EXPECT_EQ(houseBidReasonText(std::uint8_t(code), info, limits, false),
+                  code == 24 ? internal : id("houses_error_message_bid", code) + QStringLiteral("()"))
+            << code;
+    }
+    for (int code = 1; code <= 29; ++code)
+        EXPECT_EQ(ownHouseReasonText(std::uint8_t(code)),
+                  code == 29 ? internal : id("houses_error_message_own_house", code) + QStringLiteral("()"))
+            << code;
+    for (int code = 1; code <= 19; ++code)
+        EXPECT_EQ(incomingTransferReasonText(std::uint8_t(code)),
+                  code == 19 ? internal : id("houses_error_message_incoming_transfer", code) + QStringLiteral("()"))
+            << code;
+    EXPECT_TRUE(houseBidReasonText(4, info, limits, false).startsWith(QStringLiteral("houses_error_message_bid4(")));
+    EXPECT_TRUE(houseBidReasonText(12, info, limits, false).startsWith(QStringLiteral("houses_error_message_bid12(")));
+    EXPECT_TRUE(houseBidReasonText(13, info, limits, false).startsWith(QStringLiteral("houses_error_message_bid13(")));
+    EXPECT_TRUE(ownHouseReasonText(0).isEmpty());
+}
 
 TEST_F(HousesPages, TheTabListsTheTownsHousesOnThePage)
 {
