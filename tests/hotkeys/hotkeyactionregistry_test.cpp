@@ -262,6 +262,30 @@ TEST(HotkeyActionRegistryTest, EveryFamilyRowCarriesItsOwnNumber)
         {"FriendsConfiguration", 278, 4},
         {"JoinTeam", 278, 5},
         {"AssembleTeam", 278, 6},
+        {"ShowQuestlog", 147, none},
+        {"ToggleFPSLagIndicator", 163, none},
+        {"Bugreport", 168, none},
+        {"StopPlayer", 188, none},
+        {"ToggleFullscreen", 189, none},
+        {"ShowLenshelp", 190, none},
+        {"OpenRewardWall", 232, none},
+        {"OpenManageLootContainer", 246, none},
+        {"ToggleExiaAllowAll", 257, none},
+        {"OpenExaltationForgeDialog", 284, none},
+        {"ToggleSound", 299, none},
+        {"OpenOwnSkillWheel", 305, none},
+        {"OpenChannelList", 42, none},
+        {"CloseCurrentChannel", 46, none},
+        {"ToggleShowServermessagesInCurrentChannel", 55, none},
+        {"ToggleMounted", 66, none},
+        {"ClearOldestMessage", 100, none},
+        {"ToggleCreatureHudsVisible", 101, none},
+        {"RequestOutfitsFromServer", 102, none},
+        {"SelectAll", 139, none},
+        {"Copy", 140, none},
+        {"ChangeCharacter", 145, none},
+        {"TakeScreenshot", 262, none},
+        {"OpenSecondaryBattleList", 74, none},
     };
     for (const TRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -269,6 +293,27 @@ TEST(HotkeyActionRegistryTest, EveryFamilyRowCarriesItsOwnNumber)
         ASSERT_NE(pAction, nullptr);
         EXPECT_EQ(pAction->type(), row.type);
         EXPECT_EQ(carriedNumber(*pAction), row.number);
+    }
+}
+
+// The five channel entries each open their own channel.
+TEST(HotkeyActionRegistryTest, EachChannelEntryOpensItsOwnChannel)
+{
+    using namespace orvan::chat;
+    const std::pair<const char*, TChatChannelIdentifierPtr> rows[] = {
+        {"ShowDefaultChannel", TLocalChatChannelIdentifier::create()},
+        {"OpenServerChannel", TServerLogChannelIdentifier::create()},
+        {"OpenNPCChannel", TNpcChatChannelIdentifier::create()},
+        {"OpenLootChannel", TLootChannelIdentifier::create()},
+        {"OpenHelpChannel", THelpChannelIdentifier::create()},
+    };
+    for (const auto& [name, pExpected] : rows) {
+        SCOPED_TRACE(name);
+        const auto pAction = std::dynamic_pointer_cast<TGameActionChatChannel>(lookUp(name));
+        ASSERT_NE(pAction, nullptr);
+        EXPECT_EQ(pAction->type(), 43);
+        ASSERT_NE(pAction->getChannel(), nullptr);
+        EXPECT_TRUE(pAction->getChannel()->isEqual(*pExpected));
     }
 }
 
