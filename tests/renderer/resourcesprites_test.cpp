@@ -57,6 +57,28 @@ TEST_F(ResourceSpritesTest, CellSizesCentringAndLookUps)
     EXPECT_EQ(TResourceSpritesManager::fromQmlContext(engine.rootContext()), nullptr);
 }
 
+// Every key holds the picture of its own row, loaded.
+TEST_F(ResourceSpritesTest, EveryKeyHoldsItsOwnPicture)
+{
+    TResourceSpritesManager manager;
+    const std::pair<EResourceSprite, const char*> rows[] = {
+        {RESOURCE_SPRITE_MINIMAP_MARKERS, ":/images/minimap/markers.png"},
+        {RESOURCE_SPRITE_MAP_NPC, ":/images/icon-map-npc.png"},
+        {RESOURCE_SPRITE_MAP_PASSAGE_IDLE, ":/images/icon-map-passage-idle.png"},
+        {RESOURCE_SPRITE_MAP_PASSAGE_SELECTED, ":/images/icon-map-passage-selected.png"},
+        {RESOURCE_SPRITE_MAP_POINT_OF_INTEREST, ":/images/icon-map-pointofinterest.png"},
+        {RESOURCE_SPRITE_RAID, ":/images/icon-raid.png"},
+        {RESOURCE_SPRITE_MAP_PLAYER, ":/images/icon-map-player.png"},
+        {RESOURCE_SPRITE_MAP_HOUSE_STATUS, ":images/icon-map-house-status.png"},
+    };
+    static_assert(RESOURCE_SPRITE_MINIMAP_MARKERS == 2 && RESOURCE_SPRITE_MAP_HOUSE_STATUS == 9);
+    for (const auto& [id, path] : rows) {
+        const TResourceSprite& sprite = manager.getResourceSprite(id);
+        EXPECT_EQ(sprite.m_Path, QString::fromLatin1(path)) << id;
+        EXPECT_FALSE(sprite.m_Image.isNull()) << id;
+    }
+}
+
 TEST_F(ResourceSpritesTest, DrawCommandOfACellCentredOnAPoint)
 {
     const QString path = QStringLiteral(":/images/icon-map-house-status.png");
