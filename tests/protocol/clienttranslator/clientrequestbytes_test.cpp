@@ -1421,10 +1421,10 @@ const TRequestBytesCase Cases[] = {
          auto* r = request(m, pp::gameclient_message_use_two_objects);
          setMapPosition(r->mutable_position(), 0x1201, 0x2301, 9, 0x31);
          setIdentifier(r->mutable_object(), 0xB01);
-         setMapPosition(r->mutable_target_position(), 0x1202, 0x2302, 9, 0x32);
+         setMapPosition(r->mutable_target_position(), 0x1202, 0x2302, 8, 0x32);
          setIdentifier(r->mutable_target_object(), 0xB02);
      },
-     "830112012309010b310212022309020b32"},
+     "830112012309010b310212022308020b32"},
     {"every field its own value: UseOnCreature",
      [](M& m) {
          auto* r = request(m, pp::gameclient_message_use_on_creature);

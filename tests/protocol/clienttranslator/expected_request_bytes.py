@@ -179,7 +179,7 @@ CASES = {
     'every field its own value: UseObject': u8(130) + coordinate(0x1201, 0x2301, 9) + u16(0xB01) + u8(0x31)
         + u8(0xC2),
     'every field its own value: UseTwoObjects': u8(131) + coordinate(0x1201, 0x2301, 9) + u16(0xB01) + u8(0x31)
-        + coordinate(0x1202, 0x2302, 9) + u16(0xB02) + u8(0x32),
+        + coordinate(0x1202, 0x2302, 8) + u16(0xB02) + u8(0x32),
     'every field its own value: UseOnCreature': u8(132) + coordinate(0x1201, 0x2301, 9) + u16(0xB01) + u8(0x31)
         + u32(0x1234587A),
     'every field its own value: TurnObject': u8(133) + coordinate(0x1201, 0x2301, 9) + u16(0xB01) + u8(0x31),
