@@ -164,6 +164,18 @@ TEST_F(Lenshelp, ShowActionsNameTheirKindAndRepeatNothing)
     } kinds[] = {{1000, "lenshelp_creatures_title", "lenshelp_creatures_text"},
                  {1001, "lenshelp_player_title", "lenshelp_player_text"},
                  {1002, "lenshelp_container_title", "lenshelp_container_text"},
+                 {1100, "lenshelp_ladder_title", "lenshelp_ladder_text"},
+                 {1101, "lenshelp_sewergrate_title", "lenshelp_sewergrate_text"},
+                 {1102, "lenshelp_dungeonfloor_title", "lenshelp_dungeonfloor_text"},
+                 {1103, "lenshelp_lever_title", "lenshelp_lever_text"},
+                 {1104, "lenshelp_door_title", "lenshelp_door_text"},
+                 {1105, "lenshelp_nameddoor_title", "lenshelp_nameddoor_text"},
+                 {1106, "lenshelp_stairs_title", "lenshelp_stairs_text"},
+                 {1107, "lenshelp_mailbox_title", "lenshelp_mailbox_text"},
+                 {1108, "lenshelp_depotbox_title", "lenshelp_depotbox_text"},
+                 {1109, "lenshelp_dustbin_title", "lenshelp_dustbin_text"},
+                 {1110, "lenshelp_stonepile_title", "lenshelp_stonepile_text"},
+                 {1111, "lenshelp_sign_title", "lenshelp_sign_text"},
                  {1112, "lenshelp_book_title", "lenshelp_book_text"}};
     for (const auto& kind : kinds) {
         show(kind.id, QRectF(10, 10, 32, 32));
