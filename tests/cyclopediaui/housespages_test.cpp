@@ -270,6 +270,35 @@ TEST_F(HousesPages, TheTabListsTheTownsHousesOnThePage)
         EXPECT_FALSE(proxy().data(QModelIndex(), role).isValid()) << role;
 }
 
+// The state filter and sort options in their order, each text with its own
+// value.
+TEST_F(HousesPages, EachFilterAndSortOptionPairsItsTextWithItsValue)
+{
+    const std::pair<const char*, int> states[] = {
+        {"houses_filter_all_states", 5}, {"houses_filter_auctioned", 0}, {"houses_filter_rented", 2}};
+    const std::pair<const char*, int> sorts[] = {{"houses_sort_by_name", 0},
+                                                 {"houses_sort_by_size", 1},
+                                                 {"houses_sort_by_rent", 2},
+                                                 {"houses_sort_by_bid", 3},
+                                                 {"houses_sort_by_auction_end", 4}};
+    const QList<QObject*> stateOptions = houses().statesFitlerModel();
+    ASSERT_EQ(stateOptions.size(), int(std::size(states)));
+    for (int i = 0; i < stateOptions.size(); ++i) {
+        const auto* pOption = qobject_cast<const THousStateFilterOption*>(stateOptions.at(i));
+        ASSERT_TRUE(pOption) << i;
+        EXPECT_EQ(pOption->text(), qtTrId(states[i].first)) << i;
+        EXPECT_EQ(static_cast<int>(pOption->state()), states[i].second) << i;
+    }
+    const QList<QObject*> sortOptions = houses().sortOrderModel();
+    ASSERT_EQ(sortOptions.size(), int(std::size(sorts)));
+    for (int i = 0; i < sortOptions.size(); ++i) {
+        const auto* pOption = qobject_cast<const THousSortOption*>(sortOptions.at(i));
+        ASSERT_TRUE(pOption) << i;
+        EXPECT_EQ(pOption->text(), qtTrId(sorts[i].first)) << i;
+        EXPECT_EQ(static_cast<int>(pOption->sortOrder()), sorts[i].second) << i;
+    }
+}
+
 TEST_F(HousesPages, TheTabOpensOnTheOwnHousesItsTownBoxNames)
 {
     // Nothing chose a town yet: the box names the own houses, so the list
