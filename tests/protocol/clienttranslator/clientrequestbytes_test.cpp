@@ -1527,6 +1527,31 @@ const TRequestBytesCase Cases[] = {
          r->set_amount(0xC3);
      },
      "780112012309010b310215022608c3"},
+    {"every field its own value: TeamFinderAssembleTeam listing",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_team_finder_assemble_team);
+         r->set_action(pp::ASSEMBLE_TEAM_ACTION_CREATEOREDITTEAM);
+         auto* settings = r->mutable_settings();
+         settings->set_min_level(0x1234);
+         settings->set_max_level(0x2345);
+         settings->set_vocation_mask(0x1E);
+         settings->set_team_size(0x345);
+         settings->set_free_slots(0x456);
+         settings->set_include_party(0x9A);
+         settings->set_start_time(0x12345678);
+         settings->mutable_activity()->set_activity_type(pp::TEAM_FINDER_ACTIVTY_HUNT);
+         settings->mutable_activity()->set_hunt_area_id(0x567);
+         settings->mutable_activity()->set_hunt_subarea_id(0x678);
+     },
+     "2c03341245231e4503560401785634120267057806"},
+    {"every field its own value: TeamFinderAssembleTeam member status",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_team_finder_assemble_team);
+         r->set_action(pp::ASSEMBLE_TEAM_ACTION_CHANGEMEMBERSTATUS);
+         r->set_member_id(0x12345678);
+         r->set_member_status(pp::TEAM_FINDER_STATUS_ACCEPTED);
+     },
+     "2c027856341203"},
 };
 
 class ClientRequestBytesTest : public ClientTranslatorTest, public ::testing::WithParamInterface<TRequestBytesCase>

@@ -201,6 +201,9 @@ CASES = {
     'every field its own value: PreyAction bestiary': u8(235) + u8(0xB1) + u8(4) + u16(0x1234),
     'every field its own value: MoveObject': u8(120) + coordinate(0x1201, 0x2301, 9) + u16(0xB01) + u8(0x31)
         + coordinate(0x1502, 0x2602, 8) + u8(0xC3),
+    'every field its own value: TeamFinderAssembleTeam listing': u8(44) + u8(3) + u16(0x1234) + u16(0x2345)
+        + u8(0x1E) + u16(0x345) + u16(0x456) + boolean(True) + u32(0x12345678) + u8(2) + u16(0x567) + u16(0x678),
+    'every field its own value: TeamFinderAssembleTeam member status': u8(44) + u8(2) + u32(0x12345678) + u8(3),
 }
 
 def golden_cases():
