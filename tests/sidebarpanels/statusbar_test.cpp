@@ -145,6 +145,46 @@ TEST_F(StatusBar, EachPositionAndStyleEntryWritesItsOwnValue)
     }
 }
 
+// Each show entry of the menu, in its order, turns its own skill on and
+// leaves the other eight as they were.
+TEST_F(StatusBar, EachShowEntryTogglesItsOwnSkillOnly)
+{
+    m_pBar->setGameSession(m_pSession);
+    const std::pair<const char*, EStatusbarProgress> rows[] = {
+        {"statusbar_show_level", EStatusbarProgress::Experience},
+        {"statusbar_show_magic_level", EStatusbarProgress::MagicLevel},
+        {"statusbar_show_axe_fighting", EStatusbarProgress::AxeFighting},
+        {"statusbar_show_club_fighting", EStatusbarProgress::ClubFighting},
+        {"statusbar_show_distance_fighting", EStatusbarProgress::DistanceFighting},
+        {"statusbar_show_fist_fighting", EStatusbarProgress::FistFighting},
+        {"statusbar_show_shielding", EStatusbarProgress::Shielding},
+        {"statusbar_show_sword_fighting", EStatusbarProgress::SwordFighting},
+        {"statusbar_show_fishing", EStatusbarProgress::Fishing},
+    };
+    const auto shown = [this] {
+        std::vector<bool> flags;
+        for (std::size_t i = 0; i < orvan::game::statusbarProgressCount; ++i)
+            flags.push_back(m_pSession->m_pStatusbar->showsProgress(static_cast<EStatusbarProgress>(i)));
+        return flags;
+    };
+    m_pBar->requestContextMenu();
+    QStringList expectedOrder;
+    for (const auto& [id, progress] : rows)
+        expectedOrder << shownText(QString::fromLatin1(id));
+    const QStringList texts = menuTexts();
+    const int first = int(texts.indexOf(expectedOrder.first()));
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(texts.mid(first, int(std::size(rows))), expectedOrder);
+    for (const auto& [id, progress] : rows) {
+        std::vector<bool> expected = shown();
+        expected[static_cast<std::size_t>(progress)] = !expected[static_cast<std::size_t>(progress)];
+        m_pBar->requestContextMenu();
+        ASSERT_NE(menuEntry(id), nullptr) << id;
+        emit menuEntry(id)->triggered();
+        EXPECT_EQ(shown(), expected) << id;
+    }
+}
+
 TEST_F(StatusBar, SkillsComeInPairsWithTheOddOneOnItsOwnRow)
 {
     m_pSession->playerData->setSkill(row::magicLevel, 12, 12, 12, 45.5);
