@@ -1,5 +1,7 @@
 #include "skillwheel/perktexts.h"
 
+#include "common/idtranslator.h"
+
 #include "game/damagetypenames.h"
 #include "spells/spellinfostorage.h"
 
@@ -188,6 +190,35 @@ TEST_F(SkillWheelTexts, LargePerks)
               largePerkShortDescription(ELargePerkType::AvatarOfNature));
     EXPECT_TRUE(largePerkUnlockInfo().contains("250, 500 and 1000"));
     EXPECT_TRUE(largePerkUnlockInfo().endsWith("<br><br>" + largePerkExtraDamageHealingInfo()));
+}
+
+// Each large perk's short description by its own id; the four avatars share
+// one.
+TEST(SkillWheelTextIds, EveryLargePerkHasItsShortDescription)
+{
+    using K = ELargePerkType;
+    const std::pair<K, const char*> rows[] = {
+        {K::GiftOfLife, "perk_description_short_GiftOfLife"},
+        {K::ExecutionersThrow, "perk_description_short_ExecutionersThrow"},
+        {K::CombatMastery, "perk_description_short_CombatMastery"},
+        {K::AvatarOfSteel, "perk_description_short_AvatarOfVocation"},
+        {K::DivineGrenade, "perk_description_short_DivineGrenade"},
+        {K::DivineEmpowerment, "perk_description_short_DivineEmpowerment"},
+        {K::AvatarOfLight, "perk_description_short_AvatarOfVocation"},
+        {K::BeamMastery, "perk_description_short_BeamMastery"},
+        {K::DrainBody, "perk_description_short_DrainBody"},
+        {K::AvatarOfStorm, "perk_description_short_AvatarOfVocation"},
+        {K::TwinBursts, "perk_description_short_TwinBursts"},
+        {K::BlessingOfTheGrove, "perk_description_short_BlessingOfTheGrove"},
+        {K::AvatarOfNature, "perk_description_short_AvatarOfVocation"},
+    };
+    QHash<QString, int> ids;
+    for (const auto& [kind, id] : rows)
+        ids.insert(QString::fromLatin1(id), 0);
+    const orvan::testsupport::TIdTranslator translator(ids);
+    for (const auto& [kind, id] : rows)
+        EXPECT_EQ(largePerkShortDescription(kind), QString::fromLatin1(id) + QStringLiteral("()"))
+            << static_cast<int>(kind);
 }
 
 TEST_F(SkillWheelTexts, Augmentations)
