@@ -1552,6 +1552,68 @@ const TRequestBytesCase Cases[] = {
          r->set_member_status(pp::TEAM_FINDER_STATUS_ACCEPTED);
      },
      "2c027856341203"},
+    {"every field its own value: SetOutfit player with mount",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_set_outfit);
+         r->mutable_outfit()->set_outfit_id(0x1234);
+         r->mutable_outfit()->mutable_colors()->set_head(0x51);
+         r->mutable_outfit()->mutable_colors()->set_torso(0x62);
+         r->mutable_outfit()->mutable_colors()->set_legs(0x73);
+         r->mutable_outfit()->mutable_colors()->set_detail(0x84);
+         r->mutable_outfit()->set_addons(3);
+         auto* mount = r->mutable_mount_and_summon();
+         mount->set_mount_id(0x2345);
+         mount->mutable_mount_colors()->set_head(0x15);
+         mount->mutable_mount_colors()->set_torso(0x26);
+         mount->mutable_mount_colors()->set_legs(0x37);
+         mount->mutable_mount_colors()->set_detail(0x48);
+         mount->set_mount_character(true);
+         mount->set_summon_id(0x3456);
+     },
+     "d3003412516273840345231526374801563400"},
+    {"every field its own value: SetCreaturePodiumConfiguration",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_set_creature_podium_configuration);
+         r->set_creature_id(0x12345678);
+         auto* configuration = r->mutable_configuration();
+         setCoordinate(configuration->mutable_target()->mutable_coordinate(), 0x1234, 0x2345, 9);
+         configuration->mutable_target()->set_type_id(0x3456);
+         configuration->mutable_target()->set_stack_position(0x21);
+         configuration->set_direction(pp::CREATURE_DIRECTION_WEST);
+         configuration->set_show_socket(true);
+     },
+     "9f785634123412452309563421030100"},
+    {"every field its own value: BugReport map",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_bug_report);
+         r->set_classification(pp::BUG_REPORT_CLASSIFICATION_MAP);
+         r->set_comment("Ab");
+         setCoordinate(r->mutable_coordinate(), 0x1234, 0x2345, 9);
+     },
+     "e600020041623412452309"},
+    {"every field its own value: InspectPlayer invite",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_inspect_player);
+         r->set_command(pp::INSPECT_PLAYER_COMMAND_INVITE_TO_INSPECT);
+         r->set_player_id(0x12345678);
+     },
+     "ce0178563412"},
+    {"every field its own value: FriendSystemAction group change",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_friend_system_action);
+         r->set_action(pp::FRIENDSYSTEM_ACTION_CHANGEFRIENDGROUP);
+         r->set_target_id(0x12345678);
+         r->set_group(pp::FRIENDSYSTEM_GROUP_CLOSEFRIEND);
+     },
+     "810a7856341203"},
+    {"every field its own value: BuyStoreOffer world change",
+     [](M& m) {
+         auto* r = request(m, pp::gameclient_message_buy_store_offer);
+         r->set_offer_id(0x12345678);
+         r->set_type(pp::CHARACTER_WORLD_CHANGE);
+         r->set_world_name("Ab");
+     },
+     "fc785634120202004162"},
 };
 
 class ClientRequestBytesTest : public ClientTranslatorTest, public ::testing::WithParamInterface<TRequestBytesCase>

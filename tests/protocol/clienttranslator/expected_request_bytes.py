@@ -204,6 +204,16 @@ CASES = {
     'every field its own value: TeamFinderAssembleTeam listing': u8(44) + u8(3) + u16(0x1234) + u16(0x2345)
         + u8(0x1E) + u16(0x345) + u16(0x456) + boolean(True) + u32(0x12345678) + u8(2) + u16(0x567) + u16(0x678),
     'every field its own value: TeamFinderAssembleTeam member status': u8(44) + u8(2) + u32(0x12345678) + u8(3),
+    'every field its own value: SetOutfit player with mount': u8(211) + u8(0) + u16(0x1234) + u8(0x51) + u8(0x62)
+        + u8(0x73) + u8(0x84) + u8(3) + u16(0x2345) + u8(0x15) + u8(0x26) + u8(0x37) + u8(0x48) + boolean(True)
+        + u16(0x3456) + boolean(False),
+    'every field its own value: SetCreaturePodiumConfiguration': u8(159) + u32(0x12345678)
+        + coordinate(0x1234, 0x2345, 9)
+        + u16(0x3456) + u8(0x21) + u8(3) + boolean(True) + boolean(False),
+    'every field its own value: BugReport map': u8(230) + u8(0) + text('Ab') + coordinate(0x1234, 0x2345, 9),
+    'every field its own value: InspectPlayer invite': u8(206) + u8(1) + u32(0x12345678),
+    'every field its own value: FriendSystemAction group change': u8(129) + u8(10) + u32(0x12345678) + u8(3),
+    'every field its own value: BuyStoreOffer world change': u8(252) + u32(0x12345678) + u8(2) + text('Ab'),
 }
 
 def golden_cases():
