@@ -430,7 +430,7 @@ TVipWidgetController::TVipWidgetController(std::shared_ptr<input::TMouseInputToG
     , m_pAddVipDialog(std::make_unique<TGenericEnterTextDialogController>(
           qtTrId("add_new_vip_caption"), qtTrId("add_new_vip_text"), maximumNameLength, pEngine, pGameWindowItem))
     , m_pAddGroupDialog(std::make_unique<TGenericEnterTextDialogController>(
-          qtTrId("add_new_vip_group_caption", 0), qtTrId("add_new_vip_group_text"), maximumNameLength, pEngine,
+          qtTrId("add_new_vip_group_caption"), qtTrId("add_new_vip_group_text"), maximumNameLength, pEngine,
           pGameWindowItem))
     , m_pEditGroupDialog(std::make_unique<TGenericEnterTextDialogController>(
           qtTrId("edit_vip_group_caption"), qtTrId("edit_vip_group_text"), maximumNameLength, pEngine, pGameWindowItem))
@@ -595,7 +595,7 @@ void TVipWidgetController::handleGameAction(std::shared_ptr<input::IGameAction> 
         case EGameActionType::OpenAddVipGroupDialog:
             if (pStorage && pStorage->remainingGroupCount() != 0) {
                 const auto remaining = static_cast<int>(pStorage->remainingGroupCount());
-                m_pAddGroupDialog->setCaption(qtTrId("add_new_vip_group_caption", remaining).arg(remaining));
+                m_pAddGroupDialog->setCaption(qtTrId("add_new_vip_group_caption").arg(remaining));
                 m_pAddGroupDialog->showWithText(QString());
             } else {
                 m_pMessageDialog->showMessage(qtTrId("no_more_userdefined_groups_caption"),

@@ -235,6 +235,33 @@ TEST_F(VipWidget, DialogTextsAndDoubleClicksBecomeTheirActions)
     EXPECT_EQ(pRename->getFlag(), 0);
 }
 
+// The texts of the shown dialog captions under an item.
+QStringList shownCaptions(QQuickItem* pItem)
+{
+    QStringList captions;
+    if (pItem->objectName() == QLatin1String("caption") && pItem->isVisible())
+        captions.append(pItem->property("text").toString());
+    for (QQuickItem* pChild : pItem->childItems())
+        captions.append(shownCaptions(pChild));
+    return captions;
+}
+
+// The add-group prompt's caption names the groups left, for one as for
+// several: the English text shows for every count.
+TEST_F(VipWidget, TheAddGroupCaptionNamesTheGroupsLeftForEveryCount)
+{
+    for (const std::uint32_t remaining : {1u, 3u}) {
+        m_pSession->pStorage->setVipGroups({{1, QStringLiteral("friends"), true}}, remaining);
+        m_pWidget->handleGameAction(std::make_shared<input::TGameActionOpenAddVipGroupDialog>());
+        const QString expected = QStringLiteral("Add VIP Group (%1 left)").arg(remaining);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shownCaptions(root()).contains(expected); }))
+            << shownCaptions(root()).join(QLatin1Char('|')).toStdString();
+        // Escape cancels the prompt before the next opening.
+        QTest::keyClick(m_pWindow.get(), Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !shownCaptions(root()).contains(expected); }));
+    }
+}
+
 // A right click opens the context menu of what is under the pointer: the
 // list's entries on the widget, and those of the VIP besides on a VIP; a
 // left click does nothing.
