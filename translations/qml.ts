@@ -259,9 +259,9 @@
 <message id="optionsmenu_controls_ctrl_to_drag_stacks"><translation>Hold Ctrl to drag whole stacks</translation></message>
 <message id="optionsmenu_controls_keyboard_delay_millis"><translation>Keyboard delay (ms)</translation></message>
 <message id="optionsmenu_controls_loot_scheme_index"><translation>Loot scheme</translation></message>
-<message id="optionsmenu_controls_rotate_with_alt"><translation>Rotate with alt</translation></message>
-<message id="optionsmenu_controls_rotate_with_ctrl"><translation>Rotate with ctrl</translation></message>
-<message id="optionsmenu_controls_rotate_with_shift"><translation>Rotate with shift</translation></message>
+<message id="optionsmenu_controls_rotate_with_alt"><translation>Rotate with Alt</translation></message>
+<message id="optionsmenu_controls_rotate_with_ctrl"><translation>Rotate with Ctrl</translation></message>
+<message id="optionsmenu_controls_rotate_with_shift"><translation>Rotate with Shift</translation></message>
 <message id="optionsmenu_controls_use_default_keyboard_delay"><translation>Use default keyboard delay</translation></message>
 <message id="optionsmenu_effects_ambient_light_level"><translation>Ambient light level</translation></message>
 <message id="optionsmenu_effects_level_separator_level"><translation>Level separator level</translation></message>
@@ -353,8 +353,8 @@
 <message id="optionsmenu_screenshots_bestiary_full_enabled"><translation>Bestiary full enabled</translation></message>
 <message id="optionsmenu_screenshots_bestiary_partly_enabled"><translation>Bestiary partly enabled</translation></message>
 <message id="optionsmenu_screenshots_boss_kill_enabled"><translation>Boss kill enabled</translation></message>
-<message id="optionsmenu_screenshots_death_pve_enabled"><translation>Death PvEenabled</translation></message>
-<message id="optionsmenu_screenshots_death_pvp_enabled"><translation>Death PvPenabled</translation></message>
+<message id="optionsmenu_screenshots_death_pve_enabled"><translation>Death PvE enabled</translation></message>
+<message id="optionsmenu_screenshots_death_pvp_enabled"><translation>Death PvP enabled</translation></message>
 <message id="optionsmenu_screenshots_gift_of_life_enabled"><translation>Gift of life enabled</translation></message>
 <message id="optionsmenu_screenshots_level_up_enabled"><translation>Level up enabled</translation></message>
 <message id="optionsmenu_screenshots_low_hit_points_enabled"><translation>Low hit points enabled</translation></message>
@@ -363,7 +363,7 @@
 <message id="optionsmenu_screenshots_only_game_window"><translation>Only game window</translation></message>
 <message id="optionsmenu_screenshots_player_kill_assist_enabled"><translation>Player kill assist enabled</translation></message>
 <message id="optionsmenu_screenshots_player_kill_full_enabled"><translation>Player kill full enabled</translation></message>
-<message id="optionsmenu_screenshots_pvp_attack_enabled"><translation>Pv pattack enabled</translation></message>
+<message id="optionsmenu_screenshots_pvp_attack_enabled"><translation>PvP attack enabled</translation></message>
 <message id="optionsmenu_screenshots_reward_chest_enabled"><translation>Reward chest enabled</translation></message>
 <message id="optionsmenu_screenshots_skill_up_enabled"><translation>Skill up enabled</translation></message>
 <message id="optionsmenu_screenshots_tracked_loot_enabled"><translation>Tracked loot enabled</translation></message>
@@ -391,7 +391,7 @@
 <message id="optionsmenu_uisounds_team_finder_messages_enabled"><translation>Team finder messages enabled</translation></message>
 <message id="optionsmenu_uisounds_ui_interactions_enabled"><translation>UI interactions enabled</translation></message>
 <message id="optionsmenu_uisounds_ui_volume"><translation>UI volume</translation></message>
-<message id="optionsmenu_uisounds_vip_enabled"><translation>Vip enabled</translation></message>
+<message id="optionsmenu_uisounds_vip_enabled"><translation>VIP enabled</translation></message>
 <message id="stash_caption"><translation>Supply Stash</translation></message>
 <message id="type_to_search_placeholder"><translation>Type to search</translation></message>
 <message id="search"><translation>Search</translation></message>

@@ -81,7 +81,7 @@
 <message id="npc_trade_ignore_capacity"><translation>Ignore capacity</translation></message>
 <message id="npc_trade_item_price"><translation>%1 gold</translation></message>
 <message id="npc_trade_item_price_and_weight"><translation>%1 gold, %2 oz</translation></message>
-<message id="npc_trade_lenshelp"><translation>Lists what the trader sells or buys. Select goods, choose the amount with the slider or type it, and confirm with &quot;Ok&quot;.</translation></message>
+<message id="npc_trade_lenshelp"><translation>Lists what the trader sells or buys. Select goods, choose the amount with the slider or type it, and confirm with &quot;OK&quot;.</translation></message>
 <message id="npc_trade_lenshelp_caption"><translation>Trade window</translation></message>
 <message id="npc_trade_ok_buy_tooltip"><translation>Buy %1 %2 for %3</translation></message>
 <message id="npc_trade_ok_sell_tooltip"><translation>Sell %1 %2 for %3</translation></message>

@@ -8,6 +8,13 @@ the client to show, and those the generated tutorial hints document names
 for the tutorial's overlay to show). Fails, naming each, for:
 - an id used without a text, an id given a text twice, an empty text and a
   text whose placeholders skip a number;
+- an id translated with a count (qtTrId(id, n)) whose text has no plural
+  forms, and a text with %n that has none: Qt finds no text for such a
+  count and shows the id;
+- a text whose words were made from a name and came out wrong: a word
+  glued to the next at a capital ("PvEenabled"), words split elsewhere than
+  the id's own ("Pv pattack" for pvp_attack), and a key or abbreviation in
+  another case than its one written form ("Vip", "ctrl");
 - an id with a text that nothing uses and that tools/translations/
   unused-ids.txt does not list (ids waiting for their screens), and an id of
   that list that is now used or has no text any more: the list only shrinks;
@@ -180,6 +187,8 @@ class Uses:
         self.literals = {}
         self.dynamic = []
         self.tables = []
+        # Ids translated with a count, with their places.
+        self.counted = {}
 
     def add_id(self, identifier, place):
         self.ids.setdefault(identifier, []).append(place)
@@ -205,6 +214,8 @@ def read_calls(relative, text, literals, code, uses, qml):
         argument = code[opening + 1:end]
         if not inside:
             uses.dynamic.append(place)
+        elif match.group(1) in ("qtTrId", "qsTrId") and re.match(r"\s*,", code[inside[0][1]:end]):
+            uses.counted.setdefault(inside[0][2], []).append(place)
         for start, stop, value in inside:
             helpers = [name for name in enclosing_calls(code, opening + 1, start) if name not in PLAIN_WRAPPERS]
             before = code[opening + 1:start].rstrip()
@@ -328,6 +339,7 @@ def catalogue_texts(root):
     lists the faults of the files themselves."""
     texts = {}
     faults = []
+    plural_ids.clear()
     folder = root / "translations"
     for path in sorted(folder.glob("*.ts")) if folder.is_dir() else []:
         relative = path.relative_to(root).as_posix()
@@ -343,11 +355,64 @@ def catalogue_texts(root):
                 continue
             translation = message.find("translation")
             text = translation.text if translation is not None and translation.text else ""
+            if message.get("numerus") == "yes" and translation is not None:
+                plural_ids.add(identifier)
+                text = " ".join(form.text or "" for form in translation.findall("numerusform")).strip()
             kind = translation.get("type", "") if translation is not None else ""
             if kind in ("unfinished", "obsolete", "vanished"):
                 text = ""
             texts.setdefault(identifier, []).append((relative, text))
     return texts, faults
+
+
+# The ids whose texts have plural forms (numerus="yes"), filled by
+# catalogue_texts.
+plural_ids = set()
+
+# Words written in one form only: the keys, the abbreviations and the game's
+# mixed-case words. A text made from an option's name by splitting it at its
+# capitals loses them ("Vip enabled", "Rotate with ctrl").
+ONE_FORM_WORDS = ("Alt", "Ctrl", "Shift", "OK", "VIP", "NPC", "HUD", "UI", "FPS", "XP", "PvP", "PvE")
+# Words with a capital inside that are written so.
+MIXED_CASE_WORDS = {"YouTube"}
+# A word glued to the next at a capital: "PvEenabled".
+GLUED_WORD = re.compile(r"[a-z][A-Z][a-z]{2,}")
+TEXT_WORD = re.compile(r"[A-Za-z]+")
+
+
+def word_breaks(words):
+    breaks = set()
+    length = 0
+    for word in words[:-1]:
+        length += len(word)
+        breaks.add(length)
+    return breaks
+
+
+def word_faults(identifier, text):
+    """The faults of a text's words: glued, split unlike the id it was made
+    from, or a one-form word in another case."""
+    faults = []
+    plain = NOT_WORDS.sub(" ", text)
+    one_form = {word.lower(): word for word in ONE_FORM_WORDS}
+    for word in TEXT_WORD.findall(plain):
+        if word not in MIXED_CASE_WORDS and GLUED_WORD.search(word):
+            faults.append(f'"{word}" glues two words')
+        base = word[:-1] if word.endswith("s") and word[:-1].lower() in one_form else word
+        written = one_form.get(base.lower())
+        if written and base != written:
+            faults.append(f'"{word}" is written "{written}"')
+    # A text whose letters are those of the id's last words was made from
+    # them: its words break where theirs do, or only add breaks.
+    text_words = re.findall(r"[a-z0-9]+", plain.lower())
+    id_words = [word.lower() for word in identifier.split("_") if word]
+    for count in range(1, len(id_words) + 1):
+        if "".join(id_words[-count:]) == "".join(text_words):
+            missing = word_breaks(id_words[-count:]) - word_breaks(text_words)
+            if missing and word_breaks(text_words) - word_breaks(id_words[-count:]):
+                faults.append("its words are split unlike those of its id")
+            break
+    return faults
 
 
 def placeholder_fault(text):
@@ -516,6 +581,15 @@ def check(root, report=None):
             fault = placeholder_fault(text)
             if fault:
                 faults.append(f'"{identifier}" in {relative}: {fault}')
+            for fault in word_faults(identifier, text):
+                faults.append(f'"{identifier}" in {relative}: {fault} ("{text}")')
+            if "%n" in text and identifier not in plural_ids:
+                faults.append(f'"{identifier}" in {relative} holds %n but has no plural forms')
+    for identifier, places in sorted(uses.counted.items()):
+        if identifier in texts and identifier not in plural_ids:
+            faults.append(f'"{identifier}" is translated with a count (at {", ".join(sorted(set(places)))}) but its '
+                          "text has no plural forms, so Qt shows the id for most counts; give it <numerusform>s "
+                          "or drop the count")
     for entries in uses.tables:
         known = sum(1 for _, value in entries if value in texts)
         if known >= 2 and 3 * known >= 2 * len(entries):

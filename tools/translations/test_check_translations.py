@@ -240,5 +240,48 @@ class CheckTranslationsTest(unittest.TestCase):
         self.assertIn('lists "Old Caption" of qml/Gone.qml, which no shown binding there holds', faults[1])
 
 
+    def test_words_made_from_a_name_come_out_whole(self):
+        cases = [
+            ("options_death_pve_enabled", "Death PvEenabled", '"PvEenabled" glues two words'),
+            ("options_pvp_attack_enabled", "Pv pattack enabled", "split unlike those of its id"),
+            ("options_vip_enabled", "Vip enabled", '"Vip" is written "VIP"'),
+            ("options_rotate_with_ctrl", "Rotate with ctrl", '"ctrl" is written "Ctrl"'),
+            ("death_text", "Simply click on <b>Ok</b>", '"Ok" is written "OK"'),
+            ("list_npcs", "Npcs", '"Npcs" is written "NPC"'),
+            # Sound forms: added breaks, a whole id word, the listed words.
+            ("options_pvp_attack_enabled", "PvP attack enabled", None),
+            ("sortby_name", "Sort by name", None),
+            ("map_subarea", "Sub-area", None),
+            ("hide_vips", "Hide offline VIPs and NPCs", None),
+            ("live_numbers", "%1 streams on YouTube, OK?", None),
+        ]
+        for identifier, text, fault in cases:
+            with self.subTest(text=text):
+                faults = check_translations.word_faults(identifier, text)
+                if fault is None:
+                    self.assertEqual(faults, [])
+                else:
+                    self.assertEqual(len(faults), 1, faults)
+                    self.assertIn(fault, faults[0])
+
+    def test_a_count_needs_plural_forms(self):
+        self.write("src/a/a.cpp", 'qtTrId("groups_left", n).arg(n);\nqtTrId("items_left", n);\nqtTrId("plain");\n')
+        self.write("qml/Page.qml", 'Text { text: qsTrId("days_left", count) + qsTrId("stray_count") }\n')
+        body = (
+            '<message id="groups_left"><translation>%1 left</translation></message>\n'
+            '<message id="items_left" numerus="yes"><translation><numerusform>%n item</numerusform>'
+            '<numerusform>%n items</numerusform></translation></message>\n'
+            '<message id="plain"><translation>Plain</translation></message>\n'
+            '<message id="days_left"><translation>%1 days</translation></message>\n'
+            '<message id="stray_count"><translation>%n days</translation></message>\n'
+        )
+        self.write("translations/a.ts", HEADER + body + FOOTER)
+        faults, _ = check_translations.check(self.root)
+        self.assertEqual(len(faults), 3, faults)
+        self.assertIn('"days_left" is translated with a count (at qml/Page.qml:1)', " ".join(faults))
+        self.assertIn('"groups_left" is translated with a count (at src/a/a.cpp:1)', " ".join(faults))
+        self.assertIn('"stray_count" in translations/a.ts holds %n but has no plural forms', " ".join(faults))
+
+
 if __name__ == "__main__":
     unittest.main()
