@@ -48,11 +48,13 @@ QString localPathOf(const QString& fileUrl)
     return url.isLocalFile() ? url.toLocalFile() : fileUrl;
 }
 
+// "restart" closes the client for the launcher: only a click on it does.
+// Return and Escape both answer "ok", which leaves the client running.
 std::vector<TMessageDialogButton> okRestartButtons()
 {
-    return {
-        TMessageDialogButton(TMessageDialogButton::OK, qtTrId("ok"), TMessageDialogButton::returnAndEnterKeys),
-        TMessageDialogButton(TMessageDialogButton::USER_DEFINED, qtTrId("restart"), TMessageDialogButton::escapeKey)};
+    return {TMessageDialogButton(TMessageDialogButton::OK, qtTrId("ok"),
+                                 TMessageDialogButton::returnAndEnterKeys | TMessageDialogButton::escapeKey),
+            TMessageDialogButton(TMessageDialogButton::USER_DEFINED, qtTrId("restart"), 0)};
 }
 
 } // namespace

@@ -263,6 +263,14 @@ TEST_F(OptionsMenuDialog, OkStoresAndSavesCancelDiscardsAndReopeningShowsTheStor
 
 TEST_F(OptionsMenuDialog, ApplyWarnsAboutRotationAndRestartsForGraphicsChanges)
 {
+    // A change of vertical synchronisation and OK: the notice stays shown.
+    const auto showRestartNotice = [this] {
+        open(0);
+        auto* pGraphics = m_pDialog->graphicsOptions();
+        pGraphics->setProperty("vSync", !m_pOptions->getBoolOption(EClientOption::vSyncEnabled));
+        m_pDialog->okButtonClicked();
+        ASSERT_TRUE(m_pDialog->restartNotice().isShown());
+    };
     open(0);
     auto* pControls = m_pDialog->controlsOptions();
     for (const char* flag : {"rotateWithAlt", "rotateWithCtrl", "rotateWithShift"})
@@ -280,9 +288,19 @@ TEST_F(OptionsMenuDialog, ApplyWarnsAboutRotationAndRestartsForGraphicsChanges)
     EXPECT_FALSE(m_pDialog->isShown());
     EXPECT_TRUE(m_pDialog->restartNotice().isShown());
     EXPECT_FALSE(m_pOptions->isRendererChangeConfirmationRequired());
-    m_pDialog->onResartMessageControllerClicked(TMessageDialogButton::OK);
-    EXPECT_TRUE(m_Published.empty());
-    m_pDialog->onResartMessageControllerClicked(TMessageDialogButton::USER_DEFINED);
+    // Neither key restarts: Escape and Return both answer "ok" and close
+    // the notice; only a click on "restart" asks for the launcher.
+    for (const bool escape : {true, false}) {
+        showRestartNotice();
+        if (escape)
+            m_pDialog->restartNotice().onDialogEscapeKeyPressed();
+        else
+            m_pDialog->restartNotice().onDialogReturnKeyPressed();
+        EXPECT_TRUE(m_Published.empty()) << (escape ? "Escape" : "Return");
+        EXPECT_FALSE(m_pDialog->restartNotice().isShown()) << (escape ? "Escape" : "Return");
+    }
+    showRestartNotice();
+    m_pDialog->restartNotice().onDialogButtonClicked(static_cast<int>(TMessageDialogButton::USER_DEFINED), false);
     EXPECT_EQ(m_Published, std::vector<qint32>{310});
 
     // A renderer change marks it for confirmation.
