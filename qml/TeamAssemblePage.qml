@@ -21,14 +21,16 @@ Item {
     readonly property int externalMembers: teamSizeValue <= 0 || !members ? 0
                                            : teamSizeValue - freeSlotsValue - members.countAccepted
 
-    // The fields go into the settings before a start or an update.
+    // The fields go into the settings before a start or an update: all are
+    // read before the first is written, so the request carries what is shown.
     function writeFields() {
         if (!settings)
             return
-        settings.minLevel = minLevelField.text
-        settings.maxLevel = maxLevelField.text
-        settings.teamSize = teamSizeField.text
-        settings.freeSlots = freeSlotsField.text
+        var typed = [minLevelField.text, maxLevelField.text, teamSizeField.text, freeSlotsField.text]
+        settings.minLevel = typed[0]
+        settings.maxLevel = typed[1]
+        settings.teamSize = typed[2]
+        settings.freeSlots = typed[3]
     }
     function suggestRange() {
         if (!controller)

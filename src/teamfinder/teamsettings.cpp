@@ -8,6 +8,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <vector>
 
 namespace orvan::teamfinder {
 
@@ -114,19 +115,21 @@ TTeamSettings::TTeamSettings(QObject* parent)
 
 TTeamSettings::~TTeamSettings() = default;
 
-void TTeamSettings::setFlag(bool& member, bool value)
+void TTeamSettings::setFlag(bool& member, bool value, TSignal valueChanged)
 {
     if (member == value)
         return;
     member = value;
+    emit(this->*valueChanged)();
     emit changed();
 }
 
-void TTeamSettings::setNumber(quint32& member, quint32 value)
+void TTeamSettings::setNumber(quint32& member, quint32 value, TSignal valueChanged)
 {
     if (member == value)
         return;
     member = value;
+    emit(this->*valueChanged)();
     emit changed();
 }
 
@@ -137,7 +140,7 @@ QString TTeamSettings::minLevel() const
 
 void TTeamSettings::setMinLevel(const QString& text)
 {
-    setNumber(m_MinLevel, numberFromText(text));
+    setNumber(m_MinLevel, numberFromText(text), &TTeamSettings::minLevelChanged);
 }
 
 QString TTeamSettings::maxLevel() const
@@ -147,7 +150,7 @@ QString TTeamSettings::maxLevel() const
 
 void TTeamSettings::setMaxLevel(const QString& text)
 {
-    setNumber(m_MaxLevel, numberFromText(text));
+    setNumber(m_MaxLevel, numberFromText(text), &TTeamSettings::maxLevelChanged);
 }
 
 namespace {
@@ -171,7 +174,7 @@ QString TTeamSettings::teamSize() const
 
 void TTeamSettings::setTeamSize(const QString& text)
 {
-    setNumber(m_TeamSize, sizeFromText(text));
+    setNumber(m_TeamSize, sizeFromText(text), &TTeamSettings::teamSizeChanged);
 }
 
 QString TTeamSettings::freeSlots() const
@@ -181,7 +184,7 @@ QString TTeamSettings::freeSlots() const
 
 void TTeamSettings::setFreeSlots(const QString& text)
 {
-    setNumber(m_FreeSlots, sizeFromText(text));
+    setNumber(m_FreeSlots, sizeFromText(text), &TTeamSettings::freeSlotsChanged);
 }
 
 QStringList TTeamSettings::validationErrors(quint32 acceptedMembers) const
@@ -201,16 +204,28 @@ QStringList TTeamSettings::validationErrors(quint32 acceptedMembers) const
 
 void TTeamSettings::loadFromTeamParameters(const TTeamParameters& parameters)
 {
-    m_MinLevel = parameters.minLevel;
-    m_MaxLevel = parameters.maxLevel;
-    m_DruidNeeded = parameters.vocations.count(VocationDruid) != 0;
-    m_KnightNeeded = parameters.vocations.count(VocationKnight) != 0;
-    m_PaladinNeeded = parameters.vocations.count(VocationPaladin) != 0;
-    m_SorcererNeeded = parameters.vocations.count(VocationSorcerer) != 0;
-    m_TeamSize = parameters.teamSize;
-    m_FreeSlots = parameters.freeSlots;
+    // Only a value the record changes is announced: a field whose value the
+    // record leaves alone keeps what the player is typing into it.
+    std::vector<TSignal> announce;
+    const auto take = [&announce](auto& member, auto value, TSignal valueChanged) {
+        if (member == value)
+            return;
+        member = value;
+        if (std::find(announce.begin(), announce.end(), valueChanged) == announce.end())
+            announce.push_back(valueChanged);
+    };
+    take(m_MinLevel, quint32(parameters.minLevel), &TTeamSettings::minLevelChanged);
+    take(m_MaxLevel, quint32(parameters.maxLevel), &TTeamSettings::maxLevelChanged);
+    take(m_DruidNeeded, parameters.vocations.count(VocationDruid) != 0, &TTeamSettings::vocationsChanged);
+    take(m_KnightNeeded, parameters.vocations.count(VocationKnight) != 0, &TTeamSettings::vocationsChanged);
+    take(m_PaladinNeeded, parameters.vocations.count(VocationPaladin) != 0, &TTeamSettings::vocationsChanged);
+    take(m_SorcererNeeded, parameters.vocations.count(VocationSorcerer) != 0, &TTeamSettings::vocationsChanged);
+    take(m_TeamSize, quint32(parameters.teamSize), &TTeamSettings::teamSizeChanged);
+    take(m_FreeSlots, quint32(parameters.freeSlots), &TTeamSettings::freeSlotsChanged);
     m_StartTimeManager.setStartTime(parameters.startTime);
-    m_IncludeParty = false;
+    take(m_IncludeParty, false, &TTeamSettings::includePartyChanged);
+    for (const TSignal valueChanged : announce)
+        emit(this->*valueChanged)();
     emit changed();
 }
 

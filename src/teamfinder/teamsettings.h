@@ -65,15 +65,17 @@ private:
 class TTeamSettings : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString minLevel READ minLevel WRITE setMinLevel NOTIFY changed)
-    Q_PROPERTY(QString maxLevel READ maxLevel WRITE setMaxLevel NOTIFY changed)
-    Q_PROPERTY(QString teamSize READ teamSize WRITE setTeamSize NOTIFY changed)
-    Q_PROPERTY(QString freeSlots READ freeSlots WRITE setFreeSlots NOTIFY changed)
-    Q_PROPERTY(bool druidNeeded READ druidNeeded WRITE setDruidNeeded NOTIFY changed)
-    Q_PROPERTY(bool knightNeeded READ knightNeeded WRITE setKnightNeeded NOTIFY changed)
-    Q_PROPERTY(bool paladinNeeded READ paladinNeeded WRITE setPaladinNeeded NOTIFY changed)
-    Q_PROPERTY(bool sorcererNeeded READ sorcererNeeded WRITE setSorcererNeeded NOTIFY changed)
-    Q_PROPERTY(bool includeParty READ includeParty WRITE setIncludeParty NOTIFY changed)
+    // Each value has its own signal: a field bound to one value is not set
+    // back to it when another value changes, so it keeps what was typed.
+    Q_PROPERTY(QString minLevel READ minLevel WRITE setMinLevel NOTIFY minLevelChanged)
+    Q_PROPERTY(QString maxLevel READ maxLevel WRITE setMaxLevel NOTIFY maxLevelChanged)
+    Q_PROPERTY(QString teamSize READ teamSize WRITE setTeamSize NOTIFY teamSizeChanged)
+    Q_PROPERTY(QString freeSlots READ freeSlots WRITE setFreeSlots NOTIFY freeSlotsChanged)
+    Q_PROPERTY(bool druidNeeded READ druidNeeded WRITE setDruidNeeded NOTIFY vocationsChanged)
+    Q_PROPERTY(bool knightNeeded READ knightNeeded WRITE setKnightNeeded NOTIFY vocationsChanged)
+    Q_PROPERTY(bool paladinNeeded READ paladinNeeded WRITE setPaladinNeeded NOTIFY vocationsChanged)
+    Q_PROPERTY(bool sorcererNeeded READ sorcererNeeded WRITE setSorcererNeeded NOTIFY vocationsChanged)
+    Q_PROPERTY(bool includeParty READ includeParty WRITE setIncludeParty NOTIFY includePartyChanged)
     Q_PROPERTY(QObject* startTimeManager READ startTimeManager CONSTANT)
 
 public:
@@ -89,30 +91,39 @@ public:
     QString freeSlots() const;
     void setFreeSlots(const QString& text);
     bool druidNeeded() const { return m_DruidNeeded; }
-    void setDruidNeeded(bool value) { setFlag(m_DruidNeeded, value); }
+    void setDruidNeeded(bool value) { setFlag(m_DruidNeeded, value, &TTeamSettings::vocationsChanged); }
     bool knightNeeded() const { return m_KnightNeeded; }
-    void setKnightNeeded(bool value) { setFlag(m_KnightNeeded, value); }
+    void setKnightNeeded(bool value) { setFlag(m_KnightNeeded, value, &TTeamSettings::vocationsChanged); }
     bool paladinNeeded() const { return m_PaladinNeeded; }
-    void setPaladinNeeded(bool value) { setFlag(m_PaladinNeeded, value); }
+    void setPaladinNeeded(bool value) { setFlag(m_PaladinNeeded, value, &TTeamSettings::vocationsChanged); }
     bool sorcererNeeded() const { return m_SorcererNeeded; }
-    void setSorcererNeeded(bool value) { setFlag(m_SorcererNeeded, value); }
+    void setSorcererNeeded(bool value) { setFlag(m_SorcererNeeded, value, &TTeamSettings::vocationsChanged); }
     bool includeParty() const { return m_IncludeParty; }
-    void setIncludeParty(bool value) { setFlag(m_IncludeParty, value); }
+    void setIncludeParty(bool value) { setFlag(m_IncludeParty, value, &TTeamSettings::includePartyChanged); }
     QObject* startTimeManager() { return &m_StartTimeManager; }
     TTeamStartTimeManager& startTime() { return m_StartTimeManager; }
 
     // Translated error texts in a fixed order; empty when the settings hold.
     QStringList validationErrors(quint32 acceptedMembers) const;
+    // Announces each value that the record changes, then changed() once.
     void loadFromTeamParameters(const TTeamParameters& parameters);
     // The activity of the record stays.
     void storeToTeamParameters(TTeamParameters& parameters) const;
 
 signals:
+    // After any change, beside the value's own signal.
     void changed();
+    void minLevelChanged();
+    void maxLevelChanged();
+    void teamSizeChanged();
+    void freeSlotsChanged();
+    void vocationsChanged();
+    void includePartyChanged();
 
 private:
-    void setFlag(bool& member, bool value);
-    void setNumber(quint32& member, quint32 value);
+    using TSignal = void (TTeamSettings::*)();
+    void setFlag(bool& member, bool value, TSignal valueChanged);
+    void setNumber(quint32& member, quint32 value, TSignal valueChanged);
 
     quint32 m_MinLevel = 0;
     quint32 m_MaxLevel = 0;

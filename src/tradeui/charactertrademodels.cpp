@@ -30,6 +30,7 @@ void TCharacterAuctionConfiguration::setMinimumBid(int bid)
     if (bid == m_MinimumBid)
         return;
     m_MinimumBid = bid;
+    emit minimumBidChanged();
     emit configurationChanged();
 }
 
@@ -48,6 +49,7 @@ void TCharacterAuctionConfiguration::reset()
     emit selectedHighlightsChanged();
     m_pItems->clear();
     emit selectedItemsChanged();
+    emit minimumBidChanged();
     emit configurationChanged();
 }
 
@@ -68,6 +70,7 @@ void TCharacterAuctionConfiguration::applyBounds(std::uint32_t earliestEnd, std:
     emit configurationChanged();
     if (m_MinimumBid < m_MinimumMinimumBid) {
         m_MinimumBid = m_MinimumMinimumBid;
+        emit minimumBidChanged();
         emit configurationChanged();
     }
 }

@@ -52,7 +52,9 @@ private:
 class TCharacterAuctionConfiguration : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(int minimumBid READ minimumBid WRITE setMinimumBid NOTIFY configurationChanged)
+    // The bid has its own signal: its field is not set back to the stored
+    // bid while the player types, when the auction's end changes.
+    Q_PROPERTY(int minimumBid READ minimumBid WRITE setMinimumBid NOTIFY minimumBidChanged)
     Q_PROPERTY(int minimumMinimumBid READ minimumMinimumBid NOTIFY configurationChanged)
     Q_PROPERTY(
         int auctionEndTimestamp READ auctionEndTimestamp WRITE setAuctionEndTimestamp NOTIFY configurationChanged)
@@ -83,6 +85,7 @@ public:
 
 signals:
     void configurationChanged();
+    void minimumBidChanged();
     void selectedHighlightsChanged();
     void selectedItemsChanged();
 

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <vector>
 
 namespace orvan::teamfinder {
 namespace {
@@ -176,6 +177,39 @@ TEST_F(TeamSettingsTest, LoadAndStoreTheRecord)
     loaded.loadFromTeamParameters(written);
     EXPECT_FALSE(loaded.knightNeeded());
     EXPECT_TRUE(loaded.paladinNeeded() && loaded.sorcererNeeded() && loaded.druidNeeded());
+}
+
+// Each value announces itself alone, so that a page's field bound to one
+// value is not set back when another changes; a loaded record announces
+// only the values it changes, then changed() once.
+TEST(TeamSettings, EachValueHasItsOwnSignal)
+{
+    TTeamSettings settings;
+    QSignalSpy minLevel(&settings, &TTeamSettings::minLevelChanged);
+    QSignalSpy maxLevel(&settings, &TTeamSettings::maxLevelChanged);
+    QSignalSpy teamSize(&settings, &TTeamSettings::teamSizeChanged);
+    QSignalSpy freeSlots(&settings, &TTeamSettings::freeSlotsChanged);
+    QSignalSpy vocations(&settings, &TTeamSettings::vocationsChanged);
+    QSignalSpy party(&settings, &TTeamSettings::includePartyChanged);
+    QSignalSpy changed(&settings, &TTeamSettings::changed);
+    const auto counts = [&] {
+        return std::vector<int>{minLevel.count(), maxLevel.count(), teamSize.count(), freeSlots.count(),
+                                vocations.count(), party.count(), changed.count()};
+    };
+    settings.setMinLevel(QStringLiteral("20"));
+    settings.setKnightNeeded(false);
+    settings.setTeamSize(QStringLiteral("6"));
+    settings.setTeamSize(QStringLiteral("6"));
+    EXPECT_EQ(counts(), (std::vector<int>{1, 0, 1, 0, 1, 0, 3}));
+
+    TTeamParameters record;
+    record.minLevel = 20;
+    record.maxLevel = 40;
+    record.teamSize = 6;
+    record.freeSlots = notGiven;
+    record.vocations = {VocationDruid, VocationPaladin, VocationSorcerer};
+    settings.loadFromTeamParameters(record);
+    EXPECT_EQ(counts(), (std::vector<int>{1, 1, 1, 0, 1, 1, 4}));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "socialtestsession.h"
 
 #include "creatures/creature.h"
+#include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "game/playerdata.h"
 #include "game/premiumtimestorage.h"
 #include "gamewindowbase/dialogcontrollerbase.h"
@@ -240,6 +241,54 @@ TEST_F(SocialDialog, TheSharedRangeButtonSuggestsTheLeadersRange)
         EXPECT_EQ(QQmlProperty::read(item("minLevelField"), "text").toString(), QLatin1String(minimum)) << level;
         EXPECT_EQ(QQmlProperty::read(item("maxLevelField"), "text").toString(), QLatin1String(maximum)) << level;
     }
+}
+
+// What is typed is what is sent: the four fields typed by keys, in the
+// order a player may choose, with vocations ticked between them, keep their
+// texts, and "Start Team" sends exactly those values.
+TEST_F(SocialDialog, StartingATeamSendsTheTypedFieldsWhateverWasTickedBetween)
+{
+    std::vector<pp::GameclientMessageTeamFinderAssembleTeam> sent;
+    QObject::connect(m_pSession->teamFinderHandler.get(),
+                     &teamfinder::TTeamFinderProtocolMessageHandler::sendTeamFinderAssembleTeam,
+                     [&sent](const pp::GameclientMessageTeamFinderAssembleTeam& m) { sent.push_back(m); });
+    m_pDialog->setCyclopediaMapStaticDataStorage(std::make_shared<cyclopedia::TCyclopediaMapStaticDataStorage>(nullptr));
+    open(6);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("activityRow_0") != nullptr && item("freeSlotsField"); }));
+    waitForTwoFrames(m_pWindow.get());
+    const auto type = [&](const char* field, const char* text) {
+        clickItem(item(field));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return item(field)->hasActiveFocus(); })) << field;
+        for (const char* pKey = text; *pKey != 0; ++pKey)
+            QTest::keyClick(m_pWindow.get(), *pKey);
+    };
+    const auto shown = [&](const char* field) { return QQmlProperty::read(item(field), "text").toString(); };
+    type("maxLevelField", "40");
+    clickItem(item("needed_knightNeeded"));
+    type("minLevelField", "20");
+    type("freeSlotsField", "3");
+    clickItem(item("needed_druidNeeded"));
+    type("teamSizeField", "6");
+    clickItem(item("needed_druidNeeded"));
+    clickItem(item("needed_sorcererNeeded"));
+    EXPECT_EQ(shown("minLevelField"), QLatin1String("20"));
+    EXPECT_EQ(shown("maxLevelField"), QLatin1String("40"));
+    EXPECT_EQ(shown("teamSizeField"), QLatin1String("6"));
+    EXPECT_EQ(shown("freeSlotsField"), QLatin1String("3"));
+
+    clickItem(item("activityRow_0"));
+    const std::size_t before = sent.size();
+    clickItem(item("startTeamButton"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sent.size() > before; }));
+    const pp::GameclientMessageTeamFinderAssembleTeam& start = sent.back();
+    EXPECT_EQ(start.action(), pp::ASSEMBLE_TEAM_ACTION_CREATEOREDITTEAM);
+    EXPECT_EQ(start.settings().min_level(), 20u);
+    EXPECT_EQ(start.settings().max_level(), 40u);
+    EXPECT_EQ(start.settings().team_size(), 6u);
+    EXPECT_EQ(start.settings().free_slots(), 3u);
+    EXPECT_EQ(start.settings().vocation_mask(),
+              (1u << teamfinder::VocationKnight) | (1u << teamfinder::VocationSorcerer));
+    EXPECT_TRUE(noQmlWarnings());
 }
 
 TEST_F(SocialDialog, TheButtonLightsOnlyWhileTheDialogIsClosed)

@@ -117,6 +117,32 @@ TEST_F(CharacterTradeDialog, OpeningRestartsTheExchangeAndNextWaitsForTheConditi
     EXPECT_TRUE(noQmlWarnings());
 }
 
+// A bid typed by keys and not yet stored stays in its field while the
+// auction's end changes, and the next step stores that bid.
+TEST_F(CharacterTradeDialog, ATypedBidOutlivesAChangeOfTheEnd)
+{
+    m_pDialog->handleGameAction(std::make_shared<input::TGameActionOpenTradeCharacterDialog>());
+    m_pStorage->setCharacterBaseData(baseData({}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return nextEnabled(); }));
+    clickItem(item("nextButton"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("bidField") && item("bidField")->isVisible(); }));
+    waitForTwoFrames(m_pWindow.get());
+    QQuickItem* pBid = item("bidField");
+    clickItem(pBid);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pBid->hasActiveFocus(); }));
+    QMetaObject::invokeMethod(pBid, "selectAll");
+    for (const char key : {'2', '5', '0'})
+        QTest::keyClick(m_pWindow.get(), key);
+    ASSERT_EQ(pBid->property("text").toString(), QStringLiteral("250"));
+
+    m_pDialog->configuration()->setAuctionEndTimestamp(1700300000);
+    EXPECT_EQ(pBid->property("text").toString(), QStringLiteral("250"));
+    EXPECT_EQ(m_pDialog->configuration()->minimumBid(), 10) << "stored only on leaving the step";
+    clickItem(item("nextButton"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_pDialog->configuration()->minimumBid() == 250; }));
+    EXPECT_EQ(m_pDialog->configuration()->auctionEndTimestamp(), 1700300000);
+}
+
 // Step 1 by the mouse: each condition says in words whether it is met;
 // "Next" looks and acts disabled while one is not, and once all are met a
 // click moves on to step 2 with its hint.
