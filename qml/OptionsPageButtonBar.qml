@@ -59,7 +59,7 @@ OptionsPageFrame {
 
         Column {
             spacing: 4
-            width: (parent.width - 24) / 2
+            width: (parent.width - parent.spacing) / 2
             Text { text: qsTrId("optionsmenu_buttonbar_enabled"); color: OrvanStyle.textColor; font.pixelSize: 13 }
             DialogList {
                 id: enabledList
@@ -68,8 +68,7 @@ OptionsPageFrame {
                 height: 12 * rowHeight + 2
                 model: pageFrame.page ? pageFrame.page.enabledButtons : []
             }
-            Row {
-                spacing: 6
+            NoticeButtonRow {
                 NoticeButton { objectName: "upButton"; label: qsTrId("optionsmenu_buttonbar_up"); onClicked: pageFrame.moveSelectedUp() }
                 NoticeButton { objectName: "downButton"; label: qsTrId("optionsmenu_buttonbar_down"); onClicked: pageFrame.moveSelectedDown() }
                 NoticeButton { objectName: "hideButton"; label: qsTrId("optionsmenu_buttonbar_hide"); onClicked: pageFrame.hideSelected() }
@@ -77,7 +76,7 @@ OptionsPageFrame {
         }
         Column {
             spacing: 4
-            width: (parent.width - 24) / 2
+            width: (parent.width - parent.spacing) / 2
             Text { text: qsTrId("optionsmenu_buttonbar_disabled"); color: OrvanStyle.textColor; font.pixelSize: 13 }
             DialogList {
                 id: disabledList

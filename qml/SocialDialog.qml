@@ -84,9 +84,12 @@ OrvanDialogFrame {
         onTabRequested: dialog.switchTo(tab)
     }
 
+    // The page's room: 420 pixels, or what a page's content asks for beyond
+    // that (its implicit height), so that no page reaches past the dialog.
     Item {
+        objectName: "socialPageArea"
         width: parent.width
-        height: 420
+        height: Math.max(420, pageLoader.item ? pageLoader.item.implicitHeight : 0)
 
         Loader {
             id: pageLoader

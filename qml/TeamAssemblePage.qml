@@ -18,6 +18,9 @@ Item {
     readonly property bool needsTabNavigation: settingsArea.activeFocus
     readonly property int teamSizeValue: settings && settings.teamSize !== "" ? parseInt(settings.teamSize) : 0
     readonly property int freeSlotsValue: settings && settings.freeSlots !== "" ? parseInt(settings.freeSlots) : 0
+    // The member table's name column takes what its three fixed columns
+    // (50, 80 and 60 pixels) and the gaps between the four leave.
+    readonly property real nameColumnWidth: memberTable.width - 190 - 3 * OrvanStyle.tableColumnSpacing
     readonly property int externalMembers: teamSizeValue <= 0 || !members ? 0
                                            : teamSizeValue - freeSlotsValue - members.countAccepted
 
@@ -40,11 +43,14 @@ Item {
         minLevelField.text = Math.floor(maximum * 2 / 3)
     }
 
+    // The settings column is as tall as its content: the dialog gives the
+    // page that much room.
+    implicitHeight: settingsArea.implicitHeight
+
     Column {
         id: settingsArea
         objectName: "teamSettingsArea"
         width: 360
-        height: parent.height
         spacing: 4
 
         Text { text: qsTrId("teamfinder_team_settings"); color: OrvanStyle.textColor; font.bold: true; font.pixelSize: 12 }
@@ -298,10 +304,12 @@ Item {
             OrvanTeamFinderStatus { status: 4 }
         }
         Row {
+            objectName: "memberTableHeader"
+            spacing: OrvanStyle.tableColumnSpacing
             Repeater {
                 model: [{ id: "name", w: 0 }, { id: "level", w: 50 }, { id: "vocation", w: 80 }, { id: "status", w: 60 }]
                 delegate: Text {
-                    width: modelData.w > 0 ? modelData.w : memberTable.width - 190
+                    width: modelData.w > 0 ? modelData.w : page.nameColumnWidth
                     text: qsTrId(modelData.id)
                     color: OrvanStyle.textColor
                     font.bold: true
@@ -324,8 +332,9 @@ Item {
                 MouseArea { anchors.fill: parent; onClicked: memberTable.currentIndex = index }
                 Row {
                     anchors.verticalCenter: parent.verticalCenter
+                    spacing: OrvanStyle.tableColumnSpacing
                     Row {
-                        width: memberTable.width - 190
+                        width: page.nameColumnWidth
                         spacing: 3
                         Text { width: Math.min(implicitWidth, parent.width - 20); text: name; textFormat: Text.PlainText
                                elide: Text.ElideRight; color: OrvanStyle.bodyTextColor; font.pixelSize: 11 }
@@ -338,10 +347,10 @@ Item {
                             ToolTipArea { text: qsTrId("teamfinder_leader") }
                         }
                     }
-                    Text { width: 50; text: level; horizontalAlignment: Text.AlignRight
+                    Text { objectName: "memberLevel"; width: 50; text: level; horizontalAlignment: Text.AlignRight
                            color: OrvanStyle.bodyTextColor; font.pixelSize: 11 }
-                    Text { width: 80; text: vocationString; textFormat: Text.PlainText
-                           color: OrvanStyle.bodyTextColor; font.pixelSize: 11 }
+                    Text { objectName: "memberVocation"; width: 80; text: vocationString; textFormat: Text.PlainText
+                           elide: Text.ElideRight; color: OrvanStyle.bodyTextColor; font.pixelSize: 11 }
                     Row {
                         width: 60
                         OrvanTeamFinderStatus { status: model.status }

@@ -20,7 +20,7 @@ Item {
 
     // The columns stand apart, so that the right-aligned start time does not
     // run into the leader; the activity takes what the others leave.
-    readonly property int columnSpacing: 6
+    readonly property int columnSpacing: OrvanStyle.tableColumnSpacing
     readonly property real activityWidth: table.width - 495 - 6 * columnSpacing
 
     function offsetIndex(minutes) {

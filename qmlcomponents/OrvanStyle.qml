@@ -44,6 +44,9 @@ QtObject {
     readonly property int minimumClientWindowWidth: 800
     readonly property int minimumClientWindowHeight: 600
     readonly property int sidebarWidth: 176
+    // The gap between adjacent columns of a table, so that a right-aligned
+    // number never touches the text of the next column.
+    readonly property int tableColumnSpacing: 6
     // The chat's tab bar at its narrowest: room for one whole tab, and the
     // least width of the drop place and of each button beside the tabs.
     readonly property int chatTabMinimumWidth: 80

@@ -17,6 +17,7 @@
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
 #include "spells/spellinfostorage.h"
 #include "support/fakegamesession.h"
+#include "support/framewaits.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -168,6 +169,30 @@ TEST_F(OptionsMenuDialog, EveryCategoryLoadsItsPageWithoutWarnings)
     }
     // The category list of the advanced view holds every category but Basic.
     EXPECT_NE(findItem(m_pDialog->dialogItem(), QStringLiteral("category20")), nullptr);
+}
+
+// On every page the buttons, boxes and fields keep apart and stay within
+// the page's width (the button bar page's "Show" beside "Hide" too).
+TEST_F(OptionsMenuDialog, NoPagesControlsOverlapOrLeaveThePage)
+{
+    m_pOptions->setBoolOption(EClientOption::optionsShowAdvanced, true);
+    open(0);
+    for (int category = TCategory::Basic; category <= TCategory::UISounds; ++category) {
+        SCOPED_TRACE(category);
+        m_pDialog->selectCategory(category);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return pageItem() != nullptr; }));
+        QQuickItem* pLoader = findItem(m_pDialog->dialogItem(), QStringLiteral("pageLoader"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pageItem()->width() == pLoader->width(); }));
+        waitForTwoFrames(m_pWindow.get());
+        const std::vector<QQuickItem*> controls = shownControls(pageItem());
+        EXPECT_EQ(overlappingPairs(controls).join(QStringLiteral(", ")).toStdString(), "");
+        const QRectF page = sceneRect(pLoader);
+        for (const QQuickItem* pControl : controls) {
+            const QRectF shown = sceneRect(pControl);
+            EXPECT_TRUE(shown.left() >= page.left() - 0.5 && shown.right() <= page.right() + 0.5)
+                << pControl->property("label").toString().toStdString() << " leaves the page";
+        }
+    }
 }
 
 TEST_F(OptionsMenuDialog, AClickOnAPageEditsItsCopyUntilOk)

@@ -108,6 +108,53 @@ QQuickItem* findItem(QQuickItem* pRoot, const QString& objectName)
     return nullptr;
 }
 
+std::vector<QQuickItem*> shownControls(QQuickItem* pRoot)
+{
+    std::vector<QQuickItem*> controls;
+    if (pRoot == nullptr || !pRoot->isVisible())
+        return controls;
+    const QMetaObject* pMeta = pRoot->metaObject();
+    const bool control = pMeta->indexOfProperty("label") >= 0 || pMeta->indexOfProperty("placeholderText") >= 0;
+    if (control && pRoot->width() > 0 && pRoot->height() > 0)
+        controls.push_back(pRoot);
+    for (QQuickItem* pChild : pRoot->childItems()) {
+        const std::vector<QQuickItem*> inner = shownControls(pChild);
+        controls.insert(controls.end(), inner.begin(), inner.end());
+    }
+    return controls;
+}
+
+QRectF sceneRect(const QQuickItem* pItem)
+{
+    return pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height()));
+}
+
+QStringList overlappingPairs(const std::vector<QQuickItem*>& items)
+{
+    const auto name = [](const QQuickItem* pItem) {
+        const QString label = pItem->property("label").toString();
+        const QRectF shown = sceneRect(pItem);
+        return QStringLiteral("%1 (%2,%3 %4x%5)")
+            .arg(pItem->objectName().isEmpty() ? label : pItem->objectName())
+            .arg(shown.x())
+            .arg(shown.y())
+            .arg(shown.width())
+            .arg(shown.height());
+    };
+    QStringList pairs;
+    for (std::size_t first = 0; first < items.size(); ++first) {
+        for (std::size_t second = first + 1; second < items.size(); ++second) {
+            // A control inside another (a field in a box) is no overlap.
+            if (items[first]->isAncestorOf(items[second]) || items[second]->isAncestorOf(items[first]))
+                continue;
+            const QRectF common = sceneRect(items[first]).intersected(sceneRect(items[second]));
+            if (common.width() > 0.5 && common.height() > 0.5)
+                pairs.append(name(items[first]) + QLatin1Char('/') + name(items[second]));
+        }
+    }
+    return pairs;
+}
+
 void clickItem(QQuickItem* pItem, Qt::MouseButton button)
 {
     ASSERT_NE(pItem, nullptr);

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "input/eventfiltermanager.h"
 
@@ -40,6 +41,15 @@ QString shownText(const QString& idOrText);
 QQuickItem* findItem(QQuickItem* pRoot, const QString& objectName);
 // Clicks the middle of an item.
 void clickItem(QQuickItem* pItem, Qt::MouseButton button = Qt::LeftButton);
+
+// The shown controls under pRoot: the visible items of some size with a
+// "label" (buttons, check boxes) or a "placeholderText" (text fields).
+std::vector<QQuickItem*> shownControls(QQuickItem* pRoot);
+// An item's rectangle in the scene.
+QRectF sceneRect(const QQuickItem* pItem);
+// The pairs of the given items whose rectangles overlap by more than half a
+// pixel each way, as "a/b" by their object names (or labels) and places.
+QStringList overlappingPairs(const std::vector<QQuickItem*>& items);
 
 // A dialog with the smallest page: an item whose "controller" is set.
 class TStubDialog : public TDialogControllerBase

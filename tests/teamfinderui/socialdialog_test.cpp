@@ -26,6 +26,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <tuple>
 
 namespace orvan::gamewindow::test {
 namespace {
@@ -398,6 +400,47 @@ TEST_F(SocialDialog, TheJoinPageMarksMissingPremiumAndTheAssemblePageTheLeader)
     EXPECT_TRUE(pLeader->isVisible());
     EXPECT_FALSE(pOther->isVisible());
     EXPECT_TRUE(QTest::qWaitFor([&] { return QQmlProperty::read(pLeader, "status").toInt() == 1; }));
+    // The level, right-aligned, keeps a gap to the vocation beside it.
+    QQuickItem* pLevel = findItem(item("memberRow_2"), QLatin1String("memberLevel"));
+    QQuickItem* pVocation = findItem(item("memberRow_2"), QLatin1String("memberVocation"));
+    ASSERT_TRUE(pLevel && pVocation);
+    EXPECT_EQ(pLevel->property("text").toString(), QLatin1String("30"));
+    EXPECT_GE(sceneRect(pVocation).left() - sceneRect(pLevel).right(), 4.0);
+    EXPECT_TRUE(noQmlWarnings());
+}
+
+// Each team page, unlisted and listed, keeps its controls apart and inside
+// the dialog's page area, above the dialog's own buttons.
+TEST_F(SocialDialog, TheTeamPagesControlsStayApartAndInsideThePage)
+{
+    m_pDialog->setCyclopediaMapStaticDataStorage(std::make_shared<cyclopedia::TCyclopediaMapStaticDataStorage>(nullptr));
+    teamfinder::TTeamParameters listed;
+    listed.activity = teamfinder::TOtherActivity{};
+    const std::tuple<qint32, const char*, bool> cases[] = {
+        {5, "teamJoinPage", false}, {6, "teamAssemblePage", false}, {6, "teamAssemblePage", true}};
+    for (const auto& [tab, name, isListed] : cases) {
+        const char* const pageName = name;
+        SCOPED_TRACE(std::string(pageName) + (isListed ? " listed" : ""));
+        m_pSession->teamFinderStorage->setTeamParameters(isListed ? listed : teamfinder::TTeamParameters());
+        open(tab);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return item(pageName) && item(pageName)->isVisible(); }));
+        waitForTwoFrames(m_pWindow.get());
+        QQuickItem* pArea = item("socialPageArea");
+        ASSERT_NE(pArea, nullptr);
+        const QRectF area = sceneRect(pArea);
+        const std::vector<QQuickItem*> controls = shownControls(item(pageName));
+        EXPECT_FALSE(controls.empty());
+        EXPECT_EQ(overlappingPairs(controls).join(QStringLiteral(", ")).toStdString(), "");
+        for (const QQuickItem* pControl : controls) {
+            const QRectF shown = sceneRect(pControl);
+            EXPECT_TRUE(area.adjusted(-0.5, -0.5, 0.5, 0.5).contains(shown))
+                << (pControl->objectName().isEmpty() ? pControl->property("label").toString()
+                                                     : pControl->objectName()).toStdString()
+                << " at " << shown.top() << ".." << shown.bottom() << " leaves the page " << area.top() << ".."
+                << area.bottom();
+        }
+        m_pDialog->close();
+    }
     EXPECT_TRUE(noQmlWarnings());
 }
 
