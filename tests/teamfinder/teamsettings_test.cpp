@@ -193,8 +193,8 @@ TEST(TeamSettings, EachValueHasItsOwnSignal)
     QSignalSpy party(&settings, &TTeamSettings::includePartyChanged);
     QSignalSpy changed(&settings, &TTeamSettings::changed);
     const auto counts = [&] {
-        return std::vector<int>{minLevel.count(), maxLevel.count(), teamSize.count(), freeSlots.count(),
-                                vocations.count(), party.count(), changed.count()};
+        return std::vector<int>{minLevel.count(),  maxLevel.count(), teamSize.count(), freeSlots.count(),
+                                vocations.count(), party.count(),    changed.count()};
     };
     settings.setMinLevel(QStringLiteral("20"));
     settings.setKnightNeeded(false);

@@ -254,7 +254,8 @@ TEST_F(SocialDialog, StartingATeamSendsTheTypedFieldsWhateverWasTickedBetween)
     QObject::connect(m_pSession->teamFinderHandler.get(),
                      &teamfinder::TTeamFinderProtocolMessageHandler::sendTeamFinderAssembleTeam,
                      [&sent](const pp::GameclientMessageTeamFinderAssembleTeam& m) { sent.push_back(m); });
-    m_pDialog->setCyclopediaMapStaticDataStorage(std::make_shared<cyclopedia::TCyclopediaMapStaticDataStorage>(nullptr));
+    m_pDialog->setCyclopediaMapStaticDataStorage(
+        std::make_shared<cyclopedia::TCyclopediaMapStaticDataStorage>(nullptr));
     open(6);
     ASSERT_TRUE(QTest::qWaitFor([&] { return item("activityRow_0") != nullptr && item("freeSlotsField"); }));
     waitForTwoFrames(m_pWindow.get());
@@ -413,7 +414,8 @@ TEST_F(SocialDialog, TheJoinPageMarksMissingPremiumAndTheAssemblePageTheLeader)
 // the dialog's page area, above the dialog's own buttons.
 TEST_F(SocialDialog, TheTeamPagesControlsStayApartAndInsideThePage)
 {
-    m_pDialog->setCyclopediaMapStaticDataStorage(std::make_shared<cyclopedia::TCyclopediaMapStaticDataStorage>(nullptr));
+    m_pDialog->setCyclopediaMapStaticDataStorage(
+        std::make_shared<cyclopedia::TCyclopediaMapStaticDataStorage>(nullptr));
     teamfinder::TTeamParameters listed;
     listed.activity = teamfinder::TOtherActivity{};
     const std::tuple<qint32, const char*, bool> cases[] = {
@@ -434,8 +436,8 @@ TEST_F(SocialDialog, TheTeamPagesControlsStayApartAndInsideThePage)
         for (const QQuickItem* pControl : controls) {
             const QRectF shown = sceneRect(pControl);
             EXPECT_TRUE(area.adjusted(-0.5, -0.5, 0.5, 0.5).contains(shown))
-                << (pControl->objectName().isEmpty() ? pControl->property("label").toString()
-                                                     : pControl->objectName()).toStdString()
+                << (pControl->objectName().isEmpty() ? pControl->property("label").toString() : pControl->objectName())
+                       .toStdString()
                 << " at " << shown.top() << ".." << shown.bottom() << " leaves the page " << area.top() << ".."
                 << area.bottom();
         }
