@@ -152,7 +152,7 @@ void TTeamAssemblePageController::showDialogTab()
         }
         onTeamParametersChanged();
         onTeamMembersChanged();
-        onOwnTeamUpdateAvailable();
+        askForTeamData();
         m_Members.members().setOwnName(ownName);
     });
 }
@@ -187,12 +187,14 @@ bool TTeamAssemblePageController::isInParty() const
 
 void TTeamAssemblePageController::onTeamParametersChanged()
 {
+    m_bTeamDataAsked = false;
     m_Settings.loadFromTeamParameters(m_pStorage ? m_pStorage->getTeamParameters() : TTeamParameters());
     emit assemblyStartedChanged();
 }
 
 void TTeamAssemblePageController::onTeamMembersChanged()
 {
+    m_bTeamDataAsked = false;
     if (!m_pStorage)
         return;
     m_Members.members().setItems(m_pStorage->getMembers());
@@ -200,10 +202,24 @@ void TTeamAssemblePageController::onTeamMembersChanged()
     emit m_Members.countChanged();
 }
 
+// An update notice asks for the own team's data, unless it is the answer to
+// the page's own request: a server that answers "no team" with a notice
+// would otherwise be asked again at once, without end.
 void TTeamAssemblePageController::onOwnTeamUpdateAvailable()
 {
-    if (const auto pHandler = handler())
+    if (m_bTeamDataAsked) {
+        m_bTeamDataAsked = false;
+        return;
+    }
+    askForTeamData();
+}
+
+void TTeamAssemblePageController::askForTeamData()
+{
+    if (const auto pHandler = handler()) {
+        m_bTeamDataAsked = true;
         pHandler->requestTeamData();
+    }
 }
 
 bool TTeamAssemblePageController::settingsHold()

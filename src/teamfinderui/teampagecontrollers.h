@@ -109,8 +109,12 @@ signals:
 private:
     // Shows the errors and answers false when the settings do not hold.
     bool settingsHold();
+    void askForTeamData();
 
     TMessageDialogController m_MessageDialog;
+    // The own team's data were asked for and neither they nor an update
+    // notice have come since.
+    bool m_bTeamDataAsked = false;
     teamfinder::TTeamSettings m_Settings;
     TActivitiesSortProxyModel m_Activities;
     TTeamMembersSortProxyModel m_Members;

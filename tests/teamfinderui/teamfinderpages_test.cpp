@@ -435,6 +435,32 @@ TEST_F(TeamPages, StartingWithTooFewSpotsShowsTheErrorAndSendsNothing)
     EXPECT_TRUE(page.assemblyStarted());
 }
 
+// Showing the page asks for the own team's data once. An update notice that
+// answers that request (a server's "no team") asks nothing more; a later
+// notice, and one after the data came, asks again.
+TEST_F(TeamPages, AnUpdateAnsweringTheOwnRequestAsksNoMore)
+{
+    TTeamAssemblePageController page(m_pEngine.get(), root());
+    page.setCyclopediaMapStaticDataStorage(emptyMapData());
+    page.setGameSession(m_pSession);
+    page.showDialogTab();
+    ASSERT_EQ(m_Assemble.size(), 1u);
+    EXPECT_EQ(m_Assemble.back().action(), pp::ASSEMBLE_TEAM_ACTION_REQUESTTEAMDATA);
+    pp::GameserverMessageTeamFinderTeamLeader update;
+    update.set_info_type(pp::TEAM_FINDER_SEVER_INFO_UPDATE);
+    m_pSession->teamFinderHandler->handleTeamFinderTeamLeaderMessage(update);
+    EXPECT_EQ(m_Assemble.size(), 1u) << "the answer to the page's own request";
+    m_pSession->teamFinderHandler->handleTeamFinderTeamLeaderMessage(update);
+    ASSERT_EQ(m_Assemble.size(), 2u) << "a notice of its own";
+    EXPECT_EQ(m_Assemble.back().action(), pp::ASSEMBLE_TEAM_ACTION_REQUESTTEAMDATA);
+
+    pp::GameserverMessageTeamFinderTeamLeader data;
+    data.set_info_type(pp::TEAM_FINDER_SEVER_INFO_DATA);
+    m_pSession->teamFinderHandler->handleTeamFinderTeamLeaderMessage(data);
+    m_pSession->teamFinderHandler->handleTeamFinderTeamLeaderMessage(update);
+    EXPECT_EQ(m_Assemble.size(), 3u) << "a notice after the data came";
+}
+
 // Updating a listed team sends its stored activity with the page's settings;
 // settings that do not hold show the error and send nothing.
 TEST_F(TeamPages, UpdatingSettingsKeepsTheListedActivityAndChecksTheSettingsFirst)
