@@ -157,7 +157,10 @@ TEST_F(OptionsMenuDialog, PageRequestsChooseTheCategoryByTheAdvancedOption)
     EXPECT_TRUE(noQmlWarnings());
 }
 
-TEST_F(OptionsMenuDialog, EveryCategoryLoadsItsPageWithoutWarnings)
+// Every page loads without warnings, and its buttons, boxes and fields keep
+// apart and stay within the page's width (the button bar page's "Show"
+// beside "Hide" too).
+TEST_F(OptionsMenuDialog, EveryCategoryLoadsItsPageWithoutWarningsOrOverlaps)
 {
     m_pOptions->setBoolOption(EClientOption::optionsShowAdvanced, true);
     open(0);
@@ -166,21 +169,6 @@ TEST_F(OptionsMenuDialog, EveryCategoryLoadsItsPageWithoutWarnings)
         m_pDialog->selectCategory(category);
         ASSERT_TRUE(QTest::qWaitFor([this] { return pageItem() != nullptr; }));
         EXPECT_TRUE(noQmlWarnings());
-    }
-    // The category list of the advanced view holds every category but Basic.
-    EXPECT_NE(findItem(m_pDialog->dialogItem(), QStringLiteral("category20")), nullptr);
-}
-
-// On every page the buttons, boxes and fields keep apart and stay within
-// the page's width (the button bar page's "Show" beside "Hide" too).
-TEST_F(OptionsMenuDialog, NoPagesControlsOverlapOrLeaveThePage)
-{
-    m_pOptions->setBoolOption(EClientOption::optionsShowAdvanced, true);
-    open(0);
-    for (int category = TCategory::Basic; category <= TCategory::UISounds; ++category) {
-        SCOPED_TRACE(category);
-        m_pDialog->selectCategory(category);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return pageItem() != nullptr; }));
         QQuickItem* pLoader = findItem(m_pDialog->dialogItem(), QStringLiteral("pageLoader"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return pageItem()->width() == pLoader->width(); }));
         waitForTwoFrames(m_pWindow.get());
@@ -193,6 +181,8 @@ TEST_F(OptionsMenuDialog, NoPagesControlsOverlapOrLeaveThePage)
                 << pControl->property("label").toString().toStdString() << " leaves the page";
         }
     }
+    // The category list of the advanced view holds every category but Basic.
+    EXPECT_NE(findItem(m_pDialog->dialogItem(), QStringLiteral("category20")), nullptr);
 }
 
 TEST_F(OptionsMenuDialog, AClickOnAPageEditsItsCopyUntilOk)
