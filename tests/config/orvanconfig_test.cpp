@@ -173,6 +173,11 @@ TEST(OrvanConfigTest, UserCopiesOfEveryReadableShapeKeepTheirAddresses)
         {"a quoted serialised value", whole + "[CHAT]\nmaxChatBacklogLength = \"" + variant + "\"\n",
          "CHAT/maxChatBacklogLength"},
         {"a serialised value above its first section", "stray=" + variant + "\n" + whole, "stray"},
+        // A control byte costs its line alone.
+        {"a NUL at the end", whole + QByteArray(1, '\0'), nullptr},
+        {"an escape byte in a comment", "; \x1b[1mnote\x1b[0m\n" + whole, nullptr},
+        {"an escape byte in another key's line", whole + "[MODS]\nshader=\x1bon\n", "Line 7 "},
+        {"a NUL in another key's line, CR LF", crLf + "\r\n[CHAT]\r\nmaxChatBacklogLength=7" + QByteArray(1, '\0') + "\r\n", "Line 7 "},
     };
     for (const auto& c : cases) {
         TUserFolder folder;
@@ -193,6 +198,77 @@ TEST(OrvanConfigTest, UserCopiesOfEveryReadableShapeKeepTheirAddresses)
         } else {
             EXPECT_TRUE(warnings.isEmpty()) << c.shape << ": " << warnings.join(QLatin1Char('|')).toStdString();
         }
+    }
+}
+
+// Qt's reader undoes escapes, quotes and line continuations before it looks
+// for a serialised form: every spelling of one is refused alone, with one
+// warning naming its key, and so is every other form it would turn into
+// something other than text. Texts that only look alike stay texts.
+TEST(OrvanConfigTest, EverySpellingOfASerialisedValueIsRefused)
+{
+    const QByteArray variantBody("Variant(\\0\\0\\0\\t7f\\0\\0\\0\\x18)");
+    const QByteArray dateTimeBody("DateTime(\\0\\0\\0\\x10\\0\\0\\0\\0\\0\\0\\0\\0\\0)");
+    const struct
+    {
+        const char* spelling;
+        QByteArray value;
+    } refused[] = {
+        {"@Variant(", "@" + variantBody},
+        {"\\x40Variant(", "\\x40" + variantBody},
+        {"\\x0040Variant(, more hex digits", "\\x0040" + variantBody},
+        {"\\100Variant(, octal", "\\100" + variantBody},
+        {"quoted \\x40", "\"\\x40" + variantBody + "\""},
+        {"an empty quote between", "@\"\"" + variantBody},
+        {"a dropped escape between", "@\\V" + variantBody},
+        {"after a line continuation", "\\\n@" + variantBody},
+        {"after blanks and a closed quote", "  \"\"  @" + variantBody},
+        {"a list's second element", "7, \\x40" + variantBody},
+        {"@DateTime(", "@" + dateTimeBody},
+        {"\\100DateTime(, octal", "\\100" + dateTimeBody},
+        {"quoted \\x40 before DateTime(", "\"\\x40\"" + dateTimeBody},
+        {"@ByteArray(", "@ByteArray(7)"},
+        {"@String(", "@String(7)"},
+        {"@Size(", "@Size(7 7)"},
+        {"@Rect(", "@Rect(7 7 7 7)"},
+        {"@Point(", "@Point(7 7)"},
+        {"@Invalid()", "@Invalid()"},
+    };
+    for (const auto& c : refused) {
+        TUserFolder folder;
+        folder.write(configFile, "[CHAT]\nmaxChatBacklogLength=" + c.value +
+                                     "\nmaxChatInputHistoryLength=7\n[URLS]\nloginWebService=https://a.example/\n");
+        orvan::testsupport::TWarningCapture capture;
+        std::unique_ptr<TOrvanConfig> pConfig;
+        ASSERT_NO_THROW(pConfig = std::make_unique<TOrvanConfig>(*folder.helper())) << c.spelling;
+        EXPECT_EQ(pConfig->maxChatBacklogLength(), 1000u) << c.spelling;
+        EXPECT_EQ(pConfig->maxChatInputHistoryLength(), 7u) << c.spelling;
+        EXPECT_EQ(pConfig->loginWebServiceUrl(), QUrl(QStringLiteral("https://a.example/"))) << c.spelling;
+        const QStringList warnings = capture.warnings();
+        ASSERT_EQ(warnings.size(), 1) << c.spelling << ": " << warnings.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(warnings.front().contains(QLatin1String("CHAT/maxChatBacklogLength"))) << c.spelling;
+    }
+
+    const struct
+    {
+        const char* why;
+        QByteArray value;
+        const char* text;
+    } texts[] = {
+        {"a doubled @ is how a text starting with @ is written", "@@Variant(1)", "@Variant(1)"},
+        {"blanks inside quotes come first", "\"  @Variant(1)\"", "  @Variant(1)"},
+        {"no closing parenthesis", "@Variant(1", "@Variant(1"},
+        {"an unknown form", "@Colour(1)", "@Colour(1)"},
+        // A hex escape runs on while hex digits follow: "\x40DA" is U+40DA.
+        {"a hex escape that takes the D and the a", "\\x40DateTime(1)", "\u40DAteTime(1)"},
+    };
+    for (const auto& c : texts) {
+        TUserFolder folder;
+        folder.write(configFile, "[GRAPHICS]\nrenderLoopType=" + c.value + "\n");
+        orvan::testsupport::TWarningCapture capture;
+        TOrvanConfig config(*folder.helper());
+        EXPECT_EQ(config.renderLoopType(), QString::fromUtf8(c.text)) << c.why;
+        EXPECT_TRUE(capture.warnings().isEmpty()) << c.why;
     }
 }
 

@@ -259,9 +259,8 @@ namespace {
 // Far above any configuration file; a larger one is damage, not settings.
 constexpr qint64 maximumConfigurationFileSize = 1024 * 1024;
 
-// A text file holds no control bytes but tabs, line breaks and form feeds;
-// one that does (a binary file, UTF-16) is not an INI file at all.
-bool holdsBinaryBytes(const QByteArray& bytes)
+// A text file holds no control bytes but tabs, line breaks and form feeds.
+bool holdsControlBytes(const QByteArray& bytes)
 {
     return std::any_of(bytes.cbegin(), bytes.cend(), [](char byte) {
         const auto value = static_cast<unsigned char>(byte);
@@ -301,14 +300,19 @@ std::shared_ptr<QSettings> TOrvanFileSystemHelper::getConfigurationSettings()
             << "The configuration file" << path << "is empty; the default configuration is used";
         return pEmbedded;
     }
-    if (holdsBinaryBytes(bytes))
+    // A line of the file that cannot be read costs that line only; a file
+    // of which no key line stays (a binary file, UTF-16) is not text at all.
+    const TGuardedIniText guarded = withoutSerialisedValues(bytes);
+    if (!guarded.m_HoldsReadableLine && holdsControlBytes(bytes))
         return fallBack(QStringLiteral("it is not a text file"));
-    const QStringList refusedKeys = withoutSerialisedValues(bytes).m_RefusedKeys;
-    for (const QString& key : refusedKeys)
+    for (const int line : guarded.m_ControlByteLines)
+        qCWarning(lcOrvanFileSystemHelper).noquote()
+            << "Line" << line << "of" << path << "holds a control byte; that setting reads as absent";
+    for (const QString& key : guarded.m_RefusedKeys)
         qCWarning(lcOrvanFileSystemHelper).noquote()
             << "The value of" << key << "in" << path
             << "is written as a serialised one, which the client never writes; the key reads as absent";
-    auto pUser = refusedKeys.isEmpty() ? m_pFileSystemHelper->openIniSettings(path) : openGuardedIniSettings(path);
+    auto pUser = openGuardedIniSettings(path);
     QStringList keys;
     try {
         keys = pUser->allKeys();
