@@ -1,4 +1,5 @@
 #include "network/gameservernetworkpacketconnection.h"
+#include "network/worldaddress.h"
 
 #include "network/gameservernetworkpacketprocessor.h"
 #include "network/gameservernetworkpacketreader.h"
@@ -51,17 +52,6 @@ void TGameserverNetworkPacketConnection::buildFraming()
             &TGameserverNetworkPacketConnection::onPacketStreamBroken);
 }
 
-QString TGameserverNetworkPacketConnection::checkAddress(const QUrl& url)
-{
-    if (!url.isValid() || url.host(QUrl::FullyDecoded).isEmpty())
-        return QStringLiteral("Invalid gameserver address '%1': no host").arg(url.toString());
-    const int port = url.port();
-    if (port < 1 || port > 65535)
-        return QStringLiteral("Invalid gameserver address '%1': port %2 is not between 1 and 65535")
-            .arg(url.toString(), QString::number(port));
-    return QString();
-}
-
 void TGameserverNetworkPacketConnection::connectToGameserver(const QUrl& url, const QString& worldName)
 {
     m_ConnectionState = PacketConnectionConnecting;
@@ -71,7 +61,7 @@ void TGameserverNetworkPacketConnection::connectToGameserver(const QUrl& url, co
     }
     m_pTcpConnection->setWorldName(worldName);
     m_pTcpConnection->setUrl(url);
-    const QString refusal = checkAddress(url);
+    const QString refusal = worldUrlProblem(url);
     if (!refusal.isEmpty()) {
         qCWarning(lcGameserverNetworkPacketConnection).noquote() << refusal;
         onError(refusal);

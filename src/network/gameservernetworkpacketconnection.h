@@ -43,9 +43,6 @@ public:
     virtual QUrl getUrl() const;
     virtual void sendPacket(const TGameserverNetworkPacket& packet);
 
-    // The reason an address is refused, or an empty text when it can be tried.
-    static QString checkAddress(const QUrl& url);
-
 signals:
     void connected();
     void disconnected();

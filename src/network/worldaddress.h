@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QUrl;
+
 namespace orvan::network {
 
 // "tcp://<host>:<port>", the port in decimal. Host names and IPv4 addresses
@@ -20,5 +22,8 @@ QString worldAddressDisplayText(const QString& host, qint32 port);
 // port outside 1-65535), naming the host (without its user information) and
 // the port as given; empty when it may connect.
 QString worldAddressProblem(const QString& host, qint32 port);
+
+// The same for an address already read as a URL, whose host Qt has decoded.
+QString worldUrlProblem(const QUrl& url);
 
 } // namespace orvan::network

@@ -452,6 +452,8 @@ TEST_F(GameClientSessionTest, ACharacterWhoseWorldCannotConnectFailsAtOnceNaming
          QStringLiteral("address 'game world' with port 7171: the host is no valid name")},
         {"5000-character host", longHost, 7171,
          QStringLiteral("address '%1' with port 7171: the host is no valid name").arg(longHost)},
+        {"a percent escape in the host", QStringLiteral("127.0.0.%31"), 7171,
+         QStringLiteral("address '127.0.0.%31' with port 7171: the host holds a percent escape")},
     };
     client().realLiveSessions = true;
     for (const TCase& c : cases) {

@@ -253,11 +253,11 @@ TEST(GameserverDualConnection, AWorldWithoutAnAddressThatCanConnectEndsAtOnceWit
     };
     const TCase cases[] = {
         {"world 0", QUrl(QStringLiteral("tcp://:0"), QUrl::TolerantMode),
-         QUrl(QStringLiteral("tcp://:0"), QUrl::TolerantMode), "Invalid gameserver address 'tcp://:0': no host"},
+         QUrl(QStringLiteral("tcp://:0"), QUrl::TolerantMode), "Invalid gameserver address '' with port 0: no host"},
         {"hosts without ports, the primary named", QUrl(QStringLiteral("tcp://127.0.0.1:0")),
          QUrl(QStringLiteral("tcp://127.0.0.1")), "port 0 is not between"},
         {"no host and port 0", QUrl(QStringLiteral("tcp://:7171")), QUrl(QStringLiteral("tcp://127.0.0.2:0")),
-         "'tcp://:7171': no host"},
+         "'' with port 7171: no host"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -327,6 +327,13 @@ TEST(GameserverDualConnection, ARefusedWorldAddressIsNamedAsTheReplyGaveItWithIt
          QStringLiteral("Invalid gameserver address '127.0.0.1?x' with port 7171: the host holds a query")},
         {"a fragment", QStringLiteral("127.0.0.1#x"), 7171,
          QStringLiteral("Invalid gameserver address '127.0.0.1#x' with port 7171: the host holds a fragment")},
+        // A URL would decode the escape and connect to 127.0.0.1.
+        {"a percent escape", QStringLiteral("127.0.0.%31"), closedPort,
+         QStringLiteral("Invalid gameserver address '127.0.0.%31' with port %1: the host holds a percent escape")
+             .arg(closedPort)},
+        {"a percent escape of a letter", QStringLiteral("g%61me.example.test"), 7171,
+         QStringLiteral("Invalid gameserver address 'g%61me.example.test' with port 7171: the host holds a percent "
+                        "escape")},
         // The host's text is no format: its "%1" stays as it came.
         {"a placeholder in the host", QStringLiteral("%1"), 7171,
          QStringLiteral("Invalid gameserver address '%1' with port 7171: the host is no valid name")},
