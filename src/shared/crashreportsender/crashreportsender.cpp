@@ -103,6 +103,23 @@ protected:
     }
 };
 
+// The post to the receiver. Credentials that its address carries go with
+// the first attempt, as Basic authorisation: the form can be sent only once,
+// so Qt's answer to a challenge, the same post again with them, would find
+// it spent. The address itself goes without them.
+QNetworkRequest receiverRequest(const QUrl& receiverUrl)
+{
+    if (receiverUrl.userInfo().isEmpty())
+        return QNetworkRequest(receiverUrl);
+    QUrl url = receiverUrl;
+    url.setUserInfo(QString());
+    QNetworkRequest request(url);
+    const QString credentials =
+        receiverUrl.userName(QUrl::FullyDecoded) + QLatin1Char(':') + receiverUrl.password(QUrl::FullyDecoded);
+    request.setRawHeader(QByteArrayLiteral("Authorization"), QByteArrayLiteral("Basic ") + credentials.toUtf8().toBase64());
+    return request;
+}
+
 } // namespace
 
 TCrashReportSender::TCrashReportSender(QString minidumpPath, QString sessionDumpPath,
@@ -193,7 +210,7 @@ void TCrashReportSender::sendCrashReport(bool includeDumpFiles)
         minidump = readDumpFile(m_MinidumpPath);
         sessionDump = readDumpFile(m_SessionDumpPath);
     }
-    post(QNetworkRequest(m_ReceiverUrl), buildMultiPart(minidump, sessionDump, includeDumpFiles));
+    post(receiverRequest(m_ReceiverUrl), buildMultiPart(minidump, sessionDump, includeDumpFiles));
 }
 
 QNetworkReply* TCrashReportSender::post(const QNetworkRequest& request, std::unique_ptr<QHttpMultiPart> form)

@@ -345,6 +345,49 @@ TEST_F(TCrashReportUpload, AnEarlyCloseEndsTheUploadWithoutSendingItAgain)
     }
 }
 
+// A receiver whose address carries user information and that asks for
+// them with a Basic challenge: the report goes with them at the first
+// attempt and arrives once; with wrong ones the log says that the receiver
+// asked for authentication, not that it closed the connection.
+TEST_F(TCrashReportUpload, CredentialsInTheReceiversAddressGoWithTheUpload)
+{
+    const QByteArray expected = "Basic " + QByteArray("reporter:p@ss w").toBase64();
+    orvan::testsupport::THttpTestServer Receiver([&expected](const THttpTestRequest& Request) {
+        return Request.headers.value("authorization") == expected ? THttpTestResponse::withStatus(200)
+                                                                  : THttpTestResponse::basicChallenge();
+    });
+    const struct
+    {
+        const char* userInfo;
+        bool arrives;
+    } cases[] = {{"reporter:p%40ss%20w", true}, {"reporter:wrong", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.userInfo);
+        Receiver.clearRequests();
+        QUrl url = Receiver.url(QStringLiteral("/crash"));
+        url.setUserInfo(QLatin1String(c.userInfo), QUrl::TolerantMode);
+        orvan::testsupport::TWarningCapture Criticals(QtCriticalMsg);
+        shared::TCrashReportSender Sender(m_DumpPath, m_SessionPath, m_pData, url);
+        QSignalSpy Finished(&Sender, &shared::TCrashReportSender::crashReportSendingFinished);
+        Sender.sendCrashReport(true);
+        ASSERT_TRUE(QTest::qWaitFor([&Finished] { return Finished.count() == 1; }));
+        EXPECT_EQ(Finished.value(0).value(0).toBool(), c.arrives);
+        ASSERT_EQ(Receiver.requests().size(), 1U);
+        EXPECT_EQ(Receiver.requests()[0].headers.value("authorization") == expected, c.arrives);
+        if (c.arrives) {
+            EXPECT_TRUE(Criticals.warnings().isEmpty()) << Criticals.warnings().join(QLatin1Char('|')).toStdString();
+            expectMetadataParts(parseMultipart(Receiver.requests()[0].headers.value("content-type"),
+                                               Receiver.requests()[0].body),
+                                2);
+        } else {
+            ASSERT_EQ(Criticals.warnings().size(), 1);
+            EXPECT_FALSE(Criticals.warnings()[0].contains(QLatin1String("closed")))
+                << Criticals.warnings()[0].toStdString();
+            EXPECT_FALSE(Criticals.warnings()[0].contains(QLatin1String("web_request_receiver_closed_during_upload")));
+        }
+    }
+}
+
 TEST_F(TCrashReportUpload, SecondFormReplacesAPendingUpload)
 {
     m_Receiver.StatusCode = 0; // holds the first upload open
