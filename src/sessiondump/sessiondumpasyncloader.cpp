@@ -144,7 +144,7 @@ void TSessiondumpAsyncLoader::downloadError(QNetworkReply::NetworkError networkE
     if (m_pReply)
         networkError = ::shared::webReplyError(m_pReply);
     qCDebug(lcSessiondump).noquote() << "QNetworkReply::error"
-                                     << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(networkError)
+                                     << ::shared::networkErrorForLog(networkError, ::shared::webReplyHttpStatus(m_pReply))
                                      << errorString;
     emit sessiondumpLoadingError(errorString);
 }

@@ -3,6 +3,7 @@
 #include "shared/downloadpool/downloadpool.h"
 #include "shared/logging/secretredaction.h"
 #include "shared/sharedlogging.h"
+#include "shared/webrequest/webreplyguard.h"
 
 #include <QMetaEnum>
 
@@ -53,7 +54,7 @@ void QTextBrowserWithNetwork::onDownloadFailed(QUrl Url, QNetworkReply::NetworkE
         return;
     qCWarning(lcTextBrowserWithNetwork).noquote()
         << "Download failed:" << ::shared::addressForLog(Url)
-        << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(Code) << ErrorString;
+        << ::shared::networkErrorForLog(Code, 0) << ErrorString;
 }
 
 } // namespace shared

@@ -493,8 +493,8 @@ TEST(LoginRequestUploaderReplyReadingTest, AServiceThatStallsOrSendsTooMuchEndsT
     using namespace std::chrono_literals;
     using orvan::testsupport::THttpTestResponse;
     // The request is aborted either way: its reply is closed and nothing is
-    // read from it, and the log names the transport's error by name and
-    // number (a transport failure has no reply code of its own).
+    // read from it, and the log names the transport's error by name, with
+    // the HTTP status the headers gave.
     struct TCase
     {
         const char* name;
@@ -508,12 +508,12 @@ TEST(LoginRequestUploaderReplyReadingTest, AServiceThatStallsOrSendsTooMuchEndsT
          {300ms, 1 << 20},
          THttpTestResponse::stall(),
          qtTrId("web_request_timed_out"),
-         "JSON web request failed: transport error TimeoutError (4): "},
+         "JSON web request failed: transport error TimeoutError (HTTP status 200): "},
         {"oversized",
          {60s, 1024},
          THttpTestResponse::stall(200LL * 1024 * 1024),
          qtTrId("web_request_reply_too_large"),
-         "JSON web request failed: transport error UnknownContentError (299): "},
+         "JSON web request failed: transport error UnknownContentError (HTTP status 200): "},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -529,13 +529,44 @@ TEST(LoginRequestUploaderReplyReadingTest, AServiceThatStallsOrSendsTooMuchEndsT
         ASSERT_EQ(spies.loginFailed.count(), 1);
         EXPECT_EQ(spies.loginFailed.at(0).at(0).toString(), c.text);
         const QString transportError = c.text == qtTrId("web_request_timed_out")
-                                           ? QStringLiteral("transport error TimeoutError (4)")
-                                           : QStringLiteral("transport error UnknownContentError (299)");
+                                           ? QStringLiteral("transport error TimeoutError (HTTP status 200)")
+                                           : QStringLiteral("transport error UnknownContentError (HTTP status 200)");
         EXPECT_TRUE(pUploader->describeLastError().startsWith(transportError))
             << pUploader->describeLastError().toStdString();
         const QStringList messages = log.messages();
         EXPECT_EQ(messages.filter(QLatin1String(c.logged) + c.text).size(), 1) << messages.join('\n').toStdString();
         EXPECT_TRUE(messages.filter(QLatin1String("device not open")).isEmpty()) << messages.join('\n').toStdString();
+    }
+}
+
+// An HTTP error is logged with the status the service sent, not with the
+// number of Qt's error for it (InternalServerError is 401).
+TEST(LoginRequestUploaderReplyReadingTest, AnHttpErrorIsLoggedWithItsOwnStatus)
+{
+    using orvan::testsupport::THttpTestResponse;
+    const struct
+    {
+        int status;
+        const char* logged;
+    } cases[] = {
+        {500, "transport error InternalServerError (HTTP status 500): "},
+        {503, "transport error ServiceUnavailableError (HTTP status 503): "},
+        {404, "transport error ContentNotFoundError (HTTP status 404): "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        orvan::testsupport::THttpTestServer server([&](const auto&) { return THttpTestResponse::withStatus(c.status); });
+        auto pUploader = makeUploader(server.url(QStringLiteral("/login")),
+                                      std::make_shared<::shared::TJsonDocumentHttpPostSender>());
+        TUploaderSignals spies(*pUploader);
+        const orvan::testsupport::TLogCapture log;
+        pUploader->uploadLoginRequest(demoCredentials());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return spies.total() > 0; }, 20000));
+        EXPECT_TRUE(pUploader->describeLastError().startsWith(QLatin1String(c.logged)))
+            << pUploader->describeLastError().toStdString();
+        const QStringList messages = log.messages();
+        EXPECT_EQ(messages.filter(QStringLiteral("JSON web request failed: ") + QLatin1String(c.logged)).size(), 1)
+            << messages.join('\n').toStdString();
     }
 }
 

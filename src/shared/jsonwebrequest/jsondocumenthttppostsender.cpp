@@ -58,8 +58,9 @@ void TJsonDocumentHttpPostSender::onFinished(QNetworkReply* pReply)
     const QNetworkReply::NetworkError code = webReplyError(pReply);
     const QByteArray body = readFinishedWebReply(pReply);
     const QString errorText = webReplyErrorText(pReply);
+    const int status = webReplyHttpStatus(pReply);
     pReply->deleteLater();
-    emit finished(code, errorText, body);
+    emit finished(code, errorText, body, status);
 }
 
 } // namespace shared

@@ -30,7 +30,8 @@ public:
     virtual void abortPending();
 
 signals:
-    void finished(QNetworkReply::NetworkError NetworkErrorCode, QString NetworkErrorString, QByteArray ReplyFromServer);
+    void finished(QNetworkReply::NetworkError NetworkErrorCode, QString NetworkErrorString, QByteArray ReplyFromServer,
+                  int HttpStatus = 0);
     void authenticationRequired(QNetworkReply* reply, QAuthenticator* authenticator);
 
 public slots:

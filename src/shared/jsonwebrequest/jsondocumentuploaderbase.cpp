@@ -4,6 +4,7 @@
 #include "shared/jsonwebrequest/servicereplystatus.h"
 #include "shared/logging/secretredaction.h"
 #include "shared/sharedlogging.h"
+#include "shared/webrequest/webreplyguard.h"
 
 #include <QJsonObject>
 #include <QJsonParseError>
@@ -53,24 +54,23 @@ void TJsonDocumentUploaderBase::refuseReply(const QString& problem)
     m_LastErrorText = problem;
     m_LastErrorCode = kInvalidJsonErrorCode;
     m_LastNetworkError = QNetworkReply::NoError;
+    m_LastHttpStatus = 0;
 }
 
 QString TJsonDocumentUploaderBase::describeLastError() const
 {
     if (m_LastNetworkError != QNetworkReply::NoError) {
-        const char* name = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(m_LastNetworkError);
-        return QStringLiteral("transport error %1 (%2): %3")
-            .arg(QString::fromLatin1(name ? name : "unnamed"))
-            .arg(static_cast<int>(m_LastNetworkError))
-            .arg(m_LastErrorText);
+        return QStringLiteral("transport error %1: %2")
+            .arg(::shared::networkErrorForLog(m_LastNetworkError, m_LastHttpStatus), m_LastErrorText);
     }
     // The reply's own code: -100 for one that does not fit, else its "errorCode".
     return QStringLiteral("%1: %2").arg(m_LastErrorCode).arg(m_LastErrorText);
 }
 
 void TJsonDocumentUploaderBase::onFinished(QNetworkReply::NetworkError NetworkErrorCode, QString NetworkErrorString,
-                                           QByteArray ReplyFromServer)
+                                           QByteArray ReplyFromServer, int HttpStatus)
 {
+    m_LastHttpStatus = HttpStatus;
     m_LastErrorText.clear();
     m_LastErrorCode = 0;
     m_LastNetworkError = NetworkErrorCode;

@@ -50,7 +50,7 @@ signals:
 
 public slots:
     void onFinished(QNetworkReply::NetworkError NetworkErrorCode, QString NetworkErrorString,
-                    QByteArray ReplyFromServer);
+                    QByteArray ReplyFromServer, int HttpStatus = 0);
 
 protected:
     // For a request type that finds a reply of its own kind wanting: the
@@ -62,6 +62,7 @@ private:
     QString m_LastErrorText;
     int m_LastErrorCode = 0;
     QNetworkReply::NetworkError m_LastNetworkError = QNetworkReply::NoError;
+    int m_LastHttpStatus = 0;
 };
 
 } // namespace shared

@@ -1,5 +1,7 @@
 #include "shared/webrequest/webreplyguard.h"
 
+#include <QMetaEnum>
+
 #include "shared/clock/clockservice.h"
 #include "shared/logging/slotborder.h"
 #include "shared/sharedlogging.h"
@@ -407,6 +409,20 @@ QString webReplyErrorText(const QNetworkReply* pReply)
         return receiverClosedDuringUpload(pReply) ? qtTrId(QT_TRID_NOOP("web_request_receiver_closed_during_upload"))
                                                   : pReply->errorString();
     }
+}
+
+QString networkErrorForLog(QNetworkReply::NetworkError error, int httpStatus)
+{
+    const char* name = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error);
+    QString text = name ? QString::fromLatin1(name) : QStringLiteral("network error %1").arg(static_cast<int>(error));
+    if (httpStatus > 0)
+        text += QStringLiteral(" (HTTP status %1)").arg(httpStatus);
+    return text;
+}
+
+int webReplyHttpStatus(const QNetworkReply* pReply)
+{
+    return pReply ? pReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;
 }
 
 } // namespace shared

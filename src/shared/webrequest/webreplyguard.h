@@ -196,4 +196,10 @@ void guardWebReply(QNetworkReply* pReply, EWebRequestKind kind);
 [[nodiscard]] QNetworkReply::NetworkError webReplyError(const QNetworkReply* pReply);
 [[nodiscard]] QString webReplyErrorText(const QNetworkReply* pReply);
 
+// A network error's name for the log, with the HTTP status that the reply
+// carried when it has one (0: none). The enumeration's own values are no
+// status codes: an HTTP 500 is InternalServerError, whose value is 401.
+[[nodiscard]] QString networkErrorForLog(QNetworkReply::NetworkError error, int httpStatus);
+[[nodiscard]] int webReplyHttpStatus(const QNetworkReply* pReply);
+
 } // namespace shared
