@@ -167,6 +167,7 @@ void TCharacterConfigurationManager::readPart(ICharacterConfigurationBase& part,
     const QString path =
         m_pFileSystemHelper->getFilePathInDirectory(QDir(folder), characterConfigurationPartFileName(key));
     const std::shared_ptr<::shared::TFileSystemHelper> pFiles = m_pFileSystemHelper->getFileSystemHelper();
+    ::shared::removeStaleSaveTemporaries(path);
     if (!pFiles->fileExists(path))
         return;
     QByteArray bytes;

@@ -9,7 +9,10 @@
 #include <QFile>
 #include <QImage>
 #include <QSettings>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include <cerrno>
 #include <csignal>
@@ -107,6 +110,45 @@ TEST_F(FileSystemHelperTest, WriteFileReplacesContentAndLeavesNoTemporaryBehind)
     EXPECT_EQ(contentOf(path("empty.bin")), QByteArray());
 
     EXPECT_EQ(QDir(m_Dir.path()).entryList(QDir::Files, QDir::Name), (QStringList{"empty.bin", "options.json"}));
+}
+
+// A kill inside a save leaves its temporary beside the file; the next save
+// of that file removes it once no save can still be writing it, and leaves
+// the folder's other files as they are, the user's look-alikes among them.
+TEST_F(FileSystemHelperTest, ASaveRemovesTheTemporariesOfSavesThatDidNotEnd)
+{
+    const QDateTime anHourAgo = QDateTime::currentDateTimeUtc().addSecs(-3600);
+    // A temporary named as a save names it, left as a kill leaves it.
+    const auto leftBehind = [&](const QString& name, const QDateTime& modified) {
+        QTemporaryFile file(path(name + QStringLiteral(".saving-XXXXXX")));
+        file.setAutoRemove(false);
+        EXPECT_TRUE(file.open());
+        file.write("{\"cut");
+        file.flush();
+        EXPECT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
+        return QFileInfo(file.fileName()).fileName();
+    };
+    createFile("sidebars.json", "old");
+    const QString stale = leftBehind(QStringLiteral("sidebars.json"), anHourAgo);
+    const QString inProgress = leftBehind(QStringLiteral("sidebars.json"), QDateTime::currentDateTimeUtc());
+    const QString othersStale = leftBehind(QStringLiteral("itemprices.json"), anHourAgo);
+    QStringList kept{QStringLiteral("sidebars.json"), inProgress, othersStale};
+    for (const char* name : {"sidebars.json.backup", "sidebars.json.saving-notes.txt", "sidebars.json.saving-",
+                             "sidebars.json.AbC123", "xsidebars.json.saving-AbC123"}) {
+        createFile(QLatin1String(name), "the user's");
+        QFile file(path(QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        ASSERT_TRUE(file.setFileTime(anHourAgo, QFileDevice::FileModificationTime));
+        kept << QLatin1String(name);
+    }
+    kept.sort();
+    ASSERT_TRUE(QFile::exists(path(stale)));
+
+    m_Helper.writeFile(path("sidebars.json"), "new");
+    EXPECT_EQ(contentOf(path("sidebars.json")), "new");
+    EXPECT_FALSE(QFile::exists(path(stale)));
+    EXPECT_EQ(QDir(m_Dir.path()).entryList(QDir::Files, QDir::Name), kept);
+    EXPECT_EQ(contentOf(path("sidebars.json.AbC123")), "the user's");
 }
 
 TEST_F(FileSystemHelperTest, WriteImageThatCannotBeEncodedThrowsAndKeepsTheOldFile)

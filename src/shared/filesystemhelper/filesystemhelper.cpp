@@ -8,10 +8,16 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QJsonParseError>
-#include <QSaveFile>
+#include <QDateTime>
+#include <QDir>
+#include <QRegularExpression>
+#include <QTemporaryFile>
 #include <QSettings>
 #include <QTextStream>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <stdexcept>
 
 namespace shared {
@@ -67,18 +73,63 @@ QString failureReason(const QFileDevice& file, const QString& what)
                                                 : what + QLatin1Char('.');
 }
 
+// The temporary of a save carries a name of its own beside its file: one that
+// a kill inside the save leaves behind is told from the user's files by it.
+const QString saveTemporaryInfix = QStringLiteral(".saving-");
+// Older than any save in progress takes: a save of the same file by another
+// client is left alone.
+constexpr qint64 staleSaveTemporarySeconds = 60;
+
+// The file the save replaces: a link's target, as the link stays a link.
+QString savedFilePath(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isSymLink() ? info.symLinkTarget() : path;
+}
+
 } // namespace
 
-// The file is unbuffered and every write is checked before committing: a
-// buffered body would reach the disk only inside commit(), which does not
-// look at that flush's result and would rename a short or empty temporary
-// over the target (a full disk, a file-size limit). Leaving early discards
-// the temporary.
+void removeStaleSaveTemporaries(const QString& path)
+{
+    const QFileInfo target(savedFilePath(path));
+    const QDir folder = target.absoluteDir();
+    const QString prefix = target.fileName() + saveTemporaryInfix;
+    static const QRegularExpression randomPart(QStringLiteral("\\A[A-Za-z0-9]{6}\\z"));
+    const QDateTime staleBefore = QDateTime::currentDateTimeUtc().addSecs(-staleSaveTemporarySeconds);
+    const QFileInfoList entries = folder.entryInfoList({prefix + QStringLiteral("*")}, QDir::Files | QDir::Hidden);
+    for (const QFileInfo& entry : entries) {
+        if (!randomPart.match(entry.fileName().mid(prefix.size())).hasMatch() ||
+            entry.lastModified().toUTC() >= staleBefore)
+            continue;
+        if (QFile::remove(entry.absoluteFilePath()))
+            qCInfo(lcFileSystemHelper).noquote()
+                << "Removed" << entry.absoluteFilePath() << ", left behind by a save that did not end";
+    }
+}
+
+// Every write and the flush are checked before the temporary takes the
+// file's place: a short or empty temporary (a full disk, a file-size limit)
+// never replaces it. Leaving early removes the temporary.
 QString saveWholeFile(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
+    removeStaleSaveTemporaries(path);
+    const QString target = savedFilePath(path);
+    // The temporary's name is taken by QTemporaryFile, which removes it
+    // again on every early return; the bytes go through a device of their
+    // own, unbuffered, so that each write is checked.
+    QTemporaryFile temporary(target + saveTemporaryInfix + QStringLiteral("XXXXXX"));
+    if (!temporary.open())
+        return failureReason(temporary, QStringLiteral("Could not open file"));
+    temporary.close();
+    QFile file(temporary.fileName());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return failureReason(file, QStringLiteral("Could not open file"));
+    // The file keeps its permissions; a new one gets those of a new file.
+    const QFileDevice::Permissions permissions =
+        QFile::exists(target) ? QFile::permissions(target)
+                              : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                    QFileDevice::ReadOther;
+    file.setPermissions(permissions);
     const qint64 size = bytes.size();
     qint64 done = 0;
     // A short write has no error of its own; the next one says why.
@@ -90,8 +141,11 @@ QString saveWholeFile(const QString& path, const QByteArray& bytes)
     }
     if (done != size || file.error() != QFileDevice::NoError || !file.flush())
         return failureReason(file, QStringLiteral("Could not write all data to disk"));
-    if (!file.commit())
-        return failureReason(file, QStringLiteral("Could not write all data to disk"));
+    file.close();
+    // Replaces the old file in one step, as a rename over it does.
+    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
+        return QStringLiteral("Could not write all data to disk: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+    temporary.setAutoRemove(false);
     return {};
 }
 

@@ -99,7 +99,13 @@ public:
 // content intact. Every user file is written through here. Answers why it
 // failed, with the system's reason ("Could not write all data to disk: No
 // space left on device"), or an empty text when the file was written.
+// The temporaries of earlier saves of the file that never ended (a kill
+// inside the save) go first.
 [[nodiscard]] QString saveWholeFile(const QString& path, const QByteArray& bytes);
+
+// Removes the temporaries that saves of the file left behind when they did
+// not end, older than a minute; the folder's other files stay.
+void removeStaleSaveTemporaries(const QString& path);
 
 // Text from the server or the user made usable as (part of) one file name:
 // path separators, characters that file systems refuse and control
