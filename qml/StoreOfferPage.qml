@@ -155,12 +155,11 @@ Item {
                                 quantity: modelData
                                 tooLow: !page.balanceSuffices(modelData)
                             }
-                            // Which coins pay it; a free quantity shows none.
+                            // Which coins pay it.
                             OrvanCoinIcon {
                                 objectName: "priceCoinIcon"
                                 anchors.verticalCenter: parent.verticalCenter
-                                visible: modelData.price > 0 && (modelData.currencyType === TOffer.ORVAN_COINS
-                                                                 || modelData.currencyType === TOffer.TRUSTED_ORVAN_COINS)
+                                visible: modelData.showsCoinIcon
                                 transferable: modelData.currencyType === TOffer.TRUSTED_ORVAN_COINS
                             }
                         }

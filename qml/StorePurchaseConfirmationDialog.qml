@@ -73,10 +73,7 @@ OrvanDialogFrame {
                 OrvanCoinIcon {
                     objectName: "confirmationCurrencyIcon"
                     tooltipObjectName: "confirmationCurrencyTooltip"
-                    // Only the two coin kinds have an icon; a free quantity shows none.
-                    visible: dialog.quantity !== null && dialog.quantity.price > 0
-                             && (dialog.quantity.currencyType === TOffer.ORVAN_COINS
-                                 || dialog.quantity.currencyType === TOffer.TRUSTED_ORVAN_COINS)
+                    visible: dialog.quantity !== null && dialog.quantity.showsCoinIcon
                     transferable: dialog.quantity !== null && dialog.quantity.currencyType === TOffer.TRUSTED_ORVAN_COINS
                 }
                 Text {

@@ -174,6 +174,12 @@ TQmlStoreOfferQuantityConfiguration::EQmlStoreCurrency TQmlStoreOfferQuantityCon
     return static_cast<EQmlStoreCurrency>(m_Data.currency);
 }
 
+bool TQmlStoreOfferQuantityConfiguration::showsCoinIcon() const
+{
+    const EQmlStoreCurrency currency = currencyType();
+    return m_Data.price > 0 && (currency == ORVAN_COINS || currency == TRUSTED_ORVAN_COINS);
+}
+
 QString TQmlStoreOfferQuantityConfiguration::priceAmountText() const
 {
     return coinAmountText(m_Data.price);

@@ -140,6 +140,7 @@ class TQmlStoreOfferQuantityConfiguration : public QObject
     Q_PROPERTY(QString basePriceString READ basePriceString CONSTANT)
     Q_PROPERTY(bool isOnSale READ isOnSale CONSTANT)
     Q_PROPERTY(EQmlStoreCurrency currencyType READ currencyType CONSTANT)
+    Q_PROPERTY(bool showsCoinIcon READ showsCoinIcon CONSTANT)
 
 public:
     enum EQmlHighlightState {
@@ -172,6 +173,9 @@ public:
     [[nodiscard]] QString basePriceString() const;
     [[nodiscard]] bool isOnSale() const;
     [[nodiscard]] EQmlStoreCurrency currencyType() const;
+    // Whether the price shows a coin beside it: only the two store coin
+    // kinds have an icon, and a free quantity shows none.
+    [[nodiscard]] bool showsCoinIcon() const;
 
     // The coin amount texts that an offer's sale paragraph uses.
     [[nodiscard]] QString priceAmountText() const;

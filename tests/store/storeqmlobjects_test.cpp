@@ -128,6 +128,24 @@ TEST_F(StoreQmlObjects, ASaleNeedsItsEndAndTheDiscountRoundsToTheNearest)
               QStringList{QStringLiteral("first<br/>second")});
 }
 
+// The one rule both the offer page and the purchase question show the coin
+// beside a price by.
+TEST_F(StoreQmlObjects, OnlyAPriceInStoreCoinsShowsACoin)
+{
+    const struct
+    {
+        std::uint32_t price;
+        std::int32_t currency;
+        bool shown;
+    } cases[] = {{25, 0, true}, {25, 1, true}, {25, 2, false}, {25, 7, true}, {0, 0, false}, {0, 1, false}};
+    for (const auto& c : cases) {
+        auto data = quantity(11, c.price, c.price);
+        data.currency = c.currency;
+        EXPECT_EQ(TQmlStoreOfferQuantityConfiguration(data, m_pClock).showsCoinIcon(), c.shown)
+            << c.price << " in " << c.currency;
+    }
+}
+
 TEST_F(StoreQmlObjects, RemainingSaleTimesFollowTheClock)
 {
     const struct
