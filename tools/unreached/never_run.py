@@ -30,6 +30,8 @@ import sys
 import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, ROOT)
+from tools.unreached.entrypoints import is_listed, read_entry_points  # noqa: E402
 COVERAGE_FLAGS = "--coverage"
 # Matched against the name without its parameters: a function taking a
 # std:: type is the project's own all the same.
@@ -202,37 +204,6 @@ def function_name(demangled):
     return head[start:].replace("\0", " ")
 
 
-def listed_name(line):
-    """The name of an entry line: up to the first blank outside brackets, as
-    a template's arguments ("> >", "void (T::*)()") hold blanks."""
-    depth = 0
-    for i, c in enumerate(line):
-        if c in "<(":
-            depth += 1
-        elif c in ">)":
-            depth -= 1
-        elif c.isspace() and depth == 0:
-            return line[:i]
-    return line.strip()
-
-
-def read_listed(path):
-    listed = set()
-    if path and os.path.exists(path):
-        for line in open(path, encoding="utf-8"):
-            if line.strip() and not line.startswith("#"):
-                listed.add(listed_name(line.strip()))
-    return listed
-
-
-def is_listed(name, listed):
-    # The entry-point file names some functions without their namespace.
-    if name in listed:
-        return True
-    parts = name.split("::")
-    return any("::".join(parts[i:]) in listed for i in range(1, len(parts)))
-
-
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--build", default=os.path.join(ROOT, "build", "coverage"))
@@ -260,7 +231,7 @@ def main():
     mangled = list(ran)
     demangled = subprocess.run(["c++filt"], input="\n".join(mangled), capture_output=True,
                                text=True, check=True).stdout.splitlines()
-    listed = read_listed(args.entry_points)
+    listed = read_entry_points(args.entry_points)
     own, never = 0, set()
     for m, d in zip(mangled, demangled):
         name = function_name(d)

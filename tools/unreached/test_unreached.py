@@ -417,15 +417,35 @@ class NeverRunCounts(unittest.TestCase):
         self.assertEqual(entry_counts("function:26,0,_ZN6shared5TBaseIiE5clearEv"),
                          {"_ZN6shared5TBaseIiE5clearEv": False})
 
-    def test_an_entry_name_keeps_the_blanks_of_its_template_arguments(self):
-        from tools.unreached.never_run import listed_name
-        for line, name in (
-                ("orvan::a::T::f the reason", "orvan::a::T::f"),
-                ("shared::TModel<std::shared_ptr<orvan::I> >::data overridden by the model",
-                 "shared::TModel<std::shared_ptr<orvan::I> >::data"),
-                ("orvan::a::g<QColor, void (orvan::a::T::*)()> a reason", "orvan::a::g<QColor, void (orvan::a::T::*)()>"),
-                ("orvan::a::h", "orvan::a::h")):
-            self.assertEqual(listed_name(line), name)
+    def test_both_reports_read_the_entry_point_file_by_one_reader(self):
+        from tools.unreached import entrypoints, never_run
+        self.assertIs(never_run.read_entry_points, entrypoints.read_entry_points)
+        self.assertIs(never_run.is_listed, entrypoints.is_listed)
+        with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "unreached.py")) as stream:
+            self.assertIn("from tools.unreached.entrypoints import is_listed, read_entry_points", stream.read())
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "entry-points.txt")
+            with open(path, "w") as stream:
+                stream.write("# a comment\n"
+                             "  # an indented comment\n"
+                             "\n"
+                             "orvan::a::T::f the reason\n"
+                             "shared::TModel<std::shared_ptr<orvan::I> >::data overridden by the model\n"
+                             "orvan::a::g<QColor, void (orvan::a::T::*)()> a reason\n"
+                             "  orvan::a::h\n"
+                             "TOuter::k named without its namespace\n")
+            entries = entrypoints.read_entry_points(path)
+        self.assertEqual(entries, {
+            "orvan::a::T::f": "the reason",
+            "shared::TModel<std::shared_ptr<orvan::I> >::data": "overridden by the model",
+            "orvan::a::g<QColor, void (orvan::a::T::*)()>": "a reason",
+            "orvan::a::h": "",
+            "TOuter::k": "named without its namespace"})
+        for name, listed in (("orvan::a::T::f", True), ("orvan::ui::TOuter::k", True), ("TOuter::k", True),
+                             ("orvan::a::T::ff", False), ("orvan::a::XTOuter::k", False),
+                             ("shared::TModel<std::shared_ptr<orvan::I> >::data", True),
+                             ("shared::TModel<std::shared_ptr<orvan::I>", False)):
+            self.assertEqual(entrypoints.is_listed(name, entries), listed, name)
 
     def test_names_lose_parameters_return_types_and_the_anonymous_namespace(self):
         from tools.unreached.never_run import function_name

@@ -69,6 +69,7 @@ except ImportError:
 
 from tools.libclang_parse import LIBCLANG, unit_arguments  # noqa: E402
 from tools.naming import libclang_naming  # noqa: E402
+from tools.unreached.entrypoints import is_listed, read_entry_points  # noqa: E402
 
 K = cindex.CursorKind
 FUNCTION_KINDS = {K.FUNCTION_DECL, K.CXX_METHOD, K.FUNCTION_TEMPLATE}
@@ -489,18 +490,6 @@ def naming_rules_of(source_root, clang_tidy):
     return libclang_naming.read_rules(os.path.join(source_root, ".clang-tidy"), clang_tidy)
 
 
-def read_entry_points(path):
-    entries = {}
-    if path and os.path.exists(path):
-        with open(path) as stream:
-            for line in stream:
-                line = line.strip()
-                if line and not line.startswith("#"):
-                    name, _, reason = line.partition(" ")
-                    entries[name] = reason.strip()
-    return entries
-
-
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", required=True)
@@ -659,7 +648,7 @@ def main():
     for usr, record in declared.items():
         if usr in used or record[5] in META_OBJECT_NAMES:
             continue
-        if record[2] in entry_points:
+        if is_listed(record[2], entry_points):
             allowed += 1
         elif usr in used_with_tests:
             test_rows.append(record)
