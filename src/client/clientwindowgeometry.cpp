@@ -57,4 +57,14 @@ std::optional<QRect> clientWindowGeometryOnScreen(const QRect& geometry, const Q
     return QRect(QPoint(left, top), size);
 }
 
+QRect clientWindowAvailableArea(const QRect& frameGeometry, const std::vector<QRect>& screensAvailableGeometry,
+                                const QRect& ownScreenAvailableGeometry)
+{
+    QRect spanned;
+    for (const QRect& available : screensAvailableGeometry)
+        if (available.intersects(frameGeometry))
+            spanned |= available;
+    return spanned.isValid() ? spanned : ownScreenAvailableGeometry;
+}
+
 } // namespace orvan::client

@@ -11,6 +11,7 @@
 #include <Qt>
 
 #include <optional>
+#include <vector>
 
 namespace orvan::client {
 
@@ -35,5 +36,12 @@ clientWindowOptionsToStore(const orvan::config::TClientWindowOptions& stored, Qt
 // put it.
 std::optional<QRect> clientWindowGeometryOnScreen(const QRect& geometry, const QMargins& frame,
                                                   const QRect& availableGeometry, const QSize& minimumSize);
+
+// The available area a window's frame spans: the smallest rectangle holding
+// the available areas of the screens it overlaps, so that a window stretched
+// over two monitors is measured against both; the window's own screen's area
+// when it overlaps none.
+QRect clientWindowAvailableArea(const QRect& frameGeometry, const std::vector<QRect>& screensAvailableGeometry,
+                                const QRect& ownScreenAvailableGeometry);
 
 } // namespace orvan::client

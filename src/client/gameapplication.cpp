@@ -361,9 +361,14 @@ void TGameApplication::onDelayedCliendWindowChanged()
     // A window manager's frame is known once it has placed the window.
     updateClientWindowMinimumWidth();
     if (m_pMainWindow->windowState() == Qt::WindowNoState && m_pMainWindow->screen() != nullptr) {
-        const std::optional<QRect> onScreen =
-            clientWindowGeometryOnScreen(m_pMainWindow->geometry(), m_pMainWindow->frameMargins(),
-                                         m_pMainWindow->screen()->availableGeometry(), m_pMainWindow->minimumSize());
+        QScreen* pScreen = m_pMainWindow->screen();
+        std::vector<QRect> screens;
+        for (const QScreen* pSibling : pScreen->virtualSiblings())
+            screens.push_back(pSibling->availableGeometry());
+        const QRect available =
+            clientWindowAvailableArea(m_pMainWindow->frameGeometry(), screens, pScreen->availableGeometry());
+        const std::optional<QRect> onScreen = clientWindowGeometryOnScreen(
+            m_pMainWindow->geometry(), m_pMainWindow->frameMargins(), available, m_pMainWindow->minimumSize());
         if (onScreen) {
             // The next reaction stores the geometry the window then has.
             m_pMainWindow->setGeometry(*onScreen);

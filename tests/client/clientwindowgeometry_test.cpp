@@ -105,3 +105,36 @@ TEST(ClientWindowGeometry, AWindowLargerThanItsScreenIsBroughtWhollyOnIt)
         EXPECT_EQ(orvan::client::clientWindowGeometryOnScreen(c.geometry, c.frame, c.available, minimum), c.expected);
     }
 }
+
+// The area a window is fitted to is that of the screens its frame spans: a
+// window stretched over two monitors side by side fits and is left alone.
+TEST(ClientWindowGeometry, AWindowIsFittedToTheScreensItSpans)
+{
+    const QRect left(0, 0, 1920, 1050);
+    const QRect right(1920, 0, 1920, 1050);
+    const QRect below(0, 1080, 1280, 1000);
+    const std::vector<QRect> screens{left, right, below};
+    const struct
+    {
+        const char* why;
+        QRect frame;
+        QRect expected;
+    } cases[] = {
+        {"on the left screen alone", QRect(10, 10, 800, 600), left},
+        {"across both side by side", QRect(1000, 10, 2000, 900), QRect(0, 0, 3840, 1050)},
+        {"across the left and the one below", QRect(10, 900, 800, 400), QRect(0, 0, 1920, 2080)},
+        {"on no screen: its own", QRect(5000, 5000, 100, 100), right},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(orvan::client::clientWindowAvailableArea(c.frame, screens, right), c.expected);
+    }
+    // Stretched over both: the fit leaves it as it is; on one screen it
+    // would have been shrunk to that screen.
+    const QMargins titleBar(1, 20, 1, 1);
+    const QRect stretched(1001, 30, 2000, 900);
+    const QRect spanned = orvan::client::clientWindowAvailableArea(stretched + titleBar, screens, left);
+    EXPECT_EQ(orvan::client::clientWindowGeometryOnScreen(stretched, titleBar, spanned, QSize(800, 600)), std::nullopt);
+    EXPECT_NE(orvan::client::clientWindowGeometryOnScreen(stretched, titleBar, left, QSize(800, 600)), std::nullopt);
+}
+
