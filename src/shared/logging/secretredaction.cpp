@@ -35,12 +35,26 @@ const QRegularExpression& quotedValuePattern()
     return pattern;
 }
 
+// The same inside a text that is itself quoted, as QDebug quotes a text:
+// each quote of the inner text stands escaped (\"), a backslash doubled.
+// In the value an escaped quote of the inner text reads \\\", an escaped
+// backslash \\\\, any other escape \\ and its letter.
+const QRegularExpression& escapedQuotedValuePattern()
+{
+    static const QRegularExpression pattern(
+        QStringLiteral(R"re((?<![\w-])(?:\\")?)re") + secretNamePattern +
+            QStringLiteral(R"re((?:\\")?\s*[:=]\s*\\"((?:[^"\\]|\\\\\\"|\\\\\\\\|\\\\[^"\\])*)\\")re"),
+        QRegularExpression::CaseInsensitiveOption);
+    return pattern;
+}
+
 const QRegularExpression& plainValuePattern()
 {
     // name=value in queries and forms, name: value in plain text; stops at
-    // the usual delimiters.
+    // the usual delimiters. An escaped quote starts a value of the pattern
+    // above, already masked.
     static const QRegularExpression pattern(QStringLiteral(R"re((?<![\w-]))re") + secretNamePattern +
-                                                QStringLiteral(R"re(\s*[=:]\s*([^"\s&;,}\]]+))re"),
+                                                QStringLiteral(R"re(\s*[=:]\s*(?!\\")([^"\s&;,}\]]+))re"),
                                             QRegularExpression::CaseInsensitiveOption);
     return pattern;
 }
@@ -184,7 +198,8 @@ QString redactSecrets(const QString& input)
                     [&text](const QString& word) { return text.contains(word, Qt::CaseInsensitive); });
     if (!mayHoldSecret)
         return text;
-    const QString quoted = replaceGroup(text, quotedValuePattern(), 1);
+    const QString escaped = replaceGroup(text, escapedQuotedValuePattern(), 1);
+    const QString quoted = replaceGroup(escaped, quotedValuePattern(), 1);
     return replaceGroup(quoted, plainValuePattern(), 1);
 }
 

@@ -347,6 +347,12 @@ TEST(SecretRedaction, MasksOnlyTheValuesOfSecretNames)
          R"({"charactername":"Ann","clientsessionid":"***","progress":"walked"})"},
         {"GET /a?token=123456&emailcode=9&page=2", "GET /a?token=***&emailcode=***&page=2"},
         {"packet-key=00ff11 done", "packet-key=*** done"},
+        // A text holding JSON or a text-format field, quoted as QDebug
+        // quotes a text: its quotes stand escaped, its escapes doubled.
+        {R"("{\"email\":\"a@b.c\",\"password\":\"hunter2\"}")", R"("{\"email\":\"a@b.c\",\"password\":\"***\"}")"},
+        {R"("{\"password\":\"a\\\"b\\\\c\\u00e9d\",\"name\":\"x\"}")",
+         R"("{\"password\":\"***\",\"name\":\"x\"}")"},
+        {R"("sessionkey: \"k\\\"3y\" level: 5")", R"("sessionkey: \"***\" level: 5")"},
         {R"({"invitationtoken":"keep","keyboard":"keep"})", R"({"invitationtoken":"keep","keyboard":"keep"})"},
         {"the password is wrong", "the password is wrong"},
         // The user information of an address goes whole, wherever it stands.
