@@ -31,8 +31,9 @@ namespace {
 
 constexpr char spellIcons20x20Id[] = "spell-icons-20x20";
 constexpr char borderProviderId[] = "optimized1pixelborderimage";
-// A strip none of whose cells was asked for over a whole period goes.
-constexpr int idleStripReleaseMilliseconds = 5000;
+// How often the strips are asked whether they may go: a strip goes at most
+// this much after its idle period.
+constexpr int idleStripCheckMilliseconds = 1000;
 
 QImage redImage(const QSize& size)
 {
@@ -125,17 +126,21 @@ QImage TImagestripImageProvider::strip() const
     return m_Strip;
 }
 
-bool TImagestripImageProvider::releaseIdleStrip()
+bool TImagestripImageProvider::releaseIdleStrip(qint64 nowMilliseconds)
 {
     const QMutexLocker lock(&m_StripMutex);
     if (m_Path.isEmpty() || !m_bStripRead)
         return false;
     if (m_bStripUsed) {
         m_bStripUsed = false;
+        m_LastUseSeen = nowMilliseconds;
         return false;
     }
+    if (nowMilliseconds - m_LastUseSeen < idleReleaseMilliseconds)
+        return false;
     m_Strip = QImage();
     m_bStripRead = false;
+    qCDebug(lcImageProviders) << "Released the strip" << m_Path << "after a period without requests";
     return true;
 }
 
@@ -268,7 +273,7 @@ const std::vector<TImageProviderRegistration>& imageProviderRegistrations()
     return registrations;
 }
 
-void registerImageProviders(QQmlEngine& engine)
+void registerImageProviders(QQmlEngine& engine, std::function<qint64()> clock)
 {
     const auto& registrations = imageProviderRegistrations();
     for (const TImageProviderRegistration& registration : registrations) {
@@ -294,13 +299,14 @@ void registerImageProviders(QQmlEngine& engine)
     // Looked up by id at each tick: the engine owns its providers.
     auto* pReleaseTimer = new QTimer(&engine);
     pReleaseTimer->setObjectName(imagestripReleaseTimerName);
-    pReleaseTimer->setInterval(idleStripReleaseMilliseconds);
-    QObject::connect(pReleaseTimer, &QTimer::timeout, &engine, [pEngine = &engine] {
-        ::shared::runLoggingExceptions(lcImageProviders, "releasing idle image strips", [pEngine] {
+    pReleaseTimer->setInterval(idleStripCheckMilliseconds);
+    QObject::connect(pReleaseTimer, &QTimer::timeout, &engine, [pEngine = &engine, clock = std::move(clock)] {
+        ::shared::runLoggingExceptions(lcImageProviders, "releasing idle image strips", [pEngine, &clock] {
+            const qint64 now = clock();
             for (const TImageProviderRegistration& registration : imageProviderRegistrations()) {
                 if (auto* pStrip = dynamic_cast<TImagestripImageProvider*>(
                         pEngine->imageProvider(QString::fromLatin1(registration.m_Id))))
-                    pStrip->releaseIdleStrip();
+                    pStrip->releaseIdleStrip(now);
             }
         });
     });

@@ -9,7 +9,9 @@
 #include <QSize>
 #include <QString>
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 
 class QQmlEngine;
@@ -35,12 +37,16 @@ public:
     QSize stripSize() const { return m_StripSize; }
     QSize cellSize() const { return m_CellSize; }
 
-    // Lets a strip read from its file go when no cell was asked for since
-    // the previous call: the cells shown are in the scene graph's cache by
-    // then, and a cell asked for later reads the file again. A strip given
-    // as an image stays. True when it went.
-    bool releaseIdleStrip();
+    // Lets a strip read from its file go once no cell was asked for over
+    // the idle period: the cells shown are in the scene graph's cache by
+    // then, and a cell asked for later reads the file again. Called now and
+    // again with the time (milliseconds of a steady clock); a request counts
+    // from the first call that sees it, so the strip goes within one call's
+    // interval after the period. A strip given as an image stays. True when
+    // it went.
+    bool releaseIdleStrip(qint64 nowMilliseconds);
     bool holdsStrip() const;
+    static constexpr qint64 idleReleaseMilliseconds = 5000;
 
 private:
     QString m_Path;
@@ -50,6 +56,7 @@ private:
     mutable QImage m_Strip;
     mutable bool m_bStripRead = false;
     mutable bool m_bStripUsed = false;
+    qint64 m_LastUseSeen = 0;
 };
 
 // Enlarges the resource image ":" + id to the requested size by repeating its
@@ -85,8 +92,14 @@ struct TImageProviderRegistration
 const std::vector<TImageProviderRegistration>& imageProviderRegistrations();
 
 // Loads every strip and hands one provider per id to the engine, which owns
-// them from then on.
-void registerImageProviders(QQmlEngine& engine);
+// them from then on. The engine's timer asks the strips every second with
+// the clock's time (milliseconds, steady) whether they may go.
+void registerImageProviders(QQmlEngine& engine,
+                            std::function<qint64()> clock = [] {
+                                return std::chrono::duration_cast<std::chrono::milliseconds>(
+                                           std::chrono::steady_clock::now().time_since_epoch())
+                                    .count();
+                            });
 // The engine's child that lets idle strips go (releaseIdleStrip), made by
 // the first registration.
 extern const QString imagestripReleaseTimerName;

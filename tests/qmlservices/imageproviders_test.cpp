@@ -10,7 +10,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -18,6 +22,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
+#include <vector>
 
 namespace orvan::shared {
 namespace {
@@ -157,6 +163,9 @@ TEST_F(ImageProvidersTest, StripFromAFileIsSizedAtOnceAndCutOnRequest)
     EXPECT_TRUE(missing.requestImage(QStringLiteral("0"), &size, QSize()).isNull());
 }
 
+// A request counts from the first check that sees it; the strip goes at
+// the first check a whole idle period after that, however the requests
+// fell between the checks.
 TEST_F(ImageProvidersTest, StripFromAFileGoesAfterAPeriodWithoutRequests)
 {
     QTemporaryDir folder;
@@ -170,42 +179,90 @@ TEST_F(ImageProvidersTest, StripFromAFileGoesAfterAPeriodWithoutRequests)
         return tenth.pixel(0, 0) == qRgb(954 % 256, 954 / 256, 7) &&
                tenth.pixel(105, 89) == qRgb(1059 % 256, 1059 / 256, 7);
     };
+    constexpr qint64 period = TImagestripImageProvider::idleReleaseMilliseconds;
     EXPECT_FALSE(fixed.holdsStrip());
+    EXPECT_FALSE(fixed.releaseIdleStrip(500)) << "nothing read yet";
     EXPECT_TRUE(tenthIsRight());
     EXPECT_TRUE(fixed.holdsStrip());
-    // Asked for in this period: kept; none asked for over the next: gone.
-    EXPECT_FALSE(fixed.releaseIdleStrip());
+    // Seen at 1000: kept until a whole period after that, gone then.
+    EXPECT_FALSE(fixed.releaseIdleStrip(1000));
+    EXPECT_FALSE(fixed.releaseIdleStrip(1000 + period - 1));
     EXPECT_TRUE(fixed.holdsStrip());
-    EXPECT_TRUE(fixed.releaseIdleStrip());
+    EXPECT_TRUE(fixed.releaseIdleStrip(1000 + period));
     EXPECT_FALSE(fixed.holdsStrip());
-    EXPECT_FALSE(fixed.releaseIdleStrip());
-    // A later request reads the file again and keeps it for a period.
+    EXPECT_FALSE(fixed.releaseIdleStrip(1000 + 2 * period));
+    // A later request reads the file again; one just before a check keeps
+    // it a period from that check.
     EXPECT_TRUE(tenthIsRight());
-    EXPECT_TRUE(fixed.holdsStrip());
-    EXPECT_FALSE(fixed.releaseIdleStrip());
+    EXPECT_FALSE(fixed.releaseIdleStrip(20000));
+    EXPECT_FALSE(fixed.releaseIdleStrip(21000));
+    EXPECT_TRUE(tenthIsRight());
+    EXPECT_FALSE(fixed.releaseIdleStrip(24999));
+    EXPECT_FALSE(fixed.releaseIdleStrip(24999 + period - 1));
+    EXPECT_TRUE(fixed.releaseIdleStrip(24999 + period));
 
     // A strip given as an image has no file to read again: it stays.
     TImagestripImageProvider given(columnStrip(96, 32));
-    EXPECT_FALSE(given.releaseIdleStrip());
-    EXPECT_FALSE(given.releaseIdleStrip());
+    EXPECT_FALSE(given.releaseIdleStrip(0));
+    EXPECT_FALSE(given.releaseIdleStrip(10 * period));
     EXPECT_TRUE(given.holdsStrip());
     EXPECT_EQ(given.requestImage(QStringLiteral("2"), &size, QSize()).pixel(0, 0), qRgb(64, 0, 7));
 }
 
+// As the client asks: QML images of the engine request the cells, the
+// engine's timer checks the strips. The cells stay in QML's own cache, so
+// an image of a cell shown before asks nothing and the strip stays gone.
 TEST_F(ImageProvidersTest, RegisteredStripsGoOnTheEnginesTimer)
 {
+    // Images initialise the scene graph: the suite's windows draw in
+    // software, and asking for it twice is warned about.
+    if (QQuickWindow::sceneGraphBackend() != QLatin1String("software"))
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     QQmlEngine engine;
-    registerImageProviders(engine);
+    qint64 now = 1000;
+    registerImageProviders(engine, [&now] { return now; });
     registerImageProviders(engine);
     const auto timers = engine.findChildren<QTimer*>(imagestripReleaseTimerName, Qt::FindDirectChildrenOnly);
     ASSERT_EQ(timers.size(), 1);
     EXPECT_TRUE(timers.front()->isActive());
+    EXPECT_EQ(timers.front()->interval(), 1000);
+    timers.front()->setInterval(1);
+    QSignalSpy ticks(timers.front(), &QTimer::timeout);
+    const auto twoChecks = [&] {
+        const int seen = ticks.count();
+        return QTest::qWaitFor([&] { return ticks.count() >= seen + 2; });
+    };
     auto* pIcons = dynamic_cast<TImagestripImageProvider*>(engine.imageProvider(QStringLiteral("spell-icons-32x32")));
     ASSERT_NE(pIcons, nullptr);
-    QSize size;
-    EXPECT_EQ(pIcons->requestImage(QStringLiteral("0"), &size, QSize()).size(), QSize(32, 32));
-    ASSERT_TRUE(pIcons->holdsStrip());
-    timers.front()->setInterval(1);
+    std::vector<std::unique_ptr<QObject>> images;
+    const auto show = [&](int cell) {
+        QQmlComponent component(&engine);
+        component.setData(QStringLiteral("import QtQuick 2.15\nImage { source: \"image://spell-icons-32x32/%1\" }")
+                              .arg(cell)
+                              .toUtf8(),
+                          QUrl());
+        images.emplace_back(component.create());
+        QObject* pImage = images.back().get();
+        return pImage != nullptr && QTest::qWaitFor([pImage] { return pImage->property("status").toInt() == 1; });
+    };
+    ASSERT_TRUE(show(134));
+    ASSERT_TRUE(twoChecks());
+    EXPECT_TRUE(pIcons->holdsStrip());
+    now = 1000 + TImagestripImageProvider::idleReleaseMilliseconds - 1;
+    ASSERT_TRUE(twoChecks());
+    EXPECT_TRUE(pIcons->holdsStrip());
+    now = 1000 + TImagestripImageProvider::idleReleaseMilliseconds;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !pIcons->holdsStrip(); }));
+
+    // The same cell again, as the game screen's action bar shows it.
+    ASSERT_TRUE(show(134));
+    ASSERT_TRUE(twoChecks());
+    EXPECT_FALSE(pIcons->holdsStrip());
+    // A cell not shown before reads the strip, which goes a period later.
+    ASSERT_TRUE(show(160));
+    EXPECT_TRUE(pIcons->holdsStrip());
+    ASSERT_TRUE(twoChecks());
+    now += TImagestripImageProvider::idleReleaseMilliseconds;
     EXPECT_TRUE(QTest::qWaitFor([&] { return !pIcons->holdsStrip(); }));
 }
 

@@ -237,7 +237,9 @@ TEST_F(QmlComponentCreationTest, FindPlaceholderItemSearchesAllDescendants)
 TEST_F(QmlComponentCreationTest, MouseShieldCoversItsParentAndSwallowsClicks)
 {
     // Offscreen there is no OpenGL; the software scene graph draws alike.
-    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+    // Asked for once: another test may have asked already.
+    if (QQuickWindow::sceneGraphBackend() != QLatin1String("software"))
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     QQuickWindow window;
     window.resize(200, 150);
     QQuickItem* pRoot = window.contentItem();
