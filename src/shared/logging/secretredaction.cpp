@@ -38,12 +38,13 @@ const QRegularExpression& quotedValuePattern()
 // The same inside a text that is itself quoted, as QDebug quotes a text:
 // each quote of the inner text stands escaped (\"), a backslash doubled.
 // In the value an escaped quote of the inner text reads \\\", an escaped
-// backslash \\\\, any other escape \\ and its letter.
+// backslash \\\\, any other escape \\ and its letter, and a character
+// QDebug escapes itself (\u007F) \ and its letter.
 const QRegularExpression& escapedQuotedValuePattern()
 {
     static const QRegularExpression pattern(
         QStringLiteral(R"re((?<![\w-])(?:\\")?)re") + secretNamePattern +
-            QStringLiteral(R"re((?:\\")?\s*[:=]\s*\\"((?:[^"\\]|\\\\\\"|\\\\\\\\|\\\\[^"\\])*)\\")re"),
+            QStringLiteral(R"re((?:\\")?\s*[:=]\s*\\"((?:[^"\\]|\\\\\\"|\\\\\\\\|\\\\[^"\\]|\\[^"\\])*)\\")re"),
         QRegularExpression::CaseInsensitiveOption);
     return pattern;
 }

@@ -59,7 +59,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const int userInfoEnd = host.lastIndexOf(QLatin1Char('@'));
     const QString shownHost = host.mid(userInfoEnd + 1);
-    const QString userInfo = host.left(std::max(userInfoEnd, 0));
     const QString problem = orvan::network::worldAddressProblem(host, port);
     const QString shown = orvan::network::worldAddressDisplayText(host, port);
     if (shown != orvan::network::worldAddressUrlText(shownHost, port))
@@ -77,14 +76,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     const QString head = QStringLiteral("Invalid gameserver address '") + shownHost + QStringLiteral("' with port ") +
                          QString::number(port) + QStringLiteral(": ");
+    // The host without its user information, then a fixed text: the user
+    // information has no place to stand in.
     if (!problem.startsWith(head) || !isKnownReason(problem.mid(head.size()), port))
         std::abort();
-    // The user information is nowhere but where the shown host holds the
-    // same text anyway.
-    if (!userInfo.isEmpty()) {
-        const QString withoutHost = QString(problem).remove(0, head.size());
-        if (withoutHost.contains(userInfo) && !shownHost.contains(userInfo))
-            std::abort();
-    }
     return 0;
 }

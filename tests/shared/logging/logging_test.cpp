@@ -353,6 +353,7 @@ TEST(SecretRedaction, MasksOnlyTheValuesOfSecretNames)
         {R"("{\"password\":\"a\\\"b\\\\c\\u00e9d\",\"name\":\"x\"}")",
          R"("{\"password\":\"***\",\"name\":\"x\"}")"},
         {R"("sessionkey: \"k\\\"3y\" level: 5")", R"("sessionkey: \"***\" level: 5")"},
+        {R"("{\"password\":\"d,a\u007Fb\"}")", R"("{\"password\":\"***\"}")"},
         {R"({"invitationtoken":"keep","keyboard":"keep"})", R"({"invitationtoken":"keep","keyboard":"keep"})"},
         {"the password is wrong", "the password is wrong"},
         // The user information of an address goes whole, wherever it stands.
