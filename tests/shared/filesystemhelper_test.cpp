@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QSettings>
-#include <QDateTime>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
@@ -109,7 +109,8 @@ TEST_F(FileSystemHelperTest, WriteFileReplacesContentAndLeavesNoTemporaryBehind)
     EXPECT_TRUE(QFile::exists(path("empty.bin")));
     EXPECT_EQ(contentOf(path("empty.bin")), QByteArray());
 
-    EXPECT_EQ(QDir(m_Dir.path()).entryList(QDir::Files, QDir::Name), (QStringList{"empty.bin", "options.json"}));
+    EXPECT_EQ(QDir(m_Dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{"empty.bin", "options.json"}));
 }
 
 // A kill inside a save leaves its temporary beside the file; the next save
@@ -120,7 +121,7 @@ TEST_F(FileSystemHelperTest, ASaveRemovesTheTemporariesOfSavesThatDidNotEnd)
     const QDateTime anHourAgo = QDateTime::currentDateTimeUtc().addSecs(-3600);
     // A temporary named as a save names it, left as a kill leaves it.
     const auto leftBehind = [&](const QString& name, const QDateTime& modified) {
-        QTemporaryFile file(path(name + QStringLiteral(".saving-XXXXXX")));
+        QTemporaryFile file(path(QLatin1Char('.') + name + QStringLiteral(".saving-XXXXXX")));
         file.setAutoRemove(false);
         EXPECT_TRUE(file.open());
         file.write("{\"cut");
@@ -133,8 +134,8 @@ TEST_F(FileSystemHelperTest, ASaveRemovesTheTemporariesOfSavesThatDidNotEnd)
     const QString inProgress = leftBehind(QStringLiteral("sidebars.json"), QDateTime::currentDateTimeUtc());
     const QString othersStale = leftBehind(QStringLiteral("itemprices.json"), anHourAgo);
     QStringList kept{QStringLiteral("sidebars.json"), inProgress, othersStale};
-    for (const char* name : {"sidebars.json.backup", "sidebars.json.saving-notes.txt", "sidebars.json.saving-",
-                             "sidebars.json.AbC123", "xsidebars.json.saving-AbC123"}) {
+    for (const char* name : {"sidebars.json.backup", ".sidebars.json.saving-notes.txt", ".sidebars.json.saving-",
+                             "sidebars.json.AbC123", "sidebars.json.saving-AbC123", ".xsidebars.json.saving-AbC123"}) {
         createFile(QLatin1String(name), "the user's");
         QFile file(path(QLatin1String(name)));
         ASSERT_TRUE(file.open(QIODevice::Append));
@@ -147,7 +148,7 @@ TEST_F(FileSystemHelperTest, ASaveRemovesTheTemporariesOfSavesThatDidNotEnd)
     m_Helper.writeFile(path("sidebars.json"), "new");
     EXPECT_EQ(contentOf(path("sidebars.json")), "new");
     EXPECT_FALSE(QFile::exists(path(stale)));
-    EXPECT_EQ(QDir(m_Dir.path()).entryList(QDir::Files, QDir::Name), kept);
+    EXPECT_EQ(QDir(m_Dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), kept);
     EXPECT_EQ(contentOf(path("sidebars.json.AbC123")), "the user's");
 }
 
@@ -427,7 +428,7 @@ public:
     }
     const QString& root() const { return m_Path; }
     QString path(const QString& name) const { return QDir(m_Path).filePath(name); }
-    QStringList entries() const { return QDir(m_Path).entryList(QDir::Files, QDir::Name); }
+    QStringList entries() const { return QDir(m_Path).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
 
 private:
     const char* m_pVariable;
@@ -557,7 +558,7 @@ TEST(FileSystemHelperLimitsTest, ASaveOnAFullFileSystemFailsAndKeepsTheOldFile)
                 ++failures;
             }
         }
-        const QStringList left = QDir(small).entryList(QDir::Files, QDir::Name);
+        const QStringList left = QDir(small).entryList(QDir::Files | QDir::Hidden, QDir::Name);
         if (left != QStringList{QStringLiteral("filler"), QStringLiteral("itemprices.json")}) {
             std::fprintf(stderr, "files left: %s\n", qPrintable(left.join(QLatin1Char(' '))));
             ++failures;

@@ -4,15 +4,15 @@
 #include "shared/sharedlogging.h"
 
 #include <QBuffer>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QJsonParseError>
-#include <QDateTime>
-#include <QDir>
 #include <QRegularExpression>
-#include <QTemporaryFile>
 #include <QSettings>
+#include <QTemporaryFile>
 #include <QTextStream>
 
 #include <cerrno>
@@ -73,9 +73,16 @@ QString failureReason(const QFileDevice& file, const QString& what)
                                                 : what + QLatin1Char('.');
 }
 
-// The temporary of a save carries a name of its own beside its file: one that
-// a kill inside the save leaves behind is told from the user's files by it.
+// The temporary of a save carries a name of its own beside its file, hidden
+// (".<file>.saving-XXXXXX"): one that a kill inside the save leaves behind
+// is told from the user's files by it, and no listing of the folder shows
+// it while a save runs.
 const QString saveTemporaryInfix = QStringLiteral(".saving-");
+
+QString saveTemporaryPrefix(const QFileInfo& target)
+{
+    return QLatin1Char('.') + target.fileName() + saveTemporaryInfix;
+}
 // Older than any save in progress takes: a save of the same file by another
 // client is left alone.
 constexpr qint64 staleSaveTemporarySeconds = 60;
@@ -93,7 +100,7 @@ void removeStaleSaveTemporaries(const QString& path)
 {
     const QFileInfo target(savedFilePath(path));
     const QDir folder = target.absoluteDir();
-    const QString prefix = target.fileName() + saveTemporaryInfix;
+    const QString prefix = saveTemporaryPrefix(target);
     static const QRegularExpression randomPart(QStringLiteral("\\A[A-Za-z0-9]{6}\\z"));
     const QDateTime staleBefore = QDateTime::currentDateTimeUtc().addSecs(-staleSaveTemporarySeconds);
     const QFileInfoList entries = folder.entryInfoList({prefix + QStringLiteral("*")}, QDir::Files | QDir::Hidden);
@@ -117,7 +124,9 @@ QString saveWholeFile(const QString& path, const QByteArray& bytes)
     // The temporary's name is taken by QTemporaryFile, which removes it
     // again on every early return; the bytes go through a device of their
     // own, unbuffered, so that each write is checked.
-    QTemporaryFile temporary(target + saveTemporaryInfix + QStringLiteral("XXXXXX"));
+    const QFileInfo targetInfo(target);
+    QTemporaryFile temporary(
+        targetInfo.absoluteDir().filePath(saveTemporaryPrefix(targetInfo) + QStringLiteral("XXXXXX")));
     if (!temporary.open())
         return failureReason(temporary, QStringLiteral("Could not open file"));
     temporary.close();
@@ -126,9 +135,9 @@ QString saveWholeFile(const QString& path, const QByteArray& bytes)
         return failureReason(file, QStringLiteral("Could not open file"));
     // The file keeps its permissions; a new one gets those of a new file.
     const QFileDevice::Permissions permissions =
-        QFile::exists(target) ? QFile::permissions(target)
-                              : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                                    QFileDevice::ReadOther;
+        QFile::exists(target)
+            ? QFile::permissions(target)
+            : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
     file.setPermissions(permissions);
     const qint64 size = bytes.size();
     qint64 done = 0;

@@ -104,7 +104,8 @@ public:
 [[nodiscard]] QString saveWholeFile(const QString& path, const QByteArray& bytes);
 
 // Removes the temporaries that saves of the file left behind when they did
-// not end, older than a minute; the folder's other files stay.
+// not end (".<file>.saving-XXXXXX"), older than a minute; the folder's other
+// files stay.
 void removeStaleSaveTemporaries(const QString& path);
 
 // Text from the server or the user made usable as (part of) one file name:
