@@ -228,8 +228,7 @@ QString TGameserverDualConnection::unusableAddressesReason() const
         return m_pUrlInfo->refusal();
     QString reason;
     for (const auto& [url, state] : m_pUrlInfo->getUrls()) {
-        const QString refusal =
-            state.m_Problem.isEmpty() ? worldUrlProblem(url) : state.m_Problem;
+        const QString refusal = state.m_Problem.isEmpty() ? worldUrlProblem(url) : state.m_Problem;
         if (refusal.isEmpty())
             return QString();
         // The protected address names the reason: it is the one tried first.

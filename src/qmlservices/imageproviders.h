@@ -94,12 +94,12 @@ const std::vector<TImageProviderRegistration>& imageProviderRegistrations();
 // Loads every strip and hands one provider per id to the engine, which owns
 // them from then on. The engine's timer asks the strips every second with
 // the clock's time (milliseconds, steady) whether they may go.
-void registerImageProviders(QQmlEngine& engine,
-                            std::function<qint64()> clock = [] {
-                                return std::chrono::duration_cast<std::chrono::milliseconds>(
-                                           std::chrono::steady_clock::now().time_since_epoch())
-                                    .count();
-                            });
+void registerImageProviders(
+    QQmlEngine& engine, std::function<qint64()> clock = [] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    });
 // The engine's child that lets idle strips go (releaseIdleStrip), made by
 // the first registration.
 extern const QString imagestripReleaseTimerName;

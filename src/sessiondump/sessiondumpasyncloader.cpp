@@ -144,7 +144,8 @@ void TSessiondumpAsyncLoader::downloadError(QNetworkReply::NetworkError networkE
     if (m_pReply)
         networkError = ::shared::webReplyError(m_pReply);
     qCDebug(lcSessiondump).noquote() << "QNetworkReply::error"
-                                     << ::shared::networkErrorForLog(networkError, ::shared::webReplyHttpStatus(m_pReply))
+                                     << ::shared::networkErrorForLog(networkError,
+                                                                     ::shared::webReplyHttpStatus(m_pReply))
                                      << errorString;
     emit sessiondumpLoadingError(errorString);
 }

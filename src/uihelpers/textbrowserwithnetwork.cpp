@@ -53,8 +53,7 @@ void QTextBrowserWithNetwork::onDownloadFailed(QUrl Url, QNetworkReply::NetworkE
     if (!m_RequestedUrls.remove(Url))
         return;
     qCWarning(lcTextBrowserWithNetwork).noquote()
-        << "Download failed:" << ::shared::addressForLog(Url)
-        << ::shared::networkErrorForLog(Code, 0) << ErrorString;
+        << "Download failed:" << ::shared::addressForLog(Url) << ::shared::networkErrorForLog(Code, 0) << ErrorString;
 }
 
 } // namespace shared

@@ -555,7 +555,8 @@ TEST(LoginRequestUploaderReplyReadingTest, AnHttpErrorIsLoggedWithItsOwnStatus)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.status);
-        orvan::testsupport::THttpTestServer server([&](const auto&) { return THttpTestResponse::withStatus(c.status); });
+        orvan::testsupport::THttpTestServer server(
+            [&](const auto&) { return THttpTestResponse::withStatus(c.status); });
         auto pUploader = makeUploader(server.url(QStringLiteral("/login")),
                                       std::make_shared<::shared::TJsonDocumentHttpPostSender>());
         TUploaderSignals spies(*pUploader);

@@ -137,4 +137,3 @@ TEST(ClientWindowGeometry, AWindowIsFittedToTheScreensItSpans)
     EXPECT_EQ(orvan::client::clientWindowGeometryOnScreen(stretched, titleBar, spanned, QSize(800, 600)), std::nullopt);
     EXPECT_NE(orvan::client::clientWindowGeometryOnScreen(stretched, titleBar, left, QSize(800, 600)), std::nullopt);
 }
-

@@ -177,7 +177,8 @@ TEST(OrvanConfigTest, UserCopiesOfEveryReadableShapeKeepTheirAddresses)
         {"a NUL at the end", whole + QByteArray(1, '\0'), nullptr},
         {"an escape byte in a comment", "; \x1b[1mnote\x1b[0m\n" + whole, nullptr},
         {"an escape byte in another key's line", whole + "[MODS]\nshader=\x1bon\n", "Line 7 "},
-        {"a NUL in another key's line, CR LF", crLf + "\r\n[CHAT]\r\nmaxChatBacklogLength=7" + QByteArray(1, '\0') + "\r\n", "Line 7 "},
+        {"a NUL in another key's line, CR LF",
+         crLf + "\r\n[CHAT]\r\nmaxChatBacklogLength=7" + QByteArray(1, '\0') + "\r\n", "Line 7 "},
     };
     for (const auto& c : cases) {
         TUserFolder folder;

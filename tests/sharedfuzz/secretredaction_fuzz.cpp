@@ -32,8 +32,8 @@
 
 namespace {
 
-const char* const secretNames[] = {"password", "Password", "passwd", "pass_word", "sessionkey", "sessionKey",
-                                   "token",    "emailcode", "xtea_key", "packetkey"};
+const char* const secretNames[] = {"password",   "Password", "passwd",    "pass_word", "sessionkey",
+                                   "sessionKey", "token",    "emailcode", "xtea_key",  "packetkey"};
 
 QString debugText(const QString& text)
 {

@@ -116,7 +116,8 @@ QNetworkRequest receiverRequest(const QUrl& receiverUrl)
     QNetworkRequest request(url);
     const QString credentials =
         receiverUrl.userName(QUrl::FullyDecoded) + QLatin1Char(':') + receiverUrl.password(QUrl::FullyDecoded);
-    request.setRawHeader(QByteArrayLiteral("Authorization"), QByteArrayLiteral("Basic ") + credentials.toUtf8().toBase64());
+    request.setRawHeader(QByteArrayLiteral("Authorization"),
+                         QByteArrayLiteral("Basic ") + credentials.toUtf8().toBase64());
     return request;
 }
 

@@ -129,9 +129,8 @@ int hexDigit(char ch)
 // run are taken one for one.
 QStringList unescapedIniTexts(const QByteArray& str, int i, int to)
 {
-    static const char escapeCodes[][2] = {{'a', '\a'}, {'b', '\b'}, {'f', '\f'},  {'n', '\n'},
-                                          {'r', '\r'}, {'t', '\t'}, {'v', '\v'},  {'"', '"'},
-                                          {'?', '?'},  {'\'', '\''}, {'\\', '\\'}};
+    static const char escapeCodes[][2] = {{'a', '\a'}, {'b', '\b'}, {'f', '\f'}, {'n', '\n'},  {'r', '\r'}, {'t', '\t'},
+                                          {'v', '\v'}, {'"', '"'},  {'?', '?'},  {'\'', '\''}, {'\\', '\\'}};
     QStringList texts;
     QString text;
     bool inQuotes = false;

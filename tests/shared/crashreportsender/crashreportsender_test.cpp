@@ -376,9 +376,8 @@ TEST_F(TCrashReportUpload, CredentialsInTheReceiversAddressGoWithTheUpload)
         EXPECT_EQ(Receiver.requests()[0].headers.value("authorization") == expected, c.arrives);
         if (c.arrives) {
             EXPECT_TRUE(Criticals.warnings().isEmpty()) << Criticals.warnings().join(QLatin1Char('|')).toStdString();
-            expectMetadataParts(parseMultipart(Receiver.requests()[0].headers.value("content-type"),
-                                               Receiver.requests()[0].body),
-                                2);
+            expectMetadataParts(
+                parseMultipart(Receiver.requests()[0].headers.value("content-type"), Receiver.requests()[0].body), 2);
         } else {
             ASSERT_EQ(Criticals.warnings().size(), 1);
             EXPECT_FALSE(Criticals.warnings()[0].contains(QLatin1String("closed")))

@@ -350,8 +350,7 @@ TEST(SecretRedaction, MasksOnlyTheValuesOfSecretNames)
         // A text holding JSON or a text-format field, quoted as QDebug
         // quotes a text: its quotes stand escaped, its escapes doubled.
         {R"("{\"email\":\"a@b.c\",\"password\":\"hunter2\"}")", R"("{\"email\":\"a@b.c\",\"password\":\"***\"}")"},
-        {R"("{\"password\":\"a\\\"b\\\\c\\u00e9d\",\"name\":\"x\"}")",
-         R"("{\"password\":\"***\",\"name\":\"x\"}")"},
+        {R"("{\"password\":\"a\\\"b\\\\c\\u00e9d\",\"name\":\"x\"}")", R"("{\"password\":\"***\",\"name\":\"x\"}")"},
         {R"("sessionkey: \"k\\\"3y\" level: 5")", R"("sessionkey: \"***\" level: 5")"},
         {R"("{\"password\":\"d,a\u007Fb\"}")", R"("{\"password\":\"***\"}")"},
         {R"({"invitationtoken":"keep","keyboard":"keep"})", R"({"invitationtoken":"keep","keyboard":"keep"})"},
