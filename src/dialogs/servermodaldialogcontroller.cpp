@@ -76,13 +76,11 @@ QStringList TServerModalDialogController::answerButtons() const
     return labelsOf(m_Data.m_Buttons);
 }
 
-int TServerModalDialogController::buttonIndexOf(std::int32_t buttonID) const
+int TServerModalDialogController::positionInButtons(std::int32_t position) const
 {
-    for (std::size_t index = 0; index < m_Data.m_Buttons.size(); ++index) {
-        if (m_Data.m_Buttons[index].first == buttonID)
-            return static_cast<int>(index);
-    }
-    return -1;
+    if (position < 0 || static_cast<std::size_t>(position) >= m_Data.m_Buttons.size())
+        return -1;
+    return static_cast<int>(position);
 }
 
 void TServerModalDialogController::showDialog(orvan::game::TServerModalDialogData ModalDialogData)

@@ -44,10 +44,10 @@ public:
     [[nodiscard]] QString dialogText() const { return m_Data.m_Text; }
     [[nodiscard]] QStringList selectionList() const;
     [[nodiscard]] QStringList answerButtons() const;
-    // The server names its default buttons by their ids: the position of the
-    // button with that id, -1 (answered as 255) when no button has it.
-    [[nodiscard]] int defaultEnterButtonIndex() const { return buttonIndexOf(m_Data.m_DefaultEnterButton); }
-    [[nodiscard]] int defaultEscapeButtonIndex() const { return buttonIndexOf(m_Data.m_DefaultEscapeButton); }
+    // The server names its default buttons by their positions in the button
+    // list; -1 (answered as 255) for a position outside it.
+    [[nodiscard]] int defaultEnterButtonIndex() const { return positionInButtons(m_Data.m_DefaultEnterButton); }
+    [[nodiscard]] int defaultEscapeButtonIndex() const { return positionInButtons(m_Data.m_DefaultEscapeButton); }
 
     // Indexes outside their lists answer with id 255.
     Q_INVOKABLE void answerButtonClicked(int ButtonIndex, int SelectionIndex);
@@ -56,7 +56,7 @@ public slots:
     void showDialog(orvan::game::TServerModalDialogData ModalDialogData);
 
 private:
-    [[nodiscard]] int buttonIndexOf(std::int32_t buttonID) const;
+    [[nodiscard]] int positionInButtons(std::int32_t position) const;
     void keepInSightPastSession();
 
     std::shared_ptr<orvan::game::IGameSession> m_pSession;

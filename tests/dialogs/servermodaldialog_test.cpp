@@ -32,9 +32,9 @@ orvan::game::TServerModalDialogData dialogData(std::uint32_t id, bool withChoice
     if (withChoices)
         data.m_Choices = {{11, QStringLiteral("North")}, {12, QStringLiteral("South")}};
     data.m_Buttons = {{1, QStringLiteral("Go")}, {2, QStringLiteral("Stay")}};
-    // The server names its default buttons by id.
-    data.m_DefaultEnterButton = 1;
-    data.m_DefaultEscapeButton = 2;
+    // The server names its default buttons by their positions.
+    data.m_DefaultEnterButton = 0;
+    data.m_DefaultEscapeButton = 1;
     data.m_DialogFlag = staysAfterSession;
     return data;
 }
@@ -96,17 +96,54 @@ TEST_F(ServerModalDialog, ButtonsKeysAndChoicesAnswerWithTheirIdentifiers)
     EXPECT_EQ(m_Answers, (std::vector<TAnswer>{{7, 2, 12}, {8, 1, 11}, {9, 2, 255}}));
     EXPECT_FALSE(m_pDialog->isShown());
 
-    // Indexes outside their lists answer 255, as does a default button id
-    // that names no button.
+    // Indexes outside their lists answer 255.
     open(dialogData(10, true));
     m_pDialog->answerButtonClicked(5, -1);
     EXPECT_EQ(m_Answers.back(), TAnswer(10, 255, 255));
-    auto withoutDefault = dialogData(11, false);
-    withoutDefault.m_DefaultEnterButton = 0;
-    open(withoutDefault);
-    EXPECT_EQ(m_pDialog->defaultEnterButtonIndex(), -1);
-    QTest::keyClick(m_pWindow.get(), Qt::Key_Return);
-    EXPECT_EQ(m_Answers.back(), TAnswer(11, 255, 255));
+}
+
+// Return and Escape answer with the buttons at the server's default
+// positions, whatever the ids of the buttons; a position outside the list
+// answers 255.
+TEST_F(ServerModalDialog, ReturnAndEscapeAnswerWithTheButtonsAtTheDefaultPositions)
+{
+    const std::vector<orvan::game::TServerModalDialogData::TEntry> threeButtons = {
+        {30, QStringLiteral("Buy")}, {10, QStringLiteral("Sell")}, {0, QStringLiteral("Leave")}};
+    struct TCase
+    {
+        const char* name;
+        std::int32_t position;
+        std::uint32_t answered;
+    } cases[] = {
+        {"the first position", 0, 30},
+        {"a middle position whose button has id 10", 1, 10},
+        {"the last position, a button with id 0", 2, 0},
+        {"one past the end", 3, 255},
+        {"far past the end", 5, 255},
+        {"a position that is another button's id", 30, 255},
+        {"a negative position", -1, 255},
+    };
+    std::uint32_t dialogId = 100;
+    for (const TCase& positionCase : cases) {
+        SCOPED_TRACE(positionCase.name);
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+            SCOPED_TRACE(key);
+            auto data = dialogData(++dialogId, false);
+            data.m_Buttons = threeButtons;
+            // The other key's default points elsewhere, so that the two
+            // cannot be taken for one another.
+            const std::int32_t other = positionCase.position == 0 ? 2 : 0;
+            const bool escape = key == Qt::Key_Escape;
+            data.m_DefaultEnterButton = escape ? other : positionCase.position;
+            data.m_DefaultEscapeButton = escape ? positionCase.position : other;
+            open(data);
+            ASSERT_TRUE(m_pDialog->isShown());
+            QTest::keyClick(m_pWindow.get(), key);
+            ASSERT_FALSE(m_Answers.empty());
+            EXPECT_EQ(m_Answers.back(), TAnswer(dialogId, positionCase.answered, 255));
+            EXPECT_FALSE(m_pDialog->isShown());
+        }
+    }
 }
 
 TEST_F(ServerModalDialog, ANewDialogReplacesTheOldUnansweredAndSessionsEndItByItsFlag)

@@ -150,8 +150,8 @@ TEST(GameserverSessionStandinTest, PlayerStateMessagesReachThePlayerDataAndTheDi
     EXPECT_EQ(dialog.m_Title, QLatin1String("Ferry"));
     EXPECT_EQ(dialog.m_Buttons.size(), 2U);
     EXPECT_EQ(dialog.m_Choices.size(), 2U);
-    EXPECT_EQ(dialog.m_DefaultEnterButton, 1);
-    EXPECT_EQ(dialog.m_DefaultEscapeButton, 2);
+    EXPECT_EQ(dialog.m_DefaultEnterButton, 0);
+    EXPECT_EQ(dialog.m_DefaultEscapeButton, 1);
 
     // A request of the blessings handler goes out and its answer comes back.
     QSignalSpy blessings(live.session().getBlessingsProtocolMessageHandler().get(),

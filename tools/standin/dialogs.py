@@ -52,10 +52,11 @@ GUILD_MESSAGE = "Meet at the harbour"
 BUG_REPORTS_ALLOWED = (0, 3, 9)
 HIRELING_NAME_CHANGE = (0x40000011, 0x50000022)
 TEXT_FOR_REPORT = {"text_id": 777, "text": "rude words", "author": "Grim Scribe"}
+# The default buttons are positions in the button list ("Go" and the second).
 MODAL_DIALOG = {
     "dialog_id": 5151, "title": "Ferry", "message": "Where to?",
     "buttons": (("Go", 1), ("Stay", 2)), "choices": (("North", 10), ("South", 11)),
-    "escape_button": 2, "enter_button": 1, "flag": False,
+    "escape_button": 1, "enter_button": 0, "flag": False,
 }
 
 

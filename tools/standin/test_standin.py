@@ -908,7 +908,7 @@ class GameSessions(unittest.TestCase):
         self.assertEqual(bodies[sm.OP_SHOW_MODAL_DIALOG], {
             "id": 4242, "title": "Ferry", "text": "Where do you want to go?",
             "buttons": [("Go", 1), ("Cancel", 2)], "choices": [("North Harbour", 10), ("South Cove", 11)],
-            "escape": 2, "enter": 1, "flag": True})
+            "escape": 1, "enter": 0, "flag": True})
         # The client's answers: the blessings dialog is answered, the modal dialog's answer recorded.
         connection.send(bytes([protocol.REQ_BLESSINGS_DIALOG]))
         dialog = read_until(connection, sm.OP_BLESSINGS_DIALOG)[-1][1]

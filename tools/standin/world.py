@@ -500,10 +500,11 @@ HIRELING_NAME_CHANGE = (0x40000001, 0x50000002)
 PASSIVE_ABILITY = (1, 30, 120, True)        # ability 1, cooldown kind
 SPELL_MODIFICATIONS = ((1, 0, 5), (6, 1, -1000), (1, 1, -500))
 PREMIUM_FEATURES = (3, 6, 17)
+# The default buttons are positions in the button list ("Go" and the second).
 MODAL_DIALOG = {
     "dialog_id": 4242, "title": "Ferry", "message": "Where do you want to go?",
     "buttons": (("Go", 1), ("Cancel", 2)), "choices": (("North Harbour", 10), ("South Cove", 11)),
-    "escape_button": 2, "enter_button": 1, "flag": True,
+    "escape_button": 1, "enter_button": 0, "flag": True,
 }
 # The answer to a request for the blessings dialog (every scenario).
 BLESSINGS_DIALOG = {
