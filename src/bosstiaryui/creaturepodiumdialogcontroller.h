@@ -125,7 +125,6 @@ public:
 
 signals:
     void outfitSelected();
-    void publishGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
     void showChanged();
     void selectedIndexChanged();
     void selectedBossOutfitChanged();

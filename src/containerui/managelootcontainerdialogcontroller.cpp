@@ -236,7 +236,7 @@ void TManageLootContainerDialogController::setUseMainBackpackAsFallback(bool use
 {
     // The property follows the server's report, not the click.
     if (use != useMainBackpackAsFallback())
-        emit publishGameAction(std::make_shared<input::TGameActionSetLootContainerFallback>(use));
+        publishAnswer("the main backpack fallback", std::make_shared<input::TGameActionSetLootContainerFallback>(use));
 }
 
 void TManageLootContainerDialogController::setFilterString(const QString& filter)
@@ -314,9 +314,9 @@ void TManageLootContainerDialogController::onTargetSelected(const std::shared_pt
     }
     const auto category = static_cast<qint32>(m_PendingCategory);
     if (m_bLootSelectionPending)
-        emit publishGameAction(std::make_shared<input::TGameActionSelectLootContainer>(category, pLocation, pObject));
+        publishAnswer("a container chosen", std::make_shared<input::TGameActionSelectLootContainer>(category, pLocation, pObject));
     else if (m_bObtainSelectionPending)
-        emit publishGameAction(std::make_shared<input::TGameActionSelectObtainContainer>(category, pLocation, pObject));
+        publishAnswer("a container chosen", std::make_shared<input::TGameActionSelectObtainContainer>(category, pLocation, pObject));
 }
 
 void TManageLootContainerDialogController::showAgainAfterSelection()
@@ -350,7 +350,7 @@ void TManageLootContainerDialogController::closeButtonClicked()
 
 void TManageLootContainerDialogController::getPremiumClicked()
 {
-    emit publishGameAction(std::make_shared<input::TGameActionOpenStore>(store::TStoreOpenParameters(0, 0)));
+    publishAnswer("getting premium", std::make_shared<input::TGameActionOpenStore>(store::TStoreOpenParameters(0, 0)));
 }
 
 void TManageLootContainerDialogController::requestClearItemBlackWhitelist()
@@ -386,7 +386,7 @@ void TManageLootContainerDialogController::requestLootBlackWhitelistSwitch(int N
 
 void TManageLootContainerDialogController::requestAddItemBlackWhitelist()
 {
-    emit publishGameAction(std::make_shared<input::TGameActionOpenCyclopedia>(0));
+    publishAnswer("adding to the loot list", std::make_shared<input::TGameActionOpenCyclopedia>(0));
 }
 
 void TManageLootContainerDialogController::removeItemFromList(int AppearanceTypeIDRaw)
@@ -398,7 +398,7 @@ void TManageLootContainerDialogController::removeItemFromList(int AppearanceType
 void TManageLootContainerDialogController::showItemDetails(int AppearanceTypeIDRaw)
 {
     const auto typeId = static_cast<qint32>(static_cast<quint16>(AppearanceTypeIDRaw));
-    emit publishGameAction(std::make_shared<input::TGameActionOpenCyclopedia>(0, typeId << 16));
+    publishAnswer("an object's details", std::make_shared<input::TGameActionOpenCyclopedia>(0, typeId << 16));
 }
 
 void TManageLootContainerDialogController::onPremiumTimeChanged()
@@ -424,7 +424,7 @@ void TManageLootContainerDialogController::startSelection(appearances::EObjectCa
     m_bObtainSelectionPending = !loot;
     m_PendingCategory = category;
     hide();
-    emit publishGameAction(std::make_shared<input::TGameActionStartTargetSelection>());
+    publishAnswer("choosing a container", std::make_shared<input::TGameActionStartTargetSelection>());
 }
 
 void TManageLootContainerDialogController::onRequestSelectLootContainer(appearances::EObjectCategory Category)
@@ -434,12 +434,12 @@ void TManageLootContainerDialogController::onRequestSelectLootContainer(appearan
 
 void TManageLootContainerDialogController::onRequestClearLootContainer(appearances::EObjectCategory Category)
 {
-    emit publishGameAction(std::make_shared<input::TGameActionClearLootContainer>(static_cast<qint32>(Category)));
+    publishAnswer("clearing a loot container", std::make_shared<input::TGameActionClearLootContainer>(static_cast<qint32>(Category)));
 }
 
 void TManageLootContainerDialogController::onRequestOpenLootContainer(appearances::EObjectCategory Category)
 {
-    emit publishGameAction(std::make_shared<input::TGameActionOpenLootContainer>(static_cast<qint32>(Category)));
+    publishAnswer("opening a loot container", std::make_shared<input::TGameActionOpenLootContainer>(static_cast<qint32>(Category)));
 }
 
 void TManageLootContainerDialogController::onRequestSelectObtainContainer(appearances::EObjectCategory Category)
@@ -449,12 +449,12 @@ void TManageLootContainerDialogController::onRequestSelectObtainContainer(appear
 
 void TManageLootContainerDialogController::onRequestClearObtainContainer(appearances::EObjectCategory Category)
 {
-    emit publishGameAction(std::make_shared<input::TGameActionClearObtainContainer>(static_cast<qint32>(Category)));
+    publishAnswer("clearing an obtain container", std::make_shared<input::TGameActionClearObtainContainer>(static_cast<qint32>(Category)));
 }
 
 void TManageLootContainerDialogController::onRequestOpenObtainContainer(appearances::EObjectCategory Category)
 {
-    emit publishGameAction(std::make_shared<input::TGameActionOpenObtainContainer>(static_cast<qint32>(Category)));
+    publishAnswer("opening an obtain container", std::make_shared<input::TGameActionOpenObtainContainer>(static_cast<qint32>(Category)));
 }
 
 void TManageLootContainerDialogController::onClearItemBlackWhitelistConfirmed()

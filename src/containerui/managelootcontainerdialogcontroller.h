@@ -128,7 +128,6 @@ public:
     bool isSelectionPending() const { return m_bLootSelectionPending || m_bObtainSelectionPending; }
 
 signals:
-    void publishGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
     void premiumStatusChanged();
     void useMainBackpackAsFallbackChanged();
     void lootBlackWhitelistChanged();

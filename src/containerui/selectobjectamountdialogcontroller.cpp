@@ -129,7 +129,7 @@ void TSelectObjectAmountDialogController::okButtonClicked()
                 break;
             }
             if (publish)
-                emit publishGameAction(pAction);
+                publishAnswer("the amount", pAction);
         }
     });
     close();
@@ -163,7 +163,7 @@ void TSelectObjectAmountDialogController::handleGameAction(std::shared_ptr<orvan
             if (!pStow || pStow->getAmount() == 0)
                 return;
             if (pStow->getAmount() == 1) {
-                emit publishGameAction(pStow);
+                publishRequest(pStow);
                 return;
             }
             m_pPendingAction = pStow;
@@ -176,7 +176,7 @@ void TSelectObjectAmountDialogController::handleGameAction(std::shared_ptr<orvan
             if (!pRetrieve || pRetrieve->getAmount() == 0)
                 return;
             if (pRetrieve->getAmount() == 1) {
-                emit publishGameAction(pRetrieve);
+                publishRequest(pRetrieve);
                 return;
             }
             m_pPendingAction = pRetrieve;

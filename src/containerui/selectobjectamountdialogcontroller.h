@@ -49,7 +49,6 @@ public:
     QObject* slotData() const;
 
 signals:
-    void publishGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
 
 public slots:
     void cancelButtonClicked();

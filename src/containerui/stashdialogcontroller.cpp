@@ -195,7 +195,7 @@ void TStashDialogController::slotClicked(int TypeID, int MouseButtonRaw, int Key
         const auto candidates = m_pActionProvider->getStashObjectGameActions(static_cast<std::uint16_t>(TypeID), 1);
         actOnMouseClick(*m_pMouseMapper, input::EMouseInputArea::STASH, MouseButtonRaw, KeyboardModifiersRaw,
                         candidates, stashEntryMenuTypes(),
-                        [this](std::shared_ptr<input::IGameAction> pAction) { emit publishGameAction(pAction); });
+                        [this](std::shared_ptr<input::IGameAction> pAction) { publishAnswer("an object of the stash", pAction); });
     });
 }
 
@@ -212,7 +212,7 @@ void TStashDialogController::requestOpenManageQuickLootDialog()
         } else {
             closeDialog();
         }
-        emit publishGameAction(
+        publishAnswer("managing the loot containers", 
             std::make_shared<input::gameactions::TGameActionSimple>(EGameActionType::OpenManageQuickLootDialog));
     } catch (const std::exception& e) {
         qCWarning(lcGameWindowController)
@@ -460,7 +460,7 @@ void TConfirmMoveObjectToStashDialogController::onYesClicked(bool ShowDialogAgai
                 pMove->setStashConfirmationFlag(1);
             else if (auto pStow = std::dynamic_pointer_cast<input::TGameActionStashStowContainerContent>(pAction))
                 pStow->setStashConfirmationFlag(1);
-            emit publishGameAction(pAction);
+            publishAnswer("moving to the stash", pAction);
         }
     });
     onNoClicked();

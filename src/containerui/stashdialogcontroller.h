@@ -92,7 +92,6 @@ public:
     bool waitsForManageContainersDialog() const { return m_bWaitingForManageContainers; }
 
 signals:
-    void publishGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
     void freeSlotsChanged();
     void displaydStashContentChanged();
     void categoryFilterModelChanged();
@@ -167,7 +166,6 @@ public:
     const std::shared_ptr<input::IGameAction>& heldAction() const { return m_pHeldAction; }
 
 signals:
-    void publishGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
 
 public slots:
     void handleGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);

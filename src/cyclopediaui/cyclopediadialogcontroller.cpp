@@ -66,20 +66,14 @@ TCyclopediaDialogController::TCyclopediaDialogController(QQmlEngine* pEngine, QQ
 {
     // Its tabs show and ask for one session's data.
     setSessionBound(true);
-    connect(m_pItemInfoTab.get(), &TItemInfoDialogController::publishGameAction, this,
-            &TCyclopediaDialogController::publishGameAction);
-    connect(m_pMonstersTab.get(), &TMonsterDialogController::publishGameAction, this,
-            &TCyclopediaDialogController::publishGameAction);
+    publishAnswersOf(m_pItemInfoTab.get(), &TItemInfoDialogController::publishGameAction, "a cyclopedia tab");
+    publishAnswersOf(m_pMonstersTab.get(), &TMonsterDialogController::publishGameAction, "a cyclopedia tab");
     connect(m_pMonstersTab.get(), &TMonsterDialogController::itemInfoDialogRequested, this,
             &TCyclopediaDialogController::onSwitchToItemInfoDialogRequested);
-    connect(m_pCharacterInfoTab.get(), &TCharacterInfoDialogController::publishGameAction, this,
-            &TCyclopediaDialogController::publishGameAction);
-    connect(m_pBonusEffectsTab.get(), &TMonsterBonusEffectsDialogController::publishGameAction, this,
-            &TCyclopediaDialogController::publishGameAction);
-    connect(m_pMapTab.get(), &TCyclopediaMapDialogController::publishGameAction, this,
-            &TCyclopediaDialogController::publishGameAction);
-    connect(m_pHousesTab.get(), &THousesInfoDialogController::publishGameAction, this,
-            &TCyclopediaDialogController::publishGameAction);
+    publishAnswersOf(m_pCharacterInfoTab.get(), &TCharacterInfoDialogController::publishGameAction, "a cyclopedia tab");
+    publishAnswersOf(m_pBonusEffectsTab.get(), &TMonsterBonusEffectsDialogController::publishGameAction, "a cyclopedia tab");
+    publishAnswersOf(m_pMapTab.get(), &TCyclopediaMapDialogController::publishGameAction, "a cyclopedia tab");
+    publishAnswersOf(m_pHousesTab.get(), &THousesInfoDialogController::publishGameAction, "a cyclopedia tab");
 }
 
 TCyclopediaDialogController::~TCyclopediaDialogController()
@@ -283,7 +277,7 @@ void TCyclopediaDialogController::showDialog(DialogTab Tab)
 {
     closeDialog();
     for (qint32 resource : {resourceBonusEffectPoints, resourceBankGold, resourceInventoryGold})
-        emit publishGameAction(std::make_shared<input::TGameActionRequestResourceBalance>(resource));
+        publishRequest(std::make_shared<input::TGameActionRequestResourceBalance>(resource));
     if (!dialogItem()) {
         createQmlObject();
         show();
@@ -316,7 +310,7 @@ void TCyclopediaDialogController::requestOpenManageQuickLootDialog()
     answer("opening the loot containers", [&] {
         clearBacklog();
         closeDialog();
-        emit publishGameAction(
+        publishAnswer("managing the loot containers", 
             std::make_shared<input::gameactions::TGameActionSimple>(EGameActionType::OpenManageLootContainer));
     });
 }

@@ -119,7 +119,6 @@ public:
     static QString lengthVariantString(qint32 value, bool withPlusSign);
 
 signals:
-    void publishGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
     void dialogTabChanged();
     void goldBalanceChanged();
     void monsterBonusPointsChanged();

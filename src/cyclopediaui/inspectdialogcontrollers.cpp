@@ -147,7 +147,7 @@ void TInspectObjectDialogController::copyToClipboarClicked()
         QString text;
         for (QObject* pObject : m_Objects)
             text += static_cast<TInspectObjectQMLData*>(pObject)->clipboardReadyText();
-        emit publishGameAction(std::make_shared<input::TGameActionCopyTrustedTextToClipboard>(text));
+        publishAnswer("copying the details", std::make_shared<input::TGameActionCopyTrustedTextToClipboard>(text));
     });
 }
 
@@ -232,7 +232,7 @@ void TInspectPlayerDialogController::showDialog(std::vector<game::TInspectObject
 void TInspectPlayerDialogController::openCharacterInfoClicked()
 {
     answer("opening the character information", [&] {
-        emit publishGameAction(std::make_shared<input::TGameActionOpenCyclopedia>(characterInfoPage));
+        publishAnswer("the character information", std::make_shared<input::TGameActionOpenCyclopedia>(characterInfoPage));
         close();
     });
 }
@@ -240,7 +240,7 @@ void TInspectPlayerDialogController::openCharacterInfoClicked()
 void TInspectPlayerDialogController::copyToClipboarClicked(const QString& Text)
 {
     answer("copying the player inspection",
-           [&] { emit publishGameAction(std::make_shared<input::TGameActionCopyTrustedTextToClipboard>(Text)); });
+           [&] { publishAnswer("copying the details", std::make_shared<input::TGameActionCopyTrustedTextToClipboard>(Text)); });
 }
 
 void TInspectPlayerDialogController::openSkillWheelDialog()
@@ -248,7 +248,7 @@ void TInspectPlayerDialogController::openSkillWheelDialog()
     answer("opening the inspected player's wheel", [&] {
         if (!m_pSession || m_Entries.isEmpty() || !m_HasPlayerId)
             return;
-        emit publishGameAction(
+        publishAnswer("the skill wheel", 
             std::make_shared<input::TGameActionCreature>(input::EGameActionType::InspectPlayerByCreature, m_PlayerId));
     });
 }

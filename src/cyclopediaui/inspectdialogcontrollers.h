@@ -53,7 +53,6 @@ public:
 
 signals:
     void inspectObjectListChanged();
-    void publishGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
 
 public slots:
     void handleGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
@@ -102,7 +101,6 @@ public:
 
 signals:
     void inspectObjectListChanged();
-    void publishGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
 
 public slots:
     void showDialog(std::vector<orvan::game::TInspectObjectData> InspectObjectList, std::uint32_t InspectedPlayerId);

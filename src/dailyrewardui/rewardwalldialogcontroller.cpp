@@ -423,7 +423,7 @@ void TRewardWallDialogController::handleGameAction(std::shared_ptr<orvan::input:
 void TRewardWallDialogController::historyButtonClicked()
 {
     answer("the reward history", [&] {
-        emit publishGameAction(
+        publishAnswer("the history", 
             std::make_shared<input::gameactions::TGameActionSimple>(input::EGameActionType::RequestDailyRewardHistory));
     });
 }
@@ -431,7 +431,7 @@ void TRewardWallDialogController::historyButtonClicked()
 void TRewardWallDialogController::getPremiumClicked()
 {
     answer("the premium link", [&] {
-        emit publishGameAction(std::make_shared<input::TGameActionOpenStore>(store::TStoreOpenParameters(0, 0)));
+        publishAnswer("getting premium", std::make_shared<input::TGameActionOpenStore>(store::TStoreOpenParameters(0, 0)));
     });
 }
 
@@ -442,7 +442,7 @@ void TRewardWallDialogController::getMoreInstantRewardAccessClicked()
         parameters.kind = 3;
         parameters.kind1Value = -1;
         parameters.kind3Value = 2;
-        emit publishGameAction(std::make_shared<input::TGameActionOpenStore>(parameters));
+        publishAnswer("more instant rewards", std::make_shared<input::TGameActionOpenStore>(parameters));
     });
 }
 
@@ -536,7 +536,7 @@ void TRewardWallDialogController::onCancelCollectReward()
 
 void TRewardWallDialogController::requestCollectFixedItemsReward()
 {
-    emit publishGameAction(
+    publishAnswer("collecting the reward", 
         std::make_shared<input::gameactions::TGameActionSimple>(input::EGameActionType::CollectFixedItemsDailyReward));
 }
 
@@ -544,7 +544,7 @@ void TRewardWallDialogController::requestCollectPickItemsReward()
 {
     auto pAction = std::make_shared<input::TGameActionCollectPickItemsDailyReward>(m_PickedItems);
     m_PickedItems.clear();
-    emit publishGameAction(pAction);
+    publishAnswer("collecting the chosen reward", pAction);
 }
 
 // --- hover texts -------------------------------------------------------------------------------

@@ -102,7 +102,6 @@ public:
     const dailyreward::TDailyRewardItemWithCountList& pickedItems() const { return m_PickedItems; }
 
 signals:
-    void publishGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
     void premiumStatusChanged();
     void instantRewardAccessAmountChanged();
     void dailyRewardJokerAmountChanged();

@@ -58,7 +58,6 @@ public:
     Q_INVOKABLE void requestSendBugReport(int ClassificationIndex, QString Comment);
 
 signals:
-    void publishGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
 
 public slots:
     void showReportOtherDialog();

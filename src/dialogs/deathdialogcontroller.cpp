@@ -119,7 +119,7 @@ void TDeathDialogController::showDeadMessage(EDeathType DeathType, orvan::game::
 
 void TDeathDialogController::onLogoutRequested()
 {
-    emit publishGameAction(std::make_shared<input::TGameActionQuitGame>(true));
+    publishAnswer("the logout", std::make_shared<input::TGameActionQuitGame>(true));
 }
 
 void TDeathDialogController::onButtonClicked(TMessageDialogButton::EMessageDialogButtonIdentifier ButtonIdentifier)

@@ -40,7 +40,6 @@ public:
     [[nodiscard]] std::int32_t pendingFrames() const { return m_PendingFrames; }
 
 signals:
-    void publishGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
 
 public slots:
     void showDeadMessage(orvan::game::EDeathType DeathType, orvan::game::TFairFightFactor FairFightFactor,

@@ -237,7 +237,7 @@ void TEditTextController::abortEditing()
 void TEditTextController::reportText()
 {
     answer("reporting the text", [&] {
-        emit publishGameAction(std::make_shared<input::TGameActionReportText>(
+        publishAnswer("reporting the text", std::make_shared<input::TGameActionReportText>(
             m_Author, static_cast<qint32>(m_EditIdentifier), m_pUIData->m_EditText));
     });
 }

@@ -107,7 +107,6 @@ public:
     Q_INVOKABLE void reportText();
 
 signals:
-    void publishGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
 
 public slots:
     void showEditGuildMessageDialog(QString Text);

@@ -141,9 +141,9 @@ void TReportViolationController::showReportDialog(std::int32_t kind, const QStri
     if (m_LastReportTime.isValid() && m_LastReportTime.secsTo(now) < secondsBetweenReports) {
         const QString text = qtTrId("new_report_too_soon_error");
         const QColor color = chat::chatMessageModeColor(chat::EChatmessageMode::STATUS);
-        emit publishGameAction(
+        publishRequest(
             std::make_shared<input::TGameActionAddTextMessage>(EGameActionType::AddSystemChatMessage, text, color));
-        emit publishGameAction(std::make_shared<input::TGameActionAddTextMessage>(
+        publishRequest(std::make_shared<input::TGameActionAddTextMessage>(
             EGameActionType::AddBeneathMiddleWorldmapMessage, text, color));
         return;
     }

@@ -83,7 +83,6 @@ public:
     Q_INVOKABLE void selectReportReason(int ModelIndex);
 
 signals:
-    void publishGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
     void selectedReportReasonChanged();
 
 private slots:

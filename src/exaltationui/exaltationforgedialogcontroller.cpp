@@ -41,8 +41,7 @@ TExaltationForgeDialogController::TExaltationForgeDialogController(
     m_pResultDialog->clearResult();
     for (TExaltationForgePageBase* pPage : std::initializer_list<TExaltationForgePageBase*>{
              m_pFusion.get(), m_pTransfer.get(), m_pConversion.get(), m_pHistory.get()})
-        connect(pPage, &TExaltationForgePageBase::publishGameAction, this,
-                &TExaltationForgeDialogController::publishGameAction);
+        publishAnswersOf(pPage, &TExaltationForgePageBase::publishGameAction, "a forge page");
     connect(this, &TExaltationForgeDialogController::prepareOpenDialog, m_pFusion.get(),
             &TExaltationForgeFusionPageController::prepareOpenDialog);
     connect(this, &TExaltationForgeDialogController::prepareOpenDialog, m_pTransfer.get(),
@@ -149,7 +148,7 @@ void TExaltationForgeDialogController::showDialog(bool ReadOnly)
     m_bReadOnly = ReadOnly;
     if (ReadOnly) {
         for (const qint32 resource : openingBalances)
-            emit publishGameAction(std::make_shared<input::TGameActionRequestResourceBalance>(resource));
+            publishRequest(std::make_shared<input::TGameActionRequestResourceBalance>(resource));
     }
     // A page that cannot be made is logged; the pages' controllers still
     // follow the forge.
@@ -184,7 +183,7 @@ void TExaltationForgeDialogController::requestClose()
 {
     ::shared::runLoggingExceptions(lcExaltationForge, "closing the forge", [&] {
         closeDialog();
-        emit publishGameAction(
+        publishAnswer("closing the forge", 
             std::make_shared<input::gameactions::TGameActionSimple>(EGameActionType::ExaltationForgeDialogClosed));
     });
 }

@@ -80,7 +80,6 @@ public:
     TMessageDialogController& messageDialog() { return *m_pMessageDialog; }
 
 signals:
-    void publishGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
     void dialogTabChanged();
     void prepareOpenDialog();
 

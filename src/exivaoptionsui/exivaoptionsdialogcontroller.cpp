@@ -175,7 +175,7 @@ void TExivaOptionsDialogController::applyButtonClicked(QString CharacterWhitelis
     flags.allowVIPs = m_AllowVIPs;
     flags.allowCharacterWhitelist = m_AllowCharacterWhitelist;
     flags.allowGuildWhitelist = m_AllowGuildWhitelist;
-    emit publishGameAction(std::make_shared<input::TGameActionUpdateExivaOptions>(
+    publishAnswer("the exiva options' Apply", std::make_shared<input::TGameActionUpdateExivaOptions>(
         flags, namesOf(CharacterWhitelistString), namesOf(GuildWhitelistString)));
 }
 

@@ -75,7 +75,6 @@ signals:
     void allowedGroupsChanged();
     void characterWhitelistChanged();
     void guildWhitelistChanged();
-    void publishGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
 
 public slots:
     void handleGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);

@@ -3,14 +3,15 @@
 #include "gamewindowbase/contextmenucontroller.h"
 #include "gamewindowbase/dialogstackcontroller.h"
 #include "gamewindowbase/gamewindowlogging.h"
+#include "input/gameaction.h"
 #include "qmlcomponents/soundhelperservice.h"
 #include "qmlservices/qmlcomponentcreation.h"
 #include "renderer/worldmaprenderprovider.h"
+#include "shared/logging/slotborder.h"
 
 #include <QQuickItem>
 
 #include <algorithm>
-#include <exception>
 #include <vector>
 
 namespace orvan::gamewindow {
@@ -181,20 +182,29 @@ bool TDialogControllerBase::answerCounts() const
 
 bool TDialogControllerBase::answer(const char* what, const std::function<void()>& act)
 {
-    try {
+    bool acted = false;
+    ::shared::runLoggingExceptions(lcDialogControllerBase, what, [&] {
         if (!answerCounts()) {
             qCInfo(lcDialogControllerBase) << "A late answer" << what << "to" << metaObject()->className()
                                            << "sends nothing: its session or owner is gone.";
             close();
-            return false;
+            return;
         }
         act();
-        return true;
-    } catch (const std::exception& exception) {
-        qCCritical(lcDialogControllerBase)
-            << "The answer" << what << "to" << metaObject()->className() << "failed:" << exception.what();
-    }
-    return false;
+        acted = true;
+    });
+    return acted;
+}
+
+bool TDialogControllerBase::publishAnswer(const char* what, std::shared_ptr<input::IGameAction> pGameAction)
+{
+    return answer(what, [&] { publishRequest(std::move(pGameAction)); });
+}
+
+void TDialogControllerBase::publishRequest(std::shared_ptr<input::IGameAction> pGameAction)
+{
+    if (pGameAction)
+        emit publishGameAction(std::move(pGameAction), QPrivateSignal());
 }
 
 void TDialogControllerBase::closeDialogsOwnedBy(const QObject* pOwner)

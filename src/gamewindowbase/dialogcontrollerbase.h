@@ -3,6 +3,8 @@
 // destroys them; a derived controller only creates its own item.
 #pragma once
 
+#include "input/gameaction.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
@@ -118,14 +120,35 @@ public:
 signals:
     void abort();
     void dialogClosed();
+    // What the dialog sets off in the game (a request to its session's
+    // handlers, another dialog opened). Only the base emits it: a player's
+    // answer through publishAnswer, which passes the answer gate, and what
+    // the dialog asks for by itself as it opens through publishRequest.
+    void publishGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction, QPrivateSignal);
 
 protected:
     // The one way a player's answer acts (a button, a confirmed entry, a
     // choice that sends or changes anything): act runs when answerCounts()
     // holds; a late answer is logged with what, closes the dialog and acts
     // not at all. It is the slot's border as well: an exception of act is
-    // logged with what and goes no further. Returns whether act ran.
+    // logged with what and goes no further (shared::runLoggingExceptions).
+    // Returns whether act ran to its end.
     bool answer(const char* what, const std::function<void()>& act);
+    // A player's answer that sets off a game action: published through
+    // answer(), so a late one sends nothing. Returns whether it was published.
+    bool publishAnswer(const char* what, std::shared_ptr<orvan::input::IGameAction> pGameAction);
+    // What the dialog asks for by itself while it opens or follows the game
+    // (its data, the balances it shows), never a player's answer.
+    void publishRequest(std::shared_ptr<orvan::input::IGameAction> pGameAction);
+    // What a page or tab of the dialog sets off is the dialog's answer and
+    // passes its gate.
+    template <typename TPage, typename TSignal>
+    QMetaObject::Connection publishAnswersOf(const TPage* pPage, TSignal signal, const char* what)
+    {
+        return connect(pPage, signal, this, [this, what](std::shared_ptr<orvan::input::IGameAction> pGameAction) {
+            publishAnswer(what, std::move(pGameAction));
+        });
+    }
 
     // The common pattern of createQmlObject: the shield (with the stored
     // shield flag) once, then the dialog item from url under the shield's

@@ -140,7 +140,6 @@ public:
     Q_INVOKABLE void toggleSelectedWorldType(int RawWorldType);
 
 signals:
-    void publishGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
     void showLoadingComponentChanged();
     void dataAvailableChanged();
     void ownCharacterMissingChanged();

@@ -493,7 +493,7 @@ void TImbuingDialogController::requestOpenStoreWithPremiumCategory()
 {
     answer("opening the store", [&] {
         store::TStoreOpenParameters parameters(0, 0);
-        emit publishGameAction(std::make_shared<input::TGameActionOpenStore>(parameters));
+        publishAnswer("getting premium", std::make_shared<input::TGameActionOpenStore>(parameters));
     });
 }
 

@@ -102,7 +102,6 @@ signals:
     void imbuingQmlDataChanged();
     void imbuingCategoriesChanged();
     void premiumStatusChanged();
-    void publishGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
     void goldBalanceChanged();
 
 public slots:

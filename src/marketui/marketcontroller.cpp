@@ -676,7 +676,7 @@ void TMarketController::onCloseButtonPressed()
 
 void TMarketController::onGetCoinsButtonClicked()
 {
-    emit publishGameAction(
+    publishAnswer("the coins link", 
         std::make_shared<input::gameactions::TGameActionSimple>(input::EGameActionType::OpenStoreGetCoinsUrl));
 }
 
@@ -691,7 +691,7 @@ void TMarketController::onStoreDeeplinkClicked()
         else
             return;
         close();
-        emit publishGameAction(std::make_shared<input::TGameActionOpenStore>(
+        publishAnswer("the store link", std::make_shared<input::TGameActionOpenStore>(
             store::TStoreOpenParameters(store::STORE_DEEPLINK_SOURCE_GENERICCLIENTDIALOG, deeplink)));
     });
 }

@@ -180,7 +180,6 @@ public:
 signals:
     void selectedCategoryChanged();
     void categoriesModelChanged();
-    void publishGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
     void disconnectFromControllerRequest();
     void itemListSelectionRequest(int Index);
     void showLockerOnlyChanged();

@@ -38,7 +38,6 @@ public slots:
     void handleGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
 
 signals:
-    void publishGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
 
 private:
     std::shared_ptr<minimap::TMinimapMarkerStorage> m_pMarkerStorage;

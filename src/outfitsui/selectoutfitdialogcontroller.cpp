@@ -355,17 +355,17 @@ void TSelectOutfitDialogController::setCharacterConfiguration(qmlcomponents::TOu
             const auto summonId = static_cast<quint16>(pOutfitPreset->summonID());
             switch (dialogMode()) {
             case SelectOutfit:
-                emit publishGameAction(std::make_shared<input::TGameActionSetPlayerOutfit>(
+                publishAnswer("the outfit", std::make_shared<input::TGameActionSetPlayerOutfit>(
                     outfitId, colours, addOns, mountId, mountColours, MountCharacter ? 1 : 0, summonId,
                     m_bRandomMount ? 1 : 0));
                 break;
             case HirelingSelectOutfit:
-                emit publishGameAction(std::make_shared<input::TGameActionSetHirelingOutfit>(
+                publishAnswer("the outfit", std::make_shared<input::TGameActionSetHirelingOutfit>(
                     outfitId, colours, pOutfitPreset->outfitFirstAddOn() ? 1 : 0,
                     pOutfitPreset->outfitSecondAddOn() ? 1 : 0, m_pData->m_HirelingID));
                 break;
             case ConfigureShowOffSocket:
-                emit publishGameAction(std::make_shared<input::TGameActionSetShowOffSocketConfiguration>(
+                publishAnswer("the outfit", std::make_shared<input::TGameActionSetShowOffSocketConfiguration>(
                     m_pData->m_ShowOffSocketPosition, m_pData->m_ShowOffSocketStackPosition,
                     m_pData->m_ShowOffSocketTypeID, outfitId, colours, addOns,
                     static_cast<quint16>(MountCharacter ? mountId : 0), mountColours,
@@ -393,7 +393,7 @@ void TSelectOutfitDialogController::onClickedOpenStoreOffer(int offerID)
         parameters.kind1Value = -1;
         parameters.kind3Value = -1;
         parameters.offerId = static_cast<quint32>(offerID);
-        emit publishGameAction(std::make_shared<input::TGameActionOpenStore>(parameters));
+        publishAnswer("a store offer", std::make_shared<input::TGameActionOpenStore>(parameters));
     });
 }
 

@@ -141,7 +141,6 @@ public:
 
 signals:
     void outfitSelected();
-    void publishGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
     void dialogModeChanged();
     void showChanged();
 

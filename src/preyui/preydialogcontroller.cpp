@@ -59,10 +59,8 @@ TPreyDialogController::TPreyDialogController(std::shared_ptr<config::TClientOpti
     m_pServerMessageDialog->setSessionBound(true);
     m_pInfoDialog->setCloseOnClick(true);
     m_pServerMessageDialog->setCloseOnClick(true);
-    m_PageConnections.add(connect(m_pPreyPage.get(), &TPreyPreyPageController::publishGameAction, this,
-                                  &TPreyDialogController::publishGameAction));
-    m_PageConnections.add(connect(m_pHuntingTasksPage.get(), &TPreyHuntingTasksPageController::publishGameAction, this,
-                                  &TPreyDialogController::publishGameAction));
+    m_PageConnections.add(publishAnswersOf(m_pPreyPage.get(), &TPreyPreyPageController::publishGameAction, "a prey page"));
+    m_PageConnections.add(publishAnswersOf(m_pHuntingTasksPage.get(), &TPreyHuntingTasksPageController::publishGameAction, "a prey page"));
 }
 
 TPreyDialogController::~TPreyDialogController()
@@ -171,7 +169,7 @@ void TPreyDialogController::showDialog(EDialogTab Tab)
             return;
         }
         if (!m_pPreyStorage || !m_pPreyStorage->isPreyDataComplete()) {
-            emit publishGameAction(std::make_shared<input::TGameActionSetStatusLine>(
+            publishRequest(std::make_shared<input::TGameActionSetStatusLine>(
                 qtTrId("prey_information_not_available"), QColor(240, 240, 240)));
             return;
         }
@@ -180,7 +178,7 @@ void TPreyDialogController::showDialog(EDialogTab Tab)
         switchTab(Tab);
         for (const qint32 resource :
              {resourceBankGold, resourceInventoryGold, resourcePreyWildcards, resourceHuntingTaskTokens})
-            emit publishGameAction(std::make_shared<input::TGameActionRequestResourceBalance>(resource));
+            publishRequest(std::make_shared<input::TGameActionRequestResourceBalance>(resource));
     });
 }
 
@@ -215,7 +213,7 @@ void TPreyDialogController::closeButtonClicked()
 
 void TPreyDialogController::getMorePreyWildcardsClicked()
 {
-    answer("the prey wildcards' store link", [&] { emit publishGameAction(makeOpenStoreForPreyWildcards()); });
+    answer("the prey wildcards' store link", [&] { publishAnswer("more wildcards", makeOpenStoreForPreyWildcards()); });
 }
 
 void TPreyDialogController::requestTabSwitch(EDialogTab NewTab)

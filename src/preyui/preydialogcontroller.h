@@ -82,7 +82,6 @@ signals:
     void activeTabChanged();
     void preyWildcardAmountChanged();
     void preyHuntingTaskTokensAmountChanged();
-    void publishGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
 
 public slots:
     void handleGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);

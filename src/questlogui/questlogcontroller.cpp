@@ -121,7 +121,7 @@ void TQuestLogController::setTrackingOfQuestflag(bool IsTracked)
 {
     answer("tracking a quest", [&] {
         const auto id = static_cast<quint16>(m_SelectedQuestflagId & 0xFFFF);
-        emit publishGameAction(std::make_shared<input::TGameActionChangeTrackedQuestflags>(
+        publishAnswer("tracking a quest", std::make_shared<input::TGameActionChangeTrackedQuestflags>(
             QList<quint16>{id}, IsTracked ? input::TGameActionChangeTrackedQuestflags::Track
                                           : input::TGameActionChangeTrackedQuestflags::Untrack));
     });
@@ -130,7 +130,7 @@ void TQuestLogController::setTrackingOfQuestflag(bool IsTracked)
 void TQuestLogController::questTrackerButtonPressed()
 {
     answer("showing the quest tracker", [&] {
-        emit publishGameAction(std::make_shared<input::TGameActionToggleWidget>(questTrackerWidgetType, anySidebar));
+        publishAnswer("the quest tracker", std::make_shared<input::TGameActionToggleWidget>(questTrackerWidgetType, anySidebar));
     });
 }
 
@@ -223,7 +223,7 @@ void TQuestLogController::onCharacterConfigurationLoaded()
         QList<quint16> ids;
         for (const questlog::TTrackedQuestflag& flag : pStorage->getTrackedQuestflags())
             ids.append(flag.questflagId);
-        emit publishGameAction(std::make_shared<input::TGameActionChangeTrackedQuestflags>(
+        publishRequest(std::make_shared<input::TGameActionChangeTrackedQuestflags>(
             ids, input::TGameActionChangeTrackedQuestflags::Track));
     });
 }

@@ -56,7 +56,6 @@ public:
     virtual void setGameSession(std::shared_ptr<orvan::game::IGameSession> pSession);
 
 signals:
-    void publishGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
     void questLinesChanged();
     void selectedQuestLinePartsChanged();
     void trackingChanged();

@@ -41,8 +41,7 @@ TSkillWheelDialogController::TSkillWheelDialogController(const QString& plannerL
     connect(m_pMessageDialog, &TMessageDialogController::discardClicked, this,
             &TSkillWheelDialogController::onMessageDialogDiscardClicked);
     connect(&m_SkipTimer, &QTimer::timeout, this, [this] { clearSkip(); });
-    connect(m_pWheelPage, &TSkillWheelPageController::publishGameAction, this,
-            &TSkillWheelDialogController::publishGameAction);
+    publishAnswersOf(m_pWheelPage, &TSkillWheelPageController::publishGameAction, "a skill wheel page");
     connect(m_pWheelPage, &TSkillWheelPageController::closeConfirmed, this, [this] { close(); });
     connect(m_pWheelPage, &TSkillWheelPageController::preapareToSkipNextOpenForOwnPlayer, this, [this] {
         m_bSkipNextOpen = true;
@@ -50,8 +49,7 @@ TSkillWheelDialogController::TSkillWheelDialogController(const QString& plannerL
     });
     connect(m_pWheelPage, &TSkillWheelPageController::requestShowGemAtelier, this,
             &TSkillWheelDialogController::onRequestShowGemAtelier);
-    connect(m_pGemAtelierPage, &TGemAtelierPageController::publishGameAction, this,
-            &TSkillWheelDialogController::publishGameAction);
+    publishAnswersOf(m_pGemAtelierPage, &TGemAtelierPageController::publishGameAction, "a skill wheel page");
 }
 
 TSkillWheelDialogController::~TSkillWheelDialogController()
@@ -239,7 +237,7 @@ void TSkillWheelDialogController::onResetClicked()
 void TSkillWheelDialogController::getPremiumClicked()
 {
     ::shared::runLoggingExceptions(lcSkillWheelDialog, "the skill wheel's store button", [&] {
-        emit publishGameAction(std::make_shared<input::TGameActionOpenStore>(store::TStoreOpenParameters(0, 0)));
+        publishAnswer("getting premium", std::make_shared<input::TGameActionOpenStore>(store::TStoreOpenParameters(0, 0)));
         requestClose();
     });
 }
@@ -304,7 +302,7 @@ void TSkillWheelDialogController::requestSkillWheelPreview()
             vocation = sw::TransformCreatureToSkillWheelVocation(pCreature->vocation());
         }
         pStorage->setPreviewSkillWheel(name, vocation);
-        emit publishGameAction(
+        publishRequest(
             std::make_shared<input::gameactions::TGameActionSimple>(EGameActionType::ShowSkillWheel));
     });
 }

@@ -69,7 +69,6 @@ public:
     bool skipNextOpen() const { return m_bSkipNextOpen; }
 
 signals:
-    void publishGameAction(std::shared_ptr<orvan::input::IGameAction> pAction);
     void dialogTabChanged();
     void premiumStatusChanged();
 

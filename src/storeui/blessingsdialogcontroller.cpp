@@ -252,7 +252,7 @@ void TBlessingsDialogController::requestOpenStoreWithPremiumCategory()
         parameters.kind = store::STORE_CATEGORY_DEEPLINK;
         parameters.kind1Value = 0;
         parameters.kind3Value = -1;
-        emit publishGameAction(std::make_shared<input::TGameActionOpenStore>(parameters));
+        publishAnswer("getting premium", std::make_shared<input::TGameActionOpenStore>(parameters));
         close();
     });
 }
@@ -269,7 +269,7 @@ void TBlessingsDialogController::requestOpenStoreWithBlessingOffer(int BlessingI
         parameters.kind = store::STORE_OFFER_DEEPLINK;
         parameters.kind1Value = -1;
         parameters.kind3Value = *deepLink;
-        emit publishGameAction(std::make_shared<input::TGameActionOpenStore>(parameters));
+        publishAnswer("a blessing offer", std::make_shared<input::TGameActionOpenStore>(parameters));
         close();
     });
 }

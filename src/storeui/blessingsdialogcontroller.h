@@ -124,7 +124,6 @@ public:
     virtual void setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pStorage);
 
 signals:
-    void publishGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
 
 public slots:
     void showDialog(orvan::game::TBlessingDialogData BlessingDialogData);

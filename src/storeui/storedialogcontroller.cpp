@@ -144,17 +144,17 @@ void TStoreDialogController::setCharacterDialogs(std::shared_ptr<TStoreCharacter
 
 std::shared_ptr<store::TStoreProtocolMessageHandler> TStoreDialogController::handler() const
 {
+    return answerCounts() ? reportingHandler() : nullptr;
+}
+
+std::shared_ptr<store::TStoreProtocolMessageHandler> TStoreDialogController::reportingHandler() const
+{
     return m_pSession ? m_pSession->getStoreProtocolMessageHandler() : nullptr;
 }
 
 qint64 TStoreDialogController::nowMilliseconds() const
 {
     return m_pClock->getMilliseconds();
-}
-
-void TStoreDialogController::publishAction(std::shared_ptr<input::IGameAction> pAction)
-{
-    emit publishGameAction(std::move(pAction));
 }
 
 void TStoreDialogController::setGameSession(std::shared_ptr<game::IGameSession> pSession)
@@ -165,7 +165,7 @@ void TStoreDialogController::setGameSession(std::shared_ptr<game::IGameSession> 
     m_pDescriptionManager->setGameSession(m_pSession);
     if (!m_pSession)
         return;
-    if (const auto pHandler = handler()) {
+    if (const auto pHandler = reportingHandler()) {
         using THandler = store::TStoreProtocolMessageHandler;
         auto* p = pHandler.get();
         m_Connections.add(connect(p, &THandler::requestOpenStoreDialog, this, &TStoreDialogController::showDialog));
@@ -702,7 +702,8 @@ void TStoreDialogController::requestTransactionDetailsAndShowPage(int Transactio
     ::shared::runLoggingExceptions(lcStoreDialogs, "a transaction's details", [&] {
         m_pCharacterDialogs->openTransactionDetails();
         m_RequestedTransactionId = TransactionID;
-        publishAction(std::make_shared<input::TGameActionRequestTransactionDetailsFromServer>(TransactionID));
+        publishAnswer("a transaction's details",
+                      std::make_shared<input::TGameActionRequestTransactionDetailsFromServer>(TransactionID));
     });
 }
 
@@ -722,19 +723,18 @@ void TStoreDialogController::onTransactionDetailsLoaded()
 
 void TStoreDialogController::openGetCoinsUrl()
 {
-    publishAction(
-        std::make_shared<input::gameactions::TGameActionSimple>(input::EGameActionType::OpenStoreGetCoinsUrl));
+    publishAnswer("getting coins", std::make_shared<input::gameactions::TGameActionSimple>(
+                                       input::EGameActionType::OpenStoreGetCoinsUrl));
 }
 
 void TStoreDialogController::requestTradeCharacter()
 {
-    publishAction(std::make_shared<input::TGameActionOpenTradeCharacterDialog>());
+    publishAnswer("trading a character", std::make_shared<input::TGameActionOpenTradeCharacterDialog>());
 }
 
 void TStoreDialogController::openDescriptionLink(const QString& Link)
 {
-    ::shared::runLoggingExceptions(lcStoreDialogs, "a description's link",
-                                   [&] { publishAction(std::make_shared<input::TGameActionOpenUrl>(Link)); });
+    publishAnswer("a description's link", std::make_shared<input::TGameActionOpenUrl>(Link));
 }
 
 QObject* TStoreDialogController::dynamicallyLoadedImageManager() const
@@ -815,7 +815,7 @@ void TStoreDialogController::afterPurchaseSent(store::TOfferID offerId)
 
 void TStoreDialogController::buyOffer(int QmlOfferID)
 {
-    ::shared::runLoggingExceptions(lcStoreDialogs, "a purchase", [&] {
+    answer("a purchase", [&] {
         const auto pHandler = handler();
         if (!pHandler || !m_pStorage)
             return;
@@ -1003,9 +1003,9 @@ void TStoreDialogController::onPurchaseSuccessNotification(QString Message)
             if (std::find(states.begin(), states.end(), playerStateFighting) != states.end()) {
                 if (m_pClientOptions &&
                     m_pClientOptions->getBoolOption(config::EClientOption::gameWindowShowStoreMessages))
-                    publishAction(std::make_shared<input::TGameActionAddTextMessage>(
+                    publishRequest(std::make_shared<input::TGameActionAddTextMessage>(
                         input::EGameActionType::AddBeneathMiddleWorldmapMessage, text, QColor(Qt::white)));
-                publishAction(std::make_shared<input::TGameActionAddTextMessage>(
+                publishRequest(std::make_shared<input::TGameActionAddTextMessage>(
                     input::EGameActionType::AddSystemChatMessage, text, QColor(Qt::white)));
                 return;
             }
@@ -1076,9 +1076,11 @@ void TStoreDialogController::tryOutfitForCurrentOffer()
         else
             return;
         if (pOffer->tryOnKind == 1)
-            publishAction(std::make_shared<input::TGameActionRequestOutfitsFromServer>(1, appearanceType, 0));
+            publishAnswer("trying an outfit on",
+                          std::make_shared<input::TGameActionRequestOutfitsFromServer>(1, appearanceType, 0));
         else if (pOffer->tryOnKind == 2)
-            publishAction(std::make_shared<input::TGameActionRequestOutfitsFromServer>(3, appearanceType, 0));
+            publishAnswer("trying an outfit on",
+                          std::make_shared<input::TGameActionRequestOutfitsFromServer>(3, appearanceType, 0));
     });
 }
 

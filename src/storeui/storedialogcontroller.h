@@ -154,7 +154,6 @@ signals:
     void selectedSortOrderIndexChanged();
     void filterTagsChanged();
     void selectedFilterTagIndexChanged();
-    void publishGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
     void featuredOffersChanged();
     void displayTimePerFeatureChanged();
     void featuredOfferIndexChanged();
@@ -210,8 +209,12 @@ private:
     void afterPurchaseSent(store::TOfferID offerId);
     void showConfirmation(store::TOfferID offerId, bool showAskAgain);
     [[nodiscard]] bool askBeforeBuying() const;
+    // The session's handler for what the store sends: none once an answer
+    // no longer counts (its session ended, it was closed by the rule), so a
+    // late click sends nothing.
     [[nodiscard]] std::shared_ptr<store::TStoreProtocolMessageHandler> handler() const;
-    void publishAction(std::shared_ptr<input::IGameAction> pAction);
+    // The same handler ungated, for following the session's reports only.
+    [[nodiscard]] std::shared_ptr<store::TStoreProtocolMessageHandler> reportingHandler() const;
     [[nodiscard]] qint64 nowMilliseconds() const;
 
     std::shared_ptr<store::TDynamicallyLoadedImageManager> m_pImageManager;

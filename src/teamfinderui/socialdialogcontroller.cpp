@@ -58,7 +58,7 @@ TSocialDialogController::~TSocialDialogController()
 
 void TSocialDialogController::joinPage(ISessionDialogTabPage* pPage)
 {
-    connect(pPage, &ISessionDialogTabPage::publishGameAction, this, &TSocialDialogController::publishGameAction);
+    publishAnswersOf(pPage, &ISessionDialogTabPage::publishGameAction, "a social page");
 }
 
 void TSocialDialogController::installFriendsPages(const TFriendsPages& pages)

@@ -106,7 +106,6 @@ public:
     Q_INVOKABLE void onRefreshButtonClicked();
 
 signals:
-    void publishGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
     void dialogTabChanged();
     void buttonVisibleChanged();
     void premiumTimeChanged();

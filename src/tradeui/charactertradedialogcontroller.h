@@ -91,7 +91,6 @@ private slots:
 
 signals:
     // Declared for the routing; this dialog publishes nothing.
-    void publishGameAction(std::shared_ptr<orvan::input::IGameAction> pGameAction);
     void hasUnfulfilledConditionsChanged();
     void hasConfirmationErrorChanged();
 

@@ -5,31 +5,43 @@
 #include "dialogsession.h"
 #include "graphicsdialogtest.h"
 
+#include "bosstiaryui/creaturepodiumdialogcontroller.h"
 #include "chat/chatchannelidentifier.h"
+#include "chat/whiteblacklist.h"
+#include "chatui/whiteblacklistdialogcontroller.h"
 #include "chatui/openchatchanneldialogcontroller.h"
 #include "config/clientoptions.h"
+#include "containerui/managelootcontainerdialogcontroller.h"
 #include "containerui/selectobjectamountdialogcontroller.h"
 #include "containerui/stashdialogcontroller.h"
 #include "cyclopediaui/cyclopediadialogcontroller.h"
 #include "cyclopediaui/inspectdialogcontrollers.h"
 #include "dailyrewardui/rewardwalldialogcontroller.h"
 #include "dialogs/bugreportdialogcontroller.h"
+#include "dialogs/deathdialogcontroller.h"
 #include "dialogs/edittextcontroller.h"
 #include "dialogs/gamesessiondisconnectreactioncontroller.h"
 #include "dialogs/reportviolationcontroller.h"
 #include "dialogs/servermodaldialogcontroller.h"
+#include "dialogs/tutorialhintdialogcontroller.h"
+#include "exaltationui/exaltationforgedialogcontroller.h"
+#include "exivaoptions/exivaoptionsstorage.h"
+#include "exivaoptionsui/exivaoptionsdialogcontroller.h"
 #include "gamewindowbase/dialogcontrollerbase.h"
 #include "gamewindowbase/genericentertextdialogcontroller.h"
 #include "gamewindowbase/messagedialogcontroller.h"
 #include "gamewindowbase/waitdialogcontroller.h"
 #include "highscoresui/highscoresdialogcontroller.h"
 #include "imbuingui/imbuingdialogcontroller.h"
+#include "input/dialoggameactions.h"
 #include "input/gameactioncontext.h"
 #include "input/mapgameactions.h"
 #include "input/objectgameactions.h"
 #include "input/socialgameactions.h"
 #include "minimap/minimapmarkerstorage.h"
+#include "marketui/marketcontroller.h"
 #include "minimapui/editminimapmarkerdialogcontroller.h"
+#include "outfitsui/selectoutfitdialogcontroller.h"
 #include "optionsui/aboutdialogcontroller.h"
 #include "preyui/preydialogcontroller.h"
 #include "preyui/preysession.h"
@@ -40,15 +52,28 @@
 #include "storeui/blessingsdialogcontroller.h"
 #include "storeui/hirelingconfigurationdialogcontroller.h"
 #include "storeui/outfitmemorialdialogcontroller.h"
+#include "store/storeprotocolmessagehandler.h"
+#include "store/storestorage.h"
+#include "storeui/storedialogcontroller.h"
 #include "storeui/storepurchasedialogcontrollers.h"
 #include "storeui/transfercreditsdialogcontroller.h"
 #include "teamfinderui/socialdialogcontroller.h"
 #include "trade/charactertradeprotocolmessagehandler.h"
 #include "trade/charactertradestorage.h"
 #include "tradeui/charactertradedialogcontroller.h"
+#include "tradeui/storeinputdialogs.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QMetaMethod>
+#include <QMetaProperty>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSignalSpy>
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace orvan::gamewindow::test {
@@ -470,6 +495,113 @@ protected:
         };
     }
 
+    // The kinds whose answers the table above does not give one by one: each
+    // is shown as its owner shows it (its item created, then shown) and only
+    // the sweep below answers it.
+    static void showAsItIs(TDialogControllerBase& dialog)
+    {
+        dialog.createQmlObject();
+        dialog.show();
+    }
+
+    std::vector<TKind> kindsShownAsTheyAre()
+    {
+        const auto shown = [](std::function<std::shared_ptr<TDialogControllerBase>()> make) {
+            return [make](int&) { return make(); };
+        };
+        m_pSession->exivaOptionsStorage = std::make_shared<exivaoptions::TExivaOptionsStorage>();
+        m_pSession->worldType = 1;
+        m_pSession->storeStorage = m_pStoreStorage;
+        m_pSession->storeProtocolMessageHandler = m_pStoreHandler;
+        return {
+            {"exiva options", shown([this] {
+                 auto pDialog = std::make_shared<TExivaOptionsDialogController>(m_pEngine.get(), root());
+                 pDialog->setGameSession(m_pSession);
+                 return pDialog;
+             }),
+             showAsItIs, nullptr},
+            {"loot containers", shown([this] {
+                 auto pDialog = std::make_shared<TManageLootContainerDialogController>(m_pEngine.get(), root(), nullptr);
+                 pDialog->setGameSession(m_pSession);
+                 return pDialog;
+             }),
+             showAsItIs, nullptr},
+            {"store", shown([this] {
+                 auto pDialog =
+                     std::make_shared<TStoreDialogController>(nullptr, m_pOptions, m_pEngine.get(), root(), m_pClock);
+                 pDialog->setGameSession(m_pSession);
+                 return pDialog;
+             }),
+             showAsItIs, nullptr},
+            {"market", shown([this] {
+                 auto pDialog = std::make_shared<market::TMarketController>(m_pEngine.get(), root(), m_pOptions);
+                 pDialog->onSessionChanged(m_pSession);
+                 return pDialog;
+             }),
+             showAsItIs, nullptr},
+            {"death", shown([this] {
+                 auto pDialog = std::make_shared<TDeathDialogController>(m_pEngine.get(), root());
+                 pDialog->setGameSession(m_pSession);
+                 return pDialog;
+             }),
+             showAsItIs, nullptr},
+            {"world transfer", shown([this] {
+                 return std::make_shared<TCharacterWorldTransferDialogController>(m_pEngine.get(), root());
+             }),
+             showAsItIs, nullptr},
+            {"main character change", shown([this] {
+                 return std::make_shared<TMainCharacterChangeDialogController>(m_pEngine.get(), root());
+             }),
+             showAsItIs, nullptr},
+            {"market coin transaction details", shown([this] {
+                 return std::make_shared<TMarketCoinTransactionDetailsDialogController>(m_pEngine.get(), root());
+             }),
+             showAsItIs, nullptr},
+            {"outfit", shown([this] {
+                 return std::make_shared<TSelectOutfitDialogController>(nullptr, nullptr, m_pEngine.get(), root());
+             }),
+             showAsItIs, nullptr},
+            {"stash", shown([this] {
+                 auto pDialog = std::make_shared<TStashDialogController>(nullptr, nullptr, nullptr, m_pOptions,
+                                                                         m_pEngine.get(), root());
+                 pDialog->setGameSession(m_pSession);
+                 return pDialog;
+             }),
+             showAsItIs, nullptr},
+            {"tutorial hint", shown([this] {
+                 return std::make_shared<TTutorialHintDialogController>(m_pEngine.get(), root(), root());
+             }),
+             [](TDialogControllerBase& dialog) {
+                 as<TTutorialHintDialogController>(dialog).handleGameAction(
+                     std::make_shared<input::TGameActionShowTutorialHint>(1));
+             },
+             nullptr},
+            {"white and black list", shown([this] {
+                 return std::make_shared<TWhiteBlacklistDialogController>(
+                     m_pEngine.get(), root(), std::make_shared<chat::TWhiteBlacklist>());
+             }),
+             showAsItIs, nullptr},
+            {"outfit memorial", shown([this] {
+                 return std::make_shared<TOutfitMemorialDialogController>(m_pEngine.get(), root());
+             }),
+             [](TDialogControllerBase& dialog) {
+                 as<TOutfitMemorialDialogController>(dialog).showOutfitMemorialDialog({});
+             },
+             nullptr},
+            {"creature podium", shown([this] {
+                 return std::make_shared<TConfigureCreaturePodiumDialogController>(nullptr, m_pOptions,
+                                                                                   m_pEngine.get(), root());
+             }),
+             showAsItIs, nullptr},
+            {"forge", shown([this] {
+                 auto pDialog = std::make_shared<TExaltationForgeDialogController>(m_pOptions, m_pEngine.get(), root());
+                 pDialog->setGameSession(m_pSession);
+                 return pDialog;
+             }),
+             showAsItIs, nullptr},
+        };
+    }
+
     static orvan::game::TInspectObjectData inspected(const QString& name)
     {
         orvan::game::TInspectObjectData data;
@@ -487,6 +619,10 @@ protected:
         std::make_shared<trade::TCharacterTradeProtocolMessageHandler>(m_pTradeStorage);
     std::shared_ptr<config::TClientOptions> m_pOptions = std::make_shared<config::TClientOptions>();
     std::shared_ptr<minimap::TMinimapMarkerStorage> m_pMarkers = std::make_shared<minimap::TMinimapMarkerStorage>();
+    std::shared_ptr<store::TStoreStorage> m_pStoreStorage = std::make_shared<store::TStoreStorage>();
+    std::shared_ptr<store::TStoreProtocolMessageHandler> m_pStoreHandler =
+        std::make_shared<store::TStoreProtocolMessageHandler>(m_pStoreStorage, nullptr);
+    std::shared_ptr<testsupport::TSettableClockService> m_pClock = testsupport::TSettableClockService::atSeconds(1000);
 };
 
 TEST_F(LateAnswers, EveryKindActsInItsSessionAndSendsNothingAfterIt)
@@ -556,5 +692,195 @@ TEST_F(LateAnswers, WhatOnlyShowsGoesWithItsSessionUnlessItIsTheClients)
     }
 }
 
+// The classes of the tree that bind themselves to a session: each one whose
+// constructor or other member calls setSessionBound(true) on itself.
+std::set<QString> sessionBoundClassesOfTheTree()
+{
+    static const QRegularExpression member(QStringLiteral(R"(^(?:[\w:<>,*& ]+\s)?(?:\w+::)*(T\w+)::~?\w+\()"));
+    static const QRegularExpression bindsItself(QStringLiteral(R"(^\s+setSessionBound\(true\);)"));
+    std::set<QString> classes;
+    QDirIterator files(QStringLiteral(ORVAN_SOURCE_DIR "/src"), {QStringLiteral("*.cpp")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            continue;
+        QString currentClass;
+        for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+            const QRegularExpressionMatch match = member.match(line);
+            if (match.hasMatch())
+                currentClass = match.captured(1);
+            if (!currentClass.isEmpty() && bindsItself.match(line).hasMatch())
+                classes.insert(currentClass);
+        }
+    }
+    return classes;
+}
+
+// Counts the signals it watches, whatever their parameters.
+class TSendCounter : public QObject
+{
+    Q_OBJECT
+
+public:
+    void watch(QObject* pSender, const QMetaMethod& signal)
+    {
+        connect(pSender, signal, this, metaObject()->method(metaObject()->indexOfSlot("count()")));
+    }
+    int sent = 0;
+
+public slots:
+    void count() { ++sent; }
+};
+
+// Default values for one method's parameters; empty when a parameter's type
+// has no meta type the sweep can make.
+struct TDefaultArguments
+{
+    explicit TDefaultArguments(const QMetaMethod& method)
+    {
+        for (int index = 0; index < method.parameterCount(); ++index) {
+            const int type = method.parameterType(index);
+            if (type == QMetaType::UnknownType || type == QMetaType::Void) {
+                complete = false;
+                return;
+            }
+            values.emplace_back(QVariant(type, nullptr));
+        }
+        complete = values.size() <= 10;
+    }
+    bool invoke(QObject& object, const QMetaMethod& method)
+    {
+        std::vector<QGenericArgument> arguments(10);
+        for (std::size_t index = 0; index < values.size(); ++index)
+            arguments[index] = QGenericArgument(values[index].typeName(), values[index].constData());
+        return method.invoke(&object, Qt::DirectConnection, arguments[0], arguments[1], arguments[2], arguments[3],
+                             arguments[4], arguments[5], arguments[6], arguments[7], arguments[8], arguments[9]);
+    }
+    std::vector<QVariant> values;
+    bool complete = true;
+};
+
+// Every slot and invokable of every session-bound dialog kind, called after
+// the dialog's session ended and the dialog closed, with the next session
+// running: none publishes a game action, reaches a handler's send, or sets
+// off what its row counts. The methods come from the kinds' meta-objects,
+// and every class of the tree that binds itself to its session has a kind.
+TEST_F(LateAnswers, NoSlotOfADialogWhoseSessionEndedSendsAnything)
+{
+    std::vector<TKind> all = kinds();
+    for (TKind& kind : kindsShownAsTheyAre())
+        all.push_back(std::move(kind));
+    std::set<QString> swept;
+    // Sends of the handlers the kinds reach.
+    TSendCounter sends;
+    for (QObject* pHandler : std::initializer_list<QObject*>{
+             m_pSession->serverModalDialogProtocolMessageHandler.get(), m_pSession->bugReportProtocolMessageHandler.get(),
+             m_pSession->ruleViolationProtocolMessageHandler.get(), m_pSession->editTextProtocolMessageHandler.get(),
+             m_pSession->gameProtocolMessageHandler.get(), m_pSession->playerProtocolMessageHandler.get(),
+             m_pStoreHandler.get(), m_pTradeHandler.get()}) {
+        const QMetaObject* pMeta = pHandler->metaObject();
+        for (int index = QObject::staticMetaObject.methodCount(); index < pMeta->methodCount(); ++index) {
+            const QMetaMethod method = pMeta->method(index);
+            if (method.methodType() == QMetaMethod::Signal && method.name().startsWith("send"))
+                sends.watch(pHandler, method);
+        }
+    }
+    const auto sent = [&sends] { return sends.sent; };
+    for (const TKind& kind : all) {
+        SCOPED_TRACE(kind.name);
+        int acted = 0;
+        const std::shared_ptr<TDialogControllerBase> pDialog = kind.make(acted);
+        int published = 0;
+        QObject::connect(pDialog.get(), &TDialogControllerBase::publishGameAction, [&published] { ++published; });
+        const auto endItsSessionAndClose = [&] {
+            beginDialogSession();
+            kind.ask(*pDialog);
+            ASSERT_TRUE(pDialog->isShown());
+            endDialogSession();
+            pDialog->close();
+            beginDialogSession();
+            acted = 0;
+            published = 0;
+            sends.sent = 0;
+        };
+        endItsSessionAndClose();
+        swept.insert(QString::fromLatin1(pDialog->metaObject()->className()).section(QStringLiteral("::"), -1));
+        // After each call: whether it opened the dialog anew (in this
+        // session, so what it asks for is its own), else that nothing went.
+        const auto checkNothingWent = [&](const QByteArray& what) {
+            if (pDialog->isShown()) {
+                endDialogSession();
+                endItsSessionAndClose();
+                return;
+            }
+            EXPECT_EQ(published, 0) << what.toStdString() << ": a late call published a game action";
+            EXPECT_EQ(sent(), 0) << what.toStdString() << ": a late call reached a handler's send";
+            EXPECT_EQ(acted, 0) << what.toStdString() << ": a late call set off its answer";
+            published = 0;
+            acted = 0;
+            sends.sent = 0;
+        };
+        // What QML reaches: the dialog's slots, invokables and writable
+        // properties, and those of the objects its properties hand out (the
+        // rows of its lists).
+        std::vector<QPointer<QObject>> reached{pDialog.get()};
+        const QMetaObject* pDialogMeta = pDialog->metaObject();
+        for (int index = TDialogControllerBase::staticMetaObject.propertyCount(); index < pDialogMeta->propertyCount();
+             ++index) {
+            const QVariant value = pDialogMeta->property(index).read(pDialog.get());
+            if (QObject* pObject = value.value<QObject*>())
+                reached.emplace_back(pObject);
+            for (QObject* pObject : value.value<QList<QObject*>>())
+                reached.emplace_back(pObject);
+        }
+        for (const QPointer<QObject>& pObject : reached) {
+            if (!pObject)
+                continue;
+            const QMetaObject* pMeta = pObject->metaObject();
+            const QMetaObject& own =
+                pObject == pDialog.get() ? TDialogControllerBase::staticMetaObject : QObject::staticMetaObject;
+            for (int index = own.methodCount(); index < pMeta->methodCount() && pObject; ++index) {
+                const QMetaMethod method = pMeta->method(index);
+                if (method.methodType() == QMetaMethod::Signal || method.methodType() == QMetaMethod::Constructor ||
+                    method.access() != QMetaMethod::Public)
+                    continue;
+                TDefaultArguments arguments(method);
+                // One whose parameters no meta type makes is not called from
+                // QML either.
+                if (!arguments.complete)
+                    continue;
+                try {
+                    EXPECT_TRUE(arguments.invoke(*pObject, method)) << method.methodSignature().toStdString();
+                } catch (const std::exception&) {
+                    // A native operation that refuses a made-up argument (a
+                    // tab's foreign context): it sent nothing, as checked.
+                }
+                checkNothingWent(method.methodSignature());
+            }
+            for (int index = own.propertyCount(); index < pMeta->propertyCount() && pObject; ++index) {
+                const QMetaProperty property = pMeta->property(index);
+                if (!property.isWritable())
+                    continue;
+                // Another value than the one it has: a switch flips.
+                QVariant value = property.read(pObject);
+                if (value.type() == QVariant::Bool)
+                    value = !value.toBool();
+                else if (value.canConvert<int>() && value.type() != QVariant::String)
+                    value = value.toInt() + 1;
+                else if (value.type() == QVariant::String)
+                    value = value.toString().isEmpty() ? QStringLiteral(" ") : QString();
+                property.write(pObject, value);
+                checkNothingWent(property.name());
+            }
+        }
+        endDialogSession();
+    }
+    for (const QString& className : sessionBoundClassesOfTheTree())
+        EXPECT_EQ(swept.count(className), 1U) << className.toStdString() << " binds itself to its session and has no kind here";
+}
+
 } // namespace
 } // namespace orvan::gamewindow::test
+
+#include "lateanswers_test.moc"
