@@ -271,7 +271,9 @@ void TStoreDialogController::close()
         m_pStorage->setCategoriesReceived(false);
         m_pStorage->setSortOrder(store::STORE_SORT_ORDER_POPULARITY);
     }
-    if (const auto pHandler = handler()) {
+    // Its closing reports to the session it holds, also when that session's
+    // end closes it.
+    if (const auto pHandler = reportingHandler()) {
         if (m_OpeningTimeMilliseconds) {
             const qint64 elapsed = nowMilliseconds() - *m_OpeningTimeMilliseconds;
             pHandler->sendStoreEventStoreClosed(elapsed > 0 ? elapsed / 1000 : 0);

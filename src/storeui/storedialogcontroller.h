@@ -213,7 +213,8 @@ private:
     // no longer counts (its session ended, it was closed by the rule), so a
     // late click sends nothing.
     [[nodiscard]] std::shared_ptr<store::TStoreProtocolMessageHandler> handler() const;
-    // The same handler ungated, for following the session's reports only.
+    // The same handler ungated: for following the session's reports and for
+    // the store's own report of its closing.
     [[nodiscard]] std::shared_ptr<store::TStoreProtocolMessageHandler> reportingHandler() const;
     [[nodiscard]] qint64 nowMilliseconds() const;
 
