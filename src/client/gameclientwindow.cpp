@@ -450,6 +450,11 @@ void TGameClient::createMessageDialogs(QQuickItem* pDialogPlaceholder)
     m_pConfigurationMessageDialog->setTextCentered(true);
     m_pOperatingSystemWarningMessageDialog =
         std::make_unique<TMessageDialogController>(m_pQmlEngine, pDialogPlaceholder);
+    // The three notices only tell: their OK, Return, Enter and Escape close
+    // them, and nothing else does.
+    for (TMessageDialogController* pNotice : {m_pLoginAdviceMessageDialog.get(), m_pConfigurationMessageDialog.get(),
+                                              m_pOperatingSystemWarningMessageDialog.get()})
+        pNotice->setCloseOnClick(true);
 }
 
 void TGameClient::createSidebarContentControllers(const orvan::gamewindow::TGameWindowControllerContext& context,

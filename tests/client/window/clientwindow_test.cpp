@@ -1064,6 +1064,92 @@ void pressKey(QQuickWindow* pWindow, Qt::Key key)
 
 } // namespace
 
+// The text item of a dialog showing text, searched below root.
+QQuickItem* findTextItem(QQuickItem* pRoot, const QString& text)
+{
+    if (pRoot == nullptr)
+        return nullptr;
+    for (QQuickItem* pChild : pRoot->childItems()) {
+        if (pChild->isVisible() && pChild->property("text").toString() == text)
+            return pChild;
+        if (QQuickItem* pFound = findTextItem(pChild, text))
+            return pFound;
+    }
+    return nullptr;
+}
+
+// The login advice, shown before the player is in the world (before the
+// session is handed over, or after it), apart from the login's success or
+// in one packet with it (the game screen follows at once): Return, the
+// keypad's Enter, Escape and its OK each close it.
+TEST_F(ClientWindowTest, TheLoginAdviceClosesOnReturnEnterEscapeAndItsOk)
+{
+    showGameWindowWithoutAssets();
+    m_pWindow->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_pWindow.get()));
+    const auto key = [this](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, key, modifiers);
+            QCoreApplication::sendEvent(m_pWindow.get(), &event);
+        }
+    };
+    const struct
+    {
+        const char* name;
+        std::function<void(TMessageDialogController&)> close;
+    } answers[] = {
+        {"Return", [&](TMessageDialogController&) { key(Qt::Key_Return, Qt::NoModifier); }},
+        {"the keypad's Enter", [&](TMessageDialogController&) { key(Qt::Key_Enter, Qt::KeypadModifier); }},
+        {"Escape", [&](TMessageDialogController&) { key(Qt::Key_Escape, Qt::NoModifier); }},
+        {"its OK",
+         [this](TMessageDialogController& advice) {
+             QQuickItem* pOk = findTextItem(advice.dialogItem(), qtTrId("ok"));
+             ASSERT_NE(pOk, nullptr);
+             ASSERT_TRUE(QTest::qWaitFor([pOk] { return pOk->width() > 0; }));
+             leftClick(m_pWindow.get(), pOk->mapToScene(QPointF(pOk->width() / 2, pOk->height() / 2)).toPoint());
+         }},
+    };
+    for (const bool beforeTheHandOver : {true, false}) {
+        for (const bool onePacket : {true, false}) {
+            for (const auto& answer : answers) {
+                SCOPED_TRACE(std::string(answer.name) + (onePacket ? ", with the success" : ", apart") +
+                             (beforeTheHandOver ? ", before the hand-over" : ", after it"));
+                auto pSession = orvan::test::makeClientSession();
+                TMessageDialogController* pAdvice = nullptr;
+                if (beforeTheHandOver)
+                    pAdvice = TGameClientTestPeer::showLoginAdvice(*m_pClient, QStringLiteral("Mind the stairs."));
+                TGameClientTestPeer::setSession(*m_pClient, pSession);
+                if (!beforeTheHandOver)
+                    pAdvice = TGameClientTestPeer::showLoginAdvice(*m_pClient, QStringLiteral("Mind the stairs."));
+                ASSERT_NE(pAdvice, nullptr);
+                const auto succeed = [&] {
+                    emit pSession->gameLoginSuccessful();
+                    emit pSession->worldEntered();
+                    TGameClientTestPeer::playerCreatureAdded(*m_pClient);
+                };
+                if (onePacket)
+                    succeed();
+                ASSERT_TRUE(QTest::qWaitFor([pAdvice] {
+                    return pAdvice->dialogItem() && pAdvice->dialogItem()->isVisible() &&
+                           pAdvice->dialogItem()->hasActiveFocus();
+                })) << "the advice is in sight with the keyboard";
+                if (!onePacket) {
+                    succeed();
+                    ASSERT_TRUE(QTest::qWaitFor([pAdvice] {
+                        return pAdvice->dialogItem() && pAdvice->dialogItem()->hasActiveFocus();
+                    })) << "the game screen took the keyboard from the advice";
+                }
+
+                answer.close(*pAdvice);
+                EXPECT_TRUE(QTest::qWaitFor([pAdvice] { return !pAdvice->isShown(); })) << "the advice stayed";
+                EXPECT_EQ(pAdvice->dialogItem(), nullptr);
+                pAdvice->close();
+                TGameClientTestPeer::setSession(*m_pClient, nullptr);
+            }
+        }
+    }
+}
+
 TEST_F(ClientWindowTest, TheTutorialOverlayAndHintDialogFollowTheRouterTheFrameAndTheSessionsEnd)
 {
     showGameWindowWithoutAssets();
