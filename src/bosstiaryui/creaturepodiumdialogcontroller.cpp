@@ -283,10 +283,11 @@ void TConfigureCreaturePodiumDialogController::onOkClicked()
     answer("confirming the podium", [&] {
         if (!m_pData || !(m_ShowSocket || (m_ChosenRace != 0 && m_ShowOutfit)))
             return;
-        publishAnswer("the podium", std::make_shared<input::TGameActionSetCreaturePodiumConfiguration>(
-            static_cast<quint32>(m_ChosenRace), m_pData->m_ShowOffSocketPosition, m_pData->m_ShowOffSocketStackPosition,
-            m_pData->m_ShowOffSocketTypeID, static_cast<quint8>(m_Direction), quint8(m_ShowSocket),
-            quint8(m_ShowOutfit), 0));
+        publishAnswer("the podium",
+                      std::make_shared<input::TGameActionSetCreaturePodiumConfiguration>(
+                          static_cast<quint32>(m_ChosenRace), m_pData->m_ShowOffSocketPosition,
+                          m_pData->m_ShowOffSocketStackPosition, m_pData->m_ShowOffSocketTypeID,
+                          static_cast<quint8>(m_Direction), quint8(m_ShowSocket), quint8(m_ShowOutfit), 0));
         close();
     });
 }

@@ -314,9 +314,11 @@ void TManageLootContainerDialogController::onTargetSelected(const std::shared_pt
     }
     const auto category = static_cast<qint32>(m_PendingCategory);
     if (m_bLootSelectionPending)
-        publishAnswer("a container chosen", std::make_shared<input::TGameActionSelectLootContainer>(category, pLocation, pObject));
+        publishAnswer("a container chosen",
+                      std::make_shared<input::TGameActionSelectLootContainer>(category, pLocation, pObject));
     else if (m_bObtainSelectionPending)
-        publishAnswer("a container chosen", std::make_shared<input::TGameActionSelectObtainContainer>(category, pLocation, pObject));
+        publishAnswer("a container chosen",
+                      std::make_shared<input::TGameActionSelectObtainContainer>(category, pLocation, pObject));
 }
 
 void TManageLootContainerDialogController::showAgainAfterSelection()
@@ -434,12 +436,14 @@ void TManageLootContainerDialogController::onRequestSelectLootContainer(appearan
 
 void TManageLootContainerDialogController::onRequestClearLootContainer(appearances::EObjectCategory Category)
 {
-    publishAnswer("clearing a loot container", std::make_shared<input::TGameActionClearLootContainer>(static_cast<qint32>(Category)));
+    publishAnswer("clearing a loot container",
+                  std::make_shared<input::TGameActionClearLootContainer>(static_cast<qint32>(Category)));
 }
 
 void TManageLootContainerDialogController::onRequestOpenLootContainer(appearances::EObjectCategory Category)
 {
-    publishAnswer("opening a loot container", std::make_shared<input::TGameActionOpenLootContainer>(static_cast<qint32>(Category)));
+    publishAnswer("opening a loot container",
+                  std::make_shared<input::TGameActionOpenLootContainer>(static_cast<qint32>(Category)));
 }
 
 void TManageLootContainerDialogController::onRequestSelectObtainContainer(appearances::EObjectCategory Category)
@@ -449,12 +453,14 @@ void TManageLootContainerDialogController::onRequestSelectObtainContainer(appear
 
 void TManageLootContainerDialogController::onRequestClearObtainContainer(appearances::EObjectCategory Category)
 {
-    publishAnswer("clearing an obtain container", std::make_shared<input::TGameActionClearObtainContainer>(static_cast<qint32>(Category)));
+    publishAnswer("clearing an obtain container",
+                  std::make_shared<input::TGameActionClearObtainContainer>(static_cast<qint32>(Category)));
 }
 
 void TManageLootContainerDialogController::onRequestOpenObtainContainer(appearances::EObjectCategory Category)
 {
-    publishAnswer("opening an obtain container", std::make_shared<input::TGameActionOpenObtainContainer>(static_cast<qint32>(Category)));
+    publishAnswer("opening an obtain container",
+                  std::make_shared<input::TGameActionOpenObtainContainer>(static_cast<qint32>(Category)));
 }
 
 void TManageLootContainerDialogController::onClearItemBlackWhitelistConfirmed()

@@ -194,8 +194,9 @@ void TStashDialogController::slotClicked(int TypeID, int MouseButtonRaw, int Key
             return;
         const auto candidates = m_pActionProvider->getStashObjectGameActions(static_cast<std::uint16_t>(TypeID), 1);
         actOnMouseClick(*m_pMouseMapper, input::EMouseInputArea::STASH, MouseButtonRaw, KeyboardModifiersRaw,
-                        candidates, stashEntryMenuTypes(),
-                        [this](std::shared_ptr<input::IGameAction> pAction) { publishAnswer("an object of the stash", pAction); });
+                        candidates, stashEntryMenuTypes(), [this](std::shared_ptr<input::IGameAction> pAction) {
+                            publishAnswer("an object of the stash", pAction);
+                        });
     });
 }
 
@@ -212,8 +213,8 @@ void TStashDialogController::requestOpenManageQuickLootDialog()
         } else {
             closeDialog();
         }
-        publishAnswer("managing the loot containers", 
-            std::make_shared<input::gameactions::TGameActionSimple>(EGameActionType::OpenManageQuickLootDialog));
+        publishAnswer("managing the loot containers", std::make_shared<input::gameactions::TGameActionSimple>(
+                                                          EGameActionType::OpenManageQuickLootDialog));
     } catch (const std::exception& e) {
         qCWarning(lcGameWindowController)
             << "The loot containers' dialog could not be opened from the stash:" << e.what();

@@ -71,7 +71,8 @@ TCyclopediaDialogController::TCyclopediaDialogController(QQmlEngine* pEngine, QQ
     connect(m_pMonstersTab.get(), &TMonsterDialogController::itemInfoDialogRequested, this,
             &TCyclopediaDialogController::onSwitchToItemInfoDialogRequested);
     publishAnswersOf(m_pCharacterInfoTab.get(), &TCharacterInfoDialogController::publishGameAction, "a cyclopedia tab");
-    publishAnswersOf(m_pBonusEffectsTab.get(), &TMonsterBonusEffectsDialogController::publishGameAction, "a cyclopedia tab");
+    publishAnswersOf(m_pBonusEffectsTab.get(), &TMonsterBonusEffectsDialogController::publishGameAction,
+                     "a cyclopedia tab");
     publishAnswersOf(m_pMapTab.get(), &TCyclopediaMapDialogController::publishGameAction, "a cyclopedia tab");
     publishAnswersOf(m_pHousesTab.get(), &THousesInfoDialogController::publishGameAction, "a cyclopedia tab");
 }
@@ -310,8 +311,8 @@ void TCyclopediaDialogController::requestOpenManageQuickLootDialog()
     answer("opening the loot containers", [&] {
         clearBacklog();
         closeDialog();
-        publishAnswer("managing the loot containers", 
-            std::make_shared<input::gameactions::TGameActionSimple>(EGameActionType::OpenManageLootContainer));
+        publishAnswer("managing the loot containers", std::make_shared<input::gameactions::TGameActionSimple>(
+                                                          EGameActionType::OpenManageLootContainer));
     });
 }
 

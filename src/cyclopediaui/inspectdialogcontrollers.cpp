@@ -232,15 +232,17 @@ void TInspectPlayerDialogController::showDialog(std::vector<game::TInspectObject
 void TInspectPlayerDialogController::openCharacterInfoClicked()
 {
     answer("opening the character information", [&] {
-        publishAnswer("the character information", std::make_shared<input::TGameActionOpenCyclopedia>(characterInfoPage));
+        publishAnswer("the character information",
+                      std::make_shared<input::TGameActionOpenCyclopedia>(characterInfoPage));
         close();
     });
 }
 
 void TInspectPlayerDialogController::copyToClipboarClicked(const QString& Text)
 {
-    answer("copying the player inspection",
-           [&] { publishAnswer("copying the details", std::make_shared<input::TGameActionCopyTrustedTextToClipboard>(Text)); });
+    answer("copying the player inspection", [&] {
+        publishAnswer("copying the details", std::make_shared<input::TGameActionCopyTrustedTextToClipboard>(Text));
+    });
 }
 
 void TInspectPlayerDialogController::openSkillWheelDialog()
@@ -248,8 +250,8 @@ void TInspectPlayerDialogController::openSkillWheelDialog()
     answer("opening the inspected player's wheel", [&] {
         if (!m_pSession || m_Entries.isEmpty() || !m_HasPlayerId)
             return;
-        publishAnswer("the skill wheel", 
-            std::make_shared<input::TGameActionCreature>(input::EGameActionType::InspectPlayerByCreature, m_PlayerId));
+        publishAnswer("the skill wheel", std::make_shared<input::TGameActionCreature>(
+                                             input::EGameActionType::InspectPlayerByCreature, m_PlayerId));
     });
 }
 

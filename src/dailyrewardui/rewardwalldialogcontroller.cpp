@@ -423,15 +423,16 @@ void TRewardWallDialogController::handleGameAction(std::shared_ptr<orvan::input:
 void TRewardWallDialogController::historyButtonClicked()
 {
     answer("the reward history", [&] {
-        publishAnswer("the history", 
-            std::make_shared<input::gameactions::TGameActionSimple>(input::EGameActionType::RequestDailyRewardHistory));
+        publishAnswer("the history", std::make_shared<input::gameactions::TGameActionSimple>(
+                                         input::EGameActionType::RequestDailyRewardHistory));
     });
 }
 
 void TRewardWallDialogController::getPremiumClicked()
 {
     answer("the premium link", [&] {
-        publishAnswer("getting premium", std::make_shared<input::TGameActionOpenStore>(store::TStoreOpenParameters(0, 0)));
+        publishAnswer("getting premium",
+                      std::make_shared<input::TGameActionOpenStore>(store::TStoreOpenParameters(0, 0)));
     });
 }
 
@@ -536,8 +537,8 @@ void TRewardWallDialogController::onCancelCollectReward()
 
 void TRewardWallDialogController::requestCollectFixedItemsReward()
 {
-    publishAnswer("collecting the reward", 
-        std::make_shared<input::gameactions::TGameActionSimple>(input::EGameActionType::CollectFixedItemsDailyReward));
+    publishAnswer("collecting the reward", std::make_shared<input::gameactions::TGameActionSimple>(
+                                               input::EGameActionType::CollectFixedItemsDailyReward));
 }
 
 void TRewardWallDialogController::requestCollectPickItemsReward()

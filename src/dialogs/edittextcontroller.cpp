@@ -237,8 +237,9 @@ void TEditTextController::abortEditing()
 void TEditTextController::reportText()
 {
     answer("reporting the text", [&] {
-        publishAnswer("reporting the text", std::make_shared<input::TGameActionReportText>(
-            m_Author, static_cast<qint32>(m_EditIdentifier), m_pUIData->m_EditText));
+        publishAnswer("reporting the text",
+                      std::make_shared<input::TGameActionReportText>(m_Author, static_cast<qint32>(m_EditIdentifier),
+                                                                     m_pUIData->m_EditText));
     });
 }
 

@@ -175,8 +175,9 @@ void TExivaOptionsDialogController::applyButtonClicked(QString CharacterWhitelis
     flags.allowVIPs = m_AllowVIPs;
     flags.allowCharacterWhitelist = m_AllowCharacterWhitelist;
     flags.allowGuildWhitelist = m_AllowGuildWhitelist;
-    publishAnswer("the exiva options' Apply", std::make_shared<input::TGameActionUpdateExivaOptions>(
-        flags, namesOf(CharacterWhitelistString), namesOf(GuildWhitelistString)));
+    publishAnswer("the exiva options' Apply",
+                  std::make_shared<input::TGameActionUpdateExivaOptions>(flags, namesOf(CharacterWhitelistString),
+                                                                         namesOf(GuildWhitelistString)));
 }
 
 void TExivaOptionsDialogController::onAllowEveryoneChanged()

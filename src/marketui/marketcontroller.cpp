@@ -676,8 +676,8 @@ void TMarketController::onCloseButtonPressed()
 
 void TMarketController::onGetCoinsButtonClicked()
 {
-    publishAnswer("the coins link", 
-        std::make_shared<input::gameactions::TGameActionSimple>(input::EGameActionType::OpenStoreGetCoinsUrl));
+    publishAnswer("the coins link", std::make_shared<input::gameactions::TGameActionSimple>(
+                                        input::EGameActionType::OpenStoreGetCoinsUrl));
 }
 
 void TMarketController::onStoreDeeplinkClicked()
@@ -691,8 +691,8 @@ void TMarketController::onStoreDeeplinkClicked()
         else
             return;
         close();
-        publishAnswer("the store link", std::make_shared<input::TGameActionOpenStore>(
-            store::TStoreOpenParameters(store::STORE_DEEPLINK_SOURCE_GENERICCLIENTDIALOG, deeplink)));
+        publishAnswer("the store link", std::make_shared<input::TGameActionOpenStore>(store::TStoreOpenParameters(
+                                            store::STORE_DEEPLINK_SOURCE_GENERICCLIENTDIALOG, deeplink)));
     });
 }
 

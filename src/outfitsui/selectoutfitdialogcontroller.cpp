@@ -356,20 +356,20 @@ void TSelectOutfitDialogController::setCharacterConfiguration(qmlcomponents::TOu
             switch (dialogMode()) {
             case SelectOutfit:
                 publishAnswer("the outfit", std::make_shared<input::TGameActionSetPlayerOutfit>(
-                    outfitId, colours, addOns, mountId, mountColours, MountCharacter ? 1 : 0, summonId,
-                    m_bRandomMount ? 1 : 0));
+                                                outfitId, colours, addOns, mountId, mountColours,
+                                                MountCharacter ? 1 : 0, summonId, m_bRandomMount ? 1 : 0));
                 break;
             case HirelingSelectOutfit:
                 publishAnswer("the outfit", std::make_shared<input::TGameActionSetHirelingOutfit>(
-                    outfitId, colours, pOutfitPreset->outfitFirstAddOn() ? 1 : 0,
-                    pOutfitPreset->outfitSecondAddOn() ? 1 : 0, m_pData->m_HirelingID));
+                                                outfitId, colours, pOutfitPreset->outfitFirstAddOn() ? 1 : 0,
+                                                pOutfitPreset->outfitSecondAddOn() ? 1 : 0, m_pData->m_HirelingID));
                 break;
             case ConfigureShowOffSocket:
                 publishAnswer("the outfit", std::make_shared<input::TGameActionSetShowOffSocketConfiguration>(
-                    m_pData->m_ShowOffSocketPosition, m_pData->m_ShowOffSocketStackPosition,
-                    m_pData->m_ShowOffSocketTypeID, outfitId, colours, addOns,
-                    static_cast<quint16>(MountCharacter ? mountId : 0), mountColours,
-                    static_cast<quint8>(LookDirectionRaw & 0xFF), ShowSocket ? 1 : 0));
+                                                m_pData->m_ShowOffSocketPosition, m_pData->m_ShowOffSocketStackPosition,
+                                                m_pData->m_ShowOffSocketTypeID, outfitId, colours, addOns,
+                                                static_cast<quint16>(MountCharacter ? mountId : 0), mountColours,
+                                                static_cast<quint8>(LookDirectionRaw & 0xFF), ShowSocket ? 1 : 0));
                 break;
             default:
                 break;

@@ -59,8 +59,10 @@ TPreyDialogController::TPreyDialogController(std::shared_ptr<config::TClientOpti
     m_pServerMessageDialog->setSessionBound(true);
     m_pInfoDialog->setCloseOnClick(true);
     m_pServerMessageDialog->setCloseOnClick(true);
-    m_PageConnections.add(publishAnswersOf(m_pPreyPage.get(), &TPreyPreyPageController::publishGameAction, "a prey page"));
-    m_PageConnections.add(publishAnswersOf(m_pHuntingTasksPage.get(), &TPreyHuntingTasksPageController::publishGameAction, "a prey page"));
+    m_PageConnections.add(
+        publishAnswersOf(m_pPreyPage.get(), &TPreyPreyPageController::publishGameAction, "a prey page"));
+    m_PageConnections.add(publishAnswersOf(m_pHuntingTasksPage.get(),
+                                           &TPreyHuntingTasksPageController::publishGameAction, "a prey page"));
 }
 
 TPreyDialogController::~TPreyDialogController()
@@ -169,8 +171,8 @@ void TPreyDialogController::showDialog(EDialogTab Tab)
             return;
         }
         if (!m_pPreyStorage || !m_pPreyStorage->isPreyDataComplete()) {
-            publishRequest(std::make_shared<input::TGameActionSetStatusLine>(
-                qtTrId("prey_information_not_available"), QColor(240, 240, 240)));
+            publishRequest(std::make_shared<input::TGameActionSetStatusLine>(qtTrId("prey_information_not_available"),
+                                                                             QColor(240, 240, 240)));
             return;
         }
         createQmlObject();

@@ -121,16 +121,18 @@ void TQuestLogController::setTrackingOfQuestflag(bool IsTracked)
 {
     answer("tracking a quest", [&] {
         const auto id = static_cast<quint16>(m_SelectedQuestflagId & 0xFFFF);
-        publishAnswer("tracking a quest", std::make_shared<input::TGameActionChangeTrackedQuestflags>(
-            QList<quint16>{id}, IsTracked ? input::TGameActionChangeTrackedQuestflags::Track
-                                          : input::TGameActionChangeTrackedQuestflags::Untrack));
+        publishAnswer("tracking a quest",
+                      std::make_shared<input::TGameActionChangeTrackedQuestflags>(
+                          QList<quint16>{id}, IsTracked ? input::TGameActionChangeTrackedQuestflags::Track
+                                                        : input::TGameActionChangeTrackedQuestflags::Untrack));
     });
 }
 
 void TQuestLogController::questTrackerButtonPressed()
 {
     answer("showing the quest tracker", [&] {
-        publishAnswer("the quest tracker", std::make_shared<input::TGameActionToggleWidget>(questTrackerWidgetType, anySidebar));
+        publishAnswer("the quest tracker",
+                      std::make_shared<input::TGameActionToggleWidget>(questTrackerWidgetType, anySidebar));
     });
 }
 

@@ -8,8 +8,8 @@
 #include "bosstiaryui/creaturepodiumdialogcontroller.h"
 #include "chat/chatchannelidentifier.h"
 #include "chat/whiteblacklist.h"
-#include "chatui/whiteblacklistdialogcontroller.h"
 #include "chatui/openchatchanneldialogcontroller.h"
+#include "chatui/whiteblacklistdialogcontroller.h"
 #include "config/clientoptions.h"
 #include "containerui/managelootcontainerdialogcontroller.h"
 #include "containerui/selectobjectamountdialogcontroller.h"
@@ -38,22 +38,22 @@
 #include "input/mapgameactions.h"
 #include "input/objectgameactions.h"
 #include "input/socialgameactions.h"
-#include "minimap/minimapmarkerstorage.h"
 #include "marketui/marketcontroller.h"
+#include "minimap/minimapmarkerstorage.h"
 #include "minimapui/editminimapmarkerdialogcontroller.h"
-#include "outfitsui/selectoutfitdialogcontroller.h"
 #include "optionsui/aboutdialogcontroller.h"
+#include "outfitsui/selectoutfitdialogcontroller.h"
 #include "preyui/preydialogcontroller.h"
 #include "preyui/preysession.h"
 #include "protobuf/protocol/gameclient_social.pb.h"
 #include "qmlservices/imageproviders.h"
 #include "questlogui/questlogcontroller.h"
 #include "socialtestsession.h"
+#include "store/storeprotocolmessagehandler.h"
+#include "store/storestorage.h"
 #include "storeui/blessingsdialogcontroller.h"
 #include "storeui/hirelingconfigurationdialogcontroller.h"
 #include "storeui/outfitmemorialdialogcontroller.h"
-#include "store/storeprotocolmessagehandler.h"
-#include "store/storestorage.h"
 #include "storeui/storedialogcontroller.h"
 #include "storeui/storepurchasedialogcontrollers.h"
 #include "storeui/transfercreditsdialogcontroller.h"
@@ -521,7 +521,8 @@ protected:
              }),
              showAsItIs, nullptr},
             {"loot containers", shown([this] {
-                 auto pDialog = std::make_shared<TManageLootContainerDialogController>(m_pEngine.get(), root(), nullptr);
+                 auto pDialog =
+                     std::make_shared<TManageLootContainerDialogController>(m_pEngine.get(), root(), nullptr);
                  pDialog->setGameSession(m_pSession);
                  return pDialog;
              }),
@@ -549,9 +550,8 @@ protected:
                  return std::make_shared<TCharacterWorldTransferDialogController>(m_pEngine.get(), root());
              }),
              showAsItIs, nullptr},
-            {"main character change", shown([this] {
-                 return std::make_shared<TMainCharacterChangeDialogController>(m_pEngine.get(), root());
-             }),
+            {"main character change",
+             shown([this] { return std::make_shared<TMainCharacterChangeDialogController>(m_pEngine.get(), root()); }),
              showAsItIs, nullptr},
             {"market coin transaction details", shown([this] {
                  return std::make_shared<TMarketCoinTransactionDetailsDialogController>(m_pEngine.get(), root());
@@ -568,29 +568,27 @@ protected:
                  return pDialog;
              }),
              showAsItIs, nullptr},
-            {"tutorial hint", shown([this] {
-                 return std::make_shared<TTutorialHintDialogController>(m_pEngine.get(), root(), root());
-             }),
+            {"tutorial hint",
+             shown([this] { return std::make_shared<TTutorialHintDialogController>(m_pEngine.get(), root(), root()); }),
              [](TDialogControllerBase& dialog) {
                  as<TTutorialHintDialogController>(dialog).handleGameAction(
                      std::make_shared<input::TGameActionShowTutorialHint>(1));
              },
              nullptr},
             {"white and black list", shown([this] {
-                 return std::make_shared<TWhiteBlacklistDialogController>(
-                     m_pEngine.get(), root(), std::make_shared<chat::TWhiteBlacklist>());
+                 return std::make_shared<TWhiteBlacklistDialogController>(m_pEngine.get(), root(),
+                                                                          std::make_shared<chat::TWhiteBlacklist>());
              }),
              showAsItIs, nullptr},
-            {"outfit memorial", shown([this] {
-                 return std::make_shared<TOutfitMemorialDialogController>(m_pEngine.get(), root());
-             }),
+            {"outfit memorial",
+             shown([this] { return std::make_shared<TOutfitMemorialDialogController>(m_pEngine.get(), root()); }),
              [](TDialogControllerBase& dialog) {
                  as<TOutfitMemorialDialogController>(dialog).showOutfitMemorialDialog({});
              },
              nullptr},
             {"creature podium", shown([this] {
-                 return std::make_shared<TConfigureCreaturePodiumDialogController>(nullptr, m_pOptions,
-                                                                                   m_pEngine.get(), root());
+                 return std::make_shared<TConfigureCreaturePodiumDialogController>(nullptr, m_pOptions, m_pEngine.get(),
+                                                                                   root());
              }),
              showAsItIs, nullptr},
             {"forge", shown([this] {
@@ -775,10 +773,10 @@ TEST_F(LateAnswers, NoSlotOfADialogWhoseSessionEndedSendsAnything)
     // Sends of the handlers the kinds reach.
     TSendCounter sends;
     for (QObject* pHandler : std::initializer_list<QObject*>{
-             m_pSession->serverModalDialogProtocolMessageHandler.get(), m_pSession->bugReportProtocolMessageHandler.get(),
-             m_pSession->ruleViolationProtocolMessageHandler.get(), m_pSession->editTextProtocolMessageHandler.get(),
-             m_pSession->gameProtocolMessageHandler.get(), m_pSession->playerProtocolMessageHandler.get(),
-             m_pStoreHandler.get(), m_pTradeHandler.get()}) {
+             m_pSession->serverModalDialogProtocolMessageHandler.get(),
+             m_pSession->bugReportProtocolMessageHandler.get(), m_pSession->ruleViolationProtocolMessageHandler.get(),
+             m_pSession->editTextProtocolMessageHandler.get(), m_pSession->gameProtocolMessageHandler.get(),
+             m_pSession->playerProtocolMessageHandler.get(), m_pStoreHandler.get(), m_pTradeHandler.get()}) {
         const QMetaObject* pMeta = pHandler->metaObject();
         for (int index = QObject::staticMetaObject.methodCount(); index < pMeta->methodCount(); ++index) {
             const QMetaMethod method = pMeta->method(index);
@@ -877,7 +875,8 @@ TEST_F(LateAnswers, NoSlotOfADialogWhoseSessionEndedSendsAnything)
         endDialogSession();
     }
     for (const QString& className : sessionBoundClassesOfTheTree())
-        EXPECT_EQ(swept.count(className), 1U) << className.toStdString() << " binds itself to its session and has no kind here";
+        EXPECT_EQ(swept.count(className), 1U)
+            << className.toStdString() << " binds itself to its session and has no kind here";
 }
 
 } // namespace
