@@ -38,14 +38,11 @@ void TServerModalDialogController::createQmlObject()
 
 void TServerModalDialogController::setGameSession(std::shared_ptr<orvan::game::IGameSession> pSession)
 {
-    // Dropping the session closed it already unless its data keeps it open;
-    // the next session's hand-over closes it all the same.
-    if (pSession) {
-        setStaysOnTop(false);
-        close();
-    } else if (isShown() && m_Data.m_DialogFlag) {
+    // The session's end closed it unless the server marked it to stay; such
+    // a one stays in sight until answered or until the next session begins,
+    // which closes it.
+    if (!pSession && isShown() && m_Data.m_DialogFlag)
         keepInSightPastSession();
-    }
     m_Connections.disconnectAll();
     m_pSession = std::move(pSession);
     if (!m_pSession)

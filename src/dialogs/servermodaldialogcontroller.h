@@ -36,8 +36,8 @@ public:
 
     void createQmlObject() override;
     // A dialog that the server marked to stay stays open, in sight over
-    // what the end brings, when the session ends (an empty session); any
-    // new session closes it.
+    // what the end brings, when the session ends (an empty session); the
+    // next session's beginning closes it.
     void setGameSession(std::shared_ptr<orvan::game::IGameSession> pSession);
 
     [[nodiscard]] QString dialogTitle() const { return m_Data.m_Title; }

@@ -49,6 +49,7 @@ TExaltationForgeDialogController::TExaltationForgeDialogController(
     // The forge and its result show one session's objects; its notice goes
     // with it.
     setSessionBound(true);
+    m_pResultDialog->setOwner(this);
     m_pResultDialog->setSessionBound(true);
     m_pMessageDialog->setOwner(this);
     m_pMessageDialog->setCloseOnClick(true);
@@ -173,9 +174,9 @@ void TExaltationForgeDialogController::closeDialog()
         pCurrent->hideDialogTab();
     m_Tab = NoTabInitialState;
     emit dialogTabChanged();
-    m_pResultDialog->TDialogControllerBase::close();
-    m_pResultDialog->clearResult();
+    // Its result dialog goes with it.
     destroyQmlObject();
+    m_pResultDialog->clearResult();
     emit dialogClosed();
 }
 
@@ -183,8 +184,8 @@ void TExaltationForgeDialogController::requestClose()
 {
     ::shared::runLoggingExceptions(lcExaltationForge, "closing the forge", [&] {
         closeDialog();
-        publishAnswer("closing the forge", 
-            std::make_shared<input::gameactions::TGameActionSimple>(EGameActionType::ExaltationForgeDialogClosed));
+        publishAnswer("closing the forge", std::make_shared<input::gameactions::TGameActionSimple>(
+                                               EGameActionType::ExaltationForgeDialogClosed));
     });
 }
 

@@ -115,6 +115,13 @@ void beginDialogSession()
             pDialog->m_Session = state.current;
         }
     }
+    // One kept open past its session's end stays until the next session:
+    // it would answer nowhere and stand over the new one's screen.
+    for (const QPointer<TDialogControllerBase>& pDialog : dialogsNow()) {
+        if (pDialog && pDialog->m_bKeptOpenPastSessionEnd && pDialog->isSessionBound() && pDialog->m_Session != 0 &&
+            pDialog->m_Session != state.current && pDialog->isOpen())
+            pDialog->closeWithoutAnswer();
+    }
 }
 
 void endDialogSession()

@@ -99,7 +99,8 @@ public:
     void setSessionBound(bool sessionBound) { m_SessionBinding = sessionBound ? EBinding::Bound : EBinding::Unbound; }
     [[nodiscard]] bool isSessionBound() const;
     // Kept open past its session's end by a flag of its own (the server's
-    // modal dialog): it stays, and its answer counts for no session.
+    // modal dialog): it stays, its answer counts for no session, and the
+    // next session's beginning closes it.
     void setKeptOpenPastSessionEnd(bool keptOpen) { m_bKeptOpenPastSessionEnd = keptOpen; }
     // Whether an answer given now may act: false once the session the dialog
     // was shown in has ended (for a session-bound dialog), or once its owner

@@ -115,8 +115,13 @@ void TRecordKeyboardShortcutDialogController::onCancelButtonClicked()
 
 void TRecordKeyboardShortcutDialogController::requestClose()
 {
-    stopRecording();
     close();
+}
+
+void TRecordKeyboardShortcutDialogController::close()
+{
+    stopRecording();
+    TDialogControllerBase::close();
 }
 
 } // namespace orvan::gamewindow

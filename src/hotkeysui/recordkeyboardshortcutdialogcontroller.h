@@ -49,6 +49,8 @@ public:
 
     // Stops recording and closes, for owners that close the dialog.
     Q_INVOKABLE void requestClose();
+    // However it closes (its buttons, its owner), the recording stops.
+    void close() override;
 
 signals:
     void keySequenceChanged(QKeySequence NewKeySequence);

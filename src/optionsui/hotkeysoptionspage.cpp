@@ -409,14 +409,15 @@ void THotkeysQMLOptionsPage::clearActionBarAssignments(quint8 actionBar)
     m_Options.setActionBarMappings(m_Options.currentHotkeySetName, mappings);
 }
 
-void THotkeysQMLOptionsPage::closeDialogs()
+void THotkeysQMLOptionsPage::setDialogsOwner(QObject* pOwner)
 {
-    m_pRecordDialog->requestClose();
-    m_pPresetNameDialog->close();
-    m_pRemoveConfirmation->close();
-    m_pSpellDialog->close();
-    m_pObjectDialog->close();
-    m_pTextDialog->close();
+    for (orvan::gamewindow::TDialogControllerBase* pDialog :
+         std::initializer_list<orvan::gamewindow::TDialogControllerBase*>{
+             m_pRecordDialog.get(), m_pPresetNameDialog.get(), m_pRemoveConfirmation.get(), m_pSpellDialog.get(),
+             m_pObjectDialog.get(), m_pTextDialog.get()}) {
+        pDialog->setOwner(pOwner);
+        pDialog->setSessionBound(false);
+    }
 }
 
 THotkeysQMLOptionsPage::TRows THotkeysQMLOptionsPage::buildHotkeyList() const

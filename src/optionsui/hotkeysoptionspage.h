@@ -181,8 +181,9 @@ public:
     void resetHotkeyPage();
     // Drops one action bar's button assignments from the current set.
     void clearActionBarAssignments(quint8 actionBar);
-    // Closes the dialogs the page opened.
-    void closeDialogs();
+    // The dialogs the page opens close with pOwner (the options dialog) and,
+    // as its own, outlive sessions.
+    void setDialogsOwner(QObject* pOwner);
 
     // The spell list of the spell dialog follows the session's character.
     void setGameSession(std::shared_ptr<orvan::game::IGameSession> pSession);

@@ -84,6 +84,7 @@ TOptionsMenuDialogController::TOptionsMenuDialogController(TServices services, Q
         pDialog->setOwner(this);
         pDialog->setSessionBound(false);
     }
+    m_pHotkeysPage->setDialogsOwner(this);
     connect(m_pResetPageConfirmation.get(), &TMessageDialogController::acceptClicked, this,
             &TOptionsMenuDialogController::resetCurrentPageToDefault);
     connect(m_pResetAllConfirmation.get(), &TMessageDialogController::acceptClicked, this,
@@ -126,7 +127,6 @@ void TOptionsMenuDialogController::close()
     try {
         destroyQmlObject();
         emit dialogClosed();
-        m_pHotkeysPage->closeDialogs();
         if (m_Services.pClientOptions)
             m_Services.pClientOptions->saveToJsonFile();
     } catch (const std::exception& exception) {

@@ -31,6 +31,7 @@ TSkillWheelDialogController::TSkillWheelDialogController(const QString& plannerL
     m_pWheelPage = new TSkillWheelPageController(plannerLinkPrefix, pEngine, pParentItem);
     m_pGemAtelierPage = new TGemAtelierPageController(pEngine, pParentItem);
     m_pMessageDialog = new TMessageDialogController(pEngine, pParentItem);
+    m_pMessageDialog->setOwner(this);
     m_pMessageDialog->setSessionBound(true);
     m_pMessageDialog->setCloseOnClick(true);
     m_SkipTimer.setInterval(skipWindowMilliseconds);
@@ -102,11 +103,9 @@ void TSkillWheelDialogController::createQmlObject()
 
 void TSkillWheelDialogController::closeSubDialogs()
 {
-    m_pMessageDialog->close();
-    m_pWheelPage->questionDialog()->close();
-    m_pWheelPage->exportDialog()->close();
-    m_pWheelPage->presetDialog()->close();
-    m_pGemAtelierPage->messageDialog()->close();
+    closeDialogsOwnedBy(this);
+    closeDialogsOwnedBy(m_pWheelPage);
+    closeDialogsOwnedBy(m_pGemAtelierPage);
 }
 
 void TSkillWheelDialogController::clearSkip()
@@ -128,7 +127,8 @@ void TSkillWheelDialogController::showDialog()
 
 void TSkillWheelDialogController::close()
 {
-    closeSubDialogs();
+    // Its own questions go with it in the base's close; those of the page
+    // that shows go as the page is hidden.
     if (m_DialogTab == Wheel)
         m_pWheelPage->hideDialogTab();
     else if (m_DialogTab == GemAtelier)
@@ -237,7 +237,8 @@ void TSkillWheelDialogController::onResetClicked()
 void TSkillWheelDialogController::getPremiumClicked()
 {
     ::shared::runLoggingExceptions(lcSkillWheelDialog, "the skill wheel's store button", [&] {
-        publishAnswer("getting premium", std::make_shared<input::TGameActionOpenStore>(store::TStoreOpenParameters(0, 0)));
+        publishAnswer("getting premium",
+                      std::make_shared<input::TGameActionOpenStore>(store::TStoreOpenParameters(0, 0)));
         requestClose();
     });
 }
@@ -302,8 +303,7 @@ void TSkillWheelDialogController::requestSkillWheelPreview()
             vocation = sw::TransformCreatureToSkillWheelVocation(pCreature->vocation());
         }
         pStorage->setPreviewSkillWheel(name, vocation);
-        publishRequest(
-            std::make_shared<input::gameactions::TGameActionSimple>(EGameActionType::ShowSkillWheel));
+        publishRequest(std::make_shared<input::gameactions::TGameActionSimple>(EGameActionType::ShowSkillWheel));
     });
 }
 

@@ -90,6 +90,9 @@ TTeamAssemblePageController::TTeamAssemblePageController(QQmlEngine* pEngine, QQ
 {
     m_MessageDialog.setMessageDialogTextFormat(TMessageDialogController::STYLED_TEXT);
     m_MessageDialog.setCloseOnClick(true);
+    // Its settings' error goes with the page, which the social dialog hides
+    // as it closes, at a session's end too.
+    m_MessageDialog.setOwner(this);
 }
 
 TTeamAssemblePageController::~TTeamAssemblePageController()
@@ -160,9 +163,6 @@ void TTeamAssemblePageController::showDialogTab()
 void TTeamAssemblePageController::onDialogTabHidden()
 {
     m_Connections.disconnectAll();
-    // Its settings' error goes with the page, which the social dialog hides
-    // as it closes, at a session's end too.
-    m_MessageDialog.close();
 }
 
 bool TTeamAssemblePageController::assemblyStarted() const

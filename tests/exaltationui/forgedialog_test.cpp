@@ -125,6 +125,7 @@ TEST_F(ForgeDialog, ClosingHidesThePageThenClosesTheOwnedDialogsAndOnlyRequestCl
     EXPECT_EQ(m_pDialog->dialogItem(), nullptr);
     EXPECT_EQ(m_pDialog->resultDialog().dialogItem(), nullptr);
     EXPECT_EQ(m_pDialog->resultDialog().result(), TExaltationResultInfo{});
+    EXPECT_FALSE(m_pDialog->resultDialog().answerCounts()) << "closed as the forge's, its late answer counts no more";
     EXPECT_TRUE(m_Published.empty()) << "the server's close publishes nothing";
 
     handle(EGameActionType::ExaltationForgeDialogRefresh);

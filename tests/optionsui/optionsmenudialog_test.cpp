@@ -8,6 +8,7 @@
 #include "config/optionpages.h"
 #include "configbackup/configbackup.h"
 #include "game/playerdata.h"
+#include "gamewindowbase/genericentertextdialogcontroller.h"
 #include "input/dialoggameactions.h"
 #include "input/gameaction.h"
 #include "minimap/minimapdiskio.h"
@@ -253,6 +254,28 @@ TEST_F(OptionsMenuDialog, AdvancedSwitchStoresAtOnceAndMovesTheCategory)
     EXPECT_EQ(advanced.count(), 1);
     m_pDialog->setShowAdvancedOptions(false);
     EXPECT_EQ(m_pDialog->dialogCategory(), TCategory::Basic);
+}
+
+// The hotkeys page's dialogs are the options dialog's: they close with it by
+// the one rule, and a late answer (a preset's name) counts no more.
+TEST_F(OptionsMenuDialog, ClosingTheOptionsClosesTheHotkeyPagesDialogsAndDropsTheirAnswers)
+{
+    auto& page = m_pDialog->hotkeysPage();
+    const std::vector<TDialogControllerBase*> dialogs{&page.presetNameDialog(), &page.spellDialog(),
+                                                      &page.objectDialog(), &page.textDialog()};
+    for (TDialogControllerBase* pDialog : dialogs) {
+        SCOPED_TRACE(pDialog->metaObject()->className());
+        open(0);
+        pDialog->createQmlObject();
+        pDialog->show();
+        ASSERT_TRUE(pDialog->isShown());
+        m_pDialog->cancelButtonClicked();
+        EXPECT_FALSE(pDialog->isShown());
+        EXPECT_FALSE(pDialog->answerCounts());
+    }
+    QSignalSpy entered(&page.presetNameDialog(), &TGenericEnterTextDialogController::textEntered);
+    page.presetNameDialog().onOkClicked(QStringLiteral("Late"));
+    EXPECT_EQ(entered.count(), 0);
 }
 
 TEST_F(OptionsMenuDialog, OkStoresAndSavesCancelDiscardsAndReopeningShowsTheStoredValues)

@@ -262,6 +262,33 @@ TEST_F(SkillWheelDialog, TheSessionsEndClosesItsQuestionsAndTheirLateAnswersSend
     EXPECT_TRUE(m_Session.gemRequests.empty());
 }
 
+// Closed, the wheel takes its own questions and those of the page it shows
+// with it, by the one rule: their late answers count no more.
+TEST_F(SkillWheelDialog, ClosingTakesItsQuestionsAndThoseOfItsPagesWithIt)
+{
+    arrive(grownWheel(0, 100));
+    TSkillWheelPageController* pPage = m_pDialog->wheelPage();
+    pPage->requestDeletePresetClicked();
+    ASSERT_TRUE(pPage->questionDialog()->isShown());
+    m_pDialog->handleGameAction(action(EGameActionType::SkillWheelNotAvailable));
+    ASSERT_TRUE(m_pDialog->messageDialog()->isShown());
+    m_pDialog->close();
+    for (TDialogControllerBase* pQuestion :
+         std::initializer_list<TDialogControllerBase*>{pPage->questionDialog(), m_pDialog->messageDialog()}) {
+        EXPECT_FALSE(pQuestion->isShown());
+        EXPECT_FALSE(pQuestion->answerCounts());
+    }
+
+    arrive(grownWheel(0, 100));
+    m_pDialog->requestTabSwitch(TDialog::GemAtelier);
+    TGemAtelierPageController* pAtelier = m_pDialog->gemAtelierPage();
+    pAtelier->destroyGem(1);
+    ASSERT_TRUE(pAtelier->messageDialog()->isShown());
+    m_pDialog->close();
+    EXPECT_FALSE(pAtelier->messageDialog()->isShown());
+    EXPECT_FALSE(pAtelier->messageDialog()->answerCounts());
+}
+
 TEST_F(SkillWheelDialog, ThePremiumLinkIsKeptOnce)
 {
     auto pPremium = std::make_shared<game::TPremiumTimeStorage>(std::make_shared<testsupport::TSettableClockService>());

@@ -519,6 +519,8 @@ TEST_F(TeamPages, TheSettingsErrorGoesWithThePage)
     page.hideDialogTab();
     EXPECT_FALSE(page.messageDialog().isShown());
     EXPECT_EQ(page.messageDialog().dialogItem(), nullptr);
+    // Closed as its page's, by the one rule: a late OK counts no more.
+    EXPECT_FALSE(page.messageDialog().answerCounts());
 }
 
 TEST_F(TeamPages, UnlistingEmptiesTheMembersAtOnceAndTheMenuOfAnInvitedCharacter)
