@@ -498,6 +498,26 @@ TEST_F(StorePages, ADirectPurchaseKeepsTheFilterUnlessItFails)
     EXPECT_TRUE(m_pStorage->getActiveFilterTag().isEmpty());
 }
 
+// A Buy that asks no question, given after the store's session ended (the
+// next one running), buys nothing; in its session it buys at once.
+TEST_F(StorePages, ABuyWithoutAQuestionAfterItsSessionEndedBuysNothing)
+{
+    m_pOptions->setBoolOption(config::EClientOption::storeAskBeforeBuyingProducts, false);
+    beginDialogSession();
+    open();
+    showCategory("Mounts");
+    m_pStore->buyOffer(201);
+    ASSERT_EQ(m_Purchases.size(), 1u);
+
+    showCategory("Mounts");
+    endDialogSession();
+    EXPECT_FALSE(m_pStore->isShown());
+    beginDialogSession();
+    m_pStore->buyOffer(201);
+    EXPECT_EQ(m_Purchases.size(), 1u) << "the late Buy bought";
+    endDialogSession();
+}
+
 // The offers that follow a purchase select the bought offer; offers that
 // name their own preselection select that one.
 TEST_F(StorePages, RefreshedOffersSelectTheBoughtOrTheNamedOffer)
