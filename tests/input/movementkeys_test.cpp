@@ -103,6 +103,8 @@ TEST_F(MovementKeys, turningWithModifiers)
         bool shift;
         std::vector<int> modifiers;
         std::string expected;
+        bool alt = false;
+        int key = Qt::Key_Up;
     };
     const TCase cases[] = {
         {"Control+Up turns north", true, false, {Qt::Key_Control}, "turn 0"},
@@ -110,23 +112,87 @@ TEST_F(MovementKeys, turningWithModifiers)
         {"Control+Shift+Up with Shift off does nothing", true, false, {Qt::Key_Control, Qt::Key_Shift}, "stop"},
         {"Shift+Up with Shift on turns", false, true, {Qt::Key_Shift}, "turn 0"},
         {"Control+Shift+Up with Control off does nothing", false, true, {Qt::Key_Control, Qt::Key_Shift}, "stop"},
+        {"Alt+Up with Alt on turns", false, false, {Qt::Key_Alt}, "turn 0", true},
+        {"Alt+Up with Alt off does nothing", true, true, {Qt::Key_Alt}, "stop", false},
+        {"Control+Alt+Up with Alt off does nothing", true, false, {Qt::Key_Control, Qt::Key_Alt}, "stop", false},
+        {"Shift+Alt+Up with Alt off does nothing", false, true, {Qt::Key_Shift, Qt::Key_Alt}, "stop", false},
+        {"Control+Alt+Up with Control off does nothing", false, false, {Qt::Key_Control, Qt::Key_Alt}, "stop", true},
+        {"Control+Shift+Alt+Up with all three on turns", true, true,
+         {Qt::Key_Control, Qt::Key_Shift, Qt::Key_Alt}, "turn 0", true},
+        {"Control+Right turns east", true, false, {Qt::Key_Control}, "turn 1", false, Qt::Key_Right},
+        {"Control+Down turns south", true, false, {Qt::Key_Control}, "turn 2", false, Qt::Key_Down},
+        {"Control+Left turns west", true, false, {Qt::Key_Control}, "turn 3", false, Qt::Key_Left},
+        {"Control+Alt+Left with Alt off does nothing", true, false, {Qt::Key_Control, Qt::Key_Alt}, "stop", false,
+         Qt::Key_Left},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.why);
         m_pOptions->setBoolOption(orvan::config::EClientOption::rotateWithCtrl, c.ctrl);
         m_pOptions->setBoolOption(orvan::config::EClientOption::rotateWithShift, c.shift);
+        m_pOptions->setBoolOption(orvan::config::EClientOption::rotateWithAlt, c.alt);
         m_pInterpreter->onHotkeyOptionsChanged();
         m_pStorage->clearPressedKeys(false);
         m_Converter.changedMovementIntent();
         Qt::KeyboardModifiers held;
         for (int modifier : c.modifiers) {
-            held |= modifier == Qt::Key_Control ? Qt::ControlModifier : Qt::ShiftModifier;
+            held |= modifier == Qt::Key_Control ? Qt::ControlModifier
+                    : modifier == Qt::Key_Alt   ? Qt::AltModifier
+                                                : Qt::ShiftModifier;
             press(modifier, held);
         }
-        press(Qt::Key_Up, held);
+        press(c.key, held);
         const std::string result = changed();
         EXPECT_EQ(result == "-" ? "stop" : result, c.expected);
-        EXPECT_FALSE(m_pInterpreter->isStepNorthPressed());
+        EXPECT_FALSE(m_pInterpreter->isMovementKeyPressedWithoutModifier());
+    }
+}
+
+TEST_F(MovementKeys, eachDirectionWalksByItsDefaultKeyAndItsHotkeyName)
+{
+    using TQuery = bool (TPlayerMovementInputInterpreter::*)() const;
+    struct TRow
+    {
+        const char* name;
+        int hotkey;
+        int defaultKey;
+        bool keypad;
+        TQuery query;
+    };
+    const TRow rows[] = {
+        {"GoNorth", Qt::Key_W, Qt::Key_Up, false, &TPlayerMovementInputInterpreter::isStepNorthPressed},
+        {"GoWest", Qt::Key_A, Qt::Key_Left, false, &TPlayerMovementInputInterpreter::isStepWestPressed},
+        {"GoSouth", Qt::Key_S, Qt::Key_Down, false, &TPlayerMovementInputInterpreter::isStepSouthPressed},
+        {"GoEast", Qt::Key_D, Qt::Key_Right, false, &TPlayerMovementInputInterpreter::isStepEastPressed},
+        {"GoNorthWest", Qt::Key_Q, Qt::Key_Home, true, &TPlayerMovementInputInterpreter::isStepNorthWestPressed},
+        {"GoNorthEast", Qt::Key_E, Qt::Key_PageUp, true, &TPlayerMovementInputInterpreter::isStepNorthEastPressed},
+        {"GoSouthWest", Qt::Key_Z, Qt::Key_End, true, &TPlayerMovementInputInterpreter::isStepSouthWestPressed},
+        {"GoSouthEast", Qt::Key_C, Qt::Key_PageDown, true, &TPlayerMovementInputInterpreter::isStepSouthEastPressed},
+    };
+    auto hotkeys = m_pOptions->getHotkeyOptions();
+    const QString set = hotkeys.currentHotkeySetName;
+    for (const TRow& row : rows) {
+        orvan::config::THotkeyActionSetting setting;
+        setting.action = QLatin1String(row.name);
+        hotkeys.setBinding(set, orvan::config::hotkeyChatModeOff, QKeySequence(row.hotkey), setting);
+    }
+    m_pOptions->setHotkeyOptions(hotkeys);
+    m_pInterpreter->onHotkeyOptionsChanged();
+
+    // Exactly the row's own direction answers, by either key.
+    auto expectOnly = [&](const TRow& expected) {
+        for (const TRow& row : rows)
+            EXPECT_EQ((m_pInterpreter.get()->*row.query)(), &row == &expected) << "asked " << row.name;
+    };
+    for (const TRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        press(row.hotkey);
+        expectOnly(row);
+        release(row.hotkey);
+        const Qt::KeyboardModifiers keypad = row.keypad ? Qt::KeypadModifier : Qt::NoModifier;
+        press(row.defaultKey, keypad);
+        expectOnly(row);
+        release(row.defaultKey, keypad);
+        EXPECT_FALSE(m_pInterpreter->isMovementKeyPressedWithoutModifier());
     }
 }
 
