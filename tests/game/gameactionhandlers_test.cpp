@@ -571,10 +571,19 @@ TEST_F(CreaturesGameActionHandler, UsingOnTheTargetOrOneselfPublishesTheUse)
     EXPECT_EQ(pOnCreature->getCreatureId(), 42u);
     EXPECT_EQ(pOnCreature->getObject(), pObject);
 
-    handle(std::make_shared<TGameActionUseOnYourself>(std::make_shared<TLocationUnknownContext>(), pObject));
+    const auto pLocation = std::make_shared<TLocationUnknownContext>();
+    handle(std::make_shared<TGameActionUseOnYourself>(pLocation, pObject));
+    ASSERT_EQ(actions->size(), 3u);
     pOnCreature = std::dynamic_pointer_cast<TGameActionUseOnCreature>(actions->back());
     ASSERT_TRUE(pOnCreature);
     EXPECT_EQ(pOnCreature->getCreatureId(), 1u);
+    EXPECT_EQ(pOnCreature->getObject(), pObject);
+    EXPECT_EQ(pOnCreature->getLocation(), pLocation);
+
+    // Without an own character there is nobody to use it on: nothing at all.
+    m_pCreatures->setPlayerId(0);
+    handle(std::make_shared<TGameActionUseOnYourself>(pLocation, pObject));
+    EXPECT_EQ(actions->size(), 3u);
 }
 
 TEST_F(CreaturesGameActionHandler, HighlightCopyAndTutorialMarker)
