@@ -56,6 +56,8 @@ TEST_F(RecordShortcutDialog, RecordedCombinationsAreReducedCheckedAndHandedOver)
         {false, QKeySequence(Qt::SHIFT), QKeySequence(), ""},
         {false, QKeySequence(Qt::CTRL | Qt::ALT | Qt::META), QKeySequence(), ""},
         {true, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F5), QKeySequence(Qt::Key_F5), ""},
+        // Of a longer sequence single-key mode keeps the last key.
+        {true, QKeySequence(Qt::Key_F6, Qt::ALT | Qt::Key_F8), QKeySequence(Qt::Key_F8), ""},
         {true, QKeySequence(int(Qt::KeypadModifier) | Qt::SHIFT | Qt::Key_Up),
          QKeySequence(Qt::KeypadModifier | Qt::Key_Up), "hotkey_already_in_use_hardcoded"},
         {false, QKeySequence(Qt::Key_Up), QKeySequence(Qt::Key_Up), "hotkey_already_in_use_hardcoded"},
@@ -85,6 +87,57 @@ TEST_F(RecordShortcutDialog, RecordedCombinationsAreReducedCheckedAndHandedOver)
     EXPECT_FALSE(m_pDialog->keySequenceText().contains(QStringLiteral("Backtab")));
     EXPECT_TRUE(m_pDialog->keySequenceText().contains(QStringLiteral("Tab")));
     m_pDialog->requestClose();
+}
+
+TEST_F(RecordShortcutDialog, EveryMovementKeyIsFixedAndEveryModifierAloneIsDropped)
+{
+    const int keypad = Qt::KeypadModifier;
+    const std::pair<int, bool> keys[] = {
+        // The twelve fixed movement keys.
+        {Qt::Key_Left, true},
+        {Qt::Key_Right, true},
+        {Qt::Key_Up, true},
+        {Qt::Key_Down, true},
+        {keypad | Qt::Key_Left, true},
+        {keypad | Qt::Key_Right, true},
+        {keypad | Qt::Key_Up, true},
+        {keypad | Qt::Key_Down, true},
+        {keypad | Qt::Key_PageUp, true},
+        {keypad | Qt::Key_PageDown, true},
+        {keypad | Qt::Key_Home, true},
+        {keypad | Qt::Key_End, true},
+        // Their neighbours are free: the navigation block, a modifier, another keypad key.
+        {Qt::Key_PageUp, false},
+        {Qt::Key_PageDown, false},
+        {Qt::Key_Home, false},
+        {Qt::Key_End, false},
+        {Qt::CTRL | Qt::Key_Up, false},
+        {keypad | Qt::Key_Insert, false},
+    };
+    for (const auto& [key, fixed] : keys) {
+        const QKeySequence pressed(key);
+        SCOPED_TRACE(pressed.toString().toStdString());
+        m_pDialog->showDialog(false, false, QKeySequence(), QStringLiteral("Jump"), {});
+        record(pressed);
+        EXPECT_EQ(m_pDialog->currentKeySequence(), pressed);
+        EXPECT_EQ(m_pDialog->keySequenceHardcoded(), fixed);
+        EXPECT_EQ(findItem(m_pDialog->dialogItem(), QStringLiteral("okButton"))->isEnabled(), !fixed);
+        m_pDialog->onCancelButtonClicked();
+    }
+
+    // Each of the fifteen combinations of modifiers without a key leaves the
+    // shown combination empty, also over one recorded before.
+    for (int bits = 1; bits < 16; ++bits) {
+        const int modifiers = ((bits & 1) ? int(Qt::META) : 0) | ((bits & 2) ? int(Qt::SHIFT) : 0) |
+                              ((bits & 4) ? int(Qt::ALT) : 0) | ((bits & 8) ? int(Qt::CTRL) : 0);
+        SCOPED_TRACE(modifiers);
+        m_pDialog->showDialog(false, false, QKeySequence(Qt::Key_F9), QStringLiteral("Jump"), {});
+        record(QKeySequence(modifiers));
+        EXPECT_TRUE(m_pDialog->currentKeySequence().isEmpty());
+        record(QKeySequence(modifiers | Qt::Key_F7));
+        EXPECT_EQ(m_pDialog->currentKeySequence(), QKeySequence(modifiers | Qt::Key_F7));
+        m_pDialog->onCancelButtonClicked();
+    }
 }
 
 TEST_F(RecordShortcutDialog, OkHandsOverAnOccupiedCombinationAndClearAnEmptyOne)
