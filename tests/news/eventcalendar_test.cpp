@@ -129,6 +129,34 @@ TEST(CalendarDays, EntriesPerDayWithTheirEdgesAndTooltips)
         qDeleteAll(list);
 }
 
+// Both maps order a day's entries by priority, then title, whatever the
+// storage order; the seasonal tooltip follows that order.
+TEST(CalendarDays, EachDaysEntriesGoByPriorityThenTitleInBothMaps)
+{
+    const QDate day(2026, 3, 10);
+    const char* const names[] = {"Zeta", "Alpha", "Beta", "Gamma"};
+    const int priorities[] = {1, 2, 1, 0};
+    const QStringList expected{QStringLiteral("Gamma"), QStringLiteral("Beta"), QStringLiteral("Zeta"),
+                               QStringLiteral("Alpha")};
+    for (const bool seasonal : {false, true}) {
+        SCOPED_TRACE(seasonal ? "seasonal" : "regular");
+        EventList events;
+        for (std::size_t i = 0; i < std::size(names); ++i)
+            events.push_back(event(names[i], day, day, priorities[i], seasonal));
+        TCalendarDays days = buildCalendarDays(events, QDate(2026, 3, 1), QDate(2027, 2, 28));
+        const auto& map = seasonal ? days.seasonal : days.regular;
+        EXPECT_TRUE((seasonal ? days.regular : days.seasonal).isEmpty());
+        EXPECT_EQ(titles(map.value(QStringLiteral("2026-03-10"))), expected);
+        EXPECT_EQ(calendarTooltip(map.value(QStringLiteral("2026-03-10"))),
+                  QStringLiteral("<u>Gamma:</u><br>\nAbout Gamma<br><br>\n<u>Beta:</u><br>\nAbout Beta<br><br>\n"
+                                 "<u>Zeta:</u><br>\nAbout Zeta<br><br>\n<u>Alpha:</u><br>\nAbout Alpha"));
+        for (const auto& list : days.regular)
+            qDeleteAll(list);
+        for (const auto& list : days.seasonal)
+            qDeleteAll(list);
+    }
+}
+
 // A schedule's event may span every day its dates can hold; only the days the
 // calendar shows get entry objects, the first and last of them without the
 // event's edge unless the event starts or ends there.
