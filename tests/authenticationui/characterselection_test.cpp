@@ -134,12 +134,28 @@ protected:
 
 TEST_F(CharacterSelection, RowOrderByColumnDirectionAndPins)
 {
+    // Each column's key gives its own order: outfit ids that sort otherwise
+    // as text, vocations and worlds in different orders, two rows on one world.
+    const auto row = [](const char* name, qint32 level, qint32 world, qint32 reward, quint16 outfit,
+                        const char* vocation) {
+        TCharacterListEntry entry = character(QLatin1String(name), level, world, reward);
+        entry.m_OutfitId = outfit;
+        entry.m_Vocation = QLatin1String(vocation);
+        return entry;
+    };
+    TWorldList worldList = worlds();
+    for (const auto& [id, name] : {std::pair<qint32, const char*>{2, "Aurel"}, {3, "mirenth"}}) {
+        TWorldListEntry world;
+        world.m_Id = id;
+        world.m_Name = QLatin1String(name);
+        worldList[id] = world;
+    }
     m_pController->setCharactersAndWorlds(
-        {character(QStringLiteral("bryn"), 10, 1, orvan::authentication::DailyRewardStateCollected),
-         character(QStringLiteral("Aldo"), 9, 1, orvan::authentication::DailyRewardStateNotAvailable),
-         character(QStringLiteral("Cora"), 10, 1, orvan::authentication::DailyRewardStateNotCollected),
-         character(QStringLiteral("dax"), 100, 1, orvan::authentication::DailyRewardStateCollected)},
-        worlds());
+        {row("bryn", 10, 2, orvan::authentication::DailyRewardStateCollected, 300, "sorcerer"),
+         row("Aldo", 9, 1, orvan::authentication::DailyRewardStateNotAvailable, 130, "Paladin"),
+         row("Cora", 10, 3, orvan::authentication::DailyRewardStateNotCollected, 1200, "druid"),
+         row("dax", 100, 2, orvan::authentication::DailyRewardStateCollected, 128, "Knight")},
+        worldList);
 
     struct TCase
     {
@@ -156,6 +172,16 @@ TEST_F(CharacterSelection, RowOrderByColumnDirectionAndPins)
         {3, Qt::DescendingOrder, csv("dax,bryn,Cora,Aldo")},
         // Not collected, then collected, then not available.
         {2, Qt::AscendingOrder, csv("Cora,bryn,dax,Aldo")},
+        {2, Qt::DescendingOrder, csv("Aldo,bryn,dax,Cora")},
+        // Outfit ids numerically: 128, 130, 300, 1200.
+        {0, Qt::AscendingOrder, csv("dax,Aldo,bryn,Cora")},
+        {0, Qt::DescendingOrder, csv("Cora,bryn,Aldo,dax")},
+        // Vocations case-insensitive: druid, Knight, Paladin, sorcerer.
+        {4, Qt::AscendingOrder, csv("Cora,dax,Aldo,bryn")},
+        {4, Qt::DescendingOrder, csv("bryn,Aldo,dax,Cora")},
+        // Worlds: Aurel (two rows, by name either way), mirenth, Seravel.
+        {5, Qt::AscendingOrder, csv("bryn,dax,Cora,Aldo")},
+        {5, Qt::DescendingOrder, csv("Aldo,Cora,bryn,dax")},
         // An unknown column keeps only the name order.
         {9, Qt::DescendingOrder, csv("Aldo,bryn,Cora,dax")},
     };
@@ -177,6 +203,52 @@ TEST_F(CharacterSelection, RowOrderByColumnDirectionAndPins)
     EXPECT_EQ(names(), csv("Cora,Aldo,bryn,dax"));
     setSorting(1, Qt::DescendingOrder);
     EXPECT_EQ(names(), csv("Cora,dax,bryn,Aldo"));
+}
+
+TEST_F(CharacterSelection, RowsShowTheWorldWithItsExperimentalMarkAndItsRules)
+{
+    // Every preview state but 0 marks the world experimental.
+    struct TCase
+    {
+        qint32 previewState;
+        qint32 pvpType;
+        bool experimental;
+        const char* rules;
+    };
+    const TCase cases[] = {
+        {0, 0, false, "world_pvp_open"},       {1, 1, true, "world_pvp_optional"},
+        {2, 2, true, "world_pvp_hardcore"},    {0, 3, false, "world_pvp_retro_open"},
+        {3, 4, true, "world_pvp_retro_hardcore"}, {-1, 5, true, "dummy_unknown"},
+        {0, -1, false, "dummy_unknown"},
+    };
+    TCharacterList characters;
+    TWorldList worldList;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const qint32 id = static_cast<qint32>(i) + 10;
+        TWorldListEntry world;
+        world.m_Id = id;
+        world.m_Name = QStringLiteral("World %1").arg(id);
+        world.m_PreviewState = cases[i].previewState;
+        world.m_PvpType = cases[i].pvpType;
+        worldList[id] = world;
+        characters.push_back(character(QStringLiteral("Char %1").arg(id), 8, id));
+    }
+    m_pController->setCharactersAndWorlds(characters, worldList);
+    ASSERT_EQ(m_pController->characterList().size(), static_cast<int>(std::size(cases)));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const qint32 id = static_cast<qint32>(i) + 10;
+        SCOPED_TRACE(id);
+        const QObject* pRow = nullptr;
+        for (QObject* pCandidate : m_pController->characterList())
+            if (pCandidate->property("characterName").toString() == QStringLiteral("Char %1").arg(id))
+                pRow = pCandidate;
+        ASSERT_NE(pRow, nullptr);
+        const QString name = QStringLiteral("World %1").arg(id);
+        EXPECT_EQ(pRow->property("world").toString(),
+                  cases[i].experimental ? name + QStringLiteral(", ") + qtTrId("characterselection_experimental_world")
+                                        : name);
+        EXPECT_EQ(pRow->property("worldRules").toString(), qtTrId(cases[i].rules));
+    }
 }
 
 TEST_F(CharacterSelection, RowsShowEachCharactersOwnOutfit)
