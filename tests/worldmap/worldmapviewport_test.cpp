@@ -51,6 +51,40 @@ TEST(WorldMapViewportTest, SignalsOnlyWhenTheVolumeMoves)
     EXPECT_EQ(viewport.getCenterFloor(), 8);
 }
 
+// Each part of the volume a new centre can move, alone: origin x, y, z and
+// the depth (below ground the floors grow and shrink at the bottom).
+TEST(WorldMapViewportTest, EachPartOfTheVolumeThatMovesSignals)
+{
+    struct Case
+    {
+        const char* why;
+        TWorldMapSubfieldCoordinate from;
+        TWorldMapSubfieldCoordinate to;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"origin x", {3200, 3200, 7}, {3232, 3200, 7}, true},
+        {"origin y", {3200, 3200, 7}, {3200, 3168, 7}, true},
+        {"origin z, to below ground", {3200, 3200, 7}, {3200, 3200, 8}, true},
+        {"depth only, floors 8-10 to 8-11", {3200, 3200, 8}, {3200, 3200, 9}, true},
+        {"depth only, floors 8-11 to 8-12", {3200, 3200, 9}, {3200, 3200, 10}, true},
+        {"depth only, floors 8-12 to 8-11", {3200, 3200, 10}, {3200, 3200, 9}, true},
+        {"origin z and depth, floors 12-15 to 13-15", {3200, 3200, 14}, {3200, 3200, 15}, true},
+        {"above ground the floors stay 0-7", {3200, 3200, 3}, {3200, 3200, 0}, false},
+        {"within the field below ground", {3200, 3200, 10}, {3231, 3231, 10}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        TWorldMapViewport viewport;
+        viewport.setCenterSubfieldCoordinate(c.from);
+        const TWorldMapCuboid before = viewport.getVolume();
+        QSignalSpy changed(&viewport, &TWorldMapViewport::worldMapVolumeChanged);
+        viewport.setCenterSubfieldCoordinate(c.to);
+        EXPECT_EQ(changed.count(), c.moves ? 1 : 0);
+        EXPECT_EQ(viewport.getVolume() != before, c.moves);
+    }
+}
+
 TEST(WorldMapViewportTest, ViewSizeAndMargins)
 {
     TWorldMapViewport viewport;
