@@ -4,6 +4,7 @@
 // the panel over the widgets, with their texts, beside them.
 #include "dialogtestfixture.h"
 #include "graphicsdialogtest.h"
+#include "lenshelpprobe.h"
 
 #include "analysersui/analysersui.h"
 #include "analysersui/damageinputwidgetcontroller.h"
@@ -189,6 +190,42 @@ TEST_F(Lenshelp, ShowActionsNameTheirKindAndRepeatNothing)
     show(1112, QRectF(42, 10, 32, 32));
     EXPECT_EQ(filled.count(), 1) << "the same kind over the next field";
     m_pManager->disableLenshelp();
+}
+
+// The help area's own trigger rectangle counts only when it is both wide and
+// high; otherwise the panel goes beside the item's own bounds.
+TEST_F(Lenshelp, AHelpAreaShowsItsTriggerRectOnlyWhenItHasWidthAndHeight)
+{
+    qmlcomponents::TLenshelpQuickItem item(root());
+    item.setPosition(QPointF(50, 60));
+    item.setSize(QSizeF(100, 80));
+    item.setCaption(QStringLiteral("Caption"));
+    item.setContent(QStringLiteral("Content"));
+    const QRectF bounds(50, 60, 100, 80);
+    struct TCase
+    {
+        const char* name;
+        QRectF trigger;
+        QRectF expected;
+    };
+    const TCase cases[] = {
+        {"none", QRectF(), bounds},
+        {"wide and high", QRectF(10, 20, 30, 40), QRectF(60, 80, 30, 40)},
+        {"zero width", QRectF(10, 20, 0, 40), bounds},
+        {"zero height", QRectF(10, 20, 30, 0), bounds},
+        {"negative width", QRectF(10, 20, -30, 40), bounds},
+        {"negative height", QRectF(10, 20, 30, -40), bounds},
+    };
+    TLenshelpProbe probe;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        item.setTriggerRect(c.trigger);
+        const TShownLenshelp shown = probe.hover(&item);
+        ASSERT_TRUE(shown.shown);
+        EXPECT_EQ(shown.caption, QStringLiteral("Caption"));
+        EXPECT_EQ(shown.content, QStringLiteral("Content"));
+        EXPECT_EQ(shown.sceneRect, c.expected);
+    }
 }
 
 TEST_F(Lenshelp, TheEndingClickIsSwallowedTheEndingKeyPassesOn)
