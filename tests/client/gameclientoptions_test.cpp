@@ -9,11 +9,13 @@
 #include "config/clientoptions.h"
 #include "config/orvanconfig.h"
 #include "creatures/creature.h"
+#include "effects/numericaleffect.h"
 #include "game/fpsdropslogger.h"
 #include "gamewindow/textcopycontroller.h"
 #include "gamewindowbase/dialogcontrollerbase.h"
 #include "gamewindowbase/mousecursorcontroller.h"
 #include "input/gameaction.h"
+#include "instances/effectinstances.h"
 #include "input/mouseinputmapping/builtinmousebindings.h"
 #include "input/mouseinputmapping/mouseinputtogameactionmapper.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
@@ -98,6 +100,10 @@ protected:
         TCreature::setTemporaryMarksShown(true);
         TCreature::setTargetFramesShown(true);
         TCreature::setMouseHighlighting(true);
+        // The process-wide display values back to their built-in ones.
+        orvan::effects::setNumericalEffectDurations(std::chrono::milliseconds(1000), std::chrono::milliseconds(100));
+        orvan::appearances::setMissileFlyDelay(std::chrono::milliseconds(150));
+        TCreature::setTemporaryMarkDuration(1000);
     }
 
     orvan::testsupport::THttpTestServer m_Server{
@@ -215,6 +221,21 @@ TEST_F(GameClientOptionsTest, CreatureFlagsFollowTheOptionsFromStartOn)
     TCreature::setMouseHighlighting(false);
     m_pClientOptions->setBoolOption(EClientOption::combatShowPvpFrames, !TCreature::pvpFramesShown());
     EXPECT_FALSE(TCreature::mouseHighlighting());
+}
+
+// Each process-wide display value comes from its own configuration key:
+// values no two of them share, none the built-in one.
+TEST_F(GameClientOptionsTest, StartingTakesEachProcessWideDisplayValueFromItsOwnKey)
+{
+    m_pSettings->setValue(QStringLiteral("GRAPHICS/missileFlyDelayMsec"), 217);
+    m_pSettings->setValue(QStringLiteral("GRAPHICS/numericalEffectDisplayDurationMsec"), 2345);
+    m_pSettings->setValue(QStringLiteral("GRAPHICS/numericalEffectMergeDurationMsec"), 345);
+    m_pSettings->setValue(QStringLiteral("GRAPHICS/temporaryMarkDisplayDurationMsec"), 4567);
+    m_pClient->initialize();
+    EXPECT_EQ(orvan::appearances::missileFlyDelay(), std::chrono::milliseconds(217));
+    EXPECT_EQ(orvan::effects::numericalEffectDisplayDuration(), std::chrono::milliseconds(2345));
+    EXPECT_EQ(orvan::effects::numericalEffectMergeDuration(), std::chrono::milliseconds(345));
+    EXPECT_EQ(TCreature::temporaryMarkDuration(), 4567);
 }
 
 TEST_F(GameClientOptionsTest, UiCachingIsOffOnlyUnderTheSoftwareRenderer)
