@@ -467,6 +467,59 @@ TEST_F(OverlayWindowTest, TheHUDItemsBarsNameAndEdges)
     EXPECT_TRUE(QTest::qWaitFor([&] { return pName->mapToItem(m_pHUDOverlay, QPointF(0, 0)).x() == 0; }));
 }
 
+// The symbols stand centred 16 pixels right of the anchor, 1 pixel below it;
+// the arcs are at least 60 pixels high, else their share of the view's
+// unscaled height (352) times the scale, rounded up.
+TEST_F(OverlayWindowTest, TheSymbolsBesideTheAnchorAndTheArcsHeight)
+{
+    m_pHUDController->setGameSession(m_pScene);
+    TCreatureHUDRecord record = hudRecord(1, 200, 150);
+    record.m_PartyFlag = 2;
+    record.m_PlayerKillerFlag = 1;
+    record.m_GuildFlag = 1;
+    m_pHUDProvider->m_Records = {record};
+    ASSERT_TRUE(hudItemsReady());
+    QQuickItem* pItem = hudItem(1);
+    QQuickItem* pSymbols = pItem->findChild<QQuickItem*>(QStringLiteral("creatureSymbols"));
+    ASSERT_NE(pSymbols, nullptr);
+    const auto update = [this] { m_pHUDController->update(); };
+    const auto symbolsCentre = [&] { return pSymbols->mapToItem(m_pHUDOverlay, QPointF(pSymbols->width() / 2, 0)); };
+    const QPointF expected(pItem->x() + pItem->width() / 2 + 16, pItem->y() + 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        update();
+        return symbolsCentre() == expected;
+    })) << "the symbols' top middle at " << symbolsCentre().x() << "," << symbolsCentre().y() << ", expected "
+        << expected.x() << "," << expected.y();
+
+    struct TCase
+    {
+        float height;
+        float scale;
+        qreal expected;
+    };
+    const TCase cases[] = {
+        {0.1f, 1.0f, 60},  // 35.2 px: the least height
+        {0.15f, 1.0f, 60}, // 52.8 px: still the least
+        {0.18f, 1.0f, 64}, // 63.36 px, rounded up
+        {0.5f, 1.0f, 176},
+        {0.1f, 2.0f, 71}, // 70.4 px at the map's zoom 2
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.height << " at scale " << c.scale);
+        m_pHUDProvider->m_Records[0].m_ShowArcs = true;
+        m_pHUDProvider->m_Records[0].m_ArcHeight = c.height;
+        m_pScene->worldMapCamera->setScaleFactor(c.scale);
+        QQuickItem* pArcItem = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            update();
+            QQuickItem* pArcs = pItem->findChild<QQuickItem*>(QStringLiteral("creatureArcs"));
+            pArcItem = pArcs ? pArcs->property("item").value<QQuickItem*>() : nullptr;
+            return pArcItem && pArcItem->height() == c.expected;
+        })) << "height " << (pArcItem ? pArcItem->height() : -1);
+    }
+    m_pScene->worldMapCamera->setScaleFactor(1.0f);
+}
+
 TEST_F(OverlayWindowTest, NumbersNewestFirstLimitedAndPushedInside)
 {
     auto* pOverlay = m_pRoot->findChild<TNumericalEffectOverlayQuickItem*>(QStringLiteral("numericalEffectOverlay"));
