@@ -55,6 +55,33 @@ TEST(XteaHelper, PublishedVectorsInBothWordOrders)
     EXPECT_EQ(helper.encrypt(hex("4443424148474645")).toHex(), QByteArray("d0f37d49b52c6172"));
 }
 
+// Only order 1 is little-endian; every other number means big-endian words,
+// so converting between two of those copies the bytes unchanged.
+TEST(XteaHelper, EveryOrderButOneIsBigEndian)
+{
+    const QByteArray bytes = hex("00112233445566778899aabbccddeeff");
+    const QByteArray swapped = hex("3322110077665544bbaa9988ffeeddcc");
+    struct TCase
+    {
+        int from;
+        int to;
+        bool reversed;
+    };
+    const TCase cases[] = {{0, 0, false}, {1, 1, false}, {0, 1, true},  {1, 0, true},  {0, 2, false},
+                           {2, 0, false}, {2, 7, false}, {2, 1, true},  {1, 2, true},  {-1, 1, true}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.from << " to " << c.to);
+        EXPECT_EQ(TXteaHelper::convertByteOrder(c.from, c.to, bytes).toHex(),
+                  (c.reversed ? swapped : bytes).toHex());
+    }
+    // A helper of order 2 works as the big-endian one.
+    const TVector& v = PublishedVectors[0];
+    TXteaHelper helper(2);
+    helper.setKey(hex(v.key));
+    EXPECT_EQ(helper.encrypt(hex(v.plain)).toHex(), QByteArray(v.cipher));
+    EXPECT_EQ(QByteArray(helper.getKey()).toHex(), QByteArray(v.key));
+}
+
 TEST(XteaHelper, PadsWithRandomBytesAndKeepsPaddingOnDecrypt)
 {
     TXteaHelper helper(TXteaHelper::littleEndian);
