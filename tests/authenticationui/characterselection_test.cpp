@@ -216,8 +216,8 @@ TEST_F(CharacterSelection, RowsShowTheWorldWithItsExperimentalMarkAndItsRules)
         const char* rules;
     };
     const TCase cases[] = {
-        {0, 0, false, "world_pvp_open"},       {1, 1, true, "world_pvp_optional"},
-        {2, 2, true, "world_pvp_hardcore"},    {0, 3, false, "world_pvp_retro_open"},
+        {0, 0, false, "world_pvp_open"},          {1, 1, true, "world_pvp_optional"},
+        {2, 2, true, "world_pvp_hardcore"},       {0, 3, false, "world_pvp_retro_open"},
         {3, 4, true, "world_pvp_retro_hardcore"}, {-1, 5, true, "dummy_unknown"},
         {0, -1, false, "dummy_unknown"},
     };

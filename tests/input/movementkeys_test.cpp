@@ -117,13 +117,11 @@ TEST_F(MovementKeys, turningWithModifiers)
         {"Control+Alt+Up with Alt off does nothing", true, false, {Qt::Key_Control, Qt::Key_Alt}, "stop", false},
         {"Shift+Alt+Up with Alt off does nothing", false, true, {Qt::Key_Shift, Qt::Key_Alt}, "stop", false},
         {"Control+Alt+Up with Control off does nothing", false, false, {Qt::Key_Control, Qt::Key_Alt}, "stop", true},
-        {"Control+Shift+Alt+Up with all three on turns", true, true,
-         {Qt::Key_Control, Qt::Key_Shift, Qt::Key_Alt}, "turn 0", true},
+        {"All three held and on turn", true, true, {Qt::Key_Control, Qt::Key_Shift, Qt::Key_Alt}, "turn 0", true},
         {"Control+Right turns east", true, false, {Qt::Key_Control}, "turn 1", false, Qt::Key_Right},
         {"Control+Down turns south", true, false, {Qt::Key_Control}, "turn 2", false, Qt::Key_Down},
         {"Control+Left turns west", true, false, {Qt::Key_Control}, "turn 3", false, Qt::Key_Left},
-        {"Control+Alt+Left with Alt off does nothing", true, false, {Qt::Key_Control, Qt::Key_Alt}, "stop", false,
-         Qt::Key_Left},
+        {"Control+Alt+Left, Alt off", true, false, {Qt::Key_Control, Qt::Key_Alt}, "stop", false, Qt::Key_Left},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.why);

@@ -488,8 +488,8 @@ TEST_F(OverlayWindowTest, TheSymbolsBesideTheAnchorAndTheArcsHeight)
     EXPECT_TRUE(QTest::qWaitFor([&] {
         update();
         return symbolsCentre() == expected;
-    })) << "the symbols' top middle at " << symbolsCentre().x() << "," << symbolsCentre().y() << ", expected "
-        << expected.x() << "," << expected.y();
+    })) << "the symbols' top middle at "
+        << symbolsCentre().x() << "," << symbolsCentre().y() << ", expected " << expected.x() << "," << expected.y();
 
     struct TCase
     {
@@ -501,8 +501,8 @@ TEST_F(OverlayWindowTest, TheSymbolsBesideTheAnchorAndTheArcsHeight)
         {0.1f, 1.0f, 60},  // 35.2 px: the least height
         {0.15f, 1.0f, 60}, // 52.8 px: still the least
         {0.18f, 1.0f, 64}, // 63.36 px, rounded up
-        {0.5f, 1.0f, 176},
-        {0.1f, 2.0f, 71}, // 70.4 px at the map's zoom 2
+        {0.5f, 1.0f, 176}, // exactly half the view
+        {0.1f, 2.0f, 71},  // 70.4 px at the map's zoom 2
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.height << " at scale " << c.scale);
@@ -515,7 +515,8 @@ TEST_F(OverlayWindowTest, TheSymbolsBesideTheAnchorAndTheArcsHeight)
             QQuickItem* pArcs = pItem->findChild<QQuickItem*>(QStringLiteral("creatureArcs"));
             pArcItem = pArcs ? pArcs->property("item").value<QQuickItem*>() : nullptr;
             return pArcItem && pArcItem->height() == c.expected;
-        })) << "height " << (pArcItem ? pArcItem->height() : -1);
+        })) << "height "
+            << (pArcItem ? pArcItem->height() : -1);
     }
     m_pScene->worldMapCamera->setScaleFactor(1.0f);
 }

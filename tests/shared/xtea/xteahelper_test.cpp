@@ -67,12 +67,11 @@ TEST(XteaHelper, EveryOrderButOneIsBigEndian)
         int to;
         bool reversed;
     };
-    const TCase cases[] = {{0, 0, false}, {1, 1, false}, {0, 1, true},  {1, 0, true},  {0, 2, false},
-                           {2, 0, false}, {2, 7, false}, {2, 1, true},  {1, 2, true},  {-1, 1, true}};
+    const TCase cases[] = {{0, 0, false}, {1, 1, false}, {0, 1, true}, {1, 0, true}, {0, 2, false},
+                           {2, 0, false}, {2, 7, false}, {2, 1, true}, {1, 2, true}, {-1, 1, true}};
     for (const TCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.from << " to " << c.to);
-        EXPECT_EQ(TXteaHelper::convertByteOrder(c.from, c.to, bytes).toHex(),
-                  (c.reversed ? swapped : bytes).toHex());
+        EXPECT_EQ(TXteaHelper::convertByteOrder(c.from, c.to, bytes).toHex(), (c.reversed ? swapped : bytes).toHex());
     }
     // A helper of order 2 works as the big-endian one.
     const TVector& v = PublishedVectors[0];
