@@ -59,6 +59,20 @@ MODAL_DIALOG = {
     "escape_button": 1, "enter_button": 0, "flag": False,
 }
 
+# Scenario "two-modal-dialogs": two dialogs in one packet. The default
+# buttons are positions in the button list, and the values differ from the
+# positions, so that an answer tells which reading the client made: Return
+# on the first answers 7 (position 0), Escape 9 (position 2); on the second
+# Return answers 21 (position 1), Escape 20 (position 0).
+BACK_TO_BACK_DIALOGS = (
+    {"dialog_id": 6161, "title": "Toll", "message": "Pay the toll?",
+     "buttons": (("Pay", 7), ("Haggle", 8), ("Refuse", 9)), "choices": (),
+     "escape_button": 2, "enter_button": 0, "flag": False},
+    {"dialog_id": 6162, "title": "Gate", "message": "Which gate?",
+     "buttons": (("West", 20), ("East", 21)), "choices": (),
+     "escape_button": 0, "enter_button": 1, "flag": False},
+)
+
 
 def edit_text(edit_id, object_id, maximum, text, author, date, recently_traded):
     return (sm.u8(OP_EDIT_TEXT) + sm.u32(edit_id) + sm.u16(object_id) + sm.u16(maximum) + sm.text(text)

@@ -28,6 +28,8 @@ import world
 from world import PLAYER_POSITION, build_world_packets  # noqa: F401 - PLAYER_POSITION for the self-test
 
 WORLD_LINE_LIMIT = 256
+# The login advice of scenarios "login-advice" and "advice-with-success".
+LOGIN_ADVICE = "This world is a local stand-in."
 # Lines said in local chat that start what an end-to-end step watches.
 VIP_LOGIN_LINE = "!vip-login"
 ANALYSERS_LINE = "!analysers"
@@ -81,6 +83,9 @@ class Session:
         self.entered = False
         self.died = False
         self.closed = threading.Event()
+        # Everything sent while the server keeps silent ("ping-pause"), sent
+        # when it speaks again; None while it speaks.
+        self._silenced = None
         # Sends of this thread held back until a request's event is written
         # (see holding_sends).
         self._held = threading.local()
@@ -129,6 +134,9 @@ class Session:
         with self._lock:
             if self.closed.is_set():
                 return
+            if self._silenced is not None:
+                self._silenced.append(messages)
+                return
             self._sequence += 1
             packet = self._encoder.encode(messages, self._sequence)
             for connection in list(self._connections):
@@ -140,6 +148,36 @@ class Session:
                     failures.append(fault)
         for fault in failures:
             self.server.transcript.record("game", "send_failed", reason=str(fault), size=len(packet))
+
+    def keep_silent(self, seconds, then):
+        """Holds every send for the seconds, then sends what was held in its
+        order and calls then() (from a thread of its own)."""
+        with self._lock:
+            self._silenced = []
+
+        def speak():
+            if self.closed.wait(seconds):
+                return
+            with self._lock:
+                held, self._silenced = self._silenced or [], None
+            for messages in held:
+                self.send(messages)
+            then()
+        threading.Thread(target=speak, daemon=True).start()
+
+    def send_half_and_close(self, messages):
+        """Sends the first half of the packet's bytes and closes the links:
+        the client holds an incomplete frame when the link ends."""
+        with self._lock:
+            self._sequence += 1
+            packet = self._encoder.encode(messages, self._sequence)
+            for connection in list(self._connections):
+                try:
+                    connection.sendall(packet[:len(packet) // 2])
+                except OSError:
+                    pass
+        self.close()
+        return len(packet)
 
     def first_copy(self, sequence):
         """True for the first copy of a client packet that went out on both
@@ -253,13 +291,23 @@ class GameServer:
         # seconds, and a send that timed out left part of a packet behind.
         connection.settimeout(None)
         connection.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
-        self._record(role, "connected", peer="%s:%d" % peer)
         reader = wire.FrameReader()
         try:
+            try:
+                bound = self.config.bind_game_connection()
+            except (OSError, ValueError) as fault:
+                self._record(role, "connected", peer="%s:%d" % peer)
+                raise protocol.ProtocolError("game scenario file: %s" % fault)
+            self._record(role, "connected", peer="%s:%d" % peer, scenario=bound)
             world_name = self._read_world_line(connection, reader)
             self._record(role, "world_name", name=world_name)
             if self.config.scenario == "close-before-challenge":
                 self._record(role, "closed", reason="scenario: close before challenge")
+                return
+            if self.config.scenario == "hold-before-challenge":
+                seconds = self.config.scenario_seconds(self.config.hold_seconds)
+                self.stop_event.wait(seconds)
+                self._record(role, "closed", reason="scenario: held %g s, closed before challenge" % seconds)
                 return
             challenge_value = secrets.randbits(32)
             challenge_byte = secrets.randbits(8)
@@ -360,9 +408,11 @@ class GameServer:
         with self._sessions_lock:
             self._sessions.append(session)
         if self.config.scenario == "login-advice":
-            session.send(sm.login_advice("This world is a local stand-in."))
-        session.send(sm.login_success(character["creature_id"], store_image_url=self._store_images(character),
-                                      world_type=self.config.world_type) +
+            session.send(sm.login_advice(LOGIN_ADVICE))
+        advice = sm.login_advice(LOGIN_ADVICE) if self.config.scenario == "advice-with-success" else b""
+        session.send(advice + sm.login_success(character["creature_id"],
+                                               store_image_url=self._store_images(character),
+                                               world_type=self.config.world_type) +
                      sm.single(sm.OP_PENDING_STATE_ENTERED))
         self._record(role, "login_accepted", character=character["name"])
         if self.config.scenario == "close-after-login":
@@ -689,8 +739,20 @@ class GameServer:
                 self._record(role, "died", character=session.character["name"])
             if scenario == "session-end":
                 session.send(sm.session_end_information(self.config.session_end_reason))
-                self._record(role, "closed", reason="scenario: session end")
+                self._record(role, "closed", reason="scenario: session end %d" % self.config.session_end_reason)
                 session.close()
+            if scenario == "half-frame":
+                size = session.send_half_and_close(sm.single(sm.OP_PING))
+                self._record(role, "closed", reason="scenario: half of a %d-byte frame" % size)
+            if scenario == "two-modal-dialogs":
+                session.send(b"".join(sm.show_modal_dialog(**dialog) for dialog in dialogs.BACK_TO_BACK_DIALOGS))
+                self._record(role, "modal_dialogs_sent",
+                             ids=[dialog["dialog_id"] for dialog in dialogs.BACK_TO_BACK_DIALOGS])
+            if scenario == "ping-pause":
+                seconds = self.config.scenario_seconds(self.config.pause_seconds)
+                self._record(role, "pause_started", seconds=seconds)
+                session.keep_silent(seconds, lambda: (session.send(sm.single(sm.OP_PING)),
+                                                      self._record(role, "pause_ended")))
         elif request == protocol.REQ_BLESSINGS_DIALOG:
             session.send(sm.blessings_dialog(**world.BLESSINGS_DIALOG))
         elif request == protocol.REQ_PING and scenario != "silent-pings":

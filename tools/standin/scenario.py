@@ -628,6 +628,14 @@ SCENARIOS = {
                   "history page past the end, 70,000 dust and skill wheels with values outside their tables",
     "commerce-edge": "after the world is entered: trade, market and store messages with prices near the signed "
                      "64-bit limit, 70,000 goods, odd currencies, offer state 4, odd names and image bases",
+    "advice-with-success": "the game server sends the login advice and the login success in one packet",
+    "hold-before-challenge": "the game server reads the world-name line, holds the link without a word for "
+                             "Config.hold_seconds (the argument) and closes it without a challenge",
+    "half-frame": "once the world is entered the game server sends the first half of a frame and closes the link",
+    "two-modal-dialogs": "once the world is entered two ShowModalDialog back to back in one packet "
+                         "(dialogs.BACK_TO_BACK_DIALOGS: default buttons as positions in the button list)",
+    "ping-pause": "once the world is entered the game server holds everything it sends (pings, answers, "
+                  "creatures) for Config.pause_seconds (the argument), then sends it and a ping",
     "crowd": "50 creatures in view, a third of them walking, and about ten things on every field of grass, "
              "sand or path (for the full-frame benchmark)",
 }
@@ -745,14 +753,20 @@ MAX_TIME_LIMIT = 3600.0
 class Config:
     def __init__(self, scenario="normal", session_key=None, compression=2, ping_interval=10.0,
                  session_end_reason=99, login_wait_seconds=5, tutorial_dir=None, slow_chunk=64,
-                 slow_pause=0.05, analyser_scale=1.0, world_type=0):
+                 slow_pause=0.05, analyser_scale=1.0, world_type=0, game_scenario_file=None):
         if scenario not in SCENARIOS:
             raise ValueError("unknown scenario %r" % scenario)
-        self.scenario = scenario
+        # What the thread serving one game connection read from the game
+        # scenario file when the connection came (see bind_game_connection).
+        self._connection = threading.local()
+        self._scenario = scenario
+        self._session_end_reason = session_end_reason
+        self.game_scenario_file = game_scenario_file
+        self.hold_seconds = 1.5
+        self.pause_seconds = 20.0
         self.session_key = session_key or secrets.token_hex(16)
         self.compression = compression
         self.ping_interval = ping_interval
-        self.session_end_reason = session_end_reason
         self.login_wait_seconds = login_wait_seconds
         # The folder whose files "/tutorial/<file>" serves, and how "?slow=1" cuts them.
         self.tutorial_dir = tutorial_dir
@@ -766,6 +780,48 @@ class Config:
         self.host = "127.0.0.1"
         self.protected_port = 0
         self.unprotected_port = 0
+
+    @property
+    def scenario(self):
+        """The scenario of the game connection this thread serves, else the --scenario."""
+        bound = getattr(self._connection, "scenario", None)
+        return bound if bound is not None else self._scenario
+
+    @property
+    def session_end_reason(self):
+        bound = getattr(self._connection, "argument", None)
+        return int(bound) if bound is not None and self.scenario == "session-end" else self._session_end_reason
+
+    def scenario_seconds(self, default):
+        """The argument of this connection's scenario line as seconds, else the default."""
+        bound = getattr(self._connection, "argument", None)
+        return float(bound) if bound is not None else default
+
+    def bind_game_connection(self):
+        """Reads the game scenario file for the connection this thread
+        serves: its one line "SCENARIO [ARGUMENT]" holds for this connection
+        (the session-end reason of "session-end", the seconds of
+        "hold-before-challenge" and "ping-pause"). An absent file or an empty
+        line keeps the --scenario; a line naming no scenario is refused with
+        a ValueError, which ends that connection. Returns the scenario bound."""
+        self._connection.scenario = None
+        self._connection.argument = None
+        if not self.game_scenario_file:
+            return self.scenario
+        try:
+            with open(self.game_scenario_file) as source:
+                words = source.read().split()
+        except FileNotFoundError:
+            return self.scenario
+        if not words:
+            return self.scenario
+        if words[0] not in SCENARIOS or len(words) > 2:
+            raise ValueError("game scenario line %r names no scenario [argument]" % " ".join(words))
+        if len(words) == 2:
+            float(words[1])
+            self._connection.argument = words[1]
+        self._connection.scenario = words[0]
+        return self.scenario
 
     def world(self, world_id):
         for world in WORLDS:

@@ -4,13 +4,18 @@ game server, on 127.0.0.1 only, for tests and the demo.
 
     standin.py [--scenario NAME] [--web-port N] [--game-ports P U]
                [--time-limit S] [--transcript FILE] [--compression 0|1|2]
+               [--game-scenario-file FILE]
 
 Ports 0 (the default) pick free ports. Once serving, one JSON line on stdout
 tells the ports, the login URL and the session key. The program stops by
 itself after the time limit (or on SIGINT/SIGTERM) and leaves the transcript
 of everything it received in FILE. SIGUSR1 closes the links of every open
 game session without a message (event "sessions_dropped"); the listeners
-and the web service stay up.
+and the web service stay up. With --game-scenario-file, each new game
+connection takes its scenario from FILE's one line "SCENARIO [ARGUMENT]"
+(read when the connection comes; absent or empty: --scenario), so that one
+run can meet several game-server behaviours; the web service keeps
+--scenario.
 """
 
 import argparse
@@ -47,6 +52,8 @@ def parse_arguments(argv):
     parser.add_argument("--world-type", type=int, choices=range(5), default=0,
                         help="the world type the login success names (0 open PvP, 1 optional PvP, 2 hardcore PvP, "
                              "3 retro open PvP, 4 retro hardcore PvP)")
+    parser.add_argument("--game-scenario-file",
+                        help="a file whose line \"SCENARIO [ARGUMENT]\" names each new game connection's scenario")
     parser.add_argument("--list-scenarios", action="store_true")
     arguments = parser.parse_args(argv)
     for port in [arguments.web_port] + list(arguments.game_ports):
@@ -121,7 +128,7 @@ def main(argv):
     config = Config(arguments.scenario, session_key=arguments.session_key,
                     compression=arguments.compression, ping_interval=arguments.ping_interval,
                     tutorial_dir=arguments.tutorial_dir, analyser_scale=arguments.analyser_scale,
-                    world_type=arguments.world_type)
+                    world_type=arguments.world_type, game_scenario_file=arguments.game_scenario_file)
     transcript = Transcript(arguments.transcript)
     standin = Standin(config, transcript, arguments.web_port, arguments.game_ports)
     signal.signal(signal.SIGTERM, lambda *_: standin.stop_event.set())

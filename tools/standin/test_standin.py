@@ -786,6 +786,82 @@ class GameSessions(unittest.TestCase):
         self.addCleanup(connection.close)
         self.assertEqual([op for op, _ in read_until(connection, sm.OP_LOGIN_SUCCESS)], [21, 23])
 
+    def test_flow_scripts(self):
+        running = self.start("advice-with-success")
+        connection = open_session(running)
+        self.addCleanup(connection.close)
+        # One packet: the advice, the success and the pending state.
+        self.assertEqual([op for op, _ in connection.read_packet()[1]], [21, 23, 10])
+
+        running = self.start("hold-before-challenge")
+        running.config.hold_seconds = 0.3
+        connection = testclient.GameConnection(running.config.protected_port, "Standin")
+        self.addCleanup(connection.close)
+        started = time.monotonic()
+        self.assertIsNone(connection.read_plain())
+        self.assertGreaterEqual(time.monotonic() - started, 0.25)
+        self.assertIn("held 0.3 s", running.wait_for("closed")[0]["reason"])
+
+        running = self.start("half-frame")
+        connection, _ = enter_world(self, running)
+        # The frame's first half, then the end of the link.
+        frames = connection._frames
+        while True:
+            data = connection.socket.recv(65536)
+            if not data:
+                break
+            frames.feed(data)
+            list(frames.frames())
+        self.assertGreater(frames.pending(), 0, "no part of a frame was left when the link ended")
+        self.assertIn("half of a", running.wait_for("closed")[0]["reason"])
+
+        running = self.start("two-modal-dialogs")
+        connection, _ = enter_world(self, running)
+        shown = [body for op, body in read_until(connection, sm.OP_SHOW_MODAL_DIALOG) if op == sm.OP_SHOW_MODAL_DIALOG]
+        self.assertEqual(running.wait_for("modal_dialogs_sent")[0]["ids"], [6161, 6162])
+        self.assertTrue(shown)
+
+    def test_ping_pause_holds_every_send_then_sends_them_and_a_ping(self):
+        running = self.start("ping-pause", ping_interval=0.1)
+        running.config.pause_seconds = 0.6
+        connection, _ = enter_world(self, running)
+        running.wait_for("pause_started")
+        connection.send(bytes([protocol.REQ_PING]))
+        running.wait_for("request")
+        seen = read_until(connection, sm.OP_PING_BACK, limit=200)
+        self.assertTrue(running.events("pause_ended"), "the answer came during the pause")
+        self.assertIn(sm.OP_PING, [op for op, _ in read_until(connection, sm.OP_PING, limit=200)] +
+                      [op for op, _ in seen])
+
+    def test_the_game_scenario_file_names_each_new_connections_scenario(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "game-scenario")
+            running = self.start(game_scenario_file=path)
+            # No file: the --scenario.
+            connection = open_session(running)
+            self.addCleanup(connection.close)
+            self.assertEqual([op for op, _ in connection.read_packet()[1]], [23, 10])
+            for line, scenario_name in (("close-before-challenge\n", "close-before-challenge"), ("", "normal"),
+                                        ("session-end 4", "session-end")):
+                with open(path, "w") as out:
+                    out.write(line)
+                count = len(running.events("connected"))
+                probe = testclient.GameConnection(running.config.protected_port, "Standin")
+                self.addCleanup(probe.close)
+                self.assertEqual(running.wait_for("connected", count + 1)[-1]["scenario"], scenario_name)
+            self.assertEqual(running.config.scenario, "normal", "the binding leaked out of its connection")
+            connection = open_session(running)
+            self.addCleanup(connection.close)
+            connection.send(bytes([protocol.REQ_ENTER_WORLD]))
+            self.assertEqual(read_until(connection, sm.OP_SESSION_END_INFORMATION, limit=50)[-1][1]["reason"], 4)
+            # A line naming no scenario ends that connection only.
+            with open(path, "w") as out:
+                out.write("no-such-scenario")
+            refused = testclient.GameConnection(running.config.protected_port, "Standin")
+            self.addCleanup(refused.close)
+            self.assertIsNone(refused.read_plain())
+            self.assertIn("names no scenario", running.wait_for("error")[0]["reason"])
+
     def test_silent_pings(self):
         running = self.start("silent-pings", ping_interval=0.1)
         connection = open_session(running)
