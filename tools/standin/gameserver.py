@@ -36,6 +36,8 @@ ANALYSERS_LINE = "!analysers"
 # How often a read looks at the stop event; sends have no time limit.
 READ_TIMEOUT = 0.25
 LOGIN_TIMEOUT = 10.0
+# Scenario "ping-pause": the seconds the server speaks between its two silences.
+PAUSE_GAP = 3.0
 
 PROTECTED = "protected"
 UNPROTECTED = "unprotected"
@@ -272,8 +274,21 @@ class GameServer:
 
     # --- connections ------------------------------------------------------------
 
+    def _ports_closed_by_file(self):
+        try:
+            line = self.config.game_scenario_line()
+        except ValueError:
+            return False
+        return line is not None and line[0] == "ports-closed"
+
     def _accept_loop(self, role, listener):
         while not self.stop_event.is_set():
+            if self._ports_closed_by_file():
+                # Refused as by a port nothing listens on, until the file
+                # names another scenario; then the same port listens again.
+                listener = self._close_listener_while_named(role, listener)
+                if listener is None:
+                    return
             try:
                 connection, peer = listener.accept()
             except socket.timeout:
@@ -282,6 +297,26 @@ class GameServer:
                 return
             thread = threading.Thread(target=self._serve, args=(role, connection, peer), daemon=True)
             thread.start()
+
+    def _close_listener_while_named(self, role, listener):
+        """Closes the listener while the game scenario file says
+        "ports-closed" and opens its port again after; None once stopping."""
+        with self._sessions_lock:
+            self._listeners = [(r, l) for r, l in self._listeners if l is not listener]
+        listener.close()
+        self._record(role, "port_closed")
+        while self._ports_closed_by_file():
+            if self.stop_event.wait(READ_TIMEOUT):
+                return None
+        reopened = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+        reopened.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+        reopened.bind((self.config.host, self.ports[role]))
+        reopened.listen(8)
+        reopened.settimeout(READ_TIMEOUT)
+        with self._sessions_lock:
+            self._listeners.append((role, reopened))
+        self._record(role, "port_opened")
+        return reopened
 
     def _record(self, role, kind, **fields):
         return self.transcript.record("game", kind, connection=role, **fields)
@@ -409,7 +444,7 @@ class GameServer:
             self._sessions.append(session)
         if self.config.scenario == "login-advice":
             session.send(sm.login_advice(LOGIN_ADVICE))
-        advice = sm.login_advice(LOGIN_ADVICE) if self.config.scenario == "advice-with-success" else b""
+        advice = sm.login_advice(LOGIN_ADVICE) if self.config.advice_with_success else b""
         session.send(advice + sm.login_success(character["creature_id"],
                                                store_image_url=self._store_images(character),
                                                world_type=self.config.world_type) +
@@ -687,6 +722,18 @@ class GameServer:
             session.send(b"".join(sm.tutorial_hint(hint) for hint in world.TUTORIAL_HINTS))
         threading.Thread(target=self._creature_loop, args=(session, session.state), daemon=True).start()
 
+    def _pause(self, role, session, seconds, pauses):
+        """Keeps the session silent for the seconds, then speaks (what was
+        held and a ping); PAUSE_GAP seconds later the next of the pauses."""
+        self._record(role, "pause_started", seconds=seconds)
+
+        def spoken():
+            session.send(sm.single(sm.OP_PING))
+            self._record(role, "pause_ended")
+            if pauses > 1 and not session.closed.wait(PAUSE_GAP):
+                self._pause(role, session, seconds, pauses - 1)
+        session.keep_silent(seconds, spoken)
+
     def _send_and_watch(self, role, session, messages):
         """Sends the world's messages; a step of the character into or out of
         the resting area follows with its state."""
@@ -749,10 +796,7 @@ class GameServer:
                 self._record(role, "modal_dialogs_sent",
                              ids=[dialog["dialog_id"] for dialog in dialogs.BACK_TO_BACK_DIALOGS])
             if scenario == "ping-pause":
-                seconds = self.config.scenario_seconds(self.config.pause_seconds)
-                self._record(role, "pause_started", seconds=seconds)
-                session.keep_silent(seconds, lambda: (session.send(sm.single(sm.OP_PING)),
-                                                      self._record(role, "pause_ended")))
+                self._pause(role, session, self.config.scenario_seconds(self.config.pause_seconds), 2)
         elif request == protocol.REQ_BLESSINGS_DIALOG:
             session.send(sm.blessings_dialog(**world.BLESSINGS_DIALOG))
         elif request == protocol.REQ_PING and scenario != "silent-pings":

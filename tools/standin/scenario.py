@@ -635,7 +635,8 @@ SCENARIOS = {
     "two-modal-dialogs": "once the world is entered two ShowModalDialog back to back in one packet "
                          "(dialogs.BACK_TO_BACK_DIALOGS: default buttons as positions in the button list)",
     "ping-pause": "once the world is entered the game server holds everything it sends (pings, answers, "
-                  "creatures) for Config.pause_seconds (the argument), then sends it and a ping",
+                  "creatures) for Config.pause_seconds (the argument), then sends it and a ping; 3 s later "
+                  "once more",
     "crowd": "50 creatures in view, a third of them walking, and about ten things on every field of grass, "
              "sand or path (for the full-frame benchmark)",
 }
@@ -797,30 +798,49 @@ class Config:
         bound = getattr(self._connection, "argument", None)
         return float(bound) if bound is not None else default
 
-    def bind_game_connection(self):
-        """Reads the game scenario file for the connection this thread
-        serves: its one line "SCENARIO [ARGUMENT]" holds for this connection
-        (the session-end reason of "session-end", the seconds of
-        "hold-before-challenge" and "ping-pause"). An absent file or an empty
-        line keeps the --scenario; a line naming no scenario is refused with
-        a ValueError, which ends that connection. Returns the scenario bound."""
-        self._connection.scenario = None
-        self._connection.argument = None
+    @property
+    def advice_with_success(self):
+        """Whether this connection's login success carries the login advice in its packet."""
+        return self.scenario == "advice-with-success" or getattr(self._connection, "advice", False)
+
+    def game_scenario_line(self):
+        """The words of the game scenario file's line, checked: (scenario,
+        argument or None, advice flag), or None without a file or a line.
+        The line is "SCENARIO [ARGUMENT] [advice]": the argument is the
+        session-end reason of "session-end" or the seconds of
+        "hold-before-challenge" and "ping-pause"; "advice" sends the login
+        advice in the login success's packet as "advice-with-success" does.
+        A line naming no scenario raises ValueError."""
         if not self.game_scenario_file:
-            return self.scenario
+            return None
         try:
             with open(self.game_scenario_file) as source:
                 words = source.read().split()
         except FileNotFoundError:
-            return self.scenario
+            return None
         if not words:
-            return self.scenario
-        if words[0] not in SCENARIOS or len(words) > 2:
-            raise ValueError("game scenario line %r names no scenario [argument]" % " ".join(words))
-        if len(words) == 2:
-            float(words[1])
-            self._connection.argument = words[1]
-        self._connection.scenario = words[0]
+            return None
+        advice = words[-1] == "advice"
+        if advice:
+            words = words[:-1]
+        if not words or words[0] not in SCENARIOS or len(words) > 2:
+            raise ValueError("game scenario line %r names no scenario [argument] [advice]" % " ".join(words))
+        argument = words[1] if len(words) == 2 else None
+        if argument is not None:
+            float(argument)
+        return words[0], argument, advice
+
+    def bind_game_connection(self):
+        """Binds the game scenario file's line (game_scenario_line) to the
+        connection this thread serves; an absent file or an empty line keeps
+        the --scenario, a line naming no scenario raises ValueError, which
+        ends that connection. Returns the scenario bound."""
+        self._connection.scenario = None
+        self._connection.argument = None
+        self._connection.advice = False
+        line = self.game_scenario_line()
+        if line is not None:
+            self._connection.scenario, self._connection.argument, self._connection.advice = line
         return self.scenario
 
     def world(self, world_id):

@@ -832,6 +832,9 @@ class GameSessions(unittest.TestCase):
         self.assertTrue(running.events("pause_ended"), "the answer came during the pause")
         self.assertIn(sm.OP_PING, [op for op, _ in read_until(connection, sm.OP_PING, limit=200)] +
                       [op for op, _ in seen])
+        # The second silence, and the second end of it.
+        running.wait_for("pause_started", 2)
+        running.wait_for("pause_ended", 2)
 
     def test_the_game_scenario_file_names_each_new_connections_scenario(self):
         with tempfile.TemporaryDirectory() as folder:
@@ -854,6 +857,25 @@ class GameSessions(unittest.TestCase):
             self.addCleanup(connection.close)
             connection.send(bytes([protocol.REQ_ENTER_WORLD]))
             self.assertEqual(read_until(connection, sm.OP_SESSION_END_INFORMATION, limit=50)[-1][1]["reason"], 4)
+            # "advice" adds the login advice to the success's packet.
+            with open(path, "w") as out:
+                out.write("normal advice")
+            connection = open_session(running)
+            self.addCleanup(connection.close)
+            self.assertEqual([op for op, _ in connection.read_packet()[1]], [21, 23, 10])
+            # "ports-closed" refuses on both ports until the line changes.
+            with open(path, "w") as out:
+                out.write("ports-closed")
+            running.wait_for("port_closed", 2)
+            for port in (running.config.protected_port, running.config.unprotected_port):
+                with self.assertRaises(ConnectionRefusedError):
+                    socket.create_connection(("127.0.0.1", port), timeout=2).close()
+            with open(path, "w") as out:
+                out.write("normal")
+            running.wait_for("port_opened", 2)
+            connection = open_session(running)
+            self.addCleanup(connection.close)
+            self.assertEqual([op for op, _ in connection.read_packet()[1]], [23, 10])
             # A line naming no scenario ends that connection only.
             with open(path, "w") as out:
                 out.write("no-such-scenario")
