@@ -77,7 +77,7 @@ TGameSessionDisconnectReactionController::~TGameSessionDisconnectReactionControl
 
 bool TGameSessionDisconnectReactionController::loginAgainPending() const
 {
-    return m_pReconnectDialog->isWaiting() || m_pLoginWaitDialog->isWaiting();
+    return m_bAttemptPending || m_pReconnectDialog->isWaiting() || m_pLoginWaitDialog->isWaiting();
 }
 
 void TGameSessionDisconnectReactionController::cancelLoginAgain()
@@ -85,6 +85,7 @@ void TGameSessionDisconnectReactionController::cancelLoginAgain()
     m_pReconnectDialog->close();
     m_pLoginWaitDialog->close();
     m_ReconnectAttempts = 0;
+    m_bAttemptPending = false;
 }
 
 void TGameSessionDisconnectReactionController::setGameSession(std::shared_ptr<orvan::game::IGameSession> pGameSession)
@@ -100,6 +101,8 @@ void TGameSessionDisconnectReactionController::setGameSession(std::shared_ptr<or
     m_bLoggedIn = false;
     m_bDisconnectExpected = false;
     m_bReturnedForSession = false;
+    // This session is the attempt that was due.
+    m_bAttemptPending = false;
 
     using TSession = orvan::game::IGameSession;
     using TSelf = TGameSessionDisconnectReactionController;
@@ -238,6 +241,7 @@ void TGameSessionDisconnectReactionController::onConnectionError(QString ErrorDe
     ::shared::runLoggingExceptions(lcGameSessionDisconnectReaction, "a connection error", [&] {
         if (!m_bServerReached && m_ReconnectAttempts < maximumReconnectAttempts) {
             ++m_ReconnectAttempts;
+            m_bAttemptPending = true;
             m_pReconnectDialog->startWait(qtTrId("login_wait_please_wait"),
                                           qtTrId("gameserver_reconnection_attempt").arg(m_ReconnectAttempts),
                                           qtTrId("login_wait_delay"), reconnectWaitSeconds(m_ReconnectAttempts));
@@ -252,6 +256,7 @@ void TGameSessionDisconnectReactionController::onConnectionImpossible(QString Er
     ::shared::runLoggingExceptions(lcGameSessionDisconnectReaction, "an address that cannot connect", [&] {
         // A count-down of an earlier attempt would only bring the same end.
         m_pReconnectDialog->close();
+        m_bAttemptPending = false;
         showConnectionErrorMessage(ErrorDescription);
     });
 }
@@ -374,6 +379,7 @@ void TGameSessionDisconnectReactionController::onFailedConnectionWaitAborted()
 {
     ::shared::runLoggingExceptions(lcGameSessionDisconnectReaction, "the aborted reconnection wait", [&] {
         m_ReconnectAttempts = 0;
+        m_bAttemptPending = false;
         showStartScreen();
         if (m_pLoginFlow)
             m_pLoginFlow->resetAuthentication();
@@ -383,7 +389,9 @@ void TGameSessionDisconnectReactionController::onFailedConnectionWaitAborted()
 void TGameSessionDisconnectReactionController::onGameSessionDisconnected()
 {
     ::shared::runLoggingExceptions(lcGameSessionDisconnectReaction, "the disconnect", [&] {
-        if (m_bBackToCharacterList && !m_bReturnedForSession)
+        // While an automatic attempt is due, the error that started its
+        // count-down was the whole reaction to the failed one.
+        if (m_bBackToCharacterList && !m_bReturnedForSession && !m_bAttemptPending)
             returnToCharacterSelection();
         m_pPingTimeoutDialog->close();
         showStartScreen();

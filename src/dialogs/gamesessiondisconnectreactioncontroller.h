@@ -71,8 +71,9 @@ public:
     [[nodiscard]] bool reconnectRequested() const { return m_bReconnectRequested; }
     void setReconnectRequested(bool requested) { m_bReconnectRequested = requested; }
     [[nodiscard]] bool serverReached() const { return m_bServerReached; }
-    // A count-down to the next login runs (an automatic attempt or the
-    // server's login wait): the session that ended is not the last one.
+    // A count-down to the next login runs, or its login is due (an
+    // automatic attempt or the server's login wait): the session that ended
+    // is not the last one.
     [[nodiscard]] bool loginAgainPending() const;
     // Ends that count-down without the login it waited for; the next login
     // starts with no attempts counted.
@@ -153,6 +154,11 @@ private:
     // a wait aborted): its disconnect does not show it a second time.
     bool m_bReturnedForSession = false;
     bool m_bReconnectRequested = false;
+    // An automatic attempt is due, from the start of its count-down until
+    // the client hands over the session that makes it: the attempt that
+    // failed has had its whole reaction, and its disconnect does not bring
+    // the list back beside the attempts.
+    bool m_bAttemptPending = false;
 };
 
 } // namespace orvan::gamewindow
