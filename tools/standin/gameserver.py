@@ -9,6 +9,7 @@ import secrets
 import select
 import socket
 import threading
+import time
 
 import analysers
 import chat
@@ -341,8 +342,10 @@ class GameServer:
                 return
             if self.config.scenario == "hold-before-challenge":
                 seconds = self.config.scenario_seconds(self.config.hold_seconds)
-                self.stop_event.wait(seconds)
-                self._record(role, "closed", reason="scenario: held %g s, closed before challenge" % seconds)
+                if self._hold(connection, seconds):
+                    self._record(role, "closed", reason="scenario: held %g s, closed before challenge" % seconds)
+                else:
+                    self._record(role, "disconnected", reason="closed by the client while held")
                 return
             challenge_value = secrets.randbits(32)
             challenge_byte = secrets.randbits(8)
@@ -368,6 +371,18 @@ class GameServer:
             self._record(role, "error", reason="stand-in fault: %r" % fault)
         finally:
             _close(connection)
+
+    def _hold(self, connection, seconds):
+        """Says nothing for the seconds, reading and dropping what comes;
+        False when the client closed the link first (or the stand-in stops)."""
+        deadline = time.monotonic() + seconds
+        while not self.stop_event.is_set():
+            remaining = deadline - time.monotonic()
+            if remaining <= 0:
+                return True
+            if select.select([connection], [], [], min(remaining, READ_TIMEOUT))[0] and not connection.recv(65536):
+                return False
+        return False
 
     def _receive(self, connection, timeout=None):
         waited = 0.0
@@ -626,6 +641,10 @@ class GameServer:
             self._record(role, "dialog", request=dialogs.REQUEST_NAMES[message[0]], refused="malformed: %s" % fault)
             return
         self._record(role, "dialog", **fields)
+        if (self.config.scenario == "two-modal-dialogs" and fields.get("request") == "AnswerModalDialog"
+                and fields.get("dialog_id") == dialogs.BACK_TO_BACK_DIALOGS[1]["dialog_id"]):
+            # The first of the two once more, alone, for one more answer.
+            session.send(sm.show_modal_dialog(**dialogs.BACK_TO_BACK_DIALOGS[0]))
         if self.config.scenario == "dialogs":
             reply = dialogs.answer(message[0])
             if reply is not None:

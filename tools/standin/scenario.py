@@ -633,7 +633,8 @@ SCENARIOS = {
                              "Config.hold_seconds (the argument) and closes it without a challenge",
     "half-frame": "once the world is entered the game server sends the first half of a frame and closes the link",
     "two-modal-dialogs": "once the world is entered two ShowModalDialog back to back in one packet "
-                         "(dialogs.BACK_TO_BACK_DIALOGS: default buttons as positions in the button list)",
+                         "(dialogs.BACK_TO_BACK_DIALOGS: default buttons as positions in the button list); "
+                         "an answer to the second brings the first once more, alone",
     "ping-pause": "once the world is entered the game server holds everything it sends (pings, answers, "
                   "creatures) for Config.pause_seconds (the argument), then sends it and a ping; 3 s later "
                   "once more",

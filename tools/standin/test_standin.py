@@ -801,6 +801,12 @@ class GameSessions(unittest.TestCase):
         self.assertIsNone(connection.read_plain())
         self.assertGreaterEqual(time.monotonic() - started, 0.25)
         self.assertIn("held 0.3 s", running.wait_for("closed")[0]["reason"])
+        # A client that gives up first is heard at once.
+        running.config.hold_seconds = 30
+        connection = testclient.GameConnection(running.config.protected_port, "Standin")
+        running.wait_for("world_name", 2)
+        connection.close()
+        self.assertEqual(running.wait_for("disconnected", timeout=5)[0]["reason"], "closed by the client while held")
 
         running = self.start("half-frame")
         connection, _ = enter_world(self, running)
