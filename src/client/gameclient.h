@@ -368,6 +368,8 @@ private:
     // The exit question's logout while no session runs, between two
     // attempts of one login.
     void logOutBetweenLoginAttempts();
+    // A live session runs whose game login has not succeeded yet.
+    [[nodiscard]] bool loginAttemptRunning() const;
     qint64 meanFrameDurationMicroseconds() const;
     // The steps of showGameWindow.
     void createGameWindowControllers(QQuickItem* pDialogPlaceholder, QQuickItem* pContentItem);

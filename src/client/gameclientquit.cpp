@@ -7,6 +7,7 @@
 #include "dialogs/crashreportdialogcontroller.h"
 #include "dialogs/gamesessiondisconnectreactioncontroller.h"
 #include "game/gamesession.h"
+#include "gamesession/gameserversession.h"
 #include "gamesession/tutorialsessiondumpgamesession.h"
 #include "input/dialoggameactions.h"
 #include "shared/crashhandler/crashreportdata.h"
@@ -81,6 +82,14 @@ void TGameClient::onConfirmOrCancelExitGame(
                 logOutBetweenLoginAttempts();
                 break;
             }
+            if (loginAttemptRunning()) {
+                // Nothing has logged in to log out of: a quit request would
+                // reach no login, and the attempts would go on. The attempt
+                // ends as the connecting dialog's cancel ends it.
+                logOutBetweenLoginAttempts();
+                onAbortConnectClientToGameserver();
+                break;
+            }
             // The session logs out and the client returns to the character
             // list when it reports the disconnection.
             emit publishGameAction(std::make_shared<orvan::input::TGameActionQuitGame>(true));
@@ -92,6 +101,14 @@ void TGameClient::onConfirmOrCancelExitGame(
         qCCritical(lcGameClient) << "Handling the exit confirmation's answer" << ButtonIdentifier
                                  << "failed:" << exception.what();
     }
+}
+
+bool TGameClient::loginAttemptRunning() const
+{
+    const orvan::gamewindow::TGameSessionDisconnectReactionController* pReaction =
+        m_DialogsUi.session.pDisconnectReaction.get();
+    return pReaction != nullptr && !pReaction->loggedIn() &&
+           std::dynamic_pointer_cast<orvan::game::TGameserverGameSession>(m_pCurrentGameSession) != nullptr;
 }
 
 void TGameClient::logOutBetweenLoginAttempts()

@@ -32,4 +32,5 @@
 #include "journeys/31_features_wheelcode.cpp"
 #include "journeys/35_playerstate.cpp"
 #include "journeys/40_account.cpp"
+#include "journeys/50_flow.cpp"
 #include "journeys/99_features_closing.cpp"

@@ -393,12 +393,16 @@ int main(int argc, char** argv)
     // The account creation's too: a client started for the first time, with
     // no options of its own yet.
     const bool account = qEnvironmentVariableIsSet("ORVAN_ENDTOEND_ACCOUNT");
+    // The login flow's table: a client of its own against a game server
+    // whose behaviour each row names.
+    const bool flow = qEnvironmentVariableIsSet("ORVAN_ENDTOEND_FLOW");
     ::testing::GTEST_FLAG(filter) =
         tutorial      ? "EndToEndTutorial.*"
         : playerState ? "EndToEndPlayerState.*"
         : features    ? "EndToEndFeatures.*"
         : account     ? "EndToEndAccount.*"
-                      : "-EndToEndTutorial.*:EndToEndFeatures.*:EndToEndPlayerState.*:EndToEndAccount.*";
+        : flow        ? "EndToEndFlow.*"
+                      : "-EndToEndTutorial.*:EndToEndFeatures.*:EndToEndPlayerState.*:EndToEndAccount.*:EndToEndFlow.*";
     // The challenge pages run in the web engine, whose OpenGL contexts share
     // with the window's: set up before the application object, as the
     // client's process entry does.
@@ -414,6 +418,7 @@ int main(int argc, char** argv)
                               : playerState ? QStringLiteral("features-playerstate")
                               : features ? (software ? QStringLiteral("features-software") : QStringLiteral("features"))
                               : account  ? QStringLiteral("account")
+                              : flow     ? QStringLiteral("flow")
                               : software ? QStringLiteral("software")
                                          : QStringLiteral("opengl")));
     g_ArtefactFolder.removeRecursively();
@@ -432,8 +437,11 @@ int main(int argc, char** argv)
                                  QStringLiteral("--transcript"), orvan::endtoend::transcriptPath()};
     if (playerState)
         standinArguments << QStringLiteral("--world-type") << QStringLiteral("1");
+    if (flow)
+        standinArguments << QStringLiteral("--game-scenario-file")
+                         << g_ArtefactFolder.filePath(QStringLiteral("game-scenario.txt"));
     orvan::testsupport::TStandinProcess standinProcess(playerState           ? QStringLiteral("player-state")
-                                                       : features || account ? QStringLiteral("normal")
+                                                       : features || account || flow ? QStringLiteral("normal")
                                                                              : QStringLiteral("hidden-wall"),
                                                        standinArguments);
     if (!standinProcess.isRunning()) {
