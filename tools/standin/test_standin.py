@@ -831,11 +831,13 @@ class GameSessions(unittest.TestCase):
         running = self.start("ping-pause", ping_interval=0.1)
         running.config.pause_seconds = 0.6
         connection, _ = enter_world(self, running)
-        running.wait_for("pause_started")
+        started = running.wait_for("pause_started")[0]["time"]
         connection.send(bytes([protocol.REQ_PING]))
         running.wait_for("request")
         seen = read_until(connection, sm.OP_PING_BACK, limit=200)
-        self.assertTrue(running.events("pause_ended"), "the answer came during the pause")
+        # Held back: the answer came no earlier than the pause's end.
+        self.assertGreaterEqual(running.wait_for("pause_ended")[0]["time"] - started, 0.6)
+        self.assertGreaterEqual(time.monotonic() - running.transcript._start, started + 0.6)
         self.assertIn(sm.OP_PING, [op for op, _ in read_until(connection, sm.OP_PING, limit=200)] +
                       [op for op, _ in seen])
         # The second silence, and the second end of it.
