@@ -19,7 +19,8 @@
 // - the exit question asked before the link closed stays in front of the
 //   count-down that starts beneath it; its "Logout" ends the attempts;
 // - two server modal dialogs back to back: the second replaces the first.
-// Rows marked "answer gate" rest on the advice being answerable while no
+// Lines marked "(step)" are ways to the next row whose own row stands
+// elsewhere in the table. Rows marked "answer gate" rest on the advice being answerable while no
 // session is current yet, and on the modal dialog's default buttons read as
 // positions in its button list.
 #include "endtoend/endtoend_fixture.h"
@@ -173,6 +174,14 @@ public:
         return std::any_of(m_Looks.begin() + std::min(first, now()), m_Looks.end(), what);
     }
     bool neverSince(int first, const std::function<bool(const TLook&)>& what) const { return !sawSince(first, what); }
+    // Whether a look since the first showed `from`, and no look from that
+    // one on showed `never`.
+    bool sawThenNever(int first, const std::function<bool(const TLook&)>& from,
+                      const std::function<bool(const TLook&)>& never) const
+    {
+        const auto start = std::find_if(m_Looks.begin() + std::min(first, now()), m_Looks.end(), from);
+        return start != m_Looks.end() && std::none_of(start, m_Looks.end(), never);
+    }
     // What was in front since the look, each change once: for a failed row.
     QStringList changesSince(int first) const
     {
@@ -245,14 +254,18 @@ QString attemptText(int attempt)
 }
 
 // The count-down of the attempt was seen alone (no message, no list), and
-// the list was never seen since the row began.
+// from the first count-down on the list was never seen. (Until the
+// connection is made the list stays beneath the connecting dialog.)
 bool countDownAloneSinceRow(int attempt)
 {
     const QString text = attemptText(attempt);
+    g_pLooks->look();
     return sawSinceRow([&](const TLook& look) {
                return look.waits == QStringList{text} && look.messages.isEmpty() && !look.list;
            }) &&
-           neverSinceRow([](const TLook& look) { return look.list; });
+           g_pLooks->sawThenNever(
+               g_RowStart, [](const TLook& look) { return !look.waits.isEmpty(); },
+               [](const TLook& look) { return look.list; });
 }
 
 bool exitQuestionShown()
@@ -382,7 +395,25 @@ struct TFlowRow
     std::function<bool()> act;
     std::function<bool()> seen;
     bool answerGate = false;
+    // A way to the next row whose own row is elsewhere in the table.
+    bool step = false;
 };
+
+TFlowRow logOutStep()
+{
+    TFlowRow row{"in the world", "the exit question's Logout", "the session logs out", "the character list alone",
+                 nullptr, [] { return askToExit() && clickButton("quit_game_logout_button"); }, listAlone};
+    row.step = true;
+    return row;
+}
+
+TFlowRow adviceStep()
+{
+    TFlowRow row{"character list", "the list's OK; the advice in the success's packet", "logs in; the advice",
+                 "the advice over the world", "normal advice", listOk, adviceOverTheWorld};
+    row.step = true;
+    return row;
+}
 
 struct TFlowGroup
 {
@@ -453,15 +484,10 @@ std::vector<TFlowGroup> flowTable()
              {"start screen (after the list's Cancel)", "web login accepted", "the characters again",
               "the character list alone", nullptr, logIn, listAlone},
          }},
-        {"advice with the success, the exit question in the world",
+        {"the exit question in the world",
          {
              {"character list", "the list's OK", "the chosen character logs in",
-              "the connecting dialog, then the world", "normal advice", listOk, [] { return inGame(); }},
-             {"logging in", "login advice and login success in one packet",
-              "the advice is shown; the world is entered behind it", "\"Advice\" with the server's text over the world",
-              nullptr, serverActs, adviceOverTheWorld},
-             {"in the world, advice shown", "Return", "the advice closes", "the world alone", nullptr,
-              [] { return pressKey(Qt::Key_Return); }, gameAlone, true},
+              "the connecting dialog, then the world alone", "normal", listOk, gameAlone},
              {"in the world", "window closed: the exit question", "the question, nothing sent",
               "the exit question over the world", nullptr, askToExit,
               [] { return inGame() && exitQuestionShown(); }},
@@ -530,9 +556,7 @@ std::vector<TFlowGroup> flowTable()
               "the count-down alone", "ports-closed", [] { return QTest::qWaitFor(portsClosed, 10000) && listOk(); },
               countDown(1)},
              {"in the count-down (ports open again)", "its end", "the next attempt logs in and enters the world",
-              "the advice over the world", "ping-pause 22 advice", serverActs, adviceOverTheWorld},
-             {"in the world, advice shown", "a click on its OK", "the advice closes", "the world alone", nullptr,
-              [] { return clickButton("ok"); }, gameAlone, true},
+              "the world alone", "ping-pause 22", serverActs, gameAlone},
              {"in the world", "ping silence (15 s)", "the not-responding warning counts down 60 s",
               "the warning over the world", nullptr, serverActs,
               [] {
@@ -559,14 +583,12 @@ std::vector<TFlowGroup> flowTable()
              {"in the login wait", "the wait's Abort", "back to the list", "the character list alone", nullptr,
               [] { return abortWait("login_wait_please_wait"); }, listAlone},
              {"character list", "the list's OK; a login wait, then its end", "the login starts again and succeeds",
-              "the advice over the world", nullptr,
+              "the world alone", nullptr,
               [] {
                   return listOk() && QTest::qWaitFor([] { return !shownWaits().empty(); }, rowTimeoutMilliseconds) &&
-                         writeGameScenario(QStringLiteral("normal advice"));
+                         writeGameScenario(QStringLiteral("normal"));
               },
-              adviceOverTheWorld},
-             {"in the world, advice shown", "Escape", "the advice closes", "the world alone", nullptr,
-              [] { return pressKey(Qt::Key_Escape); }, gameAlone, true},
+              gameAlone},
              {"in the world", "link closed after the challenge", "the connection-lost message",
               "the message over the start screen", nullptr, dropTheLinks,
               [] { return startScreenShown() && onlyMessage("connection_lost_caption"); }},
@@ -616,6 +638,29 @@ std::vector<TFlowGroup> flowTable()
              {"in the modal dialog", "Escape", "answers with the button at the escape position (9)",
               "the world alone", nullptr, [] { return pressKey(Qt::Key_Escape); },
               [] { return lastModalAnswerIs(6161, 9) && gameAlone(); }, true},
+             logOutStep(),
+         }},
+        {"the advice, closed by Return",
+         {
+             {"logging in", "login advice and login success in one packet",
+              "the advice is shown; the world is entered behind it", "\"Advice\" with the server's text over the world",
+              "normal advice", listOk, adviceOverTheWorld},
+             {"in the world, advice shown", "Return", "the advice closes", "the world alone", nullptr,
+              [] { return pressKey(Qt::Key_Return); }, gameAlone, true},
+             logOutStep(),
+         }},
+        {"the advice, closed by Escape",
+         {
+             adviceStep(),
+             {"in the world, advice shown", "Escape", "the advice closes", "the world alone", nullptr,
+              [] { return pressKey(Qt::Key_Escape); }, gameAlone, true},
+             logOutStep(),
+         }},
+        {"the advice, closed by its OK; the exit",
+         {
+             adviceStep(),
+             {"in the world, advice shown", "a click on its OK", "the advice closes", "the world alone", nullptr,
+              [] { return clickButton("ok"); }, gameAlone, true},
              {"in the exit question (world)", "Exit", "the client closes without logging out", "the window closes",
               nullptr, [] { return askToExit() && clickButton("quit_game_exit_button"); },
               [] { return !window().isVisible(); }},
@@ -677,13 +722,15 @@ TEST(EndToEndFlow, EveryStateAndEventOfTheLoginFlowHasItsOneReaction)
     for (const TFlowGroup& group : flowTable()) {
         ++groupNumber;
         if (!chosen.isEmpty() && groupNumber > 1 && !chosen.contains(QString::number(groupNumber))) {
-            number += static_cast<int>(group.rows.size());
+            number += static_cast<int>(
+                std::count_if(group.rows.begin(), group.rows.end(), [](const TFlowRow& row) { return !row.step; }));
             continue;
         }
         lines << QStringLiteral("-- %1").arg(QString::fromUtf8(group.name));
         bool groupFailed = false;
         for (const TFlowRow& row : group.rows) {
-            ++number;
+            if (!row.step)
+                ++number;
             QString result;
             if (lost || groupFailed) {
                 result = QStringLiteral("not run");
@@ -703,8 +750,8 @@ TEST(EndToEndFlow, EveryStateAndEventOfTheLoginFlowHasItsOneReaction)
                 }
                 groupFailed = result != QLatin1String("passed");
             }
-            const QString line = QStringLiteral("%1. %2 | %3 | %4 | %5%6 | %7")
-                                     .arg(number)
+            const QString line = QStringLiteral("%1 %2 | %3 | %4 | %5%6 | %7")
+                                     .arg(row.step ? QStringLiteral("  (step)") : QStringLiteral("%1.").arg(number))
                                      .arg(QString::fromUtf8(row.state), QString::fromUtf8(row.event),
                                           QString::fromUtf8(row.reaction), QString::fromUtf8(row.sees),
                                           row.answerGate ? QStringLiteral(" [answer gate]") : QString(), result);
