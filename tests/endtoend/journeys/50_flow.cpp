@@ -501,11 +501,11 @@ std::vector<TFlowGroup> flowTable()
          {
              {"connecting", "link closed before the challenge",
               "the reconnection count-down, attempt 1; the disconnection shows no list",
-              "the count-down alone: no list in front or beside it", "close-before-challenge", counted(listOk),
-              connectionsSince(1, countDown(1))},
+              "the count-down alone until the next attempt connects: no list in front or beside it",
+              "close-before-challenge", counted(listOk), connectionsSince(2, countDown(1))},
              {"in the count-down", "its end", "the next automatic attempt logs in; its link closes too",
-              "the count-down of attempt 2 alone, one more connection", nullptr, serverActs,
-              connectionsSince(2, countDown(2))},
+              "the count-down of attempt 2 alone until attempt 3 connects", nullptr, serverActs,
+              connectionsSince(3, countDown(2))},
              {"in the count-down (attempt 5, 4 s)", "the count-down's Abort",
               "the login is forgotten; no further attempt", "the login screen, no list", nullptr,
               [] {
