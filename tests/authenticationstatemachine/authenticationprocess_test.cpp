@@ -898,13 +898,15 @@ public:
     int shown = 0;
 };
 
-TEST_F(AuthenticationProcessTest, TheListOutlastsQuietConnectionAttemptsAndComesBackAfterTheirFailure)
+TEST_F(AuthenticationProcessTest, TheListStaysAwayDuringQuietConnectionAttemptsAndComesBackAfterTheirFailure)
 {
     // Nothing listens on the world's ports: each attempt ends in a connection
     // error before the server is reached, the reactions count down to the
     // next one and, after the ninth, say that the connection failed. The
-    // list, shown again beneath those dialogs, waits for the player all that
-    // time instead of closing itself and logging the account out.
+    // count-down is the whole reaction to each failed attempt: the list does
+    // not come back beside it (its OK and Cancel would run beside the
+    // attempts), and the account stays logged in all that time; the
+    // failure's OK brings the list back.
     constexpr int quietMilliseconds = 100; // for the 30 seconds
     using orvan::gamewindow::TGameSessionDisconnectReactionController;
     reachAssetStage(EAssetStage::Complete);
@@ -935,10 +937,8 @@ TEST_F(AuthenticationProcessTest, TheListOutlastsQuietConnectionAttemptsAndComes
         reactions.setGameSession(nullptr);
     };
     attempt();
-    ASSERT_TRUE(waitForState(QStringLiteral("ShowCharacterSelection"))) << "the list is back behind the count-down";
     attempt();
     ASSERT_TRUE(reactions.reconnectDialog().isShown());
-    EXPECT_FALSE(selection().isInSight());
 
     // A timer of the list's length started now runs out after the list's own
     // would have.
@@ -950,7 +950,9 @@ TEST_F(AuthenticationProcessTest, TheListOutlastsQuietConnectionAttemptsAndComes
     QCoreApplication::processEvents();
     EXPECT_EQ(m_pAbortSpy->count(), 0);
     EXPECT_TRUE(m_pController->isAuthenticated());
-    EXPECT_EQ(m_pController->activeStateName(), QStringLiteral("ShowCharacterSelection"));
+    EXPECT_NE(m_pController->activeStateName(), QStringLiteral("ShowCharacterSelection"))
+        << "the list is back beside the count-down";
+    EXPECT_FALSE(selection().isShown());
 
     for (int next = 3; next <= 10; ++next)
         attempt();
@@ -959,7 +961,7 @@ TEST_F(AuthenticationProcessTest, TheListOutlastsQuietConnectionAttemptsAndComes
     ASSERT_NE(pFailed, nullptr);
     EXPECT_EQ(pFailed->property("caption").toString(), qtTrId("connection_failed_caption"));
     EXPECT_EQ(m_pAbortSpy->count(), 0);
-    EXPECT_TRUE(selection().isShown());
+    EXPECT_FALSE(selection().isShown());
 
     // OK leads back to the list, in sight and waiting for input again.
     reactions.connectionErrorDialog().onDialogButtonClicked(QVariant(static_cast<int>(TMessageDialogButton::OK)),

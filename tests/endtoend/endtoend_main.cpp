@@ -440,9 +440,9 @@ int main(int argc, char** argv)
     if (flow)
         standinArguments << QStringLiteral("--game-scenario-file")
                          << g_ArtefactFolder.filePath(QStringLiteral("game-scenario.txt"));
-    orvan::testsupport::TStandinProcess standinProcess(playerState           ? QStringLiteral("player-state")
+    orvan::testsupport::TStandinProcess standinProcess(playerState                   ? QStringLiteral("player-state")
                                                        : features || account || flow ? QStringLiteral("normal")
-                                                                             : QStringLiteral("hidden-wall"),
+                                                                                     : QStringLiteral("hidden-wall"),
                                                        standinArguments);
     if (!standinProcess.isRunning()) {
         std::fprintf(stderr, "FAILED: the stand-in did not start: %s\n", qPrintable(standinProcess.errorText()));

@@ -187,11 +187,12 @@ public:
     {
         QStringList changes;
         for (auto it = m_Looks.begin() + std::min(first, now()); it != m_Looks.end(); ++it) {
-            const QString line = QStringLiteral("%1%2%3 waits [%4] messages [%5]")
-                                     .arg(it->inGame ? QStringLiteral("world") : QStringLiteral("start"),
-                                          it->list ? QStringLiteral(", list") : QString(),
-                                          it->exitQuestion ? QStringLiteral(", exit question") : QString(),
-                                          it->waits.join(QStringLiteral(" / ")), it->messages.join(QStringLiteral(" / ")));
+            const QString line =
+                QStringLiteral("%1%2%3 waits [%4] messages [%5]")
+                    .arg(it->inGame ? QStringLiteral("world") : QStringLiteral("start"),
+                         it->list ? QStringLiteral(", list") : QString(),
+                         it->exitQuestion ? QStringLiteral(", exit question") : QString(),
+                         it->waits.join(QStringLiteral(" / ")), it->messages.join(QStringLiteral(" / ")));
             if (changes.isEmpty() || changes.last() != line)
                 changes << line;
         }
@@ -272,7 +273,8 @@ bool exitQuestionShown()
 {
     return messageDialog([](const TShownMessageDialog& dialog) {
                return dialog.buttonLabels.contains(qtTrId("quit_game_exit_button"));
-           }).has_value();
+           })
+        .has_value();
 }
 
 bool onlyMessage(const char* captionId)
@@ -299,9 +301,8 @@ bool gameAlone()
 
 bool adviceOverTheWorld()
 {
-    const std::optional<TShownMessageDialog> advice = messageDialog([](const TShownMessageDialog& dialog) {
-        return dialog.caption == qtTrId("login_advice_dialog_caption");
-    });
+    const std::optional<TShownMessageDialog> advice = messageDialog(
+        [](const TShownMessageDialog& dialog) { return dialog.caption == qtTrId("login_advice_dialog_caption"); });
     return inGame() && advice && advice->message == QLatin1String("This world is a local stand-in.") &&
            messageCaptions().size() == 1;
 }
@@ -401,16 +402,23 @@ struct TFlowRow
 
 TFlowRow logOutStep()
 {
-    TFlowRow row{"in the world", "the exit question's Logout", "the session logs out", "the character list alone",
-                 nullptr, [] { return askToExit() && clickButton("quit_game_logout_button"); }, listAlone};
+    TFlowRow row{"in the world",
+                 "the exit question's Logout",
+                 "the session logs out",
+                 "the character list alone",
+                 nullptr,
+                 [] { return askToExit() && clickButton("quit_game_logout_button"); },
+                 listAlone};
     row.step = true;
     return row;
 }
 
 TFlowRow adviceStep()
 {
-    TFlowRow row{"character list", "the list's OK; the advice in the success's packet", "logs in; the advice",
-                 "the advice over the world", "normal advice", listOk, adviceOverTheWorld};
+    TFlowRow row{"character list",      "the list's OK; the advice in the success's packet",
+                 "logs in; the advice", "the advice over the world",
+                 "normal advice",       listOk,
+                 adviceOverTheWorld};
     row.step = true;
     return row;
 }
@@ -479,8 +487,8 @@ std::vector<TFlowGroup> flowTable()
          {
              {"start screen", "web login accepted", "the login flow shows the account's characters",
               "the character list alone", nullptr, logIn, listAlone},
-             {"character list", "the list's Cancel", "logs out of the account", "the login screen", nullptr,
-              listCancel, loginScreenAlone},
+             {"character list", "the list's Cancel", "logs out of the account", "the login screen", nullptr, listCancel,
+              loginScreenAlone},
              {"start screen (after the list's Cancel)", "web login accepted", "the characters again",
               "the character list alone", nullptr, logIn, listAlone},
          }},
@@ -489,8 +497,7 @@ std::vector<TFlowGroup> flowTable()
              {"character list", "the list's OK", "the chosen character logs in",
               "the connecting dialog, then the world alone", "normal", listOk, gameAlone},
              {"in the world", "window closed: the exit question", "the question, nothing sent",
-              "the exit question over the world", nullptr, askToExit,
-              [] { return inGame() && exitQuestionShown(); }},
+              "the exit question over the world", nullptr, askToExit, [] { return inGame() && exitQuestionShown(); }},
              {"in the exit question (world)", "Cancel", "the question closes; the session goes on", "the world alone",
               nullptr, [] { return clickButton("cancel"); }, gameAlone},
              {"in the exit question (world)", "Logout", "the session logs out; the server confirms (reason 0)",
@@ -509,11 +516,11 @@ std::vector<TFlowGroup> flowTable()
              {"in the count-down (attempt 5, 4 s)", "the count-down's Abort",
               "the login is forgotten; no further attempt", "the login screen, no list", nullptr,
               [] {
-                  return QTest::qWaitFor([] { return onlyWait(pleaseWait, attemptText(5)); },
-                                         rowTimeoutMilliseconds) &&
+                  return QTest::qWaitFor([] { return onlyWait(pleaseWait, attemptText(5)); }, rowTimeoutMilliseconds) &&
                          noteConnections() && abortWait("login_wait_please_wait");
               },
-              noConnectionSince([] { return loginScreenAlone() && neverSinceRow([](const TLook& l) { return l.list; }); })},
+              noConnectionSince(
+                  [] { return loginScreenAlone() && neverSinceRow([](const TLook& l) { return l.list; }); })},
              {"start screen (after the aborted count-down)", "web login accepted", "the characters again",
               "the character list alone", nullptr, logIn, noConnectionSince(listAlone)},
          }},
@@ -528,9 +535,8 @@ std::vector<TFlowGroup> flowTable()
              {"in the exit question (link held)", "link closed before the challenge",
               "the count-down starts beneath the question, which stays in front; the attempts go on",
               "the exit question alone, no list; the next attempt connects", nullptr, serverActs,
-              connectionsSince(2, [] {
-                  return neverSinceRow([](const TLook& look) { return look.list || !look.exitQuestion; });
-              })},
+              connectionsSince(
+                  2, [] { return neverSinceRow([](const TLook& look) { return look.list || !look.exitQuestion; }); })},
              {"in the exit question (count-down or next attempt beneath)", "Cancel",
               "the question closes; the attempts go on", "the count-down or the next attempt's connecting dialog",
               nullptr, [] { return clickButton("cancel"); },
@@ -559,17 +565,12 @@ std::vector<TFlowGroup> flowTable()
               "the world alone", "ping-pause 22", serverActs, gameAlone},
              {"in the world", "ping silence (15 s)", "the not-responding warning counts down 60 s",
               "the warning over the world", nullptr, serverActs,
-              [] {
-                  return inGame() && onlyWait(QStringLiteral("warning"), qtTrId("game_server_not_responding"));
-              }},
+              [] { return inGame() && onlyWait(QStringLiteral("warning"), qtTrId("game_server_not_responding")); }},
              {"in the ping warning", "the server speaks again (recovery)", "the warning closes", "the world alone",
               nullptr, serverActs, gameAlone},
              {"in the ping warning (second silence)", "the warning's Abort",
               "the session is shut down; back to the list without a message", "the character list alone", nullptr,
-              [] {
-                  return QTest::qWaitFor([] { return abortWait("warning"); }, rowTimeoutMilliseconds);
-              },
-              listAlone},
+              [] { return QTest::qWaitFor([] { return abortWait("warning"); }, rowTimeoutMilliseconds); }, listAlone},
          }},
         {"the login wait",
          {
@@ -598,22 +599,20 @@ std::vector<TFlowGroup> flowTable()
         {"the session's end reasons and the login error",
          {
              {"in the world", "session end 1 (offline training), link closed", "back to the list, no message",
-              "the character list alone", "session-end 1", counted(listOk),
-              afterAnEntry([] {
+              "the character list alone", "session-end 1", counted(listOk), afterAnEntry([] {
                   const QString lost = qtTrId("connection_lost_caption");
                   return listAlone() && neverSinceRow([&](const TLook& look) { return look.messages.contains(lost); });
               })},
              {"in the world", "session end 2 (take-over), link closed", "the connection-lost message",
               "the message over the start screen", "session-end 2", counted(listOk),
               afterAnEntry([] { return startScreenShown() && onlyMessage("connection_lost_caption"); })},
-             {"connection-lost message (take-over)", "its OK", "back to the list", "the character list alone",
-              nullptr, [] { return clickButton("ok"); }, listAlone},
+             {"connection-lost message (take-over)", "its OK", "back to the list", "the character list alone", nullptr,
+              [] { return clickButton("ok"); }, listAlone},
              {"logging in", "login error", "the login-error message with the server's text",
               "the message over the start screen, no list", "login-error", listOk,
               [] {
-                  const std::optional<TShownMessageDialog> error = messageDialog([](const TShownMessageDialog& d) {
-                      return d.caption == qtTrId("loginerror_caption");
-                  });
+                  const std::optional<TShownMessageDialog> error = messageDialog(
+                      [](const TShownMessageDialog& d) { return d.caption == qtTrId("loginerror_caption"); });
                   return error && error->message == QLatin1String("The stand-in refuses this login.") &&
                          messageCaptions().size() == 1 && !listShown();
               }},
@@ -622,8 +621,8 @@ std::vector<TFlowGroup> flowTable()
              {"in the world", "half a frame, then the link closed", "the connection-lost message",
               "the message over the start screen", "half-frame", counted(listOk),
               afterAnEntry([] { return startScreenShown() && onlyMessage("connection_lost_caption"); })},
-             {"connection-lost message (half frame)", "its OK", "back to the list", "the character list alone",
-              nullptr, [] { return clickButton("ok"); }, listAlone},
+             {"connection-lost message (half frame)", "its OK", "back to the list", "the character list alone", nullptr,
+              [] { return clickButton("ok"); }, listAlone},
          }},
         {"two modal dialogs, then the exit",
          {
@@ -631,12 +630,11 @@ std::vector<TFlowGroup> flowTable()
               "the second (\"Gate\") alone over the world", "two-modal-dialogs", listOk,
               [] { return inGame() && shownModalDialogs() == QStringList{QStringLiteral("Gate")}; }},
              {"in the modal dialog", "Return", "answers with the button at the enter position (21)",
-              "the first (\"Toll\") once more, sent by the server", nullptr,
-              [] { return pressKey(Qt::Key_Return); },
+              "the first (\"Toll\") once more, sent by the server", nullptr, [] { return pressKey(Qt::Key_Return); },
               [] { return lastModalAnswerIs(6162, 21) && shownModalDialogs() == QStringList{QStringLiteral("Toll")}; },
               true},
-             {"in the modal dialog", "Escape", "answers with the button at the escape position (9)",
-              "the world alone", nullptr, [] { return pressKey(Qt::Key_Escape); },
+             {"in the modal dialog", "Escape", "answers with the button at the escape position (9)", "the world alone",
+              nullptr, [] { return pressKey(Qt::Key_Escape); },
               [] { return lastModalAnswerIs(6161, 9) && gameAlone(); }, true},
              logOutStep(),
          }},
