@@ -396,13 +396,19 @@ int main(int argc, char** argv)
     // The login flow's table: a client of its own against a game server
     // whose behaviour each row names.
     const bool flow = qEnvironmentVariableIsSet("ORVAN_ENDTOEND_FLOW");
+    // The page sweep: the last areas' client, logged in as their steps do,
+    // visits every page in a run of its own.
+    const bool sweep = features && qEnvironmentVariableIsSet("ORVAN_ENDTOEND_SWEEP");
     ::testing::GTEST_FLAG(filter) =
-        tutorial      ? "EndToEndTutorial.*"
+        sweep ? "EndToEndSweepCatalogue.*:EndToEndFeatures.TheStartScreenComesFirst:"
+                "EndToEndFeatures.TheDemoAccountEntersTheWorld:EndToEndSweep.*"
+        : tutorial    ? "EndToEndTutorial.*"
         : playerState ? "EndToEndPlayerState.*"
         : features    ? "EndToEndFeatures.*"
         : account     ? "EndToEndAccount.*"
         : flow        ? "EndToEndFlow.*"
-                      : "-EndToEndTutorial.*:EndToEndFeatures.*:EndToEndPlayerState.*:EndToEndAccount.*:EndToEndFlow.*";
+                      : "-EndToEndTutorial.*:EndToEndFeatures.*:EndToEndPlayerState.*:EndToEndAccount.*:EndToEndFlow.*:"
+                        "EndToEndSweep*";
     // The challenge pages run in the web engine, whose OpenGL contexts share
     // with the window's: set up before the application object, as the
     // client's process entry does.
@@ -414,7 +420,8 @@ int main(int argc, char** argv)
     // side by side.
     const bool software = qEnvironmentVariableIsSet("ORVAN_ENDTOEND_RENDERER_INDEX");
     g_ArtefactFolder.setPath(QStringLiteral(ORVAN_BINARY_DIR "/test-artefacts/endtoend/") +
-                             (tutorial      ? QStringLiteral("tutorial")
+                             (sweep           ? QStringLiteral("sweep")
+                              : tutorial      ? QStringLiteral("tutorial")
                               : playerState ? QStringLiteral("features-playerstate")
                               : features ? (software ? QStringLiteral("features-software") : QStringLiteral("features"))
                               : account  ? QStringLiteral("account")

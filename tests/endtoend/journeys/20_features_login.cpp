@@ -10,6 +10,19 @@ class EndToEndFeatures : public EndToEnd
 
 namespace {
 
+// Ends the client as a person ends it: the window's close, then the
+// confirmation's exit key.
+void closeTheWindowAndExit()
+{
+    QSignalSpy readyToClose(application().gameClient(), SIGNAL(clientReadyToClose()));
+    QQuickWindow& clientWindow = window();
+    const std::optional<TShownMessageDialog> dialog = askToCloseTheWindow(QStringLiteral("features-exitconfirmation"));
+    ASSERT_TRUE(dialog.has_value());
+    QTest::keyClick(&clientWindow, Qt::Key_E);
+    ASSERT_TRUE(waitFor([&] { return readyToClose.count() > 0 && !clientWindow.isVisible(); }))
+        << failure(QStringLiteral("features-exit"));
+}
+
 TEST_F(EndToEndFeatures, TheStartScreenComesFirst)
 {
     QQuickWindow& clientWindow = window();

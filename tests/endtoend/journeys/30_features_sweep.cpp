@@ -91,10 +91,12 @@ struct TSweepPage
     QString row;
 };
 
-TEST_F(EndToEndFeatures, TheSweepOpensEveryOtherPageWithItsStandInRow)
+// The pages of the last areas that no journey of their own opens, each
+// with its way there and a row the stand-in sends; the page sweep opens
+// them too.
+std::vector<TSweepPage> otherFeaturePages()
 {
-    ASSERT_TRUE(ownCharacterInTranscript().has_value()) << "no movement of the own creature yet";
-    const TSweepPage pages[] = {
+    return {
         {"charms", buttonAndTab(cyclopediaButton, "cyclopedia_tab_charms"), QStringLiteral("Wound")},
         {"achievements",
          [] {
@@ -136,8 +138,13 @@ TEST_F(EndToEndFeatures, TheSweepOpensEveryOtherPageWithItsStandInRow)
          [] { return openStore() && clickWhenPlaced([] { return inFront(QStringLiteral("tradeCharacterButton")); }); },
          QStringLiteral("Level 8 or more")},
     };
+}
+
+TEST_F(EndToEndFeatures, TheSweepOpensEveryOtherPageWithItsStandInRow)
+{
+    ASSERT_TRUE(ownCharacterInTranscript().has_value()) << "no movement of the own creature yet";
     int number = 0;
-    for (const TSweepPage& page : pages) {
+    for (const TSweepPage& page : otherFeaturePages()) {
         const QString grab = QStringLiteral("sweep-%1").arg(++number, 2, 10, QLatin1Char('0'));
         SCOPED_TRACE(page.page);
         const QList<QQuickItem*> before = pagesInFront();

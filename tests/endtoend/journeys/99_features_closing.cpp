@@ -7,13 +7,7 @@ namespace {
 
 TEST_F(EndToEndFeatures, ClosingTheWindowAndExitEndsTheClient)
 {
-    QSignalSpy readyToClose(application().gameClient(), SIGNAL(clientReadyToClose()));
-    QQuickWindow& clientWindow = window();
-    const std::optional<TShownMessageDialog> dialog = askToCloseTheWindow(QStringLiteral("features-exitconfirmation"));
-    ASSERT_TRUE(dialog.has_value());
-    QTest::keyClick(&clientWindow, Qt::Key_E);
-    ASSERT_TRUE(waitFor([&] { return readyToClose.count() > 0 && !clientWindow.isVisible(); }))
-        << failure(QStringLiteral("features-exit"));
+    closeTheWindowAndExit();
 }
 
 } // namespace

@@ -1,0 +1,840 @@
+// The sweep: one client visits the pages the client can show, one after the
+// other, and on each checks in one pass over its shown items what a person
+// meets there: its texts (no translation id, no unfilled "%1", no warning of
+// QString::arg in the log), its room (nothing overlaps, nothing reaches past
+// its dialog or the window, table columns keep a gap), its keys (Return and
+// Escape press the buttons the page gives them) and, where it sends a
+// request, that the request carries what was typed and clicked. The pages it
+// must visit are read from the tree: every page file a controller creates
+// and every tab page of a dialog. Beside it, every English text of the
+// catalogue passes the spelling check.
+#include "endtoend/endtoend_fixture.h"
+
+#include "gamewindowbase/messagedialogcontroller.h"
+
+#include <QDirIterator>
+#include <QProcess>
+#include <QQmlContext>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+#include <iostream>
+#include <map>
+#include <set>
+
+namespace orvan::endtoend::test {
+
+class EndToEndSweep : public EndToEnd
+{};
+
+namespace {
+
+// ---- The pages the tree holds ----------------------------------------------
+
+// The page files of the tree: every QML file a controller loads
+// ("qrc:/qml/<File>.qml" in src/) and every tab page of a dialog (qml/
+// files named "...Page...").
+std::set<QString> pagesOfTheTree()
+{
+    std::set<QString> pages;
+    const QRegularExpression loaded(QStringLiteral("qrc:/qml/([A-Za-z0-9_]+\\.qml)"));
+    QDirIterator sources(QStringLiteral(ORVAN_SOURCE_DIR "/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                         QDir::Files, QDirIterator::Subdirectories);
+    while (sources.hasNext()) {
+        QFile file(sources.next());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(file.readAll());
+        for (auto match = loaded.globalMatch(text); match.hasNext();)
+            pages.insert(match.next().captured(1));
+    }
+    QDirIterator qml(QStringLiteral(ORVAN_SOURCE_DIR "/qml"), {QStringLiteral("*Page*.qml")}, QDir::Files);
+    while (qml.hasNext())
+        pages.insert(QFileInfo(qml.next()).fileName());
+    return pages;
+}
+
+// Pages nothing in the client shows, with the code's reason.
+const std::map<QString, const char*> unreachablePages = {
+    // The atlas viewer is a developer's tool, loaded only with its command
+    // line switch.
+    {QStringLiteral("textureatlasviewer.qml"), "a developer's tool behind a command line switch"},
+};
+
+// Pages the sweep does not open yet: each is work left, not an exemption.
+const std::set<QString> pagesNotSweptYet = {
+};
+
+// The page files below the root whose items are shown now.
+void notePageFilesShown(QQuickItem* pItem, std::set<QString>& files)
+{
+    if (pItem == nullptr || !pItem->isVisible())
+        return;
+    if (QQmlContext* pContext = qmlContext(pItem))
+        files.insert(pContext->baseUrl().fileName());
+    for (QQuickItem* pChild : pItem->childItems())
+        notePageFilesShown(pChild, files);
+}
+
+// ---- One pass over a page's shown items ------------------------------------
+
+bool inherits(const QObject& object, const char* className)
+{
+    return object.inherits(className);
+}
+
+bool isText(const QQuickItem& item)
+{
+    return inherits(item, "QQuickText") || inherits(item, "QQuickTextInput") || inherits(item, "QQuickTextEdit");
+}
+
+// Controls a person presses or types into: the controls of Qt Quick
+// Controls, and the pages' own buttons, an item that a mouse area fills.
+bool isControl(const QQuickItem& item)
+{
+    if (inherits(item, "QQuickAbstractButton") || inherits(item, "QQuickTextField") ||
+        inherits(item, "QQuickComboBox") || inherits(item, "QQuickSlider") || inherits(item, "QQuickSpinBox"))
+        return true;
+    for (const QQuickItem* pChild : item.childItems()) {
+        if (inherits(*pChild, "QQuickMouseArea") && pChild->isVisible() && pChild->isEnabled() &&
+            std::abs(pChild->x()) < 1 && std::abs(pChild->y()) < 1 && std::abs(pChild->width() - item.width()) < 1 &&
+            std::abs(pChild->height() - item.height()) < 1)
+            return true;
+    }
+    return false;
+}
+
+bool inItemView(const QQuickItem& item)
+{
+    for (const QQuickItem* pParent = item.parentItem(); pParent != nullptr; pParent = pParent->parentItem()) {
+        if (inherits(*pParent, "QQuickItemView") || inherits(*pParent, "QQuickTableView"))
+            return true;
+    }
+    return false;
+}
+
+// The area a text paints, in the scene: its content where its alignment
+// puts it inside the item.
+QRectF paintedArea(const QQuickItem& text)
+{
+    const QRectF area = sceneArea(text);
+    const qreal width = std::min(area.width(), text.property("contentWidth").toReal());
+    const qreal height = std::min(area.height(), text.property("contentHeight").toReal());
+    const int horizontal = text.property("effectiveHorizontalAlignment").toInt();
+    const int vertical = text.property("verticalAlignment").toInt();
+    const qreal x = (horizontal & Qt::AlignRight)     ? area.right() - width
+                    : (horizontal & Qt::AlignHCenter) ? area.center().x() - width / 2
+                                                      : area.left();
+    const qreal y = (vertical & Qt::AlignBottom)     ? area.bottom() - height
+                    : (vertical & Qt::AlignVCenter) ? area.center().y() - height / 2
+                                                    : area.top();
+    return QRectF(x, y, width, height);
+}
+
+// A shown control or text and the area of it a person sees. A control's
+// own texts are part of it: only its edges count for the overlaps.
+struct TShownUnit
+{
+    QQuickItem* pItem;
+    QRectF area;
+    bool text;
+    bool partOfControl;
+    bool container;
+};
+
+QString describe(const QQuickItem& item)
+{
+    const QString text = item.property("text").toString();
+    if (!text.isEmpty())
+        return QStringLiteral("\"%1\"").arg(text.left(40));
+    const QString name = item.objectName();
+    return name.isEmpty() ? QString::fromLatin1(item.metaObject()->className()) : name;
+}
+
+bool isAncestor(const QQuickItem* pAncestor, const QQuickItem* pItem)
+{
+    for (const QQuickItem* pParent = pItem->parentItem(); pParent != nullptr; pParent = pParent->parentItem()) {
+        if (pParent == pAncestor)
+            return true;
+    }
+    return false;
+}
+
+// The shown controls and texts below the item, each within what its
+// clipping ancestors leave in view; those scrolled out of view are left out.
+void collectShown(QQuickItem* pItem, const QRectF& inView, std::vector<TShownUnit>& units)
+{
+    if (pItem == nullptr || !pItem->isVisible() || pItem->opacity() <= 0.01)
+        return;
+    QRectF view = inView;
+    if (pItem->clip())
+        view = view.intersected(sceneArea(*pItem));
+    if (view.isEmpty())
+        return;
+    const bool text = isText(*pItem) && !pItem->property("text").toString().trimmed().isEmpty();
+    const bool control = !text && isControl(*pItem);
+    if (text || control) {
+        const QRectF area = (text ? paintedArea(*pItem) : sceneArea(*pItem)).intersected(view);
+        if (area.width() > 0.5 && area.height() > 0.5)
+            units.push_back({pItem, area, text, false, false});
+    }
+    for (QQuickItem* pChild : pItem->childItems())
+        collectShown(pChild, view, units);
+}
+
+// The shown units below the item. A control that holds other controls (a
+// dialog, a row with buttons) is a container, no control of its own; the
+// texts on a control are part of it.
+void collectUnits(QQuickItem* pItem, const QRectF& inView, std::vector<TShownUnit>& units)
+{
+    collectShown(pItem, inView, units);
+    for (TShownUnit& unit : units) {
+        if (unit.text)
+            continue;
+        for (const TShownUnit& other : units) {
+            if (!other.text && isAncestor(unit.pItem, other.pItem)) {
+                unit.container = true;
+                break;
+            }
+        }
+    }
+    for (TShownUnit& unit : units) {
+        for (const TShownUnit& control : units) {
+            if (!control.text && !control.container && isAncestor(control.pItem, unit.pItem)) {
+                unit.partOfControl = true;
+                break;
+            }
+        }
+    }
+}
+
+// A text that is a translation id, or that holds a place-holder never filled.
+std::optional<QString> textFault(const QQuickItem& item)
+{
+    static const QRegularExpression id(QStringLiteral("^[a-z][a-z0-9]*(_[a-z0-9]+)+$"));
+    static const QRegularExpression placeholder(QStringLiteral("%L?[1-9]"));
+    // What a person typed into a field is theirs.
+    if ((inherits(item, "QQuickTextInput") || inherits(item, "QQuickTextEdit")) &&
+        !item.property("readOnly").toBool())
+        return std::nullopt;
+    const QString text = item.property("text").toString().trimmed();
+    if (id.match(text).hasMatch())
+        return QStringLiteral("shows the translation id \"%1\"").arg(text);
+    if (placeholder.match(text).hasMatch())
+        return QStringLiteral("shows the unfilled place-holder in \"%1\"").arg(text.left(60));
+    return std::nullopt;
+}
+
+struct TPageFindings
+{
+    QStringList texts;
+    QStringList room;
+    QStringList keys;
+    QStringList sent;
+};
+
+// The client log's lines since the last look.
+QStringList newLogLines()
+{
+    static qint64 read = 0;
+    QFile log(orvan::endtoend::clientLogPath());
+    if (!log.open(QIODevice::ReadOnly))
+        return {};
+    if (log.size() < read)
+        read = 0;
+    log.seek(read);
+    const QByteArray lines = log.readAll();
+    read += lines.size();
+    return QString::fromUtf8(lines).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// The checks of texts and room over the page's shown items, in one pass.
+void sweepItems(const QString& name, QQuickItem& page, TPageFindings& findings)
+{
+    std::vector<TShownUnit> units;
+    const QRectF windowArea(QPointF(0, 0), QSizeF(window().size()));
+    collectUnits(&page, windowArea, units);
+    const QRectF pageArea = sceneArea(page);
+    for (const TShownUnit& unit : units) {
+        if (unit.text) {
+            if (const std::optional<QString> fault = textFault(*unit.pItem))
+                findings.texts << QStringLiteral("%1: %2").arg(name, *fault);
+        }
+        // Half a pixel for rounding.
+        if (!pageArea.adjusted(-0.5, -0.5, 0.5, 0.5).contains(unit.area) ||
+            !windowArea.adjusted(-0.5, -0.5, 0.5, 0.5).contains(unit.area)) {
+            const QRectF outside = unit.area.united(pageArea);
+            findings.room << QStringLiteral("%1: %2 reaches past its page by %3 px")
+                                 .arg(name, describe(*unit.pItem))
+                                 .arg(std::max({pageArea.left() - outside.left(), outside.right() - pageArea.right(),
+                                                pageArea.top() - outside.top(), outside.bottom() - pageArea.bottom()}));
+        }
+    }
+    for (std::size_t first = 0; first < units.size(); ++first) {
+        for (std::size_t second = first + 1; second < units.size(); ++second) {
+            const TShownUnit& a = units[first];
+            const TShownUnit& b = units[second];
+            if (isAncestor(a.pItem, b.pItem) || isAncestor(b.pItem, a.pItem))
+                continue;
+            const QRectF common = a.area.intersected(b.area);
+            // A control's own texts lie on it: its edges count.
+            if (!a.partOfControl && !b.partOfControl && !a.container && !b.container && common.width() > 1 &&
+                common.height() > 1) {
+                findings.room << QStringLiteral("%1: %2 lies over %3 px of %4")
+                                     .arg(name, describe(*b.pItem))
+                                     .arg(qRound(common.width()))
+                                     .arg(describe(*a.pItem));
+                continue;
+            }
+            // Two texts of a table's row side by side keep a gap.
+            if (!a.text || !b.text || !inItemView(*a.pItem) || !inItemView(*b.pItem))
+                continue;
+            const qreal rowShared = std::min(a.area.bottom(), b.area.bottom()) - std::max(a.area.top(), b.area.top());
+            if (rowShared < std::min(a.area.height(), b.area.height()) / 2)
+                continue;
+            const QRectF& left = a.area.left() <= b.area.left() ? a.area : b.area;
+            const QRectF& right = a.area.left() <= b.area.left() ? b.area : a.area;
+            const qreal gap = right.left() - left.right();
+            if (gap >= -1 && gap < 3)
+                findings.room << QStringLiteral("%1: %2 and %3 meet without a gap (%4 px)")
+                                     .arg(name, describe(*a.pItem), describe(*b.pItem))
+                                     .arg(gap);
+        }
+    }
+}
+
+bool isDialogFrame(const QQuickItem& item)
+{
+    for (const QMetaObject* pMeta = item.metaObject(); pMeta != nullptr; pMeta = pMeta->superClass()) {
+        if (QByteArray(pMeta->className()).startsWith("OrvanDialogFrame_QMLTYPE"))
+            return true;
+    }
+    return false;
+}
+
+// The shown dialog frames below the item, the outermost of each.
+void collectDialogs(QQuickItem* pItem, QList<QQuickItem*>& dialogs)
+{
+    if (pItem == nullptr || !pItem->isVisible())
+        return;
+    if (isDialogFrame(*pItem)) {
+        dialogs << pItem;
+        return;
+    }
+    for (QQuickItem* pChild : pItem->childItems())
+        collectDialogs(pChild, dialogs);
+}
+
+void dumpUnits(const QString& name, QQuickItem& page)
+{
+    std::vector<TShownUnit> units;
+    collectUnits(&page, QRectF(QPointF(0, 0), QSizeF(window().size())), units);
+    QDebug debug = qInfo().noquote();
+    debug << "sweep" << name << page.metaObject()->className() << sceneArea(page);
+    for (const TShownUnit& unit : units)
+        debug << "\n  " << describe(*unit.pItem) << unit.area << unit.text << unit.partOfControl << unit.container;
+}
+
+// ---- Keys --------------------------------------------------------------
+
+// What Return and Escape press on a notice or question: the label ids of
+// the buttons; null for none.
+struct TKeyRow
+{
+    const char* caption;
+    const char* returnButton;
+    const char* escapeButton;
+};
+
+// The restart notice's "restart" starts the launcher and ends the client:
+// no key presses it; Return and Escape close the notice with OK.
+const TKeyRow noticeKeys[] = {
+    {"graphics_setting_requires_restart_caption", "ok", "ok"},
+};
+
+// The labels of the shown notice's buttons the key presses.
+QStringList buttonsForKey(const TShownMessageDialog& dialog, const QKeySequence& key)
+{
+    QStringList labels;
+    for (const QVariant& entry : dialog.pDialog->property("buttons").toList()) {
+        const auto* pButton = qobject_cast<orvan::gamewindow::TMessageDialogButton*>(entry.value<QObject*>());
+        if (pButton == nullptr)
+            continue;
+        const std::vector<QKeySequence>& keys = pButton->triggerKeys();
+        if (std::find(keys.begin(), keys.end(), key) != keys.end())
+            labels << pButton->label();
+    }
+    return labels;
+}
+
+void checkNoticeKeys(const TShownMessageDialog& dialog, TPageFindings& findings)
+{
+    for (const TKeyRow& row : noticeKeys) {
+        if (dialog.caption != qtTrId(row.caption))
+            continue;
+        const auto expect = [&](const char* keyName, const QKeySequence& key, const char* button) {
+            const QStringList pressed = buttonsForKey(dialog, key);
+            const QStringList expected = button != nullptr ? QStringList{qtTrId(button)} : QStringList{};
+            if (pressed != expected)
+                findings.keys << QStringLiteral("\"%1\": %2 presses \"%3\", not \"%4\"")
+                                     .arg(dialog.caption, QLatin1String(keyName), pressed.join(QStringLiteral(", ")),
+                                          expected.join(QStringLiteral(", ")));
+        };
+        expect("Return", QKeySequence(Qt::Key_Return), row.returnButton);
+        expect("Escape", QKeySequence(Qt::Key_Escape), row.escapeButton);
+        return;
+    }
+    findings.keys << QStringLiteral("\"%1\": no row in the keys table").arg(dialog.caption);
+}
+
+// ---- The walk --------------------------------------------------------------
+
+class TSweep
+{
+public:
+    // Checks every page in front, and the item when given (a sidebar widget
+    // is no page in front).
+    void check(const QString& name, QQuickItem* pItem = nullptr)
+    {
+        const int before = m_Findings.texts.size() + m_Findings.room.size();
+        QList<QQuickItem*> pages;
+        if (pItem != nullptr)
+            pages = {pItem};
+        // Each dialog in the placeholders in front.
+        for (QQuickItem* pPlaceholder : pItem == nullptr ? pagesInFront() : QList<QQuickItem*>{}) {
+            if (pPlaceholder != root())
+                collectDialogs(pPlaceholder, pages);
+        }
+        for (QQuickItem* pPage : pages) {
+            if (qEnvironmentVariableIsSet("ORVAN_SWEEP_DUMP"))
+                dumpUnits(name, *pPage);
+            sweepItems(name, *pPage, m_Findings);
+        }
+        // A picture of each page with findings, for the one who mends them.
+        if (m_Findings.texts.size() + m_Findings.room.size() > before)
+            saveScreenshot(QStringLiteral("sweep-%1.png").arg(++m_Pictures, 2, 10, QLatin1Char('0')));
+        notePageFilesShown(root(), m_Opened);
+        for (const QString& line : newLogLines()) {
+            if (line.contains(QLatin1String("QString::arg")))
+                m_Findings.texts << QStringLiteral("%1: the log warns \"%2\"").arg(name, line.trimmed().right(120));
+        }
+    }
+    void checkNotice(const TShownMessageDialog& dialog)
+    {
+        check(dialog.caption);
+        checkNoticeKeys(dialog, m_Findings);
+    }
+    TPageFindings& findings() { return m_Findings; }
+    const std::set<QString>& opened() const { return m_Opened; }
+
+private:
+    TPageFindings m_Findings;
+    std::set<QString> m_Opened;
+    int m_Pictures = 0;
+};
+
+bool optionsShown()
+{
+    return findVisibleItem(root(), QStringLiteral("optionsMenuDialog")) != nullptr;
+}
+
+bool optionsPageShown()
+{
+    QQuickItem* pLoader = findVisibleItem(root(), QStringLiteral("pageLoader"));
+    return pLoader != nullptr && pLoader->property("item").value<QQuickItem*>() != nullptr &&
+           pLoader->property("status").toInt() == 1;
+}
+
+// Every category of the options dialog with the advanced options shown;
+// then the graphics page's restart notice.
+void sweepOptions(TSweep& sweep)
+{
+    QTest::keyClick(&window(), Qt::Key_K, Qt::ControlModifier);
+    ASSERT_TRUE(waitFor(optionsShown)) << failure(QStringLiteral("sweep-options"));
+    ASSERT_TRUE(waitFor(optionsPageShown)) << failure(QStringLiteral("sweep-options"));
+    if (QQuickItem* pAdvanced = findVisibleItem(root(), QStringLiteral("advancedOptions"));
+        pAdvanced != nullptr && !pAdvanced->property("checked").toBool())
+        orvan::endtoend::clickItem(pAdvanced);
+    for (int category = 1; category <= 20; ++category) {
+        QQuickItem* pEntry = findVisibleItem(root(), QStringLiteral("category%1").arg(category));
+        if (pEntry == nullptr)
+            continue;
+        const QString caption = textsBelow(pEntry).value(0);
+        QQuickItem* pLoader = findVisibleItem(root(), QStringLiteral("pageLoader"));
+        orvan::endtoend::clickItem(pEntry);
+        // The page of the category's file is the one loaded.
+        EXPECT_TRUE(waitFor([&] {
+            const auto* pItem = pLoader->property("item").value<QQuickItem*>();
+            return optionsPageShown() && qmlContext(pItem) != nullptr &&
+                   qmlContext(pItem)->baseUrl().fileName() == pLoader->property("source").toUrl().fileName();
+        })) << caption.toStdString();
+        QQuickItem* pPage = pLoader->property("item").value<QQuickItem*>();
+        // The page places its rows in the pass before the next frame.
+        TPlaceWatch watch(window(), 1);
+        waitFor([&] { return watch.held(sceneArea(*pPage)); });
+        sweep.check(QStringLiteral("options \"%1\"").arg(caption));
+    }
+
+    // The graphics page: vSync changed and applied asks for a restart.
+    for (int category = 1; category <= 20; ++category) {
+        QQuickItem* pEntry = findVisibleItem(root(), QStringLiteral("category%1").arg(category));
+        if (pEntry != nullptr && textsBelow(pEntry).contains(qtTrId("optionsmenu_category_graphics"))) {
+            orvan::endtoend::clickItem(pEntry);
+            break;
+        }
+    }
+    QQuickItem* pVSync = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (pVSync = findVisibleItem(root(), QStringLiteral("option_vSync"))) != nullptr; }))
+        << failure(QStringLiteral("sweep-graphics"));
+    for (int round = 0; round < 2; ++round) {
+        orvan::endtoend::clickItem(pVSync);
+        orvan::endtoend::clickItem(findVisibleItem(root(), QStringLiteral("applyButton")));
+        const auto restart = [](const TShownMessageDialog& dialog) {
+            return dialog.caption == qtTrId("graphics_setting_requires_restart_caption");
+        };
+        ASSERT_TRUE(waitFor([&] {
+            const std::optional<TShownMessageDialog> shown = messageDialog(restart);
+            return shown.has_value() && orvan::endtoend::dialogButtonsPlaced(*shown);
+        })) << failure(QStringLiteral("sweep-restart"));
+        if (round == 0)
+            sweep.checkNotice(*messageDialog(restart));
+        ASSERT_TRUE(clickMessageDialogButton(qtTrId("ok")));
+        ASSERT_TRUE(waitFor([&] { return !messageDialog(restart).has_value(); }));
+    }
+    orvan::endtoend::clickItem(findVisibleItem(root(), QStringLiteral("okButton")));
+    ASSERT_TRUE(waitFor([] { return !optionsShown(); })) << failure(QStringLiteral("sweep-optionsclosed"));
+}
+
+// The VIP list in its sidebar, and its "Add group" question.
+void sweepVipList(TSweep& sweep)
+{
+    if (findVisibleItem(root(), QStringLiteral("vipList")) == nullptr)
+        ASSERT_TRUE(clickControlButtonInGrid(vipWidgetButton)) << failure(QStringLiteral("sweep-vip"));
+    QQuickItem* pList = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (pList = findVisibleItem(root(), QStringLiteral("vipList"))) != nullptr; }));
+    // The widget: the outermost item of its file.
+    const auto ofWidget = [](const QQuickItem* pItem) {
+        return pItem != nullptr && qmlContext(pItem) != nullptr &&
+               qmlContext(pItem)->baseUrl().fileName() == QLatin1String("vipwidget.qml");
+    };
+    QQuickItem* pWidget = pList;
+    while (ofWidget(pWidget->parentItem()))
+        pWidget = pWidget->parentItem();
+    sweep.check(QStringLiteral("VIP list"), pWidget);
+
+    // The groups shown; a group's menu adds one.
+    if (findVisibleItem(root(), QStringLiteral("vipGroupHeading")) == nullptr) {
+        ASSERT_TRUE(clickWhenPlaced([] { return findVisibleItem(root(), QStringLiteral("vipContextMenuButton")); }));
+        ASSERT_TRUE(waitFor([] { return clickMenuEntry(qtTrId("context_show_vip_groups")); }))
+            << failure(QStringLiteral("sweep-vipmenu"));
+    }
+    QQuickItem* pHeading = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (pHeading = findVisibleItem(root(), QStringLiteral("vipGroupHeading"))); }));
+    sweep.check(QStringLiteral("VIP list with its groups"), pWidget);
+    const QList<QQuickItem*> before = pagesInFront();
+    orvan::endtoend::clickItem(pHeading, Qt::RightButton);
+    ASSERT_TRUE(waitFor([] { return clickMenuEntry(qtTrId("context_add_vip_group")); }))
+        << failure(QStringLiteral("sweep-vipgroupmenu"));
+    ASSERT_TRUE(waitFor([&] { return pagesInFront() != before; })) << failure(QStringLiteral("sweep-vipgroup"));
+    TPlaceWatch watch(window(), 1);
+    waitFor([&] { return watch.held(sceneArea(*pagesInFront().first())); });
+    sweep.check(QStringLiteral("VIP \"Add group\""));
+    QTest::keyClick(&window(), Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return pagesInFront() == before; })) << failure(QStringLiteral("sweep-vipgroupclosed"));
+}
+
+// The first shown item below the root whose name starts with the prefix.
+QQuickItem* shownWithPrefix(QQuickItem* pItem, const QString& prefix)
+{
+    if (pItem == nullptr || !pItem->isVisible())
+        return nullptr;
+    if (pItem->objectName().startsWith(prefix))
+        return pItem;
+    for (QQuickItem* pChild : pItem->childItems()) {
+        if (QQuickItem* pFound = shownWithPrefix(pChild, prefix))
+            return pFound;
+    }
+    return nullptr;
+}
+
+QQuickItem* socialTab(const char* caption)
+{
+    QQuickItem* pBar = findVisibleItem(root(), QStringLiteral("socialTabBar"));
+    if (pBar == nullptr)
+        return nullptr;
+    for (QQuickItem* pTab : pBar->childItems()) {
+        if (pTab->isVisible() && pTab->objectName().startsWith(QLatin1String("tab_")) &&
+            textsBelow(pTab).contains(qtTrId(caption)))
+            return pTab;
+    }
+    return nullptr;
+}
+
+// The social dialog's tabs; on the team finder's "Assemble Team" the
+// settings typed and clicked are the ones sent.
+void sweepSocial(TSweep& sweep)
+{
+    ASSERT_TRUE(clickControlButtonInGrid(socialDialogButton)) << failure(QStringLiteral("sweep-social"));
+    ASSERT_TRUE(waitFor([] { return findVisibleItem(root(), QStringLiteral("socialDialog")) != nullptr; }));
+    for (const char* caption :
+         {"social_friendlist_tab_caption", "social_friendsinvites_tab_caption", "social_accountsearch_tab_caption",
+          "social_badges_tab_caption", "social_friendsconfiguration_tab_caption", "social_jointeam_tab_caption",
+          "social_assembleteam_tab_caption"}) {
+        QQuickItem* pTab = nullptr;
+        EXPECT_TRUE(waitFor([&] { return (pTab = socialTab(caption)) != nullptr; })) << caption;
+        if (pTab == nullptr)
+            continue;
+        QQuickItem* pLoader = findVisibleItem(root(), QStringLiteral("socialPageLoader"));
+        ASSERT_NE(pLoader, nullptr) << failure(QStringLiteral("sweep-social"));
+        const int tab = pTab->objectName().mid(4).toInt();
+        ASSERT_TRUE(clickWhenPlaced([&] { return socialTab(caption); }));
+        EXPECT_TRUE(waitFor([&] {
+            return pLoader->property("loadedTab").toInt() == tab && pLoader->property("status").toInt() == 1;
+        })) << caption;
+        TPlaceWatch watch(window(), 2);
+        waitFor([&] { return watch.held(sceneArea(*pagesInFront().first())); });
+        sweep.check(QStringLiteral("social \"%1\"").arg(qtTrId(caption)));
+    }
+
+    // Assemble Team: levels 20 to 40, a team of 6 with 3 free slots, a
+    // vocation ticked after, in that order; then the team is started.
+    const int before = areaEvents(QStringLiteral("social"), QStringLiteral("TeamFinderAssembleTeam")).size();
+    const std::pair<const char*, const char*> typed[] = {
+        {"minLevelField", "20"}, {"maxLevelField", "40"}, {"teamSizeField", "6"}, {"freeSlotsField", "3"}};
+    for (const auto& entry : typed) {
+        QQuickItem* pField = nullptr;
+        ASSERT_TRUE(waitFor([&] { return (pField = inFront(QLatin1String(entry.first))) != nullptr; }))
+            << entry.first << ": " << failure(QStringLiteral("sweep-assemble"));
+        orvan::endtoend::typeInto(*pField, QLatin1String(entry.second));
+    }
+    QQuickItem* pVocation = shownWithPrefix(pagesInFront().first(), QStringLiteral("needed_"));
+    EXPECT_NE(pVocation, nullptr) << "no vocation to tick";
+    if (pVocation != nullptr)
+        orvan::endtoend::clickItem(pVocation);
+    for (const auto& [field, value] : typed) {
+        QQuickItem* pField = inFront(QLatin1String(field));
+        const QString shown = pField != nullptr ? pField->property("text").toString() : QString();
+        if (shown != QLatin1String(value))
+            sweep.findings().sent << QStringLiteral("Assemble Team: %1 shows \"%2\" after a vocation's tick, typed \"%3\"")
+                                         .arg(QLatin1String(field), shown, QLatin1String(value));
+        else
+            continue;
+        // Typed again: the request is checked against what is shown.
+        orvan::endtoend::typeInto(*pField, QLatin1String(value));
+    }
+    // The team is listed for the first activity.
+    ASSERT_TRUE(clickWhenPlaced([] { return inFront(QStringLiteral("activityRow_0")); }))
+        << failure(QStringLiteral("sweep-activity"));
+    ASSERT_TRUE(clickWhenPlaced([] { return inFront(QStringLiteral("startTeamButton")); }))
+        << failure(QStringLiteral("sweep-startteam"));
+    ASSERT_TRUE(waitFor([&] {
+        return areaEvents(QStringLiteral("social"), QStringLiteral("TeamFinderAssembleTeam")).size() > before ||
+               !shownMessageDialogs(window()).empty();
+    })) << failure(QStringLiteral("sweep-assembled"));
+    for (const TShownMessageDialog& dialog : shownMessageDialogs(window()))
+        sweep.findings().sent << QStringLiteral("Assemble Team: \"%1\" answers the settings typed").arg(dialog.message);
+    ASSERT_GT(areaEvents(QStringLiteral("social"), QStringLiteral("TeamFinderAssembleTeam")).size(), before)
+        << "Start Team sent nothing: " << failure(QStringLiteral("sweep-assembled"));
+    // The listing's request; the page asks for the team's data after it.
+    QJsonObject request;
+    for (const QJsonObject& event : areaEvents(QStringLiteral("social"), QStringLiteral("TeamFinderAssembleTeam"))) {
+        if (event.value(QLatin1String("action")).toInt() == 3)
+            request = event;
+    }
+    const QJsonObject settings = request.value(QLatin1String("settings")).toObject();
+    const QJsonArray values = settings.value(QLatin1String("values")).toArray();
+    const QString sent = QString::fromUtf8(QJsonDocument(settings).toJson(QJsonDocument::Compact));
+    // Minimum and maximum level, the vocations' mask, the team's size and
+    // its free slots.
+    const int valueIndex[] = {0, 1, 3, 4};
+    for (int field = 0; field < 4; ++field) {
+        const QJsonValue value = values.at(valueIndex[field]);
+        if (value.toInt(-1) != QString::fromLatin1(typed[field].second).toInt())
+            sweep.findings().sent << QStringLiteral("Assemble Team: %1 typed \"%2\", sent %3 (%4)")
+                                         .arg(QLatin1String(typed[field].first), QLatin1String(typed[field].second))
+                                         .arg(value.toInt(-1))
+                                         .arg(sent);
+    }
+    if (pVocation != nullptr && values.at(2).toInt() == 0)
+        sweep.findings().sent << QStringLiteral("Assemble Team: a vocation ticked, none sent (%1)").arg(sent);
+    // The team's members in its table.
+    waitFor([] { return inFront(QStringLiteral("memberTable")) != nullptr; });
+    TPlaceWatch watch(window(), 2);
+    waitFor([&] { return watch.held(sceneArea(*pagesInFront().first())); });
+    sweep.check(QStringLiteral("social \"Assemble Team\" with its team"));
+
+    orvan::endtoend::clickItem(findVisibleItem(findVisibleItem(root(), QStringLiteral("socialDialog")), QStringLiteral("closeButton")));
+    EXPECT_TRUE(waitFor([] { return findVisibleItem(root(), QStringLiteral("socialDialog")) == nullptr; }));
+}
+
+// The own creature on the spawn, as the stand-in records it: its stations
+// stand beside the spawn, and they are used from there. A step east and
+// back gives the transcript its first movement.
+void standOnTheSpawn()
+{
+    ASSERT_TRUE(activateForKeys()) << failure(QStringLiteral("sweep-activation"));
+    const auto onSpawn = [] {
+        const std::optional<TOwnCharacter> own = ownCharacterInTranscript();
+        return own.has_value() && own->m_Position.getX() == spawnX && own->m_Position.getY() == spawnY;
+    };
+    if (!onSpawn()) {
+        const int before = gameEvents(QStringLiteral("movement")).size();
+        tapKey(Qt::Key_Right);
+        ASSERT_TRUE(waitFor([&] { return !movementsFrom(before).isEmpty(); })) << failure(QStringLiteral("sweep-step"));
+        ASSERT_TRUE(waitFor(ownCreatureSettled)) << ownCreatureState();
+        if (!onSpawn())
+            tapKey(Qt::Key_Left);
+    }
+    ASSERT_TRUE(waitFor([&] { return onSpawn() && ownCreatureSettled(); })) << failure(QStringLiteral("sweep-spawn"));
+}
+
+// The other pages of the last areas, by their ways there.
+void sweepFeaturePages(TSweep& sweep)
+{
+    ASSERT_NO_FATAL_FAILURE(standOnTheSpawn());
+    for (const TSweepPage& page : otherFeaturePages()) {
+        const QList<QQuickItem*> before = pagesInFront();
+        if (!page.open() || !waitFor([&] { return pagesInFront() != before && pagesShow(page.row); })) {
+            ADD_FAILURE() << page.page << " did not open: " << failure(QStringLiteral("sweep-page"));
+        } else {
+            TPlaceWatch watch(window(), 2);
+            waitFor([&] { return watch.held(sceneArea(*pagesInFront().first())); });
+            sweep.check(QLatin1String(page.page));
+        }
+        for (int escape = 0; escape < 3 && pagesInFront() != before; ++escape) {
+            const QList<QQuickItem*> shown = pagesInFront();
+            QTest::keyClick(&window(), Qt::Key_Escape);
+            waitFor([&] { return pagesInFront() != shown; });
+        }
+        ASSERT_TRUE(waitFor([&] { return pagesInFront() == before; })) << page.page;
+    }
+}
+
+void expectNone(const char* check, const QStringList& findings)
+{
+    EXPECT_TRUE(findings.isEmpty()) << check << ": " << findings.size() << " findings\n  "
+                                    << findings.join(QStringLiteral("\n  ")).toStdString();
+}
+
+TEST_F(EndToEndSweep, EveryPageShowsItsTextsInItsRoomAndSendsWhatItShows)
+{
+    newLogLines();
+    showEveryControlButton();
+    TSweep sweep;
+    // The button bar places the buttons it was given in the pass before a
+    // frame.
+    QQuickItem* pLastButton = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (pLastButton = findVisibleItem(root(), QStringLiteral("controlButton23"))); }));
+    TPlaceWatch watch(window(), 2);
+    ASSERT_TRUE(waitFor([&] { return watch.held(sceneArea(*pLastButton)); }));
+    sweep.check(QStringLiteral("game screen"), root());
+    ASSERT_NO_FATAL_FAILURE(sweepOptions(sweep));
+    ASSERT_NO_FATAL_FAILURE(sweepVipList(sweep));
+    ASSERT_NO_FATAL_FAILURE(sweepSocial(sweep));
+    ASSERT_NO_FATAL_FAILURE(sweepFeaturePages(sweep));
+
+    const TPageFindings& findings = sweep.findings();
+    expectNone("texts", findings.texts);
+    expectNone("room", findings.room);
+    expectNone("keys", findings.keys);
+    expectNone("what is sent", findings.sent);
+
+    // Every page of the tree was opened, or nothing in the client reaches it.
+    const std::set<QString> tree = pagesOfTheTree();
+    QStringList unopened;
+    for (const QString& page : tree) {
+        if (sweep.opened().count(page) == 0 && unreachablePages.count(page) == 0 && pagesNotSweptYet.count(page) == 0)
+            unopened << page;
+    }
+    int opened = 0;
+    for (const QString& page : tree)
+        opened += sweep.opened().count(page);
+    qInfo().noquote() << "The sweep opened" << opened << "of the" << tree.size() << "pages the tree holds";
+    std::cout << "The sweep opened " << opened << " of the " << tree.size() << " pages the tree holds\n";
+    EXPECT_TRUE(unopened.isEmpty()) << "pages nobody opens: " << unopened.join(QStringLiteral(", ")).toStdString();
+}
+
+TEST_F(EndToEndSweep, ClosingTheWindowAndExitEndsTheClient)
+{
+    closeTheWindowAndExit();
+}
+
+// ---- The catalogue's spelling ---------------------------------------------
+
+// Every English text of the catalogue, by its id (plural forms each).
+std::vector<std::pair<QString, QString>> catalogueTexts()
+{
+    std::vector<std::pair<QString, QString>> texts;
+    QDirIterator files(QStringLiteral(ORVAN_SOURCE_DIR "/translations"), {QStringLiteral("*.ts")}, QDir::Files);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        QXmlStreamReader xml(&file);
+        QString id;
+        while (!xml.atEnd()) {
+            if (!xml.readNextStartElement())
+                continue;
+            if (xml.name() == QLatin1String("message"))
+                id = xml.attributes().value(QLatin1String("id")).toString();
+            else if (xml.name() == QLatin1String("translation") &&
+                     xml.attributes().value(QLatin1String("type")) != QLatin1String("obsolete")) {
+                // Plural forms are elements of their own.
+                const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                texts.emplace_back(id, text);
+            }
+        }
+    }
+    return texts;
+}
+
+// The words of a text a person reads: without markup, place-holders,
+// addresses and key names.
+QString readableWords(QString text)
+{
+    text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    text.remove(QRegularExpression(QStringLiteral("%L?[0-9n]")));
+    text.remove(QRegularExpression(QStringLiteral("https?://\\S+")));
+    text.replace(QRegularExpression(QStringLiteral("&[a-z]+;")), QStringLiteral(" "));
+    return text;
+}
+
+TEST(EndToEndSweepCatalogue, EveryEnglishTextIsSpelledRight)
+{
+    const auto texts = catalogueTexts();
+    ASSERT_GT(texts.size(), 1000u) << "the catalogue was not read";
+    QProcess hunspell;
+    hunspell.start(QStringLiteral("hunspell"),
+                   {QStringLiteral("-d"), QStringLiteral("en_US"), QStringLiteral("-p"),
+                    QStringLiteral(ORVAN_SOURCE_DIR "/translations/spelling-words.txt"), QStringLiteral("-a")});
+    ASSERT_TRUE(hunspell.waitForStarted()) << "hunspell (Debian packages hunspell, hunspell-en-us) is missing";
+    // One line a text, each starting with "^" so that no text is taken for
+    // a command; hunspell answers each line with its words' lines and an
+    // empty one.
+    QByteArray input;
+    for (const auto& [id, text] : texts)
+        input += "^" + readableWords(text).simplified().toUtf8() + "\n";
+    hunspell.write(input);
+    hunspell.closeWriteChannel();
+    ASSERT_TRUE(hunspell.waitForFinished(60000));
+    const QStringList lines = QString::fromUtf8(hunspell.readAllStandardOutput()).split(QLatin1Char('\n'));
+    QStringList misspelled;
+    std::size_t text = 0;
+    // The first line is hunspell's own.
+    for (int index = 1; index < lines.size() && text < texts.size(); ++index) {
+        const QString& line = lines.at(index);
+        if (line.isEmpty()) {
+            ++text;
+            continue;
+        }
+        if (line.startsWith(QLatin1Char('&')) || line.startsWith(QLatin1Char('#')))
+            misspelled << QStringLiteral("%1: \"%2\" in \"%3\"")
+                              .arg(texts[text].first, line.section(QLatin1Char(' '), 1, 1), texts[text].second);
+    }
+    EXPECT_EQ(text, texts.size()) << "hunspell answered " << text << " of " << texts.size() << " texts";
+    EXPECT_TRUE(misspelled.isEmpty()) << misspelled.size() << " words misspelled\n  "
+                                      << misspelled.join(QStringLiteral("\n  ")).toStdString();
+}
+
+} // namespace
+} // namespace orvan::endtoend::test
