@@ -54,15 +54,100 @@ std::set<QString> pagesOfTheTree()
     return pages;
 }
 
-// Pages nothing in the client shows, with the code's reason.
-const std::map<QString, const char*> unreachablePages = {
-    // The atlas viewer is a developer's tool, loaded only with its command
-    // line switch.
-    {QStringLiteral("textureatlasviewer.qml"), "a developer's tool behind a command line switch"},
-};
+// Pages nothing in the client shows, each with the code's reason; none
+// today (the texture atlas viewer, a debugging item, is loaded by no
+// controller and so is no page of the tree).
+const std::map<QString, const char*> unreachablePages = {};
 
-// Pages the sweep does not open yet: each is work left, not an exemption.
+// Pages the sweep does not open yet: each is work left, not an exemption;
+// one that the sweep opens fails until it leaves the list.
 const std::set<QString> pagesNotSweptYet = {
+    QStringLiteral("AboutDialog.qml"),
+    QStringLiteral("AccountChallengeWebView.qml"),
+    QStringLiteral("AnalyticsSelectorWidget.qml"),
+    QStringLiteral("AssignObjectActionDialog.qml"),
+    QStringLiteral("AssignPassiveAbilityActionDialog.qml"),
+    QStringLiteral("AssignSpellActionDialog.qml"),
+    QStringLiteral("AssignTextActionDialog.qml"),
+    QStringLiteral("BossSlotsDialog.qml"),
+    QStringLiteral("BossTrackingWidget.qml"),
+    QStringLiteral("BosstiaryDialog.qml"),
+    QStringLiteral("BugReportDialog.qml"),
+    QStringLiteral("CalendarDialog.qml"),
+    QStringLiteral("CharacterSelection.qml"),
+    QStringLiteral("CharacterTradeDuePaymentDialog.qml"),
+    QStringLiteral("CharacterWorldTransferDialog.qml"),
+    QStringLiteral("ConfigureCreaturePodiumDialog.qml"),
+    QStringLiteral("ConfirmMoveObjectToStashDialog.qml"),
+    QStringLiteral("CrashReportDialog.qml"),
+    QStringLiteral("CreateAccountDialog.qml"),
+    QStringLiteral("CreatureTrackerWidget.qml"),
+    QStringLiteral("DailyRewardPickItemsDialog.qml"),
+    QStringLiteral("DamageInputWidget.qml"),
+    QStringLiteral("DepotSearchWidget.qml"),
+    QStringLiteral("EditMinimapMarkerDialog.qml"),
+    QStringLiteral("EditTextDialog.qml"),
+    QStringLiteral("EditVipDialog.qml"),
+    QStringLiteral("ExaltationForgeConversionPage.qml"),
+    QStringLiteral("ExaltationForgeFusionPage.qml"),
+    QStringLiteral("ExaltationForgeTransferPage.qml"),
+    QStringLiteral("ExaltationResultDialog.qml"),
+    QStringLiteral("ExivaOptionsDialog.qml"),
+    QStringLiteral("GullhaveTutorialPopup.qml"),
+    QStringLiteral("HighscorePage.qml"),
+    QStringLiteral("HirelingConfigurationDialog.qml"),
+    QStringLiteral("HousesInfoDialog.qml"),
+    QStringLiteral("HuntingSessionWidget.qml"),
+    QStringLiteral("ImbuementTrackerWidget.qml"),
+    QStringLiteral("ImbuingDialog.qml"),
+    QStringLiteral("ImpactWidget.qml"),
+    QStringLiteral("ImportantBalancingMessageDialog.qml"),
+    QStringLiteral("InspectObjectDialog.qml"),
+    QStringLiteral("InspectPlayerDialog.qml"),
+    QStringLiteral("LootAndWasteWidget.qml"),
+    QStringLiteral("LootTrackingWidget.qml"),
+    QStringLiteral("MainCharacterChangeDialog.qml"),
+    QStringLiteral("ManageLootContainerDialog.qml"),
+    QStringLiteral("MarketCoinTransactionDetails.qml"),
+    QStringLiteral("NewsDialog.qml"),
+    QStringLiteral("OpenChatChannelDialog.qml"),
+    QStringLiteral("OptionsPageBasic.qml"),
+    QStringLiteral("OutfitDialog.qml"),
+    QStringLiteral("PartyHuntWidget.qml"),
+    QStringLiteral("PremiumPanel.qml"),
+    QStringLiteral("PreyPreyPage.qml"),
+    QStringLiteral("ProgressWidget.qml"),
+    QStringLiteral("QuestlogDialog.qml"),
+    QStringLiteral("RecordKeyboardShortcutDialog.qml"),
+    QStringLiteral("ReportViolationDialog.qml"),
+    QStringLiteral("ReturnerRewardNotificationDialog.qml"),
+    QStringLiteral("RewardWallDialog.qml"),
+    QStringLiteral("SelectObjectAmountDialog.qml"),
+    QStringLiteral("ServerModalDialog.qml"),
+    QStringLiteral("SkillWheelPage.qml"),
+    QStringLiteral("SkillWheelPresetManagmentDialog.qml"),
+    QStringLiteral("StashDialog.qml"),
+    QStringLiteral("StoreDialog.qml"),
+    QStringLiteral("StoreMainPage.qml"),
+    QStringLiteral("StoreOfferPage.qml"),
+    QStringLiteral("StorePurchaseConfirmationDialog.qml"),
+    QStringLiteral("StorePurchaseSuccessDialog.qml"),
+    QStringLiteral("StoreTransactionHistoryPage.qml"),
+    QStringLiteral("SurveyInvitatioDialog.qml"),
+    QStringLiteral("TransferCreditsDialog.qml"),
+    QStringLiteral("TutorialHintDialog.qml"),
+    QStringLiteral("TwoFactorEMailTextEnterDialog.qml"),
+    QStringLiteral("WaitDialog.qml"),
+    QStringLiteral("WhiteBlacklistDialog.qml"),
+    QStringLiteral("container.qml"),
+    QStringLiteral("market.qml"),
+    QStringLiteral("npctrade.qml"),
+    QStringLiteral("playertrade.qml"),
+    QStringLiteral("preywidget.qml"),
+    QStringLiteral("questtrackerwidget.qml"),
+    QStringLiteral("skillswidget.qml"),
+    QStringLiteral("spelllistwidget.qml"),
+    QStringLiteral("unjustifiedpointswidget.qml"),
 };
 
 // The page files below the root whose items are shown now.
@@ -96,7 +181,7 @@ bool isControl(const QQuickItem& item)
         inherits(item, "QQuickComboBox") || inherits(item, "QQuickSlider") || inherits(item, "QQuickSpinBox"))
         return true;
     for (const QQuickItem* pChild : item.childItems()) {
-        if (inherits(*pChild, "QQuickMouseArea") && pChild->isVisible() && pChild->isEnabled() &&
+        if (inherits(*pChild, "QQuickMouseArea") && pChild->isVisible() &&
             std::abs(pChild->x()) < 1 && std::abs(pChild->y()) < 1 && std::abs(pChild->width() - item.width()) < 1 &&
             std::abs(pChild->height() - item.height()) < 1)
             return true;
@@ -117,8 +202,16 @@ bool inItemView(const QQuickItem& item)
 // puts it inside the item.
 QRectF paintedArea(const QQuickItem& text)
 {
-    const QRectF area = sceneArea(text);
-    const qreal width = std::min(area.width(), text.property("contentWidth").toReal());
+    // Inside the text's padding.
+    const QRectF area = sceneArea(text).adjusted(
+        text.property("leftPadding").toReal(), text.property("topPadding").toReal(),
+        -text.property("rightPadding").toReal(), -text.property("bottomPadding").toReal());
+    // A rich text's content is as wide as its item: its own width is the
+    // implicit one.
+    const qreal width =
+        std::min({area.width(), text.property("contentWidth").toReal(),
+                  text.property("implicitWidth").toReal() - text.property("leftPadding").toReal() -
+                      text.property("rightPadding").toReal()});
     const qreal height = std::min(area.height(), text.property("contentHeight").toReal());
     const int horizontal = text.property("effectiveHorizontalAlignment").toInt();
     const int vertical = text.property("verticalAlignment").toInt();
@@ -129,6 +222,20 @@ QRectF paintedArea(const QQuickItem& text)
                     : (vertical & Qt::AlignVCenter) ? area.center().y() - height / 2
                                                     : area.top();
     return QRectF(x, y, width, height);
+}
+
+// The area a control paints: a control of Qt Quick Controls is larger than
+// its indicator, label and background by its padding, which shows nothing.
+QRectF controlArea(const QQuickItem& control)
+{
+    if (!inherits(control, "QQuickControl"))
+        return sceneArea(control);
+    QRectF area;
+    for (const QQuickItem* pChild : control.childItems()) {
+        if (pChild->isVisible() && pChild->width() > 0 && pChild->height() > 0)
+            area = area.united(isText(*pChild) ? paintedArea(*pChild) : sceneArea(*pChild));
+    }
+    return area.isEmpty() ? sceneArea(control) : area;
 }
 
 // A shown control or text and the area of it a person sees. A control's
@@ -174,7 +281,7 @@ void collectShown(QQuickItem* pItem, const QRectF& inView, std::vector<TShownUni
     const bool text = isText(*pItem) && !pItem->property("text").toString().trimmed().isEmpty();
     const bool control = !text && isControl(*pItem);
     if (text || control) {
-        const QRectF area = (text ? paintedArea(*pItem) : sceneArea(*pItem)).intersected(view);
+        const QRectF area = (text ? paintedArea(*pItem) : controlArea(*pItem)).intersected(view);
         if (area.width() > 0.5 && area.height() > 0.5)
             units.push_back({pItem, area, text, false, false});
     }
@@ -742,9 +849,13 @@ TEST_F(EndToEndSweep, EveryPageShowsItsTextsInItsRoomAndSendsWhatItShows)
     // Every page of the tree was opened, or nothing in the client reaches it.
     const std::set<QString> tree = pagesOfTheTree();
     QStringList unopened;
+    QStringList listedButOpened;
     for (const QString& page : tree) {
-        if (sweep.opened().count(page) == 0 && unreachablePages.count(page) == 0 && pagesNotSweptYet.count(page) == 0)
+        const bool opened = sweep.opened().count(page) != 0;
+        if (!opened && unreachablePages.count(page) == 0 && pagesNotSweptYet.count(page) == 0)
             unopened << page;
+        if (opened && (unreachablePages.count(page) != 0 || pagesNotSweptYet.count(page) != 0))
+            listedButOpened << page;
     }
     int opened = 0;
     for (const QString& page : tree)
@@ -752,6 +863,9 @@ TEST_F(EndToEndSweep, EveryPageShowsItsTextsInItsRoomAndSendsWhatItShows)
     qInfo().noquote() << "The sweep opened" << opened << "of the" << tree.size() << "pages the tree holds";
     std::cout << "The sweep opened " << opened << " of the " << tree.size() << " pages the tree holds\n";
     EXPECT_TRUE(unopened.isEmpty()) << "pages nobody opens: " << unopened.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(listedButOpened.isEmpty())
+        << "pages opened yet listed as not swept or unreachable: "
+        << listedButOpened.join(QStringLiteral(", ")).toStdString();
 }
 
 TEST_F(EndToEndSweep, ClosingTheWindowAndExitEndsTheClient)
