@@ -400,8 +400,8 @@ int main(int argc, char** argv)
     // visits every page in a run of its own.
     const bool sweep = features && qEnvironmentVariableIsSet("ORVAN_ENDTOEND_SWEEP");
     ::testing::GTEST_FLAG(filter) =
-        sweep ? "EndToEndSweepCatalogue.*:EndToEndFeatures.TheStartScreenComesFirst:"
-                "EndToEndFeatures.TheDemoAccountEntersTheWorld:EndToEndSweep.*"
+        sweep         ? "EndToEndSweepCatalogue.*:EndToEndFeatures.TheStartScreenComesFirst:"
+                        "EndToEndFeatures.TheDemoAccountEntersTheWorld:EndToEndSweep.*"
         : tutorial    ? "EndToEndTutorial.*"
         : playerState ? "EndToEndPlayerState.*"
         : features    ? "EndToEndFeatures.*"
@@ -420,8 +420,8 @@ int main(int argc, char** argv)
     // side by side.
     const bool software = qEnvironmentVariableIsSet("ORVAN_ENDTOEND_RENDERER_INDEX");
     g_ArtefactFolder.setPath(QStringLiteral(ORVAN_BINARY_DIR "/test-artefacts/endtoend/") +
-                             (sweep           ? QStringLiteral("sweep")
-                              : tutorial      ? QStringLiteral("tutorial")
+                             (sweep         ? QStringLiteral("sweep")
+                              : tutorial    ? QStringLiteral("tutorial")
                               : playerState ? QStringLiteral("features-playerstate")
                               : features ? (software ? QStringLiteral("features-software") : QStringLiteral("features"))
                               : account  ? QStringLiteral("account")

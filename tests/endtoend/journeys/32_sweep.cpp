@@ -181,8 +181,8 @@ bool isControl(const QQuickItem& item)
         inherits(item, "QQuickComboBox") || inherits(item, "QQuickSlider") || inherits(item, "QQuickSpinBox"))
         return true;
     for (const QQuickItem* pChild : item.childItems()) {
-        if (inherits(*pChild, "QQuickMouseArea") && pChild->isVisible() &&
-            std::abs(pChild->x()) < 1 && std::abs(pChild->y()) < 1 && std::abs(pChild->width() - item.width()) < 1 &&
+        if (inherits(*pChild, "QQuickMouseArea") && pChild->isVisible() && std::abs(pChild->x()) < 1 &&
+            std::abs(pChild->y()) < 1 && std::abs(pChild->width() - item.width()) < 1 &&
             std::abs(pChild->height() - item.height()) < 1)
             return true;
     }
@@ -203,22 +203,21 @@ bool inItemView(const QQuickItem& item)
 QRectF paintedArea(const QQuickItem& text)
 {
     // Inside the text's padding.
-    const QRectF area = sceneArea(text).adjusted(
-        text.property("leftPadding").toReal(), text.property("topPadding").toReal(),
-        -text.property("rightPadding").toReal(), -text.property("bottomPadding").toReal());
+    const QRectF area =
+        sceneArea(text).adjusted(text.property("leftPadding").toReal(), text.property("topPadding").toReal(),
+                                 -text.property("rightPadding").toReal(), -text.property("bottomPadding").toReal());
     // A rich text's content is as wide as its item: its own width is the
     // implicit one.
-    const qreal width =
-        std::min({area.width(), text.property("contentWidth").toReal(),
-                  text.property("implicitWidth").toReal() - text.property("leftPadding").toReal() -
-                      text.property("rightPadding").toReal()});
+    const qreal width = std::min({area.width(), text.property("contentWidth").toReal(),
+                                  text.property("implicitWidth").toReal() - text.property("leftPadding").toReal() -
+                                      text.property("rightPadding").toReal()});
     const qreal height = std::min(area.height(), text.property("contentHeight").toReal());
     const int horizontal = text.property("effectiveHorizontalAlignment").toInt();
     const int vertical = text.property("verticalAlignment").toInt();
     const qreal x = (horizontal & Qt::AlignRight)     ? area.right() - width
                     : (horizontal & Qt::AlignHCenter) ? area.center().x() - width / 2
                                                       : area.left();
-    const qreal y = (vertical & Qt::AlignBottom)     ? area.bottom() - height
+    const qreal y = (vertical & Qt::AlignBottom)    ? area.bottom() - height
                     : (vertical & Qt::AlignVCenter) ? area.center().y() - height / 2
                                                     : area.top();
     return QRectF(x, y, width, height);
@@ -321,8 +320,7 @@ std::optional<QString> textFault(const QQuickItem& item)
     static const QRegularExpression id(QStringLiteral("^[a-z][a-z0-9]*(_[a-z0-9]+)+$"));
     static const QRegularExpression placeholder(QStringLiteral("%L?[1-9]"));
     // What a person typed into a field is theirs.
-    if ((inherits(item, "QQuickTextInput") || inherits(item, "QQuickTextEdit")) &&
-        !item.property("readOnly").toBool())
+    if ((inherits(item, "QQuickTextInput") || inherits(item, "QQuickTextEdit")) && !item.property("readOnly").toBool())
         return std::nullopt;
     const QString text = item.property("text").toString().trimmed();
     if (id.match(text).hasMatch())
@@ -432,6 +430,8 @@ void collectDialogs(QQuickItem* pItem, QList<QQuickItem*>& dialogs)
         collectDialogs(pChild, dialogs);
 }
 
+// With ORVAN_SWEEP_DUMP set, each page's shown units go to the log, for
+// the one who looks into a finding.
 void dumpUnits(const QString& name, QQuickItem& page)
 {
     std::vector<TShownUnit> units;
@@ -722,7 +722,8 @@ void sweepSocial(TSweep& sweep)
         QQuickItem* pField = inFront(QLatin1String(field));
         const QString shown = pField != nullptr ? pField->property("text").toString() : QString();
         if (shown != QLatin1String(value))
-            sweep.findings().sent << QStringLiteral("Assemble Team: %1 shows \"%2\" after a vocation's tick, typed \"%3\"")
+            sweep.findings().sent << QStringLiteral(
+                                         "Assemble Team: %1 shows \"%2\" after a vocation's tick, typed \"%3\"")
                                          .arg(QLatin1String(field), shown, QLatin1String(value));
         else
             continue;
@@ -770,7 +771,8 @@ void sweepSocial(TSweep& sweep)
     waitFor([&] { return watch.held(sceneArea(*pagesInFront().first())); });
     sweep.check(QStringLiteral("social \"Assemble Team\" with its team"));
 
-    orvan::endtoend::clickItem(findVisibleItem(findVisibleItem(root(), QStringLiteral("socialDialog")), QStringLiteral("closeButton")));
+    orvan::endtoend::clickItem(
+        findVisibleItem(findVisibleItem(root(), QStringLiteral("socialDialog")), QStringLiteral("closeButton")));
     EXPECT_TRUE(waitFor([] { return findVisibleItem(root(), QStringLiteral("socialDialog")) == nullptr; }));
 }
 
@@ -863,9 +865,8 @@ TEST_F(EndToEndSweep, EveryPageShowsItsTextsInItsRoomAndSendsWhatItShows)
     qInfo().noquote() << "The sweep opened" << opened << "of the" << tree.size() << "pages the tree holds";
     std::cout << "The sweep opened " << opened << " of the " << tree.size() << " pages the tree holds\n";
     EXPECT_TRUE(unopened.isEmpty()) << "pages nobody opens: " << unopened.join(QStringLiteral(", ")).toStdString();
-    EXPECT_TRUE(listedButOpened.isEmpty())
-        << "pages opened yet listed as not swept or unreachable: "
-        << listedButOpened.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(listedButOpened.isEmpty()) << "pages opened yet listed as not swept or unreachable: "
+                                           << listedButOpened.join(QStringLiteral(", ")).toStdString();
 }
 
 TEST_F(EndToEndSweep, ClosingTheWindowAndExitEndsTheClient)
