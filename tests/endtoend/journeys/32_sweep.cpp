@@ -111,7 +111,6 @@ const std::set<QString> pagesNotSweptYet = {
     QStringLiteral("MarketCoinTransactionDetails.qml"),
     QStringLiteral("NewsDialog.qml"),
     QStringLiteral("OpenChatChannelDialog.qml"),
-    QStringLiteral("OptionsPageBasic.qml"),
     QStringLiteral("OutfitDialog.qml"),
     QStringLiteral("PartyHuntWidget.qml"),
     QStringLiteral("PremiumPanel.qml"),
@@ -552,16 +551,9 @@ bool optionsPageShown()
            pLoader->property("status").toInt() == 1;
 }
 
-// Every category of the options dialog with the advanced options shown;
-// then the graphics page's restart notice.
-void sweepOptions(TSweep& sweep)
+// Each category of the options menu shown.
+void sweepOptionCategories(TSweep& sweep, const char* menu)
 {
-    QTest::keyClick(&window(), Qt::Key_K, Qt::ControlModifier);
-    ASSERT_TRUE(waitFor(optionsShown)) << failure(QStringLiteral("sweep-options"));
-    ASSERT_TRUE(waitFor(optionsPageShown)) << failure(QStringLiteral("sweep-options"));
-    if (QQuickItem* pAdvanced = findVisibleItem(root(), QStringLiteral("advancedOptions"));
-        pAdvanced != nullptr && !pAdvanced->property("checked").toBool())
-        orvan::endtoend::clickItem(pAdvanced);
     for (int category = 1; category <= 20; ++category) {
         QQuickItem* pEntry = findVisibleItem(root(), QStringLiteral("category%1").arg(category));
         if (pEntry == nullptr)
@@ -574,12 +566,31 @@ void sweepOptions(TSweep& sweep)
             const auto* pItem = pLoader->property("item").value<QQuickItem*>();
             return optionsPageShown() && qmlContext(pItem) != nullptr &&
                    qmlContext(pItem)->baseUrl().fileName() == pLoader->property("source").toUrl().fileName();
-        })) << caption.toStdString();
+        })) << menu
+            << " " << caption.toStdString();
         QQuickItem* pPage = pLoader->property("item").value<QQuickItem*>();
         // The page places its rows in the pass before the next frame.
         TPlaceWatch watch(window(), 1);
         waitFor([&] { return watch.held(sceneArea(*pPage)); });
-        sweep.check(QStringLiteral("options \"%1\"").arg(caption));
+        sweep.check(QStringLiteral("options (%1) \"%2\"").arg(QLatin1String(menu), caption));
+    }
+}
+
+// Every category of the options dialog's basic and advanced menus; then
+// the graphics page's restart notice.
+void sweepOptions(TSweep& sweep)
+{
+    QTest::keyClick(&window(), Qt::Key_K, Qt::ControlModifier);
+    ASSERT_TRUE(waitFor(optionsShown)) << failure(QStringLiteral("sweep-options"));
+    ASSERT_TRUE(waitFor(optionsPageShown)) << failure(QStringLiteral("sweep-options"));
+    // The basic menu's categories, then the advanced menu's.
+    for (const bool advanced : {false, true}) {
+        QQuickItem* pAdvanced = findVisibleItem(root(), QStringLiteral("advancedOptions"));
+        ASSERT_NE(pAdvanced, nullptr) << failure(QStringLiteral("sweep-options"));
+        if (pAdvanced->property("checked").toBool() != advanced)
+            orvan::endtoend::clickItem(pAdvanced);
+        ASSERT_TRUE(waitFor([&] { return pAdvanced->property("checked").toBool() == advanced; }));
+        ASSERT_NO_FATAL_FAILURE(sweepOptionCategories(sweep, advanced ? "advanced" : "basic"));
     }
 
     // The graphics page: vSync changed and applied asks for a restart.
