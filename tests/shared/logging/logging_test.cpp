@@ -1,7 +1,9 @@
+#include "shared/crashhandler/crashhandler.h"
 #include "shared/logging/logging.h"
 #include "shared/logging/secretredaction.h"
 
 #include "common/addressshapes.h"
+#include "common/warningcapture.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +11,18 @@
 #include <QLoggingCategory>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <QUrl>
 
+#include <atomic>
 #include <csignal>
 #include <mutex>
+#include <set>
+#include <thread>
+#include <vector>
 
 Q_LOGGING_CATEGORY(lcLoggingTest, "tests.logging")
 
@@ -120,6 +129,93 @@ TEST_F(TLogging, ContextWithoutFileOrFunctionIsWritten)
     const QMessageLogContext Full("file.cpp", 12, "void f()", "category");
     shared::forwardQtMessageToLog(QtInfoMsg, Full, QStringLiteral("full context"));
     EXPECT_EQ(readMessages(m_LogPath), (QStringList{QStringLiteral("no context"), QStringLiteral("full context")}));
+}
+
+// Worker threads (the asset loader, the decoders, the image reader, the
+// disk writers) log while the GUI thread logs from its timers and starts
+// and stops them: every message reaches the file whole and in the log
+// format, and the crash handler's store, as the client's hook hands it on.
+TEST_F(TLogging, ThreadsLogAtOnceWhileTheGuiThreadLogsAndRunsTimers)
+{
+    shared::TCrashHandler CrashHandler;
+    std::atomic<int> Stored{0};
+    shared::setLogMessageHook([&CrashHandler, &Stored](const QString& Message) {
+        CrashHandler.storeLogMessage(Message);
+        ++Stored;
+    });
+    QLoggingCategory::setFilterRules(QStringLiteral("tests.logging.debug=true"));
+    constexpr int ThreadCount = 4;
+    constexpr int PerThread = 150;
+    std::atomic<int> Running{ThreadCount};
+    std::atomic<bool> Go{false};
+    std::vector<std::thread> Threads;
+    for (int T = 0; T < ThreadCount; ++T) {
+        Threads.emplace_back([T, &Running, &Go] {
+            while (!Go.load())
+                std::this_thread::yield();
+            for (int I = 0; I < PerThread; ++I) {
+                if (I % 2 == 0)
+                    qCWarning(lcLoggingTest).noquote() << "thread" << T << "message" << I;
+                else
+                    qCDebug(lcLoggingTest).noquote() << "thread" << T << "message" << I;
+            }
+            --Running;
+        });
+    }
+    int Ticks = 0;
+    QTimer Restarted;
+    Restarted.setSingleShot(true);
+    Restarted.setInterval(50);
+    QTimer Ticking;
+    Ticking.setInterval(0);
+    QObject::connect(&Ticking, &QTimer::timeout, [&] {
+        qCInfo(lcLoggingTest).noquote() << "gui tick" << Ticks++;
+        if (Restarted.isActive())
+            Restarted.stop();
+        else
+            Restarted.start();
+    });
+    Ticking.start();
+    Go = true;
+    const bool Done = QTest::qWaitFor([&Running] { return Running.load() == 0; }, 60000);
+    Ticking.stop();
+    for (std::thread& Thread : Threads)
+        Thread.join();
+    QLoggingCategory::setFilterRules(QString());
+    ASSERT_TRUE(Done);
+
+    const QStringList Messages = readMessages(m_LogPath);
+    const int Total = ThreadCount * PerThread + Ticks;
+    EXPECT_EQ(Messages.size(), Total);
+    EXPECT_EQ(static_cast<int>(CrashHandler.logMessages().size()), Total);
+    EXPECT_EQ(Stored.load(), Total);
+    std::set<QString> Expected;
+    for (int T = 0; T < ThreadCount; ++T)
+        for (int I = 0; I < PerThread; ++I)
+            Expected.insert(QStringLiteral("thread %1 message %2").arg(T).arg(I));
+    for (int I = 0; I < Ticks; ++I)
+        Expected.insert(QStringLiteral("gui tick %1").arg(I));
+    EXPECT_EQ(std::set<QString>(Messages.cbegin(), Messages.cend()), Expected);
+}
+
+// The tests' capture of warnings, while worker threads warn at once.
+TEST(WarningCapture, CollectsTheWarningsOfEveryThread)
+{
+    constexpr int ThreadCount = 4;
+    constexpr int PerThread = 2000;
+    orvan::testsupport::TWarningCapture Capture;
+    std::vector<std::thread> Threads;
+    for (int T = 0; T < ThreadCount; ++T) {
+        Threads.emplace_back([T] {
+            for (int I = 0; I < PerThread; ++I)
+                qCWarning(lcLoggingTest).noquote() << "thread" << T << "warning" << I;
+        });
+    }
+    for (std::thread& Thread : Threads)
+        Thread.join();
+    const QStringList Warnings = Capture.warnings();
+    EXPECT_EQ(Warnings.size(), ThreadCount * PerThread);
+    EXPECT_EQ(QSet<QString>(Warnings.cbegin(), Warnings.cend()).size(), ThreadCount * PerThread);
 }
 
 TEST_F(TLogging, SecretsAreMaskedBeforeHookAndFile)
