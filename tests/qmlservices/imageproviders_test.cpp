@@ -3,6 +3,7 @@
 // hand-made strips (cell numbers past the strip and past 32 bits), a file's
 // strip let go when idle and read again, the one-pixel-border enlargement,
 // and the URL helpers as one table.
+#include "common/warningcapture.h"
 #include "qmlservices/imageproviders.h"
 #include "support/graphicsresources.h"
 
@@ -13,6 +14,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSGRendererInterface>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -21,8 +23,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <map>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace orvan::shared {
@@ -207,6 +212,95 @@ TEST_F(ImageProvidersTest, StripFromAFileGoesAfterAPeriodWithoutRequests)
     EXPECT_FALSE(given.releaseIdleStrip(10 * period));
     EXPECT_TRUE(given.holdsStrip());
     EXPECT_EQ(given.requestImage(QStringLiteral("2"), &size, QSize()).pixel(0, 0), qRgb(64, 0, 7));
+}
+
+// Cells asked for off the GUI thread, by images that load asynchronously
+// (Qt Quick's image reader) and by plain threads, while the GUI thread's
+// timer lets the strip go again and again: every cell arrives whole, and
+// the warning of a strip that reads at another size than at start is
+// logged from those threads without a word from Qt about timers or objects
+// of another thread.
+TEST_F(ImageProvidersTest, CellsAskedForOffTheGuiThreadWhileTheReleaseTimerRuns)
+{
+    if (QQuickWindow::sceneGraphBackend() != QLatin1String("software"))
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("strip.png"));
+    ASSERT_TRUE(columnStrip(1060, 90).save(path));
+    QQmlEngine engine;
+    auto* pStrip = new TImagestripImageProvider(path, 106);
+    engine.addImageProvider(QStringLiteral("teststrip"), pStrip);
+    // Wider from now on: every read of the strip is warned about.
+    ASSERT_TRUE(columnStrip(1166, 90).save(path));
+
+    orvan::testsupport::TWarningCapture capture;
+    qint64 now = 0;
+    int releases = 0;
+    QTimer release;
+    release.setInterval(0);
+    // The first check of a tick sees the requests since the last, the
+    // second lets the strip go unless one came in between.
+    QObject::connect(&release, &QTimer::timeout, [&] {
+        for (int check = 0; check < 2; ++check) {
+            now += TImagestripImageProvider::idleReleaseMilliseconds;
+            if (pStrip->releaseIdleStrip(now))
+                ++releases;
+        }
+    });
+    release.start();
+
+    std::atomic<bool> stop{false};
+    std::atomic<int> wrongCells{0};
+    std::atomic<int> requests{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 3; ++t) {
+        threads.emplace_back([&, t] {
+            QSize size;
+            for (int i = 0; !stop.load() || i < 50; ++i) {
+                const int cell = (t + i) % 10;
+                const QImage image = pStrip->requestImage(QString::number(cell), &size, QSize());
+                if (image.size() != QSize(106, 90) ||
+                    image.pixel(0, 0) != qRgb(cell * 106 % 256, cell * 106 / 256, 7) ||
+                    image.pixel(105, 89) != qRgb((cell * 106 + 105) % 256, (cell * 106 + 105) / 256, 7))
+                    ++wrongCells;
+                ++requests;
+            }
+        });
+    }
+
+    std::vector<std::unique_ptr<QObject>> images;
+    for (int round = 0; round < 4; ++round) {
+        images.clear();
+        for (int cell = 0; cell < 10; ++cell) {
+            QQmlComponent component(&engine);
+            component.setData(QStringLiteral("import QtQuick 2.15\nImage { asynchronous: true; cache: false; "
+                                             "source: \"image://teststrip/%1\" }")
+                                  .arg(cell)
+                                  .toUtf8(),
+                              QUrl());
+            images.emplace_back(component.create());
+            ASSERT_NE(images.back(), nullptr) << component.errorString().toStdString();
+        }
+        // 1: Ready; an image still loading is 2, one that failed 3.
+        EXPECT_TRUE(QTest::qWaitFor([&images] {
+            return std::all_of(images.cbegin(), images.cend(),
+                               [](const auto& pImage) { return pImage->property("status").toInt() == 1; });
+        }));
+        for (const auto& pImage : images)
+            EXPECT_EQ(pImage->property("sourceSize").toSize(), QSize(106, 90));
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return releases >= 3 && requests.load() >= 150; }));
+    stop = true;
+    for (std::thread& thread : threads)
+        thread.join();
+    release.stop();
+
+    EXPECT_EQ(wrongCells.load(), 0);
+    const QStringList warnings = capture.warnings();
+    EXPECT_FALSE(warnings.filter(QStringLiteral("reads as QSize(1166, 90) instead of QSize(1060, 90)")).isEmpty());
+    const QStringList others = QStringList(warnings).filter(QRegularExpression(QStringLiteral("^(?!The strip )")));
+    EXPECT_TRUE(others.isEmpty()) << others.join(QLatin1Char('\n')).toStdString();
 }
 
 // As the client asks: QML images of the engine request the cells, the
