@@ -22,6 +22,7 @@
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/orvanfilesystemhelper/orvanfilesystemhelper.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -313,6 +314,32 @@ TEST_F(CharacterConfigurationManagerTest, ASavesLeftoverTemporaryIsIgnored)
     EXPECT_TRUE(QFile::exists(leftover));
     EXPECT_EQ(QDir(folder(5)).entryList({QStringLiteral("*.json.*")}, QDir::Files),
               QStringList{QStringLiteral("lootBlackWhitelist.json.inGIjV")});
+}
+
+// The temporary of a save that a kill cut short goes when the character
+// loads, before any save: it is not read, and one a save may still be
+// writing (not a minute old) stays.
+TEST_F(CharacterConfigurationManagerTest, AKilledSavesTemporaryGoesWhenTheCharacterLoads)
+{
+    write(5, QStringLiteral("lootBlackWhitelist"), R"({"listType": "whitelist", "whitelistTypes": [9]})");
+    const auto leftBehind = [this](const QString& name, const QDateTime& modified) {
+        const QString path = folder(5) + QStringLiteral("/.lootBlackWhitelist.json.saving-") + name;
+        QFile out(path);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(R"({"listType": "whitelist", "whitelistTypes": [4)");
+        // Written out first: a later flush would make it new again.
+        EXPECT_TRUE(out.flush());
+        EXPECT_TRUE(out.setFileTime(modified, QFileDevice::FileModificationTime));
+        return path;
+    };
+    const QString stale = leftBehind(QStringLiteral("AbC123"), QDateTime::currentDateTimeUtc().addSecs(-3600));
+    const QString recent = leftBehind(QStringLiteral("XyZ789"), QDateTime::currentDateTimeUtc());
+    m_pManager->loadConfigurationForCharacter(5);
+    EXPECT_TRUE(m_pLootLists->contains(9));
+    EXPECT_FALSE(m_pLootLists->contains(4));
+    EXPECT_FALSE(QFile::exists(stale));
+    EXPECT_TRUE(QFile::exists(recent));
+    EXPECT_TRUE(brokenBackups(5, QStringLiteral("lootBlackWhitelist")).isEmpty());
 }
 
 // An empty file is what a save cut short leaves: each part reads it as a
