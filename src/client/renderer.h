@@ -25,7 +25,8 @@ std::optional<quint32> supportedRendererMaskOverride();
 // Asks the platform for an OpenGL context: bit 0 when a desktop OpenGL
 // context can be made, and bit 5 as well when it is a software rasteriser
 // (Mesa llvmpipe or softpipe). 0 when none can be made. Needs the GUI
-// application object.
+// application object; asks the application-wide shared context when there
+// is one, else a context of its own.
 quint32 probeSupportedRendererMask();
 
 // What a renderer option comes to under the supported mask in force

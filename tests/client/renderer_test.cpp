@@ -5,12 +5,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QOpenGLContext>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+
+// What QGuiApplication calls when the process asks for shared contexts
+// (exported by QtGui, declared only in its private header).
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* pContext);
 
 namespace {
 
@@ -141,6 +146,22 @@ TEST(RendererProbe, ReportsOpenGLUnderTheTestDisplay)
     EXPECT_EQ(mask & orvan::client::rendererMaskDesktopOpenGL, orvan::client::rendererMaskDesktopOpenGL);
     EXPECT_EQ(mask & orvan::client::rendererMaskSoftwareOpenGL, orvan::client::rendererMaskSoftwareOpenGL);
     EXPECT_EQ(mask & orvan::client::rendererMaskAngle, 0u);
+}
+
+TEST(RendererProbe, AsksTheApplicationsSharedContextAsAContextOfItsOwn)
+{
+    // The client's process asks for shared contexts: the probe reads the
+    // renderer through the shared one, gives the same answer, and leaves it
+    // valid for the window's context to share.
+    const quint32 ownContextMask = orvan::client::probeSupportedRendererMask();
+    QOpenGLContext shared;
+    shared.setFormat(QSurfaceFormat::defaultFormat());
+    ASSERT_TRUE(shared.create());
+    qt_gl_set_global_share_context(&shared);
+    const quint32 sharedContextMask = orvan::client::probeSupportedRendererMask();
+    qt_gl_set_global_share_context(nullptr);
+    EXPECT_EQ(sharedContextMask, ownContextMask);
+    EXPECT_TRUE(shared.isValid());
 }
 
 TEST(RendererApply, OnlyTheSoftwareRendererChangesTheSceneGraphBackend)
